@@ -1,0 +1,57 @@
+# halvoren_module(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])
+#
+# Makes a static library <name> of the current folder's *.cpp files (tests excluded) and, when the
+# folder has *_test.cpp files, a test binary <name>_test registered with ctest. A folder with only
+# headers gives an INTERFACE library. Include paths are relative to the repository root:
+#   #include "foundation/async/clock.h"
+
+set(HALVOREN_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+
+set(HALVOREN_PCH_HEADERS
+    <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QMap> <QtCore/QObject>
+    <QtCore/QDateTime> <functional> <memory> <optional> <vector> <coroutine> <qcoro/qcorotask.h>)
+
+function(halvoren_target_defaults target)
+  target_compile_options(${target} PRIVATE ${HALVOREN_WARNINGS})
+  if(HALVOREN_PCH)
+    target_precompile_headers(${target} PRIVATE ${HALVOREN_PCH_HEADERS})
+  endif()
+endfunction()
+
+function(halvoren_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB _headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(_sources ${_all})
+  list(FILTER _sources EXCLUDE REGEX "_test\\.cpp$")
+  set(_tests ${_all})
+  list(FILTER _tests INCLUDE REGEX "_test\\.cpp$")
+
+  if(_sources)
+    add_library(${name} STATIC ${_sources} ${_headers})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    halvoren_target_defaults(${name})
+  else()
+    add_library(${name} INTERFACE ${_headers})
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+
+  if(_tests AND HALVOREN_BUILD_TESTS)
+    halvoren_tests(${name}_test SOURCES ${_tests} DEPS ${name} ${ARG_TEST_DEPS})
+  endif()
+endfunction()
+
+# halvoren_tests(<binary> SOURCES <files>... DEPS <targets>...)
+# A gtest binary whose main creates the Qt application on the offscreen platform.
+function(halvoren_tests binary)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${binary} ${ARG_SOURCES})
+  target_link_libraries(${binary} PRIVATE ${ARG_DEPS} foundation_testing GTest::gtest GTest::gmock)
+  halvoren_target_defaults(${binary})
+  add_test(NAME ${binary} COMMAND ${binary})
+  set_tests_properties(${binary} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1"
+    TIMEOUT 300)
+endfunction()

@@ -1,0 +1,1 @@
+#include "foundation/testing/run_async.h"

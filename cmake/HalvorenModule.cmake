@@ -9,7 +9,7 @@ set(HALVOREN_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 set(HALVOREN_PCH_HEADERS
     <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QMap> <QtCore/QObject>
-    <QtCore/QDateTime> <functional> <memory> <optional> <vector> <coroutine> <qcoro/qcorotask.h>)
+    <QtCore/QDateTime> <functional> <memory> <optional> <vector> <coroutine>)
 
 function(halvoren_target_defaults target)
   target_compile_options(${target} PRIVATE ${HALVOREN_WARNINGS})
@@ -50,6 +50,11 @@ function(halvoren_tests binary)
   add_executable(${binary} ${ARG_SOURCES})
   target_link_libraries(${binary} PRIVATE ${ARG_DEPS} foundation_testing GTest::gtest GTest::gmock)
   halvoren_target_defaults(${binary})
+  if(HALVOREN_PCH)
+    target_precompile_headers(${binary} PRIVATE <gtest/gtest.h> "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h")
+  else()
+    target_compile_options(${binary} PRIVATE -include "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h")
+  endif()
   add_test(NAME ${binary} COMMAND ${binary})
   set_tests_properties(${binary} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1"

@@ -9,7 +9,11 @@
 //   t.toIso8601String();                                  // "2024-03-01T09:30:00.000Z"
 //   t.toLocal().hour();                                   // the device's wall clock hour
 //
-// Calendar arithmetic (next day, next month) goes through QDate, never through 24-hour steps.
+// Calendar arithmetic (next day, next month) goes through QDate, never through 24-hour steps: calendar.h.
+// Values span 100,000,000 days either side of the epoch; building one beyond throws std::out_of_range.
+// Years count astronomically (year 0 is 1 BC); date() is the same day as a QDate, which has no year 0.
+// A local wall time the device's zone skips is shifted forward by the jump; one it repeats takes the earlier
+// instant.
 // A plain value type; safe to copy and share between threads.
 #pragma once
 
@@ -56,12 +60,15 @@ class DateTime {
   static DateTime local(int year, int month = 1, int day = 1, int hour = 0, int minute = 0, int second = 0,
                         int millisecond = 0, int microsecond = 0);
   // Converts a QDateTime; a QDateTime in UTC (or with an offset) gives a UTC value, any other a local one.
+  // A null QDateTime gives the epoch.
   static DateTime fromQDateTime(const QDateTime& dt);
 
   // ISO 8601 reading: a date (4-6 digit year with optional sign, dashes optional), optionally "T" or a blank
   // and a time (hour, optional minutes and seconds, optional fraction after "." or ",", colons optional),
   // optionally "Z"/"z" or a signed hour offset with optional minutes (optionally after a blank). With a zone
-  // the result is UTC (the offset subtracted); without, local time. Throws DateFormatException.
+  // the result is UTC (the offset subtracted); without, local time. Fraction digits beyond the sixth are
+  // dropped; out-of-range fields roll over ("2024-02-30" is 1 March). Throws DateFormatException with
+  // "Invalid date format" for text outside the grammar, "Time out of range" beyond the range above.
   static DateTime parse(QStringView text);
   static std::optional<DateTime> tryParse(QStringView text);
 

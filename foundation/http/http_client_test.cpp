@@ -1,0 +1,254 @@
+#include "foundation/http/http_client.h"
+
+#include "foundation/async/debug_print.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/http/fake_http_transport.h"
+#include "foundation/http/http_testing.h"
+#include "foundation/http/url_encoding.h"
+
+#include <gtest/gtest.h>
+
+namespace halvoren::foundation {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  static BaseOptions base() {
+    BaseOptions options;
+    options.baseUrl = u"https://api.example.com"_s;
+    options.headers = {{u"X-App-Platform"_s, u"DESKTOP"_s}};
+    return options;
+  }
+
+  HttpResponse get(const QString& path) {
+    return testing::runTask(clock, client.fetch(client.compose(u"GET"_s, path)));
+  }
+
+  FakeClock clock;
+  std::shared_ptr<FakeHttpTransport> transport = std::make_shared<FakeHttpTransport>(clock);
+  HttpClient client{base(), transport};
+};
+
+TEST_F(HttpClientTest, ComposedRequestCarriesBaseSettingsAndGoesOutAsBuilt) {
+  auto options = client.compose(u"post"_s, u"/api/v1/users/"_s + encodePathSegment(u"a/b"_s));
+  options->queryParameters.insert(u"userIds"_s, QList<qint64>{5, 9});
+  options->body = RequestBody::fromJson(Json{{"name", "Анна"}});
+  transport->enqueue(FakeReply::json(201, {{"id", 7}}));
+  testing::runTask(clock, client.fetch(options));
+
+  ASSERT_EQ(transport->requests().size(), 1);
+  const TransportRequest& sent = transport->requests()[0];
+  EXPECT_EQ(sent.method, "POST");
+  EXPECT_EQ(sent.url.toEncoded(), "https://api.example.com/api/v1/users/a%2Fb?userIds=5&userIds=9");
+  EXPECT_EQ(sent.headers.value(u"x-app-platform"_s), u"DESKTOP"_s);
+  EXPECT_EQ(sent.headers.value(u"content-type"_s), u"application/json"_s);
+  EXPECT_EQ(sent.body, QByteArray("{\"name\":\"Анна\"}"));
+  EXPECT_EQ(options->method, u"post"_s) << "the options keep the method as the caller wrote it";
+}
+
+TEST_F(HttpClientTest, BodyIsDecodedByContentTypeAndResponseType) {
+  struct Case {
+    const char* name;
+    std::optional<QString> contentType;
+    QByteArray body;
+    ResponseType type;
+    ResponseData expected;
+  };
+  const std::vector<Case> cases = {
+      {"json", u"application/json; charset=utf-8"_s, "{\"a\":[1,2]}", ResponseType::json,
+       ResponseData(Json{{"a", {1, 2}}})},
+      {"+json type", u"Application/Problem+JSON"_s, "{\"title\":\"x\"}", ResponseType::json,
+       ResponseData(Json{{"title", "x"}})},
+      {"json-looking text", u"text/plain"_s, "{\"a\":1}", ResponseType::json, ResponseData(u"{\"a\":1}"_s)},
+      {"no content type", std::nullopt, "[1]", ResponseType::json, ResponseData(u"[1]"_s)},
+      {"empty json body", u"application/json"_s, "", ResponseType::json, ResponseData()},
+      {"empty body of no type", std::nullopt, "", ResponseType::json, ResponseData()},
+      {"json literal null", u"application/json"_s, "null", ResponseType::json, ResponseData()},
+      {"plain never decodes", u"application/json"_s, "{\"v\":2}", ResponseType::plain,
+       ResponseData(u"{\"v\":2}"_s)},
+      {"bytes", u"application/json"_s, "{}", ResponseType::bytes, ResponseData(QByteArray("{}"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeReply reply;
+    if (c.contentType) reply.headers.set(u"Content-Type"_s, *c.contentType);
+    reply.body = c.body;
+    transport->enqueue(reply);
+    auto options = client.compose(u"GET"_s, u"/x"_s);
+    options->responseType = c.type;
+    const HttpResponse response = testing::runTask(clock, client.fetch(options));
+    EXPECT_EQ(response.data, c.expected);
+  }
+}
+
+TEST_F(HttpClientTest, StatusOutside2xxIsBadResponseWithTheResponse) {
+  const Json envelope = {{"success", false},
+                         {"error", {{"code", "GROUP.NOT_FOUND"}, {"message", "No group"}}}};
+  transport->enqueue(FakeReply::json(404, envelope).withHeader(u"X-Request-Id"_s, u"r-1"_s));
+  auto failure = testing::httpFailure(clock, client.fetch(client.compose(u"GET"_s, u"/api/v1/groups/9"_s)));
+
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->kind(), HttpErrorKind::badResponse);
+  ASSERT_TRUE(failure->response());
+  EXPECT_EQ(failure->response()->statusCode, 404);
+  EXPECT_EQ(failure->response()->statusMessage, u"Not Found"_s);
+  ASSERT_TRUE(failure->response()->data.json());
+  EXPECT_EQ(*failure->response()->data.json(), envelope);
+  EXPECT_EQ(failure->response()->headers.value(u"x-request-id"_s), u"r-1"_s);
+}
+
+TEST_F(HttpClientTest, MalformedJsonFailsAsUnknownAndKeepsTheResponseReadable) {
+  transport->enqueue(FakeReply::text(200, u"{\"data\":"_s, u"application/json"_s));
+  auto failure = testing::httpFailure(clock, client.fetch(client.compose(u"GET"_s, u"/x"_s)));
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
+  ASSERT_TRUE(failure->response());
+  EXPECT_EQ(failure->response()->statusCode, 200);
+  EXPECT_EQ(failure->response()->data, ResponseData(u"{\"data\":"_s));
+  EXPECT_THROW(std::rethrow_exception(failure->error()), JsonParseError);
+
+  transport->enqueue(FakeReply::text(502, u"<html>bad gateway"_s, u"application/json"_s));
+  failure = testing::httpFailure(clock, client.fetch(client.compose(u"GET"_s, u"/x"_s)));
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->kind(), HttpErrorKind::badResponse) << "the status decides first";
+  EXPECT_EQ(failure->response()->data, ResponseData(u"<html>bad gateway"_s));
+}
+
+TEST_F(HttpClientTest, RepeatedResponseHeadersAreReadableWithoutRegardToCase) {
+  transport->enqueue(FakeReply::json(200, {})
+                         .withHeader(u"Retry-After"_s, u"45"_s)
+                         .withHeader(u"retry-after"_s, u"60"_s)
+                         .withHeader(u"X-Request-ID"_s, u"abc"_s));
+  const HttpResponse response = get(u"/x"_s);
+  EXPECT_EQ(response.headers.values(u"RETRY-AFTER"_s), (QStringList{u"45"_s, u"60"_s}));
+  EXPECT_EQ(response.headers.value(u"retry-after"_s), u"45, 60"_s) << "several fields read as one list";
+  EXPECT_EQ(response.headers.value(u"x-request-id"_s), u"abc"_s);
+  EXPECT_FALSE(response.headers.value(u"etag"_s));
+}
+
+TEST_F(HttpClientTest, TransportFailuresKeepTheirKindAndCarryNoResponse) {
+  for (auto kind : {HttpErrorKind::connectionTimeout, HttpErrorKind::sendTimeout,
+                    HttpErrorKind::receiveTimeout, HttpErrorKind::badCertificate, HttpErrorKind::cancel,
+                    HttpErrorKind::connectionError, HttpErrorKind::unknown}) {
+    transport->enqueue(FakeReply::fail(kind, u"scripted"_s));
+    auto failure = testing::httpFailure(clock, client.fetch(client.compose(u"GET"_s, u"/x"_s)));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), kind) << httpErrorKindName(kind).toStdString();
+    EXPECT_FALSE(failure->response());
+    EXPECT_THROW(std::rethrow_exception(failure->error()), TransportError);
+  }
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyWhereSafe) {
+  struct Case {
+    const char* name;
+    QString method;
+    int status;
+    QString location;
+    std::optional<QString> nextMethod;  // none: not followed, the redirect itself is the (bad) response
+    bool keepsAuthorization;
+  };
+  const std::vector<Case> cases = {
+      {"same host GET", u"GET"_s, 302, u"/api/v1/other"_s, u"GET"_s, true},
+      {"permanent", u"GET"_s, 308, u"https://api.example.com/v2"_s, u"GET"_s, true},
+      {"other host", u"GET"_s, 301, u"https://cdn.example.net/file"_s, u"GET"_s, false},
+      {"other port", u"GET"_s, 307, u"https://api.example.com:8443/x"_s, u"GET"_s, false},
+      {"downgrade to http", u"GET"_s, 302, u"http://api.example.com/x"_s, std::nullopt, true},
+      {"POST see other", u"POST"_s, 303, u"/result"_s, u"GET"_s, true},
+      {"POST temporary", u"POST"_s, 307, u"/result"_s, std::nullopt, true},
+      {"no location", u"GET"_s, 302, QString(), std::nullopt, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeClock clock;
+    auto transport = std::make_shared<FakeHttpTransport>(clock);
+    HttpClient client(base(), transport);
+    FakeReply redirect = FakeReply::text(c.status, QString());
+    if (!c.location.isEmpty()) redirect.headers.set(u"Location"_s, c.location);
+    transport->enqueue(redirect);
+    transport->enqueue(FakeReply::json(200, {{"final", true}}));
+
+    auto options = client.compose(c.method, u"/start"_s);
+    options->headers.set(u"Authorization"_s, u"Bearer t"_s);
+    if (c.method == u"POST"_s) options->body = RequestBody::fromJson(Json::object());
+    std::optional<HttpResponse> response;
+    auto failure =
+        testing::httpFailure(clock, [&]() -> QCoro::Task<> { response = co_await client.fetch(options); }());
+
+    if (!c.nextMethod) {
+      ASSERT_TRUE(failure);
+      EXPECT_EQ(failure->response()->statusCode, c.status);
+      EXPECT_EQ(transport->requests().size(), 1);
+      continue;
+    }
+    ASSERT_FALSE(failure) << failure->toString().toStdString();
+    EXPECT_TRUE(response->isRedirect);
+    ASSERT_EQ(response->redirects.size(), 1);
+    const TransportRequest& second = transport->requests()[1];
+    EXPECT_EQ(response->redirects[0],
+              (RedirectRecord{c.status, *c.nextMethod,
+                              QUrl(u"https://api.example.com/start"_s).resolved(QUrl(c.location))}));
+    EXPECT_EQ(QString::fromLatin1(second.method), *c.nextMethod);
+    EXPECT_EQ(second.headers.contains(u"authorization"_s), c.keepsAuthorization);
+    if (c.status == 303) {
+      EXPECT_FALSE(second.body);
+      EXPECT_FALSE(second.headers.contains(u"content-type"_s));
+    }
+  }
+}
+
+TEST_F(HttpClientTest, RedirectLoopStopsAfterFiveHops) {
+  transport->setResponder([](const TransportRequest&) {
+    return FakeReply::text(302, QString()).withHeader(u"Location"_s, u"/again"_s);
+  });
+  auto failure = testing::httpFailure(clock, client.fetch(client.compose(u"GET"_s, u"/again"_s)));
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->kind(), HttpErrorKind::badResponse);
+  EXPECT_EQ(failure->response()->redirects.size(), 5);
+  EXPECT_EQ(transport->requests().size(), 6);
+}
+
+TEST_F(HttpClientTest, AHeaderThatCouldSmuggleAnotherIsNotSent) {
+  struct Case {
+    QString name;
+    QString value;
+  };
+  const std::vector<Case> cases = {
+      {u"Idempotency-Key"_s, u"k1\r\nX-Admin: 1"_s},
+      {u"X-Device-Id"_s, u"abc\ndef"_s},
+      {u"Bad Name"_s, u"value-1"_s},
+      {u"X-Evil\r\nHost"_s, u"value-2"_s},
+  };
+  for (const auto& c : cases) {
+    auto options = client.compose(u"GET"_s, u"/x"_s);
+    options->headers.set(c.name, c.value);
+    auto failure = testing::httpFailure(clock, client.fetch(options));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
+    EXPECT_FALSE(failure->message().contains(c.value)) << "the value is never quoted";
+  }
+  EXPECT_TRUE(transport->requests().isEmpty());
+}
+
+TEST_F(HttpClientTest, NothingPrintedOrInMessagesHoldsSecrets) {
+  DebugPrintCapture printed;
+  auto options = client.compose(u"GET"_s, u"https://cdn.example.com/media/1.jpg?signature=sig-secret"_s);
+  options->headers.set(u"Authorization"_s, u"Bearer token-secret"_s);
+  transport->enqueue(FakeReply::json(401, {}));
+  transport->enqueue(FakeReply::fail(HttpErrorKind::connectionError));
+  for (int i = 0; i < 2; ++i) {
+    auto failure = testing::httpFailure(clock, client.fetch(options));
+    ASSERT_TRUE(failure);
+    for (const QString& text :
+         {failure->toString(), failure->message(), QString::fromUtf8(failure->what())}) {
+      EXPECT_FALSE(text.contains(u"secret"_s)) << text.toStdString();
+    }
+    EXPECT_TRUE(failure->toString().contains(u"GET https://cdn.example.com/media/1.jpg"_s));
+  }
+  EXPECT_TRUE(printed.lines().isEmpty());
+}
+
+}  // namespace
+}  // namespace halvoren::foundation

@@ -1,0 +1,45 @@
+// QtHttpTransport: the HttpTransport over QNetworkAccessManager.
+//
+// Sends exactly one exchange per send(): redirects, cookies and caching are switched off (the client
+// follows redirects itself), and HTTP/1.1 is used so that QNetworkReply's signals mark the phases the
+// time-outs rely on (see TransferWatchdog):
+//   requestSent      — the request head is written: connected (without a body, also the end of the request);
+//   uploadProgress   — body progress; sent == total ends the request (Qt always emits the first and last);
+//   metaDataChanged, readyRead — response progress.
+// Receive progress is counted from readyRead, since Qt throttles downloadProgress to one per 100 ms.
+// A certificate error ends the exchange as badCertificate; network-level failures (refused, reset, host not
+// found, proxy failures) as connectionError. A request body without a content type is labelled
+// "application/octet-stream" rather than Qt's form-encoded default.
+//
+// Response headers are read as QNetworkReply gives them: a field sent several times arrives as one value
+// joined with ", ".
+//
+//   auto transport = std::make_shared<QtHttpTransport>(clock);
+//   HttpClient api(base, transport);
+//
+// UI thread only. The transport owns its QNetworkAccessManager and must outlive its exchanges (HttpClient's
+// requests hold it by shared pointer).
+#pragma once
+
+#include "foundation/async/clock.h"
+#include "foundation/http/http_transport.h"
+
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace halvoren::foundation {
+
+class QtHttpTransport final : public HttpTransport {
+ public:
+  explicit QtHttpTransport(Clock& clock);
+  ~QtHttpTransport() override;
+
+  QCoro::Task<TransportResponse> send(TransportRequest request) override;
+
+ private:
+  Clock& clock_;
+  std::unique_ptr<QNetworkAccessManager> manager_;
+};
+
+}  // namespace halvoren::foundation

@@ -1,0 +1,172 @@
+#include "foundation/http/request_dispatcher.h"
+
+namespace halvoren::foundation {
+
+namespace {
+
+int effectivePort(const QUrl& url) { return url.port(url.scheme() == QLatin1String("https") ? 443 : 80); }
+
+bool sameOrigin(const QUrl& a, const QUrl& b) {
+  return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+         a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && effectivePort(a) == effectivePort(b);
+}
+
+bool isRedirectStatus(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+// RFC 9110 token: what a method or a header name may consist of.
+bool isToken(const QString& text) {
+  static const QString extra = QStringLiteral("!#$%&'*+-.^_`|~");
+  if (text.isEmpty()) return false;
+  for (QChar c : text) {
+    const bool alnum = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    if (!alnum && !extra.contains(c)) return false;
+  }
+  return true;
+}
+
+// A line break or NUL in a value would let text from elsewhere (a token, a server-supplied id) add headers
+// or a second request of its own.
+bool isSafeValue(const QString& value) {
+  return !value.contains(u'\r') && !value.contains(u'\n') && !value.contains(QChar(u'\0'));
+}
+
+// Why the request cannot go out as it is, if it cannot. Never quotes a header value.
+std::optional<QString> invalidRequest(const RequestOptions& options) {
+  if (!isToken(options.method)) return QStringLiteral("The request method is not valid");
+  for (const auto& entry : options.headers.entries()) {
+    if (!isToken(entry.name)) return QStringLiteral("A request header name is not valid");
+    for (const QString& value : entry.values) {
+      if (!isSafeValue(value))
+        return QStringLiteral("The request header \"%1\" has a value with a line break").arg(entry.name);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+HttpException toHttpException(std::exception_ptr failure, const std::shared_ptr<RequestOptions>& options) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const HttpException& e) {
+    return e;
+  } catch (const TransportError& e) {
+    return HttpException(e.kind(), options, std::nullopt, failure, e.message());
+  } catch (...) {
+    return HttpException(HttpErrorKind::unknown, options, std::nullopt, failure, describeException(failure));
+  }
+}
+
+TransportRequest RequestDispatcher::firstHop(const RequestOptions& options) {
+  TransportRequest hop;
+  hop.method = options.method.toUpper().toLatin1();
+  hop.url = options.uri();
+  hop.headers = options.headers;
+  if (!options.body.isNone()) hop.body = options.body.encode();
+  hop.connectTimeout = options.connectTimeout;
+  hop.sendTimeout = options.sendTimeout;
+  hop.receiveTimeout = options.receiveTimeout;
+  hop.cancelToken = options.cancelToken;
+  hop.sink = options.downloadSink_;
+  hop.onSendProgress = options.onSendProgress;
+  hop.onReceiveProgress = options.onReceiveProgress;
+  return hop;
+}
+
+std::optional<TransportRequest> RequestDispatcher::followRedirect(const TransportRequest& hop,
+                                                                  const TransportResponse& reply,
+                                                                  int redirectsSoFar) {
+  const int status = reply.statusCode;
+  const bool safeMethod = hop.method == "GET" || hop.method == "HEAD";
+  const bool follows = safeMethod ? isRedirectStatus(status) : (hop.method == "POST" && status == 303);
+  if (!follows || redirectsSoFar >= kMaxRedirects) return std::nullopt;
+
+  const auto location = reply.headers.value(QStringLiteral("location"));
+  if (!location || location->isEmpty()) return std::nullopt;
+  const QUrl target = hop.url.resolved(QUrl(*location, QUrl::TolerantMode));
+  const QString scheme = target.scheme().toLower();
+  if (!target.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    return std::nullopt;
+  if (hop.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+      scheme == QLatin1String("http")) {
+    return std::nullopt;
+  }
+
+  TransportRequest next = hop;
+  next.url = target;
+  if (status == 303 && hop.method != "HEAD") {
+    next.method = "GET";
+    next.body.reset();
+    next.headers.remove(QStringLiteral("content-type"));
+    next.headers.remove(QStringLiteral("content-length"));
+  }
+  if (!sameOrigin(hop.url, target)) {
+    next.headers.remove(QStringLiteral("authorization"));
+    next.headers.remove(QStringLiteral("cookie"));
+  }
+  return next;
+}
+
+HttpResponse RequestDispatcher::toResponse(const std::shared_ptr<RequestOptions>& options,
+                                           TransportResponse reply, QList<RedirectRecord> redirects,
+                                           std::exception_ptr& decodeFailure) {
+  HttpResponse response;
+  response.requestOptions = options;
+  response.statusCode = reply.statusCode;
+  response.statusMessage = std::move(reply.statusMessage);
+  response.isRedirect = !redirects.isEmpty();
+  response.redirects = std::move(redirects);
+  if (!reply.streamed) {
+    try {
+      response.data = ResponseData::decode(reply.body, reply.headers.value(QStringLiteral("content-type")),
+                                           options->responseType);
+    } catch (...) {
+      decodeFailure = std::current_exception();
+      response.data = ResponseData(QString::fromUtf8(reply.body));
+    }
+  }
+  response.headers = std::move(reply.headers);
+  return response;
+}
+
+QCoro::Task<HttpResponse> RequestDispatcher::dispatch(std::shared_ptr<HttpTransport> transport,
+                                                      std::shared_ptr<RequestOptions> options) {
+  if (auto problem = invalidRequest(*options))
+    throw HttpException(HttpErrorKind::unknown, options, std::nullopt, nullptr, *problem);
+  TransportRequest hop = firstHop(*options);
+  QList<RedirectRecord> redirects;
+  for (;;) {
+    std::optional<TransportResponse> reply;
+    std::exception_ptr failure;
+    try {
+      reply = co_await transport->send(hop);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (failure) throw toHttpException(failure, options);
+
+    if (auto next = followRedirect(hop, *reply, static_cast<int>(redirects.size()))) {
+      redirects.append(RedirectRecord{reply->statusCode, QString::fromLatin1(next->method), next->url});
+      hop = std::move(*next);
+      continue;
+    }
+
+    std::exception_ptr decodeFailure;
+    HttpResponse response = toResponse(options, std::move(*reply), std::move(redirects), decodeFailure);
+    const int status = *response.statusCode;
+    if (status < 200 || status > 299) {
+      throw HttpException(HttpErrorKind::badResponse, options, std::move(response), nullptr,
+                          QStringLiteral("The request returned an invalid status code of %1").arg(status));
+    }
+    if (decodeFailure) {
+      throw HttpException(
+          HttpErrorKind::unknown, options, std::move(response), decodeFailure,
+          QStringLiteral("The response body could not be decoded: ") + describeException(decodeFailure));
+    }
+    co_return response;
+  }
+}
+
+}  // namespace halvoren::foundation

@@ -1,0 +1,33 @@
+#include "foundation/http/response_data.h"
+
+namespace halvoren::foundation {
+
+ResponseData::ResponseData(Json value) {
+  // A JSON null is the absent body callers test with isNull().
+  if (!value.is_null()) value_ = std::move(value);
+}
+
+ResponseData ResponseData::decode(const QByteArray& body, const std::optional<QString>& contentType,
+                                  ResponseType type) {
+  switch (type) {
+    case ResponseType::bytes:
+      return ResponseData(body);
+    case ResponseType::plain:
+      return ResponseData(QString::fromUtf8(body));
+    case ResponseType::json:
+      break;
+  }
+  // An empty reply is "no body" whatever it claims to be: a 204 or an empty 200 must not read as "".
+  if (body.isEmpty()) return ResponseData();
+  if (isJsonContentType(contentType)) return ResponseData(parseJson(body));
+  return ResponseData(QString::fromUtf8(body));
+}
+
+bool isJsonContentType(const std::optional<QString>& contentType) {
+  if (!contentType) return false;
+  const QString mime = contentType->section(QLatin1Char(';'), 0, 0).trimmed().toLower();
+  return mime == QLatin1String("application/json") ||
+         (mime.endsWith(QLatin1String("+json")) && mime.contains(QLatin1Char('/')));
+}
+
+}  // namespace halvoren::foundation

@@ -1,0 +1,15 @@
+#include "foundation/http/url_encoding.h"
+
+namespace halvoren::foundation {
+
+QString encodePathSegment(const QString& text) { return QString::fromLatin1(percentEncode(text)); }
+
+QByteArray percentEncode(const QString& text) { return text.toUtf8().toPercentEncoding(); }
+
+QByteArray formEncode(const QString& text) {
+  QByteArray encoded = text.toUtf8().toPercentEncoding(QByteArrayLiteral(" "));
+  encoded.replace(' ', '+');
+  return encoded;
+}
+
+}  // namespace halvoren::foundation

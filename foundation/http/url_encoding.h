@@ -1,0 +1,26 @@
+// Percent-encoding for the parts of a request URL and for form bodies.
+//
+// REST operations build their paths with encodePathSegment, so that user or server text stays inside its own
+// segment whatever it holds; the HTTP client encodes query strings and form bodies with the other two.
+//
+//   path = u"/api/v1/workspaces/"_s + encodePathSegment(slug) + u"/members"_s;   // "a/b" -> "a%2Fb"
+//
+// Every character outside the RFC 3986 unreserved set (letters, digits, "-", ".", "_", "~") is written as "%"
+// and two upper-case hexadecimal digits per UTF-8 byte. Pure functions; any thread.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+namespace halvoren::foundation {
+
+// One path segment: "/", "?", "#" and "%" are escaped too, so the text cannot leave its segment.
+QString encodePathSegment(const QString& text);
+
+// A query-string key or value; a space becomes "%20".
+QByteArray percentEncode(const QString& text);
+
+// A key or value of an application/x-www-form-urlencoded body; a space becomes "+".
+QByteArray formEncode(const QString& text);
+
+}  // namespace halvoren::foundation

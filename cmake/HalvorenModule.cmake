@@ -5,7 +5,8 @@
 # headers gives an INTERFACE library. Include paths are relative to the repository root:
 #   #include "foundation/async/clock.h"
 
-set(HALVOREN_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# g++ 12 reports maybe-uninitialized falsely for std::optional members at -O2 and above: warn, do not fail.
+set(HALVOREN_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-error=maybe-uninitialized)
 
 set(HALVOREN_PCH_HEADERS
     <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QMap> <QtCore/QObject>

@@ -1,0 +1,160 @@
+#include "app/core/responsive/adaptive_form_column.h"
+#include "app/core/responsive/adaptive_page_clamp.h"
+#include "app/core/responsive/adaptive_two_pane.h"
+#include "app/core/responsive/elevated_pane_surface.h"
+#include "app/core/responsive/layout_breakpoints.h"
+#include "app/core/responsive/pane_bounds.h"
+#include "app/core/responsive/pane_chevron_button.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+
+#include <QtTest/QTest>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+TEST(LayoutBreakpointsTest, ShorterSideDecidesTabletAndWidthDecidesTwoPanes) {
+  struct Case {
+    QSizeF size;
+    bool tablet;
+    bool twoPane;
+  };
+  const Case cases[] = {
+      {{800, 600}, true, false},  {{810, 600}, true, true},   {{1280, 599}, false, false},
+      {{600, 900}, true, false},  {{599, 1200}, false, false}, {{NAN, 900}, false, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isTabletLayout(c.size), c.tablet) << c.size.width() << "x" << c.size.height();
+    EXPECT_EQ(isTwoPaneLayout(c.size), c.twoPane) << c.size.width() << "x" << c.size.height();
+  }
+}
+
+TEST(LayoutBreakpointsTest, PageWidthCapsByLocation) {
+  const std::pair<const char*, int> cases[] = {
+      {"/c/grace", 720},         {"/c/grace?tab=songs", 720}, {"/idea", 880},   {"/idea/42", 880},
+      {"/ideas", 600},           {"/idea?x=1", 880},          {"/settings", 600}, {"/", 600},
+  };
+  for (const auto& [location, width] : cases) EXPECT_EQ(contentMaxWidthFor(QString::fromLatin1(location)), width) << location;
+}
+
+TEST(LayoutBreakpointsTest, FullBleedLocations) {
+  const std::pair<const char*, bool> cases[] = {
+      {"/home", true},
+      {"/home?chat=5", true},
+      {"/chat/12", true},
+      {"/chat/12/gallery", true},
+      {"/chat/12/file", true},
+      {"/chat/12/info", false},
+      {"/chat/12/info/add", true},
+      {"/chat/12/info/members", false},
+      {"/groups/3/edit", true},
+      {"/groups/3", false},
+      {"/ministries/4/edit", true},
+      {"/contacts/scan-join/abc", true},
+      {"/c/grace/join", true},
+      {"/c/grace", false},
+      {"/settings/bio", true},
+      {"/settings", false},
+  };
+  for (const auto& [location, fullBleed] : cases) {
+    EXPECT_EQ(isFullBleedLocation(QString::fromLatin1(location)), fullBleed) << location;
+  }
+}
+
+class ResponsiveWidgetTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setApplicationTheme(HalvorenTheme::dark()); }
+  void TearDown() override { clearApplicationTheme(); }
+};
+
+TEST_F(ResponsiveWidgetTest, PageClampCentresAtTheCapOnlyInTabletLayout) {
+  QWidget window;
+  auto* page = new QWidget;
+  auto* clamp = new AdaptivePageClamp(QStringLiteral("/c/grace"), page, &window);
+  auto* chat = new QWidget;
+  auto* fullBleed = new AdaptivePageClamp(QStringLiteral("/chat/5"), chat, &window);
+  window.resize(1200, 800);
+  window.show();
+  clamp->resize(window.size());
+  fullBleed->resize(window.size());
+  EXPECT_EQ(chat->geometry(), QRect(0, 0, 1200, 800));
+  EXPECT_EQ(page->geometry(), QRect(240, 0, 720, 800));
+
+  window.resize(1200, 500);  // phone layout: the shorter side is below 600
+  clamp->resize(window.size());
+  EXPECT_EQ(page->geometry(), QRect(0, 0, 1200, 500));
+}
+
+TEST_F(ResponsiveWidgetTest, FormColumnIsExactlyItsWidthInTabletLayout) {
+  QWidget window;
+  auto* form = new QWidget;
+  auto* column = new AdaptiveFormColumn(form, 480, &window);
+  window.resize(1000, 700);
+  window.show();
+  column->resize(window.size());
+  EXPECT_EQ(form->geometry(), QRect(260, 0, 480, 700));
+}
+
+TEST_F(ResponsiveWidgetTest, TwoPaneModesAndChevrons) {
+  QWidget window;
+  auto* master = new QWidget;
+  auto* detail = new QWidget;
+  auto* panes = new AdaptiveTwoPane(master, detail, &window);
+  int toggles = 0;
+  panes->setCollapsible(true);
+  panes->setOnToggleCollapsed([&] { ++toggles; });
+  window.resize(800, 600);
+  panes->resize(window.size());
+  window.show();
+  EXPECT_EQ(panes->mode(), AdaptiveTwoPane::Mode::masterOnly) << "800 x 600 is not a two-pane layout";
+
+  window.resize(1000, 700);
+  panes->resize(window.size());
+  ASSERT_EQ(panes->mode(), AdaptiveTwoPane::Mode::both);
+  EXPECT_EQ(master->parentWidget()->geometry(), QRect(0, 0, 360, 700));
+  EXPECT_EQ(detail->parentWidget()->geometry(), QRect(361, 0, 639, 700));
+  auto* collapse = panes->findChild<PaneChevronButton*>(QStringLiteral("two-pane-collapse"));
+  ASSERT_NE(collapse, nullptr);
+  EXPECT_EQ(collapse->geometry().left(), 346);
+  EXPECT_EQ(PaneBounds::maybeOf(detail)->size(), QSize(639, 700));
+  QTest::mouseClick(collapse, Qt::LeftButton);
+  EXPECT_EQ(toggles, 1) << "the control reports the tap; the screen owns the flag";
+
+  panes->setCollapsed(true);
+  EXPECT_EQ(panes->mode(), AdaptiveTwoPane::Mode::detailOnly);
+  EXPECT_FALSE(master->isVisibleTo(&window));
+  auto* expand = panes->findChild<PaneChevronButton*>(QStringLiteral("two-pane-expand"));
+  ASSERT_TRUE(expand->isVisibleTo(&window));
+  EXPECT_EQ(expand->geometry().left(), 8);
+
+  panes->setOnToggleCollapsed({});
+  EXPECT_FALSE(expand->isEnabled()) << "without its callback the chevron is disabled";
+}
+
+TEST_F(ResponsiveWidgetTest, PaneBoundsBeforeTheFirstLayoutGiveNothing) {
+  auto* detail = new QWidget;
+  PaneBounds bounds(detail);
+  EXPECT_EQ(PaneBounds::maybeOf(detail), std::nullopt);
+  QWidget outside;
+  EXPECT_EQ(PaneBounds::maybeOf(&outside), std::nullopt);
+}
+
+TEST_F(ResponsiveWidgetTest, ElevatedSurfaceRaisesItsContentOnce) {
+  QWidget window;
+  auto* leaf = new QWidget;
+  auto* inner = new ElevatedPaneSurface(leaf);
+  auto* outer = new ElevatedPaneSurface(inner, &window);
+  EXPECT_TRUE(ElevatedPaneSurface::isElevated(leaf));
+  EXPECT_FALSE(ElevatedPaneSurface::isElevated(&window));
+  EXPECT_EQ(colors(leaf).background.rgba(), 0xFF1C1C1Eu);
+  EXPECT_EQ(colors(leaf).surface.rgba(), 0xFF2C2C2Eu);
+  EXPECT_EQ(colors(outer).background.rgba(), 0xFF1C1C1Eu);
+  EXPECT_EQ(colors(&window).background.rgba(), 0xFF000000u);
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,171 @@
+#include "app/core/theme/halvoren_theme.h"
+
+#include "app/core/theme/app_fonts.h"
+#include "app/core/theme/icons.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+
+#include <QtGui/QFontDatabase>
+#include <QtGui/QFontMetrics>
+#include <QtGui/QRawFont>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+TEST(PalettesTest, ConstantsHoldTheValuesOfTheTables) {
+  struct Case {
+    const char* name;
+    QColor actual;
+    QRgb expected;
+  };
+  const auto& l = HalvorenColors::light();
+  const auto& d = HalvorenColors::dark();
+  const auto& kl = KitPalette::light();
+  const auto& kd = KitPalette::dark();
+  const Case cases[] = {
+      {"light background", l.background, 0xFFF2F2F7},
+      {"dark background", d.background, 0xFF000000},
+      {"dark surface", d.surface, 0xFF1C1C1E},
+      {"light accent", l.accent, 0xFF6E4FE0},
+      {"dark accent", d.accent, 0xFF9B82FF},
+      {"dark warningSurface (last field)", d.warningSurface, 0xFF3A2412},
+      {"kit light bgPrimary", kl.bgPrimary, 0xFFFFFFFF},
+      {"kit dark fillPrimary", kd.fillPrimary, 0x5C787880},
+      {"kit dark labelSecondary", kd.labelSecondary, 0x99EBEBF5},
+      {"kit dark neutralLight (last field)", kd.neutralLight, 0xFF6C6C71},
+      {"kit light dimming", kl.dimming, 0x3B29293A},
+      {"kit light high contrast red", KitPalette::lightHighContrast().red, 0xFFE9152D},
+      {"kit dark high contrast labelTertiary", KitPalette::darkHighContrast().labelTertiary, 0x8CEBEBF5},
+      {"glass dark glassSoft", LiquidGlassColors::dark().glassSoft, 0xFF262626},
+      {"kit glassFillDark", KitColors::standard().glassFillDark, 0xB226333D},
+      {"kit glassAccentTint", KitColors::standard().glassAccentTint, 0x401659A7},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.actual.rgba(), c.expected) << c.name;
+
+  // The colours that do not change with the theme.
+  EXPECT_EQ(l.textSecondary, d.textSecondary);
+  EXPECT_EQ(l.onAccent, d.onAccent);
+  EXPECT_EQ(l.gold, d.gold);
+  EXPECT_EQ(l.onGold, d.onGold);
+  EXPECT_EQ(kl.onColor, kd.onColor);
+  EXPECT_EQ(kl.gray, kd.gray);
+  EXPECT_EQ(kl.textMuted, kd.textMuted);
+}
+
+TEST(PalettesTest, LerpInterpolatesEveryChannelAndKeepsItselfWithoutOther) {
+  const auto& l = HalvorenColors::light();
+  const auto& d = HalvorenColors::dark();
+  EXPECT_EQ(l.lerp(&d, 0.0), l);
+  EXPECT_EQ(l.lerp(&d, 1.0), d);
+  EXPECT_EQ(l.lerp(nullptr, 0.7), l);
+  EXPECT_EQ(KitPalette::light().lerp(&KitPalette::dark(), 1.0), KitPalette::dark());
+  EXPECT_EQ(KitPalette::light().lerp(nullptr, 0.5), KitPalette::light());
+  // Alpha is interpolated too: 0x33 → 0x5C half way is 0x48 (rounded).
+  EXPECT_EQ(qAlpha(KitPalette::light().lerp(&KitPalette::dark(), 0.5).fillPrimary.rgba()), 0x48);
+  EXPECT_EQ(lerpColor(argb(0x00000000), argb(0xFFFFFFFF), 0.5).rgba(), 0x80808080u);
+}
+
+TEST(PalettesTest, CopyWithReplacesOnlyTheGivenSurfaces) {
+  const auto& d = HalvorenColors::dark();
+  const auto copy = d.copyWith({.card = argb(0xFF123456)});
+  EXPECT_EQ(copy.card.rgba(), 0xFF123456u);
+  HalvorenColors expected = d;
+  expected.card = argb(0xFF123456);
+  EXPECT_EQ(copy, expected);
+}
+
+TEST(PalettesTest, RaisedDarkThemeMovesBackgroundsOneStepUp) {
+  const auto raised = HalvorenTheme::dark().raised();
+  EXPECT_EQ(raised.colors->background.rgba(), 0xFF1C1C1Eu);
+  EXPECT_EQ(raised.colors->surface.rgba(), 0xFF2C2C2Eu);
+  EXPECT_EQ(raised.colors->surfaceElevated.rgba(), 0xFF2C2C2Eu);
+  EXPECT_EQ(raised.colors->card.rgba(), 0xFF3A3A3Cu);
+  EXPECT_EQ(raised.colors->surfaceAlt.rgba(), 0xFF48484Au);
+  EXPECT_EQ(raised.kitPalette->bgPrimary.rgba(), 0xFF1C1C1Eu);
+  EXPECT_EQ(raised.kitPalette->bgPrimaryElevated.rgba(), 0xFF2C2C2Eu);
+  EXPECT_EQ(raised.kitPalette->bgTertiaryElevated.rgba(), 0xFF48484Au);
+  EXPECT_EQ(raised.kitPalette->bgGroupedTertiaryElevated.rgba(), 0xFF48484Au);
+  // Untouched fields and palettes stay.
+  EXPECT_EQ(raised.colors->accent, HalvorenColors::dark().accent);
+  EXPECT_EQ(raised.kit, HalvorenTheme::dark().kit);
+  EXPECT_EQ(HalvorenTheme::light().raised(), HalvorenTheme::light());
+}
+
+TEST(PalettesTest, SeededHueFollowsTheOrderAndTakesTheMagnitude) {
+  const auto& k = KitPalette::light();
+  EXPECT_EQ(k.seededHue(0), k.blue);
+  EXPECT_EQ(k.seededHue(-12), k.blue);
+  EXPECT_EQ(k.seededHue(13), k.green);
+  EXPECT_EQ(k.seededHue(11), k.yellow);
+  EXPECT_EQ(k.seededHue(-1), k.green);
+  EXPECT_EQ(k.seededHue(std::numeric_limits<qint64>::min()), k.seededHue(8));  // 2^63 mod 12 = 8
+}
+
+class ThemeLookupTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setApplicationTheme(HalvorenTheme::dark()); }
+  void TearDown() override { clearApplicationTheme(); }
+};
+
+TEST_F(ThemeLookupTest, ElevatedPanesRaiseTheThemeOnceAndALocalThemeWins) {
+  QWidget root;
+  auto* outer = new QWidget(&root);
+  markElevatedPane(outer);
+  auto* inner = new QWidget(outer);
+  markElevatedPane(inner);
+  auto* leaf = new QWidget(inner);
+
+  EXPECT_EQ(colors(&root).background.rgba(), 0xFF000000u);
+  EXPECT_EQ(colors(outer).background.rgba(), 0xFF1C1C1Eu);
+  EXPECT_EQ(colors(leaf).background.rgba(), 0xFF1C1C1Eu) << "nested panes must raise once only";
+  EXPECT_TRUE(isUnderElevatedPane(leaf));
+  EXPECT_FALSE(isUnderElevatedPane(&root));
+
+  setTheme(inner, HalvorenTheme::light());
+  EXPECT_EQ(colors(leaf).background.rgba(), 0xFFF2F2F7u);
+}
+
+TEST_F(ThemeLookupTest, MissingPaletteFailsInsteadOfFallingBack) {
+  QWidget widget;
+  HalvorenTheme bare;
+  bare.colors = HalvorenColors::light();
+  setTheme(&widget, bare);
+  EXPECT_NO_THROW(colors(&widget));
+  EXPECT_THROW(kitColors(&widget), MissingPaletteError);
+  EXPECT_THROW(kit(&widget), MissingPaletteError);
+
+  clearApplicationTheme();
+  QWidget orphan;
+  EXPECT_THROW(colors(&orphan), MissingPaletteError);
+}
+
+TEST(TextScaleTest, UserScaleIsCappedAt1_3) {
+  EXPECT_DOUBLE_EQ(userScaledTextScale(1.0, 1.0), 1.0);
+  EXPECT_DOUBLE_EQ(userScaledTextScale(1.0, 0.85), 0.85);
+  EXPECT_DOUBLE_EQ(userScaledTextScale(1.25, 1.3), 1.3);
+  EXPECT_EQ(kitFont(TextStyles::body, 1.3).pixelSize(), 22);
+}
+
+TEST(AppFontsTest, BundledFontsLoadAndCarryTheGlyphsTheKitUses) {
+  ASSERT_TRUE(loadAppFonts());
+  EXPECT_TRUE(loadAppFonts()) << "a second call must be harmless";
+  const QStringList families = QFontDatabase::families();
+  for (const char* family : {"Inter", "Phosphor", "Phosphor-Fill", "Phosphor-Bold"}) {
+    EXPECT_TRUE(families.contains(QString::fromLatin1(family))) << family;
+  }
+  for (IconStyle style : {IconStyle::regular, IconStyle::fill, IconStyle::bold}) {
+    const QRawFont raw = QRawFont::fromFont(iconFont(24, style));
+    for (char32_t glyph : {Icons::magnifyingGlass, Icons::xCircle, Icons::caretLeft, Icons::caretRight,
+                           Icons::check, Icons::wifiSlash}) {
+      EXPECT_TRUE(raw.supportsCharacter(glyph)) << iconFamily(style).toStdString() << " U+" << std::hex
+                                                << static_cast<unsigned>(glyph);
+    }
+  }
+  EXPECT_TRUE(QFontDatabase::styles(QStringLiteral("Inter")).size() >= 5);
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,48 @@
+// Glyphs of the icon font (Phosphor 2.x), named by code point, and how to paint them.
+//
+// Three faces are bundled: regular, fill and bold. Icons do not follow the user's text scale.
+//
+//   paintIcon(painter, QRectF(8, 8, 24, 24), Icons::magnifyingGlass, 24, colors(this).icon);
+//   paintIcon(painter, box, Icons::check, 20, onAccent, IconStyle::bold);
+//
+// UI thread only (fonts).
+#pragma once
+
+#include <QtGui/QColor>
+#include <QtGui/QFont>
+
+class QPainter;
+class QRectF;
+
+namespace halvoren {
+
+enum class IconStyle { regular, fill, bold };
+
+namespace Icons {
+inline constexpr char32_t arrowsClockwise = 0xE094;
+inline constexpr char32_t caretLeft = 0xE138;
+inline constexpr char32_t caretRight = 0xE13A;
+inline constexpr char32_t check = 0xE182;
+inline constexpr char32_t checkCircle = 0xE184;
+inline constexpr char32_t copy = 0xE1CA;
+inline constexpr char32_t info = 0xE2CE;
+inline constexpr char32_t lock = 0xE2FA;
+inline constexpr char32_t magnifyingGlass = 0xE30C;
+inline constexpr char32_t warning = 0xE4E0;
+inline constexpr char32_t warningCircle = 0xE4E2;
+inline constexpr char32_t wifiSlash = 0xE4F2;
+inline constexpr char32_t x = 0xE4F6;
+inline constexpr char32_t xCircle = 0xE4F8;
+inline constexpr char32_t wrench = 0xE5D4;
+}  // namespace Icons
+
+// The family name of a bundled icon face ("Phosphor", "Phosphor-Fill", "Phosphor-Bold").
+QString iconFamily(IconStyle style);
+QFont iconFont(double size, IconStyle style = IconStyle::regular);
+QString iconText(char32_t codePoint);
+
+// Draws the glyph centred in `box` at `size` logical pixels.
+void paintIcon(QPainter& painter, const QRectF& box, char32_t codePoint, double size, const QColor& color,
+               IconStyle style = IconStyle::regular);
+
+}  // namespace halvoren

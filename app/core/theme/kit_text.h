@@ -1,0 +1,19 @@
+// The wording of kit controls that carry their own texts: English, or Russian when the widget's locale is
+// Russian. The root view sets the window's locale to the language of the current localization; widgets
+// inherit it from their parents.
+//
+//   const QString label = kitText(this, u"Expand list"_s, u"Развернуть список"_s);
+//
+// UI thread only.
+#pragma once
+
+#include <QtCore/QString>
+
+class QWidget;
+
+namespace halvoren {
+
+bool isRussianUi(const QWidget* widget);
+QString kitText(const QWidget* widget, const QString& english, const QString& russian);
+
+}  // namespace halvoren

@@ -1,0 +1,29 @@
+#include "app/core/theme/text_styles.h"
+
+#include "app/core/theme/theme_lookup.h"
+
+#include <algorithm>
+
+namespace halvoren {
+
+namespace {
+constexpr double kMaxTextScale = 1.3;
+}
+
+QFont kitFont(const TextStyle& style, double scale) {
+  QFont font(QString::fromLatin1(kInterFamily));
+  // Pixel sizes are whole numbers in Qt; fractional styles (10.2 px) round to the nearest pixel.
+  font.setPixelSize(std::max(1, qRound(style.size * scale)));
+  font.setWeight(style.weight);
+  if (style.letterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing * scale);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+QFont kitFont(const QWidget* widget, const TextStyle& style) { return kitFont(style, themeOf(widget)->textScale); }
+
+double userScaledTextScale(double systemScale, double fontScale) {
+  return std::min(systemScale * fontScale, kMaxTextScale);
+}
+
+}  // namespace halvoren

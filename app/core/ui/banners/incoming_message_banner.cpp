@@ -1,0 +1,84 @@
+#include "app/core/ui/banners/incoming_message_banner.h"
+
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/feedback/show_app_toast.h"
+
+#include <QtGui/QPainter>
+
+#include <cmath>
+
+namespace halvoren {
+
+namespace {
+constexpr double kRadius = 16;
+constexpr double kPad = 12;
+constexpr double kAvatar = 40;
+constexpr double kGap = 12;
+constexpr double kLineGap = 2;
+}  // namespace
+
+IncomingMessageBanner::IncomingMessageBanner(IncomingMessage message, QWidget* parent)
+    : TapTarget(parent), message_(std::move(message)) {
+  setObjectName(QStringLiteral("incoming-message-banner"));
+  setAccessibleName(message_.title);
+  setAccessibleDescription(message_.body);
+  if (message_.avatar) {
+    avatar_ = message_.avatar(this, message_.title, message_.avatarSeed, message_.avatarUrl);
+    if (avatar_) avatar_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+}
+
+int IncomingMessageBanner::heightForWidth(int width) const {
+  const double w = width - 2 * kPad - kAvatar - kGap;
+  const double text = textHeight(message_.title, kitFont(this, TextStyles::calloutSemibold), w, {.maxLines = 1, .wrap = false}) +
+                      kLineGap + textHeight(message_.body, kitFont(this, TextStyles::footnote), w, {.maxLines = 2});
+  return static_cast<int>(std::ceil(std::max(kAvatar, text) + 2 * kPad));
+}
+
+void IncomingMessageBanner::resizeEvent(QResizeEvent* event) {
+  TapTarget::resizeEvent(event);
+  if (avatar_) avatar_->setGeometry(QRectF(kPad, (height() - kAvatar) / 2, kAvatar, kAvatar).toRect());
+}
+
+void IncomingMessageBanner::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const auto c = colors(this);
+  const auto shape = roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius);
+  p.fillPath(shape, c.surfaceAlt);
+  paintInk(p, shape);
+  p.setPen(QPen(c.border, 1));
+  p.drawPath(shape);
+  const QRectF avatarBox(kPad, (height() - kAvatar) / 2, kAvatar, kAvatar);
+  if (!avatar_) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kitColors(this).seededHue(message_.avatarSeed));
+    p.drawEllipse(avatarBox);
+    drawText(p, avatarBox, message_.title.left(1).toUpper(), kitFont(this, TextStyles::headline), c.onAccent,
+             {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  }
+  const double x = avatarBox.right() + kGap;
+  const double w = width() - x - kPad;
+  const QFont titleFont = kitFont(this, TextStyles::calloutSemibold);
+  const QFont bodyFont = kitFont(this, TextStyles::footnote);
+  const double titleH = textHeight(message_.title, titleFont, w, {.maxLines = 1, .wrap = false});
+  const double bodyH = textHeight(message_.body, bodyFont, w, {.maxLines = 2});
+  double y = (height() - titleH - kLineGap - bodyH) / 2;
+  drawText(p, QRectF(x, y, w, titleH), message_.title, titleFont, c.textPrimary, {.maxLines = 1, .wrap = false});
+  drawText(p, QRectF(x, y + titleH + kLineGap, w, bodyH), message_.body, bodyFont, c.textSecondary, {.maxLines = 2});
+}
+
+void showIncomingMessageBannerVia(AppOverlay* overlay, IncomingMessage message, std::function<void()> onTap) {
+  showAppTopBannerVia(overlay, [message = std::move(message), onTap = std::move(onTap)](
+                                   QWidget* parent, std::function<void()> dismiss) -> QWidget* {
+    auto* banner = new IncomingMessageBanner(message, parent);
+    banner->setOnTap([dismiss, onTap] {
+      dismiss();
+      if (onTap) onTap();
+    });
+    return banner;
+  });
+}
+
+}  // namespace halvoren

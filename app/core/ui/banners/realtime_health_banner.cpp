@@ -1,0 +1,74 @@
+#include "app/core/ui/banners/realtime_health_banner.h"
+
+#include "app/core/theme/icons.h"
+#include "app/core/theme/kit_text.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_painting.h"
+
+#include <QtGui/QPainter>
+
+#include <cmath>
+
+namespace halvoren {
+
+namespace {
+constexpr double kRadius = 16;
+constexpr double kPad = 16;
+constexpr double kIcon = 24;
+constexpr double kGap = 12;
+constexpr double kLineGap = 4;
+}  // namespace
+
+RealtimeHealthBanner::RealtimeHealthBanner(bool down, QWidget* parent) : QWidget(parent), down_(down) {
+  QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+  setAccessibleName(title());
+}
+
+QString RealtimeHealthBanner::title() const {
+  return kitText(this, QStringLiteral("Updates are arriving late"), QStringLiteral("Обновления приходят с задержкой"));
+}
+
+QString RealtimeHealthBanner::body() const {
+  if (down_) {
+    return kitText(this,
+                   QStringLiteral("No live connection to the server. Nothing is lost — everything will load once the "
+                                  "connection is back"),
+                   QStringLiteral("Нет живой связи с сервером. Ничего не потеряется — данные подтянутся, когда связь "
+                                  "восстановится"));
+  }
+  return kitText(this,
+                 QStringLiteral("Some updates are not coming through on their own right now. Nothing is lost — pull "
+                                "to refresh and they will load"),
+                 QStringLiteral("Часть обновлений сейчас не приходит сама. Ничего не потеряется — потяните экран "
+                                "вниз, и данные подтянутся"));
+}
+
+int RealtimeHealthBanner::heightForWidth(int width) const {
+  const double w = width - 2 * kPad - kIcon - kGap;
+  const double h = textHeight(title(), kitFont(this, TextStyles::headline), w, {.maxLines = 0}) + kLineGap +
+                   textHeight(body(), kitFont(this, TextStyles::footnote), w, {.maxLines = 0});
+  return static_cast<int>(std::ceil(h + 2 * kPad));
+}
+
+void RealtimeHealthBanner::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const auto c = colors(this);
+  const auto k = kitColors(this);
+  const auto shape = roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius);
+  p.fillPath(shape, k.bgPrimary);
+  p.setPen(QPen(withOpacity(c.warning, 0.4), 1));
+  p.drawPath(shape);
+  paintIcon(p, QRectF(kPad, kPad, kIcon, kIcon), down_ ? Icons::wifiSlash : Icons::warning, kIcon, c.warning);
+  const double x = kPad + kIcon + kGap;
+  const double w = width() - x - kPad;
+  const QFont titleFont = kitFont(this, TextStyles::headline);
+  const double titleH = textHeight(title(), titleFont, w, {.maxLines = 0});
+  drawText(p, QRectF(x, kPad, w, titleH), title(), titleFont, k.labelPrimary, {.maxLines = 0});
+  drawText(p, QRectF(x, kPad + titleH + kLineGap, w, height()), body(), kitFont(this, TextStyles::footnote),
+           k.labelSecondary, {.maxLines = 0});
+}
+
+}  // namespace halvoren

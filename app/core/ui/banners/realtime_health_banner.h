@@ -1,0 +1,34 @@
+// RealtimeHealthBanner: a card telling the user that live updates are late (degraded) or absent (down).
+//
+//   if (health is down or degraded) layout->addWidget(new RealtimeHealthBanner(health == down, this));
+//
+// Its texts are its own, in English or Russian by the widget's locale.
+//
+// UI thread only.
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+namespace halvoren {
+
+class RealtimeHealthBanner : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit RealtimeHealthBanner(bool down, QWidget* parent = nullptr);
+
+  QString title() const;
+  QString body() const;
+
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+  QSize sizeHint() const override { return QSize(343, heightForWidth(343)); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool down_;
+};
+
+}  // namespace halvoren

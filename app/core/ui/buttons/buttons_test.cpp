@@ -1,0 +1,108 @@
+#include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/buttons/secondary_button.h"
+
+#include "app/core/motion/widget_clock.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+
+#include "foundation/async/fake_clock.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QGraphicsDropShadowEffect>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace halvoren {
+namespace {
+
+class ButtonsTest : public ::testing::Test {
+ protected:
+  ButtonsTest() {
+    setApplicationTheme(HalvorenTheme::light());
+    setWidgetClock(&window_, &clock_);
+    window_.resize(375, 200);
+    window_.show();
+  }
+  ~ButtonsTest() override { clearApplicationTheme(); }
+
+  template <typename B>
+  B* make(const QString& label) {
+    auto* button = new B(label, &window_);
+    button->setGeometry(16, 16, 343, 52);
+    button->show();
+    return button;
+  }
+
+  foundation::FakeClock clock_;
+  QWidget window_;
+};
+
+TEST_F(ButtonsTest, WithoutCallbackOrWhileLoadingTheButtonIsDisabledAndIgnoresTaps) {
+  auto* button = make<PrimaryButton>(QStringLiteral("Save"));
+  int taps = 0;
+  EXPECT_FALSE(button->isEnabled()) << "no callback yet";
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(taps, 0);
+
+  button->setOnPressed([&] { ++taps; });
+  EXPECT_TRUE(button->isEnabled());
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(taps, 1);
+
+  button->setLoading(true);
+  EXPECT_FALSE(button->isEnabled());
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(taps, 1) << "a loading button ignores taps even with a callback";
+  button->setLoading(false);
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(taps, 2);
+}
+
+TEST_F(ButtonsTest, DisabledPrimaryHasNoShadowAndDoesNotShrink) {
+  auto* button = make<PrimaryButton>(QStringLiteral("Save"));
+  const auto hasShadow = [button] {
+    auto* shadow = qobject_cast<QGraphicsDropShadowEffect*>(button->graphicsEffect());
+    return shadow && shadow->isEnabled();
+  };
+  EXPECT_FALSE(hasShadow());
+  QTest::mousePress(button, Qt::LeftButton);
+  clock_.advance(90ms);
+  EXPECT_DOUBLE_EQ(button->pressable().scale(), 1.0);
+  QTest::mouseRelease(button, Qt::LeftButton);
+
+  button->setOnPressed([] {});
+  EXPECT_TRUE(hasShadow());
+  QTest::mousePress(button, Qt::LeftButton);
+  clock_.advance(90ms);
+  EXPECT_LT(button->pressable().scale(), 1.0);
+  QTest::mouseRelease(button, Qt::LeftButton);
+}
+
+TEST_F(ButtonsTest, DisabledButtonsAreDrawnFainter) {
+  // The fill of a disabled primary button is the accent at 40 %: compare the centre pixel of two buttons.
+  auto* enabled = make<PrimaryButton>(QString());
+  enabled->setOnPressed([] {});
+  auto* disabled = make<PrimaryButton>(QString());
+  disabled->move(16, 100);
+  const QColor on = enabled->grab().toImage().pixelColor(171, 26);
+  const QColor off = disabled->grab().toImage().pixelColor(171, 26);
+  EXPECT_EQ(on.rgb(), colors(enabled).accent.rgb());
+  EXPECT_NE(off.rgb(), on.rgb());
+  EXPECT_GT(off.lightness(), on.lightness());
+}
+
+TEST_F(ButtonsTest, DestructiveSecondaryUsesTheDestructiveTone) {
+  auto* button = make<SecondaryButton>(QString());
+  button->setOnPressed([] {});
+  button->setDestructive(true);
+  // The 1 px outline at the left end of the pill, half way down.
+  const QImage image = button->grab().toImage();
+  bool sawRed = false;
+  for (int x = 0; x < 4; ++x) sawRed |= image.pixelColor(x, 26).red() > 200 && image.pixelColor(x, 26).green() < 150;
+  EXPECT_TRUE(sawRed);
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,166 @@
+#include "app/core/ui/common/kit_painting.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmapCache>
+#include <QtGui/QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace halvoren {
+
+namespace {
+
+// Three box-blur passes over the alpha channel approximate a Gaussian.
+void blurAlpha(QImage& image, int radius) {
+  if (radius < 1) return;
+  const int w = image.width();
+  const int h = image.height();
+  std::vector<int> line(std::max(w, h));
+  auto pass = [&](bool horizontal) {
+    const int outer = horizontal ? h : w;
+    const int inner = horizontal ? w : h;
+    for (int o = 0; o < outer; ++o) {
+      auto at = [&](int i) -> uchar& {
+        const int x = horizontal ? i : o;
+        const int y = horizontal ? o : i;
+        return image.scanLine(y)[x * 4 + 3];
+      };
+      for (int i = 0; i < inner; ++i) line[i] = at(i);
+      int sum = 0;
+      const int window = 2 * radius + 1;
+      for (int i = -radius; i <= radius; ++i) sum += line[std::clamp(i, 0, inner - 1)];
+      for (int i = 0; i < inner; ++i) {
+        at(i) = static_cast<uchar>(sum / window);
+        sum += line[std::min(i + radius + 1, inner - 1)] - line[std::max(i - radius, 0)];
+      }
+    }
+  };
+  for (int i = 0; i < 3; ++i) {
+    pass(true);
+    pass(false);
+  }
+}
+
+QTextLayout* layoutText(QTextLayout& layout, double width, const TextOptions& options, QString& shown,
+                        const QFont& font) {
+  QTextOption textOption(options.alignment);
+  textOption.setWrapMode(options.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+  layout.setTextOption(textOption);
+  layout.setFont(font);
+  layout.beginLayout();
+  double y = 0;
+  int lines = 0;
+  while (true) {
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) break;
+    line.setLineWidth(width);
+    line.setPosition(QPointF(0, y));
+    y += line.height();
+    ++lines;
+    if (options.maxLines > 0 && lines == options.maxLines) {
+      const int end = line.textStart() + line.textLength();
+      if (end < layout.text().size() || (!options.wrap && line.naturalTextWidth() > width)) {
+        // Cut the last line so that it ends with an ellipsis.
+        const QString rest = layout.text().mid(line.textStart()).simplified();
+        const QString last = QFontMetricsF(font).elidedText(rest, Qt::ElideRight, width);
+        shown = layout.text().left(line.textStart()) + last;
+      }
+      break;
+    }
+  }
+  layout.endLayout();
+  return &layout;
+}
+
+}  // namespace
+
+QPainterPath roundedRect(const QRectF& box, double radius) {
+  QPainterPath path;
+  path.addRoundedRect(box, radius, radius);
+  return path;
+}
+
+QPainterPath pillPath(const QRectF& box) { return roundedRect(box, std::min(box.width(), box.height()) / 2); }
+
+void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, QPointF offset, double blur) {
+  if (color.alpha() == 0) return;
+  const QRectF bounds = shape.boundingRect();
+  const int pad = static_cast<int>(std::ceil(blur)) + 2;
+  const double dpr = std::max(1.0, painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
+  const QString key = QStringLiteral("halvoren-shadow:%1:%2:%3:%4:%5:%6")
+                          .arg(bounds.width())
+                          .arg(bounds.height())
+                          .arg(blur)
+                          .arg(color.rgba())
+                          .arg(dpr)
+                          .arg(qHash(shape.toFillPolygon().toPolygon()));
+  QPixmap pixmap;
+  if (!QPixmapCache::find(key, &pixmap)) {
+    const QSize size(static_cast<int>(std::ceil((bounds.width() + 2 * pad) * dpr)),
+                     static_cast<int>(std::ceil((bounds.height() + 2 * pad) * dpr)));
+    if (size.isEmpty()) return;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.scale(dpr, dpr);
+      p.translate(pad - bounds.left(), pad - bounds.top());
+      p.fillPath(shape, QColor(0, 0, 0, 255));
+    }
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    // A box blur of radius r repeated three times spreads about as far as a blur of 2r.
+    blurAlpha(image, static_cast<int>(std::round(blur * dpr / 2.0)));
+    for (int y = 0; y < image.height(); ++y) {
+      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < image.width(); ++x) {
+        row[x] = qRgba(color.red(), color.green(), color.blue(), qAlpha(row[x]) * color.alpha() / 255);
+      }
+    }
+    pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(dpr);
+    QPixmapCache::insert(key, pixmap);
+  }
+  painter.drawPixmap(bounds.topLeft() + offset - QPointF(pad, pad), pixmap);
+}
+
+double drawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& color,
+                TextOptions options) {
+  QString shown = text;
+  {
+    QTextLayout probe(text);
+    layoutText(probe, box.width(), options, shown, font);
+  }
+  QTextLayout layout(shown);
+  QString unused = shown;
+  layoutText(layout, box.width(), options, unused, font);
+  double height = 0;
+  for (int i = 0; i < layout.lineCount(); ++i) height = layout.lineAt(i).rect().bottom();
+  double top = box.top();
+  if (options.alignment & Qt::AlignVCenter) top += (box.height() - height) / 2;
+  if (options.alignment & Qt::AlignBottom) top += box.height() - height;
+  painter.save();
+  painter.setPen(color);
+  layout.draw(&painter, QPointF(box.left(), top));
+  painter.restore();
+  return height;
+}
+
+double textHeight(const QString& text, const QFont& font, double width, TextOptions options) {
+  QString shown = text;
+  QTextLayout layout(text);
+  layoutText(layout, width, options, shown, font);
+  double height = 0;
+  for (int i = 0; i < layout.lineCount(); ++i) height = layout.lineAt(i).rect().bottom();
+  return height;
+}
+
+double textWidth(const QString& text, const QFont& font) {
+  return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+}  // namespace halvoren

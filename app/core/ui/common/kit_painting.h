@@ -1,0 +1,47 @@
+// Painting helpers shared by the kit controls: soft shadows, pill and rounded shapes, wrapped and elided text.
+//
+//   QPainter p(this);
+//   p.setRenderHint(QPainter::Antialiasing);
+//   const auto shape = roundedRect(rect(), 16);
+//   paintShadow(p, shape, withOpacity(Qt::black, 0.16), {0, 6}, 16);
+//   p.fillPath(shape, colors.surfaceAlt);
+//   drawText(p, textBox, message, kitFont(this, TextStyles::footnote), tone, {.maxLines = 2});
+//
+// UI thread only.
+#pragma once
+
+#include <QtCore/QRectF>
+#include <QtGui/QColor>
+#include <QtGui/QFont>
+#include <QtGui/QPainterPath>
+
+#include "app/core/theme/text_styles.h"
+
+class QPainter;
+
+namespace halvoren {
+
+QPainterPath roundedRect(const QRectF& box, double radius);
+// Fully rounded ends (radius = half the shorter side).
+QPainterPath pillPath(const QRectF& box);
+
+// A blurred shadow of `shape`, moved by `offset`; `blur` is the blur radius in logical pixels (the design
+// tools' "blur"). Shadows are cached per shape size, so repainting is cheap.
+void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, QPointF offset, double blur);
+
+struct TextOptions {
+  int maxLines = 1;  // 0: unlimited
+  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+  bool wrap = true;
+};
+
+// Lays `text` out in `box` (wrapping at word boundaries, at most maxLines, the last line cut with "…") and draws
+// it. Returns the height used.
+double drawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& color,
+                TextOptions options = {});
+// The height `text` takes in `width` with the same rules.
+double textHeight(const QString& text, const QFont& font, double width, TextOptions options = {});
+// The width of one unwrapped line of `text`.
+double textWidth(const QString& text, const QFont& font);
+
+}  // namespace halvoren

@@ -1,0 +1,34 @@
+// Spinner: the kit's indeterminate circular progress indicator (a turning arc).
+//
+//   auto* spinner = new Spinner(this);
+//   spinner->setStyle(onAccent, 2.5);
+//   spinner->setGeometry(centredBox(24));
+//
+// UI thread only. Turns on the clock of its widget tree (widget_clock.h) while visible.
+#pragma once
+
+#include "foundation/async/clock.h"
+
+#include <QtWidgets/QWidget>
+
+namespace halvoren {
+
+class Spinner : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Spinner(QWidget* parent = nullptr);
+  void setStyle(const QColor& color, double strokeWidth);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  QColor color_;
+  double strokeWidth_ = 2.5;
+  foundation::Timer ticker_;
+};
+
+}  // namespace halvoren

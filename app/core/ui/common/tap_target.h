@@ -1,0 +1,62 @@
+// TapTarget: the base of the kit's tappable controls: a click (press and release inside) or Space/Return
+// calls the tap callback; a right click calls the long-press callback. A target without any callback is
+// disabled, so it ignores input and paints itself dimmed.
+//
+//   class MyTile : public TapTarget {
+//     void paintEvent(QPaintEvent*) override { QPainter p(this); …; paintInk(p, shape); }
+//   };
+//   tile->setOnTap([this] { open(); });
+//
+// UI thread only. A callback may replace the callbacks; to remove the target from inside its callback use
+// deleteLater().
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
+class QPainter;
+class QPainterPath;
+
+namespace halvoren {
+
+class TapTarget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TapTarget(QWidget* parent = nullptr);
+
+  void setOnTap(std::function<void()> onTap);
+  void setOnLongPress(std::function<void()> onLongPress);
+  bool hasOnTap() const { return static_cast<bool>(onTap_); }
+
+  // Clicks the target as a user would (tests and keyboard activation).
+  void tap();
+
+  bool isPressedDown() const { return pressed_; }
+
+ protected:
+  // The pressed overlay (ink) inside `shape`: a light veil while the button is down.
+  void paintInk(QPainter& painter, const QPainterPath& shape) const;
+  // Called when the tap callbacks change, after enablement is updated.
+  virtual void callbacksChanged() {}
+
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void updateEnabled();
+
+  std::function<void()> onTap_;
+  std::function<void()> onLongPress_;
+  bool pressed_ = false;
+  // Overrides the enablement by callbacks (a loading button has a callback but ignores taps).
+  bool blocked_ = false;
+
+ protected:
+  void setBlocked(bool blocked);
+};
+
+}  // namespace halvoren

@@ -1,0 +1,182 @@
+#include "app/core/ui/dialogs/error_report_dialog.h"
+#include "app/core/ui/dialogs/halvoren_dialog.h"
+
+#include "app/core/motion/widget_clock.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/icons.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/feedback/app_toast.h"
+#include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/overlay/modal_route.h"
+
+#include "foundation/async/completer.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/async/shared_future.h"
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace halvoren {
+namespace {
+
+class DialogTest : public ::testing::Test {
+ protected:
+  DialogTest() {
+    setApplicationTheme(HalvorenTheme::light());
+    setWidgetClock(&window_, &clock_);
+    window_.resize(400, 800);
+    window_.show();
+  }
+  ~DialogTest() override { clearApplicationTheme(); }
+
+  template <typename T>
+  T* find(const char* key) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window_.findChild<T*>(QString::fromLatin1(key));
+  }
+  bool dialogOpen() {
+    auto* route = find<ModalRoute>("modal-route");
+    return route && !route->isClosed();
+  }
+
+  foundation::FakeClock clock_;
+  QWidget window_;
+};
+
+TEST_F(DialogTest, WithoutSecondaryLabelOnlyThePrimaryButtonIsShownAndItCloses) {
+  foundation::SharedFuture<> closed(
+      showHalvorenDialog(&window_, Icons::warning, QStringLiteral("Leave?"), QStringLiteral("Changes are lost."),
+                         QStringLiteral("Leave")));
+  ASSERT_NE(find<PrimaryButton>("halvoren-dialog-primary"), nullptr);
+  EXPECT_EQ(find<KitTextButton>("halvoren-dialog-secondary"), nullptr);
+  QTest::mouseClick(find<PrimaryButton>("halvoren-dialog-primary"), Qt::LeftButton);
+  EXPECT_FALSE(dialogOpen());
+  clock_.flushMicrotasks();
+  EXPECT_TRUE(closed.isReady());
+}
+
+TEST_F(DialogTest, OnPrimaryKeepsTheDialogOpenUnlessItClosesIt) {
+  int presses = 0;
+  bool closeOnPress = false;
+  foundation::SharedFuture<> closed(showHalvorenDialog(
+      &window_, Icons::warning, QStringLiteral("Delete set?"), QStringLiteral("It cannot be restored."),
+      QStringLiteral("Delete"),
+      {.destructivePrimary = true,
+       .onPrimary =
+           [&](QWidget* dialog) {
+             ++presses;
+             if (closeOnPress) closeModal(dialog);
+           },
+       .secondaryLabel = QStringLiteral("Cancel")}));
+  auto* primary = find<PrimaryButton>("halvoren-dialog-primary");
+  ASSERT_NE(primary, nullptr);
+  EXPECT_TRUE(primary->isDestructive());
+  ASSERT_NE(find<KitTextButton>("halvoren-dialog-secondary"), nullptr);
+
+  QTest::mouseClick(primary, Qt::LeftButton);
+  EXPECT_EQ(presses, 1);
+  EXPECT_TRUE(dialogOpen());
+
+  closeOnPress = true;
+  QTest::mouseClick(primary, Qt::LeftButton);
+  EXPECT_EQ(presses, 2);
+  EXPECT_FALSE(dialogOpen());
+}
+
+TEST_F(DialogTest, SecondaryActionCloses) {
+  foundation::SharedFuture<> closed(showHalvorenDialog(&window_, Icons::warning, QStringLiteral("t"),
+                                                       QStringLiteral("m"), QStringLiteral("OK"),
+                                                       {.onPrimary = [](QWidget*) {},
+                                                        .secondaryLabel = QStringLiteral("Cancel")}));
+  QTest::mouseClick(find<KitTextButton>("halvoren-dialog-secondary"), Qt::LeftButton);
+  EXPECT_FALSE(dialogOpen());
+}
+
+TEST(ErrorReportTextTest, DetailsAndClipboardLines) {
+  struct Case {
+    ErrorReportDetails error;
+    QString details;
+    QString copied;
+  };
+  const Case cases[] = {
+      {{QStringLiteral("CHAT.FORBIDDEN"), QStringLiteral("req-1"), QStringLiteral("No access")},
+       QStringLiteral("CHAT.FORBIDDEN · req-1"),
+       QStringLiteral("code: CHAT.FORBIDDEN\nrequestId: req-1\nmessage: No access")},
+      {{std::nullopt, QStringLiteral("req-2"), std::nullopt}, QStringLiteral("req-2"), QStringLiteral("requestId: req-2")},
+      {{std::nullopt, QStringLiteral("req-3"), QStringLiteral("Boom")},
+       QStringLiteral("req-3"),
+       QStringLiteral("requestId: req-3\nmessage: Boom")},
+      {{}, QString(), QString()},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(errorTechnicalDetails(c.error), c.details);
+    EXPECT_EQ(errorDetailsForClipboard(c.error), c.copied);
+  }
+}
+
+TEST_F(DialogTest, CopyingPutsTheLinesOnTheClipboardAndConfirms) {
+  foundation::SharedFuture<> closed(presentErrorReportDialog(
+      &window_, {std::nullopt, QStringLiteral("req-9"), QStringLiteral("Server said no")}, [] {
+        return []() -> QCoro::Task<> { co_return; }();
+      }));
+  auto* chip = find<QWidget>("error-report-copy");
+  ASSERT_NE(chip, nullptr);
+  QTest::mouseClick(chip, Qt::LeftButton);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("requestId: req-9\nmessage: Server said no"));
+  auto* toast = window_.findChild<QWidget*>(QStringLiteral("app-toast"));
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->findChildren<AppToast*>().value(0)->message(), QStringLiteral("Error details copied"));
+}
+
+TEST_F(DialogTest, WithoutCodeAndRequestIdThereIsNoDetailsChip) {
+  foundation::SharedFuture<> closed(presentErrorReportDialog(&window_, {.message = QStringLiteral("x")}, {}));
+  EXPECT_EQ(find<QWidget>("error-report-copy"), nullptr);
+}
+
+TEST_F(DialogTest, WhileSendingBothButtonsDoNothingAndTheDialogClosesWhenDone) {
+  foundation::Completer<> sent;
+  int reports = 0;
+  foundation::SharedFuture<> closed(presentErrorReportDialog(&window_, {.code = QStringLiteral("X")}, [&] {
+    ++reports;
+    return [](foundation::SharedFuture<> done) -> QCoro::Task<> { co_await done; }(sent.future());
+  }));
+  auto* send = find<PrimaryButton>("error-report-send");
+  auto* close = find<KitTextButton>("error-report-close");
+  ASSERT_TRUE(send && close);
+  QTest::mouseClick(send, Qt::LeftButton);
+  EXPECT_TRUE(send->isLoading());
+
+  QTest::mouseClick(send, Qt::LeftButton);
+  QTest::mouseClick(close, Qt::LeftButton);
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(dialogOpen()) << "Close must do nothing while sending";
+
+  sent.complete();
+  clock_.flushMicrotasks();
+  EXPECT_FALSE(dialogOpen());
+}
+
+TEST_F(DialogTest, AFailedReportStillClosesAndReachesTheCaller) {
+  auto* dialog = new ErrorReportDialog({.code = QStringLiteral("X")}, []() -> QCoro::Task<> {
+    throw Error(QStringLiteral("offline"));
+    co_return;
+  });
+  auto* route = new ModalRoute(dialog, [](QWidget* content, QSize) { content->setGeometry(0, 0, 360, 400); });
+  route->open(AppOverlay::of(&window_));
+  foundation::SharedFuture<> reported(dialog->report());
+  clock_.flushMicrotasks();
+  ASSERT_TRUE(reported.isReady());
+  EXPECT_THROW(reported.result(), Error);
+  EXPECT_TRUE(route->isClosed());
+}
+
+}  // namespace
+}  // namespace halvoren

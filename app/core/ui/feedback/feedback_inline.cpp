@@ -1,0 +1,46 @@
+#include "app/core/ui/feedback/feedback_inline.h"
+
+#include "app/core/theme/icons.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/feedback/feedback_icons.h"
+
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPainter>
+
+#include <cmath>
+
+namespace halvoren {
+
+namespace {
+constexpr double kIcon = 16;
+constexpr double kGap = 8;
+}  // namespace
+
+FeedbackInline::FeedbackInline(FeedbackKind kind, QString message, QWidget* parent)
+    : QWidget(parent), kind_(kind), message_(std::move(message)) {
+  setAccessibleName(message_);
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+}
+
+int FeedbackInline::heightForWidth(int width) const {
+  const double text = textHeight(message_, kitFont(this, TextStyles::footnote), width - kIcon - kGap, {.maxLines = 0});
+  return static_cast<int>(std::ceil(std::max(kIcon, text)));
+}
+
+QSize FeedbackInline::sizeHint() const { return QSize(320, heightForWidth(320)); }
+
+void FeedbackInline::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor tone = colors(this).toneOf(kind_);
+  const QFont font = kitFont(this, TextStyles::footnote);
+  // The icon sits on the first line of the text.
+  const double firstLine = QFontMetricsF(font).height();
+  paintIcon(p, QRectF(0, std::max(0.0, (firstLine - kIcon) / 2), kIcon, kIcon), feedbackIcon(kind_), kIcon, tone);
+  drawText(p, QRectF(kIcon + kGap, 0, width() - kIcon - kGap, height()), message_, font, tone, {.maxLines = 0});
+}
+
+}  // namespace halvoren

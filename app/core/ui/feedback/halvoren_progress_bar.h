@@ -1,0 +1,42 @@
+// HalvorenProgressBar: a 5 px linear progress bar with rounded ends. A value is clamped to 0…1; no value shows
+// the running (indeterminate) bar.
+//
+//   auto* bar = new HalvorenProgressBar(this);
+//   bar->setValue(0.4);            // or std::nullopt while the size is unknown
+//
+// UI thread only. The running bar moves on the widget's clock while visible.
+#pragma once
+
+#include "foundation/async/clock.h"
+
+#include <QtWidgets/QWidget>
+
+#include <optional>
+
+namespace halvoren {
+
+class HalvorenProgressBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HalvorenProgressBar(QWidget* parent = nullptr);
+
+  void setValue(std::optional<double> value);
+  // The clamped value, or nothing for the running bar.
+  std::optional<double> value() const { return value_; }
+
+  QSize sizeHint() const override { return QSize(200, 5); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void updateTicker();
+
+  std::optional<double> value_;
+  foundation::Timer ticker_;
+};
+
+}  // namespace halvoren

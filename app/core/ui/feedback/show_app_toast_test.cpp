@@ -1,0 +1,161 @@
+#include "app/core/ui/feedback/show_app_toast.h"
+
+#include "app/core/motion/widget_clock.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/feedback/app_toast.h"
+#include "app/core/ui/feedback/halvoren_progress_bar.h"
+#include "app/core/ui/overlay/app_overlay.h"
+
+#include "foundation/async/fake_clock.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace halvoren {
+namespace {
+
+class ToastTest : public ::testing::Test {
+ protected:
+  ToastTest() {
+    setApplicationTheme(HalvorenTheme::light());
+    setWidgetClock(&window_, &clock_);
+    window_.resize(400, 700);
+    window_.show();
+  }
+  ~ToastTest() override {
+    clearApplicationTheme();
+  }
+
+  // The toasts on screen, body by body.
+  QList<AppToast*> shownToasts() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<AppToast*> shown;
+    for (auto* toast : window_.findChildren<AppToast*>()) {
+      if (toast->isVisibleTo(&window_) && toast->parentWidget()->isVisible()) shown.append(toast);
+    }
+    return shown;
+  }
+
+  foundation::FakeClock clock_;
+  QWidget window_;
+};
+
+TEST_F(ToastTest, ASecondToastReplacesTheFirstAtOnce) {
+  showAppToast(&window_, QStringLiteral("first"));
+  clock_.advance(100ms);
+  showAppToast(&window_, QStringLiteral("second"), {.kind = FeedbackKind::error});
+  const auto shown = shownToasts();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown.front()->message(), QStringLiteral("second"));
+  EXPECT_EQ(shown.front()->kind(), FeedbackKind::error);
+}
+
+TEST_F(ToastTest, DisplayTimeIs3sOr5sWithAnActionCountedFromFullyShown) {
+  struct Case {
+    const char* name;
+    ToastOptions options;
+    std::chrono::milliseconds display;
+  };
+  const Case cases[] = {
+      {"plain", {}, 3000ms},
+      {"label without callback", {.actionLabel = QStringLiteral("Undo")}, 3000ms},
+      {"callback without label", {.onAction = [] {}}, 3000ms},
+      {"label and callback", {.actionLabel = QStringLiteral("Undo"), .onAction = [] {}}, 5000ms},
+  };
+  for (const auto& c : cases) {
+    showAppToast(&window_, QString::fromLatin1(c.name), c.options);
+    ASSERT_EQ(shownToasts().size(), 1) << c.name;
+    EXPECT_EQ(shownToasts().front()->hasAction(), c.display == 5000ms) << c.name;
+    clock_.advance(240ms + c.display - 1ms);  // entry animation, then the display time
+    EXPECT_FALSE(ToastEntry::current()->isRemoved()) << c.name << ": dismissed too early";
+    clock_.advance(1ms);
+    EXPECT_TRUE(ToastEntry::current()->isRemoved()) << c.name << ": not dismissed on time";
+    clock_.advance(240ms);  // exit animation
+    EXPECT_TRUE(shownToasts().isEmpty()) << c.name;
+    EXPECT_EQ(ToastEntry::current(), nullptr) << c.name;
+  }
+}
+
+TEST_F(ToastTest, ActionClosesWithTheExitAnimationThenRunsOnce) {
+  int runs = 0;
+  showAppToast(&window_, QStringLiteral("Deleted"),
+               {.actionLabel = QStringLiteral("Undo"), .onAction = [&] { ++runs; }, .toastKey = QStringLiteral("undo-toast")});
+  clock_.advance(240ms);
+  auto* toast = window_.findChild<AppToast*>(QStringLiteral("undo-toast"));
+  ASSERT_NE(toast, nullptr);
+  auto* action = toast->findChild<KitTextButton*>(QStringLiteral("app-toast-action"));
+  ASSERT_NE(action, nullptr);
+  QTest::mouseClick(action, Qt::LeftButton);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(shownToasts().size(), 1) << "the exit animation runs first";
+  clock_.advance(240ms);
+  EXPECT_TRUE(shownToasts().isEmpty());
+  clock_.advance(10s);
+  EXPECT_EQ(runs, 1);
+}
+
+TEST_F(ToastTest, SwipeUpRemovesAtOnceAndTheTimerDoesNothingLater) {
+  showAppToast(&window_, QStringLiteral("swipe me"));
+  clock_.advance(240ms);
+  QWidget* entry = window_.findChild<QWidget*>(QStringLiteral("app-toast"));
+  ASSERT_NE(entry, nullptr);
+  const QPoint start = entry->rect().center();
+  QTest::mousePress(entry, Qt::LeftButton, {}, start);
+  QMouseEvent move(QEvent::MouseMove, QPointF(start - QPoint(0, 60)), entry->mapToGlobal(QPointF(start - QPoint(0, 60))),
+                   Qt::LeftButton, Qt::LeftButton, {});
+  QApplication::sendEvent(entry, &move);
+  QTest::mouseRelease(entry, Qt::LeftButton, {}, start - QPoint(0, 60));
+  EXPECT_TRUE(shownToasts().isEmpty());
+  EXPECT_EQ(ToastEntry::current(), nullptr);
+  clock_.advance(10s);
+  EXPECT_TRUE(shownToasts().isEmpty());
+}
+
+TEST_F(ToastTest, NoContextShowsNothing) {
+  showAppToast(nullptr, QStringLiteral("nowhere"));
+  showAppToastVia(nullptr, QStringLiteral("nowhere"));
+  EXPECT_EQ(ToastEntry::current(), nullptr);
+}
+
+TEST_F(ToastTest, TopBannerStays4sAndItsDismissRunsTheExitAnimation) {
+  std::function<void()> dismissBanner;
+  showAppTopBannerVia(AppOverlay::of(&window_), [&](QWidget* parent, std::function<void()> dismiss) {
+    dismissBanner = dismiss;
+    auto* content = new QWidget(parent);
+    content->setObjectName(QStringLiteral("banner-content"));
+    return content;
+  });
+  clock_.advance(240ms + 3999ms);
+  EXPECT_FALSE(ToastEntry::current()->isRemoved());
+  clock_.advance(1ms);
+  EXPECT_TRUE(ToastEntry::current()->isRemoved());
+
+  // A toast replaces a banner at once.
+  showAppTopBannerVia(AppOverlay::of(&window_), [&](QWidget* parent, std::function<void()> dismiss) {
+    dismissBanner = dismiss;
+    return new QWidget(parent);
+  });
+  showAppToast(&window_, QStringLiteral("replaces the banner"));
+  EXPECT_EQ(shownToasts().size(), 1);
+  dismissBanner();  // the replaced banner's dismiss is harmless
+  EXPECT_EQ(shownToasts().size(), 1);
+}
+
+TEST(ProgressBarTest, ValueIsClampedAndAbsentMeansRunning) {
+  HalvorenProgressBar bar;
+  bar.setValue(1.7);
+  EXPECT_EQ(bar.value(), 1.0);
+  bar.setValue(-0.2);
+  EXPECT_EQ(bar.value(), 0.0);
+  bar.setValue(std::nullopt);
+  EXPECT_EQ(bar.value(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace halvoren

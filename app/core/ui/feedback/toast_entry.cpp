@@ -1,0 +1,141 @@
+#include "app/core/ui/feedback/toast_entry.h"
+
+#include "app/core/motion/widget_clock.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/overlay/app_overlay.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsOpacityEffect>
+
+namespace halvoren {
+
+namespace {
+
+constexpr foundation::Duration kSlide{240};
+constexpr int kSide = 16;
+constexpr int kTop = 62;
+// Room around the content for its shadow (6 px down, blur 16).
+constexpr int kShadowPad = 24;
+constexpr double kContentRadius = 16;
+// An upward drag of this share of the height dismisses the toast.
+constexpr double kSwipeShare = 0.4;
+
+// The one entry on screen, process-wide: a new toast removes it.
+QPointer<ToastEntry>& currentEntry() {
+  static QPointer<ToastEntry> entry;
+  return entry;
+}
+
+}  // namespace
+
+ToastEntry::ToastEntry(AppOverlay* overlay, foundation::Duration displayFor, ContentBuilder content)
+    : overlay_(overlay), displayFor_(displayFor) {
+  setObjectName(QStringLiteral("app-toast"));
+  setAccessibleDescription(QStringLiteral("live region"));
+  content_ = content(this, [self = QPointer<ToastEntry>(this)] {
+    if (self) self->dismiss();
+  });
+  opacity_ = new QGraphicsOpacityEffect(this);
+  opacity_->setOpacity(0);
+  setGraphicsEffect(opacity_);
+}
+
+ToastEntry::~ToastEntry() {
+  // A disposed entry clears the slot only if the slot still points to it.
+  if (currentEntry() == this) currentEntry() = nullptr;
+}
+
+ToastEntry* ToastEntry::current() { return currentEntry(); }
+
+void ToastEntry::present() {
+  if (auto* previous = current(); previous && previous != this) previous->removeNow();
+  currentEntry() = this;
+  animation_ = std::make_unique<ClockAnimation>(clockOf(overlay_->window()), kSlide);
+  animation_->setCurves(easeOutCubic, easeInCubic);
+  animation_->setOnTick([this] { place(windowSize_); });
+  animation_->setOnStatus([this](ClockAnimation::Status status) { onStatus(status); });
+  overlay_->insert(
+      this, [this](QWidget*, QSize window) { place(window); }, AppOverlay::Layer::floating);
+  animation_->forward();
+}
+
+void ToastEntry::place(QSize window) {
+  windowSize_ = window;
+  const int width = std::max(0, window.width() - 2 * kSide);
+  const int height = content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height();
+  const double v = animation_ ? animation_->curvedValue() : 0.0;
+  const int slide = static_cast<int>(-(1.0 - v) * height + std::min(0.0, dragOffset_));
+  setGeometry(kSide - kShadowPad, kTop - kShadowPad + slide, width + 2 * kShadowPad, height + 2 * kShadowPad);
+  content_->setGeometry(kShadowPad, kShadowPad, width, height);
+  opacity_->setOpacity(v);
+}
+
+void ToastEntry::onStatus(ClockAnimation::Status status) {
+  if (status == ClockAnimation::Status::completed && !removed_) {
+    displayTimer_ = clockOf(overlay_->window()).singleShot(displayFor_, [this] { dismiss(); });
+  } else if (status == ClockAnimation::Status::dismissed && removed_) {
+    detach();
+  }
+}
+
+void ToastEntry::dismiss() {
+  if (removed_) return;
+  removed_ = true;
+  displayTimer_.cancel();
+  if (!overlay_ || !overlay_->contains(this)) {
+    detach();
+    return;
+  }
+  animation_->reverse();
+}
+
+void ToastEntry::removeNow() {
+  if (!removed_) {
+    removed_ = true;
+    displayTimer_.cancel();
+  }
+  if (animation_) animation_->stop();
+  detach();
+}
+
+void ToastEntry::detach() {
+  if (currentEntry() == this) currentEntry() = nullptr;
+  displayTimer_.cancel();
+  if (overlay_ && overlay_->contains(this)) {
+    overlay_->remove(this);
+  } else {
+    hide();
+    deleteLater();
+  }
+}
+
+void ToastEntry::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  paintShadow(p, roundedRect(QRectF(content_->geometry()), kContentRadius), QColor(0, 0, 0, 41), {0, 6}, 16);
+}
+
+void ToastEntry::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) dragStartY_ = event->globalPosition().y();
+}
+
+void ToastEntry::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragStartY_ || removed_) return;
+  dragOffset_ = event->globalPosition().y() - *dragStartY_;
+  place(windowSize_);
+}
+
+void ToastEntry::mouseReleaseEvent(QMouseEvent* event) {
+  if (!dragStartY_) return;
+  const double moved = event->globalPosition().y() - *dragStartY_;
+  dragStartY_.reset();
+  dragOffset_ = 0;
+  if (-moved >= content_->height() * kSwipeShare) {
+    removeNow();
+  } else if (!removed_) {
+    place(windowSize_);
+  }
+}
+
+}  // namespace halvoren

@@ -1,0 +1,74 @@
+// ToastEntry: one toast (or top banner) in the window's single toast slot: it slides in, stays for its display
+// time, slides out and removes itself. At most one is on screen: showing another removes the current one at once.
+//
+// Built by showAppToastVia / showAppTopBannerVia (show_app_toast.h); other code only finds it (object name
+// "app-toast") or dismisses it.
+//
+// UI thread only. Owned by the window through its AppOverlay; timers run on the window's clock.
+#pragma once
+
+#include "app/core/motion/clock_animation.h"
+
+#include "foundation/async/clock.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QGraphicsOpacityEffect;
+
+namespace halvoren {
+
+class AppOverlay;
+
+class ToastEntry : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Returns the content for the entry, given a dismiss callback (exit animation).
+  using ContentBuilder = std::function<QWidget*(QWidget* parent, std::function<void()> dismiss)>;
+
+  ToastEntry(AppOverlay* overlay, foundation::Duration displayFor, ContentBuilder content);
+  ~ToastEntry() override;
+
+  // The entry on screen now, or null.
+  static ToastEntry* current();
+
+  // Inserts the entry in the overlay above everything and starts the entry animation.
+  void present();
+  // Starts the exit animation (or removes at once when no longer on screen); later calls do nothing.
+  void dismiss();
+  // Removes the entry at once, without animation (replacement, swipe).
+  void removeNow();
+
+  bool isRemoved() const { return removed_; }
+  foundation::Duration displayFor() const { return displayFor_; }
+  QWidget* content() const { return content_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void place(QSize window);
+  void onStatus(ClockAnimation::Status status);
+  void detach();
+
+  QPointer<AppOverlay> overlay_;
+  foundation::Duration displayFor_;
+  QWidget* content_ = nullptr;
+  QGraphicsOpacityEffect* opacity_ = nullptr;
+  std::unique_ptr<ClockAnimation> animation_;
+  foundation::Timer displayTimer_;
+  bool removed_ = false;
+  QSize windowSize_;
+  std::optional<double> dragStartY_;
+  double dragOffset_ = 0;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,131 @@
+#include "app/core/ui/form/halvoren_form_row.h"
+
+#include "app/core/theme/icons.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_painting.h"
+
+#include <QtGui/QPainter>
+
+namespace halvoren {
+
+namespace {
+constexpr double kMinHeight = 52;
+constexpr double kPadH = 16;
+constexpr double kPadV = 12;
+constexpr double kLeadingGap = 10;
+constexpr double kValueGap = 8;
+constexpr double kChevron = 20;
+
+int naturalWidthOf(const QWidget* widget) {
+  if (auto* label = qobject_cast<const KitLabel*>(widget)) return label->naturalWidth();
+  return widget->sizeHint().width();
+}
+
+int heightOf(const QWidget* widget, int width) {
+  return widget->hasHeightForWidth() ? widget->heightForWidth(width) : widget->sizeHint().height();
+}
+}  // namespace
+
+FormRowWidths formRowWidths(double available, bool hasValue, bool flexibleValue, double titleNatural,
+                            double valueNatural) {
+  const double w = std::max(0.0, available - kValueGap);
+  if (!hasValue) return {available, 0};
+  if (flexibleValue) {
+    const double title = std::min(titleNatural, 0.6 * w);
+    return {title, w - title};
+  }
+  const double value = std::min(valueNatural, 0.85 * w);
+  return {w - value, value};
+}
+
+HalvorenFormRow::HalvorenFormRow(const QString& title, QWidget* parent) : TapTarget(parent) {
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+  setTitle(title);
+}
+
+void HalvorenFormRow::replace(QWidget*& slot, QWidget* widget) {
+  if (slot) slot->deleteLater();
+  slot = widget;
+  if (slot) {
+    slot->setParent(this);
+    slot->show();
+  }
+  relayout();
+}
+
+void HalvorenFormRow::setTitle(const QString& title) {
+  setAccessibleName(title);
+  replace(title_, new KitLabel(title, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; }));
+}
+
+void HalvorenFormRow::setTitleWidget(QWidget* title) { replace(title_, title); }
+
+void HalvorenFormRow::setValue(const QString& value) {
+  auto* label = new KitLabel(value, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; });
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  replace(value_, label);
+}
+
+void HalvorenFormRow::setValueWidget(QWidget* value) { replace(value_, value); }
+
+void HalvorenFormRow::setLeading(QWidget* leading) { replace(leading_, leading); }
+
+void HalvorenFormRow::setChevron(bool chevron) {
+  chevron_ = chevron;
+  relayout();
+  update();
+}
+
+void HalvorenFormRow::setFlexibleValue(bool flexible) {
+  flexibleValue_ = flexible;
+  relayout();
+}
+
+QSize HalvorenFormRow::sizeHint() const {
+  int content = title_ ? heightOf(title_, 200) : 0;
+  if (value_) content = std::max(content, heightOf(value_, 120));
+  if (leading_) content = std::max(content, leading_->sizeHint().height());
+  return QSize(343, static_cast<int>(std::max(kMinHeight, content + 2 * kPadV)));
+}
+
+void HalvorenFormRow::relayout() {
+  double x = kPadH;
+  double right = width() - kPadH;
+  if (leading_) {
+    const QSize hint = leading_->sizeHint();
+    leading_->setGeometry(static_cast<int>(x), (height() - hint.height()) / 2, hint.width(), hint.height());
+    x += hint.width() + kLeadingGap;
+  }
+  if (chevron_) right -= kChevron;
+  const double available = std::max(0.0, right - x);
+  const FormRowWidths widths = formRowWidths(available, value_ != nullptr, flexibleValue_,
+                                             title_ ? naturalWidthOf(title_) : 0, value_ ? naturalWidthOf(value_) : 0);
+  if (title_) {
+    const int h = std::min(heightOf(title_, static_cast<int>(widths.title)), height());
+    title_->setGeometry(static_cast<int>(x), (height() - h) / 2, static_cast<int>(widths.title), h);
+  }
+  if (value_) {
+    const int h = std::min(heightOf(value_, static_cast<int>(widths.value)), height());
+    value_->setGeometry(static_cast<int>(right - widths.value), (height() - h) / 2, static_cast<int>(widths.value), h);
+  }
+}
+
+void HalvorenFormRow::resizeEvent(QResizeEvent* event) {
+  TapTarget::resizeEvent(event);
+  relayout();
+}
+
+void HalvorenFormRow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath shape;
+  shape.addRect(rect());
+  paintInk(p, shape);
+  if (chevron_) {
+    paintIcon(p, QRectF(width() - kPadH - kChevron, (height() - kChevron) / 2, kChevron, kChevron), Icons::caretRight,
+              kChevron, kitColors(this).labelTertiary);
+  }
+}
+
+}  // namespace halvoren

@@ -1,0 +1,65 @@
+// HalvorenFormRow: one row of a form card: an optional leading view, the title, an optional value and an
+// optional chevron. Tappable (with ink) only when a tap or long-press callback is given; a right click is the
+// long press on desktop.
+//
+//   auto* row = new HalvorenFormRow(u"Language"_s, this);
+//   row->setValue(u"English"_s);
+//   row->setChevron(true);
+//   row->setOnTap([this] { openLanguage(); });
+//   row->setObjectName(u"settings-language"_s);
+//
+// Texts get the default styles (title 17 px labelPrimary, value 17 px labelSecondary); a custom view replaces
+// them. UI thread only. Owns the views it is given.
+#pragma once
+
+#include "app/core/ui/common/tap_target.h"
+
+namespace halvoren {
+
+class KitLabel;
+
+class HalvorenFormRow : public TapTarget {
+  Q_OBJECT
+
+ public:
+  explicit HalvorenFormRow(const QString& title = {}, QWidget* parent = nullptr);
+
+  void setTitle(const QString& title);
+  void setTitleWidget(QWidget* title);
+  void setValue(const QString& value);
+  void setValueWidget(QWidget* value);
+  void setLeading(QWidget* leading);
+  void setChevron(bool chevron);
+  void setFlexibleValue(bool flexible);
+
+  QWidget* titleWidget() const { return title_; }
+  QWidget* valueWidget() const { return value_; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return QSize(100, 52); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void relayout();
+  void replace(QWidget*& slot, QWidget* widget);
+
+  QWidget* title_ = nullptr;
+  QWidget* value_ = nullptr;
+  QWidget* leading_ = nullptr;
+  bool chevron_ = false;
+  bool flexibleValue_ = false;
+};
+
+// The widths of the title and the value within `available` (the row less its leading view and chevron):
+// without a value the title takes all; otherwise title and value share it as the row's rules say.
+struct FormRowWidths {
+  double title = 0;
+  double value = 0;
+};
+FormRowWidths formRowWidths(double available, bool hasValue, bool flexibleValue, double titleNatural,
+                            double valueNatural);
+
+}  // namespace halvoren

@@ -1,0 +1,71 @@
+#include "app/core/ui/glass/glass_icon_button.h"
+
+#include "app/core/theme/icons.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/glass/glass_surface.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+namespace halvoren {
+
+namespace {
+constexpr double kDot = 8;
+constexpr double kDotInset = 5;
+}  // namespace
+
+void paintGlassAccentDot(QPainter& painter, const QWidget* widget, const QRectF& box) {
+  painter.save();
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(colors(widget).accent);
+  painter.drawEllipse(QRectF(box.right() - kDotInset - kDot, box.top() + kDotInset, kDot, kDot));
+  painter.restore();
+}
+
+GlassIconButton::GlassIconButton(char32_t icon, QString label, QWidget* parent)
+    : TapTarget(parent), icon_(icon), dotMarker_(new QWidget(this)), press_(this, PressEffect::grow, PressHaptic::selection) {
+  setAccessibleName(label);
+  setFixedSize(buttonSize_, buttonSize_);
+  // The dot is painted by the button; this empty child carries its key so that tests and tools can find it.
+  dotMarker_->setObjectName(QStringLiteral("glass-icon-button-dot"));
+  dotMarker_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  dotMarker_->hide();
+  applyGlassShadow(this);
+  callbacksChanged();
+}
+
+void GlassIconButton::setDot(bool dot) {
+  dot_ = dot;
+  dotMarker_->setVisible(dot);
+  dotMarker_->setGeometry(static_cast<int>(buttonSize_ - kDotInset - kDot), static_cast<int>(kDotInset),
+                          static_cast<int>(kDot), static_cast<int>(kDot));
+  // Announced as selected while the dot is shown.
+  setAccessibleDescription(dot ? QStringLiteral("selected") : QString());
+  update();
+}
+
+void GlassIconButton::setSizes(int buttonSize, int iconSize) {
+  buttonSize_ = buttonSize;
+  iconSize_ = iconSize;
+  setFixedSize(buttonSize, buttonSize);
+  setDot(dot_);
+}
+
+void GlassIconButton::callbacksChanged() { press_.setEnabled(isEnabled()); }
+
+void GlassIconButton::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  press_.applyScale(p, rect());
+  const QRectF box(rect());
+  paintGlass(p, this, box, std::nullopt);
+  // A button without its callback is dimmed; the glass behind it stays.
+  if (!isEnabled()) p.setOpacity(0.4);
+  QPainterPath circle;
+  circle.addEllipse(box);
+  paintInk(p, circle);
+  paintIcon(p, box, icon_, iconSize_, kitColors(this).textStrong);
+  if (dot_) paintGlassAccentDot(p, this, box);
+}
+
+}  // namespace halvoren

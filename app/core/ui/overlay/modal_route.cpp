@@ -1,0 +1,72 @@
+#include "app/core/ui/overlay/modal_route.h"
+
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/overlay/app_overlay.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+
+namespace halvoren {
+
+ModalRoute::ModalRoute(QWidget* content, PlaceContent place, bool barrierDismissible)
+    : content_(content), place_(std::move(place)), barrierDismissible_(barrierDismissible) {
+  setObjectName(QStringLiteral("modal-route"));
+  content_->setParent(this);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+ModalRoute* ModalRoute::of(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    if (auto* route = dynamic_cast<const ModalRoute*>(w)) return const_cast<ModalRoute*>(route);
+  }
+  return nullptr;
+}
+
+void ModalRoute::open(AppOverlay* overlay) {
+  overlay_ = overlay;
+  overlay->insert(this, [](QWidget* entry, QSize window) { entry->setGeometry(QRect(QPoint(), window)); });
+  content_->show();
+  setFocus();
+}
+
+void ModalRoute::close(std::any result) {
+  if (closed_) return;
+  closed_ = true;
+  if (overlay_) {
+    overlay_->remove(this);
+  } else {
+    hide();
+    deleteLater();
+  }
+  completer_.complete(std::move(result));
+}
+
+void ModalRoute::relayoutContent() {
+  if (place_) place_(content_, size());
+}
+
+void ModalRoute::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kitColors(this).dimming);
+}
+
+void ModalRoute::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  relayoutContent();
+}
+
+void ModalRoute::mousePressEvent(QMouseEvent* event) {
+  // Presses on the content never reach here; this is the barrier.
+  if (barrierDismissible_ && !content_->geometry().contains(event->position().toPoint())) close();
+}
+
+void ModalRoute::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && barrierDismissible_) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace halvoren

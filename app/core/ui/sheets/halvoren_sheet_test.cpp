@@ -1,0 +1,72 @@
+#include "app/core/ui/sheets/halvoren_sheet.h"
+
+#include "app/core/motion/widget_clock.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/sheets/halvoren_sheet_close_button.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/async/shared_future.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+class SheetTest : public ::testing::Test {
+ protected:
+  SheetTest() {
+    setApplicationTheme(HalvorenTheme::dark());
+    setWidgetClock(&window_, &clock_);
+    window_.resize(500, 1000);
+    window_.show();
+  }
+  ~SheetTest() override { clearApplicationTheme(); }
+
+  foundation::FakeClock clock_;
+  QWidget window_;
+};
+
+TEST(SheetHeightTest, FactorAppliesToTheHeightLeftAboveTheKeyboard) {
+  EXPECT_DOUBLE_EQ(sheetContentHeight(1000, 300, 0.9), 630);
+  EXPECT_DOUBLE_EQ(sheetContentHeight(1000, 0, 0.5), 500);
+  EXPECT_DOUBLE_EQ(sheetContentHeight(400, 600, 0.9), 0) << "a keyboard taller than the window leaves nothing";
+}
+
+TEST_F(SheetTest, CloseButtonReturnsNoResult) {
+  foundation::SharedFuture<std::optional<int>> picked(showHalvorenSheet<int>(
+      &window_, [](QWidget* sheet) { return new QWidget(sheet); }, QStringLiteral("Pick")));
+  auto* close = window_.findChild<HalvorenSheetCloseButton*>(QStringLiteral("halvoren-sheet-close"));
+  ASSERT_NE(close, nullptr);
+  QTest::mouseClick(close, Qt::LeftButton);
+  clock_.flushMicrotasks();
+  ASSERT_TRUE(picked.isReady());
+  EXPECT_EQ(picked.result(), std::nullopt);
+}
+
+TEST_F(SheetTest, ContentClosesWithAValueAndAFactorSizesTheSheet) {
+  QWidget* content = nullptr;
+  foundation::SharedFuture<std::optional<QString>> picked(showHalvorenSheet<QString>(
+      &window_,
+      [&](QWidget* sheet) {
+        content = new QWidget(sheet);
+        return content;
+      },
+      QStringLiteral("Pick"), 0.9));
+  ASSERT_NE(content, nullptr);
+  auto* panel = window_.findChild<QWidget*>(QStringLiteral("halvoren-sheet"));
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(content->height(), 900) << "0.9 of the 1000 px window, below the handle and header";
+  EXPECT_EQ(panel->geometry().bottom(), window_.height() - 1);
+
+  closeHalvorenSheet(content, QStringLiteral("Anna"));
+  clock_.flushMicrotasks();
+  ASSERT_TRUE(picked.isReady());
+  EXPECT_EQ(picked.result(), QStringLiteral("Anna"));
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,118 @@
+#include "app/core/ui/toolbars/auth_top_bar.h"
+
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/glass/glass_icon_button.h"
+#include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
+#include "app/core/ui/toolbars/top_bar_back_button.h"
+
+#include <QtGui/QPainter>
+
+namespace halvoren {
+
+namespace {
+constexpr double kHeight = 54;
+constexpr double kSide = 16;
+constexpr double kButton = 44;
+constexpr double kEndGap = 8;
+constexpr double kSubtitleGap = 1;
+}  // namespace
+
+double authTopBarTitleInset(int endItems) {
+  const int n = std::max(1, endItems);
+  return n * kButton + kSide + (n - 1) * kEndGap;
+}
+
+AuthTopBar::AuthTopBar(QWidget* parent) : QWidget(parent) {
+  setFixedHeight(static_cast<int>(kHeight));
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void AuthTopBar::adopt(QWidget*& slot, QWidget* widget) {
+  if (slot) slot->deleteLater();
+  slot = widget;
+  if (slot) {
+    slot->setParent(this);
+    slot->show();
+  }
+  relayout();
+}
+
+void AuthTopBar::setTitle(std::optional<QString> title) {
+  title_ = std::move(title);
+  setAccessibleName(title_.value_or(QString()));
+  update();
+}
+
+void AuthTopBar::setSubtitle(std::optional<QString> subtitle) {
+  subtitle_ = std::move(subtitle);
+  update();
+}
+
+void AuthTopBar::setOnBack(std::function<void()> onBack) {
+  if (!onBack) {
+    if (back_) back_->deleteLater();
+    back_ = nullptr;
+    return;
+  }
+  if (!back_) {
+    back_ = new TopBarBackButton(this);
+    back_->show();
+  }
+  back_->setOnTap(std::move(onBack));
+  relayout();
+}
+
+void AuthTopBar::setLeadingGlassButton(GlassIconButton* button) { adopt(leading_, button); }
+
+void AuthTopBar::setTrailing(QWidget* trailing) { adopt(trailing_, trailing); }
+
+void AuthTopBar::setEndIconButton(AuthTopBarIconButton* button) { adopt(endButton_, button); }
+
+double AuthTopBar::titleInset() const {
+  return authTopBarTitleInset((endButton_ ? 1 : 0) + (trailing_ ? 1 : 0));
+}
+
+void AuthTopBar::relayout() {
+  const auto centreY = [this](const QWidget* w) { return (height() - w->height()) / 2; };
+  if (leading_) leading_->move(static_cast<int>(kSide), centreY(leading_));
+  if (back_) {
+    back_->move(static_cast<int>(kSide), centreY(back_));
+    back_->raise();  // over the leading glass button when both are given
+  }
+  double right = width() - kSide;
+  if (trailing_) {
+    const QSize hint = trailing_->sizeHint();
+    trailing_->setGeometry(static_cast<int>(right - hint.width()), (height() - hint.height()) / 2, hint.width(),
+                           hint.height());
+    right -= hint.width() + kEndGap;
+  }
+  if (endButton_) endButton_->move(static_cast<int>(right - endButton_->width()), centreY(endButton_));
+}
+
+void AuthTopBar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  relayout();
+}
+
+void AuthTopBar::paintEvent(QPaintEvent*) {
+  if (!title_) return;
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const auto k = kitColors(this);
+  const double inset = titleInset();
+  const double w = std::max(0.0, width() - 2 * inset);
+  const QFont titleFont = kitFont(this, TextStyles::title);
+  const QFont subtitleFont = kitFont(this, TextStyles::footnote);
+  const TextOptions oneLine{.maxLines = 1, .alignment = Qt::AlignHCenter | Qt::AlignTop, .wrap = false};
+  const double titleH = textHeight(*title_, titleFont, w, oneLine);
+  const double subtitleH = subtitle_ ? textHeight(*subtitle_, subtitleFont, w, oneLine) + kSubtitleGap : 0;
+  double y = (height() - titleH - subtitleH) / 2;
+  drawText(p, QRectF(inset, y, w, titleH), *title_, titleFont, k.labelPrimary, oneLine);
+  if (subtitle_) {
+    y += titleH + kSubtitleGap;
+    drawText(p, QRectF(inset, y, w, subtitleH), *subtitle_, subtitleFont, k.labelSecondary, oneLine);
+  }
+}
+
+}  // namespace halvoren

@@ -1,0 +1,90 @@
+#include "app/core/ui/toolbars/halvoren_top_bar.h"
+
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/toolbars/scroll_to_top_tap_zone.h"
+#include "app/core/ui/toolbars/top_bar_scrim.h"
+
+#include <QtGui/QPainter>
+
+namespace halvoren {
+
+namespace {
+constexpr int kRow = 54;
+constexpr int kSide = 16;
+constexpr int kSlot = 44;
+constexpr double kSubtitleGap = 1;
+}  // namespace
+
+HalvorenTopBar::HalvorenTopBar(QString title, QWidget* parent)
+    : QWidget(parent), title_(std::move(title)), tapZone_(new ScrollToTopTapZone(this)) {
+  setAccessibleName(title_);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setFixedHeight(sizeHint().height());
+}
+
+QSize HalvorenTopBar::sizeHint() const { return QSize(375, kRow + (bottom_ ? bottom_->sizeHint().height() : 0)); }
+
+void HalvorenTopBar::adopt(QWidget*& slot, QWidget* widget) {
+  if (slot) slot->deleteLater();
+  slot = widget;
+  if (slot) {
+    slot->setParent(this);
+    slot->show();
+  }
+  setFixedHeight(sizeHint().height());
+  relayout();
+}
+
+void HalvorenTopBar::setSubtitle(std::optional<QString> subtitle) {
+  subtitle_ = std::move(subtitle);
+  update();
+}
+
+void HalvorenTopBar::setLeading(QWidget* leading) { adopt(leading_, leading); }
+void HalvorenTopBar::setTrailing(QWidget* trailing) { adopt(trailing_, trailing); }
+void HalvorenTopBar::setBottom(QWidget* bottom) { adopt(bottom_, bottom); }
+
+void HalvorenTopBar::setScrimColor(std::optional<QColor> color) {
+  scrim_ = std::move(color);
+  update();
+}
+
+void HalvorenTopBar::relayout() {
+  tapZone_->setGeometry(rect());
+  tapZone_->lower();
+  if (leading_) {
+    const QSize s = leading_->sizeHint();
+    leading_->setGeometry(kSide, (kRow - s.height()) / 2, s.width(), s.height());
+  }
+  if (trailing_) {
+    const QSize s = trailing_->sizeHint();
+    trailing_->setGeometry(width() - kSide - s.width(), (kRow - s.height()) / 2, s.width(), s.height());
+  }
+  if (bottom_) bottom_->setGeometry(0, kRow, width(), height() - kRow);
+}
+
+void HalvorenTopBar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  relayout();
+}
+
+void HalvorenTopBar::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const auto k = kitColors(this);
+  paintTopBarScrim(p, QRectF(rect()), scrim_.value_or(k.bgPrimary));
+  const double left = kSide + (leading_ ? leading_->width() : kSlot);
+  const double right = width() - kSide - (trailing_ ? trailing_->width() : kSlot);
+  const double w = std::max(0.0, right - left);
+  const QFont titleFont = kitFont(this, TextStyles::title);
+  const QFont subtitleFont = kitFont(this, TextStyles::footnote);
+  const TextOptions oneLine{.maxLines = 1, .alignment = Qt::AlignHCenter | Qt::AlignTop, .wrap = false};
+  const double titleH = textHeight(title_, titleFont, w, oneLine);
+  const double subtitleH = subtitle_ ? textHeight(*subtitle_, subtitleFont, w, oneLine) + kSubtitleGap : 0;
+  double y = (kRow - titleH - subtitleH) / 2;
+  drawText(p, QRectF(left, y, w, titleH), title_, titleFont, k.labelPrimary, oneLine);
+  if (subtitle_) drawText(p, QRectF(left, y + titleH + kSubtitleGap, w, subtitleH), *subtitle_, subtitleFont, k.labelSecondary, oneLine);
+}
+
+}  // namespace halvoren

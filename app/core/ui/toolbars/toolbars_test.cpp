@@ -1,0 +1,125 @@
+#include "app/core/ui/toolbars/auth_top_bar.h"
+#include "app/core/ui/toolbars/auth_top_bar_check_button.h"
+#include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
+#include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/core/ui/toolbars/scroll_to_top_binding.h"
+#include "app/core/ui/toolbars/scroll_to_top_tap_zone.h"
+
+#include "app/core/motion/widget_clock.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+
+#include "foundation/async/fake_clock.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+#include <gtest/gtest.h>
+
+using namespace std::chrono_literals;
+
+namespace halvoren {
+namespace {
+
+class ToolbarsTest : public ::testing::Test {
+ protected:
+  ToolbarsTest() {
+    setApplicationTheme(HalvorenTheme::light());
+    setWidgetClock(&window_, &clock_);
+    window_.resize(375, 600);
+  }
+  ~ToolbarsTest() override { clearApplicationTheme(); }
+
+  // A list 2000 px high in a 600 px window.
+  QScrollArea* makeList(QWidget* parent) {
+    auto* list = new QScrollArea(parent);
+    auto* content = new QWidget;
+    content->setFixedSize(300, 2000);
+    list->setWidget(content);
+    list->setGeometry(0, 0, 375, 600);
+    return list;
+  }
+
+  foundation::FakeClock clock_;
+  QWidget window_;
+};
+
+TEST(AuthTopBarTest, TitleInsetGrowsWithTheEndSlot) {
+  EXPECT_DOUBLE_EQ(authTopBarTitleInset(0), 60);
+  EXPECT_DOUBLE_EQ(authTopBarTitleInset(1), 60);
+  EXPECT_DOUBLE_EQ(authTopBarTitleInset(2), 112);
+}
+
+TEST_F(ToolbarsTest, TopBarInsetsTheTitleByWhatItsEndSlotHolds) {
+  AuthTopBar bar;
+  bar.setTitle(QStringLiteral("Profile"));
+  EXPECT_DOUBLE_EQ(bar.titleInset(), 60);
+  bar.setEndIconButton(new AuthTopBarIconButton(0xE1CA, QStringLiteral("Copy")));
+  bar.setTrailing(new QWidget);
+  EXPECT_DOUBLE_EQ(bar.titleInset(), 112);
+}
+
+TEST_F(ToolbarsTest, RoundButtonsWithoutCallbackAreDisabled) {
+  AuthTopBarCheckButton check;
+  EXPECT_FALSE(check.isEnabled());
+  EXPECT_EQ(check.accessibleName(), QStringLiteral("Submit"));
+  AuthTopBarIconButton icon(0xE1CA, QStringLiteral("Copy"));
+  EXPECT_FALSE(icon.isEnabled());
+  icon.setOnTap([] {});
+  EXPECT_TRUE(icon.isEnabled());
+}
+
+TEST_F(ToolbarsTest, ScrollToTopAnimatesOnlyFromBeyondOnePixel) {
+  auto* list = makeList(&window_);
+  window_.show();
+  list->verticalScrollBar()->setValue(1);
+  EXPECT_FALSE(scrollControllerToTop(list));
+  EXPECT_FALSE(scrollControllerToTop(nullptr));
+
+  list->verticalScrollBar()->setValue(200);
+  EXPECT_TRUE(scrollControllerToTop(list));
+  clock_.advance(130ms);
+  EXPECT_GT(list->verticalScrollBar()->value(), 0);
+  EXPECT_LT(list->verticalScrollBar()->value(), 200);
+  clock_.advance(130ms);
+  EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+}
+
+TEST_F(ToolbarsTest, RegistryKeepsTheNewerBindingOfASlot) {
+  auto registry = std::make_shared<ScrollToTopRegistry>();
+  auto* first = makeList(&window_);
+  auto* second = makeList(&window_);
+  auto* older = new ScrollToTopBinding(registry, first, HomeScrollSlot::chats, new QWidget, &window_);
+  auto* newer = new ScrollToTopBinding(registry, second, HomeScrollSlot::chats, new QWidget, &window_);
+  EXPECT_EQ(registry->controllerOf(HomeScrollSlot::chats), second);
+  delete older;
+  EXPECT_EQ(registry->controllerOf(HomeScrollSlot::chats), second);
+  delete newer;
+  EXPECT_EQ(registry->controllerOf(HomeScrollSlot::chats), nullptr);
+  EXPECT_FALSE(registry->scrollToTop(HomeScrollSlot::songs));
+}
+
+TEST_F(ToolbarsTest, TapOnTheBarScrollsTheBoundListAndOutsideABindingDoesNothing) {
+  auto registry = std::make_shared<ScrollToTopRegistry>();
+  auto* screen = new QWidget;
+  auto* list = makeList(screen);
+  auto* bar = new HalvorenAppBar(screen);
+  bar->setGeometry(0, 0, 375, 54);
+  auto* binding = new ScrollToTopBinding(registry, list, std::nullopt, screen, &window_);
+  binding->setGeometry(0, 0, 375, 600);
+  window_.show();
+  list->verticalScrollBar()->setValue(300);
+  auto* zone = bar->findChild<ScrollToTopTapZone*>(QStringLiteral("scroll-to-top-tap-zone"));
+  ASSERT_NE(zone, nullptr);
+  EXPECT_FALSE(zone->testAttribute(Qt::WA_TransparentForMouseEvents));
+  QTest::mouseClick(zone, Qt::LeftButton, {}, QPoint(187, 10));
+  clock_.advance(260ms);
+  EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+
+  ScrollToTopTapZone outside;
+  EXPECT_TRUE(outside.testAttribute(Qt::WA_TransparentForMouseEvents));
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,30 @@
+// The gallery's catalogue: one entry per kit control (or group of variants), each built on a stage of a given
+// size, and the renderer that paints every entry in the light and the dark theme to PNG files.
+//
+//   const QStringList files = renderGallery(u"/tmp/kit"_s);   // "<name>-light.png", "<name>-dark.png", …
+//
+// UI thread only; needs a QApplication (offscreen is fine) and the bundled fonts loaded.
+#pragma once
+
+#include <QtCore/QSize>
+#include <QtCore/QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace halvoren::gallery {
+
+struct GalleryEntry {
+  QString name;
+  QSize size;
+  // Builds the control(s) on `stage`; overlays (toasts, sheets, dialogs) go into the stage's window overlay.
+  std::function<void(QWidget* stage)> build;
+};
+
+QList<GalleryEntry> galleryEntries();
+
+// Renders every entry in both themes into `directory`; returns the files written.
+QStringList renderGallery(const QString& directory);
+
+}  // namespace halvoren::gallery

@@ -1,0 +1,93 @@
+// Reading a large reply: a 5 MB page of workspace members (nested roles with permission lists, dates,
+// optional texts) decoded into ListWorkspaceMembersApiResponse through the type registry, next to parsing
+// the same text with nlohmann alone, which every reply pays anyway.
+#include "foundation/json/json.h"
+#include "halvoren_api/model/workspaces_models.h"
+#include "halvoren_api/src/deserialize/deserialize.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using halvoren::foundation::Json;
+
+Json role(int id, int permissions) {
+  Json codes = Json::array();
+  for (int p = 0; p < permissions; ++p) codes.push_back("workspace:module" + std::to_string(p) + ":read");
+  return Json{{"id", id},
+              {"name", "Role " + std::to_string(id)},
+              {"system", id % 3 == 0},
+              {"permissionCodes", codes},
+              {"memberCount", 10 + id},
+              {"createdAt", "2023-0" + std::to_string(1 + id % 9) + "-14T08:15:30.250Z"}};
+}
+
+// About 5 MB of JSON text.
+const std::string& memberPageText() {
+  static const std::string text = [] {
+    static const char* const statuses[] = {"ORG_ADMIN", "MEMBER", "ATTENDEE", "GUEST"};
+    Json members = Json::array();
+    for (int i = 0; members.dump().size() < 5'000'000; ++i) {
+      for (int batch = 0; batch < 200; ++batch, ++i) {
+        Json m = {{"userId", 100000 + i},
+                  {"firstName", "Анна " + std::to_string(i)},
+                  {"lastName", "Smith-Ivanova"},
+                  {"username", "user_" + std::to_string(i)},
+                  {"phone", "+7999" + std::to_string(1000000 + i)},
+                  {"avatarUrl", "https://cdn.example.org/avatars/" + std::to_string(i) + ".webp"},
+                  {"bio", "Choir, youth ministry and Sunday school volunteer."},
+                  {"locale", "ru"},
+                  {"lastSeenAt", "2024-03-01T09:30:00.123456Z"},
+                  {"status", statuses[i % 4]},
+                  {"memberSince", "2021-09-05T00:00:00.000Z"},
+                  {"role", role(i % 7, 8)},
+                  {"joinedAt", "2021-09-05T10:00:00+03:00"},
+                  {"additionalRoles", Json::array({role(i % 5 + 10, 3), role(i % 4 + 20, 2)})}};
+        if (i % 2) m["displayTitle"] = "Deacon";
+        members.push_back(std::move(m));
+      }
+    }
+    Json envelope = {
+        {"success", true},
+        {"data", std::move(members)},
+        {"error", nullptr},
+        {"meta", {{"requestId", "bench"}}},
+        {"pagination", {{"page", 0}, {"size", 9000}, {"totalElements", 9000}, {"totalPages", 1}}}};
+    return envelope.dump();
+  }();
+  return text;
+}
+
+void BM_ApiParseMemberPage(benchmark::State& state) {
+  const std::string& text = memberPageText();
+  for (auto _ : state) benchmark::DoNotOptimize(Json::parse(text));
+  state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
+}
+BENCHMARK(BM_ApiParseMemberPage)->Unit(benchmark::kMillisecond);
+
+void BM_ApiDecodeMemberPage(benchmark::State& state) {
+  const Json json = Json::parse(memberPageText());
+  const QString name = QStringLiteral("ListWorkspaceMembersApiResponse");
+  for (auto _ : state) {
+    auto reply = halvoren::api::deserialize<halvoren::api::ListWorkspaceMembersApiResponse>(json, name);
+    benchmark::DoNotOptimize(reply.data.size());
+  }
+  state.SetBytesProcessed(qint64(state.iterations()) * qint64(memberPageText().size()));
+}
+BENCHMARK(BM_ApiDecodeMemberPage)->Unit(benchmark::kMillisecond);
+
+// What a reply costs end to end: the text parsed, then decoded.
+void BM_ApiReadMemberPageFromText(benchmark::State& state) {
+  const std::string& text = memberPageText();
+  const QString name = QStringLiteral("ListWorkspaceMembersApiResponse");
+  for (auto _ : state) {
+    auto reply =
+        halvoren::api::deserialize<halvoren::api::ListWorkspaceMembersApiResponse>(Json::parse(text), name);
+    benchmark::DoNotOptimize(reply.data.size());
+  }
+}
+BENCHMARK(BM_ApiReadMemberPageFromText)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "halvoren_api/src/api/api_call.h"
+
+#include "foundation/http/http_exception.h"
+#include "halvoren_api/src/deserialize/deserialize.h"
+
+namespace halvoren::api {
+namespace {
+
+using foundation::HttpErrorKind;
+using foundation::HttpException;
+
+StringMap<QString> apiKeyScheme() {
+  return {{QStringLiteral("type"), QStringLiteral("apiKey")},
+          {QStringLiteral("name"), QStringLiteral("ApiKeyAuth")},
+          {QStringLiteral("keyName"), QStringLiteral("X-Api-Key")},
+          {QStringLiteral("where"), QStringLiteral("header")}};
+}
+
+StringMap<QString> bearerScheme() {
+  return {{QStringLiteral("type"), QStringLiteral("http")},
+          {QStringLiteral("scheme"), QStringLiteral("bearer")},
+          {QStringLiteral("name"), QStringLiteral("BearerAuth")}};
+}
+
+std::shared_ptr<foundation::RequestOptions> compose(const foundation::HttpClient& client,
+                                                    const ApiCall::Request& request) {
+  auto options = client.compose(request.method, request.path);
+  options->queryParameters = request.query;
+  for (const auto& entry : request.headers.entries())
+    for (const QString& value : entry.values) options->headers.add(entry.name, value);
+  options->extra.set(QStringLiteral("secure"), ApiCall::securityList(request.security));
+  return options;
+}
+
+// The reply's body as the envelope's class; any failure becomes the client's unknown-kind error that still
+// carries the response.
+std::any readEnvelope(const foundation::HttpResponse& response, const char* replyClass) {
+  if (response.data.isNull()) return {};
+  try {
+    const foundation::Json* body = response.data.json();
+    if (!body)
+      throw DeserializeTypeError(
+          QStringLiteral("The reply of %1 is not JSON.").arg(QLatin1String(replyClass)));
+    return deserialize(*body, QString::fromLatin1(replyClass));
+  } catch (const std::exception& e) {
+    throw HttpException(HttpErrorKind::unknown, response.requestOptions, response, std::current_exception(),
+                        QString::fromUtf8(e.what()));
+  }
+}
+
+}  // namespace
+
+ApiCall::SecurityList ApiCall::securityList(Security security) {
+  switch (security) {
+    case Security::none:
+      return {};
+    case Security::apiKeyAndBearer:
+      return {apiKeyScheme(), bearerScheme()};
+    case Security::bearer:
+      return {bearerScheme()};
+  }
+  return {};
+}
+
+QCoro::Task<ApiCall::RawReply> ApiCall::exchange(std::shared_ptr<foundation::HttpClient> client,
+                                                 Request request) {
+  auto options = compose(*client, request);
+  if (request.body) {
+    std::exception_ptr failure;
+    try {
+      options->body = foundation::RequestBody::fromJson(request.body());
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (failure)
+      throw HttpException(HttpErrorKind::unknown, options, std::nullopt, failure,
+                          foundation::describeException(failure));
+    if (request.jsonContentType) options->setContentType(QStringLiteral("application/json"));
+  }
+  foundation::HttpResponse response = co_await client->fetch(options);
+  std::any envelope = readEnvelope(response, request.replyClass);
+  co_return RawReply{std::move(response), std::move(envelope)};
+}
+
+}  // namespace halvoren::api

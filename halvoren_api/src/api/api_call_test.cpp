@@ -1,0 +1,229 @@
+#include "halvoren_api/src/api/api_call.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/http/fake_http_transport.h"
+#include "foundation/http/http_testing.h"
+#include "halvoren_api/api/auth_api.h"
+#include "halvoren_api/api/presence_api.h"
+#include "halvoren_api/api/uploads_api.h"
+#include "halvoren_api/api/user_account_lifecycle_api.h"
+#include "halvoren_api/api/user_block_api.h"
+#include "halvoren_api/api/user_public_api.h"
+#include "halvoren_api/api/user_storage_files_api.h"
+#include "halvoren_api/api/workspace_member_api.h"
+#include "halvoren_api/api/workspace_public_api.h"
+#include "halvoren_api/src/model/model_decode_error.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace halvoren::api {
+namespace {
+
+using foundation::FakeReply;
+using foundation::HttpErrorKind;
+using foundation::Json;
+using foundation::testing::httpFailure;
+using foundation::testing::runTask;
+
+class ApiCallTest : public ::testing::Test {
+ protected:
+  static foundation::BaseOptions base() {
+    foundation::BaseOptions options;
+    options.baseUrl = u"https://api.example.com"_s;
+    return options;
+  }
+
+  const foundation::TransportRequest& lastRequest() const { return transport->requests().constLast(); }
+
+  static Json envelope(Json data) {
+    return {
+        {"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r1"}}}};
+  }
+
+  foundation::FakeClock clock;
+  std::shared_ptr<foundation::FakeHttpTransport> transport =
+      std::make_shared<foundation::FakeHttpTransport>(clock);
+  std::shared_ptr<foundation::HttpClient> client =
+      std::make_shared<foundation::HttpClient>(base(), transport);
+};
+
+TEST_F(ApiCallTest, BuildsEachRequestAsItsOperationDeclares) {
+  const DeviceInfo device{
+      .deviceId = u"d1"_s, .deviceName = u"PC"_s, .platform = DeviceInfoPlatformEnum::DESKTOP};
+  struct Case {
+    const char* what;
+    std::function<void()> send;
+    const char* method;
+    const char* url;
+    std::optional<QByteArray> body;  // none: no body and no content type
+  };
+  const Case cases[] = {
+      {"integer path parameter, no body", [&] { runTask(clock, AuthApi(client).deleteSession(42)); },
+       "DELETE", "https://api.example.com/api/v1/auth/sessions/42", std::nullopt},
+      {"list query repeated per element",
+       [&] {
+         runTask(clock, PresenceApi(client).getPresence({5, 9}));
+       },
+       "GET", "https://api.example.com/api/v1/presence?userIds=5&userIds=9", std::nullopt},
+      {"text path parameter kept in its segment",
+       [&] { runTask(clock, WorkspacePublicApi(client).getPublicWorkspace(u"a/b?c"_s)); }, "GET",
+       "https://api.example.com/api/v1/public/workspaces/a%2Fb%3Fc", std::nullopt},
+      {"slug of unreserved characters unchanged",
+       [&] { runTask(clock, UserPublicApi(client).getPublicUser(u"anna.k-b_1"_s)); }, "GET",
+       "https://api.example.com/api/v1/public/users/by-username/anna.k-b_1", std::nullopt},
+      {"fixed query value always sent", [&] { runTask(clock, UserBlockApi(client).listBlockedUsers(0)); },
+       "GET", "https://api.example.com/api/v1/users/me/blocks?page=0&size=100", std::nullopt},
+      {"optional query left out",
+       [&] { runTask(clock, UserStorageFilesApi(client).listUserStorageFiles(7, u"SIZE_DESC"_s, 2)); }, "GET",
+       "https://api.example.com/api/v1/user/storage/files?workspaceId=7&sort=SIZE_DESC&page=2&size=50",
+       std::nullopt},
+      {"optional query given, in declared order",
+       [&] {
+         runTask(clock,
+                 UserStorageFilesApi(client).listUserStorageFiles(7, u"DATE_DESC"_s, 0, u"IMAGE"_s, 30));
+       },
+       "GET",
+       "https://api.example.com/api/v1/user/storage/files?workspaceId=7&kindGroup=IMAGE&olderThanDays=30"
+       "&sort=DATE_DESC&page=0&size=50",
+       std::nullopt},
+      {"defaulted page, enums by wire text",
+       [&] {
+         runTask(clock, WorkspaceMemberApi(client).listWorkspaceMembers(
+                            100, u"Анна"_s, QList{MembershipStatus::MEMBER, MembershipStatus::ORG_ADMIN}));
+       },
+       "GET",
+       "https://api.example.com/api/v1/workspace/members?search=%D0%90%D0%BD%D0%BD%D0%B0&status=MEMBER"
+       "&status=ORG_ADMIN&page=0&size=100",
+       std::nullopt},
+      {"JSON body of the request model",
+       [&] {
+         runTask(clock, AuthApi(client).verifyOtp(VerifyOtpRequest{u"+100"_s, u"123456"_s, device}));
+       },
+       "POST", "https://api.example.com/api/v1/auth/otp/verify",
+       QByteArray(
+           R"({"phone":"+100","code":"123456","deviceInfo":{"deviceId":"d1","deviceName":"PC","platform":"DESKTOP"}})")},
+      {"account deletion without a request sends null",
+       [&] { runTask(clock, UserAccountLifecycleApi(client).deleteAccount()); }, "DELETE",
+       "https://api.example.com/api/v1/users/me", QByteArray("null")},
+      {"account deletion with a password",
+       [&] { runTask(clock, UserAccountLifecycleApi(client).deleteAccount(DeleteAccountRequest{u"pw"_s})); },
+       "DELETE", "https://api.example.com/api/v1/users/me", QByteArray(R"({"password":"pw"})")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    transport->enqueue(FakeReply::bytes(200, {}));  // an empty body: nothing to decode
+    c.send();
+    const auto& sent = lastRequest();
+    EXPECT_EQ(sent.method, QByteArray(c.method));
+    EXPECT_EQ(sent.url.toEncoded(), QByteArray(c.url));
+    EXPECT_EQ(sent.body, c.body);
+    // The account deletion names no content type itself; the client implies it for its JSON body.
+    EXPECT_EQ(sent.headers.value(u"content-type"_s),
+              c.body ? std::optional(u"application/json"_s) : std::nullopt);
+    EXPECT_FALSE(sent.headers.contains(u"X-Api-Key"_s));
+  }
+}
+
+TEST_F(ApiCallTest, RecordsTheDeclaredSecurityAndOnlyTheIdempotencyKeyHeader) {
+  const MediaUploadInitRequest request{
+      {MediaUploadDescriptor{.kind = MediaUploadKind::AVATAR, .contentType = u"image/png"_s, .size = 10}}};
+  transport->enqueue(FakeReply::bytes(200, {}));
+  const auto init = runTask(clock, UploadsApi(client).initUploads(u"local-7"_s, request));
+  EXPECT_EQ(lastRequest().headers.value(u"Idempotency-Key"_s), u"local-7"_s);
+  EXPECT_EQ(lastRequest().body,
+            QByteArray(R"({"uploads":[{"kind":"AVATAR","contentType":"image/png","size":10}]})"));
+  EXPECT_EQ(init.requestOptions->extra.get<ApiCall::SecurityList>(u"secure"_s),
+            ApiCall::securityList(ApiCall::Security::apiKeyAndBearer));
+  const auto& protectedList = ApiCall::securityList(ApiCall::Security::apiKeyAndBearer);
+  ASSERT_EQ(protectedList.size(), 2);
+  EXPECT_EQ(*protectedList[0].find(u"name"_s), u"ApiKeyAuth"_s);
+  EXPECT_EQ(*protectedList[1].find(u"scheme"_s), u"bearer"_s);
+
+  transport->enqueue(FakeReply::bytes(200, {}));
+  const auto publicUser = runTask(clock, UserPublicApi(client).getPublicUser(u"anna"_s));
+  EXPECT_EQ(publicUser.requestOptions->extra.get<ApiCall::SecurityList>(u"secure"_s),
+            ApiCall::SecurityList{});
+  EXPECT_FALSE(lastRequest().headers.contains(u"Idempotency-Key"_s));
+
+  transport->enqueue(FakeReply::bytes(200, {}));
+  const auto restore =
+      runTask(clock, UserAccountLifecycleApi(client).restoreAccount(RestoreAccountRequest{}));
+  EXPECT_EQ(restore.requestOptions->extra.get<ApiCall::SecurityList>(u"secure"_s),
+            ApiCall::securityList(ApiCall::Security::bearer));
+}
+
+TEST_F(ApiCallTest, DecodesTheReplyIntoItsEnvelope) {
+  transport->enqueue(FakeReply::json(200, envelope(Json::array({{{"id", 7},
+                                                                 {"deviceName", "PC"},
+                                                                 {"platform", "DESKTOP"},
+                                                                 {"lastActiveAt", "2024-03-01T09:30:00Z"},
+                                                                 {"isCurrent", true}}})))
+                         .withHeader(u"x-request-id"_s, u"r1"_s));
+  const auto reply = runTask(clock, AuthApi(client).listSessions());
+  ASSERT_TRUE(reply.data);
+  ASSERT_EQ(reply.data->data.size(), 1);
+  EXPECT_EQ(reply.data->data[0].lastActiveAt, foundation::DateTime::utc(2024, 3, 1, 9, 30));
+  EXPECT_EQ(reply.statusCode, 200);
+  EXPECT_EQ(reply.headers.value(u"x-request-id"_s), u"r1"_s);
+  EXPECT_EQ(reply.requestOptions->path, u"/api/v1/auth/sessions"_s);
+
+  // An empty body is no failure: the envelope is simply absent.
+  transport->enqueue(FakeReply::bytes(204, {}));
+  EXPECT_FALSE(runTask(clock, AuthApi(client).logout()).data);
+}
+
+TEST_F(ApiCallTest, AnUndecodableReplyFailsAsUnknownKeepingTheResponse) {
+  const Json withoutRequestId = {
+      {"success", true}, {"data", nullptr}, {"error", nullptr}, {"meta", Json::object()}};
+  transport->enqueue(FakeReply::json(200, withoutRequestId));
+  auto failure = httpFailure(clock, AuthApi(client).logout());
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
+  ASSERT_TRUE(failure->response());
+  EXPECT_EQ(failure->response()->statusCode, 200);
+  EXPECT_EQ(*failure->response()->data.json(), withoutRequestId);
+  try {
+    std::rethrow_exception(failure->error());
+  } catch (const ModelDecodeError& e) {
+    EXPECT_EQ(e.className(), u"ApiMeta"_s);
+    EXPECT_EQ(e.key(), u"requestId"_s);
+  }
+
+  // A body that is not JSON at all, or not an object, fails the same way.
+  transport->enqueue(FakeReply::text(200, u"<html>"_s));
+  failure = httpFailure(clock, AuthApi(client).logout());
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
+  transport->enqueue(FakeReply::json(200, Json::array()));
+  failure = httpFailure(clock, AuthApi(client).logout());
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
+  EXPECT_EQ(failure->response()->statusCode, 200);
+
+  // The client's own failures pass unchanged.
+  transport->enqueue(FakeReply::json(404, Json::object()));
+  failure = httpFailure(clock, AuthApi(client).logout());
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->kind(), HttpErrorKind::badResponse);
+}
+
+TEST_F(ApiCallTest, ABodyThatCannotBeEncodedFailsBeforeAnythingIsSent) {
+  ApiCall::Request call{.method = u"POST"_s,
+                        .path = u"/api/v1/x"_s,
+                        .security = ApiCall::Security::none,
+                        .replyClass = "VoidApiResponse"};
+  call.body = []() -> Json { throw std::runtime_error("cannot encode"); };
+  auto failure = httpFailure(clock, ApiCall::run<VoidApiResponse>(client, std::move(call)));
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
+  EXPECT_FALSE(failure->response());
+  EXPECT_EQ(failure->requestOptions()->uri().toString(), u"https://api.example.com/api/v1/x"_s);
+  EXPECT_TRUE(transport->requests().isEmpty());
+}
+
+}  // namespace
+}  // namespace halvoren::api

@@ -1,0 +1,133 @@
+#include "halvoren_api/src/deserialize/deserialize.h"
+
+#include "foundation/json/json.h"
+#include "halvoren_api/src/deserialize/model_reader.h"
+#include "halvoren_api/src/model/json_text_form.h"
+
+#include <QtCore/QRegularExpression>
+
+#include <charconv>
+#include <string_view>
+#include <unordered_map>
+
+namespace halvoren::api {
+namespace {
+
+using foundation::Json;
+using ReadFn = std::any (*)(const Json&);
+
+const std::unordered_map<std::string_view, ReadFn>& readersByName() {
+  static const auto table = [] {
+    std::unordered_map<std::string_view, ReadFn> byName;
+    for (const auto& span : modelReaderTables())
+      for (const ModelReader& reader : span) byName.emplace(reader.name, reader.read);
+    return byName;
+  }();
+  return table;
+}
+
+[[noreturn]] void cannotDeserialize() { throw DeserializeError(QStringLiteral("Cannot deserialize")); }
+
+bool isWhole(const Json& value) {
+  return value.is_number_integer() &&
+         !(value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(INT64_MAX));
+}
+
+// An integer literal as the server's original client accepted it: blanks around, a sign, decimal digits
+// or "0x" and hexadecimal digits.
+qint64 parseInteger(const QString& text) {
+  const QByteArray bytes = text.trimmed().toUtf8();
+  std::string_view s(bytes.constData(), size_t(bytes.size()));
+  bool negative = false;
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  int base = 10;
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    base = 16;
+    s.remove_prefix(2);
+  }
+  std::uint64_t magnitude = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), magnitude, base);
+  const std::uint64_t limit = negative ? std::uint64_t(INT64_MAX) + 1 : std::uint64_t(INT64_MAX);
+  if (s.empty() || error != std::errc() || end != s.data() + s.size() || magnitude > limit)
+    throw DeserializeFormatError(QStringLiteral("Invalid integer: %1").arg(text));
+  return negative ? qint64(0 - magnitude) : qint64(magnitude);
+}
+
+double parseDouble(const QString& text) {
+  static const QRegularExpression literal(
+      QStringLiteral(R"(^[+-]?(NaN|Infinity|(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)$)"));
+  const QString trimmed = text.trimmed();
+  if (!literal.match(trimmed).hasMatch())
+    throw DeserializeFormatError(QStringLiteral("Invalid double: %1").arg(text));
+  if (trimmed.endsWith(QLatin1String("NaN"))) return std::numeric_limits<double>::quiet_NaN();
+  if (trimmed.endsWith(QLatin1String("Infinity")))
+    return trimmed.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
+                                                : std::numeric_limits<double>::infinity();
+  return trimmed.toDouble();
+}
+
+std::any readNamed(const Json& value, const QString& name, bool growable) {
+  if (name == QLatin1String("String")) return jsonTextForm(value);
+  if (name == QLatin1String("int"))
+    return isWhole(value) ? value.get<qint64>() : parseInteger(jsonTextForm(value));
+  if (name == QLatin1String("bool")) {
+    if (value.is_boolean()) return value.get<bool>();
+    const QString text = jsonTextForm(value).toLower();
+    return text == QLatin1String("true") || text == QLatin1String("1");
+  }
+  if (name == QLatin1String("double")) {
+    if (value.is_number()) return value.get<double>();
+    return parseDouble(jsonTextForm(value));
+  }
+
+  const QByteArray utf8 = name.toUtf8();
+  const auto& readers = readersByName();
+  if (auto it = readers.find(std::string_view(utf8.constData(), size_t(utf8.size()))); it != readers.end()) {
+    if (!value.is_object())
+      throw DeserializeTypeError(QStringLiteral("A %1 is read from a JSON object, not from %2.")
+                                     .arg(name, QString::fromStdString(value.type_name())));
+    return it->second(value);
+  }
+
+  static const QRegularExpression listName(QStringLiteral("^List<(.*)>$"));
+  static const QRegularExpression mapName(QStringLiteral("^Map<String,(.*)>$"));
+  if (value.is_array()) {
+    if (const auto match = listName.match(name); match.hasMatch()) {
+      const QString element = match.captured(1);
+      QList<std::any> out;
+      out.reserve(qsizetype(value.size()));
+      for (const Json& e : value) out.append(readNamed(e, element, growable));
+      return out;
+    }
+  }
+  // Decoded JSON never holds a set, so a "Set<…>" name has nothing to match and ends below.
+  if (value.is_object()) {
+    if (const auto match = mapName.match(name); match.hasMatch()) {
+      const QString element = match.captured(1).trimmed();
+      StringMap<std::any> out;
+      for (const auto& [key, e] : value.get_ref<const Json::object_t&>())
+        out.append(QString::fromStdString(key)) = readNamed(e, element, growable);
+      return out;
+    }
+  }
+  cannotDeserialize();
+}
+
+}  // namespace
+
+std::any deserialize(const foundation::Json& value, const QString& typeName, bool growable) {
+  return readNamed(value, typeName, growable);
+}
+
+namespace detail {
+
+void throwResultTypeMismatch(const QString& typeName) {
+  throw DeserializeTypeError(
+      QStringLiteral("The value read as %1 is not of the requested type.").arg(typeName));
+}
+
+}  // namespace detail
+}  // namespace halvoren::api

@@ -1,0 +1,82 @@
+// deserialize: the type registry. A decoded JSON value and the name of a type in, a value of that type out.
+//
+// Names: "String", "int", "bool" and "double" convert as their text forms allow ("bool" is true exactly for
+// true, "true" in any letter case and "1"); a model class name runs that class's reader (the value must
+// be an object); "List<T>" converts each element of an array, "Map<String,T>" each value of an object (the
+// element name trimmed). Anything else, a name that differs from a class only in letter case included,
+// fails with "Cannot deserialize". Every REST operation reads its reply envelope through here.
+//
+//   auto reply = deserialize<ListSessionsApiResponse>(body, u"ListSessionsApiResponse"_s);
+//   QList<qint64> ids = deserialize<QList<qint64>>(json, u"List<int>"_s);
+//   std::any any = deserialize(json, u"Map<String, ApiMeta>"_s);   // StringMap<std::any> of ApiMeta
+//
+// Results: QString, qint64, bool, double, the model struct, QList<std::any>, StringMap<std::any>; the typed
+// form converts them (element by element for lists and maps) and throws DeserializeTypeError on a mismatch.
+// Throws ModelDecodeError from a reader, or the errors of deserialize_error.h. `growable` is accepted for
+// the callers' sake and changes nothing: the lists built here can always grow.
+//
+// The name table is built once on first use (thread-safe); calls keep no other state.
+#pragma once
+
+#include "halvoren_api/src/deserialize/deserialize_error.h"
+#include "halvoren_api/src/model/json_fwd.h"
+#include "halvoren_api/src/model/string_map.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <any>
+
+namespace halvoren::api {
+
+std::any deserialize(const foundation::Json& value, const QString& typeName, bool growable = true);
+
+namespace detail {
+
+[[noreturn]] void throwResultTypeMismatch(const QString& typeName);
+
+template <typename T>
+struct FromAny {
+  static T convert(std::any&& value, const QString& typeName) {
+    if (T* result = std::any_cast<T>(&value)) return std::move(*result);
+    throwResultTypeMismatch(typeName);
+  }
+};
+
+template <>
+struct FromAny<std::any> {
+  static std::any convert(std::any&& value, const QString&) { return std::move(value); }
+};
+
+template <typename T>
+struct FromAny<QList<T>> {
+  static QList<T> convert(std::any&& value, const QString& typeName) {
+    auto* list = std::any_cast<QList<std::any>>(&value);
+    if (!list) throwResultTypeMismatch(typeName);
+    QList<T> out;
+    out.reserve(list->size());
+    for (std::any& element : *list) out.append(FromAny<T>::convert(std::move(element), typeName));
+    return out;
+  }
+};
+
+template <typename T>
+struct FromAny<StringMap<T>> {
+  static StringMap<T> convert(std::any&& value, const QString& typeName) {
+    auto* map = std::any_cast<StringMap<std::any>>(&value);
+    if (!map) throwResultTypeMismatch(typeName);
+    StringMap<T> out;
+    for (const auto& [key, element] : *map)
+      out.append(key) = FromAny<T>::convert(std::any(element), typeName);
+    return out;
+  }
+};
+
+}  // namespace detail
+
+template <typename T>
+T deserialize(const foundation::Json& value, const QString& typeName, bool growable = true) {
+  return detail::FromAny<T>::convert(deserialize(value, typeName, growable), typeName);
+}
+
+}  // namespace halvoren::api

@@ -1,0 +1,142 @@
+"""Tests of tools/api_generator.py: schema mistakes are refused with their file and line; output is sound.
+
+Run by ctest (api_generator_test) from the tools folder: python3 -m unittest api_generator_test
+"""
+import contextlib
+import glob
+import io
+import os
+import tempfile
+import textwrap
+import unittest
+
+import api_generator
+
+REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+BASE = """\
+model ApiMeta
+  requestId  String  required
+"""
+
+
+class GeneratorTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+
+    def write(self, name, text):
+        path = os.path.join(self.dir.name, name)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(textwrap.dedent(text))
+        return path
+
+    def run_generator(self, *args):
+        err = io.StringIO()
+        with contextlib.redirect_stderr(err), contextlib.redirect_stdout(io.StringIO()) as out:
+            code = api_generator.main(["--root", self.dir.name, *args])
+        return code, err.getvalue(), out.getvalue()
+
+    def test_refuses_schema_mistakes_naming_file_and_line(self):
+        cases = [
+            ("unknown member type",
+             "model A\n  id int required\n  when Instant optional\n",
+             "a.api:3: unknown type `Instant`"),
+            ("unknown element type",
+             "model A\n  ids List<Long> required\n",
+             "a.api:2: unknown type `Long`"),
+            ("unknown envelope payload",
+             BASE + "envelope GetAApiResponse: Missing\n",
+             "a.api:3: unknown type `Missing`"),
+            ("duplicate class",
+             BASE + "model B\n  x int required\n\nenum B: X, Y\n",
+             "a.api:6: duplicate class `B` (first declared at a.api:3)"),
+            ("unknown body model",
+             BASE + "operation AApi.send: POST /api/v1/a\n  auth protected\n  body Nothing\n"
+                    "  reply ApiMeta\n",
+             "a.api:5: unknown body model `Nothing`"),
+            ("unknown reply model",
+             BASE + "operation AApi.get: GET /api/v1/a\n  auth public\n  reply Nothing\n",
+             "a.api:5: unknown reply model `Nothing`"),
+            ("path placeholder without a path line",
+             BASE + "operation AApi.get: GET /api/v1/a/{id}\n  auth public\n  reply ApiMeta\n",
+             "a.api:3: AApi.get: path placeholders ['id'] and path lines [] differ"),
+            ("default of another type",
+             "model A\n  visible bool default=\"yes\"\n",
+             'a.api:2: default "yes" does not fit type `bool`'),
+            ("unknown presence",
+             "model A\n  id int mandatory\n",
+             "a.api:2: unknown presence `mandatory`"),
+            ("member name that C++ reserves",
+             "model A\n  delete bool required\n",
+             "a.api:2: `delete` cannot be a C++ member name"),
+            ("models holding each other",
+             "model A\n  b B optional\nmodel B\n  a A optional\n",
+             "models hold each other in a cycle: A -> B -> A"),
+        ]
+        for what, text, message in cases:
+            with self.subTest(what):
+                path = self.write("a.api", text)
+                code, err, _ = self.run_generator("--check", path)
+                self.assertEqual(code, 1)
+                self.assertIn(message, err)
+
+    def test_duplicate_class_across_files(self):
+        first = self.write("one.api", BASE)
+        second = self.write("two.api", "# shared\nmodel ApiMeta\n  id int required\n")
+        code, err, _ = self.run_generator("--check", first, second)
+        self.assertEqual(code, 1)
+        self.assertIn("two.api:2: duplicate class `ApiMeta` (first declared at one.api:1)", err)
+
+    def test_package_schema_is_valid(self):
+        schemas = sorted(glob.glob(os.path.join(REPO, "halvoren_api", "schema", "*.api")))
+        self.assertTrue(schemas)
+        code, err, _ = self.run_generator("--check", *schemas)
+        self.assertEqual((code, err), (0, ""))
+
+    def test_emits_members_keys_and_presence(self):
+        path = self.write("probe.api", BASE + textwrap.dedent("""\
+            model Doc
+              required  bool        required  member required_
+              seenAt    DateTime    required-nullable
+              tags      Set<String> optional
+              visibility String     default="MEMBERS"
+              meta      ApiMeta     required
+            enum Timeout: m15="M15", OFF
+            """))
+        out = os.path.join(self.dir.name, "out")
+        code, err, _ = self.run_generator("--out", out, "--include-prefix", "x", path)
+        self.assertEqual((code, err), (0, ""))
+        with open(os.path.join(out, "model", "probe_models.h"), encoding="utf-8") as f:
+            header = f.read()
+        with open(os.path.join(out, "model", "probe_models.cpp"), encoding="utf-8") as f:
+            source = f.read()
+        self.assertTrue(header.startswith("// Generated by tools/api_generator.py from probe.api."))
+        # ApiMeta comes before Doc, which holds it by value.
+        self.assertLess(header.index("struct ApiMeta {"), header.index("struct Doc {"))
+        for line in ["  bool required_ = false;", "  std::optional<foundation::DateTime> seenAt;",
+                     "  std::optional<QList<QString>> tags;", '  QString visibility{QStringLiteral("MEMBERS")};',
+                     "enum class Timeout : int { m15, OFF };"]:
+            self.assertIn(line, header)
+        self.assertIn('{"required", Presence::Required, &schema::Bool,', source)
+        self.assertIn('{"seenAt", Presence::RequiredNullable, &schema::OptionalDateTime,', source)
+        self.assertIn('constexpr const char* kWireTimeout[] = {"M15", "OFF"};', source)
+
+    def test_large_family_is_split_and_unchanged_files_are_kept(self):
+        models = "".join(f"model M{i}\n  id int required\n" for i in range(api_generator.MODELS_PER_FILE + 5))
+        path = self.write("big.api", models)
+        out = os.path.join(self.dir.name, "out")
+        code, _, listed = self.run_generator("--out", out, "--registry", "--list-outputs", path)
+        self.assertEqual(code, 0)
+        names = sorted(os.path.relpath(p, out) for p in listed.split())
+        self.assertEqual(names, ["deserialize/model_registry_table.cpp", "model/big_models.cpp",
+                                 "model/big_models.h", "model/big_models_2.cpp"])
+        self.run_generator("--out", out, "--registry", path)
+        header = os.path.join(out, "model", "big_models.h")
+        os.utime(header, (1, 1))
+        self.run_generator("--out", out, "--registry", path)
+        self.assertEqual(os.path.getmtime(header), 1)
+
+
+if __name__ == "__main__":
+    unittest.main()

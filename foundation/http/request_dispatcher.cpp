@@ -1,15 +1,10 @@
 #include "foundation/http/request_dispatcher.h"
 
+#include "foundation/http/url_origin.h"
+
 namespace halvoren::foundation {
 
 namespace {
-
-int effectivePort(const QUrl& url) { return url.port(url.scheme() == QLatin1String("https") ? 443 : 80); }
-
-bool sameOrigin(const QUrl& a, const QUrl& b) {
-  return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
-         a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && effectivePort(a) == effectivePort(b);
-}
 
 bool isRedirectStatus(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -102,7 +97,7 @@ std::optional<TransportRequest> RequestDispatcher::followRedirect(const Transpor
     next.headers.remove(QStringLiteral("content-type"));
     next.headers.remove(QStringLiteral("content-length"));
   }
-  if (!sameOrigin(hop.url, target)) {
+  if (!isSameOrigin(hop.url, target)) {
     next.headers.remove(QStringLiteral("authorization"));
     next.headers.remove(QStringLiteral("cookie"));
   }

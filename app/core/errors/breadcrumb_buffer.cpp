@@ -1,0 +1,35 @@
+#include "app/core/errors/breadcrumb_buffer.h"
+
+#include <QtCore/QRegularExpression>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+BreadcrumbBuffer::BreadcrumbBuffer(std::shared_ptr<const foundation::Clock> clock)
+    : clock_(clock ? std::move(clock) : std::make_shared<foundation::SystemClock>()) {}
+
+void BreadcrumbBuffer::add(const QString& category, const QString& message) {
+  while (entries_.size() >= static_cast<size_t>(capacity)) entries_.pop_front();
+  entries_.push_back(Breadcrumb{clock_->now().toLocal(), category, redactSecrets(message)});
+}
+
+void BreadcrumbBuffer::clear() { entries_.clear(); }
+
+QList<Breadcrumb> BreadcrumbBuffer::snapshot() const {
+  const size_t skip = entries_.size() > static_cast<size_t>(snapshotSize) ? entries_.size() - snapshotSize : 0;
+  return QList<Breadcrumb>(entries_.begin() + static_cast<std::ptrdiff_t>(skip), entries_.end());
+}
+
+QString BreadcrumbBuffer::redactSecrets(const QString& text) {
+  static const QRegularExpression urlQuery(u"(\\b[a-zA-Z][a-zA-Z0-9+.-]*://[^\\s?#]*)\\?[^\\s#]*"_s);
+  static const QRegularExpression bearer(u"(\\bBearer\\s+)\\S+"_s, QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression jwt(u"\\beyJ[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]*"_s);
+  QString result = text;
+  result.replace(urlQuery, u"\\1?<redacted>"_s);
+  result.replace(bearer, u"\\1<redacted>"_s);
+  result.replace(jwt, u"<redacted>"_s);
+  return result;
+}
+
+}  // namespace halvoren

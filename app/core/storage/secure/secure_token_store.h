@@ -1,0 +1,72 @@
+// SecureTokenStore: the TokenStore over the secure credential storage, with an in-memory copy.
+//
+// The tokens live in one entry, "auth.tokens.v2", as the compact JSON object {"a","r","ae","re"} (expiries in
+// whole milliseconds, rounded down). Older installs kept four separate entries; they are still read when the
+// record is absent, and the next save writes the record and deletes them.
+//
+// After the first read, read() answers from memory without the lock or the storage: the authentication
+// interceptor reads before every request. Concurrent first reads share one storage read. Storage work of the
+// first read, save() and clear() runs under one lock, in the order asked. A save whose write fails still makes
+// the new tokens current for this process (storage keeps what it had) and reports through onPersistError.
+// A first read that fails boots signed out through onReadFailure; when the failure says the stored data cannot
+// be decrypted, the whole secure storage is wiped (the install id too).
+//
+//   auto store = std::make_shared<SecureTokenStore>(storage,
+//       [](std::exception_ptr e) { addBreadcrumb(u"keychain persist failed: "_s + describeException(e)); },
+//       [](std::exception_ptr e, bool wiped) { … });
+//   auto tokens = co_await store->read();
+//
+// UI thread only. The store must outlive the operations it starts (main keeps one for the process). Token
+// texts are never printed or logged here.
+#pragma once
+#include "app/core/storage/secure/token_store.h"
+#include "foundation/async/async_mutex.h"
+#include "foundation/async/shared_future.h"
+#include "foundation/ports/secure_storage.h"
+#include <exception>
+#include <functional>
+
+namespace halvoren {
+
+class SecureTokenStore : public TokenStore {
+ public:
+  using PersistErrorCallback = std::function<void(std::exception_ptr error)>;
+  using ReadFailureCallback = std::function<void(std::exception_ptr error, bool wiped)>;
+
+  SecureTokenStore(std::shared_ptr<foundation::SecureStorage> storage, PersistErrorCallback onPersistError,
+                   ReadFailureCallback onReadFailure);
+
+  QCoro::Task<std::optional<AuthTokens>> read() override;
+  QCoro::Task<> save(AuthTokens tokens) override;
+  QCoro::Task<> clear() override;
+  foundation::Stream<std::optional<AuthTokens>> watch() override { return changes_.stream(); }
+
+  // The record's text for `tokens`; also the form tests compare storage against.
+  static QString encodeRecord(const AuthTokens& tokens);
+
+ private:
+  using MaybeTokens = std::optional<AuthTokens>;
+
+  QCoro::Task<MaybeTokens> runFirstRead();
+  QCoro::Task<MaybeTokens> readPersisted();
+  QCoro::Task<MaybeTokens> readLegacy();
+  QCoro::Task<> writeRecord(QString text);
+  QCoro::Task<> deleteLegacy();
+  QCoro::Task<> wipe();
+  void setFirstRead(foundation::SharedFuture<MaybeTokens> future);
+  void forgetFirstRead();
+
+  std::shared_ptr<foundation::SecureStorage> storage_;
+  PersistErrorCallback onPersistError_;
+  ReadFailureCallback onReadFailure_;
+  foundation::AsyncMutex lock_;
+  foundation::StreamController<MaybeTokens> changes_;
+  MaybeTokens cachedTokens_;
+  std::optional<foundation::SharedFuture<MaybeTokens>> firstRead_;
+  // Bumped whenever firstRead_ is replaced, so that a first read which finished before read() could store it
+  // does not overwrite what that read itself (or a save) put there.
+  quint64 firstReadGeneration_ = 0;
+  bool legacyMayExist_ = true;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,68 @@
+#include "app/core/storage/db/app_database.h"
+
+#include "app/core/storage/db/schema_migration.h"
+#include "app/core/storage/db/schema_repair.h"
+
+#include "foundation/async/error.h"
+#include "foundation/sql/text_contains.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QStandardPaths>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+using foundation::SqlConnection;
+
+namespace {
+QString locateDatabaseFile(const std::function<QString()>& supportDirectory) {
+  const QString dir = supportDirectory ? supportDirectory()
+                                       : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  if (dir.isEmpty()) throw Error(u"The platform has no application support directory"_s);
+  if (!QDir().mkpath(dir)) throw Error(u"Cannot create the application support directory "_s + dir);
+  return dir + u"/"_s + AppDatabase::fileName;
+}
+
+QCoro::Task<QString> locateDatabaseFileTask(std::function<QString()> supportDirectory) {
+  co_return locateDatabaseFile(supportDirectory);
+}
+}  // namespace
+
+std::shared_ptr<AppDatabase> AppDatabase::atFile(AppDatabaseOptions options) {
+  return std::shared_ptr<AppDatabase>(new AppDatabase(std::move(options)));
+}
+
+AppDatabase::AppDatabase(AppDatabaseOptions options)
+    : AppDatabaseTables(*this),
+      options_(std::move(options)),
+      report_(std::make_shared<SchemaReport>()),
+      connection_({.locateFile = [directory = options_.supportDirectory] { return locateDatabaseFileTask(directory); },
+                   .onOpen = [report = report_](SqlConnection& c) { openSchema(c, *report); },
+                   .clock = options_.clock,
+                   .faults = options_.faults}) {}
+
+AppDatabase::~AppDatabase() = default;
+
+QCoro::Task<QString> AppDatabase::databaseFile() const { return locateDatabaseFileTask(options_.supportDirectory); }
+
+void AppDatabase::openSchema(SqlConnection& c, SchemaReport& report) {
+  foundation::registerTextContains(c);
+  const int version = c.userVersion();
+  if (version > schemaVersion) {
+    // Written by a newer client: its schema is not ours to change, and stamping it 26 would make that client
+    // skip its own steps later.
+    c.debugPrint(u"Local DB schema v%1 is newer than v%2: left as it is (no upgrade, repair or version change)"_s
+                     .arg(version)
+                     .arg(schemaVersion));
+    return;
+  }
+  if (version == 0) {
+    SchemaMigration::createSchema(c);
+  } else if (version != schemaVersion) {
+    c.transaction([&] { SchemaMigration::upgradeSchema(c, version); });
+  }
+  SchemaRepair::run(c, report);
+  if (version != schemaVersion) c.setUserVersion(schemaVersion);
+}
+
+}  // namespace halvoren

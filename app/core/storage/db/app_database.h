@@ -1,0 +1,74 @@
+// AppDatabase: the client's one local database — the SQLite file "halvoren.sqlite" in the application support
+// directory, schema version 26, reached through one connection on its own worker thread.
+//
+// Constructing it touches no file. The first statement locates the file (creating the directory), opens it,
+// creates a new file in full or runs the upgrade ladder in one transaction, runs the repair at open, and sets
+// the stored version to 26 — before any other statement runs. A failed open is remembered: every statement
+// of this object fails with that error; a new object is needed to try again (boot recovery does that). A file
+// stamped by a newer client (above 26) is used as it is: no upgrade, no repair, no new version.
+//
+//   auto db = AppDatabase::atFile();
+//   auto rows = co_await db->run([kv = &db->appKv()](foundation::SqlConnection& c) { return c.selectRows(*kv); });
+//   db->createdSchemaObjects();     // what the repair created (read once the first statement has finished)
+//
+// Data access objects reach the tables through the accessors here and run their statements through run()
+// and watch() (see foundation::Database: a closure that owns captures is passed by name). A closure runs on
+// the worker: capture descriptors by pointer and plain values, never a shared_ptr to the database.
+//
+// UI thread only, apart from the table and index accessors, which closures may use on the worker. Start-up
+// owns the object; it lives for the process unless boot recovery closes it.
+#pragma once
+
+#include "app/core/storage/db/app_database_options.h"
+#include "app/core/storage/db/app_database_tables.h"
+#include "app/core/storage/db/schema_report.h"
+
+#include "foundation/sql/database.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QStringList>
+
+#include <memory>
+
+namespace halvoren {
+
+class AppDatabase : public AppDatabaseTables {
+ public:
+  static constexpr int schemaVersion = 26;
+  static inline const QString fileName = QStringLiteral("halvoren.sqlite");
+
+  static std::shared_ptr<AppDatabase> atFile(AppDatabaseOptions options = {});
+  ~AppDatabase();
+
+  // The support directory's path + "/halvoren.sqlite"; creates the directory when missing and fails when the
+  // platform has none.
+  QCoro::Task<QString> databaseFile() const;
+
+  foundation::Database& connection() { return connection_; }
+  template <typename F>
+  auto run(F&& f) {
+    return connection_.run(std::forward<F>(f));
+  }
+  template <typename F>
+  auto watch(QStringList tables, F&& query) {
+    return connection_.watch(std::move(tables), std::forward<F>(query));
+  }
+  // Ends every watch, then closes the connection. Only boot recovery closes a database.
+  QCoro::Task<> close() { return connection_.close(); }
+
+  QStringList createdSchemaObjects() const { return report_->createdSchemaObjects(); }
+  QStringList takenIndexNames() const { return report_->takenIndexNames(); }
+
+  const AppDatabaseOptions& options() const { return options_; }
+
+ private:
+  explicit AppDatabase(AppDatabaseOptions options);
+  static void openSchema(foundation::SqlConnection& c, SchemaReport& report);
+
+  AppDatabaseOptions options_;
+  std::shared_ptr<SchemaReport> report_;
+  foundation::Database connection_;
+};
+
+}  // namespace halvoren

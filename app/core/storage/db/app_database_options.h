@@ -1,0 +1,27 @@
+// AppDatabaseOptions: where AppDatabase finds its file, and the test hooks of its open.
+//
+//   AppDatabase::atFile();                                                     // the platform's directory
+//   AppDatabase::atFile({.supportDirectory = [dir] { return dir; }});          // a test's temporary directory
+//   AppDatabase::atFile({.clock = &fakeClock, .faults = {.openDelay = 60s}});   // a slow first open
+//
+// A plain value; a replacement database made during recovery gets the same options.
+#pragma once
+
+#include "foundation/async/clock.h"
+#include "foundation/sql/database.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+
+namespace halvoren {
+
+struct AppDatabaseOptions {
+  // The application support directory; an empty text means the platform has none. Unset: the platform's
+  // writable application data location.
+  std::function<QString()> supportDirectory;
+  foundation::Clock* clock = nullptr;  // needed only with faults.openDelay
+  foundation::DatabaseFaults faults;
+};
+
+}  // namespace halvoren

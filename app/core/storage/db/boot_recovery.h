@@ -1,0 +1,34 @@
+// The boot read of the settings, with recovery from a damaged database file.
+//
+// readBootKvWithRecovery reads `keys` from app_kv within 5 s (on a first use that includes the whole open).
+// Slow: it leaves the file alone and start-up goes on with defaults. Failed because SQLite found the file
+// damaged or not a database: it closes the object, moves the file and its "-wal", "-shm" and "-journal"
+// companions aside as "<file>.corrupt-<epoch ms>", and reads through a fresh object on the same path.
+// Failed for any other reason (busy, locked, disk full, a failed upgrade): nothing is moved, since the data is
+// intact; start-up gets a fresh object on the same path that tries again. It never fails, and prints what
+// happened to the debug output.
+//
+//   BootDatabaseResult r = co_await readBootKvWithRecovery(clock, AppDatabase::atFile(), {u"settings.locale"_s});
+//
+// UI thread only; `clock` (deadlines, the quarantine's timestamp) must outlive the call.
+#pragma once
+
+#include "app/core/storage/db/boot_database_result.h"
+
+#include "foundation/async/clock.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QSet>
+
+namespace halvoren {
+
+QCoro::Task<BootDatabaseResult> readBootKvWithRecovery(foundation::Clock& clock, std::shared_ptr<AppDatabase> database,
+                                                       QSet<QString> keys);
+
+// Moves `file` to "<file>.corrupt-<nowMs>" and each companion that exists to that name plus its suffix. A
+// missing file moves nothing, companions included. Throws on the first rename that fails; renames done stay
+// done and nothing is deleted.
+void quarantineDatabaseFile(const QString& file, qint64 nowMs);
+
+}  // namespace halvoren

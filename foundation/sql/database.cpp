@@ -1,0 +1,148 @@
+#include "foundation/sql/database.h"
+
+#include "foundation/async/debug_print.h"
+#include "foundation/async/microtask.h"
+#include "foundation/async/spawn.h"
+#include "foundation/sql/sql_worker.h"
+
+#include <variant>
+
+namespace halvoren::foundation {
+
+Database::Database(DatabaseOptions options) : options_(std::move(options)) {
+  worker_ = std::make_unique<SqlWorker>(
+      &uiContext_, [this](const std::shared_ptr<SqlJob>& job, const QSet<QString>& tables, const QStringList& lines) {
+        jobDone(job, tables, lines);
+      });
+}
+
+Database::~Database() {
+  lifetime_.end();
+  worker_->stop();
+}
+
+void Database::throwClosed() { throw StateError(QStringLiteral("The database is closed")); }
+
+SharedFuture<> Database::opened() {
+  if (!open_) open_ = SharedFuture<>(openConnection());
+  return *open_;
+}
+
+QCoro::Task<> Database::openConnection() {
+  auto alive = lifetime_.token();
+  if (options_.faults.openDelay > Duration(0)) {
+    co_await options_.clock->delay(options_.faults.openDelay);
+    if (!alive) throwClosed();
+  }
+  if (options_.faults.openFailure) std::rethrow_exception(options_.faults.openFailure);
+  if (closed_) throwClosed();
+  const QString path = co_await options_.locateFile();
+  if (!alive || closed_) throwClosed();
+
+  auto open = [path, onOpen = options_.onOpen](SqlConnection& c) {
+    try {
+      c.open(path);
+      if (onOpen) onOpen(c);
+    } catch (...) {
+      // Frees the file for recovery and leaves it as found: a damaged file keeps its write-ahead log.
+      c.close(/*checkpoint=*/false);
+      throw;
+    }
+  };
+  auto job = std::make_shared<detail::CallJob<void, decltype(open)>>(std::move(open));
+  co_await detail::JobAwaiter([this](std::shared_ptr<SqlJob> j) { submit(std::move(j)); },
+                              std::shared_ptr<SqlJob>(job));
+  job->take();
+}
+
+void Database::submit(std::shared_ptr<SqlJob> job) { worker_->post(std::move(job)); }
+
+void Database::jobDone(const std::shared_ptr<SqlJob>& job, const QSet<QString>& tables, const QStringList& lines) {
+  for (const QString& line : lines) debugPrint(line);
+  if (!tables.isEmpty()) {
+    pendingTables_.unite(tables);
+    if (!flushScheduled_) {
+      // Writes that finish within one turn of the event loop wake each watch once.
+      flushScheduled_ = true;
+      postMicrotask([this, alive = lifetime_.token()] {
+        if (alive) flushNotifications();
+      });
+    }
+  }
+  // Resumed from the microtask queue rather than inside this event: the waiter may well drop the database.
+  postMicrotask([job] { job->complete(); });
+}
+
+void Database::flushNotifications() {
+  flushScheduled_ = false;
+  const QSet<QString> tables = std::exchange(pendingTables_, {});
+  const auto watches = watches_;
+  for (const auto& watch : watches) {
+    if (!watch->active || !watch->tables.intersects(tables)) continue;
+    if (watch->running) {
+      watch->dirty = true;
+    } else {
+      spawn(runWatch(watch), QStringLiteral("[sql]"));
+    }
+  }
+}
+
+void Database::startWatch(std::shared_ptr<WatchBase> watch) {
+  if (closed_) {
+    watch->close();
+    return;
+  }
+  watch->active = true;
+  watches_.append(watch);
+  spawn(runWatch(std::move(watch)), QStringLiteral("[sql]"));
+}
+
+void Database::stopWatch(const std::shared_ptr<WatchBase>& watch) {
+  watch->active = false;
+  watches_.removeOne(watch);
+}
+
+QCoro::Task<> Database::runWatch(std::shared_ptr<WatchBase> watch) {
+  auto alive = lifetime_.token();
+  watch->running = true;
+  do {
+    watch->dirty = false;
+    std::exception_ptr failure;
+    try {
+      co_await opened();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!alive) co_return;
+    if (!watch->active || closed_) break;
+    if (failure) {
+      watch->fail(failure);
+      break;
+    }
+    auto job = watch->makeJob();
+    co_await detail::JobAwaiter([this](std::shared_ptr<SqlJob> j) { submit(std::move(j)); }, job);
+    if (!alive) co_return;
+    if (watch->active) watch->deliver(*job);
+  } while (watch->dirty && watch->active);
+  watch->running = false;
+}
+
+QCoro::Task<> Database::close() {
+  if (closed_) co_return;
+  closed_ = true;
+  const auto watches = std::exchange(watches_, {});
+  for (const auto& watch : watches) {
+    watch->active = false;
+    watch->close();
+  }
+  if (!worker_->isRunning()) co_return;
+  auto alive = lifetime_.token();
+  auto closeConnection = [](SqlConnection& c) { c.close(); };
+  auto job = std::make_shared<detail::CallJob<void, decltype(closeConnection)>>(closeConnection);
+  co_await detail::JobAwaiter([this](std::shared_ptr<SqlJob> j) { submit(std::move(j)); },
+                              std::shared_ptr<SqlJob>(job));
+  if (!alive) co_return;
+  worker_->stop();
+}
+
+}  // namespace halvoren::foundation

@@ -1,0 +1,141 @@
+#include "foundation/sql/database.h"
+
+#include "foundation/async/microtask.h"
+#include "foundation/async/when_all.h"
+#include "foundation/sql/sql_error.h"
+#include "foundation/sql/sql_test_table.h"
+#include "foundation/testing/run_async.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace halvoren::foundation {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using foundation::testing::runAsync;
+using foundation::testing::spinUntil;
+using testing::NoteCompanion;
+using testing::Notes;
+
+QCoro::Task<QString> fileIn(QString dir) { co_return dir + u"/test.sqlite"_s; }
+
+QCoro::Task<QString> noDirectory() {
+  throw Error(u"no support directory"_s);
+  co_return QString();
+}
+
+class DatabaseTest : public ::testing::Test {
+ protected:
+  DatabaseOptions options() {
+    return {.locateFile =
+                [this] {
+                  ++locates_;
+                  return fileIn(dir_.path());
+                },
+            .onOpen =
+                [this](SqlConnection& c) {
+                  ++opens_;  // the test waits for the open before reading it
+                  c.execute(testing::notesDef().createSql());
+                  c.execute(u"CREATE TABLE IF NOT EXISTS other (x INTEGER)"_s);
+                }};
+  }
+
+  static qint64 countNotes(SqlConnection& c) { return c.select(u"SELECT count(*) FROM notes"_s).first().at(0).toInt64(); }
+
+  // Lets every notification and re-run caused by earlier writes finish: the flush runs as a microtask and
+  // queues its re-runs ahead of this no-op on the worker.
+  static void settle(Database& db) {
+    drainMicrotasks();
+    runAsync([&]() -> QCoro::Task<> { co_await db.run([](SqlConnection&) {}); });
+    drainMicrotasks();
+  }
+
+  QTemporaryDir dir_;
+  int locates_ = 0;
+  int opens_ = 0;
+  Notes notes_;
+};
+
+TEST_F(DatabaseTest, TwoFirstStatementsShareOneOpen) {
+  Database db(options());
+  const auto counts = runAsync([&]() -> QCoro::Task<QList<qint64>> {
+    std::vector<QCoro::Task<qint64>> both;
+    both.push_back(db.run([](SqlConnection& c) { return countNotes(c); }));
+    both.push_back(db.run([n = &notes_](SqlConnection& c) {
+      c.insert(*n, NoteCompanion{.id = 1, .title = u"x"_s});
+      return countNotes(c);
+    }));
+    co_return co_await whenAll(std::move(both));
+  });
+  EXPECT_EQ(counts, (QList<qint64>{0, 1}));
+  EXPECT_EQ(locates_, 1);
+  EXPECT_EQ(opens_, 1);
+}
+
+TEST_F(DatabaseTest, AFailedOpenIsRememberedAndErrorsKeepTheirType) {
+  DatabaseOptions failing = options();
+  failing.locateFile = [this] {
+    ++locates_;
+    return noDirectory();
+  };
+  Database broken(failing);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_THROW(runAsync([&]() -> QCoro::Task<> { co_await broken.run([](SqlConnection&) {}); }), Error);
+  }
+  EXPECT_EQ(locates_, 1);
+
+  Database db(options());
+  try {
+    runAsync([&]() -> QCoro::Task<> { co_await db.run([](SqlConnection& c) { c.execute(u"INSERT INTO nowhere VALUES (1)"_s); }); });
+    FAIL() << "expected an SqlError";
+  } catch (const SqlError& e) {
+    EXPECT_EQ(e.code(), SQLITE_ERROR);
+    EXPECT_TRUE(e.message().contains(u"no such table"_s)) << e.what();
+  }
+  runAsync([&]() -> QCoro::Task<> { co_await db.close(); });
+  EXPECT_THROW(runAsync([&]() -> QCoro::Task<> { co_await db.run([](SqlConnection&) {}); }), StateError);
+}
+
+TEST_F(DatabaseTest, AWatchRerunsOncePerCommittedTransactionOnItsTables) {
+  Database db(options());
+  QList<qint64> seen;
+  bool done = false;
+  Subscription sub = db.watch({u"notes"_s}, [](SqlConnection& c) { return countNotes(c); })
+                         .listen([&](const qint64& n) { seen.append(n); }, {}, [&] { done = true; });
+  ASSERT_TRUE(spinUntil([&] { return seen.size() == 1; }, 10s));
+  EXPECT_EQ(seen, QList<qint64>{0});
+
+  auto write = [&](auto body) { runAsync([&]() -> QCoro::Task<> { co_await db.run(body); }); };
+  write([n = &notes_](SqlConnection& c) {
+    c.transaction([&] {
+      c.insert(*n, NoteCompanion{.id = 1, .title = u"a"_s});
+      c.insert(*n, NoteCompanion{.id = 2, .title = u"b"_s});
+    });
+  });
+  settle(db);
+  EXPECT_EQ(seen, (QList<qint64>{0, 2}));
+
+  write([](SqlConnection& c) { c.execute(u"INSERT INTO other VALUES (1)"_s); });
+  EXPECT_THROW(write([n = &notes_](SqlConnection& c) {
+    c.transaction([&] {
+      c.insert(*n, NoteCompanion{.id = 3, .title = u"c"_s});
+      throw std::runtime_error("rolled back");
+    });
+  }),
+               std::runtime_error);
+  settle(db);
+  EXPECT_EQ(seen, (QList<qint64>{0, 2}));
+
+  runAsync([&]() -> QCoro::Task<> { co_await db.close(); });
+  ASSERT_TRUE(spinUntil([&] { return done; }, 10s));
+}
+
+}  // namespace
+}  // namespace halvoren::foundation

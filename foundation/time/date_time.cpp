@@ -189,8 +189,8 @@ DateTime DateTime::fromQDateTime(const QDateTime& dt) {
   // Qt marks a local time its zone skips as invalid yet keeps its instant (shifted forward, as local() does),
   // so only a QDateTime without a date or time counts as empty.
   if (!dt.date().isValid() || !dt.time().isValid()) return DateTime();
-  const Qt::TimeSpec spec = dt.timeSpec();
-  return fromMillisecondsSinceEpoch(dt.toMSecsSinceEpoch(), spec == Qt::UTC || spec == Qt::OffsetFromUTC);
+  const Qt::TimeSpec kind = dt.timeSpec();
+  return fromMillisecondsSinceEpoch(dt.toMSecsSinceEpoch(), kind == Qt::UTC || kind == Qt::OffsetFromUTC);
 }
 
 DateTime DateTime::parse(QStringView text) {

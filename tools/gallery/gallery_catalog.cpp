@@ -432,7 +432,8 @@ QList<GalleryEntry> layouts() {
 
 QList<GalleryEntry> galleryEntries() {
   QList<GalleryEntry> all;
-  for (const auto& group : {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(), modals(), layouts()}) {
+  for (const auto& group : {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(), modals(), layouts(),
+                            inputsGalleryEntries(), pickersGalleryEntries()}) {
     all.append(group);
   }
   return all;

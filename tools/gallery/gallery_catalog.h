@@ -24,6 +24,10 @@ struct GalleryEntry {
 
 QList<GalleryEntry> galleryEntries();
 
+// Entries of the input controls and of the pickers, avatars and viewers (gallery_inputs.cpp, gallery_pickers.cpp).
+QList<GalleryEntry> inputsGalleryEntries();
+QList<GalleryEntry> pickersGalleryEntries();
+
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);
 

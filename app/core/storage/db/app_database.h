@@ -1,11 +1,11 @@
 // AppDatabase: the client's one local database — the SQLite file "halvoren.sqlite" in the application support
-// directory, schema version 26, reached through one connection on its own worker thread.
+// directory, schema version 27, reached through one connection on its own worker thread.
 //
 // Constructing it touches no file. The first statement locates the file (creating the directory), opens it,
 // creates a new file in full or runs the upgrade ladder in one transaction, runs the repair at open, and sets
-// the stored version to 26 — before any other statement runs. A failed open is remembered: every statement
+// the stored version to 27 — before any other statement runs. A failed open is remembered: every statement
 // of this object fails with that error; a new object is needed to try again (boot recovery does that). A file
-// stamped by a newer client (above 26) is used as it is: no upgrade, no repair, no new version.
+// stamped by a newer client (above 27) is used as it is: no upgrade, no repair, no new version.
 //
 //   auto db = AppDatabase::atFile();
 //   auto rows = co_await db->run([kv = &db->appKv()](foundation::SqlConnection& c) { return c.selectRows(*kv); });
@@ -35,7 +35,7 @@ namespace halvoren {
 
 class AppDatabase : public AppDatabaseTables {
  public:
-  static constexpr int schemaVersion = 26;
+  static constexpr int schemaVersion = 27;
   static inline const QString fileName = QStringLiteral("halvoren.sqlite");
 
   static std::shared_ptr<AppDatabase> atFile(AppDatabaseOptions options = {});

@@ -17,7 +17,7 @@ using foundation::testing::runAsync;
 
 class AppDatabaseTest : public testing::DbTestBase {};
 
-TEST_F(AppDatabaseTest, AFreshFileGetsEveryDeclaredEntityAtVersion26) {
+TEST_F(AppDatabaseTest, AFreshFileGetsEveryDeclaredEntityAtVersion27) {
   int lookups = 0;
   AppDatabaseOptions opts = options();
   opts.supportDirectory = [&lookups, d = directory()] {
@@ -45,7 +45,7 @@ TEST_F(AppDatabaseTest, AFreshFileGetsEveryDeclaredEntityAtVersion26) {
   }
   EXPECT_EQ(expected.size(), 51);
   EXPECT_EQ(catalogue(), expected);
-  EXPECT_EQ(storedVersion(), 26);
+  EXPECT_EQ(storedVersion(), 27);
   EXPECT_TRUE(db->createdSchemaObjects().isEmpty());
   EXPECT_TRUE(db->takenIndexNames().isEmpty());
   EXPECT_TRUE(printed.lines().isEmpty()) << printed.lines().join(u"\n"_s).toStdString();
@@ -96,15 +96,15 @@ TEST_F(AppDatabaseTest, ANewerSchemaIsLeftAsItIs) {
   {
     auto c = raw();
     c->execute(AppKv::definition().createSql());
-    c->setUserVersion(27);
+    c->setUserVersion(28);
   }
   foundation::DebugPrintCapture printed;
   auto db = openDatabase();
-  EXPECT_EQ(storedVersion(), 27);
+  EXPECT_EQ(storedVersion(), 28);
   EXPECT_EQ(catalogue().keys(), QStringList{u"app_kv"_s});  // no repair either
   EXPECT_TRUE(db->createdSchemaObjects().isEmpty());
   ASSERT_EQ(printed.lines().size(), 1);
-  EXPECT_TRUE(printed.lines().first().contains(u"v27 is newer than v26"_s)) << printed.lines().first().toStdString();
+  EXPECT_TRUE(printed.lines().first().contains(u"v28 is newer than v27"_s)) << printed.lines().first().toStdString();
 }
 
 }  // namespace

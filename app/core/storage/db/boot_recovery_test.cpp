@@ -105,7 +105,7 @@ TEST_F(BootRecoveryTest, AFileThatIsNotADatabaseIsMovedAsideWithItsCompanions) {
   QFile wal(quarantineName() + u"-wal"_s);
   ASSERT_TRUE(wal.open(QIODevice::ReadOnly));
   EXPECT_EQ(wal.readAll(), QByteArray("wal"));
-  EXPECT_EQ(storedVersion(), 26);  // the replacement made a new file
+  EXPECT_EQ(storedVersion(), 27);  // the replacement made a new file
   ASSERT_FALSE(printed.lines().isEmpty());
   EXPECT_TRUE(printed.lines().first().startsWith(u"Boot KV read failed, recovering the local DB: "_s));
 }

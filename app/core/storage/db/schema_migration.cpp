@@ -90,6 +90,8 @@ const QList<MigrationStep>& SchemaMigration::ladder() {
       {24, 0, 24, 24, createTables({u"chat_media_cache"_s, u"chat_link_cache"_s})},
       {25, 0, 25, 25, createTables({u"chat_folders"_s})},
       {26, 24, 26, 26, addColumns(u"chat_media_cache"_s, {u"scope"_s})},
+      // Queued task operations carry the user who made them, so that they are never sent for another user.
+      {27, 10, 27, 27, addColumns(u"task_ops"_s, {u"owner_user_id"_s})},
   };
   return steps;
 }

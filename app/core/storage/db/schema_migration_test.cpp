@@ -62,7 +62,7 @@ class SchemaMigrationTest : public testing::DbTestBase {
       EXPECT_EQ(stored, declared) << e.name().toStdString();
     }
     EXPECT_EQ(catalogue().size(), 51);
-    EXPECT_EQ(storedVersion(), 26);
+    EXPECT_EQ(storedVersion(), 27);
   }
 };
 

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 class SchemaRepairTest : public testing::DbTestBase {
  protected:
-  void SetUp() override { closeDatabase(openDatabase()); }  // a complete file at version 26
+  void SetUp() override { closeDatabase(openDatabase()); }  // a complete file at version 27
 };
 
 TEST_F(SchemaRepairTest, RecreatesADroppedTableWithItsIndexes) {
@@ -26,7 +26,7 @@ TEST_F(SchemaRepairTest, RecreatesADroppedTableWithItsIndexes) {
   EXPECT_TRUE(db->takenIndexNames().isEmpty());
   EXPECT_EQ(columnsOf(u"tasks"_s).size(), AppTasks::definition().columns().size());
   EXPECT_EQ(catalogue().size(), 51);
-  EXPECT_EQ(printed.lines(), QStringList{u"Schema reconciliation created 9 missing object(s) at schema v26: "_s +
+  EXPECT_EQ(printed.lines(), QStringList{u"Schema reconciliation created 9 missing object(s) at schema v27: "_s +
                                          expected.join(u", "_s)});
 
   closeDatabase(db);

@@ -1,0 +1,28 @@
+// Providers of connectivity: the adapter probe and the controller that combines it with the realtime socket.
+//
+//   ConnectivityStatus now = ref.watch(connectivityControllerProvider);
+//   ProviderContainer c({networkInterfaceProbeProvider.overrideWithValue(fakeProbe), …});   // tests
+//
+// A start-up step reads connectivityControllerProvider once so that it exists from the start; both live for
+// the process. UI thread only.
+#pragma once
+
+#include "app/core/offline/connectivity_controller.h"
+#include "app/core/offline/network_interface_probe.h"
+#include "app/core/offline/qt_network_interface_probe.h"
+#include "foundation/di/notifier_provider.h"
+#include "foundation/di/provider.h"
+
+#include <memory>
+
+namespace halvoren {
+
+inline const auto networkInterfaceProbeProvider = foundation::Provider<std::shared_ptr<NetworkInterfaceProbe>>::keepAlive(
+    QStringLiteral("networkInterfaceProbeProvider"),
+    [](foundation::Ref&) -> std::shared_ptr<NetworkInterfaceProbe> { return std::make_shared<QtNetworkInterfaceProbe>(); });
+
+std::shared_ptr<ConnectivityController> buildConnectivityController(foundation::Ref& ref);
+inline const auto connectivityControllerProvider = foundation::NotifierProvider<ConnectivityController>::keepAlive(
+    QStringLiteral("connectivityControllerProvider"), buildConnectivityController);
+
+}  // namespace halvoren

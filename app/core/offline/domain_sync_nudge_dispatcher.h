@@ -1,0 +1,53 @@
+// DomainSyncNudgeDispatcher: turns the server's "sync this domain" events on the user channel into one
+// debounced sync per domain.
+//
+// "groups.sync", "ministries.sync" and "songs.sync" (JSON field "event") name the domains "groups",
+// "ministries" and "songs". Nudges of one domain within 400 ms of each other give one action, 400 ms after
+// the last; different domains are independent. Anything else (other events, bytes that are not a UTF-8
+// JSON object) is ignored.
+//
+//   DomainSyncNudgeDispatcher dispatcher(clock, [coordinator](const QString& domain, const QString& reason) {
+//     spawn(coordinator->pokeDomain(domain, reason), u"[SyncCoordinator]"_s);
+//   });
+//   publications.listen([&](const QByteArray& bytes) { dispatcher.handle(bytes); });
+//
+// dispose() (or destruction) cancels what is pending. UI thread only.
+#pragma once
+
+#include "foundation/async/clock.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+class DomainSyncNudgeDispatcher {
+ public:
+  using NudgeAction = std::function<void(const QString& domain, const QString& reason)>;
+
+  DomainSyncNudgeDispatcher(std::shared_ptr<foundation::Clock> clock, NudgeAction action,
+                            foundation::Duration debounce = std::chrono::milliseconds(400));
+  ~DomainSyncNudgeDispatcher() { dispose(); }
+  DomainSyncNudgeDispatcher(const DomainSyncNudgeDispatcher&) = delete;
+  DomainSyncNudgeDispatcher& operator=(const DomainSyncNudgeDispatcher&) = delete;
+
+  void handle(const QByteArray& publication);
+  void dispose();
+
+  // The domain a publication asks to sync, if it is a nudge.
+  static std::optional<QString> nudgedDomain(const QByteArray& publication);
+
+ private:
+  std::shared_ptr<foundation::Clock> clock_;
+  NudgeAction action_;
+  foundation::Duration debounce_;
+  std::map<QString, foundation::Timer> pending_;
+  bool disposed_ = false;
+};
+
+}  // namespace halvoren

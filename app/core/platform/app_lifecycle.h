@@ -1,0 +1,51 @@
+// AppLifecycle: the application's lifecycle state as one shared value, and whether the platform has reported
+// one yet. Background services pause, resume or change their manner with it.
+//
+//   bool inFront = container.read(appResumedProvider);                      // tells only on flips
+//   bool known = container.read(appLifecycleProvider.notifier())->stateKnown();
+//
+// Until the platform reports a state, the application is assumed resumed and stateKnown() is false.
+// UI thread only; the provider lives as long as the container.
+#pragma once
+
+#include "foundation/di/notifier_provider.h"
+#include "foundation/di/provider.h"
+#include "foundation/ports/app_lifecycle_source.h"
+#include "foundation/reactive/state_notifier.h"
+#include "foundation/reactive/subscription.h"
+
+#include <memory>
+
+namespace halvoren {
+
+using foundation::AppLifecycleState;
+
+class AppLifecycle : public foundation::StateNotifier<AppLifecycleState> {
+ public:
+  explicit AppLifecycle(std::shared_ptr<foundation::AppLifecycleSource> source);
+  bool stateKnown() const { return stateKnown_; }
+  // The platform's entry point for every change.
+  void didChangeAppLifecycleState(AppLifecycleState state);
+
+ private:
+  std::shared_ptr<foundation::AppLifecycleSource> source_;
+  foundation::Subscription subscription_;
+  bool stateKnown_ = false;
+};
+
+inline const auto appLifecycleSourceProvider =
+    foundation::Provider<std::shared_ptr<foundation::AppLifecycleSource>>::keepAlive(
+        QStringLiteral("appLifecycleSourceProvider"),
+        [](foundation::Ref&) -> std::shared_ptr<foundation::AppLifecycleSource> {
+          return std::make_shared<foundation::QtAppLifecycleSource>();
+        });
+
+inline const auto appLifecycleProvider = foundation::NotifierProvider<AppLifecycle>::keepAlive(
+    QStringLiteral("appLifecycleProvider"),
+    [](foundation::Ref& ref) { return std::make_shared<AppLifecycle>(ref.read(appLifecycleSourceProvider)); });
+
+inline const auto appResumedProvider = foundation::Provider<bool>::keepAlive(
+    QStringLiteral("appResumedProvider"),
+    [](foundation::Ref& ref) { return ref.watch(appLifecycleProvider) == AppLifecycleState::resumed; });
+
+}  // namespace halvoren

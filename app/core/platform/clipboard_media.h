@@ -1,0 +1,78 @@
+// Images and files between the system clipboard and the client.
+//
+// Reading: readClipboardMedia() says what a paste would bring — the existing files on the clipboard first,
+// else a recognised image (a bitmap arrives converted to PNG). Writing: writeClipboardImage() and
+// writeClipboardFiles() answer false rather than fail when the platform refuses or takes longer than 2 s.
+//
+//   ClipboardMediaAccess clip(clipboard, clock, directories);
+//   if (auto media = co_await clip.readClipboardMedia()) {
+//     if (auto* image = std::get_if<ClipboardImageMedia>(&*media)) attach(co_await clip.writeClipboardImageToTempFile(*image));
+//   }
+//
+// Files written to the temporary folder are never deleted here. UI thread only; the clipboard, clock and
+// directories must outlive the calls.
+#pragma once
+
+#include "foundation/async/clock.h"
+#include "foundation/ports/app_directories.h"
+#include "foundation/ports/clipboard.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QStringList>
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+namespace halvoren {
+
+struct ClipboardFilesMedia {
+  QStringList paths;  // existing regular files, in clipboard order; never empty
+  bool operator==(const ClipboardFilesMedia&) const = default;
+};
+
+struct ClipboardImageMedia {
+  QByteArray bytes;   // one encoded image, never empty
+  QString extension;  // "png", "jpg", "gif" or "webp"
+  bool operator==(const ClipboardImageMedia&) const = default;
+};
+
+using ClipboardMedia = std::variant<ClipboardFilesMedia, ClipboardImageMedia>;
+
+// Ordered: callers compare by position.
+enum class ClipboardFileKind { image, video, document };
+
+// "png", "jpg", "gif", "bmp" or "webp" by the leading bytes; none for anything else.
+std::optional<QString> clipboardImageExtension(const QByteArray& bytes);
+
+// Sorts a pasted path by its extension (letter case ignored); a name without one is a document.
+ClipboardFileKind clipboardFileKindFor(const QString& path);
+
+class ClipboardMediaAccess {
+ public:
+  ClipboardMediaAccess(std::shared_ptr<foundation::Clipboard> clipboard, std::shared_ptr<foundation::Clock> clock,
+                       std::shared_ptr<const foundation::AppDirectories> directories);
+
+  QCoro::Task<std::optional<ClipboardMedia>> readClipboardMedia() const;
+  // Writes the image as "clipboard_<µs since epoch>.<ext>" in the application's temporary folder (the
+  // system's when the application has none); returns its path. Write failures propagate.
+  QCoro::Task<QString> writeClipboardImageToTempFile(ClipboardImageMedia media) const;
+  // Copies `file` into a fresh "clipboard_<µs>" folder under the name `fileName`; returns the copy's path.
+  QCoro::Task<QString> stageFileForClipboard(QString file, QString fileName) const;
+  QCoro::Task<bool> writeClipboardFiles(QStringList paths) const;
+  QCoro::Task<bool> writeClipboardImage(QByteArray bytes) const;
+
+ private:
+  QCoro::Task<QStringList> readFiles() const;
+  QCoro::Task<std::optional<QByteArray>> readImage() const;
+  QString baseFolder() const;
+  QString microsNow() const;
+
+  std::shared_ptr<foundation::Clipboard> clipboard_;
+  std::shared_ptr<foundation::Clock> clock_;
+  std::shared_ptr<const foundation::AppDirectories> directories_;
+};
+
+}  // namespace halvoren

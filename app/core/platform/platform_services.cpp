@@ -1,0 +1,25 @@
+#include "app/core/platform/platform_services.h"
+
+#include <QtWidgets/QApplication>
+
+namespace halvoren {
+
+QCoro::Task<> ScreenWakelock::apply(bool) { co_return; }
+
+QCoro::Task<> WindowAttention::invoke(QString) { co_return; }
+
+QCoro::Task<LocationFix> LocationService::currentPosition() const { co_return LocationFix{}; }
+
+QCoro::Task<> AlertSignal::incomingMessage() {
+  try {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::beep();
+  } catch (...) {
+  }
+  co_return;
+}
+
+QCoro::Task<std::optional<CroppedFile>> PassthroughImageCropper::crop(QString sourcePath, CropSettings) {
+  co_return CroppedFile{sourcePath};
+}
+
+}  // namespace halvoren

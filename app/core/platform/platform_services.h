@@ -1,0 +1,91 @@
+// The small services through which features reach the platform. On the desktop, the wake lock, window
+// attention, location and image cropping are inert: they answer at once with their defined results, so
+// callers need no platform tests.
+//
+//   co_await ScreenWakelock::enable();                                  // the screen's power is not touched
+//   LocationFix fix = co_await container.read(locationServiceProvider)->currentPosition();   // unsupported
+//   co_await AlertSignal::incomingMessage();                            // the system alert sound
+//
+// UI thread only.
+#pragma once
+
+#include "foundation/di/provider.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QString>
+
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+class ScreenWakelock {
+ public:
+  static QCoro::Task<> enable() { return apply(true); }
+  static QCoro::Task<> disable() { return apply(false); }
+
+ private:
+  static QCoro::Task<> apply(bool on);
+};
+
+class WindowAttention {
+ public:
+  QCoro::Task<> request() { return invoke(QStringLiteral("requestAttention")); }
+  QCoro::Task<> cancel() { return invoke(QStringLiteral("cancelAttention")); }
+
+ private:
+  QCoro::Task<> invoke(QString method);
+};
+
+inline const auto windowAttentionProvider = foundation::Provider<std::shared_ptr<WindowAttention>>::keepAlive(
+    QStringLiteral("windowAttentionProvider"), [](foundation::Ref&) { return std::make_shared<WindowAttention>(); });
+
+enum class LocationOutcome { granted, denied, serviceDisabled, unsupported, error };
+
+struct LocationFix {
+  LocationOutcome outcome = LocationOutcome::unsupported;
+  std::optional<double> latitude;   // present only when granted
+  std::optional<double> longitude;
+  bool operator==(const LocationFix&) const = default;
+};
+
+class LocationService {
+ public:
+  QCoro::Task<LocationFix> currentPosition() const;
+};
+
+inline const auto locationServiceProvider = foundation::Provider<std::shared_ptr<const LocationService>>::keepAlive(
+    QStringLiteral("locationServiceProvider"),
+    [](foundation::Ref&) { return std::make_shared<const LocationService>(); });
+
+class AlertSignal {
+ public:
+  // Plays the system alert sound; never fails.
+  static QCoro::Task<> incomingMessage();
+};
+
+// What profile set-up asks of an image cropper.
+struct CropSettings {
+  std::optional<double> aspectRatio;
+  bool circle = false;
+};
+
+struct CroppedFile {
+  QString path;
+  bool operator==(const CroppedFile&) const = default;
+};
+
+class ImageCropper {
+ public:
+  virtual ~ImageCropper() = default;
+  virtual QCoro::Task<std::optional<CroppedFile>> crop(QString sourcePath, CropSettings settings) = 0;
+};
+
+// The desktop cropper: no cropping screen; the source file is taken as it is.
+class PassthroughImageCropper final : public ImageCropper {
+ public:
+  QCoro::Task<std::optional<CroppedFile>> crop(QString sourcePath, CropSettings settings) override;
+};
+
+}  // namespace halvoren

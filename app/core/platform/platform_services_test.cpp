@@ -1,0 +1,69 @@
+#include "app/core/platform/platform_services.h"
+#include "app/core/platform/transcode_to_png.h"
+
+#include "foundation/testing/run_async.h"
+
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace halvoren {
+namespace {
+
+using foundation::testing::runAsync;
+
+QByteArray jpeg(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(Qt::blue);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  return bytes;
+}
+
+TEST(TranscodeToPngTest, DecodesAtTheLongerEdgeLimit) {
+  const std::tuple<int, int, QSize> cases[] = {
+      {4000, 3000, QSize(2048, 1536)},
+      {3000, 4000, QSize(1536, 2048)},
+      {3000, 3000, QSize(2048, 2048)},
+      {2048, 1000, QSize(2048, 1000)},
+  };
+  for (const auto& [w, h, expected] : cases) {
+    const auto png = transcodeToPng(jpeg(w, h), 2048);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_TRUE(png->startsWith("\x89PNG"));
+    EXPECT_EQ(QImage::fromData(*png).size(), expected) << w << "x" << h;
+  }
+}
+
+TEST(TranscodeToPngTest, GivesNothingForEmptyOrNonImageBytes) {
+  EXPECT_EQ(transcodeToPng({}), std::nullopt);
+  EXPECT_EQ(transcodeToPng(QByteArray("plain text, no image")), std::nullopt);
+  EXPECT_EQ(QImage::fromData(*transcodeToPng(jpeg(10, 5))).size(), QSize(10, 5));
+}
+
+TEST(InertPlatformServicesTest, AnswerAtOnceWithTheirDefinedResults) {
+  const LocationFix fix = runAsync([] { return LocationService().currentPosition(); });
+  EXPECT_EQ(fix.outcome, LocationOutcome::unsupported);
+  EXPECT_FALSE(fix.latitude.has_value());
+  EXPECT_FALSE(fix.longitude.has_value());
+  const auto cropped = runAsync([] {
+    return PassthroughImageCropper().crop(u"/tmp/photo.jpg"_s, {.aspectRatio = 1.0, .circle = true});
+  });
+  EXPECT_EQ(cropped, std::optional<CroppedFile>(CroppedFile{u"/tmp/photo.jpg"_s}));
+  runAsync([]() -> QCoro::Task<> {
+    co_await ScreenWakelock::enable();
+    co_await ScreenWakelock::disable();
+    WindowAttention attention;
+    co_await attention.request();
+    co_await attention.cancel();
+    co_await AlertSignal::incomingMessage();
+  });
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,26 @@
+#include "app/core/platform/share/share_app_text.h"
+
+#include "app/core/theme/kit_text.h"
+#include "app/core/ui/feedback/show_app_toast.h"
+
+namespace halvoren {
+
+QCoro::Task<> shareAppText(QPointer<QWidget> context, std::shared_ptr<foundation::ShareSheet> sheet, QString text) {
+  std::optional<QRect> anchor;
+  if (context && context->isVisible() && !context->size().isEmpty()) {
+    anchor = QRect(context->mapToGlobal(QPoint(0, 0)), context->size());
+  }
+  bool failed = false;
+  try {
+    co_await sheet->shareText(std::move(text), anchor);
+  } catch (...) {
+    failed = true;
+  }
+  if (!failed || !context) co_return;
+  showAppToast(context.data(),
+               kitText(context.data(), QStringLiteral("Couldn\u2019t open the share sheet"),
+                       QStringLiteral("Не удалось открыть меню «Поделиться»")),
+               {.kind = FeedbackKind::error});
+}
+
+}  // namespace halvoren

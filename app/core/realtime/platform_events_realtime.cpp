@@ -1,0 +1,52 @@
+#include "app/core/realtime/platform_events_realtime.h"
+
+#include "app/core/errors/maintenance_controller.h"
+#include "foundation/async/spawn.h"
+
+namespace halvoren {
+
+namespace {
+constexpr auto kDefaultRetryAfter = std::chrono::seconds(120);
+}  // namespace
+
+std::optional<foundation::Json> decodePlatformEvent(const QByteArray& bytes) {
+  try {
+    foundation::Json value = foundation::parseJson(bytes);
+    if (value.is_object()) return value;
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+PlatformEventsRealtime::PlatformEventsRealtime(foundation::Stream<foundation::CentrifugoPublication> publications,
+                                               std::function<std::shared_ptr<MaintenanceController>()> maintenance)
+    : maintenance_(std::move(maintenance)) {
+  subscription_ = publications.listen([this](const foundation::CentrifugoPublication& p) { handle(p.data); });
+}
+
+void PlatformEventsRealtime::handle(const QByteArray& bytes) {
+  const auto event = decodePlatformEvent(bytes);
+  if (!event) return;
+  auto kind = event->find("event");
+  if (kind == event->end() || !kind->is_string() || kind->get<std::string>() != "maintenance.changed") return;
+  auto controller = maintenance_ ? maintenance_() : nullptr;
+  if (!controller) return;
+
+  auto enabled = event->find("enabled");
+  if (enabled != event->end() && enabled->is_boolean() && enabled->get<bool>()) {
+    foundation::Duration retryAfter = kDefaultRetryAfter;
+    if (auto seconds = event->find("retryAfterSeconds"); seconds != event->end() && seconds->is_number_integer()) {
+      retryAfter = std::chrono::seconds(seconds->get<qint64>());
+    }
+    std::optional<QString> message;
+    if (auto text = event->find("message"); text != event->end() && !text->is_null()) {
+      if (!text->is_string()) return;  // a malformed message drops the whole event
+      message = foundation::jsonString(*text);
+    }
+    controller->enterMaintenance(retryAfter, message);
+    return;
+  }
+  foundation::spawn(controller->probe(), QStringLiteral("[realtime]"));
+}
+
+}  // namespace halvoren

@@ -1,0 +1,152 @@
+#include "app/core/realtime/user_realtime_event.h"
+
+#include "foundation/json/json.h"
+
+#include <QtCore/QStringDecoder>
+
+#include <cmath>
+#include <limits>
+
+namespace halvoren {
+
+namespace {
+
+using foundation::Json;
+
+const Json* field(const Json& object, const char* key) {
+  auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+// An integer as is, another number truncated toward zero, a decimal text parsed; anything else nothing.
+std::optional<qint64> lenientInt(const Json& object, const char* key) {
+  const Json* value = field(object, key);
+  if (!value) return std::nullopt;
+  if (value->is_number_integer()) return value->get<qint64>();
+  if (value->is_number_float()) {
+    const double d = std::trunc(value->get<double>());
+    if (!std::isfinite(d) || d < static_cast<double>(std::numeric_limits<qint64>::min()) ||
+        d >= static_cast<double>(std::numeric_limits<qint64>::max())) {
+      return std::nullopt;
+    }
+    return static_cast<qint64>(d);
+  }
+  if (value->is_string()) {
+    bool ok = false;
+    const qint64 n = foundation::jsonString(*value).trimmed().toLongLong(&ok, 10);
+    if (ok) return n;
+  }
+  return std::nullopt;
+}
+
+// A text value trimmed; empty or not a text counts as absent.
+std::optional<QString> cleanText(const Json& object, const char* key) {
+  const Json* value = field(object, key);
+  if (!value || !value->is_string()) return std::nullopt;
+  QString text = foundation::jsonString(*value).trimmed();
+  if (text.isEmpty()) return std::nullopt;
+  return text;
+}
+
+// A text value exactly as sent; empty when absent or not a text.
+QString textAsSent(const Json& object, const char* key) {
+  const Json* value = field(object, key);
+  return value && value->is_string() ? foundation::jsonString(*value) : QString();
+}
+
+QList<ChatActivityMedia> mediaList(const Json& object) {
+  QList<ChatActivityMedia> media;
+  const Json* list = field(object, "media");
+  if (!list || !list->is_array()) return media;
+  for (const Json& entry : *list) {
+    if (!entry.is_object()) continue;
+    const auto id = lenientInt(entry, "mediaUploadId");
+    const Json* kind = field(entry, "kind");
+    if (!id || !kind || !kind->is_string()) continue;
+    ChatActivityMedia item;
+    item.mediaUploadId = *id;
+    item.kind = foundation::jsonString(*kind);
+    item.sizeBytes = lenientInt(entry, "sizeBytes");
+    const Json* ready = field(entry, "thumbnailsReady");
+    item.thumbnailsReady = ready && ready->is_boolean() && ready->get<bool>();
+    media.append(item);
+  }
+  return media;
+}
+
+std::optional<UserRealtimeEvent> fromObject(const Json& o, const QString& event) {
+  if (event == QStringLiteral("chat.activity")) {
+    const auto chatId = lenientInt(o, "chatId");
+    if (!chatId) return std::nullopt;
+    ChatActivityEvent e;
+    e.chatId = *chatId;
+    e.unreadCount = lenientInt(o, "unreadCount").value_or(0);
+    e.preview = textAsSent(o, "preview");
+    e.lastMessageId = lenientInt(o, "lastMessageId");
+    e.senderId = lenientInt(o, "senderId");
+    e.senderName = cleanText(o, "senderName");
+    e.kind = cleanText(o, "kind");
+    e.messageType = cleanText(o, "messageType");
+    e.media = mediaList(o);
+    return e;
+  }
+  if (event == QStringLiteral("chat.created")) {
+    const auto chatId = lenientInt(o, "chatId");
+    if (!chatId) return std::nullopt;
+    return ChatCreatedEvent{*chatId, cleanText(o, "type"), cleanText(o, "name")};
+  }
+  if (event == QStringLiteral("chat.removed")) {
+    const auto chatId = lenientInt(o, "chatId");
+    if (!chatId) return std::nullopt;
+    return ChatRemovedEvent{*chatId, cleanText(o, "reason")};
+  }
+  if (event == QStringLiteral("chat.participant.self")) {
+    const auto chatId = lenientInt(o, "chatId");
+    if (!chatId) return std::nullopt;
+    return ChatParticipantSelfEvent{*chatId, textAsSent(o, "action"), lenientInt(o, "actorId")};
+  }
+  if (event == QStringLiteral("auth.otp")) {
+    const auto code = cleanText(o, "code");
+    const auto eventId = cleanText(o, "eventId");
+    if (!code || !eventId) return std::nullopt;
+    return AuthOtpEvent{*code, *eventId, lenientInt(o, "expiresIn")};
+  }
+  if (event == QStringLiteral("user.profile.changed")) {
+    const auto userId = lenientInt(o, "userId");
+    if (!userId) return std::nullopt;
+    return UserProfileChangedEvent{*userId, cleanText(o, "firstName"), cleanText(o, "lastName"),
+                                   cleanText(o, "username"), cleanText(o, "avatarUrl")};
+  }
+  if (event == QStringLiteral("group.survey_available")) {
+    const auto groupId = lenientInt(o, "groupId");
+    const auto meetingId = lenientInt(o, "meetingId");
+    if (!groupId || !meetingId) return std::nullopt;
+    return GroupSurveyAvailableEvent{*groupId, *meetingId, cleanText(o, "scheduledDate"), cleanText(o, "reason")};
+  }
+  if (event == QStringLiteral("message.pinned") || event == QStringLiteral("message.unpinned")) {
+    const auto chatId = lenientInt(o, "chatId");
+    if (!chatId) return std::nullopt;
+    return UserPinsChangedEvent{*chatId};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<UserRealtimeEvent> parseUserRealtimeEvent(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(bytes);
+  if (utf8.hasError()) return std::nullopt;
+  Json object;
+  try {
+    object = foundation::parseJson(text.toUtf8());
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (!object.is_object()) return std::nullopt;
+  const Json* event = field(object, "event");
+  if (!event || !event->is_string()) return std::nullopt;
+  return fromObject(object, foundation::jsonString(*event));
+}
+
+}  // namespace halvoren

@@ -1,0 +1,228 @@
+#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
+
+#include "foundation/sql/sql_list_param.h"
+#include "app/core/storage/db/search_query.h"
+
+#include "foundation/json/json.h"
+
+#include <algorithm>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+using foundation::InsertMode;
+using foundation::Json;
+using foundation::SqlConnection;
+using foundation::SqlExpr;
+using foundation::SqlValue;
+
+namespace {
+
+const QString kNewestFirst = u"\"sent_at_ms\" DESC, \"message_id\" DESC"_s;
+
+// nullopt for text that is not JSON; other failures propagate.
+std::optional<Json> parsePayload(const QString& payload) {
+  const QByteArray bytes = payload.toUtf8();
+  Json parsed = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded()) return std::nullopt;
+  return parsed;
+}
+
+std::optional<QString> searchTextOf(const QString& payload) {
+  const auto parsed = parsePayload(payload);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const auto content = parsed->find("content");
+  if (content == parsed->end() || !content->is_string()) return std::nullopt;
+  return foundation::jsonString(*content);
+}
+
+// The row as written: its chat, and its search text derived when it brings a payload but no search text.
+AppChatMessagesCompanion prepared(AppChatMessagesCompanion row, qint64 chatId) {
+  row.chatId = chatId;
+  if (row.searchText.isAbsent() && row.payload.value()) {
+    row.searchText = foundation::ColumnValue<QString>::ofNullable(searchTextOf(*row.payload.value()));
+  }
+  return row;
+}
+
+SqlExpr ofChat(qint64 chatId) { return SqlExpr(u"\"chat_id\" = ?"_s, {SqlValue(chatId)}); }
+
+SqlExpr ofMessage(qint64 chatId, qint64 messageId) {
+  return SqlExpr(u"\"chat_id\" = ? AND \"message_id\" = ?"_s, {SqlValue(chatId), SqlValue(messageId)});
+}
+
+QList<qint64> firstColumn(const QList<foundation::SqlRow>& rows) {
+  QList<qint64> values;
+  values.reserve(rows.size());
+  for (const auto& row : rows) values.append(row.at(0).toInt64());
+  return values;
+}
+
+// Marks the listed attachments of one payload deleted; the new payload, or nullopt when nothing changed.
+std::optional<QString> withAttachmentsDeleted(const QString& payload, const QSet<qint64>& ids) {
+  auto parsed = parsePayload(payload);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  const auto attachments = parsed->find("attachments");
+  if (attachments == parsed->end() || !attachments->is_array()) return std::nullopt;
+  bool changed = false;
+  for (Json& item : *attachments) {
+    if (!item.is_object()) continue;
+    const auto id = item.find("mediaUploadId");
+    if (id == item.end() || !id->is_number_integer() || !ids.contains(id->get<qint64>())) continue;
+    const auto deleted = item.find("deleted");
+    if (deleted != item.end() && deleted->is_boolean() && deleted->get<bool>()) continue;
+    item["deleted"] = true;
+    changed = true;
+  }
+  if (!changed) return std::nullopt;
+  return QString::fromUtf8(foundation::dumpJson(*parsed));
+}
+
+}  // namespace
+
+ChatMessagesDao::ChatMessagesDao(std::shared_ptr<AppDatabase> database) : database_(std::move(database)) {}
+
+void ChatMessagesDao::cacheChatPageSync(SqlConnection& c, qint64 chatId,
+                                        const QList<AppChatMessagesCompanion>& rows, qint64 nowMs) const {
+  const auto& messages = database_->appChatMessages();
+  const auto& cached = database_->appCachedChats();
+  c.transaction([&] {
+    c.upsert(cached, AppCachedChatsCompanion{.chatId = chatId, .openedAtMs = nowMs});
+
+    if (!rows.isEmpty()) {
+      qint64 oldest = rows.first().sentAtMs.value().value_or(0);
+      QList<qint64> pageIds;
+      for (const AppChatMessagesCompanion& row : rows) {
+        oldest = std::min(oldest, row.sentAtMs.value().value_or(0));
+        const auto written = prepared(row, chatId);
+        c.insert(messages, written, InsertMode::orReplace);
+        pageIds.append(written.messageId.value().value_or(0));
+      }
+      c.deleteWhere(messages, ofChat(chatId) && SqlExpr(u"\"sent_at_ms\" >= ?"_s, {SqlValue(oldest)}) &&
+                                  foundation::notInList(u"\"message_id\""_s, pageIds));
+    }
+
+    const auto kept = firstColumn(
+        c.select(u"SELECT \"message_id\" FROM \"chat_messages\" WHERE \"chat_id\" = ? ORDER BY "_s +
+                     kNewestFirst + u" LIMIT ?"_s,
+                 {SqlValue(chatId), SqlValue(kMessagesPerChat)}));
+    if (!kept.isEmpty()) c.deleteWhere(messages, ofChat(chatId) && foundation::notInList(u"\"message_id\""_s, kept));
+
+    // The chat just cached stays whatever the clock says: it is the most recent by definition.
+    const auto recent = firstColumn(c.select(
+        u"SELECT \"chat_id\" FROM \"cached_chats\" ORDER BY (\"chat_id\" = ?) DESC, \"opened_at_ms\" DESC LIMIT ?"_s,
+        {SqlValue(chatId), SqlValue(kCachedChats)}));
+    if (!recent.isEmpty()) {
+      c.deleteWhere(messages, foundation::notInList(u"\"chat_id\""_s, recent));
+      c.deleteWhere(cached, foundation::notInList(u"\"chat_id\""_s, recent));
+    }
+  });
+}
+
+QList<ChatMessageEntity> ChatMessagesDao::getChatSync(SqlConnection& c, qint64 chatId) const {
+  return c.selectRows(database_->appChatMessages(), ofChat(chatId), kNewestFirst);
+}
+
+std::optional<ChatMessageEntity> ChatMessagesDao::getMessageSync(SqlConnection& c, qint64 chatId,
+                                                                 qint64 messageId) const {
+  const auto rows = c.selectRows(database_->appChatMessages(), ofMessage(chatId, messageId), {}, 1);
+  if (rows.isEmpty()) return std::nullopt;
+  return rows.first();
+}
+
+void ChatMessagesDao::patchMessageSync(SqlConnection& c, qint64 chatId, qint64 messageId,
+                                       const QString& payload) const {
+  const AppChatMessagesCompanion changes{
+      .payload = payload, .searchText = foundation::ColumnValue<QString>::ofNullable(searchTextOf(payload))};
+  c.update(database_->appChatMessages(), changes, ofMessage(chatId, messageId));
+}
+
+qint64 ChatMessagesDao::removeMessageSync(SqlConnection& c, qint64 chatId, qint64 messageId) const {
+  return c.deleteWhere(database_->appChatMessages(), ofMessage(chatId, messageId));
+}
+
+qint64 ChatMessagesDao::markAttachmentsDeletedSync(SqlConnection& c,
+                                                   const QSet<qint64>& mediaUploadIds) const {
+  if (mediaUploadIds.isEmpty()) return 0;
+  struct Change {
+    qint64 chatId;
+    qint64 messageId;
+    QString payload;
+  };
+  QList<Change> changes;
+  for (const ChatMessageEntity& row : c.selectRows(
+           database_->appChatMessages(), foundation::likeContains(u"\"payload\""_s, u"\"attachments\""_s))) {
+    if (auto payload = withAttachmentsDeleted(row.payload, mediaUploadIds)) {
+      changes.append({row.chatId, row.messageId, std::move(*payload)});
+    }
+  }
+  if (changes.isEmpty()) return 0;
+  c.transaction([&] {
+    for (const Change& change : changes) patchMessageSync(c, change.chatId, change.messageId, change.payload);
+  });
+  return changes.size();
+}
+
+QList<ChatMessageEntity> ChatMessagesDao::searchMessagesSync(SqlConnection& c, const QString& query) const {
+  const QString trimmed = query.trimmed();
+  if (trimmed.isEmpty()) return {};
+  return c.selectRows(database_->appChatMessages(), searchContains(u"\"search_text\""_s, trimmed),
+                      kNewestFirst, kSearchLimit);
+}
+
+void ChatMessagesDao::clearAllSync(SqlConnection& c) const {
+  c.transaction([&] {
+    c.deleteWhere(database_->appChatMessages());
+    c.deleteWhere(database_->appCachedChats());
+  });
+}
+
+QCoro::Task<> ChatMessagesDao::cacheChatPage(qint64 chatId, QList<AppChatMessagesCompanion> rows,
+                                             qint64 nowMs) {
+  auto job = [this, chatId, rows, nowMs](SqlConnection& c) { cacheChatPageSync(c, chatId, rows, nowMs); };
+  co_await database_->run(job);
+}
+
+QCoro::Task<QList<ChatMessageEntity>> ChatMessagesDao::getChat(qint64 chatId) {
+  auto job = [this, chatId](SqlConnection& c) { return getChatSync(c, chatId); };
+  co_return co_await database_->run(job);
+}
+
+QCoro::Task<std::optional<ChatMessageEntity>> ChatMessagesDao::getMessage(qint64 chatId, qint64 messageId) {
+  auto job = [this, chatId, messageId](SqlConnection& c) { return getMessageSync(c, chatId, messageId); };
+  co_return co_await database_->run(job);
+}
+
+QCoro::Task<> ChatMessagesDao::patchMessage(qint64 chatId, qint64 messageId, QString payload) {
+  auto job = [this, chatId, messageId, payload](SqlConnection& c) {
+    patchMessageSync(c, chatId, messageId, payload);
+  };
+  co_await database_->run(job);
+}
+
+QCoro::Task<qint64> ChatMessagesDao::removeMessage(qint64 chatId, qint64 messageId) {
+  auto job = [this, chatId, messageId](SqlConnection& c) { return removeMessageSync(c, chatId, messageId); };
+  co_return co_await database_->run(job);
+}
+
+QCoro::Task<qint64> ChatMessagesDao::markAttachmentsDeleted(QSet<qint64> mediaUploadIds) {
+  if (mediaUploadIds.isEmpty()) co_return 0;
+  // Read and write in one closure: no other statement of this database runs in between.
+  auto job = [this, mediaUploadIds](SqlConnection& c) {
+    return markAttachmentsDeletedSync(c, mediaUploadIds);
+  };
+  co_return co_await database_->run(job);
+}
+
+QCoro::Task<QList<ChatMessageEntity>> ChatMessagesDao::searchMessages(QString query) {
+  if (query.trimmed().isEmpty()) co_return QList<ChatMessageEntity>();
+  auto job = [this, query](SqlConnection& c) { return searchMessagesSync(c, query); };
+  co_return co_await database_->run(job);
+}
+
+QCoro::Task<> ChatMessagesDao::clearAll() {
+  auto job = [this](SqlConnection& c) { clearAllSync(c); };
+  co_await database_->run(job);
+}
+
+}  // namespace halvoren

@@ -1,0 +1,68 @@
+#include "app/core/storage/db/daos/chat/chats_dao.h"
+
+#include "foundation/sql/sql_list_param.h"
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+using foundation::InsertMode;
+using foundation::SqlConnection;
+
+namespace {
+const QString kListOrder = u"\"last_message_at_ms\" IS NULL, \"last_message_at_ms\" DESC, \"id\" DESC"_s;
+}  // namespace
+
+ChatsDao::ChatsDao(std::shared_ptr<AppDatabase> database) : database_(std::move(database)) {}
+
+QList<ChatListEntity> ChatsDao::getAllSync(SqlConnection& c) const {
+  return c.selectRows(database_->appChats(), {}, kListOrder);
+}
+
+void ChatsDao::upsertAllSync(SqlConnection& c, const QList<AppChatsCompanion>& rows) const {
+  if (rows.isEmpty()) return;
+  c.transaction([&] {
+    for (const AppChatsCompanion& row : rows) c.upsert(database_->appChats(), row);
+  });
+}
+
+void ChatsDao::reconcileSync(SqlConnection& c, const QList<AppChatsCompanion>& rows) const {
+  QList<qint64> ids;
+  for (const AppChatsCompanion& row : rows) {
+    if (row.id.value()) ids.append(*row.id.value());
+  }
+  c.transaction([&] {
+    for (const AppChatsCompanion& row : rows) c.insert(database_->appChats(), row, InsertMode::orReplace);
+    c.deleteWhere(database_->appChats(),
+                  rows.isEmpty() ? foundation::SqlExpr() : foundation::notInList(u"\"id\""_s, ids));
+  });
+}
+
+void ChatsDao::clearAllSync(SqlConnection& c) const { c.deleteWhere(database_->appChats()); }
+
+QCoro::Task<QList<ChatListEntity>> ChatsDao::getAll() {
+  auto job = [this](SqlConnection& c) { return getAllSync(c); };
+  co_return co_await database_->run(job);
+}
+
+QCoro::Task<> ChatsDao::upsertAll(QList<AppChatsCompanion> rows) {
+  if (rows.isEmpty()) co_return;
+  auto job = [this, rows](SqlConnection& c) { upsertAllSync(c, rows); };
+  co_await database_->run(job);
+}
+
+QCoro::Task<> ChatsDao::reconcile(QList<AppChatsCompanion> rows) {
+  auto job = [this, rows](SqlConnection& c) { reconcileSync(c, rows); };
+  co_await database_->run(job);
+}
+
+QCoro::Task<> ChatsDao::clearAll() {
+  auto job = [this](SqlConnection& c) { clearAllSync(c); };
+  co_await database_->run(job);
+}
+
+foundation::Stream<QList<ChatListEntity>> ChatsDao::watchAll() {
+  auto query = [this](SqlConnection& c) { return getAllSync(c); };
+  return database_->watch({database_->appChats().sqlName()}, query);
+}
+
+}  // namespace halvoren

@@ -1,0 +1,23 @@
+// kvDaoProvider: the one KvDao of the client, on the live database and the client's clock.
+//
+//   std::shared_ptr<KvDao> kv = ref.watch(kvDaoProvider);
+//
+// Keep-alive; UI thread only.
+#pragma once
+
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+
+#include "foundation/di/clock_provider.h"
+#include "foundation/di/provider.h"
+
+#include <memory>
+
+namespace halvoren {
+
+inline const auto kvDaoProvider = foundation::Provider<std::shared_ptr<KvDao>>::keepAlive(
+    QStringLiteral("kvDaoProvider"), [](foundation::Ref& ref) {
+      return std::make_shared<KvDao>(ref.watch(appDatabaseProvider), ref.watch(foundation::clockProvider));
+    });
+
+}  // namespace halvoren

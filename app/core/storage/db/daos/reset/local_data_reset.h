@@ -1,0 +1,92 @@
+// LocalDataReset: empties the signed-in user's local tables when the session ends — the key-value table
+// first, then every cached table, one clear at a time in a fixed order. The session reset of the app core
+// awaits run() after it has deleted the push token, cleared the token store, cancelled the uploads and
+// reset the media prefetch; it empties the media file caches afterwards.
+//
+//   auto reset = container.read(localDataResetProvider);
+//   co_await reset->run();      // throws only when the key-value clear fails; nothing else runs then
+//
+// Order: key-value table; small groups, ministries, ideas, chats, chat messages, chat meta, the chat folders
+// store, outbox, contacts, workspace members, seen events, songs, song sets, tasks, task projects, task
+// operations; the recent search store; the dismissed invite banners. A failure after the key-value clear is
+// printed and the next clear runs, so one broken table does not keep the others' data. The chat media and
+// link caches have no clear operation and keep their rows.
+//
+// The three store clears belong to their stores (the chat folders store also advances its write generation
+// so that a folder write started before the reset writes nothing); they are injected.
+//
+// UI thread only. run() works on copies of what it was given, so it may outlive the object.
+#pragma once
+
+#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
+#include "app/core/storage/db/daos/chat/chat_meta_dao.h"
+#include "app/core/storage/db/daos/chat/chats_dao.h"
+#include "app/core/storage/db/daos/chat/outbox_dao.h"
+#include "app/core/storage/db/daos/contacts/contacts_dao.h"
+#include "app/core/storage/db/daos/groups/ministries_dao.h"
+#include "app/core/storage/db/daos/groups/small_groups_dao.h"
+#include "app/core/storage/db/daos/groups/workspace_members_dao.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/core/storage/db/daos/seen/ideas_dao.h"
+#include "app/core/storage/db/daos/seen/seen_events_dao.h"
+#include "app/core/storage/db/daos/songs/song_sets_dao.h"
+#include "app/core/storage/db/daos/songs/songs_dao.h"
+#include "app/core/storage/db/daos/tasks/task_ops_dao.h"
+#include "app/core/storage/db/daos/tasks/task_projects_dao.h"
+#include "app/core/storage/db/daos/tasks/tasks_dao.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+#include <memory>
+
+namespace halvoren {
+
+// The data access objects whose clears the reset runs.
+struct LocalDataResetDaos {
+  std::shared_ptr<KvDao> kv;
+  std::shared_ptr<SmallGroupsDao> smallGroups;
+  std::shared_ptr<MinistriesDao> ministries;
+  std::shared_ptr<IdeasDao> ideas;
+  std::shared_ptr<ChatsDao> chats;
+  std::shared_ptr<ChatMessagesDao> chatMessages;
+  std::shared_ptr<ChatMetaDao> chatMeta;
+  std::shared_ptr<OutboxDao> outbox;
+  std::shared_ptr<ContactsDao> contacts;
+  std::shared_ptr<WorkspaceMembersDao> workspaceMembers;
+  std::shared_ptr<SeenEventsDao> seenEvents;
+  std::shared_ptr<SongsDao> songs;
+  std::shared_ptr<SongSetsDao> songSets;
+  std::shared_ptr<TasksDao> tasks;
+  std::shared_ptr<TaskProjectsDao> taskProjects;
+  std::shared_ptr<TaskOpsDao> taskOps;
+};
+
+// The clears of stores that own more than a table: each completes when its store is empty.
+struct LocalDataResetStores {
+  using Clear = std::function<QCoro::Task<>()>;
+  // Advances the store's write generation, then clears the folders table and its three keys in one
+  // transaction.
+  Clear chatFoldersStore;
+  // Removes "search.recent.queries" and "search.recent.entities".
+  Clear recentSearchStore;
+  // Removes the keys that start with "invite.banner.dismissed.".
+  Clear dismissedInviteBanners;
+};
+
+class LocalDataReset {
+ public:
+  LocalDataReset(LocalDataResetDaos daos, LocalDataResetStores stores);
+
+  QCoro::Task<> run();
+
+ private:
+  static QCoro::Task<> attempt(QString step, QCoro::Task<> clear);
+  static QCoro::Task<> attempt(QString step, QCoro::Task<qint64> clear);
+  static QCoro::Task<> attempt(QString step, LocalDataResetStores::Clear clear);
+
+  LocalDataResetDaos daos_;
+  LocalDataResetStores stores_;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,39 @@
+#include "app/core/storage/db/daos/seen/ideas_dao.h"
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+using foundation::SqlConnection;
+
+IdeasDao::IdeasDao(std::shared_ptr<AppDatabase> database) : database_(std::move(database)) {}
+
+void IdeasDao::upsertAllSync(SqlConnection& c, const QList<AppIdeasCompanion>& rows) const {
+  if (rows.isEmpty()) return;
+  c.transaction([&] {
+    for (const AppIdeasCompanion& row : rows) c.upsert(database_->appIdeas(), row);
+  });
+}
+
+QList<IdeaEntity> IdeasDao::getAllSync(SqlConnection& c) const {
+  return c.selectRows(database_->appIdeas(), {}, u"\"created_at_ms\" DESC, \"id\" DESC"_s);
+}
+
+void IdeasDao::clearAllSync(SqlConnection& c) const { c.deleteWhere(database_->appIdeas()); }
+
+QCoro::Task<> IdeasDao::upsertAll(QList<AppIdeasCompanion> rows) {
+  if (rows.isEmpty()) co_return;
+  auto job = [this, rows](SqlConnection& c) { upsertAllSync(c, rows); };
+  co_await database_->run(job);
+}
+
+QCoro::Task<> IdeasDao::clearAll() {
+  auto job = [this](SqlConnection& c) { clearAllSync(c); };
+  co_await database_->run(job);
+}
+
+foundation::Stream<QList<IdeaEntity>> IdeasDao::watchAll() {
+  auto query = [this](SqlConnection& c) { return getAllSync(c); };
+  return database_->watch({database_->appIdeas().sqlName()}, query);
+}
+
+}  // namespace halvoren

@@ -1,0 +1,43 @@
+// IdeasDao: the ideas the client has fetched (`ideas`), as the server's JSON, so the idea board opens at
+// once.
+//
+//   co_await ideas->upsertAll({AppIdeasCompanion::insert(createdAtMs, json, {.id = 12, .syncedAtMs = now})});
+//   Subscription s = ideas->watchAll().listen([](const QList<IdeaEntity>& rows) { … });   // newest first
+//
+// Stateless; catches nothing. The *Sync members run on the database worker inside a caller's closure; the
+// awaitable ones are UI-thread only. The object must outlive the calls it serves.
+#pragma once
+
+#include "app/core/storage/db/app_database.h"
+
+#include "foundation/reactive/stream.h"
+#include "foundation/sql/sql_connection.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QList>
+
+#include <memory>
+
+namespace halvoren {
+
+class IdeasDao {
+ public:
+  explicit IdeasDao(std::shared_ptr<AppDatabase> database);
+
+  // Inserts each row or, when its id exists, overwrites the columns it supplies; one transaction.
+  void upsertAllSync(foundation::SqlConnection& c, const QList<AppIdeasCompanion>& rows) const;
+  // `created_at_ms` descending, then `id` descending.
+  QList<IdeaEntity> getAllSync(foundation::SqlConnection& c) const;
+  void clearAllSync(foundation::SqlConnection& c) const;
+
+  QCoro::Task<> upsertAll(QList<AppIdeasCompanion> rows);
+  QCoro::Task<> clearAll();
+  // Every idea on listen and after each committed write to `ideas`. One listener per stream.
+  foundation::Stream<QList<IdeaEntity>> watchAll();
+
+ private:
+  std::shared_ptr<AppDatabase> database_;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,56 @@
+#include "app/core/storage/db/daos/seen/seen_events_dao.h"
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+using foundation::InsertMode;
+using foundation::SqlConnection;
+using foundation::SqlExpr;
+using foundation::SqlValue;
+
+SeenEventsDao::SeenEventsDao(std::shared_ptr<AppDatabase> database) : database_(std::move(database)) {}
+
+void SeenEventsDao::markReceivedLiveSync(SqlConnection& c, const QString& eventId, qint64 nowMs) const {
+  c.insert(database_->appSeenEvents(), AppSeenEventsCompanion::insert(eventId, kReceivedLive, nowMs),
+           InsertMode::orIgnore);
+}
+
+bool SeenEventsDao::markShownSync(SqlConnection& c, const QString& eventId, qint64 nowMs) const {
+  return c.transaction([&] {
+    if (stateOfSync(c, eventId) == kShown) return false;
+    c.insert(database_->appSeenEvents(), AppSeenEventsCompanion::insert(eventId, kShown, nowMs),
+             InsertMode::orReplace);
+    return true;
+  });
+}
+
+std::optional<int> SeenEventsDao::stateOfSync(SqlConnection& c, const QString& eventId) const {
+  const auto rows =
+      c.selectRows(database_->appSeenEvents(), SqlExpr(u"\"event_id\" = ?"_s, {SqlValue(eventId)}), {}, 1);
+  if (rows.isEmpty()) return std::nullopt;
+  return static_cast<int>(rows.first().state);
+}
+
+void SeenEventsDao::clearAllSync(SqlConnection& c) const { c.deleteWhere(database_->appSeenEvents()); }
+
+QCoro::Task<> SeenEventsDao::markReceivedLive(QString eventId, qint64 nowMs) {
+  auto job = [this, eventId, nowMs](SqlConnection& c) { markReceivedLiveSync(c, eventId, nowMs); };
+  co_await database_->run(job);
+}
+
+QCoro::Task<bool> SeenEventsDao::markShown(QString eventId, qint64 nowMs) {
+  auto job = [this, eventId, nowMs](SqlConnection& c) { return markShownSync(c, eventId, nowMs); };
+  co_return co_await database_->run(job);
+}
+
+QCoro::Task<std::optional<int>> SeenEventsDao::stateOf(QString eventId) {
+  auto job = [this, eventId](SqlConnection& c) { return stateOfSync(c, eventId); };
+  co_return co_await database_->run(job);
+}
+
+QCoro::Task<> SeenEventsDao::clearAll() {
+  auto job = [this](SqlConnection& c) { clearAllSync(c); };
+  co_await database_->run(job);
+}
+
+}  // namespace halvoren

@@ -1,0 +1,27 @@
+// The seen-events and ideas data access objects of the live database, one each for the process.
+//
+//   std::shared_ptr<SeenEventsDao> seen = ref.watch(seenEventsDaoProvider);
+//   std::shared_ptr<IdeasDao> ideas = ref.watch(ideasDaoProvider);
+//
+// Keep-alive; UI thread only.
+#pragma once
+
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/seen/ideas_dao.h"
+#include "app/core/storage/db/daos/seen/seen_events_dao.h"
+
+#include "foundation/di/provider.h"
+
+#include <memory>
+
+namespace halvoren {
+
+inline const auto seenEventsDaoProvider = foundation::Provider<std::shared_ptr<SeenEventsDao>>::keepAlive(
+    QStringLiteral("seenEventsDaoProvider"),
+    [](foundation::Ref& ref) { return std::make_shared<SeenEventsDao>(ref.watch(appDatabaseProvider)); });
+
+inline const auto ideasDaoProvider = foundation::Provider<std::shared_ptr<IdeasDao>>::keepAlive(
+    QStringLiteral("ideasDaoProvider"),
+    [](foundation::Ref& ref) { return std::make_shared<IdeasDao>(ref.watch(appDatabaseProvider)); });
+
+}  // namespace halvoren

@@ -1,0 +1,42 @@
+// The song catalogue and song sets stores of the live database, one each for the process, and the chord-sheet
+// summarizer that the catalogue store derives its summaries with.
+//
+//   std::shared_ptr<SongsDao> songs = ref.watch(songsDaoProvider);
+//   std::shared_ptr<SongSetsDao> sets = ref.watch(songSetsDaoProvider);
+//   ProviderContainer c({songBodySummarizerProvider.overrideWithValue(&summarizeSongBody), …});
+//
+// Needs appDatabaseProvider and songBodySummarizerProvider overridden (the summarizer is the songs feature's
+// summarizeSongBody). Each DAO keeps its database alive. Keep-alive; UI thread only.
+#pragma once
+
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/songs/song_body_summary.h"
+#include "app/core/storage/db/daos/songs/song_sets_dao.h"
+#include "app/core/storage/db/daos/songs/songs_dao.h"
+
+#include "foundation/di/clock_provider.h"
+#include "foundation/di/provider.h"
+
+#include <memory>
+
+namespace halvoren {
+
+inline const auto songBodySummarizerProvider = foundation::Provider<SongBodySummarizer>::mustOverride(
+    QStringLiteral("songBodySummarizerProvider"),
+    QStringLiteral("songBodySummarizerProvider must be overridden with the songs feature's summarizeSongBody"));
+
+inline const auto songsDaoProvider = foundation::Provider<std::shared_ptr<SongsDao>>::keepAlive(
+    QStringLiteral("songsDaoProvider"), [](foundation::Ref& ref) {
+      std::shared_ptr<AppDatabase> db = ref.watch(appDatabaseProvider);
+      return std::shared_ptr<SongsDao>(
+          new SongsDao(*db, ref.watch(foundation::clockProvider), ref.watch(songBodySummarizerProvider)),
+          [db](SongsDao* dao) { delete dao; });
+    });
+
+inline const auto songSetsDaoProvider = foundation::Provider<std::shared_ptr<SongSetsDao>>::keepAlive(
+    QStringLiteral("songSetsDaoProvider"), [](foundation::Ref& ref) {
+      std::shared_ptr<AppDatabase> db = ref.watch(appDatabaseProvider);
+      return std::shared_ptr<SongSetsDao>(new SongSetsDao(*db), [db](SongSetsDao* dao) { delete dao; });
+    });
+
+}  // namespace halvoren

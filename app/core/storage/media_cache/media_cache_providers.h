@@ -1,0 +1,48 @@
+// Providers of the media cache: its DAO and database index, the cache manager itself, and the janitor.
+//
+//   auto media = container.read(mediaCacheManagerProvider);
+//   QString path = co_await media->getSingleFile(url, mediaCacheKey(42, MediaCacheVariant::preview));
+//   foundation::spawn(container.read(mediaCacheJanitorProvider)->trim(), u"[MediaCacheJanitor]"_s);
+//
+// The media cache manager is rebuilt when its index (the database) or the media token source changes. The
+// janitor trims whenever the budget changes after its first value. All keep-alive; UI thread only. The
+// providers that need no database (avatar cache, image loader) are in media_file_cache_providers.h.
+#pragma once
+
+#include "app/core/storage/media_cache/media_cache_budget_controller.h"
+#include "app/core/storage/media_cache/media_cache_dao.h"
+#include "app/core/storage/media_cache/media_cache_index_repository.h"
+#include "app/core/storage/media_cache/media_cache_janitor.h"
+#include "app/core/storage/media_cache/media_file_cache_providers.h"
+
+#include "foundation/di/provider.h"
+#include "foundation/di/provider_container.h"
+
+#include <memory>
+
+namespace halvoren {
+
+std::shared_ptr<MediaCacheDao> makeMediaCacheDao(foundation::Ref& ref);
+std::shared_ptr<MediaCacheIndexRepository> makeMediaCacheIndexRepository(foundation::Ref& ref);
+std::shared_ptr<CacheManager> makeMediaCacheManager(foundation::Ref& ref);
+std::shared_ptr<MediaCacheJanitor> makeMediaCacheJanitor(foundation::Ref& ref);
+
+inline const auto mediaCacheDaoProvider = foundation::Provider<std::shared_ptr<MediaCacheDao>>::keepAlive(
+    QStringLiteral("mediaCacheDaoProvider"), [](foundation::Ref& ref) { return makeMediaCacheDao(ref); });
+
+inline const auto mediaCacheIndexRepositoryProvider =
+    foundation::Provider<std::shared_ptr<MediaCacheIndexRepository>>::keepAlive(
+        QStringLiteral("mediaCacheIndexRepositoryProvider"),
+        [](foundation::Ref& ref) { return makeMediaCacheIndexRepository(ref); });
+
+inline const auto mediaCacheManagerProvider = foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
+    QStringLiteral("mediaCacheManagerProvider"), [](foundation::Ref& ref) { return makeMediaCacheManager(ref); });
+
+inline const auto mediaCacheJanitorProvider = foundation::Provider<std::shared_ptr<MediaCacheJanitor>>::keepAlive(
+    QStringLiteral("mediaCacheJanitorProvider"), [](foundation::Ref& ref) { return makeMediaCacheJanitor(ref); });
+
+// The session reset's step for the file caches: empties the media, avatar and storage-thumbnail caches and
+// the decoded images in memory; every failure (also of reading a provider) is ignored.
+QCoro::Task<> emptyMediaFileCaches(foundation::ProviderContainer& container);
+
+}  // namespace halvoren

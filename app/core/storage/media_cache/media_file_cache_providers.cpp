@@ -1,0 +1,57 @@
+#include "app/core/storage/media_cache/media_file_cache_providers.h"
+
+#include "app/core/storage/media_cache/auth_http_file_service.h"
+#include "app/core/storage/media_cache/json_file_cache_index.h"
+
+#include <QtCore/QDir>
+
+namespace halvoren {
+
+QString defaultMediaCacheBaseDirectory() { return QDir::tempPath(); }
+
+std::shared_ptr<foundation::HttpClient> makeMediaFileHttpClient(std::shared_ptr<foundation::HttpTransport> transport) {
+  foundation::BaseOptions base;
+  base.connectTimeout = std::chrono::seconds(15);
+  base.receiveTimeout = std::chrono::seconds(60);
+  base.responseType = foundation::ResponseType::bytes;
+  base.implyContentType = false;
+  return std::make_shared<foundation::HttpClient>(base, std::move(transport));
+}
+
+std::shared_ptr<CacheManager> makeAvatarCacheManager(foundation::Ref& ref) {
+  const QString base = ref.watch(mediaCacheBaseDirectoryProvider);
+  auto clock = ref.watch(foundation::clockProvider);
+  auto service = std::make_shared<AuthHttpFileService>(makeMediaFileHttpClient(ref.watch(httpTransportProvider)),
+                                                       ref.watch(mediaTokenProvider), ref.watch(mediaAuthHostsProvider));
+  CacheManagerConfig config{
+      .name = avatarCacheName,
+      .baseDirectory = base,
+      .stalePeriod = std::chrono::seconds(2592000),
+      .maxNrOfCacheObjects = 1000,
+      .index = std::make_shared<JsonFileCacheIndex>(QDir(base).filePath(avatarCacheName + QStringLiteral(".index.json")),
+                                                    clock),
+      .fileService = service,
+  };
+  return std::make_shared<CacheManager>(std::move(config), clock);
+}
+
+std::shared_ptr<CacheManager> makeStorageThumbCacheManager(foundation::Ref& ref) {
+  const QString base = ref.watch(mediaCacheBaseDirectoryProvider);
+  auto clock = ref.watch(foundation::clockProvider);
+  // No hosts are allowed a token: thumbnails of this cache always go out without one.
+  auto service = std::make_shared<AuthHttpFileService>(makeMediaFileHttpClient(ref.watch(httpTransportProvider)),
+                                                       std::make_shared<UnauthenticatedMediaTokenProvider>(),
+                                                       MediaAuthHosts{});
+  CacheManagerConfig config{
+      .name = storageThumbCacheName,
+      .baseDirectory = base,
+      .stalePeriod = std::chrono::seconds(2592000),
+      .maxNrOfCacheObjects = 200,
+      .index = std::make_shared<JsonFileCacheIndex>(
+          QDir(base).filePath(storageThumbCacheName + QStringLiteral(".index.json")), clock),
+      .fileService = service,
+  };
+  return std::make_shared<CacheManager>(std::move(config), clock);
+}
+
+}  // namespace halvoren

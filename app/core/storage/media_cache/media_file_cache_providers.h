@@ -1,0 +1,60 @@
+// Providers of the file caches that need no settings: the avatar and storage-thumbnail caches, the decoded
+// image cache and the image loader, and what they are built from (clock, base directory, HTTP transport).
+//
+//   auto loader = container.read(imageLoaderProvider);
+//   auto avatars = container.read(avatarCacheManagerProvider);   // may be null: then load without a cache
+//   auto source = mediaCacheImage(url, avatarCacheKey(key, 96), avatars);
+//
+// Tests override mediaCacheBaseDirectoryProvider with a temporary directory, foundation::clockProvider with a
+// FakeClock and httpTransportProvider (app/core/api/api_providers.h) with a FakeHttpTransport. The media
+// cache itself (with its database index and budget) is in media_cache_providers.h. UI thread only.
+#pragma once
+
+#include "app/core/api/api_providers.h"
+#include "app/core/auth/media_auth_headers.h"
+#include "app/core/storage/media_cache/cache_manager.h"
+#include "app/core/storage/media_cache/image_loader.h"
+
+#include "foundation/async/clock.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/di/provider.h"
+
+#include <memory>
+
+namespace halvoren {
+
+// Where the cache directories are made: the system temporary directory.
+QString defaultMediaCacheBaseDirectory();
+inline const auto mediaCacheBaseDirectoryProvider = foundation::Provider<QString>::keepAlive(
+    QStringLiteral("mediaCacheBaseDirectoryProvider"), [](foundation::Ref&) { return defaultMediaCacheBaseDirectory(); });
+
+inline const QString mediaCacheName = QStringLiteral("halvorenMediaCache");
+inline const QString avatarCacheName = QStringLiteral("halvorenAvatarCache");
+inline const QString storageThumbCacheName = QStringLiteral("halvorenImageCache");
+
+// A plain client for files (no identity headers, no interceptors) on the shared transport.
+std::shared_ptr<foundation::HttpClient> makeMediaFileHttpClient(std::shared_ptr<foundation::HttpTransport> transport);
+
+std::shared_ptr<CacheManager> makeAvatarCacheManager(foundation::Ref& ref);
+std::shared_ptr<CacheManager> makeStorageThumbCacheManager(foundation::Ref& ref);
+
+// Possibly null: consumers then load without a cache and have nothing to evict or empty.
+inline const auto avatarCacheManagerProvider = foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
+    QStringLiteral("avatarCacheManagerProvider"), [](foundation::Ref& ref) { return makeAvatarCacheManager(ref); });
+
+// The image loader's shared default cache: its own index file, no token. Possibly null like the avatar cache.
+inline const auto storageThumbCacheManagerProvider = foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
+    QStringLiteral("storageThumbCacheManagerProvider"),
+    [](foundation::Ref& ref) { return makeStorageThumbCacheManager(ref); });
+
+// Possibly null ("unavailable"): eviction helpers then skip the in-memory step.
+inline const auto decodedImageCacheProvider = foundation::Provider<std::shared_ptr<DecodedImageCache>>::keepAlive(
+    QStringLiteral("decodedImageCacheProvider"), [](foundation::Ref&) { return std::make_shared<DecodedImageCache>(); });
+
+inline const auto imageLoaderProvider = foundation::Provider<std::shared_ptr<ImageLoader>>::keepAlive(
+    QStringLiteral("imageLoaderProvider"), [](foundation::Ref& ref) {
+      return std::make_shared<ImageLoader>(ref.watch(decodedImageCacheProvider),
+                                           makeMediaFileHttpClient(ref.watch(httpTransportProvider)));
+    });
+
+}  // namespace halvoren

@@ -1,0 +1,216 @@
+#include "app/core/ui/avatar/avatar_colors.h"
+#include "app/core/ui/avatar/halvoren_avatar.h"
+#include "app/core/ui/avatar/halvoren_avatar_picker.h"
+#include "app/core/ui/avatar/leader_facepile.h"
+
+#include "app/core/motion/widget_clock.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/media/avatar_images.h"
+#include "app/core/ui/media/avatar_viewer_screen.h"
+
+#include "foundation/async/completer.h"
+#include "foundation/async/fake_clock.h"
+
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+
+namespace halvoren {
+namespace {
+
+class AvatarTest : public ::testing::Test {
+ protected:
+  AvatarTest() {
+    setTheme(&window_, HalvorenTheme::light());
+    setWidgetClock(&window_, &clock_);
+    window_.resize(400, 400);
+  }
+  foundation::FakeClock clock_;
+  QWidget window_;
+};
+
+TEST_F(AvatarTest, SeedsPickTheHuesInOrderByMagnitude) {
+  struct Case {
+    qint64 seed;
+    QColor KitPalette::*hue;
+  };
+  const Case cases[] = {{0, &KitPalette::blue},    {12, &KitPalette::blue}, {-12, &KitPalette::blue},
+                        {13, &KitPalette::green},  {-1, &KitPalette::green}, {11, &KitPalette::yellow},
+                        {7, &KitPalette::red},     {std::numeric_limits<qint64>::min(), &KitPalette::mint}};  // 2^63 mod 12 = 8
+  for (const auto& theme : {HalvorenTheme::light(), HalvorenTheme::dark()}) {
+    setTheme(&window_, theme);
+    const KitPalette palette = kitColors(&window_);
+    for (const auto& c : cases) EXPECT_EQ(halvorenAccentColor(&window_, c.seed), palette.*c.hue) << "seed " << c.seed;
+  }
+  HalvorenAvatar avatar(QStringLiteral("Anna"), -12, 40, &window_);
+  EXPECT_EQ(avatar.backgroundColor(), kitColors(&window_).blue);
+  avatar.setColor(QColor(Qt::black));
+  EXPECT_EQ(avatar.backgroundColor(), QColor(Qt::black)) << "a given colour wins over the seed";
+}
+
+TEST(AvatarRulesTest, ViewerDecodeEdgeAndInitialsStyle) {
+  EXPECT_TRUE(halvorenAvatarOpensViewer(QStringLiteral("avatars/7/a.jpg")));
+  EXPECT_FALSE(halvorenAvatarOpensViewer(QStringLiteral("avatars/7/a.jpg"), QImage(4, 4, QImage::Format_RGB32)));
+  EXPECT_FALSE(halvorenAvatarOpensViewer(QStringLiteral("   ")));
+  EXPECT_FALSE(halvorenAvatarOpensViewer(std::nullopt));
+
+  EXPECT_EQ(avatarDecodeEdge(40, 2), 80);
+  EXPECT_EQ(avatarDecodeEdge(40.2, 1.5), 61);
+  EXPECT_EQ(avatarDecodeEdge(0, 2), std::nullopt);
+  EXPECT_EQ(avatarDecodeEdge(std::numeric_limits<double>::infinity(), 1), std::nullopt);
+
+  EXPECT_EQ(avatarInitialsStyle(72).size, 28);
+  EXPECT_EQ(avatarInitialsStyle(72).weight, QFont::Bold);
+  EXPECT_EQ(avatarInitialsStyle(71.9).size, 20);
+  EXPECT_EQ(avatarInitialsStyle(52).size, 20);
+  EXPECT_EQ(avatarInitialsStyle(51).size, 15);
+  EXPECT_EQ(avatarInitialsStyle(51).weight, QFont::DemiBold);
+}
+
+TEST_F(AvatarTest, AFacepileOfThreeIs65Wide) {
+  LeaderFacepile pile({{.userId = 1, .name = QStringLiteral("anna")},
+                       {.userId = 13, .name = QStringLiteral("Борис")},
+                       {.userId = 5, .name = QStringLiteral("Carl Jung")}},
+                      std::nullopt, &window_);
+  EXPECT_EQ(pile.sizeHint(), QSize(65, 27));
+  EXPECT_EQ(LeaderFacepile::widthFor(1), 27);
+  ASSERT_EQ(pile.avatars().size(), 3);
+  EXPECT_EQ(pile.avatars()[1]->x(), 19);
+  EXPECT_EQ(pile.avatars()[2]->geometry().right() + 1, 65);
+  EXPECT_EQ(pile.avatars()[0]->shownInitials(), QStringLiteral("A"));
+  EXPECT_EQ(pile.avatars()[1]->shownInitials(), QStringLiteral("Б"));
+  EXPECT_EQ(pile.avatars()[2]->shownInitials(), QStringLiteral("C")) << "the first character only";
+  EXPECT_EQ(pile.avatars()[1]->backgroundColor(), kitColors(&window_).green) << "seeded with the user id";
+  EXPECT_FALSE(pile.avatars()[0]->isViewable());
+}
+
+// Images that arrive when the test completes them.
+class DeferredAvatarImages : public AvatarImages {
+ public:
+  MediaUrlBases urlBases() const override { return {QStringLiteral("https://api.test"), QStringLiteral("https://cdn.test")}; }
+  std::optional<QImage> cached(const QString&, const std::optional<QString>&, int) const override { return std::nullopt; }
+  QCoro::Task<QImage> load(QString url, std::optional<QString>, int maxSide) override {
+    requested << url;
+    edges << maxSide;
+    auto pending = foundation::Completer<QImage>();
+    pendingByUrl.insert(url, pending);
+    co_return co_await pending.future();
+  }
+  void arrive(const QString& url, QColor colour) {
+    QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    pendingByUrl.take(url).complete(image);
+  }
+  void fail(const QString& url) {
+    pendingByUrl.take(url).completeError(std::make_exception_ptr(std::runtime_error("404")));
+  }
+
+  QStringList requested;
+  QList<int> edges;
+  QHash<QString, foundation::Completer<QImage>> pendingByUrl;
+};
+
+QString thumbUrl(int size) {
+  return QStringLiteral("https://api.test/api/v1/media/avatar/user:7:a.jpg/thumb-%1").arg(size);
+}
+
+TEST_F(AvatarTest, AThumbnailAbove96ShowsThe96PixelOneUntilItArrives) {
+  auto images = std::make_shared<DeferredAvatarImages>();
+  setAvatarImages(&window_, images);
+  auto* small = new HalvorenAvatar(QStringLiteral("Anna Petrova"), 7, 40, &window_);
+  small->setAvatarUrl(QStringLiteral("avatars/7/a.jpg"));
+  EXPECT_EQ(images->requested, QStringList{thumbUrl(96)}) << "96 has no low-resolution placeholder";
+  EXPECT_EQ(images->edges.front(), qCeil(40 * small->devicePixelRatioF()));
+
+  auto* large = new HalvorenAvatar(QStringLiteral("Anna Petrova"), 7, 96, &window_);
+  large->setThumbSize(240);
+  large->setAvatarUrl(QStringLiteral("avatars/7/a.jpg"));
+  EXPECT_EQ(images->requested, (QStringList{thumbUrl(96), thumbUrl(96), thumbUrl(240)}));
+  EXPECT_EQ(large->showing(), HalvorenAvatar::Showing::initials);
+  images->arrive(thumbUrl(96), Qt::red);  // both 96 loads share the completer name; the latest one arrives
+  clock_.flushMicrotasks();
+  EXPECT_EQ(large->showing(), HalvorenAvatar::Showing::placeholder);
+  images->arrive(thumbUrl(240), Qt::green);
+  clock_.flushMicrotasks();
+  EXPECT_EQ(large->showing(), HalvorenAvatar::Showing::thumbnail);
+}
+
+TEST_F(AvatarTest, FailuresAndUnusableUrlsShowTheInitials) {
+  auto images = std::make_shared<DeferredAvatarImages>();
+  setAvatarImages(&window_, images);
+  auto* avatar = new HalvorenAvatar(QStringLiteral("Anna Petrova"), 7, 96, &window_);
+  avatar->setThumbSize(240);
+  avatar->setAvatarUrl(QStringLiteral("avatars/7/a.jpg"));
+  images->arrive(thumbUrl(96), Qt::red);
+  clock_.flushMicrotasks();
+  images->fail(thumbUrl(240));
+  clock_.flushMicrotasks();
+  EXPECT_EQ(avatar->showing(), HalvorenAvatar::Showing::initials);
+  EXPECT_EQ(avatar->shownInitials(), QStringLiteral("AP"));
+
+  images->requested.clear();
+  avatar->setAvatarUrl(QStringLiteral("some/odd/deep/key"));
+  EXPECT_TRUE(images->requested.isEmpty()) << "no thumbnail URL for that key";
+  EXPECT_EQ(avatar->showing(), HalvorenAvatar::Showing::initials);
+}
+
+TEST_F(AvatarTest, OnlyAnAvatarWithAPhotoUrlAndNoGivenPhotoOpensTheViewer) {
+  window_.show();
+  auto* avatar = new HalvorenAvatar(QStringLiteral("Anna"), 7, 40, &window_);
+  avatar->setGeometry(QRect(QPoint(10, 10), avatar->sizeHint()));
+  avatar->show();
+  avatar->setOpensViewer(true);
+  avatar->setAvatarUrl(QStringLiteral("  "));
+  EXPECT_FALSE(avatar->isViewable()) << "blank URL";
+  avatar->setAvatarUrl(QStringLiteral("avatars/7/a.jpg"));
+  avatar->setPhoto(QImage(4, 4, QImage::Format_RGB32));
+  EXPECT_FALSE(avatar->isViewable()) << "a given photo is shown, not opened";
+  EXPECT_EQ(avatar->showing(), HalvorenAvatar::Showing::photo);
+  avatar->setPhoto(std::nullopt);
+  ASSERT_TRUE(avatar->isViewable());
+  EXPECT_EQ(avatar->accessibleName(), QStringLiteral("Open photo fullscreen"));
+
+  QTest::mouseClick(avatar, Qt::LeftButton);
+  auto* viewer = window_.findChild<AvatarViewerScreen*>();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->args(), (AvatarViewerArgs{.avatarUrl = QStringLiteral("avatars/7/a.jpg"),
+                                              .heroTag = avatar->transitionTag(),
+                                              .thumbSize = 96,
+                                              .label = QStringLiteral("Anna")}));
+  avatar->setHeroTag(QStringLiteral("chat-7"));
+  EXPECT_EQ(avatar->transitionTag(), QStringLiteral("chat-7"));
+}
+
+TEST_F(AvatarTest, PickerIsLabelledByItsStatusAndTakesTaps) {
+  struct Case {
+    AvatarPickerStatus status;
+    const char* english;
+    const char* russian;
+  };
+  const Case cases[] = {{AvatarPickerStatus::empty, "Add photo", "Выбрать фото"},
+                        {AvatarPickerStatus::picked, "Change photo", "Изменить фото"},
+                        {AvatarPickerStatus::uploading, "Uploading photo", "Загрузка фото"},
+                        {AvatarPickerStatus::failed, "Retry upload", "Повторить загрузку"}};
+  auto* picker = new HalvorenAvatarPicker(QStringLiteral("AP"), &window_);
+  for (const auto& c : cases) {
+    window_.setLocale(QLocale(QLocale::English));
+    picker->setStatus(c.status);
+    EXPECT_EQ(picker->accessibleName(), QString::fromUtf8(c.english));
+    window_.setLocale(QLocale(QLocale::Russian));
+    picker->setStatus(c.status);
+    EXPECT_EQ(picker->accessibleName(), QString::fromUtf8(c.russian));
+  }
+  EXPECT_EQ(picker->size(), QSize(96, 96));
+  window_.show();
+  int taps = 0;
+  picker->setOnTap([&] { ++taps; });
+  QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(2, 2));  // a transparent corner still counts
+  EXPECT_EQ(taps, 1);
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,63 @@
+// WheelColumn: one turning column of a wheel picker: a list of labels with the current one in the middle band,
+// its neighbours fading above and below. The mouse wheel, a vertical drag and the arrow keys turn it one row
+// at a time; a drag settles on the nearest row when released.
+//
+//   auto* hours = new WheelColumn(this);
+//   hours->setItems({u"00"_s, u"01"_s, …});
+//   hours->setCurrentIndex(9);
+//   hours->setOnChanged([this](int index) { hourChanged(index); });
+//
+// UI thread only. setCurrentIndex does not call onChanged; only a user's turn does.
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
+namespace halvoren {
+
+class WheelColumn : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr double kRowHeight = 36;
+
+  explicit WheelColumn(QWidget* parent = nullptr);
+
+  void setItems(QStringList items);
+  const QStringList& items() const { return items_; }
+  void setCurrentIndex(int index);
+  int currentIndex() const { return current_; }
+  void setOnChanged(std::function<void(int)> onChanged) { onChanged_ = std::move(onChanged); }
+  // Horizontal alignment of the labels (a date's day column hugs its month column).
+  void setAlignment(Qt::Alignment alignment);
+
+  // Turns the wheel by `rows` (negative: up) as a user would, calling onChanged when the row changes.
+  void turnBy(int rows);
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void select(int index);
+
+  QStringList items_;
+  int current_ = 0;
+  Qt::Alignment alignment_ = Qt::AlignHCenter;
+  std::function<void(int)> onChanged_;
+  // A drag in progress: where it started, the index it started on, and the offset since in pixels.
+  bool dragging_ = false;
+  double dragStartY_ = 0;
+  int dragStartIndex_ = 0;
+  double dragOffset_ = 0;
+  int wheelRemainder_ = 0;
+};
+
+}  // namespace halvoren

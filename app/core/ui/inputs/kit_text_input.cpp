@@ -1,0 +1,242 @@
+#include "app/core/ui/inputs/kit_text_input.h"
+
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/inputs/focus_node.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QAbstractTextDocumentLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace halvoren {
+
+namespace {
+
+// Hidden text shows bullets, whatever the platform style would use.
+class BulletStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return 0x2022;
+    if (hint == SH_LineEdit_PasswordMaskDelay) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+// One bullet style serves every input; it lives as long as the application.
+QStyle* bulletStyle() {
+  static QPointer<BulletStyle> style;
+  if (!style) {
+    style = new BulletStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
+}  // namespace
+
+KitTextInput::KitTextInput(TextEditingController* controller, FocusNode* focusNode, Lines lines, QWidget* parent)
+    : QWidget(parent) {
+  color_ = [](const QWidget* w) { return colors(w).textPrimary; };
+  hintColor_ = [](const QWidget* w) { return kitColors(w).labelTertiary; };
+  if (lines == Lines::single) {
+    line_ = new QLineEdit(this);
+    line_->setFrame(false);
+    line_->setTextMargins(0, 0, 0, 0);
+    line_->setContentsMargins(0, 0, 0, 0);
+    line_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    line_->setStyle(bulletStyle());
+    connect(line_, &QLineEdit::textEdited, this, [this](const QString& text) {
+      userEdited({text, line_->cursorPosition()});
+    });
+    connect(line_, &QLineEdit::returnPressed, this, [this] {
+      if (onSubmitted_) onSubmitted_(line_->text());
+    });
+  } else {
+    multi_ = new QPlainTextEdit(this);
+    multi_->setFrameShape(QFrame::NoFrame);
+    multi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    multi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    multi_->document()->setDocumentMargin(0);
+    multi_->setTabChangesFocus(true);
+    connect(multi_, &QPlainTextEdit::textChanged, this, [this] {
+      if (syncing_) return;
+      userEdited({multi_->toPlainText(), multi_->textCursor().position()});
+    });
+    connect(multi_->document(), &QTextDocument::contentsChanged, this, [this] { updateGeometry(); });
+  }
+  editor()->installEventFilter(this);
+  setFocusProxy(editor());
+  setController(controller);
+  setFocusNode(focusNode);
+  applyLook();
+}
+
+KitTextInput::~KitTextInput() {
+  if (focusNode_) focusNode_->detach(editor());
+}
+
+QWidget* KitTextInput::editor() const { return line_ ? static_cast<QWidget*>(line_) : multi_; }
+
+void KitTextInput::setController(TextEditingController* controller) {
+  if (controller_ == controller) return;
+  disconnect(controllerConnection_);
+  controller_ = controller;
+  if (controller_) {
+    controllerConnection_ =
+        connect(controller_, &TextEditingController::changed, this, [this] { showControllerValue(); });
+  }
+  showControllerValue();
+}
+
+void KitTextInput::setFocusNode(FocusNode* focusNode) {
+  if (focusNode_ == focusNode) return;
+  if (focusNode_) focusNode_->detach(editor());
+  focusNode_ = focusNode;
+  if (focusNode_) focusNode_->attach(editor());
+}
+
+void KitTextInput::setTextStyle(TextStyle style, ColorOf color) {
+  style_ = style;
+  color_ = std::move(color);
+  applyLook();
+  updateGeometry();
+}
+
+void KitTextInput::setHint(QString hint, ColorOf color) {
+  hint_ = std::move(hint);
+  hintColor_ = std::move(color);
+  applyLook();
+}
+
+void KitTextInput::setHintVisible(bool visible) {
+  hintVisible_ = visible;
+  applyLook();
+}
+
+void KitTextInput::setObscured(bool obscured) {
+  if (line_) line_->setEchoMode(obscured ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void KitTextInput::setFormatters(QList<InputFormatter> formatters) { formatters_ = std::move(formatters); }
+
+void KitTextInput::setLineRange(int minLines, int maxLines) {
+  maxLines_ = std::max(1, maxLines);
+  minLines_ = std::clamp(minLines, 1, maxLines_);
+  updateGeometry();
+}
+
+void KitTextInput::setInvisible(bool invisible) {
+  invisible_ = invisible;
+  editor()->update();
+}
+
+void KitTextInput::setReadOnly(bool readOnly) {
+  if (line_) line_->setReadOnly(readOnly);
+  if (multi_) multi_->setReadOnly(readOnly);
+}
+
+double KitTextInput::lineHeight() const { return QFontMetricsF(kitFont(this, style_)).height(); }
+
+QSize KitTextInput::sizeHint() const {
+  int lines = 1;
+  if (multi_) {
+    const int used = static_cast<int>(std::ceil(multi_->document()->documentLayout()->documentSize().height()));
+    lines = std::clamp(std::max(1, used), minLines_, maxLines_);
+  }
+  return QSize(120, static_cast<int>(std::ceil(lineHeight() * lines)));
+}
+
+QSize KitTextInput::minimumSizeHint() const { return QSize(20, sizeHint().height()); }
+
+void KitTextInput::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange || event->type() == QEvent::StyleChange) applyLook();
+  QWidget::changeEvent(event);
+}
+
+void KitTextInput::paintEvent(QPaintEvent*) {
+  // Palettes are looked up where the input is painted, so a theme switch recolours it on the next paint.
+  applyLook();
+}
+
+void KitTextInput::resizeEvent(QResizeEvent*) { editor()->setGeometry(rect()); }
+
+bool KitTextInput::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == editor()) {
+    if (event->type() == QEvent::Paint && invisible_) return true;
+    if (event->type() == QEvent::Show) applyLook();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void KitTextInput::userEdited(TextEditingValue proposed) {
+  const TextEditingValue old = controller_ ? controller_->value() : TextEditingValue{};
+  TextEditingValue result = proposed;
+  for (const auto& formatter : formatters_) result = formatter(old, result);
+  result.cursor = std::clamp(result.cursor, 0, static_cast<int>(result.text.size()));
+  if (result != proposed) setEditorValue(result);
+  if (controller_) {
+    syncing_ = true;
+    controller_->setValue(result);
+    syncing_ = false;
+  }
+  if (result.text != old.text && onChanged_) onChanged_(result.text);
+}
+
+void KitTextInput::showControllerValue() {
+  if (syncing_) return;
+  setEditorValue(controller_ ? controller_->value() : TextEditingValue{});
+}
+
+TextEditingValue KitTextInput::editorValue() const {
+  if (line_) return {line_->text(), line_->cursorPosition()};
+  return {multi_->toPlainText(), multi_->textCursor().position()};
+}
+
+void KitTextInput::setEditorValue(const TextEditingValue& value) {
+  if (editorValue() == value) return;
+  syncing_ = true;
+  if (line_) {
+    if (line_->text() != value.text) line_->setText(value.text);
+    line_->setCursorPosition(value.cursor);
+  } else {
+    if (multi_->toPlainText() != value.text) multi_->setPlainText(value.text);
+    QTextCursor cursor = multi_->textCursor();
+    cursor.setPosition(std::clamp(value.cursor, 0, static_cast<int>(multi_->toPlainText().size())));
+    multi_->setTextCursor(cursor);
+  }
+  syncing_ = false;
+}
+
+void KitTextInput::applyLook() {
+  QWidget* e = editor();
+  const QFont font = kitFont(this, style_);
+  if (e->font() != font) e->setFont(font);
+  QPalette palette = e->palette();
+  const QColor text = color_ ? color_(this) : QColor(Qt::black);
+  const QColor hintColor = hintColor_ ? hintColor_(this) : QColor(Qt::gray);
+  const QColor transparent(0, 0, 0, 0);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Text, text);
+    palette.setColor(group, QPalette::PlaceholderText, hintColor);
+    palette.setColor(group, QPalette::Base, transparent);
+    palette.setColor(group, QPalette::Window, transparent);
+    palette.setColor(group, QPalette::Highlight, withOpacity(colors(this).accent, 0.3));
+    palette.setColor(group, QPalette::HighlightedText, text);
+  }
+  if (palette != e->palette()) e->setPalette(palette);
+  const QString shownHint = hintVisible_ ? hint_ : QString();
+  if (line_ && line_->placeholderText() != shownHint) line_->setPlaceholderText(shownHint);
+  if (multi_ && multi_->placeholderText() != shownHint) multi_->setPlaceholderText(shownHint);
+  if (e->geometry() != rect()) e->setGeometry(rect());
+}
+
+}  // namespace halvoren

@@ -1,0 +1,90 @@
+#include "app/core/ui/inputs/list_search_empty.h"
+
+#include "app/core/theme/icons.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/navigation/halvoren_tab_bar.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QScroller>
+#include <QtWidgets/QScrollerProperties>
+
+#include <algorithm>
+#include <cmath>
+
+namespace halvoren {
+
+namespace {
+constexpr double kGlyph = 48;
+constexpr double kGap = 16;
+constexpr double kPadX = 16;
+constexpr double kBottomExtra = 16;
+constexpr TextOptions kMessageOptions{.maxLines = 0, .alignment = Qt::AlignHCenter | Qt::AlignTop, .wrap = true};
+}  // namespace
+
+ListSearchEmptyContent::ListSearchEmptyContent(QString message, QWidget* parent)
+    : QWidget(parent), message_(std::move(message)) {
+  setAccessibleName(message_);
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+}
+
+int ListSearchEmptyContent::heightForWidth(int width) const {
+  const double text = textHeight(message_, kitFont(this, TextStyles::body), width, kMessageOptions);
+  return static_cast<int>(std::ceil(kGlyph + kGap + text));
+}
+
+QSize ListSearchEmptyContent::sizeHint() const { return QSize(280, heightForWidth(280)); }
+
+void ListSearchEmptyContent::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const auto k = kitColors(this);
+  const QRectF box(rect());
+  paintIcon(p, QRectF(box.center().x() - kGlyph / 2, box.top(), kGlyph, kGlyph), Icons::magnifyingGlass, kGlyph,
+            k.labelTertiary);
+  drawText(p, QRectF(box.left(), box.top() + kGlyph + kGap, box.width(), box.height() - kGlyph - kGap), message_,
+           kitFont(this, TextStyles::body), k.labelSecondary, kMessageOptions);
+}
+
+ListSearchEmpty::ListSearchEmpty(QString message, double topPadding, QWidget* parent)
+    : QScrollArea(parent), content_(new ListSearchEmptyContent(std::move(message))), topPadding_(topPadding) {
+  setObjectName(QStringLiteral("list-search-empty"));
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setWidgetResizable(false);
+  viewport()->setAutoFillBackground(false);
+  auto* page = new QWidget;
+  page->setAutoFillBackground(false);
+  content_->setParent(page);
+  setWidget(page);
+  page->setAutoFillBackground(false);  // setWidget turns it on
+  // Dragging always moves the area (and springs back), even when everything fits.
+  QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
+  QScrollerProperties properties = QScroller::scroller(viewport())->scrollerProperties();
+  properties.setScrollMetric(QScrollerProperties::VerticalOvershootPolicy,
+                             QVariant::fromValue(QScrollerProperties::OvershootAlwaysOn));
+  QScroller::scroller(viewport())->setScrollerProperties(properties);
+}
+
+void ListSearchEmpty::resizeEvent(QResizeEvent* event) {
+  QScrollArea::resizeEvent(event);
+  layoutContent();
+}
+
+void ListSearchEmpty::layoutContent() {
+  const QSize area = viewport()->size();
+  const double bottom = HalvorenTabBar::reserveOf(this) + kBottomExtra;
+  const double width = std::max(0.0, area.width() - 2 * kPadX);
+  const double contentH = content_->heightForWidth(static_cast<int>(width));
+  const double pageH = std::max<double>(area.height(), topPadding_ + contentH + bottom);
+  widget()->resize(area.width(), static_cast<int>(std::ceil(pageH)));
+  // Centred in the space between the top padding and the bottom reserve.
+  const double free = pageH - topPadding_ - bottom - contentH;
+  const double top = topPadding_ + std::max(0.0, free / 2);
+  content_->setGeometry(QRectF(kPadX, top, width, contentH).toRect());
+}
+
+}  // namespace halvoren

@@ -1,0 +1,128 @@
+#include "app/core/ui/inputs/list_search_top_bar.h"
+
+#include "app/core/theme/icons.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/inputs/desktop_autofocus.h"
+#include "app/core/ui/inputs/input_glyph_button.h"
+#include "app/core/ui/inputs/kit_text_input.h"
+#include "app/core/ui/inputs/list_search_controller.h"
+#include "app/core/ui/inputs/search_pill.h"
+#include "app/core/ui/toolbars/top_bar_scrim.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace halvoren {
+
+namespace {
+
+constexpr double kPadX = 16;
+constexpr double kPadY = 8;
+constexpr double kGap = 8;
+constexpr double kClearGap = 6;
+constexpr double kClearGlyph = 20;
+constexpr double kCancelMinHeight = 44;
+constexpr TextStyle kInputStyle{15, QFont::Normal, 0};
+constexpr TextStyle kCancelStyle{16, QFont::Normal, -0.31};
+
+// The active pill; the input and the clear glyph are its children.
+class ActivePill : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    paintSearchPill(p, this, QRectF(rect()), true);
+  }
+};
+
+}  // namespace
+
+ListSearchTopBar::ListSearchTopBar(ListSearchController* controller, QString hint, QString cancelLabel,
+                                   QWidget* idleBar, QWidget* parent)
+    : QWidget(parent),
+      controller_(controller),
+      idleBar_(idleBar),
+      scrim_(new TopBarScrim(this)),
+      field_(new ActivePill(this)),
+      input_(new KitTextInput(&controller->textController(), &controller->focusNode(), KitTextInput::Lines::single,
+                              field_)),
+      clear_(new InputGlyphButton(Icons::xCircle, IconStyle::fill, kClearGlyph, field_)),
+      cancel_(new KitTextButton(this)) {
+  setObjectName(QStringLiteral("list-search-top-bar"));
+  if (idleBar_) idleBar_->setParent(this);
+  field_->setObjectName(QStringLiteral("list-search-field"));
+  input_->setTextStyle(kInputStyle, [](const QWidget* w) { return kitColors(w).labelPrimary; });
+  input_->setHint(std::move(hint), [](const QWidget* w) { return kitColors(w).labelSecondary; });
+  clear_->setObjectName(QStringLiteral("list-search-clear"));
+  clear_->setColor([](const QWidget* w) { return kitColors(w).labelTertiary; });
+  clear_->setOnTap([this] { controller_->textController().clear(); });
+  cancel_->setObjectName(QStringLiteral("list-search-cancel"));
+  cancel_->setText(cancelLabel);
+  cancel_->setStyle(kCancelStyle, [](const QWidget* w) { return colors(w).accent; });
+  cancel_->setMetrics(0, kCancelMinHeight, 8);
+  cancel_->setOnTap([this] { controller_->cancel(); });
+  connect(controller_, &ListSearchController::changed, this, &ListSearchTopBar::sync);
+  connect(&controller_->textController(), &TextEditingController::changed, this, &ListSearchTopBar::sync);
+  sync();
+}
+
+void ListSearchTopBar::setScrimColor(std::optional<QColor> color) { scrim_->setColor(color); }
+
+void ListSearchTopBar::sync() {
+  const bool active = controller_->isActive();
+  if (idleBar_) idleBar_->setVisible(!active);
+  scrim_->setVisible(active);
+  field_->setVisible(active);
+  cancel_->setVisible(active);
+  clear_->setVisible(!controller_->textController().text().isEmpty());
+  if (active && !wasActive_) {
+    QPointer<QWidget> field(field_);
+    requestDesktopAutofocus(&controller_->focusNode(), [field] { return field && field->isVisible(); });
+  }
+  if (active != wasActive_) updateGeometry();
+  wasActive_ = active;
+  layoutChildren();
+}
+
+QSize ListSearchTopBar::sizeHint() const {
+  if (!controller_->isActive() && idleBar_) return idleBar_->sizeHint();
+  const double h = 2 * kPadY + std::max(kSearchPillHeight, kCancelMinHeight);
+  return QSize(idleBar_ ? idleBar_->sizeHint().width() : 375, static_cast<int>(std::ceil(h)));
+}
+
+QSize ListSearchTopBar::minimumSizeHint() const {
+  if (!controller_->isActive() && idleBar_) return idleBar_->minimumSizeHint();
+  return QSize(160, sizeHint().height());
+}
+
+void ListSearchTopBar::resizeEvent(QResizeEvent*) { layoutChildren(); }
+
+void ListSearchTopBar::layoutChildren() {
+  if (idleBar_) idleBar_->setGeometry(rect());
+  scrim_->setGeometry(rect());
+  const QRectF content = QRectF(rect()).adjusted(kPadX, kPadY, -kPadX, -kPadY);
+  const double cancelW = cancel_->sizeHint().width();
+  const double rowH = std::max(kSearchPillHeight, kCancelMinHeight);
+  const double rowTop = content.top() + std::max(0.0, (content.height() - rowH) / 2);
+  cancel_->setGeometry(QRectF(content.right() - cancelW, rowTop, cancelW, rowH).toRect());
+  const double fieldW = std::max(0.0, content.width() - cancelW - kGap);
+  field_->setGeometry(
+      QRectF(content.left(), rowTop + (rowH - kSearchPillHeight) / 2, fieldW, kSearchPillHeight).toRect());
+  QRectF inside = searchPillContentBox(QRectF(QPointF(0, 0), field_->size()));
+  if (clear_->isVisibleTo(field_)) {
+    clear_->setGeometry(
+        QRectF(inside.right() - kClearGlyph, inside.center().y() - kClearGlyph / 2, kClearGlyph, kClearGlyph)
+            .toRect());
+    inside.setRight(inside.right() - kClearGlyph - kClearGap);
+  }
+  const double lineH = input_->sizeHint().height();
+  input_->setGeometry(QRectF(inside.left(), inside.center().y() - lineH / 2, inside.width(), lineH).toRect());
+}
+
+}  // namespace halvoren

@@ -1,0 +1,58 @@
+// ListSearchTopBar: the top bar of a list screen with in-list search. While the search is closed it shows the
+// screen's own bar unchanged; while open, a scrim over the bar's area with the active search field (bound to
+// the controller's text and focus) and a cancel action that closes the search.
+//
+//   auto* bar = new ListSearchTopBar(&search_, kitText(this, u"Search chats"_s, u"Поиск по чатам"_s),
+//                                    kitText(this, u"Cancel"_s, u"Отмена"_s), idleBar, this);
+//
+// Keys: "list-search-cancel" (the cancel action), "list-search-clear" (the clear glyph), "list-search-field"
+// (the active field). The field asks for focus after its first frame each time the search opens.
+// UI thread only; owns the idle bar; the controller must outlive the bar.
+#pragma once
+
+#include <QtGui/QColor>
+#include <QtWidgets/QWidget>
+
+#include <optional>
+
+namespace halvoren {
+
+class InputGlyphButton;
+class KitTextButton;
+class KitTextInput;
+class ListSearchController;
+class TopBarScrim;
+
+class ListSearchTopBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  ListSearchTopBar(ListSearchController* controller, QString hint, QString cancelLabel, QWidget* idleBar,
+                   QWidget* parent = nullptr);
+
+  void setScrimColor(std::optional<QColor> color);
+
+  QWidget* idleBar() const { return idleBar_; }
+  KitTextInput* input() const { return input_; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void sync();
+  void layoutChildren();
+
+  ListSearchController* controller_;
+  QWidget* idleBar_;
+  TopBarScrim* scrim_;
+  QWidget* field_;
+  KitTextInput* input_;
+  InputGlyphButton* clear_;
+  KitTextButton* cancel_;
+  bool wasActive_ = false;
+};
+
+}  // namespace halvoren

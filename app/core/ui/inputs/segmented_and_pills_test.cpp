@@ -1,0 +1,202 @@
+#include "app/core/ui/inputs/halvoren_choice_pills.h"
+#include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/core/ui/inputs/segmented_tab_style.h"
+#include "app/core/ui/inputs/sliver_segmented_bar_delegate.h"
+
+#include "app/core/motion/widget_clock.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/icons.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/badges/count_badge.h"
+#include "app/core/ui/common/tap_target.h"
+
+#include "foundation/async/fake_clock.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+class SegmentedTest : public ::testing::Test {
+ protected:
+  SegmentedTest() {
+    setApplicationTheme(HalvorenTheme::light());
+    setWidgetClock(&window_, &clock_);
+    window_.resize(400, 300);
+    window_.show();
+  }
+  ~SegmentedTest() override { clearApplicationTheme(); }
+
+  foundation::FakeClock clock_;
+  QWidget window_;
+};
+
+TEST_F(SegmentedTest, TapReportsTheIndexAndTheCallerMovesTheSelection) {
+  QList<int> taps;
+  HalvorenSegmentedBar bar({{.label = QStringLiteral("My")}, {.label = QStringLiteral("All")}, {}}, 0,
+                           [&](int i) { taps << i; }, &window_);
+  bar.setGeometry(0, 0, 400, 41);
+  bar.show();
+  EXPECT_EQ(bar.sizeHint().height(), 41);
+  QTest::mouseClick(bar.tab(1), Qt::LeftButton);
+  QTest::mouseClick(bar.tab(0), Qt::LeftButton);
+  EXPECT_EQ(taps, (QList<int>{1, 0})) << "the selected tab reports its taps too";
+  EXPECT_EQ(bar.selectedIndex(), 0) << "the bar keeps no selection of its own";
+  EXPECT_EQ(bar.tab(0)->accessibleDescription(), QStringLiteral("selected"));
+  bar.setSelectedIndex(1);
+  EXPECT_EQ(bar.tab(0)->accessibleDescription(), QString());
+  EXPECT_EQ(bar.tab(1)->accessibleDescription(), QStringLiteral("selected"));
+
+  // Equal tabs share the track: 400 − 2 × 16 − 2 × 3 = 362 across three, the empty one included.
+  EXPECT_NEAR(bar.tab(2)->width(), 362 / 3.0, 1.0);
+  EXPECT_NEAR(bar.tab(0)->width(), bar.tab(2)->width(), 1.0);
+}
+
+TEST_F(SegmentedTest, BadgeAndDotShowIndependently) {
+  HalvorenSegmentedBar bar({{.label = QStringLiteral("A"), .badgeCount = 0},
+                            {.label = QStringLiteral("B"), .showDot = true,
+                             .dotKey = QStringLiteral("tasks-my-attention-dot"), .badgeCount = 3}},
+                           0, [](int) {}, &window_);
+  bar.setGeometry(0, 0, 400, 41);
+  bar.show();
+  EXPECT_FALSE(bar.tab(0)->findChild<CountBadge*>()->isVisible()) << "a badge of 0 shows nothing";
+  auto* badge = bar.tab(1)->findChild<CountBadge*>();
+  EXPECT_TRUE(badge->isVisible());
+  EXPECT_EQ(badge->text(), QStringLiteral("3"));
+  auto* dot = bar.findChild<QWidget*>(QStringLiteral("tasks-my-attention-dot"));
+  ASSERT_NE(dot, nullptr);
+  EXPECT_TRUE(dot->isVisible());
+  EXPECT_EQ(dot->size(), QSize(7, 7));
+}
+
+TEST_F(SegmentedTest, RightClickCallsLongPressOnlyWhenGiven) {
+  QList<int> longPresses;
+  HalvorenSegmentedBar bar({{.label = QStringLiteral("A"), .semanticLabel = QStringLiteral("Folder A"),
+                             .key = QStringLiteral("folder-a")},
+                            {.label = QStringLiteral("B")}},
+                           0, [](int) {}, &window_);
+  bar.setGeometry(0, 0, 400, 41);
+  bar.show();
+  auto* tab = bar.findChild<TapTarget*>(QStringLiteral("folder-a"));
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->accessibleName(), QStringLiteral("Folder A")) << "the semantic label replaces the caption";
+  EXPECT_EQ(bar.tab(1)->accessibleName(), QStringLiteral("B"));
+
+  QContextMenuEvent without(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+  QApplication::sendEvent(tab, &without);
+  EXPECT_TRUE(longPresses.isEmpty());
+
+  bar.setOnLongPress([&](int i) { longPresses << i; });
+  QContextMenuEvent with(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+  QApplication::sendEvent(bar.tab(1), &with);
+  EXPECT_EQ(longPresses, (QList<int>{1}));
+}
+
+TEST_F(SegmentedTest, StripCarriesItsScrollKeyAndRevealsTheSelectedTabOnce) {
+  QList<HalvorenSegment> many;
+  for (int i = 0; i < 12; ++i) many.append({.label = QStringLiteral("Folder number %1").arg(i)});
+  HalvorenSegmentedBar bar(many, 10, [](int) {}, &window_);
+  bar.setScrollable(true);
+  bar.setRevealSelected(true);
+  bar.setScrollKey(QStringLiteral("chats-folders-scroll"));
+  bar.setGeometry(0, 0, 400, 44);
+  bar.show();
+  EXPECT_EQ(bar.sizeHint().height(), 44);
+  ASSERT_NE(bar.findChild<QScrollArea*>(QStringLiteral("chats-folders-scroll")), nullptr);
+  EXPECT_EQ(bar.strip()->horizontalScrollBar()->value(), 0) << "not before the first frame";
+  QCoreApplication::processEvents();
+  const int revealed = bar.strip()->horizontalScrollBar()->value();
+  EXPECT_GT(revealed, 0);
+  const QRect tab = bar.tab(10)->geometry();
+  EXPECT_NEAR(tab.center().x() - revealed, bar.strip()->viewport()->width() / 2, 2) << "centred";
+
+  bar.setSelectedIndex(0);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar.strip()->horizontalScrollBar()->value(), revealed) << "later selections do not scroll";
+}
+
+TEST_F(SegmentedTest, TabStyleRaisesOnlyTheSelectedSegment) {
+  EXPECT_EQ(segmentedTrackColor(&window_), kitColors(&window_).fillTertiary);
+  const auto on = segmentedTabDecoration(&window_, 20, true);
+  EXPECT_EQ(on.fill, kitColors(&window_).neutralLight);
+  ASSERT_TRUE(on.shadow.has_value());
+  EXPECT_EQ(on.shadow->color.alpha(), 20);
+  const auto off = segmentedTabDecoration(&window_, 20, false);
+  EXPECT_EQ(off.fill.alpha(), 0);
+  EXPECT_FALSE(off.shadow.has_value());
+}
+
+TEST_F(SegmentedTest, PinnedHeaderRebuildsOnlyWhenSegmentsOrSelectionChange) {
+  SliverSegmentedBarHeader header(&window_);
+  header.resize(400, 60);
+  QList<int> first;
+  QList<int> second;
+  const QList<HalvorenSegment> segments = {{.label = QStringLiteral("A")}, {.label = QStringLiteral("B")}};
+  header.setDelegate({segments, 0, [&](int i) { first << i; }});
+  EXPECT_EQ(header.buildCount(), 1);
+  EXPECT_EQ(header.height(), 60);
+  EXPECT_EQ(header.bar()->geometry().top(), 8);
+  EXPECT_TRUE(header.bar()->isScrollable());
+
+  header.setDelegate({QList<HalvorenSegment>(segments), 0, [&](int i) { second << i; }});
+  EXPECT_EQ(header.buildCount(), 1) << "an equal list and a new callback need no rebuild";
+  header.bar()->tab(1)->setFocus();
+  static_cast<TapTarget*>(header.bar()->tab(1))->tap();
+  EXPECT_TRUE(first.isEmpty());
+  EXPECT_EQ(second, (QList<int>{1})) << "the new callback is in effect";
+
+  header.setDelegate({segments, 1, [](int) {}});
+  EXPECT_EQ(header.buildCount(), 2);
+}
+
+TEST_F(SegmentedTest, PillsReportTapsBySelectionMode) {
+  const QList<ChoicePill> options = {{QStringLiteral("mon"), QStringLiteral("Mon")},
+                                     {QStringLiteral("tue"), QStringLiteral("Tue"), QStringLiteral("day-tue")}};
+  HalvorenChoicePills pills(options, &window_);
+  pills.resize(300, 100);
+  pills.show();
+  auto* tue = pills.findChild<TapTarget*>(QStringLiteral("day-tue"));
+  ASSERT_NE(tue, nullptr);
+  EXPECT_FALSE(tue->isEnabled()) << "no callback: shown, does nothing";
+  tue->tap();
+
+  QStringList picked;
+  pills.setSingleChoice(QStringLiteral("mon"), [&](const QString& v) { picked << v; });
+  EXPECT_TRUE(pills.isSelected(QStringLiteral("mon")));
+  EXPECT_EQ(pills.pill(QStringLiteral("mon"))->accessibleDescription(), QStringLiteral("selected"));
+  QTest::mouseClick(tue, Qt::LeftButton);
+  EXPECT_EQ(picked, (QStringList{QStringLiteral("tue")}));
+  EXPECT_TRUE(pills.isSelected(QStringLiteral("mon"))) << "the pills keep no state";
+
+  QStringList toggled;
+  pills.setMultipleChoice({QStringLiteral("mon"), QStringLiteral("tue")}, [&](const QString& v) { toggled << v; });
+  EXPECT_TRUE(pills.isSelected(QStringLiteral("tue")));
+  static_cast<TapTarget*>(pills.pill(QStringLiteral("mon")))->tap();
+  EXPECT_EQ(toggled, (QStringList{QStringLiteral("mon")}));
+  EXPECT_EQ(picked.size(), 1);
+}
+
+TEST_F(SegmentedTest, PillsWrapWithEightBetweenPillsAndLines) {
+  QList<ChoicePill> options;
+  for (int i = 0; i < 6; ++i) options.append({QString::number(i), QStringLiteral("Option %1").arg(i)});
+  HalvorenChoicePills pills(options, &window_);
+  pills.resize(200, pills.heightForWidth(200));
+  pills.show();
+  QWidget* a = pills.pill(QStringLiteral("0"));
+  QWidget* b = pills.pill(QStringLiteral("1"));
+  EXPECT_EQ(a->height(), 44) << "a 32 high plate with 6 free above and below";
+  if (b->y() == a->y()) {
+    EXPECT_EQ(b->x(), a->geometry().right() + 1 + 8);
+  } else {
+    EXPECT_EQ(b->y(), a->geometry().bottom() + 1 + 8);
+  }
+  EXPECT_GT(pills.heightForWidth(200), 44) << "six pills do not fit one 200 px line";
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,159 @@
+#include "app/core/ui/people_picker/halvoren_people_picker.h"
+
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/inputs/halvoren_search_field.h"
+#include "app/core/ui/inputs/kit_text_input.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtTest/QTest>
+#include <QtWidgets/QScrollArea>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+const PickerPerson anna{.id = 1, .name = QStringLiteral("Anna Petrova"), .subtitle = QStringLiteral("Youth")};
+const PickerPerson boris{.id = 2, .name = QStringLiteral("Boris")};
+const PickerPerson joanna{.id = 3, .name = QStringLiteral("Joanna Ivanova")};
+const QList<PickerPerson> everyone{anna, boris, joanna};
+
+QList<qint64> idsOf(const QList<PickerPerson>& people) {
+  QList<qint64> ids;
+  for (const auto& p : people) ids << p.id;
+  return ids;
+}
+
+TEST(PickerPersonTest, ListedPeopleMatchTheTrimmedLowerCasedQueryInOrder) {
+  struct Case {
+    const char* query;
+    bool screenFilters;
+    QList<qint64> ids;
+  };
+  const Case cases[] = {
+      {"", false, {1, 2, 3}},         {"   ", false, {1, 2, 3}},  {"ann", false, {1, 3}},
+      {"  ANNA ", false, {1, 3}},     {"ova", false, {1, 3}},     {"zzz", false, {}},
+      {"zzz", true, {1, 2, 3}},       {"bor", false, {2}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(idsOf(pickerListedPeople(everyone, QString::fromUtf8(c.query), c.screenFilters)), c.ids)
+        << "query '" << c.query << "'";
+  }
+}
+
+TEST(PickerPersonTest, ChipCaptionIsTheFirstWord) {
+  EXPECT_EQ(pickerChipCaption(QStringLiteral("Anna Petrova")), QStringLiteral("Anna"));
+  EXPECT_EQ(pickerChipCaption(QStringLiteral("Boris")), QStringLiteral("Boris"));
+  EXPECT_EQ(pickerChipCaption(QStringLiteral(" Anna")), QString()) << "a leading space leaves nothing before it";
+}
+
+class PeoplePickerTest : public ::testing::Test {
+ protected:
+  PeoplePickerTest() {
+    setApplicationTheme(HalvorenTheme::light());
+    window_.resize(400, 700);
+    picker_ = new HalvorenPeoplePicker(&window_);
+    picker_->setGeometry(0, 0, 400, 700);
+    picker_->setEmptyText(QStringLiteral("Nobody found"));
+    picker_->setPeople(everyone);
+    // The screen owns the selection and rebuilds the picker with it.
+    picker_->setOnToggle([this](const PickerPerson& person) {
+      toggled_ << person.id;
+      if (chosenIds_.contains(person.id)) {
+        chosenIds_.remove(person.id);
+        chosen_.removeIf([&](const PickerPerson& p) { return p.id == person.id; });
+      } else {
+        chosenIds_.insert(person.id);
+        chosen_ << person;
+      }
+      picker_->setSelection(chosen_, chosenIds_);
+    });
+    window_.show();
+  }
+  ~PeoplePickerTest() override { clearApplicationTheme(); }
+
+  // The widgets the user can see now (replaced parts are deleted later).
+  template <typename T = QWidget>
+  T* visible(const QString& key) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (T* w : window_.findChildren<T*>(key)) {
+      if (w->isVisibleTo(&window_)) return w;
+    }
+    return nullptr;
+  }
+  void click(const QString& key) {
+    QWidget* target = visible(key);
+    ASSERT_NE(target, nullptr) << key.toStdString();
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, target->height() / 2));
+  }
+
+  QWidget window_;
+  HalvorenPeoplePicker* picker_ = nullptr;
+  QList<PickerPerson> chosen_;
+  QSet<qint64> chosenIds_;
+  QList<qint64> toggled_;
+};
+
+TEST_F(PeoplePickerTest, RowsAndChipsToggleThroughTheSameCallback) {
+  EXPECT_EQ(visible(QStringLiteral("people-picker-strip")), nullptr) << "nothing chosen: no strip";
+  const int searchTopWithoutStrip = picker_->searchField()->mapTo(&window_, QPoint()).y();
+  EXPECT_EQ(searchTopWithoutStrip, 0) << "and no gap above the search field";
+
+  click(QStringLiteral("pick-3"));
+  click(QStringLiteral("pick-1"));
+  EXPECT_EQ(toggled_, (QList<qint64>{3, 1}));
+  ASSERT_NE(visible(QStringLiteral("people-picker-strip")), nullptr);
+  EXPECT_NE(visible(QStringLiteral("selected-chip-3")), nullptr);
+  EXPECT_NE(visible(QStringLiteral("pick-mark-on")), nullptr);
+  EXPECT_EQ(visible<QWidget>(QStringLiteral("pick-1"))->findChild<QWidget*>(QStringLiteral("pick-mark-on")) != nullptr, true);
+  EXPECT_NE(visible<QWidget>(QStringLiteral("pick-2"))->findChild<QWidget*>(QStringLiteral("pick-mark-off")), nullptr);
+
+  click(QStringLiteral("selected-chip-3"));
+  EXPECT_EQ(toggled_, (QList<qint64>{3, 1, 3}));
+  EXPECT_EQ(visible(QStringLiteral("selected-chip-3")), nullptr);
+  EXPECT_NE(visible(QStringLiteral("selected-chip-1")), nullptr);
+}
+
+TEST_F(PeoplePickerTest, TypingFiltersByNameAndShowsTheEmptyText) {
+  picker_->searchController()->setText(QStringLiteral("ANN"));
+  EXPECT_NE(visible(QStringLiteral("pick-1")), nullptr);
+  EXPECT_EQ(visible(QStringLiteral("pick-2")), nullptr);
+  EXPECT_NE(visible(QStringLiteral("pick-3")), nullptr);
+  picker_->searchController()->setText(QStringLiteral("   "));
+  EXPECT_NE(visible(QStringLiteral("pick-2")), nullptr) << "spaces list everybody";
+  picker_->searchController()->setText(QStringLiteral("zzz"));
+  auto* empty = visible<KitLabel>(QStringLiteral("people-picker-empty"));
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(empty->text(), QStringLiteral("Nobody found"));
+  EXPECT_EQ(visible(QStringLiteral("people-picker-card")), nullptr);
+}
+
+TEST_F(PeoplePickerTest, AScreenThatHearsTheQueryFiltersItself) {
+  QStringList heard;
+  picker_->setOnQueryChanged([&](const QString& q) {
+    heard << q;
+    EXPECT_EQ(picker_->query(), q) << "stored before the screen hears it";
+  });
+  QTest::keyClicks(picker_->searchField()->input()->editor(), QStringLiteral(" zz"));
+  picker_->searchController()->setText(QStringLiteral(" zz"));  // the same text again: nothing to report
+  EXPECT_EQ(heard, (QStringList{QStringLiteral(" "), QStringLiteral(" z"), QStringLiteral(" zz")}));
+  EXPECT_NE(visible(QStringLiteral("pick-2")), nullptr) << "nobody is hidden locally";
+  picker_->setPeople({boris});
+  EXPECT_EQ(visible(QStringLiteral("pick-1")), nullptr);
+  EXPECT_NE(visible(QStringLiteral("pick-2")), nullptr);
+}
+
+TEST_F(PeoplePickerTest, FillHeightScrollsItsOwnList) {
+  picker_->setFillHeight(true);
+  auto* scroll = visible<QScrollArea>(QStringLiteral("people-picker-scroll"));
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_TRUE(scroll->isAncestorOf(visible(QStringLiteral("pick-2"))));
+  click(QStringLiteral("pick-2"));
+  EXPECT_EQ(visible<QScrollArea>(QStringLiteral("people-picker-scroll")), scroll) << "the list survives a toggle";
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,60 @@
+// OnlinePresenceController: polls the presence of exactly the users some view is interested in.
+//
+// Views do not call it directly: watching userOnlineProvider(userId) registers the interest (through
+// presenceInterestProvider) and the interest ends when the last watcher goes. A burst of new interests gives
+// one request 250 ms after the last of them; while the app is in the foreground the whole set is refreshed
+// every 45 s, and at once on each return to the foreground.
+//
+//   bool online = ref.watch(userOnlineProvider(42));
+//
+// Its state maps user id → last known entry; it only grows. Failures are silent: the last known flags stay.
+// Lives for the process. UI thread only.
+#pragma once
+
+#include "app/features/presence/presence_entry.h"
+#include "app/features/presence/presence_repository.h"
+#include "foundation/async/clock.h"
+#include "foundation/reactive/state_notifier.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QSet>
+
+#include <memory>
+
+namespace halvoren {
+
+class OnlinePresenceController : public foundation::StateNotifier<PresenceMap> {
+ public:
+  OnlinePresenceController(std::shared_ptr<foundation::Clock> clock, std::shared_ptr<PresenceRepository> repository,
+                           bool foreground = true);
+
+  void registerInterest(qint64 userId);
+  void unregisterInterest(qint64 userId);
+  // The application went to (true) or left (false) the foreground.
+  void setForeground(bool resumed);
+  // Fetches every interested user now and merges the answer; never throws.
+  QCoro::Task<> refresh();
+
+  // For tests and diagnostics.
+  QList<qint64> interestedIds() const;
+  bool isPolling() const { return pollTimer_.isActive(); }
+
+ protected:
+  void onDispose() override;
+
+ private:
+  static QCoro::Task<> refreshWith(OnlinePresenceController* self, foundation::LifetimeToken alive,
+                                   std::shared_ptr<PresenceRepository> repository, QList<qint64> ids);
+  void spawnRefresh();
+  void ensurePollTimer();
+
+  std::shared_ptr<foundation::Clock> clock_;
+  std::shared_ptr<PresenceRepository> repository_;
+  QSet<qint64> interested_;
+  foundation::Timer fetchTimer_;
+  foundation::Timer pollTimer_;
+  bool foreground_;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,264 @@
+#include "foundation/realtime/centrifugo_subscription.h"
+
+#include "foundation/async/debug_print.h"
+#include "foundation/async/error.h"
+#include "foundation/async/spawn.h"
+#include "foundation/realtime/centrifugo_client.h"
+#include "foundation/realtime/centrifugo_unauthorized_error.h"
+
+namespace halvoren::foundation {
+
+namespace {
+
+const QString kArea = QStringLiteral("[realtime]");
+constexpr int kTokenExpiredError = 109;
+constexpr int kInternalError = 100;
+// Server unsubscribe codes from 2500 up ask the client to subscribe again.
+constexpr int kFirstResubscribeCode = 2500;
+
+}  // namespace
+
+CentrifugoSubscription::CentrifugoSubscription(CentrifugoClient* client, QString channel,
+                                               CentrifugoSubscriptionConfig config)
+    : client_(client),
+      channel_(std::move(channel)),
+      config_(std::move(config)),
+      token_(config_.token),
+      backoff_(config_.minResubscribeDelay, config_.maxResubscribeDelay, client ? client->config_.random : nullptr) {}
+
+CentrifugoSubscription::~CentrifugoSubscription() { lifetime_.end(); }
+
+void CentrifugoSubscription::subscribe() {
+  if (state_ != CentrifugoSubscriptionState::unsubscribed || !client_) return;
+  state_ = CentrifugoSubscriptionState::subscribing;
+  backoff_.reset();
+  subscribing_.add({centrifugo_codes::subscribeCalled, QStringLiteral("subscribe called")});
+  sendSubscribe();
+}
+
+void CentrifugoSubscription::unsubscribe() {
+  if (state_ == CentrifugoSubscriptionState::unsubscribed) return;
+  // The server may count it subscribed while a subscribe command is still unanswered.
+  const bool serverMayHoldIt = state_ == CentrifugoSubscriptionState::subscribed || inFlight_;
+  giveUp(centrifugo_codes::unsubscribeCalled, QStringLiteral("unsubscribe called"));
+  if (serverMayHoldIt && client_ && client_->isOpen()) {
+    Json params = Json::object();
+    params["channel"] = toJson(channel_);
+    client_->send("unsubscribe", std::move(params), [](const Json&, const std::optional<CentrifugoReplyError>&) {}, -1);
+  }
+}
+
+void CentrifugoSubscription::detach() {
+  ++attempt_;
+  inFlight_ = false;
+  resubscribeTimer_.cancel();
+  refreshTimer_.cancel();
+  client_ = nullptr;
+}
+
+void CentrifugoSubscription::onClientConnected() {
+  if (state_ == CentrifugoSubscriptionState::subscribing) sendSubscribe();
+}
+
+void CentrifugoSubscription::onClientConnectionLost(int code, const QString& reason) {
+  ++attempt_;
+  inFlight_ = false;
+  resubscribeTimer_.cancel();
+  refreshTimer_.cancel();
+  if (state_ == CentrifugoSubscriptionState::subscribed) {
+    state_ = CentrifugoSubscriptionState::subscribing;
+    subscribing_.add({code, reason});
+  }
+}
+
+void CentrifugoSubscription::onPublication(const Json& pub) {
+  if (state_ != CentrifugoSubscriptionState::subscribed) return;
+  CentrifugoPublication publication;
+  auto data = pub.find("data");
+  publication.data = data != pub.end() ? dumpJson(*data) : QByteArrayLiteral("null");
+  if (auto offset = pub.find("offset"); offset != pub.end() && offset->is_number_integer()) {
+    publication.offset = offset->get<qint64>();
+  }
+  publication_.add(std::move(publication));
+}
+
+void CentrifugoSubscription::onServerUnsubscribe(int code, const QString& reason) {
+  if (state_ == CentrifugoSubscriptionState::unsubscribed) return;
+  if (code >= kFirstResubscribeCode) {
+    moveToSubscribing(code, reason);
+    sendSubscribe();
+  } else {
+    giveUp(code, reason);
+  }
+}
+
+void CentrifugoSubscription::moveToSubscribing(int code, const QString& reason) {
+  ++attempt_;
+  inFlight_ = false;
+  resubscribeTimer_.cancel();
+  refreshTimer_.cancel();
+  const bool changed = state_ != CentrifugoSubscriptionState::subscribing;
+  state_ = CentrifugoSubscriptionState::subscribing;
+  if (changed) subscribing_.add({code, reason});
+}
+
+void CentrifugoSubscription::sendSubscribe() {
+  if (!client_ || !client_->isOpen() || inFlight_ || state_ != CentrifugoSubscriptionState::subscribing) return;
+  const quint64 attempt = ++attempt_;
+  inFlight_ = true;
+  if (token_.isEmpty() && config_.getToken) {
+    spawn(fetchTokenAndSubscribe(this, lifetime_.token(), attempt), kArea);
+  } else {
+    sendSubscribeCommand(attempt);
+  }
+}
+
+QCoro::Task<> CentrifugoSubscription::fetchTokenAndSubscribe(CentrifugoSubscription* self, LifetimeToken alive,
+                                                            quint64 attempt) {
+  QString token;
+  bool unauthorized = false;
+  std::exception_ptr failure;
+  try {
+    token = co_await self->config_.getToken(self->channel_);
+  } catch (const CentrifugoUnauthorizedError&) {
+    unauthorized = true;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!alive || self->attempt_ != attempt || self->state_ != CentrifugoSubscriptionState::subscribing) co_return;
+  self->inFlight_ = false;
+  if (unauthorized) {
+    self->giveUp(centrifugo_codes::subscriptionUnauthorized, QStringLiteral("unauthorized"));
+    co_return;
+  }
+  if (failure) {
+    debugPrint(kArea + QStringLiteral(" subscription token: ") + describeException(failure));
+    self->resubscribeLater();
+    co_return;
+  }
+  self->token_ = token;
+  self->inFlight_ = true;
+  self->sendSubscribeCommand(attempt);
+}
+
+void CentrifugoSubscription::sendSubscribeCommand(quint64 attempt) {
+  Json params = Json::object();
+  params["channel"] = toJson(channel_);
+  if (!token_.isEmpty()) params["token"] = toJson(token_);
+  auto alive = lifetime_.token();
+  const bool sent = client_ && client_->send(
+      "subscribe", std::move(params),
+      [this, alive, attempt](const Json& result, const std::optional<CentrifugoReplyError>& error) {
+        if (alive) onSubscribeReply(attempt, result, error);
+      },
+      centrifugo_codes::subscribeTimeout);
+  if (!sent) inFlight_ = false;  // waits for the next connection
+}
+
+void CentrifugoSubscription::onSubscribeReply(quint64 attempt, const Json& result,
+                                              const std::optional<CentrifugoReplyError>& error) {
+  if (attempt != attempt_) return;
+  inFlight_ = false;
+  if (state_ != CentrifugoSubscriptionState::subscribing) return;
+  if (error) {
+    if (error->code == kTokenExpiredError) {
+      token_.clear();
+      sendSubscribe();
+    } else if (error->temporary || error->code == kInternalError) {
+      resubscribeLater();
+    } else {
+      giveUp(error->code, error->message);
+    }
+    return;
+  }
+  state_ = CentrifugoSubscriptionState::subscribed;
+  backoff_.reset();
+  subscribed_.add({});
+  auto expires = result.find("expires");
+  if (expires != result.end() && expires->is_boolean() && expires->get<bool>()) {
+    auto ttl = result.find("ttl");
+    scheduleRefresh(ttl != result.end() && ttl->is_number() ? ttl->get<qint64>() : 0);
+  }
+}
+
+void CentrifugoSubscription::resubscribeLater() {
+  if (!client_) return;
+  resubscribeTimer_ = client_->clock().singleShot(backoff_.next(), [this] { sendSubscribe(); });
+}
+
+void CentrifugoSubscription::scheduleRefresh(qint64 ttlSeconds) {
+  if (!client_) return;
+  const quint64 attempt = attempt_;
+  refreshTimer_ = client_->clock().singleShot(std::chrono::seconds(std::max<qint64>(ttlSeconds, 0)), [this, attempt] {
+    spawn(refreshToken(this, lifetime_.token(), attempt), kArea);
+  });
+}
+
+QCoro::Task<> CentrifugoSubscription::refreshToken(CentrifugoSubscription* self, LifetimeToken alive, quint64 attempt) {
+  auto stillCurrent = [&] {
+    return alive && self->attempt_ == attempt && self->state_ == CentrifugoSubscriptionState::subscribed &&
+           self->client_ && self->client_->isOpen();
+  };
+  if (!self->config_.getToken) {
+    self->unsubscribe();
+    co_return;
+  }
+  QString token;
+  bool unauthorized = false;
+  std::exception_ptr failure;
+  try {
+    token = co_await self->config_.getToken(self->channel_);
+  } catch (const CentrifugoUnauthorizedError&) {
+    unauthorized = true;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!stillCurrent()) co_return;
+  if (unauthorized) {
+    self->unsubscribe();
+    co_return;
+  }
+  if (failure) {
+    debugPrint(kArea + QStringLiteral(" subscription token refresh: ") + describeException(failure));
+    const auto wait = std::chrono::duration_cast<std::chrono::seconds>(self->backoff_.next());
+    self->scheduleRefresh(std::max<qint64>(1, wait.count()));
+    co_return;
+  }
+  self->token_ = token;
+  Json params = Json::object();
+  params["channel"] = toJson(self->channel_);
+  params["token"] = toJson(token);
+  self->client_->send(
+      "sub_refresh", std::move(params),
+      [self, alive, attempt](const Json& result, const std::optional<CentrifugoReplyError>& error) {
+        if (!alive || self->attempt_ != attempt || self->state_ != CentrifugoSubscriptionState::subscribed) return;
+        if (error) {
+          if (error->temporary || error->code == kInternalError) {
+            const auto wait = std::chrono::duration_cast<std::chrono::seconds>(self->backoff_.next());
+            self->scheduleRefresh(std::max<qint64>(1, wait.count()));
+          } else {
+            self->unsubscribe();
+          }
+          return;
+        }
+        self->backoff_.reset();
+        auto expires = result.find("expires");
+        if (expires != result.end() && expires->is_boolean() && expires->get<bool>()) {
+          auto ttl = result.find("ttl");
+          self->scheduleRefresh(ttl != result.end() && ttl->is_number() ? ttl->get<qint64>() : 0);
+        }
+      },
+      centrifugo_codes::subscribeTimeout);
+}
+
+void CentrifugoSubscription::giveUp(int code, const QString& reason) {
+  ++attempt_;
+  inFlight_ = false;
+  resubscribeTimer_.cancel();
+  refreshTimer_.cancel();
+  if (state_ == CentrifugoSubscriptionState::unsubscribed) return;
+  state_ = CentrifugoSubscriptionState::unsubscribed;
+  unsubscribed_.add({code, reason});
+}
+
+}  // namespace halvoren::foundation

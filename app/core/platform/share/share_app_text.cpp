@@ -1,7 +1,7 @@
 #include "app/core/platform/share/share_app_text.h"
 
-#include "app/core/theme/kit_text.h"
 #include "app/core/ui/feedback/show_app_toast.h"
+#include "app/l10n/app_localizations.h"
 
 namespace halvoren {
 
@@ -17,10 +17,7 @@ QCoro::Task<> shareAppText(QPointer<QWidget> context, std::shared_ptr<foundation
     failed = true;
   }
   if (!failed || !context) co_return;
-  showAppToast(context.data(),
-               kitText(context.data(), QStringLiteral("Couldn\u2019t open the share sheet"),
-                       QStringLiteral("Не удалось открыть меню «Поделиться»")),
-               {.kind = FeedbackKind::error});
+  showAppToast(context.data(), AppLocalizations::of(context.data()).shareSheetFailed(), {.kind = FeedbackKind::error});
 }
 
 }  // namespace halvoren

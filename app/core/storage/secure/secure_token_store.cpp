@@ -116,7 +116,7 @@ void SecureTokenStore::forgetFirstRead() {
 }
 
 QCoro::Task<std::optional<AuthTokens>> SecureTokenStore::read() {
-  if (cachedTokens_) co_return cachedTokens_;
+  if (cachedTokens_) co_return MaybeTokens(cachedTokens_);  // a copy: g++ 12 would move the member out
   if (!firstRead_) {
     const quint64 generation = ++firstReadGeneration_;
     SharedFuture<MaybeTokens> future(runFirstRead());
@@ -129,7 +129,7 @@ QCoro::Task<std::optional<AuthTokens>> SecureTokenStore::read() {
 
 QCoro::Task<std::optional<AuthTokens>> SecureTokenStore::runFirstRead() {
   auto guard = co_await lock_.lock();
-  if (cachedTokens_) co_return cachedTokens_;
+  if (cachedTokens_) co_return MaybeTokens(cachedTokens_);  // a copy: g++ 12 would move the member out
   std::exception_ptr failure;
   MaybeTokens found;
   try {

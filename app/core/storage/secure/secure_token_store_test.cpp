@@ -81,6 +81,7 @@ TEST_F(SecureTokenStoreTest, ConcurrentFirstReadsShareOneStorageReadAndLaterRead
   ASSERT_TRUE(both.first);
   EXPECT_EQ(both.first, both.second);
   EXPECT_EQ(read(), both.first);
+  EXPECT_EQ(read(), both.first);  // reading from memory leaves the kept tokens intact
   EXPECT_EQ(storage->count(Op::Read), 1);
 }
 

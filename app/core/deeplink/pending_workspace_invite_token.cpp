@@ -1,0 +1,12 @@
+#include "app/core/deeplink/pending_workspace_invite_token.h"
+
+namespace halvoren {
+
+PendingWorkspaceInviteToken::PendingWorkspaceInviteToken(foundation::Ref& ref) : StateNotifier(std::nullopt) {
+  // The listener ends with this build, and so with this notifier.
+  ref.listen(authStateControllerProvider, [this](const std::optional<AuthState>&, const AuthState& next) {
+    if (next.kind() == AuthState::Kind::Unauthenticated) setState(std::nullopt);
+  });
+}
+
+}  // namespace halvoren

@@ -1,0 +1,52 @@
+// AuthBootstrapController: confirms at start a session whose tokens were found on the device.
+//
+// resolve() asks the server for the user's workspaces (through the workspace bootstrap), offers a pending
+// invite to a user without a workspace, and sets the final session state. When the server cannot be asked,
+// the status becomes `failed` and the session stays resolving: the splash screen offers a retry that calls
+// resolve() again. A server that refuses the session (401/403 with an "AUTH." code) ends it through the
+// session reset, so that the dead tokens and the user's local data do not stay behind.
+//
+//   container.read(authBootstrapControllerProvider.notifier())->resolve();   // never fails
+//   scope_.watch(authBootstrapControllerProvider, [this](BootstrapStatus s) { showRetry(s == BootstrapStatus::failed); });
+//
+// A sign-out while resolve() waits wins over the resolved state. Kept alive for the container's life;
+// UI thread only.
+#pragma once
+
+#include "foundation/di/notifier_provider.h"
+#include "foundation/di/provider_container.h"
+#include "foundation/reactive/state_notifier.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <exception>
+
+namespace halvoren {
+
+enum class BootstrapStatus { idle, resolving, failed };
+
+// "BootstrapStatus.idle", …
+QString toString(BootstrapStatus status);
+
+class AuthBootstrapController : public foundation::StateNotifier<BootstrapStatus> {
+ public:
+  explicit AuthBootstrapController(foundation::Ref& ref);
+
+  // Does nothing while a resolution runs.
+  QCoro::Task<> resolve();
+  BootstrapStatus markFailed();
+
+  // A refusal of the session itself: a 401 or 403 whose error code begins with "AUTH." (looked for inside a
+  // WorkspaceResolutionException too).
+  static bool isSessionDead(std::exception_ptr error);
+
+ private:
+  QCoro::Task<> endDeadSession();
+
+  foundation::ProviderContainer* container_;
+};
+
+inline const auto authBootstrapControllerProvider =
+    foundation::NotifierProvider<AuthBootstrapController>::keepAlive(QStringLiteral("authBootstrapControllerProvider"));
+
+}  // namespace halvoren

@@ -1,0 +1,40 @@
+// Providers of the texts' language.
+//
+//   systemLocaleProvider: the system's locale (tests override it with a fixed one).
+//   screenLanguageCodeProvider: "en" or "ru", the language the root view gives its windows.
+//   localizationsOutsideScreensProvider: the catalogue for texts built without a window (desktop
+//     notifications, search sources); Russian when neither the stored choice nor the system is English or
+//     Russian.
+//
+//   const AppLocalizations& texts = *ref.watch(localizationsOutsideScreensProvider);
+//
+// UI thread only; the language and the catalogue follow the stored locale choice as it changes.
+#pragma once
+
+#include "app/core/preferences/locale_controller.h"
+#include "app/l10n/locale_resolution.h"
+
+#include "foundation/di/provider.h"
+
+#include <QtCore/QLocale>
+
+namespace halvoren {
+
+inline const auto systemLocaleProvider = foundation::Provider<QLocale>::keepAlive(
+    QStringLiteral("systemLocaleProvider"), [](foundation::Ref&) { return QLocale::system(); });
+
+inline const auto screenLanguageCodeProvider = foundation::Provider<QString>::keepAlive(
+    QStringLiteral("screenLanguageCodeProvider"), [](foundation::Ref& ref) {
+      return screenLanguageCode(ref.watch(localeControllerProvider),
+                                ref.watch(systemLocaleProvider).uiLanguages());
+    });
+
+// Never null: the catalogues live until the process ends.
+inline const auto localizationsOutsideScreensProvider =
+    foundation::Provider<const AppLocalizations*>::keepAlive(
+        QStringLiteral("localizationsOutsideScreensProvider"), [](foundation::Ref& ref) {
+          return &localizationsOutsideScreens(ref.watch(localeControllerProvider),
+                                              ref.watch(systemLocaleProvider));
+        });
+
+}  // namespace halvoren

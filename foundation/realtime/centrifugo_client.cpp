@@ -3,6 +3,7 @@
 #include "foundation/async/error.h"
 #include "foundation/async/spawn.h"
 #include "foundation/realtime/centrifugo_subscription.h"
+#include "foundation/realtime/centrifugo_token_fetch.h"
 #include "foundation/realtime/centrifugo_unauthorized_error.h"
 
 #include <QtCore/QObject>
@@ -106,16 +107,11 @@ void CentrifugoClient::startConnecting() {
 }
 
 QCoro::Task<> CentrifugoClient::fetchTokenAndOpen(CentrifugoClient* self, LifetimeToken alive, quint64 attempt) {
-  QString token;
-  bool unauthorized = false;
-  std::exception_ptr failure;
-  try {
-    token = co_await self->config_.getToken();
-  } catch (const CentrifugoUnauthorizedError&) {
-    unauthorized = true;
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  const std::function<QCoro::Task<QString>()> getter = [self] { return self->config_.getToken(); };
+  const TokenFetch fetched = co_await fetchCentrifugoToken(getter);
+  const QString& token = fetched.token;
+  const bool unauthorized = fetched.unauthorized;
+  const std::exception_ptr failure = fetched.failure;
   if (!alive || self->connectionSeq_ != attempt || self->state_ != CentrifugoClientState::connecting) co_return;
   if (unauthorized) {
     self->stop(centrifugo_codes::unauthorized, QStringLiteral("unauthorized"));
@@ -307,16 +303,11 @@ QCoro::Task<> CentrifugoClient::refreshToken(CentrifugoClient* self, LifetimeTok
     self->reconnectLater(centrifugo_codes::tokenExpired, QStringLiteral("token expired"));
     co_return;
   }
-  QString token;
-  bool unauthorized = false;
-  std::exception_ptr failure;
-  try {
-    token = co_await self->config_.getToken();
-  } catch (const CentrifugoUnauthorizedError&) {
-    unauthorized = true;
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  const std::function<QCoro::Task<QString>()> getter = [self] { return self->config_.getToken(); };
+  const TokenFetch fetched = co_await fetchCentrifugoToken(getter);
+  const QString& token = fetched.token;
+  const bool unauthorized = fetched.unauthorized;
+  const std::exception_ptr failure = fetched.failure;
   if (!alive || self->connectionSeq_ != connection || self->state_ != CentrifugoClientState::connected) co_return;
   if (unauthorized) {
     self->stop(centrifugo_codes::unauthorized, QStringLiteral("unauthorized"));

@@ -4,6 +4,7 @@
 #include "foundation/async/error.h"
 #include "foundation/async/spawn.h"
 #include "foundation/realtime/centrifugo_client.h"
+#include "foundation/realtime/centrifugo_token_fetch.h"
 #include "foundation/realtime/centrifugo_unauthorized_error.h"
 
 namespace halvoren::foundation {
@@ -115,16 +116,11 @@ void CentrifugoSubscription::sendSubscribe() {
 
 QCoro::Task<> CentrifugoSubscription::fetchTokenAndSubscribe(CentrifugoSubscription* self, LifetimeToken alive,
                                                             quint64 attempt) {
-  QString token;
-  bool unauthorized = false;
-  std::exception_ptr failure;
-  try {
-    token = co_await self->config_.getToken(self->channel_);
-  } catch (const CentrifugoUnauthorizedError&) {
-    unauthorized = true;
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  const std::function<QCoro::Task<QString>()> getter = [self] { return self->config_.getToken(self->channel_); };
+  const TokenFetch fetched = co_await fetchCentrifugoToken(getter);
+  const QString& token = fetched.token;
+  const bool unauthorized = fetched.unauthorized;
+  const std::exception_ptr failure = fetched.failure;
   if (!alive || self->attempt_ != attempt || self->state_ != CentrifugoSubscriptionState::subscribing) co_return;
   self->inFlight_ = false;
   if (unauthorized) {
@@ -203,16 +199,11 @@ QCoro::Task<> CentrifugoSubscription::refreshToken(CentrifugoSubscription* self,
     self->unsubscribe();
     co_return;
   }
-  QString token;
-  bool unauthorized = false;
-  std::exception_ptr failure;
-  try {
-    token = co_await self->config_.getToken(self->channel_);
-  } catch (const CentrifugoUnauthorizedError&) {
-    unauthorized = true;
-  } catch (...) {
-    failure = std::current_exception();
-  }
+  const std::function<QCoro::Task<QString>()> getter = [self] { return self->config_.getToken(self->channel_); };
+  const TokenFetch fetched = co_await fetchCentrifugoToken(getter);
+  const QString& token = fetched.token;
+  const bool unauthorized = fetched.unauthorized;
+  const std::exception_ptr failure = fetched.failure;
   if (!stillCurrent()) co_return;
   if (unauthorized) {
     self->unsubscribe();

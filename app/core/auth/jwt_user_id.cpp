@@ -7,6 +7,10 @@
 namespace halvoren {
 
 std::optional<qint64> decodeUserIdFromJwt(const std::optional<QString>& token) {
+  return integerClaimFromJwt(token, "sub");
+}
+
+std::optional<qint64> integerClaimFromJwt(const std::optional<QString>& token, const char* name) {
   if (!token) return std::nullopt;
   const QStringList segments = token->split(u'.');
   if (segments.size() != 3) return std::nullopt;
@@ -23,7 +27,7 @@ std::optional<qint64> decodeUserIdFromJwt(const std::optional<QString>& token) {
   try {
     const foundation::Json json = foundation::parseJson(text.toUtf8());
     if (!json.is_object()) return std::nullopt;
-    const auto sub = json.find("sub");
+    const auto sub = json.find(name);
     if (sub == json.end()) return std::nullopt;
     if (sub->is_number_integer()) {
       if (sub->is_number_unsigned() && sub->get<quint64>() > quint64(std::numeric_limits<qint64>::max())) {

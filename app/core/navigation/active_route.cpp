@@ -1,0 +1,25 @@
+#include "app/core/navigation/active_route.h"
+
+#include "app/core/navigation/app_router.h"
+#include "foundation/router/router_location.h"
+
+namespace halvoren {
+
+std::optional<qint64> parseActiveChatId(const QString& location) {
+  const QString path = foundation::RouterLocation::parse(location).path;
+  static const QString prefix = QStringLiteral("/chat/");
+  if (!path.startsWith(prefix)) return std::nullopt;
+  const QString rest = path.mid(prefix.size());
+  if (rest.isEmpty() || rest.contains(u'/')) return std::nullopt;
+  return foundation::parseWholeNumber(rest);
+}
+
+ActiveRoute::ActiveRoute(foundation::Ref& ref) : StateNotifier(std::nullopt) {
+  const auto router = ref.watch(appRouterProvider);
+  setState(parseActiveChatId(router->location()));
+  // The subscription ends with this notifier, which a rebuild of the router replaces.
+  subscription_ = router->locationChanged().listen(
+      [this](const QString& location) { setState(parseActiveChatId(location)); });
+}
+
+}  // namespace halvoren

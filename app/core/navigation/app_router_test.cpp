@@ -1,0 +1,98 @@
+#include "app/core/navigation/app_router.h"
+
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/errors/error_providers.h"
+#include "app/core/navigation/active_route.h"
+#include "app/core/navigation/app_transition_page.h"
+#include "app/core/responsive/adaptive_page_clamp.h"
+#include "foundation/async/microtask.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QLabel>
+
+using namespace Qt::StringLiterals;
+
+namespace halvoren {
+namespace {
+
+using foundation::Route;
+using foundation::RouteState;
+
+class AppRouterTest : public ::testing::Test {
+ protected:
+  AppRouterTest() : container_({appRouteTableProvider.overrideWithValue(table())}) {}
+
+  AppRouteTable table() {
+    auto routes = std::make_shared<std::vector<Route>>();
+    auto screen = [this](const RouteState&) -> QWidget* {
+      ++built;
+      return new QLabel;
+    };
+    for (const auto& p : {u"/maintenance"_s, u"/splash"_s, u"/market"_s, u"/home"_s, u"/settings/privacy"_s}) {
+      routes->push_back(Route::screen(p, screen));
+    }
+    routes->push_back(Route::withPage(u"/chat/:chatId"_s, AppTransitionPage::slide(), screen));
+    routes->push_back(Route::withPage(u"/avatar-viewer"_s, AppTransitionPage::viewerFade(), screen));
+    return routes;
+  }
+
+  void signIn() { container_.read(authStateControllerProvider.notifier())->setState(AuthState::authenticated(u"1"_s)); }
+
+  foundation::ProviderContainer container_;
+  int built = 0;
+};
+
+TEST_F(AppRouterTest, FollowsSessionAndMaintenanceChangesOnTheNextTurn) {
+  auto router = container_.read(appRouterProvider);
+  EXPECT_EQ(router->location(), u"/splash"_s) << "signed out: the splash is public";
+  signIn();
+  signIn();
+  signIn();
+  EXPECT_EQ(router->location(), u"/splash"_s) << "refresh is queued";
+  foundation::drainMicrotasks();
+  EXPECT_EQ(router->location(), u"/home"_s);
+
+  container_.read(maintenanceControllerProvider.notifier())->enterMaintenance(std::chrono::seconds(30), std::nullopt);
+  foundation::drainMicrotasks();
+  EXPECT_EQ(router->location(), u"/maintenance"_s);
+
+  container_.read(authStateControllerProvider.notifier())->setState(AuthState::unauthenticated());
+  foundation::drainMicrotasks();
+  EXPECT_EQ(router->location(), u"/maintenance"_s) << "maintenance holds every session";
+}
+
+TEST_F(AppRouterTest, ScreenRoutesAreClampedAndPageRoutesAreNot) {
+  auto router = container_.read(appRouterProvider);
+  signIn();
+  foundation::drainMicrotasks();
+  router->go(u"/settings/privacy"_s);
+  const auto& page = router->pages().last();
+  std::unique_ptr<QWidget> widget(page.route->builder(page.state));
+  EXPECT_NE(dynamic_cast<AdaptivePageClamp*>(widget.get()), nullptr);
+
+  router->push(u"/avatar-viewer"_s);
+  const auto& viewer = router->pages().last();
+  EXPECT_EQ(viewer.page.kind, foundation::PageKind::fade);
+  EXPECT_FALSE(viewer.page.opaque);
+  EXPECT_EQ(viewer.page.duration, std::chrono::milliseconds(220));
+  EXPECT_EQ(viewer.page.reverseDuration, std::chrono::milliseconds(160));
+  std::unique_ptr<QWidget> bare(viewer.route->builder(viewer.state));
+  EXPECT_EQ(dynamic_cast<AdaptivePageClamp*>(bare.get()), nullptr);
+}
+
+TEST_F(AppRouterTest, ActiveRouteFollowsPushesAndPops) {
+  auto router = container_.read(appRouterProvider);
+  signIn();
+  foundation::drainMicrotasks();
+  EXPECT_EQ(container_.read(activeRouteProvider), std::nullopt);
+  router->push(u"/chat/42?x=1"_s);
+  foundation::drainMicrotasks();
+  EXPECT_EQ(container_.read(activeRouteProvider), 42);
+  router->pop();
+  foundation::drainMicrotasks();
+  EXPECT_EQ(container_.read(activeRouteProvider), std::nullopt);
+}
+
+}  // namespace
+}  // namespace halvoren

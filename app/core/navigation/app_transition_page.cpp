@@ -1,0 +1,33 @@
+#include "app/core/navigation/app_transition_page.h"
+
+#include "app/core/responsive/adaptive_page_clamp.h"
+
+namespace halvoren {
+
+using foundation::PageKind;
+using foundation::PageSpec;
+using foundation::Route;
+
+PageSpec AppTransitionPage::fade(bool opaque, std::optional<QColor> barrierColor, std::chrono::milliseconds duration,
+                                 std::chrono::milliseconds reverseDuration) {
+  return PageSpec{PageKind::fade, opaque, barrierColor, duration, reverseDuration};
+}
+
+PageSpec AppTransitionPage::slide() { return PageSpec{PageKind::slide}; }
+
+PageSpec AppTransitionPage::viewerFade() {
+  return fade(false, QColor(0, 0, 0, 0), std::chrono::milliseconds(220), std::chrono::milliseconds(160));
+}
+
+std::vector<Route> clampRoutes(std::vector<Route> routes) {
+  for (Route& route : routes) {
+    route.children = clampRoutes(std::move(route.children));
+    if (route.kind != Route::Kind::screen || !route.builder) continue;
+    route.builder = [inner = std::move(route.builder)](const foundation::RouteState& state) -> QWidget* {
+      return new AdaptivePageClamp(state.location, inner(state));
+    };
+  }
+  return routes;
+}
+
+}  // namespace halvoren

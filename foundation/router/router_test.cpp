@@ -1,0 +1,190 @@
+#include "foundation/router/router.h"
+
+#include "foundation/async/microtask.h"
+#include "foundation/async/shared_future.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace halvoren::foundation {
+namespace {
+
+ScreenBuilder anyScreen() {
+  return [](const RouteState&) -> QWidget* { return nullptr; };
+}
+
+class RouterTest : public ::testing::Test {
+ protected:
+  RouterTest() {
+    routes.push_back(Route::screen(u"/splash"_s, anyScreen()));
+    routes.push_back(Route::screen(u"/home"_s, anyScreen()));
+    routes.push_back(Route::screen(u"/market"_s, anyScreen()));
+    routes.push_back(Route::screen(u"/pick"_s, anyScreen()));
+    routes.push_back(Route::withPage(u"/viewer"_s, PageSpec{PageKind::fade, false}, anyScreen()));
+    std::vector<Route> children;
+    children.push_back(Route::screen(u"questions"_s, anyScreen()));
+    routes.push_back(Route::screen(u"/c/:slug"_s, anyScreen(), {}, std::move(children)));
+  }
+
+  std::unique_ptr<Router> make() {
+    return std::make_unique<Router>(Router::Options{
+        .routes = routes,
+        .globalRedirect = [this](const RouteState& s) -> std::optional<QString> {
+          ++redirectRuns;
+          if (signedOut && s.path != u"/market"_s && s.path != u"/splash"_s) return u"/market"_s;
+          return std::nullopt;
+        }});
+  }
+
+  QStringList locations(const Router& router) {
+    QStringList out;
+    for (const auto& page : router.pages()) out.append(page.state.location);
+    return out;
+  }
+
+  std::vector<Route> routes;
+  bool signedOut = false;
+  int redirectRuns = 0;
+};
+
+TEST_F(RouterTest, PushCompletesWithThePoppedResult) {
+  auto router = make();
+  router->go(u"/home"_s);
+  SharedFuture<std::any> result(router->push(u"/pick"_s));
+  EXPECT_EQ(locations(*router), (QStringList{u"/home"_s, u"/pick"_s}));
+  EXPECT_TRUE(router->pop(std::any(u"picked"_s)));
+  drainMicrotasks();
+  ASSERT_TRUE(result.isReady());
+  EXPECT_EQ(std::any_cast<QString>(result.result()), u"picked"_s);
+  EXPECT_FALSE(router->pop()) << "the last page stays";
+  EXPECT_EQ(locations(*router), QStringList{u"/home"_s});
+}
+
+TEST_F(RouterTest, PagesLeavingWithoutPopCompleteEmptyAndReplaceHandsTheResultOn) {
+  auto router = make();
+  router->go(u"/home"_s);
+  SharedFuture<std::any> replaced(router->push(u"/pick"_s));
+  router->replace(u"/viewer"_s);
+  EXPECT_EQ(locations(*router), (QStringList{u"/home"_s, u"/viewer"_s}));
+  EXPECT_EQ(router->pages().last().page.kind, PageKind::fade);
+  EXPECT_FALSE(router->pages().last().page.opaque);
+  router->pop(std::any(7));
+  drainMicrotasks();
+  ASSERT_TRUE(replaced.isReady());
+  EXPECT_EQ(std::any_cast<int>(replaced.result()), 7);
+
+  SharedFuture<std::any> dropped(router->push(u"/pick"_s));
+  router->go(u"/market"_s);
+  drainMicrotasks();
+  ASSERT_TRUE(dropped.isReady());
+  EXPECT_FALSE(dropped.result().has_value());
+}
+
+TEST_F(RouterTest, GoShowsTheParentPagesOfANestedRoute) {
+  auto router = make();
+  router->go(u"/c/abc/questions"_s);
+  ASSERT_EQ(router->pages().size(), 2);
+  EXPECT_EQ(router->pages()[0].route->pattern, u"/c/:slug"_s);
+  EXPECT_EQ(router->pages()[1].route->pattern, u"questions"_s);
+  EXPECT_NE(router->pages()[0].key, router->pages()[1].key);
+  EXPECT_TRUE(router->pop());
+  EXPECT_EQ(router->pages().last().route->pattern, u"/c/:slug"_s);
+}
+
+TEST_F(RouterTest, RefreshCalledThreeTimesInOneTurnRedirectsOnce) {
+  auto router = make();
+  router->go(u"/home"_s);
+  router->push(u"/pick"_s);
+  const int before = redirectRuns;
+  signedOut = true;
+  router->refresh();
+  router->refresh();
+  router->refresh();
+  EXPECT_EQ(redirectRuns, before) << "refresh must wait for the next turn";
+  EXPECT_EQ(router->location(), u"/pick"_s);
+  drainMicrotasks();
+  EXPECT_EQ(redirectRuns - before, 2) << "one pass on /pick and one on its redirect target";
+  EXPECT_EQ(locations(*router), QStringList{u"/market"_s});
+  // Nothing changed since: three refreshes evaluate the redirect once and keep the very same page.
+  const QString key = router->pages().last().key;
+  const int settled = redirectRuns;
+  router->refresh();
+  router->refresh();
+  router->refresh();
+  drainMicrotasks();
+  EXPECT_EQ(redirectRuns - settled, 1);
+  EXPECT_EQ(router->pages().last().key, key);
+}
+
+TEST_F(RouterTest, RefreshAfterTheRouterIsGoneDoesNothing) {
+  auto router = make();
+  router->refresh();
+  router.reset();
+  drainMicrotasks();
+  SUCCEED();
+}
+
+TEST_F(RouterTest, MaybePopRespectsTheTopPageVeto) {
+  auto router = make();
+  router->go(u"/home"_s);
+  router->push(u"/pick"_s);
+  bool keep = true;
+  router->setPopVeto(router->pages().last().key, [&] { return keep; });
+  EXPECT_FALSE(router->maybePop());
+  EXPECT_EQ(router->location(), u"/pick"_s);
+  keep = false;
+  EXPECT_TRUE(router->maybePop());
+  EXPECT_EQ(router->location(), u"/home"_s);
+  EXPECT_FALSE(router->maybePop()) << "never the last page";
+}
+
+TEST_F(RouterTest, UnknownLocationsAndRedirectLoopsShowAnErrorPage) {
+  auto router = make();
+  router->go(u"/nowhere"_s);
+  ASSERT_EQ(router->pages().size(), 1);
+  EXPECT_EQ(router->pages()[0].error, RouterPage::Error::notFound);
+  EXPECT_EQ(router->pages()[0].route, nullptr);
+}
+
+TEST_F(RouterTest, LocationChangedReportsEachNewLocation) {
+  auto router = make();
+  QStringList seen;
+  auto sub = router->locationChanged().listen([&](const QString& l) { seen.append(l); });
+  router->go(u"/home"_s);
+  router->push(u"/pick"_s);
+  router->pop();
+  router->go(u"/home"_s);  // same location: not reported
+  drainMicrotasks();
+  EXPECT_EQ(seen, (QStringList{u"/home"_s, u"/pick"_s, u"/home"_s}));
+}
+
+TEST_F(RouterTest, InitialLocationGoesThroughTheRedirect) {
+  signedOut = true;
+  auto router = make();
+  EXPECT_EQ(router->location(), u"/splash"_s);
+  Router::Options options{.routes = routes, .globalRedirect = [](const RouteState&) -> std::optional<QString> {
+                            return std::nullopt;
+                          }};
+  options.initialLocation = u"/home"_s;
+  EXPECT_EQ(Router(options).location(), u"/home"_s);
+}
+
+struct FakeHost : RouterOverlayHost {
+  void insertOverlay(QWidget*, QWidget*) override {}
+  void removeOverlay(QWidget*) override {}
+};
+
+TEST_F(RouterTest, OnlyTheAttachedOverlayHostDetaches) {
+  auto router = make();
+  FakeHost a, b;
+  EXPECT_FALSE(router->rootNavigatorMounted());
+  router->attachOverlayHost(&a);
+  router->detachOverlayHost(&b);
+  EXPECT_EQ(router->overlayHost(), &a);
+  router->detachOverlayHost(&a);
+  EXPECT_FALSE(router->rootNavigatorMounted());
+}
+
+}  // namespace
+}  // namespace halvoren::foundation

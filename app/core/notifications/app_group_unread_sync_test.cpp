@@ -1,0 +1,95 @@
+#include "app/core/notifications/app_group_unread_sync.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/testing/run_async.h"
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using foundation::testing::runAsync;
+
+class RecordingAppGroupStore final : public AppGroupStore {
+ public:
+  QMap<QString, QString> values;
+  std::optional<qint64> owner;
+  int avatarClears = 0;
+
+  QCoro::Task<> setInt(QString key, qint64 value) override {
+    values.insert(key, QString::number(value));
+    co_return;
+  }
+  QCoro::Task<> setString(QString key, QString value) override {
+    values.insert(key, value);
+    co_return;
+  }
+  QCoro::Task<> removeKey(QString key) override {
+    values.remove(key);
+    co_return;
+  }
+  QCoro::Task<std::optional<qint64>> avatarOwner() override { co_return std::optional<qint64>(owner); }
+  QCoro::Task<> setAvatarOwner(std::optional<qint64> userId) override {
+    owner = userId;
+    co_return;
+  }
+  QCoro::Task<std::optional<QString>> writeAvatarFile(QString, QByteArray) override { co_return std::nullopt; }
+  QCoro::Task<> removeAvatar(QString) override { co_return; }
+  QCoro::Task<int> clearAvatars() override {
+    ++avatarClears;
+    co_return 0;
+  }
+  QCoro::Task<std::optional<QString>> writeOrgLogoFile(QString, QByteArray) override { co_return std::nullopt; }
+};
+
+class OneTokenStore final : public TokenStore {
+ public:
+  explicit OneTokenStore(QString access) : access_(std::move(access)) {}
+  QCoro::Task<std::optional<AuthTokens>> read() override {
+    AuthTokens tokens;
+    tokens.accessToken = access_;
+    co_return std::optional<AuthTokens>(tokens);
+  }
+  QCoro::Task<> save(AuthTokens) override { co_return; }
+  QCoro::Task<> clear() override { co_return; }
+  foundation::Stream<std::optional<AuthTokens>> watch() override { return {}; }
+
+ private:
+  QString access_;
+};
+
+QString tokenFor(qint64 userId) {
+  const QByteArray payload = QByteArray(R"({"sub":")") + QByteArray::number(userId) + "\"}";
+  return u"e30."_s + QString::fromLatin1(payload.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) +
+         u".sig"_s;
+}
+
+TEST(AppGroupUnreadSyncTest, MirrorsTheTotalsAndClearsAvatarsOfAnotherUser) {
+  auto clock = std::make_shared<foundation::FakeClock>();
+  auto store = std::make_shared<RecordingAppGroupStore>();
+  store->owner = 3;
+  auto sync = std::make_shared<AppGroupUnreadSync>(AppGroupUnreadSync::Dependencies{
+      .clock = clock,
+      .store = store,
+      .avatarCache = nullptr,
+      .tokenStore = [] { return std::make_shared<OneTokenStore>(tokenFor(7)); },
+  });
+
+  sync->signedIn(/*taskAttention=*/1, /*remainder=*/4);
+  runAsync(*clock, [&]() {
+    return sync->mirror({ChatRowSummary{.id = 1, .unreadCount = 3}, ChatRowSummary{.id = 2, .unreadCount = 10, .muted = true}});
+  });
+  EXPECT_EQ(store->owner, std::optional<qint64>(7));
+  EXPECT_EQ(store->avatarClears, 1);
+  EXPECT_EQ(store->values.value(u"unread.total"_s), u"8"_s);
+  EXPECT_EQ(store->values.value(u"tasks.attention"_s), u"1"_s);
+
+  sync->signedOut();
+  clock->flushMicrotasks();
+  EXPECT_EQ(store->values.value(u"unread.total"_s), u"0"_s);
+  EXPECT_EQ(store->values.value(u"tasks.attention"_s), u"0"_s);
+}
+
+}  // namespace
+}  // namespace halvoren

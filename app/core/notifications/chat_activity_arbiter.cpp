@@ -1,0 +1,40 @@
+#include "app/core/notifications/chat_activity_arbiter.h"
+
+namespace halvoren {
+
+ChatActivityDecision decideChatActivity(const ChatActivityEvent& event, const std::optional<ChatRowSummary>& row,
+                                        std::optional<qint64> signedInUserId, const GateContext& gate,
+                                        std::optional<qint64> lastSurfacedMessageId, bool lifecycleStateKnown) {
+  if (event.kind == QStringLiteral("CLEAR")) return SuppressChatActivity{QStringLiteral("clear")};
+  if (event.senderId && event.senderId == signedInUserId) return SuppressChatActivity{QStringLiteral("ownEcho")};
+  if (event.messageType == QStringLiteral("SYSTEM")) return SuppressChatActivity{QStringLiteral("systemMessage")};
+  if (gate.isViewing(event.chatId)) return SuppressChatActivity{QStringLiteral("viewing")};
+  if (row && row->muted && event.kind != QStringLiteral("MENTION")) return SuppressChatActivity{QStringLiteral("muted")};
+  if (event.lastMessageId && lastSurfacedMessageId && *lastSurfacedMessageId >= *event.lastMessageId) {
+    return SuppressChatActivity{QStringLiteral("alreadySurfaced")};
+  }
+
+  SurfaceChatActivity activity;
+  activity.chatId = event.chatId;
+  activity.surface = gate.foreground && lifecycleStateKnown ? ChatActivitySurface::inAppBanner
+                                                            : ChatActivitySurface::osNotification;
+  activity.preview = event.preview;
+  activity.messageId = event.lastMessageId;
+  if (row) {
+    const QString title = row->title.trimmed();
+    if (!title.isEmpty()) activity.title = title;
+    activity.avatarUrl = row->avatarUrl;
+    activity.avatarSeed = row->avatarSeed;
+  }
+  activity.senderName = event.senderName;
+  return activity;
+}
+
+QString composeChatActivityBody(const SurfaceChatActivity& activity, const QString& fallback) {
+  const QString preview = activity.preview.trimmed();
+  const QString sender = activity.senderName.value_or(QString()).trimmed();
+  if (sender.isEmpty()) return preview.isEmpty() ? fallback : preview;
+  return preview.isEmpty() ? sender : sender + QStringLiteral(": ") + preview;
+}
+
+}  // namespace halvoren

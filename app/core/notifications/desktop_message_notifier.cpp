@@ -1,0 +1,134 @@
+#include "app/core/notifications/desktop_message_notifier.h"
+
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/auth/current_user.h"
+#include "app/core/notifications/chat_activity_arbiter.h"
+#include "app/core/notifications/notification_providers.h"
+#include "app/core/notifications/push_route.h"
+#include "app/core/platform/platform_services.h"
+#include "app/core/realtime/realtime_providers.h"
+#include "app/l10n/l10n_providers.h"
+
+#include "foundation/async/spawn.h"
+#include "foundation/di/provider_container.h"
+
+namespace halvoren {
+namespace {
+
+const QString kArea = QStringLiteral("[notifications]");
+
+std::optional<qint64> watchSignedInUserId(foundation::Ref& ref) {
+  return ref.watch(currentUserIdProvider.select(
+      [](const foundation::AsyncValue<std::optional<qint64>>& value) -> std::optional<qint64> {
+        return value.hasValue() ? *value.value() : std::nullopt;
+      }));
+}
+
+// Opens a route from a notification, only while the session is Authenticated; a route arriving in any other
+// state (signed out, still resolving) is dropped, not held.
+RouteOpener guardedOpener(foundation::ProviderContainer* container, foundation::LifetimeToken alive) {
+  return [container, alive](const QString& location) {
+    if (!alive || container->isDisposed()) return;
+    if (container->read(authStateControllerProvider).kind() != AuthState::Kind::Authenticated) return;
+    if (auto open = container->read(notificationRouteOpenerProvider)) open(location);
+  };
+}
+
+QCoro::Task<> initialiseService(std::shared_ptr<LocalNotificationsService> service, RouteOpener open) {
+  co_await service->init(open);
+  const std::optional<QString> launchRoute = co_await service->takeLaunchRoute();
+  if (launchRoute) open(*launchRoute);
+}
+
+}  // namespace
+
+DesktopMessageNotifier::DesktopMessageNotifier(foundation::Ref& ref)
+    : StateNotifier(std::nullopt, foundation::NotifyPolicy::Always), container_(&ref.container()) {
+  memory_ = ref.watch(desktopNotifierMemoryProvider);
+
+  auto attention = ref.read(windowAttentionProvider);
+  ref.listen(appResumedProvider, [attention](const std::optional<bool>&, bool resumed) {
+    if (resumed) foundation::spawn(attention->cancel(), kArea);
+  });
+
+  const std::optional<qint64> userId = watchSignedInUserId(ref);
+  if (!userId) {
+    memory_->lastSurfaced.clear();
+    return;
+  }
+
+  ref.listen(
+      chatListRowsProvider,
+      [this](const auto&, const std::optional<QList<ChatRowSummary>>& rows) {
+        if (rows) rows_ = *rows;
+      },
+      true);
+
+  if (!memory_->serviceInitialised) {
+    memory_->serviceInitialised = true;
+    foundation::spawn(initialiseService(ref.read(localNotificationsServiceProvider),
+                                        guardedOpener(container_, memory_->lifetime.token())),
+                      kArea);
+  }
+
+  const qint64 user = *userId;
+  ref.own(ref.watch(userRealtimeEventsProvider).listen([this, user](const UserRealtimeEvent& event) {
+    if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) handleChatActivity(*activity, user);
+  }));
+}
+
+void DesktopMessageNotifier::handleChatActivity(const ChatActivityEvent& event, qint64 userId) {
+  if (!mounted()) return;
+  const GateContext gate = container_->read(gateContextProvider);
+  const bool lifecycleKnown = container_->read(appLifecycleProvider.notifier())->stateKnown();
+  std::optional<ChatRowSummary> row;
+  for (const auto& candidate : rows_) {
+    if (candidate.id == event.chatId) {
+      row = candidate;
+      break;
+    }
+  }
+  std::optional<qint64> lastSurfaced;
+  if (auto it = memory_->lastSurfaced.constFind(event.chatId); it != memory_->lastSurfaced.constEnd()) {
+    lastSurfaced = *it;
+  }
+
+  const ChatActivityDecision decision = decideChatActivity(event, row, userId, gate, lastSurfaced, lifecycleKnown);
+  const auto* activity = std::get_if<SurfaceChatActivity>(&decision);
+  if (!activity) return;
+
+  // Recorded before anything is raised, so a repeat of this message arriving meanwhile is suppressed.
+  if (activity->messageId) memory_->lastSurfaced.insert(activity->chatId, *activity->messageId);
+  const SurfaceChatActivity surfaced = *activity;
+  setState(surfaced);
+  if (surfaced.surface == ChatActivitySurface::osNotification) {
+    raiseDesktopNotification(surfaced);
+    foundation::spawn(container_->read(windowAttentionProvider)->request(), kArea);
+  }
+}
+
+void DesktopMessageNotifier::raiseDesktopNotification(const SurfaceChatActivity& activity) {
+  const AppLocalizations* texts = container_->read(localizationsOutsideScreensProvider);
+  const QString fallbackTitle = texts->notificationsNewMessageTitle();
+  const QString title = activity.title.value_or(fallbackTitle);
+  const QString body = composeChatActivityBody(activity, fallbackTitle);
+  const QString eventId = QStringLiteral("chat-activity:%1:%2")
+                              .arg(activity.chatId)
+                              .arg(activity.messageId ? QString::number(*activity.messageId) : QStringLiteral("null"));
+  const auto route = sanitizePushRoute(QStringLiteral("/chat/") + QString::number(activity.chatId));
+  auto service = container_->read(localNotificationsServiceProvider);
+  foundation::spawn(service->show(body, activity.chatId, eventId, activity.messageId, route, title), kArea);
+}
+
+std::monostate buildForegroundStateSync(foundation::Ref& ref) {
+  auto store = ref.watch(foregroundStateStoreProvider);
+  ref.listen(
+      gateContextProvider,
+      [store](const auto&, const GateContext& gate) {
+        foundation::spawn(store->write(gate.activeChatId), kArea);
+      },
+      true);
+  return {};
+}
+
+}  // namespace halvoren

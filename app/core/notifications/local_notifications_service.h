@@ -1,0 +1,89 @@
+// LocalNotificationsService: the client's only path to the system's desktop notifications. It shows one
+// notification per surfaced chat message, remembers per chat which ones it showed (key-value key
+// "notif.shown." + chat id) so that reading the chat withdraws them, withdraws all at sign-out, and turns the
+// payload of a clicked notification back into an allowed route.
+//
+//   auto service = container.read(localNotificationsServiceProvider);
+//   co_await service->init([router](const QString& route) { open(route); });
+//   spawn(service->show(u"Ann: Hi"_s, 3, u"chat-activity:3:9"_s, 9, u"/chat/3"_s, u"Choir"_s), u"[notifications]"_s);
+//   spawn(service->cancelForChat(3, 7), u"[notifications]"_s);     // withdraws what announced messages ≤ 7
+//
+// Failures of the notification facility are printed with "[notifications] " and never reach the caller;
+// failures of the key-value store do. The shown-notification list of a chat is changed by one operation at a
+// time (shows and cancels of one chat queue behind each other), so two shows that overlap cannot drop each
+// other's entry. UI thread only; running operations keep the service alive.
+#pragma once
+
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+
+#include "foundation/async/async_mutex.h"
+#include "foundation/ports/desktop_notifications.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace halvoren {
+
+inline const QString notificationAppName = QStringLiteral("Halvoren");
+inline const QString notificationAppUserModelId = QStringLiteral("Halvoren.Desktop");
+inline const QString notificationActivatorGuid = QStringLiteral("7d3f9a52-4c1e-4b8a-9e6d-2f0a1c5b8e47");
+inline const QString notificationSound = QStringLiteral("ms-winsoundevent:Notification.IM");
+inline const QString shownNotificationsKeyPrefix = QStringLiteral("notif.shown.");
+
+foundation::DesktopNotificationSettings buildInitializationSettings();
+
+// The JSON text of a notification's payload: "chatId", "messageId", "route" when present, "eventId" always.
+QString buildNotificationPayload(std::optional<qint64> chatId, std::optional<qint64> messageId,
+                                 const std::optional<QString>& route, const QString& eventId);
+
+// [message id, notification id] pairs in the order shown; anything but such an array reads as empty.
+using ShownNotifications = QList<std::pair<qint64, int>>;
+ShownNotifications parseShownNotifications(const std::optional<QString>& stored);
+QString encodeShownNotifications(const ShownNotifications& pairs);
+
+class LocalNotificationsService : public std::enable_shared_from_this<LocalNotificationsService> {
+ public:
+  using RouteHandler = std::function<void(const QString& route)>;
+
+  LocalNotificationsService(std::shared_ptr<foundation::DesktopNotifications> facility, std::shared_ptr<KvDao> kv);
+
+  // Never fails; a click on a notification calls `onSelectRoute` with its allowed route.
+  QCoro::Task<> init(RouteHandler onSelectRoute = {});
+  // `largeIconPath` has no effect on this platform.
+  QCoro::Task<> show(std::optional<QString> body, std::optional<qint64> chatId, QString eventId,
+                     std::optional<qint64> messageId, std::optional<QString> route, std::optional<QString> title,
+                     std::optional<QString> largeIconPath = std::nullopt);
+  // Withdraws the chat's notifications of messages up to `upTo` (all of them without it).
+  QCoro::Task<> cancelForChat(qint64 chatId, std::optional<qint64> upTo);
+  // Never fails. The per-chat lists stay; the session reset clears the key-value table as a whole.
+  QCoro::Task<> cancelAllShown();
+  // The route of the notification whose click launched the process; never fails.
+  QCoro::Task<std::optional<QString>> takeLaunchRoute();
+
+ private:
+  struct ShowRequest {
+    std::optional<QString> body;
+    std::optional<qint64> chatId;
+    QString eventId;
+    std::optional<qint64> messageId;
+    std::optional<QString> route;
+    std::optional<QString> title;
+  };
+  static QCoro::Task<> showWith(std::shared_ptr<LocalNotificationsService> self, ShowRequest request);
+  static QCoro::Task<> cancelWith(std::shared_ptr<LocalNotificationsService> self, qint64 chatId,
+                                  std::optional<qint64> upTo);
+  std::shared_ptr<foundation::AsyncMutex> chatLock(qint64 chatId);
+
+  std::shared_ptr<foundation::DesktopNotifications> facility_;
+  std::shared_ptr<KvDao> kv_;
+  QHash<qint64, std::shared_ptr<foundation::AsyncMutex>> chatLocks_;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,73 @@
+// What the notification services take from subsystems built later (chat list, read state, router) and from
+// the platform, as providers with safe empty defaults. Start-up (or the owning subsystem) overrides them:
+//
+//   chatListRowsProvider          the chat list controller's current list mapped to ChatRowSummary
+//                                 (none while it has no value)
+//   openChatIdProvider            the chat id of the current route ("/chat/<id>"), none otherwise
+//   notificationRouteOpenerProvider  opens a location above the screens that lead to it (openOnStack)
+//   chatUnreadSourcesProvider     the chat repository's server unread total, the chat subsystem's
+//                                 serverSideVisibleUnread and the server unread snapshot's clear()
+//   desktopNotificationsProvider  the system notification facility (logging on this platform)
+//   taskAttentionCountProvider    the tasks that need the user's attention (none while it has no value)
+//   workspaceLogoSourcesProvider  the user's workspaces (myWorkspacesProvider) as id, name and logo URL
+//
+//   ProviderContainer c({chatListRowsProvider.overrideWith([](Ref& ref) { return toSummaries(ref.watch(…)); })});
+//
+// Until they are overridden nothing is announced for want of a chat row (titles fall back), no route is
+// opened, and the unread remainder stays 0. UI thread only.
+#pragma once
+
+#include "app/core/notifications/chat_activity.h"
+#include "app/core/notifications/workspace_logo_mirror.h"
+
+#include "foundation/di/provider.h"
+#include "foundation/ports/desktop_notifications.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+inline const auto chatListRowsProvider = foundation::Provider<std::optional<QList<ChatRowSummary>>>::keepAlive(
+    QStringLiteral("chatListRowsProvider"),
+    [](foundation::Ref&) { return std::optional<QList<ChatRowSummary>>(); });
+
+inline const auto openChatIdProvider = foundation::Provider<std::optional<qint64>>::keepAlive(
+    QStringLiteral("openChatIdProvider"), [](foundation::Ref&) { return std::optional<qint64>(); });
+
+using RouteOpener = std::function<void(const QString& location)>;
+inline const auto notificationRouteOpenerProvider = foundation::Provider<RouteOpener>::keepAlive(
+    QStringLiteral("notificationRouteOpenerProvider"), [](foundation::Ref&) { return RouteOpener(); });
+
+struct ChatUnreadSources {
+  // GET /api/v1/chats/unread-total: the total (negative counts as 0), none without data or on any failure.
+  std::function<QCoro::Task<std::optional<qint64>>()> fetchUnreadTotal;
+  // The unread count of the given rows as the server counts it (unread rows plus rows read locally that the
+  // server has not heard of yet).
+  std::function<qint64(const QList<ChatRowSummary>&)> serverSideVisibleUnread;
+  std::function<void()> clearServerUnreadSnapshot;
+};
+inline const auto chatUnreadSourcesProvider = foundation::Provider<ChatUnreadSources>::keepAlive(
+    QStringLiteral("chatUnreadSourcesProvider"), [](foundation::Ref&) { return ChatUnreadSources{}; });
+
+inline const auto desktopNotificationsProvider =
+    foundation::Provider<std::shared_ptr<foundation::DesktopNotifications>>::keepAlive(
+        QStringLiteral("desktopNotificationsProvider"),
+        [](foundation::Ref&) -> std::shared_ptr<foundation::DesktopNotifications> {
+          return std::make_shared<foundation::LoggingDesktopNotifications>();
+        });
+
+inline const auto taskAttentionCountProvider = foundation::Provider<std::optional<qint64>>::keepAlive(
+    QStringLiteral("taskAttentionCountProvider"), [](foundation::Ref&) { return std::optional<qint64>(); });
+
+inline const auto workspaceLogoSourcesProvider =
+    foundation::Provider<std::optional<QList<WorkspaceLogoSource>>>::keepAlive(
+        QStringLiteral("workspaceLogoSourcesProvider"),
+        [](foundation::Ref&) { return std::optional<QList<WorkspaceLogoSource>>(); });
+
+}  // namespace halvoren

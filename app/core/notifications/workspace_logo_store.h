@@ -1,0 +1,37 @@
+// WorkspaceLogoStore: where each workspace's mirrored logo file is, under the key-value key "workspace.logos"
+// (a JSON object: workspace id as text → file path).
+//
+//   co_await store->remember(42, dir + u"/ws-42.png"_s);
+//   co_await store->forget(42);
+//
+// A missing or malformed value reads as empty and entries whose value is not text are dropped. Failures are
+// printed ("[workspace] logo mirror write failed: " / "… forget failed: ") and never raised; forgetting an
+// absent id writes nothing. UI thread only.
+#pragma once
+
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QMap>
+
+#include <memory>
+
+namespace halvoren {
+
+inline const QString workspaceLogosKey = QStringLiteral("workspace.logos");
+
+class WorkspaceLogoStore {
+ public:
+  explicit WorkspaceLogoStore(std::shared_ptr<KvDao> kv) : kv_(std::move(kv)) {}
+
+  QCoro::Task<> remember(qint64 workspaceId, QString path);
+  QCoro::Task<> forget(qint64 workspaceId);
+  // The current record; empty on any failure.
+  QCoro::Task<QMap<QString, QString>> read();
+
+ private:
+  std::shared_ptr<KvDao> kv_;
+};
+
+}  // namespace halvoren

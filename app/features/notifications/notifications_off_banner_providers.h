@@ -1,0 +1,39 @@
+// Providers of the notifications-off banner: its dismissal store, the dismissal time and whether the banner
+// shows (only with a denied permission, and not within 7 days of a dismissal).
+//
+//   scope_.watch(showNotificationsOffBannerProvider, [this](bool show) { banner_->setVisible(show); });
+//   spawn(container.read(dismissedNotificationsBannerProvider.notifier())->dismiss(), u"[notifications]"_s);
+//
+// UI thread only.
+#pragma once
+
+#include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/features/notifications/dismissed_notifications_banner.h"
+#include "app/features/notifications/notification_permission.h"
+#include "app/features/notifications/notifications_banner_dismissal_store.h"
+
+#include "foundation/di/notifier_provider.h"
+#include "foundation/di/provider.h"
+
+#include <chrono>
+#include <memory>
+
+namespace halvoren {
+
+inline constexpr std::chrono::seconds notificationsBannerSnooze{604800};
+
+inline const auto notificationsBannerDismissalStoreProvider =
+    foundation::Provider<std::shared_ptr<NotificationsBannerDismissalStore>>::keepAlive(
+        QStringLiteral("notificationsBannerDismissalStoreProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<NotificationsBannerDismissalStore>(ref.watch(kvDaoProvider));
+        });
+
+inline const auto dismissedNotificationsBannerProvider =
+    foundation::NotifierProvider<DismissedNotificationsBanner>::autoDispose(
+        QStringLiteral("dismissedNotificationsBannerProvider"));
+
+bool showNotificationsOffBanner(foundation::Ref& ref);
+inline const auto showNotificationsOffBannerProvider = foundation::Provider<bool>::autoDispose(
+    QStringLiteral("showNotificationsOffBannerProvider"), showNotificationsOffBanner);
+
+}  // namespace halvoren

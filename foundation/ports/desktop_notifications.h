@@ -1,0 +1,71 @@
+// DesktopNotifications: the system's desktop notifications (toasts) — show one with a title, a body, a JSON
+// payload and a sound, withdraw one or all, and hear which one the user clicked.
+//
+//   notifications->initialize({.appName = u"Halvoren"_s, .appUserModelId = u"Halvoren.Desktop"_s,
+//                              .activatorGuid = guid},
+//                             [](const QString& payload) { openFrom(payload); });
+//   co_await notifications->show({.id = 41, .title = u"Ann"_s, .body = u"Hi"_s, .payload = json});
+//   co_await notifications->cancel(41);
+//
+// The Windows toast implementation is to be written with the Windows runner (it registers the application
+// user model id and the COM activator); this library has LoggingDesktopNotifications, which prints what it would show
+// and reports no clicks and no launch notification — the Linux build has no toast facility of its own.
+// FakeDesktopNotifications (fake_desktop_notifications.h) records calls for tests.
+// UI thread only; the activation handler is called on the UI thread.
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <optional>
+
+namespace halvoren::foundation {
+
+struct DesktopNotificationSettings {
+  QString appName;
+  QString appUserModelId;
+  QString activatorGuid;
+  bool operator==(const DesktopNotificationSettings&) const = default;
+};
+
+struct DesktopNotification {
+  int id = 0;
+  QString title;
+  QString body;
+  QString payload;          // handed back on a click
+  QString sound;            // a system sound name; empty for the default
+  bool silent = false;
+  std::optional<QString> groupKey;
+  bool operator==(const DesktopNotification&) const = default;
+};
+
+class DesktopNotifications {
+ public:
+  using ActivationHandler = std::function<void(const QString& payload)>;
+
+  virtual ~DesktopNotifications() = default;
+
+  // Registers the application with the facility; `onActivated` gets the payload of each clicked
+  // notification. Throws when the facility refuses.
+  virtual QCoro::Task<> initialize(DesktopNotificationSettings settings, ActivationHandler onActivated) = 0;
+  // Throws when the notification could not be shown.
+  virtual QCoro::Task<> show(DesktopNotification notification) = 0;
+  virtual QCoro::Task<> cancel(int id) = 0;
+  virtual QCoro::Task<> cancelAll() = 0;
+  // The payload of the notification whose click started this process; none when something else started it.
+  virtual QCoro::Task<std::optional<QString>> launchPayload() = 0;
+};
+
+// Prints "[notifications] would show …" lines instead of showing anything; never fails.
+class LoggingDesktopNotifications final : public DesktopNotifications {
+ public:
+  QCoro::Task<> initialize(DesktopNotificationSettings settings, ActivationHandler onActivated) override;
+  QCoro::Task<> show(DesktopNotification notification) override;
+  QCoro::Task<> cancel(int id) override;
+  QCoro::Task<> cancelAll() override;
+  QCoro::Task<std::optional<QString>> launchPayload() override;
+};
+
+}  // namespace halvoren::foundation

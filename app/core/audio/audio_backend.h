@@ -1,0 +1,55 @@
+// AudioBackend: the one audio player of the client, shared by the voice message and song players.
+//
+//   auto duration = co_await backend->loadFile(path);   // AudioPlaybackUnavailable on this build
+//   backend->play();
+//   auto sub = backend->completions().listen([this](const AudioCompletion&) { onDone(); });
+//
+// A load interrupted by the system is tried once more after 250 ms. Completions fire once per arrival at the
+// completed state. UI thread only; lives as long as the container (audioBackendProvider).
+#pragma once
+
+#include "app/core/audio/audio_player_port.h"
+#include "foundation/async/clock.h"
+#include "foundation/reactive/stream.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+struct AudioCompletion {
+  bool operator==(const AudioCompletion&) const = default;
+};
+
+class AudioBackend {
+ public:
+  static constexpr std::chrono::milliseconds kInterruptedRetryDelay{250};
+
+  // `port` is null where the platform has no audio player.
+  AudioBackend(std::shared_ptr<AudioPlayerPort> port, std::shared_ptr<foundation::Clock> clock);
+  ~AudioBackend();
+
+  QCoro::Task<std::optional<foundation::Duration>> loadFile(QString path);
+  void play();
+  void pause();
+  void seek(foundation::Duration position);
+  void setSpeed(double speed);
+
+  foundation::Stream<foundation::Duration> positions() const { return positions_.stream(); }
+  foundation::Stream<AudioCompletion> completions() const { return completions_.stream(); }
+
+  void dispose();
+
+ private:
+  std::shared_ptr<AudioPlayerPort> port_;
+  std::shared_ptr<foundation::Clock> clock_;
+  foundation::StreamController<foundation::Duration> positions_;
+  foundation::StreamController<AudioCompletion> completions_;
+  AudioProcessingState lastState_ = AudioProcessingState::idle;
+  bool disposed_ = false;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,48 @@
+// PendingAuthReturn: the location a signed-out visitor is brought back to after signing in ("sign in to
+// join" on a screen reached from a link).
+//
+//   container.read(pendingAuthReturnProvider.notifier())->setState(u"/invite/"_s + token);
+//   router->go(u"/auth/phone"_s);
+//   … sign-in completes: after the next frame the router goes to "/invite/<token>" …
+//
+// It follows changes of the session state (not its current value): reaching a signed-in state takes the
+// location (the holder becomes empty) and goes there after the frame in which the state changed; becoming
+// signed out drops it. Memory only: a location held when the client closes is lost. Kept alive for the
+// container's life (start-up step "pendingAuthReturn" reads it); UI thread only.
+#pragma once
+
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/deeplink/deep_link_navigator.h"
+
+#include "foundation/async/clock.h"
+#include "foundation/di/notifier_provider.h"
+#include "foundation/di/provider_container.h"
+#include "foundation/reactive/state_notifier.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace halvoren {
+
+class PendingAuthReturn : public foundation::StateNotifier<std::optional<QString>> {
+ public:
+  explicit PendingAuthReturn(foundation::Ref& ref);
+
+  void clear() { setState(std::nullopt); }
+
+ private:
+  void sessionChanged(const AuthState& next);
+  void returnTo(const QString& location);
+
+  foundation::ProviderContainer* container_;
+  std::shared_ptr<foundation::Clock> clock_;
+  std::vector<foundation::Timer> frameWaits_;
+};
+
+inline const auto pendingAuthReturnProvider =
+    foundation::NotifierProvider<PendingAuthReturn>::keepAlive(QStringLiteral("pendingAuthReturnProvider"));
+
+}  // namespace halvoren

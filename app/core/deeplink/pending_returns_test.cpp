@@ -1,0 +1,81 @@
+#include "app/core/deeplink/pending_auth_return.h"
+#include "app/core/deeplink/pending_church_join.h"
+
+#include "app/core/deeplink/deep_link_test_support.h"
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class PendingReturnsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    container = world.container(AuthState::unauthenticated(), nullptr);
+    container->read(pendingAuthReturnProvider);  // start-up step "pendingAuthReturn"
+  }
+  void setSession(AuthState state) { container->read(authStateControllerProvider.notifier())->setState(std::move(state)); }
+  std::shared_ptr<PendingAuthReturn> authReturn() { return container->read(pendingAuthReturnProvider.notifier()); }
+  std::shared_ptr<PendingChurchJoin> churchJoin() { return container->read(pendingChurchJoinProvider.notifier()); }
+
+  testing::DeepLinkWorld world;
+  std::unique_ptr<foundation::ProviderContainer> container;
+};
+
+TEST_F(PendingReturnsTest, SignInReturnsToTheHeldLocationAfterItsFrame) {
+  authReturn()->setState(u"/invite/tok-1"_s);
+  setSession(AuthState::sessionResolving());
+  EXPECT_EQ(container->read(pendingAuthReturnProvider), u"/invite/tok-1"_s);
+
+  setSession(AuthState::authenticatedNoWorkspace());
+  EXPECT_EQ(container->read(pendingAuthReturnProvider), std::nullopt);
+  EXPECT_TRUE(world.navigator->calls.isEmpty()) << "went inside the frame of the state change";
+  world.clock->advance(0ms);
+  EXPECT_EQ(world.navigator->calls, QStringList({u"go /invite/tok-1"_s}));
+
+  setSession(AuthState::authenticated(u"3"_s));  // nothing held any more
+  world.clock->advance(0ms);
+  EXPECT_EQ(world.navigator->calls.size(), 1);
+}
+
+TEST_F(PendingReturnsTest, AHeldReturnLocationIsDroppedOnSignOut) {
+  setSession(AuthState::authenticated(u"3"_s));
+  authReturn()->setState(u"/c/grace/sets/42"_s);
+  setSession(AuthState::unauthenticated());
+  EXPECT_EQ(container->read(pendingAuthReturnProvider), std::nullopt);
+
+  setSession(AuthState::authenticated(u"3"_s));
+  world.clock->advance(0ms);
+  EXPECT_TRUE(world.navigator->calls.isEmpty());
+}
+
+TEST_F(PendingReturnsTest, AcceptConsentsWithoutAHeldChurchJoinChangesNothing) {
+  int notified = 0;
+  auto subscription = churchJoin()->addListener([&](const auto&, const auto&) { ++notified; });
+  const api::JoinWorkspaceConsentItem privacy{u"privacy"_s, u"3"_s, u"h-1"_s};
+  churchJoin()->acceptConsents({privacy});
+  EXPECT_EQ(container->read(pendingChurchJoinProvider), std::nullopt);
+  EXPECT_EQ(notified, 0);
+}
+
+TEST_F(PendingReturnsTest, AcceptedConsentsKeepTheChurchAndLastUntilSignOut) {
+  const api::JoinWorkspaceConsentItem privacy{u"privacy"_s, u"3"_s, u"h-1"_s};
+  churchJoin()->setState(PendingChurchJoinRequest{std::nullopt, u"Grace Church"_s, u"grace"_s});
+  QList<api::JoinWorkspaceConsentItem> ticked = {privacy};
+  churchJoin()->acceptConsents(ticked);
+  ticked.clear();  // the caller's list is not the held one
+  const PendingChurchJoinRequest expected{QList<api::JoinWorkspaceConsentItem>{privacy}, u"Grace Church"_s, u"grace"_s};
+  EXPECT_EQ(container->read(pendingChurchJoinProvider), expected);
+
+  setSession(AuthState::sessionResolving());
+  setSession(AuthState::authenticated(u"3"_s));
+  EXPECT_EQ(container->read(pendingChurchJoinProvider), expected);
+  setSession(AuthState::unauthenticated());
+  EXPECT_EQ(container->read(pendingChurchJoinProvider), std::nullopt);
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,186 @@
+#include "app/features/app_update/app_store_launcher.h"
+#include "app/features/app_update/app_updater.h"
+#include "app/features/app_update/self_update_controller.h"
+#include "app/features/app_update/self_update_texts.h"
+#include "app/l10n/locale_resolution.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/testing/run_async.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace halvoren {
+namespace {
+
+using foundation::testing::runAsync;
+
+ReleaseChannelEntry release(const QString& version = u"2.0.0"_s) {
+  return ReleaseChannelEntry{version, QUrl(u"https://cdn.example/h.AppImage"_s), QString(64, u'a'), {}, {}, {}};
+}
+
+// A driver that publishes one download step and then ends as scripted.
+class FakeDriver final : public SelfUpdateDriver {
+ public:
+  explicit FakeDriver(foundation::Clock& clock) : clock_(clock) {}
+  std::optional<SelfUpdateState> end;
+  bool throws = false;
+  bool relaunchResult = false;
+  int runs = 0;
+  std::optional<foundation::CancelToken> lastToken;
+
+  QCoro::Task<SelfUpdateState> run(ReleaseChannelEntry entry, foundation::CancelToken cancel, Publish publish) override {
+    ++runs;
+    lastToken = cancel;
+    publish(SelfUpdateState::downloading(0, -1));
+    co_await clock_.delay(1s);
+    if (throws) throw Error(u"disk gone"_s);
+    if (cancel.isCancelled()) co_return SelfUpdateState::idle();
+    co_return end.value_or(SelfUpdateState::readyToRelaunch(entry.version));
+  }
+  QCoro::Task<bool> relaunch() override { co_return relaunchResult; }
+
+ private:
+  foundation::Clock& clock_;
+};
+
+class SelfUpdateTest : public ::testing::Test {
+ protected:
+  SelfUpdateController::ForcedCheck forcedCheck() {
+    return [this]() -> QCoro::Task<UpdateCheckResult> { return check(this); };
+  }
+  static QCoro::Task<UpdateCheckResult> check(SelfUpdateTest* self) {
+    ++self->checks;
+    co_await self->clock.delay(500ms);
+    co_return UpdateCheckResult(self->checkResult);
+  }
+  std::shared_ptr<SelfUpdateController> controller(std::shared_ptr<SelfUpdateDriver> driver) {
+    auto c = std::make_shared<SelfUpdateController>(forcedCheck(), std::move(driver));
+    sub = c->addListener([this](const SelfUpdateState&, const SelfUpdateState& next) { published.append(next); });
+    return c;
+  }
+  std::shared_ptr<const AppStoreLauncher> launcher() {
+    return std::make_shared<const AppStoreLauncher>(QUrl(u"https://halvoren.example/"_s), [this](const QUrl& url) {
+      opened.append(url);
+      return true;
+    });
+  }
+
+  foundation::FakeClock clock;
+  UpdateCheckResult checkResult = UpdateCheckResult::available(release(), clock.now());
+  int checks = 0;
+  QList<SelfUpdateState> published;
+  QList<QUrl> opened;
+  foundation::Subscription sub;
+};
+
+TEST_F(SelfUpdateTest, WithoutChannelUpdateOpensTheDownloadPage) {
+  auto selfUpdate = controller(nullptr);
+  AppUpdater updater(AppDistribution::play, std::nullopt, selfUpdate, launcher());
+  EXPECT_EQ(runAsync(clock, [&] { return updater.update(); }), AppUpdateOutcome::fallbackOpened);
+  EXPECT_EQ(opened, QList<QUrl>{QUrl(u"https://halvoren.example/download"_s)});
+  EXPECT_EQ(checks, 0);
+  EXPECT_TRUE(published.isEmpty()) << "self-update never leaves idle on this build";
+}
+
+TEST_F(SelfUpdateTest, WithoutDriverTheRunFailsAsUnsupportedOrNoRelease) {
+  auto selfUpdate = controller(nullptr);
+  const auto end = runAsync(clock, [&] { return selfUpdate->start(); });
+  EXPECT_EQ(end, SelfUpdateState::failed({SelfUpdateFailureKind::unsupported}, release()));
+  ASSERT_EQ(published.size(), 2);
+  EXPECT_EQ(published[0].kind, SelfUpdateStateKind::checking);
+
+  checkResult = UpdateCheckResult::upToDate(clock.now());
+  selfUpdate->reset();
+  EXPECT_EQ(runAsync(clock, [&] { return selfUpdate->start(); }).failure->kind, SelfUpdateFailureKind::noRelease);
+
+  // A channel without a driver still ends on the download page.
+  AppUpdater updater(AppDistribution::play, UpdateChannel::linuxAppImage, selfUpdate, launcher());
+  checkResult = UpdateCheckResult::available(release(), clock.now());
+  EXPECT_EQ(runAsync(clock, [&] { return updater.update(); }), AppUpdateOutcome::fallbackOpened);
+  EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(SelfUpdateTest, CancelDuringTheCheckReturnsToIdleWithoutDownloading) {
+  auto driver = std::make_shared<FakeDriver>(clock);
+  auto selfUpdate = controller(driver);
+  const auto end = runAsync(clock, [&]() -> QCoro::Task<SelfUpdateState> {
+    auto run = selfUpdate->start();
+    selfUpdate->cancel();
+    co_return co_await std::move(run);
+  });
+  EXPECT_EQ(end, SelfUpdateState::idle());
+  EXPECT_EQ(driver->runs, 0);
+  EXPECT_EQ(selfUpdate->state(), SelfUpdateState::idle());
+}
+
+TEST_F(SelfUpdateTest, ConcurrentStartsShareOneRunAndDriverStatesArePublished) {
+  auto driver = std::make_shared<FakeDriver>(clock);
+  auto selfUpdate = controller(driver);
+  AppUpdater updater(AppDistribution::play, UpdateChannel::linuxAppImage, selfUpdate, launcher());
+  const auto outcomes = runAsync(clock, [&]() -> QCoro::Task<std::pair<AppUpdateOutcome, SelfUpdateState>> {
+    auto first = updater.update();
+    auto second = selfUpdate->start(release(u"9.9.9"_s));  // joins: the given release is not used
+    auto a = co_await std::move(first);
+    auto b = co_await std::move(second);
+    co_return std::make_pair(a, b);
+  });
+  EXPECT_EQ(driver->runs, 1);
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(outcomes.first, AppUpdateOutcome::readyToRelaunch);
+  EXPECT_EQ(outcomes.second, SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
+  EXPECT_EQ(published, (QList<SelfUpdateState>{SelfUpdateState::of(SelfUpdateStateKind::checking),
+                                              SelfUpdateState::downloading(0, -1),
+                                              SelfUpdateState::readyToRelaunch(u"2.0.0"_s)}));
+
+  EXPECT_FALSE(runAsync(clock, [&] { return selfUpdate->relaunch(); }));
+  EXPECT_EQ(selfUpdate->state(), SelfUpdateState::readyToRelaunch(u"2.0.0"_s, /*relaunchFailed=*/true));
+}
+
+TEST_F(SelfUpdateTest, DriverOutcomesMapToUpdateOutcomes) {
+  struct Case { std::optional<SelfUpdateState> end; bool throws; AppUpdateOutcome outcome; int pagesOpened; };
+  const QList<Case> cases = {
+      {SelfUpdateState::of(SelfUpdateStateKind::installing), false, AppUpdateOutcome::installing, 0},
+      {SelfUpdateState::idle(), false, AppUpdateOutcome::cancelled, 0},
+      {SelfUpdateState::failed({SelfUpdateFailureKind::checksumMismatch}, release()), false,
+       AppUpdateOutcome::selfUpdateFailed, 0},
+      {SelfUpdateState::failed({SelfUpdateFailureKind::notWritable, u"/opt"_s}, release()), false,
+       AppUpdateOutcome::fallbackOpened, 1},
+      {std::nullopt, true, AppUpdateOutcome::selfUpdateFailed, 0},
+  };
+  for (const auto& c : cases) {
+    auto driver = std::make_shared<FakeDriver>(clock);
+    driver->end = c.end;
+    driver->throws = c.throws;
+    auto selfUpdate = controller(driver);
+    opened.clear();
+    AppUpdater updater(AppDistribution::play, UpdateChannel::androidSite, selfUpdate, launcher());
+    EXPECT_EQ(runAsync(clock, [&] { return updater.update(); }), c.outcome);
+    EXPECT_EQ(opened.size(), c.pagesOpened);
+    if (c.throws) {
+      ASSERT_TRUE(selfUpdate->state().failure);
+      EXPECT_EQ(selfUpdate->state().failure->kind, SelfUpdateFailureKind::installFailed);
+      EXPECT_EQ(selfUpdate->state().failure->error, u"disk gone"_s);
+    }
+    EXPECT_FALSE(selfUpdate->isRunning());
+  }
+}
+
+TEST(SelfUpdateTextsTest, DownloadSizesInMebibytesWithOneDecimal) {
+  const auto& en = lookupAppLocalizations(u"en"_s);
+  const auto& ru = lookupAppLocalizations(u"ru"_s);
+  EXPECT_EQ(selfUpdateDownloadText(en, 5'242'880, 10'485'760), u"Downloading… 5.0 MB of 10.0 MB"_s);
+  EXPECT_EQ(selfUpdateDownloadText(ru, 5'242'880, 10'485'760), u"Скачивание… 5.0 МБ из 10.0 МБ"_s);
+  EXPECT_EQ(selfUpdateDownloadText(en, 123, -1), u"Downloading…"_s);
+  EXPECT_EQ(selfUpdateDownloadText(en, 0, 0), u"Downloading…"_s);
+  EXPECT_EQ(SelfUpdateState::downloading(5, 4).fraction(), 1.0);
+  EXPECT_EQ(SelfUpdateState::downloading(5, -1).fraction(), std::nullopt);
+  EXPECT_EQ(selfUpdateFailureText(en, {SelfUpdateFailureKind::notWritable, u"/opt/apps"_s}),
+            u"No write access to /opt/apps. Download the new version manually."_s);
+  EXPECT_EQ(selfUpdateFailureText(en, {SelfUpdateFailureKind::notWritable}),
+            u"No write access to . Download the new version manually."_s);
+}
+
+}  // namespace
+}  // namespace halvoren

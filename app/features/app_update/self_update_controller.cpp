@@ -1,0 +1,138 @@
+#include "app/features/app_update/self_update_controller.h"
+
+#include "foundation/async/error.h"
+
+namespace halvoren {
+
+// What a run needs after the controller may be gone: the run reaches the controller only through `alive`.
+struct SelfUpdateController::Shared {
+  ForcedCheck forcedCheck;
+  std::shared_ptr<SelfUpdateDriver> driver;
+  SelfUpdateController* owner = nullptr;
+  foundation::LifetimeToken alive;
+  bool cancelRequested = false;
+  std::optional<foundation::CancelToken> token;
+  std::optional<foundation::SharedFuture<SelfUpdateState>> inFlight;
+
+  void publish(const SelfUpdateState& state) const {
+    if (alive) owner->setState(state);
+  }
+};
+
+namespace {
+
+QString errorText(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const Error& e) {
+    return e.message();
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+    return QStringLiteral("unknown error");
+  }
+}
+
+}  // namespace
+
+SelfUpdateController::SelfUpdateController(ForcedCheck forcedCheck, std::shared_ptr<SelfUpdateDriver> driver)
+    : StateNotifier(SelfUpdateState::idle()), shared_(std::make_shared<Shared>()) {
+  shared_->forcedCheck = std::move(forcedCheck);
+  shared_->driver = std::move(driver);
+  shared_->owner = this;
+  shared_->alive = lifetimeToken();
+}
+
+bool SelfUpdateController::isRunning() const { return shared_->inFlight.has_value(); }
+
+QCoro::Task<SelfUpdateState> SelfUpdateController::start(std::optional<ReleaseChannelEntry> release) {
+  if (shared_->inFlight) {
+    auto running = *shared_->inFlight;
+    co_return co_await running;
+  }
+  shared_->cancelRequested = false;
+  foundation::SharedFuture<SelfUpdateState> future(runGuarded(shared_, std::move(release)));
+  if (!future.isReady()) shared_->inFlight = future;
+  co_return co_await future;
+}
+
+QCoro::Task<SelfUpdateState> SelfUpdateController::runGuarded(std::shared_ptr<Shared> shared,
+                                                              std::optional<ReleaseChannelEntry> release) {
+  SelfUpdateState end;
+  std::exception_ptr failure;
+  try {
+    end = co_await run(shared, release);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    end = SelfUpdateState::failed(SelfUpdateFailure{SelfUpdateFailureKind::installFailed, std::nullopt, errorText(failure)},
+                                  release);
+    shared->publish(end);
+  }
+  shared->inFlight.reset();
+  shared->token.reset();
+  co_return end;
+}
+
+QCoro::Task<SelfUpdateState> SelfUpdateController::run(std::shared_ptr<Shared> shared,
+                                                       std::optional<ReleaseChannelEntry> release) {
+  if (!release) {
+    shared->publish(SelfUpdateState::of(SelfUpdateStateKind::checking));
+    const UpdateCheckResult result = co_await shared->forcedCheck();
+    if (shared->cancelRequested) {
+      shared->publish(SelfUpdateState::idle());
+      co_return SelfUpdateState::idle();
+    }
+    if (result.kind != UpdateCheckKind::available || !result.release) {
+      const auto end = SelfUpdateState::failed({SelfUpdateFailureKind::noRelease}, std::nullopt);
+      shared->publish(end);
+      co_return end;
+    }
+    release = result.release;
+  }
+  if (!shared->driver) {
+    const auto end = SelfUpdateState::failed({SelfUpdateFailureKind::unsupported}, release);
+    shared->publish(end);
+    co_return end;
+  }
+  foundation::CancelToken token;
+  if (shared->cancelRequested) token.cancel();
+  shared->token = token;
+  auto driver = shared->driver;
+  // Named first: a temporary owning lambda inside the co_await expression would be destroyed twice (g++ 12).
+  SelfUpdateDriver::Publish publish = [shared](const SelfUpdateState& s) { shared->publish(s); };
+  const SelfUpdateState end = co_await driver->run(*release, token, publish);
+  shared->publish(end);
+  co_return end;
+}
+
+void SelfUpdateController::cancel() {
+  if (!shared_->inFlight) return;
+  shared_->cancelRequested = true;
+  if (shared_->token) shared_->token->cancel();
+}
+
+void SelfUpdateController::reset() {
+  if (shared_->inFlight) return;
+  setState(SelfUpdateState::idle());
+}
+
+QCoro::Task<bool> SelfUpdateController::relaunch() {
+  if (state().kind != SelfUpdateStateKind::readyToRelaunch) co_return false;
+  auto shared = shared_;
+  const QString version = state().version;
+  bool started = false;
+  if (shared->driver) {
+    auto driver = shared->driver;
+    try {
+      started = co_await driver->relaunch();
+    } catch (...) {
+      started = false;
+    }
+  }
+  if (!started) shared->publish(SelfUpdateState::readyToRelaunch(version, /*relaunchFailed=*/true));
+  co_return started;
+}
+
+}  // namespace halvoren

@@ -1,0 +1,51 @@
+// SelfUpdateController: one self-update attempt at a time — find the release (a forced update check), run the
+// platform driver, publish its progress, and relaunch when asked.
+//
+//   auto controller = container.read(selfUpdateControllerProvider.notifier());
+//   SelfUpdateState end = co_await controller->start();      // std::nullopt: look the release up first
+//   controller->cancel();
+//
+// Without a driver (this build) a run ends in failed(unsupported), or failed(noRelease) when the check finds
+// no update. UI thread only; after dispose nothing more is published.
+#pragma once
+
+#include "app/core/update/update_check_result.h"
+#include "app/features/app_update/self_update_driver.h"
+#include "app/features/app_update/self_update_state.h"
+#include "foundation/async/shared_future.h"
+#include "foundation/reactive/state_notifier.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+class SelfUpdateController : public foundation::StateNotifier<SelfUpdateState> {
+ public:
+  // A forced update check (UpdateCheckController::check(true)).
+  using ForcedCheck = std::function<QCoro::Task<UpdateCheckResult>()>;
+
+  SelfUpdateController(ForcedCheck forcedCheck, std::shared_ptr<SelfUpdateDriver> driver);
+
+  // Joins the run in flight, if any.
+  QCoro::Task<SelfUpdateState> start(std::optional<ReleaseChannelEntry> release = std::nullopt);
+  // Only while a run is in flight.
+  void cancel();
+  // Only when no run is in flight: back to idle.
+  void reset();
+  // Only when ready to relaunch; a failed or impossible restart publishes ready with relaunchFailed.
+  QCoro::Task<bool> relaunch();
+
+  bool isRunning() const;
+
+ private:
+  struct Shared;
+  static QCoro::Task<SelfUpdateState> runGuarded(std::shared_ptr<Shared> shared,
+                                                 std::optional<ReleaseChannelEntry> release);
+  static QCoro::Task<SelfUpdateState> run(std::shared_ptr<Shared> shared, std::optional<ReleaseChannelEntry> release);
+
+  std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace halvoren

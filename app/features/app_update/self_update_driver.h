@@ -1,0 +1,31 @@
+// SelfUpdateDriver: the platform's way of putting a release in place (replace an AppImage, hand a package to
+// the system installer). The Windows build has none: an update opens the download page instead.
+//
+//   SelfUpdateState end = co_await driver->run(release, token, [this](SelfUpdateState s) { setState(s); });
+//
+// UI thread only.
+#pragma once
+
+#include "app/core/update/release_manifest.h"
+#include "app/features/app_update/self_update_state.h"
+#include "foundation/http/cancel_token.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <functional>
+
+namespace halvoren {
+
+class SelfUpdateDriver {
+ public:
+  using Publish = std::function<void(const SelfUpdateState&)>;
+
+  virtual ~SelfUpdateDriver() = default;
+  // Publishes intermediate states and completes with the final one.
+  virtual QCoro::Task<SelfUpdateState> run(ReleaseChannelEntry release, foundation::CancelToken cancel,
+                                           Publish publish) = 0;
+  // Whether a restart into the new version was started.
+  virtual QCoro::Task<bool> relaunch() = 0;
+};
+
+}  // namespace halvoren

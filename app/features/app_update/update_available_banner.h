@@ -1,0 +1,41 @@
+// UpdateAvailableBanner: the card that announces a newer version on the workspace's home page, with a close
+// glyph ("update-banner-dismiss") and a full-width "Update" button ("update-banner-update").
+//
+//   auto* banner = new UpdateAvailableBanner(release.version, [this] { openUpdates(); }, [this] { dismiss(); });
+//
+// Presents only; the page decides when it shows. UI thread only.
+#pragma once
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
+namespace halvoren {
+
+class KitLabel;
+class PrimaryButton;
+class TapTarget;
+
+class UpdateAvailableBanner : public QWidget {
+  Q_OBJECT
+
+ public:
+  UpdateAvailableBanner(QString version, std::function<void()> onUpdate, std::function<void()> onDismiss,
+                        QWidget* parent = nullptr);
+
+  QString version() const { return version_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void applyTexts();
+
+  QString version_;
+  KitLabel* title_;
+  TapTarget* dismiss_;
+  PrimaryButton* update_;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,463 @@
+#include "tests/support/test_backend.h"
+
+#include "foundation/json/json.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QHash>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QSet>
+#include <QtCore/QUrlQuery>
+
+#include <cstdio>
+#include <map>
+
+namespace halvoren::testing {
+
+using foundation::Json;
+
+namespace {
+
+struct User {
+  qint64 id = 0;
+  QString phone;
+  QString username;
+  QString firstName;
+  QString lastName;
+};
+
+struct Workspace {
+  qint64 id = 0;
+  QString name;
+  QString slug;
+  int memberCount = 0;
+};
+
+struct Membership {
+  qint64 userId = 0;
+  qint64 workspaceId = 0;
+  QString status;  // a MembershipStatus wire text
+  QString role;
+};
+
+// What an access or refresh token stands for.
+struct Grant {
+  qint64 userId = 0;
+  qint64 workspaceId = 0;
+  foundation::DateTime expiresAt;
+  QString pairedToken;  // the refresh token of an access token and the other way round
+};
+
+// A realtime token and what it allows.
+struct RealtimeGrant {
+  QString channel;  // empty for a connection token
+  foundation::DateTime expiresAt;
+};
+
+constexpr int realtimeTokenSeconds = 3600;
+
+QByteArray base64Url(const QByteArray& bytes) {
+  return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+Json text(const QString& value) { return foundation::toJson(value); }
+
+}  // namespace
+
+struct TestBackend::State {
+  foundation::Clock& clock;
+  BackendHttpServer http;
+  RealtimeTestServer realtime;
+  QList<BackendRequest> requests;
+  std::map<std::pair<QString, QString>, BackendFault> faults;
+
+  QList<User> users;
+  QList<Workspace> workspaces;
+  QList<Membership> memberships;
+  QHash<QString, QString> codes;  // phone → the code last sent
+  QHash<QString, Grant> accessTokens;
+  QHash<QString, Grant> refreshTokens;
+  QSet<QString> spentRefreshTokens;
+  QHash<QString, RealtimeGrant> realtimeTokens;
+  qint64 serial = 0;
+
+  explicit State(foundation::Clock& c)
+      : clock(c), http(c, [this](const BackendRequest& request) { return handle(request); }) {}
+
+  // --- Envelope ------------------------------------------------------------------------------------------
+
+  BackendReply envelope(int status, const Json& data, const Json& error) {
+    Json body = Json::object();
+    body["success"] = error.is_null();
+    body["data"] = data;
+    body["error"] = error;
+    const QString requestId = QStringLiteral("req-%1").arg(++serial);
+    body["meta"] = Json::object();
+    body["meta"]["requestId"] = text(requestId);
+    return BackendReply{
+        .status = status,
+        .headers = {{"Content-Type", "application/json"}, {"x-request-id", requestId.toLatin1()}},
+        .body = foundation::dumpJson(body)};
+  }
+
+  BackendReply ok(const Json& data) { return envelope(200, data, nullptr); }
+
+  BackendReply fail(int status, const QString& code, const QString& message) {
+    Json error = Json::object();
+    error["code"] = text(code);
+    error["message"] = text(message);
+    return envelope(status, nullptr, error);
+  }
+
+  // --- Dispatch ------------------------------------------------------------------------------------------
+
+  BackendReply handle(const BackendRequest& request) {
+    requests.append(request);
+    std::optional<BackendFault> fault;
+    if (auto it = faults.find({request.method, request.path}); it != faults.end()) {
+      fault = it->second;
+      if (it->second.times > 0 && --it->second.times == 0) faults.erase(it);
+    }
+    BackendReply reply;
+    if (fault && fault->status != 0) {
+      reply = fail(fault->status, fault->code, fault->message);
+      if (fault->body) reply.body = *fault->body;
+    } else if (!fault || !fault->dropConnection) {
+      reply = route(request);
+    }
+    if (fault) {
+      if (fault->malformedBody) reply.body = "{\"success\": tru";
+      reply.dropConnection = fault->dropConnection;
+      reply.delay = fault->delay;
+    }
+    return reply;
+  }
+
+  BackendReply route(const BackendRequest& request) {
+    const QString& m = request.method;
+    const QString& p = request.path;
+    if (m == u"GET" && p == u"/api/v1/health") return ok(Json{{"status", "UP"}});
+    if (m == u"POST" && p == u"/api/v1/auth/otp/send") return sendOtp(request);
+    if (m == u"POST" && p == u"/api/v1/auth/otp/verify") return verifyOtp(request);
+    if (m == u"POST" && p == u"/api/v1/auth/refresh") return refresh(request);
+    if (!p.startsWith(u"/api/v1/"))
+      return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
+
+    // Everything else needs a live access token.
+    const std::optional<QString> token = bearer(request);
+    if (!token)
+      return fail(401, QStringLiteral("AUTH.UNAUTHORIZED"), QStringLiteral("Authentication required"));
+    const Grant grant = accessTokens.value(*token);
+
+    if (m == u"POST" && p == u"/api/v1/auth/logout") return logout(*token);
+    if (m == u"POST" && p == u"/api/v1/auth/workspace/switch") return switchWorkspace(*token, grant, request);
+    if (m == u"GET" && p == u"/api/v1/workspaces") return listWorkspaces(grant);
+    if (m == u"GET" && (p == u"/api/v1/users/me" || p == u"/api/v1/user/profile")) return profile(grant);
+    if (m == u"GET" && p == u"/api/v1/users/me/workspace-invites")
+      return ok(Json{{"invites", Json::array()}});
+    if (m == u"GET" && p == u"/api/v1/presence") return presence(request);
+    if (m == u"POST" && p == u"/api/v1/auth/centrifugo/connection-token")
+      return realtimeToken(grant, QString());
+    if (m == u"POST" && p == u"/api/v1/auth/centrifugo/subscription-token") {
+      const std::optional<Json> body = jsonBody(request);
+      const QString channel = body ? stringField(*body, "channel") : QString();
+      if (channel.isEmpty())
+        return fail(400, QStringLiteral("REQUEST.INVALID"), QStringLiteral("channel is required"));
+      return realtimeToken(grant, channel);
+    }
+    return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
+  }
+
+  static std::optional<Json> jsonBody(const BackendRequest& request) {
+    try {
+      Json body = foundation::parseJson(request.body);
+      if (body.is_object()) return body;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+  }
+
+  static QString stringField(const Json& body, const char* name) {
+    const auto it = body.find(name);
+    return it != body.end() && it->is_string() ? foundation::jsonString(*it) : QString();
+  }
+
+  // The bearer token when it is one this backend issued and it has not expired.
+  std::optional<QString> bearer(const BackendRequest& request) const {
+    const QByteArray header = request.header("Authorization").value_or(QByteArray());
+    if (!header.startsWith("Bearer ")) return std::nullopt;
+    const QString token = QString::fromLatin1(header.mid(7).trimmed());
+    const auto it = accessTokens.constFind(token);
+    if (it == accessTokens.constEnd() || !clock.now().isBefore(it->expiresAt)) return std::nullopt;
+    return token;
+  }
+
+  // --- Sign-in and tokens --------------------------------------------------------------------------------
+
+  BackendReply sendOtp(const BackendRequest& request) {
+    const std::optional<Json> body = jsonBody(request);
+    const QString phone = body ? stringField(*body, "phone") : QString();
+    if (phone.isEmpty())
+      return fail(400, QStringLiteral("REQUEST.INVALID"), QStringLiteral("phone is required"));
+    const QString code =
+        QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(1000000), 6, 10, QLatin1Char('0'));
+    codes.insert(phone, code);
+    std::fprintf(stderr, "[test-backend] code for %s : %s\n", qPrintable(phone), qPrintable(code));
+    std::fflush(stderr);
+    return ok(Json{{"method", "SMS"}});
+  }
+
+  BackendReply verifyOtp(const BackendRequest& request) {
+    const std::optional<Json> body = jsonBody(request);
+    const QString phone = body ? stringField(*body, "phone") : QString();
+    const QString code = body ? stringField(*body, "code") : QString();
+    const auto sent = codes.constFind(phone);
+    if (sent == codes.constEnd() || code.isEmpty() || *sent != code) {
+      return fail(400, QStringLiteral("AUTH.INVALID_OTP"), QStringLiteral("Invalid code"));
+    }
+    codes.erase(sent);
+    const User* user = userByPhone(phone);
+    if (!user) {
+      // An unknown number goes on to registration, which this backend does not serve.
+      return ok(Json{{"registrationToken", base64Url(QByteArray::number(++serial)).toStdString()},
+                     {"expiresIn", 600}});
+    }
+    Json data = Json::object();
+    data["tokens"] = issuePair(user->id, defaultWorkspace(user->id));
+    data["username"] = text(user->username);
+    return ok(data);
+  }
+
+  BackendReply refresh(const BackendRequest& request) {
+    const std::optional<Json> body = jsonBody(request);
+    const QString token = body ? stringField(*body, "refreshToken") : QString();
+    if (spentRefreshTokens.contains(token)) {
+      return fail(401, QStringLiteral("AUTH.TOKEN_REUSE"), QStringLiteral("Refresh token already used"));
+    }
+    const auto it = refreshTokens.constFind(token);
+    if (it == refreshTokens.constEnd() || !clock.now().isBefore(it->expiresAt)) {
+      return fail(401, QStringLiteral("AUTH.INVALID_REFRESH_TOKEN"), QStringLiteral("Invalid refresh token"));
+    }
+    const Grant grant = *it;
+    revoke(grant.pairedToken, token);
+    spentRefreshTokens.insert(token);
+    return ok(issuePair(grant.userId, grant.workspaceId));
+  }
+
+  BackendReply logout(const QString& accessToken) {
+    revoke(accessToken, accessTokens.value(accessToken).pairedToken);
+    return ok(Json::object());
+  }
+
+  BackendReply switchWorkspace(const QString& accessToken, const Grant& grant,
+                               const BackendRequest& request) {
+    const std::optional<Json> body = jsonBody(request);
+    const auto id = body ? body->find("workspaceId") : Json::const_iterator();
+    if (!body || id == body->end() || !id->is_number_integer()) {
+      return fail(400, QStringLiteral("REQUEST.INVALID"), QStringLiteral("workspaceId is required"));
+    }
+    const qint64 workspaceId = id->get<qint64>();
+    if (!membership(grant.userId, workspaceId)) {
+      return fail(404, QStringLiteral("WORKSPACE.NOT_FOUND"), QStringLiteral("Workspace not found"));
+    }
+    revoke(accessToken, grant.pairedToken);
+    return ok(issuePair(grant.userId, workspaceId));
+  }
+
+  Json issuePair(qint64 userId, qint64 workspaceId) {
+    const foundation::DateTime now = clock.now();
+    const QString access = jwt(userId, workspaceId, "access", now + std::chrono::seconds(accessTokenSeconds));
+    const QString refresh =
+        jwt(userId, workspaceId, "refresh", now + std::chrono::seconds(refreshTokenSeconds));
+    accessTokens.insert(access,
+                        Grant{userId, workspaceId, now + std::chrono::seconds(accessTokenSeconds), refresh});
+    refreshTokens.insert(refresh,
+                         Grant{userId, workspaceId, now + std::chrono::seconds(refreshTokenSeconds), access});
+    Json tokens = Json::object();
+    tokens["accessToken"] = text(access);
+    tokens["refreshToken"] = text(refresh);
+    tokens["accessExpiresIn"] = accessTokenSeconds;
+    tokens["refreshExpiresIn"] = refreshTokenSeconds;
+    return tokens;
+  }
+
+  void revoke(const QString& accessToken, const QString& refreshToken) {
+    accessTokens.remove(accessToken);
+    refreshTokens.remove(refreshToken);
+  }
+
+  // An unsigned JWT: the client reads its claims and never checks a signature.
+  QString jwt(qint64 userId, qint64 workspaceId, const char* type, const foundation::DateTime& expiresAt) {
+    Json payload = Json::object();
+    payload["sub"] = std::to_string(userId);
+    payload["activeWorkspace"] = workspaceId;
+    payload["typ"] = type;
+    payload["exp"] = expiresAt.toQDateTime().toSecsSinceEpoch();
+    payload["jti"] = ++serial;
+    const QByteArray header = base64Url(R"({"alg":"none","typ":"JWT"})");
+    return QString::fromLatin1(header + '.' + base64Url(foundation::dumpJson(payload)) + '.');
+  }
+
+  BackendReply realtimeToken(const Grant& grant, const QString& channel) {
+    const foundation::DateTime expiresAt = clock.now() + std::chrono::seconds(realtimeTokenSeconds);
+    const QString kind = channel.isEmpty() ? QStringLiteral("conn") : QStringLiteral("sub");
+    const QString token = QStringLiteral("rt-%1-%2-%3").arg(kind).arg(grant.userId).arg(++serial);
+    realtimeTokens.insert(token, RealtimeGrant{channel, expiresAt});
+    Json data = Json::object();
+    data["token"] = text(token);
+    data["expiresAt"] = text(expiresAt.toIso8601String());
+    return ok(data);
+  }
+
+  std::optional<RealtimeRefusal> checkConnect(const QString& token) const {
+    const auto it = realtimeTokens.constFind(token);
+    if (it == realtimeTokens.constEnd() || !it->channel.isEmpty()) {
+      return RealtimeRefusal{101, QStringLiteral("unauthorized")};
+    }
+    if (!clock.now().isBefore(it->expiresAt)) return RealtimeRefusal{109, QStringLiteral("token expired")};
+    return std::nullopt;
+  }
+
+  // Channels the client joins without a token are open; a token given must be one issued for the channel.
+  std::optional<RealtimeRefusal> checkSubscribe(const QString& channel, const QString& token) const {
+    if (token.isEmpty()) return std::nullopt;
+    const auto it = realtimeTokens.constFind(token);
+    if (it == realtimeTokens.constEnd() || it->channel != channel) {
+      return RealtimeRefusal{103, QStringLiteral("permission denied")};
+    }
+    if (!clock.now().isBefore(it->expiresAt)) return RealtimeRefusal{109, QStringLiteral("token expired")};
+    return std::nullopt;
+  }
+
+  // --- Lists and profile ---------------------------------------------------------------------------------
+
+  const User* userByPhone(const QString& phone) const {
+    for (const User& user : users) {
+      if (user.phone == phone) return &user;
+    }
+    return nullptr;
+  }
+
+  const User* userById(qint64 id) const {
+    for (const User& user : users) {
+      if (user.id == id) return &user;
+    }
+    return nullptr;
+  }
+
+  const Membership* membership(qint64 userId, qint64 workspaceId) const {
+    for (const Membership& m : memberships) {
+      if (m.userId == userId && m.workspaceId == workspaceId) return &m;
+    }
+    return nullptr;
+  }
+
+  // The first workspace where the user is more than a guest, else the first of any kind (0 for none).
+  qint64 defaultWorkspace(qint64 userId) const {
+    qint64 any = 0;
+    for (const Membership& m : memberships) {
+      if (m.userId != userId) continue;
+      if (m.status != u"GUEST" && m.status != u"EXTERNAL_GUEST") return m.workspaceId;
+      if (any == 0) any = m.workspaceId;
+    }
+    return any;
+  }
+
+  BackendReply listWorkspaces(const Grant& grant) {
+    Json items = Json::array();
+    for (const Membership& m : memberships) {
+      if (m.userId != grant.userId) continue;
+      for (const Workspace& w : workspaces) {
+        if (w.id != m.workspaceId) continue;
+        Json item = Json::object();
+        item["id"] = w.id;
+        item["name"] = text(w.name);
+        item["slug"] = text(w.slug);
+        item["type"] = "CHURCH";
+        item["role"] = text(m.role);
+        item["memberCount"] = w.memberCount;
+        item["membershipStatus"] = text(m.status);
+        items.push_back(item);
+      }
+    }
+    return ok(items);
+  }
+
+  BackendReply profile(const Grant& grant) {
+    const User* user = userById(grant.userId);
+    if (!user) return fail(404, QStringLiteral("USER.NOT_FOUND"), QStringLiteral("User not found"));
+    Json data = Json::object();
+    data["username"] = text(user->username);
+    data["phone"] = text(user->phone);
+    data["firstName"] = text(user->firstName);
+    data["lastName"] = text(user->lastName);
+    return ok(data);
+  }
+
+  // userIds may come as repeated parameters or as one comma-separated list.
+  BackendReply presence(const BackendRequest& request) {
+    Json presences = Json::array();
+    const QUrlQuery query(request.query);
+    for (const QString& value : query.allQueryItemValues(QStringLiteral("userIds"), QUrl::FullyDecoded)) {
+      for (const QString& part : value.split(u',', Qt::SkipEmptyParts)) {
+        bool isNumber = false;
+        const qint64 id = part.trimmed().toLongLong(&isNumber);
+        if (!isNumber || !userById(id)) continue;
+        presences.push_back(Json{{"userId", id}, {"online", false}, {"lastSeenAt", nullptr}});
+      }
+    }
+    return ok(Json{{"presences", presences}});
+  }
+
+  void seedDemo() {
+    users.append(User{demoUserId, demoPhone(), QStringLiteral("demo"), QStringLiteral("Demo"),
+                      QStringLiteral("User")});
+    workspaces.append(
+        Workspace{demoWorkspaceId, QStringLiteral("Grace Church"), QStringLiteral("grace-church"), 42});
+    workspaces.append(Workspace{demoGuestWorkspaceId, QStringLiteral("Riverside Fellowship"),
+                                QStringLiteral("riverside"), 17});
+    memberships.append(
+        Membership{demoUserId, demoWorkspaceId, QStringLiteral("MEMBER"), QStringLiteral("Member")});
+    memberships.append(
+        Membership{demoUserId, demoGuestWorkspaceId, QStringLiteral("GUEST"), QStringLiteral("Guest")});
+  }
+};
+
+TestBackend::TestBackend(foundation::Clock& clock) : state_(std::make_unique<State>(clock)) {
+  State* state = state_.get();
+  state_->realtime.setConnectCheck([state](const QString& token) { return state->checkConnect(token); });
+  state_->realtime.setSubscribeCheck([state](const QString& channel, const QString& token) {
+    return state->checkSubscribe(channel, token);
+  });
+}
+
+TestBackend::~TestBackend() = default;
+
+bool TestBackend::seed(const QString& name) {
+  if (name != u"demo") return false;
+  state_->seedDemo();
+  return true;
+}
+
+bool TestBackend::start(quint16 port) { return state_->http.listen(port) && state_->realtime.start(0); }
+
+quint16 TestBackend::port() const { return state_->http.port(); }
+
+QString TestBackend::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
+
+RealtimeTestServer& TestBackend::realtime() { return state_->realtime; }
+
+void TestBackend::setFault(const QString& method, const QString& path, BackendFault fault) {
+  state_->faults[{method, path}] = std::move(fault);
+}
+
+void TestBackend::clearFaults() { state_->faults.clear(); }
+
+QList<BackendRequest> TestBackend::requests() const { return state_->requests; }
+
+std::optional<QString> TestBackend::sentCode(const QString& phone) const {
+  const auto it = state_->codes.constFind(phone);
+  if (it == state_->codes.constEnd()) return std::nullopt;
+  return *it;
+}
+
+}  // namespace halvoren::testing

@@ -1,0 +1,91 @@
+// TestBackend: the local test backend — REST routes under /api/v1 served from in-memory state with the common
+// envelope, plus the realtime server whose tokens it issues through its REST token operations.
+//
+// Test equipment: it answers what the client's end-to-end tests need (sign-in with a one-time code, tokens,
+// the workspace switch, the first screens' lists, realtime tokens, the health probe) and nothing more.
+//
+//   foundation::SystemClock clock;
+//   TestBackend backend(clock);
+//   backend.seed(u"demo"_s);
+//   ASSERT_TRUE(backend.start());
+//   base.baseUrl = backend.baseUrl();                   // http://127.0.0.1:<port>
+//   backend.setFault(u"POST"_s, u"/api/v1/auth/otp/send"_s, BackendFault{.status = 503});
+//   backend.setFault(u"GET"_s, u"/api/v1/workspaces"_s, BackendFault{.delay = 5s});   // on `clock`
+//   backend.requests();                                 // every request received, faults included
+//
+// Access tokens are unsigned JWTs carrying "sub" (the user id) and "activeWorkspace"; their expiry is read on
+// the injected clock. Authenticated routes answer 401 "AUTH.UNAUTHORIZED" to a missing, unknown or expired
+// access token, which the client repairs with a refresh; a refresh token is spent by its first use, and
+// presenting it again is answered 401 "AUTH.TOKEN_REUSE". UI thread only.
+#pragma once
+
+#include "foundation/async/clock.h"
+#include "tests/support/backend_http_server.h"
+#include "tests/support/realtime_test_server.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+#include <memory>
+#include <optional>
+
+namespace halvoren::testing {
+
+// A scripted failure of one route. With a status, the route answers it with the envelope error
+// {code, message}, or with `body` when one is given (sent as it stands, for bodies that are no envelope);
+// a delay holds the reply (the route's own or the scripted one) on the backend's clock;
+// dropConnection cuts the socket instead of answering; malformedBody answers a body that is not JSON.
+struct BackendFault {
+  int status = 0;
+  QString code = QStringLiteral("SERVER.UNAVAILABLE");
+  QString message = QStringLiteral("Scripted failure");
+  std::optional<QByteArray> body;
+  foundation::Duration delay{0};
+  bool dropConnection = false;
+  bool malformedBody = false;
+  // How many requests it applies to before the route answers normally again; -1 for every one.
+  int times = -1;
+  bool operator==(const BackendFault&) const = default;
+};
+
+class TestBackend {
+ public:
+  // The demo seed: the user who signs in with this phone, and the workspaces.
+  static constexpr qint64 demoUserId = 101;
+  static constexpr qint64 demoWorkspaceId = 1;
+  static constexpr qint64 demoGuestWorkspaceId = 2;
+  static QString demoPhone() { return QStringLiteral("+79990000001"); }
+
+  explicit TestBackend(foundation::Clock& clock);
+  ~TestBackend();
+  TestBackend(const TestBackend&) = delete;
+  TestBackend& operator=(const TestBackend&) = delete;
+
+  // Loads a named data set; false for an unknown name. Only "demo" exists.
+  bool seed(const QString& name);
+
+  // Starts the REST server (`port` 0 picks a free one) and the realtime server on a free port.
+  bool start(quint16 port = 0);
+  quint16 port() const;
+  QString baseUrl() const;
+  RealtimeTestServer& realtime();
+
+  // Faults by method and path (without query). A new fault replaces the route's previous one.
+  void setFault(const QString& method, const QString& path, BackendFault fault);
+  void clearFaults();
+
+  // Every request received, in order of arrival.
+  QList<BackendRequest> requests() const;
+  // The last one-time code "sent" to `phone`, still unused.
+  std::optional<QString> sentCode(const QString& phone) const;
+
+  // The access/refresh lifetimes announced with every token pair, in seconds.
+  static constexpr int accessTokenSeconds = 900;
+  static constexpr int refreshTokenSeconds = 30 * 24 * 3600;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace halvoren::testing

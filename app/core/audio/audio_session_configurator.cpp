@@ -5,22 +5,6 @@
 
 namespace halvoren {
 
-namespace {
-
-QString describe(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const Error& e) {
-    return e.message();
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  } catch (...) {
-    return QStringLiteral("unknown error");
-  }
-}
-
-}  // namespace
-
 QCoro::Task<> AudioSessionConfigurator::warmUp() {
   return run(port_, AudioSessionMode::playAndRecord, false, "audio session warm-up failed: ");
 }
@@ -40,7 +24,7 @@ QCoro::Task<> AudioSessionConfigurator::run(std::shared_ptr<AudioSessionPort> po
     co_await port->configure(mode);
     if (activate) co_await port->activate();
   } catch (...) {
-    foundation::debugPrint(QString::fromLatin1(failurePrefix) + describe(std::current_exception()));
+    foundation::debugPrint(QString::fromLatin1(failurePrefix) + foundation::describeException(std::current_exception()));
   }
 }
 

@@ -19,22 +19,6 @@ struct SelfUpdateController::Shared {
   }
 };
 
-namespace {
-
-QString errorText(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const Error& e) {
-    return e.message();
-  } catch (const std::exception& e) {
-    return QString::fromUtf8(e.what());
-  } catch (...) {
-    return QStringLiteral("unknown error");
-  }
-}
-
-}  // namespace
-
 SelfUpdateController::SelfUpdateController(ForcedCheck forcedCheck, std::shared_ptr<SelfUpdateDriver> driver)
     : StateNotifier(SelfUpdateState::idle()), shared_(std::make_shared<Shared>()) {
   shared_->forcedCheck = std::move(forcedCheck);
@@ -66,7 +50,7 @@ QCoro::Task<SelfUpdateState> SelfUpdateController::runGuarded(std::shared_ptr<Sh
     failure = std::current_exception();
   }
   if (failure) {
-    end = SelfUpdateState::failed(SelfUpdateFailure{SelfUpdateFailureKind::installFailed, std::nullopt, errorText(failure)},
+    end = SelfUpdateState::failed(SelfUpdateFailure{SelfUpdateFailureKind::installFailed, std::nullopt, foundation::describeException(failure)},
                                   release);
     shared->publish(end);
   }

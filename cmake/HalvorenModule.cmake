@@ -12,10 +12,31 @@ set(HALVOREN_PCH_HEADERS
     <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QMap> <QtCore/QObject>
     <QtCore/QDateTime> <functional> <memory> <optional> <vector> <coroutine>)
 
+# One precompiled header serves every library and one every test binary: a header per target costs about
+# 150 MB of disk and its own compile. Reusing needs the same flags, so each kind has its own (PIC for
+# libraries, PIE for test programs).
+if(HALVOREN_PCH)
+  set(_pch_dir ${PROJECT_BINARY_DIR}/pch)
+  file(WRITE ${_pch_dir}/library_pch.cpp "// Generated: the translation unit that builds the shared precompiled header.\n")
+  file(WRITE ${_pch_dir}/test_pch.cpp "// Generated: the program that builds the shared precompiled header of tests.\nint main() { return 0; }\n")
+  add_library(halvoren_pch STATIC ${_pch_dir}/library_pch.cpp)
+  target_link_libraries(halvoren_pch PUBLIC Qt6::Core)
+  target_compile_options(halvoren_pch PRIVATE ${HALVOREN_WARNINGS})
+  target_precompile_headers(halvoren_pch PRIVATE ${HALVOREN_PCH_HEADERS})
+  if(HALVOREN_BUILD_TESTS)
+    add_executable(halvoren_test_pch ${_pch_dir}/test_pch.cpp)
+    target_link_libraries(halvoren_test_pch PRIVATE Qt6::Core GTest::gtest GTest::gmock)
+    target_compile_options(halvoren_test_pch PRIVATE ${HALVOREN_WARNINGS})
+    target_precompile_headers(halvoren_test_pch PRIVATE ${HALVOREN_PCH_HEADERS} <gtest/gtest.h>
+                              "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h")
+  endif()
+endif()
+
 function(halvoren_target_defaults target)
   target_compile_options(${target} PRIVATE ${HALVOREN_WARNINGS})
-  if(HALVOREN_PCH)
-    target_precompile_headers(${target} PRIVATE ${HALVOREN_PCH_HEADERS})
+  get_target_property(_type ${target} TYPE)
+  if(HALVOREN_PCH AND NOT _type STREQUAL "EXECUTABLE")
+    target_precompile_headers(${target} REUSE_FROM halvoren_pch)
   endif()
 endfunction()
 
@@ -52,7 +73,7 @@ function(halvoren_tests binary)
   target_link_libraries(${binary} PRIVATE ${ARG_DEPS} foundation_testing GTest::gtest GTest::gmock)
   halvoren_target_defaults(${binary})
   if(HALVOREN_PCH)
-    target_precompile_headers(${binary} PRIVATE <gtest/gtest.h> "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h")
+    target_precompile_headers(${binary} REUSE_FROM halvoren_test_pch)
   else()
     target_compile_options(${binary} PRIVATE -include "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h")
   endif()

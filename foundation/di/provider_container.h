@@ -78,6 +78,8 @@ class ProviderContainer {
   // Disposes every member, dependents before their dependencies; later reads throw StateError.
   void dispose();
   bool isDisposed() const { return disposed_; }
+  // Alive until the container is disposed or destroyed: for work that reads members long after a build.
+  LifetimeToken lifetimeToken() const { return lifetime_.token(); }
 
  private:
   friend class detail::ProviderElement;

@@ -87,7 +87,9 @@ RouteResolution resolveRoute(const std::vector<Route>& routes, const RouteRedire
         if (next) break;
       }
       if (!next) {
-        if (match.chain.back()->kind == Route::Kind::redirectOnly) {
+        // A redirect-only route that keeps the location, and a route whose screen is not available (no
+        // builder), show nothing: both count as not found.
+        if (match.chain.back()->kind == Route::Kind::redirectOnly || !match.chain.back()->builder) {
           out.outcome = RouteResolution::Outcome::notFound;
           return out;
         }

@@ -9,7 +9,8 @@
 // the guards of the matched routes run, outermost first. The first redirect ends the pass and a new pass
 // starts at its location with the same extra. More than `redirectLimit` redirects in a row give the
 // redirect-limit outcome; a location that no route matches gives not-found; a redirect-only route whose
-// guard keeps the location counts as not found too. Pure function of its arguments; UI thread (it calls the
+// guard keeps the location counts as not found too, and so does a screen or page route without a builder
+// (its screen is not available), after its guards have run. Pure function of its arguments; UI thread (it calls the
 // redirect functions).
 #pragma once
 

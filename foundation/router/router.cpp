@@ -53,7 +53,8 @@ QList<RouterPage> Router::pagesFor(const RouteResolution& resolution) {
     return out;
   }
   for (const Route* route : resolution.chain) {
-    if (route->kind != Route::Kind::redirectOnly) out.append(pageFor(resolution, route));
+    // A parent whose screen is not available adds no page beneath its child.
+    if (route->kind != Route::Kind::redirectOnly && route->builder) out.append(pageFor(resolution, route));
   }
   return out;
 }

@@ -11,7 +11,9 @@
 // of "/c/:slug" sits on its church page); push() adds the matched leaf page on top; replace() swaps the top
 // page and hands its pending push result over to the new page; pop() never removes the last page. A page
 // that leaves the stack other than by pop() completes its push with an empty value. A navigation that ends
-// in not-found or the redirect limit shows one error page (RouterPage::error says which).
+// in not-found or the redirect limit shows one error page (RouterPage::error says which). A route without a
+// builder counts as not found; a parent route without one adds no page under its child. The view layer shows
+// the error page as well for a builder that returns nullptr (its screen could not be made).
 // refresh() is queued: any number of calls in one event-loop turn re-run the redirects once, on the next
 // turn, so a session change made in the middle of a sign-in step never tears down the screen that made it.
 // UI thread only. Coroutines awaiting push() results may outlive the router; they then receive an empty value.

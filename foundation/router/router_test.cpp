@@ -186,5 +186,24 @@ TEST_F(RouterTest, OnlyTheAttachedOverlayHostDetaches) {
   EXPECT_FALSE(router->rootNavigatorMounted());
 }
 
+TEST_F(RouterTest, ARouteWithoutAScreenShowsTheErrorPageAfterItsGuard) {
+  routes.push_back(Route::screen(u"/later/:id"_s, {}, [](const RouteState& s) -> std::optional<QString> {
+    if (s.intPathParameter(u"id"_s)) return std::nullopt;
+    return u"/home"_s;
+  }));
+  std::vector<Route> children;
+  children.push_back(Route::screen(u"child"_s, anyScreen()));
+  routes.push_back(Route::screen(u"/bare"_s, {}, {}, std::move(children)));
+  auto router = make();
+  router->go(u"/later/5"_s);
+  ASSERT_EQ(router->pages().size(), 1);
+  EXPECT_EQ(router->pages().last().error, RouterPage::Error::notFound);
+  router->go(u"/later/x"_s);
+  EXPECT_EQ(locations(*router), QStringList{u"/home"_s}) << "the guard still applies";
+  router->go(u"/bare/child"_s);
+  ASSERT_EQ(router->pages().size(), 1) << "the parent without a screen adds no page";
+  EXPECT_EQ(router->pages().last().error, RouterPage::Error::none);
+}
+
 }  // namespace
 }  // namespace halvoren::foundation

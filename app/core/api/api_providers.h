@@ -1,5 +1,5 @@
 // Providers of the HTTP clients: the API client (set by start-up), the content-delivery client (built on
-// first read) and the password REST client factory.
+// first read) and the factories of the sign-in and password REST clients.
 //
 //   auto api = ref.watch(apiClientProvider);                       // every REST API object is built on it
 //   auto passwords = ref.read(authPasswordApiFactoryProvider)(api);
@@ -13,6 +13,7 @@
 #include "foundation/di/provider.h"
 #include "foundation/http/http_client.h"
 #include "foundation/http/http_transport.h"
+#include "halvoren_api/api/auth_api.h"
 #include "halvoren_api/api/auth_password_api.h"
 
 #include <functional>
@@ -40,6 +41,16 @@ inline const auto authPasswordApiFactoryProvider = foundation::Provider<AuthPass
     QStringLiteral("authPasswordApiFactoryProvider"), [](foundation::Ref&) -> AuthPasswordApiFactory {
       return [](std::shared_ptr<foundation::HttpClient> client) {
         return std::make_shared<api::AuthPasswordApi>(std::move(client));
+      };
+    });
+
+// Builds the sign-in API object on a client; hosts and tests replace it to script the sign-in calls.
+using AuthApiFactory = std::function<std::shared_ptr<api::AuthApi>(std::shared_ptr<foundation::HttpClient>)>;
+
+inline const auto authApiFactoryProvider = foundation::Provider<AuthApiFactory>::keepAlive(
+    QStringLiteral("authApiFactoryProvider"), [](foundation::Ref&) -> AuthApiFactory {
+      return [](std::shared_ptr<foundation::HttpClient> client) {
+        return std::make_shared<api::AuthApi>(std::move(client));
       };
     });
 

@@ -24,7 +24,9 @@ std::vector<Route> clampRoutes(std::vector<Route> routes) {
     route.children = clampRoutes(std::move(route.children));
     if (route.kind != Route::Kind::screen || !route.builder) continue;
     route.builder = [inner = std::move(route.builder)](const foundation::RouteState& state) -> QWidget* {
-      return new AdaptivePageClamp(state.location, inner(state));
+      // A screen that could not be made stays nullptr, so the view shows the router's error page.
+      QWidget* screen = inner(state);
+      return screen ? new AdaptivePageClamp(state.location, screen) : nullptr;
     };
   }
   return routes;

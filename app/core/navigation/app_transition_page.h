@@ -30,8 +30,8 @@ class AppTransitionPage {
 };
 
 // The same routes in the same order; every screen route's builder is replaced by one that wraps the built
-// screen in AdaptivePageClamp with the full current location. Page routes and redirect-only routes are kept
-// as they are; child routes are wrapped alike.
+// screen in AdaptivePageClamp with the full current location (a builder's nullptr stays nullptr). Page routes
+// and redirect-only routes are kept as they are; child routes are wrapped alike.
 std::vector<foundation::Route> clampRoutes(std::vector<foundation::Route> routes);
 
 }  // namespace halvoren

@@ -3,22 +3,37 @@
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/media_cache/auth_http_file_service.h"
 
+#include "foundation/async/error.h"
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QDir>
 
 namespace halvoren {
+namespace {
+
+// Reads `provider` from the container when called: a build's Ref ends with the build (a dependency rebuilt), while
+// the cache objects it made go on working. Once the container is gone the read fails instead of touching it.
+template <typename P>
+std::function<typename P::Value()> containerReader(foundation::Ref& ref, const P& provider) {
+  foundation::ProviderContainer* container = &ref.container();
+  return [container, alive = container->lifetimeToken(), &provider]() -> typename P::Value {
+    if (!alive) throw foundation::StateError(QStringLiteral("the media cache outlived its container"));
+    return container->read(provider);
+  };
+}
+
+}  // namespace
 
 std::shared_ptr<MediaCacheDao> makeMediaCacheDao(foundation::Ref& ref) {
   return std::make_shared<MediaCacheDao>(ref.watch(appDatabaseProvider));
 }
 
 std::shared_ptr<MediaCacheIndexRepository> makeMediaCacheIndexRepository(foundation::Ref& ref) {
-  // The budget is read at each query, not watched: a budget change must not rebuild the cache.
-  foundation::Ref handle = ref;
+  // The budget is read at each query, not watched: a budget change must not rebuild the cache. Queries run
+  // long after this build, so the read goes through the container.
   return std::make_shared<MediaCacheIndexRepository>(
       ref.watch(mediaCacheDaoProvider), ref.watch(foundation::clockProvider),
-      [handle] { return handle.read(mediaCacheBudgetControllerProvider); });
+      containerReader(ref, mediaCacheBudgetControllerProvider));
 }
 
 std::shared_ptr<CacheManager> makeMediaCacheManager(foundation::Ref& ref) {
@@ -37,15 +52,15 @@ std::shared_ptr<CacheManager> makeMediaCacheManager(foundation::Ref& ref) {
 }
 
 std::shared_ptr<MediaCacheJanitor> makeMediaCacheJanitor(foundation::Ref& ref) {
-  foundation::Ref handle = ref;
+  // The managers are read when a trim runs, long after this build: through the container.
   const QString avatarDirectory = QDir(ref.watch(mediaCacheBaseDirectoryProvider)).filePath(avatarCacheName);
   MediaCacheJanitorDeps deps{
       .dao = ref.watch(mediaCacheDaoProvider),
       .index = ref.watch(mediaCacheIndexRepositoryProvider),
-      .mediaManager = [handle] { return handle.read(mediaCacheManagerProvider); },
-      .avatarManager = [handle] { return handle.read(avatarCacheManagerProvider); },
-      .storageThumbManager = [handle] { return handle.read(storageThumbCacheManagerProvider); },
-      .imageCache = [handle] { return handle.read(decodedImageCacheProvider); },
+      .mediaManager = containerReader(ref, mediaCacheManagerProvider),
+      .avatarManager = containerReader(ref, avatarCacheManagerProvider),
+      .storageThumbManager = containerReader(ref, storageThumbCacheManagerProvider),
+      .imageCache = containerReader(ref, decodedImageCacheProvider),
       .measureAvatarDirectory = [avatarDirectory] { return measureDirectoryBytes(avatarDirectory); },
       .clock = ref.watch(foundation::clockProvider),
   };

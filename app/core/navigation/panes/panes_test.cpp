@@ -1,0 +1,291 @@
+#include "app/core/navigation/app_router.h"
+#include "app/core/navigation/panes/adaptive_push.h"
+#include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/navigation/panes/pane_route.h"
+#include "app/core/navigation/panes/pane_route_table.h"
+#include "app/core/motion/widget_clock.h"
+#include "app/core/navigation/view/page_stack_view.h"
+#include "app/core/responsive/elevated_pane_surface.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "foundation/async/error.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/async/microtask.h"
+#include "foundation/async/shared_future.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace halvoren {
+namespace {
+
+QWidget* named(const QString& name) {
+  auto* w = new QWidget;
+  w->setObjectName(name);
+  return w;
+}
+
+// A screen that shows what the pane route gave it.
+PaneRoute recording(const QString& pattern, const QString& name) {
+  return PaneRoute{pattern, [name](const PaneRouteMatch& m) {
+                     auto* w = named(name);
+                     QStringList params;
+                     for (auto it = m.params.cbegin(); it != m.params.cend(); ++it) params << it.key() + u'=' + it.value();
+                     params.sort();
+                     w->setProperty("params", params.join(u','));
+                     w->setProperty("query", m.uri.query());
+                     if (const auto* extra = m.extraAs<int>()) w->setProperty("extra", *extra);
+                     return w;
+                   }};
+}
+
+TEST(PaneRouteMatchTest, MatchesSegmentForSegment) {
+  struct Case {
+    QString pattern;
+    QString location;
+    std::optional<QString> params;  // "name=value,…", none when no match
+  };
+  const std::vector<Case> cases = {
+      {u"/groups/:groupId/members"_s, u"/groups/5/members"_s, u"groupId=5"_s},
+      {u"/groups/:groupId/members"_s, u"/groups/5/members?tab=2"_s, u"groupId=5"_s},
+      {u"/groups/:groupId"_s, u"/groups/5/members"_s, std::nullopt},
+      {u"/groups/:groupId/members"_s, u"/groups/5"_s, std::nullopt},
+      {u"/groups/:groupId"_s, u"/groups/5/"_s, std::nullopt},
+      {u"/groups/:groupId/:tail"_s, u"/groups/5/"_s, u"groupId=5,tail="_s},
+      {u"/groups/create"_s, u"/groups/create"_s, u""_s},
+      {u"/groups/create"_s, u"/groups/Create"_s, std::nullopt},
+      {u"/c/:slug"_s, u"/c/a%2Fb%20c"_s, u"slug=a/b c"_s},
+      {u"/c/a b"_s, u"/c/a%20b"_s, u""_s},
+      {u"/tasks/:taskId"_s, u"/tasks"_s, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.pattern + u" ~ "_s + c.location).toStdString());
+    const auto match = matchPaneRoutePattern(c.pattern, paneLocationSegments(c.location));
+    ASSERT_EQ(match.has_value(), c.params.has_value());
+    if (!match) continue;
+    QStringList params;
+    for (auto it = match->cbegin(); it != match->cend(); ++it) params << it.key() + u'=' + it.value();
+    params.sort();
+    EXPECT_EQ(params.join(u','), *c.params);
+  }
+}
+
+TEST(PaneRouteTableTest, TheFirstMatchingEntryOfTheTablesInTheirOrderWins) {
+  foundation::ProviderContainer container({
+      // Registered out of order on purpose: the join order is fixed, not the override order.
+      tasksPaneRoutesProvider.overrideWithValue(std::make_shared<const std::vector<PaneRoute>>(std::vector<PaneRoute>{
+          recording(u"/tasks/projects"_s, u"projects"_s), recording(u"/tasks/:taskId"_s, u"task"_s),
+          recording(u"/shared/:id"_s, u"from-tasks"_s)})),
+      groupsPaneRoutesProvider.overrideWithValue(std::make_shared<const std::vector<PaneRoute>>(std::vector<PaneRoute>{
+          recording(u"/groups/create"_s, u"group-create"_s), recording(u"/groups/:groupId"_s, u"group"_s),
+          recording(u"/shared/:id"_s, u"from-groups"_s)})),
+  });
+  const PaneRouteList routes = container.read(paneRoutesProvider);
+  struct Case {
+    QString location;
+    QString screen;  // empty: no pane route
+  };
+  const std::vector<Case> cases = {
+      {u"/groups/create"_s, u"group-create"_s}, {u"/groups/7"_s, u"group"_s},
+      {u"/tasks/projects"_s, u"projects"_s},    {u"/tasks/9?from=home"_s, u"task"_s},
+      {u"/shared/1"_s, u"from-groups"_s},       {u"/chat/1"_s, QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.location.toStdString());
+    std::unique_ptr<QWidget> screen(buildPaneRoute(*routes, c.location, std::any(3)));
+    EXPECT_EQ(screen ? screen->objectName() : QString(), c.screen);
+  }
+  std::unique_ptr<QWidget> task(buildPaneRoute(*routes, u"/tasks/9?from=home"_s, std::any(3)));
+  EXPECT_EQ(task->property("params").toString(), u"taskId=9"_s);
+  EXPECT_EQ(task->property("query").toString(), u"from=home"_s);
+  EXPECT_EQ(task->property("extra").toInt(), 3);
+}
+
+class PaneTest : public ::testing::Test {
+ protected:
+  PaneTest() {
+    setApplicationTheme(HalvorenTheme::dark());
+    setWidgetClock(&window, &clock);
+    window.resize(900, 700);
+    window.show();
+    controller = new PaneNavigatorController(&window);
+    QObject::connect(controller, &PaneNavigatorController::changed, [this] { notifiedDepths.append(controller->depth()); });
+  }
+  ~PaneTest() override {
+    for (auto* host : window.findChildren<PaneNavigatorHost*>()) delete host;
+    clearApplicationTheme();
+  }
+
+  PaneNavigatorHost* makeHost(QWidget* root, bool withCloseRoot = true) {
+    auto* host = new PaneNavigatorHost(controller, root, withCloseRoot ? std::function<void()>([this] { ++closes; }) : nullptr,
+                                       true, &window);
+    host->resize(500, 700);
+    host->show();
+    return host;
+  }
+  void settle() {
+    clock.advance(1s);
+    clock.flushMicrotasks();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  foundation::FakeClock clock;
+  QWidget window;
+  PaneNavigatorController* controller = nullptr;
+  QList<int> notifiedDepths;
+  int closes = 0;
+};
+
+TEST_F(PaneTest, PushesStayInsideThePaneAndCountDepthOncePerTurn) {
+  PaneNavigatorHost* host = makeHost(named(u"chat"_s));
+  settle();
+  notifiedDepths.clear();
+  EXPECT_TRUE(controller->isAttached());
+  EXPECT_TRUE(ElevatedPaneSurface::isElevated(host->root())) << "the root sits on the elevated surface";
+
+  foundation::SharedFuture<std::any> info(controller->push(named(u"info"_s)));
+  QWidget* members = named(u"members"_s);
+  auto membersTask = controller->push(members, /*elevate=*/false);
+  EXPECT_TRUE(notifiedDepths.isEmpty()) << "no notification inside the navigation";
+  settle();
+  EXPECT_EQ(notifiedDepths, QList<int>{2}) << "one notification with the depth after both pushes";
+  EXPECT_EQ(host->topPage(), members);
+  EXPECT_EQ(host->stack()->topScreen(), members);
+  EXPECT_TRUE(ElevatedPaneSurface::isElevated(host->stack()->screenFor(host->stack()->keys()[1])));
+
+  EXPECT_TRUE(controller->maybePop(std::any(5)));
+  EXPECT_TRUE(controller->maybePop(std::any(7)));
+  EXPECT_FALSE(controller->maybePop()) << "the root page never pops";
+  settle();
+  EXPECT_EQ(controller->depth(), 0);
+  ASSERT_TRUE(info.isReady());
+  EXPECT_EQ(std::any_cast<int>(info.result()), 7);
+  EXPECT_EQ(host->stack()->keys(), QStringList{u"root"_s});
+}
+
+TEST_F(PaneTest, ThePagesOwnVetoKeepsIt) {
+  makeHost(named(u"chat"_s));
+  QWidget* form = named(u"form"_s);
+  auto task = controller->push(form);
+  bool dirty = true;
+  controller->host()->setPopVeto(form, [&] { return dirty; });
+  EXPECT_FALSE(controller->maybePop());
+  dirty = false;
+  EXPECT_TRUE(controller->maybePop());
+}
+
+TEST_F(PaneTest, ADetachedOrDisposedControllerDoesNothing) {
+  EXPECT_FALSE(controller->maybePop());
+  EXPECT_FALSE(controller->closeRoot());
+  std::unique_ptr<QWidget> page(named(u"page"_s));
+  EXPECT_THROW((void)controller->push(page.get()), foundation::StateError);
+
+  makeHost(named(u"chat"_s));
+  settle();
+  notifiedDepths.clear();
+  auto task = controller->push(named(u"info"_s));
+  controller->dispose();
+  settle();
+  EXPECT_TRUE(notifiedDepths.isEmpty());
+  EXPECT_EQ(controller->depth(), 1);
+}
+
+TEST_F(PaneTest, ANewSelectionReplacesTheWholePaneNavigator) {
+  PaneNavigatorHost* first = makeHost(named(u"chat-1"_s));
+  auto t1 = controller->push(named(u"info"_s));
+  settle();
+  EXPECT_EQ(controller->depth(), 1);
+  // The new host is made before the old one goes; the old one must not undo the new attachment.
+  PaneNavigatorHost* second = makeHost(named(u"chat-2"_s));
+  delete first;
+  settle();
+  EXPECT_EQ(controller->host(), second);
+  EXPECT_EQ(controller->depth(), 0);
+  EXPECT_TRUE(controller->closeRoot());
+  EXPECT_EQ(closes, 1);
+  second->setOnCloseRoot(nullptr);
+  EXPECT_FALSE(controller->closeRoot());
+}
+
+TEST_F(PaneTest, ANewRootKeepsThePagesAboveIt) {
+  PaneNavigatorHost* host = makeHost(named(u"chat-1"_s));
+  QWidget* info = named(u"info"_s);
+  auto task = controller->push(info);
+  settle();
+  host->setRoot(named(u"chat-1-updated"_s));
+  host->setElevateRoot(false);
+  settle();
+  EXPECT_EQ(host->topPage(), info);
+  EXPECT_EQ(host->root()->objectName(), u"chat-1-updated"_s);
+  EXPECT_FALSE(ElevatedPaneSurface::isElevated(host->root()));
+  EXPECT_EQ(window.findChild<QWidget*>(u"chat-1"_s), nullptr);
+}
+
+TEST_F(PaneTest, BackPopsThePanePageThenClosesTheDetailThenLeaves) {
+  auto* handler = new PaneBackHandler(controller, named(u"two-pane"_s), &window);
+  handler->setActive(true);
+  handler->setHasDetail(true);
+  int detailCloses = 0;
+  handler->setOnCloseDetail([&] {
+    ++detailCloses;
+    handler->setHasDetail(false);
+  });
+  makeHost(named(u"chat"_s));
+  auto task = controller->push(named(u"info"_s));
+  settle();
+
+  EXPECT_TRUE(handler->handleBackRequest());
+  settle();
+  EXPECT_EQ(controller->depth(), 0) << "first back pops the pane page";
+  EXPECT_EQ(detailCloses, 0);
+
+  std::function<bool()> veto = handler->popVeto();
+  EXPECT_TRUE(veto()) << "second back closes the detail";
+  EXPECT_EQ(detailCloses, 1);
+
+  EXPECT_FALSE(veto()) << "with no detail back leaves the screen";
+  handler->setHasDetail(true);
+  handler->setActive(false);
+  EXPECT_FALSE(handler->blocksLeaving()) << "an inactive pane never keeps the screen";
+  delete handler;
+  EXPECT_FALSE(veto());
+}
+
+TEST_F(PaneTest, AdaptivePushOpensPaneRoutesInThePaneAndEverythingElseOnTheRouter) {
+  std::vector<foundation::Route> routes;
+  for (const auto& p : {u"/home"_s, u"/groups/:groupId/members"_s, u"/chat/:chatId"_s}) {
+    routes.push_back(foundation::Route::screen(p, [](const foundation::RouteState&) { return new QWidget; }));
+  }
+  auto router = std::make_shared<foundation::Router>(
+      foundation::Router::Options{.routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
+  foundation::ProviderContainer container({
+      appRouterProvider.overrideWithValue(router),
+      groupsPaneRoutesProvider.overrideWithValue(std::make_shared<const std::vector<PaneRoute>>(
+          std::vector<PaneRoute>{recording(u"/groups/:groupId/members"_s, u"members"_s)})),
+  });
+  PaneNavigatorHost* host = makeHost(named(u"group"_s));
+  auto* scope = new PaneNavigatorScope(controller, named(u"inside"_s), &window);
+  QWidget* inside = scope->child();
+  QWidget outside;
+
+  auto t1 = adaptivePush(container, inside, u"/groups/5/members"_s);
+  EXPECT_EQ(host->topPage()->objectName(), u"members"_s);
+  EXPECT_EQ(router->location(), u"/home"_s);
+
+  auto t2 = adaptivePush(container, inside, u"/chat/3"_s);
+  EXPECT_EQ(router->location(), u"/chat/3"_s) << "no pane route: the whole window";
+  auto t3 = adaptivePush(container, &outside, u"/groups/5/members"_s);
+  EXPECT_EQ(router->location(), u"/groups/5/members"_s) << "outside a pane: the router";
+  EXPECT_EQ(host->pageCount(), 2);
+  delete scope;
+}
+
+}  // namespace
+}  // namespace halvoren

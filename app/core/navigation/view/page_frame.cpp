@@ -1,0 +1,89 @@
+#include "app/core/navigation/view/page_frame.h"
+
+#include "app/core/motion/widget_clock.h"
+#include "app/core/theme/theme_lookup.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsOpacityEffect>
+
+#include <cmath>
+
+namespace halvoren {
+
+using foundation::PageKind;
+
+PageFrame::PageFrame(QString key, foundation::PageSpec spec, QWidget* screen, QWidget* parent)
+    : QWidget(parent), key_(std::move(key)), spec_(std::move(spec)), screen_(screen) {
+  setObjectName(QStringLiteral("router-page-") + key_);
+  // A frame always takes the clicks that reach it: a see-through page is not dismissed through its barrier,
+  // and the page below it is not operated through it.
+  setAttribute(Qt::WA_NoSystemBackground);
+  screen_->setParent(this);
+  screen_->show();
+  const bool fade = spec_.kind == PageKind::fade;
+  animation_ = std::make_unique<ClockAnimation>(clockOf(parent), fade ? spec_.duration : kSlideDuration,
+                                                fade ? spec_.reverseDuration : kSlideDuration);
+  if (fade) {
+    animation_->setCurves(easeOutCubic, easeOutCubic);
+  } else {
+    animation_->setCurves(easeOutCubic, easeInCubic);
+  }
+  animation_->setOnTick([this] { apply(); });
+  animation_->setValue(1.0);
+}
+
+PageFrame::~PageFrame() = default;
+
+bool PageFrame::showsBelow() const {
+  if (animation_->value() < 1.0 || animation_->isAnimating()) return true;
+  return spec_.kind == PageKind::fade && !spec_.opaque;
+}
+
+double PageFrame::opacity() const {
+  return spec_.kind == PageKind::fade ? animation_->curvedValue() : 1.0;
+}
+
+void PageFrame::layoutIn(const QRect& area) {
+  area_ = area;
+  apply();
+}
+
+void PageFrame::apply() {
+  if (spec_.kind == PageKind::fade) {
+    const double value = opacity();
+    // The effect renders the page off-screen: keep it only while the page is partly transparent.
+    if (value >= 1.0) {
+      if (opacityEffect_) {
+        setGraphicsEffect(nullptr);
+        opacityEffect_ = nullptr;
+      }
+    } else {
+      if (!opacityEffect_) {
+        opacityEffect_ = new QGraphicsOpacityEffect(this);
+        setGraphicsEffect(opacityEffect_);
+      }
+      opacityEffect_->setOpacity(value);
+    }
+    setGeometry(area_);
+  } else {
+    const int offset = static_cast<int>(std::lround((1.0 - animation_->curvedValue()) * area_.width()));
+    setGeometry(area_.translated(offset, 0));
+  }
+  update();
+}
+
+void PageFrame::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  screen_->setGeometry(rect());
+}
+
+void PageFrame::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (spec_.kind == PageKind::fade && !spec_.opaque) {
+    if (spec_.barrierColor && spec_.barrierColor->alpha() > 0) p.fillRect(rect(), *spec_.barrierColor);
+    return;
+  }
+  p.fillRect(rect(), colors(this).background);
+}
+
+}  // namespace halvoren

@@ -1,0 +1,165 @@
+#include "app/core/navigation/view/page_stack_view.h"
+
+#include "app/core/navigation/view/page_frame.h"
+
+#include <QtCore/QSet>
+#include <QtWidgets/QApplication>
+
+namespace halvoren {
+
+PageStackView::PageStackView(QWidget* parent) : QWidget(parent) {}
+
+PageStackView::~PageStackView() {
+  // The frames' animations call back into this view; stop them before the children go.
+  for (PageFrame* frame : findChildren<PageFrame*>(QString(), Qt::FindDirectChildrenOnly)) {
+    frame->animation().setOnStatus({});
+    frame->animation().stop();
+  }
+}
+
+PageFrame* PageStackView::frameFor(const QString& key) const {
+  for (PageFrame* frame : frames_) {
+    if (frame->key() == key) return frame;
+  }
+  return nullptr;
+}
+
+void PageStackView::setPages(const QList<StackPage>& pages, bool animate) {
+  PageFrame* oldTop = frames_.isEmpty() ? nullptr : frames_.last();
+  QSet<QString> keys;
+  for (const StackPage& page : pages) keys.insert(page.key);
+
+  QList<PageFrame*> removed;
+  for (PageFrame* frame : frames_) {
+    if (!keys.contains(frame->key())) removed.append(frame);
+  }
+  QList<PageFrame*> next;
+  QSet<PageFrame*> created;
+  for (const StackPage& page : pages) {
+    PageFrame* frame = frameFor(page.key);
+    if (!frame) {
+      frame = new PageFrame(page.key, page.spec, page.build(), this);
+      frame->layoutIn(rect());
+      // Set once and never replaced: a callback must not be destroyed while it runs.
+      frame->animation().setOnStatus([this, frame](ClockAnimation::Status status) { frameSettled(frame, status); });
+      created.insert(frame);
+    }
+    next.append(frame);
+  }
+  frames_ = next;
+  for (PageFrame* frame : frames_) frame->raise();
+
+  PageFrame* newTop = frames_.isEmpty() ? nullptr : frames_.last();
+  const bool topIsNew = newTop && created.contains(newTop);
+  for (PageFrame* frame : removed) {
+    const bool wasTop = frame == oldTop;
+    if (animate && wasTop && newTop && !topIsNew) {
+      // Back to a page that was already there: the old top leaves over it.
+      frame->raise();
+      leaving_.append(frame);
+      frame->animation().reverse();
+    } else if (animate && wasTop && topIsNew) {
+      // Replaced by a new page: stays painted under it until the new page is in place.
+      frame->stackUnder(newTop);
+      leaving_.append(frame);
+    } else {
+      finishExit(frame);
+    }
+  }
+
+  if (animate && topIsNew && oldTop) {
+    newTop->animation().setValue(0.0);
+    newTop->animation().forward();
+  }
+
+  updateVisibility();
+  if (newTop != oldTop) {
+    focusTop();
+    emit topChanged(topKey());
+  }
+  if (onSettled_) onSettled_();
+}
+
+void PageStackView::finishExit(PageFrame* frame) {
+  leaving_.removeAll(frame);
+  frame->animation().stop();
+  frame->hide();
+  // Later: the page may be leaving from inside one of its own event handlers (a back button). It stays a
+  // child until then, so that it never outlives this view (and what its screen uses).
+  frame->deleteLater();
+  updateVisibility();
+  if (onSettled_) onSettled_();
+}
+
+void PageStackView::frameSettled(PageFrame* frame, ClockAnimation::Status status) {
+  if (status == ClockAnimation::Status::dismissed && leaving_.contains(frame)) {
+    finishExit(frame);
+    return;
+  }
+  if (status != ClockAnimation::Status::completed) return;
+  // Pages that waited under a page coming in go once no page is coming in any more.
+  for (PageFrame* entering : frames_) {
+    if (entering->isAnimating()) return;
+  }
+  for (const QPointer<PageFrame>& waiting : QList<QPointer<PageFrame>>(leaving_)) {
+    if (waiting && !waiting->isAnimating()) finishExit(waiting);
+  }
+  updateVisibility();
+  if (onSettled_) onSettled_();
+}
+
+void PageStackView::updateVisibility() {
+  // Top down in painting order: each page is shown while every page above it lets the pages below show.
+  const QObjectList& children = this->children();
+  bool showing = true;
+  for (auto it = children.crbegin(); it != children.crend(); ++it) {
+    auto* frame = qobject_cast<PageFrame*>(*it);
+    if (!frame || !(frames_.contains(frame) || leaving_.contains(frame))) continue;
+    frame->setVisible(showing);
+    if (showing && !frame->showsBelow()) showing = false;
+  }
+}
+
+void PageStackView::focusTop() {
+  if (frames_.isEmpty()) return;
+  PageFrame* top = frames_.last();
+  QWidget* focused = QApplication::focusWidget();
+  if (focused && top->isAncestorOf(focused)) return;
+  if (focused && !isAncestorOf(focused) && focused->isVisible()) return;
+  top->screen()->setFocus(Qt::OtherFocusReason);
+}
+
+QStringList PageStackView::keys() const {
+  QStringList out;
+  for (PageFrame* frame : frames_) out.append(frame->key());
+  return out;
+}
+
+QWidget* PageStackView::screenFor(const QString& key) const {
+  PageFrame* frame = frameFor(key);
+  return frame ? frame->screen() : nullptr;
+}
+
+QWidget* PageStackView::topScreen() const { return frames_.isEmpty() ? nullptr : frames_.last()->screen(); }
+
+QString PageStackView::topKey() const { return frames_.isEmpty() ? QString() : frames_.last()->key(); }
+
+bool PageStackView::isAnimating() const {
+  for (PageFrame* frame : frames_) {
+    if (frame->isAnimating()) return true;
+  }
+  for (const QPointer<PageFrame>& frame : leaving_) {
+    if (frame) return true;
+  }
+  return false;
+}
+
+void PageStackView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  for (PageFrame* frame : frames_) frame->layoutIn(rect());
+  for (const QPointer<PageFrame>& frame : leaving_) {
+    if (frame) frame->layoutIn(rect());
+  }
+}
+
+}  // namespace halvoren

@@ -1,0 +1,252 @@
+#include "app/core/navigation/view/router_view.h"
+
+#include "app/core/motion/widget_clock.h"
+#include "app/core/navigation/app_transition_page.h"
+#include "app/core/navigation/view/page_frame.h"
+#include "app/core/navigation/view/page_stack_view.h"
+#include "app/core/navigation/view/router_error_screen.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/async/microtask.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace halvoren {
+namespace {
+
+using foundation::Route;
+using foundation::RouteState;
+using foundation::Router;
+
+// A screen painted in one colour, so a grab shows which page is visible where.
+QWidget* colourScreen(const QString& name, QColor colour) {
+  auto* w = new QWidget;
+  w->setObjectName(name);
+  w->setAutoFillBackground(true);
+  QPalette palette = w->palette();
+  palette.setColor(QPalette::Window, colour);
+  w->setPalette(palette);
+  return w;
+}
+
+const QColor kHomeColour(200, 0, 0);
+const QColor kPageColour(0, 0, 200);
+
+class RouterViewTest : public ::testing::Test {
+ protected:
+  RouterViewTest() {
+    setApplicationTheme(HalvorenTheme::light());
+    std::vector<Route> routes;
+    auto counted = [this](QColor colour) {
+      return [this, colour](const RouteState& s) -> QWidget* {
+        ++builds[s.path];
+        return colourScreen(s.path, colour);
+      };
+    };
+    routes.push_back(Route::screen(u"/home"_s, counted(kHomeColour)));
+    routes.push_back(Route::screen(u"/a"_s, counted(kPageColour)));
+    routes.push_back(Route::screen(u"/b"_s, counted(kPageColour)));
+    routes.push_back(Route::screen(u"/broken"_s, [](const RouteState&) -> QWidget* { return nullptr; }));
+    // A viewer over the page below: see-through, nothing of its own painted outside a small box.
+    routes.push_back(Route::withPage(u"/viewer"_s, AppTransitionPage::viewerFade(), [this](const RouteState& s) {
+      ++builds[s.path];
+      auto* viewer = new QWidget;
+      viewer->setObjectName(s.path);
+      auto* box = colourScreen(u"viewer-box"_s, kPageColour);
+      box->setParent(viewer);
+      box->setGeometry(0, 0, 20, 20);
+      return viewer;
+    }));
+    routes.push_back(Route::withPage(u"/contact"_s, AppTransitionPage::fade(), counted(kPageColour)));
+    // A see-through page that dims what lies under it.
+    routes.push_back(Route::withPage(u"/dimmed"_s, AppTransitionPage::fade(false, QColor(0, 0, 0, 128)),
+                                     [](const RouteState& s) {
+                                       auto* w = new QWidget;
+                                       w->setObjectName(s.path);
+                                       return w;
+                                     }));
+    router = std::make_shared<Router>(Router::Options{.routes = std::move(routes), .globalRedirect = {},
+                                                      .initialLocation = u"/home"_s});
+    setWidgetClock(&window, &clock);
+    window.resize(400, 300);
+    view = new RouterView(router, &window);
+    view->resize(400, 300);
+    window.show();
+  }
+  ~RouterViewTest() override {
+    delete view;
+    clearApplicationTheme();
+  }
+
+  QString top() const { return view->topScreen() ? view->topScreen()->objectName() : QString(); }
+  PageFrame* frameOf(const QString& path) const {
+    QWidget* screen = view->stack()->findChild<QWidget*>(path);
+    return screen ? qobject_cast<PageFrame*>(screen->parentWidget()) : nullptr;
+  }
+  QColor pixelAt(QPoint p) const { return view->grab().toImage().pixelColor(p); }
+  void push(const QString& location) { pushes.push_back(router->push(location)); }
+  void settle() {
+    clock.advance(1s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+  foundation::FakeClock clock;
+  QWidget window;
+  std::shared_ptr<Router> router;
+  RouterView* view = nullptr;
+  QHash<QString, int> builds;
+  std::vector<QCoro::Task<std::any>> pushes;
+};
+
+TEST_F(RouterViewTest, GoPushAndPopShowTheTopPageAndKeepTheScreensOfPagesThatStay) {
+  EXPECT_EQ(top(), u"/home"_s);
+  push(u"/a"_s);
+  EXPECT_EQ(top(), u"/a"_s);
+  // The new page slides in over the page below, which stays painted until the new page is in place.
+  EXPECT_TRUE(view->stack()->isAnimating());
+  clock.advance(150ms);
+  EXPECT_TRUE(frameOf(u"/home"_s)->isVisible());
+  EXPECT_GT(frameOf(u"/a"_s)->x(), 0);
+  settle();
+  EXPECT_EQ(frameOf(u"/a"_s)->x(), 0);
+  EXPECT_FALSE(frameOf(u"/home"_s)->isVisible()) << "an opaque page in place hides the page below";
+
+  QPointer<QWidget> homeScreen = view->screenFor(router->pages().first().key);
+  push(u"/b"_s);
+  settle();
+  ASSERT_TRUE(router->pop());
+  EXPECT_EQ(router->pages().size(), 2);
+  // The popped page slides out above the page it uncovers, then goes.
+  EXPECT_TRUE(frameOf(u"/b"_s)->isVisible());
+  EXPECT_TRUE(frameOf(u"/a"_s)->isVisible());
+  settle();
+  EXPECT_EQ(frameOf(u"/b"_s), nullptr);
+  EXPECT_EQ(top(), u"/a"_s);
+  ASSERT_TRUE(router->pop());
+  settle();
+  EXPECT_EQ(top(), u"/home"_s);
+  EXPECT_EQ(view->screenFor(router->pages().first().key), homeScreen.data()) << "the home page's screen was rebuilt";
+  EXPECT_EQ(builds.value(u"/home"_s), 1);
+  EXPECT_EQ(builds.value(u"/a"_s), 1);
+
+  router->go(u"/b"_s);
+  settle();
+  EXPECT_EQ(top(), u"/b"_s);
+  EXPECT_TRUE(homeScreen.isNull()) << "a page that left the stack keeps no screen";
+  EXPECT_EQ(view->stack()->keys(), QStringList{router->pages().first().key});
+}
+
+TEST_F(RouterViewTest, ASeeThroughFadeLeavesThePageBelowPainted) {
+  push(u"/viewer"_s);
+  clock.advance(110ms);
+  const double halfway = frameOf(u"/viewer"_s)->opacity();
+  EXPECT_GT(halfway, 0.5) << "the fade eases out";
+  EXPECT_LT(halfway, 1.0);
+  settle();
+  EXPECT_FALSE(view->stack()->isAnimating());
+  EXPECT_TRUE(frameOf(u"/home"_s)->isVisible());
+  EXPECT_EQ(pixelAt(QPoint(200, 150)), kHomeColour) << "the page below shows through the transparent barrier";
+  EXPECT_EQ(pixelAt(QPoint(5, 5)), kPageColour);
+
+  // Closing runs the reverse fade over 160 ms.
+  router->pop();
+  clock.advance(150ms);
+  ASSERT_NE(frameOf(u"/viewer"_s), nullptr);
+  EXPECT_GT(frameOf(u"/viewer"_s)->opacity(), 0.0);
+  clock.advance(10ms);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(frameOf(u"/viewer"_s), nullptr);
+}
+
+TEST_F(RouterViewTest, TheBarrierColourTintsThePageBelow) {
+  push(u"/dimmed"_s);
+  settle();
+  const QColor tinted = pixelAt(QPoint(200, 150));
+  EXPECT_NEAR(tinted.red(), kHomeColour.red() / 2, 2);
+  EXPECT_EQ(tinted.blue(), 0);
+}
+
+TEST_F(RouterViewTest, AnOpaqueFadeCoversThePageBelowOnceIn) {
+  push(u"/contact"_s);
+  clock.advance(279ms);
+  EXPECT_TRUE(frameOf(u"/home"_s)->isVisible());
+  clock.advance(1ms);
+  EXPECT_FALSE(frameOf(u"/home"_s)->isVisible());
+  EXPECT_EQ(pixelAt(QPoint(200, 150)), kPageColour);
+}
+
+TEST_F(RouterViewTest, ShowsTheErrorPageForUnknownLocationsAndScreenlessRoutes) {
+  for (const QString& location : {u"/nowhere"_s, u"/broken"_s}) {
+    SCOPED_TRACE(location.toStdString());
+    router->go(location);
+    auto* error = qobject_cast<RouterErrorScreen*>(view->topScreen());
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->title(), u"Page not found"_s);
+    EXPECT_TRUE(error->message().contains(location));
+  }
+  auto* goHome = view->topScreen()->findChild<QWidget*>(u"router-error-go-home"_s);
+  ASSERT_NE(goHome, nullptr);
+  settle();
+  QTest::mouseClick(goHome, Qt::LeftButton);
+  EXPECT_EQ(router->location(), u"/home"_s);
+}
+
+TEST_F(RouterViewTest, TheErrorPageSpeaksTheWindowsLanguage) {
+  window.setLocale(QLocale(u"ru"_s));
+  router->go(u"/nowhere"_s);
+  auto* error = qobject_cast<RouterErrorScreen*>(view->topScreen());
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->title(), u"Страница не найдена"_s);
+  window.setLocale(QLocale(u"en"_s));
+  EXPECT_EQ(error->title(), u"Page not found"_s);
+}
+
+TEST_F(RouterViewTest, OverlaysLieOverEveryPageAndGoWhenRemoved) {
+  EXPECT_TRUE(router->rootNavigatorMounted());
+  ASSERT_EQ(router->overlayHost(), view);
+  auto* top = new QWidget;
+  auto* under = new QWidget;
+  router->overlayHost()->insertOverlay(top);
+  router->overlayHost()->insertOverlay(under, top);
+  EXPECT_EQ(view->overlays(), (QList<QWidget*>{under, top}));
+  EXPECT_EQ(top->geometry(), view->rect());
+
+  push(u"/a"_s);
+  settle();
+  // Painting order: the page stack, then the overlays in their order.
+  const QObjectList& children = view->children();
+  EXPECT_LT(children.indexOf(view->stack()), children.indexOf(under));
+  EXPECT_LT(children.indexOf(under), children.indexOf(top));
+
+  QPointer<QWidget> removed = under;
+  router->overlayHost()->removeOverlay(under);
+  EXPECT_EQ(view->overlays(), QList<QWidget*>{top});
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(removed.isNull());
+
+  delete view;
+  view = nullptr;
+  EXPECT_FALSE(router->rootNavigatorMounted());
+}
+
+TEST_F(RouterViewTest, APageThatLeavesFromItsOwnHandlerIsDeletedSafely) {
+  push(u"/a"_s);
+  settle();
+  QWidget* screen = view->topScreen();
+  // The page pops itself from one of its own events; the view must not delete it under its feet.
+  QObject::connect(screen, &QObject::objectNameChanged, screen, [this] { router->go(u"/b"_s); });
+  screen->setObjectName(u"/a-renamed"_s);
+  EXPECT_EQ(top(), u"/b"_s);
+  settle();
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,94 @@
+#include "app/core/search/presentation/search_hit_row.h"
+
+#include "app/core/search/presentation/search_glyph_tile.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/avatar/halvoren_avatar.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kSide = 16;
+constexpr int kVertical = 8;
+constexpr int kLeading = 40;
+constexpr int kGap = 10;
+constexpr int kLineGap = 2;
+constexpr int kThumbSize = 96;
+constexpr TextStyle kTitle{17, QFont::DemiBold};
+constexpr TextStyle kSubtitle{13, QFont::Normal};
+}  // namespace
+
+SearchHitRow::SearchHitRow(SearchHit hit, std::function<void()> onTap, QWidget* parent)
+    : TapTarget(parent), hit_(std::move(hit)) {
+  setObjectName(u"search-hit-"_s + searchScopeName(hit_.scope) + u"-"_s + hit_.id);
+  setAccessibleName(hit_.title);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  showsAvatar_ = hit_.avatarUrl && !hit_.avatarUrl->trimmed().isEmpty();
+  if (showsAvatar_) {
+    auto* avatar = new HalvorenAvatar(hit_.title, static_cast<qint64>(qHash(hit_)), kLeading, this);
+    avatar->setAvatarUrl(hit_.avatarUrl);
+    avatar->setThumbSize(kThumbSize);
+    avatar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    leading_ = avatar;
+  } else {
+    leading_ = new SearchGlyphTile(searchScopeIcon(hit_.scope), this);
+    leading_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  setOnTap(std::move(onTap));
+}
+
+std::optional<QString> SearchHitRow::shownSubtitle() const {
+  if (!hit_.subtitle) return std::nullopt;
+  const QString trimmed = hit_.subtitle->trimmed();
+  if (trimmed.isEmpty()) return std::nullopt;
+  return trimmed;
+}
+
+QSize SearchHitRow::sizeHint() const {
+  const QFontMetrics title(kitFont(this, kTitle));
+  int text = title.height();
+  if (shownSubtitle()) text += kLineGap + QFontMetrics(kitFont(this, kSubtitle)).height();
+  return {kSide * 2 + kLeading + kGap + 120, std::max(kLeading, text) + 2 * kVertical};
+}
+
+void SearchHitRow::resizeEvent(QResizeEvent* event) {
+  TapTarget::resizeEvent(event);
+  leading_->setGeometry(kSide, (height() - kLeading) / 2, kLeading, kLeading);
+}
+
+void SearchHitRow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const KitPalette k = kitColors(this);
+  const int left = kSide + kLeading + kGap;
+  const int width = std::max(0, this->width() - left - kSide);
+  const QFont titleFont = kitFont(this, kTitle);
+  const QFont subtitleFont = kitFont(this, kSubtitle);
+  const QFontMetrics tm(titleFont);
+  const QFontMetrics sm(subtitleFont);
+  const auto subtitle = shownSubtitle();
+  const int textHeight = tm.height() + (subtitle ? kLineGap + sm.height() : 0);
+  int y = (height() - textHeight) / 2;
+  p.setFont(titleFont);
+  p.setPen(k.labelPrimary);
+  p.drawText(QRect(left, y, width, tm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+             tm.elidedText(hit_.title, Qt::ElideRight, width));
+  if (subtitle) {
+    y += tm.height() + kLineGap;
+    p.setFont(subtitleFont);
+    p.setPen(k.labelSecondary);
+    QString line = *subtitle;  // one line: a message's line breaks read as spaces
+    line.replace(u'\n', u' ').replace(u'\r', u' ');
+    p.drawText(QRect(left, y, width, sm.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               sm.elidedText(line, Qt::ElideRight, width));
+  }
+  QPainterPath whole;
+  whole.addRect(QRectF(rect()));
+  paintInk(p, whole);
+}
+
+}  // namespace halvoren

@@ -1,0 +1,40 @@
+// SearchHitRow: one found item — its picture (or its scope's glyph), title and subtitle — that opens it when
+// tapped. Also the row of a recently opened item.
+//
+//   auto* row = new SearchHitRow(hit, [=] { openSearchHit(container, row, hit); });
+//
+// Key: "search-hit-" + scope name + "-" + id. UI thread only.
+#pragma once
+
+#include "app/core/search/model/search_hit.h"
+#include "app/core/ui/common/tap_target.h"
+
+#include <functional>
+
+namespace halvoren {
+
+class SearchHitRow : public TapTarget {
+  Q_OBJECT
+
+ public:
+  SearchHitRow(SearchHit hit, std::function<void()> onTap, QWidget* parent = nullptr);
+
+  const SearchHit& hit() const { return hit_; }
+  // The subtitle as shown (trimmed), or none.
+  std::optional<QString> shownSubtitle() const;
+  // Whether the leading element is an avatar (else the scope's glyph tile).
+  bool showsAvatar() const { return showsAvatar_; }
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  SearchHit hit_;
+  QWidget* leading_ = nullptr;
+  bool showsAvatar_ = false;
+};
+
+}  // namespace halvoren

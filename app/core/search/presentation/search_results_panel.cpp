@@ -1,0 +1,125 @@
+#include "app/core/search/presentation/search_results_panel.h"
+
+#include "app/core/search/controller/app_search_controller.h"
+#include "app/core/search/model/search_results.h"
+#include "app/core/search/presentation/open_search_hit.h"
+#include "app/core/search/presentation/recent_search_section.h"
+#include "app/core/search/presentation/search_hit_row.h"
+#include "app/core/search/presentation/search_section_header.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/spinner.h"
+#include "app/core/ui/inputs/list_search_empty.h"
+#include "app/l10n/app_localizations.h"
+
+#include "foundation/async/spawn.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kBottomSpace = 24;
+constexpr int kSpinner = 20;  // radius 10
+}  // namespace
+
+SearchResultsPanel::SearchResultsPanel(foundation::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent), scope_(container, this) {
+  setObjectName(u"search-results-panel"_s);
+  layout_ = new QVBoxLayout(this);
+  layout_->setContentsMargins(0, 0, 0, 0);
+  scope_.watch(searchPanelProvider, [this](SearchPanelMode mode) { showMode(mode); });
+  scope_.watch(appSearchControllerProvider, [this](const SearchState& state) {
+    const bool changed = !haveState_ || !(state == state_);
+    state_ = state;
+    haveState_ = true;
+    if (changed && mode_ == SearchPanelMode::results) renderResults();
+  });
+}
+
+SearchResultsPanel::~SearchResultsPanel() = default;
+
+// Rows may be deleted from inside their own tap (opening a hit clears the search), so the old body goes later.
+void SearchResultsPanel::retireBody() {
+  if (!body_) return;
+  layout_->removeWidget(body_);
+  body_->hide();
+  body_->deleteLater();
+  body_ = nullptr;
+}
+
+void SearchResultsPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kitColors(this).bgPrimary);
+}
+
+void SearchResultsPanel::showMode(SearchPanelMode mode) {
+  if (mode == mode_ && body_) return;
+  mode_ = mode;
+  const AppLocalizations& texts = AppLocalizations::of(this);
+  setAccessibleName(mode == SearchPanelMode::recent ? texts.searchRecentQueriesHeader() : texts.searchResultsLabel());
+  if (mode == SearchPanelMode::results) {
+    renderResults();
+    return;
+  }
+  retireBody();
+  if (mode == SearchPanelMode::recent) {
+    body_ = new RecentSearchSection(scope_.container(), this);
+    layout_->addWidget(body_);
+  }
+}
+
+void SearchResultsPanel::renderResults() {
+  retireBody();
+  const AppLocalizations& texts = AppLocalizations::of(this);
+  if (state_.groups.isEmpty()) {
+    if (state_.isLoading) {
+      auto* holder = new QWidget(this);
+      holder->setObjectName(u"search-results-loading"_s);
+      auto* spinner = new Spinner(holder);
+      spinner->setStyle(kitColors(this).labelSecondary, 2);
+      spinner->setFixedSize(kSpinner, kSpinner);
+      auto* center = new QVBoxLayout(holder);
+      center->addWidget(spinner, 0, Qt::AlignCenter);
+      body_ = holder;
+    } else {
+      auto* empty = new ListSearchEmptyContent(texts.searchNothingFound(), this);
+      empty->setObjectName(u"search-results-empty"_s);
+      auto* holder = new QWidget(this);
+      auto* center = new QVBoxLayout(holder);
+      center->addWidget(empty, 0, Qt::AlignCenter);
+      body_ = holder;
+    }
+    layout_->addWidget(body_);
+    return;
+  }
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(u"search-results-list"_s);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* content = new QWidget;
+  auto* list = new QVBoxLayout(content);
+  list->setContentsMargins(0, 0, 0, kBottomSpace);
+  list->setSpacing(0);
+  const bool headers = state_.activeScope == SearchScope::everywhere;
+  auto& container = scope_.container();
+  for (const SearchResultGroup& group : orderSearchGroups(state_.groups, detectSearchQueryShape(state_.query))) {
+    if (group.hits.isEmpty()) continue;
+    if (headers) list->addWidget(new SearchSectionHeader(searchScopeLabel(group.scope, texts), content));
+    for (const SearchHit& hit : group.hits) {
+      auto* row = new SearchHitRow(hit, {}, content);
+      row->setOnTap([&container, row, hit] { foundation::spawn(openSearchHit(container, row, hit), u"[Search]"_s); });
+      list->addWidget(row);
+    }
+  }
+  list->addStretch(1);
+  scroll->setWidget(content);
+  body_ = scroll;
+  layout_->addWidget(body_);
+}
+
+}  // namespace halvoren

@@ -1,0 +1,38 @@
+// ContactsSearchSource: the live local contacts that hold every token of the query, at most 20. With a
+// workspace filter (the contact list shows the active workspace only) it reads 80 and keeps the contacts of
+// that workspace (a contact without workspace ids belongs to every workspace).
+//
+//   ContactsSearchSource source(contactsDao, /*workspaceFilter=*/u"7"_s);
+//
+// The hit's extra is the contact's row (ContactEntity); the contacts screens build their Contact from it.
+// UI thread only; keeps the data access object alive.
+#pragma once
+
+#include "app/core/search/model/search_source.h"
+
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+class ContactsDao;
+struct ContactEntity;
+
+class ContactsSearchSource final : public SearchSource {
+ public:
+  ContactsSearchSource(std::shared_ptr<ContactsDao> dao, std::optional<QString> workspaceFilter);
+
+  SearchScope scope() const override { return SearchScope::contacts; }
+  bool isLocal() const override { return true; }
+  QCoro::Task<QList<SearchHit>> search(QString query, int limit) override;
+
+  // Trimmed first, middle and last names joined by spaces; else the phone; else "?".
+  static QString displayNameOf(const ContactEntity& row);
+  static SearchHit hitOf(const ContactEntity& row);
+
+ private:
+  std::shared_ptr<ContactsDao> dao_;
+  std::optional<QString> workspaceFilter_;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,55 @@
+#include "app/core/search/sources/search_sources_provider.h"
+
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/search/availability/search_scope_availability.h"
+#include "app/core/search/gateway/global_search_gateway.h"
+#include "app/core/search/sources/contacts_search_source.h"
+#include "app/core/search/sources/gateway_search_source.h"
+#include "app/core/search/sources/ministries_search_source.h"
+#include "app/core/search/sources/people_search_source.h"
+#include "app/core/search/sources/small_groups_search_source.h"
+#include "app/core/search/sources/songs_search_source.h"
+#include "app/core/search/sources/tasks_search_source.h"
+#include "app/core/storage/db/daos/contacts/contacts_providers.h"
+#include "app/core/storage/db/daos/groups/groups_providers.h"
+#include "app/core/storage/db/daos/songs/songs_providers.h"
+#include "app/core/storage/db/daos/tasks/tasks_dao_providers.h"
+
+namespace halvoren {
+
+SearchSourceList buildSearchSources(foundation::Ref& ref) {
+  const AuthState session = ref.watch(authStateControllerProvider);
+  std::optional<QString> workspaceId;
+  if (session.kind() == AuthState::Kind::Authenticated && !session.workspaceId().isEmpty()) {
+    workspaceId = session.workspaceId();
+  }
+  const SearchScopeFacts facts = ref.watch(searchScopeFactsProvider);
+  const QSet<SearchScope> available = ref.watch(searchScopeAvailabilityProvider);
+  const SearchSourceList chatSources = ref.watch(chatSearchSourcesProvider);
+  const bool contactsInWorkspace = ref.watch(searchContactsInActiveWorkspaceProvider);
+
+  SearchSourceList local;
+  SearchSourceList remote;
+  for (const auto& source : chatSources) (source->isLocal() ? local : remote).append(source);
+
+  local.append(std::make_shared<ContactsSearchSource>(ref.watch(contactsDaoProvider),
+                                                      contactsInWorkspace ? workspaceId : std::nullopt));
+  local.append(std::make_shared<SongsSearchSource>(ref.watch(songsDaoProvider)));
+  local.append(std::make_shared<TasksSearchSource>(ref.watch(tasksDaoProvider), workspaceId));
+  local.append(std::make_shared<SmallGroupsSearchSource>(ref.watch(smallGroupsDaoProvider), workspaceId));
+  local.append(std::make_shared<MinistriesSearchSource>(ref.watch(ministriesDaoProvider), workspaceId));
+  local.append(std::make_shared<PeopleSearchSource>(ref.watch(workspaceMembersDaoProvider), workspaceId));
+
+  auto gateway = std::make_shared<GlobalSearchGateway>(ref.watch(globalSearchRemoteProvider),
+                                                       facts.guestInActiveWorkspace, globalSearchTypesFor(available));
+  remote.append(groupsGlobalSearchSource(gateway));
+  remote.append(ministriesGlobalSearchSource(gateway));
+  remote.append(songsGlobalSearchSource(gateway));
+  remote.append(eventsGlobalSearchSource(gateway));
+  remote.append(formsGlobalSearchSource(gateway));
+  remote.append(ideasGlobalSearchSource(gateway));
+
+  return local + remote;
+}
+
+}  // namespace halvoren

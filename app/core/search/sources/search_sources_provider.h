@@ -1,0 +1,36 @@
+// searchSourcesProvider: the search sources of the signed-in user, rebuilt (with a new gateway) whenever the
+// session, the database, the available scopes, the guest flag or the remote call change.
+//
+//   SearchSourceList sources = container.read(searchSourcesProvider);
+//
+// Order: the chat sources' local ones, contacts, songs, tasks, small groups, ministries, people, then the
+// chat sources' remote ones and the six gateway sources (groups, ministries, songs, events, forms, ideas).
+//
+// Seams for later subsystems:
+// - chatSearchSourcesProvider: the chat, message, file and link sources (the chat repository builds them);
+//   none until it overrides the provider.
+// - searchContactsInActiveWorkspaceProvider: true when the contact list shows the active workspace only
+//   (the contacts feature's effective list scope); false — all workspaces — until it is overridden.
+//
+// Auto-dispose; UI thread only. Needs appDatabaseProvider, searchQueryTokensProvider,
+// songBodySummarizerProvider and searchScopeFactsProvider overridden.
+#pragma once
+
+#include "app/core/search/model/search_source.h"
+
+#include "foundation/di/provider.h"
+
+namespace halvoren {
+
+inline const auto chatSearchSourcesProvider = foundation::Provider<SearchSourceList>::autoDispose(
+    QStringLiteral("chatSearchSourcesProvider"), [](foundation::Ref&) { return SearchSourceList(); });
+
+inline const auto searchContactsInActiveWorkspaceProvider = foundation::Provider<bool>::keepAlive(
+    QStringLiteral("searchContactsInActiveWorkspaceProvider"), [](foundation::Ref&) { return false; });
+
+SearchSourceList buildSearchSources(foundation::Ref& ref);
+
+inline const auto searchSourcesProvider = foundation::Provider<SearchSourceList>::autoDispose(
+    QStringLiteral("searchSourcesProvider"), [](foundation::Ref& ref) { return buildSearchSources(ref); });
+
+}  // namespace halvoren

@@ -1,0 +1,16 @@
+// maskPhoneE164: a phone number for display with its middle digits hidden ("+7999*****67").
+//
+//   maskPhoneE164(u"+7 999 123-45-67"_s);   // "+7999*****67"
+//   maskPhoneE164(u" 12345 "_s);            // "12345": fewer than six digits come back trimmed
+//
+// With six digits or more the result keeps the first four and the last two digits, one "*" per digit between,
+// and the leading "+" when the text had one; spaces, brackets and dashes are dropped. Pure; any thread.
+#pragma once
+
+#include <QtCore/QString>
+
+namespace halvoren {
+
+QString maskPhoneE164(const QString& text);
+
+}  // namespace halvoren

@@ -1,0 +1,114 @@
+// The services the profile set-up reaches through providers: the public username check API, the platform's
+// image picker and cropper, and three seams for neighbours that are built elsewhere — the avatar upload, the
+// church join and the arguments of the registration outcome screen.
+//
+//   auto api = ref.read(authPublicApiFactoryProvider)(ref.read(apiClientProvider));
+//   std::optional<QString> path = co_await ref.read(imagePickerProvider)->pickImage();
+//   ProviderContainer c({avatarUploaderProvider.overrideWithValue(myUploader)});   // start-up or tests
+//
+// Seams: avatarUploaderProvider (null: no upload pipeline; a picked photo then fails to upload and says so),
+// registrationChurchJoinerProvider (null: a pending church join is left stored for later) and
+// registrationOutcomeExtraProvider (empty: the outcomes that would open "/registration/outcome" take their
+// fallback destinations). UI thread only; each provider lives as long as the container.
+#pragma once
+
+#include "app/core/api/api_providers.h"
+#include "app/core/platform/platform_services.h"
+#include "foundation/async/error.h"
+#include "foundation/di/provider.h"
+#include "halvoren_api/api/auth_public_api.h"
+#include "halvoren_api/model/workspaces_models.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+using AuthPublicApiFactory =
+    std::function<std::shared_ptr<api::AuthPublicApi>(std::shared_ptr<foundation::HttpClient>)>;
+
+inline const auto authPublicApiFactoryProvider = foundation::Provider<AuthPublicApiFactory>::keepAlive(
+    QStringLiteral("authPublicApiFactoryProvider"), [](foundation::Ref&) -> AuthPublicApiFactory {
+      return [](std::shared_ptr<foundation::HttpClient> client) {
+        return std::make_shared<api::AuthPublicApi>(std::move(client));
+      };
+    });
+
+// Lets the user choose one picture file; none when the choice was cancelled.
+class ImagePicker {
+ public:
+  virtual ~ImagePicker() = default;
+  virtual QCoro::Task<std::optional<QString>> pickImage() = 0;
+};
+
+// The desktop's picker: the system's open-file dialog filtered to pictures.
+std::shared_ptr<ImagePicker> makeFileDialogImagePicker();
+
+inline const auto imagePickerProvider = foundation::Provider<std::shared_ptr<ImagePicker>>::keepAlive(
+    QStringLiteral("imagePickerProvider"), [](foundation::Ref&) { return makeFileDialogImagePicker(); });
+
+inline const auto imageCropperProvider = foundation::Provider<std::shared_ptr<ImageCropper>>::keepAlive(
+    QStringLiteral("imageCropperProvider"),
+    [](foundation::Ref&) -> std::shared_ptr<ImageCropper> { return std::make_shared<PassthroughImageCropper>(); });
+
+// Uploads the bytes as the signed-in user's avatar (content type "image/jpeg"); `onProgress` hears 0.0–1.0
+// while the bytes travel. Fails when any step fails or the upload is cancelled.
+class AvatarUploader {
+ public:
+  virtual ~AvatarUploader() = default;
+  virtual QCoro::Task<> uploadAvatarFromBytes(QByteArray bytes, QString localId,
+                                              std::function<void(double)> onProgress) = 0;
+};
+
+inline const auto avatarUploaderProvider = foundation::Provider<std::shared_ptr<AvatarUploader>>::keepAlive(
+    QStringLiteral("avatarUploaderProvider"), [](foundation::Ref&) { return std::shared_ptr<AvatarUploader>(); });
+
+// A refused church join, with the reason's name ("notFound", "notPublic", "rateLimited", "setIncomplete",
+// "staleVersion", "unauthorized", "unknown").
+class RegistrationChurchJoinError : public Error {
+ public:
+  explicit RegistrationChurchJoinError(QString reason)
+      : Error(QStringLiteral("church join failed: ") + reason), reason_(std::move(reason)) {}
+  const QString& reason() const { return reason_; }
+
+ private:
+  QString reason_;
+};
+
+// Joins the church `slug` with the accepted consents; answers the new membership's workspace id.
+class RegistrationChurchJoiner {
+ public:
+  virtual ~RegistrationChurchJoiner() = default;
+  virtual QCoro::Task<qint64> join(QList<api::JoinWorkspaceConsentItem> consents, QString slug) = 0;
+};
+
+inline const auto registrationChurchJoinerProvider =
+    foundation::Provider<std::shared_ptr<RegistrationChurchJoiner>>::keepAlive(
+        QStringLiteral("registrationChurchJoinerProvider"),
+        [](foundation::Ref&) { return std::shared_ptr<RegistrationChurchJoiner>(); });
+
+enum class RegistrationOutcomeKind { joined, joinPending, joinFailed };
+
+struct RegistrationOutcomeRequest {
+  RegistrationOutcomeKind kind = RegistrationOutcomeKind::joined;
+  QString name;
+  QString slug;
+  bool justRegistered = true;
+  std::optional<QString> failureReason;
+};
+
+// Builds the extra of "/registration/outcome"; empty until the screen that shows it is registered.
+using RegistrationOutcomeExtraFactory = std::function<std::any(const RegistrationOutcomeRequest&)>;
+
+inline const auto registrationOutcomeExtraProvider = foundation::Provider<RegistrationOutcomeExtraFactory>::keepAlive(
+    QStringLiteral("registrationOutcomeExtraProvider"), [](foundation::Ref&) { return RegistrationOutcomeExtraFactory(); });
+
+}  // namespace halvoren

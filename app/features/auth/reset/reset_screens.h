@@ -1,0 +1,17 @@
+// registerResetScreens: the password reset rows of the route table — "/auth/password-reset/wait" with its
+// ResetWaitArgs and "/auth/password-reset/confirm" with its ResetConfirmArgs — and their extra types.
+//
+//   AppScreenRegistry registry;
+//   registerResetScreens(registry);        // start-up, once
+//
+// A row whose extra is missing shows the router's error page; the rows' guards fall back to "/auth/phone"
+// before that. UI thread only.
+#pragma once
+
+#include "app/core/navigation/screens/app_screen_registry.h"
+
+namespace halvoren {
+
+void registerResetScreens(AppScreenRegistry& registry);
+
+}  // namespace halvoren

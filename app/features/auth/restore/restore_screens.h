@@ -1,0 +1,14 @@
+// registerRestoreScreens: the "/auth/restore" row of the route table; its extra is the phone as a QString.
+//
+//   registerRestoreScreens(registry);        // start-up, once
+//
+// UI thread only.
+#pragma once
+
+#include "app/core/navigation/screens/app_screen_registry.h"
+
+namespace halvoren {
+
+void registerRestoreScreens(AppScreenRegistry& registry);
+
+}  // namespace halvoren

@@ -1,0 +1,416 @@
+#include "app/features/home/presentation/home_shell_screen.h"
+
+#include "app/core/deeplink/after_next_frame.h"
+#include "app/core/navigation/app_router.h"
+#include "app/core/responsive/adaptive_center_column.h"
+#include "app/core/responsive/elevated_pane_surface.h"
+#include "app/core/responsive/layout_breakpoints.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/toolbars/scroll_to_top_registry_provider.h"
+#include "app/features/home/application/arrival_prompts.h"
+#include "app/features/home/application/home_shell_sources.h"
+#include "app/features/home/domain/home_slots.h"
+#include "app/features/home/domain/module_availability.h"
+#include "app/features/home/domain/workspace_membership.h"
+#include "app/features/home/presentation/answer_module_tap.h"
+#include "app/features/home/presentation/home_module_visuals.h"
+#include "app/features/home/presentation/home_placeholder_tab.h"
+#include "app/features/home/presentation/home_shell_nav_rail.h"
+#include "app/features/home/presentation/home_shell_search.h"
+#include "app/l10n/app_localizations.h"
+#include "foundation/async/debug_print.h"
+#include "foundation/async/spawn.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/router/router_location.h"
+
+#include <QtCore/QEvent>
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <utility>
+
+namespace halvoren {
+
+namespace {
+
+const QString kArea = QStringLiteral("[HomeShell]");
+constexpr int kContactsSlot = static_cast<int>(HomeSlot::contacts);
+constexpr int kChatsSlot = static_cast<int>(HomeSlot::chats);
+constexpr int kModuleSlot = static_cast<int>(HomeSlot::module);
+
+std::shared_ptr<foundation::Router> routerOf(foundation::ProviderContainer& container) {
+  try {
+    return container.read(appRouterProvider);
+  } catch (const std::exception& e) {
+    foundation::debugPrint(kArea + QStringLiteral(" no router: ") + QString::fromUtf8(e.what()));
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+// One slot of the page stack: holds the slot's content (or nothing while the slot is hidden) filling it.
+class HomeShellScreen::SlotHost : public QWidget {
+ public:
+  SlotHost(int slot, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("home-slot-%1").arg(slot));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+  }
+  QWidget* content() const { return content_; }
+  void setContent(QWidget* content) {
+    if (content_) {
+      content_->hide();
+      content_->deleteLater();
+    }
+    content_ = content;
+    if (content_) layout()->addWidget(content_);
+  }
+
+ private:
+  QPointer<QWidget> content_;
+};
+
+// Reports a pane's collapsed master list to the shell.
+class SlotPaneHost final : public HomePaneHost {
+ public:
+  SlotPaneHost(std::weak_ptr<HomeShellController> controller, int slot)
+      : controller_(std::move(controller)), slot_(slot) {}
+  void reportCollapsed(bool collapsed) override {
+    if (auto c = controller_.lock()) c->setPaneCollapsed(slot_, collapsed);
+  }
+
+ private:
+  std::weak_ptr<HomeShellController> controller_;
+  int slot_;
+};
+
+HomeShellScreen::HomeShellScreen(foundation::ProviderContainer& container, HomeShellIntents intents, QString pageKey,
+                                 QWidget* parent)
+    : QWidget(parent), scope_(container, this), intents_(std::move(intents)), pageKey_(std::move(pageKey)) {
+  setObjectName(QStringLiteral("home-shell"));
+  clock_ = scope_.read(foundation::clockProvider);
+  controller_ = scope_.read(homeShellControllerProvider.notifier());
+  twoPane_ = isTwoPaneLayout(this);
+
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  HomeShellNavRailCallbacks callbacks;
+  callbacks.onSelectSlot = [this](int slot) { onTabSelected(slot); };
+  callbacks.onOpenModule = [this](const MoreModuleEntry& entry) { openModuleFromRail(entry); };
+  callbacks.onOpenSearch = [this] { search_->open(); };
+  rail_ = new HomeShellNavRail(container, std::move(callbacks), this);
+  row->addWidget(rail_);
+
+  page_ = new QWidget(this);
+  page_->setObjectName(QStringLiteral("home-page-stack"));
+  auto* pageLayout = new QVBoxLayout(page_);
+  pageLayout->setContentsMargins(0, 0, 0, 0);
+  stack_ = new QStackedWidget(page_);
+  pageLayout->addWidget(stack_);
+  for (int slot = 0; slot < kHomeSlotCount; ++slot) {
+    slots_[slot] = new SlotHost(slot, stack_);
+    stack_->addWidget(slots_[slot]);
+  }
+  row->addWidget(page_, 1);
+
+  search_ = new HomeShellSearch(container, page_, [this] {
+    auto router = routerOf(scope_.container());
+    if (!router || router->pages().isEmpty()) return false;
+    const auto& top = router->pages().last();
+    if (!pageKey_.isEmpty()) return top.key == pageKey_;
+    return foundation::RouterLocation::parse(top.state.location).path == QStringLiteral("/home");
+  }, this);
+  connect(search_, &HomeShellSearch::openChanged, this, [this] { render(); });
+
+  // Creation: the chat intent, then the module intent, before the first build.
+  consumeIntents(intents_, true, true);
+
+  scope_.watch(homeShellControllerProvider, [this](const HomeShellState& state) {
+    state_ = state;
+    render();
+  });
+  scope_.listen(homeShellControllerProvider,
+                [this](const std::optional<HomeShellState>& previous, const HomeShellState& next) {
+                  if (previous && next.moduleDisabledNotices > previous->moduleDisabledNotices) {
+                    showAppToast(this, AppLocalizations::of(this).homeModuleDisabledNotice(),
+                                 {.toastKey = QStringLiteral("home-module-disabled")});
+                  }
+                });
+  scope_.watch(isGuestInActiveWorkspaceProvider, [this](bool guest) {
+    facts_.guest = guest;
+    render();
+  });
+  scope_.watch(homeChatListHasPeerChatsProvider, [this](bool has) {
+    facts_.hasPeerChats = has;
+    render();
+  });
+  scope_.watch(contactsTabAvailableProvider, [this](bool available) {
+    facts_.contactsTabAvailable = available;
+    render();
+  });
+  scope_.watch(chatsTabAvailableProvider, [this](bool available) {
+    facts_.chatsTabAvailable = available;
+    render();
+  });
+  scope_.watch(homeChatsBadgeProvider, [this](qint64 badge) {
+    chatsBadge_ = badge;
+    render();
+  });
+  scope_.listen(homeChatListErrorProvider,
+                [this](const std::optional<std::exception_ptr>&, const std::exception_ptr& e) { onModuleListError(e); });
+  scope_.listen(homeContactsListErrorProvider,
+                [this](const std::optional<std::exception_ptr>&, const std::exception_ptr& e) {
+                  if (!layout_.contactsHidden) onModuleListError(e);
+                });
+
+  QPointer<HomeShellScreen> self(this);
+  frameTimers_.push_back(afterNextFrame(*clock_, [self] {
+    if (!self) return;
+    self->search_->registerOpener();
+    self->startArrivalPrompts();
+  }));
+}
+
+HomeShellScreen::~HomeShellScreen() {
+  frameTimers_.clear();
+  lifetime_.end();
+  // Panes go before the hosts they report to.
+  delete std::exchange(search_, nullptr);
+  delete std::exchange(page_, nullptr);
+}
+
+void HomeShellScreen::setIntents(HomeShellIntents intents) {
+  const bool chatChanged = intents.chat != intents_.chat || intents.draftContact != intents_.draftContact;
+  const bool moduleChanged = intents.module != intents_.module;
+  intents_ = std::move(intents);
+  consumeIntents(intents_, chatChanged, moduleChanged);
+}
+
+void HomeShellScreen::consumeIntents(const HomeShellIntents& intents, bool chatChanged, bool moduleChanged) {
+  QStringList keys;
+  if (chatChanged) {
+    controller_->consumeChatIntent(intents);
+    if (intents.chat || intents.draftContact) keys << QStringLiteral("chat") << QStringLiteral("chatDraft");
+  }
+  if (moduleChanged && intents.module) {
+    controller_->consumeModuleIntent(intents);
+    keys << QStringLiteral("module");
+  }
+  if (!keys.isEmpty()) returnToBareHomeAfterFrame(keys);
+}
+
+void HomeShellScreen::returnToBareHomeAfterFrame(QStringList keys) {
+  QPointer<HomeShellScreen> self(this);
+  frameTimers_.push_back(afterNextFrame(*clock_, [self, keys] {
+    if (!self) return;
+    auto router = routerOf(self->scope_.container());
+    if (!router) return;
+    const auto location = foundation::RouterLocation::parse(router->location());
+    const bool carriesIntent =
+        std::any_of(keys.begin(), keys.end(), [&](const QString& key) { return location.hasQueryKey(key); });
+    // The router replaces this page: nothing of the shell is touched after go().
+    if (carriesIntent) router->go(QStringLiteral("/home"));
+  }));
+}
+
+void HomeShellScreen::onTabSelected(int index) {
+  if (!controller_->selectSlot(index)) return;
+  if (const auto slot = homeScrollSlot(static_cast<HomeSlot>(index), std::nullopt)) {
+    scope_.read(scrollToTopRegistryProvider)->scrollToTop(*slot);
+  }
+}
+
+void HomeShellScreen::openModuleFromRail(const MoreModuleEntry& entry) {
+  if (!answerModuleTap(this, entry.module, entry.stage)) return;
+  controller_->showModule(entry.module);
+}
+
+void HomeShellScreen::onModuleListError(const std::exception_ptr& error) { controller_->noteModuleDisabled(error); }
+
+QWidget* HomeShellScreen::slotContent(int slot) const {
+  return slot >= 0 && slot < kHomeSlotCount ? slots_[slot]->content() : nullptr;
+}
+
+std::optional<HomePaneKey> HomeShellScreen::paneKeyFor(int slot) const {
+  switch (static_cast<HomeSlot>(slot)) {
+    case HomeSlot::church:
+      return HomePaneKey::church();
+    case HomeSlot::contacts:
+      return HomePaneKey::contacts();
+    case HomeSlot::chats:
+      return HomePaneKey::chats();
+    case HomeSlot::module:
+      if (state_.currentModule) return HomePaneKey::ofModule(state_.currentModule->id);
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+HomePaneInputs HomeShellScreen::inputsFor(int slot) const {
+  HomePaneInputs inputs;
+  inputs.active = state_.selectedSlot == slot;
+  if (slot == kChatsSlot) {
+    inputs.chatToOpen = state_.chatToOpen;
+    inputs.draftContact = state_.draftContact;
+    inputs.canStartChats = !facts_.guest;
+  }
+  if (slot == kModuleSlot) inputs.songsTab = state_.songsTab;
+  return inputs;
+}
+
+void HomeShellScreen::render() {
+  if (!controller_ || !search_ || !page_) return;  // not yet built, or being torn down
+  facts_.selectedSlot = state_.selectedSlot;
+  layout_ = HomeShellLayout::resolve(facts_);
+
+  const bool staleContacts = layout_.contactsHidden && state_.isCollapsed(kContactsSlot);
+  const bool staleChats = layout_.chatsHidden && state_.isCollapsed(kChatsSlot);
+  if ((staleContacts || staleChats) && !dropQueued_) {
+    dropQueued_ = true;
+    QPointer<HomeShellScreen> self(this);
+    frameTimers_.push_back(afterNextFrame(*clock_, [self] {
+      if (!self) return;
+      self->dropQueued_ = false;
+      self->controller_->dropCollapsedFlags(self->layout_.contactsHidden, self->layout_.chatsHidden);
+    }));
+  }
+
+  HomeShellNavRailInputs railInputs;
+  railInputs.displayedSlot = layout_.displayedSlot;
+  if (state_.currentModule) railInputs.currentModule = state_.currentModule->id;
+  railInputs.chatsBadge = layout_.chatsHidden ? 0 : chatsBadge_;
+  railInputs.contactsHidden = layout_.contactsHidden;
+  railInputs.chatsHidden = layout_.chatsHidden;
+  rail_->setInputs(railInputs);
+
+  for (int slot = 0; slot < kHomeSlotCount; ++slot) buildSlot(slot);
+  stack_->setCurrentIndex(layout_.displayedSlot);
+  applyPaneInputs();
+
+  const auto module = state_.currentModule ? std::optional<ModuleId>(state_.currentModule->id) : std::nullopt;
+  search_->publishSection(homeSectionLocation(static_cast<HomeSlot>(layout_.displayedSlot), module));
+  const int displayed = layout_.displayedSlot;
+  const bool pinnableSlot = displayed == kContactsSlot || displayed == kChatsSlot ||
+                            (displayed == kModuleSlot && module && isPinnableModule(*module));
+  search_->placeChrome(twoPane_ && pinnableSlot && !state_.isCollapsed(displayed));
+}
+
+void HomeShellScreen::buildSlot(int slot) {
+  const bool hidden = (slot == kContactsSlot && layout_.contactsHidden) || (slot == kChatsSlot && layout_.chatsHidden);
+  QString signature = hidden ? QStringLiteral("hidden") : QStringLiteral("shown");
+  if (slot == kModuleSlot) {
+    signature += state_.currentModule ? moduleIdName(state_.currentModule->id) : QStringLiteral("-");
+    if (state_.currentModule && state_.currentModule->id == ModuleId::worship) {
+      signature += QStringLiteral("/songs-pane-") + songsSectionTabName(state_.songsTab);
+    }
+  }
+  if (slot == 0 || slot == kModuleSlot) signature += twoPane_ ? QStringLiteral("/2") : QStringLiteral("/1");
+  if (builtFor_[slot] == signature) return;
+  builtFor_[slot] = signature;
+  if (hidden) {
+    slots_[slot]->setContent(nullptr);
+    return;
+  }
+  const auto key = paneKeyFor(slot);
+  QWidget* content = key ? buildPane(*key, slot) : nullptr;
+  const bool placeholder = !content;
+  const auto& l10n = AppLocalizations::of(this);
+  const auto module = state_.currentModule ? std::optional<ModuleId>(state_.currentModule->id) : std::nullopt;
+  if (placeholder) {
+    switch (static_cast<HomeSlot>(slot)) {
+      case HomeSlot::church:
+        content = new HomePlaceholderTab(HomeGlyphs::church, l10n.homeRailChurch());
+        break;
+      case HomeSlot::contacts:
+        content = new HomePlaceholderTab(HomeGlyphs::contacts, l10n.homeRailContacts());
+        break;
+      case HomeSlot::chats:
+        content = new HomePlaceholderTab(HomeGlyphs::chats, l10n.homeRailChats());
+        break;
+      case HomeSlot::module:
+        content = module ? new HomePlaceholderTab(moduleGlyph(*module), moduleLabel(*module, l10n))
+                         : new HomePlaceholderTab(HomeGlyphs::more, l10n.homeRailMore());
+        break;
+    }
+  }
+  // Module content without a master-detail pane of its own (membership, a placeholder) is centred.
+  const bool centred = slot == kModuleSlot && (placeholder || !module || !isPinnableModule(*module));
+  if (centred) content = new AdaptiveCenterColumn(content, moreSlotMaxWidth(module));
+  if (twoPane_ && (slot == static_cast<int>(HomeSlot::church) || centred)) content = new ElevatedPaneSurface(content);
+  slots_[slot]->setContent(content);
+}
+
+QWidget* HomeShellScreen::buildPane(const HomePaneKey& key, int slot) {
+  if (key.kind == HomePaneKey::Kind::module && key.module && !hasModulePane(*key.module)) return nullptr;
+  const auto registry = scope_.read(homePaneRegistryProvider);
+  const HomePaneFactory* factory = registry ? registry->factory(key) : nullptr;
+  if (!factory) return nullptr;
+  paneHosts_.push_back(std::make_unique<SlotPaneHost>(controller_, slot));
+  return (*factory)(scope_.container(), *paneHosts_.back());
+}
+
+void HomeShellScreen::applyPaneInputs() {
+  for (int slot = 0; slot < kHomeSlotCount; ++slot) {
+    QWidget* content = slots_[slot]->content();
+    if (!content) continue;
+    // The pane may sit inside a centring column or an elevated surface.
+    HomePane* pane = dynamic_cast<HomePane*>(content);
+    if (!pane) {
+      for (QWidget* child : content->findChildren<QWidget*>()) {
+        if ((pane = dynamic_cast<HomePane*>(child))) break;
+      }
+    }
+    if (pane) pane->applyInputs(inputsFor(slot));
+  }
+}
+
+void HomeShellScreen::startArrivalPrompts() {
+  if (!controller_->claimArrivalPrompts()) return;
+  ArrivalPromptPorts ports{scope_.read(appRatingPromptProvider), scope_.read(passwordNudgePromptProvider),
+                           scope_.read(storeReviewProvider), clock_};
+  QPointer<HomeShellScreen> self(this);
+  ArrivalPromptHost host;
+  host.context = this;
+  host.mounted = [self] { return !self.isNull(); };
+  host.showThanks = [self](const QString& text) {
+    if (self) showAppToast(self, text, {.kind = FeedbackKind::success});
+  };
+  auto* container = &scope_.container();
+  host.push = [container](const QString& location, std::any extra) {
+    if (auto router = routerOf(*container)) foundation::spawn(router->push(location, std::move(extra)), kArea);
+  };
+  host.thanksText = AppLocalizations::of(this).homeRatingThanks();
+  foundation::spawn(runArrivalPrompts(std::move(ports), std::move(host)), kArea);
+}
+
+void HomeShellScreen::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const bool twoPane = isTwoPaneLayout(this);
+  if (twoPane != twoPane_) {
+    twoPane_ = twoPane;
+    render();
+  } else if (search_) {
+    render();
+  }
+}
+
+void HomeShellScreen::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kitColors(this).bgSecondary);
+}
+
+void HomeShellScreen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) {
+    builtFor_ = {};
+    render();
+  }
+}
+
+}  // namespace halvoren

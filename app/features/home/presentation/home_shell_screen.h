@@ -1,0 +1,104 @@
+// HomeShellScreen: the signed-in user's main screen at "/home": the side rail on the left and one page stack
+// of four slots — the church tab, contacts, chats and the module slot — of which the rail selects one. It
+// consumes the home intents of its location (then returns the location to a bare "/home"), hides the contacts
+// and chats slots when they are switched off or a guest has nothing to chat about, reports module switch-offs
+// (at most once per 5 s), hosts the shell search at the bottom of the page and runs the arrival prompts once.
+//
+//   auto* shell = new HomeShellScreen(container, HomeShellIntents::fromRoute(state.location, state.extra));
+//
+// The screens of the slots and modules come from homePaneRegistryProvider; a slot without one shows the
+// "under construction" placeholder. The shell's state lives in homeShellControllerProvider, so the new
+// widget the router builds for each "/home" location carries on where the last one stopped. Widgets:
+// "home-shell", "home-page-stack", "home-slot-<n>", the rail's items (HomeShellNavRail). UI thread only.
+#pragma once
+
+#include "app/features/home/application/home_shell_controller.h"
+#include "app/features/home/application/home_shell_intents.h"
+#include "app/features/home/application/home_shell_layout.h"
+#include "app/features/home/application/more_modules.h"
+#include "app/features/home/presentation/home_pane_registry.h"
+#include "foundation/async/clock.h"
+#include "foundation/async/lifetime.h"
+#include "foundation/di/consumer_scope.h"
+
+#include <QtWidgets/QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class QStackedWidget;
+
+namespace halvoren {
+
+class HomeShellNavRail;
+class HomeShellSearch;
+
+class HomeShellScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `pageKey`: the router page this shell is (RouteState::pageKey), to tell whether it is the page on top;
+  // without one the shell counts as on top while the top page's path is "/home".
+  HomeShellScreen(foundation::ProviderContainer& container, HomeShellIntents intents, QString pageKey = {},
+                  QWidget* parent = nullptr);
+  ~HomeShellScreen() override;
+
+  // New inputs for this shell (the same page rebuilt with another location).
+  void setIntents(HomeShellIntents intents);
+
+  const HomeShellLayout& layoutState() const { return layout_; }
+  const HomeShellState& shellState() const { return state_; }
+  // The content shown in slot `slot` (the pane or placeholder; null for a hidden slot).
+  QWidget* slotContent(int slot) const;
+  HomeShellNavRail* navRail() const { return rail_; }
+  HomeShellSearch* search() const { return search_; }
+
+  // The rail's callbacks.
+  void onTabSelected(int index);
+  void openModuleFromRail(const MoreModuleEntry& entry);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  class SlotHost;
+
+  void consumeIntents(const HomeShellIntents& intents, bool chatChanged, bool moduleChanged);
+  void returnToBareHomeAfterFrame(QStringList keys);
+  void render();
+  void buildSlot(int slot);
+  QWidget* buildPane(const HomePaneKey& key, int slot);
+  void applyPaneInputs();
+  void onModuleListError(const std::exception_ptr& error);
+  void startArrivalPrompts();
+  HomePaneInputs inputsFor(int slot) const;
+  std::optional<HomePaneKey> paneKeyFor(int slot) const;
+
+  foundation::ConsumerScope scope_;
+  std::shared_ptr<foundation::Clock> clock_;
+  std::shared_ptr<HomeShellController> controller_;
+  HomeShellIntents intents_;
+  QString pageKey_;
+  HomeShellState state_;
+  HomeShellFacts facts_;
+  HomeShellLayout layout_;
+  qint64 chatsBadge_ = 0;
+  bool twoPane_ = false;
+  bool dropQueued_ = false;
+
+  HomeShellNavRail* rail_ = nullptr;
+  QWidget* page_ = nullptr;
+  QStackedWidget* stack_ = nullptr;
+  HomeShellSearch* search_ = nullptr;
+  std::array<SlotHost*, 4> slots_{};
+  // What each slot was built for, to rebuild only when that changes.
+  std::array<std::optional<QString>, 4> builtFor_{};
+  std::vector<std::unique_ptr<HomePaneHost>> paneHosts_;
+  std::vector<foundation::Timer> frameTimers_;
+  foundation::Lifetime lifetime_;
+};
+
+}  // namespace halvoren

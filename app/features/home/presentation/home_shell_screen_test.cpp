@@ -1,0 +1,404 @@
+#include "app/features/home/presentation/home_shell_screen.h"
+
+#include "app/core/auth/current_user.h"
+#include "app/core/navigation/app_router.h"
+#include "app/core/search/controller/search_controller.h"
+#include "app/core/search/sources/search_sources_provider.h"
+#include "app/core/theme/app_fonts.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/features/home/application/home_shell_sources.h"
+#include "app/features/home/domain/workspace_membership.h"
+#include "app/features/home/presentation/home_nav_rail.h"
+#include "app/features/home/presentation/home_placeholder_tab.h"
+#include "app/core/search/presentation/home_search_bar.h"
+#include "app/features/home/presentation/home_shell_nav_rail.h"
+#include "app/features/home/presentation/home_shell_search.h"
+#include "app/features/home/presentation/home_screens.h"
+#include "app/features/home/presentation/home_search_scope_facts.h"
+#include "app/core/navigation/screens/app_screen_registry.h"
+#include "foundation/async/microtask.h"
+#include "app/core/ui/inputs/kit_text_input.h"
+#include "app/core/errors/module_disabled_exception.h"
+#include "app/core/ui/common/tap_target.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/router/router.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtGui/QImage>
+#include <QtWidgets/QLineEdit>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace halvoren {
+namespace {
+
+// A chats pane that records the inputs the shell gives it.
+class RecordingPane : public QWidget, public HomePane {
+ public:
+  explicit RecordingPane(QList<HomePaneInputs>* log) : log_(log) { setObjectName(u"recording-chats-pane"_s); }
+  void applyInputs(const HomePaneInputs& inputs) override { log_->append(inputs); }
+
+ private:
+  QList<HomePaneInputs>* log_;
+};
+
+class HomeShellScreenTest : public ::testing::Test {
+ protected:
+  HomeShellScreenTest() {
+    loadAppFonts();
+    setApplicationTheme(HalvorenTheme::light());
+    router_ = std::make_shared<foundation::Router>(foundation::Router::Options{
+        .routes = {foundation::Route::screen(u"/home"_s, [](const foundation::RouteState&) { return nullptr; }),
+                   foundation::Route::screen(u"/contacts/detail"_s,
+                                             [](const foundation::RouteState&) { return nullptr; }),
+                   foundation::Route::screen(u"/settings/security/password"_s,
+                                             [](const foundation::RouteState&) { return nullptr; })},
+        .initialLocation = u"/home"_s});
+    registry_->add(HomePaneKey::chats(), [this](foundation::ProviderContainer&, HomePaneHost& host) -> QWidget* {
+      paneHost_ = &host;
+      return new RecordingPane(&chatsInputs_);
+    });
+  }
+  ~HomeShellScreenTest() override {
+    shell_.reset();
+    container_.reset();
+    clearApplicationTheme();
+  }
+
+  void makeContainer(std::optional<MyWorkspaceMembership> membership = std::nullopt) {
+    std::vector<foundation::Override> overrides{
+        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)),
+        currentUserIdProvider.overrideWithValue(std::optional<qint64>(7)),
+        appRouterProvider.overrideWithValue(router_),
+        searchScopeFactsProvider.overrideWithValue(SearchScopeFacts{}),
+        searchSourcesProvider.overrideWithValue(SearchSourceList{}),
+        homePaneRegistryProvider.overrideWithValue(std::shared_ptr<const HomePaneRegistry>(registry_)),
+        homeChatsBadgeProvider.overrideWithValue(qint64(3)),
+        homeChatListErrorProvider.overrideWith([this](foundation::Ref&) { return chatListError_; }),
+    };
+    if (membership) overrides.push_back(myWorkspaceMembershipProvider.overrideWithValue(*membership));
+    container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
+  }
+  void open(const QString& location = u"/home"_s, QSize size = QSize(1280, 800)) {
+    if (!container_) makeContainer();
+    if (location != router_->location()) router_->go(location);
+    shell_ = std::make_unique<HomeShellScreen>(*container_, HomeShellIntents::fromRoute(location, {}));
+    shell_->resize(size);
+    shell_->show();
+    settle();
+  }
+  void settle() {
+    for (int i = 0; i < 3; ++i) {
+      clock_->flushMicrotasks();
+      clock_->advance(0ms);
+      QCoreApplication::processEvents();
+    }
+  }
+  HomeNavRailDestination* item(const QString& key) const { return shell_->navRail()->rail()->destination(key); }
+  QString placeholderTitle(int slot) const {
+    auto* content = shell_->slotContent(slot);
+    if (!content) return {};
+    auto* tab = qobject_cast<HomePlaceholderTab*>(content);
+    if (!tab) tab = content->findChild<HomePlaceholderTab*>();
+    return tab ? tab->title() : QString();
+  }
+  void saveShot(const QString& name) {
+    const QString dir = QCoreApplication::applicationDirPath();
+    EXPECT_TRUE(shell_->grab().toImage().save(QDir(dir).filePath(name)));
+  }
+
+  std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
+  std::shared_ptr<foundation::Router> router_;
+  std::shared_ptr<HomePaneRegistry> registry_ = std::make_shared<HomePaneRegistry>();
+  QList<HomePaneInputs> chatsInputs_;
+  HomePaneHost* paneHost_ = nullptr;
+  std::exception_ptr chatListError_;
+  std::unique_ptr<foundation::ProviderContainer> container_;
+  std::unique_ptr<HomeShellScreen> shell_;
+};
+
+TEST_F(HomeShellScreenTest, AFreshShellShowsTheChatsSlot) {
+  open();
+  EXPECT_EQ(shell_->layoutState().displayedSlot, 2);
+  ASSERT_TRUE(item(u"home-rail-chats"_s));
+  EXPECT_TRUE(item(u"home-rail-chats"_s)->item().selected);
+  EXPECT_EQ(item(u"home-rail-chats"_s)->item().count, 3);
+  EXPECT_EQ(shell_->slotContent(2)->objectName(), u"recording-chats-pane"_s);
+  ASSERT_FALSE(chatsInputs_.isEmpty());
+  EXPECT_TRUE(chatsInputs_.last().active);
+  // Sections without a screen yet show the placeholder.
+  EXPECT_EQ(placeholderTitle(0), u"Church"_s);
+  EXPECT_EQ(placeholderTitle(3), u"More"_s);
+  auto* tab = shell_->slotContent(1)->findChild<HomePlaceholderTab*>();
+  if (!tab) tab = qobject_cast<HomePlaceholderTab*>(shell_->slotContent(1));
+  ASSERT_TRUE(tab);
+  EXPECT_EQ(tab->message(), u"This section is under construction"_s);
+}
+
+TEST_F(HomeShellScreenTest, ChatAndModuleIntentsAreConsumedAndTheLocationReturnsToHome) {
+  open(u"/home?chat=5&module=tasks"_s);
+  EXPECT_EQ(router_->location(), u"/home"_s);
+  EXPECT_EQ(shell_->layoutState().displayedSlot, 3);
+  EXPECT_EQ(placeholderTitle(3), u"Tasks"_s);
+  EXPECT_TRUE(item(u"home-rail-module-tasks"_s)->item().selected);
+  ASSERT_FALSE(chatsInputs_.isEmpty());
+  ASSERT_TRUE(chatsInputs_.last().chatToOpen);
+  EXPECT_EQ(chatsInputs_.last().chatToOpen->chatId, 5);
+  EXPECT_FALSE(chatsInputs_.last().active);
+
+  // The router builds a new shell for the bare location: it carries on with the same module.
+  shell_ = std::make_unique<HomeShellScreen>(*container_, HomeShellIntents::fromRoute(u"/home"_s, {}));
+  shell_->resize(1280, 800);
+  shell_->show();
+  settle();
+  EXPECT_EQ(shell_->layoutState().displayedSlot, 3);
+  EXPECT_EQ(placeholderTitle(3), u"Tasks"_s);
+}
+
+TEST_F(HomeShellScreenTest, AnUnopenableModuleIntentStillReturnsToHome) {
+  open(u"/home?module=giving"_s);
+  EXPECT_EQ(router_->location(), u"/home"_s);
+  EXPECT_EQ(shell_->layoutState().displayedSlot, 2);
+}
+
+TEST_F(HomeShellScreenTest, DisabledModulesAreHiddenAndComingSoonOnesDimmedWithSoon) {
+  MyWorkspaceMembership m;
+  m.moduleAccess = {{u"TASKS"_s, u"DISABLED"_s}, {u"SONGS"_s, u"DISABLED"_s}};
+  m.moduleStage = {{u"SONGS"_s, u"COMING_SOON"_s}};
+  makeContainer(m);
+  open();
+  EXPECT_FALSE(item(u"home-rail-module-tasks"_s));
+  auto* songs = item(u"home-rail-module-worship"_s);
+  ASSERT_TRUE(songs);
+  EXPECT_TRUE(songs->item().dimmed);
+  EXPECT_EQ(songs->item().tag, ModuleTileBadge::comingSoon);
+  ASSERT_TRUE(moduleTileTagStyle(songs, ModuleTileBadge::comingSoon));
+  EXPECT_EQ(moduleTileTagStyle(songs, ModuleTileBadge::comingSoon)->label, u"Soon"_s);
+  songs->tap();
+  settle();
+  EXPECT_EQ(shell_->layoutState().displayedSlot, 2) << "a coming-soon module does not open";
+  EXPECT_TRUE(shell_->window()->findChild<QWidget*>(u"home-module-coming-soon"_s));
+}
+
+TEST_F(HomeShellScreenTest, AGuestWithOnlySavedMessagesSeesTheChurchTab) {
+  MyWorkspaceMembership m;
+  m.membershipStatus = u"GUEST"_s;
+  m.moduleAccess = {{u"EVENTS"_s, u"ALL"_s}};
+  makeContainer(m);
+  open();
+  EXPECT_EQ(shell_->layoutState().displayedSlot, 0);
+  EXPECT_EQ(shell_->shellState().selectedSlot, 2);
+  EXPECT_TRUE(item(u"home-rail-contacts"_s)->item().dimmed);
+  EXPECT_FALSE(item(u"home-rail-chats"_s)->isEnabled());
+  EXPECT_EQ(shell_->slotContent(2), nullptr) << "a hidden slot is an empty box";
+  QStringList modules;
+  for (auto* d : shell_->navRail()->findChildren<HomeNavRailDestination*>()) {
+    if (!d->isHidden() && d->objectName().startsWith(u"home-rail-module-"_s)) modules << d->objectName().mid(17);
+  }
+  EXPECT_EQ(modules, (QStringList{u"settings"_s, u"worship"_s, u"smallGroups"_s, u"forms"_s, u"calendar"_s,
+                                  u"events"_s}));
+}
+
+TEST_F(HomeShellScreenTest, ReTappingTheSelectedChatsItemKeepsTheSlot) {
+  open();
+  item(u"home-rail-contacts"_s)->tap();
+  settle();
+  EXPECT_EQ(shell_->layoutState().displayedSlot, 1);
+  item(u"home-rail-contacts"_s)->tap();
+  settle();
+  EXPECT_EQ(shell_->layoutState().displayedSlot, 1);
+}
+
+TEST_F(HomeShellScreenTest, ModuleDisabledErrorsShowOneNoticePerFiveSeconds) {
+  open();
+  auto notices = [&] { return shell_->shellState().moduleDisabledNotices; };
+  const auto fail = [&] {
+    chatListError_ = std::make_exception_ptr(ModuleDisabledException(u"MESSENGER.MODULE_DISABLED"_s, std::nullopt));
+    container_->invalidate(homeChatListErrorProvider);
+    settle();
+  };
+  fail();
+  EXPECT_EQ(notices(), 1);
+  EXPECT_TRUE(shell_->window()->findChild<QWidget*>(u"home-module-disabled"_s));
+  clock_->advance(3s);
+  fail();
+  EXPECT_EQ(notices(), 1);
+  clock_->advance(3s);
+  fail();
+  EXPECT_EQ(notices(), 2);
+}
+
+TEST_F(HomeShellScreenTest, TheRailSearchOpensTheFieldAndCancelClearsEverything) {
+  open();
+  item(u"home-rail-contacts"_s);  // rail built
+  auto* searchButton = shell_->navRail()->findChild<TapTarget*>(u"home-rail-search"_s);
+  ASSERT_TRUE(searchButton);
+  searchButton->tap();
+  settle();
+  HomeShellSearch* search = shell_->search();
+  ASSERT_TRUE(search->isOpen());
+  EXPECT_TRUE(search->chrome()->isVisible());
+  EXPECT_EQ(container_->read(searchFieldMountControllerProvider), SearchFieldMount::shell);
+  search->text().setText(u"budget"_s);
+  settle();
+  EXPECT_EQ(container_->read(appSearchControllerProvider).query, u"budget"_s);
+
+  searchButton->tap();  // already open: only refocuses
+  settle();
+  EXPECT_EQ(search->text().text(), u"budget"_s);
+
+  search->bar()->cancelButton()->tap();
+  settle();
+  EXPECT_FALSE(search->isOpen());
+  EXPECT_FALSE(search->chrome()->isVisible());
+  EXPECT_EQ(search->text().text(), QString());
+  EXPECT_EQ(container_->read(appSearchControllerProvider).query, QString());
+  EXPECT_EQ(container_->read(searchFieldMountControllerProvider), SearchFieldMount::none);
+}
+
+TEST_F(HomeShellScreenTest, ClaimingTheFieldElsewhereClosesTheShellSearch) {
+  open();
+  shell_->search()->open();
+  shell_->search()->text().setText(u"abc"_s);
+  settle();
+  container_->read(searchFieldMountControllerProvider.notifier())->claim(SearchFieldMount::host);
+  settle();
+  EXPECT_FALSE(shell_->search()->isOpen());
+  EXPECT_EQ(shell_->search()->text().text(), QString());
+  EXPECT_EQ(container_->read(appSearchControllerProvider).query, QString());
+}
+
+TEST_F(HomeShellScreenTest, TheOpenerAnswersFalseUnderAPushedScreenAndAfterTheShellIsGone) {
+  open();
+  const auto opener = container_->read(shellSearchOpenerProvider);
+  ASSERT_TRUE(opener);
+  auto pushed = router_->push(u"/contacts/detail"_s);
+  settle();
+  EXPECT_FALSE(opener());
+  EXPECT_FALSE(shell_->search()->isOpen());
+  router_->pop();
+  settle();
+  EXPECT_TRUE(opener());
+  EXPECT_TRUE(shell_->search()->isOpen());
+  shell_.reset();
+  EXPECT_FALSE(opener());
+}
+
+TEST_F(HomeShellScreenTest, TheChromeIsNarrowOverAPinnedListAndCentredWhenCollapsed) {
+  open();
+  shell_->search()->open();
+  settle();
+  EXPECT_EQ(shell_->search()->chrome()->width(), HomeShellSearch::kPinnedChromeWidth);
+  EXPECT_EQ(shell_->search()->chrome()->x(), 0);
+  ASSERT_TRUE(paneHost_);
+  paneHost_->reportCollapsed(true);
+  settle();
+  EXPECT_EQ(shell_->search()->chrome()->width(), HomeShellSearch::kCentredChromeWidth);
+  EXPECT_GT(shell_->search()->chrome()->x(), 0);
+  shell_->resize(500, 800);  // narrow: full width
+  settle();
+  EXPECT_EQ(shell_->search()->chrome()->width(), shell_->search()->chrome()->parentWidget()->width());
+}
+
+TEST_F(HomeShellScreenTest, ScreenshotsInLightAndDark) {
+  MyWorkspaceMembership m;
+  m.permissions = {kMemberReadPermission};
+  m.moduleAccess = {{u"EVENTS"_s, u"ALL"_s}};
+  m.moduleStage = {{u"GROUPS"_s, u"BETA"_s}, {u"SONGS"_s, u"NEW"_s}};
+  makeContainer(m);
+  open(u"/home?module=calendar"_s);
+  saveShot(u"home_shell_light.png"_s);
+  setApplicationTheme(HalvorenTheme::dark());
+  settle();
+  shell_->search()->open();
+  settle();
+  saveShot(u"home_shell_dark.png"_s);
+}
+
+}  // namespace
+}  // namespace halvoren
+
+namespace halvoren {
+namespace {
+
+TEST_F(HomeShellScreenTest, TheHomeRouteBuildsTheShellWithTheLocationsIntents) {
+  makeContainer();
+  AppScreenRegistry registry;
+  registerHomeScreens(registry);
+  const AppScreenBuilder* builder = registry.builder(u"/home"_s);
+  ASSERT_TRUE(builder);
+  router_->go(u"/home?module=forms"_s);
+  foundation::RouteState state;
+  state.location = u"/home?module=forms"_s;
+  state.path = u"/home"_s;
+  std::unique_ptr<QWidget> screen((*builder)(*container_, state));
+  ASSERT_TRUE(qobject_cast<HomeShellScreen*>(screen.get()));
+  EXPECT_EQ(container_->read(homeShellControllerProvider).currentModule->id, ModuleId::forms);
+}
+
+TEST(HomeSearchScopeFactsTest, ModuleScopesFollowTheModuleRules) {
+  MyWorkspaceMembership m;
+  m.moduleAccess = {{u"TASKS"_s, u"DISABLED"_s}, {u"CONTACT"_s, u"DISABLED"_s}};
+  foundation::ProviderContainer container({myWorkspaceMembershipProvider.overrideWithValue(m),
+                                           searchScopeFactsProvider.overrideWith(homeSearchScopeFacts)});
+  auto sub = container.listen(searchScopeFactsProvider, [](auto, auto) {});
+  foundation::drainMicrotasks();
+  const SearchScopeFacts facts = container.read(searchScopeFactsProvider);
+  EXPECT_FALSE(facts.contactsTabAvailable);
+  EXPECT_TRUE(facts.chatsTabAvailable);
+  EXPECT_FALSE(facts.moduleScopesOn.contains(SearchScope::tasks));
+  EXPECT_FALSE(facts.moduleScopesOn.contains(SearchScope::events)) << "events need the server to list them";
+  EXPECT_TRUE(facts.moduleScopesOn.contains(SearchScope::songs));
+}
+
+}  // namespace
+}  // namespace halvoren
+
+namespace halvoren {
+namespace {
+
+TEST_F(HomeShellScreenTest, ASwitchedOffContactsSlotGivesWayAndForgetsItsCollapsedFlag) {
+  MyWorkspaceMembership m;
+  m.moduleAccess = {{u"CONTACT"_s, u"DISABLED"_s}};
+  makeContainer(m);
+  auto controller = container_->read(homeShellControllerProvider.notifier());
+  controller->selectSlot(1);
+  controller->setPaneCollapsed(1, true);
+  open();
+  EXPECT_EQ(shell_->layoutState().displayedSlot, 0);
+  EXPECT_EQ(shell_->shellState().selectedSlot, 1);
+  EXPECT_FALSE(shell_->shellState().collapsedPanes.contains(1));
+  EXPECT_FALSE(item(u"home-rail-contacts"_s)->isEnabled());
+}
+
+TEST_F(HomeShellScreenTest, TheSongsPaneOpensOnTheIntentsTabAndKeepsIt) {
+  QList<HomePaneInputs> songsInputs;
+  int songsPanes = 0;
+  registry_->add(HomePaneKey::ofModule(ModuleId::worship),
+                 [&](foundation::ProviderContainer&, HomePaneHost&) -> QWidget* {
+                   ++songsPanes;
+                   return new RecordingPane(&songsInputs);
+                 });
+  open(u"/home?module=worship&songsTab=sets"_s);
+  ASSERT_FALSE(songsInputs.isEmpty());
+  EXPECT_EQ(songsInputs.last().songsTab, SongsSectionTab::sets);
+  EXPECT_TRUE(songsInputs.last().active);
+  const int built = songsPanes;
+  shell_->setIntents(HomeShellIntents::fromRoute(u"/home"_s, {}));
+  settle();
+  EXPECT_EQ(songsPanes, built) << "the bare location keeps the pane";
+  EXPECT_EQ(songsInputs.last().songsTab, SongsSectionTab::sets);
+  shell_->setIntents(HomeShellIntents::fromRoute(u"/home?module=worship"_s, {}));
+  settle();
+  EXPECT_EQ(songsPanes, built + 1) << "another tab builds a fresh pane";
+  EXPECT_EQ(songsInputs.last().songsTab, SongsSectionTab::catalog);
+}
+
+}  // namespace
+}  // namespace halvoren

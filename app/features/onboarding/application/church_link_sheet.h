@@ -1,0 +1,34 @@
+// churchLinkSheetProvider: opens the "Church link" sheet, where a visitor pastes a church's link or address,
+// and completes with the location to open, or with nothing when the sheet is dismissed.
+//
+//   ChurchLinkSheetOpener open = scope_.read(churchLinkSheetProvider);
+//   if (open) {
+//     std::optional<QString> location = co_await open(this);
+//     if (alive && location) router->push(*location);
+//   }
+//
+// The sheet belongs to the church showcase feature, which overrides this provider with its opener. Until
+// then the provider gives an empty opener, and the entry screens show their "Enter a church link" action
+// disabled rather than offering something that cannot open. UI thread only.
+#pragma once
+
+#include "foundation/di/provider.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace halvoren {
+
+// Completes with the location the sheet chose, or nothing when dismissed. `context` is the screen opening it.
+using ChurchLinkSheetOpener = std::function<QCoro::Task<std::optional<QString>>(QWidget* context)>;
+
+inline const auto churchLinkSheetProvider = foundation::Provider<ChurchLinkSheetOpener>::keepAlive(
+    QStringLiteral("churchLinkSheetProvider"), [](foundation::Ref&) { return ChurchLinkSheetOpener{}; });
+
+}  // namespace halvoren

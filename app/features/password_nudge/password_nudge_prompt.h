@@ -1,0 +1,21 @@
+// makePasswordNudgePrompt: the password nudge as the home shell's arrival prompt (PasswordNudgePrompt): the
+// check, the sheet and marking it done go to PasswordNudgeController and showPasswordNudgeSheet.
+//
+//   ProviderContainer c({passwordNudgePromptProvider.overrideWith(
+//       [](foundation::Ref& ref) { return makePasswordNudgePrompt(ref.container()); })});   // start-up
+//
+// passwordCreationExtra() is empty until the settings' password wizard exists: the location
+// "/settings/security/password" is then opened without its create mode. UI thread only; the container must
+// outlive the prompt.
+#pragma once
+
+#include "app/features/home/application/arrival_prompts.h"
+#include "foundation/di/provider_container.h"
+
+#include <memory>
+
+namespace halvoren {
+
+std::shared_ptr<PasswordNudgePrompt> makePasswordNudgePrompt(foundation::ProviderContainer& container);
+
+}  // namespace halvoren

@@ -1,0 +1,104 @@
+#include "app/main/app_boot_steps.h"
+
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/boot/boot_stall_guard.h"
+#include "app/core/deeplink/deep_link_controller.h"
+#include "app/core/deeplink/pending_auth_return.h"
+#include "app/core/notifications/notification_providers.h"
+#include "app/core/notifications/push_services.h"
+#include "app/core/offline/connectivity_providers.h"
+#include "app/core/offline/sync_coordinator_providers.h"
+#include "app/core/realtime/realtime_providers.h"
+#include "app/core/session/auth_bootstrap_controller.h"
+#include "app/core/storage/media_cache/media_cache_providers.h"
+#include "app/core/update/update_providers.h"
+#include "app/features/home/application/user_profile_changed_realtime.h"
+
+#include "foundation/async/debug_print.h"
+#include "foundation/async/spawn.h"
+
+namespace halvoren {
+namespace {
+
+using Subscriptions = std::vector<foundation::Subscription>;
+
+// Creates the provider and reads its value once; what it starts runs on its own.
+template <typename P>
+AppBootStep readStep(const char* name, const P& provider) {
+  return {QString::fromLatin1(name),
+          [&provider](foundation::ProviderContainer& container, Subscriptions&) { (void)container.read(provider); }};
+}
+
+// Creates the provider and listens to it for the life of the process, ignoring its values.
+template <typename P>
+AppBootStep keptAliveStep(const char* name, const P& provider) {
+  return {QString::fromLatin1(name), [&provider](foundation::ProviderContainer& container, Subscriptions& keep) {
+            keep.push_back(container.listen(provider, [](const auto&, const auto&) {}));
+          }};
+}
+
+}  // namespace
+
+QList<AppBootStep> appBootSteps() {
+  QList<AppBootStep> steps;
+  steps.append(readStep("realtimeLifecycle", realtimeLifecycleControllerProvider));
+  steps.append(readStep("platformEvents", platformEventsRealtimeProvider));
+  steps.append(readStep("userProfileChanged", userProfileChangedRealtimeProvider));
+  steps.append(readStep("connectivity", connectivityControllerProvider));
+  steps.append(keptAliveStep("syncCoordinatorBootstrap", syncCoordinatorBootstrapProvider));
+  steps.append(keptAliveStep("domainSyncNudges", domainSyncNudgesProvider));
+  steps.append(keptAliveStep("updateCheck", updateCheckControllerProvider));
+  steps.append({QStringLiteral("mediaCacheJanitor"), [](foundation::ProviderContainer& container, Subscriptions&) {
+                  auto janitor = container.read(mediaCacheJanitorProvider);
+                  foundation::spawn(janitor->trim(), QStringLiteral("[MediaCacheJanitor]"));
+                }});
+  steps.append(readStep("foregroundStateSync", foregroundStateSyncProvider));
+  steps.append(keptAliveStep("appGroupUnreadSync", appGroupUnreadSyncProvider));
+  steps.append(keptAliveStep("workspaceLogoMirror", workspaceLogoMirrorProvider));
+  steps.append(keptAliveStep("appIconBadge", appIconBadgeSyncProvider));
+  steps.append(keptAliveStep("desktopMessageNotifier", desktopMessageNotifierProvider));
+  steps.append(keptAliveStep("pushToken", pushTokenControllerProvider));
+  steps.append(keptAliveStep("pushMessaging", pushMessagingProvider));
+  steps.append(readStep("deepLinks", deepLinkControllerProvider));
+  steps.append(readStep("pendingAuthReturn", pendingAuthReturnProvider));
+  steps.append({QStringLiteral("authBootstrap"), [](foundation::ProviderContainer& container, Subscriptions&) {
+                  const AuthState state = container.read(authStateControllerProvider);
+                  if (state.kind() != AuthState::Kind::AuthSessionResolving) return;
+                  auto bootstrap = container.read(authBootstrapControllerProvider.notifier());
+                  foundation::spawn(bootstrap->resolve(), QStringLiteral("[AuthBootstrap]"));
+                }});
+  return steps;
+}
+
+BootReporter reportRealtimeOff(std::shared_ptr<BreadcrumbBuffer> breadcrumbs) {
+  return [breadcrumbs = std::move(breadcrumbs)](const QString& name, BootLegOutcome outcome, std::exception_ptr error) {
+    if (!breadcrumbs) return;
+    breadcrumbs->add(QStringLiteral("boot"),
+                     QStringLiteral("DEGRADED: realtime is OFF for this session (no live messages, presence or "
+                                    "typing) — ") +
+                         name + QLatin1Char(' ') + toString(outcome) + QStringLiteral(": ") +
+                         foundation::describeException(error));
+  };
+}
+
+std::vector<foundation::Subscription> runAppBootSteps(foundation::ProviderContainer& container,
+                                                      std::shared_ptr<BreadcrumbBuffer> breadcrumbs) {
+  Subscriptions keep;
+  const BootReporter degraded = reportDegradedLeg(breadcrumbs);
+  const BootReporter realtimeOff = reportRealtimeOff(breadcrumbs);
+  bool first = true;
+  for (const AppBootStep& step : appBootSteps()) {
+    runBootStep(step.name, [&] { step.run(container, keep); }, first ? realtimeOff : degraded);
+    first = false;
+  }
+  return keep;
+}
+
+void ensureAppBootCannotStall(foundation::ProviderContainer& container, std::shared_ptr<BreadcrumbBuffer> breadcrumbs) {
+  ensureBootResolveCannotStall(container, [breadcrumbs](const QString& text) {
+    if (breadcrumbs) breadcrumbs->add(QStringLiteral("boot"), text);
+    foundation::debugPrint(text);
+  });
+}
+
+}  // namespace halvoren

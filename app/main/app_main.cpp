@@ -1,0 +1,141 @@
+#include "app/main/app_main.h"
+
+#include "app/core/navigation/app_router.h"
+#include "app/core/theme/app_fonts.h"
+#include "app/main/app_window.h"
+#include "app/main/start_up.h"
+#include "app/main/test_trace.h"
+
+#include "foundation/async/debug_print.h"
+#include "foundation/async/error.h"
+#include "foundation/async/spawn.h"
+#include "foundation/ports/local_socket_link_intake.h"
+
+#include "app/main/root/halvor_app.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace halvoren {
+namespace {
+
+struct Run {
+  std::shared_ptr<StartUpScope> scope;
+  std::unique_ptr<TestTrace> trace;
+  bool failed = false;
+};
+
+QWidget* makeRootView(foundation::ProviderContainer& container, QWidget* parent) {
+  return new HalvorApp(container, parent);
+}
+
+// Resident memory in KiB, from the kernel's account of this process; 0 where there is none.
+qint64 residentKib() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+  }
+  return 0;
+}
+
+// The benchmark's probe: the monotonic time of the first frame (the same clock the benchmark started the
+// process on) and the resident memory then; the client quits right after.
+void writeFirstFrameProbe(const QString& file) {
+  const qint64 nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+  QFile out(file);
+  if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+    out.write(QByteArray::number(nanos) + ' ' + QByteArray::number(residentKib()) + '\n');
+  }
+  QCoreApplication::quit();
+}
+
+QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::shared_ptr<Run> run) {
+  try {
+    run->scope = co_await runStartUp(std::move(ports));
+  } catch (...) {
+    const QString text = foundation::describeException(std::current_exception());
+    foundation::debugPrint(QStringLiteral("[StartUp] start-up failed: ") + text);
+    run->failed = true;
+  }
+  if (run->failed) {
+    if (run->trace) run->trace->note(QStringLiteral("start-up failed"));
+    QCoreApplication::exit(1);
+    co_return;
+  }
+  if (!window) co_return;
+  foundation::ProviderContainer& container = *run->scope->container;
+  window->setRootView(makeRootView(container, window));
+  if (run->trace) {
+    try {
+      run->trace->follow(container.read(appRouterProvider));
+    } catch (...) {
+      run->trace->note(QStringLiteral("no router: ") + foundation::describeException(std::current_exception()));
+    }
+  }
+  window->showWithRootView();
+}
+
+}  // namespace
+
+int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* hooks) {
+  // Qt expects the program's name first; the runner hands over only the arguments after it.
+  std::vector<QByteArray> arguments{QByteArrayLiteral("halvoren")};
+  for (int i = 0; i < argc && argv != nullptr; ++i) arguments.emplace_back(argv[i] ? argv[i] : "");
+  std::vector<char*> pointers;
+  for (QByteArray& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  int qtArgc = static_cast<int>(arguments.size());
+
+  QApplication app(qtArgc, pointers.data());
+  // Before anything asks for the application's data directory (the database, the caches).
+  QCoreApplication::setOrganizationName(QStringLiteral("Halvoren"));
+  QCoreApplication::setApplicationName(QStringLiteral("Halvoren"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(HALVOREN_PRODUCT_VERSION));
+  QApplication::setQuitOnLastWindowClosed(false);
+  // Inter and the icon font, from the library's resources, before any text is laid out.
+  if (!loadAppFonts()) foundation::debugPrint(QStringLiteral("[fonts] some bundled fonts failed to load"));
+
+  QString channel = qEnvironmentVariable("HALVOREN_LINK_CHANNEL");
+  if (channel.isEmpty()) channel = foundation::LocalSocketLinkIntake::defaultChannelName();
+  auto intake = std::make_shared<foundation::LocalSocketLinkIntake>(channel, QCoreApplication::arguments());
+  if (intake->start() == foundation::LocalSocketLinkIntake::Role::forwarded) return 0;
+
+  if (QGuiApplication::primaryScreen() == nullptr) {
+    std::fputs("Failed to create the main window.\n", stderr);
+    return 1;
+  }
+
+  auto run = std::make_shared<Run>();
+  QPointer<AppWindow> window = new AppWindow(hooks);
+  QObject::connect(window.data(), &QObject::destroyed, &app, [] { QCoreApplication::quit(); });
+  run->trace = TestTrace::fromEnvironment(window);
+  const QString probe = qEnvironmentVariable("HALVOREN_BENCH_FIRST_FRAME");
+  window->onFirstFrame([run, probe] {
+    if (run->trace) run->trace->note(QStringLiteral("first-frame"));
+    if (!probe.isEmpty()) writeFirstFrameProbe(probe);
+  });
+
+  // Inside the event loop, so that a failure's exit code reaches exec().
+  auto ports = std::make_shared<StartUpPorts>(StartUpPorts::system(intake));
+  QTimer::singleShot(0, &app, [ports, window, run] {
+    foundation::spawn(startAndShow(std::move(*ports), window, run), QStringLiteral("[StartUp]"));
+  });
+
+  const int code = QApplication::exec();
+  delete window.data();
+  run->trace.reset();
+  run->scope.reset();
+  return run->failed ? 1 : code;
+}
+
+}  // namespace halvoren

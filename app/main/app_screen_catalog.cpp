@@ -1,0 +1,41 @@
+#include "app/main/app_screen_catalog.h"
+
+#include "app/core/navigation/route_table/app_route_table.h"
+#include "app/core/ui/media/avatar_viewer_screen.h"
+#include "app/features/maintenance/maintenance_screen.h"
+
+#include "app/splash/splash_screens.h"
+#include "app/features/auth/otp/sign_in_screens.h"
+#include "app/features/auth/profile_setup/profile_setup_screens.h"
+#include "app/features/auth/restore/restore_screens.h"
+#include "app/features/auth/reset/reset_screens.h"
+#include "app/features/home/presentation/home_screens.h"
+#include "app/features/onboarding/presentation/onboarding_screens.h"
+#include "app/market/market_screens.h"
+
+namespace halvoren {
+
+std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
+  auto registry = std::make_shared<AppScreenRegistry>();
+  registry->add(QStringLiteral("/maintenance"),
+                [](foundation::ProviderContainer& container, const foundation::RouteState&) -> QWidget* {
+                  return new MaintenanceScreen(container);
+                });
+  registry->addExtraType<AvatarViewerArgs>(QString::fromLatin1(RouteExtraTypes::kAvatarViewerArgs));
+  registry->add(QStringLiteral("/avatar-viewer"),
+                [](foundation::ProviderContainer&, const foundation::RouteState& state) -> QWidget* {
+                  const auto* args = state.extraAs<std::shared_ptr<const AvatarViewerArgs>>();
+                  return args && *args ? new AvatarViewerScreen(**args) : nullptr;
+                });
+  registerSplashScreens(*registry);
+  registerSignInScreens(*registry);
+  registerProfileSetupScreens(*registry);
+  registerRestoreScreens(*registry);
+  registerResetScreens(*registry);
+  registerHomeScreens(*registry);
+  registerOnboardingScreens(*registry);
+  registerMarketScreens(*registry);
+  return registry;
+}
+
+}  // namespace halvoren

@@ -1,0 +1,71 @@
+#include "app/main/app_shell_wiring.h"
+
+#include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/search/availability/search_scope_availability.h"
+#include "app/core/search/presentation/app_search_actions.h"
+#include "app/core/search/presentation/search_overlay_host.h"
+#include "app/features/auth/login_code/login_code_dialog.h"
+#include "app/features/home/application/arrival_prompts.h"
+#include "app/features/home/presentation/home_search_scope_facts.h"
+#include "app/features/password_nudge/password_nudge_prompt.h"
+#include "app/main/root/halvor_app.h"
+
+#include <QtCore/QPointer>
+
+namespace halvoren {
+namespace {
+
+QWidget* searchOverlayLayer(RootLayerContext& context, QWidget* content) {
+  createSearchOverlayLayer(context.container, context.app);
+  return content;
+}
+
+QWidget* searchShortcutLayer(RootLayerContext& context, QWidget* content) {
+  installSearchShortcut(context.container, context.app);
+  return content;
+}
+
+QWidget* loginCodeDialogLayer(RootLayerContext& context, QWidget* content) {
+  createLoginCodeLayer(context.container, context.app);
+  return content;
+}
+
+// Handled (true) whenever the pane has a page above its root, popped or kept by the page's veto.
+QCoro::Task<bool> popPane(QPointer<PaneNavigatorController> pane) {
+  if (!pane || pane->depth() == 0) co_return false;
+  pane->maybePop();
+  co_return true;
+}
+
+}  // namespace
+
+RootLayerList appRootLayers() {
+  return std::make_shared<const std::vector<RootLayerFactory>>(std::vector<RootLayerFactory>{
+      searchOverlayLayer, searchShortcutLayer, environmentBannerLayer(), loginCodeDialogLayer,
+      incomingMessageBannerLayer()});
+}
+
+NearestNavigatorLookup paneNearestNavigatorLookup() {
+  return [](QWidget* context) -> std::optional<NearestNavigator> {
+    PaneNavigatorController* pane = PaneNavigatorScope::maybeOf(context);
+    if (!pane || !pane->isAttached()) return std::nullopt;
+    QPointer<PaneNavigatorController> guard(pane);
+    return NearestNavigator{
+        .maybePop = [guard] { return popPane(guard); },
+        .closePaneRoot = [guard] { return guard && guard->closeRoot(); },
+    };
+  };
+}
+
+std::vector<foundation::Override> appShellOverrides() {
+  std::vector<foundation::Override> overrides;
+  overrides.push_back(rootLayerFactoriesProvider.overrideWithValue(appRootLayers()));
+  overrides.push_back(searchScopeFactsProvider.overrideWith(homeSearchScopeFacts));
+  overrides.push_back(passwordNudgePromptProvider.overrideWith(
+      [](foundation::Ref& ref) { return makePasswordNudgePrompt(ref.container()); }));
+  overrides.push_back(nearestNavigatorLookupProvider.overrideWithValue(paneNearestNavigatorLookup()));
+  return overrides;
+}
+
+}  // namespace halvoren

@@ -1,0 +1,92 @@
+#include "app/main/app_window.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+// Hands native messages to the host first; a message the host answers goes no further.
+class AppWindow::NativeFilter final : public QAbstractNativeEventFilter {
+ public:
+  NativeFilter(const HalvorenHostHooks* hooks, AppWindow* window) : hooks_(hooks), window_(window) {}
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override {
+    if (eventType != "windows_generic_MSG" || hooks_ == nullptr || hooks_->nativeMessage == nullptr) return false;
+    long long answer = 0;
+    const int outcome = hooks_->nativeMessage(hooks_->context, message, &answer);
+    if (outcome == HALVOREN_MESSAGE_HANDLED) {
+      if (result) *result = static_cast<qintptr>(answer);
+      return true;
+    }
+    if (outcome == HALVOREN_MESSAGE_FONTS_CHANGED) {
+      // Fonts are resolved again on the next layout; queue it so that the message itself goes on at once.
+      QTimer::singleShot(0, window_, [window = window_] {
+        QEvent change(QEvent::FontChange);
+        QCoreApplication::sendEvent(window, &change);
+        window->update();
+      });
+    }
+    return false;
+  }
+
+ private:
+  const HalvorenHostHooks* hooks_;
+  AppWindow* window_;
+};
+
+AppWindow::AppWindow(const HalvorenHostHooks* hooks)
+    : QWidget(nullptr),
+      hooks_(hooks != nullptr && hooks->version == HALVOREN_HOST_HOOKS_VERSION ? hooks : nullptr) {
+  setObjectName(QStringLiteral("halvoren-main-window"));
+  setWindowTitle(QStringLiteral("Halvoren"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  move(kX, kY);
+  resize(kWidth, kHeight);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  if (hooks_ != nullptr) {
+    nativeFilter_ = std::make_unique<NativeFilter>(hooks_, this);
+    QCoreApplication::instance()->installNativeEventFilter(nativeFilter_.get());
+  }
+}
+
+AppWindow::~AppWindow() {
+  QCoreApplication::instance()->removeEventFilter(this);
+  if (nativeFilter_) QCoreApplication::instance()->removeNativeEventFilter(nativeFilter_.get());
+}
+
+void AppWindow::setRootView(QWidget* root) {
+  root_ = root;
+  if (root_ == nullptr) return;
+  root_->setParent(this);
+  layout()->addWidget(root_);
+  root_->setFocus();
+  // Any widget of the window may be the first to paint (an opaque child spares its parents their paint).
+  if (!painted_) QCoreApplication::instance()->installEventFilter(this);
+}
+
+void AppWindow::showWithRootView() {
+  if (hooks_ != nullptr && hooks_->mainWindowCreated != nullptr) {
+    hooks_->mainWindowCreated(hooks_->context, reinterpret_cast<void*>(winId()));
+  }
+  show();
+}
+
+bool AppWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && !painted_ && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    painted_ = true;
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (firstFrame_) {
+      // After the paint event has been delivered: the frame is complete then.
+      QTimer::singleShot(0, this, [callback = firstFrame_] { callback(); });
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace halvoren

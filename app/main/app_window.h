@@ -1,0 +1,54 @@
+// AppWindow: the client's one top-level window, titled "Halvoren", opened at (10, 10) with 1280 x 800 logical
+// pixels, which the toolkit scales for the monitor's DPI. It stays hidden until the root view is in place and
+// is shown with it; closing it destroys it, and its destruction ends the event loop.
+//
+//   auto* window = new AppWindow(hooks);        // owned by itself: deleted on close
+//   window->setRootView(new HalvorApp(container, window));
+//   window->showWithRootView();
+//
+// The host hooks (entry/halvoren_app.h) see the native window before it is shown and every native message
+// first. UI thread only.
+#pragma once
+
+#include "app/main/entry/halvoren_app.h"
+
+#include <QtCore/QAbstractNativeEventFilter>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace halvoren {
+
+class AppWindow : public QWidget {
+ public:
+  static constexpr int kX = 10;
+  static constexpr int kY = 10;
+  static constexpr int kWidth = 1280;
+  static constexpr int kHeight = 800;
+
+  explicit AppWindow(const HalvorenHostHooks* hooks = nullptr);
+  ~AppWindow() override;
+
+  // Places `root` to fill the window; the window owns it.
+  void setRootView(QWidget* root);
+  QWidget* rootView() const { return root_; }
+  // Hands the native window to the host, then shows the window.
+  void showWithRootView();
+  // Called once, after the window with its root view has painted for the first time.
+  void onFirstFrame(std::function<void()> callback) { firstFrame_ = std::move(callback); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  class NativeFilter;
+
+  const HalvorenHostHooks* hooks_;
+  std::unique_ptr<NativeFilter> nativeFilter_;
+  QWidget* root_ = nullptr;
+  std::function<void()> firstFrame_;
+  bool painted_ = false;
+};
+
+}  // namespace halvoren

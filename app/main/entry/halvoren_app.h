@@ -1,0 +1,51 @@
+/* The one entry point of the application library `app`, and the hooks through which the executable that loads
+ * it (runner/) takes part in the main window's life.
+ *
+ *   int code = halvoren_app_main(argc - 1, argv + 1, NULL);           // posix runner: no hooks
+ *   int code = halvoren_app_main(n, utf8Arguments, &windowsHooks);     // Windows runner: title bar, fonts
+ *
+ * `argv` holds the command-line arguments after the program's name, each UTF-8; the library keeps no pointer
+ * to them after the call. The call runs the whole client on the calling thread (which becomes the UI thread)
+ * and returns the process's exit code: 0 once the main window has been closed, 1 when it could not be
+ * created. Plain C and free of Qt, so that the Windows runner compiles without Qt headers.
+ */
+#ifndef HALVOREN_APP_ENTRY_H
+#define HALVOREN_APP_ENTRY_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(_WIN32)
+#if defined(HALVOREN_APP_BUILDING)
+#define HALVOREN_APP_API __declspec(dllexport)
+#else
+#define HALVOREN_APP_API __declspec(dllimport)
+#endif
+#else
+#define HALVOREN_APP_API __attribute__((visibility("default")))
+#endif
+
+#define HALVOREN_HOST_HOOKS_VERSION 1
+
+/* Answers of HalvorenHostHooks::nativeMessage. */
+#define HALVOREN_MESSAGE_UNHANDLED 0     /* the client handles the message as usual */
+#define HALVOREN_MESSAGE_HANDLED 1       /* the host answered it: *result is the answer */
+#define HALVOREN_MESSAGE_FONTS_CHANGED 2 /* the system fonts changed: the client reloads them, then goes on */
+
+typedef struct HalvorenHostHooks {
+  unsigned version; /* HALVOREN_HOST_HOOKS_VERSION */
+  void* context;
+  /* Once the main window's native window exists, before it is shown (Windows: an HWND). May be null. */
+  void (*mainWindowCreated)(void* context, void* nativeWindow);
+  /* Each native message of the process before the client handles it (Windows: a MSG*). May be null. */
+  int (*nativeMessage)(void* context, void* message, long long* result);
+} HalvorenHostHooks;
+
+HALVOREN_APP_API int halvoren_app_main(int argc, const char* const* argv, const HalvorenHostHooks* hooks);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* HALVOREN_APP_ENTRY_H */

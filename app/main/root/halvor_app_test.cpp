@@ -1,0 +1,249 @@
+#include "app/main/root/halvor_app.h"
+
+#include "app/core/appearance/appearance_providers.h"
+#include "app/core/config/config_providers.h"
+#include "app/core/motion/widget_clock.h"
+#include "app/core/navigation/app_router.h"
+#include "app/core/navigation/view/router_view.h"
+#include "app/core/notifications/chat_activity.h"
+#include "app/core/preferences/locale_controller.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/banners/environment_banner.h"
+#include "app/core/ui/banners/incoming_message_banner.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/l10n_providers.h"
+#include "app/main/root/root_layers.h"
+#include "app/main/root/user_scaled_text_scaler.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/async/microtask.h"
+#include "foundation/async/spawn.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtTest/QTest>
+#include <QtWidgets/QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace halvoren {
+namespace {
+
+TEST(UserScaledTextScalerTest, TheUserFactorComesFirstAndTheClampCapsTheProduct) {
+  struct Case {
+    double system;
+    double user;
+    double factor;
+    double clamped;
+  };
+  const std::vector<Case> cases = {
+      {1.0, 1.0, 1.0, 1.0}, {1.2, 1.3, 1.56, 1.3}, {1.0, 0.85, 0.85, 0.85}, {0.8, 0.85, 0.68, 0.68}, {1.0, 1.3, 1.3, 1.3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.system << " x " << c.user);
+    const UserScaledTextScaler scaler(LinearTextScaler{c.system}, c.user);
+    EXPECT_DOUBLE_EQ(scaler.textScaleFactor(), c.factor);
+    EXPECT_DOUBLE_EQ(scaler.scale(10), 10 * c.factor);
+    EXPECT_DOUBLE_EQ(scaler.clampedTextScaleFactor(kMaxTextScale), c.clamped);
+    EXPECT_DOUBLE_EQ(scaler.clampedScale(10, kMaxTextScale), 10 * c.clamped);
+  }
+  const UserScaledTextScaler a(LinearTextScaler{1.2}, 1.1);
+  EXPECT_EQ(a, UserScaledTextScaler(LinearTextScaler{1.2}, 1.1));
+  EXPECT_EQ(qHash(a), qHash(UserScaledTextScaler(LinearTextScaler{1.2}, 1.1)));
+  EXPECT_NE(a, UserScaledTextScaler(LinearTextScaler{1.1}, 1.2));
+  EXPECT_NE(a, UserScaledTextScaler(LinearTextScaler{1.2}, 1.0));
+}
+
+class RecordingKvWriter : public KvStringWriter {
+ public:
+  QCoro::Task<> setString(QString key, QString value) override {
+    writes.append(key + u'=' + value);
+    co_return;
+  }
+  QCoro::Task<> remove(QString key) override {
+    writes.append(key + u"=-"_s);
+    co_return;
+  }
+  QStringList writes;
+};
+
+// A page that shows one text of the catalogue in the window's language and follows it.
+class TextPage : public QWidget {
+ public:
+  TextPage() { setObjectName(u"text-page"_s); }
+  QString text() const { return AppLocalizations::of(this).routerErrorGoHome(); }
+};
+
+class HalvorAppTest : public ::testing::Test {
+ protected:
+  HalvorAppTest() {
+    std::vector<foundation::Route> routes;
+    routes.push_back(foundation::Route::screen(u"/home"_s, [](const foundation::RouteState&) { return new TextPage; }));
+    routes.push_back(foundation::Route::screen(u"/chat/:chatId"_s, [](const foundation::RouteState&) { return new QWidget; }));
+    router = std::make_shared<foundation::Router>(
+        foundation::Router::Options{.routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
+    setApplicationClock(&clock);
+  }
+  ~HalvorAppTest() override {
+    app.reset();
+    container.reset();
+    foundation::drainMicrotasks();
+    setApplicationClock(nullptr);
+    clearApplicationTheme();
+    QLocale::setDefault(QLocale::c());
+  }
+
+  void open(std::vector<RootLayerFactory> layers = {}) {
+    container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+        appRouterProvider.overrideWithValue(router),
+        appearanceKvWriterProvider.overrideWithValue(std::shared_ptr<KvStringWriter>(writer)),
+        systemLocaleProvider.overrideWithValue(QLocale(u"de_DE"_s)),
+        systemBrightnessProvider.overrideWith([this](foundation::Ref&) { return platform; }),
+        appEnvironmentProvider.overrideWithValue(AppEnvironment::fromString(u"staging"_s)),
+        rootLayerFactoriesProvider.overrideWithValue(std::make_shared<const std::vector<RootLayerFactory>>(layers)),
+    });
+    app = std::make_unique<HalvorApp>(*container);
+    app->resize(1280, 800);
+    app->show();
+  }
+  // Runs queued work and lets a theme switch finish.
+  void settle() {
+    clock.flushMicrotasks();
+    foundation::drainMicrotasks();
+    clock.advance(HalvorApp::kThemeChangeDuration);
+  }
+  QWidget* page() const { return app->routerView()->topScreen(); }
+  std::shared_ptr<AppearanceController> appearance() { return container->read(appearanceControllerProvider.notifier()); }
+
+  foundation::FakeClock clock;
+  std::shared_ptr<foundation::Router> router;
+  std::shared_ptr<RecordingKvWriter> writer = std::make_shared<RecordingKvWriter>();
+  Brightness platform = Brightness::light;
+  std::unique_ptr<foundation::ProviderContainer> container;
+  std::unique_ptr<HalvorApp> app;
+};
+
+TEST_F(HalvorAppTest, SwitchesLanguageAndThemeLiveWhenTheStoredChoicesChange) {
+  open();
+  EXPECT_EQ(app->windowTitle(), u"Halvoren"_s);
+  // No stored language and an unsupported system language: English.
+  EXPECT_EQ(app->languageCode(), u"en"_s);
+  EXPECT_EQ(static_cast<TextPage*>(page())->text(), u"Go to home"_s);
+  EXPECT_FALSE(isDarkTheme(page()));
+
+  container->read(localeControllerProvider.notifier())->setState(AppLocale{u"ru"_s});
+  settle();
+  EXPECT_EQ(app->languageCode(), u"ru"_s);
+  EXPECT_EQ(static_cast<TextPage*>(page())->text(), u"На главную"_s) << "the page shown follows at once";
+
+  foundation::spawn(appearance()->setThemeMode(ThemeMode::dark), u"[test]"_s);
+  clock.flushMicrotasks();
+  clock.advance(HalvorApp::kThemeChangeDuration / 2);
+  // Half way the palettes are blended.
+  const QColor halfway = colors(page()).background;
+  EXPECT_NE(halfway, HalvorenColors::light().background);
+  EXPECT_NE(halfway, HalvorenColors::dark().background);
+  settle();
+  EXPECT_TRUE(isDarkTheme(page()));
+  EXPECT_EQ(colors(page()).background, HalvorenColors::dark().background);
+  EXPECT_EQ(kitColors(page()), KitPalette::dark());
+  EXPECT_TRUE(writer->writes.contains(u"settings.theme_mode=dark"_s));
+
+  foundation::spawn(appearance()->setFontScale(1.3), u"[test]"_s);
+  settle();
+  EXPECT_DOUBLE_EQ(themeOf(page())->textScale, 1.3);
+  EXPECT_DOUBLE_EQ(kitFont(page(), TextStyles::body).pixelSize(), std::round(17 * 1.3));
+
+  container->read(localeControllerProvider.notifier())->setState(AppLocale{u"en"_s});
+  foundation::spawn(appearance()->setThemeMode(ThemeMode::light), u"[test]"_s);
+  settle();
+  EXPECT_EQ(static_cast<TextPage*>(page())->text(), u"Go to home"_s);
+  EXPECT_FALSE(isDarkTheme(page()));
+  EXPECT_DOUBLE_EQ(themeOf(page())->textScale, 1.3) << "the font scale stays";
+}
+
+TEST_F(HalvorAppTest, TheSystemThemeModeFollowsThePlatform) {
+  platform = Brightness::dark;
+  open();
+  EXPECT_TRUE(isDarkTheme(page()));
+  platform = Brightness::light;
+  container->invalidate(systemBrightnessProvider);
+  settle();
+  EXPECT_FALSE(isDarkTheme(page()));
+  // An explicit mode does not follow the platform.
+  foundation::spawn(appearance()->setThemeMode(ThemeMode::dark), u"[test]"_s);
+  settle();
+  platform = Brightness::light;
+  container->invalidate(systemBrightnessProvider);
+  settle();
+  EXPECT_TRUE(isDarkTheme(page()));
+}
+
+TEST_F(HalvorAppTest, WrapsThePagesInTheLayersOutermostFirst) {
+  QStringList order;
+  auto marker = [&order](const QString& name) {
+    return [&order, name](RootLayerContext& context, QWidget* content) -> QWidget* {
+      order.append(name);
+      EXPECT_NE(context.app, nullptr);
+      auto* wrapper = new QWidget;
+      wrapper->setObjectName(name);
+      auto* layout = new QVBoxLayout(wrapper);
+      layout->setContentsMargins(0, 0, 0, 0);
+      layout->addWidget(content);
+      return wrapper;
+    };
+  };
+  open({marker(u"search-overlay"_s), marker(u"search-actions"_s), environmentBannerLayer()});
+  EXPECT_EQ(order, (QStringList{u"search-actions"_s, u"search-overlay"_s})) << "built inside out";
+  auto* banner = qobject_cast<EnvironmentBanner*>(app->routerView()->parentWidget());
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->ribbonText(), u"STAGING"_s);
+  EXPECT_EQ(banner->parentWidget()->objectName(), u"search-actions"_s);
+  EXPECT_EQ(banner->parentWidget()->parentWidget()->objectName(), u"search-overlay"_s);
+  EXPECT_EQ(banner->parentWidget()->parentWidget()->parentWidget(), app.get());
+
+  EXPECT_EQ(app->routerView()->size(), QSize(1280, 800)) << "the pages fill the window";
+
+  // A look at the root view: the router's error page under the environment ribbon.
+  router->go(u"/nowhere"_s);
+  clock.advance(1s);
+  const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(u"halvor_app_1280x800.png"_s);
+  EXPECT_TRUE(app->grab().save(path));
+}
+
+TEST_F(HalvorAppTest, IncomingMessagesShowABannerThatOpensTheChat) {
+  open();
+  SurfaceChatActivity activity;
+  activity.chatId = 5;
+  activity.surface = ChatActivitySurface::osNotification;
+  activity.preview = u"Anna: Hi"_s;
+  presentIncomingMessage(activity, router);
+  clock.advance(300ms);
+  EXPECT_EQ(app->findChild<IncomingMessageBanner*>(), nullptr) << "a desktop notification is not a banner";
+
+  activity.surface = ChatActivitySurface::inAppBanner;
+  presentIncomingMessage(activity, router);
+  clock.advance(300ms);
+  auto* banner = app->findChild<IncomingMessageBanner*>();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(banner->message().title, u"New message"_s);
+  EXPECT_EQ(banner->message().body, u"Anna: Hi"_s);
+  QTest::mouseClick(banner, Qt::LeftButton);
+  clock.advance(1s);
+  // A two-pane window opens the chat in the home screen's chat pane.
+  EXPECT_EQ(router->location(), u"/home?chat=5"_s);
+}
+
+TEST_F(HalvorAppTest, NoBannerWithoutAMountedRootView) {
+  SurfaceChatActivity activity;
+  activity.chatId = 5;
+  activity.surface = ChatActivitySurface::inAppBanner;
+  presentIncomingMessage(activity, router);
+  EXPECT_FALSE(router->rootNavigatorMounted());
+}
+
+}  // namespace
+}  // namespace halvoren

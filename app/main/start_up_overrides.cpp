@@ -1,0 +1,87 @@
+#include "app/main/start_up_overrides.h"
+
+#include "app/core/api/api_providers.h"
+#include "app/core/appearance/appearance_providers.h"
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/auth/media_auth_headers.h"
+#include "app/core/config/config_providers.h"
+#include "app/core/deeplink/deep_link_navigator.h"
+#include "app/core/deeplink/deep_link_sources.h"
+#include "app/core/errors/error_providers.h"
+#include "app/core/navigation/app_router.h"
+#include "app/core/navigation/back_stack/router_deep_link_navigator.h"
+#include "app/core/navigation/route_table/app_route_table.h"
+#include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/core/platform/secure_device_identity_service.h"
+#include "app/core/realtime/realtime_providers.h"
+#include "app/core/search/model/search_tokens.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/contacts/search_query_tokens_provider.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
+#include "app/core/storage/db/daos/songs/songs_providers.h"
+#include "app/core/storage/secure/secure_storage_provider.h"
+#include "app/features/notifications/notification_permission.h"
+#include "app/main/app_screen_catalog.h"
+#include "app/main/app_shell_wiring.h"
+
+#include "foundation/async/error.h"
+#include "foundation/di/clock_provider.h"
+
+#include <QtCore/QSysInfo>
+
+namespace halvoren {
+
+std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o, std::vector<foundation::Override> extra) {
+  std::vector<foundation::Override> overrides;
+  overrides.push_back(apiClientProvider.overrideWithValue(o.apiClient));
+  overrides.push_back(appEnvironmentProvider.overrideWithValue(o.environment));
+  overrides.push_back(appDistributionProvider.overrideWithValue(o.distribution));
+  overrides.push_back(appVersionProvider.overrideWithValue(o.version));
+  overrides.push_back(initialLocaleProvider.overrideWithValue(o.initialLocale));
+  overrides.push_back(initialAppearanceProvider.overrideWithValue(o.initialAppearance));
+  overrides.push_back(tokenStoreProvider.overrideWithValue(o.tokenStore));
+  overrides.push_back(mediaTokenProvider.overrideWithValue(o.mediaTokenSource));
+  overrides.push_back(appDatabaseProvider.overrideWithValue(o.database));
+  overrides.push_back(deviceIdentityServiceProvider.overrideWithValue(o.deviceIdentity));
+  overrides.push_back(breadcrumbBufferProvider.overrideWithValue(o.breadcrumbs));
+  overrides.push_back(pushRuntimeInitialProvider.overrideWithValue(o.pushAvailable));
+  overrides.push_back(initialAuthStateProvider.overrideWithValue(
+      o.hasStoredTokens ? AuthState::sessionResolving() : AuthState::unauthenticated()));
+  overrides.push_back(centrifugoConfigProvider.overrideWithValue(o.centrifugo));
+
+  // The services built before the container are the ones every provider uses.
+  overrides.push_back(foundation::clockProvider.overrideWithValue(o.clock));
+  overrides.push_back(secureStorageProvider.overrideWithValue(o.secureStorage));
+  overrides.push_back(httpTransportProvider.overrideWithValue(o.transport));
+  overrides.push_back(appLinksProvider.overrideWithValue(o.links));
+
+  const QString versionHeader = o.version ? o.version->header() : QString();
+  overrides.push_back(clientReportDeviceProvider.overrideWithValue(
+      ClientReportDevice{versionHeader, SecureDeviceIdentityService::clampName(QSysInfo::machineHostName()),
+                         SecureDeviceIdentityService::clampOs(QSysInfo::prettyProductName())}));
+  overrides.push_back(mediaAuthHostsProvider.overrideWithValue(
+      MediaAuthHosts{QUrl(o.environment.apiBaseUrl()), QUrl(o.environment.cdnBaseUrl())}));
+  overrides.push_back(appearanceKvWriterProvider.overrideWith(
+      [](foundation::Ref& ref) -> std::shared_ptr<KvStringWriter> { return ref.watch(kvDaoProvider); }));
+  overrides.push_back(searchQueryTokensProvider.overrideWithValue(
+      std::function<QStringList(const QString&)>([](const QString& query) { return searchQueryTokens(query); })));
+  // The songs feature brings the chord-sheet summarizer; until then nothing writes songs, and a write would fail
+  // here instead of storing songs without their summaries. The session reset needs the songs store only to
+  // clear it.
+  overrides.push_back(songBodySummarizerProvider.overrideWithValue(SongBodySummarizer([](const QString&) -> SongBodySummary {
+    throw foundation::StateError(QStringLiteral("song summaries need the songs feature, which is not part of this build"));
+  })));
+  // The chat folders, recent search and invite banner stores register their clears when they exist.
+  overrides.push_back(localDataResetStoresProvider.overrideWithValue(LocalDataResetStores{}));
+  overrides.push_back(routerDeepLinkNavigatorOverride());
+  overrides.push_back(appScreenRegistryProvider.overrideWithValue(
+      std::shared_ptr<const AppScreenRegistry>(buildAppScreenRegistry())));
+  overrides.push_back(appRouteTableFromRegistryOverride());
+  for (auto& shell : appShellOverrides()) overrides.push_back(std::move(shell));
+
+  for (auto& o2 : extra) overrides.push_back(std::move(o2));
+  return overrides;
+}
+
+}  // namespace halvoren

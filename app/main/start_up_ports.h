@@ -1,0 +1,55 @@
+// StartUpPorts: what start-up takes from the platform, so that a test can start the client on fakes.
+//
+//   StartUpPorts ports = StartUpPorts::system(intake);                       // the real process
+//   StartUpPorts ports{.clock = fakeClock, .secureStorage = fakeStorage, …};  // a test
+//   std::shared_ptr<StartUpScope> scope = co_await runStartUp(std::move(ports));
+//
+// A plain value; the shared objects it points to are handed on to the container and live for the process.
+#pragma once
+
+#include "app/core/config/app_environment.h"
+#include "app/core/config/app_version.h"
+#include "app/core/storage/db/app_database_options.h"
+
+#include "foundation/async/clock.h"
+#include "foundation/di/provider_base.h"
+#include "foundation/http/http_transport.h"
+#include "foundation/ports/link_intake.h"
+#include "foundation/ports/secure_storage.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QtCore/QList>
+#include <QtNetwork/QSslCertificate>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace halvoren {
+
+struct StartUpPorts {
+  using PackageInfoReader = std::function<QCoro::Task<AppVersion>()>;
+
+  std::shared_ptr<foundation::Clock> clock;
+  std::shared_ptr<foundation::SecureStorage> secureStorage;
+  AppDatabaseOptions databaseOptions;
+  // The package version and build number; may fail (the version is then none).
+  PackageInfoReader readPackageInfo;
+  std::shared_ptr<foundation::HttpTransport> transport;
+  std::shared_ptr<foundation::LinkIntake> links;
+  AppEnvironment environment = AppEnvironment::resolve();
+  // Trusted by the realtime connection besides the system's certificates (a local test backend only).
+  QList<QSslCertificate> realtimeCertificates;
+  // Placed after start-up's own overrides: what a host or a test adds.
+  std::vector<foundation::Override> extraOverrides;
+
+  // The process's own: system clock, keychain, the platform's support directory, the Qt transport, the
+  // build's version, and `links`.
+  static StartUpPorts system(std::shared_ptr<foundation::LinkIntake> links);
+};
+
+// The build's package version ("3.4.9") and build number ("349"), as the executable's version block has them.
+AppVersion buildPackageVersion();
+
+}  // namespace halvoren

@@ -1,0 +1,197 @@
+#include "app/main/start_up.h"
+
+#include "app/core/api/api_providers.h"
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/config/config_providers.h"
+#include "app/core/deeplink/deep_link_controller.h"
+#include "app/core/deeplink/pending_auth_return.h"
+#include "app/core/preferences/locale_controller.h"
+#include "app/core/realtime/realtime_providers.h"
+#include "app/core/session/auth_bootstrap_controller.h"
+#include "app/core/session/session_end_notice.h"
+#include "app/core/session/session_reset.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/secure/secure_token_store.h"
+#include "app/main/app_boot_steps.h"
+#include "app/main/forced_logout.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/di/provider_errors.h"
+#include "foundation/http/fake_http_transport.h"
+#include "foundation/ports/fake_link_intake.h"
+#include "foundation/ports/fake_secure_storage.h"
+#include "foundation/testing/run_async.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+
+namespace halvoren {
+namespace {
+
+using namespace std::chrono_literals;
+using foundation::testing::runAsync;
+
+// Secure storage whose reads take `delay` on the clock.
+class SlowSecureStorage final : public foundation::SecureStorage {
+ public:
+  SlowSecureStorage(foundation::Clock& clock, foundation::Duration delay) : clock_(clock), delay_(delay) {}
+  QCoro::Task<std::optional<QString>> read(QString key) override {
+    co_await clock_.delay(delay_);
+    co_return co_await inner_.read(std::move(key));
+  }
+  QCoro::Task<> write(QString key, QString value) override { return inner_.write(std::move(key), std::move(value)); }
+  QCoro::Task<> remove(QString key) override { return inner_.remove(std::move(key)); }
+  QCoro::Task<> removeAll() override { return inner_.removeAll(); }
+  foundation::FakeSecureStorage inner_;
+
+ private:
+  foundation::Clock& clock_;
+  foundation::Duration delay_;
+};
+
+QList<Breadcrumb> bootCrumbs(const StartUpScope& scope) {
+  QList<Breadcrumb> found;
+  for (const Breadcrumb& crumb : scope.breadcrumbs->entries()) {
+    if (crumb.category == u"boot") found.append(crumb);
+  }
+  return found;
+}
+
+bool hasCrumbStartingWith(const StartUpScope& scope, const QString& prefix) {
+  for (const Breadcrumb& crumb : bootCrumbs(scope)) {
+    if (crumb.message.startsWith(prefix)) return true;
+  }
+  return false;
+}
+
+class StartUpTest : public ::testing::Test {
+ protected:
+  void SetUp() override { QStandardPaths::setTestModeEnabled(true); }
+
+  StartUpPorts ports(std::shared_ptr<foundation::Clock> clock) {
+    StartUpPorts p;
+    p.clock = clock;
+    p.secureStorage = storage;
+    p.databaseOptions.supportDirectory = [d = dir.path()] { return d + QStringLiteral("/support"); };
+    p.readPackageInfo = []() -> QCoro::Task<AppVersion> { co_return AppVersion{QStringLiteral("3.4.9"), QStringLiteral("349")}; };
+    transport = std::make_shared<foundation::FakeHttpTransport>(*clock);
+    // Nothing answers within a test: a request stays in flight.
+    transport->setResponder([](const foundation::TransportRequest&) {
+      return foundation::FakeReply::json(500, foundation::Json::object()).withResponseDelay(std::chrono::hours(1));
+    });
+    p.transport = transport;
+    p.links = std::make_shared<foundation::FakeLinkIntake>();
+    p.environment = AppEnvironment::prod;
+    return p;
+  }
+
+  std::shared_ptr<StartUpScope> startOnSystemClock(std::vector<foundation::Override> extra = {}) {
+    StartUpPorts p = ports(systemClock);
+    p.extraOverrides = std::move(extra);
+    return runAsync([&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> { co_return co_await runStartUp(std::move(p)); });
+  }
+
+  void storeTokens() {
+    const AuthTokens tokens{QStringLiteral("access"), QStringLiteral("refresh"),
+                            foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true),
+                            foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true)};
+    storage->entries.insert(QStringLiteral("auth.tokens.v2"), SecureTokenStore::encodeRecord(tokens));
+  }
+
+  QTemporaryDir dir;
+  std::shared_ptr<foundation::FakeSecureStorage> storage = std::make_shared<foundation::FakeSecureStorage>();
+  std::shared_ptr<foundation::Clock> systemClock = std::make_shared<foundation::SystemClock>();
+  std::shared_ptr<foundation::FakeHttpTransport> transport;
+};
+
+TEST_F(StartUpTest, WithoutStoredTokensTheSessionStartsSignedOutAndNothingIsResolved) {
+  auto scope = startOnSystemClock();
+  auto& container = *scope->container;
+  EXPECT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
+  EXPECT_EQ(container.read(authBootstrapControllerProvider), BootstrapStatus::idle);
+  EXPECT_TRUE(bootCrumbs(*scope).isEmpty()) << bootCrumbs(*scope).value(0).message.toStdString();
+  EXPECT_EQ(container.read(appVersionProvider), (AppVersion{QStringLiteral("3.4.9"), QStringLiteral("349")}));
+  EXPECT_EQ(container.read(appDatabaseProvider), scope->firstDatabase);
+}
+
+TEST_F(StartUpTest, WithStoredTokensTheBootstrapIsResolvingWhenStartUpHandsOver) {
+  storeTokens();
+  auto scope = startOnSystemClock();
+  auto& container = *scope->container;
+  EXPECT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::AuthSessionResolving);
+  EXPECT_EQ(container.read(authBootstrapControllerProvider), BootstrapStatus::resolving);
+  EXPECT_FALSE(hasCrumbStartingWith(*scope, QStringLiteral("boot resolve")));
+  // The bootstrap asks the server through the API client, with the client identity headers.
+  ASSERT_FALSE(transport->requests().isEmpty());
+  EXPECT_EQ(transport->requests().first().url.path(), QStringLiteral("/api/v1/workspaces"));
+}
+
+TEST_F(StartUpTest, SlowTokenAndSettingsReadsStartSignedOutOnDefaults) {
+  auto fakeClock = std::make_shared<foundation::FakeClock>();
+  auto slowStorage = std::make_shared<SlowSecureStorage>(*fakeClock, 30s);
+  const AuthTokens tokens{QStringLiteral("a"), QStringLiteral("r"), foundation::DateTime::fromMillisecondsSinceEpoch(1, true),
+                          foundation::DateTime::fromMillisecondsSinceEpoch(2, true)};
+  slowStorage->inner_.entries.insert(QStringLiteral("auth.tokens.v2"), SecureTokenStore::encodeRecord(tokens));
+  StartUpPorts p = ports(fakeClock);
+  p.secureStorage = slowStorage;
+  p.databaseOptions.clock = fakeClock.get();
+  p.databaseOptions.faults.openDelay = 60s;
+
+  auto scope = runAsync(*fakeClock, [&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> {
+    co_return co_await runStartUp(std::move(p));
+  });
+  auto& container = *scope->container;
+  EXPECT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
+  EXPECT_TRUE(hasCrumbStartingWith(*scope, QStringLiteral("tokenStore.read timedOut: ")));
+  EXPECT_TRUE(hasCrumbStartingWith(*scope, QStringLiteral("local DB slow — booted on default locale/theme")));
+  EXPECT_EQ(container.read(initialLocaleProvider), std::nullopt);
+}
+
+TEST_F(StartUpTest, AThrowingRealtimeStepLeavesRealtimeOffAndTheLaterStepsRun) {
+  std::vector<foundation::Override> extra;
+  extra.push_back(realtimeLifecycleControllerProvider.overrideWith(
+      [](foundation::Ref&) -> std::shared_ptr<RealtimeLifecycleController> { throw foundation::StateError(QStringLiteral("no socket")); }));
+  auto scope = startOnSystemClock(std::move(extra));
+  EXPECT_TRUE(hasCrumbStartingWith(
+      *scope, QStringLiteral("DEGRADED: realtime is OFF for this session (no live messages, presence or typing) — "
+                             "realtimeLifecycle BootLegOutcome.failed: ")));
+  EXPECT_TRUE(scope->container->exists(deepLinkControllerProvider));
+  EXPECT_TRUE(scope->container->exists(pendingAuthReturnProvider));
+}
+
+TEST_F(StartUpTest, AForcedSignOutSetsItsNoticeBeforeTheResetBegins) {
+  storeTokens();
+  auto scope = startOnSystemClock();
+  auto& container = *scope->container;
+  auto seen = std::make_shared<std::optional<SessionEndReason>>();
+  container.read(sessionResetRegistryProvider)
+      ->addSync(SessionResetStep::pushToken, QStringLiteral("probe"), [seen](foundation::ProviderContainer& c) {
+        *seen = c.read(sessionEndNoticeProvider);
+      });
+  runAsync([&]() -> QCoro::Task<> { co_await forceLogoutWithNotice(scope->containerSlot, SessionEndReason::security); });
+  EXPECT_EQ(*seen, SessionEndReason::security);
+  EXPECT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
+  EXPECT_TRUE(storage->entries.isEmpty() || !storage->entries.contains(QStringLiteral("auth.tokens.v2")));
+}
+
+TEST(StartUpOverridesTest, ProvidersWithoutADefaultNameThemselvesWhenNotOverridden) {
+  foundation::ProviderContainer bare;
+  const auto expectNotImplemented = [](const char* name, const std::function<void()>& read) {
+    try {
+      read();
+      ADD_FAILURE() << name << " was read without an override";
+    } catch (const foundation::ProviderNotImplementedError& e) {
+      EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QLatin1String(name))) << e.what();
+    }
+  };
+  expectNotImplemented("apiClientProvider", [&] { bare.read(apiClientProvider); });
+  expectNotImplemented("appEnvironmentProvider", [&] { bare.read(appEnvironmentProvider); });
+  expectNotImplemented("tokenStoreProvider", [&] { bare.read(tokenStoreProvider); });
+  expectNotImplemented("appDatabaseProvider", [&] { bare.read(appDatabaseProvider); });
+  expectNotImplemented("centrifugoConfigProvider", [&] { bare.read(centrifugoConfigProvider); });
+}
+
+}  // namespace
+}  // namespace halvoren

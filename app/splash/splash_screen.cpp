@@ -1,0 +1,180 @@
+#include "app/splash/splash_screen.h"
+
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/motion/press_effect.h"
+#include "app/core/navigation/app_router.h"
+#include "app/core/navigation/app_routes.h"
+#include "app/core/preferences/last_vitrine_store.h"
+#include "app/core/session/auth_bootstrap_controller.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/l10n/app_localizations.h"
+#include "app/splash/splash_backdrop.h"
+#include "app/splash/splash_colors.h"
+#include "app/splash/splash_column.h"
+
+#include "foundation/async/spawn.h"
+#include "foundation/di/clock_provider.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+namespace {
+
+const QString kArea = QStringLiteral("[Splash]");
+constexpr TextStyle kCouldNotConnectStyle{13, QFont::Normal};
+constexpr TextStyle kRetryStyle{15, QFont::Medium};
+constexpr int kRetryGap = 8;
+
+// "Couldn’t connect" over "Retry", shown while confirming the session failed.
+class RetryOverlay : public QWidget {
+ public:
+  RetryOverlay(std::function<void()> onRetry, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("splash-retry-overlay"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kRetryGap);
+    message_ = new KitLabel(QString(), kCouldNotConnectStyle, [](const QWidget*) { return SplashColors::gold(); }, this);
+    message_->setObjectName(QStringLiteral("splash-could-not-connect"));
+    message_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    column->addWidget(message_);
+    button_ = new KitTextButton(this);
+    button_->setObjectName(QStringLiteral("splash-retry"));
+    button_->setStyle(kRetryStyle, [](const QWidget*) { return SplashColors::ivory(); });
+    button_->setOnTap(std::move(onRetry));
+    column->addWidget(button_, 0, Qt::AlignHCenter);
+    retranslate();
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::LocaleChange) retranslate();
+    QWidget::changeEvent(event);
+  }
+
+ private:
+  void retranslate() {
+    const auto& l10n = AppLocalizations::of(this);
+    message_->setText(l10n.splashCouldNotConnect());
+    button_->setText(l10n.splashRetry());
+  }
+
+  KitLabel* message_;
+  KitTextButton* button_;
+};
+
+}  // namespace
+
+SplashScreen::SplashScreen(foundation::ProviderContainer& container, std::chrono::milliseconds duration,
+                           QWidget* parent)
+    : QWidget(parent), scope_(container, this), duration_(duration) {
+  setObjectName(QStringLiteral("splash-screen"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  haptic_ = [] { requestHaptic(PressHaptic::medium); };
+  clock_ = scope_.read(foundation::clockProvider);
+
+  column_ = new SplashColumn(this);
+  retry_ = new RetryOverlay([this] { retry(); }, this);
+  retry_->hide();
+
+  scope_.watch(authBootstrapControllerProvider, [this](BootstrapStatus status) {
+    retry_->setVisible(status == BootstrapStatus::failed);
+    layoutChildren();
+  });
+  scope_.listen(authStateControllerProvider, [this](const std::optional<AuthState>&, const AuthState& next) {
+    // A stored session found dead after the animation ended leaves the splash as soon as that is known.
+    if (next.kind() == AuthState::Kind::Unauthenticated && animationCompleted()) maybeExitUnauthenticated();
+  });
+
+  animation_ = std::make_unique<ClockAnimation>(*clock_, duration_);
+  animation_->setOnTick([this] { onTick(); });
+  animation_->setOnStatus([this](ClockAnimation::Status status) { onStatus(status); });
+  animation_->forward();
+}
+
+SplashScreen::~SplashScreen() {
+  lifetime_.end();
+  animation_.reset();
+}
+
+bool SplashScreen::isRetryShown() const { return !retry_->isHidden(); }
+
+bool SplashScreen::isSignedOut() const {
+  return scope_.read(authStateControllerProvider).kind() == AuthState::Kind::Unauthenticated;
+}
+
+void SplashScreen::onTick() {
+  const double p = animation_->value();
+  column_->setProgress(p);
+  for (std::size_t i = 0; i < kBeatThresholds.size(); ++i) {
+    if (beats_[i] || p < kBeatThresholds[i]) continue;
+    beats_[i] = true;
+    if (haptic_) haptic_();
+  }
+}
+
+void SplashScreen::onStatus(ClockAnimation::Status status) {
+  if (status != ClockAnimation::Status::completed) return;
+  onTick();
+  if (isSignedOut()) maybeExitUnauthenticated();
+}
+
+void SplashScreen::maybeExitUnauthenticated() {
+  if (exiting_) return;
+  foundation::spawn(exitUnauthenticated(), kArea);
+}
+
+QCoro::Task<> SplashScreen::exitUnauthenticated() {
+  auto alive = lifetime_.token();
+  exiting_ = true;
+  std::optional<QString> slug;
+  try {
+    auto store = scope_.read(lastVitrineStoreProvider);
+    slug = co_await store->read();
+  } catch (...) {
+    // An unreadable memory of the last church is the same as none: the landing is the way on.
+    slug.reset();
+  }
+  if (!alive) co_return;
+  exiting_ = false;
+  if (!isSignedOut()) co_return;
+  auto router = scope_.read(appRouterProvider);
+  router->go(slug && !slug->isEmpty() ? AppRoutes::churchVitrinePath(*slug) : QStringLiteral("/market"));
+}
+
+void SplashScreen::retry() {
+  auto bootstrap = scope_.read(authBootstrapControllerProvider.notifier());
+  foundation::spawn(bootstrap->resolve(), kArea);
+}
+
+void SplashScreen::layoutChildren() {
+  const QSize columnSize = column_->sizeHint();
+  column_->setGeometry((width() - columnSize.width()) / 2, (height() - columnSize.height()) / 2, columnSize.width(),
+                       columnSize.height());
+  const int retryHeight = retry_->sizeHint().height();
+  retry_->setGeometry(0, height() - kRetryBottomInset - retryHeight, width(), retryHeight);
+}
+
+void SplashScreen::paintEvent(QPaintEvent*) {
+  // The backdrop changes only with the size, so the per-frame repaint of the column copies it.
+  const qreal dpr = devicePixelRatioF();
+  if (backdrop_.size() != size() * dpr) {
+    backdrop_ = QPixmap(size() * dpr);
+    backdrop_.setDevicePixelRatio(dpr);
+    QPainter cache(&backdrop_);
+    SplashBackdrop::paintBackdrop(cache, QRectF(rect()));
+  }
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, backdrop_);
+}
+
+void SplashScreen::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layoutChildren();
+}
+
+}  // namespace halvoren

@@ -1,0 +1,98 @@
+// Start-up of the client: process start to the first painted frame of the root view, and the resident memory
+// at that moment, next to an empty Qt Widgets window started the same way (offscreen platform, a home
+// directory of its own, prepared by one unmeasured start). Targets: at most 1.5x the empty window's time (bench/references/bench_startup.json) and at most
+// 40 MB more memory (counter rss_target_met, and a line on the error stream when missed).
+
+#include <benchmark/benchmark.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+struct Probe {
+  double seconds = 0;
+  double residentMb = 0;
+  bool ok = false;
+};
+
+double emptyWindowResidentMb = 0;
+
+Probe startOnce(const QString& program, const QTemporaryDir& home) {
+  const QString probeFile = home.filePath(QStringLiteral("first-frame"));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("HOME"), home.path());
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+  env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+  env.insert(QStringLiteral("HALVOREN_LINK_CHANNEL"), QStringLiteral("halvoren-bench-") + home.path().section(u'/', -1));
+  // Nothing listens there: a signed-out start sends nothing, and nothing could leave the machine.
+  env.insert(QStringLiteral("HALVOREN_API_BASE_URL"), QStringLiteral("http://127.0.0.1:9"));
+  env.insert(QStringLiteral("HALVOREN_BENCH_FIRST_FRAME"), probeFile);
+
+  QProcess process;
+  process.setProcessEnvironment(env);
+  const auto started = std::chrono::steady_clock::now();
+  process.start(program, {});
+  if (!process.waitForFinished(120000)) {
+    process.kill();
+    process.waitForFinished();
+    return {};
+  }
+  QFile file(probeFile);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QList<QByteArray> fields = file.readAll().trimmed().split(' ');
+  if (fields.size() != 2) return {};
+  const qint64 frameNanos = fields[0].toLongLong();
+  const qint64 startNanos =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
+  return {static_cast<double>(frameNanos - startNanos) / 1e9, fields[1].toDouble() / 1024.0, true};
+}
+
+void runStartUp(benchmark::State& state, const QString& program, bool isClient) {
+  // An ordinary start, not the first after installation: one unmeasured start creates the local database and
+  // the settings in a home directory that the measured starts then reuse.
+  QTemporaryDir home;
+  if (!startOnce(program, home).ok) {
+    state.SkipWithError("no first frame");
+    return;
+  }
+  double residentMb = 0;
+  for (auto _ : state) {
+    const Probe probe = startOnce(program, home);
+    if (!probe.ok) {
+      state.SkipWithError("no first frame");
+      return;
+    }
+    state.SetIterationTime(probe.seconds);
+    residentMb = std::max(residentMb, probe.residentMb);
+  }
+  state.counters["rss_mb"] = residentMb;
+  if (!isClient) {
+    emptyWindowResidentMb = residentMb;
+    return;
+  }
+  state.counters["rss_over_empty_mb"] = residentMb - emptyWindowResidentMb;
+  state.counters["rss_target_met"] = residentMb - emptyWindowResidentMb <= 40.0 ? 1 : 0;
+  if (emptyWindowResidentMb > 0 && residentMb - emptyWindowResidentMb > 40.0) {
+    std::fprintf(stderr, "bench_startup: resident memory %.1f MB is %.1f MB above the empty window (target 40 MB)\n",
+                 residentMb, residentMb - emptyWindowResidentMb);
+  }
+}
+
+void BM_StartupEmptyWindow(benchmark::State& state) {
+  runStartUp(state, QStringLiteral(HALVOREN_EMPTY_WINDOW_PATH), false);
+}
+void BM_StartupHalvoren(benchmark::State& state) { runStartUp(state, QStringLiteral(HALVOREN_CLIENT_PATH), true); }
+
+// The empty window first: the client's memory is compared with it.
+BENCHMARK(BM_StartupEmptyWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupHalvoren)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,6 +1,9 @@
 #include "app/main/app_shell_wiring.h"
 
+#include "app/core/deeplink/deep_link_navigator.h"
+#include "app/core/navigation/active_route.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/notifications/notification_sources.h"
 #include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/search/availability/search_scope_availability.h"
 #include "app/core/search/presentation/app_search_actions.h"
@@ -65,6 +68,12 @@ std::vector<foundation::Override> appShellOverrides() {
   overrides.push_back(passwordNudgePromptProvider.overrideWith(
       [](foundation::Ref& ref) { return makePasswordNudgePrompt(ref.container()); }));
   overrides.push_back(nearestNavigatorLookupProvider.overrideWithValue(paneNearestNavigatorLookup()));
+  // Notifications stay quiet for the chat on screen, and a clicked one opens above the screens that lead to it.
+  overrides.push_back(openChatIdProvider.overrideWith([](foundation::Ref& ref) { return ref.watch(activeRouteProvider); }));
+  overrides.push_back(notificationRouteOpenerProvider.overrideWith([](foundation::Ref& ref) -> RouteOpener {
+    std::shared_ptr<DeepLinkNavigator> navigator = ref.read(deepLinkNavigatorProvider);
+    return [navigator](const QString& location) { navigator->openOnStack(location); };
+  }));
   return overrides;
 }
 

@@ -27,6 +27,7 @@ namespace halvoren {
 namespace {
 
 struct Run {
+  std::unique_ptr<AppFontLoader> fonts;
   std::shared_ptr<StartUpScope> scope;
   std::unique_ptr<TestTrace> trace;
   bool failed = false;
@@ -73,6 +74,7 @@ QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::
     co_return;
   }
   if (!window) co_return;
+  if (!run->fonts->finish()) foundation::debugPrint(QStringLiteral("[fonts] some bundled fonts failed to load"));
   foundation::ProviderContainer& container = *run->scope->container;
   window->setRootView(makeRootView(container, window));
   if (run->trace) {
@@ -102,8 +104,10 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   QCoreApplication::setApplicationName(QStringLiteral("Halvoren"));
   QCoreApplication::setApplicationVersion(QStringLiteral(HALVOREN_PRODUCT_VERSION));
   QApplication::setQuitOnLastWindowClosed(false);
-  // Inter and the icon font, from the library's resources, before any text is laid out.
-  if (!loadAppFonts()) foundation::debugPrint(QStringLiteral("[fonts] some bundled fonts failed to load"));
+  // Inter and the icon fonts, from the library's resources, on a worker while start-up runs; the root view is
+  // built, and text first laid out, after they are in.
+  auto run = std::make_shared<Run>();
+  run->fonts = std::make_unique<AppFontLoader>();
 
   QString channel = qEnvironmentVariable("HALVOREN_LINK_CHANNEL");
   if (channel.isEmpty()) channel = foundation::LocalSocketLinkIntake::defaultChannelName();
@@ -115,7 +119,6 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
     return 1;
   }
 
-  auto run = std::make_shared<Run>();
   QPointer<AppWindow> window = new AppWindow(hooks);
   QObject::connect(window.data(), &QObject::destroyed, &app, [] { QCoreApplication::quit(); });
   run->trace = TestTrace::fromEnvironment(window);
@@ -135,6 +138,7 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   delete window.data();
   run->trace.reset();
   run->scope.reset();
+  run->fonts.reset();
   return run->failed ? 1 : code;
 }
 

@@ -160,16 +160,10 @@ void SplashScreen::layoutChildren() {
 }
 
 void SplashScreen::paintEvent(QPaintEvent*) {
-  // The backdrop changes only with the size, so the per-frame repaint of the column copies it.
-  const qreal dpr = devicePixelRatioF();
-  if (backdrop_.size() != size() * dpr) {
-    backdrop_ = QPixmap(size() * dpr);
-    backdrop_.setDevicePixelRatio(dpr);
-    QPainter cache(&backdrop_);
-    SplashBackdrop::paintBackdrop(cache, QRectF(rect()));
-  }
+  // Painted straight into the window: the painter is clipped to the region being repainted, so a frame of the
+  // column fills only the gradient under it, and the first frame allocates no full-window image.
   QPainter painter(this);
-  painter.drawPixmap(0, 0, backdrop_);
+  SplashBackdrop::paintBackdrop(painter, QRectF(rect()));
 }
 
 void SplashScreen::resizeEvent(QResizeEvent* event) {

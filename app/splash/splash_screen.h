@@ -22,7 +22,6 @@
 
 #include <qcoro/qcorotask.h>
 
-#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
 #include <array>
@@ -74,7 +73,6 @@ class SplashScreen : public QWidget {
   std::array<bool, 3> beats_{};
   std::function<void()> haptic_;
   bool exiting_ = false;
-  QPixmap backdrop_;
   foundation::Lifetime lifetime_;
 
   SplashColumn* column_;

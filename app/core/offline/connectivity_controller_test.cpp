@@ -94,9 +94,15 @@ TEST_F(ConnectivityTest, AProbeThatCannotAnswerCountsAsANetwork) {
 namespace halvoren {
 namespace {
 
-// The system probe must answer on any machine, also one without a network manager (headless CI).
-TEST(QtNetworkInterfaceProbeTest, AnswersWithoutASystemMonitor) {
+// The system probe must answer on any machine, also one without a network manager (headless CI), and before its
+// backend is loaded.
+TEST(QtNetworkInterfaceProbeTest, AnswersBeforeAndAfterItsBackendLoads) {
   QtNetworkInterfaceProbe probe;
+  if (!QNetworkInformation::instance()) {
+    EXPECT_TRUE(foundation::testing::runTask(probe.isOnline(), std::chrono::seconds(5)))
+        << "until the backend is loaded the probe cannot tell, which reads as having a network";
+  }
+  probe.attach();
   const bool online = foundation::testing::runTask(probe.isOnline(), std::chrono::seconds(5));
   if (!QNetworkInformation::instance()) {
     EXPECT_TRUE(online) << "no monitor must read as having a network";

@@ -9,6 +9,25 @@
 static void initFontResources() { Q_INIT_RESOURCE(halvoren_fonts); }
 
 namespace halvoren {
+namespace {
+
+bool fontsLoaded = false;
+
+// Any thread: the font database is thread-safe. Failures are printed from the UI thread by the callers.
+QStringList registerFonts(const QStringList& files) {
+  QStringList failed;
+  for (const QString& file : files) {
+    if (QFontDatabase::addApplicationFont(file) < 0) failed.append(file);
+  }
+  return failed;
+}
+
+bool reportFailures(const QStringList& failed) {
+  for (const QString& file : failed) foundation::debugPrint(QStringLiteral("[fonts] could not load ") + file);
+  return failed.isEmpty();
+}
+
+}  // namespace
 
 QStringList bundledFontFiles() {
   return {
@@ -20,18 +39,35 @@ QStringList bundledFontFiles() {
 }
 
 bool loadAppFonts() {
-  static bool loaded = false;
-  if (loaded) return true;
+  if (fontsLoaded) return true;
   initFontResources();
-  bool ok = true;
-  for (const QString& file : bundledFontFiles()) {
-    if (QFontDatabase::addApplicationFont(file) < 0) {
-      foundation::debugPrint(QStringLiteral("[fonts] could not load ") + file);
-      ok = false;
-    }
+  fontsLoaded = reportFailures(registerFonts(bundledFontFiles()));
+  return fontsLoaded;
+}
+
+AppFontLoader::AppFontLoader() {
+  if (fontsLoaded) {
+    result_ = true;
+    return;
   }
-  loaded = ok;
-  return ok;
+  initFontResources();
+  QStringList early = bundledFontFiles();
+  early.removeLast();
+  worker_ = std::async(std::launch::async, [early] { return registerFonts(early); });
+}
+
+AppFontLoader::~AppFontLoader() {
+  // The worker touches the font database, which must not outlive the application: never leave it running.
+  if (worker_.valid()) worker_.wait();
+}
+
+bool AppFontLoader::finish() {
+  if (result_) return *result_;
+  QStringList failed = worker_.get();
+  failed.append(registerFonts({bundledFontFiles().constLast()}));
+  fontsLoaded = reportFailures(failed);
+  result_ = fontsLoaded;
+  return *result_;
 }
 
 }  // namespace halvoren

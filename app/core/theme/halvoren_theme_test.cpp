@@ -6,6 +6,7 @@
 #include "app/core/theme/theme_lookup.h"
 
 #include <QtGui/QFontDatabase>
+#include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QRawFont>
 #include <QtWidgets/QWidget>
@@ -149,9 +150,17 @@ TEST(TextScaleTest, UserScaleIsCappedAt1_3) {
   EXPECT_EQ(kitFont(TextStyles::body, 1.3).pixelSize(), 22);
 }
 
-TEST(AppFontsTest, BundledFontsLoadAndCarryTheGlyphsTheKitUses) {
-  ASSERT_TRUE(loadAppFonts());
-  EXPECT_TRUE(loadAppFonts()) << "a second call must be harmless";
+TEST(AppFontsTest, BundledFontsLoadOnAWorkerAndCarryTheGlyphsTheKitUses) {
+  AppFontLoader loader;
+  QFont semiBold(QStringLiteral("Inter"));
+  semiBold.setWeight(QFont::DemiBold);
+  // Looked up on this thread while the worker may still be registering: a stand-in face must not stay cached.
+  (void)QFontInfo(semiBold).family();
+  ASSERT_TRUE(loader.finish());
+  EXPECT_TRUE(loader.finish()) << "a second call returns the first answer";
+  EXPECT_EQ(QFontInfo(semiBold).family(), QStringLiteral("Inter"));
+  EXPECT_EQ(QFontInfo(semiBold).weight(), QFont::DemiBold);
+  EXPECT_TRUE(loadAppFonts()) << "loading again after the loader must be harmless";
   const QStringList families = QFontDatabase::families();
   for (const char* family : {"Inter", "Phosphor", "Phosphor-Fill", "Phosphor-Bold"}) {
     EXPECT_TRUE(families.contains(QString::fromLatin1(family))) << family;

@@ -94,7 +94,9 @@ TEST_F(CentrifugoClientTest, MissedPingReconnectsAndResubscribes) {
   QList<int> connectingCodes;
   Subscription s = client->connecting().listen([&](const auto& e) { connectingCodes.append(e.code); });
   client->connect();
-  ASSERT_TRUE(waitFor([&] { return server.subscribedChannels().size() == 1; }));
+  // The client must have the subscribe reply too: a reply still in flight when the fake clock jumps would time
+  // out its command and reconnect.
+  ASSERT_TRUE(waitFor([&] { return sub->state() == CentrifugoSubscriptionState::subscribed; }));
 
   // A ping inside the window keeps the connection.
   clock.advance(30s);

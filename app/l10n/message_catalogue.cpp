@@ -7,6 +7,9 @@
 #include <unicode/plurrule.h>
 #include <unicode/unistr.h>
 
+#include <mutex>
+#include <optional>
+
 namespace halvoren {
 
 namespace {
@@ -35,24 +38,32 @@ QString render(const char16_t* tmpl, std::initializer_list<QString> args) {
 
 }  // namespace
 
+// Built on first use: ICU reads the language's plural rules and number formats from its data then, which would
+// otherwise cost every start the time of a first frame's worth of text.
 struct MessageCatalogue::LanguageRules {
+  std::once_flag built;
   std::unique_ptr<icu::PluralRules> plural;
-  icu::number::LocalizedNumberFormatter compact;
+  std::optional<icu::number::LocalizedNumberFormatter> compact;
 };
 
 MessageCatalogue::MessageCatalogue(QString localeName, MessageTable table)
-    : localeName_(std::move(localeName)), table_(table) {
-  const icu::Locale locale(localeName_.toUtf8().constData());
-  UErrorCode status = U_ZERO_ERROR;
-  auto rules = std::make_shared<LanguageRules>();
-  rules->plural.reset(icu::PluralRules::forLocale(locale, status));
-  if (U_FAILURE(status) || !rules->plural) {
-    throw Error(
-        QStringLiteral("No plural rules for the locale \"%1\": %2").arg(localeName_, u_errorName(status)));
-  }
-  rules->compact =
-      icu::number::NumberFormatter::withLocale(locale).notation(icu::number::Notation::compactShort());
-  rules_ = std::move(rules);
+    : localeName_(std::move(localeName)), table_(table), rules_(std::make_shared<LanguageRules>()) {}
+
+const MessageCatalogue::LanguageRules& MessageCatalogue::rules() const {
+  // A failed build throws out of call_once, which leaves the flag unset: the next use tries again.
+  std::call_once(rules_->built, [this] {
+    const icu::Locale locale(localeName_.toUtf8().constData());
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::PluralRules> plural(icu::PluralRules::forLocale(locale, status));
+    if (U_FAILURE(status) || !plural) {
+      throw Error(
+          QStringLiteral("No plural rules for the locale \"%1\": %2").arg(localeName_, u_errorName(status)));
+    }
+    rules_->compact =
+        icu::number::NumberFormatter::withLocale(locale).notation(icu::number::Notation::compactShort());
+    rules_->plural = std::move(plural);
+  });
+  return *rules_;
 }
 
 MessageCatalogue::~MessageCatalogue() = default;
@@ -83,7 +94,7 @@ QString MessageCatalogue::plural(int id, qint64 count, std::initializer_list<QSt
   if (!chosen && count == 2) chosen = forms[kTwo];
   if (!chosen) {
     // Counts are integers; as doubles they stay exact up to 2^53, far beyond any count shown.
-    const QString category = fromIcu(rules_->plural->select(static_cast<double>(count)));
+    const QString category = fromIcu(rules().plural->select(static_cast<double>(count)));
     if (category == u"zero") {
       chosen = forms[kZero];
     } else if (category == u"one") {
@@ -119,7 +130,7 @@ QString MessageCatalogue::select(int id, const QString& key, std::initializer_li
 
 QString MessageCatalogue::compact(qint64 count) const {
   UErrorCode status = U_ZERO_ERROR;
-  const icu::UnicodeString text = rules_->compact.formatInt(count, status).toString(status);
+  const icu::UnicodeString text = rules().compact->formatInt(count, status).toString(status);
   if (U_FAILURE(status)) return QString::number(count);
   return fromIcu(text);
 }

@@ -13,7 +13,8 @@
 //   select: the "other" template, then pairs of case key and template.
 // In a template, the character U+0010 + i stands for the i-th argument.
 //
-// Immutable after construction; texts are built on the UI thread.
+// Immutable after construction but for the language rules, built once on first use; texts are built on the UI
+// thread.
 #pragma once
 
 #include <QtCore/QString>
@@ -44,7 +45,8 @@ class MessageCatalogue {
   enum PluralSlot { kZero = 0, kExactlyOne, kOne, kTwo, kFew, kMany, kOther, kPluralSlots };
 
  protected:
-  // Throws halvoren::Error when ICU has no plural rules or number formats for `localeName`.
+  // The language's plural rules and number formats are read when a plural or a compact number first needs
+  // them; that use throws halvoren::Error when ICU has no plural rules for `localeName`.
   MessageCatalogue(QString localeName, MessageTable table);
   ~MessageCatalogue();
   MessageCatalogue(const MessageCatalogue&) = default;
@@ -65,10 +67,11 @@ class MessageCatalogue {
   struct LanguageRules;
 
   const char16_t* const* partsOf(int id, int expectedCount) const;
+  const LanguageRules& rules() const;
 
   QString localeName_;
   MessageTable table_;
-  std::shared_ptr<const LanguageRules> rules_;
+  std::shared_ptr<LanguageRules> rules_;  // shared by copies, built once
 };
 
 }  // namespace halvoren

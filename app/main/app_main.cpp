@@ -70,7 +70,8 @@ QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::
   }
   if (run->failed) {
     if (run->trace) run->trace->note(QStringLiteral("start-up failed"));
-    QCoreApplication::exit(1);
+    // Queued: a failure before the first wait comes before the event loop runs, and would be lost to it.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
     co_return;
   }
   if (!window) co_return;
@@ -98,21 +99,24 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   pointers.push_back(nullptr);
   int qtArgc = static_cast<int>(arguments.size());
 
+  // Inter and the icon fonts, from the library's resources, on a worker while start-up runs (the system's font
+  // configuration is read even before the application exists); the root view is built, and text first laid
+  // out, after they are in. Handed to `run` below, which goes before the application does.
+  auto fonts = std::make_unique<AppFontLoader>();
   QApplication app(qtArgc, pointers.data());
+  fonts->applicationReady();
   // Before anything asks for the application's data directory (the database, the caches).
   QCoreApplication::setOrganizationName(QStringLiteral("Halvoren"));
   QCoreApplication::setApplicationName(QStringLiteral("Halvoren"));
   QCoreApplication::setApplicationVersion(QStringLiteral(HALVOREN_PRODUCT_VERSION));
   QApplication::setQuitOnLastWindowClosed(false);
-  // Inter and the icon fonts, from the library's resources, on a worker while start-up runs; the root view is
-  // built, and text first laid out, after they are in.
   auto run = std::make_shared<Run>();
-  run->fonts = std::make_unique<AppFontLoader>();
+  run->fonts = std::move(fonts);
 
   QString channel = qEnvironmentVariable("HALVOREN_LINK_CHANNEL");
   if (channel.isEmpty()) channel = foundation::LocalSocketLinkIntake::defaultChannelName();
   auto intake = std::make_shared<foundation::LocalSocketLinkIntake>(channel, QCoreApplication::arguments());
-  if (intake->start() == foundation::LocalSocketLinkIntake::Role::forwarded) return 0;
+  if (intake->probe() == foundation::LocalSocketLinkIntake::Role::forwarded) return 0;
 
   if (QGuiApplication::primaryScreen() == nullptr) {
     std::fputs("Failed to create the main window.\n", stderr);
@@ -128,11 +132,11 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
     if (!probe.isEmpty()) writeFirstFrameProbe(probe);
   });
 
-  // Inside the event loop, so that a failure's exit code reaches exec().
-  auto ports = std::make_shared<StartUpPorts>(StartUpPorts::system(intake));
-  QTimer::singleShot(0, &app, [ports, window, run] {
-    foundation::spawn(startAndShow(std::move(*ports), window, run), QStringLiteral("[StartUp]"));
-  });
+  // This is the running client: start-up begins at once, and its boot legs (the keychain and the local database,
+  // on threads of their own) run while the link channel opens and the event loop starts; what follows the legs
+  // runs from the event loop.
+  foundation::spawn(startAndShow(StartUpPorts::system(intake), window, run), QStringLiteral("[StartUp]"));
+  intake->listen();
 
   const int code = QApplication::exec();
   delete window.data();

@@ -43,18 +43,25 @@ QList<QUrl> LocalSocketLinkIntake::linksFromArguments(const QStringList& argumen
 }
 
 LocalSocketLinkIntake::Role LocalSocketLinkIntake::start() {
-  {
-    QLocalSocket probe;
-    probe.connectToServer(channelName_);
-    if (probe.waitForConnected(kConnectTimeoutMs)) {
-      QByteArray payload;
-      for (const QUrl& link : std::as_const(arguments_)) payload += link.toEncoded() + '\n';
-      probe.write(payload);
-      probe.waitForBytesWritten(kConnectTimeoutMs);
-      probe.disconnectFromServer();
-      return Role::forwarded;
-    }
-  }
+  if (probe() == Role::forwarded) return Role::forwarded;
+  listen();
+  return Role::primary;
+}
+
+LocalSocketLinkIntake::Role LocalSocketLinkIntake::probe() {
+  QLocalSocket probe;
+  probe.connectToServer(channelName_);
+  if (!probe.waitForConnected(kConnectTimeoutMs)) return Role::primary;
+  QByteArray payload;
+  for (const QUrl& link : std::as_const(arguments_)) payload += link.toEncoded() + '\n';
+  probe.write(payload);
+  probe.waitForBytesWritten(kConnectTimeoutMs);
+  probe.disconnectFromServer();
+  return Role::forwarded;
+}
+
+void LocalSocketLinkIntake::listen() {
+  if (server_) return;
   // Nobody answered: a socket file left by a crashed client would make listen() fail.
   QLocalServer::removeServer(channelName_);
   server_ = std::make_unique<QLocalServer>();
@@ -64,7 +71,6 @@ LocalSocketLinkIntake::Role LocalSocketLinkIntake::start() {
     while (QLocalSocket* socket = server->nextPendingConnection()) accept(socket);
   });
   server_->listen(channelName_);  // when it fails, this start still has its own launch link
-  return Role::primary;
 }
 
 void LocalSocketLinkIntake::accept(QLocalSocket* socket) {

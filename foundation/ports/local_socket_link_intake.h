@@ -5,6 +5,13 @@
 //   LocalSocketLinkIntake intake(LocalSocketLinkIntake::defaultChannelName(), app.arguments());
 //   if (intake.start() == LocalSocketLinkIntake::Role::forwarded) return 0;   // the running client has it
 //
+// start() is probe() and then listen(); a start that has work to begin as soon as it knows it is the running
+// client calls the two itself:
+//
+//   if (intake.probe() == LocalSocketLinkIntake::Role::forwarded) return 0;
+//   beginWork();
+//   intake.listen();
+//
 // The channel only accepts connections of the same user (QLocalServer::UserAccessOption), reads at most a
 // few kilobytes per connection and passes on only http and https links, so another program cannot feed it
 // file: or custom-scheme URLs. start() blocks for at most half a second (it runs before the window opens).
@@ -37,6 +44,10 @@ class LocalSocketLinkIntake final : public LinkIntake {
 
   // Hands this start's links to a running client (forwarded), or starts listening for later starts (primary).
   Role start();
+  // Hands this start's links to a running client (forwarded); primary when none answers.
+  Role probe();
+  // Starts listening for later starts (after a primary probe()).
+  void listen();
 
   QCoro::Task<std::optional<QUrl>> launchLink() override;
   Stream<QUrl> laterLinks() override { return links_.stream(); }

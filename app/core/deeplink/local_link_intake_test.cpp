@@ -67,5 +67,22 @@ TEST(LocalLinkIntakeTest, OnlyWebLinksAreTakenFromArgumentsAndFromTheChannel) {
   EXPECT_EQ(received, QList<QUrl>({QUrl(u"https://halvoren.app/grace/join"_s), QUrl(u"https://halvoren.app/ivan"_s)}));
 }
 
+TEST(LocalLinkIntakeTest, AProbeAloneDoesNotListenAndLinksArriveOnceTheChannelListens) {
+  const QString channel = uniqueChannel();
+  LocalSocketLinkIntake first(channel, {u"halvoren"_s});
+  ASSERT_EQ(first.probe(), LocalSocketLinkIntake::Role::primary);
+  // Nothing listens yet: another start finds no running client either.
+  EXPECT_EQ(LocalSocketLinkIntake(channel, {u"halvoren"_s}).probe(), LocalSocketLinkIntake::Role::primary);
+
+  first.listen();
+  first.listen();  // a second call keeps the channel it has
+  QList<QUrl> received;
+  auto subscription = first.laterLinks().listen([&](const QUrl& url) { received.append(url); });
+  LocalSocketLinkIntake later(channel, {u"halvoren"_s, u"https://halvoren.app/ivan"_s});
+  ASSERT_EQ(later.probe(), LocalSocketLinkIntake::Role::forwarded);
+  EXPECT_TRUE(foundation::testing::spinUntil([&] { return !received.isEmpty(); }, 5s));
+  EXPECT_EQ(received, QList<QUrl>({QUrl(u"https://halvoren.app/ivan"_s)}));
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -2,7 +2,12 @@
 
 #include "foundation/async/debug_print.h"
 
+#include <QtCore/QResource>
 #include <QtGui/QFontDatabase>
+
+#if defined(HALVOREN_HAS_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
 
 // Fonts live in this library's resources; a static library must initialise them explicitly, and
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -13,13 +18,32 @@ namespace {
 
 bool fontsLoaded = false;
 
+// The font straight from the library's image when its resource is stored uncompressed (the build stores the
+// bundled fonts so): no copy, no decompression. Anything else is read through the resource file system.
+int addFont(const QString& file) {
+  const QResource resource(file);
+  if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data()) {
+    return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+        reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())));
+  }
+  return QFontDatabase::addApplicationFont(file);
+}
+
 // Any thread: the font database is thread-safe. Failures are printed from the UI thread by the callers.
 QStringList registerFonts(const QStringList& files) {
   QStringList failed;
   for (const QString& file : files) {
-    if (QFontDatabase::addApplicationFont(file) < 0) failed.append(file);
+    if (addFont(file) < 0) failed.append(file);
   }
   return failed;
+}
+
+// Where the system's font configuration is a library of its own (fontconfig), reads its configuration files
+// and font caches, the slowest part of the first font lookup; it needs no application. Elsewhere nothing.
+void readSystemFontConfiguration() {
+#if defined(HALVOREN_HAS_FONTCONFIG)
+  FcInit();
+#endif
 }
 
 bool reportFailures(const QStringList& failed) {
@@ -53,16 +77,28 @@ AppFontLoader::AppFontLoader() {
   initFontResources();
   QStringList early = bundledFontFiles();
   early.removeLast();
-  worker_ = std::async(std::launch::async, [early] { return registerFonts(early); });
+  worker_ = std::async(std::launch::async, [early, ready = ready_.get_future()]() mutable {
+    readSystemFontConfiguration();
+    if (!ready.get()) return QStringList();
+    return registerFonts(early);
+  });
 }
 
 AppFontLoader::~AppFontLoader() {
   // The worker touches the font database, which must not outlive the application: never leave it running.
+  if (!readySent_) ready_.set_value(false);
   if (worker_.valid()) worker_.wait();
+}
+
+void AppFontLoader::applicationReady() {
+  if (readySent_) return;
+  readySent_ = true;
+  ready_.set_value(true);
 }
 
 bool AppFontLoader::finish() {
   if (result_) return *result_;
+  applicationReady();
   QStringList failed = worker_.get();
   failed.append(registerFonts({bundledFontFiles().constLast()}));
   fontsLoaded = reportFailures(failed);

@@ -7,7 +7,9 @@
 // The client loads them on a worker thread while start-up runs, and waits before it builds any widget that
 // shows text:
 //
-//   AppFontLoader fonts;                 // right after the QApplication
+//   AppFontLoader fonts;                 // first thing, before the QApplication
+//   QApplication app(argc, argv);
+//   fonts.applicationReady();
 //   ...                                  // start-up: no text laid out here
 //   if (!fonts.finish()) debugPrint(...); // before the root view
 //
@@ -27,21 +29,28 @@ bool loadAppFonts();
 // The resource paths of the bundled font files.
 QStringList bundledFontFiles();
 
-// Registers all bundled fonts but the last on a worker thread from construction on. finish() waits for it and
-// registers the last one on the UI thread: the font database then drops the UI thread's font cache, so no face
-// looked up before the fonts were in stays in use. Reading the font files and setting up the system's font
-// configuration (the slow part of a start) so overlap the rest of start-up.
+// A worker thread reads the system's font configuration from construction on (no application needed), then,
+// once applicationReady() says the QApplication exists, registers all bundled fonts but the last. finish()
+// waits for it and registers the last one on the UI thread: the font database then drops the UI thread's font
+// cache, so no face looked up before the fonts were in stays in use. The slow part of a start, the system's
+// font configuration and the font files, so overlaps the creation of the application and the rest of start-up.
 class AppFontLoader {
  public:
   AppFontLoader();
+  // Waits for the worker; a loader whose application never came lets it stop after the configuration.
   ~AppFontLoader();
   AppFontLoader(const AppFontLoader&) = delete;
   AppFontLoader& operator=(const AppFontLoader&) = delete;
 
-  // True when every font was loaded. Later calls return the first answer.
+  // The QApplication exists: the worker may register fonts. Later calls do nothing.
+  void applicationReady();
+
+  // True when every font was loaded. Later calls return the first answer. Says applicationReady() first.
   bool finish();
 
  private:
+  std::promise<bool> ready_;  // true: register the fonts; false: the application never came
+  bool readySent_ = false;
   std::future<QStringList> worker_;  // the files that failed
   std::optional<bool> result_;
 };

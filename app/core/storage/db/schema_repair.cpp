@@ -6,7 +6,6 @@
 #include "foundation/async/error.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 
 namespace halvoren {
@@ -20,11 +19,23 @@ QList<foundation::SqlRow> tableInfo(SqlConnection& c, const foundation::SqlTable
   return c.select(u"PRAGMA table_info("_s + table.name() + u")"_s);
 }
 
-// The table an index statement creates its index on.
+bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+
+// The table an index statement creates its index on: the name after the first word ON that is followed by
+// white space and a name (optionally opened by a quote or bracket); empty when there is none.
 QString indexedTable(const QString& createSql) {
-  static const QRegularExpression on(uR"(\bON\s+[`"\[]?(\w+))"_s, QRegularExpression::CaseInsensitiveOption);
-  const auto match = on.match(createSql);
-  return match.hasMatch() ? match.captured(1) : QString();
+  const qsizetype size = createSql.size();
+  for (qsizetype at = 0; at + 2 < size; ++at) {
+    if (QStringView(createSql).mid(at, 2).compare(u"on", Qt::CaseInsensitive) != 0) continue;
+    if ((at > 0 && isWordChar(createSql[at - 1])) || !createSql[at + 2].isSpace()) continue;
+    qsizetype start = at + 2;
+    while (start < size && createSql[start].isSpace()) ++start;
+    if (start < size && (createSql[start] == u'`' || createSql[start] == u'"' || createSql[start] == u'[')) ++start;
+    qsizetype end = start;
+    while (end < size && isWordChar(createSql[end])) ++end;
+    if (end > start) return createSql.mid(start, end - start);
+  }
+  return QString();
 }
 }  // namespace
 

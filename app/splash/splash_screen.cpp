@@ -155,6 +155,8 @@ void SplashScreen::layoutChildren() {
   const QSize columnSize = column_->sizeHint();
   column_->setGeometry((width() - columnSize.width()) / 2, (height() - columnSize.height()) / 2, columnSize.width(),
                        columnSize.height());
+  // Placed when shown (the status watch lays out again then): its texts need no measuring before.
+  if (retry_->isHidden()) return;
   const int retryHeight = retry_->sizeHint().height();
   retry_->setGeometry(0, height() - kRetryBottomInset - retryHeight, width(), retryHeight);
 }

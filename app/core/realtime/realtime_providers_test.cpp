@@ -158,15 +158,24 @@ TEST_F(RealtimeProvidersTest, MissedPingReconnectsResubscribesAndCountsOneReconn
   makeContainer();
   container->read(realtimeLifecycleControllerProvider);
   foundation::Subscription counter = container->listen(reconnectSyncProvider, [](const auto&, int) {});
-  channel(u"user:7"_s);
-  channel(u"platform-events"_s);
+  const auto user = channel(u"user:7"_s);
+  const auto platform = channel(u"platform-events"_s);
   container->read(activeSubscriptionsProvider.notifier())->touch(u"chat:1"_s);
-  channel(u"chat:1"_s);
+  const auto chat = channel(u"chat:1"_s);
   ASSERT_TRUE(subscribedOnServer({u"user:7"_s, u"platform-events"_s, u"chat:1"_s}));
+  // The client's side too: a subscribe reply still on its way when the clock jumps would time out its command
+  // and reconnect for that reason instead of the missed ping.
+  ASSERT_TRUE(waitFor([&] {
+    for (const auto& sub : {user, platform, chat}) {
+      if (sub->state() != CentrifugoSubscriptionState::subscribed) return false;
+    }
+    return true;
+  }));
   EXPECT_EQ(reconnects(), 0) << "the first connection is not a reconnect";
 
   clock.advance(35s);  // ping interval + 10 s without a ping
-  EXPECT_TRUE(trace().contains(u"conn.connecting code=2 reason=no ping"_s));
+  EXPECT_TRUE(waitFor([&] { return trace().contains(u"conn.connecting code=2 reason=no ping"_s); }))
+      << trace().join(u"\n"_s).toStdString();
   clock.advance(500ms);
   ASSERT_TRUE(waitFor([&] { return server.subscribeCommands(u"chat:1"_s) == 2 && server.subscribedChannels().size() == 3; }));
   EXPECT_EQ(server.subscribeCommands(u"user:7"_s), 2);

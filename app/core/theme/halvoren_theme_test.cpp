@@ -152,6 +152,7 @@ TEST(TextScaleTest, UserScaleIsCappedAt1_3) {
 
 TEST(AppFontsTest, BundledFontsLoadOnAWorkerAndCarryTheGlyphsTheKitUses) {
   AppFontLoader loader;
+  loader.applicationReady();  // the application exists: the worker registers while this thread looks fonts up
   QFont semiBold(QStringLiteral("Inter"));
   semiBold.setWeight(QFont::DemiBold);
   // Looked up on this thread while the worker may still be registering: a stand-in face must not stay cached.

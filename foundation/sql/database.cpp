@@ -50,8 +50,12 @@ QCoro::Task<> Database::openConnection() {
     }
   };
   auto job = std::make_shared<detail::CallJob<void, decltype(open)>>(std::move(open));
-  co_await detail::JobAwaiter([this](std::shared_ptr<SqlJob> j) { submit(std::move(j)); },
-                              std::shared_ptr<SqlJob>(job));
+  co_await detail::JobAwaiter(
+      [this](std::shared_ptr<SqlJob> j) {
+        openPosted_ = true;
+        submit(std::move(j));
+      },
+      std::shared_ptr<SqlJob>(job));
   job->take();
 }
 

@@ -100,6 +100,7 @@ class Database {
   QObject uiContext_;
   std::unique_ptr<SqlWorker> worker_;
   std::optional<SharedFuture<>> open_;
+  bool openPosted_ = false;  // the open's job is on the worker (later jobs may queue behind it)
   bool closed_ = false;
   QSet<QString> pendingTables_;
   bool flushScheduled_ = false;
@@ -166,7 +167,17 @@ template <typename R, typename Job>
 QCoro::Task<R> Database::runJob(std::shared_ptr<Job> job) {
   if (closed_) throwClosed();
   auto alive = lifetime_.token();
-  co_await opened();
+  SharedFuture<> open = opened();  // starts the open if none has started
+  if (openPosted_ && !open.isReady()) {
+    // The open is on the worker already: the job follows it there now rather than once the open's answer has
+    // come back to this thread. A failed open's error still comes first (the job then found no connection).
+    submit(job);
+    co_await open;
+    if (!alive) throwClosed();
+    co_await detail::SubmittedJobAwaiter(std::shared_ptr<SqlJob>(job));
+    co_return job->take();
+  }
+  co_await open;
   if (!alive || closed_) throwClosed();
   co_await detail::JobAwaiter([this](std::shared_ptr<SqlJob> j) { submit(std::move(j)); },
                               std::shared_ptr<SqlJob>(job));

@@ -12,6 +12,7 @@
 
 #include <sqlite3.h>
 
+#include <future>
 #include <stdexcept>
 
 namespace halvoren::foundation {
@@ -101,6 +102,36 @@ TEST_F(DatabaseTest, AFailedOpenIsRememberedAndErrorsKeepTheirType) {
   }
   runAsync([&]() -> QCoro::Task<> { co_await db.close(); });
   EXPECT_THROW(runAsync([&]() -> QCoro::Task<> { co_await db.run([](SqlConnection&) {}); }), StateError);
+}
+
+TEST_F(DatabaseTest, AStatementIssuedWhileTheOpenRunsFollowsItOnTheWorkerWithoutThisThread) {
+  Database db(options());
+  std::promise<void> ran;
+  std::future<void> ranOnWorker = ran.get_future();
+  auto read = [&ran](SqlConnection& c) {
+    const qint64 count = countNotes(c);
+    ran.set_value();
+    return count;
+  };
+  QCoro::Task<qint64> pending = db.run(read);
+  // No event loop turns here: the statement can only run if it went to the worker behind the open.
+  ASSERT_EQ(ranOnWorker.wait_for(10s), std::future_status::ready);
+  EXPECT_EQ(runAsync([&]() -> QCoro::Task<qint64> { co_return co_await std::move(pending); }), 0);
+  EXPECT_EQ(opens_, 1);
+}
+
+TEST_F(DatabaseTest, AStatementIssuedWhileTheOpenRunsGetsTheOpensOwnFailure) {
+  DatabaseOptions failing = options();
+  failing.onOpen = [](SqlConnection&) { throw StateError(u"schema set-up failed"_s); };
+  Database db(failing);
+  try {
+    runAsync([&]() -> QCoro::Task<> { co_await db.run([](SqlConnection& c) { countNotes(c); }); });
+    FAIL() << "expected the open's error";
+  } catch (const StateError& e) {
+    EXPECT_TRUE(e.message().contains(u"schema set-up failed"_s)) << e.what();
+  }
+  EXPECT_THROW(runAsync([&]() -> QCoro::Task<> { co_await db.run([](SqlConnection&) {}); }), StateError)
+      << "a failed open is remembered";
 }
 
 TEST_F(DatabaseTest, AWatchRerunsOncePerCommittedTransactionOnItsTables) {

@@ -7,6 +7,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -23,12 +24,15 @@ class SqlJob {
   virtual void execute(SqlConnection& connection) = 0;
   // On the UI thread, once execute has finished.
   void complete() {
+    done_ = true;
     if (auto waiter = std::exchange(waiter_, {})) waiter.resume();
   }
+  bool isDone() const { return done_; }
   void setWaiter(std::coroutine_handle<> waiter) { waiter_ = waiter; }
 
  private:
   std::coroutine_handle<> waiter_;
+  bool done_ = false;
 };
 
 namespace detail {
@@ -84,6 +88,19 @@ class JobAwaiter {
  private:
   Submit submit_;
   Job job_;
+};
+
+// `co_await SubmittedJobAwaiter(job)`: resumes when a job posted earlier completes on the UI thread, at once when
+// it already has.
+class SubmittedJobAwaiter {
+ public:
+  explicit SubmittedJobAwaiter(std::shared_ptr<SqlJob> job) : job_(std::move(job)) {}
+  bool await_ready() const noexcept { return job_->isDone(); }
+  void await_suspend(std::coroutine_handle<> h) { job_->setWaiter(h); }
+  void await_resume() const noexcept {}
+
+ private:
+  std::shared_ptr<SqlJob> job_;
 };
 
 }  // namespace detail

@@ -50,12 +50,9 @@ QCoro::Task<> Database::openConnection() {
     }
   };
   auto job = std::make_shared<detail::CallJob<void, decltype(open)>>(std::move(open));
-  co_await detail::JobAwaiter(
-      [this](std::shared_ptr<SqlJob> j) {
-        openPosted_ = true;
-        submit(std::move(j));
-      },
-      std::shared_ptr<SqlJob>(job));
+  openPosted_ = true;
+  submit(job);
+  co_await detail::JobAwaiter(std::shared_ptr<SqlJob>(job));
   job->take();
 }
 
@@ -124,7 +121,8 @@ QCoro::Task<> Database::runWatch(std::shared_ptr<WatchBase> watch) {
       break;
     }
     auto job = watch->makeJob();
-    co_await detail::JobAwaiter([this](std::shared_ptr<SqlJob> j) { submit(std::move(j)); }, job);
+    submit(job);
+    co_await detail::JobAwaiter(job);
     if (!alive) co_return;
     if (watch->active) watch->deliver(*job);
   } while (watch->dirty && watch->active);
@@ -143,8 +141,8 @@ QCoro::Task<> Database::close() {
   auto alive = lifetime_.token();
   auto closeConnection = [](SqlConnection& c) { c.close(); };
   auto job = std::make_shared<detail::CallJob<void, decltype(closeConnection)>>(closeConnection);
-  co_await detail::JobAwaiter([this](std::shared_ptr<SqlJob> j) { submit(std::move(j)); },
-                              std::shared_ptr<SqlJob>(job));
+  submit(job);
+  co_await detail::JobAwaiter(std::shared_ptr<SqlJob>(job));
   if (!alive) co_return;
   worker_->stop();
 }

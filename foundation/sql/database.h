@@ -174,13 +174,12 @@ QCoro::Task<R> Database::runJob(std::shared_ptr<Job> job) {
     submit(job);
     co_await open;
     if (!alive) throwClosed();
-    co_await detail::SubmittedJobAwaiter(std::shared_ptr<SqlJob>(job));
-    co_return job->take();
+  } else {
+    co_await open;
+    if (!alive || closed_) throwClosed();
+    submit(job);
   }
-  co_await open;
-  if (!alive || closed_) throwClosed();
-  co_await detail::JobAwaiter([this](std::shared_ptr<SqlJob> j) { submit(std::move(j)); },
-                              std::shared_ptr<SqlJob>(job));
+  co_await detail::JobAwaiter(std::shared_ptr<SqlJob>(job));
   co_return job->take();
 }
 

@@ -1,4 +1,4 @@
-// Internal: a unit of work for the database worker and the awaiter that hands it over.
+// Internal: a unit of work for the database worker and the awaiter that waits for it.
 //
 // A job runs once on the worker (execute) and is completed on the UI thread, which resumes the coroutine
 // waiting for it. CallJob keeps the closure's value or exception for that coroutine: exceptions cross the
@@ -72,29 +72,12 @@ class CallJob final : public SqlJob {
   std::exception_ptr error_;
 };
 
-// `co_await JobAwaiter(submit, job)`: posts the job and resumes when it completes on the UI thread.
-// It has a constructor on purpose (g++ 12 destroys a braced aggregate awaiter twice).
-template <typename Submit, typename Job>
+// `co_await JobAwaiter(job)`: resumes when a posted job completes on the UI thread, at once when it already has
+// (completion always comes from the UI thread's microtask queue, never inside the post). It has a constructor on
+// purpose (g++ 12 destroys a braced aggregate awaiter twice).
 class JobAwaiter {
  public:
-  JobAwaiter(Submit submit, Job job) : submit_(std::move(submit)), job_(std::move(job)) {}
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) {
-    job_->setWaiter(h);
-    submit_(job_);
-  }
-  void await_resume() const noexcept {}
-
- private:
-  Submit submit_;
-  Job job_;
-};
-
-// `co_await SubmittedJobAwaiter(job)`: resumes when a job posted earlier completes on the UI thread, at once when
-// it already has.
-class SubmittedJobAwaiter {
- public:
-  explicit SubmittedJobAwaiter(std::shared_ptr<SqlJob> job) : job_(std::move(job)) {}
+  explicit JobAwaiter(std::shared_ptr<SqlJob> job) : job_(std::move(job)) {}
   bool await_ready() const noexcept { return job_->isDone(); }
   void await_suspend(std::coroutine_handle<> h) { job_->setWaiter(h); }
   void await_resume() const noexcept {}

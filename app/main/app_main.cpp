@@ -1,10 +1,12 @@
 #include "app/main/app_main.h"
 
 #include "app/core/navigation/app_router.h"
+#include "app/core/storage/db/app_database.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/main/app_window.h"
 #include "app/main/start_up.h"
 #include "app/main/test_trace.h"
+#include "app/splash/splash_column.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
@@ -99,24 +101,33 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   pointers.push_back(nullptr);
   int qtArgc = static_cast<int>(arguments.size());
 
-  // Inter and the icon fonts, from the library's resources, on a worker while start-up runs (the system's font
-  // configuration is read even before the application exists); the root view is built, and text first laid
-  // out, after they are in. Handed to `run` below, which goes before the application does.
-  auto fonts = std::make_unique<AppFontLoader>();
-  QApplication app(qtArgc, pointers.data());
-  fonts->applicationReady();
-  // Before anything asks for the application's data directory (the database, the caches).
+  // Before anything asks for the application's data directory (the database, the caches); none of these
+  // needs the application to exist.
   QCoreApplication::setOrganizationName(QStringLiteral("Halvoren"));
   QCoreApplication::setApplicationName(QStringLiteral("Halvoren"));
   QCoreApplication::setApplicationVersion(QStringLiteral(HALVOREN_PRODUCT_VERSION));
+
+  // A later start hands its links to the running client and exits before it builds anything of its own. The
+  // runner's arguments are UTF-8 on every platform.
+  QStringList launchArguments;
+  for (const QByteArray& argument : arguments) launchArguments.append(QString::fromUtf8(argument));
+  QString channel = qEnvironmentVariable("HALVOREN_LINK_CHANNEL");
+  if (channel.isEmpty()) channel = foundation::LocalSocketLinkIntake::defaultChannelName();
+  auto intake = std::make_shared<foundation::LocalSocketLinkIntake>(channel, launchArguments);
+  if (intake->probe() == foundation::LocalSocketLinkIntake::Role::forwarded) return 0;
+
+  // This is the running client. The slow parts of a start that need no application begin on threads of their
+  // own while it is created: the fonts (the system's font configuration, then Inter and the icon fonts from
+  // the library's resources once the application exists; the root view waits for them before it lays out
+  // text) and the open of the local database, which start-up's first statement then finds done or under way.
+  auto fonts = std::make_unique<AppFontLoader>();
+  std::shared_ptr<AppDatabase> database = AppDatabase::atFile();
+  database->beginOpen();
+  QApplication app(qtArgc, pointers.data());
+  fonts->applicationReady();
   QApplication::setQuitOnLastWindowClosed(false);
   auto run = std::make_shared<Run>();
   run->fonts = std::move(fonts);
-
-  QString channel = qEnvironmentVariable("HALVOREN_LINK_CHANNEL");
-  if (channel.isEmpty()) channel = foundation::LocalSocketLinkIntake::defaultChannelName();
-  auto intake = std::make_shared<foundation::LocalSocketLinkIntake>(channel, QCoreApplication::arguments());
-  if (intake->probe() == foundation::LocalSocketLinkIntake::Role::forwarded) return 0;
 
   if (QGuiApplication::primaryScreen() == nullptr) {
     std::fputs("Failed to create the main window.\n", stderr);
@@ -132,11 +143,16 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
     if (!probe.isEmpty()) writeFirstFrameProbe(probe);
   });
 
-  // This is the running client: start-up begins at once, and its boot legs (the keychain and the local database,
-  // on threads of their own) run while the link channel opens and the event loop starts; what follows the legs
-  // runs from the event loop.
-  foundation::spawn(startAndShow(StartUpPorts::system(intake), window, run), QStringLiteral("[StartUp]"));
+  // Start-up begins at once, and its boot legs (the keychain and the local database, on threads of their own)
+  // run while the link channel opens and the event loop starts; what follows the legs runs from the event loop.
+  StartUpPorts ports = StartUpPorts::system(intake);
+  ports.database = std::move(database);
+  foundation::spawn(startAndShow(std::move(ports), window, run), QStringLiteral("[StartUp]"));
+  // While the legs run: the fonts go in (start-up reports a failure), the link channel opens as the font
+  // database fills again, and the faces of the splash's texts load, off the root view's way.
+  const bool fontsIn = run->fonts->finish();
   intake->listen();
+  if (fontsIn) SplashColumn::prepareFaces();
 
   const int code = QApplication::exec();
   delete window.data();

@@ -85,7 +85,7 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
 
   scope->breadcrumbs = std::make_shared<BreadcrumbBuffer>(scope->clock);
   scope->tokenStore = makeTokenStore(ports.secureStorage, scope->breadcrumbs);
-  scope->firstDatabase = AppDatabase::atFile(ports.databaseOptions);
+  scope->firstDatabase = ports.database ? ports.database : AppDatabase::atFile(ports.databaseOptions);
   scope->installId = std::make_shared<InstallId>(ports.secureStorage);
 
   BootLegSources sources;

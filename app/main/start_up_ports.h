@@ -28,12 +28,17 @@
 
 namespace halvoren {
 
+class AppDatabase;
+
 struct StartUpPorts {
   using PackageInfoReader = std::function<QCoro::Task<AppVersion>()>;
 
   std::shared_ptr<foundation::Clock> clock;
   std::shared_ptr<foundation::SecureStorage> secureStorage;
   AppDatabaseOptions databaseOptions;
+  // The local database when the host made it already and began its open (the client does so before its
+  // application exists, so the open overlaps the application's creation); made from databaseOptions when none.
+  std::shared_ptr<AppDatabase> database;
   // The package version and build number; may fail (the version is then none).
   PackageInfoReader readPackageInfo;
   std::shared_ptr<foundation::HttpTransport> transport;

@@ -10,7 +10,9 @@
 #include "app/core/session/auth_bootstrap_controller.h"
 #include "app/core/session/session_end_notice.h"
 #include "app/core/session/session_reset.h"
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/secure/secure_token_store.h"
 #include "app/main/app_boot_steps.h"
 #include "app/main/forced_logout.h"
@@ -114,6 +116,21 @@ TEST_F(StartUpTest, WithoutStoredTokensTheSessionStartsSignedOutAndNothingIsReso
   EXPECT_TRUE(bootCrumbs(*scope).isEmpty()) << bootCrumbs(*scope).value(0).message.toStdString();
   EXPECT_EQ(container.read(appVersionProvider), (AppVersion{QStringLiteral("3.4.9"), QStringLiteral("349")}));
   EXPECT_EQ(container.read(appDatabaseProvider), scope->firstDatabase);
+}
+
+TEST_F(StartUpTest, ADatabaseOpenedBeforeStartUpIsTheOneItReadsAndHandsOver) {
+  // The client begins the open before its application exists; start-up reads the boot settings from that
+  // database instead of making a second one on the same file.
+  StartUpPorts p = ports(systemClock);
+  auto early = AppDatabase::atFile(p.databaseOptions);
+  early->beginOpen();
+  KvDao kv(early, systemClock);
+  runAsync([&]() -> QCoro::Task<> { co_await kv.setString(QStringLiteral("settings.locale"), QStringLiteral("ru")); });
+  p.database = early;
+  auto scope = runAsync([&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> { co_return co_await runStartUp(std::move(p)); });
+  EXPECT_EQ(scope->firstDatabase, early);
+  EXPECT_EQ(scope->container->read(appDatabaseProvider), early);
+  EXPECT_EQ(scope->container->read(initialLocaleProvider), localeFromCode(QStringLiteral("ru")));
 }
 
 TEST_F(StartUpTest, WithStoredTokensTheBootstrapIsResolvingWhenStartUpHandsOver) {

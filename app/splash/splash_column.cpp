@@ -51,14 +51,22 @@ SplashColumn::TextReveal SplashColumn::mottoReveal(double p) {
   return {kMottoOpacity * b, (1 - b) * kMottoRise};
 }
 
+void SplashColumn::prepareFaces() {
+  (void)QFontMetricsF(kitFont(kTitleStyle)).height();
+  (void)QFontMetricsF(kitFont(kMottoStyle)).height();
+}
+
+int SplashColumn::columnHeight() const {
+  const double height = kMarkSize + kMarkGap + QFontMetricsF(brandDisplayFont(this, kTitleStyle)).height() +
+                        kTitleGap + QFontMetricsF(brandDisplayFont(this, kMottoStyle)).height() + kTitleRise;
+  return static_cast<int>(std::ceil(height));
+}
+
 QSize SplashColumn::sizeHint() const {
   const auto& l10n = AppLocalizations::of(this);
-  const QFont title = brandDisplayFont(this, kTitleStyle);
-  const QFont motto = brandDisplayFont(this, kMottoStyle);
-  const double width = std::max({double(kMarkSize), textWidth(l10n.brandTitle(), title), textWidth(l10n.splashMotto(), motto)});
-  const double height = kMarkSize + kMarkGap + QFontMetricsF(title).height() + kTitleGap + QFontMetricsF(motto).height() +
-                        kTitleRise;
-  return QSize(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));
+  const double width = std::max({double(kMarkSize), textWidth(l10n.brandTitle(), brandDisplayFont(this, kTitleStyle)),
+                                 textWidth(l10n.splashMotto(), brandDisplayFont(this, kMottoStyle))});
+  return QSize(static_cast<int>(std::ceil(width)), columnHeight());
 }
 
 void SplashColumn::paintEvent(QPaintEvent*) {

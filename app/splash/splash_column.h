@@ -33,6 +33,15 @@ class SplashColumn : public QWidget {
 
   QSize sizeHint() const override;
 
+  // The column's height: the mark, the gaps and the two lines of text. Needs the texts' faces but shapes no
+  // text, so a column laid out across its parent's width (its texts centre themselves) shapes nothing before
+  // the title fades in.
+  int columnHeight() const;
+
+  // Loads the faces of the title and the motto at the default text scale, so that the first splash finds them
+  // in the font cache. Start-up calls it while its boot legs run on other threads. Needs the bundled fonts in.
+  static void prepareFaces();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;

@@ -152,9 +152,10 @@ void SplashScreen::retry() {
 }
 
 void SplashScreen::layoutChildren() {
-  const QSize columnSize = column_->sizeHint();
-  column_->setGeometry((width() - columnSize.width()) / 2, (height() - columnSize.height()) / 2, columnSize.width(),
-                       columnSize.height());
+  // Across the whole width, centred by its height: the mark and the texts centre themselves in it, and no text
+  // is shaped before the title fades in.
+  const int columnHeight = column_->columnHeight();
+  column_->setGeometry(0, (height() - columnHeight) / 2, width(), columnHeight);
   // Placed when shown (the status watch lays out again then): its texts need no measuring before.
   if (retry_->isHidden()) return;
   const int retryHeight = retry_->sizeHint().height();

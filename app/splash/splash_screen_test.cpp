@@ -168,6 +168,19 @@ TEST_F(SplashScreenTest, AFailedBootstrapOffersRetryWhichHidesWhileResolvingAndA
   EXPECT_EQ(location(), u"/market"_s) << "the dead session ends and the finished splash moves on";
 }
 
+TEST_F(SplashScreenTest, TheColumnSpansTheWidthCentredByItsHeightWithRoomForItsTexts) {
+  start(AuthState::sessionResolving());
+  auto* column = splash_->findChild<SplashColumn*>(u"splash-column"_s);
+  ASSERT_TRUE(column);
+  const int height = column->columnHeight();
+  EXPECT_EQ(column->geometry(), QRect(0, (800 - height) / 2, 1280, height));
+  const QSize needed = column->sizeHint();
+  EXPECT_EQ(needed.height(), height);
+  EXPECT_GE(needed.width(), SplashColumn::kMarkSize);
+  EXPECT_LE(needed.width(), 1280) << "the texts fit on one line each";
+  EXPECT_GT(height, SplashColumn::kMarkSize + 36 + 14);
+}
+
 TEST_F(SplashScreenTest, EachBeatIsRequestedOnceHoweverManyTicksPassIt) {
   start(AuthState::sessionResolving());
   const auto at = [](double p) { return std::chrono::milliseconds(std::lround(p * 4800)); };

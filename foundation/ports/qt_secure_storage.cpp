@@ -1,65 +1,117 @@
 #include "foundation/ports/qt_secure_storage.h"
 
-#include "foundation/json/json.h"
-#include <qt6keychain/keychain.h>
 #include "foundation/async/completer.h"
+#include "foundation/json/json.h"
+
+#include <qt6keychain/keychain.h>
+
+#include <QtCore/QThread>
+
 #include <memory>
 
 namespace halvoren::foundation {
+
+namespace detail {
+
+struct KeychainOutcome {
+  QKeychain::Error error = QKeychain::NoError;
+  QString errorString;
+  QString text;
+};
+
+// A thread with an event loop for the keychain jobs: qtkeychain drives its backends (libsecret's callbacks,
+// KWallet's D-Bus replies) through the event loop of the thread a job lives in.
+class KeychainThread {
+ public:
+  KeychainThread() : context_(new QObject) {
+    thread_.setObjectName(QStringLiteral("halvoren-keychain"));
+    context_->moveToThread(&thread_);
+    // Jobs still running when the thread stops are children of the context: they go with it, on their thread.
+    QObject::connect(&thread_, &QThread::finished, [context = context_] { delete context; });
+    thread_.start();
+  }
+  ~KeychainThread() {
+    thread_.quit();
+    thread_.wait();
+  }
+  KeychainThread(const KeychainThread&) = delete;
+  KeychainThread& operator=(const KeychainThread&) = delete;
+
+  QObject* context() const { return context_; }
+
+ private:
+  QThread thread_;
+  QObject* context_;
+};
+
+}  // namespace detail
+
 namespace {
 
 const QString kIndexKey = QStringLiteral("__halvoren.secure_keys");
 
-SecureStorageError errorOf(const QKeychain::Job& job) {
-  return SecureStorageError(QString::number(static_cast<int>(job.error())), job.errorString());
-}
-
-struct JobDeleter {
-  void operator()(QKeychain::Job* job) const { job->deleteLater(); }
-};
-template <typename JobT>
-using JobPtr = std::unique_ptr<JobT, JobDeleter>;
-
-template <typename JobT>
-JobPtr<JobT> makeJob(const QString& service, const QString& key) {
-  JobPtr<JobT> job(new JobT(service));
-  job->setAutoDelete(false);
-  job->setInsecureFallback(false);
-  job->setKey(key);
-  return job;
-}
-
-// Connected before start(), because a job without a backend may finish inside start().
-QCoro::Task<> run(QKeychain::Job& job) {
-  Completer<void> done;
-  QObject::connect(&job, &QKeychain::Job::finished, [done](QKeychain::Job*) mutable { done.tryComplete(); });
-  job.start();
-  co_await done.future();
+SecureStorageError errorOf(const detail::KeychainOutcome& outcome) {
+  return SecureStorageError(QString::number(static_cast<int>(outcome.error)), outcome.errorString);
 }
 
 }  // namespace
 
-QtSecureStorage::QtSecureStorage(QString service) : service_(std::move(service)) {}
+QtSecureStorage::QtSecureStorage(QString service)
+    : service_(std::move(service)), thread_(std::make_unique<detail::KeychainThread>()) {}
+
+// thread_ goes first (declared last): nothing is delivered to uiContext_ once it is gone.
+QtSecureStorage::~QtSecureStorage() = default;
+
+QCoro::Task<detail::KeychainOutcome> QtSecureStorage::runJob(Operation operation, QString key, QString value) {
+  Completer<detail::KeychainOutcome> done;
+  QObject* ui = &uiContext_;
+  QObject* context = thread_->context();
+  QMetaObject::invokeMethod(
+      context,
+      [context, ui, done, operation, service = service_, key, value] {
+        QKeychain::Job* job = nullptr;
+        if (operation == Operation::read) {
+          job = new QKeychain::ReadPasswordJob(service, context);
+        } else if (operation == Operation::write) {
+          auto* write = new QKeychain::WritePasswordJob(service, context);
+          write->setTextData(value);
+          job = write;
+        } else {
+          job = new QKeychain::DeletePasswordJob(service, context);
+        }
+        job->setAutoDelete(true);
+        job->setInsecureFallback(false);
+        job->setKey(key);
+        // Connected before start(), because a job without a backend may finish inside start().
+        QObject::connect(job, &QKeychain::Job::finished, job, [ui, done, operation](QKeychain::Job* finished) {
+          detail::KeychainOutcome outcome{finished->error(), finished->errorString(), QString()};
+          if (operation == Operation::read) {
+            outcome.text = static_cast<QKeychain::ReadPasswordJob*>(finished)->textData();
+          }
+          QMetaObject::invokeMethod(
+              ui, [done, outcome]() mutable { done.tryComplete(std::move(outcome)); }, Qt::QueuedConnection);
+        });
+        job->start();
+      },
+      Qt::QueuedConnection);
+  co_return co_await done.future();
+}
 
 QCoro::Task<std::optional<QString>> QtSecureStorage::readRaw(QString key) {
-  auto job = makeJob<QKeychain::ReadPasswordJob>(service_, key);
-  co_await run(*job);
-  if (job->error() == QKeychain::EntryNotFound) co_return std::nullopt;
-  if (job->error() != QKeychain::NoError) throw errorOf(*job);
-  co_return job->textData();
+  const detail::KeychainOutcome outcome = co_await runJob(Operation::read, key);
+  if (outcome.error == QKeychain::EntryNotFound) co_return std::nullopt;
+  if (outcome.error != QKeychain::NoError) throw errorOf(outcome);
+  co_return outcome.text;
 }
 
 QCoro::Task<> QtSecureStorage::writeRaw(QString key, QString value) {
-  auto job = makeJob<QKeychain::WritePasswordJob>(service_, key);
-  job->setTextData(value);
-  co_await run(*job);
-  if (job->error() != QKeychain::NoError) throw errorOf(*job);
+  const detail::KeychainOutcome outcome = co_await runJob(Operation::write, key, value);
+  if (outcome.error != QKeychain::NoError) throw errorOf(outcome);
 }
 
 QCoro::Task<> QtSecureStorage::removeRaw(QString key) {
-  auto job = makeJob<QKeychain::DeletePasswordJob>(service_, key);
-  co_await run(*job);
-  if (job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound) throw errorOf(*job);
+  const detail::KeychainOutcome outcome = co_await runJob(Operation::remove, key);
+  if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound) throw errorOf(outcome);
 }
 
 QCoro::Task<QStringList> QtSecureStorage::readIndex() {

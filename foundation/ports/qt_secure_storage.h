@@ -7,17 +7,28 @@
 //
 //   auto storage = std::make_shared<QtSecureStorage>(u"Halvoren"_s);
 //
-// UI thread only; operations on one instance run one at a time, because the key index is read and rewritten.
+// Called on the UI thread; operations on one instance run one at a time, because the key index is read and
+// rewritten. The credential store itself is reached on a thread of the instance's own ("halvoren-keychain"):
+// finding the store's library, connecting to the session bus and a slow keyring never hold up the window.
 #pragma once
 #include "foundation/async/async_mutex.h"
 #include "foundation/ports/secure_storage.h"
+#include <QtCore/QObject>
 #include <QtCore/QStringList>
+#include <memory>
 
 namespace halvoren::foundation {
+
+namespace detail {
+class KeychainThread;
+struct KeychainOutcome;
+}  // namespace detail
 
 class QtSecureStorage : public SecureStorage {
  public:
   explicit QtSecureStorage(QString service);
+  // Stops the keychain thread; operations still running there are dropped unanswered.
+  ~QtSecureStorage() override;
 
   QCoro::Task<std::optional<QString>> read(QString key) override;
   QCoro::Task<> write(QString key, QString value) override;
@@ -25,6 +36,8 @@ class QtSecureStorage : public SecureStorage {
   QCoro::Task<> removeAll() override;
 
  private:
+  enum class Operation { read, write, remove };
+  QCoro::Task<detail::KeychainOutcome> runJob(Operation operation, QString key, QString value = {});
   QCoro::Task<std::optional<QString>> readRaw(QString key);
   QCoro::Task<> writeRaw(QString key, QString value);
   QCoro::Task<> removeRaw(QString key);
@@ -33,6 +46,8 @@ class QtSecureStorage : public SecureStorage {
 
   QString service_;
   AsyncMutex mutex_;
+  QObject uiContext_;  // answers from the keychain thread are delivered through it
+  std::unique_ptr<detail::KeychainThread> thread_;
 };
 
 }  // namespace halvoren::foundation

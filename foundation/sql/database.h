@@ -76,6 +76,10 @@ class Database {
   template <typename F>
   auto watch(QStringList tables, F&& query) -> Stream<std::invoke_result_t<std::decay_t<F>&, SqlConnection&>>;
 
+  // Starts the open now rather than at the first statement, which then waits for it; its failure is that of
+  // the first statement. Does nothing once an open has started.
+  void beginOpen() { opened(); }
+
   QCoro::Task<> close();
   bool isClosed() const { return closed_; }
 

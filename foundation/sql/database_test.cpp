@@ -134,6 +134,35 @@ TEST_F(DatabaseTest, AStatementIssuedWhileTheOpenRunsGetsTheOpensOwnFailure) {
       << "a failed open is remembered";
 }
 
+TEST_F(DatabaseTest, AnOpenBegunEarlyRunsOnTheWorkerByItselfAndServesTheFirstStatement) {
+  std::promise<void> opened;
+  std::future<void> openedOnWorker = opened.get_future();
+  DatabaseOptions early = options();
+  early.onOpen = [schema = early.onOpen, &opened](SqlConnection& c) {
+    schema(c);
+    opened.set_value();  // a second open would throw here
+  };
+  Database db(early);
+  db.beginOpen();
+  db.beginOpen();
+  // No event loop turns here: the open reaches the worker at once.
+  ASSERT_EQ(openedOnWorker.wait_for(10s), std::future_status::ready);
+  EXPECT_EQ(runAsync([&]() -> QCoro::Task<qint64> { co_return co_await db.run([](SqlConnection& c) { return countNotes(c); }); }), 0);
+  EXPECT_EQ(locates_, 1);
+  EXPECT_EQ(opens_, 1);
+
+  DatabaseOptions failing = options();
+  failing.onOpen = [](SqlConnection&) { throw StateError(u"schema set-up failed"_s); };
+  Database broken(failing);
+  broken.beginOpen();
+  try {
+    runAsync([&]() -> QCoro::Task<> { co_await broken.run([](SqlConnection&) {}); });
+    FAIL() << "expected the early open's error";
+  } catch (const StateError& e) {
+    EXPECT_TRUE(e.message().contains(u"schema set-up failed"_s)) << e.what();
+  }
+}
+
 TEST_F(DatabaseTest, AWatchRerunsOncePerCommittedTransactionOnItsTables) {
   Database db(options());
   QList<qint64> seen;

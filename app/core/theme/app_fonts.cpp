@@ -88,6 +88,7 @@ AppFontLoader::~AppFontLoader() {
   // The worker touches the font database, which must not outlive the application: never leave it running.
   if (!readySent_) ready_.set_value(false);
   if (worker_.valid()) worker_.wait();
+  if (settle_.valid()) settle_.wait();
 }
 
 void AppFontLoader::applicationReady() {
@@ -101,6 +102,9 @@ bool AppFontLoader::finish() {
   applicationReady();
   QStringList failed = worker_.get();
   failed.append(registerFonts({bundledFontFiles().constLast()}));
+  // Every registration empties the font database. It fills again on a worker while this thread goes on; the
+  // first text laid out here waits for it if it is not done.
+  settle_ = std::async(std::launch::async, [] { (void)QFontDatabase::families(); });
   fontsLoaded = reportFailures(failed);
   result_ = fontsLoaded;
   return *result_;

@@ -32,8 +32,9 @@ QStringList bundledFontFiles();
 // A worker thread reads the system's font configuration from construction on (no application needed), then,
 // once applicationReady() says the QApplication exists, registers all bundled fonts but the last. finish()
 // waits for it and registers the last one on the UI thread: the font database then drops the UI thread's font
-// cache, so no face looked up before the fonts were in stays in use. The slow part of a start, the system's
-// font configuration and the font files, so overlaps the creation of the application and the rest of start-up.
+// cache, so no face looked up before the fonts were in stays in use; the database then fills again on a worker
+// while the UI thread goes on. The slow part of a start, the system's font configuration and the font files,
+// so overlaps the creation of the application and the rest of start-up.
 class AppFontLoader {
  public:
   AppFontLoader();
@@ -52,6 +53,7 @@ class AppFontLoader {
   std::promise<bool> ready_;  // true: register the fonts; false: the application never came
   bool readySent_ = false;
   std::future<QStringList> worker_;  // the files that failed
+  std::future<void> settle_;         // the font database filling again after the last registration
   std::optional<bool> result_;
 };
 

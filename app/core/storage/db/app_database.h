@@ -1,11 +1,12 @@
 // AppDatabase: the client's one local database — the SQLite file "halvoren.sqlite" in the application support
 // directory, schema version 27, reached through one connection on its own worker thread.
 //
-// Constructing it touches no file. The first statement locates the file (creating the directory), opens it,
-// creates a new file in full or runs the upgrade ladder in one transaction, runs the repair at open, and sets
-// the stored version to 27 — before any other statement runs. A failed open is remembered: every statement
-// of this object fails with that error; a new object is needed to try again (boot recovery does that). A file
-// stamped by a newer client (above 27) is used as it is: no upgrade, no repair, no new version.
+// Constructing it touches no file. The first statement (or beginOpen()) locates the file (creating the
+// directory), opens it, creates a new file in full or runs the upgrade ladder in one transaction, runs the
+// repair at open, and sets the stored version to 27 — before any other statement runs. A failed open is
+// remembered: every statement of this object fails with that error; a new object is needed to try again
+// (boot recovery does that). A file stamped by a newer client (above 27) is used as it is: no upgrade, no
+// repair, no new version.
 //
 //   auto db = AppDatabase::atFile();
 //   auto rows = co_await db->run([kv = &db->appKv()](foundation::SqlConnection& c) { return c.selectRows(*kv); });
@@ -44,6 +45,10 @@ class AppDatabase : public AppDatabaseTables {
   // The support directory's path + "/halvoren.sqlite"; creates the directory when missing and fails when the
   // platform has none.
   QCoro::Task<QString> databaseFile() const;
+
+  // Begins the open now instead of at the first statement (the client begins it before its application
+  // exists). Its outcome is that of the first statement; calling it again does nothing.
+  void beginOpen() { connection_.beginOpen(); }
 
   foundation::Database& connection() { return connection_; }
   template <typename F>

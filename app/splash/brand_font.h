@@ -16,5 +16,7 @@ class QWidget;
 namespace halvoren {
 
 QFont brandDisplayFont(const QWidget* widget, const TextStyle& style);
+// At a given text scale, for text laid out outside any widget.
+QFont brandDisplayFont(const TextStyle& style, double scale = 1.0);
 
 }  // namespace halvoren

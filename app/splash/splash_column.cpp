@@ -52,8 +52,8 @@ SplashColumn::TextReveal SplashColumn::mottoReveal(double p) {
 }
 
 void SplashColumn::prepareFaces() {
-  (void)QFontMetricsF(kitFont(kTitleStyle)).height();
-  (void)QFontMetricsF(kitFont(kMottoStyle)).height();
+  (void)QFontMetricsF(brandDisplayFont(kTitleStyle)).height();
+  (void)QFontMetricsF(brandDisplayFont(kMottoStyle)).height();
 }
 
 int SplashColumn::columnHeight() const {

@@ -123,15 +123,18 @@ TEST_F(DatabaseTest, AStatementIssuedWhileTheOpenRunsFollowsItOnTheWorkerWithout
 TEST_F(DatabaseTest, AStatementIssuedWhileTheOpenRunsGetsTheOpensOwnFailure) {
   DatabaseOptions failing = options();
   failing.onOpen = [](SqlConnection&) { throw StateError(u"schema set-up failed"_s); };
-  Database db(failing);
-  try {
-    runAsync([&]() -> QCoro::Task<> { co_await db.run([](SqlConnection& c) { countNotes(c); }); });
-    FAIL() << "expected the open's error";
-  } catch (const StateError& e) {
-    EXPECT_TRUE(e.message().contains(u"schema set-up failed"_s)) << e.what();
+  for (const bool begunEarly : {false, true}) {
+    Database db(failing);
+    if (begunEarly) db.beginOpen();
+    try {
+      runAsync([&]() -> QCoro::Task<> { co_await db.run([](SqlConnection& c) { countNotes(c); }); });
+      FAIL() << "expected the open's error, begun early: " << begunEarly;
+    } catch (const StateError& e) {
+      EXPECT_TRUE(e.message().contains(u"schema set-up failed"_s)) << e.what();
+    }
+    EXPECT_THROW(runAsync([&]() -> QCoro::Task<> { co_await db.run([](SqlConnection&) {}); }), StateError)
+        << "a failed open is remembered, begun early: " << begunEarly;
   }
-  EXPECT_THROW(runAsync([&]() -> QCoro::Task<> { co_await db.run([](SqlConnection&) {}); }), StateError)
-      << "a failed open is remembered";
 }
 
 TEST_F(DatabaseTest, AnOpenBegunEarlyRunsOnTheWorkerByItselfAndServesTheFirstStatement) {
@@ -150,17 +153,6 @@ TEST_F(DatabaseTest, AnOpenBegunEarlyRunsOnTheWorkerByItselfAndServesTheFirstSta
   EXPECT_EQ(runAsync([&]() -> QCoro::Task<qint64> { co_return co_await db.run([](SqlConnection& c) { return countNotes(c); }); }), 0);
   EXPECT_EQ(locates_, 1);
   EXPECT_EQ(opens_, 1);
-
-  DatabaseOptions failing = options();
-  failing.onOpen = [](SqlConnection&) { throw StateError(u"schema set-up failed"_s); };
-  Database broken(failing);
-  broken.beginOpen();
-  try {
-    runAsync([&]() -> QCoro::Task<> { co_await broken.run([](SqlConnection&) {}); });
-    FAIL() << "expected the early open's error";
-  } catch (const StateError& e) {
-    EXPECT_TRUE(e.message().contains(u"schema set-up failed"_s)) << e.what();
-  }
 }
 
 TEST_F(DatabaseTest, AWatchRerunsOncePerCommittedTransactionOnItsTables) {

@@ -1,0 +1,344 @@
+#!/usr/bin/env python3
+"""Checks the arrows between the parts of the tree: which file may include which.
+
+Run by the tests (ctest case `check_layers`) on the whole tree; by hand:
+    python3 tools/check_layers.py [--root <repository root>]
+Each fault is printed as `path:line: rule: message` and the exit status is 1 when there is any.
+
+The rules:
+
+1. Layers. An include never goes from a lower layer into a higher one. From low to high:
+       foundation            our stand-ins for the platform interfaces
+       halvoren_api          the REST client package
+       app/core, app/l10n    what several features share; the text catalogue sits beside app/core because it
+                             reads the chosen language from app/core/preferences while app/core's controls and
+                             notifications show its texts (the two are kept apart by rule 4)
+       app/splash            the brand's splash and backdrop: built from app/core alone, and drawn behind the
+                             sign-in steps of app/features/auth
+       app/features          one folder per feature
+       app/market            the signed-out landing: opens the onboarding of app/features
+       app/main              start-up, the root view and the route table of every screen
+       runner                the executables
+   tests/, tools/ and bench/ may include anything. Files in one layer include each other freely (rules 2-4
+   still hold).
+
+2. Features. A file of one feature (app/features/<feature>/...) includes another feature only through that
+   feature's public headers: the headers in its domain/ and application/ folders, and the headers named
+   *_providers.h anywhere in it. A feature's own files, tests included, include the feature freely.
+
+3. Modules. Each folder with a CMakeLists.txt that makes a library (halvoren_module(), add_library()) is a
+   module, and a file belongs to the module of its nearest such folder (generated headers too: their include
+   path names the folder that generates them). A file includes only its own module and the modules its module
+   declares in DEPS, directly or through those modules' own DEPS. A test (*_test.cpp) may also use its
+   module's TEST_DEPS (or the DEPS of halvoren_tests() in the same CMakeLists.txt) and foundation/testing; so
+   may the helpers only tests include (*_test_support.h, *_testing.h).
+
+4. Cycles. No two modules include each other, directly or around a longer loop (tests left out: a test
+   binary is linked apart from the library it tests). A loop is reported with one include for each arrow.
+
+5. Closed arrows. Inside app/core a few areas never reach each other, though the layers would allow it; they
+   are listed in CLOSED_ARROWS with the reason.
+"""
+
+import argparse
+import os
+import re
+import sys
+from collections import defaultdict
+
+LAYERS = [
+    # (path prefix, rank, name); the longest matching prefix wins.
+    ("foundation/", 0, "foundation"),
+    ("halvoren_api/", 1, "halvoren_api"),
+    ("app/core/", 2, "app/core"),
+    ("app/l10n/", 2, "app/core"),
+    ("app/splash/", 3, "app/splash"),
+    ("app/features/", 4, "app/features"),
+    ("app/market/", 5, "app/market"),
+    ("app/main/", 6, "app/main"),
+    ("runner/", 7, "runner"),
+]
+FREE_PREFIXES = ("tests/", "tools/", "bench/")
+CLOSED_ARROWS = [
+    # (from prefix, to prefix, why)
+    ("app/core/ui/", "app/core/storage/",
+     "the kit's controls reach stored media only through ports that start-up installs (AvatarImages)"),
+    ("app/core/platform/", "app/core/ui/",
+     "platform services report to their callers and never show the kit's controls themselves"),
+]
+FEATURES_PREFIX = "app/features/"
+PUBLIC_FEATURE_FOLDERS = ("domain", "application")
+PUBLIC_HEADER_SUFFIX = "_providers.h"
+TEST_SUFFIXES = ("_test.cpp", "_test_support.h", "_testing.h")
+SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc", ".inc")
+SKIPPED_FOLDERS = {"node_modules", "__pycache__"}
+TESTING_MODULE = "foundation_testing"
+
+INCLUDE_RE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+COMMAND_RE = re.compile(r"\b(halvoren_module|halvoren_tests|add_library|target_link_libraries)\s*\(([^)]*)\)",
+                        re.S)
+LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE", "STATIC", "SHARED", "OBJECT", "MODULE"}
+
+
+class Fault:
+    def __init__(self, path, line, rule, message):
+        self.path, self.line, self.rule, self.message = path, line, rule, message
+
+    def __str__(self):
+        return f"{self.path}:{self.line}: {self.rule}: {self.message}"
+
+
+class Module:
+    def __init__(self, name, folder):
+        self.name = name
+        self.folder = folder
+        self.deps = set()
+        self.test_deps = set()
+
+
+def skipped_folder(root, folder, name):
+    # Build folders (build/, build-release/) sit at the root; hidden folders anywhere.
+    if name.startswith(".") or name in SKIPPED_FOLDERS:
+        return True
+    return os.path.samefile(folder, root) and name.startswith("build")
+
+
+def layer_of(path):
+    """The (rank, name) of the layer a repository path belongs to, or None where anything may be included."""
+    if path.startswith(FREE_PREFIXES):
+        return None
+    best = None
+    for prefix, rank, name in LAYERS:
+        if path.startswith(prefix) and (best is None or len(prefix) > len(best[0])):
+            best = (prefix, rank, name)
+    return None if best is None else (best[1], best[2])
+
+
+def feature_of(path):
+    if not path.startswith(FEATURES_PREFIX):
+        return None
+    rest = path[len(FEATURES_PREFIX):]
+    return rest.split("/", 1)[0] if "/" in rest else None
+
+
+def is_public_feature_header(path, feature):
+    inside = path[len(FEATURES_PREFIX) + len(feature) + 1:]
+    if inside.endswith(PUBLIC_HEADER_SUFFIX):
+        return True
+    if not inside.endswith((".h", ".hpp")):
+        return False
+    return any(part in PUBLIC_FEATURE_FOLDERS for part in inside.split("/")[:-1])
+
+
+def strip_cmake_comments(text):
+    return "\n".join(line.split("#", 1)[0] for line in text.splitlines())
+
+
+def read_modules(root):
+    """Modules by folder (repository-relative, '' for the root) and by name, from every CMakeLists.txt."""
+    by_folder, by_name = {}, {}
+    for folder, names, files in os.walk(root):
+        names[:] = sorted(n for n in names if not skipped_folder(root, folder, n))
+        if "CMakeLists.txt" not in files:
+            continue
+        rel = os.path.relpath(folder, root).replace(os.sep, "/")
+        rel = "" if rel == "." else rel
+        with open(os.path.join(folder, "CMakeLists.txt"), encoding="utf-8") as f:
+            text = strip_cmake_comments(f.read())
+        commands = [(kind, args.split()) for kind, args in COMMAND_RE.findall(text)]
+        for kind, args in commands:
+            if kind in ("halvoren_module", "add_library") and args and args[0] not in by_name:
+                module = Module(args[0], rel)
+                by_name[module.name] = module
+                by_folder.setdefault(rel, module)
+        for kind, args in commands:
+            if not args:
+                continue
+            if kind == "halvoren_module":
+                module = by_name[args[0]]
+                section = None
+                for word in args[1:]:
+                    if word in ("DEPS", "TEST_DEPS"):
+                        section = word
+                    elif section == "DEPS":
+                        module.deps.add(word)
+                    elif section == "TEST_DEPS":
+                        module.test_deps.add(word)
+                module.test_deps.add(TESTING_MODULE)
+            elif kind == "target_link_libraries" and args[0] in by_name:
+                by_name[args[0]].deps.update(w for w in args[1:] if w not in LINK_KEYWORDS)
+            elif kind == "halvoren_tests" and rel in by_folder:
+                module = by_folder[rel]
+                words = args[args.index("DEPS") + 1:] if "DEPS" in args else []
+                module.test_deps.update(words)
+                module.test_deps.add(TESTING_MODULE)
+    return by_folder, by_name
+
+
+def module_of(path, by_folder):
+    folder = os.path.dirname(path)
+    while True:
+        if folder in by_folder:
+            return by_folder[folder]
+        if not folder:
+            return None
+        folder = os.path.dirname(folder)
+
+
+def closure(start, by_name):
+    seen, stack = set(), list(start)
+    while stack:
+        name = stack.pop()
+        if name in seen:
+            continue
+        seen.add(name)
+        if name in by_name:
+            stack.extend(by_name[name].deps)
+    return seen
+
+
+def read_includes(path):
+    """(line number, included path) of each quoted include, outside comments."""
+    found = []
+    in_block = False
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, 1):
+            if in_block:
+                if "*/" not in line:
+                    continue
+                line = line.split("*/", 1)[1]
+                in_block = False
+            match = INCLUDE_RE.match(line)
+            if match:
+                found.append((number, match.group(1)))
+            elif "/*" in line and "*/" not in line.split("/*", 1)[1] and "//" not in line.split("/*", 1)[0]:
+                in_block = True
+    return found
+
+
+def source_files(root):
+    for folder, names, files in os.walk(root):
+        names[:] = sorted(n for n in names if not skipped_folder(root, folder, n))
+        for name in sorted(files):
+            if name.endswith(SOURCE_EXTENSIONS):
+                yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+
+
+def find_cycles(edges):
+    """Strongly connected components with more than one module (Tarjan), each sorted, in a stable order."""
+    index, low, on_stack, stack, result = {}, {}, set(), [], []
+    counter = [0]
+
+    def visit(start):
+        # Iterative, so a long chain of modules does not reach Python's recursion limit.
+        work = [(start, iter(sorted(edges.get(start, ()))))]
+        index[start] = low[start] = counter[0]
+        counter[0] += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, successors = work[-1]
+            advanced = False
+            for nxt in successors:
+                if nxt not in index:
+                    index[nxt] = low[nxt] = counter[0]
+                    counter[0] += 1
+                    stack.append(nxt)
+                    on_stack.add(nxt)
+                    work.append((nxt, iter(sorted(edges.get(nxt, ())))))
+                    advanced = True
+                    break
+                if nxt in on_stack:
+                    low[node] = min(low[node], index[nxt])
+            if advanced:
+                continue
+            work.pop()
+            if work:
+                low[work[-1][0]] = min(low[work[-1][0]], low[node])
+            if low[node] == index[node]:
+                component = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    component.append(member)
+                    if member == node:
+                        break
+                if len(component) > 1:
+                    result.append(sorted(component))
+
+    for node in sorted(edges):
+        if node not in index:
+            visit(node)
+    return sorted(result)
+
+
+def check(root):
+    by_folder, by_name = read_modules(root)
+    faults = []
+    module_edges = defaultdict(dict)  # module -> {included module: (path, line)}
+    allowed_cache = {}
+
+    for path in source_files(root):
+        is_test = path.endswith(TEST_SUFFIXES)
+        layer = layer_of(path)
+        feature = feature_of(path)
+        module = module_of(path, by_folder)
+        for line, target in read_includes(os.path.join(root, path)):
+            target_layer = layer_of(target)
+            if layer is not None and target_layer is not None and target_layer[0] > layer[0]:
+                faults.append(Fault(path, line, "layer",
+                                    f'{layer[1]} includes "{target}" of the higher layer {target_layer[1]}'))
+                continue  # the module and loop faults of an upward include would only repeat this one
+            for source_prefix, target_prefix, why in CLOSED_ARROWS:
+                if path.startswith(source_prefix) and target.startswith(target_prefix):
+                    faults.append(Fault(path, line, "closed",
+                                        f'{source_prefix} includes "{target}" of {target_prefix}: {why}'))
+            target_feature = feature_of(target)
+            if (feature is not None and target_feature is not None and target_feature != feature
+                    and not is_public_feature_header(target, target_feature)):
+                faults.append(Fault(path, line, "feature",
+                                    f'feature {feature} includes "{target}", which is not a public header '
+                                    f'of feature {target_feature} (domain/, application/ or *_providers.h)'))
+            target_module = module_of(target, by_folder)
+            if module is None or target_module is None or target_module is module:
+                continue
+            if layer is not None:
+                key = (module.name, is_test)
+                if key not in allowed_cache:
+                    start = {module.name} | module.deps | (module.test_deps if is_test else set())
+                    allowed_cache[key] = closure(start, by_name)
+                if target_module.name not in allowed_cache[key]:
+                    where = "TEST_DEPS" if is_test else "DEPS"
+                    faults.append(Fault(path, line, "module",
+                                        f'{module.name} includes "{target}" of {target_module.name}, '
+                                        f'which its {where} do not declare'))
+            if not is_test:
+                module_edges[module.name].setdefault(target_module.name, (path, line))
+
+    for component in find_cycles(module_edges):
+        members = set(component)
+        arrows = [(source, target, module_edges[source][target])
+                  for source in component for target in sorted(module_edges[source]) if target in members]
+        for source, target, (path, line) in arrows:
+            faults.append(Fault(path, line, "cycle",
+                                f'{source} includes {target}, and they are in one loop: {", ".join(component)}'))
+    return faults
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n", 1)[0])
+    default_root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument("--root", default=default_root, help="the repository root (default: this tool's parent)")
+    args = parser.parse_args(argv)
+    faults = check(args.root)
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} include(s) break the layering; see tools/check_layers.py for the rules",
+              file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,190 @@
+"""Tests of check_layers.py on small trees written for each case, and on the repository itself."""
+
+import contextlib
+import io
+import os
+import tempfile
+import textwrap
+import unittest
+
+import check_layers as layers
+
+REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+# A small tree with one module per layer, every arrow allowed: each case adds the one file that breaks a rule.
+BASE_TREE = {
+    "foundation/async/CMakeLists.txt": "halvoren_module(foundation_async DEPS Qt6::Core)\n",
+    "foundation/async/clock.h": "#pragma once\n",
+    "foundation/testing/CMakeLists.txt":
+        "add_library(foundation_testing STATIC run_async.cpp)\n"
+        "target_link_libraries(foundation_testing PUBLIC foundation_async GTest::gtest)\n",
+    "foundation/testing/run_async.h": '#include "foundation/async/clock.h"\n',
+    "app/core/theme/CMakeLists.txt": "halvoren_module(app_core_theme DEPS foundation_async)\n",
+    "app/core/theme/palette.h": '#include "foundation/async/clock.h"\n',
+    "app/core/ui/CMakeLists.txt": "halvoren_module(app_core_ui DEPS app_core_theme)  # the kit\n",
+    "app/core/ui/button.h": '#include "app/core/theme/palette.h"\n#include "foundation/async/clock.h"\n',
+    "app/core/storage/CMakeLists.txt": "halvoren_module(app_core_storage DEPS foundation_async)\n",
+    "app/core/storage/cache.h": "#pragma once\n",
+    "app/l10n/CMakeLists.txt": "halvoren_module(app_l10n DEPS foundation_async)\n",
+    "app/features/chat/domain/CMakeLists.txt": "halvoren_module(app_features_chat_domain DEPS app_core_theme)\n",
+    "app/features/chat/domain/message.h": "#pragma once\n",
+    "app/features/chat/presentation/CMakeLists.txt":
+        "halvoren_module(app_features_chat_presentation\n"
+        "  DEPS app_features_chat_domain app_core_ui app_l10n\n"
+        "  TEST_DEPS app_core_storage)\n",
+    "app/features/chat/presentation/chat_screen.h":
+        '#include "app/features/chat/domain/message.h"\n#include "app/core/ui/button.h"\n'
+        '#include "app/l10n/app_localizations.h"\n',
+    "app/features/tasks/CMakeLists.txt":
+        "halvoren_module(app_features_tasks DEPS app_features_chat_domain app_features_chat_presentation)\n",
+    "app/features/tasks/task_list.cpp":
+        '#include "app/features/chat/domain/message.h"\n'
+        '#include "app/features/chat/presentation/chat_providers.h"\n',
+    "app/features/chat/presentation/chat_providers.h": "#pragma once\n",
+    "app/main/CMakeLists.txt": "halvoren_module(app_main DEPS app_features_tasks)\n",
+    "app/main/app_main.cpp": '#include "app/features/chat/presentation/chat_screen.h"\n',
+    "tests/support/backend.cpp": '#include "app/main/app_main.h"\n',
+}
+
+
+class CheckLayersTest(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+        self.root = self.dir.name
+        for path, text in BASE_TREE.items():
+            self.write(path, text)
+
+    def write(self, path, text):
+        full = os.path.join(self.root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(textwrap.dedent(text))
+
+    def faults(self):
+        return [str(fault) for fault in layers.check(self.root)]
+
+    def assertOneFault(self, expected_prefix, *fragments):
+        faults = self.faults()
+        self.assertEqual(len(faults), 1, faults)
+        self.assertTrue(faults[0].startswith(expected_prefix), faults[0])
+        for fragment in fragments:
+            self.assertIn(fragment, faults[0])
+
+    def test_the_small_tree_passes(self):
+        self.assertEqual(self.faults(), [])
+
+    def test_the_repository_passes(self):
+        self.assertEqual([str(f) for f in layers.check(REPOSITORY)], [])
+
+    def test_an_upward_include_fails_with_its_file_and_line(self):
+        self.write("foundation/async/timer.h", '#pragma once\n\n#include "app/core/theme/palette.h"\n')
+        self.assertOneFault("foundation/async/timer.h:3: layer:", "foundation", "app/core")
+        with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(io.StringIO()):
+            self.assertEqual(layers.main(["--root", self.root]), 1)
+
+    def test_every_upward_step_is_refused_and_downward_ones_pass(self):
+        cases = [
+            # (file, include, fault expected)
+            ("app/core/theme/look.h", "app/features/chat/domain/message.h", True),
+            ("app/features/chat/domain/text.h", "app/main/app_main.h", True),
+            ("app/l10n/texts.h", "app/features/chat/domain/message.h", True),
+            ("app/main/screens.h", "runner/posix/main.h", True),
+            ("app/splash/backdrop.h", "app/features/chat/domain/message.h", True),
+            ("app/features/chat/domain/text.h", "app/splash/backdrop.h", False),
+            ("app/market/landing.h", "app/features/chat/domain/message.h", False),
+            ("tests/support/fixture.h", "runner/posix/main.h", False),
+            ("tools/gallery/gallery.cpp", "app/main/app_main.h", False),
+        ]
+        for path, target, expected in cases:
+            with self.subTest(path=path, target=target):
+                self.write(path, f'#include "{target}"\n')
+                layer_faults = [f for f in self.faults() if f.startswith(f"{path}:1: layer:")]
+                self.assertEqual(bool(layer_faults), expected, layer_faults)
+                os.remove(os.path.join(self.root, path))
+
+    def test_a_feature_reaches_another_only_through_its_public_headers(self):
+        self.write("app/features/tasks/task_row.cpp",
+                   '#include "app/features/chat/presentation/chat_screen.h"\n')
+        self.assertOneFault("app/features/tasks/task_row.cpp:1: feature:", "chat", "chat_screen.h")
+
+    def test_a_features_tests_include_the_feature_freely(self):
+        self.write("app/features/chat/presentation/chat_screen_test.cpp",
+                   '#include "app/features/chat/presentation/chat_screen.h"\n'
+                   '#include "app/features/chat/domain/message.h"\n')
+        self.assertEqual(self.faults(), [])
+
+    def test_an_undeclared_module_fails_and_a_transitive_one_passes(self):
+        # app_core_storage is declared nowhere on the way from app_features_chat_domain.
+        self.write("app/features/chat/domain/history.h", '#include "app/core/storage/cache.h"\n')
+        self.assertOneFault("app/features/chat/domain/history.h:1: module:", "app_features_chat_domain",
+                            "app_core_storage", "DEPS")
+        os.remove(os.path.join(self.root, "app/features/chat/domain/history.h"))
+        # foundation_async comes through app_core_theme.
+        self.write("app/features/chat/domain/clock_user.h", '#include "foundation/async/clock.h"\n')
+        self.assertEqual(self.faults(), [])
+
+    def test_tests_and_their_helpers_may_use_test_deps(self):
+        for name in ("chat_screen_test.cpp", "chat_test_support.h"):
+            with self.subTest(name=name):
+                path = f"app/features/chat/presentation/{name}"
+                self.write(path, '#include "app/core/storage/cache.h"\n#include "foundation/testing/run_async.h"\n')
+                self.assertEqual(self.faults(), [])
+                os.remove(os.path.join(self.root, path))
+        self.write("app/features/chat/presentation/chat_store.cpp", '#include "app/core/storage/cache.h"\n')
+        self.assertOneFault("app/features/chat/presentation/chat_store.cpp:1: module:", "DEPS")
+
+    def test_generated_headers_belong_to_the_folder_that_makes_them(self):
+        # app/l10n/app_localizations.h exists only in the build folder; it still belongs to app_l10n.
+        self.write("app/features/chat/domain/greeting.h", '#include "app/l10n/app_localizations.h"\n')
+        self.assertOneFault("app/features/chat/domain/greeting.h:1: module:", "app_l10n")
+
+    def test_two_modules_that_include_each_other_are_a_loop(self):
+        self.write("app/core/storage/CMakeLists.txt",
+                   "halvoren_module(app_core_storage DEPS foundation_async app_core_theme)\n")
+        self.write("app/core/theme/CMakeLists.txt",
+                   "halvoren_module(app_core_theme DEPS foundation_async app_core_storage)\n")
+        self.write("app/core/storage/cache.cpp", '#include "app/core/theme/palette.h"\n')
+        self.write("app/core/theme/palette.cpp", '\n#include "app/core/storage/cache.h"\n')
+        faults = self.faults()
+        self.assertEqual(sorted(faults), [
+            "app/core/storage/cache.cpp:1: cycle: app_core_storage includes app_core_theme, and they are in one "
+            "loop: app_core_storage, app_core_theme",
+            "app/core/theme/palette.cpp:2: cycle: app_core_theme includes app_core_storage, and they are in one "
+            "loop: app_core_storage, app_core_theme",
+        ])
+
+    def test_a_test_that_includes_a_user_of_its_module_is_no_loop(self):
+        self.write("app/core/theme/CMakeLists.txt",
+                   "halvoren_module(app_core_theme DEPS foundation_async TEST_DEPS app_core_ui)\n")
+        self.write("app/core/theme/palette_test.cpp", '#include "app/core/ui/button.h"\n')
+        self.assertEqual(self.faults(), [])
+
+    def test_closed_arrows_inside_the_core_fail(self):
+        self.write("app/core/ui/CMakeLists.txt", "halvoren_module(app_core_ui DEPS app_core_theme app_core_storage)\n")
+        self.write("app/core/ui/avatar.cpp", '#include "app/core/storage/cache.h"\n')
+        self.assertOneFault("app/core/ui/avatar.cpp:1: closed:", "app/core/storage/")
+
+    def test_includes_in_comments_are_not_read(self):
+        self.write("foundation/async/timer.h", textwrap.dedent("""\
+            // #include "app/main/app_main.h"
+            /* an old arrow:
+            #include "app/main/app_main.h"
+            */
+            #include "foundation/async/clock.h"
+            """))
+        self.assertEqual(self.faults(), [])
+
+    def test_the_report_names_file_line_and_rule(self):
+        self.write("foundation/async/timer.h", '#include "app/main/app_main.h"\n')
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out), contextlib.redirect_stderr(io.StringIO()):
+            status = layers.main(["--root", self.root])
+        self.assertEqual(status, 1)
+        self.assertTrue(out.getvalue().startswith('foundation/async/timer.h:1: layer: foundation includes '
+                                                  '"app/main/app_main.h" of the higher layer app/main'),
+                        out.getvalue())
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,4 +1,4 @@
-// runApplication: the body of the library's entry point halvoren_app_main (entry/halvoren_app.h).
+// runApplication: the body of the library's entry point halvoren_app_main (halvoren_app.h).
 //
 // It initialises the UI toolkit, takes over the deep-link channel (a start that forwards its links to a
 // running client ends at once with 0), runs start-up (start_up.h), shows the root view inside the main window
@@ -11,7 +11,7 @@
 // Runs on the calling thread, which becomes the UI thread; call once per process.
 #pragma once
 
-#include "app/main/entry/halvoren_app.h"
+#include "app/main/halvoren_app.h"
 
 namespace halvoren {
 

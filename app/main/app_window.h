@@ -6,11 +6,11 @@
 //   window->setRootView(new HalvorApp(container, window));
 //   window->showWithRootView();
 //
-// The host hooks (entry/halvoren_app.h) see the native window before it is shown and every native message
+// The host hooks (halvoren_app.h) see the native window before it is shown and every native message
 // first. UI thread only.
 #pragma once
 
-#include "app/main/entry/halvoren_app.h"
+#include "app/main/halvoren_app.h"
 
 #include <QtCore/QAbstractNativeEventFilter>
 #include <QtWidgets/QWidget>

@@ -8,7 +8,7 @@
 #include "app/core/api/workspace_claim_interceptor.h"
 #include "app/core/appearance/appearance_settings.h"
 #include "app/core/auth/auth_interceptor.h"
-#include "app/core/errors/error_providers.h"
+#include "app/core/api/error_service_providers.h"
 #include "app/core/platform/secure_device_identity_service.h"
 #include "app/core/preferences/locale_controller.h"
 #include "app/core/session/session_reset.h"

@@ -3,7 +3,7 @@
 // application library creates the main window "Halvoren"; the runner places it for the monitor's DPI, gives it
 // the system's title-bar theme and hears the window messages first (hooks of halvoren_app.h).
 
-#include "app/main/entry/halvoren_app.h"
+#include "app/main/halvoren_app.h"
 #include "runner/shared/product_version.h"
 #include "runner/win32/utils.h"
 #include "runner/win32/window_chrome.h"

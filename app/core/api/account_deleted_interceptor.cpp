@@ -1,6 +1,6 @@
 #include "app/core/api/account_deleted_interceptor.h"
 
-#include "app/core/api/envelope_readers.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/api/sanitize_http_error.h"
 #include "app/core/api/session_action.h"
 #include "app/core/errors/account_deleted_exception.h"

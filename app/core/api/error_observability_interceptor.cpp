@@ -1,6 +1,6 @@
 #include "app/core/api/error_observability_interceptor.h"
 
-#include "app/core/api/envelope_readers.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/errors/whole_seconds.h"
 
 #include <chrono>

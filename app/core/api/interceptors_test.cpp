@@ -1,7 +1,7 @@
 #include "app/core/api/account_deleted_interceptor.h"
 #include "app/core/api/api_test_support.h"
 #include "app/core/api/auth_error_interceptor.h"
-#include "app/core/api/envelope_readers.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/api/error_observability_interceptor.h"
 #include "app/core/api/workspace_claim_interceptor.h"
 #include "app/core/errors/account_deleted_exception.h"

@@ -1,6 +1,6 @@
 #include "app/core/api/workspace_claim_interceptor.h"
 
-#include "app/core/api/envelope_readers.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/api/repeat_request.h"
 
 namespace halvoren {

@@ -1,7 +1,7 @@
 #include "app/core/auth/auth_interceptor.h"
 
 #include "app/core/api/auth_error_interceptor.h"
-#include "app/core/api/envelope_readers.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/api/repeat_request.h"
 #include "app/core/api/sanitize_http_error.h"
 #include "app/core/api/session_action.h"

@@ -1,6 +1,6 @@
 #include "app/core/errors/classify_error.h"
 
-#include "app/core/api/envelope_readers.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/errors/module_disabled_exception.h"
 #include "app/core/errors/permission_denied_exception.h"
 #include "app/core/errors/rate_limit_exception.h"

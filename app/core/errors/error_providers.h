@@ -1,18 +1,15 @@
-// Providers of the diagnostics and error-reporting side of the app core.
+// Providers of the diagnostics side of the app core: the breadcrumbs and the device facts a report carries.
+// The services that need the API client (the client report repository, the maintenance controller) are
+// provided by app/core/api/error_service_providers.h.
 //
 //   ProviderContainer container({breadcrumbBufferProvider.overrideWithValue(bootBreadcrumbs),
 //                                clientReportDeviceProvider.overrideWithValue(device), …});
-//   container.read(clientReportRepositoryProvider)->reportUnexpected(error, route);
 //
 // UI thread only.
 #pragma once
 
-#include "app/core/api/api_providers.h"
 #include "app/core/errors/breadcrumb_buffer.h"
 #include "app/core/errors/client_report_repository.h"
-#include "app/core/errors/maintenance_controller.h"
-#include "foundation/di/notifier_provider.h"
-#include "foundation/di/provider_container.h"
 #include "foundation/di/provider.h"
 
 #include <memory>
@@ -27,20 +24,5 @@ inline const auto breadcrumbBufferProvider = foundation::Provider<std::shared_pt
 inline const auto clientReportDeviceProvider = foundation::Provider<ClientReportDevice>::mustOverride(
     QStringLiteral("clientReportDeviceProvider"),
     QStringLiteral("clientReportDeviceProvider must be overridden with the device identity and app version"));
-
-inline const auto clientReportRepositoryProvider =
-    foundation::Provider<std::shared_ptr<ClientReportRepository>>::keepAlive(
-        QStringLiteral("clientReportRepositoryProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<ClientReportRepository>(ref.watch(apiClientProvider),
-                                                          ref.watch(breadcrumbBufferProvider),
-                                                          ref.watch(clientReportDeviceProvider));
-        });
-
-// Always alive: the blocking state lasts the whole run and is not reset at sign-out.
-inline const auto maintenanceControllerProvider = foundation::NotifierProvider<MaintenanceController>::keepAlive(
-    QStringLiteral("maintenanceControllerProvider"), [](foundation::Ref& ref) {
-      foundation::ProviderContainer* container = &ref.container();
-      return std::make_shared<MaintenanceController>([container] { return container->read(apiClientProvider); });
-    });
 
 }  // namespace halvoren

@@ -1,5 +1,5 @@
 #include "app/core/api/api_providers.h"
-#include "app/core/errors/error_providers.h"
+#include "app/core/api/error_service_providers.h"
 #include "app/core/errors/maintenance_controller.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_container.h"

@@ -2,7 +2,7 @@
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/deeplink/pending_workspace_invite_token.h"
-#include "app/core/errors/error_providers.h"
+#include "app/core/api/error_service_providers.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/app_transition_page.h"
 #include "app/core/navigation/global_redirect_inputs.h"

@@ -1,7 +1,7 @@
 #include "app/core/navigation/app_router.h"
 
 #include "app/core/auth/auth_state_controller.h"
-#include "app/core/errors/error_providers.h"
+#include "app/core/api/error_service_providers.h"
 #include "app/core/navigation/active_route.h"
 #include "app/core/navigation/app_transition_page.h"
 #include "app/core/responsive/adaptive_page_clamp.h"

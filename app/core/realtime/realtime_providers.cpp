@@ -3,6 +3,7 @@
 #include "app/core/api/api_providers.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/auth/current_user.h"
+#include "app/core/api/error_service_providers.h"
 #include "app/core/errors/error_providers.h"
 #include "app/core/realtime/centrifugo_channel_denied_exception.h"
 #include "foundation/di/provider_container.h"

@@ -1,6 +1,6 @@
 #include "app/core/session/auth_bootstrap_controller.h"
 
-#include "app/core/api/envelope_readers.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/session/login_landing.h"
 #include "app/core/session/session_reset.h"

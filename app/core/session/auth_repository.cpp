@@ -1,6 +1,6 @@
 #include "app/core/session/auth_repository.h"
 
-#include "app/core/api/envelope_readers.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/errors/account_deleted_exception.h"
 #include "app/core/session/account_exceptions.h"
 #include "app/core/session/empty_reply_error.h"

@@ -1,6 +1,6 @@
 #include "app/features/maintenance/maintenance_screen.h"
 
-#include "app/core/errors/error_providers.h"
+#include "app/core/api/error_service_providers.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"

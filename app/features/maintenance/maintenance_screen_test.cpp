@@ -1,7 +1,7 @@
 #include "app/features/maintenance/maintenance_screen.h"
 
 #include "app/core/api/api_providers.h"
-#include "app/core/errors/error_providers.h"
+#include "app/core/api/error_service_providers.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"

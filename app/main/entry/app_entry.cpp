@@ -1,4 +1,4 @@
-#include "app/main/entry/halvoren_app.h"
+#include "app/main/halvoren_app.h"
 
 #include "app/main/app_main.h"
 

@@ -4,7 +4,7 @@
 // It is installed on a widget scope (the window, by the root view) and found by walking up the parents, as the
 // theme and the clock are; without one, avatars show their initials and the viewer an empty area:
 //
-//   setAvatarImages(window, avatarImagesFrom(container));          // media_cache_avatar_images.h
+//   setAvatarImages(window, avatarImagesFrom(container));          // app/main/media_cache_avatar_images.h
 //   if (auto images = avatarImagesOf(this)) {
 //     if (auto hit = images->cached(url, key, 192)) show(*hit);       // synchronous, no flicker
 //     QImage image = co_await images->load(url, key, 192);            // throws when it cannot be loaded

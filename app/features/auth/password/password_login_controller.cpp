@@ -1,7 +1,7 @@
 #include "app/features/auth/password/password_login_controller.h"
 
 #include "app/core/api/api_providers.h"
-#include "app/core/api/envelope_readers.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/features/auth/shared/sign_in_completion.h"
 #include "app/features/auth/shared/sign_in_device.h"
 #include "foundation/http/http_exception.h"

@@ -1,7 +1,7 @@
 #include "app/features/auth/profile_setup/profile_setup_controller.h"
 
 #include "app/core/api/api_providers.h"
-#include "app/core/api/envelope_readers.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/deeplink/pending_auth_return.h"
 #include "app/core/deeplink/pending_workspace_invite_token.h"

@@ -1,6 +1,6 @@
 #include "app/features/auth/reset/password_reset_start.h"
 
-#include "app/core/api/envelope_readers.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/overlay/app_overlay.h"

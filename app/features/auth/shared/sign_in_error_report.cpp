@@ -1,6 +1,6 @@
 #include "app/features/auth/shared/sign_in_error_report.h"
 
-#include "app/core/errors/error_providers.h"
+#include "app/core/api/error_service_providers.h"
 #include "app/core/ui/dialogs/error_report_dialog.h"
 #include "foundation/async/spawn.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/platform/share/share_app_text.h"
+#include "app/core/ui/share/share_app_text.h"
 
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/l10n/app_localizations.h"

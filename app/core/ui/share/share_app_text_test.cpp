@@ -1,4 +1,4 @@
-#include "app/core/platform/share/share_app_text.h"
+#include "app/core/ui/share/share_app_text.h"
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"

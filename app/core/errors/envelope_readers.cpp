@@ -1,4 +1,4 @@
-#include "app/core/api/envelope_readers.h"
+#include "app/core/errors/envelope_readers.h"
 
 namespace halvoren {
 

@@ -1,4 +1,4 @@
-#include "app/core/ui/media/media_cache_avatar_images.h"
+#include "app/main/media_cache_avatar_images.h"
 
 #include "app/core/config/config_providers.h"
 #include "app/core/storage/media_cache/image_loader.h"

@@ -12,7 +12,7 @@
 
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/auth/otp/otp_entry_state.h"
-#include "app/features/auth/otp/otp_screen_args.h"
+#include "app/features/auth/args/otp_screen_args.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"

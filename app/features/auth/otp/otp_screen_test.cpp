@@ -6,8 +6,8 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/features/auth/otp/otp_entry_controller.h"
-#include "app/features/auth/password/password_login_args.h"
-#include "app/features/auth/profile_setup/profile_setup_state.h"
+#include "app/features/auth/args/password_login_args.h"
+#include "app/features/auth/args/profile_setup_args.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
 
 #include <QtTest/QTest>

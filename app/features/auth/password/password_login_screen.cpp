@@ -10,7 +10,7 @@
 #include "app/core/ui/inputs/desktop_autofocus.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
-#include "app/features/auth/otp/otp_screen_args.h"
+#include "app/features/auth/args/otp_screen_args.h"
 #include "app/features/auth/password/password_login_controller.h"
 #include "app/features/auth/phone/mask_phone_e164.h"
 #include "app/features/auth/reset/password_reset_start.h"

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/features/auth/password/password_login_args.h"
+#include "app/features/auth/args/password_login_args.h"
 #include "app/features/auth/password/password_login_state.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/di/consumer_scope.h"

@@ -1,7 +1,7 @@
 #include "app/features/auth/phone/phone_entry_controller.h"
 
-#include "app/features/auth/otp/otp_screen_args.h"
-#include "app/features/auth/password/password_login_args.h"
+#include "app/features/auth/args/otp_screen_args.h"
+#include "app/features/auth/args/password_login_args.h"
 #include "app/features/auth/phone/mask_phone_e164.h"
 #include "app/features/auth/phone/phone_entry_destination.h"
 #include "app/features/auth/shared/sign_in_test_support.h"

@@ -1,5 +1,6 @@
 // ProfileSetupState and its enumerations: what the registration form holds while a new user fills it in, as
-// ProfileSetupController publishes it. ProfileSetupArgs is the route argument of "/profile-setup".
+// ProfileSetupController publishes it. ProfileSetupArgs (args/profile_setup_args.h) is the route argument of
+// "/profile-setup".
 //
 //   if (state.usernameStatus == UsernameStatus::available) …
 //   QRegularExpression(kUsernameRegex).match(state.username).hasMatch();
@@ -7,6 +8,8 @@
 // Immutable values, changed by copies; equality compares every field (the photo bytes byte by byte). Any
 // thread.
 #pragma once
+
+#include "app/features/auth/args/profile_setup_args.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QDate>
@@ -20,12 +23,6 @@ namespace halvoren {
 // 5 to 30 characters: a lower-case latin letter, then lower-case latin letters, digits and "_".
 inline constexpr char kUsernameRegex[] = "^[a-z][a-z0-9_]{4,29}$";
 inline constexpr int kMinRegistrationAgeYears = 12;
-
-struct ProfileSetupArgs {
-  QString phoneE164;
-  QString registrationToken;
-  bool operator==(const ProfileSetupArgs&) const = default;
-};
 
 enum class UsernameStatus { idle, checking, available, taken, invalidFormat, tooShort, badStart, badChars };
 enum class AvatarStatus { none, cropping, uploading, done, failed };

@@ -10,7 +10,7 @@
 #include "app/core/ui/inputs/otp_field.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/features/auth/password/password_login_args.h"
+#include "app/features/auth/args/password_login_args.h"
 #include "app/features/auth/reset/recovery_form_page.h"
 #include "app/l10n/app_localizations.h"
 #include "foundation/async/spawn.h"

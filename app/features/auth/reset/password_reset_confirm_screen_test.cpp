@@ -4,7 +4,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
-#include "app/features/auth/password/password_login_args.h"
+#include "app/features/auth/args/password_login_args.h"
 #include "app/features/auth/reset/password_reset_confirm_screen.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
 

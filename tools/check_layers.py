@@ -13,8 +13,8 @@ The rules:
        app/core, app/l10n    what several features share; the text catalogue sits beside app/core because it
                              reads the chosen language from app/core/preferences while app/core's controls and
                              notifications show its texts (the two are kept apart by rule 4)
-       app/splash            the brand's splash and backdrop: built from app/core alone, and drawn behind the
-                             sign-in steps of app/features/auth
+       app/splash            the brand's splash, its backdrop and the wide frame of the sign-in and onboarding
+                             screens (auth_layout/): built from app/core alone, used by several features
        app/features          one folder per feature
        app/market            the signed-out landing: opens the onboarding of app/features
        app/main              start-up, the root view and the route table of every screen

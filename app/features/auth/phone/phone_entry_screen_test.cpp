@@ -5,7 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
-#include "app/features/auth/layout/adaptive_auth_layout.h"
+#include "app/splash/auth_layout/adaptive_auth_layout.h"
 #include "app/features/auth/phone/phone_entry_controller.h"
 #include "app/features/auth/shared/sign_in_page.h"
 #include "app/features/auth/shared/sign_in_test_support.h"

@@ -3,7 +3,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
-#include "app/features/auth/layout/adaptive_auth_layout.h"
+#include "app/splash/auth_layout/adaptive_auth_layout.h"
 #include "app/features/auth/profile_setup/birth_date_picker_sheet.h"
 #include "app/features/auth/profile_setup/profile_setup_screen.h"
 #include "app/features/auth/profile_setup/username_availability_link.h"

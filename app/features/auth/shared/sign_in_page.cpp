@@ -2,7 +2,7 @@
 
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/features/auth/layout/adaptive_auth_layout.h"
+#include "app/splash/auth_layout/adaptive_auth_layout.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>

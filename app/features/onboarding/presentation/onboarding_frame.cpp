@@ -4,7 +4,7 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/features/auth/layout/adaptive_auth_layout.h"
+#include "app/splash/auth_layout/adaptive_auth_layout.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>

@@ -17,7 +17,7 @@
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
-#include "app/features/auth/layout/adaptive_auth_layout.h"
+#include "app/splash/auth_layout/adaptive_auth_layout.h"
 #include "app/features/onboarding/application/create_space_links.h"
 #include "app/features/onboarding/application/onboarding_logout.h"
 #include "app/features/onboarding/presentation/create_space_info_screen.h"

@@ -1,4 +1,4 @@
-#include "app/features/auth/layout/auth_brand_hero.h"
+#include "app/splash/auth_layout/auth_brand_hero.h"
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"

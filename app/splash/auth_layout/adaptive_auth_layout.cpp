@@ -1,4 +1,4 @@
-#include "app/features/auth/layout/adaptive_auth_layout.h"
+#include "app/splash/auth_layout/adaptive_auth_layout.h"
 
 #include "app/core/responsive/layout_breakpoints.h"
 #include "app/core/theme/icons.h"
@@ -6,7 +6,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
-#include "app/features/auth/layout/auth_brand_hero.h"
+#include "app/splash/auth_layout/auth_brand_hero.h"
 #include "app/splash/splash_backdrop.h"
 
 #include <QtCore/QEvent>

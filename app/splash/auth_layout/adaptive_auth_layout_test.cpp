@@ -1,10 +1,10 @@
-#include "app/features/auth/layout/adaptive_auth_layout.h"
+#include "app/splash/auth_layout/adaptive_auth_layout.h"
 
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/tap_target.h"
-#include "app/features/auth/layout/auth_brand_hero.h"
+#include "app/splash/auth_layout/auth_brand_hero.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>

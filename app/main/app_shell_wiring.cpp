@@ -9,7 +9,7 @@
 #include "app/core/search/presentation/app_search_actions.h"
 #include "app/core/search/presentation/search_overlay_host.h"
 #include "app/features/auth/login_code/login_code_dialog.h"
-#include "app/features/home/application/arrival_prompts.h"
+#include "app/core/prompts/arrival_prompt_ports.h"
 #include "app/features/home/presentation/home_search_scope_facts.h"
 #include "app/features/password_nudge/password_nudge_prompt.h"
 #include "app/main/root/halvor_app.h"

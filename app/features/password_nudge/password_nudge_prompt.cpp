@@ -23,6 +23,10 @@ class ControllerNudgePrompt final : public PasswordNudgePrompt {
     auto nudge = container_->read(passwordNudgeControllerProvider);
     co_await nudge->markDone();
   }
+  QCoro::Task<> markPriorityAfterCodeLogin() override {
+    auto nudge = container_->read(passwordNudgeControllerProvider);
+    co_await nudge->markPriorityAfterCodeLogin();
+  }
   std::any passwordCreationExtra() const override { return {}; }
 
  private:

@@ -1,5 +1,6 @@
-// makePasswordNudgePrompt: the password nudge as the home shell's arrival prompt (PasswordNudgePrompt): the
-// check, the sheet and marking it done go to PasswordNudgeController and showPasswordNudgeSheet.
+// makePasswordNudgePrompt: the password nudge as the home shell's arrival prompt and the code step's courtesy
+// mark (PasswordNudgePrompt): the check, the sheet and the marks go to PasswordNudgeController and
+// showPasswordNudgeSheet.
 //
 //   ProviderContainer c({passwordNudgePromptProvider.overrideWith(
 //       [](foundation::Ref& ref) { return makePasswordNudgePrompt(ref.container()); })});   // start-up
@@ -9,7 +10,7 @@
 // outlive the prompt.
 #pragma once
 
-#include "app/features/home/application/arrival_prompts.h"
+#include "app/core/prompts/arrival_prompt_ports.h"
 #include "foundation/di/provider_container.h"
 
 #include <memory>

@@ -1,5 +1,6 @@
 #include "app/core/session/session_test_support.h"
 #include "app/features/password_nudge/password_nudge_controller.h"
+#include "app/features/password_nudge/password_nudge_prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -76,8 +77,10 @@ TEST_F(PasswordNudgeTest, ShownOnTheThirdSessionOnDayFourThenAFortyFiveDayCooldo
 
 TEST_F(PasswordNudgeTest, ASignInByCodeLiftsTheWaitingRulesForTheNextCheckOnly) {
   EXPECT_FALSE(check());
+  // The code step marks it through the prompt that start-up plugs in.
+  std::shared_ptr<PasswordNudgePrompt> prompt = makePasswordNudgePrompt(*container);
+  run([&]() { return prompt->markPriorityAfterCodeLogin(); });
   auto nudge = container->read(passwordNudgeControllerProvider);
-  run([&]() { return nudge->markPriorityAfterCodeLogin(); });
   transport->enqueue(passwordStatus(false));
   EXPECT_TRUE(check()) << "second session, same day, but a priority";
   EXPECT_FALSE(record().priorityPending);

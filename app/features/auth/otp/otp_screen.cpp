@@ -2,6 +2,7 @@
 
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/prompts/arrival_prompt_ports.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/banners/network_error_banner.h"
 #include "app/core/ui/buttons/primary_button.h"
@@ -16,7 +17,6 @@
 #include "app/features/auth/args/profile_setup_args.h"
 #include "app/features/auth/shared/sign_in_error_report.h"
 #include "app/features/auth/shared/sign_in_page.h"
-#include "app/features/password_nudge/password_nudge_controller.h"
 #include "app/l10n/app_localizations.h"
 #include "foundation/async/spawn.h"
 
@@ -40,8 +40,9 @@ KitLabel::ColorOf secondaryText() {
 
 QCoro::Task<> markCodeLogin(foundation::ProviderContainer* container) {
   try {
-    auto nudge = container->read(passwordNudgeControllerProvider);
-    co_await nudge->markPriorityAfterCodeLogin();
+    // Start-up plugs the nudge in; a container without it (tests of the sign-in alone) skips the mark.
+    auto nudge = container->read(passwordNudgePromptProvider);
+    if (nudge) co_await nudge->markPriorityAfterCodeLogin();
   } catch (...) {
     // The nudge is a courtesy; the sign-in goes on without it.
   }

@@ -1,6 +1,7 @@
 #include "app/features/auth/otp/otp_screen.h"
 
 #include "app/core/navigation/app_router.h"
+#include "app/core/prompts/arrival_prompt_ports.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
@@ -22,6 +23,20 @@ using foundation::testing::spinUntil;
 
 const QString kPhone = u"+79991234567"_s;
 
+// The password nudge as start-up plugs it in; only the code step's mark is counted.
+class CountingNudge : public PasswordNudgePrompt {
+ public:
+  int marks = 0;
+  QCoro::Task<bool> registerSessionAndCheck() override { co_return false; }
+  QCoro::Task<bool> showSheet(QWidget*) override { co_return false; }
+  QCoro::Task<> markDone() override { co_return; }
+  QCoro::Task<> markPriorityAfterCodeLogin() override {
+    ++marks;
+    co_return;
+  }
+  std::any passwordCreationExtra() const override { return {}; }
+};
+
 class OtpScreenTest : public testing::SignInFixture {
  protected:
   void SetUp() override {
@@ -34,7 +49,9 @@ class OtpScreenTest : public testing::SignInFixture {
     container = makeContainer(
         {deviceIdentityServiceProvider.overrideWith(
              [d = device](foundation::Ref&) -> std::shared_ptr<DeviceIdentityService> { return d; }),
-         appRouterProvider.overrideWithValue(router)});
+         appRouterProvider.overrideWithValue(router),
+         passwordNudgePromptProvider.overrideWith(
+             [n = nudge](foundation::Ref&) -> std::shared_ptr<PasswordNudgePrompt> { return n; })});
     screen = std::make_unique<OtpScreen>(*container, OtpScreenArgs{kPhone, false, false, std::nullopt});
     screen->resize(420, 760);
     screen->show();
@@ -55,6 +72,7 @@ class OtpScreenTest : public testing::SignInFixture {
   bool settled() { return !controller()->state().isSubmitting; }
 
   std::shared_ptr<foundation::Router> router;
+  std::shared_ptr<CountingNudge> nudge = std::make_shared<CountingNudge>();
   std::unique_ptr<OtpScreen> screen;
 };
 
@@ -103,6 +121,15 @@ TEST_F(OtpScreenTest, ARegistrationTokenOpensTheProfileSetUp) {
   const auto* args = router->pages().last().state.extraAs<std::shared_ptr<const ProfileSetupArgs>>();
   ASSERT_TRUE(args);
   EXPECT_EQ(**args, (ProfileSetupArgs{kPhone, u"reg-1"_s}));
+  EXPECT_EQ(nudge->marks, 0) << "a registration is no sign-in by code";
+}
+
+TEST_F(OtpScreenTest, ACodeThatSignsInStraightAwayMarksThePasswordNudge) {
+  transport->enqueue(testing::envelopeReply({{"tokens", testing::tokensJson(1, 7)}}));
+  transport->enqueue(testing::workspacesReply({{7, "MEMBER"}}));
+  typeCode(u"123456"_s);
+  ASSERT_TRUE(spinUntil([&] { return router->location() == u"/home"_s; }, std::chrono::seconds(5)));
+  EXPECT_EQ(nudge->marks, 1);
 }
 
 TEST_F(OtpScreenTest, AfterAPasswordTheAcceptedCodeFinishesThatSignIn) {
@@ -118,6 +145,7 @@ TEST_F(OtpScreenTest, AfterAPasswordTheAcceptedCodeFinishesThatSignIn) {
   EXPECT_EQ(requestBody(1)["password"], "secret");
   EXPECT_EQ(requestBody(1)["passwordToken"], "pw-1");
   EXPECT_EQ(session().kind(), AuthState::Kind::Authenticated);
+  EXPECT_EQ(nudge->marks, 0) << "a password sign-in is no sign-in by code";
 }
 
 TEST_F(OtpScreenTest, AFailedFinishReturnsToThePasswordWithTheSessionExpiredHint) {

@@ -1,7 +1,7 @@
 // Arrival prompts: at most one prompt per home shell — the app rating prompt, or else the password nudge —
 // run once after the shell's first frame. Both prompts belong to other areas (settings, sign-in), which plug
-// them in through the two ports below; without a port its step is skipped. The store review that a 5-star
-// rating asks for goes through StoreReview, which does nothing on the desktop.
+// them in through the ports of app/core/prompts/arrival_prompt_ports.h; without a port its step is skipped.
+// The store review that a 5-star rating asks for goes through StoreReview, which does nothing on the desktop.
 //
 //   ArrivalPromptHost host{.context = shell, .mounted = [p = QPointer(shell)] { return !p.isNull(); }, …};
 //   foundation::spawn(runArrivalPrompts(ports, host), u"[HomeShell]"_s);
@@ -10,8 +10,8 @@
 // skipped: …"); a failed rating step lets the nudge run. UI thread only.
 #pragma once
 
+#include "app/core/prompts/arrival_prompt_ports.h"
 #include "foundation/async/clock.h"
-#include "foundation/di/provider.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -25,49 +25,6 @@
 class QWidget;
 
 namespace halvoren {
-
-struct AppRatingChoice {
-  std::optional<QString> comment;
-  int rating = 0;  // 1..5
-};
-
-// The settings area's rating prompt: its session counter and due rule, its sheet and its submission.
-class AppRatingPrompt {
- public:
-  virtual ~AppRatingPrompt() = default;
-  // Counts a session; true when the prompt is due (and records that it was shown).
-  virtual QCoro::Task<bool> registerSessionAndCheck() = 0;
-  // The rating sheet; none when dismissed without a choice.
-  virtual QCoro::Task<std::optional<AppRatingChoice>> showSheet(QWidget* context) = 0;
-  virtual QCoro::Task<> submitRating(std::optional<QString> comment, int rating) = 0;
-};
-
-// The sign-in area's password nudge.
-class PasswordNudgePrompt {
- public:
-  virtual ~PasswordNudgePrompt() = default;
-  virtual QCoro::Task<bool> registerSessionAndCheck() = 0;
-  // The nudge sheet; true when the user chose to create a password.
-  virtual QCoro::Task<bool> showSheet(QWidget* context) = 0;
-  virtual QCoro::Task<> markDone() = 0;
-  // The route extra of "/settings/security/password" that opens the wizard on creating a password.
-  virtual std::any passwordCreationExtra() const = 0;
-};
-
-// The platform's store review flow. The desktop has none: the default does nothing.
-class StoreReview {
- public:
-  virtual ~StoreReview() = default;
-  virtual void request() {}
-};
-
-inline const auto appRatingPromptProvider = foundation::Provider<std::shared_ptr<AppRatingPrompt>>::keepAlive(
-    QStringLiteral("appRatingPromptProvider"), [](foundation::Ref&) { return std::shared_ptr<AppRatingPrompt>(); });
-inline const auto passwordNudgePromptProvider = foundation::Provider<std::shared_ptr<PasswordNudgePrompt>>::keepAlive(
-    QStringLiteral("passwordNudgePromptProvider"),
-    [](foundation::Ref&) { return std::shared_ptr<PasswordNudgePrompt>(); });
-inline const auto storeReviewProvider = foundation::Provider<std::shared_ptr<StoreReview>>::keepAlive(
-    QStringLiteral("storeReviewProvider"), [](foundation::Ref&) { return std::make_shared<StoreReview>(); });
 
 struct ArrivalPromptPorts {
   std::shared_ptr<AppRatingPrompt> rating;

@@ -47,6 +47,7 @@ class FakeNudge : public PasswordNudgePrompt {
     done = true;
     co_return;
   }
+  QCoro::Task<> markPriorityAfterCodeLogin() override { co_return; }
   std::any passwordCreationExtra() const override { return u"create"_s; }
 };
 

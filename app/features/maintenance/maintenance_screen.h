@@ -13,7 +13,7 @@
 
 #include "app/core/errors/blocking_state.h"
 #include "app/core/update/update_channel.h"
-#include "app/features/app_update/self_update_state.h"
+#include "app/core/update/self_update/self_update_state.h"
 #include "foundation/async/clock.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/di/consumer_scope.h"

@@ -9,9 +9,9 @@
 
 #include "app/core/config/app_distribution.h"
 #include "app/core/update/update_channel.h"
-#include "app/features/app_update/app_store_launcher.h"
-#include "app/features/app_update/app_update_outcome.h"
-#include "app/features/app_update/self_update_controller.h"
+#include "app/core/update/self_update/app_store_launcher.h"
+#include "app/core/update/self_update/app_update_outcome.h"
+#include "app/core/update/self_update/self_update_controller.h"
 
 #include <qcoro/qcorotask.h>
 

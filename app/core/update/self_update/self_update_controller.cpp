@@ -1,4 +1,4 @@
-#include "app/features/app_update/self_update_controller.h"
+#include "app/core/update/self_update/self_update_controller.h"
 
 #include "foundation/async/error.h"
 

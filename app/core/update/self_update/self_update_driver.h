@@ -7,7 +7,7 @@
 #pragma once
 
 #include "app/core/update/release_manifest.h"
-#include "app/features/app_update/self_update_state.h"
+#include "app/core/update/self_update/self_update_state.h"
 #include "foundation/http/cancel_token.h"
 
 #include <qcoro/qcorotask.h>

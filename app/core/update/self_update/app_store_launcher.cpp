@@ -1,4 +1,4 @@
-#include "app/features/app_update/app_store_launcher.h"
+#include "app/core/update/self_update/app_store_launcher.h"
 
 namespace halvoren {
 

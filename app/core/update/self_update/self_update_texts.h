@@ -6,7 +6,7 @@
 // Pure functions; UI thread (the catalogue).
 #pragma once
 
-#include "app/features/app_update/self_update_state.h"
+#include "app/core/update/self_update/self_update_state.h"
 #include "app/l10n/app_localizations.h"
 
 #include <QtCore/QString>

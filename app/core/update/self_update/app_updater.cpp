@@ -1,4 +1,4 @@
-#include "app/features/app_update/app_updater.h"
+#include "app/core/update/self_update/app_updater.h"
 
 namespace halvoren {
 

@@ -1,4 +1,4 @@
-#include "app/features/app_update/self_update_status_view.h"
+#include "app/core/update/self_update/self_update_status_view.h"
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -7,7 +7,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/halvoren_progress_bar.h"
-#include "app/features/app_update/self_update_texts.h"
+#include "app/core/update/self_update/self_update_texts.h"
 #include "app/l10n/app_localizations.h"
 
 #include <QtCore/QEvent>

@@ -9,7 +9,7 @@
 // The view presents only: the screen owns the controller and passes callbacks. UI thread only.
 #pragma once
 
-#include "app/features/app_update/self_update_state.h"
+#include "app/core/update/self_update/self_update_state.h"
 
 #include <QtWidgets/QWidget>
 

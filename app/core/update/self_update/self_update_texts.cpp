@@ -1,4 +1,4 @@
-#include "app/features/app_update/self_update_texts.h"
+#include "app/core/update/self_update/self_update_texts.h"
 
 namespace halvoren {
 

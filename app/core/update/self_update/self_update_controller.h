@@ -10,8 +10,8 @@
 #pragma once
 
 #include "app/core/update/update_check_result.h"
-#include "app/features/app_update/self_update_driver.h"
-#include "app/features/app_update/self_update_state.h"
+#include "app/core/update/self_update/self_update_driver.h"
+#include "app/core/update/self_update/self_update_state.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/reactive/state_notifier.h"
 

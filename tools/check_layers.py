@@ -34,7 +34,8 @@ The rules:
    may the helpers only tests include (*_test_support.h, *_testing.h).
 
 4. Cycles. No two modules include each other, directly or around a longer loop (tests left out: a test
-   binary is linked apart from the library it tests). A loop is reported with one include for each arrow.
+   binary is linked apart from the library it tests), nor declare each other in their DEPS. A loop is
+   reported with one include, or one CMake call, for each arrow.
 
 5. Closed arrows. Inside app/core a few areas never reach each other, though the layers would allow it; they
    are listed in CLOSED_ARROWS with the reason.
@@ -89,9 +90,10 @@ class Fault:
 
 
 class Module:
-    def __init__(self, name, folder):
+    def __init__(self, name, folder, line):
         self.name = name
         self.folder = folder
+        self.line = line  # of the call that makes it, in <folder>/CMakeLists.txt
         self.deps = set()
         self.test_deps = set()
 
@@ -145,13 +147,14 @@ def read_modules(root):
         rel = "" if rel == "." else rel
         with open(os.path.join(folder, "CMakeLists.txt"), encoding="utf-8") as f:
             text = strip_cmake_comments(f.read())
-        commands = [(kind, args.split()) for kind, args in COMMAND_RE.findall(text)]
-        for kind, args in commands:
+        commands = [(m.group(1), m.group(2).split(), text.count("\n", 0, m.start()) + 1)
+                    for m in COMMAND_RE.finditer(text)]
+        for kind, args, line in commands:
             if kind in ("halvoren_module", "add_library") and args and args[0] not in by_name:
-                module = Module(args[0], rel)
+                module = Module(args[0], rel, line)
                 by_name[module.name] = module
                 by_folder.setdefault(rel, module)
-        for kind, args in commands:
+        for kind, args, _ in commands:
             if not args:
                 continue
             if kind == "halvoren_module":
@@ -322,6 +325,17 @@ def check(root):
         for source, target, (path, line) in arrows:
             faults.append(Fault(path, line, "cycle",
                                 f'{source} includes {target}, and they are in one loop: {", ".join(component)}'))
+
+    declared = {name: {dep for dep in module.deps if dep in by_name} for name, module in by_name.items()}
+    for component in find_cycles(declared):
+        members = set(component)
+        for source in component:
+            module = by_name[source]
+            cmake = f"{module.folder}/CMakeLists.txt" if module.folder else "CMakeLists.txt"
+            for target in sorted(declared[source] & members):
+                faults.append(Fault(cmake, module.line, "cycle",
+                                    f'{source} declares {target} in its DEPS, and they are in one loop: '
+                                    f'{", ".join(component)}'))
     return faults
 
 

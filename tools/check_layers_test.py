@@ -146,12 +146,24 @@ class CheckLayersTest(unittest.TestCase):
                    "halvoren_module(app_core_theme DEPS foundation_async app_core_storage)\n")
         self.write("app/core/storage/cache.cpp", '#include "app/core/theme/palette.h"\n')
         self.write("app/core/theme/palette.cpp", '\n#include "app/core/storage/cache.h"\n')
-        faults = self.faults()
+        faults = [f for f in self.faults() if "declares" not in f]
         self.assertEqual(sorted(faults), [
             "app/core/storage/cache.cpp:1: cycle: app_core_storage includes app_core_theme, and they are in one "
             "loop: app_core_storage, app_core_theme",
             "app/core/theme/palette.cpp:2: cycle: app_core_theme includes app_core_storage, and they are in one "
             "loop: app_core_storage, app_core_theme",
+        ])
+
+    def test_a_loop_declared_in_cmake_fails_even_without_includes(self):
+        self.write("app/core/storage/CMakeLists.txt",
+                   "# the cache\nhalvoren_module(app_core_storage\n  DEPS foundation_async app_core_theme)\n")
+        self.write("app/core/theme/CMakeLists.txt",
+                   "halvoren_module(app_core_theme DEPS foundation_async app_core_storage)\n")
+        self.assertEqual(sorted(self.faults()), [
+            "app/core/storage/CMakeLists.txt:2: cycle: app_core_storage declares app_core_theme in its DEPS, and "
+            "they are in one loop: app_core_storage, app_core_theme",
+            "app/core/theme/CMakeLists.txt:1: cycle: app_core_theme declares app_core_storage in its DEPS, and "
+            "they are in one loop: app_core_storage, app_core_theme",
         ])
 
     def test_a_test_that_includes_a_user_of_its_module_is_no_loop(self):

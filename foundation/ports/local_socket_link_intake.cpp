@@ -1,7 +1,9 @@
 #include "foundation/ports/local_socket_link_intake.h"
 
-#include <QtCore/QCryptographicHash>
-#include <QtCore/QDir>
+#include "foundation/async/debug_print.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QThread>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
@@ -11,6 +13,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kConnectTimeoutMs = 500;
+constexpr unsigned long kRetryPauseMs = 50;
 constexpr qint64 kMaxPayloadBytes = 16 * 1024;
 
 std::optional<QUrl> acceptedLink(const QString& text) {
@@ -23,16 +26,15 @@ std::optional<QUrl> acceptedLink(const QString& text) {
 
 }  // namespace
 
-LocalSocketLinkIntake::LocalSocketLinkIntake(QString channelName, QStringList arguments)
-    : channelName_(std::move(channelName)), arguments_(linksFromArguments(arguments)) {}
+LocalSocketLinkIntake::LocalSocketLinkIntake(QString channelName, QStringList arguments, LinkChannelOptions options)
+    : arguments_(linksFromArguments(arguments)),
+      forwardWait_(options.forwardWait),
+      channel_(options.directory.isEmpty() ? UserChannel::defaultDirectory() : options.directory,
+               std::move(channelName), options.trustedUser) {}
 
 LocalSocketLinkIntake::~LocalSocketLinkIntake() = default;
 
-QString LocalSocketLinkIntake::defaultChannelName() {
-  const QByteArray user = QDir::homePath().toUtf8();
-  return u"halvoren-links-"_s +
-         QString::fromLatin1(QCryptographicHash::hash(user, QCryptographicHash::Sha256).toHex().left(16));
-}
+QString LocalSocketLinkIntake::defaultChannelName() { return u"halvoren-links"_s; }
 
 QList<QUrl> LocalSocketLinkIntake::linksFromArguments(const QStringList& arguments) {
   QList<QUrl> links;
@@ -49,28 +51,76 @@ LocalSocketLinkIntake::Role LocalSocketLinkIntake::start() {
 }
 
 LocalSocketLinkIntake::Role LocalSocketLinkIntake::probe() {
-  QLocalSocket probe;
-  probe.connectToServer(channelName_);
-  if (!probe.waitForConnected(kConnectTimeoutMs)) return Role::primary;
+  if (channel_.claim()) return Role::primary;
+  if (!channel_.usable()) {
+    debugPrint(u"[links] no private place for the single-instance channel ("_s + channel_.problem() +
+               u"): this start runs on its own"_s);
+    return Role::primary;
+  }
+  // Another start holds the claim: it is the running client, or about to be (it listens a moment later).
+  QDeadlineTimer deadline(forwardWait_);
+  for (;;) {
+    switch (handOver()) {
+      case Handover::sent:
+        return Role::forwarded;
+      case Handover::untrusted:
+        debugPrint(u"[links] the single-instance channel is not this user's own: ignored, this start runs on "
+                   u"its own"_s);
+        return Role::primary;
+      case Handover::noAnswer:
+        break;
+    }
+    if (channel_.claim()) return Role::primary;  // the running client has ended meanwhile
+    if (deadline.hasExpired()) {
+      debugPrint(u"[links] the running client did not answer: this start runs on its own"_s);
+      return Role::primary;
+    }
+    QThread::msleep(kRetryPauseMs);
+  }
+}
+
+LocalSocketLinkIntake::Handover LocalSocketLinkIntake::handOver() {
+  switch (channel_.endpoint()) {
+    case UserChannel::Endpoint::absent:
+      return Handover::noAnswer;
+    case UserChannel::Endpoint::untrusted:
+      return Handover::untrusted;
+    case UserChannel::Endpoint::trusted:
+      break;
+  }
+  QLocalSocket socket;
+  socket.connectToServer(channel_.serverName());
+  if (!socket.waitForConnected(kConnectTimeoutMs)) return Handover::noAnswer;
+  // The links go only to a process of this user, whoever managed to be at the other end.
+  if (!channel_.peerIsTrusted(socket.socketDescriptor())) {
+    socket.abort();
+    return Handover::untrusted;
+  }
   QByteArray payload;
   for (const QUrl& link : std::as_const(arguments_)) payload += link.toEncoded() + '\n';
-  probe.write(payload);
-  probe.waitForBytesWritten(kConnectTimeoutMs);
-  probe.disconnectFromServer();
-  return Role::forwarded;
+  socket.write(payload);
+  socket.waitForBytesWritten(kConnectTimeoutMs);
+  socket.disconnectFromServer();
+  return Handover::sent;
 }
 
 void LocalSocketLinkIntake::listen() {
   if (server_) return;
-  // Nobody answered: a socket file left by a crashed client would make listen() fail.
-  QLocalServer::removeServer(channelName_);
+  if (!channel_.claimed()) return;  // another client runs, or the channel has no private place
+  if (!channel_.prepareListen()) {
+    debugPrint(u"[links] the single-instance channel cannot be opened: later starts run on their own"_s);
+    return;
+  }
   server_ = std::make_unique<QLocalServer>();
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   QLocalServer* server = server_.get();
   QObject::connect(server, &QLocalServer::newConnection, server, [this, server] {
     while (QLocalSocket* socket = server->nextPendingConnection()) accept(socket);
   });
-  server_->listen(channelName_);  // when it fails, this start still has its own launch link
+  // When it fails, this start still has its own launch link.
+  if (!server_->listen(channel_.serverName())) {
+    debugPrint(u"[links] listening on the single-instance channel failed: "_s + server_->errorString());
+  }
 }
 
 void LocalSocketLinkIntake::accept(QLocalSocket* socket) {

@@ -8,6 +8,9 @@ namespace halvoren::foundation {
 
 namespace {
 constexpr int kStatementCacheSize = 200;
+// Another process of the same user may hold the file's lock for a moment (a second client being started, a
+// checkpoint): a statement waits this long for it before it fails with "database is locked".
+constexpr int kBusyTimeoutMs = 5000;
 
 QString placeholders(int count) {
   QString text;
@@ -44,6 +47,7 @@ void SqlConnection::open(const QString& path) {
   }
   db_ = db;
   sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   sqlite3_set_authorizer(db_, &SqlConnection::authorize, this);
   sqlite3_rollback_hook(db_, &SqlConnection::onRollback, this);
 }

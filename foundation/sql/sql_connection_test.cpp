@@ -168,6 +168,12 @@ TEST_F(SqlConnectionTest, ValuesAreBoundAndLikePatternsMatchLiterally) {
   EXPECT_EQ(notes().size(), titles.size());
 }
 
+// A second client on the same file (two starts at once) holds its lock for a moment: a statement waits for it
+// rather than failing at once with "database is locked".
+TEST_F(SqlConnectionTest, AStatementWaitsForAnotherConnectionsLock) {
+  EXPECT_GE(c_.select(u"PRAGMA busy_timeout"_s).first().at(0).toInt64(), 1000);
+}
+
 TEST_F(SqlConnectionTest, ReadsRowsByNameAndRefusesMissingRequiredColumns) {
   c_.insert(notes_, NoteCompanion{.id = 1, .title = u"t"_s});
   const auto joined = c_.select(u"SELECT n.id AS \"n.id\", n.title AS \"n.title\", 2 AS \"n.pinned\" FROM notes n"_s);

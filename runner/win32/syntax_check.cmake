@@ -1,6 +1,8 @@
-# Checks the syntax of every Windows runner source with the MinGW-w64 cross compiler (no Qt on that side).
+# Checks the syntax of every Windows runner source, and of the Qt-free Windows halves of foundation/ports
+# (*_win32.cpp), with the MinGW-w64 cross compiler (no Qt on that side).
 # cmake -DCOMPILER=x86_64-w64-mingw32-g++ -DSOURCE_DIR=<repository> -P syntax_check.cmake
-file(GLOB _sources ${SOURCE_DIR}/runner/win32/*.cpp ${SOURCE_DIR}/runner/shared/*.cpp)
+file(GLOB _sources ${SOURCE_DIR}/runner/win32/*.cpp ${SOURCE_DIR}/runner/shared/*.cpp
+                   ${SOURCE_DIR}/foundation/ports/*_win32.cpp)
 list(FILTER _sources EXCLUDE REGEX "_test\\.cpp$")
 foreach(_source IN LISTS _sources)
   execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only -Wall -Wextra -Werror -municode -DUNICODE -D_UNICODE

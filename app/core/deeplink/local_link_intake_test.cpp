@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
 #include <QtNetwork/QLocalSocket>
 
@@ -21,17 +22,24 @@ using foundation::LocalSocketLinkIntake;
 
 QString uniqueChannel() { return u"halvoren-links-test-"_s + QUuid::createUuid().toString(QUuid::Id128); }
 
+// Every intake of a test shares one private folder of its own, as the starts of one user do.
+foundation::LinkChannelOptions privateFolder() {
+  static QTemporaryDir folder;
+  return {.directory = folder.path()};
+}
+
 TEST(LocalLinkIntakeTest, TheCommandLineLinkAndALinkFromASecondStartBothArrive) {
   const QString channel = uniqueChannel();
   auto first = std::make_shared<LocalSocketLinkIntake>(
-      channel, QStringList({u"halvoren"_s, u"--minimized"_s, u"https://halvoren.app/ivan"_s}));
+      channel, QStringList({u"halvoren"_s, u"--minimized"_s, u"https://halvoren.app/ivan"_s}), privateFolder());
   ASSERT_EQ(first->start(), LocalSocketLinkIntake::Role::primary);
 
   testing::DeepLinkWorld world;
   auto container = world.container(AuthState::authenticated(u"7"_s), first);
   container->read(deepLinkControllerProvider);
 
-  LocalSocketLinkIntake second(channel, QStringList({u"halvoren"_s, u"https://halvoren.app/grace/sets/42"_s}));
+  LocalSocketLinkIntake second(channel, QStringList({u"halvoren"_s, u"https://halvoren.app/grace/sets/42"_s}),
+                               privateFolder());
   EXPECT_EQ(second.start(), LocalSocketLinkIntake::Role::forwarded);
 
   const QStringList expected = {u"stack /h/ivan"_s, u"stack /c/grace/sets/42"_s};
@@ -47,7 +55,7 @@ TEST(LocalLinkIntakeTest, OnlyWebLinksAreTakenFromArgumentsAndFromTheChannel) {
             QList<QUrl>({QUrl(u"https://halvoren.app/ivan"_s)}));
 
   const QString channel = uniqueChannel();
-  LocalSocketLinkIntake primary(channel, {u"halvoren"_s});
+  LocalSocketLinkIntake primary(channel, {u"halvoren"_s}, privateFolder());
   ASSERT_EQ(primary.start(), LocalSocketLinkIntake::Role::primary);
   QList<QUrl> received;
   auto subscription = primary.laterLinks().listen([&](const QUrl& url) { received.append(url); });
@@ -55,13 +63,13 @@ TEST(LocalLinkIntakeTest, OnlyWebLinksAreTakenFromArgumentsAndFromTheChannel) {
   // A raw sender on the channel: only the https line passes.
   {
     QLocalSocket raw;
-    raw.connectToServer(channel);
+    raw.connectToServer(privateFolder().directory + u"/"_s + channel);
     ASSERT_TRUE(raw.waitForConnected(1000));
     raw.write("file:///etc/passwd\nnot a url\nhttps://halvoren.app/grace/join\n");
     raw.waitForBytesWritten(1000);
     raw.disconnectFromServer();
   }
-  LocalSocketLinkIntake last(channel, {u"halvoren"_s, u"https://halvoren.app/ivan"_s});
+  LocalSocketLinkIntake last(channel, {u"halvoren"_s, u"https://halvoren.app/ivan"_s}, privateFolder());
   ASSERT_EQ(last.start(), LocalSocketLinkIntake::Role::forwarded);
   EXPECT_TRUE(foundation::testing::spinUntil([&] { return received.size() >= 2; }, 5s));
   EXPECT_EQ(received, QList<QUrl>({QUrl(u"https://halvoren.app/grace/join"_s), QUrl(u"https://halvoren.app/ivan"_s)}));
@@ -69,16 +77,16 @@ TEST(LocalLinkIntakeTest, OnlyWebLinksAreTakenFromArgumentsAndFromTheChannel) {
 
 TEST(LocalLinkIntakeTest, AProbeAloneDoesNotListenAndLinksArriveOnceTheChannelListens) {
   const QString channel = uniqueChannel();
-  LocalSocketLinkIntake first(channel, {u"halvoren"_s});
+  LocalSocketLinkIntake first(channel, {u"halvoren"_s}, privateFolder());
   ASSERT_EQ(first.probe(), LocalSocketLinkIntake::Role::primary);
-  // Nothing listens yet: another start finds no running client either.
-  EXPECT_EQ(LocalSocketLinkIntake(channel, {u"halvoren"_s}).probe(), LocalSocketLinkIntake::Role::primary);
+  EXPECT_EQ(foundation::UserChannel(privateFolder().directory, channel).endpoint(),
+            foundation::UserChannel::Endpoint::absent);
 
   first.listen();
   first.listen();  // a second call keeps the channel it has
   QList<QUrl> received;
   auto subscription = first.laterLinks().listen([&](const QUrl& url) { received.append(url); });
-  LocalSocketLinkIntake later(channel, {u"halvoren"_s, u"https://halvoren.app/ivan"_s});
+  LocalSocketLinkIntake later(channel, {u"halvoren"_s, u"https://halvoren.app/ivan"_s}, privateFolder());
   ASSERT_EQ(later.probe(), LocalSocketLinkIntake::Role::forwarded);
   EXPECT_TRUE(foundation::testing::spinUntil([&] { return !received.isEmpty(); }, 5s));
   EXPECT_EQ(received, QList<QUrl>({QUrl(u"https://halvoren.app/ivan"_s)}));

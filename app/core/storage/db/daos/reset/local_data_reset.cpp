@@ -33,7 +33,11 @@ QCoro::Task<> LocalDataReset::run() {
   co_await attempt(u"chats"_s, daos.chats->clearAll());
   co_await attempt(u"chat messages"_s, daos.chatMessages->clearAll());
   co_await attempt(u"chat meta"_s, daos.chatMeta->clearAll());
-  co_await attempt(u"chat folders"_s, stores.chatFoldersStore);
+  if (stores.chatFoldersStore) {
+    co_await attempt(u"chat folders"_s, stores.chatFoldersStore);
+  } else {
+    co_await attempt(u"chat folders"_s, daos.chatFolders->clearAll());
+  }
   co_await attempt(u"outbox"_s, daos.outbox->clearAll());
   co_await attempt(u"contacts"_s, daos.contacts->clearAll());
   co_await attempt(u"workspace members"_s, daos.workspaceMembers->clearAll());

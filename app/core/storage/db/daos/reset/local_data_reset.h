@@ -13,11 +13,13 @@
 // link caches have no clear operation and keep their rows.
 //
 // The three store clears belong to their stores (the chat folders store also advances its write generation
-// so that a folder write started before the reset writes nothing); they are injected.
+// so that a folder write started before the reset writes nothing); they are injected. Without a chat folders
+// store the reset empties the folders table itself: the next user must never see this user's folders.
 //
 // UI thread only. run() works on copies of what it was given, so it may outlive the object.
 #pragma once
 
+#include "app/core/storage/db/daos/chat/chat_folders_dao.h"
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 #include "app/core/storage/db/daos/chat/chat_meta_dao.h"
 #include "app/core/storage/db/daos/chat/chats_dao.h"
@@ -51,6 +53,7 @@ struct LocalDataResetDaos {
   std::shared_ptr<ChatsDao> chats;
   std::shared_ptr<ChatMessagesDao> chatMessages;
   std::shared_ptr<ChatMetaDao> chatMeta;
+  std::shared_ptr<ChatFoldersDao> chatFolders;  // cleared here when no chat folders store is registered
   std::shared_ptr<OutboxDao> outbox;
   std::shared_ptr<ContactsDao> contacts;
   std::shared_ptr<WorkspaceMembersDao> workspaceMembers;

@@ -39,6 +39,7 @@ inline const auto localDataResetProvider = foundation::Provider<std::shared_ptr<
                              .chats = ref.watch(chatsDaoProvider),
                              .chatMessages = ref.watch(chatMessagesDaoProvider),
                              .chatMeta = ref.watch(chatMetaDaoProvider),
+                             .chatFolders = ref.watch(chatFoldersDaoProvider),
                              .outbox = ref.watch(outboxDaoProvider),
                              .contacts = ref.watch(contactsDaoProvider),
                              .workspaceMembers = ref.watch(workspaceMembersDaoProvider),

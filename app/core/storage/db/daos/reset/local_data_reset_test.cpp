@@ -89,7 +89,8 @@ class LocalDataResetTest : public testing::DbTestBase {
     fillEveryTable();
   }
 
-  std::unique_ptr<foundation::ProviderContainer> containerWith(bool failingFolderStore = false) {
+  std::unique_ptr<foundation::ProviderContainer> containerWith(bool failingFolderStore = false,
+                                                               bool withFolderStore = true) {
     AppDatabase* db = db_.get();
     auto log = log_;
     LocalDataResetStores stores{
@@ -101,6 +102,7 @@ class LocalDataResetTest : public testing::DbTestBase {
         .dismissedInviteBanners = [db,
                                    log] { return fakeStoreClear(db, log, u"invite banners"_s, {}, false); },
     };
+    if (!withFolderStore) stores.chatFoldersStore = nullptr;
     std::vector<foundation::Override> overrides;
     overrides.push_back(appDatabaseProvider.overrideWithValue(db_));
     overrides.push_back(localDataResetStoresProvider.overrideWithValue(stores));
@@ -163,6 +165,18 @@ TEST_F(LocalDataResetTest, EveryListedTableIsEmptiedAndTheChatMediaAndLinkCaches
   EXPECT_EQ(counts(kClearedTables), all(kClearedTables, 0));
   EXPECT_EQ(counts(kKeptTables), all(kKeptTables, 1));
   EXPECT_TRUE(printed.lines().isEmpty()) << printed.lines().join(u"\n"_s).toStdString();
+}
+
+// Until the chat folders store exists (start-up registers no clear for it), the reset empties its table
+// itself, quietly and in the store's place.
+TEST_F(LocalDataResetTest, WithoutAChatFoldersStoreTheFoldersTableIsStillEmptied) {
+  auto container = containerWith(/*failingFolderStore=*/false, /*withFolderStore=*/false);
+  foundation::DebugPrintCapture printed;
+  runReset(*container);
+  EXPECT_EQ(counts(kClearedTables), all(kClearedTables, 0));
+  EXPECT_EQ(counts(kKeptTables), all(kKeptTables, 1));
+  EXPECT_TRUE(printed.lines().isEmpty()) << printed.lines().join(u"\n"_s).toStdString();
+  EXPECT_EQ(log_->calls.size(), 2);  // the other two stores still ran
 }
 
 TEST_F(LocalDataResetTest, StoresAreClearedInTheirPlacesAfterTheKeyValueTable) {

@@ -1,5 +1,6 @@
 #include "app/main/app_main.h"
 
+#include "app/core/config/app_environment.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/theme/app_fonts.h"
@@ -136,7 +137,12 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
 
   QPointer<AppWindow> window = new AppWindow(hooks);
   QObject::connect(window.data(), &QObject::destroyed, &app, [] { QCoreApplication::quit(); });
-  run->trace = TestTrace::fromEnvironment(window);
+  // Test equipment never switches on in production against a real backend, whoever set the variable.
+  if (AppEnvironment::resolve().allowsTestEquipment()) {
+    run->trace = TestTrace::fromEnvironment(window);
+  } else if (!qEnvironmentVariableIsEmpty("HALVOREN_TEST_TRACE")) {
+    foundation::debugPrint(QStringLiteral("[StartUp] the test trace is ignored: production without a local backend"));
+  }
   const QString probe = qEnvironmentVariable("HALVOREN_BENCH_FIRST_FRAME");
   window->onFirstFrame([run, probe] {
     if (run->trace) run->trace->note(QStringLiteral("first-frame"));

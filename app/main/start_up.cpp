@@ -20,14 +20,17 @@
 #include "app/main/start_up_overrides.h"
 
 #include "foundation/async/error.h"
+#include "foundation/http/url_origin.h"
 
 namespace halvoren {
 namespace {
 
 const QString kAuth = QStringLiteral("auth");
 
+// The tokens belong to the REST origin that issued them: with another endpoint the client starts signed out.
 std::shared_ptr<SecureTokenStore> makeTokenStore(std::shared_ptr<foundation::SecureStorage> storage,
-                                                 std::shared_ptr<BreadcrumbBuffer> breadcrumbs) {
+                                                 std::shared_ptr<BreadcrumbBuffer> breadcrumbs,
+                                                 const AppEnvironment& environment) {
   return std::make_shared<SecureTokenStore>(
       std::move(storage),
       [breadcrumbs](std::exception_ptr error) {
@@ -37,7 +40,8 @@ std::shared_ptr<SecureTokenStore> makeTokenStore(std::shared_ptr<foundation::Sec
         breadcrumbs->add(kAuth, QStringLiteral("secure store unreadable (wiped=") +
                                     (wiped ? QStringLiteral("true") : QStringLiteral("false")) +
                                     QStringLiteral("), booting signed out: ") + foundation::describeException(error));
-      });
+      },
+      foundation::originOf(QUrl(environment.apiBaseUrl())));
 }
 
 ApiInterceptors makeInterceptors(const ApiClients& clients, std::shared_ptr<ContainerSlot> slot,
@@ -84,7 +88,7 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
   const AppDistribution distribution = resolveAppDistribution();
 
   scope->breadcrumbs = std::make_shared<BreadcrumbBuffer>(scope->clock);
-  scope->tokenStore = makeTokenStore(ports.secureStorage, scope->breadcrumbs);
+  scope->tokenStore = makeTokenStore(ports.secureStorage, scope->breadcrumbs, environment);
   scope->firstDatabase = ports.database ? ports.database : AppDatabase::atFile(ports.databaseOptions);
   scope->installId = std::make_shared<InstallId>(ports.secureStorage);
 

@@ -2,9 +2,12 @@
 
 #include "app/core/api/api_clients.h"
 
+#include "foundation/async/debug_print.h"
+#include "foundation/http/url_origin.h"
 #include "foundation/ports/qt_secure_storage.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QUrl>
 
 namespace halvoren {
 namespace {
@@ -12,9 +15,16 @@ namespace {
 QCoro::Task<AppVersion> readBuildVersion() { co_return buildPackageVersion(); }
 
 // A PEM file named by HALVOREN_REALTIME_CA_FILE: the certificate of a local test backend's realtime endpoint.
-QList<QSslCertificate> realtimeCertificatesFromEnvironment() {
+// Trusted only for a realtime endpoint on this machine: for a real host, an extra authority planted through
+// the environment would let whoever made it read the session.
+QList<QSslCertificate> realtimeCertificatesFromEnvironment(const AppEnvironment& environment) {
   const QString path = qEnvironmentVariable("HALVOREN_REALTIME_CA_FILE");
   if (path.isEmpty()) return {};
+  if (!environment.allowsTestEquipment() || !foundation::isLoopbackUrl(QUrl(environment.realtimeUrl()))) {
+    foundation::debugPrint(
+        QStringLiteral("[StartUp] HALVOREN_REALTIME_CA_FILE is ignored: the realtime endpoint is not on this machine"));
+    return {};
+  }
   return QSslCertificate::fromPath(path, QSsl::Pem);
 }
 
@@ -35,7 +45,11 @@ StartUpPorts StartUpPorts::system(std::shared_ptr<foundation::LinkIntake> links)
   ports.transport = makeQtHttpTransport();
   ports.links = std::move(links);
   ports.environment = AppEnvironment::resolve();
-  ports.realtimeCertificates = realtimeCertificatesFromEnvironment();
+  for (const QString& variable : ports.environment.refusedOverrides()) {
+    foundation::debugPrint(QStringLiteral("[StartUp] ") + variable +
+                           QStringLiteral(" is ignored: not an endpoint this build may use"));
+  }
+  ports.realtimeCertificates = realtimeCertificatesFromEnvironment(ports.environment);
   return ports;
 }
 

@@ -20,6 +20,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_errors.h"
 #include "foundation/http/fake_http_transport.h"
+#include "foundation/http/url_origin.h"
 #include "foundation/ports/fake_link_intake.h"
 #include "foundation/ports/fake_secure_storage.h"
 #include "foundation/testing/run_async.h"
@@ -95,11 +96,12 @@ class StartUpTest : public ::testing::Test {
     return runAsync([&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> { co_return co_await runStartUp(std::move(p)); });
   }
 
-  void storeTokens() {
+  // Stored by a sign-in at `origin`; by default the production REST endpoint the tests start against.
+  void storeTokens(const QString& origin = foundation::originOf(QUrl(AppEnvironment(AppEnvironment::prod).apiBaseUrl()))) {
     const AuthTokens tokens{QStringLiteral("access"), QStringLiteral("refresh"),
                             foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true),
                             foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true)};
-    storage->entries.insert(QStringLiteral("auth.tokens.v2"), SecureTokenStore::encodeRecord(tokens));
+    storage->entries.insert(QStringLiteral("auth.tokens.v2"), SecureTokenStore::encodeRecord(tokens, origin));
   }
 
   QTemporaryDir dir;
@@ -145,12 +147,26 @@ TEST_F(StartUpTest, WithStoredTokensTheBootstrapIsResolvingWhenStartUpHandsOver)
   EXPECT_EQ(transport->requests().first().url.path(), QStringLiteral("/api/v1/workspaces"));
 }
 
+TEST_F(StartUpTest, TokensIssuedByAnotherEndpointAreNeverSent) {
+  // Signed in against a local backend earlier; now the client talks to the production endpoint.
+  storeTokens(QStringLiteral("http://127.0.0.1:4010"));
+  auto scope = startOnSystemClock();
+  auto& container = *scope->container;
+  EXPECT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
+  for (const auto& request : transport->requests()) {
+    EXPECT_FALSE(request.headers.contains(QStringLiteral("Authorization"))) << request.url.toString().toStdString();
+    EXPECT_FALSE(request.body.value_or(QByteArray()).contains("refresh")) << request.url.toString().toStdString();
+  }
+}
+
 TEST_F(StartUpTest, SlowTokenAndSettingsReadsStartSignedOutOnDefaults) {
   auto fakeClock = std::make_shared<foundation::FakeClock>();
   auto slowStorage = std::make_shared<SlowSecureStorage>(*fakeClock, 30s);
   const AuthTokens tokens{QStringLiteral("a"), QStringLiteral("r"), foundation::DateTime::fromMillisecondsSinceEpoch(1, true),
                           foundation::DateTime::fromMillisecondsSinceEpoch(2, true)};
-  slowStorage->inner_.entries.insert(QStringLiteral("auth.tokens.v2"), SecureTokenStore::encodeRecord(tokens));
+  slowStorage->inner_.entries.insert(
+      QStringLiteral("auth.tokens.v2"),
+      SecureTokenStore::encodeRecord(tokens, foundation::originOf(QUrl(AppEnvironment(AppEnvironment::prod).apiBaseUrl()))));
   StartUpPorts p = ports(fakeClock);
   p.secureStorage = slowStorage;
   p.databaseOptions.clock = fakeClock.get();

@@ -13,7 +13,10 @@
 #include "foundation/http/http_headers.h"
 #include "foundation/http/request_options.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
 
 #include <optional>
 
@@ -31,6 +34,10 @@ struct BaseOptions {
   // Give a JSON, text or form body without a content type the content type its kind implies, before the
   // interceptors run. A client that fetches plain files switches it off.
   bool implyContentType = true;
+  // Copied into every composed request; see RequestOptions.
+  std::optional<qint64> maxResponseBytes;
+  QStringList originBoundHeaders;
+  QList<QUrl> trustedOrigins;
 };
 
 }  // namespace halvoren::foundation

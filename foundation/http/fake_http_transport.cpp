@@ -108,6 +108,12 @@ class FakeExchange : public std::enable_shared_from_this<FakeExchange> {
     response_.statusMessage =
         reply_.statusMessage.isEmpty() ? reasonPhrase(reply_.statusCode) : reply_.statusMessage;
     response_.headers = reply_.headers;
+    bool declared = false;
+    const qint64 length = reply_.headers.value(QStringLiteral("content-length")).value_or(QString()).toLongLong(&declared);
+    if (declared && request_.exceedsBodyLimit(length)) {
+      fail(bodyTooLarge(request_));
+      return;
+    }
     streaming_ = request_.sink && reply_.statusCode >= 200 && reply_.statusCode < 300;
     if (streaming_ && !request_.sink->start()) {
       fail(TransportError(HttpErrorKind::unknown, request_.sink->errorString()));
@@ -122,6 +128,10 @@ class FakeExchange : public std::enable_shared_from_this<FakeExchange> {
 
   void onChunk() {
     const QByteArray chunk = chunks_.value(nextChunk_++);
+    if (request_.exceedsBodyLimit(received_ + chunk.size())) {
+      fail(bodyTooLarge(request_));
+      return;
+    }
     if (!chunk.isEmpty()) {
       if (streaming_) {
         if (!request_.sink->write(chunk)) {

@@ -4,7 +4,8 @@
 // responder function when the queue is empty). A reply can take time on the injected clock in each phase of
 // an exchange (connecting, uploading, waiting for the first response bytes, between body chunks), so that
 // the real TransferWatchdog turns slow phases into their time-out kinds under FakeClock; it can also fail
-// with any kind directly. Cancellation and sinks behave as in the real transport.
+// with any kind directly. Cancellation, sinks and the body limit (a Content-Length header, then the chunks)
+// behave as in the real transport.
 //
 //   FakeClock clock;
 //   auto transport = std::make_shared<FakeHttpTransport>(clock);

@@ -42,6 +42,9 @@ std::shared_ptr<RequestOptions> HttpClient::compose(const QString& method, const
   request->sendTimeout = options_.sendTimeout;
   request->receiveTimeout = options_.receiveTimeout;
   request->responseType = options_.responseType;
+  request->maxResponseBytes = options_.maxResponseBytes;
+  request->originBoundHeaders = options_.originBoundHeaders;
+  request->trustedOrigins = options_.trustedOrigins;
   return request;
 }
 

@@ -6,6 +6,10 @@
 #include "foundation/http/http_testing.h"
 #include "foundation/http/url_encoding.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace halvoren::foundation {
@@ -197,6 +201,89 @@ TEST_F(HttpClientTest, RedirectsAreFollowedOnlyWhereSafe) {
       EXPECT_FALSE(second.headers.contains(u"content-type"_s));
     }
   }
+}
+
+TEST_F(HttpClientTest, OriginBoundHeadersGoOnlyToTrustedOrigins) {
+  struct Case {
+    const char* name;
+    QString path;
+    QString location;  // empty: no redirect
+    bool onFirst;
+    bool onSecond;
+  };
+  const std::vector<Case> cases = {
+      {"trusted, no redirect", u"/x"_s, QString(), true, false},
+      {"redirect within the origin", u"/x"_s, u"/y"_s, true, true},
+      {"redirect to the other trusted origin", u"/x"_s, u"https://cdn.example.com/f"_s, true, true},
+      {"redirect to a foreign host", u"/x"_s, u"https://tracker.example.net/p"_s, true, false},
+      {"redirect to another port", u"/x"_s, u"https://api.example.com:8443/p"_s, true, false},
+      {"absolute URL to a foreign host", u"https://tracker.example.net/p"_s, QString(), false, false},
+      {"back to a trusted origin after leaving", u"https://tracker.example.net/p"_s, u"https://api.example.com/z"_s,
+       false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeClock clock;
+    auto transport = std::make_shared<FakeHttpTransport>(clock);
+    BaseOptions options = base();
+    options.headers.set(u"X-Device-Id"_s, u"install-1"_s);
+    options.originBoundHeaders = {u"x-device-id"_s, u"X-App-Platform"_s};
+    options.trustedOrigins = {QUrl(u"https://api.example.com"_s), QUrl(u"https://cdn.example.com"_s)};
+    HttpClient client(options, transport);
+    if (!c.location.isEmpty()) {
+      transport->enqueue(FakeReply::text(302, QString()).withHeader(u"Location"_s, c.location));
+    }
+    transport->enqueue(FakeReply::json(200, {}));
+    testing::runTask(clock, client.fetch(client.compose(u"GET"_s, c.path)));
+
+    ASSERT_EQ(transport->requests().size(), c.location.isEmpty() ? 1 : 2);
+    const auto carries = [](const TransportRequest& r) {
+      return r.headers.contains(u"X-Device-Id"_s) || r.headers.contains(u"X-App-Platform"_s);
+    };
+    EXPECT_EQ(carries(transport->requests()[0]), c.onFirst);
+    if (!c.location.isEmpty()) {
+      EXPECT_EQ(carries(transport->requests()[1]), c.onSecond);
+    }
+  }
+}
+
+TEST_F(HttpClientTest, AReplyOverTheSizeLimitFailsAndLeavesNoFile) {
+  struct Case {
+    const char* name;
+    FakeReply reply;
+    bool fits;
+  };
+  const QByteArray hundred(100, 'x');
+  const std::vector<Case> cases = {
+      {"exactly the limit", FakeReply::bytes(200, hundred).withChunks(4, std::chrono::milliseconds(0)), true},
+      {"declared too long", FakeReply::bytes(200, hundred).withHeader(u"Content-Length"_s, u"5000000000"_s), false},
+      {"undeclared, grows past", FakeReply::bytes(200, hundred + "y").withChunks(4, std::chrono::milliseconds(0)),
+       false},
+      {"error body too long", FakeReply::bytes(500, hundred + hundred), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"media.part"_s);
+    transport->enqueue(c.reply);
+    auto options = client.compose(u"GET"_s, u"/media/1"_s);
+    options->maxResponseBytes = 100;
+    auto failure = testing::httpFailure(clock, client.download(options, path));
+    if (c.fits) {
+      EXPECT_FALSE(failure);
+      EXPECT_EQ(QFileInfo(path).size(), 100);
+      continue;
+    }
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
+    EXPECT_TRUE(failure->message().contains(u"limit of 100 bytes"_s)) << failure->message().toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+  }
+  // A buffered reply has the same limit.
+  transport->enqueue(FakeReply::bytes(200, hundred + "y"));
+  auto options = client.compose(u"GET"_s, u"/x"_s);
+  options->maxResponseBytes = 100;
+  EXPECT_TRUE(testing::httpFailure(clock, client.fetch(options)));
 }
 
 TEST_F(HttpClientTest, RedirectLoopStopsAfterFiveHops) {

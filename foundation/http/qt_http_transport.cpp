@@ -97,6 +97,12 @@ class QtExchange : public std::enable_shared_from_this<QtExchange> {
     statusCode_ = status.toInt();
     // Qt inflates compressed bodies, so a compressed body's length says nothing about the bytes we count.
     const QVariant length = reply_->header(QNetworkRequest::ContentLengthHeader);
+    // An inflated body is never smaller than its compressed length, so the declared length already tells of
+    // a body over the limit, compressed or not.
+    if (length.isValid() && request_.exceedsBodyLimit(length.toLongLong())) {
+      abort(bodyTooLarge(request_));
+      return;
+    }
     if (length.isValid() && !reply_->hasRawHeader("Content-Encoding")) expectedSize_ = length.toLongLong();
     streaming_ = request_.sink && *statusCode_ >= 200 && *statusCode_ <= 299;
     if (streaming_ && !request_.sink->start())
@@ -110,6 +116,10 @@ class QtExchange : public std::enable_shared_from_this<QtExchange> {
     if (done_) return;
     const QByteArray chunk = reply_->readAll();
     if (chunk.isEmpty()) return;
+    if (request_.exceedsBodyLimit(received_ + chunk.size())) {
+      abort(bodyTooLarge(request_));
+      return;
+    }
     if (!streaming_) {
       body_.append(chunk);
     } else if (!request_.sink->write(chunk)) {

@@ -260,6 +260,36 @@ TEST_F(QtHttpTransportTest, CancellingADownloadAbortsItAndRemovesThePartialFile)
       << "the transfer was aborted";
 }
 
+TEST_F(QtHttpTransportTest, ABodyOverTheLimitEndsTheDownloadAndRemovesThePartialFile) {
+  struct Case {
+    const char* name;
+    QByteArray reply;
+  };
+  const QByteArray big(64 * 1024, 'x');
+  const std::vector<Case> cases = {
+      // Declared far beyond the limit: refused on the headers, before any body arrives.
+      {"declared", httpReply(200, "OK", {}, QByteArray(16, 'x'), 10LL * 1024 * 1024 * 1024)},
+      // No length: counted as it arrives, until the server closes.
+      {"undeclared", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + big},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.handler = [reply = c.reply](const ReceivedRequest&, QTcpSocket& socket) {
+      socket.write(reply);
+      socket.disconnectFromHost();
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"big.part"_s);
+    auto options = client.compose(u"GET"_s, u"/big"_s);
+    options->maxResponseBytes = 1024;
+    auto failure = testing::httpFailure(client.download(options, path));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), HttpErrorKind::unknown) << failure->toString().toStdString();
+    EXPECT_TRUE(failure->message().contains(u"limit of 1024 bytes"_s)) << failure->message().toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+  }
+}
+
 TEST_F(QtHttpTransportTest, ARefusedConnectionIsAConnectionError) {
   quint16 closedPort = 0;
   {

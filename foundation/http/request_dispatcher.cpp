@@ -40,6 +40,16 @@ std::optional<QString> invalidRequest(const RequestOptions& options) {
   return std::nullopt;
 }
 
+// Headers bound to the trusted origins leave a hop that goes anywhere else. Once dropped they stay dropped,
+// even should a later redirect come back to a trusted origin.
+void dropOriginBoundHeaders(TransportRequest& hop, const RequestOptions& options) {
+  if (options.originBoundHeaders.isEmpty()) return;
+  for (const QUrl& origin : options.trustedOrigins) {
+    if (isSameOrigin(origin, hop.url)) return;
+  }
+  for (const QString& name : options.originBoundHeaders) hop.headers.remove(name);
+}
+
 }  // namespace
 
 HttpException toHttpException(std::exception_ptr failure, const std::shared_ptr<RequestOptions>& options) {
@@ -67,6 +77,7 @@ TransportRequest RequestDispatcher::firstHop(const RequestOptions& options) {
   hop.sink = options.downloadSink_;
   hop.onSendProgress = options.onSendProgress;
   hop.onReceiveProgress = options.onReceiveProgress;
+  hop.maxBodyBytes = options.maxResponseBytes;
   return hop;
 }
 
@@ -133,6 +144,7 @@ QCoro::Task<HttpResponse> RequestDispatcher::dispatch(std::shared_ptr<HttpTransp
   TransportRequest hop = firstHop(*options);
   QList<RedirectRecord> redirects;
   for (;;) {
+    dropOriginBoundHeaders(hop, *options);
     std::optional<TransportResponse> reply;
     std::exception_ptr failure;
     try {

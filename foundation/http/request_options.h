@@ -20,7 +20,9 @@
 #include "foundation/http/query_parameters.h"
 #include "foundation/http/request_body.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QUrl>
 
 #include <functional>
@@ -59,6 +61,13 @@ class RequestOptions {
   ResponseType responseType = ResponseType::json;
   ProgressCallback onSendProgress;
   ProgressCallback onReceiveProgress;
+  // When set, a reply whose body is larger fails (kind unknown) as soon as its declared length or the bytes
+  // received pass it: a host that sends without end can fill neither memory nor disk.
+  std::optional<qint64> maxResponseBytes;
+  // Headers that go only to `trustedOrigins`: removed from the first request and from every redirect hop that
+  // is on any other origin (an install id must not follow a server-supplied URL or a redirect elsewhere).
+  QStringList originBoundHeaders;
+  QList<QUrl> trustedOrigins;
 
   // The "content-type" header.
   std::optional<QString> contentType() const;

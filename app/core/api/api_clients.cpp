@@ -19,6 +19,10 @@ foundation::BaseOptions apiBaseOptions(const AppEnvironment& env, const foundati
   base.sendTimeout = 30s;
   base.headers = headers;
   base.responseType = foundation::ResponseType::json;
+  // The default headers name this installation: they go to the configured hosts only, also across redirects
+  // and to absolute URLs that came from server data.
+  base.originBoundHeaders = headers.names();
+  base.trustedOrigins = {QUrl(env.apiBaseUrl()), QUrl(env.cdnBaseUrl())};
   return base;
 }
 

@@ -40,7 +40,8 @@ struct ApiInterceptors {
   std::shared_ptr<foundation::Interceptor> errorObservability;
 };
 
-// REST base URL, connect 15 s, receive 30 s, send 30 s, JSON replies decoded, `headers` on both.
+// REST base URL, connect 15 s, receive 30 s, send 30 s, JSON replies decoded, `headers` on both, sent only to
+// the environment's REST and content origins (never on a request or redirect hop to another origin).
 ApiClients makeApiClients(const AppEnvironment& env, const foundation::HttpHeaders& headers,
                           std::shared_ptr<foundation::HttpTransport> transport);
 

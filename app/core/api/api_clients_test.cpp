@@ -86,6 +86,37 @@ TEST_F(ApiClientsFixture, BearerTokenGoesOnlyToTheRestAndContentHosts) {
   }
 }
 
+TEST_F(ApiClientsFixture, IdentityHeadersStayOnTheRestAndContentHosts) {
+  const struct {
+    QString path;
+    QString redirect;  // empty: none
+    bool firstCarries;
+    bool secondCarries;
+  } cases[] = {
+      {u"/api/v1/chats"_s, QString(), true, false},
+      {u"/api/v1/files/1"_s, env.cdnBaseUrl() + u"/media/1.jpg"_s, true, true},
+      {u"/api/v1/files/1"_s, u"https://files.example.net/1.jpg?sig=x"_s, true, false},
+      {u"https://link.example.net/preview"_s, QString(), false, false},
+  };
+  for (const auto& c : cases) {
+    for (const auto& client : {clients.api, clients.refresh}) {
+      SCOPED_TRACE((c.path + u" -> "_s + c.redirect).toStdString());
+      const qsizetype before = transport->requests().size();
+      if (!c.redirect.isEmpty()) transport->enqueue(FakeReply::text(302, QString()).withHeader(u"Location"_s, c.redirect));
+      transport->enqueue(FakeReply::json(200, {{"success", true}}));
+      foundation::testing::runTask(clock, client->fetch(client->compose(u"GET"_s, c.path)));
+      const auto& sent = transport->requests();
+      ASSERT_EQ(sent.size(), before + (c.redirect.isEmpty() ? 1 : 2));
+      for (const QString& name : {u"X-Device-Id"_s, u"X-App-Version"_s, u"X-App-Platform"_s}) {
+        EXPECT_EQ(sent[before].headers.contains(name), c.firstCarries) << qPrintable(name);
+        if (!c.redirect.isEmpty()) {
+          EXPECT_EQ(sent[before + 1].headers.contains(name), c.secondCarries) << qPrintable(name);
+        }
+      }
+    }
+  }
+}
+
 TEST_F(ApiClientsFixture, CdnClientReturnsTextAndAddsNoContentType) {
   auto cdn = makeCdnClient(env, transport);
   EXPECT_EQ(cdn->options().baseUrl, env.cdnBaseUrl());

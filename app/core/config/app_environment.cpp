@@ -1,7 +1,10 @@
 #include "app/core/config/app_environment.h"
 
+#include "foundation/http/url_origin.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
+#include <QtCore/QUrl>
 #include <QtCore/QtGlobal>
 
 #ifndef HALVOREN_ENVIRONMENT
@@ -32,9 +35,35 @@ constexpr Endpoints kEndpoints[] = {
      "https://app.halvoren.app"},
 };
 
-QString endpoint(const char* overrideVariable, const char* builtIn) {
-  const QString local = qEnvironmentVariable(overrideVariable);
-  return local.isEmpty() ? QString::fromUtf8(builtIn) : local;
+enum class EndpointKind { http, websocket };
+
+struct OverrideVariable {
+  const char* name;
+  EndpointKind kind;
+};
+
+constexpr OverrideVariable kOverrides[] = {
+    {"HALVOREN_API_BASE_URL", EndpointKind::http},
+    {"HALVOREN_REALTIME_URL", EndpointKind::websocket},
+    {"HALVOREN_CDN_BASE_URL", EndpointKind::http},
+    {"HALVOREN_WEB_BASE_URL", EndpointKind::http},
+};
+
+bool overrideAllowed(const QString& text, EndpointKind kind, bool production) {
+  const QUrl url(text, QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty()) return false;
+  const QString scheme = url.scheme().toLower();
+  const bool kindMatches = kind == EndpointKind::http
+                               ? scheme == QLatin1String("http") || scheme == QLatin1String("https")
+                               : scheme == QLatin1String("ws") || scheme == QLatin1String("wss");
+  if (!kindMatches || !foundation::isSecureOrLoopback(url)) return false;
+  return !production || foundation::isLoopbackUrl(url);
+}
+
+QString endpoint(const OverrideVariable& variable, const char* builtIn, bool production) {
+  const QString local = qEnvironmentVariable(variable.name);
+  if (local.isEmpty() || !overrideAllowed(local, variable.kind, production)) return QString::fromUtf8(builtIn);
+  return local;
 }
 
 }  // namespace
@@ -55,14 +84,26 @@ QString AppEnvironment::name() const { return QString::fromUtf8(kEndpoints[value
 
 QString AppEnvironment::toString() const { return QStringLiteral("AppEnvironment.") + name(); }
 
-QString AppEnvironment::apiBaseUrl() const { return endpoint("HALVOREN_API_BASE_URL", kEndpoints[value_].api); }
+QString AppEnvironment::apiBaseUrl() const { return endpoint(kOverrides[0], kEndpoints[value_].api, isProduction()); }
 
 QString AppEnvironment::realtimeUrl() const {
-  return endpoint("HALVOREN_REALTIME_URL", kEndpoints[value_].realtime);
+  return endpoint(kOverrides[1], kEndpoints[value_].realtime, isProduction());
 }
 
-QString AppEnvironment::cdnBaseUrl() const { return endpoint("HALVOREN_CDN_BASE_URL", kEndpoints[value_].cdn); }
+QString AppEnvironment::cdnBaseUrl() const { return endpoint(kOverrides[2], kEndpoints[value_].cdn, isProduction()); }
 
-QString AppEnvironment::webBaseUrl() const { return endpoint("HALVOREN_WEB_BASE_URL", kEndpoints[value_].web); }
+QString AppEnvironment::webBaseUrl() const { return endpoint(kOverrides[3], kEndpoints[value_].web, isProduction()); }
+
+bool AppEnvironment::usesLocalBackend() const { return foundation::isLoopbackUrl(QUrl(apiBaseUrl())); }
+
+QStringList AppEnvironment::refusedOverrides() const {
+  QStringList refused;
+  for (const OverrideVariable& variable : kOverrides) {
+    const QString local = qEnvironmentVariable(variable.name);
+    if (!local.isEmpty() && !overrideAllowed(local, variable.kind, isProduction()))
+      refused.append(QString::fromUtf8(variable.name));
+  }
+  return refused;
+}
 
 }  // namespace halvoren

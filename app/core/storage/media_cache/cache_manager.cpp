@@ -1,5 +1,7 @@
 #include "app/core/storage/media_cache/cache_manager.h"
 
+#include "app/core/storage/media_cache/private_cache_directory.h"
+
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QCryptographicHash>
@@ -12,20 +14,33 @@
 #include <QtCore/QUrl>
 #include <QtCore/QUuid>
 
+#include <algorithm>
+
 namespace halvoren {
 
 namespace {
 
 constexpr qint64 kCleanupIntervalMs = 60 * 1000;
 constexpr qint64 kDefaultFreshMs = 7LL * 24 * 3600 * 1000;
+// Entries go stale after 30 days whatever a reply grants; a year is "for good" here, and far from the range
+// where seconds turned into microseconds would overflow.
+constexpr qint64 kMaxFreshSeconds = 365LL * 24 * 3600;
+// A ".part" file this old belongs to no download still running (in this process or another one sharing the
+// folder): its download was cut short by a crash or a quit.
+constexpr qint64 kAbandonedPartMs = 60LL * 60 * 1000;
 
-// The freshness a reply grants: Cache-Control max-age when given, else a week.
+// The freshness a reply grants: Cache-Control max-age when given (at most a year), else a week.
 qint64 freshForMs(const foundation::HttpHeaders& headers) {
   const auto control = headers.value(QStringLiteral("cache-control"));
   if (control) {
     static const QRegularExpression maxAge(QStringLiteral("max-age=(\\d+)"));
     const auto match = maxAge.match(*control);
-    if (match.hasMatch()) return match.captured(1).toLongLong() * 1000;
+    if (match.hasMatch()) {
+      bool fits = false;
+      const qint64 seconds = match.captured(1).toLongLong(&fits);
+      // Digits too many for an integer still mean a very long time.
+      return (fits ? std::min(seconds, kMaxFreshSeconds) : kMaxFreshSeconds) * 1000;
+    }
   }
   return kDefaultFreshMs;
 }
@@ -38,6 +53,20 @@ CacheManager::CacheManager(CacheManagerConfig config, std::shared_ptr<foundation
 CacheManager::~CacheManager() = default;
 
 QString CacheManager::directory() const { return QDir(config_.baseDirectory).filePath(config_.name); }
+
+void CacheManager::prepareDirectory() {
+  if (!ensurePrivateDirectory(directory())) {
+    throw Error(QStringLiteral("The cache folder ") + config_.name + QStringLiteral(" is not private to this user"));
+  }
+  if (partsSwept_) return;
+  partsSwept_ = true;
+  const qint64 now = clock_->nowMs();
+  const QFileInfoList parts =
+      QDir(directory()).entryInfoList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden | QDir::System);
+  for (const QFileInfo& part : parts) {
+    if (now - part.lastModified().toMSecsSinceEpoch() >= kAbandonedPartMs) QFile::remove(part.absoluteFilePath());
+  }
+}
 
 QString CacheManager::fileNameFor(const QString& key, const QString& url) const {
   const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
@@ -106,7 +135,7 @@ QCoro::Task<CachedFile> CacheManager::downloadFile(QString url, QString key, QMa
 
 QCoro::Task<CachedFile> CacheManager::fetchAndStore(QString url, QString key, QMap<QString, QString> headers) {
   auto self = shared_from_this();
-  QDir().mkpath(directory());
+  prepareDirectory();
   const QString tempPath = QDir(directory()).filePath(
       QStringLiteral("download-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part"));
   std::exception_ptr failure;
@@ -135,7 +164,7 @@ QCoro::Task<CachedFile> CacheManager::fetchAndStore(QString url, QString key, QM
 
 QCoro::Task<CachedFile> CacheManager::putFile(QString url, QString key, QByteArray bytes) {
   auto self = shared_from_this();
-  QDir().mkpath(directory());
+  prepareDirectory();
   const QString tempPath = QDir(directory()).filePath(
       QStringLiteral("put-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part"));
   QFile file(tempPath);
@@ -177,6 +206,7 @@ QCoro::Task<CachedFile> CacheManager::store(CacheEntry entry, QString tempPath, 
     QFile::remove(tempPath);
     throw Error(QStringLiteral("Cannot move the downloaded file into the cache"));
   }
+  makeFilePrivate(finalPath);
   if (entry.id) {
     // The entry may have been removed since it was read (a trim, an eviction): then it is added anew.
     const int written = co_await config_.index->update(entry);

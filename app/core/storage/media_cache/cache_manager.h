@@ -1,7 +1,7 @@
 // CacheManager: a named file cache — files downloaded once under a text key and served from disk, with an
 // index of its entries, a stale period, an object limit and a file service that downloads.
 //
-//   CacheManager cache({.name = u"halvorenMediaCache"_s, .baseDirectory = QDir::tempPath(),
+//   CacheManager cache({.name = u"halvorenMediaCache"_s, .baseDirectory = defaultMediaCacheBaseDirectory(),
 //                       .stalePeriod = 30 days, .maxNrOfCacheObjects = 5000,
 //                       .index = index, .fileService = service}, clock);   // clock: shared_ptr<Clock>
 //   QString path = co_await cache.getSingleFile(url, u"media:42:preview"_s);   // cached or downloaded
@@ -9,7 +9,9 @@
 //   co_await cache.removeFile(key);
 //
 // Files live in baseDirectory/name under a name made from the SHA-256 of the key (never the key itself),
-// so no key can reach outside the directory. Downloads of the same key at the same time share one fetch.
+// so no key can reach outside the directory. That folder is private to the user (0700, files 0600); a folder
+// someone else owns or may write into is never used: downloads then fail. A failed download leaves no ".part"
+// file, and those of downloads cut short by a crash are removed when the folder is first used. Downloads of the same key at the same time share one fetch.
 // After a download the manager cleans up on its own, at most once a minute: the index's entries over the
 // object limit and older than the stale period lose their files and rows.
 //
@@ -36,7 +38,7 @@ namespace halvoren {
 
 struct CacheManagerConfig {
   QString name;           // the cache's directory name under baseDirectory
-  QString baseDirectory;  // usually the system temporary directory
+  QString baseDirectory;  // private to the user: see private_cache_directory.h
   std::chrono::seconds stalePeriod{std::chrono::hours(24 * 30)};
   int maxNrOfCacheObjects = 200;
   std::shared_ptr<CacheIndex> index;
@@ -92,6 +94,9 @@ class CacheManager : public std::enable_shared_from_this<CacheManager> {
   QCoro::Task<CachedFile> store(CacheEntry entry, QString tempPath, qint64 length);
   QCoro::Task<> deleteEntries(QList<CacheEntry> entries);
   void scheduleCleanup();
+  // Makes the cache's folder (private to this user) and, once per manager, removes the ".part" files that
+  // downloads cut short by an earlier crash or quit left behind. Throws when the folder is not private.
+  void prepareDirectory();
   QString fileNameFor(const QString& key, const QString& url) const;
   QString absolutePath(const QString& relativePath) const;
 
@@ -105,6 +110,7 @@ class CacheManager : public std::enable_shared_from_this<CacheManager> {
   quint64 nextDownloadId_ = 0;
   std::optional<qint64> lastCleanupMs_;
   bool cleanupRunning_ = false;
+  bool partsSwept_ = false;
 };
 
 }  // namespace halvoren

@@ -77,6 +77,8 @@ void JsonFileCacheIndex::save() const {
     return;
   }
   file.write(QJsonDocument(QJsonObject{{QStringLiteral("entries"), list}}).toJson(QJsonDocument::Compact));
+  // The index names signed URLs: nobody but the user reads it.
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   if (!file.commit()) foundation::debugPrint(QStringLiteral("[MediaCache] cannot write the index ") + filePath_);
 }
 

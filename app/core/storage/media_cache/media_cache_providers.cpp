@@ -37,12 +37,14 @@ std::shared_ptr<MediaCacheIndexRepository> makeMediaCacheIndexRepository(foundat
 }
 
 std::shared_ptr<CacheManager> makeMediaCacheManager(foundation::Ref& ref) {
+  const QString base = ref.watch(mediaCacheBaseDirectoryProvider);
+  if (base.isEmpty()) return nullptr;
   auto clock = ref.watch(foundation::clockProvider);
   auto service = std::make_shared<AuthHttpFileService>(makeMediaFileHttpClient(ref.watch(httpTransportProvider)),
                                                        ref.watch(mediaTokenProvider), ref.watch(mediaAuthHostsProvider));
   CacheManagerConfig config{
       .name = mediaCacheName,
-      .baseDirectory = ref.watch(mediaCacheBaseDirectoryProvider),
+      .baseDirectory = base,
       .stalePeriod = std::chrono::seconds(2592000),
       .maxNrOfCacheObjects = MediaCacheJanitor::maxObjects,
       .index = ref.watch(mediaCacheIndexRepositoryProvider),
@@ -53,7 +55,8 @@ std::shared_ptr<CacheManager> makeMediaCacheManager(foundation::Ref& ref) {
 
 std::shared_ptr<MediaCacheJanitor> makeMediaCacheJanitor(foundation::Ref& ref) {
   // The managers are read when a trim runs, long after this build: through the container.
-  const QString avatarDirectory = QDir(ref.watch(mediaCacheBaseDirectoryProvider)).filePath(avatarCacheName);
+  const QString base = ref.watch(mediaCacheBaseDirectoryProvider);
+  const QString avatarDirectory = base.isEmpty() ? QString() : QDir(base).filePath(avatarCacheName);
   MediaCacheJanitorDeps deps{
       .dao = ref.watch(mediaCacheDaoProvider),
       .index = ref.watch(mediaCacheIndexRepositoryProvider),

@@ -40,7 +40,7 @@ class FakeFileService final : public FileService {
       QFile file(savePath);
       if (file.open(QIODevice::WriteOnly)) file.write(bodyFor.value(url, QByteArray("body of ") + url.toUtf8()));
     }
-    co_return FileServiceResponse{status, {}};
+    co_return FileServiceResponse{status, headersFor.value(url)};
   }
 
   // Lets the oldest held fetch finish with `status`.
@@ -53,6 +53,7 @@ class FakeFileService final : public FileService {
   QList<Call> calls;
   QMap<QString, int> statusFor;
   QMap<QString, QByteArray> bodyFor;
+  QMap<QString, foundation::HttpHeaders> headersFor;
   bool holdReplies = false;
   std::deque<foundation::Completer<int>> gates;
 };

@@ -3,11 +3,22 @@
 #include "app/core/storage/media_cache/auth_http_file_service.h"
 #include "app/core/storage/media_cache/json_file_cache_index.h"
 
+#include "app/core/storage/media_cache/private_cache_directory.h"
+
+#include "foundation/ports/app_directories.h"
+
 #include <QtCore/QDir>
 
 namespace halvoren {
 
-QString defaultMediaCacheBaseDirectory() { return QDir::tempPath(); }
+QString defaultMediaCacheBaseDirectory() {
+  QString preferred;
+  try {
+    preferred = QDir(foundation::QtAppDirectories().applicationTemporaryDirectory()).filePath(QStringLiteral("media"));
+  } catch (const foundation::AppDirectoriesError&) {
+  }
+  return choosePrivateCacheDirectory(preferred, QDir::tempPath());
+}
 
 std::shared_ptr<foundation::HttpClient> makeMediaFileHttpClient(std::shared_ptr<foundation::HttpTransport> transport) {
   foundation::BaseOptions base;
@@ -15,11 +26,13 @@ std::shared_ptr<foundation::HttpClient> makeMediaFileHttpClient(std::shared_ptr<
   base.receiveTimeout = std::chrono::seconds(60);
   base.responseType = foundation::ResponseType::bytes;
   base.implyContentType = false;
+  base.maxResponseBytes = maxMediaDownloadBytes;
   return std::make_shared<foundation::HttpClient>(base, std::move(transport));
 }
 
 std::shared_ptr<CacheManager> makeAvatarCacheManager(foundation::Ref& ref) {
   const QString base = ref.watch(mediaCacheBaseDirectoryProvider);
+  if (base.isEmpty()) return nullptr;
   auto clock = ref.watch(foundation::clockProvider);
   auto service = std::make_shared<AuthHttpFileService>(makeMediaFileHttpClient(ref.watch(httpTransportProvider)),
                                                        ref.watch(mediaTokenProvider), ref.watch(mediaAuthHostsProvider));
@@ -37,6 +50,7 @@ std::shared_ptr<CacheManager> makeAvatarCacheManager(foundation::Ref& ref) {
 
 std::shared_ptr<CacheManager> makeStorageThumbCacheManager(foundation::Ref& ref) {
   const QString base = ref.watch(mediaCacheBaseDirectoryProvider);
+  if (base.isEmpty()) return nullptr;
   auto clock = ref.watch(foundation::clockProvider);
   // No hosts are allowed a token: thumbnails of this cache always go out without one.
   auto service = std::make_shared<AuthHttpFileService>(makeMediaFileHttpClient(ref.watch(httpTransportProvider)),

@@ -23,7 +23,9 @@
 
 namespace halvoren {
 
-// Where the cache directories are made: the system temporary directory.
+// Where the cache directories are made: "media" in the per-user cache location, private to this user (see
+// private_cache_directory.h); a fresh private folder for this run when that one cannot be trusted; empty
+// (no disk caches) when neither can be had.
 QString defaultMediaCacheBaseDirectory();
 inline const auto mediaCacheBaseDirectoryProvider = foundation::Provider<QString>::keepAlive(
     QStringLiteral("mediaCacheBaseDirectoryProvider"), [](foundation::Ref&) { return defaultMediaCacheBaseDirectory(); });
@@ -32,13 +34,19 @@ inline const QString mediaCacheName = QStringLiteral("halvorenMediaCache");
 inline const QString avatarCacheName = QStringLiteral("halvorenAvatarCache");
 inline const QString storageThumbCacheName = QStringLiteral("halvorenImageCache");
 
-// A plain client for files (no identity headers, no interceptors) on the shared transport.
+// The largest file the caches download: files sent through the client are at most 100 MiB (videos and
+// attachments), so a larger reply is not one of ours, and any host may be asked for a file.
+inline constexpr qint64 maxMediaDownloadBytes = 256LL * 1024 * 1024;
+
+// A plain client for files (no identity headers, no interceptors) on the shared transport; replies over
+// maxMediaDownloadBytes fail.
 std::shared_ptr<foundation::HttpClient> makeMediaFileHttpClient(std::shared_ptr<foundation::HttpTransport> transport);
 
 std::shared_ptr<CacheManager> makeAvatarCacheManager(foundation::Ref& ref);
 std::shared_ptr<CacheManager> makeStorageThumbCacheManager(foundation::Ref& ref);
 
-// Possibly null: consumers then load without a cache and have nothing to evict or empty.
+// Possibly null (also when there is no cache folder): consumers then load without a cache and have nothing
+// to evict or empty.
 inline const auto avatarCacheManagerProvider = foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
     QStringLiteral("avatarCacheManagerProvider"), [](foundation::Ref& ref) { return makeAvatarCacheManager(ref); });
 

@@ -42,8 +42,8 @@ foundation::DateTime instantAt(qint64 ms) {
   return foundation::DateTime::fromMillisecondsSinceEpoch(ms, true);
 }
 
-// Throws only for an expiry out of range; anything malformed gives none.
-std::optional<AuthTokens> decodeRecord(const QString& text) {
+// Throws only for an expiry out of range; anything malformed, or issued by another origin, gives none.
+std::optional<AuthTokens> decodeRecord(const QString& text, const QString& origin) {
   Json json;
   try {
     json = foundation::parseJson(text.toUtf8());
@@ -59,6 +59,9 @@ std::optional<AuthTokens> decodeRecord(const QString& text) {
   if (!a->is_string() || !r->is_string() || !ae->is_number_integer() || !re->is_number_integer()) {
     return std::nullopt;
   }
+  const auto o = json.find("o");
+  const QString issuer = o != json.end() && o->is_string() ? foundation::jsonString(*o) : QString();
+  if (issuer != origin) return std::nullopt;
   auto millis = [](const Json& v) -> qint64 {
     if (v.is_number_unsigned() && v.get<quint64>() > quint64(kMaxInstantMs)) {
       throw TokenRecordRangeError(QStringLiteral("stored token expiry is out of range"));
@@ -91,17 +94,20 @@ bool isDuplicateItem(const SecureStorageError& e) {
 }  // namespace
 
 SecureTokenStore::SecureTokenStore(std::shared_ptr<foundation::SecureStorage> storage,
-                                   PersistErrorCallback onPersistError, ReadFailureCallback onReadFailure)
+                                   PersistErrorCallback onPersistError, ReadFailureCallback onReadFailure,
+                                   QString origin)
     : storage_(std::move(storage)),
       onPersistError_(std::move(onPersistError)),
-      onReadFailure_(std::move(onReadFailure)) {}
+      onReadFailure_(std::move(onReadFailure)),
+      origin_(std::move(origin)) {}
 
-QString SecureTokenStore::encodeRecord(const AuthTokens& tokens) {
+QString SecureTokenStore::encodeRecord(const AuthTokens& tokens, const QString& origin) {
   Json record = Json::object();
   record["a"] = foundation::toJson(tokens.accessToken);
   record["r"] = foundation::toJson(tokens.refreshToken);
   record["ae"] = tokens.accessExpiresAt.millisecondsSinceEpoch();
   record["re"] = tokens.refreshExpiresAt.millisecondsSinceEpoch();
+  if (!origin.isEmpty()) record["o"] = foundation::toJson(origin);
   return QString::fromUtf8(foundation::dumpJson(record));
 }
 
@@ -155,7 +161,9 @@ QCoro::Task<std::optional<AuthTokens>> SecureTokenStore::runFirstRead() {
 
 QCoro::Task<std::optional<AuthTokens>> SecureTokenStore::readPersisted() {
   const auto record = co_await storage_->read(kRecordKey);
-  if (record) co_return decodeRecord(*record);
+  if (record) co_return decodeRecord(*record, origin_);
+  // The old entries name no origin: they are this store's only when it has none either.
+  if (!origin_.isEmpty()) co_return std::nullopt;
   co_return co_await readLegacy();
 }
 
@@ -229,7 +237,7 @@ QCoro::Task<> SecureTokenStore::save(AuthTokens tokens) {
   {
     auto guard = co_await lock_.lock();
     try {
-      co_await writeRecord(encodeRecord(tokens));
+      co_await writeRecord(encodeRecord(tokens, origin_));
     } catch (...) {
       error = std::current_exception();
     }

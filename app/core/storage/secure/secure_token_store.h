@@ -1,8 +1,14 @@
 // SecureTokenStore: the TokenStore over the secure credential storage, with an in-memory copy.
 //
-// The tokens live in one entry, "auth.tokens.v2", as the compact JSON object {"a","r","ae","re"} (expiries in
-// whole milliseconds, rounded down). Older installs kept four separate entries; they are still read when the
-// record is absent, and the next save writes the record and deletes them.
+// The tokens live in one entry, "auth.tokens.v2", as the compact JSON object {"a","r","ae","re","o"} (expiries
+// in whole milliseconds, rounded down; "o" the origin of the REST endpoint that issued them). Older installs kept
+// four separate entries; they are still read when the record is absent, and the next save writes the record
+// and deletes them.
+//
+// Tokens belong to the origin that issued them: a store made for one origin ("https://api.halvoren.app:443")
+// answers none for tokens stored under another (or under none, like the old entries), so that a changed
+// endpoint means signed out and the tokens are never sent anywhere else. They stay in storage untouched until
+// a sign-in there replaces them. A store made without an origin reads only tokens stored without one.
 //
 // After the first read, read() answers from memory without the lock or the storage: the authentication
 // interceptor reads before every request. Concurrent first reads share one storage read. Storage work of the
@@ -34,15 +40,16 @@ class SecureTokenStore : public TokenStore {
   using ReadFailureCallback = std::function<void(std::exception_ptr error, bool wiped)>;
 
   SecureTokenStore(std::shared_ptr<foundation::SecureStorage> storage, PersistErrorCallback onPersistError,
-                   ReadFailureCallback onReadFailure);
+                   ReadFailureCallback onReadFailure, QString origin = {});
 
   QCoro::Task<std::optional<AuthTokens>> read() override;
   QCoro::Task<> save(AuthTokens tokens) override;
   QCoro::Task<> clear() override;
   foundation::Stream<std::optional<AuthTokens>> watch() override { return changes_.stream(); }
 
-  // The record's text for `tokens`; also the form tests compare storage against.
-  static QString encodeRecord(const AuthTokens& tokens);
+  // The record's text for `tokens` issued by `origin` (see foundation::originOf); also the form tests compare
+  // storage against.
+  static QString encodeRecord(const AuthTokens& tokens, const QString& origin = {});
 
  private:
   using MaybeTokens = std::optional<AuthTokens>;
@@ -59,6 +66,7 @@ class SecureTokenStore : public TokenStore {
   std::shared_ptr<foundation::SecureStorage> storage_;
   PersistErrorCallback onPersistError_;
   ReadFailureCallback onReadFailure_;
+  QString origin_;
   foundation::AsyncMutex lock_;
   foundation::StreamController<MaybeTokens> changes_;
   MaybeTokens cachedTokens_;

@@ -67,6 +67,38 @@ TEST_F(SecureTokenStoreTest, SaveWritesTheCompactRecordInKeyOrderWithExpiriesRou
   EXPECT_EQ(back->refreshToken, QStringLiteral("acc-refresh"));
 }
 
+TEST_F(SecureTokenStoreTest, TokensAreReadOnlyForTheOriginThatIssuedThem) {
+  const QString api = QStringLiteral("https://api.halvoren.app:443");
+  const QString local = QStringLiteral("http://127.0.0.1:4010");
+  const auto readAs = [&](const QString& origin) {
+    SecureTokenStore fresh(storage, nullptr, nullptr, origin);
+    return runAsync([&]() -> QCoro::Task<std::optional<AuthTokens>> { co_return co_await fresh.read(); });
+  };
+  {
+    SecureTokenStore issuer(storage, nullptr, nullptr, api);
+    runAsync([&]() -> QCoro::Task<> { co_await issuer.save(tokens(QStringLiteral("acc"))); });
+  }
+  EXPECT_EQ(storage->entries.value(kRecord),
+            QStringLiteral(R"({"a":"acc","r":"acc-refresh","ae":1700000000000,"re":1800000000000,"o":"https://api.halvoren.app:443"})"));
+  const struct {
+    QString origin;
+    bool reads;
+  } cases[] = {{api, true}, {local, false}, {QStringLiteral("https://api.halvoren.app:8443"), false}, {QString(), false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(readAs(c.origin).has_value(), c.reads) << qPrintable(c.origin);
+  }
+  EXPECT_TRUE(storage->entries.contains(kRecord)) << "reading elsewhere deletes nothing";
+
+  // Records and old entries that name no origin belong to no endpoint.
+  storage->entries[kRecord] = SecureTokenStore::encodeRecord(tokens(QStringLiteral("old")));
+  EXPECT_FALSE(readAs(api));
+  EXPECT_TRUE(readAs(QString()));
+  storage->entries.remove(kRecord);
+  for (const QString& key : kLegacy) storage->entries[key] = key.contains(u"expires") ? QStringLiteral("1") : QStringLiteral("x");
+  EXPECT_FALSE(readAs(api));
+  EXPECT_TRUE(readAs(QString()));
+}
+
 TEST_F(SecureTokenStoreTest, ConcurrentFirstReadsShareOneStorageReadAndLaterReadsUseMemory) {
   storage->entries[kRecord] = SecureTokenStore::encodeRecord(tokens(QStringLiteral("acc")));
   storage->hold();

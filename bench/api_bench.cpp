@@ -1,6 +1,7 @@
 // Reading a large reply: a 5 MB page of workspace members (nested roles with permission lists, dates,
 // optional texts) decoded into ListWorkspaceMembersApiResponse through the type registry, next to parsing
-// the same text with nlohmann alone, which every reply pays anyway.
+// the same text with nlohmann alone, which every reply pays anyway; and the registry reading a real number
+// from a very long text.
 #include "foundation/json/json.h"
 #include "halvoren_api/model/workspaces_models.h"
 #include "halvoren_api/src/deserialize/deserialize.h"
@@ -89,5 +90,14 @@ void BM_ApiReadMemberPageFromText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ApiReadMemberPageFromText)->Unit(benchmark::kMillisecond);
+
+// A real number sent as a text of 200,000 digits: the type registry checks and converts it in time linear in
+// its length (the reference is 50 ms).
+void BM_ApiDeserializeLongDoubleText(benchmark::State& state) {
+  const Json text = std::string(200'000, '7') + ".5";
+  const QString name = QStringLiteral("double");
+  for (auto _ : state) benchmark::DoNotOptimize(halvoren::api::deserialize<double>(text, name));
+}
+BENCHMARK(BM_ApiDeserializeLongDoubleText)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
+#include <algorithm>
+#include <climits>
+
 namespace halvoren::foundation {
 
 namespace {
@@ -12,7 +15,9 @@ class QtTimerState final : public TimerState {
     timer_->setSingleShot(!repeat);
     timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_, &QTimer::timeout, timer_, std::move(callback));
-    timer_->start(static_cast<int>(std::max<qint64>(0, interval.count())));
+    // QTimer counts in int milliseconds (24.8 days); a longer delay waits that long rather than wrapping to a
+    // negative interval that never fires.
+    timer_->start(static_cast<int>(std::clamp<qint64>(interval.count(), 0, INT_MAX)));
   }
   ~QtTimerState() override { cancel(); }
 

@@ -29,5 +29,17 @@ TEST(SystemClockTest, DelayResumesAndCancelledTimersStaySilent) {
   EXPECT_TRUE(clock.now().isUtc());
 }
 
+// A delay beyond QTimer's int milliseconds (here 30 days, a token lifetime a server may announce) must keep
+// the timer waiting, not wrap to a negative interval that leaves it stopped or fires it at once.
+TEST(SystemClockTest, DelayLongerThanAQTimerCanCountStaysPending) {
+  SystemClock clock;
+  int fired = 0;
+  auto timer = clock.singleShot(std::chrono::hours(24 * 30), [&] { ++fired; });
+  auto settled = clock.singleShot(0ms, [] {});
+  EXPECT_TRUE(testing::spinUntil([&] { return !settled.isActive(); }, 5s));
+  EXPECT_TRUE(timer.isActive());
+  EXPECT_EQ(fired, 0);
+}
+
 }  // namespace
 }  // namespace halvoren::foundation

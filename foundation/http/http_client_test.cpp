@@ -5,6 +5,7 @@
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_testing.h"
 #include "foundation/http/url_encoding.h"
+#include "foundation/json/json_limits.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -118,6 +119,24 @@ TEST_F(HttpClientTest, MalformedJsonFailsAsUnknownAndKeepsTheResponseReadable) {
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->kind(), HttpErrorKind::badResponse) << "the status decides first";
   EXPECT_EQ(failure->response()->data, ResponseData(u"<html>bad gateway"_s));
+}
+
+// Hostile bodies fail as a decode error, never as a crash: nesting that would overflow the stack, a number
+// beyond a double, a reply larger than any page.
+TEST_F(HttpClientTest, HostileJsonFailsAsADecodeError) {
+  for (const QByteArray& body : {QByteArray("[").repeated(10'000) + QByteArray("]").repeated(10'000),
+                                 QByteArray(R"({"data":{"id":1e400}})")}) {
+    transport->enqueue(FakeReply::text(200, QString::fromLatin1(body), u"application/json"_s));
+    auto failure = testing::httpFailure(clock, client.fetch(client.compose(u"GET"_s, u"/x"_s)));
+    ASSERT_TRUE(failure) << body.left(40).constData();
+    EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
+    EXPECT_THROW(std::rethrow_exception(failure->error()), JsonParseError);
+  }
+
+  const QByteArray huge = '"' + QByteArray(kMaxJsonReplyBytes, 'x') + '"';
+  EXPECT_THROW(ResponseData::decode(huge, u"application/json"_s, ResponseType::json), JsonParseError);
+  // The limit is on what is parsed: the same bytes asked for as bytes pass untouched.
+  EXPECT_EQ(ResponseData::decode(huge, u"application/json"_s, ResponseType::bytes).bytes()->size(), huge.size());
 }
 
 TEST_F(HttpClientTest, RepeatedResponseHeadersAreReadableWithoutRegardToCase) {

@@ -1,5 +1,7 @@
 #include "foundation/http/response_data.h"
 
+#include "foundation/json/json_limits.h"
+
 namespace halvoren::foundation {
 
 ResponseData::ResponseData(Json value) {
@@ -19,7 +21,13 @@ ResponseData ResponseData::decode(const QByteArray& body, const std::optional<QS
   }
   // An empty reply is "no body" whatever it claims to be: a 204 or an empty 200 must not read as "".
   if (body.isEmpty()) return ResponseData();
-  if (isJsonContentType(contentType)) return ResponseData(parseJson(body));
+  if (isJsonContentType(contentType)) {
+    if (body.size() > kMaxJsonReplyBytes)
+      throw JsonParseError(QStringLiteral("JSON reply of %1 bytes is larger than the %2 bytes accepted")
+                               .arg(body.size())
+                               .arg(kMaxJsonReplyBytes));
+    return ResponseData(parseJson(body));
+  }
   return ResponseData(QString::fromUtf8(body));
 }
 

@@ -1,11 +1,44 @@
 #include "foundation/json/json.h"
 
+#include "foundation/json/json_limits.h"
+
 namespace halvoren::foundation {
 
+namespace {
+
+// Refuses text nested deeper than kMaxJsonDepth before the parser builds anything. Brackets inside strings
+// do not count; text that is no JSON at all is left for the parser to report.
+void checkDepth(QByteArrayView bytes) {
+  int depth = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (const char c : bytes) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonDepth)
+        throw JsonParseError(QStringLiteral("JSON nested deeper than %1 levels").arg(kMaxJsonDepth));
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
+}  // namespace
+
 Json parseJson(QByteArrayView bytes) {
+  checkDepth(bytes);
   try {
     return Json::parse(bytes.begin(), bytes.end());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // parse_error, and out_of_range for a number beyond a double
     throw JsonParseError(QString::fromUtf8(e.what()));
   }
 }

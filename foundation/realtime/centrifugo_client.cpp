@@ -2,6 +2,7 @@
 
 #include "foundation/async/error.h"
 #include "foundation/async/spawn.h"
+#include "foundation/realtime/centrifugo_frame.h"
 #include "foundation/realtime/centrifugo_subscription.h"
 #include "foundation/realtime/centrifugo_token_fetch.h"
 #include "foundation/realtime/centrifugo_unauthorized_error.h"
@@ -10,6 +11,8 @@
 #include <QtNetwork/QNetworkRequest>
 #include <QtNetwork/QSslConfiguration>
 #include <QtWebSockets/QWebSocket>
+
+#include <limits>
 
 namespace halvoren::foundation {
 
@@ -24,23 +27,6 @@ constexpr int kInternalError = 100;
 // Disconnect codes after which the server asks the client not to come back.
 bool isTerminalDisconnect(int code) { return (code >= 3500 && code < 4000) || (code >= 4500 && code < 5000); }
 bool isServerDisconnectCode(int code) { return code >= 3000 && code < 5000; }
-
-QString textOf(const Json& object, const char* key) {
-  auto it = object.find(key);
-  if (it == object.end() || !it->is_string()) return {};
-  return jsonString(*it);
-}
-
-qint64 intOf(const Json& object, const char* key, qint64 fallback = 0) {
-  auto it = object.find(key);
-  if (it == object.end() || !it->is_number()) return fallback;
-  return it->get<qint64>();
-}
-
-bool boolOf(const Json& object, const char* key) {
-  auto it = object.find(key);
-  return it != object.end() && it->is_boolean() && it->get<bool>();
-}
 
 }  // namespace
 
@@ -139,6 +125,9 @@ void CentrifugoClient::openSocket(quint64 attempt) {
     ssl.setCaCertificates(cas);
   }
   socket_->setSslConfiguration(ssl);
+  // The socket refuses (closes with "message too big") before it buffers more than this.
+  socket_->setMaxAllowedIncomingFrameSize(kMaxCentrifugoMessageBytes);
+  socket_->setMaxAllowedIncomingMessageSize(kMaxCentrifugoMessageBytes);
 
   QObject::connect(socket_, &QWebSocket::connected, context, [this, attempt] {
     if (attempt == connectionSeq_) onSocketOpen();
@@ -215,8 +204,10 @@ void CentrifugoClient::handleMessage(const Json& message) {
     if (sendPong_) sendRaw(QByteArrayLiteral("{}"));
     return;
   }
-  const qint64 id = intOf(message, "id");
+  const qint64 id = centrifugoInteger(message, "id");
   if (id > 0) {
+    // Command ids are 32-bit: a larger one answers nothing this client sent (and must not wrap onto one).
+    if (id > qint64(std::numeric_limits<quint32>::max())) return;
     auto it = pending_.find(static_cast<quint32>(id));
     if (it == pending_.end()) return;  // a late reply of a command that timed out
     auto pending = it->second;
@@ -224,8 +215,8 @@ void CentrifugoClient::handleMessage(const Json& message) {
     pending->timer.cancel();
     auto errorIt = message.find("error");
     if (errorIt != message.end() && errorIt->is_object()) {
-      CentrifugoReplyError error{static_cast<int>(intOf(*errorIt, "code")), textOf(*errorIt, "message"),
-                                 boolOf(*errorIt, "temporary")};
+      CentrifugoReplyError error{centrifugoCode(*errorIt, "code"), centrifugoText(*errorIt, "message"),
+                                 centrifugoFlag(*errorIt, "temporary")};
       pending->handler(Json::object(), error);
       return;
     }
@@ -238,10 +229,10 @@ void CentrifugoClient::handleMessage(const Json& message) {
 }
 
 void CentrifugoClient::handlePush(const Json& push) {
-  const QString channel = textOf(push, "channel");
+  const QString channel = centrifugoText(push, "channel");
   if (auto it = push.find("disconnect"); it != push.end() && it->is_object()) {
-    const int code = static_cast<int>(intOf(*it, "code"));
-    const QString reason = textOf(*it, "reason");
+    const int code = centrifugoCode(*it, "code");
+    const QString reason = centrifugoText(*it, "reason");
     if (isTerminalDisconnect(code)) {
       stop(code, reason);
     } else {
@@ -254,7 +245,7 @@ void CentrifugoClient::handlePush(const Json& push) {
   if (auto it = push.find("pub"); it != push.end() && it->is_object()) {
     sub->onPublication(*it);
   } else if (auto un = push.find("unsubscribe"); un != push.end() && un->is_object()) {
-    sub->onServerUnsubscribe(static_cast<int>(intOf(*un, "code")), textOf(*un, "reason"));
+    sub->onServerUnsubscribe(centrifugoCode(*un, "code"), centrifugoText(*un, "reason"));
   }
 }
 
@@ -273,11 +264,11 @@ void CentrifugoClient::onConnectReply(const Json& result, const std::optional<Ce
   }
   state_ = CentrifugoClientState::connected;
   backoff_.reset();
-  pingInterval_ = std::chrono::seconds(intOf(result, "ping"));
-  sendPong_ = boolOf(result, "pong");
+  pingInterval_ = std::chrono::seconds(centrifugoSeconds(result, "ping"));
+  sendPong_ = centrifugoFlag(result, "pong");
   armPingWatchdog();
-  if (boolOf(result, "expires")) scheduleRefresh(intOf(result, "ttl"));
-  connected_.add({textOf(result, "client")});
+  if (centrifugoFlag(result, "expires")) scheduleRefresh(centrifugoSeconds(result, "ttl"));
+  connected_.add({centrifugoText(result, "client")});
   const auto subs = subscriptions_.values();  // a subscription may be removed by a listener meanwhile
   for (const auto& sub : subs) sub->onClientConnected();
 }
@@ -335,7 +326,7 @@ QCoro::Task<> CentrifugoClient::refreshToken(CentrifugoClient* self, LifetimeTok
           return;
         }
         self->backoff_.reset();
-        if (boolOf(result, "expires")) self->scheduleRefresh(intOf(result, "ttl"));
+        if (centrifugoFlag(result, "expires")) self->scheduleRefresh(centrifugoSeconds(result, "ttl"));
       },
       centrifugo_codes::connectTimeout);
 }

@@ -1,6 +1,7 @@
 #include "foundation/realtime/centrifugo_client.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/realtime/centrifugo_frame.h"
 #include "foundation/realtime/centrifugo_subscription.h"
 #include "foundation/realtime/centrifugo_unauthorized_error.h"
 #include "foundation/realtime/reconnect_backoff.h"
@@ -20,6 +21,7 @@ using halvoren::foundation::CentrifugoSubscriptionState;
 using halvoren::foundation::CentrifugoUnauthorizedError;
 using halvoren::foundation::FakeClock;
 using halvoren::foundation::Json;
+using halvoren::foundation::kMaxCentrifugoMessageBytes;
 using halvoren::foundation::ReconnectBackoff;
 using halvoren::foundation::Subscription;
 using halvoren::foundation::testing::spinUntil;
@@ -275,6 +277,73 @@ TEST_F(CentrifugoClientTest, ConnectionTokenIsRefreshedWhenItsTtlRunsOut) {
   }));
   EXPECT_EQ(client->state(), CentrifugoClientState::connected);
   EXPECT_EQ(server.connectCommands(), 1) << "a refresh does not reconnect";
+}
+
+// Numbers in the connect reply beyond any integer are limited, never wrapped: a ttl of 1e300 s waits the
+// longest delay instead of refreshing the token at once in a loop, a ping interval of 1e300 s never expires
+// the connection, a negative one announces no pings.
+TEST_F(CentrifugoClientTest, TtlAndPingBeyondAnIntegerAreLimitedNotWrapped) {
+  constexpr auto kYear = std::chrono::hours(24 * 365);
+  struct Case {
+    Json ping;
+    Json ttl;
+    std::optional<std::chrono::milliseconds> refreshAfter;  // none: not within a year
+  };
+  const Case cases[] = {
+      {0, 60.9, 60s},
+      {0, -1e300, 0ms},
+      {0, 1e300, std::nullopt},
+      {0, Json(9223372036854775807LL), std::nullopt},
+      {0, Json(18446744073709551615ULL), std::nullopt},
+      {1e300, 1e18, std::nullopt},
+      {-1e300, 1e300, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.ping.dump() + " / " + c.ttl.dump();
+    RealtimeTestServer local;
+    ASSERT_TRUE(local.start());
+    local.setPingInterval(c.ping);
+    local.setConnectionTtl(c.ttl);
+    FakeClock localClock;
+    int calls = 0;
+    CentrifugoClientConfig config;
+    config.getToken = [&calls] { return giveToken(QStringLiteral("conn-%1").arg(++calls)); };
+    config.extraCaCertificates = RealtimeTestServer::caCertificates();
+    CentrifugoClient client(local.url(), config, localClock);
+    client.connect();
+    ASSERT_TRUE(waitFor([&] { return client.state() == CentrifugoClientState::connected; })) << label;
+    if (c.refreshAfter) {
+      if (*c.refreshAfter > 0ms) {
+        localClock.advance(*c.refreshAfter - 1ms);
+        EXPECT_EQ(calls, 1) << label;
+      }
+      localClock.advance(1ms);
+      EXPECT_EQ(calls, 2) << label;
+    } else {
+      localClock.advance(kYear);
+      EXPECT_EQ(calls, 1) << label;
+    }
+    EXPECT_EQ(client.state(), CentrifugoClientState::connected) << label;
+    client.disconnect();
+  }
+}
+
+// A message beyond the size limit closes the socket before it is buffered whole; one below it arrives.
+TEST_F(CentrifugoClientTest, OversizedMessageReconnectsInsteadOfBeingRead) {
+  server.setPingInterval(0);
+  auto client = makeClient();
+  auto sub = subscribe(*client, QStringLiteral("chat:9"));
+  QList<qsizetype> received;
+  Subscription s = sub->publication().listen([&](const CentrifugoPublication& p) { received.append(p.data.size()); });
+  client->connect();
+  ASSERT_TRUE(waitFor([&] { return sub->state() == CentrifugoSubscriptionState::subscribed; }));
+
+  const auto text = [](quint64 bytes) { return Json{{"text", std::string(bytes, 'x')}}; };
+  server.publish(QStringLiteral("chat:9"), text(kMaxCentrifugoMessageBytes / 2));
+  ASSERT_TRUE(waitFor([&] { return received.size() == 1; }));
+  server.publish(QStringLiteral("chat:9"), text(kMaxCentrifugoMessageBytes));
+  ASSERT_TRUE(waitFor([&] { return client->state() == CentrifugoClientState::connecting; }));
+  EXPECT_EQ(received.size(), 1);
 }
 
 TEST_F(CentrifugoClientTest, DisconnectStopsAndRemovedSubscriptionIsUnsubscribed) {

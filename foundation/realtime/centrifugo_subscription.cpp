@@ -3,7 +3,9 @@
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
 #include "foundation/async/spawn.h"
+#include "foundation/json/json_limits.h"
 #include "foundation/realtime/centrifugo_client.h"
+#include "foundation/realtime/centrifugo_frame.h"
 #include "foundation/realtime/centrifugo_token_fetch.h"
 #include "foundation/realtime/centrifugo_unauthorized_error.h"
 
@@ -77,9 +79,7 @@ void CentrifugoSubscription::onPublication(const Json& pub) {
   CentrifugoPublication publication;
   auto data = pub.find("data");
   publication.data = data != pub.end() ? dumpJson(*data) : QByteArrayLiteral("null");
-  if (auto offset = pub.find("offset"); offset != pub.end() && offset->is_number_integer()) {
-    publication.offset = offset->get<qint64>();
-  }
+  if (auto offset = pub.find("offset"); offset != pub.end()) publication.offset = jsonInteger(*offset);
   publication_.add(std::move(publication));
 }
 
@@ -170,11 +170,7 @@ void CentrifugoSubscription::onSubscribeReply(quint64 attempt, const Json& resul
   state_ = CentrifugoSubscriptionState::subscribed;
   backoff_.reset();
   subscribed_.add({});
-  auto expires = result.find("expires");
-  if (expires != result.end() && expires->is_boolean() && expires->get<bool>()) {
-    auto ttl = result.find("ttl");
-    scheduleRefresh(ttl != result.end() && ttl->is_number() ? ttl->get<qint64>() : 0);
-  }
+  if (centrifugoFlag(result, "expires")) scheduleRefresh(centrifugoSeconds(result, "ttl"));
 }
 
 void CentrifugoSubscription::resubscribeLater() {
@@ -233,11 +229,7 @@ QCoro::Task<> CentrifugoSubscription::refreshToken(CentrifugoSubscription* self,
           return;
         }
         self->backoff_.reset();
-        auto expires = result.find("expires");
-        if (expires != result.end() && expires->is_boolean() && expires->get<bool>()) {
-          auto ttl = result.find("ttl");
-          self->scheduleRefresh(ttl != result.end() && ttl->is_number() ? ttl->get<qint64>() : 0);
-        }
+        if (centrifugoFlag(result, "expires")) self->scheduleRefresh(centrifugoSeconds(result, "ttl"));
       },
       centrifugo_codes::subscribeTimeout);
 }

@@ -3,6 +3,7 @@
 #include <QtCore/QHashFunctions>
 
 #include <cmath>
+#include <limits>
 
 namespace halvoren::foundation {
 
@@ -13,6 +14,15 @@ double numberOf(const QString& text) {
   const double v = text.trimmed().toDouble(&ok);
   return ok ? v : 0;
 }
+
+// As SQLite's CAST(real AS INTEGER): truncated toward zero, saturated at the ends of the range, NaN as 0.
+qint64 wholeOf(double value) {
+  if (std::isnan(value)) return 0;
+  // 2^63 is exact in a double: at or beyond it there is no qint64.
+  if (value >= 9223372036854775808.0) return std::numeric_limits<qint64>::max();
+  if (value < -9223372036854775808.0) return std::numeric_limits<qint64>::min();
+  return static_cast<qint64>(value);
+}
 }  // namespace
 
 qint64 SqlValue::toInt64() const {
@@ -22,11 +32,11 @@ qint64 SqlValue::toInt64() const {
     case Type::integer:
       return std::get<qint64>(value_);
     case Type::real:
-      return static_cast<qint64>(std::get<double>(value_));
+      return wholeOf(std::get<double>(value_));
     case Type::text: {
       bool ok = false;
       const qint64 v = std::get<QString>(value_).trimmed().toLongLong(&ok);
-      return ok ? v : static_cast<qint64>(numberOf(std::get<QString>(value_)));
+      return ok ? v : wholeOf(numberOf(std::get<QString>(value_)));
     }
     case Type::blob:
       return 0;

@@ -50,9 +50,9 @@ struct RealtimeTestServer::State {
   std::vector<std::shared_ptr<Connection>> connections;
   ConnectCheck connectCheck;
   SubscribeCheck subscribeCheck;
-  int pingInterval = 25;
-  std::optional<int> connectionTtl;
-  std::optional<int> subscriptionTtl;
+  Json pingInterval = 25;
+  std::optional<Json> connectionTtl;
+  std::optional<Json> subscriptionTtl;
   bool answer = true;
   int connectCommands = 0;
   QStringList connectTokens;
@@ -120,7 +120,7 @@ struct RealtimeTestServer::State {
         Json result = Json::object();
         result["client"] = "client-" + std::to_string(++clientSeq);
         result["version"] = "test";
-        if (pingInterval > 0) {
+        if (pingInterval != Json(0)) {
           result["ping"] = pingInterval;
           result["pong"] = true;
         }
@@ -259,9 +259,13 @@ QSslConfiguration RealtimeTestServer::serverSslConfiguration() {
 
 void RealtimeTestServer::setConnectCheck(ConnectCheck check) { state_->connectCheck = std::move(check); }
 void RealtimeTestServer::setSubscribeCheck(SubscribeCheck check) { state_->subscribeCheck = std::move(check); }
-void RealtimeTestServer::setPingInterval(int seconds) { state_->pingInterval = seconds; }
-void RealtimeTestServer::setConnectionTtl(std::optional<int> seconds) { state_->connectionTtl = seconds; }
-void RealtimeTestServer::setSubscriptionTtl(std::optional<int> seconds) { state_->subscriptionTtl = seconds; }
+void RealtimeTestServer::setPingInterval(foundation::Json seconds) { state_->pingInterval = std::move(seconds); }
+void RealtimeTestServer::setConnectionTtl(std::optional<foundation::Json> seconds) {
+  state_->connectionTtl = std::move(seconds);
+}
+void RealtimeTestServer::setSubscriptionTtl(std::optional<foundation::Json> seconds) {
+  state_->subscriptionTtl = std::move(seconds);
+}
 void RealtimeTestServer::setAnswerCommands(bool answer) { state_->answer = answer; }
 
 int RealtimeTestServer::publish(const QString& channel, const Json& data) {

@@ -65,11 +65,12 @@ class RealtimeTestServer {
   // Every token and channel is accepted unless a check says otherwise.
   void setConnectCheck(ConnectCheck check);
   void setSubscribeCheck(SubscribeCheck check);
-  // Announced in the connect reply; 0 announces no pings. Pings are sent only by sendPing().
-  void setPingInterval(int seconds);
+  // Announced in the connect reply; 0 announces no pings. Pings are sent only by sendPing(). Any JSON number
+  // (1e300 included) is sent as given.
+  void setPingInterval(foundation::Json seconds);
   // When set, replies to connect / subscribe say the token expires after so many seconds.
-  void setConnectionTtl(std::optional<int> seconds);
-  void setSubscriptionTtl(std::optional<int> seconds);
+  void setConnectionTtl(std::optional<foundation::Json> seconds);
+  void setSubscriptionTtl(std::optional<foundation::Json> seconds);
   // While false, commands are recorded but not answered (for command time-outs).
   void setAnswerCommands(bool answer);
 

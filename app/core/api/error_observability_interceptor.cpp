@@ -2,6 +2,7 @@
 
 #include "app/core/errors/envelope_readers.h"
 #include "app/core/errors/whole_seconds.h"
+#include "foundation/async/duration_from_seconds.h"
 
 #include <chrono>
 
@@ -35,7 +36,7 @@ QString ErrorObservabilityInterceptor::describe(const foundation::RequestOptions
 
 foundation::Duration ErrorObservabilityInterceptor::retryAfter(const std::optional<foundation::HttpResponse>& reply) {
   const auto seconds = reply ? parseWholeSeconds(reply->headers.value(u"retry-after"_s)) : std::nullopt;
-  return std::chrono::seconds(seconds.value_or(120));
+  return foundation::durationFromSeconds(double(seconds.value_or(120)));
 }
 
 QCoro::Task<foundation::ResponseAction> ErrorObservabilityInterceptor::onResponse(foundation::HttpResponse response) {

@@ -32,7 +32,7 @@ class ErrorObservabilityInterceptor final : public foundation::Interceptor {
 
   // "GET /api/v1/chats -> 200", or "… -> no-response".
   static QString describe(const foundation::RequestOptions& request, const std::optional<foundation::HttpResponse>& reply);
-  // "retry-after" as whole seconds, unbounded; 120 s when absent or unreadable.
+  // "retry-after" as whole seconds, limited only to the longest delay; 120 s when absent or unreadable.
   static foundation::Duration retryAfter(const std::optional<foundation::HttpResponse>& reply);
 
  private:

@@ -5,10 +5,12 @@
 #include "app/core/api/error_observability_interceptor.h"
 #include "app/core/api/workspace_claim_interceptor.h"
 #include "app/core/errors/account_deleted_exception.h"
+#include "app/core/errors/classify_error.h"
 #include "app/core/errors/module_disabled_exception.h"
 #include "app/core/errors/permission_denied_exception.h"
 #include "app/core/errors/rate_limit_exception.h"
 #include "app/core/errors/token_reuse_exception.h"
+#include "foundation/async/duration_from_seconds.h"
 #include "foundation/async/shared_future.h"
 
 namespace halvoren {
@@ -218,6 +220,26 @@ TEST_F(InterceptorChainFixture, ParseRetryAfterBounds) {
   }
 }
 
+// Every reader of "retry-after" limits the header's largest numbers to the longest delay instead of
+// overflowing the conversion to milliseconds; a number beyond qint64 is unreadable.
+TEST_F(InterceptorChainFixture, RetryAfterBeyondAnyDelayIsLimited) {
+  const struct {
+    const char* header;
+    foundation::Duration unbounded;  // maintenance and error classification
+    std::optional<foundation::Duration> rateLimit;
+  } cases[] = {{"45", 45s, 45s},
+               {"9223372036854775807", foundation::kLongestDelay, 120s},
+               {"-9223372036854775808", -foundation::kLongestDelay, std::nullopt},
+               {"99999999999999999999", 120s, std::nullopt}};
+  for (const auto& c : cases) {
+    foundation::HttpResponse reply;
+    reply.headers.set(u"Retry-After"_s, QString::fromUtf8(c.header));
+    EXPECT_EQ(ErrorObservabilityInterceptor::retryAfter(reply), c.unbounded) << c.header;
+    EXPECT_EQ(classifierRetryAfter(reply), c.unbounded) << c.header;
+    EXPECT_EQ(AuthErrorInterceptor::parseRetryAfter(reply), c.rateLimit) << c.header;
+  }
+}
+
 TEST_F(InterceptorChainFixture, ThreeNotSelectedFailuresShareOneReselection) {
   int served = 0;
   transport->setResponder([&](const foundation::TransportRequest&) {
@@ -278,6 +300,15 @@ TEST_F(InterceptorChainFixture, ObservabilityBreadcrumbsAndBlockingStates) {
   EXPECT_EQ(apiBreadcrumbs(), (QStringList{u"GET /api/v1/chats -> 200"_s, u"POST /api/v1/chats -> no-response connectionTimeout"_s,
                                            u"POST /api/v1/chats -> 400 VALIDATION.FAILED"_s}));
   for (const auto& b : breadcrumbs->entries()) EXPECT_EQ(b.category, u"API"_s);
+
+  // The invite token of an accepted invite never reaches a breadcrumb, so never a client report.
+  breadcrumbs->clear();
+  transport->enqueue(FakeReply::json(200, {{"success", true}}));
+  fetch(request(u"/api/v1/workspace/invites/Zk3-q_9x/accept"_s, u"POST"_s));
+  transport->enqueue(errorReply(404, "INVITE.NOT_FOUND"));
+  failure(request(u"/api/v1/public/workspace-invites/Zk3-q_9x"_s));
+  EXPECT_EQ(apiBreadcrumbs(), (QStringList{u"POST /api/v1/workspace/invites/***/accept -> 200"_s,
+                                           u"GET /api/v1/public/workspace-invites/*** -> 404 INVITE.NOT_FOUND"_s}));
 
   transport->enqueue(errorReply(503, "SYSTEM.MAINTENANCE", "Back soon").withHeader(u"retry-after"_s, u"45"_s));
   transport->enqueue(errorReply(503, "SYSTEM.MAINTENANCE"));

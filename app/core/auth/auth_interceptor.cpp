@@ -6,7 +6,9 @@
 #include "app/core/api/sanitize_http_error.h"
 #include "app/core/api/session_action.h"
 #include "app/core/errors/rate_limit_exception.h"
+#include "foundation/async/duration_from_seconds.h"
 #include "foundation/json/json.h"
+#include "foundation/json/json_limits.h"
 
 #include <chrono>
 
@@ -218,14 +220,18 @@ AuthTokens AuthInterceptor::parseRefreshResponse(const HttpResponse& reply) cons
   const auto accessIn = data->find("accessExpiresIn");
   const auto refreshIn = data->find("refreshExpiresIn");
   const auto end = data->end();
-  if (access == end || !access->is_string() || refresh == end || !refresh->is_string() || accessIn == end ||
-      !accessIn->is_number_integer() || refreshIn == end || !refreshIn->is_number_integer()) {
+  // An integer beyond qint64 counts as missing: it has no number of seconds.
+  const auto accessSeconds = accessIn == end ? std::nullopt : foundation::jsonInteger(*accessIn);
+  const auto refreshSeconds = refreshIn == end ? std::nullopt : foundation::jsonInteger(*refreshIn);
+  if (access == end || !access->is_string() || refresh == end || !refresh->is_string() || !accessSeconds ||
+      !refreshSeconds) {
     throw malformed(u"refresh response missing one of accessToken / refreshToken / accessExpiresIn / refreshExpiresIn"_s);
   }
   const foundation::DateTime now = clock_.now();
+  // Limited to the longest delay, so that a huge lifetime cannot overflow the instant it is added to.
   return AuthTokens{foundation::jsonString(*access), foundation::jsonString(*refresh),
-                    now + std::chrono::seconds(accessIn->get<qint64>()),
-                    now + std::chrono::seconds(refreshIn->get<qint64>())};
+                    now + foundation::durationFromSeconds(double(*accessSeconds)),
+                    now + foundation::durationFromSeconds(double(*refreshSeconds))};
 }
 
 QCoro::Task<HttpResponse> AuthInterceptor::retryWithFreshToken(std::shared_ptr<foundation::HttpClient> client,

@@ -1,6 +1,7 @@
 #include "app/core/auth/auth_interceptor.h"
 
 #include "app/core/errors/rate_limit_exception.h"
+#include "foundation/async/duration_from_seconds.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/when_all.h"
 #include "foundation/http/fake_http_transport.h"
@@ -153,6 +154,21 @@ TEST_F(AuthInterceptorTest, AnExpiredAccessTokenIsStillSentAndOnlyItsRefusalRefr
   EXPECT_EQ(bearerOf(apiTransport->requests()[1]), u"Bearer a2"_s);
   EXPECT_EQ(response.statusCode, 200);
   ASSERT_EQ(refreshCalls().size(), 1);
+}
+
+// The largest integer lifetime is limited to the longest delay instead of overflowing the expiry instant.
+TEST_F(AuthInterceptorTest, AHugeTokenLifetimeIsLimitedNotWrapped) {
+  store->tokens->accessExpiresAt = clock.now() - 1h;
+  refreshTransport->enqueue(FakeReply::json(200, {{"success", true},
+                                                  {"data",
+                                                   {{"accessToken", "a2"},
+                                                    {"refreshToken", "r2"},
+                                                    {"accessExpiresIn", 9223372036854775807LL},
+                                                    {"refreshExpiresIn", 86400}}}}));
+  EXPECT_EQ(runTask(clock, apiClient->fetch(get())).statusCode, 200);
+  ASSERT_TRUE(store->tokens);
+  EXPECT_EQ(store->tokens->accessExpiresAt, clock.now() + foundation::kLongestDelay);
+  EXPECT_EQ(store->tokens->refreshExpiresAt, clock.now() + 86400s);
 }
 
 TEST_F(AuthInterceptorTest, ThreeConcurrentRefusalsShareOneRefreshAndAreEachSentAgainWithTheNewToken) {
@@ -315,6 +331,8 @@ TEST_F(AuthInterceptorTest, AFailedRefreshFailsTheRequestAndOnlyRefusalsEndTheSe
   const Json fractional = {{"accessToken", "a2"}, {"refreshToken", "r2"}, {"accessExpiresIn", 900.0},
                            {"refreshExpiresIn", 86400}};
   const Json missing = {{"accessToken", "a2"}, {"accessExpiresIn", 900}, {"refreshExpiresIn", 86400}};
+  const Json beyondAnInteger = {{"accessToken", "a2"}, {"refreshToken", "r2"}, {"accessExpiresIn", 900},
+                                {"refreshExpiresIn", 18446744073709551615ULL}};
   const Case cases[] = {
       {"invalid refresh token", errorReply(401, "AUTH.INVALID_REFRESH_TOKEN"), 1, 0, HttpErrorKind::badResponse, 401, {}},
       {"token reuse", errorReply(401, "AUTH.TOKEN_REUSE"), 0, 1, HttpErrorKind::badResponse, 401, {}},
@@ -329,6 +347,8 @@ TEST_F(AuthInterceptorTest, AFailedRefreshFailsTheRequestAndOnlyRefusalsEndTheSe
       {"fractional lifetime", withData(fractional), 0, 0, HttpErrorKind::unknown, 200,
        u"refresh response missing one of accessToken / refreshToken / accessExpiresIn / refreshExpiresIn"_s},
       {"missing refresh token", withData(missing), 0, 0, HttpErrorKind::unknown, 200,
+       u"refresh response missing one of accessToken / refreshToken / accessExpiresIn / refreshExpiresIn"_s},
+      {"lifetime beyond any integer", withData(beyondAnInteger), 0, 0, HttpErrorKind::unknown, 200,
        u"refresh response missing one of accessToken / refreshToken / accessExpiresIn / refreshExpiresIn"_s},
   };
   for (const auto& c : cases) {

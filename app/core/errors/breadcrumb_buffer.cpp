@@ -25,12 +25,16 @@ QString BreadcrumbBuffer::redactSecrets(const QString& text) {
   static const QRegularExpression urlQuery(u"(\\b[a-zA-Z][a-zA-Z0-9+.-]*://[^\\s?#]*)\\?[^\\s#]*"_s);
   static const QRegularExpression bearer(u"(\\bBearer\\s+)\\S+"_s, QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression jwt(u"\\beyJ[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]+\\.[A-Za-z0-9_-]*"_s);
+  // An invite token is the path segment after "invites/", "workspace-invites/" or the app's "/invite/": it
+  // lets whoever holds it join, so the path keeps its shape with the token hidden.
+  static const QRegularExpression inviteToken(u"(/(?:workspace-)?invites?/)[^/\\s?#]+"_s);
   // Each pattern only where its fixed part occurs: most messages have none, and a first match compiles the
   // pattern (milliseconds on the UI thread at start-up, where the first crumbs are left).
   QString result = text;
   if (result.contains(u"://"_s)) result.replace(urlQuery, u"\\1?<redacted>"_s);
   if (result.contains(u"bearer"_s, Qt::CaseInsensitive)) result.replace(bearer, u"\\1<redacted>"_s);
   if (result.contains(u"eyJ"_s)) result.replace(jwt, u"<redacted>"_s);
+  if (result.contains(u"/invite"_s) || result.contains(u"-invite"_s)) result.replace(inviteToken, u"\\1***"_s);
   return result;
 }
 

@@ -70,6 +70,26 @@ TEST_F(BreadcrumbsFixture, SecretsNeverEnterABreadcrumb) {
   EXPECT_EQ(buffer->entries().front().message, u"GET https://cdn.test/media/1.jpg?<redacted> -> 200"_s);
 }
 
+// An invite token lets whoever holds it join: the path keeps its shape with the token replaced.
+TEST_F(BreadcrumbsFixture, InviteTokensInPathsAreMasked) {
+  const std::pair<QString, QString> cases[] = {
+      {u"POST /api/v1/workspace/invites/Zk3-q_9x/accept -> 200"_s, u"POST /api/v1/workspace/invites/***/accept -> 200"_s},
+      {u"GET /api/v1/public/workspace-invites/Zk3-q_9x -> 404 INVITE.NOT_FOUND"_s,
+       u"GET /api/v1/public/workspace-invites/*** -> 404 INVITE.NOT_FOUND"_s},
+      {u"GET https://api.test/api/v1/public/workspace-invites/Zk3%2Fq9?lang=ru -> 200"_s,
+       u"GET https://api.test/api/v1/public/workspace-invites/***?<redacted> -> 200"_s},
+      {u"opened /invite/Zk3-q_9x"_s, u"opened /invite/***"_s},
+      // No token in the path: nothing to mask.
+      {u"GET /api/v1/users/me/workspace-invites -> 200"_s, u"GET /api/v1/users/me/workspace-invites -> 200"_s},
+      {u"GET /api/v1/users/me/workspace-invites?page=2 -> 200"_s, u"GET /api/v1/users/me/workspace-invites?page=2 -> 200"_s},
+  };
+  for (const auto& [message, masked] : cases) {
+    buffer->clear();
+    buffer->add(u"API"_s, message);
+    EXPECT_EQ(buffer->entries().front().message, masked);
+  }
+}
+
 TEST_F(BreadcrumbsFixture, ReportCarriesLatestBreadcrumbsClampedFields) {
   fill(150);
   buffer->add(QString(60, u'c'), QString(600, u'm'));

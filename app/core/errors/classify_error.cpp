@@ -5,6 +5,7 @@
 #include "app/core/errors/permission_denied_exception.h"
 #include "app/core/errors/rate_limit_exception.h"
 #include "app/core/errors/whole_seconds.h"
+#include "foundation/async/duration_from_seconds.h"
 #include "foundation/json/json.h"
 #include "foundation/time/date_time.h"
 
@@ -78,7 +79,7 @@ UiError classifyResponse(const foundation::HttpException& error) {
 
 foundation::Duration classifierRetryAfter(const foundation::HttpResponse& reply) {
   const auto seconds = parseWholeSeconds(reply.headers.value(u"retry-after"_s));
-  return std::chrono::seconds(seconds.value_or(120));
+  return foundation::durationFromSeconds(double(seconds.value_or(120)));
 }
 
 std::optional<QString> extractRequestId(const foundation::HttpResponse& reply) {

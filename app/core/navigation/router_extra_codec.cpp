@@ -1,5 +1,7 @@
 #include "app/core/navigation/router_extra_codec.h"
 
+#include "foundation/json/json_limits.h"
+
 #include <cmath>
 #include <limits>
 
@@ -19,19 +21,11 @@ std::any RouterExtraCodec::decode(const foundation::Json& value) const {
   if (!value.is_object()) return {};
   const auto it = value.find(kRefKey);
   if (it == value.end()) return {};
-  qint64 ref = 0;
-  if (it->is_number_integer()) {
-    ref = it->get<qint64>();
-  } else if (it->is_number_float()) {
-    const double d = it->get<double>();
-    // Out-of-range or non-finite numbers cannot name an entry.
-    if (!std::isfinite(d) || std::abs(d) >= 9.2e18) return {};
-    ref = static_cast<qint64>(std::trunc(d));
-  } else {
-    return {};
-  }
+  // Out-of-range numbers cannot name an entry.
+  const std::optional<qint64> ref = foundation::jsonTruncatedInteger(*it);
+  if (!ref) return {};
   for (const auto& [key, extra] : registry_) {
-    if (key == ref) return extra;
+    if (key == *ref) return extra;
   }
   return {};
 }

@@ -5,6 +5,9 @@
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
 #include "foundation/json/json.h"
+#include "foundation/json/json_limits.h"
+
+#include <limits>
 
 namespace halvoren {
 namespace {
@@ -44,10 +47,14 @@ ShownNotifications parseShownNotifications(const std::optional<QString>& stored)
   if (!decoded.is_array()) return {};
   ShownNotifications pairs;
   for (const auto& item : decoded) {
-    if (!item.is_array() || item.size() != 2 || !item[0].is_number_integer() || !item[1].is_number_integer()) {
+    if (!item.is_array() || item.size() != 2) return {};
+    const auto messageId = foundation::jsonInteger(item[0]);
+    const auto notificationId = foundation::jsonInteger(item[1]);
+    if (!messageId || !notificationId || *notificationId < std::numeric_limits<int>::min() ||
+        *notificationId > std::numeric_limits<int>::max()) {
       return {};
     }
-    pairs.append({item[0].get<qint64>(), static_cast<int>(item[1].get<qint64>())});
+    pairs.append({*messageId, static_cast<int>(*notificationId)});
   }
   return pairs;
 }

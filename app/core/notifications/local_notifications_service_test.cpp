@@ -102,6 +102,9 @@ TEST_F(LocalNotificationsServiceTest, ACorruptListReadsAsEmpty) {
   showMessage(3, 9);
   EXPECT_EQ(stored(3), std::optional<QString>(u"[[9,9]]"_s));
   EXPECT_TRUE(parseShownNotifications(u"{\"a\":1}"_s).isEmpty());
+  // Numbers beyond their field make the list corrupt, not wrapped.
+  EXPECT_TRUE(parseShownNotifications(u"[[18446744073709551615,1]]"_s).isEmpty());
+  EXPECT_TRUE(parseShownNotifications(u"[[5,4294967297]]"_s).isEmpty());
 }
 
 TEST_F(LocalNotificationsServiceTest, ClicksAndTheLaunchOpenOnlyAllowedRoutes) {

@@ -1,5 +1,7 @@
 #include "app/core/notifications/push_route.h"
 
+#include "foundation/json/json_limits.h"
+
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QRegularExpression>
 
@@ -73,7 +75,7 @@ std::optional<QString> routeFromNotificationPayload(const std::optional<QString>
   std::optional<qint64> chatId;
   if (auto it = decoded.find("chatId"); it != decoded.end()) {
     if (it->is_number_integer()) {
-      chatId = it->get<qint64>();
+      chatId = foundation::jsonInteger(*it);
     } else if (it->is_string()) {
       bool ok = false;
       const qint64 parsed = foundation::jsonString(*it).toLongLong(&ok, 10);

@@ -22,6 +22,7 @@ TEST(PushRouteTest, PayloadOpensOnlyAllowedRoutesOrTheChat) {
       {uR"({"route":"/chat/1/../../settings"})"_s, std::nullopt},
       {uR"({"chatId":"x17","route":42})"_s, std::nullopt},
       {uR"({"chatId":17.5})"_s, std::nullopt},
+      {uR"({"chatId":18446744073709551615})"_s, std::nullopt},
       {uR"({"chatId":5,"route":"/events/3/sessions/4"})"_s, u"/events/3/sessions/4"_s},
       {u"not json"_s, std::nullopt},
       {uR"([17])"_s, std::nullopt},

@@ -10,8 +10,13 @@ DomainSyncNudgeDispatcher::DomainSyncNudgeDispatcher(std::shared_ptr<foundation:
 
 std::optional<QString> DomainSyncNudgeDispatcher::nudgedDomain(const QByteArray& publication) {
   // Strings with malformed UTF-8 make the parse fail, so such bytes are dropped with the rest.
-  const auto value = foundation::Json::parse(publication.begin(), publication.end(), nullptr, false);
-  if (value.is_discarded() || !value.is_object()) return std::nullopt;
+  foundation::Json value;
+  try {
+    value = foundation::parseJson(publication);
+  } catch (const foundation::JsonParseError&) {
+    return std::nullopt;
+  }
+  if (!value.is_object()) return std::nullopt;
   const auto event = value.find("event");
   if (event == value.end() || !event->is_string()) return std::nullopt;
   const auto& name = event->get_ref<const foundation::Json::string_t&>();

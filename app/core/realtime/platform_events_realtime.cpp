@@ -1,7 +1,9 @@
 #include "app/core/realtime/platform_events_realtime.h"
 
 #include "app/core/errors/maintenance_controller.h"
+#include "foundation/async/duration_from_seconds.h"
 #include "foundation/async/spawn.h"
+#include "foundation/json/json_limits.h"
 
 namespace halvoren {
 
@@ -35,8 +37,8 @@ void PlatformEventsRealtime::handle(const QByteArray& bytes) {
   auto enabled = event->find("enabled");
   if (enabled != event->end() && enabled->is_boolean() && enabled->get<bool>()) {
     foundation::Duration retryAfter = kDefaultRetryAfter;
-    if (auto seconds = event->find("retryAfterSeconds"); seconds != event->end() && seconds->is_number_integer()) {
-      retryAfter = std::chrono::seconds(seconds->get<qint64>());
+    if (auto seconds = event->find("retryAfterSeconds"); seconds != event->end()) {
+      if (const auto whole = foundation::jsonInteger(*seconds)) retryAfter = foundation::durationFromSeconds(double(*whole));
     }
     std::optional<QString> message;
     if (auto text = event->find("message"); text != event->end() && !text->is_null()) {

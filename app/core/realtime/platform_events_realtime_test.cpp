@@ -1,6 +1,7 @@
 #include "app/core/realtime/platform_events_realtime.h"
 
 #include "app/core/errors/maintenance_controller.h"
+#include "foundation/async/duration_from_seconds.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
@@ -43,6 +44,11 @@ TEST_F(PlatformEventsRealtimeTest, MaintenanceEnabledEntersWithItsRetryAfterOr12
       {R"({"event":"maintenance.changed","enabled":true,"retryAfterSeconds":300,"message":"Back at noon"})",
        BlockingState{BlockingKind::maintenance, 300s, u"Back at noon"_s}},
       {R"({"event":"maintenance.changed","enabled":true,"retryAfterSeconds":"300"})",
+       BlockingState{BlockingKind::maintenance, 120s, std::nullopt}},
+      // The largest integer waits the longest delay; one beyond any integer is unreadable.
+      {R"({"event":"maintenance.changed","enabled":true,"retryAfterSeconds":9223372036854775807})",
+       BlockingState{BlockingKind::maintenance, foundation::kLongestDelay, std::nullopt}},
+      {R"({"event":"maintenance.changed","enabled":true,"retryAfterSeconds":18446744073709551615})",
        BlockingState{BlockingKind::maintenance, 120s, std::nullopt}},
       {R"({"event":"maintenance.changed","enabled":true,"message":42})", std::nullopt},
       {R"({"event":"announcement.published","enabled":true})", std::nullopt},

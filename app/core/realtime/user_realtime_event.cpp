@@ -1,6 +1,7 @@
 #include "app/core/realtime/user_realtime_event.h"
 
 #include "foundation/json/json.h"
+#include "foundation/json/json_limits.h"
 
 #include <QtCore/QStringDecoder>
 
@@ -22,15 +23,7 @@ const Json* field(const Json& object, const char* key) {
 std::optional<qint64> lenientInt(const Json& object, const char* key) {
   const Json* value = field(object, key);
   if (!value) return std::nullopt;
-  if (value->is_number_integer()) return value->get<qint64>();
-  if (value->is_number_float()) {
-    const double d = std::trunc(value->get<double>());
-    if (!std::isfinite(d) || d < static_cast<double>(std::numeric_limits<qint64>::min()) ||
-        d >= static_cast<double>(std::numeric_limits<qint64>::max())) {
-      return std::nullopt;
-    }
-    return static_cast<qint64>(d);
-  }
+  if (value->is_number()) return foundation::jsonTruncatedInteger(*value);
   if (value->is_string()) {
     bool ok = false;
     const qint64 n = foundation::jsonString(*value).trimmed().toLongLong(&ok, 10);

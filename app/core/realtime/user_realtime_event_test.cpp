@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace halvoren {
@@ -28,6 +30,9 @@ TEST(UserRealtimeEventTest, ChatIdIsReadLeniently) {
       {R"({"event":"chat.removed","chatId":-42.9})", -42},
       {R"({"event":"chat.removed","chatId":"x"})", std::nullopt},
       {R"({"event":"chat.removed","chatId":true})", std::nullopt},
+      {R"({"event":"chat.removed","chatId":1e300})", std::nullopt},
+      {R"({"event":"chat.removed","chatId":18446744073709551615})", std::nullopt},
+      {R"({"event":"chat.removed","chatId":-9223372036854775808})", std::numeric_limits<qint64>::min()},
       {R"({"event":"chat.removed"})", std::nullopt},
   };
   for (const auto& c : cases) {

@@ -1,5 +1,7 @@
 #include "app/core/update/release_manifest.h"
 
+#include "foundation/json/json_limits.h"
+
 #include <QtCore/QRegularExpression>
 
 namespace halvoren {
@@ -10,10 +12,6 @@ std::optional<QString> textAt(const foundation::Json& object, const char* key) {
   const auto it = object.find(key);
   if (it == object.end() || !it->is_string()) return std::nullopt;
   return foundation::jsonString(*it);
-}
-
-bool isIntegerJson(const foundation::Json& value) {
-  return value.is_number_integer() || value.is_number_unsigned();
 }
 
 }  // namespace
@@ -42,9 +40,7 @@ std::optional<ReleaseChannelEntry> ReleaseChannelEntry::tryParse(const foundatio
   if (!hex64.match(digest).hasMatch()) return std::nullopt;
   entry.sha256 = digest;
 
-  if (const auto it = json.find("versionCode"); it != json.end() && isIntegerJson(*it)) {
-    entry.versionCode = it->get<qint64>();
-  }
+  if (const auto it = json.find("versionCode"); it != json.end()) entry.versionCode = foundation::jsonInteger(*it);
   if (requiresVersionCode(channel) && !entry.versionCode) return std::nullopt;
 
   if (const auto released = textAt(json, "releasedAt")) entry.releasedAt = foundation::DateTime::tryParse(*released);
@@ -55,15 +51,14 @@ std::optional<ReleaseChannelEntry> ReleaseChannelEntry::tryParse(const foundatio
 ReleaseManifest ReleaseManifest::parse(const QString& text) {
   foundation::Json root;
   try {
-    root = foundation::Json::parse(text.toStdString());
-  } catch (const foundation::Json::parse_error& e) {
-    throw ReleaseManifestFormatException(QStringLiteral("release manifest is not valid JSON: ") +
-                                         QString::fromUtf8(e.what()));
+    root = foundation::parseJson(text.toUtf8());
+  } catch (const foundation::JsonParseError& e) {
+    throw ReleaseManifestFormatException(QStringLiteral("release manifest is not valid JSON: ") + e.message());
   }
   if (!root.is_object()) throw ReleaseManifestFormatException(QStringLiteral("release manifest root is not an object"));
 
   const auto schema = root.find("schemaVersion");
-  const bool supported = schema != root.end() && isIntegerJson(*schema) && schema->get<qint64>() == kSupportedSchemaVersion;
+  const bool supported = schema != root.end() && foundation::jsonInteger(*schema) == kSupportedSchemaVersion;
   if (!supported) {
     const QString read = schema == root.end() ? QStringLiteral("null") : QString::fromStdString(schema->dump());
     throw ReleaseManifestFormatException(QStringLiteral("release manifest schemaVersion ") + read +

@@ -1,6 +1,7 @@
 #include "halvoren_api/src/deserialize/deserialize.h"
 
 #include "foundation/json/json.h"
+#include "foundation/json/json_limits.h"
 #include "halvoren_api/src/deserialize/model_reader.h"
 #include "halvoren_api/src/model/json_text_form.h"
 
@@ -28,11 +29,6 @@ const std::unordered_map<std::string_view, ReadFn>& readersByName() {
 
 [[noreturn]] void cannotDeserialize() { throw DeserializeError(QStringLiteral("Cannot deserialize")); }
 
-bool isWhole(const Json& value) {
-  return value.is_number_integer() &&
-         !(value.is_number_unsigned() && value.get<std::uint64_t>() > std::uint64_t(INT64_MAX));
-}
-
 // An integer literal as the server's original client accepted it: blanks around, a sign, decimal digits
 // or "0x" and hexadecimal digits.
 qint64 parseInteger(const QString& text) {
@@ -56,11 +52,37 @@ qint64 parseInteger(const QString& text) {
   return negative ? qint64(0 - magnitude) : qint64(magnitude);
 }
 
+// A real literal as the server's original client accepted it: an optional sign, then "NaN", "Infinity", or
+// decimal digits with an optional point (a point needs a digit on one side) and an optional exponent. One pass: a backtracking pattern for this
+// takes seconds on a text of 200,000 digits.
+bool isDoubleLiteral(QStringView text) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  const auto digits = [&] {
+    const qsizetype start = i;
+    while (i < n && text[i] >= u'0' && text[i] <= u'9') ++i;
+    return i - start;
+  };
+  if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+  if (const QStringView rest = text.mid(i); rest == u"NaN" || rest == u"Infinity") return true;
+  const qsizetype whole = digits();
+  qsizetype fraction = 0;
+  if (i < n && text[i] == u'.') {
+    ++i;
+    fraction = digits();
+  }
+  if (whole == 0 && fraction == 0) return false;
+  if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+    ++i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+    if (digits() == 0) return false;
+  }
+  return i == n;
+}
+
 double parseDouble(const QString& text) {
-  static const QRegularExpression literal(
-      QStringLiteral(R"(^[+-]?(NaN|Infinity|(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)$)"));
   const QString trimmed = text.trimmed();
-  if (!literal.match(trimmed).hasMatch())
+  if (!isDoubleLiteral(trimmed))
     throw DeserializeFormatError(QStringLiteral("Invalid double: %1").arg(text));
   if (trimmed.endsWith(QLatin1String("NaN"))) return std::numeric_limits<double>::quiet_NaN();
   if (trimmed.endsWith(QLatin1String("Infinity")))
@@ -71,8 +93,10 @@ double parseDouble(const QString& text) {
 
 std::any readNamed(const Json& value, const QString& name, bool growable) {
   if (name == QLatin1String("String")) return jsonTextForm(value);
-  if (name == QLatin1String("int"))
-    return isWhole(value) ? value.get<qint64>() : parseInteger(jsonTextForm(value));
+  if (name == QLatin1String("int")) {
+    if (const auto whole = foundation::jsonInteger(value)) return *whole;
+    return parseInteger(jsonTextForm(value));
+  }
   if (name == QLatin1String("bool")) {
     if (value.is_boolean()) return value.get<bool>();
     const QString text = jsonTextForm(value).toLower();

@@ -1,6 +1,7 @@
 #include "halvoren_api/src/model/model_codec.h"
 
 #include "foundation/json/json.h"
+#include "foundation/json/json_limits.h"
 #include "foundation/time/date_time.h"
 #include "halvoren_api/src/model/json_text_form.h"
 #include "halvoren_api/src/model/model_decode_error.h"
@@ -82,27 +83,11 @@ int loadEnum(const void* slot) {
   return value;
 }
 
+// An integer as is, a real truncated toward zero.
 qint64 toInteger(const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::number_integer:
-      return value.get<std::int64_t>();
-    case Json::value_t::number_unsigned: {
-      const auto u = value.get<std::uint64_t>();
-      if (u > std::uint64_t(std::numeric_limits<qint64>::max()))
-        fail(QStringLiteral("%1 is outside the 64-bit integer range.").arg(u));
-      return qint64(u);
-    }
-    case Json::value_t::number_float: {
-      const double whole = std::trunc(value.get<double>());
-      // 2^63 is exact in a double; anything at or beyond it (or NaN) has no int64 value.
-      if (!(whole >= -9223372036854775808.0 && whole < 9223372036854775808.0))
-        fail(QStringLiteral("%1 is outside the 64-bit integer range.")
-                 .arg(QString::fromStdString(value.dump())));
-      return qint64(whole);
-    }
-    default:
-      mismatch("a number", value);
-  }
+  if (!value.is_number()) mismatch("a number", value);
+  if (const auto whole = foundation::jsonTruncatedInteger(value)) return *whole;
+  fail(QStringLiteral("%1 is outside the 64-bit integer range.").arg(QString::fromStdString(value.dump())));
 }
 
 const Json* findKey(const JsonObject& object, std::string_view key, size_t& hint) {

@@ -2,8 +2,10 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/errors/envelope_readers.h"
+#include "app/core/errors/whole_seconds.h"
 #include "app/features/auth/shared/sign_in_completion.h"
 #include "app/features/auth/shared/sign_in_device.h"
+#include "foundation/async/duration_from_seconds.h"
 #include "foundation/http/http_exception.h"
 
 namespace halvoren {
@@ -18,11 +20,11 @@ constexpr int kDefaultBlockedMinutes = 5;
 }  // namespace
 
 int passwordLoginRetryAfterMinutes(const std::optional<foundation::HttpResponse>& reply) {
-  const QString header = reply ? reply->headers.value(u"retry-after"_s).value_or(QString()).trimmed() : QString();
-  bool ok = false;
-  const qint64 seconds = header.toLongLong(&ok);
-  if (!ok || seconds <= 0) return kDefaultBlockedMinutes;
-  return static_cast<int>((seconds + 59) / 60);
+  const auto seconds = reply ? parseWholeSeconds(reply->headers.value(u"retry-after"_s)) : std::nullopt;
+  if (!seconds || *seconds <= 0) return kDefaultBlockedMinutes;
+  // Limited first: the header's largest number would overflow the rounding up and an int.
+  const auto wait = foundation::durationFromSeconds(double(*seconds));
+  return static_cast<int>(std::chrono::ceil<std::chrono::minutes>(wait).count());
 }
 
 PasswordLoginController::PasswordLoginController(foundation::Ref& ref, const QString& phoneE164)

@@ -33,7 +33,9 @@ class PasswordLoginControllerTest : public testing::SignInFixture {
 
 TEST_F(PasswordLoginControllerTest, BlockedMinutesComeFromTheRetryAfterHeader) {
   const std::pair<std::optional<const char*>, int> cases[] = {
-      {"61", 2}, {"60", 1}, {"120", 2}, {"0", 5}, {"soon", 5}, {"1.5", 5}, {std::nullopt, 5}};
+      {"61", 2}, {"60", 1}, {"120", 2}, {"0", 5}, {"soon", 5}, {"1.5", 5}, {std::nullopt, 5},
+      // The largest number is limited to the longest delay (a hundred years) rather than overflowing.
+      {"9223372036854775807", 100 * 365 * 24 * 60}, {"99999999999999999999", 5}};
   for (const auto& [header, minutes] : cases) {
     SCOPED_TRACE(header.value_or("none"));
     FakeReply reply = errorReply(429, "RATE_LIMIT.EXCEEDED", "slow down");

@@ -2,6 +2,7 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/errors/classify_error.h"
+#include "app/features/auth/phone/mask_phone_e164.h"
 #include "app/features/auth/shared/sign_in_device.h"
 #include "foundation/async/debug_print.h"
 
@@ -54,7 +55,8 @@ QCoro::Task<> PhoneEntryController::submit(QString phoneText, PhoneEntryTexts te
   try {
     auto client = container->read(apiClientProvider);
     auto api = container->read(authApiFactoryProvider)(client);
-    foundation::debugPrint(u"[SMS] → POST "_s + client->options().baseUrl + u"/auth/otp/send phone="_s + e164);
+    foundation::debugPrint(u"[SMS] → POST "_s + client->options().baseUrl + u"/auth/otp/send phone="_s +
+                           maskPhoneForLog(e164));
     const std::optional<QString> deviceId = co_await signInDeviceId(container);
     api::SendOtpRequest request;
     request.phone = e164;

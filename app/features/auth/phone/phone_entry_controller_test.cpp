@@ -5,6 +5,7 @@
 #include "app/features/auth/phone/mask_phone_e164.h"
 #include "app/features/auth/phone/phone_entry_destination.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
+#include "foundation/async/debug_print.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,32 @@ TEST(MaskPhoneE164Test, HidesTheMiddleDigits) {
       {u"(123) 456-7"_s, u"1234*67"_s},
   };
   for (const auto& [input, masked] : cases) EXPECT_EQ(maskPhoneE164(input), masked) << input.toStdString();
+}
+
+TEST(MaskPhoneE164Test, ForALogOnlyTheLastTwoDigitsShow) {
+  const std::pair<QString, QString> cases[] = {
+      {u"+79991234567"_s, u"+*********67"_s},
+      {u" +7 999 123-45-67 "_s, u"+*********67"_s},
+      {u"123456"_s, u"****56"_s},
+      {u"123"_s, u"**3"_s},
+      {u""_s, u""_s},
+  };
+  for (const auto& [input, masked] : cases) EXPECT_EQ(maskPhoneForLog(input), masked) << input.toStdString();
+}
+
+// The console line of a code request names the endpoint, never the whole number.
+TEST_F(PhoneEntryControllerTest, TheConsoleShowsOnlyTheLastDigitsOfTheNumber) {
+  consentAll();
+  transport->enqueue(testing::envelopeReply({{"method", "SMS"}}));
+  foundation::DebugPrintCapture capture;
+  ASSERT_TRUE(submit(kTyped));
+  transport->enqueue(FakeReply::fail(HttpErrorKind::connectionError));
+  submit(kTyped);
+  ASSERT_FALSE(capture.lines().isEmpty());
+  for (const QString& line : capture.lines()) {
+    EXPECT_FALSE(line.contains(u"1234567"_s)) << line.toStdString();
+  }
+  EXPECT_TRUE(capture.lines().first().endsWith(u"/auth/otp/send phone=+*********67"_s)) << capture.lines().first().toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 
+#include "foundation/json/json_limits.h"
 #include "foundation/sql/sql_list_param.h"
 #include "app/core/storage/db/search_query.h"
 
@@ -20,12 +21,13 @@ namespace {
 
 const QString kNewestFirst = u"\"sent_at_ms\" DESC, \"message_id\" DESC"_s;
 
-// nullopt for text that is not JSON; other failures propagate.
+// nullopt for text that is not JSON (or nests too deep); other failures propagate.
 std::optional<Json> parsePayload(const QString& payload) {
-  const QByteArray bytes = payload.toUtf8();
-  Json parsed = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) return std::nullopt;
-  return parsed;
+  try {
+    return foundation::parseJson(payload.toUtf8());
+  } catch (const foundation::JsonParseError&) {
+    return std::nullopt;
+  }
 }
 
 std::optional<QString> searchTextOf(const QString& payload) {
@@ -68,7 +70,8 @@ std::optional<QString> withAttachmentsDeleted(const QString& payload, const QSet
   for (Json& item : *attachments) {
     if (!item.is_object()) continue;
     const auto id = item.find("mediaUploadId");
-    if (id == item.end() || !id->is_number_integer() || !ids.contains(id->get<qint64>())) continue;
+    if (id == item.end()) continue;
+    if (const auto value = foundation::jsonInteger(*id); !value || !ids.contains(*value)) continue;
     const auto deleted = item.find("deleted");
     if (deleted != item.end() && deleted->is_boolean() && deleted->get<bool>()) continue;
     item["deleted"] = true;

@@ -1,0 +1,34 @@
+#include "foundation/json/json_limits.h"
+
+#include <cmath>
+#include <limits>
+
+namespace halvoren::foundation {
+
+namespace {
+
+// 2^63 is exact in a double; a whole part at or beyond it (or NaN) has no qint64 value.
+constexpr double kInt64Bound = 9223372036854775808.0;
+
+}  // namespace
+
+std::optional<qint64> jsonInteger(const Json& value) {
+  // Unsigned first: Json hands out its signed pointer for an unsigned value too.
+  if (const auto* u = value.get_ptr<const Json::number_unsigned_t*>()) {
+    if (*u > Json::number_unsigned_t(std::numeric_limits<qint64>::max())) return std::nullopt;
+    return qint64(*u);
+  }
+  if (const auto* i = value.get_ptr<const Json::number_integer_t*>()) return qint64(*i);
+  return std::nullopt;
+}
+
+std::optional<qint64> jsonTruncatedInteger(const Json& value) {
+  if (const auto* d = value.get_ptr<const Json::number_float_t*>()) {
+    const double whole = std::trunc(*d);
+    if (!(whole >= -kInt64Bound && whole < kInt64Bound)) return std::nullopt;
+    return qint64(whole);
+  }
+  return jsonInteger(value);
+}
+
+}  // namespace halvoren::foundation

@@ -16,10 +16,14 @@
 #include "app/main/app_session_reset_steps.h"
 #include "app/main/boot_breadcrumbs.h"
 #include "app/main/boot_values.h"
+#include "app/main/credential_store_wiring.h"
 #include "app/main/forced_logout.h"
 #include "app/main/start_up_overrides.h"
 
+#include "app/core/storage/secure/credential_store_notice.h"
+
 #include "foundation/async/error.h"
+#include "foundation/async/spawn.h"
 
 namespace halvoren {
 namespace {
@@ -27,7 +31,8 @@ namespace {
 const QString kAuth = QStringLiteral("auth");
 
 std::shared_ptr<SecureTokenStore> makeTokenStore(std::shared_ptr<foundation::SecureStorage> storage,
-                                                 std::shared_ptr<BreadcrumbBuffer> breadcrumbs) {
+                                                 std::shared_ptr<BreadcrumbBuffer> breadcrumbs,
+                                                 std::shared_ptr<SignedOutSessions> signedOut) {
   return std::make_shared<SecureTokenStore>(
       std::move(storage),
       [breadcrumbs](std::exception_ptr error) {
@@ -37,7 +42,8 @@ std::shared_ptr<SecureTokenStore> makeTokenStore(std::shared_ptr<foundation::Sec
         breadcrumbs->add(kAuth, QStringLiteral("secure store unreadable (wiped=") +
                                     (wiped ? QStringLiteral("true") : QStringLiteral("false")) +
                                     QStringLiteral("), booting signed out: ") + foundation::describeException(error));
-      });
+      },
+      std::move(signedOut));
 }
 
 ApiInterceptors makeInterceptors(const ApiClients& clients, std::shared_ptr<ContainerSlot> slot,
@@ -84,9 +90,12 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
   const AppDistribution distribution = resolveAppDistribution();
 
   scope->breadcrumbs = std::make_shared<BreadcrumbBuffer>(scope->clock);
-  scope->tokenStore = makeTokenStore(ports.secureStorage, scope->breadcrumbs);
+  auto secureStorage = makeAppSecureStorage(ports.secureStorage, scope->breadcrumbs, scope->containerSlot);
+  scope->secureStorage = secureStorage;
+  scope->signedOut = std::make_shared<SignedOutSessions>(signedOutSessionsPath(ports.databaseOptions));
+  scope->tokenStore = makeTokenStore(secureStorage, scope->breadcrumbs, scope->signedOut);
   scope->firstDatabase = ports.database ? ports.database : AppDatabase::atFile(ports.databaseOptions);
-  scope->installId = std::make_shared<InstallId>(ports.secureStorage);
+  scope->installId = std::make_shared<InstallId>(secureStorage);
 
   BootLegSources sources;
   sources.tokenStore = scope->tokenStore;
@@ -121,19 +130,26 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
   objects.tokenStore = scope->tokenStore;
   objects.mediaTokenSource = authentication;
   objects.database = boot.bootKv.database ? boot.bootKv.database : scope->firstDatabase;
-  objects.deviceIdentity = std::make_shared<SecureDeviceIdentityService>(ports.secureStorage, scope->installId);
+  objects.deviceIdentity = std::make_shared<SecureDeviceIdentityService>(secureStorage, scope->installId);
   objects.breadcrumbs = scope->breadcrumbs;
   objects.pushAvailable = boot.pushAvailable;
   objects.hasStoredTokens = boot.tokens.has_value();
   objects.centrifugo = CentrifugoConfig{environment.realtimeUrl(), ports.realtimeCertificates};
   objects.clock = scope->clock;
-  objects.secureStorage = ports.secureStorage;
+  objects.secureStorage = secureStorage;
   objects.transport = ports.transport;
   objects.links = ports.links;
 
   scope->container =
       std::make_unique<foundation::ProviderContainer>(startUpOverrides(objects, std::move(ports.extraOverrides)));
   scope->containerSlot->container = scope->container.get();
+  // A fallback during the boot legs came before there was a container to tell.
+  if (secureStorage->inMemory()) scope->container->read(credentialStoreNoticeProvider.notifier())->raise();
+  // The leg gave up on the install id (a keyring prompt, a slow store): later requests carry it once known.
+  if (!boot.installId) {
+    foundation::spawn(adoptLateInstallId(scope->installId, {clients.api, clients.refresh}, versionHeader),
+                      QStringLiteral("[StartUp]"));
+  }
 
   registerAppSessionResetSteps(*scope->container->read(sessionResetRegistryProvider));
   scope->keptAlive = runAppBootSteps(*scope->container, scope->breadcrumbs);

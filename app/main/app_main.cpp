@@ -5,6 +5,7 @@
 #include "app/core/storage/db/app_database.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/main/app_window.h"
+#include "app/main/credential_store_wiring.h"
 #include "app/main/start_up.h"
 #include "app/main/test_trace.h"
 #include "app/splash/splash_column.h"
@@ -161,6 +162,8 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   if (fontsIn) SplashColumn::prepareFaces();
 
   const int code = QApplication::exec();
+  // A save or a sign-out may still be on its way to the keychain: it gets a bounded while to land.
+  if (run->scope) drainCredentialStoreAtQuit(*run->scope, kCredentialDrainLimit);
   delete window.data();
   run->trace.reset();
   run->scope.reset();

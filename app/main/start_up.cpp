@@ -16,11 +16,15 @@
 #include "app/main/app_session_reset_steps.h"
 #include "app/main/boot_breadcrumbs.h"
 #include "app/main/boot_values.h"
+#include "app/main/credential_store_wiring.h"
 #include "app/main/forced_logout.h"
 #include "app/main/start_up_overrides.h"
 
+#include "app/core/storage/secure/credential_store_notice.h"
+
 #include "foundation/async/error.h"
 #include "foundation/http/url_origin.h"
+#include "foundation/async/spawn.h"
 
 namespace halvoren {
 namespace {
@@ -30,7 +34,8 @@ const QString kAuth = QStringLiteral("auth");
 // The tokens belong to the REST origin that issued them: with another endpoint the client starts signed out.
 std::shared_ptr<SecureTokenStore> makeTokenStore(std::shared_ptr<foundation::SecureStorage> storage,
                                                  std::shared_ptr<BreadcrumbBuffer> breadcrumbs,
-                                                 const AppEnvironment& environment) {
+                                                 const AppEnvironment& environment,
+                                                 std::shared_ptr<SignedOutSessions> signedOut) {
   return std::make_shared<SecureTokenStore>(
       std::move(storage),
       [breadcrumbs](std::exception_ptr error) {
@@ -41,7 +46,7 @@ std::shared_ptr<SecureTokenStore> makeTokenStore(std::shared_ptr<foundation::Sec
                                     (wiped ? QStringLiteral("true") : QStringLiteral("false")) +
                                     QStringLiteral("), booting signed out: ") + foundation::describeException(error));
       },
-      foundation::originOf(QUrl(environment.apiBaseUrl())));
+      foundation::originOf(QUrl(environment.apiBaseUrl())), std::move(signedOut));
 }
 
 ApiInterceptors makeInterceptors(const ApiClients& clients, std::shared_ptr<ContainerSlot> slot,
@@ -88,9 +93,12 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
   const AppDistribution distribution = resolveAppDistribution();
 
   scope->breadcrumbs = std::make_shared<BreadcrumbBuffer>(scope->clock);
-  scope->tokenStore = makeTokenStore(ports.secureStorage, scope->breadcrumbs, environment);
+  auto secureStorage = makeAppSecureStorage(ports.secureStorage, scope->breadcrumbs, scope->containerSlot);
+  scope->secureStorage = secureStorage;
+  scope->signedOut = std::make_shared<SignedOutSessions>(signedOutSessionsPath(ports.databaseOptions));
+  scope->tokenStore = makeTokenStore(secureStorage, scope->breadcrumbs, environment, scope->signedOut);
   scope->firstDatabase = ports.database ? ports.database : AppDatabase::atFile(ports.databaseOptions);
-  scope->installId = std::make_shared<InstallId>(ports.secureStorage);
+  scope->installId = std::make_shared<InstallId>(secureStorage);
 
   BootLegSources sources;
   sources.tokenStore = scope->tokenStore;
@@ -125,19 +133,26 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
   objects.tokenStore = scope->tokenStore;
   objects.mediaTokenSource = authentication;
   objects.database = boot.bootKv.database ? boot.bootKv.database : scope->firstDatabase;
-  objects.deviceIdentity = std::make_shared<SecureDeviceIdentityService>(ports.secureStorage, scope->installId);
+  objects.deviceIdentity = std::make_shared<SecureDeviceIdentityService>(secureStorage, scope->installId);
   objects.breadcrumbs = scope->breadcrumbs;
   objects.pushAvailable = boot.pushAvailable;
   objects.hasStoredTokens = boot.tokens.has_value();
   objects.centrifugo = CentrifugoConfig{environment.realtimeUrl(), ports.realtimeCertificates};
   objects.clock = scope->clock;
-  objects.secureStorage = ports.secureStorage;
+  objects.secureStorage = secureStorage;
   objects.transport = ports.transport;
   objects.links = ports.links;
 
   scope->container =
       std::make_unique<foundation::ProviderContainer>(startUpOverrides(objects, std::move(ports.extraOverrides)));
   scope->containerSlot->container = scope->container.get();
+  // A fallback during the boot legs came before there was a container to tell.
+  if (secureStorage->inMemory()) scope->container->read(credentialStoreNoticeProvider.notifier())->raise();
+  // The leg gave up on the install id (a keyring prompt, a slow store): later requests carry it once known.
+  if (!boot.installId) {
+    foundation::spawn(adoptLateInstallId(scope->installId, {clients.api, clients.refresh}, versionHeader),
+                      QStringLiteral("[StartUp]"));
+  }
 
   registerAppSessionResetSteps(*scope->container->read(sessionResetRegistryProvider));
   scope->keptAlive = runAppBootSteps(*scope->container, scope->breadcrumbs);

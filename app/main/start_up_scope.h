@@ -1,5 +1,5 @@
 // StartUpScope: what start-up creates and what must live as long as the process — the breadcrumb buffer, the
-// database as first created, the token store, the install id, the dependency container, and the subscriptions
+// database as first created, the secure storage, the token store, the install id, the dependency container, and the subscriptions
 // of the boot steps that keep their services alive.
 //
 //   std::shared_ptr<StartUpScope> scope = co_await runStartUp(std::move(ports));
@@ -14,9 +14,11 @@
 #include "app/core/platform/install_id.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/secure/secure_token_store.h"
+#include "app/core/storage/secure/signed_out_sessions.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/ports/secure_storage.h"
 #include "foundation/reactive/subscription.h"
 
 #include <memory>
@@ -33,6 +35,9 @@ struct StartUpScope {
   std::shared_ptr<foundation::Clock> clock;
   std::shared_ptr<BreadcrumbBuffer> breadcrumbs;
   std::shared_ptr<AppDatabase> firstDatabase;
+  // The system's secure storage behind its fallback to memory: the one every secure entry goes through.
+  std::shared_ptr<foundation::SecureStorage> secureStorage;
+  std::shared_ptr<SignedOutSessions> signedOut;
   std::shared_ptr<SecureTokenStore> tokenStore;
   std::shared_ptr<InstallId> installId;
   std::shared_ptr<ContainerSlot> containerSlot = std::make_shared<ContainerSlot>();

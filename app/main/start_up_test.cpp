@@ -13,10 +13,13 @@
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/core/platform/device_identity_service.h"
+#include "app/core/storage/secure/credential_store_notice.h"
 #include "app/core/storage/secure/secure_token_store.h"
 #include "app/main/app_boot_steps.h"
 #include "app/main/forced_logout.h"
 
+#include "foundation/async/debug_print.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_errors.h"
 #include "foundation/http/fake_http_transport.h"
@@ -207,6 +210,64 @@ TEST_F(StartUpTest, AForcedSignOutSetsItsNoticeBeforeTheResetBegins) {
   EXPECT_EQ(*seen, SessionEndReason::security);
   EXPECT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
   EXPECT_TRUE(storage->entries.isEmpty() || !storage->entries.contains(QStringLiteral("auth.tokens.v2")));
+}
+
+TEST_F(StartUpTest, WithoutACredentialStoreSignInWorksForTheRunAndTheCauseIsToldOnce) {
+  using Op = foundation::FakeSecureStorage::Op;
+  const QString cause = QStringLiteral("no keyring service on the session bus (the keychain said: Unknown error)");
+  for (Op op : {Op::Read, Op::Write, Op::Remove, Op::RemoveAll}) {
+    storage->failOn(op, {}, foundation::SecureStorageError(QStringLiteral("7"), cause));
+  }
+  foundation::DebugPrintCapture printed;
+  auto scope = startOnSystemClock();
+  auto& container = *scope->container;
+
+  EXPECT_TRUE(bootCrumbs(*scope).isEmpty()) << bootCrumbs(*scope).value(0).message.toStdString();
+  QStringList authCrumbs;
+  for (const Breadcrumb& crumb : scope->breadcrumbs->entries()) {
+    if (crumb.category == u"auth") authCrumbs << crumb.message;
+  }
+  ASSERT_EQ(authCrumbs.size(), 1) << authCrumbs.join(u'\n').toStdString();
+  EXPECT_TRUE(authCrumbs[0].contains(cause));
+  EXPECT_TRUE(authCrumbs[0].contains(QStringLiteral("kept in memory for this run")));
+  EXPECT_EQ(printed.lines().filter(cause).size(), 1);
+  EXPECT_TRUE(container.read(credentialStoreNoticeProvider));
+
+  // Sign-in: the device block has an install id, the same the requests carry, and the new session's tokens
+  // are current for the run.
+  const std::optional<QString> header = container.read(apiClientProvider)->options().headers.value(QStringLiteral("X-Device-Id"));
+  ASSERT_TRUE(header);
+  auto identity = container.read(deviceIdentityServiceProvider);
+  const DeviceIdentity me = runAsync([identity]() -> QCoro::Task<DeviceIdentity> { co_return co_await identity->resolve(); });
+  EXPECT_EQ(me.deviceId, *header);
+  auto tokenStore = container.read(tokenStoreProvider);
+  const AuthTokens signedIn{QStringLiteral("access"), QStringLiteral("refresh"),
+                            foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true),
+                            foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true)};
+  runAsync([tokenStore, signedIn]() -> QCoro::Task<> { co_await tokenStore->save(signedIn); });
+  EXPECT_EQ(runAsync([tokenStore]() -> QCoro::Task<std::optional<AuthTokens>> { co_return co_await tokenStore->read(); }),
+            signedIn);
+  EXPECT_TRUE(storage->entries.isEmpty());
+  EXPECT_EQ(printed.lines().filter(QStringLiteral("refresh")).size(), 0) << "no secret printed";
+}
+
+TEST_F(StartUpTest, AnInstallIdThatArrivesAfterItsLegGaveUpIsStoredAndSentFromThenOn) {
+  // The keyring's own password prompt holds the first reads for 30 s, longer than the install id's leg waits.
+  auto fakeClock = std::make_shared<foundation::FakeClock>();
+  auto slowStorage = std::make_shared<SlowSecureStorage>(*fakeClock, 30s);
+  StartUpPorts p = ports(fakeClock);
+  p.secureStorage = slowStorage;
+  auto scope = runAsync(*fakeClock, [&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> {
+    co_return co_await runStartUp(std::move(p));
+  });
+  EXPECT_TRUE(hasCrumbStartingWith(*scope, QStringLiteral("installId timedOut: ")));
+  auto api = scope->container->read(apiClientProvider);
+  const QString key = QStringLiteral("device.install_id");
+  ASSERT_TRUE(foundation::testing::driveUntil(*fakeClock, [&] {
+    return slowStorage->inner_.entries.contains(key) && api->options().headers.contains(QStringLiteral("X-Device-Id"));
+  }));
+  EXPECT_EQ(api->options().headers.value(QStringLiteral("X-Device-Id")), slowStorage->inner_.entries.value(key));
+  EXPECT_FALSE(scope->container->read(credentialStoreNoticeProvider)) << "a slow keyring is not a missing one";
 }
 
 TEST(StartUpOverridesTest, ProvidersWithoutADefaultNameThemselvesWhenNotOverridden) {

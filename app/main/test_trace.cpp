@@ -3,14 +3,21 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
-#include <QtGui/QMouseEvent>
-#include <QtWidgets/QApplication>
 
 namespace halvoren {
 namespace {
 
 // Long enough for the router's queued refresh and the new screen's first paint.
 constexpr int kScreenshotDelayMs = 400;
+
+// The object names of `widget` and its named ancestors below `top`, outermost first.
+QString namedPath(const QWidget* widget, const QWidget* top) {
+  QStringList names;
+  for (const QWidget* w = widget; w != nullptr && w != top; w = w->parentWidget()) {
+    if (!w->objectName().isEmpty()) names.prepend(w->objectName());
+  }
+  return names.join(QLatin1Char('/'));
+}
 
 }  // namespace
 
@@ -21,14 +28,7 @@ std::unique_ptr<TestTrace> TestTrace::fromEnvironment(QWidget* window) {
   return std::make_unique<TestTrace>(directory, window);
 }
 
-TestTrace::TestTrace(QString directory, QWidget* window) : directory_(std::move(directory)), window_(window) {
-  const QString click = qEnvironmentVariable("HALVOREN_TEST_CLICK");
-  const qsizetype separator = click.lastIndexOf(QLatin1Char('='));
-  if (separator > 0) {
-    clickLocation_ = click.left(separator);
-    clickObject_ = click.mid(separator + 1);
-  }
-}
+TestTrace::TestTrace(QString directory, QWidget* window) : directory_(std::move(directory)), window_(window) {}
 
 void TestTrace::follow(std::shared_ptr<foundation::Router> router) {
   router_ = std::move(router);
@@ -43,28 +43,24 @@ void TestTrace::record(const QString& location) {
   name.replace(QLatin1Char('/'), QLatin1Char('_'));
   name.replace(QLatin1Char('?'), QLatin1Char('-'));
   const QString file = QDir(directory_).filePath(QString::number(index) + QLatin1Char('-') + name + QStringLiteral(".png"));
-  QTimer::singleShot(kScreenshotDelayMs, window_.data(), [this, file, location] {
+  QTimer::singleShot(kScreenshotDelayMs, window_.data(), [this, file] {
     if (!window_) return;
+    listWidgets();
     if (window_->grab().save(file)) append(QStringLiteral("screenshot ") + file);
-    clickIfAsked(location);
   });
 }
 
-void TestTrace::clickIfAsked(const QString& location) {
-  if (clickObject_.isEmpty() || location != clickLocation_ || !window_) return;
-  QWidget* target = window_->findChild<QWidget*>(clickObject_);
-  clickObject_.clear();
-  if (target == nullptr) {
-    append(QStringLiteral("click-missing ") + clickLocation_);
-    return;
+void TestTrace::listWidgets() {
+  for (const QWidget* widget : window_->findChildren<QWidget*>()) {
+    if (widget->objectName().isEmpty() || !widget->isVisible()) continue;
+    const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
+    append(QStringLiteral("widget %1 %2 %3 %4 %5")
+               .arg(namedPath(widget, window_))
+               .arg(topLeft.x())
+               .arg(topLeft.y())
+               .arg(widget->width())
+               .arg(widget->height()));
   }
-  const QPointF centre = QRectF(target->rect()).center();
-  const QPointF global = target->mapToGlobal(centre);
-  QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &press);
-  QApplication::sendEvent(target, &release);
-  append(QStringLiteral("clicked ") + target->objectName());
 }
 
 void TestTrace::note(const QString& line) { append(line); }

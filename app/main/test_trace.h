@@ -1,15 +1,18 @@
-// TestTrace: the client's test mode, for end-to-end tests that run the real executable. With
-// HALVOREN_TEST_TRACE=<dir> set, it appends every router location to <dir>/locations.txt (one per line,
-// flushed at once) and, once the new screen has had time to paint, saves the main window as
-// <dir>/<n>-<location with "/" as "_">.png. With HALVOREN_TEST_CLICK=<location>=<objectName> it also clicks,
-// once, the widget of that name after the screenshot of that location (the way a test walks from one screen to
-// the next from outside the process).
+// TestTrace: the client's test mode, for end-to-end tests that run the real executable and drive it with input
+// events from outside. With HALVOREN_TEST_TRACE=<dir> set, it appends every router location to
+// <dir>/locations.txt (one per line, flushed at once) and, once the new screen has had time to paint, saves the
+// main window as <dir>/<n>-<location with "/" as "_">.png and lists where the window's named widgets are, so
+// that a test knows where to click:
+//
+//   location /auth/phone
+//   widget auth-form-column/phone-entry-field 412 230 456 52     (path of named ancestors, then screen x y w h)
+//   screenshot /tmp/…/3-_auth_phone.png
 //
 //   auto trace = TestTrace::fromEnvironment(window);           // none without the variable
 //   if (trace) trace->follow(container.read(appRouterProvider));
 //
-// Test equipment inside the product: it writes only where the variable points and never changes behaviour.
-// UI thread only; lives as long as the window.
+// Test equipment inside the product: it only looks and writes where the variable points; it never acts on the
+// client. UI thread only; lives as long as the window.
 #pragma once
 
 #include "foundation/reactive/subscription.h"
@@ -30,20 +33,18 @@ class TestTrace {
   TestTrace(QString directory, QWidget* window);
 
   void follow(std::shared_ptr<foundation::Router> router);
-  // Records `location` now and its screenshot shortly after.
+  // Records `location` now and its screenshot and widgets shortly after.
   void record(const QString& location);
   // A line such as "first-frame" or "start-up-failed: …" for the test to read.
   void note(const QString& line);
 
  private:
   void append(const QString& line);
-  void clickIfAsked(const QString& location);
+  void listWidgets();
 
   QString directory_;
   QPointer<QWidget> window_;
   int count_ = 0;
-  QString clickLocation_;
-  QString clickObject_;
   foundation::Subscription locations_;
   std::shared_ptr<foundation::Router> router_;
 };

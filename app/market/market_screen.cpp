@@ -7,6 +7,7 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/responsive/layout_breakpoints.h"
 #include "app/core/session/session_end_notice.h"
+#include "app/core/storage/secure/credential_store_notice.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
@@ -162,8 +163,15 @@ MarketScreen::~MarketScreen() {
 
 void MarketScreen::showSessionEndNotice() {
   const auto reason = scope_.read(sessionEndNoticeProvider.notifier())->take();
-  if (!reason) return;
   const auto& l10n = AppLocalizations::of(this);
+  if (!reason) {
+    // One toast at a time: a session-end notice goes first, and this one waits for the next visit.
+    if (scope_.read(credentialStoreNoticeProvider.notifier())->take()) {
+      showAppToast(this, l10n.landingSignInNotRemembered(),
+                   {.kind = FeedbackKind::warning, .toastKey = QStringLiteral("sign-in-not-remembered-notice")});
+    }
+    return;
+  }
   const QString message =
       *reason == SessionEndReason::security ? l10n.landingSessionEndSecurity() : l10n.landingSessionEndExpired();
   showAppToast(this, message, {.kind = FeedbackKind::warning, .toastKey = QStringLiteral("session-end-notice")});

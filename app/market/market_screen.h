@@ -5,7 +5,9 @@
 // ("welcome-church-link"), "Return to <church>" ("welcome-return-church", only when a church page was opened
 // before) and the pastor's "Create a space" ("welcome-create-space"). Signing in from here remembers the last
 // church, so the user lands on its page once signed in. When the session was ended for the user, a warning
-// toast ("session-end-notice") says why, once, after the first frame.
+// toast ("session-end-notice") says why, once, after the first frame; otherwise, when the system's credential
+// store cannot be used, a warning toast ("sign-in-not-remembered-notice") says once that the sign-in will not
+// be remembered.
 //
 // Two looks: on windows in the tablet layout (the desktop's usual case) the night backdrop with light brand
 // texts; below it the app's page background with the kit's text colours.

@@ -9,6 +9,7 @@
 #include "app/core/session/session_end_notice.h"
 #include "app/core/session/session_test_support.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/storage/secure/credential_store_notice.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
@@ -130,6 +131,26 @@ TEST_F(MarketScreenTest, TheSessionEndReasonIsToldOnceAfterTheFirstFrame) {
     clock.advance(0ms);
     EXPECT_TRUE(toasts().isEmpty()) << "coming back to the landing tells nothing again";
   }
+}
+
+TEST_F(MarketScreenTest, ASignInThatWillNotBeRememberedIsToldOnceAfterAnySessionEndReason) {
+  const auto notices = [this] { return screen_->findChildren<AppToast*>(u"sign-in-not-remembered-notice"_s); };
+  container->read(credentialStoreNoticeProvider.notifier())->raise();
+  container->read(sessionEndNoticeProvider.notifier())->setState(SessionEndReason::expired);
+  open();
+  clock.advance(0ms);
+  EXPECT_EQ(toasts().size(), 1) << "the session-end reason goes first";
+  EXPECT_TRUE(notices().isEmpty());
+
+  open();
+  clock.advance(0ms);
+  ASSERT_EQ(notices().size(), 1);
+  EXPECT_TRUE(notices().front()->message().contains(u"will not be remembered"_s));
+
+  container->read(credentialStoreNoticeProvider.notifier())->raise();  // a second fallback in the same run
+  open();
+  clock.advance(0ms);
+  EXPECT_TRUE(notices().isEmpty()) << "told once per run";
 }
 
 TEST_F(MarketScreenTest, WithoutALastChurchThereIsNoReturnAndSignInClearsAPendingJoin) {

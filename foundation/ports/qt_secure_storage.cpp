@@ -2,6 +2,7 @@
 
 #include "foundation/async/completer.h"
 #include "foundation/json/json.h"
+#include "foundation/ports/keychain_diagnosis.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -16,6 +17,9 @@ namespace detail {
 struct KeychainOutcome {
   QKeychain::Error error = QKeychain::NoError;
   QString errorString;
+  // What the store lacks, looked at on the keychain thread after a failure; qtkeychain's own text can be as
+  // little as "Unknown error".
+  QString cause;
   QString text;
 };
 
@@ -51,7 +55,9 @@ namespace {
 const QString kIndexKey = QStringLiteral("__halvoren.secure_keys");
 
 SecureStorageError errorOf(const detail::KeychainOutcome& outcome) {
-  return SecureStorageError(QString::number(static_cast<int>(outcome.error)), outcome.errorString);
+  QString message = outcome.cause;
+  if (!outcome.errorString.isEmpty()) message += QStringLiteral(" (the keychain said: ") + outcome.errorString + QLatin1Char(')');
+  return SecureStorageError(QString::number(static_cast<int>(outcome.error)), message);
 }
 
 }  // namespace
@@ -84,7 +90,10 @@ QCoro::Task<detail::KeychainOutcome> QtSecureStorage::runJob(Operation operation
         job->setKey(key);
         // Connected before start(), because a job without a backend may finish inside start().
         QObject::connect(job, &QKeychain::Job::finished, job, [ui, done, operation](QKeychain::Job* finished) {
-          detail::KeychainOutcome outcome{finished->error(), finished->errorString(), QString()};
+          detail::KeychainOutcome outcome{finished->error(), finished->errorString(), QString(), QString()};
+          if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound) {
+            outcome.cause = diagnoseKeychainFailure();
+          }
           if (operation == Operation::read) {
             outcome.text = static_cast<QKeychain::ReadPasswordJob*>(finished)->textData();
           }
@@ -161,6 +170,8 @@ QCoro::Task<> QtSecureStorage::remove(QString key) {
   co_await removeRaw(key);
   co_await updateIndex(key, false);
 }
+
+QCoro::Task<> QtSecureStorage::flush() { auto guard = co_await mutex_.lock(); }
 
 QCoro::Task<> QtSecureStorage::removeAll() {
   auto guard = co_await mutex_.lock();

@@ -34,6 +34,8 @@ class QtSecureStorage : public SecureStorage {
   QCoro::Task<> write(QString key, QString value) override;
   QCoro::Task<> remove(QString key) override;
   QCoro::Task<> removeAll() override;
+  // Operations run one at a time in the order asked: taking the turn after the last one is waiting for all.
+  QCoro::Task<> flush() override;
 
  private:
   enum class Operation { read, write, remove };

@@ -43,6 +43,9 @@ class SecureStorage {
   virtual QCoro::Task<> remove(QString key) = 0;
   // Removes every entry of the application.
   virtual QCoro::Task<> removeAll() = 0;
+  // Completes once every operation asked for before it has finished (a storage that answers at once has none
+  // running). The host awaits it, bounded, before it quits, so that a save in flight is not dropped.
+  virtual QCoro::Task<> flush() { co_return; }
 };
 
 }  // namespace halvoren::foundation

@@ -14,6 +14,8 @@ QString randomUuidV4() { return QUuid::createUuid().toString(QUuid::WithoutBrace
 InstallId::InstallId(std::shared_ptr<foundation::SecureStorage> storage, UuidGenerator generate)
     : storage_(std::move(storage)), generate_(generate ? std::move(generate) : UuidGenerator(randomUuidV4)) {}
 
+QCoro::Task<> InstallId::flush() { auto guard = co_await lock_.lock(); }
+
 QCoro::Task<QString> InstallId::getOrCreate() {
   if (cached_) co_return *cached_;
   auto guard = co_await lock_.lock();

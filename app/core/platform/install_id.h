@@ -25,6 +25,10 @@ class InstallId {
   explicit InstallId(std::shared_ptr<foundation::SecureStorage> storage, UuidGenerator generate = {});
 
   QCoro::Task<QString> getOrCreate();
+  // Completes once the calls begun before it have finished (their id written or their failure known).
+  QCoro::Task<> flush();
+  // The id once a call has read or created it; none before.
+  const std::optional<QString>& cached() const { return cached_; }
 
  private:
   std::shared_ptr<foundation::SecureStorage> storage_;

@@ -1,5 +1,6 @@
 #include "app/core/storage/secure/secure_token_store.h"
 
+#include "foundation/async/debug_print.h"
 #include "foundation/json/json.h"
 
 namespace halvoren {
@@ -95,11 +96,21 @@ bool isDuplicateItem(const SecureStorageError& e) {
 
 SecureTokenStore::SecureTokenStore(std::shared_ptr<foundation::SecureStorage> storage,
                                    PersistErrorCallback onPersistError, ReadFailureCallback onReadFailure,
-                                   QString origin)
+                                   QString origin, std::shared_ptr<SignedOutSessions> signedOut)
     : storage_(std::move(storage)),
       onPersistError_(std::move(onPersistError)),
       onReadFailure_(std::move(onReadFailure)),
-      origin_(std::move(origin)) {}
+      origin_(std::move(origin)),
+      signedOut_(std::move(signedOut)) {}
+
+void SecureTokenStore::remember(const MaybeTokens& tokens) {
+  if (!tokens || tokens->refreshToken.isEmpty()) return;
+  seenRefreshTokens_.removeAll(tokens->refreshToken);
+  seenRefreshTokens_.append(tokens->refreshToken);
+  while (seenRefreshTokens_.size() > SignedOutSessions::kKept) seenRefreshTokens_.removeFirst();
+}
+
+QCoro::Task<> SecureTokenStore::flush() { auto guard = co_await lock_.lock(); }
 
 QString SecureTokenStore::encodeRecord(const AuthTokens& tokens, const QString& origin) {
   Json record = Json::object();
@@ -143,7 +154,20 @@ QCoro::Task<std::optional<AuthTokens>> SecureTokenStore::runFirstRead() {
   } catch (...) {
     failure = std::current_exception();
   }
+  if (!failure && found && signedOut_ && signedOut_->contains(found->refreshToken)) {
+    // The session was signed out but its entries outlived the delete: never resume it, and try the delete again.
+    foundation::debugPrint(QStringLiteral("[TokenStore] the stored session was signed out before; its tokens are "
+                                          "ignored and deleted again"));
+    std::exception_ptr deleteError;
+    co_await deleteTokenEntries(&deleteError);
+    if (deleteError) {
+      foundation::debugPrint(QStringLiteral("[TokenStore] deleting the signed-out session's tokens failed again: ") +
+                             foundation::describeException(deleteError));
+    }
+    found.reset();
+  }
   if (!failure) {
+    remember(found);
     cachedTokens_ = found;
     co_return found;
   }
@@ -232,10 +256,24 @@ QCoro::Task<> SecureTokenStore::wipe() {
   }
 }
 
+QCoro::Task<> SecureTokenStore::deleteTokenEntries(std::exception_ptr* firstError) {
+  bool allDeleted = true;
+  for (const auto& key : kAllTokenKeys) {
+    try {
+      co_await storage_->remove(key);
+    } catch (...) {
+      allDeleted = false;
+      if (!*firstError) *firstError = std::current_exception();
+    }
+  }
+  if (allDeleted) legacyMayExist_ = false;
+}
+
 QCoro::Task<> SecureTokenStore::save(AuthTokens tokens) {
   std::exception_ptr error;
   {
     auto guard = co_await lock_.lock();
+    remember(tokens);
     try {
       co_await writeRecord(encodeRecord(tokens, origin_));
     } catch (...) {
@@ -253,14 +291,17 @@ QCoro::Task<> SecureTokenStore::clear() {
   std::exception_ptr firstError;
   {
     auto guard = co_await lock_.lock();
-    for (const auto& key : kAllTokenKeys) {
+    // Recorded before anything is deleted, so that no failure from here on can bring the session back.
+    if (signedOut_) {
+      remember(cachedTokens_);
       try {
-        co_await storage_->remove(key);
+        signedOut_->add(seenRefreshTokens_);
       } catch (...) {
-        if (!firstError) firstError = std::current_exception();
+        firstError = std::current_exception();
       }
     }
-    if (!firstError) legacyMayExist_ = false;
+    seenRefreshTokens_.clear();
+    co_await deleteTokenEntries(&firstError);
     cachedTokens_.reset();
     setFirstRead(SharedFuture<MaybeTokens>::value(std::nullopt));
   }

@@ -22,9 +22,17 @@
 //       [](std::exception_ptr e, bool wiped) { … });
 //   auto tokens = co_await store->read();
 //
+// With a SignedOutSessions record, clear() records the session before it deletes the entries, and a first read
+// that finds the tokens of a recorded session answers none and deletes them again: a delete that failed at
+// sign-out never lets the next start resume that session.
+//
+// flush() completes once the storage work of every read, save and clear asked for before it has finished; the
+// host awaits it, bounded, before it quits.
+//
 // UI thread only. The store must outlive the operations it starts (main keeps one for the process). Token
 // texts are never printed or logged here.
 #pragma once
+#include "app/core/storage/secure/signed_out_sessions.h"
 #include "app/core/storage/secure/token_store.h"
 #include "foundation/async/async_mutex.h"
 #include "foundation/async/shared_future.h"
@@ -40,12 +48,14 @@ class SecureTokenStore : public TokenStore {
   using ReadFailureCallback = std::function<void(std::exception_ptr error, bool wiped)>;
 
   SecureTokenStore(std::shared_ptr<foundation::SecureStorage> storage, PersistErrorCallback onPersistError,
-                   ReadFailureCallback onReadFailure, QString origin = {});
+                   ReadFailureCallback onReadFailure, QString origin = {},
+                   std::shared_ptr<SignedOutSessions> signedOut = nullptr);
 
   QCoro::Task<std::optional<AuthTokens>> read() override;
   QCoro::Task<> save(AuthTokens tokens) override;
   QCoro::Task<> clear() override;
   foundation::Stream<std::optional<AuthTokens>> watch() override { return changes_.stream(); }
+  QCoro::Task<> flush();
 
   // The record's text for `tokens` issued by `origin` (see foundation::originOf); also the form tests compare
   // storage against.
@@ -60,6 +70,8 @@ class SecureTokenStore : public TokenStore {
   QCoro::Task<> writeRecord(QString text);
   QCoro::Task<> deleteLegacy();
   QCoro::Task<> wipe();
+  QCoro::Task<> deleteTokenEntries(std::exception_ptr* firstError);
+  void remember(const MaybeTokens& tokens);
   void setFirstRead(foundation::SharedFuture<MaybeTokens> future);
   void forgetFirstRead();
 
@@ -67,6 +79,10 @@ class SecureTokenStore : public TokenStore {
   PersistErrorCallback onPersistError_;
   ReadFailureCallback onReadFailure_;
   QString origin_;
+  std::shared_ptr<SignedOutSessions> signedOut_;
+  // The refresh tokens of every session this process read or saved: any of them may be what storage holds
+  // (a save whose write failed leaves the previous one there), so a sign-out records them all.
+  QStringList seenRefreshTokens_;
   foundation::AsyncMutex lock_;
   foundation::StreamController<MaybeTokens> changes_;
   MaybeTokens cachedTokens_;

@@ -7,6 +7,9 @@
 #include "foundation/testing/run_async.h"
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
 namespace halvoren {
 namespace {
 
@@ -259,6 +262,84 @@ TEST_F(SecureTokenStoreTest, ClearDeletesOnlyTokenEntriesAndReportsTheFirstFailu
   EXPECT_EQ(changes, (QList<std::optional<AuthTokens>>{std::nullopt}));
   EXPECT_EQ(persistErrors, QStringList{QStringLiteral("locked")});
   EXPECT_EQ(storage->entries.keys(), (QStringList{kLegacy[1], kInstallId}));
+}
+
+// A sign-out whose deletes fail, then new processes over the same credential store and sign-out record.
+class SignedOutSessionTest : public SecureTokenStoreTest {
+ protected:
+  std::shared_ptr<SecureTokenStore> nextStart() {
+    return std::make_shared<SecureTokenStore>(storage, nullptr, nullptr, QString(), std::make_shared<SignedOutSessions>(path));
+  }
+  std::optional<AuthTokens> readFrom(std::shared_ptr<SecureTokenStore> s) {
+    return runAsync([s]() -> QCoro::Task<std::optional<AuthTokens>> { co_return co_await s->read(); });
+  }
+  void refuseDeletes() {
+    storage->failOn(Op::Remove, {}, SecureStorageError(QStringLiteral("2"), QStringLiteral("could not delete")));
+  }
+
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("signed-out-sessions"));
+};
+
+TEST_F(SignedOutSessionTest, TokensLeftByAFailedSignOutAreNeverResumedAndAreDeletedAgain) {
+  store = nextStart();
+  save(tokens(QStringLiteral("acc")));
+  refuseDeletes();
+  clear();
+  ASSERT_TRUE(storage->entries.contains(kRecord)) << "the keyring kept the tokens";
+  QFile record(path);
+  ASSERT_TRUE(record.open(QIODevice::ReadOnly)) << "the sign-out was recorded";
+  EXPECT_FALSE(record.readAll().contains("acc-refresh")) << "by a digest, never the token";
+
+  auto second = nextStart();
+  EXPECT_EQ(readFrom(second), std::nullopt) << "the deletes fail again: still not resumed";
+  storage->clearFailures();
+  auto third = nextStart();
+  EXPECT_EQ(readFrom(third), std::nullopt);
+  EXPECT_FALSE(storage->entries.contains(kRecord)) << "deleted at last";
+
+  // A later sign-in is a session of its own.
+  runAsync([third]() -> QCoro::Task<> { co_await third->save(tokens(QStringLiteral("new"))); });
+  EXPECT_EQ(readFrom(nextStart()), tokens(QStringLiteral("new")));
+}
+
+TEST_F(SignedOutSessionTest, ASessionStillInStorageUnderNewerUnsavedTokensIsRecordedToo) {
+  storage->entries[kRecord] = SecureTokenStore::encodeRecord(tokens(QStringLiteral("stored")));
+  store = nextStart();
+  EXPECT_EQ(read(), tokens(QStringLiteral("stored")));
+  storage->failOn(Op::Write, {}, SecureStorageError(QStringLiteral("7"), QStringLiteral("locked")));
+  save(tokens(QStringLiteral("refreshed")));  // memory only: storage still holds the first session
+  refuseDeletes();
+  clear();
+  storage->clearFailures();
+  EXPECT_EQ(readFrom(nextStart()), std::nullopt);
+}
+
+TEST_F(SignedOutSessionTest, TheRecordKeepsDigestsOfTheLatestSessionsOnly) {
+  SignedOutSessions record(path);
+  QStringList many;
+  for (int i = 0; i < SignedOutSessions::kKept + 5; ++i) many << QStringLiteral("refresh-%1").arg(i);
+  record.add(many);
+  SignedOutSessions reread(path);
+  EXPECT_FALSE(reread.contains(QStringLiteral("refresh-0")));
+  EXPECT_TRUE(reread.contains(QStringLiteral("refresh-5")));
+  EXPECT_TRUE(reread.contains(many.last()));
+  EXPECT_FALSE(reread.contains(QString()));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(file.readAll().contains("refresh-")) << "tokens are never written in the clear";
+}
+
+TEST_F(SecureTokenStoreTest, FlushWaitsForTheWritesAskedForBeforeIt) {
+  storage->hold();
+  SharedFuture<void> saving(store->save(tokens(QStringLiteral("acc"))));
+  SharedFuture<void> flushed(store->flush());
+  foundation::drainMicrotasks();
+  EXPECT_FALSE(flushed.isReady());
+  storage->release();
+  runAsync([flushed]() -> QCoro::Task<> { co_await flushed; });
+  EXPECT_TRUE(saving.isReady());
+  EXPECT_TRUE(storage->entries.contains(kRecord));
 }
 
 TEST(TokenStoreProviderTest, ReadingWithoutAnOverrideNamesTheMissingInstance) {

@@ -1,0 +1,56 @@
+#include "tests/e2e/backend_process.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QRegularExpression>
+
+BackendProcess::~BackendProcess() {
+  if (process_.state() == QProcess::NotRunning) return;
+  process_.terminate();
+  if (!process_.waitForFinished(3000)) {
+    process_.kill();
+    process_.waitForFinished(3000);
+  }
+}
+
+const QByteArray& BackendProcess::output() {
+  output_ += process_.readAll();
+  return output_;
+}
+
+bool BackendProcess::start() {
+  process_.setProcessChannelMode(QProcess::MergedChannels);
+  process_.start(QStringLiteral(HALVOREN_BACKEND_PATH),
+                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--seed"), QStringLiteral("demo")});
+  if (!process_.waitForStarted(10000)) return false;
+  QDeadlineTimer ready(20000);
+  while (!ready.hasExpired() && process_.state() == QProcess::Running) {
+    process_.waitForReadyRead(100);
+    const QString text = QString::fromUtf8(output());
+    const auto rest = QRegularExpression(QStringLiteral("listening on (\\S+)")).match(text);
+    const auto realtime = QRegularExpression(QStringLiteral("realtime on (\\S+)")).match(text);
+    if (rest.hasMatch() && realtime.hasMatch()) {
+      restUrl_ = rest.captured(1);
+      realtimeUrl_ = realtime.captured(1);
+      codesFrom_ = output_.size();
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<QString> BackendProcess::waitForCode(const QString& phone, int limitMs) {
+  const QRegularExpression pattern(QStringLiteral("code for ") + QRegularExpression::escape(phone) +
+                                   QStringLiteral(" : (\\d+)"));
+  QDeadlineTimer deadline(limitMs);
+  while (true) {
+    const QString text = QString::fromUtf8(output().mid(codesFrom_));
+    QString code;
+    for (auto it = pattern.globalMatch(text); it.hasNext();) code = it.next().captured(1);
+    if (!code.isEmpty()) {
+      codesFrom_ = output_.size();
+      return code;
+    }
+    if (deadline.hasExpired() || process_.state() != QProcess::Running) return std::nullopt;
+    process_.waitForReadyRead(100);
+  }
+}

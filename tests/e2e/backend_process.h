@@ -1,0 +1,40 @@
+// BackendProcess: the local test backend (halvoren-test-backend --port 0 --seed demo) as a process of the test,
+// with the addresses it listens on and the sign-in codes it prints.
+//
+//   BackendProcess backend;
+//   ASSERT_TRUE(backend.start()) << backend.output().constData();
+//   env.insert(u"HALVOREN_API_BASE_URL"_s, backend.restUrl());
+//   std::optional<QString> code = backend.waitForCode(u"+79990000001"_s, 20000);
+//
+// Stopped with the object. One thread; not copyable.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QProcess>
+#include <QtCore/QString>
+
+#include <optional>
+
+class BackendProcess {
+ public:
+  BackendProcess() = default;
+  ~BackendProcess();
+  BackendProcess(const BackendProcess&) = delete;
+  BackendProcess& operator=(const BackendProcess&) = delete;
+
+  // Starts it and waits until it says where it listens.
+  bool start();
+  const QString& restUrl() const { return restUrl_; }
+  const QString& realtimeUrl() const { return realtimeUrl_; }
+  // The last code it printed for `phone` after this call began, once it has printed one within `limitMs`.
+  std::optional<QString> waitForCode(const QString& phone, int limitMs);
+  // Everything it printed so far.
+  const QByteArray& output();
+
+ private:
+  QProcess process_;
+  QByteArray output_;
+  qsizetype codesFrom_ = 0;
+  QString restUrl_;
+  QString realtimeUrl_;
+};

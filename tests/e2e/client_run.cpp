@@ -1,0 +1,170 @@
+#include "tests/e2e/client_run.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
+
+namespace {
+
+// The password of the test's own login keyring; it holds only the test backend's tokens.
+const QString kKeyringPassword = QStringLiteral("halvoren-e2e");
+
+// A session bus with no service files: nothing can be started on demand, so no keyring service exists.
+const char* const kBareSessionBus = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+
+bool matchesLocation(const QString& line, const QString& location) {
+  const QString prefix = QStringLiteral("location ") + location;
+  return line == prefix || line.startsWith(prefix + QLatin1Char('?'));
+}
+
+}  // namespace
+
+QStringList ClientRun::missingTools(Keyring keyring) {
+  QStringList tools{QStringLiteral("dbus-run-session")};
+  if (keyring == Keyring::unlocked) tools << QStringLiteral("gnome-keyring-daemon");
+  QStringList missing;
+  for (const QString& tool : tools) {
+    if (QStandardPaths::findExecutable(tool).isEmpty()) missing << tool;
+  }
+  return missing;
+}
+
+ClientRun::ClientRun(QString home, QString name, BackendProcess& backend, const VirtualDisplay& display,
+                     Keyring keyring)
+    : home_(std::move(home)),
+      traceDir_(QDir(home_).filePath(QStringLiteral("trace-") + name)),
+      consoleFile_(QDir(home_).filePath(QStringLiteral("console-") + name + QStringLiteral(".txt"))),
+      backend_(backend),
+      display_(display),
+      keyring_(keyring) {}
+
+ClientRun::~ClientRun() {
+  if (process_.state() == QProcess::NotRunning) return;
+  process_.kill();
+  process_.waitForFinished(5000);
+}
+
+bool ClientRun::start() {
+  const QDir home(home_);
+  for (const char* dir : {"data", "cache", "config", "run"}) home.mkpath(QString::fromLatin1(dir));
+  QFile::setPermissions(home.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                  QFileDevice::ExeOwner);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+  env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  env.insert(QStringLiteral("DISPLAY"), display_.name());
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  env.insert(QStringLiteral("HOME"), home_);
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+  env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+  env.insert(QStringLiteral("HALVOREN_API_BASE_URL"), backend_.restUrl());
+  env.insert(QStringLiteral("HALVOREN_REALTIME_URL"), backend_.realtimeUrl());
+  env.insert(QStringLiteral("HALVOREN_REALTIME_CA_FILE"), QStringLiteral(HALVOREN_TEST_CERT_PATH));
+  env.insert(QStringLiteral("HALVOREN_LINK_CHANNEL"), QStringLiteral("halvoren-e2e-") + QFileInfo(home_).fileName());
+  env.insert(QStringLiteral("HALVOREN_TEST_TRACE"), traceDir_);
+  env.insert(QStringLiteral("HALVOREN_E2E_KEYRING_PASSWORD"), kKeyringPassword);
+  process_.setProcessEnvironment(env);
+  process_.setProcessChannelMode(QProcess::MergedChannels);
+  process_.setStandardOutputFile(consoleFile_, QIODevice::Append);
+
+  QStringList arguments;
+  if (keyring_ == Keyring::unlocked) {
+    // The daemon unlocks (on the first start: creates) the login keyring under XDG_DATA_HOME, then the client
+    // replaces the shell; the daemon leaves with the session bus.
+    arguments << QStringLiteral("--") << QStringLiteral("sh") << QStringLiteral("-c")
+              << QStringLiteral("printf %s \"$HALVOREN_E2E_KEYRING_PASSWORD\" | "
+                                "gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec \"$0\"")
+              << QStringLiteral(HALVOREN_CLIENT_PATH);
+  } else {
+    const QString config = home.filePath(QStringLiteral("session-without-services.conf"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    file.write(kBareSessionBus);
+    file.close();
+    arguments << QStringLiteral("--config-file=") + config << QStringLiteral("--") << QStringLiteral(HALVOREN_CLIENT_PATH);
+  }
+  process_.start(QStringLiteral("dbus-run-session"), arguments);
+  return process_.waitForStarted(10000);
+}
+
+QStringList ClientRun::trace() const {
+  QFile file(QDir(traceDir_).filePath(QStringLiteral("locations.txt")));
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString ClientRun::console() const {
+  QFile file(consoleFile_);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+bool ClientRun::waitForScreen(const QString& location, int limitMs) {
+  QDeadlineTimer deadline(limitMs);
+  while (true) {
+    const QStringList lines = trace();
+    // The location, then its listing and screenshot with no other location in between.
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+      if (!lines[i].startsWith(QStringLiteral("location "))) continue;
+      if (!matchesLocation(lines[i], location)) break;
+      for (qsizetype j = i + 1; j < lines.size(); ++j) {
+        if (lines[j].startsWith(QStringLiteral("screenshot "))) return true;
+      }
+      break;
+    }
+    if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) return false;
+    process_.waitForFinished(50);
+  }
+}
+
+std::optional<QRect> ClientRun::widget(const QString& path) const {
+  const QStringList lines = trace();
+  // The latest listing: from the last screenshot's location on.
+  qsizetype from = 0;
+  for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+    if (lines[i].startsWith(QStringLiteral("location "))) {
+      from = i;
+      break;
+    }
+  }
+  for (qsizetype i = from; i < lines.size(); ++i) {
+    const QStringList parts = lines[i].split(QLatin1Char(' '));
+    if (parts.size() != 6 || parts[0] != QStringLiteral("widget")) continue;
+    if (parts[1] != path && !parts[1].endsWith(QLatin1Char('/') + path)) continue;
+    return QRect(parts[2].toInt(), parts[3].toInt(), parts[4].toInt(), parts[5].toInt());
+  }
+  return std::nullopt;
+}
+
+QString ClientRun::lastScreenshot() const {
+  const QStringList lines = trace();
+  for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+    if (lines[i].startsWith(QStringLiteral("screenshot "))) return lines[i].mid(11);
+  }
+  return {};
+}
+
+bool ClientRun::hasShown(const QString& prefix) const {
+  for (const QString& line : trace()) {
+    if (line.startsWith(QStringLiteral("location ") + prefix)) return true;
+  }
+  return false;
+}
+
+bool ClientRun::waitForExit(int limitMs) { return process_.waitForFinished(limitMs); }

@@ -1,0 +1,64 @@
+// ClientRun: one start of the real client `halvoren` on a VirtualDisplay against a BackendProcess, inside a
+// D-Bus session of its own: with a gnome-keyring unlocked for it (the desktop's credential store) or with no
+// keyring service at all. What the client does is read from its test trace (HALVOREN_TEST_TRACE): the
+// locations it shows, the screenshots it keeps and where its named widgets are; what it prints goes to a file.
+//
+//   ClientRun client(home.path(), u"first"_s, backend, display, ClientRun::Keyring::unlocked);
+//   ASSERT_TRUE(client.start());
+//   ASSERT_TRUE(client.waitForScreen(u"/market"_s));
+//   display.click(client.widget(u"welcome-sign-in"_s)->center());
+//
+// Several runs may share one home (a later start of the same installation). The process is killed with the
+// object if it is still running. One thread; not copyable.
+#pragma once
+
+#include "tests/e2e/backend_process.h"
+#include "tests/e2e/virtual_display.h"
+
+#include <QtCore/QProcess>
+#include <QtCore/QRect>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <functional>
+#include <optional>
+
+class ClientRun {
+ public:
+  enum class Keyring { unlocked, none };
+
+  // The programs a run with `keyring` needs that cannot be found; empty when all are there.
+  static QStringList missingTools(Keyring keyring);
+
+  ClientRun(QString home, QString name, BackendProcess& backend, const VirtualDisplay& display, Keyring keyring);
+  ~ClientRun();
+  ClientRun(const ClientRun&) = delete;
+  ClientRun& operator=(const ClientRun&) = delete;
+
+  bool start();
+  // Waits until the trace has shown `location` (exactly, or a location beginning with it followed by "?") and
+  // listed its widgets and screenshot; false when the limit passed or the client ended first.
+  bool waitForScreen(const QString& location, int limitMs = 60000);
+  // Where the widget whose path of names ends with `path` was, in the latest listing; none when it was not
+  // visible then.
+  std::optional<QRect> widget(const QString& path) const;
+  // The file of the latest screenshot the client kept.
+  QString lastScreenshot() const;
+  // Whether the trace has shown a location beginning with `prefix` at all.
+  bool hasShown(const QString& prefix) const;
+  bool waitForExit(int limitMs);
+  int exitCode() const { return process_.exitCode(); }
+
+  QStringList trace() const;
+  // What the client printed (standard output and error).
+  QString console() const;
+
+ private:
+  QString home_;
+  QString traceDir_;
+  QString consoleFile_;
+  BackendProcess& backend_;
+  const VirtualDisplay& display_;
+  Keyring keyring_;
+  QProcess process_;
+};

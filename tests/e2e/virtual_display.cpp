@@ -1,0 +1,163 @@
+#include "tests/e2e/virtual_display.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QThread>
+#include <QtCore/QtEndian>
+#include <QtGui/QImage>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+constexpr int kWidth = 1440;
+constexpr int kHeight = 900;
+constexpr int kToolLimitMs = 10000;
+
+// The window (among the root window's children, none reparented: there is no window manager) whose name is
+// `title` and which is mapped.
+Window findTopLevel(Display* display, const QByteArray& title) {
+  Window root = DefaultRootWindow(display);
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned int count = 0;
+  Window found = 0;
+  if (XQueryTree(display, root, &root, &parent, &children, &count) == 0) return 0;
+  for (unsigned int i = 0; i < count && found == 0; ++i) {
+    char* name = nullptr;
+    XWindowAttributes attributes;
+    if (XFetchName(display, children[i], &name) != 0 && name != nullptr) {
+      if (title == name && XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+          attributes.map_state == IsViewable) {
+        found = children[i];
+      }
+      XFree(name);
+    }
+  }
+  if (children != nullptr) XFree(children);
+  return found;
+}
+
+}  // namespace
+
+VirtualDisplay::VirtualDisplay() = default;
+
+VirtualDisplay::~VirtualDisplay() {
+  if (server_.state() == QProcess::NotRunning) return;
+  server_.terminate();
+  if (!server_.waitForFinished(3000)) {
+    server_.kill();
+    server_.waitForFinished(3000);
+  }
+}
+
+QStringList VirtualDisplay::missingTools() {
+  QStringList missing;
+  for (const QString& tool : {QStringLiteral("Xvfb"), QStringLiteral("xdotool")}) {
+    if (QStandardPaths::findExecutable(tool).isEmpty()) missing << tool;
+  }
+  return missing;
+}
+
+bool VirtualDisplay::start() {
+  // A display number nobody uses: its socket does not exist. A few tries cover a race with another test.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const int number = 100 + QRandomGenerator::global()->bounded(800);
+    if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)) ||
+        QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))) {
+      continue;
+    }
+    name_ = QStringLiteral(":%1").arg(number);
+    server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server_.setStandardOutputFile(QProcess::nullDevice());
+    server_.start(QStringLiteral("Xvfb"), {name_, QStringLiteral("-screen"), QStringLiteral("0"),
+                                          QStringLiteral("%1x%2x24").arg(kWidth).arg(kHeight),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-fbdir"),
+                                          frameDir_.path()});
+    if (!server_.waitForStarted(5000)) return false;
+    QDeadlineTimer ready(10000);
+    while (!ready.hasExpired() && server_.state() == QProcess::Running) {
+      if (Display* display = XOpenDisplay(name_.toLatin1().constData())) {
+        XCloseDisplay(display);
+        return true;
+      }
+      server_.waitForFinished(50);
+    }
+    server_.kill();
+    server_.waitForFinished(3000);
+  }
+  return false;
+}
+
+bool VirtualDisplay::xdotool(const QStringList& arguments) {
+  QProcess tool;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), name_);
+  tool.setProcessEnvironment(env);
+  tool.setProcessChannelMode(QProcess::ForwardedChannels);
+  tool.start(QStringLiteral("xdotool"), arguments);
+  if (!tool.waitForFinished(kToolLimitMs)) {
+    tool.kill();
+    tool.waitForFinished(1000);
+    return false;
+  }
+  return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+bool VirtualDisplay::click(QPoint at) {
+  return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                  QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool VirtualDisplay::type(const QString& text) {
+  return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+
+bool VirtualDisplay::key(const QString& name) { return xdotool({QStringLiteral("key"), name}); }
+
+bool VirtualDisplay::closeWindow(const QString& title) {
+  Display* display = XOpenDisplay(name_.toLatin1().constData());
+  if (display == nullptr) return false;
+  const Window window = findTopLevel(display, title.toUtf8());
+  if (window != 0) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+  }
+  XCloseDisplay(display);
+  return window != 0;
+}
+
+// Xvfb keeps the screen in <frame dir>/Xvfb_screen0 as an XWD image: a big-endian header, a colour map, then
+// the pixels in the server's byte order.
+bool VirtualDisplay::saveScreenshot(const QString& file) const {
+  QFile frame(QDir(frameDir_.path()).filePath(QStringLiteral("Xvfb_screen0")));
+  if (!frame.open(QIODevice::ReadOnly)) return false;
+  const QByteArray data = frame.readAll();
+  if (data.size() < 100) return false;
+  const auto field = [&](int index) { return qFromBigEndian<quint32>(data.constData() + 4 * index); };
+  const quint32 headerSize = field(0);
+  const quint32 width = field(4);
+  const quint32 height = field(5);
+  const quint32 byteOrder = field(7);
+  const quint32 bitsPerPixel = field(11);
+  const quint32 bytesPerLine = field(12);
+  const quint32 colours = field(19);
+  const qsizetype offset = qsizetype(headerSize) + qsizetype(colours) * 12;
+  if (bitsPerPixel != 32 || byteOrder != 0 || offset + qsizetype(bytesPerLine) * height > data.size()) return false;
+  QImage image(reinterpret_cast<const uchar*>(data.constData() + offset), int(width), int(height), int(bytesPerLine),
+               QImage::Format_RGB32);
+  return image.copy().save(file);
+}

@@ -1,0 +1,55 @@
+// VirtualDisplay: an X server of the test's own (Xvfb) and the input a person gives on it: pointer clicks, typed
+// text and keys through xdotool, a close request to a window as a window manager sends it when its close button
+// is clicked, and screenshots of the whole screen.
+//
+//   VirtualDisplay display;
+//   if (!VirtualDisplay::missingTools().isEmpty()) GTEST_SKIP() << …;
+//   ASSERT_TRUE(display.start());
+//   env.insert(u"DISPLAY"_s, display.name());
+//   display.click(QPoint(640, 420));
+//   display.type(u"9990000001"_s);
+//   display.saveScreenshot(u"shot.png"_s);
+//
+// The server stops with the object. One thread; not copyable.
+#pragma once
+
+#include <QtCore/QPoint>
+#include <QtCore/QProcess>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
+
+class VirtualDisplay {
+ public:
+  VirtualDisplay();
+  ~VirtualDisplay();
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+  // The programs this needs that cannot be found ("Xvfb", "xdotool"); empty when all are there.
+  static QStringList missingTools();
+
+  // Starts the server on a free display number; false when it did not come up within a few seconds.
+  bool start();
+  // ":93"
+  const QString& name() const { return name_; }
+
+  // Moves the pointer to `at` (screen coordinates) and clicks the left button there.
+  bool click(QPoint at);
+  // Types `text` into the window that has the keyboard focus.
+  bool type(const QString& text);
+  // Presses and releases a key by its X name ("Return", "Tab").
+  bool key(const QString& name);
+  // Asks the top-level window titled `title` to close (WM_DELETE_WINDOW), as a window manager does when the
+  // user clicks its close button; false when there is no such window.
+  bool closeWindow(const QString& title);
+  // Saves what the screen shows now as a PNG.
+  bool saveScreenshot(const QString& file) const;
+
+ private:
+  bool xdotool(const QStringList& arguments);
+
+  QTemporaryDir frameDir_;
+  QProcess server_;
+  QString name_;
+};

@@ -12,11 +12,13 @@
 #include "app/core/session/session_reset.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/secure/secure_token_store.h"
 #include "app/main/app_boot_steps.h"
 #include "app/main/forced_logout.h"
 
+#include "foundation/async/debug_print.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_errors.h"
 #include "foundation/http/fake_http_transport.h"
@@ -191,6 +193,19 @@ TEST_F(StartUpTest, AForcedSignOutSetsItsNoticeBeforeTheResetBegins) {
   EXPECT_EQ(*seen, SessionEndReason::security);
   EXPECT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
   EXPECT_TRUE(storage->entries.isEmpty() || !storage->entries.contains(QStringLiteral("auth.tokens.v2")));
+}
+
+TEST_F(StartUpTest, ASignOutClearsTheStoresOfThisBuildAndReportsNoFailure) {
+  storeTokens();
+  auto scope = startOnSystemClock();
+  auto& container = *scope->container;
+  EXPECT_TRUE(container.read(localDataResetStoresProvider).recentSearchStore) << "the recent searches are in the build";
+  foundation::DebugPrintCapture printed;
+  runAsync([&]() -> QCoro::Task<> { co_await forceLogoutWithNotice(scope->containerSlot, SessionEndReason::security); });
+  ASSERT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
+  for (const QString& line : printed.lines()) {
+    EXPECT_FALSE(line.startsWith(QStringLiteral("[LocalDataReset]"))) << line.toStdString();
+  }
 }
 
 TEST(StartUpOverridesTest, ProvidersWithoutADefaultNameThemselvesWhenNotOverridden) {

@@ -204,7 +204,9 @@ TEST_F(LocalDataResetTest, AStoreThatIsNotPartOfTheBuildIsSkippedWithoutAFailure
   auto container = containerWith(/*failingFolderStore=*/false, /*onlyRecentSearches=*/true);
   foundation::DebugPrintCapture printed;
   runReset(*container);
-  EXPECT_EQ(counts(kClearedTables), all(kClearedTables, 0));
+  QStringList tables = kClearedTables;
+  tables.removeOne(u"chat_folders"_s);  // only the folder store's own clear empties it
+  EXPECT_EQ(counts(tables), all(tables, 0));
   ASSERT_EQ(log_->calls.size(), 1);
   EXPECT_EQ(log_->calls[0].first, u"recent searches"_s);
   EXPECT_TRUE(printed.lines().isEmpty()) << printed.lines().join(u"\n"_s).toStdString();

@@ -15,6 +15,7 @@
 #include "app/core/platform/secure_device_identity_service.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/search/model/search_tokens.h"
+#include "app/core/search/recent/recent_search_store.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/contacts/search_query_tokens_provider.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
@@ -72,8 +73,12 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o, std:
   overrides.push_back(songBodySummarizerProvider.overrideWithValue(SongBodySummarizer([](const QString&) -> SongBodySummary {
     throw foundation::StateError(QStringLiteral("song summaries need the songs feature, which is not part of this build"));
   })));
-  // The chat folders, recent search and invite banner stores register their clears when they exist.
-  overrides.push_back(localDataResetStoresProvider.overrideWithValue(LocalDataResetStores{}));
+  // Of the stores with their own clear only the recent searches are part of this build; the chat folders and
+  // the dismissed invite banners add theirs with their features.
+  overrides.push_back(localDataResetStoresProvider.overrideWith([](foundation::Ref& ref) {
+    std::shared_ptr<RecentSearchStore> recent = ref.watch(recentSearchStoreProvider);
+    return LocalDataResetStores{.recentSearchStore = [recent] { return recent->clear(); }};
+  }));
   overrides.push_back(routerDeepLinkNavigatorOverride());
   overrides.push_back(appScreenRegistryProvider.overrideWithValue(
       std::shared_ptr<const AppScreenRegistry>(buildAppScreenRegistry())));

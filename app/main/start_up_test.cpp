@@ -12,6 +12,7 @@
 #include "app/core/session/session_reset.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/platform/device_identity_service.h"
 #include "app/core/storage/secure/credential_store_notice.h"
@@ -268,6 +269,19 @@ TEST_F(StartUpTest, AnInstallIdThatArrivesAfterItsLegGaveUpIsStoredAndSentFromTh
   }));
   EXPECT_EQ(api->options().headers.value(QStringLiteral("X-Device-Id")), slowStorage->inner_.entries.value(key));
   EXPECT_FALSE(scope->container->read(credentialStoreNoticeProvider)) << "a slow keyring is not a missing one";
+}
+
+TEST_F(StartUpTest, ASignOutClearsTheStoresOfThisBuildAndReportsNoFailure) {
+  storeTokens();
+  auto scope = startOnSystemClock();
+  auto& container = *scope->container;
+  EXPECT_TRUE(container.read(localDataResetStoresProvider).recentSearchStore) << "the recent searches are in the build";
+  foundation::DebugPrintCapture printed;
+  runAsync([&]() -> QCoro::Task<> { co_await forceLogoutWithNotice(scope->containerSlot, SessionEndReason::security); });
+  ASSERT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
+  for (const QString& line : printed.lines()) {
+    EXPECT_FALSE(line.startsWith(QStringLiteral("[LocalDataReset]"))) << line.toStdString();
+  }
 }
 
 TEST(StartUpOverridesTest, ProvidersWithoutADefaultNameThemselvesWhenNotOverridden) {

@@ -15,6 +15,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/label_contrast_testing.h"
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/features/onboarding/application/church_link_sheet.h"
 #include "app/market/market_screens.h"
@@ -222,6 +223,25 @@ TEST_F(MarketScreenTest, TheChurchLinkNeedsTheSheetAndOpensWhatItAnswers) {
     link->tap();
     foundation::drainMicrotasks();
     EXPECT_EQ(router_->location(), answer.value_or(u"/market"_s)) << "a dismissed sheet changes nothing";
+  }
+}
+
+TEST_F(MarketScreenTest, TheDisabledChurchLinkStaysReadableInBothThemesAndLayouts) {
+  const std::pair<HalvorenTheme, const char*> themes[] = {{HalvorenTheme::light(), "light"},
+                                                          {HalvorenTheme::dark(), "dark"}};
+  for (const auto& [theme, themeName] : themes) {
+    setApplicationTheme(theme);
+    for (const QSize size : {QSize(390, 800), QSize(1280, 800)}) {
+      SCOPED_TRACE(std::string(themeName) + " " + std::to_string(size.width()));
+      open(size);
+      auto* link = find<SecondaryDoorButton>(u"welcome-church-link"_s);
+      ASSERT_FALSE(link->isEnabled());
+      const QImage shot = screen_->grab(QRect(link->mapTo(screen_.get(), QPoint()), link->size())).toImage();
+      const int w = shot.width();
+      // The pill half way down its 50 px, left of the centred icon and label.
+      EXPECT_GE(halvoren::testing::labelContrast(shot, {30, 25}, QRect(w / 2 - 90, 8, 180, 34)),
+                kDisabledLabelMinContrast);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/disabled_label.h"
 #include "app/core/ui/common/kit_painting.h"
 
 #include <QtGui/QPainter>
@@ -17,7 +18,6 @@ constexpr double kIconGap = 8;
 constexpr double kSidePadding = 20;
 constexpr double kShadowOpacity = 0.04;
 constexpr double kShadowBlur = 4;
-constexpr double kDisabledOpacity = 0.4;
 constexpr TextStyle kLabelStyle{17, QFont::DemiBold};
 
 }  // namespace
@@ -40,7 +40,6 @@ void SecondaryDoorButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  if (!isEnabled()) painter.setOpacity(kDisabledOpacity);
   const HalvorenColors c = colors(this);
   const QRectF box(rect());
   const QPainterPath pill = pillPath(box.adjusted(0, 0, 0, -2));
@@ -54,9 +53,11 @@ void SecondaryDoorButton::paintEvent(QPaintEvent*) {
   const double contentWidth = kIconSize + kIconGap + labelWidth;
   double x = (box.width() - contentWidth) / 2;
   const double mid = pill.boundingRect().center().y();
-  paintIcon(painter, QRectF(x, mid - kIconSize / 2, kIconSize, kIconSize), icon_, kIconSize, c.accent);
+  // Disabled: the pill stays, the icon and label are dimmed only as far as they stay readable on it.
+  const QColor tone = isEnabled() ? c.accent : disabledLabel(this, c.accent, c.card);
+  paintIcon(painter, QRectF(x, mid - kIconSize / 2, kIconSize, kIconSize), icon_, kIconSize, tone);
   x += kIconSize + kIconGap;
-  drawText(painter, QRectF(x, 0, labelWidth + 1, pill.boundingRect().height()), label_, font, c.accent,
+  drawText(painter, QRectF(x, 0, labelWidth + 1, pill.boundingRect().height()), label_, font, tone,
            {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
 }
 

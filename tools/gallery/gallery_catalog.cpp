@@ -48,6 +48,7 @@
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/spawn.h"
+#include "foundation/ports/qt_clipboard.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -375,7 +376,8 @@ QList<GalleryEntry> modals() {
          foundation::spawn(presentErrorReportDialog(stage,
                                                     {QStringLiteral("CHAT.FORBIDDEN"), QStringLiteral("req-7f3a2c"),
                                                      std::nullopt},
-                                                    []() -> QCoro::Task<> { co_return; }),
+                                                    []() -> QCoro::Task<> { co_return; },
+                                                    std::make_shared<foundation::QtClipboard>()),
                            QStringLiteral("[gallery]"));
        }},
   };

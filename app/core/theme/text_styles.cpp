@@ -8,10 +8,21 @@ namespace halvoren {
 
 namespace {
 constexpr double kMaxTextScale = 1.3;
-}
+
+// The system's colour emoji face, tried for every character Inter lacks (flags, pictographs) before the
+// system's own fallbacks, which on Linux may draw them as empty boxes or in black and white.
+#if defined(Q_OS_WIN)
+constexpr char kEmojiFamily[] = "Segoe UI Emoji";
+#elif defined(Q_OS_MACOS)
+constexpr char kEmojiFamily[] = "Apple Color Emoji";
+#else
+constexpr char kEmojiFamily[] = "Noto Color Emoji";
+#endif
+}  // namespace
 
 QFont kitFont(const TextStyle& style, double scale) {
-  QFont font(QString::fromLatin1(kInterFamily));
+  QFont font;
+  font.setFamilies({QString::fromLatin1(kInterFamily), QString::fromLatin1(kEmojiFamily)});
   // Pixel sizes are whole numbers in Qt; fractional styles (10.2 px) round to the nearest pixel.
   font.setPixelSize(std::max(1, qRound(style.size * scale)));
   font.setWeight(style.weight);

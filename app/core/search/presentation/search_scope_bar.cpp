@@ -136,11 +136,13 @@ SearchScopeBar::SearchScopeBar(foundation::ProviderContainer& container, QWidget
   scroll_->viewport()->setAutoFillBackground(false);
   scroll_->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
   row_ = new QWidget;
-  row_->setAutoFillBackground(false);
   rowLayout_ = new QHBoxLayout(row_);
   rowLayout_->setContentsMargins(kEnds, 0, kEnds, 0);
   rowLayout_->setSpacing(kPlateGap);
   scroll_->setWidget(row_);
+  // setWidget turns the row's background filling on, which paints the application palette's window colour
+  // (light in any theme) as a band behind the plates: the scrim below is the only background.
+  row_->setAutoFillBackground(false);
   layout->addWidget(scroll_);
 
   scope_.watch(searchScopeAvailabilityProvider, [this](const QSet<SearchScope>& scopes) {

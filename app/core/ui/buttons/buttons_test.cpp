@@ -4,6 +4,8 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/label_contrast_testing.h"
 
 #include "foundation/async/fake_clock.h"
 
@@ -91,6 +93,56 @@ TEST_F(ButtonsTest, DisabledButtonsAreDrawnFainter) {
   EXPECT_EQ(on.rgb(), colors(enabled).accent.rgb());
   EXPECT_NE(off.rgb(), on.rgb());
   EXPECT_GT(off.lightness(), on.lightness());
+}
+
+TEST_F(ButtonsTest, DisabledLabelsStayReadableOnEveryPageColourInBothThemes) {
+  enum class Kind { primary, destructivePrimary, secondary, text };
+  const std::pair<Kind, const char*> kinds[] = {{Kind::primary, "primary"},
+                                                {Kind::destructivePrimary, "destructive primary"},
+                                                {Kind::secondary, "secondary"},
+                                                {Kind::text, "text button"}};
+  const std::pair<HalvorenTheme, const char*> themes[] = {{HalvorenTheme::light(), "light"},
+                                                          {HalvorenTheme::dark(), "dark"}};
+  const QString label = QStringLiteral("Enter a church link");
+  for (const auto& [theme, themeName] : themes) {
+    setApplicationTheme(theme);
+    const HalvorenColors c = colors(&window_);
+    for (const QColor& page : {c.background, c.surface, c.card}) {
+      for (const auto& [kind, kindName] : kinds) {
+        SCOPED_TRACE(std::string(themeName) + " " + kindName + " on " + page.name().toStdString());
+        QWidget stage(&window_);
+        stage.setGeometry(0, 0, 375, 84);
+        stage.setAutoFillBackground(true);
+        QPalette palette = stage.palette();
+        palette.setColor(QPalette::Window, page);
+        stage.setPalette(palette);
+        QWidget* button = nullptr;
+        switch (kind) {
+          case Kind::primary:
+          case Kind::destructivePrimary: {
+            auto* primary = new PrimaryButton(label, &stage);
+            primary->setDestructive(kind == Kind::destructivePrimary);
+            button = primary;
+            break;
+          }
+          case Kind::secondary: button = new SecondaryButton(label, &stage); break;
+          case Kind::text: {
+            auto* text = new KitTextButton(&stage);
+            text->setText(label);
+            button = text;
+            break;
+          }
+        }
+        button->setGeometry(16, 16, 343, 52);
+        stage.show();
+        ASSERT_FALSE(button->isEnabled()) << "no callback: disabled";
+        const QImage shot = stage.grab(button->geometry()).toImage();
+        // The fill half way down, inside the rounded end and clear of the centred label.
+        const double contrast = halvoren::testing::labelContrast(shot, {30, 26}, QRect(60, 8, 223, 36));
+        EXPECT_GE(contrast, kDisabledLabelMinContrast);
+      }
+    }
+  }
 }
 
 TEST_F(ButtonsTest, DestructiveSecondaryUsesTheDestructiveTone) {

@@ -2,6 +2,7 @@
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/disabled_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_shadow.h"
 #include "app/core/ui/common/spinner.h"
@@ -27,10 +28,12 @@ void PrimaryButton::paintEvent(QPaintEvent*) {
   const auto c = colors(this);
   spinner_->setStyle(c.onAccent, 2.5);
   const auto shape = pillPath(rect());
-  p.fillPath(shape, isEnabled() ? toneColor() : withOpacity(toneColor(), 0.4));
+  const QColor fill = isEnabled() ? toneColor() : withOpacity(toneColor(), 0.4);
+  p.fillPath(shape, fill);
   paintInk(p, shape);
   if (isLoading()) return;
-  drawText(p, QRectF(rect()).adjusted(20, 0, -20, 0), label(), kitFont(this, TextStyles::headline), c.onAccent,
+  drawText(p, QRectF(rect()).adjusted(20, 0, -20, 0), label(), kitFont(this, TextStyles::headline),
+           isEnabled() ? c.onAccent : disabledLabel(this, c.onAccent, fill),
            {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/disabled_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/spinner.h"
 
@@ -24,8 +25,8 @@ void SecondaryButton::paintEvent(QPaintEvent*) {
   p.setPen(QPen(isEnabled() ? tone : withOpacity(tone, 0.4), 1));
   p.drawPath(shape);
   if (isLoading()) return;
-  drawText(p, QRectF(rect()).adjusted(20, 0, -20, 0), label(), kitFont(this, TextStyles::headline), tone,
-           {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  drawText(p, QRectF(rect()).adjusted(20, 0, -20, 0), label(), kitFont(this, TextStyles::headline),
+           isEnabled() ? tone : disabledLabel(this, tone), {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
 }
 
 }  // namespace halvoren

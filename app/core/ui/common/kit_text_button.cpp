@@ -1,6 +1,7 @@
 #include "app/core/ui/common/kit_text_button.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/disabled_label.h"
 #include "app/core/ui/common/kit_painting.h"
 
 #include <QtGui/QFontMetricsF>
@@ -45,9 +46,10 @@ QSize KitTextButton::sizeHint() const {
 void KitTextButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  if (!isEnabled()) p.setOpacity(0.4);
   paintInk(p, roundedRect(rect(), inkRadius_));
-  drawText(p, QRectF(rect()).adjusted(padding_, 0, -padding_, 0), text_, kitFont(this, style_), color_(this),
+  // Disabled: the label is dimmed only as far as it stays readable on the page.
+  const QColor color = isEnabled() ? color_(this) : disabledLabel(this, color_(this));
+  drawText(p, QRectF(rect()).adjusted(padding_, 0, -padding_, 0), text_, kitFont(this, style_), color,
            {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
 }
 

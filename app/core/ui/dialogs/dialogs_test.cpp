@@ -14,9 +14,8 @@
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/shared_future.h"
+#include "foundation/ports/fake_clipboard.h"
 
-#include <QtGui/QClipboard>
-#include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -122,22 +121,35 @@ TEST(ErrorReportTextTest, DetailsAndClipboardLines) {
   }
 }
 
-TEST_F(DialogTest, CopyingPutsTheLinesOnTheClipboardAndConfirms) {
+TEST_F(DialogTest, CopyingGoesThroughTheClipboardPortAndConfirmsOnlyWhatItTook) {
+  const auto copiedToast = [this] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (auto* toast : window_.findChildren<AppToast*>()) {
+      if (toast->message() == QStringLiteral("Error details copied")) return true;
+    }
+    return false;
+  };
+  auto clipboard = std::make_shared<foundation::FakeClipboard>();
+  clipboard->unavailable = true;
   foundation::SharedFuture<> closed(presentErrorReportDialog(
-      &window_, {std::nullopt, QStringLiteral("req-9"), QStringLiteral("Server said no")}, [] {
-        return []() -> QCoro::Task<> { co_return; }();
-      }));
+      &window_, {std::nullopt, QStringLiteral("req-9"), QStringLiteral("Server said no")},
+      [] { return []() -> QCoro::Task<> { co_return; }(); }, clipboard));
   auto* chip = find<QWidget>("error-report-copy");
   ASSERT_NE(chip, nullptr);
   QTest::mouseClick(chip, Qt::LeftButton);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("requestId: req-9\nmessage: Server said no"));
-  auto* toast = window_.findChild<QWidget*>(QStringLiteral("app-toast"));
-  ASSERT_NE(toast, nullptr);
-  EXPECT_EQ(toast->findChildren<AppToast*>().value(0)->message(), QStringLiteral("Error details copied"));
+  clock_.flushMicrotasks();
+  EXPECT_FALSE(clipboard->text.has_value());
+  EXPECT_FALSE(copiedToast()) << "nothing was copied, so nothing is confirmed";
+
+  clipboard->unavailable = false;
+  QTest::mouseClick(chip, Qt::LeftButton);
+  clock_.flushMicrotasks();
+  EXPECT_EQ(clipboard->text, QStringLiteral("requestId: req-9\nmessage: Server said no"));
+  EXPECT_TRUE(copiedToast());
 }
 
 TEST_F(DialogTest, WithoutCodeAndRequestIdThereIsNoDetailsChip) {
-  foundation::SharedFuture<> closed(presentErrorReportDialog(&window_, {.message = QStringLiteral("x")}, {}));
+  foundation::SharedFuture<> closed(presentErrorReportDialog(&window_, {.message = QStringLiteral("x")}, {}, nullptr));
   EXPECT_EQ(find<QWidget>("error-report-copy"), nullptr);
 }
 
@@ -147,7 +159,7 @@ TEST_F(DialogTest, WhileSendingBothButtonsDoNothingAndTheDialogClosesWhenDone) {
   foundation::SharedFuture<> closed(presentErrorReportDialog(&window_, {.code = QStringLiteral("X")}, [&] {
     ++reports;
     return [](foundation::SharedFuture<> done) -> QCoro::Task<> { co_await done; }(sent.future());
-  }));
+  }, nullptr));
   auto* send = find<PrimaryButton>("error-report-send");
   auto* close = find<KitTextButton>("error-report-close");
   ASSERT_TRUE(send && close);
@@ -168,7 +180,7 @@ TEST_F(DialogTest, AFailedReportStillClosesAndReachesTheCaller) {
   auto* dialog = new ErrorReportDialog({.code = QStringLiteral("X")}, []() -> QCoro::Task<> {
     throw Error(QStringLiteral("offline"));
     co_return;
-  });
+  }, nullptr);
   auto* route = new ModalRoute(dialog, [](QWidget* content, QSize) { content->setGeometry(0, 0, 360, 400); });
   route->open(AppOverlay::of(&window_));
   foundation::SharedFuture<> reported(dialog->report());

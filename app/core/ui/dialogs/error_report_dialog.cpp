@@ -14,8 +14,6 @@
 
 #include <QtCore/QEvent>
 #include <QtCore/QPointer>
-#include <QtGui/QClipboard>
-#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 
 #include <cmath>
@@ -80,16 +78,18 @@ QString errorDetailsForClipboard(const ErrorReportDetails& error) {
   return lines.join(QLatin1Char('\n'));
 }
 
-ErrorReportDialog::ErrorReportDialog(ErrorReportDetails error, ReportCallback report, QWidget* parent)
+ErrorReportDialog::ErrorReportDialog(ErrorReportDetails error, ReportCallback report,
+                                     std::shared_ptr<foundation::Clipboard> clipboard, QWidget* parent)
     : QWidget(parent),
       error_(std::move(error)),
       report_(std::move(report)),
+      clipboard_(std::move(clipboard)),
       send_(new PrimaryButton({}, this)),
       close_(new KitTextButton(this)) {
   setObjectName(QStringLiteral("error-report-dialog"));
   if (!errorTechnicalDetails(error_).isEmpty()) {
     chip_ = new DetailsChip(errorTechnicalDetails(error_), this);
-    chip_->setOnTap([this] { copyDetails(); });
+    chip_->setOnTap([this] { foundation::spawn(copyDetails(), QStringLiteral("[ErrorReportDialog]")); });
   }
   send_->setObjectName(QStringLiteral("error-report-send"));
   close_->setObjectName(QStringLiteral("error-report-close"));
@@ -157,10 +157,14 @@ QCoro::Task<> ErrorReportDialog::report() {
   if (failure) std::rethrow_exception(failure);
 }
 
-void ErrorReportDialog::copyDetails() {
-  QGuiApplication::clipboard()->setText(errorDetailsForClipboard(error_));
-  showAppToast(this, kitText(this, QStringLiteral("Error details copied"), QStringLiteral("Детали ошибки скопированы")),
-               {.kind = FeedbackKind::success});
+QCoro::Task<> ErrorReportDialog::copyDetails() {
+  if (!clipboard_) co_return;
+  // Everything the toast needs is taken now: the dialog may be gone when the clipboard answers.
+  const QPointer<AppOverlay> overlay = AppOverlay::of(this);
+  const QString copied = kitText(this, QStringLiteral("Error details copied"), QStringLiteral("Детали ошибки скопированы"));
+  const auto clipboard = clipboard_;
+  co_await clipboard->writeText(errorDetailsForClipboard(error_));
+  showAppToastVia(overlay.data(), copied, {.kind = FeedbackKind::success});
 }
 
 int ErrorReportDialog::widthFor(int windowWidth) const {
@@ -219,10 +223,11 @@ void ErrorReportDialog::paintEvent(QPaintEvent*) {
 }
 
 QCoro::Task<> presentErrorReportDialog(QWidget* context, ErrorReportDetails error,
-                                       ErrorReportDialog::ReportCallback report) {
+                                       ErrorReportDialog::ReportCallback report,
+                                       std::shared_ptr<foundation::Clipboard> clipboard) {
   AppOverlay* overlay = AppOverlay::of(context);
   if (!overlay) co_return;
-  auto* dialog = new ErrorReportDialog(std::move(error), std::move(report));
+  auto* dialog = new ErrorReportDialog(std::move(error), std::move(report), std::move(clipboard));
   auto* route = new ModalRoute(dialog, [dialog](QWidget*, QSize area) {
     const int w = dialog->widthFor(area.width());
     const int h = dialog->heightForWidth(w);

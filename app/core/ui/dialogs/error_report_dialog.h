@@ -3,7 +3,11 @@
 // sending ends, whether it succeeded or not (a failure is rethrown to whoever awaited report()).
 //
 //   co_await presentErrorReportDialog(this, {.code = e.code, .requestId = e.requestId, .message = e.message},
-//                                     [repo, error, route]() { return repo->reportUnexpected(error, route); });
+//                                     [repo, error, route]() { return repo->reportUnexpected(error, route); },
+//                                     container.read(clipboardProvider));
+//
+// The screens of the app open it through showErrorReportDialog (app/core/errors/presentation), which supplies
+// the report action, the clipboard and the toasts that follow a report.
 //
 // Keys: "error-report-copy" (details chip), "error-report-send", "error-report-close".
 //
@@ -11,12 +15,14 @@
 #pragma once
 
 #include "foundation/async/lifetime.h"
+#include "foundation/ports/clipboard.h"
 
 #include <qcoro/qcorotask.h>
 
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace halvoren {
@@ -43,12 +49,15 @@ class ErrorReportDialog : public QWidget {
  public:
   using ReportCallback = std::function<QCoro::Task<>()>;
 
-  ErrorReportDialog(ErrorReportDetails error, ReportCallback report, QWidget* parent = nullptr);
+  // The details are copied through `clipboard`; without one the chip copies nothing.
+  ErrorReportDialog(ErrorReportDetails error, ReportCallback report, std::shared_ptr<foundation::Clipboard> clipboard,
+                    QWidget* parent = nullptr);
 
   // Sends the report (the send button's action): ignored while sending.
   QCoro::Task<> report();
-  // Puts the details on the clipboard and confirms with a toast.
-  void copyDetails();
+  // Puts the details on the clipboard and, once the clipboard has taken them, confirms with a toast. A clipboard
+  // that refuses fails the task and shows nothing.
+  QCoro::Task<> copyDetails();
   bool isSending() const { return sending_; }
 
   int widthFor(int windowWidth) const;
@@ -78,6 +87,7 @@ class ErrorReportDialog : public QWidget {
 
   ErrorReportDetails error_;
   ReportCallback report_;
+  std::shared_ptr<foundation::Clipboard> clipboard_;
   bool sending_ = false;
   TapTarget* chip_ = nullptr;
   PrimaryButton* send_;
@@ -87,6 +97,7 @@ class ErrorReportDialog : public QWidget {
 
 // Opens the dialog over the window of `context`; completes when it closes.
 QCoro::Task<> presentErrorReportDialog(QWidget* context, ErrorReportDetails error,
-                                       ErrorReportDialog::ReportCallback report);
+                                       ErrorReportDialog::ReportCallback report,
+                                       std::shared_ptr<foundation::Clipboard> clipboard);
 
 }  // namespace halvoren

@@ -51,6 +51,42 @@ TEST_F(CountryPickerTest, TappingARowReturnsItsCountry) {
   EXPECT_EQ(picked.result()->isoCode, QStringLiteral("KZ"));
 }
 
+TEST_F(CountryPickerTest, FlagsAreDrawnInColourInBothThemes) {
+  // A flag drawn without an emoji face is an empty box or a pair of letters in the label colour: grey.
+  const auto colouredPixels = [](const QImage& image) {
+    int coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if (pixel.hsvSaturation() > 100 && pixel.value() > 60) ++coloured;
+      }
+    }
+    return coloured;
+  };
+  for (const HalvorenTheme& theme : {HalvorenTheme::light(), HalvorenTheme::dark()}) {
+    setApplicationTheme(theme);
+    foundation::SharedFuture<std::optional<Country>> picked(showCountryPickerSheet(&window_, countryByIsoCode("RU")));
+    for (const char* iso : {"RU", "KZ", "BY"}) {
+      SCOPED_TRACE(iso);
+      auto* row = window_.findChild<TapTarget*>(QStringLiteral("country-picker-row-") + QLatin1String(iso));
+      ASSERT_NE(row, nullptr);
+      // The flag is the first thing in the row, before the name.
+      const QImage flag = row->grab(QRect(0, 0, 60, row->height())).toImage();
+      EXPECT_GT(colouredPixels(flag), 40);
+    }
+    window_.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/country_picker_") +
+                        (theme == HalvorenTheme::dark() ? QStringLiteral("dark") : QStringLiteral("light")) +
+                        QStringLiteral(".png"));
+    auto* close = window_.findChild<HalvorenSheetCloseButton*>();
+    ASSERT_NE(close, nullptr);
+    close->tap();
+    clock_.flushMicrotasks();
+    clock_.advance(std::chrono::seconds(1));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(picked.isReady());
+  }
+}
+
 TEST_F(CountryPickerTest, SearchFiltersAndShowsTheEmptyNoticeAndCloseReturnsNothing) {
   foundation::SharedFuture<std::optional<Country>> picked(showCountryPickerSheet(&window_, std::nullopt));
   ASSERT_NE(content(), nullptr);

@@ -1,5 +1,6 @@
 #include "app/features/auth/otp/otp_screen.h"
 
+#include "app/core/errors/presentation/show_error_report_dialog.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/prompts/arrival_prompt_ports.h"
@@ -15,7 +16,6 @@
 #include "app/features/auth/args/password_login_args.h"
 #include "app/features/auth/password/password_login_controller.h"
 #include "app/features/auth/args/profile_setup_args.h"
-#include "app/features/auth/shared/sign_in_error_report.h"
 #include "app/features/auth/shared/sign_in_page.h"
 #include "app/l10n/app_localizations.h"
 #include "foundation/async/spawn.h"
@@ -166,7 +166,7 @@ void OtpScreen::apply(const OtpEntryState& state) {
   if (state.unexpectedError) {
     const UnexpectedUiError error = *state.unexpectedError;
     controller()->consumeUnexpectedError();
-    showSignInErrorReport(this, container_, error, u"/auth/otp"_s);
+    foundation::spawn(showErrorReportDialog(this, container_, error), u"[SignIn]"_s);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/features/auth/phone/phone_entry_screen.h"
 
+#include "app/core/errors/presentation/show_error_report_dialog.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/theme/theme_lookup.h"
@@ -14,7 +15,6 @@
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/features/auth/phone/phone_entry_controller.h"
 #include "app/features/auth/phone/phone_entry_destination.h"
-#include "app/features/auth/shared/sign_in_error_report.h"
 #include "app/features/auth/shared/sign_in_page.h"
 #include "app/l10n/app_localizations.h"
 #include "foundation/async/spawn.h"
@@ -145,7 +145,7 @@ void PhoneEntryScreen::apply(const PhoneEntryState& state) {
   if (state.unexpectedError) {
     const UnexpectedUiError error = *state.unexpectedError;
     controller()->consumeUnexpectedError();
-    showSignInErrorReport(this, container_, error, u"/auth/phone"_s);
+    foundation::spawn(showErrorReportDialog(this, container_, error), u"[SignIn]"_s);
   }
 }
 

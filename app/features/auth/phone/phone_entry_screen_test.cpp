@@ -1,9 +1,11 @@
 #include "app/features/auth/phone/phone_entry_screen.h"
 
+#include "app/core/errors/error_providers.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/splash/auth_layout/adaptive_auth_layout.h"
 #include "app/features/auth/phone/phone_entry_controller.h"
@@ -32,7 +34,8 @@ class PhoneEntryScreenTest : public testing::SignInFixture {
     container = makeContainer(
         {deviceIdentityServiceProvider.overrideWith(
              [d = device](foundation::Ref&) -> std::shared_ptr<DeviceIdentityService> { return d; }),
-         appRouterProvider.overrideWithValue(router)});
+         appRouterProvider.overrideWithValue(router),
+         clientReportDeviceProvider.overrideWithValue(ClientReportDevice{u"3.4.9+349"_s, u"Desk"_s, std::nullopt})});
     screen = std::make_unique<PhoneEntryScreen>(*container, [this](const QString& kind) { opened.append(kind); });
     screen->resize(390, 760);
     screen->show();
@@ -76,6 +79,33 @@ TEST_F(PhoneEntryScreenTest, TheAnswerReplacesThePhoneEntryByTheCodeStep) {
   QTest::mouseClick(submit, Qt::LeftButton, {}, submit->rect().center());
   ASSERT_TRUE(spinUntil([&] { return router->location() == u"/auth/otp"_s; }, std::chrono::seconds(5)));
   EXPECT_EQ(router->pages().size(), 1) << "a go, not a push";
+}
+
+TEST_F(PhoneEntryScreenTest, AnUnexpectedRefusalOffersAReportWhoseOutcomeIsToasted) {
+  auto controller = container->read(phoneEntryControllerProvider.notifier());
+  for (int i = 0; i < 3; ++i) controller->toggleConsent(i, true);
+  screen->phoneText().setText(u"8 (999) 123-45-67"_s);
+  transport->enqueue(errorReply(500, "SYSTEM.BROKEN", "boom"));
+  transport->enqueue(testing::envelopeReply(nullptr));
+  auto* submit = screen->findChild<PrimaryButton*>(u"phone-entry-submit"_s);
+  QTest::mouseClick(submit, Qt::LeftButton, {}, submit->rect().center());
+  ASSERT_TRUE(spinUntil([&] { return screen->findChild<PrimaryButton*>(u"error-report-send"_s) != nullptr; },
+                        std::chrono::seconds(5)));
+  EXPECT_FALSE(controller->state().unexpectedError) << "the screen took the error before showing it";
+
+  auto* send = screen->findChild<PrimaryButton*>(u"error-report-send"_s);
+  QTest::mouseClick(send, Qt::LeftButton, {}, send->rect().center());
+  const auto toastSays = [&](const QString& text) {
+    for (auto* toast : screen->findChildren<AppToast*>()) {
+      if (toast->message() == text) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(spinUntil([&] { return toastSays(u"Report sent. Thank you!"_s); }, std::chrono::seconds(5)));
+  ASSERT_EQ(transport->requests().size(), 2);
+  EXPECT_EQ(requestPaths().at(1), u"POST /api/v1/client-reports"_s);
+  EXPECT_EQ(requestBody(1)["route"], "/auth/phone");
+  EXPECT_EQ(requestBody(1)["errorCode"], "SYSTEM.BROKEN");
 }
 
 TEST_F(PhoneEntryScreenTest, AWideWindowShowsTheAdaptiveSignInLayout) {

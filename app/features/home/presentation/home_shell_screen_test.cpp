@@ -319,6 +319,26 @@ TEST_F(HomeShellScreenTest, ScreenshotsInLightAndDark) {
   shell_->search()->open();
   settle();
   saveShot(u"home_shell_dark.png"_s);
+
+  // Beside the scope plates the bar shows only its scrim over the page: dark, like the surface, never a
+  // light band.
+  auto* bar = shell_->findChild<QWidget*>(u"search-scope-bar"_s);
+  ASSERT_TRUE(bar && bar->isVisible());
+  int platesEnd = 0;
+  for (auto* plate : bar->findChildren<TapTarget*>()) {
+    if (plate->objectName().startsWith(u"search-scope-"_s)) {
+      platesEnd = std::max(platesEnd, plate->mapTo(bar, QPoint(plate->width(), 0)).x());
+    }
+  }
+  const QImage shot = shell_->grab(QRect(bar->mapTo(shell_.get(), QPoint()), bar->size())).toImage();
+  const QColor surface = colors(shell_.get()).surface;
+  ASSERT_LT(platesEnd + 8, shot.width() - 8);
+  for (int x = platesEnd + 8; x < shot.width() - 8; x += 4) {
+    const QColor pixel = shot.pixelColor(x, shot.height() / 2);
+    EXPECT_LE(std::abs(pixel.lightness() - surface.lightness()), 32)
+        << "x " << x << ": " << pixel.name().toStdString() << " against " << surface.name().toStdString();
+    if (std::abs(pixel.lightness() - surface.lightness()) > 32) break;
+  }
 }
 
 }  // namespace

@@ -72,9 +72,10 @@ QCoro::Task<> LocalDataReset::attempt(QString step, QCoro::Task<qint64> clear) {
 }
 
 QCoro::Task<> LocalDataReset::attempt(QString step, LocalDataResetStores::Clear clear) {
+  // A store that is not part of this build has nothing to clear.
+  if (!clear) co_return;
   std::exception_ptr failure;
   try {
-    if (!clear) throw foundation::StateError(u"no clear is registered for this store"_s);
     co_await clear();
   } catch (...) {
     failure = std::current_exception();

@@ -89,8 +89,10 @@ class LocalDataResetTest : public testing::DbTestBase {
     fillEveryTable();
   }
 
+  // `onlyRecentSearches`: the build has only the recent search store; the other two are not registered.
   std::unique_ptr<foundation::ProviderContainer> containerWith(bool failingFolderStore = false,
-                                                               bool withFolderStore = true) {
+                                                               bool withFolderStore = true,
+                                                               bool onlyRecentSearches = false) {
     AppDatabase* db = db_.get();
     auto log = log_;
     LocalDataResetStores stores{
@@ -103,6 +105,7 @@ class LocalDataResetTest : public testing::DbTestBase {
                                    log] { return fakeStoreClear(db, log, u"invite banners"_s, {}, false); },
     };
     if (!withFolderStore) stores.chatFoldersStore = nullptr;
+    if (onlyRecentSearches) stores = LocalDataResetStores{.recentSearchStore = stores.recentSearchStore};
     std::vector<foundation::Override> overrides;
     overrides.push_back(appDatabaseProvider.overrideWithValue(db_));
     overrides.push_back(localDataResetStoresProvider.overrideWithValue(stores));
@@ -209,6 +212,18 @@ TEST_F(LocalDataResetTest, AFailedClearIsPrintedAndEveryLaterClearStillRuns) {
   EXPECT_TRUE(
       printed.lines()[0].startsWith(u"[LocalDataReset] clearing chat folders failed: chat folders broke"_s));
   EXPECT_TRUE(printed.lines()[1].startsWith(u"[LocalDataReset] clearing contacts failed: "_s));
+}
+
+TEST_F(LocalDataResetTest, AStoreThatIsNotPartOfTheBuildIsSkippedWithoutAFailure) {
+  auto container = containerWith(/*failingFolderStore=*/false, /*withFolderStore=*/true, /*onlyRecentSearches=*/true);
+  foundation::DebugPrintCapture printed;
+  runReset(*container);
+  QStringList tables = kClearedTables;
+  tables.removeOne(u"chat_folders"_s);  // only the folder store's own clear empties it
+  EXPECT_EQ(counts(tables), all(tables, 0));
+  ASSERT_EQ(log_->calls.size(), 1);
+  EXPECT_EQ(log_->calls[0].first, u"recent searches"_s);
+  EXPECT_TRUE(printed.lines().isEmpty()) << printed.lines().join(u"\n"_s).toStdString();
 }
 
 TEST_F(LocalDataResetTest, AKeyValueFailureEndsTheResetBeforeAnyOtherClear) {

@@ -10,7 +10,7 @@
 #include "app/features/app_update/self_update_state.h"
 #include "foundation/http/cancel_token.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <functional>
 

@@ -6,7 +6,7 @@
 
 #include "foundation/sql/sql_connection.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

@@ -67,6 +67,18 @@ endfunction()
 
 # halvoren_tests(<binary> SOURCES <files>... DEPS <targets>...)
 # A gtest binary whose main creates the Qt application on the offscreen platform.
+#
+# Labels: a test source with a line "// ctest-label: <label> (why)" (realtime: it needs real time, sockets or
+# threads) has its suites run as their own ctest entry <binary>.<label> carrying that label; the other suites
+# run as <binary>. The label follows the source into whatever binary builds it, so `ctest -L realtime` finds
+# these tests however the binaries are cut. Suites are read from lines that start with TEST(, TEST_F(, TEST_P(
+# at configure time (scripts/test configures each run).
+set(HALVOREN_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen"
+    "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1")
+
 function(halvoren_tests binary)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${binary} ${ARG_SOURCES})
@@ -77,8 +89,43 @@ function(halvoren_tests binary)
   else()
     target_compile_options(${binary} PRIVATE -include "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h")
   endif()
-  add_test(NAME ${binary} COMMAND ${binary})
-  set_tests_properties(${binary} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0:detect_stack_use_after_return=1;UBSAN_OPTIONS=print_stacktrace=1"
-    TIMEOUT 300)
+
+  set(_labels)
+  set(_labelled_patterns)
+  set(_unlabelled_sources FALSE)
+  foreach(_source ${ARG_SOURCES})
+    get_filename_component(_path ${_source} ABSOLUTE)
+    file(STRINGS ${_path} _marks REGEX "^// ctest-label: [a-z0-9_-]+" LIMIT_COUNT 1 ENCODING UTF-8)
+    if(NOT _marks)
+      set(_unlabelled_sources TRUE)
+      continue()
+    endif()
+    string(REGEX REPLACE "^// ctest-label: ([a-z0-9_-]+).*" "\\1" _label "${_marks}")
+    file(STRINGS ${_path} _declarations ENCODING UTF-8 REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\([A-Za-z0-9_]+,")
+    foreach(_declaration ${_declarations})
+      string(REGEX REPLACE "^[A-Z_]+\\(([A-Za-z0-9_]+),.*" "\\1" _suite "${_declaration}")
+      # Instantiated parameterised suites are named <prefix>/<suite>.
+      list(APPEND _patterns_${_label} "${_suite}.*" "*/${_suite}.*")
+    endforeach()
+    list(APPEND _labels ${_label})
+  endforeach()
+
+  list(REMOVE_DUPLICATES _labels)
+  foreach(_label ${_labels})
+    list(REMOVE_DUPLICATES _patterns_${_label})
+    list(APPEND _labelled_patterns ${_patterns_${_label}})
+    string(JOIN ":" _filter ${_patterns_${_label}})
+    add_test(NAME ${binary}.${_label} COMMAND ${binary} --gtest_filter=${_filter})
+    set_tests_properties(${binary}.${_label} PROPERTIES ENVIRONMENT "${HALVOREN_TEST_ENVIRONMENT}" TIMEOUT 300
+                         LABELS ${_label})
+  endforeach()
+  if(_unlabelled_sources OR NOT _labels)
+    if(_labelled_patterns)
+      string(JOIN ":" _filter ${_labelled_patterns})
+      add_test(NAME ${binary} COMMAND ${binary} --gtest_filter=-${_filter})
+    else()
+      add_test(NAME ${binary} COMMAND ${binary})
+    endif()
+    set_tests_properties(${binary} PROPERTIES ENVIRONMENT "${HALVOREN_TEST_ENVIRONMENT}" TIMEOUT 300)
+  endif()
 endfunction()

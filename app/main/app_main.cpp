@@ -12,6 +12,7 @@
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
+#include "foundation/async/microtask_queue.h"
 #include "foundation/async/spawn.h"
 #include "foundation/ports/local_socket_link_intake.h"
 
@@ -122,6 +123,9 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   // own while it is created: the fonts (the system's font configuration, then Inter and the icon fonts from
   // the library's resources once the application exists; the root view waits for them before it lays out
   // text) and the open of the local database, which start-up's first statement then finds done or under way.
+  // Before anything that resumes a waiter: the database's open below already may. It outlives the window and
+  // everything start-up made (they are destroyed explicitly below).
+  foundation::MicrotaskQueue microtasks;
   auto fonts = std::make_unique<AppFontLoader>();
   std::shared_ptr<AppDatabase> database = AppDatabase::atFile();
   database->beginOpen();

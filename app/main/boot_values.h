@@ -18,7 +18,7 @@
 
 #include "foundation/async/clock.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QStringList>
 

@@ -11,7 +11,7 @@
 #include "app/core/session/session_end_notice.h"
 #include "app/main/start_up_scope.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 

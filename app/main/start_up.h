@@ -17,7 +17,7 @@
 #include "app/main/start_up_ports.h"
 #include "app/main/start_up_scope.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 

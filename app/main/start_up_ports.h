@@ -17,7 +17,7 @@
 #include "foundation/ports/link_intake.h"
 #include "foundation/ports/secure_storage.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 #include <QtNetwork/QSslCertificate>

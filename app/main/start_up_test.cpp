@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/main/start_up.h"
 
 #include "app/core/api/api_providers.h"

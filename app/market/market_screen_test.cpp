@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/market/market_screen.h"
 
 #include "app/core/auth/auth_state_controller.h"
@@ -23,6 +24,7 @@
 
 #include "foundation/async/microtask.h"
 #include "foundation/async/spawn.h"
+#include "foundation/testing/run_async.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
@@ -85,7 +87,7 @@ class MarketScreenTest : public testing::SessionFixture {
     screen_ = std::make_unique<MarketScreen>(*container);
     screen_->resize(size);
     screen_->show();
-    QCoreApplication::processEvents();
+    foundation::testing::settleUi();
   }
   // The last church is read from the database on its own thread.
   bool lastChurchLoaded() {
@@ -157,7 +159,7 @@ TEST_F(MarketScreenTest, ASignInThatWillNotBeRememberedIsToldOnceAfterAnySession
 TEST_F(MarketScreenTest, WithoutALastChurchThereIsNoReturnAndSignInClearsAPendingJoin) {
   container->read(pendingChurchJoinProvider.notifier())->setState(PendingChurchJoinRequest{std::nullopt, u"Old"_s, u"old"_s});
   open();
-  foundation::testing::spinUntil([] { return false; }, 100ms);
+  settleDatabase();  // the last church is looked for, and not found
   EXPECT_TRUE(find<SecondaryDoorButton>(u"welcome-return-church"_s)->isHidden());
   EXPECT_EQ(find<PrimaryButton>(u"welcome-sign-in"_s)->label(), u"Sign in"_s);
   find<PrimaryButton>(u"welcome-sign-in"_s)->tap();
@@ -253,7 +255,7 @@ TEST_F(MarketScreenTest, TheNightLookNeedsTheTabletLayout) {
   EXPECT_LT(QColor(night.pixel(5, 795)).lightness(), 40) << "the night backdrop";
 
   screen_->resize(420, 800);
-  QCoreApplication::processEvents();
+  foundation::testing::settleUi();
   EXPECT_FALSE(screen_->usesTabletLook()) << "a shorter side below 600 gives the plain look";
   const QImage plain = screen_->grab().toImage();
   plain.save(QCoreApplication::applicationDirPath() + u"/market_420x800.png"_s);

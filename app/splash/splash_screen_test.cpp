@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/splash/splash_screen.h"
 
 #include "app/core/auth/auth_state_controller.h"
@@ -133,7 +134,7 @@ TEST_F(SplashScreenTest, ASessionResolvedEarlyLeavesAtOnceAndTheAnimationEndDoes
     setSession(c.resolved);
     EXPECT_EQ(location(), c.expected) << "leaves 1 s in, without waiting for the animation";
     clock.advance(5000ms);
-    foundation::testing::spinUntil([] { return false; }, 50ms);
+    settleDatabase();  // an exit at the animation's end would read the last church first
     EXPECT_EQ(location(), c.expected);
   }
 }

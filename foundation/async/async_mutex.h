@@ -14,7 +14,7 @@
 
 #include "foundation/async/spawn.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <coroutine>
 #include <deque>

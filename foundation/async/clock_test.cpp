@@ -1,3 +1,4 @@
+// ctest-label: realtime (the system clock's timers run on real time)
 #include "foundation/async/clock.h"
 
 #include "foundation/testing/run_async.h"

@@ -7,15 +7,13 @@
 namespace halvoren::foundation {
 
 namespace {
-DebugPrintSink& currentSink() {
-  static DebugPrintSink sink;
-  return sink;
-}
+// Not an owner: the newest capture alive, set and cleared by the captures themselves.
+DebugPrintCapture* currentCapture = nullptr;
 }  // namespace
 
 void debugPrint(const QString& text) {
-  if (const auto& sink = currentSink()) {
-    sink(text);
+  if (currentCapture) {
+    currentCapture->lines_.append(text);
     return;
   }
   const QByteArray line = text.toUtf8();
@@ -23,16 +21,11 @@ void debugPrint(const QString& text) {
   std::fflush(stderr);
 }
 
-DebugPrintSink setDebugPrintSink(DebugPrintSink sink) {
-  auto previous = std::move(currentSink());
-  currentSink() = std::move(sink);
-  return previous;
+DebugPrintCapture::DebugPrintCapture() : previous_(currentCapture) { currentCapture = this; }
+
+DebugPrintCapture::~DebugPrintCapture() {
+  if (currentCapture == this) currentCapture = previous_;
 }
-
-DebugPrintCapture::DebugPrintCapture()
-    : previous_(setDebugPrintSink([this](const QString& line) { lines_.append(line); })) {}
-
-DebugPrintCapture::~DebugPrintCapture() { setDebugPrintSink(std::move(previous_)); }
 
 QString describeException(std::exception_ptr error) {
   if (!error) return QStringLiteral("no error");

@@ -1,6 +1,6 @@
 // debugPrint: the client's one console line for diagnostics ("[SyncCoordinator] sync failed for …").
 //
-// Lines go to standard error unless a sink is installed; tests install one to read what was printed.
+// Lines go to standard error unless a DebugPrintCapture is alive; tests make one to read what was printed.
 //
 //   foundation::debugPrint(u"[notifications] show failed: "_s + reason);
 //   foundation::DebugPrintCapture capture;   // in a test: capture.lines() holds what was printed
@@ -11,17 +11,13 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
-#include <functional>
-
 namespace halvoren::foundation {
 
 void debugPrint(const QString& text);
 
-using DebugPrintSink = std::function<void(const QString&)>;
-// Installs `sink` (an empty function restores standard error) and returns the previous one.
-DebugPrintSink setDebugPrintSink(DebugPrintSink sink);
-
-// Collects printed lines while it lives; restores the previous sink when destroyed.
+// Collects printed lines while it lives, instead of standard error. The capture is owned by whoever made it
+// (a test or its fixture); captures nest, each restoring the one before it when destroyed, so they must be
+// destroyed in the reverse order of creation.
 class DebugPrintCapture {
  public:
   DebugPrintCapture();
@@ -33,8 +29,10 @@ class DebugPrintCapture {
   void clear() { lines_.clear(); }
 
  private:
+  friend void debugPrint(const QString& text);
+
   QStringList lines_;
-  DebugPrintSink previous_;
+  DebugPrintCapture* previous_;
 };
 
 }  // namespace halvoren::foundation

@@ -1,67 +1,27 @@
 #include "foundation/async/microtask.h"
 
 #include "foundation/async/debug_print.h"
-#include "foundation/async/error.h"
-
-#include <QtCore/QCoreApplication>
-#include <QtCore/QMetaObject>
-
-#include <deque>
+#include "foundation/async/microtask_queue.h"
 
 namespace halvoren::foundation {
 
-namespace {
-struct Queue {
-  std::deque<std::function<void()>> tasks;
-  bool scheduled = false;
-  bool draining = false;
-};
-
-Queue& queue() {
-  static Queue q;
-  return q;
-}
-
-void scheduleDrain() {
-  auto& q = queue();
-  if (q.scheduled) return;
-  auto* app = QCoreApplication::instance();
-  if (!app) return;  // no event loop yet: drained explicitly
-  q.scheduled = true;
-  QMetaObject::invokeMethod(
-      app,
-      [] {
-        queue().scheduled = false;
-        drainMicrotasks();
-      },
-      Qt::QueuedConnection);
-}
-}  // namespace
-
 void postMicrotask(std::function<void()> task) {
-  queue().tasks.push_back(std::move(task));
-  scheduleDrain();
+  if (auto* queue = MicrotaskQueue::current()) {
+    queue->post(std::move(task));
+    return;
+  }
+  // A program without a queue (its main did not create one) would lose this work without a word.
+  debugPrint(QStringLiteral("[microtask] no MicrotaskQueue: work dropped"));
 }
 
 bool drainMicrotasks() {
-  auto& q = queue();
-  if (q.draining) return false;
-  q.draining = true;
-  bool ran = false;
-  while (!q.tasks.empty()) {
-    auto task = std::move(q.tasks.front());
-    q.tasks.pop_front();
-    ran = true;
-    try {
-      task();
-    } catch (...) {
-      debugPrint(QStringLiteral("[microtask] uncaught error: ") + describeException(std::current_exception()));
-    }
-  }
-  q.draining = false;
-  return ran;
+  auto* queue = MicrotaskQueue::current();
+  return queue && queue->drain();
 }
 
-bool hasPendingMicrotasks() { return !queue().tasks.empty(); }
+bool hasPendingMicrotasks() {
+  auto* queue = MicrotaskQueue::current();
+  return queue && queue->hasPending();
+}
 
 }  // namespace halvoren::foundation

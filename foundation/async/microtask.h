@@ -2,7 +2,8 @@
 //
 // Completers, shared futures, the async mutex and streams resume their waiters and listeners through this
 // queue, so a waiter never runs inside the code that completed it. The queue drains on the next event-loop
-// turn; FakeClock and the test helpers drain it explicitly.
+// turn; FakeClock and the test helpers drain it explicitly. The queue itself is a MicrotaskQueue that the
+// program's main owns (microtask_queue.h); these functions use the one alive now.
 //
 //   postMicrotask([] { … });          // runs after the current call stack unwinds
 //   co_await nextTurn();               // resume on a later turn

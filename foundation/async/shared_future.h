@@ -11,8 +11,9 @@
 #pragma once
 
 #include "foundation/async/future_state.h"
+#include "foundation/async/spawn.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 
@@ -26,7 +27,8 @@ class SharedFuture {
  public:
   // Starts `task` now and settles with its outcome.
   explicit SharedFuture(QCoro::Task<T> task) : state_(std::make_shared<detail::FutureState<T>>()) {
-    run(std::move(task), state_);
+    // run() settles the state with every outcome; it never throws to the spawn around it.
+    spawn(run(std::move(task), state_), QStringLiteral("[SharedFuture]"));
   }
 
   static SharedFuture value(detail::StoredValue<T> v) requires(!std::is_void_v<T>) {

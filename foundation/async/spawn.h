@@ -14,7 +14,7 @@
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QString>
 
@@ -58,14 +58,15 @@ QCoro::Task<> spawnTask(QCoro::Task<T> task, QString area) {
 }
 }  // namespace detail
 
+// The one place a task is dropped on purpose: spawnTask's frame owns the work and its failure.
 template <typename T>
 void spawn(QCoro::Task<T> task, const QString& area) {
-  detail::spawnTask(std::move(task), area);
+  static_cast<void>(detail::spawnTask(std::move(task), area));
 }
 
 template <TaskFactory F>
 void spawn(F f, const QString& area) {
-  detail::spawnTask(invokeOwned(std::move(f)), area);
+  static_cast<void>(detail::spawnTask(invokeOwned(std::move(f)), area));
 }
 
 }  // namespace halvoren::foundation

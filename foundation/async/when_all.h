@@ -11,7 +11,7 @@
 // UI thread only.
 #pragma once
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 

@@ -12,8 +12,9 @@
 #include "foundation/async/clock.h"
 #include "foundation/async/error.h"
 #include "foundation/async/future_state.h"
+#include "foundation/async/spawn.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 
@@ -43,7 +44,7 @@ QCoro::Task<> settleFrom(QCoro::Task<T> task, std::shared_ptr<TimeoutState<T>> s
 template <typename T>
 QCoro::Task<std::shared_ptr<TimeoutState<T>>> raceDeadline(Clock& clock, QCoro::Task<T> task, Duration timeout) {
   auto state = std::make_shared<TimeoutState<T>>();
-  settleFrom(std::move(task), state);
+  spawn(settleFrom(std::move(task), state), QStringLiteral("[withTimeout]"));
   Timer deadline;
   if (!state->isDone()) {
     deadline = clock.singleShot(timeout, [weak = std::weak_ptr<TimeoutState<T>>(state)] {

@@ -33,7 +33,7 @@
 #include "foundation/reactive/async_value.h"
 #include "foundation/reactive/state_notifier.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <optional>
 

@@ -27,7 +27,7 @@
 #include "foundation/di/stored_element.h"
 #include "foundation/reactive/async_value.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 namespace halvoren::foundation {
 

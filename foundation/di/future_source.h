@@ -16,7 +16,7 @@
 #include "foundation/async/spawn.h"
 #include "foundation/di/listenable.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <cassert>
 #include <optional>

@@ -24,7 +24,7 @@
 #include "foundation/http/interceptor.h"
 #include "foundation/http/request_options.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QIODevice>
 #include <QtCore/QList>

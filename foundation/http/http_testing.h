@@ -11,7 +11,7 @@
 #include "foundation/http/http_exception.h"
 #include "foundation/testing/run_async.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <chrono>
 #include <optional>

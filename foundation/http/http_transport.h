@@ -20,7 +20,7 @@
 #include "foundation/http/http_headers.h"
 #include "foundation/http/request_options.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QByteArrayView>

@@ -26,7 +26,7 @@
 #include "foundation/http/http_response.h"
 #include "foundation/http/request_options.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 #include <variant>

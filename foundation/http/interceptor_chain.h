@@ -17,7 +17,7 @@
 #include "foundation/http/interceptor.h"
 #include "foundation/http/request_options.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 

@@ -1,3 +1,4 @@
+// ctest-label: realtime (loopback sockets and servers, on real time)
 #include "foundation/http/qt_http_transport.h"
 
 #include "foundation/async/fake_clock.h"

@@ -22,7 +22,7 @@
 #include "foundation/http/http_transport.h"
 #include "foundation/http/request_options.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 #include <optional>

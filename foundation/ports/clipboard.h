@@ -11,7 +11,7 @@
 
 #include "foundation/async/error.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QStringList>

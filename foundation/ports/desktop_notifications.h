@@ -14,7 +14,7 @@
 // UI thread only; the activation handler is called on the UI thread.
 #pragma once
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QString>
 

@@ -10,7 +10,7 @@
 
 #include "foundation/reactive/stream.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QUrl>
 

@@ -1,3 +1,4 @@
+// ctest-label: realtime (work runs on threads of its own)
 #include "foundation/ports/qt_secure_storage.h"
 
 #include "foundation/testing/run_async.h"

@@ -10,7 +10,7 @@
 // UI thread only; held as std::shared_ptr by its users, and must outlive the operations they start.
 #pragma once
 #include "foundation/async/error.h"
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 #include <QtCore/QString>
 #include <optional>
 

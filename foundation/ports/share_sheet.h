@@ -9,7 +9,7 @@
 
 #include "foundation/ports/clipboard.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 #include <QtCore/QRect>

@@ -21,7 +21,7 @@
 #include "foundation/async/microtask.h"
 #include "foundation/reactive/subscription.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,3 +1,4 @@
+// ctest-label: realtime (loopback sockets and servers, on real time)
 #include "foundation/realtime/centrifugo_client.h"
 
 #include "foundation/async/fake_clock.h"

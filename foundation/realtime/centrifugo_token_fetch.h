@@ -7,7 +7,7 @@
 // Never throws; the getter is called inside the guard, so a getter that throws before it suspends is caught too.
 #pragma once
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QString>
 

@@ -26,7 +26,7 @@
 #include "foundation/router/route_resolver.h"
 #include "foundation/router/router_overlay_host.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -95,7 +95,7 @@ TEST_F(RouterTest, GoShowsTheParentPagesOfANestedRoute) {
 TEST_F(RouterTest, RefreshCalledThreeTimesInOneTurnRedirectsOnce) {
   auto router = make();
   router->go(u"/home"_s);
-  router->push(u"/pick"_s);
+  spawn(router->push(u"/pick"_s), u"[test]"_s);
   const int before = redirectRuns;
   signedOut = true;
   router->refresh();
@@ -128,7 +128,7 @@ TEST_F(RouterTest, RefreshAfterTheRouterIsGoneDoesNothing) {
 TEST_F(RouterTest, MaybePopRespectsTheTopPageVeto) {
   auto router = make();
   router->go(u"/home"_s);
-  router->push(u"/pick"_s);
+  spawn(router->push(u"/pick"_s), u"[test]"_s);
   bool keep = true;
   router->setPopVeto(router->pages().last().key, [&] { return keep; });
   EXPECT_FALSE(router->maybePop());
@@ -152,7 +152,7 @@ TEST_F(RouterTest, LocationChangedReportsEachNewLocation) {
   QStringList seen;
   auto sub = router->locationChanged().listen([&](const QString& l) { seen.append(l); });
   router->go(u"/home"_s);
-  router->push(u"/pick"_s);
+  spawn(router->push(u"/pick"_s), u"[test]"_s);
   router->pop();
   router->go(u"/home"_s);  // same location: not reported
   drainMicrotasks();

@@ -56,7 +56,10 @@ QCoro::Task<> Database::openConnection() {
   job->take();
 }
 
-void Database::submit(std::shared_ptr<SqlJob> job) { worker_->post(std::move(job)); }
+void Database::submit(std::shared_ptr<SqlJob> job) {
+  ++inFlight_;
+  worker_->post(std::move(job));
+}
 
 void Database::jobDone(const std::shared_ptr<SqlJob>& job, const QSet<QString>& tables, const QStringList& lines) {
   for (const QString& line : lines) debugPrint(line);
@@ -71,7 +74,10 @@ void Database::jobDone(const std::shared_ptr<SqlJob>& job, const QSet<QString>& 
     }
   }
   // Resumed from the microtask queue rather than inside this event: the waiter may well drop the database.
-  postMicrotask([job] { job->complete(); });
+  postMicrotask([this, alive = lifetime_.token(), job] {
+    if (alive) --inFlight_;
+    job->complete();
+  });
 }
 
 void Database::flushNotifications() {

@@ -37,7 +37,7 @@
 #include "foundation/sql/sql_connection.h"
 #include "foundation/sql/sql_job.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QSet>
@@ -91,6 +91,10 @@ class Database {
   qsizetype finish(std::chrono::milliseconds limit);
   bool isClosed() const { return closed_; }
 
+  // Whether nothing is under way: no open, statement or watch re-run issued and unfinished. Tests wait for
+  // this (with the UI queues drained) to know that what the code under test started on the worker is done.
+  bool isIdle() const { return inFlight_ == 0 && !flushScheduled_ && (!open_ || open_->isReady()); }
+
  private:
   class WatchBase;
   template <typename R>
@@ -117,6 +121,7 @@ class Database {
   bool closed_ = false;
   QSet<QString> pendingTables_;
   bool flushScheduled_ = false;
+  int inFlight_ = 0;  // jobs posted to the worker whose completion has not run yet
   QList<std::shared_ptr<WatchBase>> watches_;
   Lifetime lifetime_;
 };

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "foundation/sql/database.h"
 
 #include "foundation/async/microtask.h"
@@ -153,6 +154,21 @@ TEST_F(DatabaseTest, AnOpenBegunEarlyRunsOnTheWorkerByItselfAndServesTheFirstSta
   EXPECT_EQ(runAsync([&]() -> QCoro::Task<qint64> { co_return co_await db.run([](SqlConnection& c) { return countNotes(c); }); }), 0);
   EXPECT_EQ(locates_, 1);
   EXPECT_EQ(opens_, 1);
+}
+
+TEST_F(DatabaseTest, IsIdleOnlyOnceTheOpenAndEveryStatementHaveAnswered) {
+  Database db(options());
+  EXPECT_TRUE(db.isIdle()) << "nothing asked yet";
+  auto count = [](SqlConnection& c) { return countNotes(c); };
+  SharedFuture<qint64> first(db.run(count));
+  EXPECT_FALSE(db.isIdle()) << "the open is under way";
+  ASSERT_TRUE(spinUntil([&] { return first.isReady(); }, 10s));
+  EXPECT_TRUE(db.isIdle());
+  SharedFuture<qint64> second(db.run(count));
+  EXPECT_FALSE(db.isIdle()) << "a statement is on the worker";
+  ASSERT_TRUE(spinUntil([&] { return db.isIdle(); }, 10s));
+  drainMicrotasks();
+  EXPECT_TRUE(second.isReady()) << "idle comes with the answer";
 }
 
 TEST_F(DatabaseTest, AWatchRerunsOncePerCommittedTransactionOnItsTables) {

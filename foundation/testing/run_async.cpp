@@ -37,6 +37,13 @@ bool driveUntil(FakeClock& clock, const std::function<bool()>& ready) {
   return true;
 }
 
+void settleUi() {
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents();
+  } while (drainMicrotasks());
+}
+
 void failUnfinished(const char* how) {
   ADD_FAILURE() << "the coroutine did not finish " << how;
   throw std::runtime_error("coroutine did not finish");

@@ -13,7 +13,7 @@
 #include "foundation/async/shared_future.h"
 #include "foundation/async/spawn.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <chrono>
 
@@ -23,6 +23,11 @@ namespace halvoren::foundation::testing {
 bool spinUntil(const std::function<bool()>& ready, std::chrono::milliseconds limit);
 // Drains microtasks and jumps the fake clock from timer to timer until `ready()`; returns whether ready.
 bool driveUntil(FakeClock& clock, const std::function<bool()>& ready);
+// Delivers what is already queued — window-system events, posted events and queued calls, microtasks — and
+// what that queues in turn, until a pass runs nothing more: what a shown, resized or tapped widget has set in
+// motion. It waits for nothing: a worker's or a timer's work is awaited with runAsync, spinUntil or the
+// fake clock.
+void settleUi();
 // Reports a coroutine that did not finish and throws to end the test.
 [[noreturn]] void failUnfinished(const char* how);
 

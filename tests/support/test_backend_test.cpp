@@ -1,3 +1,4 @@
+// ctest-label: realtime (loopback sockets and servers, on real time)
 #include "tests/support/test_backend.h"
 
 #include "foundation/async/fake_clock.h"
@@ -190,11 +191,13 @@ TEST_F(TestBackendTest, ScriptedDelayHoldsTheReplyOnTheBackendClock) {
   foundation::SharedFuture<api::ApiReply<api::SendOtpApiResponse>> reply(
       auth_().sendOtp(api::SendOtpRequest{.phone = TestBackend::demoPhone()}));
   ASSERT_TRUE(spinUntil([&] { return backend_.requests().size() == 1; }, 5s));
-  spinUntil([] { return false; }, 200ms);
+  // The backend holds the reply on its own (fake) clock: a timer is set for the full delay, and four seconds
+  // of it leave one more before the reply goes out.
+  EXPECT_EQ(clock_.nextTimerIn(), std::optional<foundation::Duration>(5s));
   EXPECT_FALSE(reply.isReady());
 
   clock_.advance(4s);
-  spinUntil([] { return false; }, 100ms);
+  EXPECT_EQ(clock_.nextTimerIn(), std::optional<foundation::Duration>(1s));
   EXPECT_FALSE(reply.isReady());
 
   clock_.advance(1s);

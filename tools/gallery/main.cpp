@@ -5,6 +5,8 @@
 #include "app/core/theme/app_fonts.h"
 #include "tools/gallery/gallery_catalog.h"
 
+#include "foundation/async/microtask_queue.h"
+
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
@@ -12,6 +14,7 @@
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  halvoren::foundation::MicrotaskQueue microtasks;
   if (argc < 2) {
     std::fprintf(stderr, "usage: halvoren-gallery <output directory>\n");
     return 2;

@@ -10,7 +10,7 @@
 
 #include "foundation/http/http_client.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 

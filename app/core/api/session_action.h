@@ -6,7 +6,7 @@
 // UI thread only.
 #pragma once
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <exception>
 #include <functional>

@@ -7,7 +7,7 @@
 // UI thread only. A failed write throws (the controller lets it reach its caller).
 #pragma once
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QString>
 

@@ -8,7 +8,7 @@
 // the caller. UI thread only.
 #pragma once
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QString>
 

@@ -14,7 +14,7 @@
 #include "foundation/async/completer.h"
 #include "foundation/async/shared_future.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 #include <QtCore/QPair>

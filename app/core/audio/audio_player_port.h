@@ -9,7 +9,7 @@
 #include "foundation/async/clock.h"
 #include "foundation/async/error.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QString>
 

@@ -7,7 +7,7 @@
 // UI thread only; stateless.
 #pragma once
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 

@@ -12,7 +12,7 @@
 // UI thread only.
 #pragma once
 #include "foundation/di/provider.h"
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 #include <QtCore/QString>
 #include <memory>
 #include <optional>

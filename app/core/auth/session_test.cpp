@@ -96,18 +96,18 @@ TEST(CurrentUserIdTest, FollowsTheStoredTokensThroughSavesAndClear) {
   EXPECT_EQ(userId(), 42);
 
   runAsync([&]() -> QCoro::Task<> { co_await store->save(tokensFor(R"({"sub":77})")); });
-  foundation::testing::spinUntil([&] { return userId() == 77; }, std::chrono::seconds(5));
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return userId() == 77; }, std::chrono::seconds(5)));
   EXPECT_EQ(userId(), 77);
 
   // A malformed token is no user, never a failure.
   runAsync([&]() -> QCoro::Task<> { co_await store->save(tokensFor(R"({"sub":42.0})")); });
-  foundation::testing::spinUntil([&] { return userId() == std::nullopt; }, std::chrono::seconds(5));
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return userId() == std::nullopt; }, std::chrono::seconds(5)));
   EXPECT_EQ(userId(), std::nullopt);
 
   runAsync([&]() -> QCoro::Task<> { co_await store->save(tokensFor(R"({"sub":5})")); });
-  foundation::testing::spinUntil([&] { return userId() == 5; }, std::chrono::seconds(5));
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return userId() == 5; }, std::chrono::seconds(5)));
   runAsync([&]() -> QCoro::Task<> { co_await store->clear(); });
-  foundation::testing::spinUntil([&] { return userId() == std::nullopt; }, std::chrono::seconds(5));
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return userId() == std::nullopt; }, std::chrono::seconds(5)));
   EXPECT_EQ(userId(), std::nullopt);
 }
 

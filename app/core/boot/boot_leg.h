@@ -19,7 +19,7 @@
 #include "foundation/async/error.h"
 #include "foundation/async/with_timeout.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QString>
 

@@ -1,3 +1,4 @@
+// ctest-label: realtime (loopback sockets and servers, on real time)
 // The desktop link intake end to end: the command line of this start, and a second start of the program
 // that hands its link over the single-instance channel, both reach the controller.
 #include "app/core/deeplink/deep_link_controller.h"

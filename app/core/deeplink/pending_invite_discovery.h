@@ -19,7 +19,7 @@
 #include "foundation/http/http_client.h"
 #include "halvoren_api/api/my_workspace_invite_api.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 

@@ -14,7 +14,7 @@
 #include "foundation/http/http_client.h"
 #include "foundation/json/json.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 #include <optional>

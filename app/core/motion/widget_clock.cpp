@@ -1,20 +1,33 @@
 #include "app/core/motion/widget_clock.h"
 
-#include <QtCore/QVariant>
-#include <QtWidgets/QApplication>
+#include <QtCore/QObject>
 #include <QtWidgets/QWidget>
 
 namespace halvoren {
 
 namespace {
 
-constexpr char kClockProperty[] = "halvorenClock";
+// The clock of one scope: a child object of the scope widget, so it dies with it.
+class WidgetClockHandle : public QObject {
+ public:
+  WidgetClockHandle(QWidget* scope, std::shared_ptr<foundation::Clock> clock)
+      : QObject(scope), clock_(std::move(clock)) {}
 
-foundation::Clock* clockProperty(const QObject* object) {
-  return static_cast<foundation::Clock*>(object->property(kClockProperty).value<void*>());
+  foundation::Clock* clock() const { return clock_.get(); }
+  void setClock(std::shared_ptr<foundation::Clock> clock) { clock_ = std::move(clock); }
+
+ private:
+  std::shared_ptr<foundation::Clock> clock_;
+};
+
+WidgetClockHandle* handleOf(const QWidget* widget) {
+  for (QObject* child : widget->children()) {
+    if (auto* handle = dynamic_cast<WidgetClockHandle*>(child)) return handle;
+  }
+  return nullptr;
 }
 
-// The fallback for widgets outside any scope; the system clock has no state worth sharing or injecting.
+// The fallback for widgets outside any scope; the system clock is stateless, so one constant serves all.
 foundation::Clock& systemClock() {
   static foundation::SystemClock clock;
   return clock;
@@ -22,20 +35,26 @@ foundation::Clock& systemClock() {
 
 }  // namespace
 
-void setWidgetClock(QWidget* scope, foundation::Clock* clock) {
-  scope->setProperty(kClockProperty, clock ? QVariant::fromValue(static_cast<void*>(clock)) : QVariant());
+void setWidgetClock(QWidget* scope, std::shared_ptr<foundation::Clock> clock) {
+  WidgetClockHandle* handle = handleOf(scope);
+  if (!clock) {
+    delete handle;
+  } else if (handle) {
+    handle->setClock(std::move(clock));
+  } else {
+    new WidgetClockHandle(scope, std::move(clock));
+  }
 }
 
-void setApplicationClock(foundation::Clock* clock) {
-  qApp->setProperty(kClockProperty, clock ? QVariant::fromValue(static_cast<void*>(clock)) : QVariant());
+void setWidgetClock(QWidget* scope, foundation::Clock* clock) {
+  // Not owned: the caller keeps the clock alive for the scope's lifetime.
+  setWidgetClock(scope, clock ? std::shared_ptr<foundation::Clock>(std::shared_ptr<foundation::Clock>(), clock)
+                              : std::shared_ptr<foundation::Clock>());
 }
 
 foundation::Clock& clockOf(const QWidget* widget) {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
-    if (auto* clock = clockProperty(w)) return *clock;
-  }
-  if (qApp) {
-    if (auto* clock = clockProperty(qApp)) return *clock;
+    if (const WidgetClockHandle* handle = handleOf(w)) return *handle->clock();
   }
   return systemClock();
 }

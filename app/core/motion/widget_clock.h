@@ -1,7 +1,8 @@
 // The Clock that a widget's animations and timers run on: the nearest one installed on the widget or an
-// ancestor, else the application's, else the system clock.
+// ancestor, else the system clock.
 //
-// Tests install a FakeClock on the window they build, so toasts and animations run in virtual time:
+// The root view installs the client's clock (clockProvider) on itself; tests install a FakeClock on the
+// window they build, so toasts and animations run in virtual time:
 //
 //   FakeClock clock;
 //   QWidget window;
@@ -9,17 +10,22 @@
 //   showAppToast(&window, u"Saved"_s);
 //   clock.advance(3s);
 //
-// UI thread only. The clock must outlive every widget that uses it.
+// The installed clock is held by a handle object that the scope widget owns, so it goes with the widget.
+// UI thread only. A clock passed by pointer must outlive the widget; one passed as a shared_ptr is kept alive
+// by it.
 #pragma once
 
 #include "foundation/async/clock.h"
+
+#include <memory>
 
 class QWidget;
 
 namespace halvoren {
 
+// Installs `clock` for `scope` and everything inside it; null removes the one installed there.
 void setWidgetClock(QWidget* scope, foundation::Clock* clock);
-void setApplicationClock(foundation::Clock* clock);
+void setWidgetClock(QWidget* scope, std::shared_ptr<foundation::Clock> clock);
 foundation::Clock& clockOf(const QWidget* widget);
 
 }  // namespace halvoren

@@ -10,7 +10,7 @@
 // UI thread only.
 #pragma once
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

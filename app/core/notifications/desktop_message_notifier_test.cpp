@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/notifications/notification_providers.h"
 
 #include "app/core/auth/auth_state_controller.h"
@@ -72,10 +73,9 @@ class DesktopMessageNotifierTest : public testing::DbTestBase {
   }
 
   void publish(const ChatActivityEvent& event) {
-    const int before = facility_->shown.size() + surfaced_.size();
     events_.add(event);
-    // Give the event, and a desktop notification it may raise, time to land.
-    spinUntil([&] { return facility_->shown.size() + surfaced_.size() > before; }, 300ms);
+    // The event, and a desktop notification it may raise, land once the notifier's reads are done.
+    testing::settleDatabase(*db_);
   }
   void setSession(AuthState state) { container_->read(authStateControllerProvider.notifier())->setState(state); }
 
@@ -146,7 +146,7 @@ TEST_F(DesktopMessageNotifierTest, NothingForTheOpenChatInFrontABannerForAnother
 
   // The same chat on top while the client is in the background is announced.
   lifecycle_->report(AppLifecycleState::paused);
-  spinUntil([&] { return !container_->read(gateContextProvider).foreground; }, 1s);
+  ASSERT_TRUE(spinUntil([&] { return !container_->read(gateContextProvider).foreground; }, 1s));
   publish(message(3, 42));
   EXPECT_EQ(facility_->shown.size(), 1);
 }

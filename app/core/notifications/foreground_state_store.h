@@ -11,7 +11,7 @@
 
 #include "foundation/async/clock.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 #include <optional>

@@ -19,7 +19,7 @@
 #include "foundation/async/async_mutex.h"
 #include "foundation/ports/desktop_notifications.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

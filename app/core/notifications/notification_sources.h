@@ -23,7 +23,7 @@
 #include "foundation/di/provider.h"
 #include "foundation/ports/desktop_notifications.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 

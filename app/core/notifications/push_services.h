@@ -10,7 +10,7 @@
 #include "foundation/di/provider.h"
 #include "foundation/json/json.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 

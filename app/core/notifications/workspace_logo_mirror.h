@@ -16,7 +16,7 @@
 
 #include "foundation/async/async_mutex.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

@@ -11,7 +11,7 @@
 
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QMap>
 

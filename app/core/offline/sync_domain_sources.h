@@ -19,7 +19,7 @@
 #include "foundation/di/provider.h"
 #include "foundation/di/ref.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

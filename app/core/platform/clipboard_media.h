@@ -17,7 +17,7 @@
 #include "foundation/ports/app_directories.h"
 #include "foundation/ports/clipboard.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QStringList>

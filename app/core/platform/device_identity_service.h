@@ -7,7 +7,7 @@
 #pragma once
 #include "app/core/platform/device_identity.h"
 #include "foundation/di/provider.h"
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 #include <memory>
 
 namespace halvoren {

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/preferences/last_vitrine_store.h"
 #include "app/core/preferences/locale_controller.h"
 

@@ -16,7 +16,7 @@
 #include "foundation/async/lifetime.h"
 #include "halvoren_api/api/auth_api.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QHash>
 

@@ -1,3 +1,4 @@
+// ctest-label: realtime (loopback sockets and servers, on real time)
 #include "app/core/realtime/realtime_providers.h"
 
 #include "app/core/api/api_providers.h"
@@ -192,11 +193,14 @@ TEST_F(RealtimeProvidersTest, RefusedChannelTokenIsRetriedFourTimesThenGivenUp) 
   container->read(realtimeLifecycleControllerProvider);
   auto sub = channel(u"chat:5"_s);
   ASSERT_TRUE(waitFor([&] { return trace().contains(u"token.denied chat:5 code=403 reason=attempt 1 of 5"_s); }));
-  for (int i = 0; i < 10 && sub->state() != CentrifugoSubscriptionState::unsubscribed; ++i) {
+  // Each retry waits on the backoff timer, then for its refusal to come back from the endpoint.
+  for (int attempt = 2; attempt <= 4; ++attempt) {
     clock.advanceToNextTimer();
-    spinUntil([] { return false; }, 0ms);
+    const QString denied = u"token.denied chat:5 code=403 reason=attempt %1 of 5"_s.arg(attempt);
+    ASSERT_TRUE(waitFor([&] { return trace().contains(denied); })) << "attempt " << attempt;
   }
-  ASSERT_EQ(sub->state(), CentrifugoSubscriptionState::unsubscribed);
+  clock.advanceToNextTimer();
+  ASSERT_TRUE(waitFor([&] { return sub->state() == CentrifugoSubscriptionState::unsubscribed; }));
   QStringList tokenLines;
   for (const QString& line : trace()) {
     if (line.startsWith(u"token."_s)) tokenLines.append(line);

@@ -17,7 +17,7 @@
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/state_notifier.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <exception>
 

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/session/auth_bootstrap_controller.h"
 
 #include "app/core/deeplink/pending_workspace_invite_token.h"
@@ -140,7 +141,7 @@ TEST_F(AuthBootstrapTest, ASecondResolveWhileOneRunsDoesNothing) {
   ASSERT_EQ(c->state(), BootstrapStatus::resolving);
   foundation::SharedFuture<void> second(c->resolve());
   EXPECT_TRUE(second.isReady());
-  foundation::testing::spinUntil([&] { return first.isReady(); }, std::chrono::seconds(10));
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return first.isReady(); }, std::chrono::seconds(10)));
   EXPECT_EQ(transport->requests().size(), 2);
   EXPECT_EQ(session().workspaceId(), u"4"_s);
 }

@@ -19,7 +19,7 @@
 #include "foundation/http/http_exception.h"
 #include "halvoren_api/api/user_account_lifecycle_api.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <exception>
 #include <memory>

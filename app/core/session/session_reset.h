@@ -20,7 +20,7 @@
 #include "foundation/di/provider.h"
 #include "foundation/di/provider_container.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <functional>
 #include <memory>

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/session/session_reset.h"
 
 #include "app/core/errors/error_providers.h"

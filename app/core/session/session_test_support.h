@@ -9,6 +9,7 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/session/workspace_bootstrap_providers.h"
 #include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/db_test_support.h"
 #include "app/core/storage/db/daos/contacts/search_query_tokens_provider.h"
 #include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
@@ -83,6 +84,8 @@ class SessionFixture : public ApiClientFixture {
     return foundation::testing::runAsync(std::move(f));
   }
 
+  // Waits until what the code under test started on the database is done (db_test_support.h).
+  void settleDatabase() { testing::settleDatabase(*db); }
   std::optional<QString> remembered() {
     auto active = container->read(activeWorkspaceStoreProvider);
     return run([&]() -> QCoro::Task<std::optional<QString>> { co_return co_await active->read(); });

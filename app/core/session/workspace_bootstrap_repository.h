@@ -13,7 +13,7 @@
 #include "halvoren_api/api/auth_api.h"
 #include "halvoren_api/api/workspace_core_api.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 

@@ -21,7 +21,7 @@
 #include "foundation/async/clock.h"
 #include "foundation/http/http_exception.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 #include <optional>

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/session/workspace_bootstrap_service.h"
 
 #include "app/core/session/active_workspace_claim.h"

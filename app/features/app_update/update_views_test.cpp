@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/app_update/app_update_providers.h"
 #include "app/features/app_update/update_available_banner.h"
 #include "app/core/storage/db/app_database_provider.h"
@@ -71,7 +72,7 @@ TEST_F(UpdateBannerReleaseTest, ADismissedReleaseStaysHiddenAcrossRestartsUntilA
   container = makeContainer();
   auto sub2 = container->listen(updateBannerReleaseProvider, [](const auto&, const auto&) {}, true);
   foundation::testing::runAsync(*clock, [&] { return container->read(updateCheckControllerProvider.notifier())->check(true); });
-  foundation::testing::spinUntil([&] { return container->read(dismissedUpdateBannerProvider).loaded; }, 5s);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return container->read(dismissedUpdateBannerProvider).loaded; }, 5s));
   EXPECT_FALSE(container->read(updateBannerReleaseProvider)) << "the dismissal survives a restart";
 
   source->body = halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(u"2.3.1"_s));

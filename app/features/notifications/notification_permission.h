@@ -14,7 +14,7 @@
 #include "foundation/di/future_provider.h"
 #include "foundation/di/provider.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 

@@ -11,7 +11,7 @@
 
 #include "foundation/time/date_time.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 #include <optional>

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/notifications/notifications_banner_dismissal_store.h"
 
 #include "app/core/storage/db/db_test_support.h"

@@ -8,7 +8,7 @@
 // UI thread only; the awaiting coroutine checks its own lifetime after the await.
 #pragma once
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtWidgets/QWidget>
 

@@ -9,7 +9,7 @@
 #include "app/features/presence/presence_entry.h"
 #include "halvoren_api/api/presence_api.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 

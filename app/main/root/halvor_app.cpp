@@ -9,6 +9,8 @@
 #include "app/main/root/root_layers.h"
 #include "app/main/root/user_scaled_text_scaler.h"
 
+#include "foundation/di/clock_provider.h"
+
 #include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QPalette>
@@ -51,6 +53,8 @@ HalvorApp::HalvorApp(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), scope_(container, this), router_(container.read(appRouterProvider)) {
   setObjectName(QStringLiteral("halvoren-app"));
   setWindowTitle(kTitle);
+  // Animations and toasts inside the root view run on the client's one clock (a fake one in tests).
+  setWidgetClock(this, container.read(foundation::clockProvider));
   themeChange_ = std::make_unique<ClockAnimation>(clockOf(this), kThemeChangeDuration);
   themeChange_->setOnTick([this] {
     shown_ = themeChange_->value() >= 1.0 ? theme_ : lerpTheme(from_, theme_, themeChange_->value());

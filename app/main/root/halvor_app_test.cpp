@@ -18,6 +18,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
 #include "foundation/async/spawn.h"
+#include "foundation/di/clock_provider.h"
 
 #include <gtest/gtest.h>
 
@@ -85,13 +86,11 @@ class HalvorAppTest : public ::testing::Test {
     routes.push_back(foundation::Route::screen(u"/chat/:chatId"_s, [](const foundation::RouteState&) { return new QWidget; }));
     router = std::make_shared<foundation::Router>(
         foundation::Router::Options{.routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
-    setApplicationClock(&clock);
   }
   ~HalvorAppTest() override {
     app.reset();
     container.reset();
     foundation::drainMicrotasks();
-    setApplicationClock(nullptr);
     clearApplicationTheme();
     QLocale::setDefault(QLocale::c());
   }
@@ -99,6 +98,7 @@ class HalvorAppTest : public ::testing::Test {
   void open(std::vector<RootLayerFactory> layers = {}) {
     container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         appRouterProvider.overrideWithValue(router),
+        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(&clock, [](foundation::Clock*) {})),
         appearanceKvWriterProvider.overrideWithValue(std::shared_ptr<KvStringWriter>(writer)),
         systemLocaleProvider.overrideWithValue(QLocale(u"de_DE"_s)),
         systemBrightnessProvider.overrideWith([this](foundation::Ref&) { return platform; }),

@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/splash/auth_layout/auth_brand_hero.h"
+#include "foundation/testing/run_async.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
@@ -51,7 +52,7 @@ class AdaptiveAuthLayoutTest : public ::testing::Test {
     layout_ = std::make_unique<AdaptiveAuthLayout>(form, std::move(options));
     layout_->resize(size);
     layout_->show();
-    QCoreApplication::processEvents();
+    foundation::testing::settleUi();
     return layout_.get();
   }
   // The card's rectangle in the layout's coordinates.
@@ -107,7 +108,7 @@ TEST_F(AdaptiveAuthLayoutTest, PortraitShowsTheCompactHeroInTheTopThirtyPercentA
   EXPECT_NEAR(card.center().x(), 350, 1);
 
   layout_->resize(1280, 800);
-  QCoreApplication::processEvents();
+  foundation::testing::settleUi();
   EXPECT_FALSE(layout_->hero()->isCompact()) << "turning the window sideways gives the full hero";
   EXPECT_EQ(layout_->hero()->markSide(), 88);
 }
@@ -164,7 +165,7 @@ TEST_F(AdaptiveAuthLayoutTest, TheCardFollowsAFormThatGrows) {
   auto* extra = new QWidget(form);
   extra->setFixedHeight(50);
   form->layout()->addWidget(extra);
-  QCoreApplication::processEvents();
+  foundation::testing::settleUi();
   EXPECT_EQ(cardRect().height(), before + 50);
 }
 

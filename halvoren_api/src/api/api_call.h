@@ -24,7 +24,7 @@
 #include "halvoren_api/src/api/api_reply.h"
 #include "halvoren_api/src/model/string_map.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -4,6 +4,7 @@
 // realtime server on a free port, serving the committed test certificate.
 
 #include "foundation/async/clock.h"
+#include "foundation/async/microtask_queue.h"
 #include "tests/support/test_backend.h"
 
 #include <QtCore/QCommandLineParser>
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
+  halvoren::foundation::MicrotaskQueue microtasks;
   QCoreApplication::setApplicationName(QStringLiteral("halvoren-test-backend"));
 
   QCommandLineParser parser;

@@ -15,7 +15,7 @@
 #include "foundation/di/provider_container.h"
 #include "foundation/router/router.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>

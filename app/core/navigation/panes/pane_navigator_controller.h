@@ -16,7 +16,7 @@
 
 #include "foundation/async/lifetime.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>

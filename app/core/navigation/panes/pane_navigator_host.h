@@ -18,7 +18,7 @@
 
 #include "foundation/async/completer.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>

@@ -14,7 +14,7 @@
 
 #include "app/core/search/model/search_hit.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 

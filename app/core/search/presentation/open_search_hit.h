@@ -16,7 +16,7 @@
 #include "foundation/di/provider.h"
 #include "foundation/di/provider_container.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <any>
 #include <functional>

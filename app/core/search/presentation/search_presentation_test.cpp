@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/search/presentation/app_search_actions.h"
 #include "app/core/search/presentation/app_search_field_chrome.h"
 #include "app/core/search/presentation/search_hit_row.h"
@@ -22,6 +23,7 @@
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
+#include "foundation/testing/run_async.h"
 
 #include <QtGui/QShortcut>
 #include <QtTest/QTest>
@@ -168,11 +170,8 @@ class SearchOverlayTest : public testing::DbTestBase {
     closeDatabase(db_);
   }
   void settle() {
-    for (int i = 0; i < 3; ++i) {
-      clock_->flushMicrotasks();
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    foundation::testing::settleUi();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   static AppRouteTable routes() {
     auto table = std::make_shared<std::vector<foundation::Route>>();

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/search/recent/recent_search_controller.h"
 #include "app/core/search/recent/recent_search_rules.h"
 #include "app/core/search/recent/recent_search_store.h"

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/search/sources/contacts_search_source.h"
 #include "app/core/search/sources/gateway_search_source.h"
 #include "app/core/search/sources/people_search_source.h"

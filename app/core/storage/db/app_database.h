@@ -26,7 +26,7 @@
 
 #include "foundation/sql/database.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QStringList>
 

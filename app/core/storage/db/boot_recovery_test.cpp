@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/storage/db/boot_recovery.h"
 
 #include "app/core/storage/db/db_test_support.h"

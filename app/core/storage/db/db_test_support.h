@@ -15,6 +15,18 @@
 
 namespace halvoren::testing {
 
+// Waits until `db` has nothing under way and the UI queues are empty: what the code under test started on the
+// database's worker, and what it did with the answers, is done. Fails the test after 10 s of real time.
+inline void settleDatabase(AppDatabase& db) {
+  const bool idle = foundation::testing::spinUntil(
+      [&] {
+        foundation::testing::settleUi();
+        return db.connection().isIdle();
+      },
+      std::chrono::seconds(10));
+  EXPECT_TRUE(idle) << "the database still has work under way";
+}
+
 class DbTestBase : public ::testing::Test {
  protected:
   QString directory() const { return dir_.path() + QStringLiteral("/support"); }

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 // The generated table classes on a real schema: integrity checks, insert forms, upserts and the row and
 // companion forms, through a plain connection on the test thread.
 #include "app/core/storage/db/app_database.h"

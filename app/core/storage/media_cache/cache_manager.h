@@ -24,7 +24,7 @@
 #include "foundation/async/clock.h"
 #include "foundation/async/shared_future.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QMap>

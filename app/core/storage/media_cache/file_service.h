@@ -10,7 +10,7 @@
 
 #include "foundation/http/http_headers.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QString>

@@ -23,7 +23,7 @@
 #include "foundation/async/error.h"
 #include "foundation/async/shared_future.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QHash>
 #include <QtGui/QImage>

@@ -17,7 +17,7 @@
 #include "foundation/di/notifier_provider.h"
 #include "foundation/reactive/state_notifier.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/storage/media_cache/media_cache_budget_controller.h"
 
 #include "app/core/storage/db/daos/kv/kv_dao.h"

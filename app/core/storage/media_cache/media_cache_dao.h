@@ -10,7 +10,7 @@
 
 #include "app/core/storage/db/app_database.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 

@@ -12,7 +12,7 @@
 #include "app/core/storage/media_cache/cache_manager.h"
 #include "app/core/storage/media_cache/decoded_image_cache.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <functional>
 #include <memory>

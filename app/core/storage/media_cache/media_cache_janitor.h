@@ -17,7 +17,7 @@
 
 #include "foundation/async/clock.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <functional>
 #include <memory>

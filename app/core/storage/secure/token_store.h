@@ -11,7 +11,7 @@
 #include "app/core/storage/secure/auth_tokens.h"
 #include "foundation/di/provider.h"
 #include "foundation/reactive/stream.h"
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 #include <memory>
 #include <optional>
 

@@ -18,7 +18,7 @@
 
 #include "foundation/async/lifetime.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtGui/QImage>
 

@@ -81,7 +81,7 @@ TEST_F(BannersTest, IncomingMessageBannerSharesTheToastSlotAndTapOpensAfterClosi
   ASSERT_NE(banner, nullptr);
   QTest::mouseClick(banner, Qt::LeftButton);
   EXPECT_EQ(opened, 1);
-  EXPECT_TRUE(ToastEntry::current()->isRemoved()) << "the tap starts the exit animation";
+  EXPECT_TRUE(ToastEntry::current(&window_)->isRemoved()) << "the tap starts the exit animation";
 }
 
 }  // namespace

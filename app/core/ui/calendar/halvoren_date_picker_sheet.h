@@ -15,7 +15,7 @@
 
 #include "foundation/time/date_time.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtWidgets/QWidget>
 

@@ -16,7 +16,7 @@
 // UI thread only. The dialog belongs to the window while open.
 #pragma once
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>

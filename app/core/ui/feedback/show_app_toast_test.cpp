@@ -73,12 +73,12 @@ TEST_F(ToastTest, DisplayTimeIs3sOr5sWithAnActionCountedFromFullyShown) {
     ASSERT_EQ(shownToasts().size(), 1) << c.name;
     EXPECT_EQ(shownToasts().front()->hasAction(), c.display == 5000ms) << c.name;
     clock_.advance(240ms + c.display - 1ms);  // entry animation, then the display time
-    EXPECT_FALSE(ToastEntry::current()->isRemoved()) << c.name << ": dismissed too early";
+    EXPECT_FALSE(ToastEntry::current(&window_)->isRemoved()) << c.name << ": dismissed too early";
     clock_.advance(1ms);
-    EXPECT_TRUE(ToastEntry::current()->isRemoved()) << c.name << ": not dismissed on time";
+    EXPECT_TRUE(ToastEntry::current(&window_)->isRemoved()) << c.name << ": not dismissed on time";
     clock_.advance(240ms);  // exit animation
     EXPECT_TRUE(shownToasts().isEmpty()) << c.name;
-    EXPECT_EQ(ToastEntry::current(), nullptr) << c.name;
+    EXPECT_EQ(ToastEntry::current(&window_), nullptr) << c.name;
   }
 }
 
@@ -112,15 +112,30 @@ TEST_F(ToastTest, SwipeUpRemovesAtOnceAndTheTimerDoesNothingLater) {
   QApplication::sendEvent(entry, &move);
   QTest::mouseRelease(entry, Qt::LeftButton, {}, start - QPoint(0, 60));
   EXPECT_TRUE(shownToasts().isEmpty());
-  EXPECT_EQ(ToastEntry::current(), nullptr);
+  EXPECT_EQ(ToastEntry::current(&window_), nullptr);
   clock_.advance(10s);
   EXPECT_TRUE(shownToasts().isEmpty());
+}
+
+TEST_F(ToastTest, EachWindowHasItsOwnSlot) {
+  QWidget other;
+  setWidgetClock(&other, &clock_);
+  other.resize(400, 700);
+  other.show();
+  showAppToast(&window_, QStringLiteral("here"));
+  showAppToast(&other, QStringLiteral("there"));
+  ASSERT_NE(ToastEntry::current(&window_), nullptr);
+  ASSERT_NE(ToastEntry::current(&other), nullptr);
+  EXPECT_NE(ToastEntry::current(&window_), ToastEntry::current(&other));
+  EXPECT_FALSE(ToastEntry::current(&window_)->isRemoved()) << "a toast in another window leaves this one alone";
+  EXPECT_EQ(shownToasts().size(), 1);
 }
 
 TEST_F(ToastTest, NoContextShowsNothing) {
   showAppToast(nullptr, QStringLiteral("nowhere"));
   showAppToastVia(nullptr, QStringLiteral("nowhere"));
-  EXPECT_EQ(ToastEntry::current(), nullptr);
+  EXPECT_EQ(ToastEntry::current(&window_), nullptr);
+  EXPECT_EQ(ToastEntry::current(nullptr), nullptr);
 }
 
 TEST_F(ToastTest, TopBannerStays4sAndItsDismissRunsTheExitAnimation) {
@@ -132,9 +147,9 @@ TEST_F(ToastTest, TopBannerStays4sAndItsDismissRunsTheExitAnimation) {
     return content;
   });
   clock_.advance(240ms + 3999ms);
-  EXPECT_FALSE(ToastEntry::current()->isRemoved());
+  EXPECT_FALSE(ToastEntry::current(&window_)->isRemoved());
   clock_.advance(1ms);
-  EXPECT_TRUE(ToastEntry::current()->isRemoved());
+  EXPECT_TRUE(ToastEntry::current(&window_)->isRemoved());
 
   // A toast replaces a banner at once.
   showAppTopBannerVia(AppOverlay::of(&window_), [&](QWidget* parent, std::function<void()> dismiss) {

@@ -21,12 +21,6 @@ constexpr double kContentRadius = 16;
 // An upward drag of this share of the height dismisses the toast.
 constexpr double kSwipeShare = 0.4;
 
-// The one entry on screen, process-wide: a new toast removes it.
-QPointer<ToastEntry>& currentEntry() {
-  static QPointer<ToastEntry> entry;
-  return entry;
-}
-
 }  // namespace
 
 ToastEntry::ToastEntry(AppOverlay* overlay, foundation::Duration displayFor, ContentBuilder content)
@@ -43,14 +37,18 @@ ToastEntry::ToastEntry(AppOverlay* overlay, foundation::Duration displayFor, Con
 
 ToastEntry::~ToastEntry() {
   // A disposed entry clears the slot only if the slot still points to it.
-  if (currentEntry() == this) currentEntry() = nullptr;
+  if (overlay_ && overlay_->toast() == this) overlay_->setToast(nullptr);
 }
 
-ToastEntry* ToastEntry::current() { return currentEntry(); }
+ToastEntry* ToastEntry::current(QWidget* context) {
+  AppOverlay* overlay = AppOverlay::of(context);
+  return overlay ? qobject_cast<ToastEntry*>(overlay->toast()) : nullptr;
+}
 
 void ToastEntry::present() {
-  if (auto* previous = current(); previous && previous != this) previous->removeNow();
-  currentEntry() = this;
+  // The slot belongs to the window: a new entry there removes the one on screen at once.
+  if (auto* previous = qobject_cast<ToastEntry*>(overlay_->toast()); previous && previous != this) previous->removeNow();
+  overlay_->setToast(this);
   animation_ = std::make_unique<ClockAnimation>(clockOf(overlay_->window()), kSlide);
   animation_->setCurves(easeOutCubic, easeInCubic);
   animation_->setOnTick([this] { place(windowSize_); });
@@ -100,7 +98,7 @@ void ToastEntry::removeNow() {
 }
 
 void ToastEntry::detach() {
-  if (currentEntry() == this) currentEntry() = nullptr;
+  if (overlay_ && overlay_->toast() == this) overlay_->setToast(nullptr);
   displayTimer_.cancel();
   if (overlay_ && overlay_->contains(this)) {
     overlay_->remove(this);

@@ -34,8 +34,8 @@ class ToastEntry : public QWidget {
   ToastEntry(AppOverlay* overlay, foundation::Duration displayFor, ContentBuilder content);
   ~ToastEntry() override;
 
-  // The entry on screen now, or null.
-  static ToastEntry* current();
+  // The entry on screen now in `context`'s window, or null.
+  static ToastEntry* current(QWidget* context);
 
   // Inserts the entry in the overlay above everything and starts the entry animation.
   void present();

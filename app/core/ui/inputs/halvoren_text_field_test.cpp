@@ -12,6 +12,7 @@
 #include "app/core/ui/inputs/text_editing_controller.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/testing/run_async.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -189,7 +190,7 @@ TEST_F(TextFieldTest, DesktopAutofocusRequestsNothingForAClosedScreen) {
   requestDesktopAutofocus(&closed, [&] { return screenOpen; });
   requestDesktopAutofocus(&wanted, [] { return true; });
   EXPECT_FALSE(wanted.hasFocus()) << "not before the frame ends";
-  QCoreApplication::processEvents();
+  foundation::testing::settleUi();
   EXPECT_TRUE(wanted.hasFocus());
   EXPECT_FALSE(closed.hasFocus());
 }

@@ -13,6 +13,7 @@
 #include "app/core/ui/common/kit_text_button.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/testing/run_async.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -151,7 +152,7 @@ TEST_F(SearchFieldsTest, RowAndTopBarFollowTheSearchStateThroughTapTypeAndCancel
 
   // The field takes the focus after its first frame.
   EXPECT_FALSE(search.focusNode().hasFocus());
-  QCoreApplication::processEvents();
+  foundation::testing::settleUi();
   EXPECT_TRUE(search.focusNode().hasFocus());
 
   QTest::keyClicks(bar->input()->lineEdit(), QStringLiteral("youth"));

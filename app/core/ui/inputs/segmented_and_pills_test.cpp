@@ -11,6 +11,7 @@
 #include "app/core/ui/common/tap_target.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/testing/run_async.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -109,14 +110,14 @@ TEST_F(SegmentedTest, StripCarriesItsScrollKeyAndRevealsTheSelectedTabOnce) {
   EXPECT_EQ(bar.sizeHint().height(), 44);
   ASSERT_NE(bar.findChild<QScrollArea*>(QStringLiteral("chats-folders-scroll")), nullptr);
   EXPECT_EQ(bar.strip()->horizontalScrollBar()->value(), 0) << "not before the first frame";
-  QCoreApplication::processEvents();
+  foundation::testing::settleUi();
   const int revealed = bar.strip()->horizontalScrollBar()->value();
   EXPECT_GT(revealed, 0);
   const QRect tab = bar.tab(10)->geometry();
   EXPECT_NEAR(tab.center().x() - revealed, bar.strip()->viewport()->width() / 2, 2) << "centred";
 
   bar.setSelectedIndex(0);
-  QCoreApplication::processEvents();
+  foundation::testing::settleUi();
   EXPECT_EQ(bar.strip()->horizontalScrollBar()->value(), revealed) << "later selections do not scroll";
 }
 

@@ -15,7 +15,7 @@
 
 #include "app/core/auth/media_urls.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtGui/QImage>
 

@@ -41,6 +41,10 @@ class AppOverlay : public QObject {
   // Lays `entry` out again (after its content changed size).
   void relayout(QWidget* entry);
 
+  // The window's one toast slot: the toast or top banner on screen now, or null (show_app_toast.h fills it).
+  QWidget* toast() const { return toast_; }
+  void setToast(QWidget* entry) { toast_ = entry; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -56,6 +60,7 @@ class AppOverlay : public QObject {
 
   QWidget* window_;
   std::vector<Entry> entries_;
+  QPointer<QWidget> toast_;
 };
 
 }  // namespace halvoren

@@ -15,7 +15,7 @@
 #include "app/core/ui/inputs/country.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtWidgets/QWidget>
 

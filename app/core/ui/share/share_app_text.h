@@ -8,7 +8,7 @@
 
 #include "foundation/ports/share_sheet.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>

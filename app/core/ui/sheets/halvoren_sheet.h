@@ -16,7 +16,7 @@
 
 #include "app/core/ui/overlay/modal_route.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QString>
 

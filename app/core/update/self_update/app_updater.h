@@ -13,7 +13,7 @@
 #include "app/core/update/self_update/app_update_outcome.h"
 #include "app/core/update/self_update/self_update_controller.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <functional>
 #include <memory>

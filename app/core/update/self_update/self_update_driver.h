@@ -10,7 +10,7 @@
 #include "app/core/update/self_update/self_update_state.h"
 #include "foundation/http/cancel_token.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <functional>
 

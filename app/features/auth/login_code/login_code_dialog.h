@@ -13,7 +13,7 @@
 #include "app/core/realtime/user_realtime_event.h"
 #include "foundation/di/provider_container.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtWidgets/QWidget>
 

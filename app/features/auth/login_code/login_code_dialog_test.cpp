@@ -42,8 +42,7 @@ class LoginCodeLayerTest : public ::testing::Test {
   }
   void publish(const QString& eventId) {
     events.add(AuthOtpEvent{u"481516"_s, eventId, std::nullopt});
-    foundation::drainMicrotasks();
-    QCoreApplication::processEvents();
+    foundation::testing::settleUi();
   }
 
   foundation::StreamController<UserRealtimeEvent> events;

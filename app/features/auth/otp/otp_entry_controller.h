@@ -22,7 +22,7 @@
 #include "foundation/di/ref.h"
 #include "foundation/reactive/state_notifier.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <functional>
 #include <memory>

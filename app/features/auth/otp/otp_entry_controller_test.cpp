@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/auth/otp/otp_entry_controller.h"
 
 #include "app/features/auth/shared/sign_in_completion.h"

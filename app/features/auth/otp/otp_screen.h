@@ -17,7 +17,7 @@
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtWidgets/QWidget>
 

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/auth/otp/otp_screen.h"
 
 #include "app/core/navigation/app_router.h"
@@ -84,7 +85,7 @@ TEST_F(OtpScreenTest, TheSixthDigitSubmitsExactlyOnce) {
   typeCode(u"6"_s);
   ASSERT_TRUE(spinUntil([&] { return !transport->requests().isEmpty() && settled(); }, std::chrono::seconds(5)));
   // A second submit while nothing changed sends the same code again only on request, never by itself.
-  QTest::qWait(1);
+  foundation::testing::settleUi();
   EXPECT_EQ(transport->requests().size(), 1);
   EXPECT_EQ(requestBody(0)["code"], "123456");
   EXPECT_EQ(controller()->state().inlineError, u"Wrong code, please check and try again"_s);

@@ -1,3 +1,4 @@
+// ctest-label: realtime (loopback sockets and servers, on real time)
 // The sign-in road against the local test backend: phone, code from the backend, session, "/home".
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/navigation/app_router.h"

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/auth/password/password_login_controller.h"
 
 #include "app/features/auth/password/password_login_screen.h"

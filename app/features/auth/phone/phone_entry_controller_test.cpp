@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/auth/phone/phone_entry_controller.h"
 
 #include "app/features/auth/args/otp_screen_args.h"

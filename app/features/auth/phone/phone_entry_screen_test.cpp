@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/auth/phone/phone_entry_screen.h"
 
 #include "app/core/errors/error_providers.h"

@@ -9,7 +9,7 @@
 // awaiting coroutine checks its own lifetime after the await.
 #pragma once
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QDate>
 

@@ -1,9 +1,11 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/deeplink/pending_workspace_invite_token.h"
 #include "app/features/auth/profile_setup/profile_setup_controller.h"
 #include "app/features/auth/profile_setup/profile_setup_providers.h"
 #include "app/features/auth/profile_setup/profile_setup_screen.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
+#include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +41,7 @@ class ProfileSetupControllerTest : public testing::SignInFixture {
     container.reset();
   }
   const ProfileSetupState& state() const { return controller_->state(); }
-  void settle() {
-    for (int i = 0; i < 5; ++i) {
-      clock.flushMicrotasks();
-      QCoreApplication::processEvents();
-    }
-  }
+  void settle() { foundation::testing::settleUi(); }
   QList<foundation::TransportRequest> availabilityRequests() const {
     QList<foundation::TransportRequest> found;
     for (const auto& r : transport->requests()) {

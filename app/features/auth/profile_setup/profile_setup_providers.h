@@ -19,7 +19,7 @@
 #include "halvoren_api/api/auth_public_api.h"
 #include "halvoren_api/model/workspaces_models.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
@@ -8,6 +9,7 @@
 #include "app/features/auth/profile_setup/profile_setup_screen.h"
 #include "app/features/auth/profile_setup/username_availability_link.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
+#include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +38,7 @@ class ProfileSetupScreenTest : public testing::SignInFixture {
     screen_ = std::make_unique<ProfileSetupScreen>(*container, ProfileSetupArgs{u"+79991234567"_s, u"reg"_s});
     screen_->resize(size);
     screen_->show();
-    QCoreApplication::processEvents();
+    foundation::testing::settleUi();
   }
   QLineEdit* editor(const QString& key) {
     auto* field = screen_->findChild<HalvorenTextField*>(key);
@@ -73,7 +75,7 @@ TEST_F(ProfileSetupScreenTest, AWideWindowUsesTheSignInFrame) {
   open(QSize(1280, 800));
   EXPECT_TRUE(screen_->findChild<AdaptiveAuthLayout*>());
   screen_->resize(420, 800);
-  QCoreApplication::processEvents();
+  foundation::testing::settleUi();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(screen_->findChild<AdaptiveAuthLayout*>());
   EXPECT_TRUE(editor(u"profile-setup-username"_s)) << "the form moves with the frame";

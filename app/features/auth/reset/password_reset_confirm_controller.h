@@ -17,7 +17,7 @@
 #include "foundation/http/http_exception.h"
 #include "foundation/reactive/state_notifier.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QString>
 

@@ -16,7 +16,7 @@
 #include "app/features/auth/reset/reset_args.h"
 #include "foundation/di/consumer_scope.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtWidgets/QWidget>
 

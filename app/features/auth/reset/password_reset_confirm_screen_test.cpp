@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/navigation/app_router.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
@@ -7,6 +8,7 @@
 #include "app/features/auth/args/password_login_args.h"
 #include "app/features/auth/reset/password_reset_confirm_screen.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
+#include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
 
@@ -44,12 +46,7 @@ class PasswordResetConfirmScreenTest : public testing::SignInFixture {
     container.reset();
     clearApplicationTheme();
   }
-  void settle() {
-    for (int i = 0; i < 5; ++i) {
-      clock.flushMicrotasks();
-      QCoreApplication::processEvents();
-    }
-  }
+  void settle() { foundation::testing::settleUi(); }
   int confirmRequests() const {
     int n = 0;
     for (const auto& r : transport->requests()) n += r.url.path() == u"/api/v1/auth/password/reset/confirm"_s;

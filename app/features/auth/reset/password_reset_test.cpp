@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/navigation/app_router.h"
 #include "app/core/platform/app_lifecycle.h"
 #include "app/core/theme/halvoren_theme.h"
@@ -13,6 +14,7 @@
 #include "app/features/auth/reset/reset_screens.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
 #include "app/l10n/locale_resolution.h"
+#include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
 
@@ -40,12 +42,7 @@ class PasswordResetTest : public testing::SignInFixture {
     for (const auto& r : transport->requests()) n += r.url.path() == u"/api/v1/auth/password/reset/status"_s;
     return n;
   }
-  void settle() {
-    for (int i = 0; i < 5; ++i) {
-      clock.flushMicrotasks();
-      QCoreApplication::processEvents();
-    }
-  }
+  void settle() { foundation::testing::settleUi(); }
   void openWait(ResetWaitArgs args) {
     setApplicationTheme(HalvorenTheme::light());
     screen_ = std::make_unique<PasswordResetWaitScreen>(*container, std::move(args));

@@ -19,7 +19,7 @@
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/state_notifier.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QString>
 

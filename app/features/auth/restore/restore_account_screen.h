@@ -14,7 +14,7 @@
 #include "foundation/async/lifetime.h"
 #include "foundation/di/consumer_scope.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtWidgets/QWidget>
 

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
@@ -5,6 +6,7 @@
 #include "app/features/auth/restore/restore_account_controller.h"
 #include "app/features/auth/restore/restore_account_screen.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
+#include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
 
@@ -45,12 +47,7 @@ class RestoreAccountTest : public testing::SignInFixture {
   bool submit(const QString& code, std::optional<QString> password = std::nullopt) {
     return run([&]() { return controller_->submit(code, password, submitMessages()); });
   }
-  void settle() {
-    for (int i = 0; i < 5; ++i) {
-      clock.flushMicrotasks();
-      QCoreApplication::processEvents();
-    }
-  }
+  void settle() { foundation::testing::settleUi(); }
   int restoreRequests() const {
     int n = 0;
     for (const auto& r : transport->requests()) n += r.url.path() == u"/api/v1/users/me/restore"_s;

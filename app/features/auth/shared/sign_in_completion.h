@@ -17,7 +17,7 @@
 #include "foundation/time/date_time.h"
 #include "halvoren_api/model/auth_models.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 namespace halvoren {
 

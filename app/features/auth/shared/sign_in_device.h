@@ -10,7 +10,7 @@
 #include "foundation/di/provider_container.h"
 #include "halvoren_api/model/auth_models.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QString>
 

@@ -13,7 +13,7 @@
 #include "app/core/prompts/arrival_prompt_ports.h"
 #include "foundation/async/clock.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QString>
 

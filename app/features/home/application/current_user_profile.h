@@ -13,7 +13,7 @@
 #include "foundation/di/future_provider.h"
 #include "halvoren_api/model/users_models.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 namespace halvoren {
 

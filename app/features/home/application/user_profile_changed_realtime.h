@@ -17,7 +17,7 @@
 #include "foundation/di/provider.h"
 #include "foundation/reactive/subscription.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <functional>
 #include <memory>

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/home/application/user_profile_changed_realtime.h"
 
 #include "app/core/api/api_providers.h"

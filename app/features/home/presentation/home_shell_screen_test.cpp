@@ -24,6 +24,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/router/router.h"
+#include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
 
@@ -93,11 +94,12 @@ class HomeShellScreenTest : public ::testing::Test {
     shell_->show();
     settle();
   }
+  // Runs what is queued and the timers due now, until neither is left.
   void settle() {
-    for (int i = 0; i < 3; ++i) {
-      clock_->flushMicrotasks();
+    foundation::testing::settleUi();
+    while (clock_->nextTimerIn() == foundation::Duration(0)) {
       clock_->advance(0ms);
-      QCoreApplication::processEvents();
+      foundation::testing::settleUi();
     }
   }
   HomeNavRailDestination* item(const QString& key) const { return shell_->navRail()->rail()->destination(key); }

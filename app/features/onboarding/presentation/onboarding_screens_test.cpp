@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/onboarding/presentation/onboarding_screens.h"
 
 #include "app/core/auth/auth_state_controller.h"
@@ -32,6 +33,7 @@
 #include "foundation/async/microtask.h"
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/ports/fake_url_launcher.h"
+#include "foundation/testing/run_async.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>
@@ -104,7 +106,7 @@ class OnboardingTest : public testing::SessionFixture {
     screen_.reset(screen);
     screen_->resize(size);
     screen_->show();
-    QCoreApplication::processEvents();
+    foundation::testing::settleUi();
     return screen;
   }
   template <typename W>
@@ -184,7 +186,7 @@ TEST_F(OnboardingTest, PathSelectionUsesTheSignInFrameWithLogOutOnWideWindowsAnd
   screen_->grab().save(QCoreApplication::applicationDirPath() + u"/onboarding_path_1280x800.png"_s);
 
   screen_->resize(420, 800);
-  QCoreApplication::processEvents();
+  foundation::testing::settleUi();
   EXPECT_FALSE(screen->frame()->showsAuthLayout());
   EXPECT_TRUE(find<AuthTopBarIconButton>(u"onboarding-path-logout"_s)) << "the log-out button moves to the app bar";
   EXPECT_TRUE(find<QWidget>(u"onboarding-path-body"_s)->isVisible()) << "the body moves with the frame";
@@ -203,7 +205,8 @@ TEST_F(OnboardingTest, TheInvitationsCardCountsPendingInvitationsAndHidesWithout
     transport->enqueue(*c.reply);
     open(new PathSelectionScreen(*container, false));
     settle([&] { return !transport->requests().isEmpty(); });
-    foundation::testing::spinUntil([] { return false; }, 50ms);
+    clock.advance(0ms);  // the scripted reply, then what the screen makes of it
+    foundation::testing::settleUi();
     auto* card = find<ActionCard>(u"onboarding-path-invitations"_s);
     EXPECT_EQ(card != nullptr, c.subtitle.has_value());
     EXPECT_TRUE(find<ActionCard>(u"onboarding-path-church-link"_s));
@@ -246,7 +249,7 @@ TEST_F(OnboardingTest, LogOutAsksFirstAndIsDisabledWhileItRuns) {
   ASSERT_TRUE(logout && logout->isEnabled());
 
   logout->tap();
-  QCoreApplication::processEvents();
+  foundation::testing::settleUi();
   ModalRoute* dialog = openDialog(screen);
   ASSERT_TRUE(dialog);
   dialog->findChild<KitTextButton*>(u"halvoren-dialog-secondary"_s)->tap();
@@ -254,7 +257,7 @@ TEST_F(OnboardingTest, LogOutAsksFirstAndIsDisabledWhileItRuns) {
   EXPECT_EQ(*logouts, 0) << "cancelling changes nothing";
 
   logout->tap();
-  QCoreApplication::processEvents();
+  foundation::testing::settleUi();
   dialog = openDialog(screen);
   ASSERT_TRUE(dialog);
   auto* confirm = dialog->findChild<PrimaryButton*>(u"halvoren-dialog-primary"_s);
@@ -335,7 +338,7 @@ TEST_F(OnboardingTest, CreateSpaceLinksOpenOrCopyTheFullAddress) {
   EXPECT_EQ(linkLabel(links.signupWizard), links.signupWizard.toString().mid(8));
 
   screen_->resize(420, 800);
-  QCoreApplication::processEvents();
+  foundation::testing::settleUi();
   EXPECT_FALSE(screen->showsHeading()) << "under the app bar the bar carries the title";
 }
 
@@ -344,14 +347,14 @@ TEST_F(OnboardingTest, BackPopsToWhereTheInformationWasOpenedOrElseGoesToThePath
   router_->push(u"/onboarding/create-space-info"_s);
   auto* screen = open(new CreateSpaceInfoScreen(*container));
   screen->back();
-  foundation::testing::spinUntil([&] { return router_->location() == u"/onboarding/invitations"_s; }, 5s);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return router_->location() == u"/onboarding/invitations"_s; }, 5s));
   EXPECT_EQ(router_->location(), u"/onboarding/invitations"_s);
 
   router_->go(u"/onboarding/find-church"_s);
   auto* placeholder = open(new FindChurchPlaceholderScreen(*container));
   EXPECT_EQ(find<KitLabel>(u"find-church-title"_s)->text(), u"Find a church"_s);
   placeholder->back();
-  foundation::testing::spinUntil([&] { return router_->location() == u"/onboarding/path"_s; }, 5s);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return router_->location() == u"/onboarding/path"_s; }, 5s));
   EXPECT_EQ(router_->location(), u"/onboarding/path"_s) << "nothing to pop: the path selection replaces it";
 }
 

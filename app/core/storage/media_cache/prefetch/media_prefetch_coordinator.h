@@ -20,7 +20,7 @@
 
 #include "foundation/async/clock.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/storage/media_cache/prefetch/media_prefetch_providers.h"
 
 #include "app/core/storage/db/app_database_provider.h"
@@ -55,7 +56,7 @@ class MediaPrefetchProvidersTest : public testing::DbTestBase {
 
 TEST_F(MediaPrefetchProvidersTest, ReturningToTheForegroundAndComingOnlineRestartTheDrain) {
   auto coordinator = container_->read(mediaPrefetchCoordinatorProvider);
-  spinUntil([&] { return container_->read(networkKindProvider).hasValue(); }, 5s);
+  ASSERT_TRUE(spinUntil([&] { return container_->read(networkKindProvider).hasValue(); }, 5s));
   coordinator->enqueueAll({MediaPrefetchRequest{.key = u"a"_s, .url = u"https://cdn/a"_s}});
   EXPECT_TRUE(files_->calls.isEmpty());
 

@@ -14,7 +14,7 @@
 
 #include "foundation/reactive/stream.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

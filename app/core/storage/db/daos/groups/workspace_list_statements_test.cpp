@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 // Small groups and ministries share one design; every case runs against both DAOs.
 #include "app/core/storage/db/daos/groups/ministries_dao.h"
 #include "app/core/storage/db/daos/groups/small_groups_dao.h"

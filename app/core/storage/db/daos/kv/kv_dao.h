@@ -27,7 +27,7 @@
 #include "foundation/reactive/stream.h"
 #include "foundation/sql/sql_connection.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QSet>

@@ -37,7 +37,7 @@
 #include "app/core/storage/db/daos/tasks/task_projects_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <functional>
 #include <memory>

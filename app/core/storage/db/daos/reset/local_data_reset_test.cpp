@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 // LocalDataReset on a real database built through its providers: what it empties, what it keeps, the order
 // of the clears, and its two failure rules (a key-value failure ends it; any later failure is skipped).
 #include "app/core/storage/db/daos/reset/local_data_reset.h"

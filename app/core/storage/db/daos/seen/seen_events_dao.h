@@ -13,7 +13,7 @@
 
 #include "foundation/sql/sql_connection.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 #include <optional>

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/storage/db/daos/seen/seen_events_dao.h"
 
 #include "app/core/storage/db/daos/seen/ideas_dao.h"

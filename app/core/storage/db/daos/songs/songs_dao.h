@@ -24,7 +24,7 @@
 #include "foundation/async/clock.h"
 #include "foundation/reactive/stream.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 // TaskOpsDao on a real database: queue order, the per-workspace queue, failing and retrying, and clearing.
 #include "app/core/storage/db/daos/tasks/task_ops_dao.h"
 

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 // TaskProjectsDao on a real database: name order, the watermark of the upserts, deletes and the sweep after a
 // snapshot (per workspace, clean rows only), reminders replaced as one unit.
 #include "app/core/storage/db/daos/tasks/task_projects_dao.h"

@@ -28,7 +28,7 @@
 #include "foundation/reactive/stream.h"
 #include "foundation/sql/sql_connection.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 // TasksDao reads on a real database: list and board orders, which tasks each list shows (tombstones, "DONE",
 // roles, scope, person, subtasks, project), the column-only rows, search, and streams following writes.
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 // TasksDao writes on a real database: the plan rule against the local-change stamp, snapshots, purges,
 // re-keying, the local role writes, and composing with a caller's transaction.
 #include "app/core/storage/db/daos/tasks/task_ops_dao.h"

@@ -1,42 +1,102 @@
 # halvoren_module(<name> [DEPS <targets>...] [TEST_DEPS <targets>...])
 #
 # Makes a static library <name> of the current folder's *.cpp files (tests excluded) and, when the
-# folder has *_test.cpp files, a test binary <name>_test registered with ctest. A folder with only
-# headers gives an INTERFACE library. Include paths are relative to the repository root:
+# folder has *_test.cpp files, an object library <name>_test of them that joins the test binary of the
+# folder's area (see halvoren_test_sources). A folder with only headers gives an INTERFACE library. Include
+# paths are relative to the repository root:
 #   #include "foundation/async/clock.h"
+# Q_OBJECT classes need no CMake line: moc runs on every module by itself.
 
 # g++ 12 reports maybe-uninitialized falsely for std::optional members at -O2 and above: warn, do not fail.
 set(HALVOREN_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-error=maybe-uninitialized)
 
+# What most files include: Qt's core, painting and widget classes, QCoro's task, nlohmann/json and the
+# standard containers and streams. Only headers that change with the toolchain belong here: a project header
+# in this list would compile every file again whenever it changes.
 set(HALVOREN_PCH_HEADERS
-    <QtCore/QString> <QtCore/QList> <QtCore/QHash> <QtCore/QMap> <QtCore/QObject>
-    <QtCore/QDateTime> <functional> <memory> <optional> <vector> <coroutine>)
+    <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QList> <QtCore/QHash>
+    <QtCore/QMap> <QtCore/QSet> <QtCore/QVariant> <QtCore/QDateTime> <QtCore/QPointer> <QtCore/QTimer>
+    <QtCore/QEvent> <QtCore/QUrl> <QtCore/QRegularExpression> <QtCore/QLocale>
+    <QtGui/QColor> <QtGui/QFont> <QtGui/QFontMetricsF> <QtGui/QPainter> <QtGui/QPainterPath> <QtGui/QPixmap>
+    <QtGui/QImage> <QtGui/QMouseEvent> <QtGui/QKeyEvent>
+    <QtWidgets/QWidget> <QtWidgets/QBoxLayout> <QtWidgets/QLabel> <QtWidgets/QScrollArea>
+    <qcoro/qcorotask.h> <nlohmann/json.hpp>
+    <algorithm> <chrono> <cmath> <coroutine> <exception> <functional> <map> <memory> <optional> <ostream>
+    <sstream> <stdexcept> <string> <string_view> <tuple> <unordered_map> <utility> <variant> <vector>)
+# Tests add GoogleTest, GoogleMock, QTest and the helpers of foundation/testing.
+set(HALVOREN_TEST_PCH_HEADERS
+    ${HALVOREN_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h> <QtTest/QTest> <QtWidgets/QApplication>
+    "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h"
+    "${PROJECT_SOURCE_DIR}/foundation/testing/run_async.h")
 
-# One precompiled header serves every library and one every test binary: a header per target costs about
-# 150 MB of disk and its own compile. Reusing needs the same flags, so each kind has its own (PIC for
-# libraries, PIE for test programs).
+# Libraries are built as unity sources: about a dozen files of a module compiled as one, so the headers they
+# share are read once. File-local names must therefore be unique within a module.
+option(HALVOREN_UNITY "Compile the libraries' sources in batches (unity build)" ON)
+set(HALVOREN_UNITY_BATCH 12)
+
+# GCC uses a precompiled header only where the macros it depends on are defined as when it was built, and each
+# Qt module adds its own QT_<module>_LIB to the targets that link it: every target gets all of them, so that
+# the same header serves them all (only QtTest's headers read these macros).
+add_compile_definitions(QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB QT_NETWORK_LIB QT_DBUS_LIB QT_WEBSOCKETS_LIB)
+
+# QtTest for test sources: Qt6::Test defines the folder of each target (QT_TESTCASE_BUILDDIR/SOURCEDIR), which
+# would make the shared precompiled header of tests unusable in every other folder, so tests use it through
+# halvoren_qt_test, which gives the same definitions to all (a module's TEST_DEPS may still name Qt6::Test).
+if(HALVOREN_BUILD_TESTS)
+  add_library(halvoren_qt_test INTERFACE)
+  target_include_directories(halvoren_qt_test INTERFACE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(halvoren_qt_test INTERFACE QT_TESTLIB_LIB QT_TESTCASE_BUILDDIR="${PROJECT_BINARY_DIR}"
+                             QT_TESTCASE_SOURCEDIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(halvoren_qt_test INTERFACE $<LINK_ONLY:Qt6::Test>)
+endif()
+
+# One precompiled header serves every library and one every test: a header per target costs about 150 MB of
+# disk and its own compile. Reusing needs the same flags, so each kind has its own target; both are object
+# libraries (position-independent code), and test sources are compiled into object libraries too.
 if(HALVOREN_PCH)
   set(_pch_dir ${PROJECT_BINARY_DIR}/pch)
-  file(WRITE ${_pch_dir}/library_pch.cpp "// Generated: the translation unit that builds the shared precompiled header.\n")
-  file(WRITE ${_pch_dir}/test_pch.cpp "// Generated: the program that builds the shared precompiled header of tests.\nint main() { return 0; }\n")
-  add_library(halvoren_pch STATIC ${_pch_dir}/library_pch.cpp)
-  target_link_libraries(halvoren_pch PUBLIC Qt6::Core)
+  file(CONFIGURE OUTPUT ${_pch_dir}/library_pch.cpp
+       CONTENT "// Generated: the translation unit that builds the shared precompiled header.\n")
+  add_library(halvoren_pch OBJECT ${_pch_dir}/library_pch.cpp)
+  target_link_libraries(halvoren_pch PUBLIC Qt6::Widgets QCoro6::Coro nlohmann_json::nlohmann_json)
   target_compile_options(halvoren_pch PRIVATE ${HALVOREN_WARNINGS})
   target_precompile_headers(halvoren_pch PRIVATE ${HALVOREN_PCH_HEADERS})
   if(HALVOREN_BUILD_TESTS)
-    add_executable(halvoren_test_pch ${_pch_dir}/test_pch.cpp)
-    target_link_libraries(halvoren_test_pch PRIVATE Qt6::Core GTest::gtest GTest::gmock)
+    file(CONFIGURE OUTPUT ${_pch_dir}/test_pch.cpp
+         CONTENT "// Generated: the translation unit that builds the shared precompiled header of tests.\n")
+    add_library(halvoren_test_pch OBJECT ${_pch_dir}/test_pch.cpp)
+    target_include_directories(halvoren_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(halvoren_test_pch PUBLIC Qt6::Widgets Qt6::Network halvoren_qt_test QCoro6::Coro
+                          nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
     target_compile_options(halvoren_test_pch PRIVATE ${HALVOREN_WARNINGS})
-    target_precompile_headers(halvoren_test_pch PRIVATE ${HALVOREN_PCH_HEADERS} <gtest/gtest.h>
-                              "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h")
+    target_precompile_headers(halvoren_test_pch PRIVATE ${HALVOREN_TEST_PCH_HEADERS})
   endif()
 endif()
 
 function(halvoren_target_defaults target)
   target_compile_options(${target} PRIVATE ${HALVOREN_WARNINGS})
   get_target_property(_type ${target} TYPE)
-  if(HALVOREN_PCH AND NOT _type STREQUAL "EXECUTABLE")
-    target_precompile_headers(${target} REUSE_FROM halvoren_pch)
+  if(NOT _type STREQUAL "EXECUTABLE")
+    if(HALVOREN_PCH)
+      target_precompile_headers(${target} REUSE_FROM halvoren_pch)
+    endif()
+    if(HALVOREN_UNITY)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HALVOREN_UNITY_BATCH})
+      # In a unity source every file is an included one, so GCC takes a coroutine frame holding a file-local
+      # type for a header's type that leaks internal linkage; it is not.
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
+# Flags of an object library of test sources.
+function(_halvoren_test_defaults target)
+  target_compile_options(${target} PRIVATE ${HALVOREN_WARNINGS})
+  set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  if(HALVOREN_PCH)
+    target_precompile_headers(${target} REUSE_FROM halvoren_test_pch)
+  else()
+    target_compile_options(${target} PRIVATE -include "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h")
   endif()
 endfunction()
 
@@ -53,6 +113,7 @@ function(halvoren_module name)
     add_library(${name} STATIC ${_sources} ${_headers})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
     halvoren_target_defaults(${name})
   else()
     add_library(${name} INTERFACE ${_headers})
@@ -61,71 +122,153 @@ function(halvoren_module name)
   endif()
 
   if(_tests AND HALVOREN_BUILD_TESTS)
-    halvoren_tests(${name}_test SOURCES ${_tests} DEPS ${name} ${ARG_TEST_DEPS})
+    halvoren_test_sources(${name}_test SOURCES ${_tests} DEPS ${name} ${ARG_TEST_DEPS})
   endif()
 endfunction()
 
-# halvoren_tests(<binary> SOURCES <files>... DEPS <targets>...)
-# A gtest binary whose main creates the Qt application on the offscreen platform.
-#
-# Labels: a test source with a line "// ctest-label: <label> (why)" (realtime: it needs real time, sockets or
-# threads) has its suites run as their own ctest entry <binary>.<label> carrying that label; the other suites
-# run as <binary>. The label follows the source into whatever binary builds it, so `ctest -L realtime` finds
-# these tests however the binaries are cut. Suites are read from lines that start with TEST(, TEST_F(, TEST_P(
-# at configure time (scripts/test configures each run).
-set(HALVOREN_TEST_ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen"
-    "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1"
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1")
-
-function(halvoren_tests binary)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${binary} ${ARG_SOURCES})
-  target_link_libraries(${binary} PRIVATE ${ARG_DEPS} foundation_testing GTest::gtest GTest::gmock)
-  halvoren_target_defaults(${binary})
-  if(HALVOREN_PCH)
-    target_precompile_headers(${binary} REUSE_FROM halvoren_test_pch)
+# The test binary of the current folder: one per area of the repository, so that the linker runs five times
+# rather than once per module.
+function(_halvoren_test_area out)
+  file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(_rel MATCHES "^foundation(/|$)")
+    set(_area foundation)
+  elseif(_rel MATCHES "^halvoren_api(/|$)")
+    set(_area api)
+  elseif(_rel MATCHES "^app/core(/|$)")
+    set(_area core)
+  elseif(_rel MATCHES "^app/features(/|$)")
+    set(_area features)
   else()
-    target_compile_options(${binary} PRIVATE -include "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h")
+    set(_area main)
   endif()
+  set(${out} ${_area} PARENT_SCOPE)
+endfunction()
 
-  set(_labels)
-  set(_labelled_patterns)
-  set(_unlabelled_sources FALSE)
-  foreach(_source ${ARG_SOURCES})
+# halvoren_test_sources(<name> SOURCES <files>... DEPS <targets>...)
+# Compiles gtest sources into the object library <name>, which joins the test binary <area>_tests of
+# the current folder's area (foundation, api, core, features or main). Test names (suite and case) and
+# names outside an anonymous namespace must be unique within an area.
+function(halvoren_test_sources name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  list(TRANSFORM ARG_DEPS REPLACE "^Qt6::Test$" halvoren_qt_test)
+  add_library(${name} OBJECT ${ARG_SOURCES})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} foundation_testing Qt6::Network halvoren_qt_test GTest::gtest
+                        GTest::gmock)
+  _halvoren_test_defaults(${name})
+  _halvoren_test_area(_area)
+  set_property(GLOBAL APPEND PROPERTY HALVOREN_TEST_OBJECTS_${_area} ${name})
+  _halvoren_collect_test_labels(${_area} ${ARG_SOURCES})
+endfunction()
+
+# Labels: a test source with a line "// ctest-label: <label> (why)" (realtime: it needs real time, sockets or
+# threads) gives its suites that ctest label, whatever binary builds it, so `ctest -L realtime` finds them.
+# Suites are read at configure time from lines that start with TEST(, TEST_F(, TEST_P( (scripts/test
+# configures each run).
+function(_halvoren_collect_test_labels area)
+  foreach(_source ${ARGN})
     get_filename_component(_path ${_source} ABSOLUTE)
     file(STRINGS ${_path} _marks REGEX "^// ctest-label: [a-z0-9_-]+" LIMIT_COUNT 1 ENCODING UTF-8)
     if(NOT _marks)
-      set(_unlabelled_sources TRUE)
       continue()
     endif()
     string(REGEX REPLACE "^// ctest-label: ([a-z0-9_-]+).*" "\\1" _label "${_marks}")
-    file(STRINGS ${_path} _declarations ENCODING UTF-8 REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\([A-Za-z0-9_]+,")
+    file(STRINGS ${_path} _declarations ENCODING UTF-8
+         REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST|TYPED_TEST_P)\\([A-Za-z0-9_]+,")
     foreach(_declaration ${_declarations})
       string(REGEX REPLACE "^[A-Z_]+\\(([A-Za-z0-9_]+),.*" "\\1" _suite "${_declaration}")
       # Instantiated parameterised suites are named <prefix>/<suite>.
-      list(APPEND _patterns_${_label} "${_suite}.*" "*/${_suite}.*")
+      set_property(GLOBAL APPEND PROPERTY HALVOREN_TEST_PATTERNS_${area}_${_label} "${_suite}.*" "*/${_suite}.*")
     endforeach()
-    list(APPEND _labels ${_label})
+    set_property(GLOBAL APPEND PROPERTY HALVOREN_TEST_LABELS_${area} ${_label})
   endforeach()
+endfunction()
 
-  list(REMOVE_DUPLICATES _labels)
-  foreach(_label ${_labels})
-    list(REMOVE_DUPLICATES _patterns_${_label})
-    list(APPEND _labelled_patterns ${_patterns_${_label}})
-    string(JOIN ":" _filter ${_patterns_${_label}})
-    add_test(NAME ${binary}.${_label} COMMAND ${binary} --gtest_filter=${_filter})
-    set_tests_properties(${binary}.${_label} PROPERTIES ENVIRONMENT "${HALVOREN_TEST_ENVIRONMENT}" TIMEOUT 300
-                         LABELS ${_label})
-  endforeach()
-  if(_unlabelled_sources OR NOT _labels)
-    if(_labelled_patterns)
-      string(JOIN ":" _filter ${_labelled_patterns})
-      add_test(NAME ${binary} COMMAND ${binary} --gtest_filter=-${_filter})
-    else()
-      add_test(NAME ${binary} COMMAND ${binary})
+# A test binary is made of object libraries; its own source is empty (main is foundation_testing's).
+function(_halvoren_test_binary_source out)
+  set(_file ${PROJECT_BINARY_DIR}/test_binary.cpp)
+  file(CONFIGURE OUTPUT ${_file} CONTENT "// Generated: a test binary's objects come from its object libraries.\n")
+  set(${out} ${_file} PARENT_SCOPE)
+endfunction()
+
+# What every test process runs with, in ctest and while ctest lists a binary's tests.
+set(HALVOREN_TEST_ENVIRONMENT
+    QT_QPA_PLATFORM=offscreen
+    ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
+    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0
+    UBSAN_OPTIONS=print_stacktrace=1)
+
+# A script that runs a test binary in HALVOREN_TEST_ENVIRONMENT.
+function(_halvoren_test_launcher out)
+  set(_file ${PROJECT_BINARY_DIR}/run_test)
+  list(JOIN HALVOREN_TEST_ENVIRONMENT " " _exports)
+  file(CONFIGURE OUTPUT ${_file} CONTENT "#!/bin/sh\n# Generated: runs a test binary in the environment of the tests.\nexport ${_exports}\nexec \"$@\"\n")
+  file(CHMOD ${_file} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+       WORLD_EXECUTE)
+  set(${out} ${_file} PARENT_SCOPE)
+endfunction()
+
+# halvoren_add_test_binaries(): the test binaries of the areas, made once every module is known (called at the
+# end of the top-level CMakeLists.txt). ctest lists each test case on its own (gtest_discover_tests asks the
+# binary for its tests when ctest starts, so nothing runs at build time).
+function(halvoren_add_test_binaries)
+  include(GoogleTest)
+  _halvoren_test_binary_source(_source)
+  # The list is split again at each of the several steps between here and ctest: escape it for each.
+  string(REPLACE ";" "\\\\\\\\\\\\\\;" _environment "${HALVOREN_TEST_ENVIRONMENT}")
+  _halvoren_test_launcher(_launcher)
+  foreach(_area foundation api core features main)
+    get_property(_objects GLOBAL PROPERTY HALVOREN_TEST_OBJECTS_${_area})
+    if(NOT _objects)
+      continue()
     endif()
-    set_tests_properties(${binary} PROPERTIES ENVIRONMENT "${HALVOREN_TEST_ENVIRONMENT}" TIMEOUT 300)
-  endif()
+    set(_binary ${_area}_tests)
+    add_executable(${_binary} ${_source})
+    target_link_libraries(${_binary} PRIVATE ${_objects})
+    target_compile_options(${_binary} PRIVATE ${HALVOREN_WARNINGS})
+    # ctest lists the tests by running the binary too, in the same environment (the launcher).
+    set_target_properties(${_binary} PROPERTIES CROSSCOMPILING_EMULATOR "${_launcher}")
+    # One listing per label (its suites only) and one for every other suite.
+    get_property(_labels GLOBAL PROPERTY HALVOREN_TEST_LABELS_${_area})
+    list(REMOVE_DUPLICATES _labels)
+    set(_labelled)
+    foreach(_label ${_labels})
+      get_property(_patterns GLOBAL PROPERTY HALVOREN_TEST_PATTERNS_${_area}_${_label})
+      list(REMOVE_DUPLICATES _patterns)
+      list(APPEND _labelled ${_patterns})
+      string(JOIN ":" _filter ${_patterns})
+      gtest_discover_tests(${_binary}
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 120
+        TEST_FILTER "${_filter}"
+        PROPERTIES ENVIRONMENT "${_environment}" TIMEOUT 300 LABELS ${_label})
+    endforeach()
+    set(_rest_filter)
+    if(_labelled)
+      string(JOIN ":" _rest_filter ${_labelled})
+      set(_rest_filter TEST_FILTER "-${_rest_filter}")
+    endif()
+    gtest_discover_tests(${_binary}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 120
+      ${_rest_filter}
+      PROPERTIES ENVIRONMENT "${_environment}" TIMEOUT 300 LABELS ${_area})
+  endforeach()
+endfunction()
+
+# halvoren_tests(<binary> SOURCES <files>... DEPS <targets>...)
+# A gtest binary of its own (for tests that must not share a binary, like the end-to-end tests), registered
+# with ctest as one test. Its main creates the Qt application on the offscreen platform.
+function(halvoren_tests binary)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  list(TRANSFORM ARG_DEPS REPLACE "^Qt6::Test$" halvoren_qt_test)
+  _halvoren_test_binary_source(_source)
+  add_library(${binary}_objects OBJECT ${ARG_SOURCES})
+  target_link_libraries(${binary}_objects PUBLIC ${ARG_DEPS} foundation_testing Qt6::Network halvoren_qt_test
+                        GTest::gtest GTest::gmock)
+  _halvoren_test_defaults(${binary}_objects)
+  add_executable(${binary} ${_source})
+  target_link_libraries(${binary} PRIVATE ${binary}_objects)
+  target_compile_options(${binary} PRIVATE ${HALVOREN_WARNINGS})
+  add_test(NAME ${binary} COMMAND ${binary})
+  set_tests_properties(${binary} PROPERTIES ENVIRONMENT "${HALVOREN_TEST_ENVIRONMENT}" TIMEOUT 300)
 endfunction()

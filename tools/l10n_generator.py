@@ -38,6 +38,12 @@ languages. Every key needs both its English (en) and Russian (ru) forms.
 Outputs (under <out>/app/l10n/): app_localizations.h (the classes, one member per key),
 app_localizations_members.cpp (the members) and app_localizations_en.cpp / app_localizations_ru.cpp (one table
 of texts per language, read by MessageCatalogue). Files whose text is unchanged are not rewritten.
+Per source file <name>.toml also <name>_strings.h / <name>_strings.cpp: the class <Name>Strings with the
+members of that file's keys alone. A feature includes the header of its own file, so that a text added to
+another file compiles nothing of it again:
+
+    #include "app/l10n/share_strings.h"
+    label->setText(ShareStrings::of(this).shareSheetFailed());
 
   l10n_generator.py --out <dir> [--stamp <file>] <source.toml>...
 
@@ -207,10 +213,15 @@ def parse_message(key, entry, file):
     return Message(key, file, args, "format" if args else "plain", None, forms)
 
 
+STEM = re.compile(r"[a-z][a-z0-9_]*\Z")
+
+
 def load(paths):
     messages = {}
     for path in paths:
         file = os.path.basename(path)
+        if not STEM.match(file_stem(file)):
+            raise SourceError(f"{file}: the file name must be lower case letters, digits and _ (it names a class)")
         try:
             with open(path, "rb") as f:
                 data = tomllib.load(f)
@@ -330,26 +341,110 @@ def language_source(messages, language):
         slots.append(f"    {{{offset}, {len(row)}}},  // {m.key}")
         parts.append(f"    /* {m.key} */ " + " ".join(f"{literal}," for literal in row))
         offset += len(row)
+    # Named after the language, so that both tables may be compiled in one unity source.
+    parts_name, slots_name = f"kParts_{language}", f"kSlots_{language}"
     out = [BANNER, '#include "app/l10n/app_localizations.h"', "", "#include <iterator>", "",
-           "namespace halvoren {", "namespace {", "", "const char16_t* const kParts[] = {"]
+           "namespace halvoren {", "namespace {", "", f"const char16_t* const {parts_name}[] = {{"]
     out += parts
-    out += ["};", "", "const MessageSlot kSlots[] = {"]
+    out += ["};", "", f"const MessageSlot {slots_name}[] = {{"]
     out += slots
     out += ["};", "", "}  // namespace", "",
             f"{cls}::{cls}()",
             f"    : AppLocalizations(QStringLiteral(\"{language}\"),",
-            "                       MessageTable{kParts, kSlots, static_cast<int>(std::size(kSlots))}) {}",
+            f"                       MessageTable{{{parts_name}, {slots_name}, static_cast<int>(std::size({slots_name}))}}) {{}}",
             "", "}  // namespace halvoren", ""]
     return "\n".join(out)
 
 
-def render(messages):
-    return {
+def file_stem(file):
+    return os.path.splitext(os.path.basename(file))[0]
+
+
+def section_class(stem):
+    """The class of one source file's keys: share.toml gives ShareStrings, auth_signin.toml AuthSigninStrings."""
+    return "".join(part[:1].upper() + part[1:] for part in stem.split("_") if part) + "Strings"
+
+
+def example_call(messages):
+    plain = [m for m in messages if not m.args]
+    if plain:
+        return f"{plain[0].key}()"
+    return f"{messages[0].key}(...)" if messages else "someText()"
+
+
+def section_header(stem, messages):
+    cls = section_class(stem)
+    out = [BANNER,
+           f"// {cls}: the texts of app/l10n/strings/{stem}.toml alone, in the widget's language. It reads the",
+           "// same catalogue as AppLocalizations, but this header changes only when that file does.",
+           "//",
+           f"//   label->setText({cls}::of(this).{example_call(messages)});",
+           "//",
+           "// A light handle on an immutable catalogue; copy it freely. Texts are built on the UI thread.",
+           "#pragma once",
+           "",
+           "#include <QtCore/QString>",
+           "",
+           "class QWidget;",
+           "",
+           "namespace halvoren {",
+           "",
+           "class AppLocalizations;",
+           "",
+           f"class {cls} {{",
+           " public:",
+           "  // Implicit, so that code holding the whole catalogue passes it where this file's texts are asked for.",
+           f"  {cls}(const AppLocalizations& catalogue) : catalogue_(&catalogue) {{}}  // NOLINT(google-explicit-constructor)",
+           "  // The texts of the widget's language (AppLocalizations::of).",
+           f"  static {cls} of(const QWidget* widget);",
+           ""]
+    for m in messages:
+        out.append(f"  QString {m.key}({parameters(m)}) const;")
+    out += ["",
+            " private:",
+            "  const AppLocalizations* catalogue_;",
+            "};",
+            "",
+            "}  // namespace halvoren",
+            ""]
+    return "\n".join(out)
+
+
+def section_source(stem, messages):
+    cls = section_class(stem)
+    out = [BANNER,
+           f'#include "app/l10n/{stem}_strings.h"',
+           "",
+           '#include "app/l10n/app_localizations.h"',
+           "",
+           "namespace halvoren {",
+           "",
+           f"{cls} {cls}::of(const QWidget* widget) {{ return {cls}(AppLocalizations::of(widget)); }}",
+           ""]
+    for m in messages:
+        names = ", ".join(name for name, _ in m.args)
+        out.append(f"QString {cls}::{m.key}({parameters(m)}) const {{ return catalogue_->{m.key}({names}); }}")
+    out += ["", "}  // namespace halvoren", ""]
+    return "\n".join(out)
+
+
+def render(messages, stems=()):
+    """The outputs by file name; `stems` are the names of the source files, each of which gets its own
+    accessor class (a file without keys still gets an empty one, so that the list of outputs never depends
+    on the files' contents)."""
+    outputs = {
         "app_localizations.h": header(messages),
         "app_localizations_members.cpp": members(messages),
         "app_localizations_en.cpp": language_source(messages, "en"),
         "app_localizations_ru.cpp": language_source(messages, "ru"),
     }
+    by_stem = {stem: [] for stem in stems}
+    for m in messages:
+        by_stem.setdefault(file_stem(m.file), []).append(m)
+    for stem, keys in sorted(by_stem.items()):
+        outputs[f"{stem}_strings.h"] = section_header(stem, keys)
+        outputs[f"{stem}_strings.cpp"] = section_source(stem, keys)
+    return outputs
 
 
 def write(path, text):
@@ -374,7 +469,8 @@ def main(argv):
     except SourceError as e:
         print(f"l10n_generator: {e}", file=sys.stderr)
         return 1
-    for name, text in render(messages).items():
+    stems = [file_stem(path) for path in args.sources]
+    for name, text in render(messages, stems).items():
         write(os.path.join(args.out, OUT_DIR, name), text)
     if args.stamp:
         os.makedirs(os.path.dirname(args.stamp) or ".", exist_ok=True)

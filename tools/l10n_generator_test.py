@@ -141,6 +141,44 @@ class GeneratorTest(unittest.TestCase):
         self.assertEqual(gen.main(["l10n_generator.py", "--out", other_out, good, bad]), 1)
         self.assertFalse(os.path.exists(other_out))
 
+    def test_each_source_file_gets_an_accessor_of_its_own_keys(self):
+        share = self.source("""
+            [shareSheetFailed]
+            en = "Failed"
+            ru = "Ошибка"
+            [shareFilesNote]
+            args = { count = "int", name = "text" }
+            plural = "count"
+            en = { one = "{count} file of {name}", other = "{count} files of {name}" }
+            ru = { one = "{count} файл {name}", other = "{count} файла {name}" }
+            """, "share.toml")
+        chat = self.source('[chatTitle]\nen = "Chat"\nru = "Чат"\n', "chat_folders.toml")
+        empty = self.source("", "empty.toml")
+        outputs = gen.render(gen.load([share, chat, empty]), ["share", "chat_folders", "empty"])
+        header = outputs["share_strings.h"]
+        self.assertIn("class ShareStrings {", header)
+        self.assertIn("  QString shareSheetFailed() const;", header)
+        self.assertIn("  QString shareFilesNote(qint64 count, const QString& name) const;", header)
+        self.assertNotIn("chatTitle", header)
+        self.assertNotIn("app_localizations.h", header)
+        self.assertIn("QString ShareStrings::shareFilesNote(qint64 count, const QString& name) const "
+                      "{ return catalogue_->shareFilesNote(count, name); }", outputs["share_strings.cpp"])
+        self.assertIn("class ChatFoldersStrings {", outputs["chat_folders_strings.h"])
+        self.assertIn("class EmptyStrings {", outputs["empty_strings.h"])
+        self.assertIn("EmptyStrings EmptyStrings::of(", outputs["empty_strings.cpp"])
+        # A key added to one file leaves the other file's accessor as it was.
+        more = self.source('[chatTitle]\nen = "Chat"\nru = "Чат"\n[chatMore]\nen = "M"\nru = "М"\n',
+                           "chat_folders.toml")
+        again = gen.render(gen.load([share, more, empty]), ["share", "chat_folders", "empty"])
+        self.assertEqual(again["share_strings.h"], header)
+        self.assertNotEqual(again["chat_folders_strings.h"], outputs["chat_folders_strings.h"])
+
+    def test_a_source_file_name_must_make_a_class_name(self):
+        path = self.source('[title]\nen = "A"\nru = "А"\n', "Bad-Name.toml")
+        with self.assertRaises(gen.SourceError) as caught:
+            gen.load([path])
+        self.assertIn("Bad-Name.toml", str(caught.exception))
+
     def test_the_project_sources_are_accepted(self):
         root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "l10n", "strings")
         paths = [os.path.join(root, name) for name in sorted(os.listdir(root)) if name.endswith(".toml")]

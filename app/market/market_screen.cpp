@@ -15,7 +15,8 @@
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/features/onboarding/application/church_link_sheet.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/landing_strings.h"
+#include "app/l10n/splash_strings.h"
 #include "app/market/secondary_door_button.h"
 #include "app/splash/halvoren_mark.h"
 #include "app/splash/splash_backdrop.h"
@@ -163,7 +164,7 @@ MarketScreen::~MarketScreen() {
 
 void MarketScreen::showSessionEndNotice() {
   const auto reason = scope_.read(sessionEndNoticeProvider.notifier())->take();
-  const auto& l10n = AppLocalizations::of(this);
+  const auto l10n = LandingStrings::of(this);
   if (!reason) {
     // One toast at a time: a session-end notice goes first, and this one waits for the next visit.
     if (scope_.read(credentialStoreNoticeProvider.notifier())->take()) {
@@ -215,8 +216,8 @@ void MarketScreen::createSpace() {
 }
 
 void MarketScreen::retranslate() {
-  const auto& l10n = AppLocalizations::of(this);
-  title_->setText(l10n.brandTitle());
+  const auto l10n = LandingStrings::of(this);
+  title_->setText(SplashStrings::of(this).brandTitle());
   tagline_->setText(l10n.landingTagline());
   signIn_->setLabel(l10n.landingSignIn());
   churchLink_->setLabel(l10n.landingChurchLink());

@@ -2,7 +2,7 @@
 
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/utils/easing.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/splash_strings.h"
 #include "app/splash/brand_font.h"
 #include "app/splash/halvoren_mark.h"
 #include "app/splash/splash_colors.h"
@@ -63,7 +63,7 @@ int SplashColumn::columnHeight() const {
 }
 
 QSize SplashColumn::sizeHint() const {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = SplashStrings::of(this);
   const double width = std::max({double(kMarkSize), textWidth(l10n.brandTitle(), brandDisplayFont(this, kTitleStyle)),
                                  textWidth(l10n.splashMotto(), brandDisplayFont(this, kMottoStyle))});
   return QSize(static_cast<int>(std::ceil(width)), columnHeight());
@@ -75,7 +75,7 @@ void SplashColumn::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::TextAntialiasing);
   paintHalvorenMark(painter, QRectF((width() - kMarkSize) / 2.0, 0, kMarkSize, kMarkSize), p_);
 
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = SplashStrings::of(this);
   const QFont title = brandDisplayFont(this, kTitleStyle);
   const QFont motto = brandDisplayFont(this, kMottoStyle);
   const double titleHeight = QFontMetricsF(title).height();

@@ -8,7 +8,7 @@
 #include "app/core/session/auth_bootstrap_controller.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/splash_strings.h"
 #include "app/splash/splash_backdrop.h"
 #include "app/splash/splash_colors.h"
 #include "app/splash/splash_column.h"
@@ -58,7 +58,7 @@ class RetryOverlay : public QWidget {
 
  private:
   void retranslate() {
-    const auto& l10n = AppLocalizations::of(this);
+    const auto& l10n = SplashStrings::of(this);
     message_->setText(l10n.splashCouldNotConnect());
     button_->setText(l10n.splashRetry());
   }

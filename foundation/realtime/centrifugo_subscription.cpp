@@ -13,9 +13,9 @@ namespace halvoren::foundation {
 
 namespace {
 
-const QString kArea = QStringLiteral("[realtime]");
-constexpr int kTokenExpiredError = 109;
-constexpr int kInternalError = 100;
+const QString kSubscriptionArea = QStringLiteral("[realtime]");
+constexpr int kSubscriptionTokenExpired = 109;
+constexpr int kSubscriptionInternalError = 100;
 // Server unsubscribe codes from 2500 up ask the client to subscribe again.
 constexpr int kFirstResubscribeCode = 2500;
 
@@ -108,7 +108,7 @@ void CentrifugoSubscription::sendSubscribe() {
   const quint64 attempt = ++attempt_;
   inFlight_ = true;
   if (token_.isEmpty() && config_.getToken) {
-    spawn(fetchTokenAndSubscribe(this, lifetime_.token(), attempt), kArea);
+    spawn(fetchTokenAndSubscribe(this, lifetime_.token(), attempt), kSubscriptionArea);
   } else {
     sendSubscribeCommand(attempt);
   }
@@ -128,7 +128,7 @@ QCoro::Task<> CentrifugoSubscription::fetchTokenAndSubscribe(CentrifugoSubscript
     co_return;
   }
   if (failure) {
-    debugPrint(kArea + QStringLiteral(" subscription token: ") + describeException(failure));
+    debugPrint(kSubscriptionArea + QStringLiteral(" subscription token: ") + describeException(failure));
     self->resubscribeLater();
     co_return;
   }
@@ -157,10 +157,10 @@ void CentrifugoSubscription::onSubscribeReply(quint64 attempt, const Json& resul
   inFlight_ = false;
   if (state_ != CentrifugoSubscriptionState::subscribing) return;
   if (error) {
-    if (error->code == kTokenExpiredError) {
+    if (error->code == kSubscriptionTokenExpired) {
       token_.clear();
       sendSubscribe();
-    } else if (error->temporary || error->code == kInternalError) {
+    } else if (error->temporary || error->code == kSubscriptionInternalError) {
       resubscribeLater();
     } else {
       giveUp(error->code, error->message);
@@ -182,7 +182,7 @@ void CentrifugoSubscription::scheduleRefresh(qint64 ttlSeconds) {
   if (!client_) return;
   const quint64 attempt = attempt_;
   refreshTimer_ = client_->clock().singleShot(std::chrono::seconds(std::max<qint64>(ttlSeconds, 0)), [this, attempt] {
-    spawn(refreshToken(this, lifetime_.token(), attempt), kArea);
+    spawn(refreshToken(this, lifetime_.token(), attempt), kSubscriptionArea);
   });
 }
 
@@ -206,7 +206,7 @@ QCoro::Task<> CentrifugoSubscription::refreshToken(CentrifugoSubscription* self,
     co_return;
   }
   if (failure) {
-    debugPrint(kArea + QStringLiteral(" subscription token refresh: ") + describeException(failure));
+    debugPrint(kSubscriptionArea + QStringLiteral(" subscription token refresh: ") + describeException(failure));
     const auto wait = std::chrono::duration_cast<std::chrono::seconds>(self->backoff_.next());
     self->scheduleRefresh(std::max<qint64>(1, wait.count()));
     co_return;
@@ -220,7 +220,7 @@ QCoro::Task<> CentrifugoSubscription::refreshToken(CentrifugoSubscription* self,
       [self, alive, attempt](const Json& result, const std::optional<CentrifugoReplyError>& error) {
         if (!alive || self->attempt_ != attempt || self->state_ != CentrifugoSubscriptionState::subscribed) return;
         if (error) {
-          if (error->temporary || error->code == kInternalError) {
+          if (error->temporary || error->code == kSubscriptionInternalError) {
             const auto wait = std::chrono::duration_cast<std::chrono::seconds>(self->backoff_.next());
             self->scheduleRefresh(std::max<qint64>(1, wait.count()));
           } else {

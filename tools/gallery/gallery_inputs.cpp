@@ -26,7 +26,7 @@ namespace halvoren::gallery {
 
 namespace {
 
-QVBoxLayout* column(QWidget* stage) {
+QVBoxLayout* inputsColumn(QWidget* stage) {
   auto* layout = new QVBoxLayout(stage);
   layout->setContentsMargins(16, 16, 16, 16);
   layout->setSpacing(14);
@@ -38,7 +38,7 @@ TextEditingController* text(QWidget* stage, const QString& value = {}) {
   return new TextEditingController(value, stage);
 }
 
-const auto noop = [] {};
+const auto noTap = [] {};
 
 // A stand-in for a screen's own top bar behind the in-list search.
 class IdleBar : public QWidget {
@@ -56,7 +56,7 @@ class IdleBar : public QWidget {
 
 QList<GalleryEntry> textFields() {
   return {{QStringLiteral("text-field"), {375, 560}, [](QWidget* stage) {
-             auto* c = column(stage);
+             auto* c = inputsColumn(stage);
              c->addWidget(new HalvorenTextField(QStringLiteral("First name"), text(stage)));
              auto* username = new HalvorenTextField(QStringLiteral("Username"), text(stage, QStringLiteral("anna")));
              username->setPrefixText(QStringLiteral("@"));
@@ -85,7 +85,7 @@ QList<GalleryEntry> searchFields() {
   return {
       {QStringLiteral("search-field"), {375, 160},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = inputsColumn(stage);
          auto* empty = new HalvorenSearchField(text(stage));
          empty->setHint(QStringLiteral("Search"));
          c->addWidget(empty);
@@ -94,7 +94,7 @@ QList<GalleryEntry> searchFields() {
        }},
       {QStringLiteral("list-search"), {375, 260},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = inputsColumn(stage);
          c->setContentsMargins(0, 0, 0, 0);
          auto* idle = new ListSearchController(stage);
          c->addWidget(new ListSearchTopBar(idle, QStringLiteral("Search chats"), QStringLiteral("Cancel"), new IdleBar));
@@ -107,7 +107,7 @@ QList<GalleryEntry> searchFields() {
        }},
       {QStringLiteral("list-search-empty"), {375, 300},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = inputsColumn(stage);
          c->setContentsMargins(0, 0, 0, 0);
          c->addWidget(new ListSearchEmpty(QStringLiteral("Nothing found"), 40));
        }},
@@ -118,7 +118,7 @@ QList<GalleryEntry> choices() {
   return {
       {QStringLiteral("segmented-bar"), {375, 330},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = inputsColumn(stage);
          c->setContentsMargins(0, 16, 0, 16);
          c->addWidget(new HalvorenSegmentedBar(
              {{.label = QStringLiteral("My"), .icon = Icons::checkCircle, .showDot = true},
@@ -147,7 +147,7 @@ QList<GalleryEntry> choices() {
        }},
       {QStringLiteral("choice-pills"), {375, 240},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = inputsColumn(stage);
          auto* single = new HalvorenChoicePills({{QStringLiteral("day"), QStringLiteral("Daily")},
                                                  {QStringLiteral("week"), QStringLiteral("Weekly")},
                                                  {QStringLiteral("month"), QStringLiteral("Monthly")},
@@ -173,7 +173,7 @@ QList<GalleryEntry> codesAndPhones() {
   return {
       {QStringLiteral("otp-field"), {375, 230},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = inputsColumn(stage);
          auto* typing = new OtpField(text(stage, QStringLiteral("123")));
          typing->setFixedSize(338, 52);
          c->addWidget(typing);
@@ -189,16 +189,16 @@ QList<GalleryEntry> codesAndPhones() {
        }},
       {QStringLiteral("phone-field"), {375, 260},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = inputsColumn(stage);
          const Country russia = *countryByIsoCode(QStringLiteral("RU"));
          auto* empty = new PhoneField(text(stage), russia);
-         empty->setOnCountryTap(noop);
+         empty->setOnCountryTap(noTap);
          c->addWidget(empty);
          auto* filled = new PhoneField(text(stage, QStringLiteral("(900) 123-45-67")), russia);
-         filled->setOnCountryTap(noop);
+         filled->setOnCountryTap(noTap);
          c->addWidget(filled);
          auto* error = new PhoneField(text(stage, QStringLiteral("(10) 12")), *countryByIsoCode(QStringLiteral("AM")));
-         error->setOnCountryTap(noop);
+         error->setOnCountryTap(noTap);
          error->setErrorText(QStringLiteral("Enter the full number"));
          c->addWidget(error);
          c->addStretch();

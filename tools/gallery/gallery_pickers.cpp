@@ -27,14 +27,14 @@ namespace {
 
 using foundation::DateTime;
 
-QVBoxLayout* column(QWidget* stage) {
+QVBoxLayout* pickersColumn(QWidget* stage) {
   auto* layout = new QVBoxLayout(stage);
   layout->setContentsMargins(16, 16, 16, 16);
   layout->setSpacing(14);
   return layout;
 }
 
-QHBoxLayout* row(QVBoxLayout* parent) {
+QHBoxLayout* pickersRow(QVBoxLayout* parent) {
   auto* layout = new QHBoxLayout;
   layout->setSpacing(12);
   parent->addLayout(layout);
@@ -90,7 +90,7 @@ QList<GalleryEntry> pickers() {
   return {
       {QStringLiteral("people-picker"), {375, 600},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = pickersColumn(stage);
          auto* picker = new HalvorenPeoplePicker;
          picker->setSearchHint(QStringLiteral("Search people"));
          picker->setEmptyText(QStringLiteral("Nobody found"));
@@ -102,7 +102,7 @@ QList<GalleryEntry> pickers() {
        }},
       {QStringLiteral("people-picker-empty"), {375, 260},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = pickersColumn(stage);
          auto* picker = new HalvorenPeoplePicker;
          picker->setSearchHint(QStringLiteral("Search people"));
          picker->setEmptyText(QStringLiteral("Nobody matches “zz”. Try another name."));
@@ -122,7 +122,7 @@ QList<GalleryEntry> pickers() {
        }},
       {QStringLiteral("month-grid"), {375, 420},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = pickersColumn(stage);
          c->setContentsMargins(0, 8, 0, 0);
          auto* grid = new MonthGridCalendar;
          grid->setMonth(DateTime::local(2026, 3, 1));
@@ -144,7 +144,7 @@ QList<GalleryEntry> pickers() {
        }},
       {QStringLiteral("document-consent"), {375, 360},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = pickersColumn(stage);
          const auto link = [](const QWidget* w) { return colors(w).accent; };
          c->addWidget(new DocumentConsent(true, [](bool) {},
                                           {{.text = QStringLiteral("I accept the ")},
@@ -169,8 +169,8 @@ QList<GalleryEntry> pickers() {
       {QStringLiteral("avatars"), {420, 300},
        [](QWidget* stage) {
          setAvatarImages(stage, std::make_shared<GalleryAvatarImages>(false));
-         auto* c = column(stage);
-         auto* sizes = row(c);
+         auto* c = pickersColumn(stage);
+         auto* sizes = pickersRow(c);
          qint64 seed = 0;
          for (double size : {24.0, 40.0, 52.0, 72.0, 96.0}) {
            auto* avatar = new HalvorenAvatar(QStringLiteral("Anna Petrova"), seed++, size);
@@ -178,7 +178,7 @@ QList<GalleryEntry> pickers() {
            sizes->addWidget(avatar, 0, Qt::AlignBottom);
          }
          sizes->addStretch();
-         auto* kinds = row(c);
+         auto* kinds = pickersRow(c);
          auto* photo = new HalvorenAvatar(QStringLiteral("Boris Ivanov"), 1, 52);
          photo->setAvatarUrl(QStringLiteral("avatars/2/b.jpg"));
          photo->setOpensViewer(true);
@@ -189,11 +189,11 @@ QList<GalleryEntry> pickers() {
          kinds->addWidget(workspace);
          auto* odd = new HalvorenAvatar(QStringLiteral("42"), 11, 52);
          kinds->addWidget(odd);
-         auto* seeds = row(c);
+         auto* seeds = pickersRow(c);
          for (qint64 s = 0; s < 12; ++s) seeds->addWidget(new HalvorenAvatar(QStringLiteral("Seed %1").arg(s), s, 24));
          seeds->addStretch();
          kinds->addStretch();
-         auto* piles = row(c);
+         auto* piles = pickersRow(c);
          piles->addWidget(new LeaderFacepile({{.userId = 1, .name = QStringLiteral("Anna")},
                                               {.userId = 2, .name = QStringLiteral("Boris"),
                                                .avatarUrl = QStringLiteral("avatars/2/b.jpg")},
@@ -203,8 +203,8 @@ QList<GalleryEntry> pickers() {
        }},
       {QStringLiteral("avatar-picker"), {420, 140},
        [](QWidget* stage) {
-         auto* c = column(stage);
-         auto* r = row(c);
+         auto* c = pickersColumn(stage);
+         auto* r = pickersRow(c);
          auto* empty = new HalvorenAvatarPicker(QStringLiteral("AP"));
          empty->setOnTap([] {});
          r->addWidget(empty);

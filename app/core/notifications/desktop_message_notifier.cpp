@@ -15,7 +15,7 @@
 namespace halvoren {
 namespace {
 
-const QString kArea = QStringLiteral("[notifications]");
+const QString kDesktopMessageNotifierArea = QStringLiteral("[notifications]");
 
 std::optional<qint64> watchSignedInUserId(foundation::Ref& ref) {
   return ref.watch(currentUserIdProvider.select(
@@ -48,7 +48,7 @@ DesktopMessageNotifier::DesktopMessageNotifier(foundation::Ref& ref)
 
   auto attention = ref.read(windowAttentionProvider);
   ref.listen(appResumedProvider, [attention](const std::optional<bool>&, bool resumed) {
-    if (resumed) foundation::spawn(attention->cancel(), kArea);
+    if (resumed) foundation::spawn(attention->cancel(), kDesktopMessageNotifierArea);
   });
 
   const std::optional<qint64> userId = watchSignedInUserId(ref);
@@ -68,7 +68,7 @@ DesktopMessageNotifier::DesktopMessageNotifier(foundation::Ref& ref)
     memory_->serviceInitialised = true;
     foundation::spawn(initialiseService(ref.read(localNotificationsServiceProvider),
                                         guardedOpener(container_, memory_->lifetime.token())),
-                      kArea);
+                      kDesktopMessageNotifierArea);
   }
 
   const qint64 user = *userId;
@@ -103,7 +103,7 @@ void DesktopMessageNotifier::handleChatActivity(const ChatActivityEvent& event, 
   setState(surfaced);
   if (surfaced.surface == ChatActivitySurface::osNotification) {
     raiseDesktopNotification(surfaced);
-    foundation::spawn(container_->read(windowAttentionProvider)->request(), kArea);
+    foundation::spawn(container_->read(windowAttentionProvider)->request(), kDesktopMessageNotifierArea);
   }
 }
 
@@ -117,7 +117,7 @@ void DesktopMessageNotifier::raiseDesktopNotification(const SurfaceChatActivity&
                               .arg(activity.messageId ? QString::number(*activity.messageId) : QStringLiteral("null"));
   const auto route = sanitizePushRoute(QStringLiteral("/chat/") + QString::number(activity.chatId));
   auto service = container_->read(localNotificationsServiceProvider);
-  foundation::spawn(service->show(body, activity.chatId, eventId, activity.messageId, route, title), kArea);
+  foundation::spawn(service->show(body, activity.chatId, eventId, activity.messageId, route, title), kDesktopMessageNotifierArea);
 }
 
 std::monostate buildForegroundStateSync(foundation::Ref& ref) {
@@ -125,7 +125,7 @@ std::monostate buildForegroundStateSync(foundation::Ref& ref) {
   ref.listen(
       gateContextProvider,
       [store](const auto&, const GateContext& gate) {
-        foundation::spawn(store->write(gate.activeChatId), kArea);
+        foundation::spawn(store->write(gate.activeChatId), kDesktopMessageNotifierArea);
       },
       true);
   return {};

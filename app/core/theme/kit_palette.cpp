@@ -8,7 +8,7 @@ namespace halvoren {
 
 namespace {
 
-KitPalette makeLight() {
+KitPalette makeLightPalette() {
   KitPalette p;
   p.bgPrimary = argb(0xFFFFFFFF);
   p.bgSecondary = argb(0xFFF2F2F7);
@@ -65,7 +65,7 @@ KitPalette makeLight() {
   return p;
 }
 
-KitPalette makeDark() {
+KitPalette makeDarkPalette() {
   KitPalette p;
   p.bgPrimary = argb(0xFF000000);
   p.bgSecondary = argb(0xFF1C1C1E);
@@ -235,7 +235,7 @@ KitPalette makeDarkHighContrast() {
   p.neutralLight = argb(0xFF6C6C71);
   return p;
 }
-constexpr QColor KitPalette::*kFields[] = {
+constexpr QColor KitPalette::*kPaletteFields[] = {
     &KitPalette::bgPrimary,
     &KitPalette::bgSecondary,
     &KitPalette::bgTertiary,
@@ -289,17 +289,17 @@ constexpr QColor KitPalette::*kFields[] = {
     &KitPalette::neutralDeep,
     &KitPalette::neutralLight,
 };
-static_assert(std::size(kFields) == 52);
+static_assert(std::size(kPaletteFields) == 52);
 
 }  // namespace
 
 const KitPalette& KitPalette::light() {
-  static const KitPalette palette = makeLight();
+  static const KitPalette palette = makeLightPalette();
   return palette;
 }
 
 const KitPalette& KitPalette::dark() {
-  static const KitPalette palette = makeDark();
+  static const KitPalette palette = makeDarkPalette();
   return palette;
 }
 
@@ -333,7 +333,7 @@ KitPalette KitPalette::copyWith(const Backgrounds& r) const {
 KitPalette KitPalette::lerp(const KitPalette* other, double t) const {
   if (!other) return *this;
   KitPalette result;
-  for (auto field : kFields) result.*field = lerpColor(this->*field, other->*field, t);
+  for (auto field : kPaletteFields) result.*field = lerpColor(this->*field, other->*field, t);
   return result;
 }
 

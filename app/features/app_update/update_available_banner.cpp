@@ -7,7 +7,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/updates_strings.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
@@ -85,7 +85,7 @@ UpdateAvailableBanner::UpdateAvailableBanner(QString version, std::function<void
 }
 
 void UpdateAvailableBanner::applyTexts() {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = UpdatesStrings::of(this);
   title_->setText(l10n.updateBannerTitle(version_));
   dismiss_->setAccessibleName(l10n.updateBannerDismiss());
   update_->setLabel(l10n.updateActionUpdate());

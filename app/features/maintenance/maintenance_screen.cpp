@@ -9,7 +9,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/update/self_update/self_update_providers.h"
 #include "app/core/update/self_update/self_update_status_view.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/updates_strings.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 
@@ -227,7 +227,7 @@ void MaintenanceScreen::paintEvent(QPaintEvent*) {
 }
 
 void MaintenanceScreen::render() {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = UpdatesStrings::of(this);
   const bool updateRequired = blocking_ && blocking_->kind == BlockingKind::updateRequired;
   const bool maintenance = !updateRequired;
   static_cast<IconBox*>(iconBox_)->setGlyph(updateRequired ? kUpdateRequiredIcon : kMaintenanceIcon);

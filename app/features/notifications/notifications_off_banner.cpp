@@ -6,7 +6,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/notifications_strings.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
@@ -55,7 +55,7 @@ void NotificationsOffBanner::setOnDismiss(std::function<void()> onDismiss) { hid
 void NotificationsOffBanner::setOnEnable(std::function<void()> onEnable) { turnOn_->setOnPressed(std::move(onEnable)); }
 
 void NotificationsOffBanner::applyTexts() {
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const NotificationsStrings& texts = NotificationsStrings::of(this);
   title_ = texts.notificationsOffTitle();
   message_ = texts.notificationsOffBody();
   hide_->setAccessibleName(texts.notificationsOffHide());

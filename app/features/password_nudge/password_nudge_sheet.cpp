@@ -8,7 +8,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/password_nudge_strings.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
@@ -45,7 +45,7 @@ class KeyBadge : public QWidget {
 }  // namespace
 
 QWidget* buildPasswordNudgeBody(QWidget* sheet) {
-  const auto& texts = AppLocalizations::of(sheet);
+  const auto& texts = PasswordNudgeStrings::of(sheet);
   auto* body = new QWidget(sheet);
   body->setObjectName(u"password-nudge"_s);
   auto* column = new QVBoxLayout(body);
@@ -74,7 +74,7 @@ QWidget* buildPasswordNudgeBody(QWidget* sheet) {
 }
 
 QCoro::Task<std::optional<bool>> showPasswordNudgeSheet(QWidget* context) {
-  const QString title = AppLocalizations::of(context).passwordNudgeTitle();
+  const QString title = PasswordNudgeStrings::of(context).passwordNudgeTitle();
   SheetContentBuilder content = [](QWidget* sheet) { return buildPasswordNudgeBody(sheet); };
   co_return co_await showHalvorenSheet<bool>(context, content, title);
 }

@@ -9,7 +9,7 @@
 #include "app/core/ui/banners/environment_banner.h"
 #include "app/core/ui/banners/incoming_message_banner.h"
 #include "app/core/ui/overlay/app_overlay.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/notifications_strings.h"
 #include "app/main/root/halvor_app.h"
 
 #include "foundation/async/spawn.h"
@@ -65,7 +65,7 @@ void presentIncomingMessage(const SurfaceChatActivity& activity, const std::shar
   AppOverlay* overlay = AppOverlay::of(root);
   if (!overlay) return;
   IncomingMessage message;
-  message.title = activity.title.value_or(AppLocalizations::of(root).notificationsNewMessageTitle());
+  message.title = activity.title.value_or(NotificationsStrings::of(root).notificationsNewMessageTitle());
   message.body = activity.preview;
   message.avatarSeed = activity.avatarSeed.value_or(activity.chatId);
   message.avatarUrl = activity.avatarUrl;

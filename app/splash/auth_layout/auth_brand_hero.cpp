@@ -2,7 +2,7 @@
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/splash_strings.h"
 #include "app/splash/brand_font.h"
 
 #include <QtCore/QEvent>
@@ -78,7 +78,7 @@ void AuthBrandHero::paintOrbitalMark(QPainter& painter, const QRectF& box, const
 
 QSize AuthBrandHero::sizeHint() const {
   const Metrics m = metrics();
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = SplashStrings::of(this);
   const QFont title = brandDisplayFont(this, m.title);
   const QFont motto = brandDisplayFont(this, kMottoStyle);
   const double width = std::max({m.mark, textWidth(l10n.brandTitle(), title), textWidth(l10n.authBrandHeroMotto(), motto)});
@@ -91,7 +91,7 @@ void AuthBrandHero::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   const Metrics m = metrics();
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = SplashStrings::of(this);
   const HalvorenColors palette = colors(this);
   const QColor white = kitColors(this).onColor;
   const QFont title = brandDisplayFont(this, m.title);

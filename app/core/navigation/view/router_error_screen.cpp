@@ -3,7 +3,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/navigation_view_strings.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QVBoxLayout>
@@ -59,7 +59,7 @@ void RouterErrorScreen::changeEvent(QEvent* event) {
 }
 
 void RouterErrorScreen::retranslate() {
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const NavigationViewStrings& texts = NavigationViewStrings::of(this);
   const bool tooManyRedirects = error_ == foundation::RouterPage::Error::redirectLimit;
   title_->setText(tooManyRedirects ? texts.routerErrorRedirectLimitTitle() : texts.routerErrorNotFoundTitle());
   message_->setText(tooManyRedirects ? texts.routerErrorRedirectLimitMessage(location_)

@@ -1,6 +1,6 @@
 #include "app/core/search/model/search_scope.h"
 
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/search_strings.h"
 
 namespace halvoren {
 
@@ -59,7 +59,7 @@ std::optional<SearchScope> searchScopeFromName(const QString& name) {
 
 QString searchScopeDebugName(SearchScope scope) { return u"SearchScope."_s + searchScopeName(scope); }
 
-QString searchScopeLabel(SearchScope scope, const AppLocalizations& texts) {
+QString searchScopeLabel(SearchScope scope, const SearchStrings& texts) {
   switch (scope) {
     case SearchScope::everywhere: return texts.searchScopeEverywhere();
     case SearchScope::chats: return texts.searchScopeChats();

@@ -9,6 +9,8 @@
 // (the label needs the catalogue, which lives for the whole process).
 #pragma once
 
+#include "app/l10n/search_strings.h"
+
 #include <QtCore/QHashFunctions>
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -16,8 +18,6 @@
 #include <optional>
 
 namespace halvoren {
-
-class AppLocalizations;
 
 enum class SearchScope {
   everywhere,
@@ -48,7 +48,7 @@ std::optional<SearchScope> searchScopeFromName(const QString& name);
 // "SearchScope." + name.
 QString searchScopeDebugName(SearchScope scope);
 
-QString searchScopeLabel(SearchScope scope, const AppLocalizations& texts);
+QString searchScopeLabel(SearchScope scope, const SearchStrings& texts);
 // The icon font glyph (regular face) of the scope.
 char32_t searchScopeIcon(SearchScope scope);
 // The type word of the server's global search, or none for scopes it is never asked about.

@@ -6,7 +6,7 @@
 #include "app/core/search/presentation/search_chrome_backdrop.h"
 #include "app/core/search/presentation/search_chrome_bounds_reporter.h"
 #include "app/core/search/presentation/search_scope_bar.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/search_strings.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QVBoxLayout>
@@ -24,7 +24,7 @@ AppSearchFieldChrome::AppSearchFieldChrome(foundation::ProviderContainer& contai
   column->setSpacing(0);
   column->addWidget(new SearchScopeBar(container, contents));
   bar_ = new HomeSearchBar(&text_, &focus_, contents);
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const SearchStrings& texts = SearchStrings::of(this);
   bar_->setHint(texts.searchFieldHint());
   bar_->setCancel(texts.searchFieldCancel(), [this] { close(); });
   bar_->setAutofocus(true);

@@ -9,7 +9,7 @@
 #include "app/core/storage/db/daos/contacts/contacts_dao.h"
 #include "app/core/storage/db/daos/contacts/contacts_providers.h"
 #include "app/core/ui/feedback/show_app_toast.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/search_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -51,7 +51,7 @@ QCoro::Task<> openSearchHit(foundation::ProviderContainer& container, QWidget* c
       }
       if (!view) co_return;
       if (!song) {
-        showAppToast(view, AppLocalizations::of(view).searchSongLoadFailed());
+        showAppToast(view, SearchStrings::of(view).searchSongLoadFailed());
         co_return;
       }
       hit.extra = std::move(*song);

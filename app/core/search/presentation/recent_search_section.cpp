@@ -11,7 +11,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/tap_target.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/search_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -29,7 +29,7 @@ constexpr char32_t kQueryGlyph = 0xE1A0;
 constexpr int kSide = 16;
 constexpr int kVertical = 8;
 constexpr int kTile = 40;
-constexpr int kGap = 10;
+constexpr int kRecentSearchSectionGap = 10;
 constexpr int kBottomSpace = 24;
 constexpr TextStyle kQueryStyle{17, QFont::DemiBold};
 
@@ -44,7 +44,7 @@ class RecentQueryRow final : public TapTarget {
     tile->setAttribute(Qt::WA_TransparentForMouseEvents);
     tile->move(kSide, kVertical);
   }
-  QSize sizeHint() const override { return {kSide * 2 + kTile + kGap + 120, kTile + 2 * kVertical}; }
+  QSize sizeHint() const override { return {kSide * 2 + kTile + kRecentSearchSectionGap + 120, kTile + 2 * kVertical}; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -52,7 +52,7 @@ class RecentQueryRow final : public TapTarget {
     const QFont font = kitFont(this, kQueryStyle);
     p.setFont(font);
     p.setPen(kitColors(this).labelPrimary);
-    const int left = kSide + kTile + kGap;
+    const int left = kSide + kTile + kRecentSearchSectionGap;
     const QRect box(left, 0, std::max(0, width() - left - kSide), height());
     p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(font).elidedText(query_, Qt::ElideRight, box.width()));
     QPainterPath whole;
@@ -95,7 +95,7 @@ void RecentSearchSection::rebuild() {
     if (QWidget* w = item->widget()) w->deleteLater();
     delete item;
   }
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const SearchStrings& texts = SearchStrings::of(this);
   auto& container = scope_.container();
   if (!recent_.queries.isEmpty()) {
     list_->addWidget(new SearchSectionHeader(texts.searchRecentQueriesHeader(), content_));

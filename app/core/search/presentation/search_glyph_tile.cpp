@@ -9,13 +9,13 @@
 namespace halvoren {
 
 namespace {
-constexpr int kTile = 40;
+constexpr int kSearchGlyphTileTile = 40;
 constexpr double kRadius = 10;
 constexpr double kIcon = 20;
 }  // namespace
 
 SearchGlyphTile::SearchGlyphTile(char32_t icon, QWidget* parent) : QWidget(parent), icon_(icon) {
-  setFixedSize(kTile, kTile);
+  setFixedSize(kSearchGlyphTileTile, kSearchGlyphTileTile);
 }
 
 void SearchGlyphTile::paintEvent(QPaintEvent*) {

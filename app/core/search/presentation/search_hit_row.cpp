@@ -13,10 +13,10 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kSide = 16;
-constexpr int kVertical = 8;
+constexpr int kSearchHitRowSide = 16;
+constexpr int kSearchHitRowVertical = 8;
 constexpr int kLeading = 40;
-constexpr int kGap = 10;
+constexpr int kSearchHitRowGap = 10;
 constexpr int kLineGap = 2;
 constexpr int kThumbSize = 96;
 constexpr TextStyle kTitle{17, QFont::DemiBold};
@@ -53,19 +53,19 @@ QSize SearchHitRow::sizeHint() const {
   const QFontMetrics title(kitFont(this, kTitle));
   int text = title.height();
   if (shownSubtitle()) text += kLineGap + QFontMetrics(kitFont(this, kSubtitle)).height();
-  return {kSide * 2 + kLeading + kGap + 120, std::max(kLeading, text) + 2 * kVertical};
+  return {kSearchHitRowSide * 2 + kLeading + kSearchHitRowGap + 120, std::max(kLeading, text) + 2 * kSearchHitRowVertical};
 }
 
 void SearchHitRow::resizeEvent(QResizeEvent* event) {
   TapTarget::resizeEvent(event);
-  leading_->setGeometry(kSide, (height() - kLeading) / 2, kLeading, kLeading);
+  leading_->setGeometry(kSearchHitRowSide, (height() - kLeading) / 2, kLeading, kLeading);
 }
 
 void SearchHitRow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const KitPalette k = kitColors(this);
-  const int left = kSide + kLeading + kGap;
-  const int width = std::max(0, this->width() - left - kSide);
+  const int left = kSearchHitRowSide + kLeading + kSearchHitRowGap;
+  const int width = std::max(0, this->width() - left - kSearchHitRowSide);
   const QFont titleFont = kitFont(this, kTitle);
   const QFont subtitleFont = kitFont(this, kSubtitle);
   const QFontMetrics tm(titleFont);

@@ -9,7 +9,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/inputs/list_search_empty.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/search_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -22,7 +22,7 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kBottomSpace = 24;
+constexpr int kSearchResultsPanelBottomSpace = 24;
 constexpr int kSpinner = 20;  // radius 10
 }  // namespace
 
@@ -59,7 +59,7 @@ void SearchResultsPanel::paintEvent(QPaintEvent*) {
 void SearchResultsPanel::showMode(SearchPanelMode mode) {
   if (mode == mode_ && body_) return;
   mode_ = mode;
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const SearchStrings& texts = SearchStrings::of(this);
   setAccessibleName(mode == SearchPanelMode::recent ? texts.searchRecentQueriesHeader() : texts.searchResultsLabel());
   if (mode == SearchPanelMode::results) {
     renderResults();
@@ -74,7 +74,7 @@ void SearchResultsPanel::showMode(SearchPanelMode mode) {
 
 void SearchResultsPanel::renderResults() {
   retireBody();
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const SearchStrings& texts = SearchStrings::of(this);
   if (state_.groups.isEmpty()) {
     if (state_.isLoading) {
       auto* holder = new QWidget(this);
@@ -103,7 +103,7 @@ void SearchResultsPanel::renderResults() {
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* content = new QWidget;
   auto* list = new QVBoxLayout(content);
-  list->setContentsMargins(0, 0, 0, kBottomSpace);
+  list->setContentsMargins(0, 0, 0, kSearchResultsPanelBottomSpace);
   list->setSpacing(0);
   const bool headers = state_.activeScope == SearchScope::everywhere;
   auto& container = scope_.container();

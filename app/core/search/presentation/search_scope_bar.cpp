@@ -8,7 +8,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/search_strings.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -165,7 +165,7 @@ void SearchScopeBar::rebuild() {
     delete item;
   }
   shown_ = order;
-  const AppLocalizations& texts = AppLocalizations::of(this);
+  const SearchStrings& texts = SearchStrings::of(this);
   for (SearchScope scope : order) {
     auto* plate = new ScopePlate(scope, searchScopeLabel(scope, texts), counts.value(scope),
                                  scope == state_.activeScope, row_);

@@ -13,8 +13,8 @@
 namespace halvoren {
 
 namespace {
-constexpr double kPadH = 6;
-constexpr double kPadV = 2;
+constexpr double kModuleTagBadgePadH = 6;
+constexpr double kModuleTagBadgePadV = 2;
 }  // namespace
 
 std::optional<ModuleTagStyle> moduleTileTagStyle(const QWidget* context, ModuleTileBadge badge) {
@@ -37,7 +37,7 @@ QSizeF moduleTagSize(const QWidget* context, ModuleTileBadge badge) {
   const auto style = moduleTileTagStyle(context, badge);
   if (!style) return {};
   const QFont font = kitFont(context, TextStyles::tag);
-  return {textWidth(style->label, font) + 2 * kPadH, QFontMetricsF(font).height() + 2 * kPadV};
+  return {textWidth(style->label, font) + 2 * kModuleTagBadgePadH, QFontMetricsF(font).height() + 2 * kModuleTagBadgePadV};
 }
 
 QSizeF paintModuleTag(QPainter& painter, const QWidget* context, ModuleTileBadge badge, QPointF topLeft) {

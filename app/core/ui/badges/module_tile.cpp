@@ -17,7 +17,7 @@ constexpr double kPlateTop = 14;
 constexpr double kPlateIcon = 28;
 constexpr double kChip = 24;
 constexpr double kChipIcon = 14;
-constexpr double kPadH = 6;
+constexpr double kModuleTilePadH = 6;
 // The fixed icon colour on an available module's plate.
 const QColor kAvailableIcon = argb(0xFF343330);
 }  // namespace
@@ -122,7 +122,7 @@ void ModuleTile::paintEvent(QPaintEvent*) {
 
   p.save();
   p.setOpacity(labelOpacity());
-  const QRectF labelArea(kPadH, plate.bottom(), width() - 2 * kPadH, height() - plate.bottom());
+  const QRectF labelArea(kModuleTilePadH, plate.bottom(), width() - 2 * kModuleTilePadH, height() - plate.bottom());
   drawText(p, labelArea, label_, kitFont(this, TextStyles::footnoteMedium), k.labelPrimary,
            {.maxLines = 2, .alignment = Qt::AlignCenter});
   p.restore();

@@ -10,10 +10,10 @@
 namespace halvoren {
 
 namespace {
-constexpr double kRadius = 16;
-constexpr double kPad = 16;
+constexpr double kNetworkErrorBannerRadius = 16;
+constexpr double kNetworkErrorBannerPad = 16;
 constexpr double kIcon = 24;
-constexpr double kGap = 12;
+constexpr double kNetworkErrorBannerGap = 12;
 }  // namespace
 
 NetworkErrorBanner::NetworkErrorBanner(QString message, QString retryLabel, QWidget* parent)
@@ -37,7 +37,7 @@ void NetworkErrorBanner::setOnRetry(std::function<void()> onRetry) {
 void NetworkErrorBanner::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const QSize hint = retry_->sizeHint();
-  retry_->setGeometry(static_cast<int>(width() - kPad + 8 - hint.width()), (height() - hint.height()) / 2,
+  retry_->setGeometry(static_cast<int>(width() - kNetworkErrorBannerPad + 8 - hint.width()), (height() - hint.height()) / 2,
                       hint.width(), hint.height());
 }
 
@@ -45,10 +45,10 @@ void NetworkErrorBanner::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const auto c = colors(this);
-  p.fillPath(roundedRect(rect(), kRadius), c.errorSurface);
-  paintIcon(p, QRectF(kPad, (height() - kIcon) / 2, kIcon, kIcon), Icons::wifiSlash, kIcon, c.error);
-  const double x = kPad + kIcon + kGap;
-  const double right = retry_->isVisibleTo(this) ? retry_->geometry().left() - kGap / 2 : width() - kPad;
+  p.fillPath(roundedRect(rect(), kNetworkErrorBannerRadius), c.errorSurface);
+  paintIcon(p, QRectF(kNetworkErrorBannerPad, (height() - kIcon) / 2, kIcon, kIcon), Icons::wifiSlash, kIcon, c.error);
+  const double x = kNetworkErrorBannerPad + kIcon + kNetworkErrorBannerGap;
+  const double right = retry_->isVisibleTo(this) ? retry_->geometry().left() - kNetworkErrorBannerGap / 2 : width() - kNetworkErrorBannerPad;
   drawText(p, QRectF(x, 0, right - x, height()), message_, kitFont(this, TextStyles::footnote), c.error,
            {.maxLines = 3, .alignment = Qt::AlignLeft | Qt::AlignVCenter});
 }

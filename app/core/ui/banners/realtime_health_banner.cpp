@@ -12,11 +12,11 @@
 namespace halvoren {
 
 namespace {
-constexpr double kRadius = 16;
-constexpr double kPad = 16;
-constexpr double kIcon = 24;
-constexpr double kGap = 12;
-constexpr double kLineGap = 4;
+constexpr double kRealtimeHealthBannerRadius = 16;
+constexpr double kRealtimeHealthBannerPad = 16;
+constexpr double kRealtimeHealthBannerIcon = 24;
+constexpr double kRealtimeHealthBannerGap = 12;
+constexpr double kRealtimeHealthBannerLineGap = 4;
 }  // namespace
 
 RealtimeHealthBanner::RealtimeHealthBanner(bool down, QWidget* parent) : QWidget(parent), down_(down) {
@@ -46,10 +46,10 @@ QString RealtimeHealthBanner::body() const {
 }
 
 int RealtimeHealthBanner::heightForWidth(int width) const {
-  const double w = width - 2 * kPad - kIcon - kGap;
-  const double h = textHeight(title(), kitFont(this, TextStyles::headline), w, {.maxLines = 0}) + kLineGap +
+  const double w = width - 2 * kRealtimeHealthBannerPad - kRealtimeHealthBannerIcon - kRealtimeHealthBannerGap;
+  const double h = textHeight(title(), kitFont(this, TextStyles::headline), w, {.maxLines = 0}) + kRealtimeHealthBannerLineGap +
                    textHeight(body(), kitFont(this, TextStyles::footnote), w, {.maxLines = 0});
-  return static_cast<int>(std::ceil(h + 2 * kPad));
+  return static_cast<int>(std::ceil(h + 2 * kRealtimeHealthBannerPad));
 }
 
 void RealtimeHealthBanner::paintEvent(QPaintEvent*) {
@@ -57,17 +57,17 @@ void RealtimeHealthBanner::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const auto c = colors(this);
   const auto k = kitColors(this);
-  const auto shape = roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius);
+  const auto shape = roundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRealtimeHealthBannerRadius);
   p.fillPath(shape, k.bgPrimary);
   p.setPen(QPen(withOpacity(c.warning, 0.4), 1));
   p.drawPath(shape);
-  paintIcon(p, QRectF(kPad, kPad, kIcon, kIcon), down_ ? Icons::wifiSlash : Icons::warning, kIcon, c.warning);
-  const double x = kPad + kIcon + kGap;
-  const double w = width() - x - kPad;
+  paintIcon(p, QRectF(kRealtimeHealthBannerPad, kRealtimeHealthBannerPad, kRealtimeHealthBannerIcon, kRealtimeHealthBannerIcon), down_ ? Icons::wifiSlash : Icons::warning, kRealtimeHealthBannerIcon, c.warning);
+  const double x = kRealtimeHealthBannerPad + kRealtimeHealthBannerIcon + kRealtimeHealthBannerGap;
+  const double w = width() - x - kRealtimeHealthBannerPad;
   const QFont titleFont = kitFont(this, TextStyles::headline);
   const double titleH = textHeight(title(), titleFont, w, {.maxLines = 0});
-  drawText(p, QRectF(x, kPad, w, titleH), title(), titleFont, k.labelPrimary, {.maxLines = 0});
-  drawText(p, QRectF(x, kPad + titleH + kLineGap, w, height()), body(), kitFont(this, TextStyles::footnote),
+  drawText(p, QRectF(x, kRealtimeHealthBannerPad, w, titleH), title(), titleFont, k.labelPrimary, {.maxLines = 0});
+  drawText(p, QRectF(x, kRealtimeHealthBannerPad + titleH + kRealtimeHealthBannerLineGap, w, height()), body(), kitFont(this, TextStyles::footnote),
            k.labelSecondary, {.maxLines = 0});
 }
 

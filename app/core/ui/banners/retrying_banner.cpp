@@ -11,10 +11,10 @@ namespace halvoren {
 
 namespace {
 constexpr qint64 kTurnMs = 1100;
-constexpr double kRadius = 16;
-constexpr double kPad = 16;
-constexpr double kIcon = 20;
-constexpr double kGap = 12;
+constexpr double kRetryingBannerRadius = 16;
+constexpr double kRetryingBannerPad = 16;
+constexpr double kRetryingBannerIcon = 20;
+constexpr double kRetryingBannerGap = 12;
 constexpr foundation::Duration kFrame{16};
 }  // namespace
 
@@ -38,17 +38,17 @@ void RetryingBanner::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const auto c = colors(this);
-  p.fillPath(roundedRect(rect(), kRadius), c.infoSurface);
-  const QRectF icon(kPad, (height() - kIcon) / 2, kIcon, kIcon);
+  p.fillPath(roundedRect(rect(), kRetryingBannerRadius), c.infoSurface);
+  const QRectF icon(kRetryingBannerPad, (height() - kRetryingBannerIcon) / 2, kRetryingBannerIcon, kRetryingBannerIcon);
   const double turn = static_cast<double>(clockOf(this).elapsed().count() % kTurnMs) / kTurnMs;
   p.save();
   p.translate(icon.center());
   p.rotate(turn * 360);
   p.translate(-icon.center());
-  paintIcon(p, icon, Icons::arrowsClockwise, kIcon, c.info);
+  paintIcon(p, icon, Icons::arrowsClockwise, kRetryingBannerIcon, c.info);
   p.restore();
-  const double x = icon.right() + kGap;
-  drawText(p, QRectF(x, 0, width() - x - kPad, height()), message_, kitFont(this, TextStyles::footnote), c.info,
+  const double x = icon.right() + kRetryingBannerGap;
+  drawText(p, QRectF(x, 0, width() - x - kRetryingBannerPad, height()), message_, kitFont(this, TextStyles::footnote), c.info,
            {.maxLines = 2, .alignment = Qt::AlignLeft | Qt::AlignVCenter});
 }
 

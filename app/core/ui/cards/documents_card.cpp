@@ -10,7 +10,7 @@
 namespace halvoren {
 
 namespace {
-constexpr double kRadius = 26;
+constexpr double kDocumentsCardRadius = 26;
 constexpr double kDividerIndent = 56;
 constexpr double kDivider = 0.5;
 constexpr int kPadStart = 6;
@@ -48,7 +48,7 @@ DocumentsCard::DocumentsCard(const QList<DocumentConsentItem>& items, QWidget* p
 void DocumentsCard::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillPath(roundedRect(rect(), kRadius), colors(this).surface);
+  p.fillPath(roundedRect(rect(), kDocumentsCardRadius), colors(this).surface);
   const QColor divider = kitColors(this).separatorOpaque;
   for (int i = 0; i + 1 < lines_.size(); ++i) {
     // Halfway between this line's bottom and the next one's top.

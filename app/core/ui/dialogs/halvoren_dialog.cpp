@@ -21,12 +21,12 @@ constexpr int kContentMax = 280;
 constexpr int kSideMargin = 20;
 constexpr int kTopMargin = 28;
 constexpr int kBottomMargin = 16;
-constexpr int kWindowClearance = 30;
-constexpr double kRadius = 20;
-constexpr double kGap = 14;
-constexpr double kPlate = 64;
-constexpr double kPlateRadius = 16;
-constexpr double kPlateIcon = 36;
+constexpr int kDialogWindowClearance = 30;
+constexpr double kDialogRadius = 20;
+constexpr double kDialogGap = 14;
+constexpr double kDialogPlate = 64;
+constexpr double kDialogPlateRadius = 16;
+constexpr double kDialogPlateIcon = 36;
 constexpr double kChip = 28;
 constexpr double kChipIcon = 16;
 constexpr double kChipOut = 4;
@@ -63,23 +63,23 @@ HalvorenDialog::HalvorenDialog(char32_t icon, QString title, QString message, QS
 }
 
 int HalvorenDialog::widthFor(int windowWidth) const {
-  return std::max(0, std::min(kContentMax + 2 * kSideMargin, windowWidth - 2 * kWindowClearance));
+  return std::max(0, std::min(kContentMax + 2 * kSideMargin, windowWidth - 2 * kDialogWindowClearance));
 }
 
 HalvorenDialog::Layout HalvorenDialog::layoutFor(double width) const {
   Layout l;
   const double content = std::max(0.0, width - 2 * kSideMargin);
   double y = kTopMargin;
-  l.plate = QRectF((width - kPlate) / 2, y, kPlate, kPlate);
+  l.plate = QRectF((width - kDialogPlate) / 2, y, kDialogPlate, kDialogPlate);
   l.chip = QRectF(l.plate.right() + kChipOut - kChip, l.plate.top() - kChipOut, kChip, kChip);
-  y += kPlate + kGap;
+  y += kDialogPlate + kDialogGap;
   const TextOptions centred{.maxLines = 0, .alignment = Qt::AlignHCenter};
   const double titleH = textHeight(title_, kitFont(this, TextStyles::headline), content, centred);
   l.title = QRectF(kSideMargin, y, content, titleH);
   y += titleH + kMessageGap;
   const double messageH = textHeight(message_, kitFont(this, TextStyles::footnote), content, centred);
   l.message = QRectF(kSideMargin, y, content, messageH);
-  y += messageH + kGap;
+  y += messageH + kDialogGap;
   l.primary = QRect(kSideMargin, static_cast<int>(y), static_cast<int>(content), kPrimaryH);
   y += kPrimaryH;
   if (secondary_) {
@@ -104,7 +104,7 @@ void HalvorenDialog::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const auto k = kitColors(this);
-  const auto surface = roundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), kRadius);
+  const auto surface = roundedRect(QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25), kDialogRadius);
   p.fillPath(surface, k.bgPrimaryElevated);
   p.setPen(QPen(k.separator, 0.5));
   p.drawPath(surface);
@@ -112,8 +112,8 @@ void HalvorenDialog::paintEvent(QPaintEvent*) {
   const Layout l = layoutFor(width());
   p.save();
   p.setOpacity(0.6);
-  p.fillPath(roundedRect(l.plate, kPlateRadius), k.fillMuted);
-  paintIcon(p, l.plate, icon_, kPlateIcon, k.labelPrimary);
+  p.fillPath(roundedRect(l.plate, kDialogPlateRadius), k.fillMuted);
+  paintIcon(p, l.plate, icon_, kDialogPlateIcon, k.labelPrimary);
   p.restore();
   if (options_.chipIcon) {
     p.setPen(Qt::NoPen);

@@ -13,8 +13,8 @@
 namespace halvoren {
 
 namespace {
-constexpr double kIcon = 16;
-constexpr double kGap = 8;
+constexpr double kFeedbackInlineIcon = 16;
+constexpr double kFeedbackInlineGap = 8;
 }  // namespace
 
 FeedbackInline::FeedbackInline(FeedbackKind kind, QString message, QWidget* parent)
@@ -26,8 +26,8 @@ FeedbackInline::FeedbackInline(FeedbackKind kind, QString message, QWidget* pare
 }
 
 int FeedbackInline::heightForWidth(int width) const {
-  const double text = textHeight(message_, kitFont(this, TextStyles::footnote), width - kIcon - kGap, {.maxLines = 0});
-  return static_cast<int>(std::ceil(std::max(kIcon, text)));
+  const double text = textHeight(message_, kitFont(this, TextStyles::footnote), width - kFeedbackInlineIcon - kFeedbackInlineGap, {.maxLines = 0});
+  return static_cast<int>(std::ceil(std::max(kFeedbackInlineIcon, text)));
 }
 
 QSize FeedbackInline::sizeHint() const { return QSize(320, heightForWidth(320)); }
@@ -39,8 +39,8 @@ void FeedbackInline::paintEvent(QPaintEvent*) {
   const QFont font = kitFont(this, TextStyles::footnote);
   // The icon sits on the first line of the text.
   const double firstLine = QFontMetricsF(font).height();
-  paintIcon(p, QRectF(0, std::max(0.0, (firstLine - kIcon) / 2), kIcon, kIcon), feedbackIcon(kind_), kIcon, tone);
-  drawText(p, QRectF(kIcon + kGap, 0, width() - kIcon - kGap, height()), message_, font, tone, {.maxLines = 0});
+  paintIcon(p, QRectF(0, std::max(0.0, (firstLine - kFeedbackInlineIcon) / 2), kFeedbackInlineIcon, kFeedbackInlineIcon), feedbackIcon(kind_), kFeedbackInlineIcon, tone);
+  drawText(p, QRectF(kFeedbackInlineIcon + kFeedbackInlineGap, 0, width() - kFeedbackInlineIcon - kFeedbackInlineGap, height()), message_, font, tone, {.maxLines = 0});
 }
 
 }  // namespace halvoren

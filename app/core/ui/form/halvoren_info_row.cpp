@@ -10,9 +10,9 @@
 namespace halvoren {
 
 namespace {
-constexpr double kMinHeight = 68;
-constexpr double kPadH = 16;
-constexpr double kPadV = 12;
+constexpr double kInfoRowMinHeight = 68;
+constexpr double kInfoRowPadH = 16;
+constexpr double kInfoRowPadV = 12;
 constexpr double kLineGap = 2;
 constexpr double kTrailingGap = 8;
 }  // namespace
@@ -48,7 +48,7 @@ void HalvorenInfoRow::setTrailing(QWidget* trailing) {
 }
 
 double HalvorenInfoRow::textWidthFor(double width) const {
-  double w = width - 2 * kPadH;
+  double w = width - 2 * kInfoRowPadH;
   if (trailing_) w -= trailing_->sizeHint().width() + kTrailingGap;
   return std::max(0.0, w);
 }
@@ -59,14 +59,14 @@ int HalvorenInfoRow::heightForWidth(int width) const {
                       kLineGap +
                       textHeight(value_, kitFont(this, TextStyles::bodyMedium), w,
                                  {.maxLines = valueMaxLines_, .wrap = valueMaxLines_ != 1});
-  return static_cast<int>(std::ceil(std::max(kMinHeight, text + 2 * kPadV)));
+  return static_cast<int>(std::ceil(std::max(kInfoRowMinHeight, text + 2 * kInfoRowPadV)));
 }
 
 void HalvorenInfoRow::resizeEvent(QResizeEvent* event) {
   TapTarget::resizeEvent(event);
   if (trailing_) {
     const QSize hint = trailing_->sizeHint();
-    trailing_->setGeometry(static_cast<int>(width() - kPadH - hint.width()), (height() - hint.height()) / 2,
+    trailing_->setGeometry(static_cast<int>(width() - kInfoRowPadH - hint.width()), (height() - hint.height()) / 2,
                            hint.width(), hint.height());
   }
 }
@@ -85,9 +85,9 @@ void HalvorenInfoRow::paintEvent(QPaintEvent*) {
   const double labelH = textHeight(label_, labelFont, w, {.maxLines = 1, .wrap = false});
   const double valueH = textHeight(value_, valueFont, w, valueOptions);
   double y = (height() - labelH - kLineGap - valueH) / 2;
-  drawText(p, QRectF(kPadH, y, w, labelH), label_, labelFont, k.labelSecondary, {.maxLines = 1, .wrap = false});
+  drawText(p, QRectF(kInfoRowPadH, y, w, labelH), label_, labelFont, k.labelSecondary, {.maxLines = 1, .wrap = false});
   y += labelH + kLineGap;
-  drawText(p, QRectF(kPadH, y, w, valueH), value_, valueFont, valueColor_.value_or(k.labelPrimary), valueOptions);
+  drawText(p, QRectF(kInfoRowPadH, y, w, valueH), value_, valueFont, valueColor_.value_or(k.labelPrimary), valueOptions);
 }
 
 }  // namespace halvoren

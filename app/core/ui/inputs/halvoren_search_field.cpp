@@ -19,8 +19,8 @@ namespace halvoren {
 namespace {
 constexpr double kMinHeight = 52;
 constexpr double kRadius = 26;
-constexpr double kPadX = 16;
-constexpr double kPadY = 8;
+constexpr double kSearchFieldPadX = 16;
+constexpr double kSearchFieldPadY = 8;
 constexpr double kGlyph = 20;
 constexpr double kGap = 8;
 constexpr double kBorder = 0.5;
@@ -67,7 +67,7 @@ void HalvorenSearchField::textChanged() {
 }
 
 QSize HalvorenSearchField::sizeHint() const {
-  const double h = std::max(kMinHeight, input_->sizeHint().height() + 2 * kPadY);
+  const double h = std::max(kMinHeight, input_->sizeHint().height() + 2 * kSearchFieldPadY);
   return QSize(320, static_cast<int>(std::ceil(h)));
 }
 
@@ -84,7 +84,7 @@ void HalvorenSearchField::showEvent(QShowEvent* event) {
 
 void HalvorenSearchField::layoutChildren() {
   if (!input_) return;
-  const QRectF content = QRectF(rect()).adjusted(kPadX, kPadY, -kPadX, -kPadY);
+  const QRectF content = QRectF(rect()).adjusted(kSearchFieldPadX, kSearchFieldPadY, -kSearchFieldPadX, -kSearchFieldPadY);
   double right = content.right();
   if (clear_->isVisibleTo(this)) {
     clear_->setGeometry(QRectF(right - kGlyph, content.center().y() - kGlyph / 2, kGlyph, kGlyph).toRect());
@@ -104,7 +104,7 @@ void HalvorenSearchField::paintEvent(QPaintEvent*) {
   p.fillPath(shape, colors(this).surface);
   p.setPen(QPen(k.separator, kBorder));
   p.drawPath(shape);
-  const QRectF content = QRectF(rect()).adjusted(kPadX, kPadY, -kPadX, -kPadY);
+  const QRectF content = QRectF(rect()).adjusted(kSearchFieldPadX, kSearchFieldPadY, -kSearchFieldPadX, -kSearchFieldPadY);
   paintIcon(p, QRectF(content.left(), content.center().y() - kGlyph / 2, kGlyph, kGlyph), Icons::magnifyingGlass,
             kGlyph, k.labelSecondary);
 }

@@ -25,7 +25,7 @@ namespace {
 
 constexpr double kStripHeight = 44;
 constexpr double kEqualHeight = 41;
-constexpr double kPadX = 16;
+constexpr double kSegmentedBarPadX = 16;
 constexpr double kTrackRadius = 296;
 constexpr double kInset = 3;
 constexpr double kCompactWidth = 38;
@@ -310,19 +310,19 @@ void HalvorenSegmentedBar::rebuildTabs() {
 
 QSize HalvorenSegmentedBar::sizeHint() const {
   const double h = scrollable_ ? kStripHeight : kEqualHeight;
-  double w = 2 * kPadX + 2 * kInset;
+  double w = 2 * kSegmentedBarPadX + 2 * kInset;
   for (const SegmentTab* t : tabs_) w += t->naturalWidth() + kInset;
   return QSize(static_cast<int>(std::ceil(std::max(w, 200.0))), static_cast<int>(h));
 }
 
 QSize HalvorenSegmentedBar::minimumSizeHint() const {
-  return QSize(static_cast<int>(2 * kPadX + 2 * kInset), sizeHint().height());
+  return QSize(static_cast<int>(2 * kSegmentedBarPadX + 2 * kInset), sizeHint().height());
 }
 
 void HalvorenSegmentedBar::resizeEvent(QResizeEvent*) { layoutTabs(); }
 
 void HalvorenSegmentedBar::layoutTabs() {
-  const QRectF track = QRectF(rect()).adjusted(kPadX, 0, -kPadX, 0);
+  const QRectF track = QRectF(rect()).adjusted(kSegmentedBarPadX, 0, -kSegmentedBarPadX, 0);
   if (scrollable_) {
     strip_->setGeometry(track.toRect());
     double x = kInset;
@@ -367,7 +367,7 @@ void HalvorenSegmentedBar::reveal() {
 void HalvorenSegmentedBar::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF track = QRectF(rect()).adjusted(kPadX, 0, -kPadX, 0);
+  const QRectF track = QRectF(rect()).adjusted(kSegmentedBarPadX, 0, -kSegmentedBarPadX, 0);
   const double radius = std::min(kTrackRadius, track.height() / 2);
   paintGlass(p, this, track, radius);
   p.fillPath(roundedRect(track, radius), segmentedTrackColor(this));

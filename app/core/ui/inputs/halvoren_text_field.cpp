@@ -27,15 +27,15 @@ namespace halvoren {
 
 namespace {
 
-constexpr double kMinHeight = 52;
-constexpr double kRadius = 26;
-constexpr double kPadX = 16;
-constexpr double kPadY = 8;
+constexpr double kTextFieldMinHeight = 52;
+constexpr double kTextFieldRadius = 26;
+constexpr double kTextFieldPadX = 16;
+constexpr double kTextFieldPadY = 8;
 constexpr double kPrefixGap = 6;
 constexpr double kTrailingGap = 8;
 constexpr double kSlot = 20;
 constexpr double kToggleInk = 22;
-constexpr double kBorder = 1.5;
+constexpr double kTextFieldBorder = 1.5;
 constexpr double kShift = 14;
 constexpr double kBelowGap = 6;
 constexpr double kBelowPadX = 4;
@@ -404,10 +404,10 @@ double HalvorenTextField::floatedLabelLineHeight() const {
   return kFloatedLabel.size * themeOf(this)->textScale * kFloatedLineFactor;
 }
 
-double HalvorenTextField::verticalPadding() const { return maxLines_ > 1 ? floatedLabelLineHeight() : kPadY; }
+double HalvorenTextField::verticalPadding() const { return maxLines_ > 1 ? floatedLabelLineHeight() : kTextFieldPadY; }
 
 double HalvorenTextField::plateHeight() const {
-  return std::max(kMinHeight, input_->sizeHint().height() + 2 * verticalPadding());
+  return std::max(kTextFieldMinHeight, input_->sizeHint().height() + 2 * verticalPadding());
 }
 
 double HalvorenTextField::belowHeight(double width) const {
@@ -448,7 +448,7 @@ void HalvorenTextField::layoutChildren() {
   const double plateH = plateHeight();
   plate_->setGeometry(0, 0, width(), static_cast<int>(std::ceil(plateH)));
   const double padY = verticalPadding();
-  const QRectF content = QRectF(0, 0, width(), plateH).adjusted(kPadX, padY, -kPadX, -padY);
+  const QRectF content = QRectF(0, 0, width(), plateH).adjusted(kTextFieldPadX, padY, -kTextFieldPadX, -padY);
   const bool multi = maxLines_ > 1;
   // Trailing slot.
   const double slotTop = multi ? content.top() : content.center().y() - kSlot / 2;
@@ -488,10 +488,10 @@ void HalvorenTextField::paintPlate(QPainter& p, const QRectF& box) {
   const auto c = colors(this);
   const auto k = kitColors(this);
   const bool enabled = isEnabled();
-  const auto shape = roundedRect(box.adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2), kRadius);
+  const auto shape = roundedRect(box.adjusted(kTextFieldBorder / 2, kTextFieldBorder / 2, -kTextFieldBorder / 2, -kTextFieldBorder / 2), kTextFieldRadius);
   p.fillPath(shape, enabled ? c.surface : k.fillTertiary);
   if (errorText_) {
-    p.setPen(QPen(c.error, kBorder));
+    p.setPen(QPen(c.error, kTextFieldBorder));
     p.drawPath(shape);
   }
   const bool multi = maxLines_ > 1;
@@ -500,7 +500,7 @@ void HalvorenTextField::paintPlate(QPainter& p, const QRectF& box) {
     const QFont font = kitFont(this, TextStyles::body);
     const double lineH = QFontMetricsF(font).height();
     const double top = multi ? inputBox.top() : inputBox.center().y() - lineH / 2 + 0.5;
-    drawText(p, QRectF(kPadX, top, inputBox.left() - kPadX, lineH), *prefixText_, font, k.labelSecondary,
+    drawText(p, QRectF(kTextFieldPadX, top, inputBox.left() - kTextFieldPadX, lineH), *prefixText_, font, k.labelSecondary,
              {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignTop, .wrap = false});
   }
   // The label over the input: it moves up and shrinks as it floats.

@@ -15,9 +15,9 @@
 namespace halvoren {
 
 namespace {
-constexpr double kGlyph = 48;
-constexpr double kGap = 16;
-constexpr double kPadX = 16;
+constexpr double kListSearchEmptyGlyph = 48;
+constexpr double kListSearchEmptyGap = 16;
+constexpr double kListSearchEmptyPadX = 16;
 constexpr double kBottomExtra = 16;
 constexpr TextOptions kMessageOptions{.maxLines = 0, .alignment = Qt::AlignHCenter | Qt::AlignTop, .wrap = true};
 }  // namespace
@@ -32,7 +32,7 @@ ListSearchEmptyContent::ListSearchEmptyContent(QString message, QWidget* parent)
 
 int ListSearchEmptyContent::heightForWidth(int width) const {
   const double text = textHeight(message_, kitFont(this, TextStyles::body), width, kMessageOptions);
-  return static_cast<int>(std::ceil(kGlyph + kGap + text));
+  return static_cast<int>(std::ceil(kListSearchEmptyGlyph + kListSearchEmptyGap + text));
 }
 
 QSize ListSearchEmptyContent::sizeHint() const { return QSize(280, heightForWidth(280)); }
@@ -42,9 +42,9 @@ void ListSearchEmptyContent::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const auto k = kitColors(this);
   const QRectF box(rect());
-  paintIcon(p, QRectF(box.center().x() - kGlyph / 2, box.top(), kGlyph, kGlyph), Icons::magnifyingGlass, kGlyph,
+  paintIcon(p, QRectF(box.center().x() - kListSearchEmptyGlyph / 2, box.top(), kListSearchEmptyGlyph, kListSearchEmptyGlyph), Icons::magnifyingGlass, kListSearchEmptyGlyph,
             k.labelTertiary);
-  drawText(p, QRectF(box.left(), box.top() + kGlyph + kGap, box.width(), box.height() - kGlyph - kGap), message_,
+  drawText(p, QRectF(box.left(), box.top() + kListSearchEmptyGlyph + kListSearchEmptyGap, box.width(), box.height() - kListSearchEmptyGlyph - kListSearchEmptyGap), message_,
            kitFont(this, TextStyles::body), k.labelSecondary, kMessageOptions);
 }
 
@@ -77,14 +77,14 @@ void ListSearchEmpty::resizeEvent(QResizeEvent* event) {
 void ListSearchEmpty::layoutContent() {
   const QSize area = viewport()->size();
   const double bottom = HalvorenTabBar::reserveOf(this) + kBottomExtra;
-  const double width = std::max(0.0, area.width() - 2 * kPadX);
+  const double width = std::max(0.0, area.width() - 2 * kListSearchEmptyPadX);
   const double contentH = content_->heightForWidth(static_cast<int>(width));
   const double pageH = std::max<double>(area.height(), topPadding_ + contentH + bottom);
   widget()->resize(area.width(), static_cast<int>(std::ceil(pageH)));
   // Centred in the space between the top padding and the bottom reserve.
   const double free = pageH - topPadding_ - bottom - contentH;
   const double top = topPadding_ + std::max(0.0, free / 2);
-  content_->setGeometry(QRectF(kPadX, top, width, contentH).toRect());
+  content_->setGeometry(QRectF(kListSearchEmptyPadX, top, width, contentH).toRect());
 }
 
 }  // namespace halvoren

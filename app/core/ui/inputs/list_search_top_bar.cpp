@@ -20,8 +20,8 @@ namespace halvoren {
 
 namespace {
 
-constexpr double kPadX = 16;
-constexpr double kPadY = 8;
+constexpr double kListSearchTopBarPadX = 16;
+constexpr double kListSearchTopBarPadY = 8;
 constexpr double kGap = 8;
 constexpr double kClearGap = 6;
 constexpr double kClearGlyph = 20;
@@ -92,7 +92,7 @@ void ListSearchTopBar::sync() {
 
 QSize ListSearchTopBar::sizeHint() const {
   if (!controller_->isActive() && idleBar_) return idleBar_->sizeHint();
-  const double h = 2 * kPadY + std::max(kSearchPillHeight, kCancelMinHeight);
+  const double h = 2 * kListSearchTopBarPadY + std::max(kSearchPillHeight, kCancelMinHeight);
   return QSize(idleBar_ ? idleBar_->sizeHint().width() : 375, static_cast<int>(std::ceil(h)));
 }
 
@@ -106,7 +106,7 @@ void ListSearchTopBar::resizeEvent(QResizeEvent*) { layoutChildren(); }
 void ListSearchTopBar::layoutChildren() {
   if (idleBar_) idleBar_->setGeometry(rect());
   scrim_->setGeometry(rect());
-  const QRectF content = QRectF(rect()).adjusted(kPadX, kPadY, -kPadX, -kPadY);
+  const QRectF content = QRectF(rect()).adjusted(kListSearchTopBarPadX, kListSearchTopBarPadY, -kListSearchTopBarPadX, -kListSearchTopBarPadY);
   const double cancelW = cancel_->sizeHint().width();
   const double rowH = std::max(kSearchPillHeight, kCancelMinHeight);
   const double rowTop = content.top() + std::max(0.0, (content.height() - rowH) / 2);

@@ -21,10 +21,10 @@ namespace halvoren {
 namespace {
 
 constexpr double kPlateHeight = 52;
-constexpr double kRadius = 26;
-constexpr double kPadX = 16;
+constexpr double kPhoneFieldRadius = 26;
+constexpr double kPhoneFieldPadX = 16;
 constexpr double kBorder = 1.5;
-constexpr double kGap = 12;
+constexpr double kPhoneFieldGap = 12;
 constexpr double kSeparatorWidth = 1;
 constexpr double kSeparatorHeight = 24;
 constexpr double kDialGap = 8;
@@ -197,10 +197,10 @@ void PhoneField::layoutChildren() {
   plate_->setGeometry(0, 0, width(), static_cast<int>(kPlateHeight));
   const auto* button = static_cast<CountryButton*>(countryButton_);
   const double buttonW = button->contentWidth();
-  countryButton_->setGeometry(QRectF(kPadX, 0, buttonW, kPlateHeight).toRect());
-  const double dialLeft = kPadX + buttonW + kGap + kSeparatorWidth + kGap;
+  countryButton_->setGeometry(QRectF(kPhoneFieldPadX, 0, buttonW, kPlateHeight).toRect());
+  const double dialLeft = kPhoneFieldPadX + buttonW + kPhoneFieldGap + kSeparatorWidth + kPhoneFieldGap;
   const double inputLeft = dialLeft + dialCodeWidth() + kDialGap;
-  const double inputRight = width() - kPadX - kTrailing - kGap;
+  const double inputRight = width() - kPhoneFieldPadX - kTrailing - kPhoneFieldGap;
   const double lineH = input_->sizeHint().height();
   input_->setGeometry(
       QRectF(inputLeft, (kPlateHeight - lineH) / 2, std::max(0.0, inputRight - inputLeft), lineH).toRect());
@@ -213,20 +213,20 @@ void PhoneField::paintPlate(QPainter& p) {
   const auto c = colors(this);
   const auto k = kitColors(this);
   const QRectF plate(0, 0, width(), kPlateHeight);
-  p.fillPath(roundedRect(plate, kRadius), c.surface);
+  p.fillPath(roundedRect(plate, kPhoneFieldRadius), c.surface);
   if (errorText_) {
     p.setPen(QPen(c.error, kBorder));
-    p.drawPath(roundedRect(plate.adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2), kRadius));
+    p.drawPath(roundedRect(plate.adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2), kPhoneFieldRadius));
   }
-  const double separatorLeft = countryButton_->geometry().right() + 1 + kGap;
+  const double separatorLeft = countryButton_->geometry().right() + 1 + kPhoneFieldGap;
   p.fillRect(QRectF(separatorLeft, (kPlateHeight - kSeparatorHeight) / 2, kSeparatorWidth, kSeparatorHeight),
              k.fillTertiary);
   const QColor textColor = isEnabled() ? c.textPrimary : k.labelTertiary;
-  const double dialLeft = separatorLeft + kSeparatorWidth + kGap;
+  const double dialLeft = separatorLeft + kSeparatorWidth + kPhoneFieldGap;
   const QRect inputBox = input_->geometry();
   drawText(p, QRectF(dialLeft, inputBox.top(), dialCodeWidth() + 1, inputBox.height()), country_.dialCode,
            kitFont(this, kDialStyle), textColor, {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
-  const QRectF trailing(width() - kPadX - kTrailing, (kPlateHeight - kTrailing) / 2, kTrailing, kTrailing);
+  const QRectF trailing(width() - kPhoneFieldPadX - kTrailing, (kPlateHeight - kTrailing) / 2, kTrailing, kTrailing);
   if (errorText_) {
     paintIcon(p, trailing, Icons::xCircle, kTrailing, c.error);
   } else {

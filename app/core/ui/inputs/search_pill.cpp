@@ -9,9 +9,9 @@
 namespace halvoren {
 
 namespace {
-constexpr double kPadX = 12;
+constexpr double kSearchPillPadX = 12;
 constexpr double kGlyph = 20;
-constexpr double kGap = 6;
+constexpr double kSearchPillGap = 6;
 constexpr double kActiveBorder = 1.5;
 }  // namespace
 
@@ -28,13 +28,13 @@ void paintSearchPill(QPainter& painter, const QWidget* widget, const QRectF& box
   } else {
     painter.fillPath(pillPath(box), k.gray5);
   }
-  const QRectF glyph(box.left() + kPadX, box.center().y() - kGlyph / 2, kGlyph, kGlyph);
+  const QRectF glyph(box.left() + kSearchPillPadX, box.center().y() - kGlyph / 2, kGlyph, kGlyph);
   paintIcon(painter, glyph, Icons::magnifyingGlass, kGlyph, k.labelSecondary);
   painter.restore();
 }
 
 QRectF searchPillContentBox(const QRectF& box) {
-  return box.adjusted(kPadX + kGlyph + kGap, 0, -kPadX, 0);
+  return box.adjusted(kSearchPillPadX + kGlyph + kSearchPillGap, 0, -kSearchPillPadX, 0);
 }
 
 }  // namespace halvoren

@@ -1,7 +1,7 @@
 #include "app/core/ui/share/share_app_text.h"
 
 #include "app/core/ui/feedback/show_app_toast.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/share_strings.h"
 
 namespace halvoren {
 
@@ -17,7 +17,7 @@ QCoro::Task<> shareAppText(QPointer<QWidget> context, std::shared_ptr<foundation
     failed = true;
   }
   if (!failed || !context) co_return;
-  showAppToast(context.data(), AppLocalizations::of(context.data()).shareSheetFailed(), {.kind = FeedbackKind::error});
+  showAppToast(context.data(), ShareStrings::of(context.data()).shareSheetFailed(), {.kind = FeedbackKind::error});
 }
 
 }  // namespace halvoren

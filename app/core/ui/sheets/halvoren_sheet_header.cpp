@@ -11,7 +11,7 @@
 namespace halvoren {
 
 namespace {
-constexpr int kButton = 44;
+constexpr int kSheetHeaderButton = 44;
 constexpr int kTitleClear = 44;
 constexpr int kStart = 16;
 constexpr int kStartWithLeading = 4;
@@ -31,19 +31,19 @@ HalvorenSheetHeader::HalvorenSheetHeader(QString title, AuthTopBarIconButton* le
   });
 }
 
-QSize HalvorenSheetHeader::sizeHint() const { return QSize(375, kTop + kButton + kBottom); }
+QSize HalvorenSheetHeader::sizeHint() const { return QSize(375, kTop + kSheetHeaderButton + kBottom); }
 
 void HalvorenSheetHeader::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (leading_) leading_->setGeometry(kStartWithLeading, kTop, kButton, kButton);
-  close_->move(width() - kEnd - kButton, kTop);
+  if (leading_) leading_->setGeometry(kStartWithLeading, kTop, kSheetHeaderButton, kSheetHeaderButton);
+  close_->move(width() - kEnd - kSheetHeaderButton, kTop);
 }
 
 void HalvorenSheetHeader::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const int start = leading_ ? kStartWithLeading : kStart;
-  const QRectF box(start + kTitleClear, kTop, width() - start - kEnd - 2 * kTitleClear, kButton);
+  const QRectF box(start + kTitleClear, kTop, width() - start - kEnd - 2 * kTitleClear, kSheetHeaderButton);
   drawText(p, box, title_, kitFont(this, TextStyles::headline), kitColors(this).labelPrimary,
            {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
 }

@@ -11,9 +11,9 @@ namespace halvoren {
 
 namespace {
 constexpr int kRow = 54;
-constexpr int kSide = 16;
+constexpr int kTopBarSide = 16;
 constexpr int kSlot = 44;
-constexpr double kSubtitleGap = 1;
+constexpr double kTopBarSubtitleGap = 1;
 }  // namespace
 
 HalvorenTopBar::HalvorenTopBar(QString title, QWidget* parent)
@@ -55,11 +55,11 @@ void HalvorenTopBar::relayout() {
   tapZone_->lower();
   if (leading_) {
     const QSize s = leading_->sizeHint();
-    leading_->setGeometry(kSide, (kRow - s.height()) / 2, s.width(), s.height());
+    leading_->setGeometry(kTopBarSide, (kRow - s.height()) / 2, s.width(), s.height());
   }
   if (trailing_) {
     const QSize s = trailing_->sizeHint();
-    trailing_->setGeometry(width() - kSide - s.width(), (kRow - s.height()) / 2, s.width(), s.height());
+    trailing_->setGeometry(width() - kTopBarSide - s.width(), (kRow - s.height()) / 2, s.width(), s.height());
   }
   if (bottom_) bottom_->setGeometry(0, kRow, width(), height() - kRow);
 }
@@ -74,17 +74,17 @@ void HalvorenTopBar::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const auto k = kitColors(this);
   paintTopBarScrim(p, QRectF(rect()), scrim_.value_or(k.bgPrimary));
-  const double left = kSide + (leading_ ? leading_->width() : kSlot);
-  const double right = width() - kSide - (trailing_ ? trailing_->width() : kSlot);
+  const double left = kTopBarSide + (leading_ ? leading_->width() : kSlot);
+  const double right = width() - kTopBarSide - (trailing_ ? trailing_->width() : kSlot);
   const double w = std::max(0.0, right - left);
   const QFont titleFont = kitFont(this, TextStyles::title);
   const QFont subtitleFont = kitFont(this, TextStyles::footnote);
   const TextOptions oneLine{.maxLines = 1, .alignment = Qt::AlignHCenter | Qt::AlignTop, .wrap = false};
   const double titleH = textHeight(title_, titleFont, w, oneLine);
-  const double subtitleH = subtitle_ ? textHeight(*subtitle_, subtitleFont, w, oneLine) + kSubtitleGap : 0;
+  const double subtitleH = subtitle_ ? textHeight(*subtitle_, subtitleFont, w, oneLine) + kTopBarSubtitleGap : 0;
   double y = (kRow - titleH - subtitleH) / 2;
   drawText(p, QRectF(left, y, w, titleH), title_, titleFont, k.labelPrimary, oneLine);
-  if (subtitle_) drawText(p, QRectF(left, y + titleH + kSubtitleGap, w, subtitleH), *subtitle_, subtitleFont, k.labelSecondary, oneLine);
+  if (subtitle_) drawText(p, QRectF(left, y + titleH + kTopBarSubtitleGap, w, subtitleH), *subtitle_, subtitleFont, k.labelSecondary, oneLine);
 }
 
 }  // namespace halvoren

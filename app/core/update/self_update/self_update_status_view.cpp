@@ -8,7 +8,7 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/halvoren_progress_bar.h"
 #include "app/core/update/self_update/self_update_texts.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/updates_strings.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QVBoxLayout>
@@ -75,7 +75,7 @@ void SelfUpdateStatusView::rebuild() {
     piece_->deleteLater();
     piece_ = nullptr;
   }
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = UpdatesStrings::of(this);
   switch (state_.kind) {
     case SelfUpdateStateKind::idle:
       return;
@@ -121,7 +121,7 @@ QWidget* SelfUpdateStatusView::busyPiece(const QString& key, const QString& text
 }
 
 QWidget* SelfUpdateStatusView::downloadingPiece() {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = UpdatesStrings::of(this);
   auto* piece = new QWidget(this);
   piece->setObjectName(QStringLiteral("self-update-downloading"));
   auto* layout = column(piece);
@@ -138,7 +138,7 @@ QWidget* SelfUpdateStatusView::downloadingPiece() {
 }
 
 QWidget* SelfUpdateStatusView::readyPiece() {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = UpdatesStrings::of(this);
   auto* piece = new QWidget(this);
   piece->setObjectName(QStringLiteral("self-update-ready"));
   auto* layout = column(piece);
@@ -154,7 +154,7 @@ QWidget* SelfUpdateStatusView::readyPiece() {
 }
 
 QWidget* SelfUpdateStatusView::failedPiece() {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = UpdatesStrings::of(this);
   const SelfUpdateFailure failure = state_.failure.value_or(SelfUpdateFailure{});
   auto* piece = new QWidget(this);
   piece->setObjectName(QStringLiteral("self-update-failed"));

@@ -9,12 +9,12 @@ QString mebibytes(qint64 bytes) { return QString::number(static_cast<double>(byt
 
 }  // namespace
 
-QString selfUpdateDownloadText(const AppLocalizations& l10n, qint64 received, qint64 total) {
+QString selfUpdateDownloadText(const UpdatesStrings& l10n, qint64 received, qint64 total) {
   if (total < 1) return l10n.selfUpdateDownloading();
   return l10n.selfUpdateDownloadingProgress(mebibytes(received), mebibytes(total));
 }
 
-QString selfUpdateFailureText(const AppLocalizations& l10n, const SelfUpdateFailure& failure) {
+QString selfUpdateFailureText(const UpdatesStrings& l10n, const SelfUpdateFailure& failure) {
   switch (failure.kind) {
     case SelfUpdateFailureKind::noRelease:
       return l10n.selfUpdateFailedNoRelease();

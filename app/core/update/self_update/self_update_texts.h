@@ -7,14 +7,14 @@
 #pragma once
 
 #include "app/core/update/self_update/self_update_state.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/updates_strings.h"
 
 #include <QtCore/QString>
 
 namespace halvoren {
 
 // Sizes in mebibytes with one decimal; "Downloading…" alone while the total is unknown (below 1 byte).
-QString selfUpdateDownloadText(const AppLocalizations& l10n, qint64 received, qint64 total);
-QString selfUpdateFailureText(const AppLocalizations& l10n, const SelfUpdateFailure& failure);
+QString selfUpdateDownloadText(const UpdatesStrings& l10n, qint64 received, qint64 total);
+QString selfUpdateFailureText(const UpdatesStrings& l10n, const SelfUpdateFailure& failure);
 
 }  // namespace halvoren

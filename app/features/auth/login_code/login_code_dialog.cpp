@@ -8,7 +8,7 @@
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/features/auth/login_code/login_code_mirror.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/auth_signin_strings.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/consumer_scope.h"
 
@@ -72,7 +72,7 @@ LoginCodeDialog::LoginCodeDialog(QString code, std::function<void()> onCopy, std
                                  QWidget* parent)
     : QWidget(parent) {
   setObjectName(u"login-code-dialog"_s);
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = AuthSigninStrings::of(this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(kPadding, kPadding, kPadding, 12);
   column->setSpacing(0);
@@ -122,7 +122,7 @@ void LoginCodeDialog::paintEvent(QPaintEvent*) {
 QCoro::Task<> showLoginCodeDialog(QWidget* context, foundation::ProviderContainer& container, AuthOtpEvent event) {
   AppOverlay* overlay = AppOverlay::of(context);
   if (!overlay) co_return;
-  const QString copied = AppLocalizations::of(context).loginCodeDialogCopied();
+  const QString copied = AuthSigninStrings::of(context).loginCodeDialogCopied();
   foundation::ProviderContainer* c = &container;
   QPointer<AppOverlay> toastOverlay(overlay);
   auto routeRef = std::make_shared<QPointer<ModalRoute>>();

@@ -17,7 +17,7 @@
 #include "app/features/auth/password/password_login_controller.h"
 #include "app/features/auth/args/profile_setup_args.h"
 #include "app/features/auth/shared/sign_in_page.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/auth_signin_strings.h"
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
@@ -53,7 +53,7 @@ QCoro::Task<> markCodeLogin(foundation::ProviderContainer* container) {
 OtpScreen::OtpScreen(foundation::ProviderContainer& container, OtpScreenArgs args, QWidget* parent)
     : QWidget(parent), container_(container), args_(std::move(args)), scope_(container, this) {
   setObjectName(u"otp-screen"_s);
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = AuthSigninStrings::of(this);
 
   auto* form = new QWidget;
   auto* column = new QVBoxLayout(form);
@@ -134,7 +134,7 @@ std::shared_ptr<OtpEntryController> OtpScreen::controller() const {
 }
 
 void OtpScreen::apply(const OtpEntryState& state) {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = AuthSigninStrings::of(this);
   title_->setText(state.pushDelivery ? l10n.signInOtpTitlePush() : l10n.signInOtpTitleSms());
   subtitle_->setText(state.pushDelivery ? l10n.signInOtpSubtitlePush() : l10n.signInOtpSubtitleSms() + state.phoneE164);
   codeField_->setHasError(state.inlineError.has_value());
@@ -179,7 +179,7 @@ void OtpScreen::refreshSubmitEnabled() {
 void OtpScreen::submit() { foundation::spawn(runSubmit(), u"[SignIn]"_s); }
 
 QCoro::Task<> OtpScreen::runSubmit() {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = AuthSigninStrings::of(this);
   OtpSubmitTexts texts(l10n.signInOtpAttemptsExceeded(), l10n.signInOtpExpired(), l10n.signInOtpWrongCode(),
                        l10n.signInOtpNetwork(), l10n.signInOtpRateLimit(), l10n.signInOtpVerifyBlocked());
   const QString expired = texts.codeExpired;
@@ -241,7 +241,7 @@ QCoro::Task<> OtpScreen::finishPasswordLogin(QString phone, QString password, QS
 }
 
 void OtpScreen::resend() {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = AuthSigninStrings::of(this);
   OtpResendTexts texts(l10n.signInOtpNetwork(), l10n.signInOtpResendWait(), l10n.signInPhoneSendFailed());
   auto controller = this->controller();
   foundation::spawn(controller->resend(controller->state().pushDelivery, std::move(texts)), u"[SignIn]"_s);

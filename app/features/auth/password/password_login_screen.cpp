@@ -15,7 +15,7 @@
 #include "app/features/auth/phone/mask_phone_e164.h"
 #include "app/features/auth/reset/password_reset_start.h"
 #include "app/features/auth/shared/sign_in_page.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/auth_signin_strings.h"
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
@@ -33,7 +33,7 @@ constexpr TextStyle kTitleStyle{24, QFont::Bold};
 
 std::optional<QString> passwordLoginErrorText(const PasswordLoginState& state, const QWidget* widget) {
   if (!state.error) return std::nullopt;
-  const auto& l10n = AppLocalizations::of(widget);
+  const auto& l10n = AuthSigninStrings::of(widget);
   switch (*state.error) {
     case PasswordLoginError::invalid:
       return l10n.signInPasswordWrong();
@@ -53,7 +53,7 @@ PasswordLoginScreen::PasswordLoginScreen(foundation::ProviderContainer& containe
                                          QWidget* parent)
     : QWidget(parent), container_(container), args_(std::move(args)), scope_(container, this) {
   setObjectName(u"password-login-screen"_s);
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = AuthSigninStrings::of(this);
   const KitLabel::ColorOf secondary = [](const QWidget* w) { return kitColors(w).labelSecondary; };
 
   auto* form = new QWidget;

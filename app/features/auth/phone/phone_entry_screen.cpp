@@ -16,7 +16,7 @@
 #include "app/features/auth/phone/phone_entry_controller.h"
 #include "app/features/auth/phone/phone_entry_destination.h"
 #include "app/features/auth/shared/sign_in_page.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/auth_signin_strings.h"
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
@@ -45,7 +45,7 @@ PhoneEntryScreen::PhoneEntryScreen(foundation::ProviderContainer& container, Doc
                                    QWidget* parent)
     : QWidget(parent), container_(container), openDocument_(std::move(openDocument)), scope_(container, this) {
   setObjectName(u"phone-entry-screen"_s);
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = AuthSigninStrings::of(this);
 
   auto* form = new QWidget;
   auto* column = new QVBoxLayout(form);
@@ -119,7 +119,7 @@ std::shared_ptr<PhoneEntryController> PhoneEntryScreen::controller() const {
 }
 
 void PhoneEntryScreen::apply(const PhoneEntryState& state) {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = AuthSigninStrings::of(this);
   if (phoneField_->country().isoCode != state.country.isoCode) phoneField_->setCountry(state.country);
   phoneField_->setCountryButtonLabel(l10n.signInPhoneCountryButton(localizedName(state.country, this)));
   phoneField_->setErrorText(state.inlineError);
@@ -158,7 +158,7 @@ void PhoneEntryScreen::refreshSubmitEnabled() {
 void PhoneEntryScreen::submit() { foundation::spawn(runSubmit(), u"[SMS]"_s); }
 
 QCoro::Task<> PhoneEntryScreen::runSubmit() {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = AuthSigninStrings::of(this);
   PhoneEntryTexts texts(l10n.signInPhoneInvalid(), l10n.signInPhoneNetwork(), l10n.signInPhoneUnreachable(),
                         l10n.signInPhoneRateLimit(), l10n.signInPhoneSendFailed());
   auto alive = lifetime_.token();

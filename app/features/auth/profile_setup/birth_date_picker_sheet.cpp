@@ -2,7 +2,7 @@
 
 #include "app/core/ui/calendar/halvoren_date_picker_sheet.h"
 #include "app/features/auth/profile_setup/profile_setup_state.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/profile_setup_strings.h"
 
 namespace halvoren {
 
@@ -29,7 +29,7 @@ BirthDatePickerSheet::Limits BirthDatePickerSheet::limitsFor(const QDate& today,
 QCoro::Task<std::optional<QDate>> BirthDatePickerSheet::show(QWidget* context, QDate today, std::optional<QDate> initial,
                                                              int minAgeYears) {
   const Limits limits = limitsFor(today, initial, minAgeYears);
-  const QString title = AppLocalizations::of(context).birthDatePickerTitle();
+  const QString title = ProfileSetupStrings::of(context).birthDatePickerTitle();
   const std::optional<foundation::DateTime> picked = co_await HalvorenDatePickerSheet::show(
       context, atNoon(limits.selected), HalvorenDatePickerMode::date, title, atNoon(limits.minDate),
       atNoon(limits.maxDate));

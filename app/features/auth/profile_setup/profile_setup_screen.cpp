@@ -23,7 +23,7 @@
 #include "app/features/auth/profile_setup/username_availability_link.h"
 #include "app/features/auth/reset/recovery_date_format.h"
 #include "app/features/auth/shared/sign_in_page.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/profile_setup_strings.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 
@@ -220,7 +220,7 @@ ProfileSetupScreen::ProfileSetupScreen(foundation::ProviderContainer& container,
     state_ = state;
     render();
   });
-  check_ = new AuthTopBarCheckButton(AppLocalizations::of(this).profileSetupContinue());
+  check_ = new AuthTopBarCheckButton(ProfileSetupStrings::of(this).profileSetupContinue());
   check_->setObjectName(u"profile-setup-check"_s);
   SignInPageOptions options;
   options.onBack = [this] { back(); };
@@ -247,7 +247,7 @@ void ProfileSetupScreen::changeEvent(QEvent* event) {
 }
 
 void ProfileSetupScreen::render() {
-  const auto& texts = AppLocalizations::of(this);
+  const auto& texts = ProfileSetupStrings::of(this);
   title_->setText(texts.profileSetupTitle());
   subtitle_->setText(texts.profileSetupSubtitle());
 
@@ -319,7 +319,7 @@ void ProfileSetupScreen::submit() {
 
 QCoro::Task<> ProfileSetupScreen::runSubmit() {
   auto alive = lifetime_.token();
-  const auto& texts = AppLocalizations::of(this);
+  const auto& texts = ProfileSetupStrings::of(this);
   ProfileSetupMessages messages;
   messages.avatarUploadFailed = texts.profileSetupAvatarUploadFailed();
   messages.tooYoung = texts.profileSetupTooYoung();
@@ -339,10 +339,9 @@ QCoro::Task<> ProfileSetupScreen::runSubmit() {
 
 QCoro::Task<> ProfileSetupScreen::openAvatarSheet() {
   auto alive = lifetime_.token();
-  const auto& texts = AppLocalizations::of(this);
+  const auto texts = ProfileSetupStrings::of(this);
   const bool hasPreview = state_.pickedAvatarPreview.has_value();
-  const AppLocalizations* t = &texts;
-  SheetContentBuilder content = [t, hasPreview](QWidget* sheet) -> QWidget* {
+  SheetContentBuilder content = [t = texts, hasPreview](QWidget* sheet) -> QWidget* {
     auto* column = new QWidget(sheet);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(16, 8, 16, 16);
@@ -361,13 +360,13 @@ QCoro::Task<> ProfileSetupScreen::openAvatarSheet() {
       });
       layout->addWidget(button);
     };
-    action(u"profile-photo-choose"_s, t->profileSetupPhotoChoose(), [](const QWidget* w) { return colors(w).accent; },
+    action(u"profile-photo-choose"_s, t.profileSetupPhotoChoose(), [](const QWidget* w) { return colors(w).accent; },
            PhotoAction::choose);
     if (hasPreview) {
-      action(u"profile-photo-remove"_s, t->profileSetupPhotoRemove(),
+      action(u"profile-photo-remove"_s, t.profileSetupPhotoRemove(),
              [](const QWidget* w) { return colors(w).destructive; }, PhotoAction::remove);
     }
-    action(u"profile-photo-cancel"_s, t->profileSetupPhotoCancel(),
+    action(u"profile-photo-cancel"_s, t.profileSetupPhotoCancel(),
            [](const QWidget* w) { return colors(w).textSecondary; }, std::nullopt);
     return column;
   };

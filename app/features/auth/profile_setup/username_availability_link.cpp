@@ -4,7 +4,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/feedback_inline.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/profile_setup_strings.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QVBoxLayout>
@@ -42,7 +42,7 @@ void UsernameAvailabilityLink::setStatus(UsernameStatus status) {
   rebuild();
 }
 
-QString UsernameAvailabilityLink::textFor(UsernameStatus status, const AppLocalizations& texts) {
+QString UsernameAvailabilityLink::textFor(UsernameStatus status, const ProfileSetupStrings& texts) {
   switch (status) {
     case UsernameStatus::idle:
     case UsernameStatus::checking:
@@ -63,7 +63,7 @@ QString UsernameAvailabilityLink::textFor(UsernameStatus status, const AppLocali
   return {};
 }
 
-QString UsernameAvailabilityLink::text() const { return textFor(status_, AppLocalizations::of(this)); }
+QString UsernameAvailabilityLink::text() const { return textFor(status_, ProfileSetupStrings::of(this)); }
 
 void UsernameAvailabilityLink::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) rebuild();

@@ -11,14 +11,13 @@
 
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/features/auth/profile_setup/profile_setup_state.h"
+#include "app/l10n/profile_setup_strings.h"
 
 #include <QtWidgets/QWidget>
 
 class QVBoxLayout;
 
 namespace halvoren {
-
-class AppLocalizations;
 
 TextFieldStatus usernameFieldStatus(UsernameStatus status);
 
@@ -31,7 +30,7 @@ class UsernameAvailabilityLink : public QWidget {
   void setStatus(UsernameStatus status);
   UsernameStatus status() const { return status_; }
   // The text shown for `status` in `texts`' language.
-  static QString textFor(UsernameStatus status, const AppLocalizations& texts);
+  static QString textFor(UsernameStatus status, const ProfileSetupStrings& texts);
   QString text() const;
 
  protected:

@@ -12,7 +12,7 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/auth/args/password_login_args.h"
 #include "app/features/auth/reset/recovery_form_page.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/auth_recovery_strings.h"
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QEvent>
@@ -91,7 +91,7 @@ PasswordResetConfirmScreen::PasswordResetConfirmScreen(foundation::ProviderConta
 }
 
 std::optional<QString> PasswordResetConfirmScreen::errorText(const PasswordResetConfirmState& state,
-                                                             const AppLocalizations& texts) {
+                                                             const AuthRecoveryStrings& texts) {
   if (!state.error) return std::nullopt;
   switch (*state.error) {
     case ResetConfirmError::invalidCode:
@@ -112,7 +112,7 @@ void PasswordResetConfirmScreen::changeEvent(QEvent* event) {
 }
 
 void PasswordResetConfirmScreen::render() {
-  const auto& texts = AppLocalizations::of(this);
+  const auto& texts = AuthRecoveryStrings::of(this);
   title_->setText(texts.authResetConfirmTitle());
   prompt_->setText(texts.authResetConfirmPrompt(args_.phoneE164));
   const auto error = errorText(state_, texts);
@@ -153,7 +153,7 @@ QCoro::Task<> PasswordResetConfirmScreen::runSubmit(QString code) {
 QCoro::Task<> PasswordResetConfirmScreen::offerNewPasswordThenHome(foundation::ProviderContainer* container,
                                                                    QWidget* window) {
   QPointer<QWidget> context(window);
-  const auto& texts = AppLocalizations::of(window);
+  const auto& texts = AuthRecoveryStrings::of(window);
   auto accepted = std::make_shared<bool>(false);
   HalvorenDialogOptions options;
   options.onPrimary = [accepted](QWidget* dialog) {

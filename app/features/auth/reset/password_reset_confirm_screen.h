@@ -14,6 +14,7 @@
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/auth/reset/password_reset_confirm_controller.h"
 #include "app/features/auth/reset/reset_args.h"
+#include "app/l10n/auth_recovery_strings.h"
 #include "foundation/di/consumer_scope.h"
 
 #include "foundation/async/task.h"
@@ -22,7 +23,6 @@
 
 namespace halvoren {
 
-class AppLocalizations;
 class KitLabel;
 class OtpField;
 class PrimaryButton;
@@ -40,7 +40,7 @@ class PasswordResetConfirmScreen : public QWidget {
 
   TextEditingController& code() { return code_; }
   // The error line for `state`, or none.
-  static std::optional<QString> errorText(const PasswordResetConfirmState& state, const AppLocalizations& texts);
+  static std::optional<QString> errorText(const PasswordResetConfirmState& state, const AuthRecoveryStrings& texts);
 
   // Asks whether to create a new password over `window`, then lands on "/home" (with the password wizard on
   // top when accepted). Needs nothing of the confirmation screen, which may be gone by then.

@@ -7,7 +7,7 @@
 #include "app/features/auth/reset/password_reset_repository.h"
 #include "app/features/auth/reset/reset_args.h"
 #include "app/features/auth/shared/sign_in_device.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/auth_recovery_strings.h"
 #include "foundation/async/spawn.h"
 #include "foundation/http/http_exception.h"
 
@@ -51,7 +51,7 @@ QCoro::Task<> PasswordResetStart::run(QWidget* screen, foundation::ProviderConta
   QPointer<QWidget> alive(screen);
   AppOverlay* overlay = AppOverlay::of(screen);
   QPointer<AppOverlay> overlayAlive(overlay);
-  const auto& texts = AppLocalizations::of(screen);
+  const auto& texts = AuthRecoveryStrings::of(screen);
   const QString rateLimited = texts.authResetRateLimited();
   const QString failed = texts.authResetRequestFailed();
   auto result = co_await request(container, phoneE164);

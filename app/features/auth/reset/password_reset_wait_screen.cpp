@@ -14,7 +14,7 @@
 #include "app/features/auth/reset/password_reset_start.h"
 #include "app/features/auth/reset/recovery_date_format.h"
 #include "app/features/auth/reset/recovery_form_page.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/auth_recovery_strings.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 
@@ -32,7 +32,7 @@ constexpr int kBadgeSide = 72;
 constexpr double kBadgeRadius = 24;
 constexpr int kBadgeIcon = 36;
 constexpr double kBadgeTint = 0.14;
-constexpr TextStyle kTitleStyle{22, QFont::Bold};
+constexpr TextStyle kPasswordResetWaitScreenTitleStyle{22, QFont::Bold};
 
 class StatusBadge : public QWidget {
  public:
@@ -95,7 +95,7 @@ PasswordResetWaitScreen::PasswordResetWaitScreen(foundation::ProviderContainer& 
   body->addSpacing(20);
   const auto primaryText = [](const QWidget* w) { return colors(w).textPrimary; };
   const auto secondaryText = [](const QWidget* w) { return colors(w).textSecondary; };
-  title_ = centredLabel(u"reset-wait-title"_s, kTitleStyle, primaryText, host);
+  title_ = centredLabel(u"reset-wait-title"_s, kPasswordResetWaitScreenTitleStyle, primaryText, host);
   body->addWidget(title_);
   body->addSpacing(12);
   available_ = centredLabel(u"reset-wait-available"_s, TextStyles::callout, primaryText, host);
@@ -139,7 +139,7 @@ PasswordResetWaitScreen::PasswordResetWaitScreen(foundation::ProviderContainer& 
 
 PasswordResetWaitScreen::~PasswordResetWaitScreen() { ticker_.cancel(); }
 
-QString PasswordResetWaitScreen::formatRemaining(foundation::Duration remaining, const AppLocalizations& texts) {
+QString PasswordResetWaitScreen::formatRemaining(foundation::Duration remaining, const AuthRecoveryStrings& texts) {
   const qint64 totalMinutes = std::chrono::duration_cast<std::chrono::minutes>(remaining).count();
   const qint64 hours = totalMinutes / 60;
   const qint64 minutes = totalMinutes - 60 * hours;
@@ -161,7 +161,7 @@ void PasswordResetWaitScreen::changeEvent(QEvent* event) {
 }
 
 void PasswordResetWaitScreen::render() {
-  const auto& texts = AppLocalizations::of(this);
+  const auto& texts = AuthRecoveryStrings::of(this);
   const bool cancelled = state_.status == u"CANCELLED"_s;
   const bool expired = state_.status == u"EXPIRED"_s;
   const bool waiting = !cancelled && !expired;

@@ -13,6 +13,7 @@
 
 #include "app/features/auth/reset/password_reset_wait_controller.h"
 #include "app/features/auth/reset/reset_args.h"
+#include "app/l10n/auth_recovery_strings.h"
 #include "foundation/async/clock.h"
 #include "foundation/di/consumer_scope.h"
 
@@ -22,7 +23,6 @@
 
 namespace halvoren {
 
-class AppLocalizations;
 class KitLabel;
 class KitTextButton;
 class PrimaryButton;
@@ -36,7 +36,7 @@ class PasswordResetWaitScreen : public QWidget {
   ~PasswordResetWaitScreen() override;
 
   // "1h 30m" / "1 ч 30 мин"; under an hour only the minutes ("0m" for 30 s).
-  static QString formatRemaining(foundation::Duration remaining, const AppLocalizations& texts);
+  static QString formatRemaining(foundation::Duration remaining, const AuthRecoveryStrings& texts);
   // Whether the code may be asked for by time alone.
   bool available() const;
 

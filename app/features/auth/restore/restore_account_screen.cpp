@@ -13,7 +13,7 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/auth/reset/recovery_form_page.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/auth_recovery_strings.h"
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QEvent>
@@ -155,12 +155,12 @@ QString RestoreAccountScreen::formatMmSs(int seconds) {
 }
 
 RestoreSendMessages RestoreAccountScreen::sendMessages() const {
-  const auto& t = AppLocalizations::of(this);
+  const auto& t = AuthRecoveryStrings::of(this);
   return {t.restoreErrorNetwork(), t.restoreSendWait(), t.restoreSendFailed()};
 }
 
 RestoreSubmitMessages RestoreAccountScreen::submitMessages() const {
-  const auto& t = AppLocalizations::of(this);
+  const auto& t = AuthRecoveryStrings::of(this);
   return {t.restoreErrorInvalidCode(), t.restoreErrorCodeExpired(), t.restoreErrorAttemptsExceeded(),
           t.restoreErrorWaitMinute(),  t.restoreErrorNetwork(),     t.restoreErrorFailed(),
           t.restoreErrorWrongPassword()};
@@ -172,7 +172,7 @@ void RestoreAccountScreen::changeEvent(QEvent* event) {
 }
 
 void RestoreAccountScreen::render() {
-  const auto& t = AppLocalizations::of(this);
+  const auto& t = AuthRecoveryStrings::of(this);
   formView_->setVisible(!state_.notInGrace);
   expiredView_->setVisible(state_.notInGrace);
   expiredTitle_->setText(t.restoreExpiredTitle());

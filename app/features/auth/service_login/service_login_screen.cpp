@@ -11,7 +11,7 @@
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/features/auth/service_login/service_login_controller.h"
 #include "app/features/auth/shared/sign_in_page.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/auth_signin_strings.h"
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
@@ -30,7 +30,7 @@ constexpr TextStyle kTitleStyle{24, QFont::Bold};
 ServiceLoginScreen::ServiceLoginScreen(foundation::ProviderContainer& container, QString phoneE164, QWidget* parent)
     : QWidget(parent), container_(container), phone_(std::move(phoneE164)), scope_(container, this) {
   setObjectName(u"service-login-screen"_s);
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = AuthSigninStrings::of(this);
 
   auto* form = new QWidget;
   auto* column = new QVBoxLayout(form);
@@ -85,7 +85,7 @@ std::shared_ptr<ServiceLoginController> ServiceLoginScreen::controller() const {
 }
 
 void ServiceLoginScreen::apply(const ServiceLoginState& state) {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = AuthSigninStrings::of(this);
   field_->setErrorText(state.inlineError);
   field_->setEnabled(!state.isSubmitting);
   if (state.networkError) {
@@ -110,7 +110,7 @@ void ServiceLoginScreen::refreshSubmitEnabled() {
 }
 
 void ServiceLoginScreen::submit() {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = AuthSigninStrings::of(this);
   ServiceLoginTexts texts(l10n.signInServiceTooMany(), l10n.signInServiceWrongPassword(), l10n.signInNetworkError());
   auto alive = lifetime_.token();
   foundation::ProviderContainer* container = &container_;

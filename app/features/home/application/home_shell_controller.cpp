@@ -11,7 +11,7 @@ namespace halvoren {
 
 namespace {
 
-std::optional<std::optional<qint64>> loadedUserId(const foundation::AsyncValue<std::optional<qint64>>& value) {
+std::optional<std::optional<qint64>> shellLoadedUserId(const foundation::AsyncValue<std::optional<qint64>>& value) {
   if (const auto* id = value.valueOrNull()) return *id;
   return std::nullopt;
 }
@@ -22,7 +22,7 @@ constexpr int kModuleSlot = static_cast<int>(HomeSlot::module);
 
 std::shared_ptr<HomeShellController> buildHomeShellController(foundation::Ref& ref) {
   // Another signed-in user gets a fresh shell.
-  ref.watch(currentUserIdProvider.select(loadedUserId));
+  ref.watch(currentUserIdProvider.select(shellLoadedUserId));
   return std::make_shared<HomeShellController>(ref);
 }
 

@@ -4,7 +4,7 @@
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/features/home/presentation/home_module_visuals.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/home_strings.h"
 #include "foundation/async/spawn.h"
 
 namespace halvoren {
@@ -14,7 +14,7 @@ namespace {
 const QString kArea = QStringLiteral("[HomeShell]");
 
 void showComingSoon(QWidget* context) {
-  showAppToast(context, AppLocalizations::of(context).homeModuleComingSoon(),
+  showAppToast(context, HomeStrings::of(context).homeModuleComingSoon(),
                {.toastKey = QStringLiteral("home-module-coming-soon")});
 }
 
@@ -25,7 +25,7 @@ bool answerModuleTap(QWidget* context, const HomeModule& module, ModuleStage sta
     showComingSoon(context);
     return false;
   }
-  const auto& l10n = AppLocalizations::of(context);
+  const auto& l10n = HomeStrings::of(context);
   const QString label = moduleLabel(module.id, l10n);
   switch (module.status) {
     case ModuleTileStatus::available:

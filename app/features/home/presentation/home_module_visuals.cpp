@@ -1,10 +1,10 @@
 #include "app/features/home/presentation/home_module_visuals.h"
 
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/home_strings.h"
 
 namespace halvoren {
 
-QString moduleLabel(ModuleId id, const AppLocalizations& l10n) {
+QString moduleLabel(ModuleId id, const HomeStrings& l10n) {
   switch (id) {
     case ModuleId::settings:
       return l10n.homeModuleSettings();

@@ -1,21 +1,20 @@
 // The look of modules and slots in the home shell: the localized label of a module and the glyphs of modules
 // and rail places (the filled face of a glyph draws its selected form).
 //
-//   moduleLabel(ModuleId::worship, AppLocalizations::of(this));    // "Songs"
+//   moduleLabel(ModuleId::worship, HomeStrings::of(this));    // "Songs"
 //   paintIcon(p, box, moduleGlyph(ModuleId::tasks), 26, color, selected ? IconStyle::fill : IconStyle::regular);
 //
 // UI thread only (texts).
 #pragma once
 
 #include "app/features/home/domain/module_id.h"
+#include "app/l10n/home_strings.h"
 
 #include <QtCore/QString>
 
 namespace halvoren {
 
-class AppLocalizations;
-
-QString moduleLabel(ModuleId id, const AppLocalizations& l10n);
+QString moduleLabel(ModuleId id, const HomeStrings& l10n);
 char32_t moduleGlyph(ModuleId id);
 
 namespace HomeGlyphs {

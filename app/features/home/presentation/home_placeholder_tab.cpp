@@ -4,7 +4,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/home_strings.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QPainter>
@@ -15,16 +15,16 @@ namespace halvoren {
 namespace {
 
 constexpr int kTopGap = 54;
-constexpr int kIconSize = 48;
+constexpr int kHomePlaceholderTabIconSize = 48;
 
 class GlyphView : public QWidget {
  public:
-  GlyphView(char32_t glyph, QWidget* parent) : QWidget(parent), glyph_(glyph) { setFixedSize(kIconSize, kIconSize); }
+  GlyphView(char32_t glyph, QWidget* parent) : QWidget(parent), glyph_(glyph) { setFixedSize(kHomePlaceholderTabIconSize, kHomePlaceholderTabIconSize); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    paintIcon(painter, QRectF(rect()), glyph_, kIconSize, kitColors(this).labelSecondary);
+    paintIcon(painter, QRectF(rect()), glyph_, kHomePlaceholderTabIconSize, kitColors(this).labelSecondary);
   }
 
  private:
@@ -62,6 +62,6 @@ void HomePlaceholderTab::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LocaleChange) applyTexts();
 }
 
-void HomePlaceholderTab::applyTexts() { message_->setText(AppLocalizations::of(this).homePlaceholderMessage()); }
+void HomePlaceholderTab::applyTexts() { message_->setText(HomeStrings::of(this).homePlaceholderMessage()); }
 
 }  // namespace halvoren

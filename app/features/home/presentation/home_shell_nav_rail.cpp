@@ -3,7 +3,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/features/home/domain/home_slots.h"
 #include "app/features/home/presentation/home_module_visuals.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/home_strings.h"
 
 #include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>
@@ -40,7 +40,7 @@ void HomeShellNavRail::changeEvent(QEvent* event) {
 }
 
 void HomeShellNavRail::render() {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = HomeStrings::of(this);
   auto select = [this](int slot) {
     return [this, slot] {
       if (callbacks_.onSelectSlot) callbacks_.onSelectSlot(slot);

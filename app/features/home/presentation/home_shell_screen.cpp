@@ -18,7 +18,7 @@
 #include "app/features/home/presentation/home_placeholder_tab.h"
 #include "app/features/home/presentation/home_shell_nav_rail.h"
 #include "app/features/home/presentation/home_shell_search.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/home_strings.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
@@ -37,7 +37,7 @@ namespace halvoren {
 
 namespace {
 
-const QString kArea = QStringLiteral("[HomeShell]");
+const QString kHomeShellScreenArea = QStringLiteral("[HomeShell]");
 constexpr int kContactsSlot = static_cast<int>(HomeSlot::contacts);
 constexpr int kChatsSlot = static_cast<int>(HomeSlot::chats);
 constexpr int kModuleSlot = static_cast<int>(HomeSlot::module);
@@ -46,7 +46,7 @@ std::shared_ptr<foundation::Router> routerOf(foundation::ProviderContainer& cont
   try {
     return container.read(appRouterProvider);
   } catch (const std::exception& e) {
-    foundation::debugPrint(kArea + QStringLiteral(" no router: ") + QString::fromUtf8(e.what()));
+    foundation::debugPrint(kHomeShellScreenArea + QStringLiteral(" no router: ") + QString::fromUtf8(e.what()));
     return nullptr;
   }
 }
@@ -138,7 +138,7 @@ HomeShellScreen::HomeShellScreen(foundation::ProviderContainer& container, HomeS
   scope_.listen(homeShellControllerProvider,
                 [this](const std::optional<HomeShellState>& previous, const HomeShellState& next) {
                   if (previous && next.moduleDisabledNotices > previous->moduleDisabledNotices) {
-                    showAppToast(this, AppLocalizations::of(this).homeModuleDisabledNotice(),
+                    showAppToast(this, HomeStrings::of(this).homeModuleDisabledNotice(),
                                  {.toastKey = QStringLiteral("home-module-disabled")});
                   }
                 });
@@ -320,7 +320,7 @@ void HomeShellScreen::buildSlot(int slot) {
   const auto key = paneKeyFor(slot);
   QWidget* content = key ? buildPane(*key, slot) : nullptr;
   const bool placeholder = !content;
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = HomeStrings::of(this);
   const auto module = state_.currentModule ? std::optional<ModuleId>(state_.currentModule->id) : std::nullopt;
   if (placeholder) {
     switch (static_cast<HomeSlot>(slot)) {
@@ -383,10 +383,10 @@ void HomeShellScreen::startArrivalPrompts() {
   };
   auto* container = &scope_.container();
   host.push = [container](const QString& location, std::any extra) {
-    if (auto router = routerOf(*container)) foundation::spawn(router->push(location, std::move(extra)), kArea);
+    if (auto router = routerOf(*container)) foundation::spawn(router->push(location, std::move(extra)), kHomeShellScreenArea);
   };
-  host.thanksText = AppLocalizations::of(this).homeRatingThanks();
-  foundation::spawn(runArrivalPrompts(std::move(ports), std::move(host)), kArea);
+  host.thanksText = HomeStrings::of(this).homeRatingThanks();
+  foundation::spawn(runArrivalPrompts(std::move(ports), std::move(host)), kHomeShellScreenArea);
 }
 
 void HomeShellScreen::resizeEvent(QResizeEvent* event) {

@@ -6,7 +6,7 @@
 #include "app/core/search/presentation/search_chrome_backdrop.h"
 #include "app/core/search/presentation/search_chrome_bounds_reporter.h"
 #include "app/core/search/presentation/search_scope_bar.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/home_strings.h"
 
 #include <QtWidgets/QVBoxLayout>
 
@@ -22,7 +22,7 @@ HomeShellSearch::HomeShellSearch(foundation::ProviderContainer& container, QWidg
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addWidget(new SearchScopeBar(container, contents));
-  const auto& l10n = AppLocalizations::of(page);
+  const auto& l10n = HomeStrings::of(page);
   bar_ = new HomeSearchBar(&text_, &focus_, contents);
   bar_->setHint(l10n.homeSearch());
   bar_->setCancel(l10n.homeSearchCancel(), [this] { close(); });

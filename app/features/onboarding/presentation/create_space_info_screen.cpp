@@ -12,7 +12,7 @@
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/features/onboarding/application/create_space_links.h"
 #include "app/features/onboarding/presentation/onboarding_frame.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/onboarding_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -173,7 +173,7 @@ CreateSpaceInfoScreen::CreateSpaceInfoScreen(foundation::ProviderContainer& cont
   setObjectName(QStringLiteral("create-space-info-screen"));
   OnboardingFrameOptions options;
   options.onBack = [this] { back(); };
-  options.title = [this] { return AppLocalizations::of(this).createSpaceTitle(); };
+  options.title = [this] { return OnboardingStrings::of(this).createSpaceTitle(); };
   options.formMaxWidth = kFormWidth;
   // Inside the sign-in frame the body carries its own heading; under the app bar the bar has the title.
   options.onFrameChanged = [this](bool authLayout) {
@@ -185,7 +185,7 @@ CreateSpaceInfoScreen::CreateSpaceInfoScreen(foundation::ProviderContainer& cont
 }
 
 QWidget* CreateSpaceInfoScreen::buildBody() {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = OnboardingStrings::of(this);
   const CreateSpaceLinks links = scope_.read(createSpaceLinksProvider);
   auto* body = new QWidget;
   body->setObjectName(QStringLiteral("create-space-body"));
@@ -223,7 +223,7 @@ void CreateSpaceInfoScreen::openLink(const QUrl& url) {
 
 void CreateSpaceInfoScreen::copyLink(const QUrl& url) {
   foundation::spawn(copyToClipboard(scope_.read(clipboardProvider), url.toString(), AppOverlay::of(this),
-                                    AppLocalizations::of(this).createSpaceLinkCopied()),
+                                    OnboardingStrings::of(this).createSpaceLinkCopied()),
                     kArea);
 }
 

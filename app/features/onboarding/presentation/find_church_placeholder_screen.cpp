@@ -4,7 +4,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/features/onboarding/presentation/onboarding_frame.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/onboarding_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -22,7 +22,7 @@ constexpr TextStyle kTextStyle{17, QFont::Normal};
 FindChurchPlaceholderScreen::FindChurchPlaceholderScreen(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), scope_(container, this) {
   setObjectName(QStringLiteral("find-church-screen"));
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = OnboardingStrings::of(this);
   auto* body = new QWidget;
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);

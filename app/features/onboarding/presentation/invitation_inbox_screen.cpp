@@ -10,7 +10,7 @@
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/features/onboarding/presentation/onboarding_frame.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/onboarding_strings.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
@@ -22,12 +22,12 @@ namespace halvoren {
 
 namespace {
 
-const QString kArea = QStringLiteral("[Onboarding]");
+const QString kInvitationInboxScreenArea = QStringLiteral("[Onboarding]");
 constexpr char32_t kBuildingIcon = 0xE102;
 constexpr int kSpinnerSize = 28;
-constexpr TextStyle kIntroStyle{15, QFont::Normal};
+constexpr TextStyle kInvitationInboxScreenIntroStyle{15, QFont::Normal};
 constexpr TextStyle kEmptyStyle{17, QFont::Normal};
-constexpr TextStyle kLinkStyle{15, QFont::DemiBold};
+constexpr TextStyle kInvitationInboxScreenLinkStyle{15, QFont::DemiBold};
 
 using Kind = foundation::AsyncValue<InvitationInboxScreen::Invites>::Kind;
 
@@ -49,7 +49,7 @@ InvitationInboxScreen::InvitationInboxScreen(foundation::ProviderContainer& cont
   columnOf(body_);
   OnboardingFrameOptions options;
   options.adaptive = false;
-  options.title = [this] { return AppLocalizations::of(this).invitationInboxTitle(); };
+  options.title = [this] { return OnboardingStrings::of(this).invitationInboxTitle(); };
   frame_ = new OnboardingFrame(body_, std::move(options), this);
   scope_.watch(pendingInvitesListProvider, [this](const foundation::AsyncValue<Invites>& value) {
     invites_ = value;
@@ -106,8 +106,8 @@ QWidget* InvitationInboxScreen::buildProgress(const QString& key) {
 QWidget* InvitationInboxScreen::continueLink(QWidget* parent) {
   auto* link = new KitTextButton(parent);
   link->setObjectName(QStringLiteral("invitation-inbox-continue"));
-  link->setStyle(kLinkStyle, [](const QWidget* w) { return colors(w).accent; });
-  link->setText(AppLocalizations::of(this).invitationInboxContinue());
+  link->setStyle(kInvitationInboxScreenLinkStyle, [](const QWidget* w) { return colors(w).accent; });
+  link->setText(OnboardingStrings::of(this).invitationInboxContinue());
   link->setOnTap([this] { scope_.read(appRouterProvider)->go(QStringLiteral("/onboarding/path")); });
   return link;
 }
@@ -117,7 +117,7 @@ QWidget* InvitationInboxScreen::buildEmpty() {
   box->setObjectName(QStringLiteral("invitation-inbox-empty"));
   auto* column = columnOf(box);
   column->addStretch(1);
-  auto* text = new KitLabel(AppLocalizations::of(this).invitationInboxEmpty(), kEmptyStyle,
+  auto* text = new KitLabel(OnboardingStrings::of(this).invitationInboxEmpty(), kEmptyStyle,
                             [](const QWidget* w) { return colors(w).textSecondary; }, box);
   text->setObjectName(QStringLiteral("invitation-inbox-empty-text"));
   text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -131,11 +131,11 @@ QWidget* InvitationInboxScreen::buildEmpty() {
 }
 
 QWidget* InvitationInboxScreen::buildList(const Invites& invites) {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = OnboardingStrings::of(this);
   auto* box = new QWidget(body_);
   box->setObjectName(QStringLiteral("invitation-inbox-list"));
   auto* column = columnOf(box);
-  auto* intro = new KitLabel(l10n.invitationInboxIntro(), kIntroStyle, [](const QWidget* w) { return colors(w).textSecondary; },
+  auto* intro = new KitLabel(l10n.invitationInboxIntro(), kInvitationInboxScreenIntroStyle, [](const QWidget* w) { return colors(w).textSecondary; },
                              box);
   intro->setMaxLines(8);
   column->addWidget(intro);
@@ -146,7 +146,7 @@ QWidget* InvitationInboxScreen::buildList(const Invites& invites) {
                                 guest ? l10n.invitationInboxAsGuest() : l10n.invitationInboxAsMember(), box);
     card->setObjectName(QStringLiteral("invitation-inbox-item-") + QString::number(invite.workspaceId));
     card->setOnTap([this, token = invite.token] {
-      foundation::spawn(scope_.read(appRouterProvider)->push(AppRoutes::workspaceInviteAcceptPath(token)), kArea);
+      foundation::spawn(scope_.read(appRouterProvider)->push(AppRoutes::workspaceInviteAcceptPath(token)), kInvitationInboxScreenArea);
     });
     column->addWidget(card);
     column->addSpacing(12);

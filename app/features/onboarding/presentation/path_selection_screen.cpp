@@ -12,7 +12,7 @@
 #include "app/features/onboarding/application/church_link_sheet.h"
 #include "app/features/onboarding/application/onboarding_logout.h"
 #include "app/features/onboarding/presentation/onboarding_frame.h"
-#include "app/l10n/app_localizations.h"
+#include "app/l10n/onboarding_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -23,19 +23,19 @@ namespace halvoren {
 
 namespace {
 
-const QString kArea = QStringLiteral("[Onboarding]");
+const QString kPathSelectionScreenArea = QStringLiteral("[Onboarding]");
 constexpr char32_t kLogoutIcon = 0xE42A;
 constexpr char32_t kEnvelopeIcon = 0xE218;
 constexpr char32_t kLinkIcon = 0xE2E2;
 constexpr int kBadgeSize = 96;
-constexpr int kFormWidth = 460;
+constexpr int kPathSelectionScreenFormWidth = 460;
 constexpr TextStyle kLargeHeading{22, QFont::Bold};
 constexpr TextStyle kSmallHeading{17, QFont::DemiBold};
 constexpr TextStyle kBodyText{17, QFont::Normal};
-constexpr TextStyle kLinkStyle{15, QFont::DemiBold};
+constexpr TextStyle kPathSelectionScreenLinkStyle{15, QFont::DemiBold};
 
 QColor primaryText(const QWidget* w) { return colors(w).textPrimary; }
-QColor secondaryText(const QWidget* w) { return colors(w).textSecondary; }
+QColor pathSecondaryText(const QWidget* w) { return colors(w).textSecondary; }
 
 KitLabel* centredLabel(const QString& key, TextStyle style, KitLabel::ColorOf color, QWidget* parent) {
   auto* label = new KitLabel(QString(), style, std::move(color), parent);
@@ -52,7 +52,7 @@ PathSelectionScreen::PathSelectionScreen(foundation::ProviderContainer& containe
   setObjectName(QStringLiteral("onboarding-path-screen"));
   OnboardingFrameOptions options;
   options.makeEndButton = [this] { return makeLogoutButton(); };
-  options.formMaxWidth = kFormWidth;
+  options.formMaxWidth = kPathSelectionScreenFormWidth;
   frame_ = new OnboardingFrame(buildBody(), std::move(options), this);
 
   scope_.watch(pendingInvitesListProvider,
@@ -73,7 +73,7 @@ QWidget* PathSelectionScreen::buildBody() {
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = OnboardingStrings::of(this);
   if (registered_) {
     column->addSpacing(8);
     auto* badge = new SuccessCheckBadge(kBadgeSize, body);
@@ -82,11 +82,11 @@ QWidget* PathSelectionScreen::buildBody() {
     column->addSpacing(20);
     column->addWidget(centredLabel(QStringLiteral("onboarding-registered-title"), kLargeHeading, primaryText, body));
     column->addSpacing(8);
-    column->addWidget(centredLabel(QStringLiteral("onboarding-registered-body"), kBodyText, secondaryText, body));
+    column->addWidget(centredLabel(QStringLiteral("onboarding-registered-body"), kBodyText, pathSecondaryText, body));
     column->addSpacing(24);
   }
   column->addWidget(centredLabel(QStringLiteral("onboarding-path-heading"), registered_ ? kSmallHeading : kLargeHeading,
-                                 registered_ ? secondaryText : primaryText, body));
+                                 registered_ ? pathSecondaryText : primaryText, body));
   column->addSpacing(20);
   cardsBox_ = new QWidget(body);
   cards_ = new QVBoxLayout(cardsBox_);
@@ -96,7 +96,7 @@ QWidget* PathSelectionScreen::buildBody() {
   column->addSpacing(20);
   auto* create = new KitTextButton(body);
   create->setObjectName(QStringLiteral("onboarding-path-create-link"));
-  create->setStyle(kLinkStyle, [](const QWidget* w) { return colors(w).accent; });
+  create->setStyle(kPathSelectionScreenLinkStyle, [](const QWidget* w) { return colors(w).accent; });
   create->setText(l10n.onboardingPathCreateLink());
   create->setOnTap([this] { push(QStringLiteral("/onboarding/create-space-info")); });
   column->addWidget(create, 0, Qt::AlignHCenter);
@@ -105,7 +105,7 @@ QWidget* PathSelectionScreen::buildBody() {
 }
 
 void PathSelectionScreen::rebuildCards() {
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = OnboardingStrings::of(this);
   while (QLayoutItem* item = cards_->takeAt(0)) {
     if (QWidget* w = item->widget()) {
       w->hide();
@@ -125,14 +125,14 @@ void PathSelectionScreen::rebuildCards() {
   auto* link = new ActionCard(kLinkIcon, l10n.onboardingPathChurchLinkTitle(), l10n.onboardingPathChurchLinkSubtitle(),
                               cardsBox_);
   link->setObjectName(QStringLiteral("onboarding-path-church-link"));
-  if (scope_.read(churchLinkSheetProvider)) link->setOnTap([this] { foundation::spawn(runChurchLinkSheet(), kArea); });
+  if (scope_.read(churchLinkSheetProvider)) link->setOnTap([this] { foundation::spawn(runChurchLinkSheet(), kPathSelectionScreenArea); });
   cards_->addWidget(link);
   // Shown now rather than on the layout's queued show, so the frame painted next already has the cards.
   link->show();
 }
 
 AuthTopBarIconButton* PathSelectionScreen::makeLogoutButton() {
-  auto* button = new AuthTopBarIconButton(kLogoutIcon, AppLocalizations::of(this).onboardingPathLogout());
+  auto* button = new AuthTopBarIconButton(kLogoutIcon, OnboardingStrings::of(this).onboardingPathLogout());
   button->setObjectName(QStringLiteral("onboarding-path-logout"));
   logout_ = button;
   refreshLogoutButton();
@@ -150,12 +150,12 @@ void PathSelectionScreen::refreshLogoutButton() {
 
 void PathSelectionScreen::confirmLogout() {
   if (loggingOut_) return;
-  foundation::spawn(runLogout(), kArea);
+  foundation::spawn(runLogout(), kPathSelectionScreenArea);
 }
 
 QCoro::Task<> PathSelectionScreen::runLogout() {
   auto alive = lifetime_.token();
-  const auto& l10n = AppLocalizations::of(this);
+  const auto& l10n = OnboardingStrings::of(this);
   auto confirmed = std::make_shared<bool>(false);
   HalvorenDialogOptions options;
   options.onPrimary = [confirmed](QWidget* dialog) {
@@ -193,7 +193,7 @@ QCoro::Task<> PathSelectionScreen::runChurchLinkSheet() {
 
 void PathSelectionScreen::push(const QString& location) {
   auto router = scope_.read(appRouterProvider);
-  foundation::spawn(router->push(location), kArea);
+  foundation::spawn(router->push(location), kPathSelectionScreenArea);
 }
 
 void PathSelectionScreen::resizeEvent(QResizeEvent* event) {
@@ -208,7 +208,7 @@ void PathSelectionScreen::changeEvent(QEvent* event) {
 
 void PathSelectionScreen::retranslate() {
   {
-    const auto& l10n = AppLocalizations::of(this);
+    const auto& l10n = OnboardingStrings::of(this);
     for (auto* label : findChildren<KitLabel*>()) {
       const QString key = label->objectName();
       if (key == QStringLiteral("onboarding-registered-title")) label->setText(l10n.onboardingRegisteredTitle());

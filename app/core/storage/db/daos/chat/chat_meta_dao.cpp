@@ -9,7 +9,7 @@ using foundation::SqlValue;
 
 namespace {
 
-SqlExpr ofChat(qint64 chatId) { return SqlExpr(u"\"chat_id\" = ?"_s, {SqlValue(chatId)}); }
+SqlExpr metaOfChat(qint64 chatId) { return SqlExpr(u"\"chat_id\" = ?"_s, {SqlValue(chatId)}); }
 
 // Keeps the `limit` most recently written rows of `table`; `chatId`, written just now, is always one of them.
 void trim(SqlConnection& c, const foundation::SqlTable& table, qint64 chatId, int limit) {
@@ -30,7 +30,7 @@ void upsertSnapshot(SqlConnection& c, const Table& table, qint64 chatId, const Q
 
 template <typename Table>
 auto snapshotOf(SqlConnection& c, const Table& table, qint64 chatId) -> std::optional<typename Table::Row> {
-  const auto rows = c.selectRows(table, ofChat(chatId), {}, 1);
+  const auto rows = c.selectRows(table, metaOfChat(chatId), {}, 1);
   if (rows.isEmpty()) return std::nullopt;
   return rows.first();
 }

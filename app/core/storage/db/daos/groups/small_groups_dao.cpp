@@ -7,21 +7,21 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 using foundation::SqlConnection;
 namespace {
-using Statements = WorkspaceListStatements<AppSmallGroups>;
+using SmallGroupStatements = WorkspaceListStatements<AppSmallGroups>;
 }  // namespace
 
 SmallGroupsDao::SmallGroupsDao(AppDatabase& database) : database_(&database) {}
 
 QList<SmallGroupEntity> SmallGroupsDao::workspaceSync(SqlConnection& c, const QString& workspaceId) const {
-  return Statements::workspace(c, database_->appSmallGroups(), workspaceId);
+  return SmallGroupStatements::workspace(c, database_->appSmallGroups(), workspaceId);
 }
 
 QList<SmallGroupEntity> SmallGroupsDao::searchGroupsSync(SqlConnection& c, const QString& workspaceId, const QString& query) const {
-  return Statements::search(c, database_->appSmallGroups(), workspaceId, query);
+  return SmallGroupStatements::search(c, database_->appSmallGroups(), workspaceId, query);
 }
 
 void SmallGroupsDao::reconcileSync(SqlConnection& c, const QString& workspaceId, const QList<AppSmallGroupsCompanion>& rows) const {
-  Statements::reconcile(c, database_->appSmallGroups(), workspaceId, rows);
+  SmallGroupStatements::reconcile(c, database_->appSmallGroups(), workspaceId, rows);
 }
 
 void SmallGroupsDao::clearAllSync(SqlConnection& c) const { c.deleteWhere(database_->appSmallGroups()); }

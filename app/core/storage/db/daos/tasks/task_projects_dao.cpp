@@ -10,11 +10,11 @@ using foundation::SqlConnection;
 using foundation::SqlExpr;
 using foundation::SqlValue;
 
-SqlExpr inWorkspace(const QString& workspaceId) {
+SqlExpr projectsInWorkspace(const QString& workspaceId) {
   return SqlExpr(u"workspace_id = ?"_s, {SqlValue(workspaceId)});
 }
 SqlExpr ofProject(const QString& workspaceId, qint64 projectId) {
-  return inWorkspace(workspaceId) && SqlExpr(u"project_id = ?"_s, {SqlValue(projectId)});
+  return projectsInWorkspace(workspaceId) && SqlExpr(u"project_id = ?"_s, {SqlValue(projectId)});
 }
 
 // The stored row yields only to a record at least as new as its local-change stamp.
@@ -34,13 +34,13 @@ void upsertAll(SqlConnection& c, const Table& table, const QList<Companion>& row
 void deleteIds(SqlConnection& c, const foundation::SqlTable& table, const QString& workspaceId,
                const QList<qint64>& ids) {
   if (ids.isEmpty()) return;
-  c.deleteWhere(table, inWorkspace(workspaceId) && foundation::inList(u"id"_s, ids));
+  c.deleteWhere(table, projectsInWorkspace(workspaceId) && foundation::inList(u"id"_s, ids));
 }
 
 void sweep(SqlConnection& c, const foundation::SqlTable& table, const QString& workspaceId,
            const QSet<qint64>& kept) {
   // An empty set keeps nothing: every clean row of the workspace goes.
-  c.deleteWhere(table, inWorkspace(workspaceId) && SqlExpr(u"synced_at_ms = 0"_s) &&
+  c.deleteWhere(table, projectsInWorkspace(workspaceId) && SqlExpr(u"synced_at_ms = 0"_s) &&
                            foundation::notInList(u"id"_s, QList<qint64>(kept.begin(), kept.end())));
 }
 
@@ -52,7 +52,7 @@ TaskProjectsDao::TaskProjectsDao(std::shared_ptr<AppDatabase> db) : db_(std::mov
 
 foundation::Stream<QList<TaskProjectEntity>> TaskProjectsDao::watchProjects(QString workspaceId) const {
   auto query = [t = tables_, workspaceId](SqlConnection& c) {
-    return c.selectRows(t->appTaskProjects(), inWorkspace(workspaceId), u"lower(name), id"_s);
+    return c.selectRows(t->appTaskProjects(), projectsInWorkspace(workspaceId), u"lower(name), id"_s);
   };
   return db_->watch({u"task_projects"_s}, query);
 }
@@ -61,7 +61,7 @@ foundation::Stream<std::optional<TaskProjectEntity>> TaskProjectsDao::watchProje
                                                                                    qint64 projectId) const {
   auto query = [t = tables_, workspaceId, projectId](SqlConnection& c) -> std::optional<TaskProjectEntity> {
     const auto rows = c.selectRows(t->appTaskProjects(),
-                                   inWorkspace(workspaceId) && SqlExpr(u"id = ?"_s, {SqlValue(projectId)}));
+                                   projectsInWorkspace(workspaceId) && SqlExpr(u"id = ?"_s, {SqlValue(projectId)}));
     if (rows.isEmpty()) return std::nullopt;
     return rows.first();
   };
@@ -86,7 +86,7 @@ foundation::Stream<QList<TaskStageEntity>> TaskProjectsDao::watchStagesForProjec
 
 foundation::Stream<QList<TaskTagEntity>> TaskProjectsDao::watchTags(QString workspaceId) const {
   auto query = [t = tables_, workspaceId](SqlConnection& c) {
-    return c.selectRows(t->appTaskTags(), inWorkspace(workspaceId), u"lower(name), id"_s);
+    return c.selectRows(t->appTaskTags(), projectsInWorkspace(workspaceId), u"lower(name), id"_s);
   };
   return db_->watch({u"task_tags"_s}, query);
 }
@@ -95,7 +95,7 @@ std::optional<TaskProjectMemberEntity> TaskProjectsDao::memberByIdSync(SqlConnec
                                                                        const QString& workspaceId,
                                                                        qint64 memberId) const {
   const auto rows = c.selectRows(tables_->appTaskProjectMembers(),
-                                 inWorkspace(workspaceId) && SqlExpr(u"id = ?"_s, {SqlValue(memberId)}));
+                                 projectsInWorkspace(workspaceId) && SqlExpr(u"id = ?"_s, {SqlValue(memberId)}));
   if (rows.isEmpty()) return std::nullopt;
   return rows.first();
 }
@@ -150,7 +150,7 @@ void TaskProjectsDao::deleteProjectsSync(SqlConnection& c, const QString& worksp
   const auto* t = tables_;
   c.transaction([&] {
     deleteIds(c, t->appTaskProjects(), workspaceId, projectIds);
-    const SqlExpr ofThem = inWorkspace(workspaceId) && foundation::inList(u"project_id"_s, projectIds);
+    const SqlExpr ofThem = projectsInWorkspace(workspaceId) && foundation::inList(u"project_id"_s, projectIds);
     c.deleteWhere(t->appTaskStages(), ofThem);
     c.deleteWhere(t->appTaskProjectMembers(), ofThem);
   });
@@ -223,7 +223,7 @@ void TaskProjectsDao::replaceRemindersSync(SqlConnection& c, const QString& work
                                            const QList<AppTaskRemindersCompanion>& rows) const {
   const auto* t = tables_;
   c.transaction([&] {
-    c.deleteWhere(t->appTaskReminders(), inWorkspace(workspaceId));
+    c.deleteWhere(t->appTaskReminders(), projectsInWorkspace(workspaceId));
     for (const auto& row : rows) c.insert(t->appTaskReminders(), row);
   });
 }

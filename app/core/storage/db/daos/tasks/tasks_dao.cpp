@@ -17,19 +17,19 @@ const QString kListOrder = u"due_at_ms IS NULL, due_at_ms, created_at_ms, local_
 const QString kBoardOrder = u"stage_id, board_rank IS NULL, board_rank, created_at_ms, local_key"_s;
 constexpr qint64 kSearchLimit = 20;
 
-SqlExpr inWorkspace(const QString& workspaceId) {
+SqlExpr tasksInWorkspace(const QString& workspaceId) {
   return SqlExpr(u"workspace_id = ?"_s, {SqlValue(workspaceId)});
 }
 SqlExpr live() { return SqlExpr(u"is_deleted = 0"_s); }
 SqlExpr openTasks() { return live() && SqlExpr(u"status <> ?"_s, {SqlValue(u"DONE"_s)}); }
 SqlExpr ofTask(const QString& workspaceId, const QString& taskLocalKey) {
-  return inWorkspace(workspaceId) && SqlExpr(u"task_local_key = ?"_s, {SqlValue(taskLocalKey)});
+  return tasksInWorkspace(workspaceId) && SqlExpr(u"task_local_key = ?"_s, {SqlValue(taskLocalKey)});
 }
 
 std::optional<TaskEntity> readTask(SqlConnection& c, const AppDatabaseTables& t, const QString& workspaceId,
                                    const QString& localKey) {
   const auto rows = c.selectRows(
-      t.appTasks(), inWorkspace(workspaceId) && SqlExpr(u"local_key = ?"_s, {SqlValue(localKey)}));
+      t.appTasks(), tasksInWorkspace(workspaceId) && SqlExpr(u"local_key = ?"_s, {SqlValue(localKey)}));
   if (rows.isEmpty()) return std::nullopt;
   return rows.first();
 }
@@ -65,7 +65,7 @@ foundation::Stream<std::optional<TaskEntity>> TasksDao::watchTask(QString worksp
 
 foundation::Stream<QList<TaskEntity>> TasksDao::watchTaskList(QString workspaceId, SqlExpr condition,
                                                               QString orderBy, QStringList tables) const {
-  auto query = [t = tables_, where = inWorkspace(workspaceId) && condition, orderBy](SqlConnection& c) {
+  auto query = [t = tables_, where = tasksInWorkspace(workspaceId) && condition, orderBy](SqlConnection& c) {
     return c.selectRows(t->appTasks(), where, orderBy);
   };
   return db_->watch(std::move(tables), query);
@@ -158,7 +158,7 @@ QCoro::Task<QList<TaskEntity>> TasksDao::searchTasks(QString workspaceId, QStrin
   const QString trimmed = query.trimmed();
   if (trimmed.isEmpty()) co_return QList<TaskEntity>{};
   // lower() folds ASCII only: Cyrillic capitals keep their code-point order, as the lists elsewhere expect.
-  auto job = [t = tables_, where = inWorkspace(workspaceId) && live() &&
+  auto job = [t = tables_, where = tasksInWorkspace(workspaceId) && live() &&
                                    searchContains(u"title"_s, trimmed)](SqlConnection& c) {
     return c.selectRows(t->appTasks(), where, u"lower(title), local_key"_s, kSearchLimit);
   };

@@ -19,14 +19,14 @@ const QString kAssignee = u"ASSIGNEE"_s;
 const QString kCoExecutor = u"CO_EXECUTOR"_s;
 const QString kObserver = u"OBSERVER"_s;
 
-SqlExpr inWorkspace(const QString& workspaceId) {
+SqlExpr taskWritesInWorkspace(const QString& workspaceId) {
   return SqlExpr(u"workspace_id = ?"_s, {SqlValue(workspaceId)});
 }
 SqlExpr taskRow(const QString& workspaceId, const QString& localKey) {
-  return inWorkspace(workspaceId) && SqlExpr(u"local_key = ?"_s, {SqlValue(localKey)});
+  return taskWritesInWorkspace(workspaceId) && SqlExpr(u"local_key = ?"_s, {SqlValue(localKey)});
 }
 SqlExpr childRows(const QString& workspaceId, const QString& localKey) {
-  return inWorkspace(workspaceId) && SqlExpr(u"task_local_key = ?"_s, {SqlValue(localKey)});
+  return taskWritesInWorkspace(workspaceId) && SqlExpr(u"task_local_key = ?"_s, {SqlValue(localKey)});
 }
 SqlExpr checklistRow(const QString& workspaceId, const QString& localKey, const QString& itemId) {
   return childRows(workspaceId, localKey) && SqlExpr(u"item_id = ?"_s, {SqlValue(itemId)});
@@ -42,8 +42,8 @@ void purge(SqlConnection& c, const AppDatabaseTables& t, const QString& workspac
            const QStringList& keys) {
   if (keys.isEmpty()) return;
   c.transaction([&] {
-    c.deleteWhere(t.appTasks(), inWorkspace(workspaceId) && foundation::inList(u"local_key"_s, keys));
-    const SqlExpr children = inWorkspace(workspaceId) && foundation::inList(u"task_local_key"_s, keys);
+    c.deleteWhere(t.appTasks(), taskWritesInWorkspace(workspaceId) && foundation::inList(u"local_key"_s, keys));
+    const SqlExpr children = taskWritesInWorkspace(workspaceId) && foundation::inList(u"task_local_key"_s, keys);
     c.deleteWhere(t.appTaskParticipants(), children);
     c.deleteWhere(t.appTaskChecklistItems(), children);
     c.deleteWhere(t.appTaskLinks(), children);
@@ -224,7 +224,7 @@ void TasksDao::rekeyTaskSync(SqlConnection& c, const QString& workspaceId, const
     c.update(t->appTasks(), AppTasksCompanion{.localKey = newKey, .serverId = serverId},
              taskRow(workspaceId, oldKey));
     c.update(t->appTasks(), AppTasksCompanion{.parentLocalKey = newKey},
-             inWorkspace(workspaceId) && SqlExpr(u"parent_local_key = ?"_s, {SqlValue(oldKey)}));
+             taskWritesInWorkspace(workspaceId) && SqlExpr(u"parent_local_key = ?"_s, {SqlValue(oldKey)}));
     c.update(t->appTaskParticipants(), AppTaskParticipantsCompanion{.taskLocalKey = newKey},
              childRows(workspaceId, oldKey));
     c.update(t->appTaskChecklistItems(), AppTaskChecklistItemsCompanion{.taskLocalKey = newKey},

@@ -1,0 +1,18 @@
+# Debug and CI builds link with mold (lld when mold is missing): the test binaries and the application library
+# link in seconds instead of a minute each. Debug information goes to .dwo files beside the objects
+# (-gsplit-dwarf), so the linker neither reads nor copies it, and binaries stay small. Both apply only where the
+# compiler is GCC or Clang on an ELF platform.
+if(NOT WIN32 AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+  find_program(HALVOREN_MOLD mold)
+  find_program(HALVOREN_LLD NAMES ld.lld lld)
+  if(HALVOREN_MOLD)
+    set(_linker mold)
+  elseif(HALVOREN_LLD)
+    set(_linker lld)
+  endif()
+  if(_linker)
+    add_link_options($<$<CONFIG:Debug>:-fuse-ld=${_linker}>)
+    message(STATUS "linker (Debug): ${_linker}")
+  endif()
+  add_compile_options($<$<CONFIG:Debug>:-gsplit-dwarf>)
+endif()

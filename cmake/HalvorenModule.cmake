@@ -12,7 +12,8 @@ set(HALVOREN_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno
 
 # What most files include: Qt's core, painting and widget classes, QCoro's task, nlohmann/json and the
 # standard containers and streams. Only headers that change with the toolchain belong here: a project header
-# in this list would compile every file again whenever it changes.
+# in this list would compile every file again whenever it changes. The one exception, foundation/async/task.h,
+# must come before QCoro's header so that a dropped task does not compile.
 set(HALVOREN_PCH_HEADERS
     <QtCore/QObject> <QtCore/QString> <QtCore/QStringList> <QtCore/QByteArray> <QtCore/QList> <QtCore/QHash>
     <QtCore/QMap> <QtCore/QSet> <QtCore/QVariant> <QtCore/QDateTime> <QtCore/QPointer> <QtCore/QTimer>
@@ -20,7 +21,7 @@ set(HALVOREN_PCH_HEADERS
     <QtGui/QColor> <QtGui/QFont> <QtGui/QFontMetricsF> <QtGui/QPainter> <QtGui/QPainterPath> <QtGui/QPixmap>
     <QtGui/QImage> <QtGui/QMouseEvent> <QtGui/QKeyEvent>
     <QtWidgets/QWidget> <QtWidgets/QBoxLayout> <QtWidgets/QLabel> <QtWidgets/QScrollArea>
-    <qcoro/qcorotask.h> <nlohmann/json.hpp>
+    "${PROJECT_SOURCE_DIR}/foundation/async/task.h" <nlohmann/json.hpp>
     <algorithm> <chrono> <cmath> <coroutine> <exception> <functional> <map> <memory> <optional> <ostream>
     <sstream> <stdexcept> <string> <string_view> <tuple> <unordered_map> <utility> <variant> <vector>)
 # Tests add GoogleTest, GoogleMock, QTest and the helpers of foundation/testing.

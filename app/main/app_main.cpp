@@ -156,6 +156,7 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
 
   const int code = QApplication::exec();
   delete window.data();
+  if (run->scope) finishStartUpScope(*run->scope);
   run->trace.reset();
   run->scope.reset();
   run->fonts.reset();

@@ -169,6 +169,7 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   // A save or a sign-out may still be on its way to the keychain: it gets a bounded while to land.
   if (run->scope) drainCredentialStoreAtQuit(*run->scope, kCredentialDrainLimit);
   delete window.data();
+  if (run->scope) finishStartUpScope(*run->scope);
   run->trace.reset();
   run->scope.reset();
   run->fonts.reset();

@@ -9,9 +9,13 @@
 #include "app/core/appearance/appearance_settings.h"
 #include "app/core/auth/auth_interceptor.h"
 #include "app/core/api/error_service_providers.h"
+#include "app/core/auth/jwt_user_id.h"
+#include "app/core/errors/error_providers.h"
 #include "app/core/platform/secure_device_identity_service.h"
 #include "app/core/preferences/locale_controller.h"
 #include "app/core/session/session_reset.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/ownerless_queue.h"
 #include "app/main/app_boot_steps.h"
 #include "app/main/app_session_reset_steps.h"
 #include "app/main/boot_breadcrumbs.h"
@@ -22,14 +26,21 @@
 
 #include "app/core/storage/secure/credential_store_notice.h"
 
+#include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
-#include "foundation/http/url_origin.h"
+#include "foundation/async/microtask.h"
 #include "foundation/async/spawn.h"
+#include "foundation/http/url_origin.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
 
 namespace halvoren {
 namespace {
 
 const QString kAuth = QStringLiteral("auth");
+// How long a quitting client waits for the database writes already queued (outbox, settings, caches).
+constexpr std::chrono::milliseconds kQuitWriteLimit{5000};
 
 // The tokens belong to the REST origin that issued them: with another endpoint the client starts signed out.
 std::shared_ptr<SecureTokenStore> makeTokenStore(std::shared_ptr<foundation::SecureStorage> storage,
@@ -77,6 +88,50 @@ ApiInterceptors makeInterceptors(const ApiClients& clients, std::shared_ptr<Cont
   return interceptors;
 }
 
+// After an upgrade that left queued rows without an owner: they go to the stored session's user, or are
+// deleted when no session is stored; either way a "boot" breadcrumb counts them.
+QCoro::Task<> settleOwnerlessQueuedRows(BootDatabaseResult bootKv, std::optional<AuthTokens> tokens,
+                                        std::shared_ptr<BreadcrumbBuffer> breadcrumbs) {
+  // Only a database that is open already: a slow one must not hold up the start.
+  if (!bootKv.database || bootKv.outcome != BootDatabaseOutcome::ok) co_return;
+  std::shared_ptr<AppDatabase> database = bootKv.database;
+  const std::optional<qint64> userId =
+      decodeUserIdFromJwt(tokens ? std::optional<QString>(tokens->accessToken) : std::nullopt);
+  OwnerlessQueueOutcome outcome;
+  std::exception_ptr failure;
+  try {
+    outcome = co_await settleOwnerlessQueue(database, userId);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    breadcrumbs->add(QStringLiteral("boot"), QStringLiteral("local DB upgrade: settling queued rows without an owner "
+                                                            "failed, they stay unsent: ") +
+                                                 foundation::describeException(failure));
+    co_return;
+  }
+  if (!outcome.settled || (outcome.messages == 0 && outcome.taskOps == 0)) co_return;
+  const QString counted = QString::number(outcome.messages) + QStringLiteral(" queued message(s) and ") +
+                          QString::number(outcome.taskOps) + QStringLiteral(" queued task change(s)");
+  breadcrumbs->add(QStringLiteral("boot"),
+                   outcome.adopted
+                       ? QStringLiteral("local DB upgrade: ") + counted +
+                             QStringLiteral(" without an owner given to the stored session's user")
+                       : QStringLiteral("local DB upgrade: ") + counted +
+                             QStringLiteral(" without an owner discarded — no stored session to give them to"));
+}
+
+QCoro::Task<> closeDatabase(std::shared_ptr<AppDatabase> database, std::shared_ptr<bool> closed) {
+  std::exception_ptr failure;
+  try {
+    co_await database->close();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  *closed = true;
+  if (failure) std::rethrow_exception(failure);
+}
+
 std::optional<QString> storedLocaleCode(const BootDatabaseResult& kv) {
   const auto it = kv.values.constFind(QStringLiteral("settings.locale"));
   if (it == kv.values.cend()) return std::nullopt;
@@ -109,6 +164,8 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
   BootValues boot = co_await readBootValues(clock, std::move(sources), reporter);
 
   recordDatabaseState(*scope->breadcrumbs, boot.bootKv);
+  // Before any service is built that could drain the queues.
+  co_await settleOwnerlessQueuedRows(boot.bootKv, boot.tokens, scope->breadcrumbs);
 
   QHash<QString, QString> bootKv;
   for (auto it = boot.bootKv.values.cbegin(); it != boot.bootKv.values.cend(); ++it) bootKv.insert(it.key(), it.value());
@@ -158,6 +215,28 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
   scope->keptAlive = runAppBootSteps(*scope->container, scope->breadcrumbs);
   ensureAppBootCannotStall(*scope->container, scope->breadcrumbs);
   co_return scope;
+}
+
+void finishStartUpScope(StartUpScope& scope) {
+  if (!scope.container) return;
+  std::shared_ptr<AppDatabase> database;
+  try {
+    database = scope.container->read(appDatabaseProvider);
+  } catch (...) {
+    return;
+  }
+  // The close is queued behind every write already queued, on the one worker: once it has run, they have.
+  auto closed = std::make_shared<bool>(false);
+  foundation::spawn(closeDatabase(database, closed), QStringLiteral("[StartUp]"));
+  QDeadlineTimer deadline(kQuitWriteLimit);
+  while (!*closed && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
+    foundation::drainMicrotasks();
+  }
+  if (!*closed) {
+    foundation::debugPrint(QStringLiteral("[StartUp] the local database did not finish its queued writes within "
+                                          "5 s of the quit: the rest are dropped"));
+  }
 }
 
 }  // namespace halvoren

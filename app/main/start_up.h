@@ -25,4 +25,8 @@ namespace halvoren {
 
 QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports);
 
+// The quit's counterpart, once the event loop has ended and before the scope goes: the local database runs
+// the writes already queued (for at most 5 s) and closes, while the objects that queued them still exist.
+void finishStartUpScope(StartUpScope& scope);
+
 }  // namespace halvoren

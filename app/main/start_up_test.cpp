@@ -17,6 +17,7 @@
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/platform/device_identity_service.h"
 #include "app/core/storage/secure/credential_store_notice.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/storage/secure/secure_token_store.h"
 #include "app/main/app_boot_steps.h"
 #include "app/main/forced_logout.h"
@@ -38,6 +39,7 @@
 namespace halvoren {
 namespace {
 
+using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using foundation::testing::runAsync;
 
@@ -102,8 +104,9 @@ class StartUpTest : public ::testing::Test {
   }
 
   // Stored by a sign-in at `origin`; by default the production REST endpoint the tests start against.
-  void storeTokens(const QString& origin = foundation::originOf(QUrl(AppEnvironment(AppEnvironment::prod).apiBaseUrl()))) {
-    const AuthTokens tokens{QStringLiteral("access"), QStringLiteral("refresh"),
+  void storeTokens(QString accessToken = QStringLiteral("access"),
+                   const QString& origin = foundation::originOf(QUrl(AppEnvironment(AppEnvironment::prod).apiBaseUrl()))) {
+    const AuthTokens tokens{std::move(accessToken), QStringLiteral("refresh"),
                             foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true),
                             foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true)};
     storage->entries.insert(QStringLiteral("auth.tokens.v2"), SecureTokenStore::encodeRecord(tokens, origin));
@@ -154,7 +157,7 @@ TEST_F(StartUpTest, WithStoredTokensTheBootstrapIsResolvingWhenStartUpHandsOver)
 
 TEST_F(StartUpTest, TokensIssuedByAnotherEndpointAreNeverSent) {
   // Signed in against a local backend earlier; now the client talks to the production endpoint.
-  storeTokens(QStringLiteral("http://127.0.0.1:4010"));
+  storeTokens(QStringLiteral("access"), QStringLiteral("http://127.0.0.1:4010"));
   auto scope = startOnSystemClock();
   auto& container = *scope->container;
   EXPECT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
@@ -283,6 +286,97 @@ TEST_F(StartUpTest, ASignOutClearsTheStoresOfThisBuildAndReportsNoFailure) {
   for (const QString& line : printed.lines()) {
     EXPECT_FALSE(line.startsWith(QStringLiteral("[LocalDataReset]"))) << line.toStdString();
   }
+}
+
+// A file from before queued rows carried their owner (version 26: task operations without one), holding two
+// queued messages and one queued task change without an owner, and one message of user 7.
+void writeFileFromBeforeOwnedQueues(const QString& supportDirectory) {
+  {
+    auto db = AppDatabase::atFile({.supportDirectory = [supportDirectory] { return supportDirectory; }});
+    runAsync([&]() -> QCoro::Task<> { co_await db->run([](foundation::SqlConnection&) {}); });
+    runAsync([&]() -> QCoro::Task<> { co_await db->close(); });
+  }
+  foundation::SqlConnection c;
+  c.open(supportDirectory + u"/"_s + AppDatabase::fileName);
+  c.execute(u"ALTER TABLE task_ops DROP COLUMN owner_user_id"_s);
+  c.execute(u"INSERT INTO outbox_messages (local_id, chat_id, created_at_ms, payload, owner_user_id) VALUES"
+            u" ('m1', 1, 1, '{}', NULL), ('m2', 1, 2, '{}', NULL), ('m7', 1, 3, '{}', '7')"_s);
+  c.execute(u"INSERT INTO task_ops (op_id, workspace_id, task_local_key, op_type, payload, created_at_ms) VALUES"
+            u" ('op1', 'w', 't', 'updateTask', '{}', 1)"_s);
+  c.setUserVersion(26);
+}
+
+// The first start after that upgrade gives the ownerless rows to the stored session's user, or deletes them
+// when no session is stored; a breadcrumb counts them either way, and rows with an owner keep it.
+TEST_F(StartUpTest, TheFirstStartAfterAnUpgradeSettlesQueuedRowsWithoutAnOwner) {
+  struct Case {
+    std::optional<QString> accessToken;
+    QStringList owners;  // of outbox rows, then task operations, by id
+    QString crumb;
+  };
+  const QString sub42 = u"eyJhbGciOiJub25lIn0.eyJzdWIiOiI0MiJ9.x"_s;  // {"sub":"42"}
+  const QList<Case> cases = {
+      {sub42, {u"m1=42"_s, u"m2=42"_s, u"m7=7"_s, u"op1=42"_s},
+       u"local DB upgrade: 2 queued message(s) and 1 queued task change(s) without an owner given to the stored "
+       u"session's user"_s},
+      {std::nullopt, {u"m7=7"_s},
+       u"local DB upgrade: 2 queued message(s) and 1 queued task change(s) without an owner discarded — no stored "
+       u"session to give them to"_s},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.accessToken ? "stored session" : "no stored session");
+    QTemporaryDir home;
+    const QString support = home.path() + u"/support"_s;
+    writeFileFromBeforeOwnedQueues(support);
+    storage->entries.clear();
+    if (test.accessToken) storeTokens(*test.accessToken);
+
+    StartUpPorts p = ports(systemClock);
+    p.databaseOptions.supportDirectory = [support] { return support; };
+    auto scope = runAsync([&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> { co_return co_await runStartUp(std::move(p)); });
+    auto db = scope->container->read(appDatabaseProvider);
+    auto read = [](foundation::SqlConnection& c) {
+      QStringList owners;
+      for (const auto& row : c.select(u"SELECT local_id, owner_user_id FROM outbox_messages UNION ALL "
+                                      u"SELECT op_id, owner_user_id FROM task_ops ORDER BY 1"_s)) {
+        owners.append(row.at(0).toText() + u"="_s + (row.at(1).isNull() ? u"NULL"_s : row.at(1).toText()));
+      }
+      return owners;
+    };
+    EXPECT_EQ(runAsync([&]() -> QCoro::Task<QStringList> { co_return co_await db->run(read); }), test.owners);
+    EXPECT_TRUE(hasCrumbStartingWith(*scope, test.crumb));
+    scope.reset();
+
+    // Later starts find nothing to settle and say nothing about it.
+    StartUpPorts again = ports(systemClock);
+    again.databaseOptions.supportDirectory = [support] { return support; };
+    scope = runAsync([&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> { co_return co_await runStartUp(std::move(again)); });
+    EXPECT_FALSE(hasCrumbStartingWith(*scope, u"local DB upgrade"_s));
+  }
+}
+
+QCoro::Task<> writeAndCount(std::shared_ptr<KvDao> kv, int i, std::shared_ptr<int> answered) {
+  co_await kv->setString(u"quit.key."_s + QString::number(i), u"v"_s);
+  ++*answered;
+}
+
+// At quit the writes already queued reach the file before the database closes.
+TEST_F(StartUpTest, FinishingAtQuitWritesWhatIsQueued) {
+  constexpr int kWrites = 50;
+  auto scope = startOnSystemClock();
+  auto kv = scope->container->read(kvDaoProvider);
+  auto answered = std::make_shared<int>(0);
+  for (int i = 0; i < kWrites; ++i) {
+    foundation::spawn([kv, i, answered]() -> QCoro::Task<> { return writeAndCount(kv, i, answered); }, u"[test]"_s);
+  }
+  finishStartUpScope(*scope);
+  // The writers hear of their writes once the event loop runs again.
+  EXPECT_TRUE(foundation::testing::spinUntil([&] { return *answered == kWrites; }, 10s));
+  scope.reset();
+
+  foundation::SqlConnection c;
+  c.open(dir.path() + u"/support/"_s + AppDatabase::fileName);
+  EXPECT_EQ(c.select(u"SELECT count(*) FROM app_kv WHERE key LIKE 'quit.key.%'"_s).first().at(0).toInt64(), kWrites);
 }
 
 TEST(StartUpOverridesTest, ProvidersWithoutADefaultNameThemselvesWhenNotOverridden) {

@@ -135,30 +135,14 @@ QCoro::Task<> Database::runWatch(std::shared_ptr<WatchBase> watch) {
   watch->running = false;
 }
 
-void Database::closeWatches() {
+QCoro::Task<> Database::close() {
+  if (closed_) co_return;
+  closed_ = true;
   const auto watches = std::exchange(watches_, {});
   for (const auto& watch : watches) {
     watch->active = false;
     watch->close();
   }
-}
-
-qsizetype Database::finish(std::chrono::milliseconds limit) {
-  closed_ = true;
-  closeWatches();
-  const qsizetype dropped = worker_->finish(limit);
-  if (dropped > 0) {
-    debugPrint(QStringLiteral("[sql] %1 queued statement(s) dropped: the database had to close within %2 ms")
-                   .arg(dropped)
-                   .arg(limit.count()));
-  }
-  return dropped;
-}
-
-QCoro::Task<> Database::close() {
-  if (closed_) co_return;
-  closed_ = true;
-  closeWatches();
   if (!worker_->isRunning()) co_return;
   auto alive = lifetime_.token();
   auto closeConnection = [](SqlConnection& c) { c.close(); };

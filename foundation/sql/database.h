@@ -23,10 +23,8 @@
 // for other tables or rolled-back work). Each watch stream takes one listener.
 //
 // UI thread only (the closures themselves run on the worker). close() ends every watch, then closes the
-// connection; later statements fail with StateError. finish(limit) is the close of a quitting process: it
-// blocks until the statements already queued have run (none is started once `limit` has passed) and the
-// connection is closed; call it while whatever the queued closures point at is still alive. Destroying the
-// object stops the worker and drops what is still queued; coroutines still waiting on it are never resumed.
+// connection; later statements fail with StateError. Destroying the object stops the worker; coroutines
+// still waiting on it are never resumed.
 #pragma once
 
 #include "foundation/async/clock.h"
@@ -41,8 +39,6 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QSet>
-
-#include <chrono>
 
 #include <functional>
 #include <memory>
@@ -85,10 +81,6 @@ class Database {
   void beginOpen() { opened(); }
 
   QCoro::Task<> close();
-  // Ends every watch, runs the queued statements within `limit` on the worker, closes the connection and
-  // stops the worker, all before it returns. Their callers resume only if the event loop runs afterwards.
-  // Returns the number of queued statements that were dropped because `limit` had passed.
-  qsizetype finish(std::chrono::milliseconds limit);
   bool isClosed() const { return closed_; }
 
   // Whether nothing is under way: no open, statement or watch re-run issued and unfinished. Tests wait for
@@ -109,7 +101,6 @@ class Database {
   void flushNotifications();
   void startWatch(std::shared_ptr<WatchBase> watch);
   void stopWatch(const std::shared_ptr<WatchBase>& watch);
-  void closeWatches();
   QCoro::Task<> runWatch(std::shared_ptr<WatchBase> watch);
   [[noreturn]] static void throwClosed();
 

@@ -205,36 +205,5 @@ TEST_F(DatabaseTest, AWatchRerunsOncePerCommittedTransactionOnItsTables) {
   ASSERT_TRUE(spinUntil([&] { return done; }, 10s));
 }
 
-QCoro::Task<> insertNote(Database* db, Notes* notes, qint64 id, int* finished) {
-  auto insert = [notes, id](SqlConnection& c) { c.insert(*notes, NoteCompanion{.id = id, .title = u"queued"_s}); };
-  co_await db->run(insert);
-  ++*finished;
-}
-
-// A quitting client finishes its database: every write already queued reaches the file before the connection
-// closes, and the writers are answered once the event loop runs again.
-TEST_F(DatabaseTest, FinishRunsEveryQueuedWriteBeforeClosing) {
-  constexpr int kWrites = 500;
-  int finished = 0;
-  DatabaseOptions quick = options();
-  // Each write commits on its own: without waiting for the disk each time, they take milliseconds.
-  quick.onOpen = [schema = quick.onOpen](SqlConnection& c) {
-    schema(c);
-    c.execute(u"PRAGMA synchronous = OFF"_s);
-  };
-  {
-    Database db(quick);
-    runAsync([&]() -> QCoro::Task<> { co_await db.run([](SqlConnection& c) { countNotes(c); }); });
-    for (int i = 1; i <= kWrites; ++i) spawn(insertNote(&db, &notes_, i, &finished), u"[test]"_s);
-    EXPECT_EQ(db.finish(10s), 0);
-    EXPECT_TRUE(db.isClosed());
-    EXPECT_THROW(runAsync([&]() -> QCoro::Task<> { co_await db.run([](SqlConnection&) {}); }), StateError);
-    EXPECT_TRUE(spinUntil([&] { return finished == kWrites; }, 10s));
-  }
-  SqlConnection file;
-  file.open(dir_.filePath(u"test.sqlite"_s));
-  EXPECT_EQ(countNotes(file), kWrites);
-}
-
 }  // namespace
 }  // namespace halvoren::foundation

@@ -45,7 +45,7 @@ class SqlConnection {
   SqlConnection& operator=(const SqlConnection&) = delete;
 
   // Opens (creating when missing) the file at `path`; throws SqlError. No pragma is run: the file keeps
-  // SQLite's defaults. A statement that finds the file locked by another connection waits up to 5 s for it.
+  // SQLite's defaults.
   void open(const QString& path);
   // Without `checkpoint`, SQLite leaves a write-ahead log and its index as they are instead of folding the log
   // into the file and deleting both — what a file that failed to open needs, so it can be moved aside whole.

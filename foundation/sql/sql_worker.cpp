@@ -24,27 +24,9 @@ void SqlWorker::stop() {
   {
     QMutexLocker lock(&mutex_);
     stopping_ = true;
-    draining_ = false;
   }
   wake_.wakeOne();
   wait();
-}
-
-qsizetype SqlWorker::finish(std::chrono::milliseconds limit) {
-  {
-    QMutexLocker lock(&mutex_);
-    if (!stopping_) {
-      stopping_ = true;
-      draining_ = true;
-      drainDeadline_ = QDeadlineTimer(limit);
-    }
-  }
-  wake_.wakeOne();
-  wait();
-  QMutexLocker lock(&mutex_);
-  const qsizetype left = static_cast<qsizetype>(queue_.size());
-  queue_.clear();
-  return left;
 }
 
 void SqlWorker::run() {
@@ -53,7 +35,7 @@ void SqlWorker::run() {
     {
       QMutexLocker lock(&mutex_);
       while (queue_.empty() && !stopping_) wake_.wait(&mutex_);
-      if (stopping_ && (!draining_ || queue_.empty() || drainDeadline_.hasExpired())) break;
+      if (stopping_) break;
       job = std::move(queue_.front());
       queue_.pop_front();
     }

@@ -5,21 +5,18 @@
 //   SqlWorker worker(&uiContext, [](std::shared_ptr<SqlJob> job, QSet<QString> tables, QStringList lines) { … });
 //   worker.post(job);          // starts the thread on first use
 //
-// Owned by a Database; post, finish and stop from the UI thread. stop() waits for the running job to finish
-// and drops jobs still queued; finish(limit) first runs the queued jobs too, starting none once `limit` has
-// passed, then stops (what a quit needs: writes already queued reach the file). Destroying the worker stops it.
+// Owned by a Database; post and stop from the UI thread. stop() waits for the running job to finish and
+// drops jobs still queued; destroying the worker stops it.
 #pragma once
 
 #include "foundation/sql/sql_connection.h"
 #include "foundation/sql/sql_job.h"
 
-#include <QtCore/QDeadlineTimer>
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
 #include <QtCore/QThread>
 #include <QtCore/QWaitCondition>
 
-#include <chrono>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -36,9 +33,6 @@ class SqlWorker final : public QThread {
 
   void post(std::shared_ptr<SqlJob> job);
   void stop();
-  // Refuses new jobs, runs those queued until none is left or `limit` has passed, then stops. Returns the
-  // number of queued jobs left unrun.
-  qsizetype finish(std::chrono::milliseconds limit);
 
  protected:
   void run() override;
@@ -50,8 +44,6 @@ class SqlWorker final : public QThread {
   QWaitCondition wake_;
   std::deque<std::shared_ptr<SqlJob>> queue_;
   bool stopping_ = false;
-  bool draining_ = false;        // stopping, but only once the queue is empty or drainDeadline_ has passed
-  QDeadlineTimer drainDeadline_;
   SqlConnection connection_;  // touched only by run()
 };
 

@@ -1,5 +1,6 @@
 #include "app/core/storage/db/app_database.h"
 
+#include "app/core/storage/db/ownerless_queue.h"
 #include "app/core/storage/db/schema_migration.h"
 #include "app/core/storage/db/schema_repair.h"
 
@@ -62,6 +63,7 @@ void AppDatabase::openSchema(SqlConnection& c, SchemaReport& report) {
     c.transaction([&] { SchemaMigration::upgradeSchema(c, version); });
   }
   SchemaRepair::run(c, report);
+  if (version != 0 && version != schemaVersion) noteUpgradeForOwnerlessQueue(c, version);
   if (version != schemaVersion) c.setUserVersion(schemaVersion);
 }
 

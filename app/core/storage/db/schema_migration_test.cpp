@@ -113,7 +113,7 @@ TEST_F(SchemaMigrationTest, DataWrittenBeforeTheUpgradeSurvivesAndIsBackfilled) 
     for (const auto& row : c->select(sql)) values.append(row.at(0));
     return values;
   };
-  EXPECT_EQ(column(u"SELECT value FROM app_kv"_s), QList<foundation::SqlValue>{u"ru"_s});
+  EXPECT_EQ(column(u"SELECT value FROM app_kv WHERE key = 'settings.locale'"_s), QList<foundation::SqlValue>{u"ru"_s});
   EXPECT_EQ(column(u"SELECT is_workspace_member FROM contacts ORDER BY local_key"_s),
             (QList<foundation::SqlValue>{qint64(0), qint64(1)}));
   // Only a text "content" of a well-formed payload is taken; the malformed one does not stop the upgrade.
@@ -122,6 +122,9 @@ TEST_F(SchemaMigrationTest, DataWrittenBeforeTheUpgradeSurvivesAndIsBackfilled) 
   EXPECT_EQ(column(u"SELECT author || '|' || title_lower || '|' || summarized_at_ms FROM songs"_s),
             QList<foundation::SqlValue>{u"||0"_s});
   EXPECT_EQ(column(u"SELECT owner_user_id FROM outbox_messages"_s), QList<foundation::SqlValue>{foundation::SqlValue()});
+  // The queued row without an owner is left for start-up to settle, noted in the file with the version.
+  EXPECT_EQ(column(u"SELECT value FROM app_kv WHERE key = 'db.ownerless_queue_pending'"_s),
+            QList<foundation::SqlValue>{u"13"_s});
 }
 
 TEST_F(SchemaMigrationTest, AFailingStepLeavesTheFileAsItWas) {

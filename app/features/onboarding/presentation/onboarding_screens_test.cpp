@@ -344,7 +344,7 @@ TEST_F(OnboardingTest, CreateSpaceLinksOpenOrCopyTheFullAddress) {
 
 TEST_F(OnboardingTest, BackPopsToWhereTheInformationWasOpenedOrElseGoesToThePathSelection) {
   router_->go(u"/onboarding/invitations"_s);
-  router_->push(u"/onboarding/create-space-info"_s);
+  foundation::spawn(router_->push(u"/onboarding/create-space-info"_s), u"[test]"_s);
   auto* screen = open(new CreateSpaceInfoScreen(*container));
   screen->back();
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return router_->location() == u"/onboarding/invitations"_s; }, 5s));

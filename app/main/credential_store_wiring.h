@@ -21,7 +21,7 @@
 #include "foundation/http/http_client.h"
 #include "foundation/ports/fallback_secure_storage.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <chrono>
 #include <memory>

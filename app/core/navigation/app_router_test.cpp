@@ -6,6 +6,7 @@
 #include "app/core/navigation/app_transition_page.h"
 #include "app/core/responsive/adaptive_page_clamp.h"
 #include "foundation/async/microtask.h"
+#include "foundation/async/spawn.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST_F(AppRouterTest, ScreenRoutesAreClampedAndPageRoutesAreNot) {
   std::unique_ptr<QWidget> widget(page.route->builder(page.state));
   EXPECT_NE(dynamic_cast<AdaptivePageClamp*>(widget.get()), nullptr);
 
-  router->push(u"/avatar-viewer"_s);
+  foundation::spawn(router->push(u"/avatar-viewer"_s), u"[Test]"_s);
   const auto& viewer = router->pages().last();
   EXPECT_EQ(viewer.page.kind, foundation::PageKind::fade);
   EXPECT_FALSE(viewer.page.opaque);
@@ -86,7 +87,7 @@ TEST_F(AppRouterTest, ActiveRouteFollowsPushesAndPops) {
   signIn();
   foundation::drainMicrotasks();
   EXPECT_EQ(container_.read(activeRouteProvider), std::nullopt);
-  router->push(u"/chat/42?x=1"_s);
+  foundation::spawn(router->push(u"/chat/42?x=1"_s), u"[Test]"_s);
   foundation::drainMicrotasks();
   EXPECT_EQ(container_.read(activeRouteProvider), 42);
   router->pop();

@@ -12,7 +12,7 @@
 
 #include "foundation/di/provider.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <QtCore/QString>
 

@@ -17,7 +17,7 @@
 
 #include "foundation/di/provider_container.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 class QWidget;
 

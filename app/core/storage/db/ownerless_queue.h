@@ -17,7 +17,7 @@
 
 #include "app/core/storage/db/app_database.h"
 
-#include <qcoro/qcorotask.h>
+#include "foundation/async/task.h"
 
 #include <memory>
 #include <optional>

@@ -23,6 +23,7 @@
 #include "app/features/auth/profile_setup/username_availability_link.h"
 #include "app/features/auth/reset/recovery_date_format.h"
 #include "app/features/auth/shared/sign_in_page.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/profile_setup_strings.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
@@ -267,7 +268,7 @@ void ProfileSetupScreen::render() {
   usernameField_->setStatus(usernameFieldStatus(state_.usernameStatus));
   usernameHint_->setStatus(state_.usernameStatus);
   birthDateRow_->setTitle(texts.profileSetupBirthDate());
-  birthDateRow_->setValue(state_.birthDate ? longDate(*state_.birthDate, texts.localeName())
+  birthDateRow_->setValue(state_.birthDate ? longDate(*state_.birthDate, AppLocalizations::of(this).localeName())
                                            : texts.profileSetupBirthDateNotSet());
 
   if (shownInlineError_ != state_.inlineError) {

@@ -14,6 +14,7 @@
 #include "app/features/auth/reset/password_reset_start.h"
 #include "app/features/auth/reset/recovery_date_format.h"
 #include "app/features/auth/reset/recovery_form_page.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/auth_recovery_strings.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
@@ -197,7 +198,7 @@ void PasswordResetWaitScreen::render() {
   const bool ready = available() || state_.status == u"READY"_s;
   available_->setVisible(args_.executeAfter.has_value());
   if (args_.executeAfter) {
-    available_->setText(texts.authResetWaitAvailable(mediumDateAndTime(*args_.executeAfter, texts.localeName())));
+    available_->setText(texts.authResetWaitAvailable(mediumDateAndTime(*args_.executeAfter, AppLocalizations::of(this).localeName())));
   }
   const auto remaining = args_.executeAfter ? *args_.executeAfter - now_ : foundation::DateTime::Microseconds(0);
   const bool showLeft = !ready && remaining.count() > 0;

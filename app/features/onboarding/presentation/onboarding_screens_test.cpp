@@ -106,7 +106,8 @@ class OnboardingTest : public testing::SessionFixture {
     screen_.reset(screen);
     screen_->resize(size);
     screen_->show();
-    foundation::testing::settleUi();
+    // Only what showing the screen queued: a test looks at the first state before the scripted replies land.
+    QCoreApplication::processEvents();
     return screen;
   }
   template <typename W>

@@ -48,14 +48,18 @@ const Rows& rows() {
 // only adds noise to their ratio.
 QString benchDirectoryTemplate() {
   const QString shm = u"/dev/shm"_s;
-  return QFileInfo(shm).isWritable() ? shm + u"/bench_sql-XXXXXX"_s : QDir::tempPath() + u"/bench_sql-XXXXXX"_s;
+  return QFileInfo(shm).isWritable() ? shm + u"/bench_sql-XXXXXX"_s
+                                     : QDir::tempPath() + u"/bench_sql-XXXXXX"_s;
 }
 
 // Ten runs, reported by their fastest: other work on the machine only ever makes a run slower, and the two
 // loops are compared at their best.
 void repeated(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true)->ComputeStatistics(
-      "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+  b->Unit(benchmark::kMillisecond)
+      ->Repetitions(10)
+      ->ReportAggregatesOnly(true)
+      ->ComputeStatistics("min",
+                          [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
 }
 
 void BM_SqlInsert10kLayer(benchmark::State& state) {
@@ -89,7 +93,8 @@ void BM_SqlInsert10kRaw(benchmark::State& state) {
   for (auto _ : state) {
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO app_kv (key, value, updated_at) VALUES (?, ?, ?)", -1, &insert, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO app_kv (key, value, updated_at) VALUES (?, ?, ?)", -1, &insert,
+                       nullptr);
     for (int i = 0; i < kRows; ++i) {
       const QByteArray key = r.keys[i].toUtf8();
       const QByteArray value = r.values[i].toUtf8();

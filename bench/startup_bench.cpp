@@ -1,7 +1,8 @@
 // Start-up of the client: process start to the first painted frame of the root view, and the resident memory
 // at that moment, next to an empty Qt Widgets window started the same way (offscreen platform, a home
-// directory of its own, prepared by one unmeasured start). Targets: at most 1.5x the empty window's time (bench/references/bench_startup.json) and at most
-// 40 MB more memory (counter rss_target_met, and a line on the error stream when missed).
+// directory of its own, prepared by one unmeasured start). Targets: at most 1.5x the empty window's time
+// (bench/references/bench_startup.json) and at most 40 MB more memory (counter rss_target_met, and a line on
+// the error stream when missed).
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,8 @@ Probe startOnce(const QString& program, const QTemporaryDir& home) {
   env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
   env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-  env.insert(QStringLiteral("HALVOREN_LINK_CHANNEL"), QStringLiteral("halvoren-bench-") + home.path().section(u'/', -1));
+  env.insert(QStringLiteral("HALVOREN_LINK_CHANNEL"),
+             QStringLiteral("halvoren-bench-") + home.path().section(u'/', -1));
   // Nothing listens there: a signed-out start sends nothing, and nothing could leave the machine.
   env.insert(QStringLiteral("HALVOREN_API_BASE_URL"), QStringLiteral("http://127.0.0.1:9"));
   env.insert(QStringLiteral("HALVOREN_BENCH_FIRST_FRAME"), probeFile);
@@ -81,7 +83,8 @@ void runStartUp(benchmark::State& state, const QString& program, bool isClient) 
   state.counters["rss_over_empty_mb"] = residentMb - emptyWindowResidentMb;
   state.counters["rss_target_met"] = residentMb - emptyWindowResidentMb <= 40.0 ? 1 : 0;
   if (emptyWindowResidentMb > 0 && residentMb - emptyWindowResidentMb > 40.0) {
-    std::fprintf(stderr, "bench_startup: resident memory %.1f MB is %.1f MB above the empty window (target 40 MB)\n",
+    std::fprintf(stderr,
+                 "bench_startup: resident memory %.1f MB is %.1f MB above the empty window (target 40 MB)\n",
                  residentMb, residentMb - emptyWindowResidentMb);
   }
 }
@@ -89,7 +92,9 @@ void runStartUp(benchmark::State& state, const QString& program, bool isClient) 
 void BM_StartupEmptyWindow(benchmark::State& state) {
   runStartUp(state, QStringLiteral(HALVOREN_EMPTY_WINDOW_PATH), false);
 }
-void BM_StartupHalvoren(benchmark::State& state) { runStartUp(state, QStringLiteral(HALVOREN_CLIENT_PATH), true); }
+void BM_StartupHalvoren(benchmark::State& state) {
+  runStartUp(state, QStringLiteral(HALVOREN_CLIENT_PATH), true);
+}
 
 // The empty window first: the client's memory is compared with it.
 BENCHMARK(BM_StartupEmptyWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

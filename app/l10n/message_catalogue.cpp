@@ -38,8 +38,8 @@ QString render(const char16_t* tmpl, std::initializer_list<QString> args) {
 
 }  // namespace
 
-// Built on first use: ICU reads the language's plural rules and number formats from its data then, which would
-// otherwise cost every start the time of a first frame's worth of text.
+// Built on first use: ICU reads the language's plural rules and number formats from its data then, which
+// would otherwise cost every start the time of a first frame's worth of text.
 struct MessageCatalogue::LanguageRules {
   std::once_flag built;
   std::unique_ptr<icu::PluralRules> plural;

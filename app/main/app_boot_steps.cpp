@@ -25,14 +25,16 @@ using Subscriptions = std::vector<foundation::Subscription>;
 // Creates the provider and reads its value once; what it starts runs on its own.
 template <typename P>
 AppBootStep readStep(const char* name, const P& provider) {
-  return {QString::fromLatin1(name),
-          [&provider](foundation::ProviderContainer& container, Subscriptions&) { (void)container.read(provider); }};
+  return {QString::fromLatin1(name), [&provider](foundation::ProviderContainer& container, Subscriptions&) {
+            (void)container.read(provider);
+          }};
 }
 
 // Creates the provider and listens to it for the life of the process, ignoring its values.
 template <typename P>
 AppBootStep keptAliveStep(const char* name, const P& provider) {
-  return {QString::fromLatin1(name), [&provider](foundation::ProviderContainer& container, Subscriptions& keep) {
+  return {QString::fromLatin1(name),
+          [&provider](foundation::ProviderContainer& container, Subscriptions& keep) {
             keep.push_back(container.listen(provider, [](const auto&, const auto&) {}));
           }};
 }
@@ -48,10 +50,11 @@ QList<AppBootStep> appBootSteps() {
   steps.append(keptAliveStep("syncCoordinatorBootstrap", syncCoordinatorBootstrapProvider));
   steps.append(keptAliveStep("domainSyncNudges", domainSyncNudgesProvider));
   steps.append(keptAliveStep("updateCheck", updateCheckControllerProvider));
-  steps.append({QStringLiteral("mediaCacheJanitor"), [](foundation::ProviderContainer& container, Subscriptions&) {
-                  auto janitor = container.read(mediaCacheJanitorProvider);
-                  foundation::spawn(janitor->trim(), QStringLiteral("[MediaCacheJanitor]"));
-                }});
+  steps.append(
+      {QStringLiteral("mediaCacheJanitor"), [](foundation::ProviderContainer& container, Subscriptions&) {
+         auto janitor = container.read(mediaCacheJanitorProvider);
+         foundation::spawn(janitor->trim(), QStringLiteral("[MediaCacheJanitor]"));
+       }});
   steps.append(readStep("foregroundStateSync", foregroundStateSyncProvider));
   steps.append(keptAliveStep("appGroupUnreadSync", appGroupUnreadSyncProvider));
   steps.append(keptAliveStep("workspaceLogoMirror", workspaceLogoMirrorProvider));
@@ -61,23 +64,26 @@ QList<AppBootStep> appBootSteps() {
   steps.append(keptAliveStep("pushMessaging", pushMessagingProvider));
   steps.append(readStep("deepLinks", deepLinkControllerProvider));
   steps.append(readStep("pendingAuthReturn", pendingAuthReturnProvider));
-  steps.append({QStringLiteral("authBootstrap"), [](foundation::ProviderContainer& container, Subscriptions&) {
-                  const AuthState state = container.read(authStateControllerProvider);
-                  if (state.kind() != AuthState::Kind::AuthSessionResolving) return;
-                  auto bootstrap = container.read(authBootstrapControllerProvider.notifier());
-                  foundation::spawn(bootstrap->resolve(), QStringLiteral("[AuthBootstrap]"));
-                }});
+  steps.append(
+      {QStringLiteral("authBootstrap"), [](foundation::ProviderContainer& container, Subscriptions&) {
+         const AuthState state = container.read(authStateControllerProvider);
+         if (state.kind() != AuthState::Kind::AuthSessionResolving) return;
+         auto bootstrap = container.read(authBootstrapControllerProvider.notifier());
+         foundation::spawn(bootstrap->resolve(), QStringLiteral("[AuthBootstrap]"));
+       }});
   return steps;
 }
 
 BootReporter reportRealtimeOff(std::shared_ptr<BreadcrumbBuffer> breadcrumbs) {
-  return [breadcrumbs = std::move(breadcrumbs)](const QString& name, BootLegOutcome outcome, std::exception_ptr error) {
+  return [breadcrumbs = std::move(breadcrumbs)](const QString& name, BootLegOutcome outcome,
+                                                std::exception_ptr error) {
     if (!breadcrumbs) return;
-    breadcrumbs->add(QStringLiteral("boot"),
-                     QStringLiteral("DEGRADED: realtime is OFF for this session (no live messages, presence or "
-                                    "typing) — ") +
-                         name + QLatin1Char(' ') + toString(outcome) + QStringLiteral(": ") +
-                         foundation::describeException(error));
+    breadcrumbs->add(
+        QStringLiteral("boot"),
+        QStringLiteral("DEGRADED: realtime is OFF for this session (no live messages, presence or "
+                       "typing) — ") +
+            name + QLatin1Char(' ') + toString(outcome) + QStringLiteral(": ") +
+            foundation::describeException(error));
   };
 }
 
@@ -88,13 +94,15 @@ std::vector<foundation::Subscription> runAppBootSteps(foundation::ProviderContai
   const BootReporter realtimeOff = reportRealtimeOff(breadcrumbs);
   bool first = true;
   for (const AppBootStep& step : appBootSteps()) {
-    runBootStep(step.name, [&] { step.run(container, keep); }, first ? realtimeOff : degraded);
+    runBootStep(
+        step.name, [&] { step.run(container, keep); }, first ? realtimeOff : degraded);
     first = false;
   }
   return keep;
 }
 
-void ensureAppBootCannotStall(foundation::ProviderContainer& container, std::shared_ptr<BreadcrumbBuffer> breadcrumbs) {
+void ensureAppBootCannotStall(foundation::ProviderContainer& container,
+                              std::shared_ptr<BreadcrumbBuffer> breadcrumbs) {
   ensureBootResolveCannotStall(container, [breadcrumbs](const QString& text) {
     if (breadcrumbs) breadcrumbs->add(QStringLiteral("boot"), text);
     foundation::debugPrint(text);

@@ -6,9 +6,9 @@
 //   std::vector<foundation::Subscription> keep = runAppBootSteps(container, breadcrumbs);
 //   ensureAppBootCannotStall(container, breadcrumbs);
 //
-// A step that throws is reported ("boot" breadcrumb) and skipped; the following steps still run. A step marked
-// kept alive subscribes to its provider for the life of the process: the returned subscriptions must be kept.
-// UI thread only.
+// A step that throws is reported ("boot" breadcrumb) and skipped; the following steps still run. A step
+// marked kept alive subscribes to its provider for the life of the process: the returned subscriptions must
+// be kept. UI thread only.
 #pragma once
 
 #include "app/core/boot/boot_leg.h"
@@ -42,6 +42,7 @@ std::vector<foundation::Subscription> runAppBootSteps(foundation::ProviderContai
                                                       std::shared_ptr<BreadcrumbBuffer> breadcrumbs);
 
 // ensureBootResolveCannotStall with a report that adds a "boot" breadcrumb and prints the text.
-void ensureAppBootCannotStall(foundation::ProviderContainer& container, std::shared_ptr<BreadcrumbBuffer> breadcrumbs);
+void ensureAppBootCannotStall(foundation::ProviderContainer& container,
+                              std::shared_ptr<BreadcrumbBuffer> breadcrumbs);
 
 }  // namespace halvoren

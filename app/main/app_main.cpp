@@ -80,14 +80,16 @@ QCoro::Task<> startAndShow(StartUpPorts ports, QPointer<AppWindow> window, std::
     co_return;
   }
   if (!window) co_return;
-  if (!run->fonts->finish()) foundation::debugPrint(QStringLiteral("[fonts] some bundled fonts failed to load"));
+  if (!run->fonts->finish())
+    foundation::debugPrint(QStringLiteral("[fonts] some bundled fonts failed to load"));
   foundation::ProviderContainer& container = *run->scope->container;
   window->setRootView(makeRootView(container, window));
   if (run->trace) {
     try {
       run->trace->follow(container.read(appRouterProvider));
     } catch (...) {
-      run->trace->note(QStringLiteral("no router: ") + foundation::describeException(std::current_exception()));
+      run->trace->note(QStringLiteral("no router: ") +
+                       foundation::describeException(std::current_exception()));
     }
   }
   window->showWithRootView();
@@ -146,7 +148,8 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   if (AppEnvironment::resolve().allowsTestEquipment()) {
     run->trace = TestTrace::fromEnvironment(window);
   } else if (!qEnvironmentVariableIsEmpty("HALVOREN_TEST_TRACE")) {
-    foundation::debugPrint(QStringLiteral("[StartUp] the test trace is ignored: production without a local backend"));
+    foundation::debugPrint(
+        QStringLiteral("[StartUp] the test trace is ignored: production without a local backend"));
   }
   const QString probe = qEnvironmentVariable("HALVOREN_BENCH_FIRST_FRAME");
   window->onFirstFrame([run, probe] {
@@ -155,7 +158,8 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   });
 
   // Start-up begins at once, and its boot legs (the keychain and the local database, on threads of their own)
-  // run while the link channel opens and the event loop starts; what follows the legs runs from the event loop.
+  // run while the link channel opens and the event loop starts; what follows the legs runs from the event
+  // loop.
   StartUpPorts ports = StartUpPorts::system(intake);
   ports.database = std::move(database);
   foundation::spawn(startAndShow(std::move(ports), window, run), QStringLiteral("[StartUp]"));

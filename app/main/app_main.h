@@ -4,7 +4,8 @@
 // running client ends at once with 0), runs start-up (start_up.h), shows the root view inside the main window
 // "Halvoren" and runs the event loop until the main window is destroyed.
 //
-//   return halvoren::runApplication(argc, argv, hooks);   // argv: the arguments after the program name, UTF-8
+//   return halvoren::runApplication(argc, argv, hooks);   // argv: the arguments after the program name,
+//   UTF-8
 //
 // Test and benchmark modes, read from the environment: HALVOREN_TEST_TRACE=<dir> (test_trace.h) and
 // HALVOREN_BENCH_FIRST_FRAME=<file> (writes the first frame's time and memory, then quits).

@@ -4,14 +4,14 @@
 #include "app/core/ui/media/avatar_viewer_screen.h"
 #include "app/features/maintenance/maintenance_screen.h"
 
-#include "app/splash/splash_screens.h"
 #include "app/features/auth/otp/sign_in_screens.h"
 #include "app/features/auth/profile_setup/profile_setup_screens.h"
-#include "app/features/auth/restore/restore_screens.h"
 #include "app/features/auth/reset/reset_screens.h"
+#include "app/features/auth/restore/restore_screens.h"
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
 #include "app/market/market_screens.h"
+#include "app/splash/splash_screens.h"
 
 namespace halvoren {
 

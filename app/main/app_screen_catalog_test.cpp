@@ -10,8 +10,8 @@
 namespace halvoren {
 namespace {
 
-// A screen registered under a pattern that is not a row of the table would never be shown: the feature and the
-// table disagree on the location.
+// A screen registered under a pattern that is not a row of the table would never be shown: the feature and
+// the table disagree on the location.
 TEST(AppScreenCatalogTest, EveryRegisteredScreenIsARowOfTheRouteTable) {
   const auto registry = buildAppScreenRegistry();
   const QStringList rows = appRouteScreenKeys();
@@ -32,7 +32,8 @@ TEST(AppScreenCatalogTest, AvatarViewerNeedsItsArguments) {
   foundation::RouteState state;
   EXPECT_EQ((*build)(container, state), nullptr);
 
-  state.extra = std::make_shared<const AvatarViewerArgs>(AvatarViewerArgs{.avatarUrl = QStringLiteral("https://cdn/a.png")});
+  state.extra = std::make_shared<const AvatarViewerArgs>(
+      AvatarViewerArgs{.avatarUrl = QStringLiteral("https://cdn/a.png")});
   EXPECT_TRUE(registry->extraIs(QString::fromLatin1(RouteExtraTypes::kAvatarViewerArgs), state.extra));
   std::unique_ptr<QWidget> screen((*build)(container, state));
   EXPECT_NE(screen, nullptr);

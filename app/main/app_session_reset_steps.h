@@ -1,7 +1,8 @@
 // The session reset steps of the services that start-up brings together: the push token, the shown desktop
 // notifications, the app-group store, the workspace logo folder and the presence state.
 //
-//   registerAppSessionResetSteps(*container.read(sessionResetRegistryProvider));   // once, before the boot steps
+//   registerAppSessionResetSteps(*container.read(sessionResetRegistryProvider));   // once, before the boot
+//   steps
 //
 // Each action reads its service through the container when the reset runs. UI thread only.
 #pragma once

@@ -3,13 +3,13 @@
 #include "app/core/deeplink/deep_link_navigator.h"
 #include "app/core/navigation/active_route.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
-#include "app/core/notifications/notification_sources.h"
 #include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/notifications/notification_sources.h"
+#include "app/core/prompts/arrival_prompt_ports.h"
 #include "app/core/search/availability/search_scope_availability.h"
 #include "app/core/search/presentation/app_search_actions.h"
 #include "app/core/search/presentation/search_overlay_host.h"
 #include "app/features/auth/login_code/login_code_dialog.h"
-#include "app/core/prompts/arrival_prompt_ports.h"
 #include "app/features/home/presentation/home_search_scope_facts.h"
 #include "app/features/password_nudge/password_nudge_prompt.h"
 #include "app/main/root/halvor_app.h"
@@ -44,9 +44,9 @@ QCoro::Task<bool> popPane(QPointer<PaneNavigatorController> pane) {
 }  // namespace
 
 RootLayerList appRootLayers() {
-  return std::make_shared<const std::vector<RootLayerFactory>>(std::vector<RootLayerFactory>{
-      searchOverlayLayer, searchShortcutLayer, environmentBannerLayer(), loginCodeDialogLayer,
-      incomingMessageBannerLayer()});
+  return std::make_shared<const std::vector<RootLayerFactory>>(
+      std::vector<RootLayerFactory>{searchOverlayLayer, searchShortcutLayer, environmentBannerLayer(),
+                                    loginCodeDialogLayer, incomingMessageBannerLayer()});
 }
 
 NearestNavigatorLookup paneNearestNavigatorLookup() {
@@ -68,8 +68,10 @@ std::vector<foundation::Override> appShellOverrides() {
   overrides.push_back(passwordNudgePromptProvider.overrideWith(
       [](foundation::Ref& ref) { return makePasswordNudgePrompt(ref.container()); }));
   overrides.push_back(nearestNavigatorLookupProvider.overrideWithValue(paneNearestNavigatorLookup()));
-  // Notifications stay quiet for the chat on screen, and a clicked one opens above the screens that lead to it.
-  overrides.push_back(openChatIdProvider.overrideWith([](foundation::Ref& ref) { return ref.watch(activeRouteProvider); }));
+  // Notifications stay quiet for the chat on screen, and a clicked one opens above the screens that lead to
+  // it.
+  overrides.push_back(
+      openChatIdProvider.overrideWith([](foundation::Ref& ref) { return ref.watch(activeRouteProvider); }));
   overrides.push_back(notificationRouteOpenerProvider.overrideWith([](foundation::Ref& ref) -> RouteOpener {
     std::shared_ptr<DeepLinkNavigator> navigator = ref.read(deepLinkNavigatorProvider);
     return [navigator](const QString& location) { navigator->openOnStack(location); };

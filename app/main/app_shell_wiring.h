@@ -1,7 +1,8 @@
 // The wiring of the app shell's pieces into one another, which only start-up can do because it sees them all:
-// the root view's global layers (global search with Ctrl+K, the login code dialog, the environment banner, in-app
-// message banners), the search's view of the home shell, the home shell's password nudge, the back button's
-// view of master-detail panes, the notifications' view of the open chat and their way to open a route.
+// the root view's global layers (global search with Ctrl+K, the login code dialog, the environment banner,
+// in-app message banners), the search's view of the home shell, the home shell's password nudge, the back
+// button's view of master-detail panes, the notifications' view of the open chat and their way to open a
+// route.
 //
 //   std::vector<foundation::Override> overrides = appShellOverrides();   // part of startUpOverrides
 //

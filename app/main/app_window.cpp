@@ -14,7 +14,8 @@ class AppWindow::NativeFilter final : public QAbstractNativeEventFilter {
   NativeFilter(const HalvorenHostHooks* hooks, AppWindow* window) : hooks_(hooks), window_(window) {}
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override {
-    if (eventType != "windows_generic_MSG" || hooks_ == nullptr || hooks_->nativeMessage == nullptr) return false;
+    if (eventType != "windows_generic_MSG" || hooks_ == nullptr || hooks_->nativeMessage == nullptr)
+      return false;
     long long answer = 0;
     const int outcome = hooks_->nativeMessage(hooks_->context, message, &answer);
     if (outcome == HALVOREN_MESSAGE_HANDLED) {

@@ -52,6 +52,7 @@ struct BootValues {
   bool pushAvailable = false;
 };
 
-QCoro::Task<BootValues> readBootValues(foundation::Clock& clock, BootLegSources sources, BootReporter reporter);
+QCoro::Task<BootValues> readBootValues(foundation::Clock& clock, BootLegSources sources,
+                                       BootReporter reporter);
 
 }  // namespace halvoren

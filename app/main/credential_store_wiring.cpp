@@ -32,8 +32,9 @@ std::shared_ptr<foundation::FallbackSecureStorage> makeAppSecureStorage(
       std::move(system), [breadcrumbs, slot](std::exception_ptr cause) {
         const QString text = QStringLiteral("the system credential store cannot be used: ") +
                              foundation::describeException(cause) +
-                             QStringLiteral(" — secrets are kept in memory for this run; the sign-in will not be "
-                                            "remembered");
+                             QStringLiteral(
+                                 " — secrets are kept in memory for this run; the sign-in will not be "
+                                 "remembered");
         foundation::debugPrint(kArea + text);
         if (breadcrumbs) breadcrumbs->add(QStringLiteral("auth"), text);
         if (slot && slot->container) slot->container->read(credentialStoreNoticeProvider.notifier())->raise();
@@ -41,8 +42,9 @@ std::shared_ptr<foundation::FallbackSecureStorage> makeAppSecureStorage(
 }
 
 QString signedOutSessionsPath(const AppDatabaseOptions& options) {
-  const QString dir = options.supportDirectory ? options.supportDirectory()
-                                               : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  const QString dir = options.supportDirectory
+                          ? options.supportDirectory()
+                          : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   if (dir.isEmpty()) return QString();
   return dir + QStringLiteral("/signed-out-sessions");
 }
@@ -61,14 +63,18 @@ QCoro::Task<> adoptLateInstallId(std::shared_ptr<InstallId> installId,
   for (const auto& client : clients) {
     if (client) client->options().headers = clientIdentityHeaders(versionHeader, id);
   }
-  foundation::debugPrint(QStringLiteral("[StartUp] the install id is known after start-up; requests carry it from now on"));
+  foundation::debugPrint(
+      QStringLiteral("[StartUp] the install id is known after start-up; requests carry it from now on"));
 }
 
-QCoro::Task<bool> drainCredentialWrites(foundation::Clock& clock, std::shared_ptr<SecureTokenStore> tokenStore,
+QCoro::Task<bool> drainCredentialWrites(foundation::Clock& clock,
+                                        std::shared_ptr<SecureTokenStore> tokenStore,
                                         std::shared_ptr<InstallId> installId,
-                                        std::shared_ptr<foundation::SecureStorage> storage, foundation::Duration limit) {
+                                        std::shared_ptr<foundation::SecureStorage> storage,
+                                        foundation::Duration limit) {
   co_return co_await foundation::withTimeout(
-      clock, flushAll(std::move(tokenStore), std::move(installId), std::move(storage)), limit, [] { return false; });
+      clock, flushAll(std::move(tokenStore), std::move(installId), std::move(storage)), limit,
+      [] { return false; });
 }
 
 bool drainCredentialStoreAtQuit(StartUpScope& scope, foundation::Duration limit) {
@@ -79,9 +85,10 @@ bool drainCredentialStoreAtQuit(StartUpScope& scope, foundation::Duration limit)
   while (!drained.isReady()) loop.processEvents(QEventLoop::WaitForMoreEvents);
   const bool done = drained.result();
   if (!done) {
-    foundation::debugPrint(kArea + QStringLiteral("credential writes still running at quit were given up after ") +
-                           QString::number(std::chrono::duration_cast<std::chrono::milliseconds>(limit).count()) +
-                           QStringLiteral(" ms"));
+    foundation::debugPrint(
+        kArea + QStringLiteral("credential writes still running at quit were given up after ") +
+        QString::number(std::chrono::duration_cast<std::chrono::milliseconds>(limit).count()) +
+        QStringLiteral(" ms"));
   }
   return done;
 }

@@ -47,11 +47,13 @@ QCoro::Task<> adoptLateInstallId(std::shared_ptr<InstallId> installId,
                                  QList<std::shared_ptr<foundation::HttpClient>> clients,
                                  std::optional<QString> versionHeader);
 
-// Completes with true once the token store, the install id and the storage have finished every operation asked
-// for before, or with false when `limit` passes first.
-QCoro::Task<bool> drainCredentialWrites(foundation::Clock& clock, std::shared_ptr<SecureTokenStore> tokenStore,
+// Completes with true once the token store, the install id and the storage have finished every operation
+// asked for before, or with false when `limit` passes first.
+QCoro::Task<bool> drainCredentialWrites(foundation::Clock& clock,
+                                        std::shared_ptr<SecureTokenStore> tokenStore,
                                         std::shared_ptr<InstallId> installId,
-                                        std::shared_ptr<foundation::SecureStorage> storage, foundation::Duration limit);
+                                        std::shared_ptr<foundation::SecureStorage> storage,
+                                        foundation::Duration limit);
 
 // drainCredentialWrites on the scope's objects, run to its end in a local event loop; for the host once its
 // event loop has returned. Prints when the limit passed.

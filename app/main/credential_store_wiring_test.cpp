@@ -26,7 +26,8 @@ class CredentialDrainTest : public ::testing::Test {
 
   foundation::FakeClock clock;
   std::shared_ptr<FakeSecureStorage> storage = std::make_shared<FakeSecureStorage>();
-  std::shared_ptr<SecureTokenStore> tokenStore = std::make_shared<SecureTokenStore>(storage, nullptr, nullptr);
+  std::shared_ptr<SecureTokenStore> tokenStore =
+      std::make_shared<SecureTokenStore>(storage, nullptr, nullptr);
   std::shared_ptr<InstallId> installId = std::make_shared<InstallId>(storage);
 };
 
@@ -40,7 +41,8 @@ TEST_F(CredentialDrainTest, ASaveInFlightAtQuitLandsBeforeTheStoreCloses) {
   storage->release();
   ASSERT_TRUE(foundation::testing::driveUntil(clock, [&] { return drained.isReady(); }));
   EXPECT_TRUE(drained.result());
-  EXPECT_EQ(storage->entries.value(QStringLiteral("auth.tokens.v2")), SecureTokenStore::encodeRecord(kTokens));
+  EXPECT_EQ(storage->entries.value(QStringLiteral("auth.tokens.v2")),
+            SecureTokenStore::encodeRecord(kTokens));
   EXPECT_EQ(storage->entries.value(QStringLiteral("device.install_id")), id.result());
 }
 

@@ -24,7 +24,8 @@ class MediaCacheAvatarImages : public AvatarImages {
                          MediaUrlBases bases);
 
   MediaUrlBases urlBases() const override { return bases_; }
-  std::optional<QImage> cached(const QString& url, const std::optional<QString>& cacheKey, int maxSide) const override;
+  std::optional<QImage> cached(const QString& url, const std::optional<QString>& cacheKey,
+                               int maxSide) const override;
   QCoro::Task<QImage> load(QString url, std::optional<QString> cacheKey, int maxSide) override;
 
  private:

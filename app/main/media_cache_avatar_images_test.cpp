@@ -21,7 +21,8 @@ TEST(MediaCacheAvatarImagesTest, AnswersFromTheDecodedCacheByKeyAndCapAndIsFound
 
   const QString url = QStringLiteral("https://api.test/api/v1/media/avatar/user:7:a.jpg/thumb-96");
   EXPECT_EQ(images->cached(url, QStringLiteral("avatar:user:7:a.jpg:96"), 80), image);
-  EXPECT_EQ(images->cached(url, QStringLiteral("avatar:user:7:a.jpg:96"), 160), std::nullopt) << "another cap";
+  EXPECT_EQ(images->cached(url, QStringLiteral("avatar:user:7:a.jpg:96"), 160), std::nullopt)
+      << "another cap";
   EXPECT_EQ(images->urlBases().restBaseUrl, QStringLiteral("https://api.test"));
 
   QWidget window;

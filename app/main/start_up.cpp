@@ -5,10 +5,10 @@
 #include "app/core/api/auth_error_interceptor.h"
 #include "app/core/api/client_identity_headers.h"
 #include "app/core/api/error_observability_interceptor.h"
+#include "app/core/api/error_service_providers.h"
 #include "app/core/api/workspace_claim_interceptor.h"
 #include "app/core/appearance/appearance_settings.h"
 #include "app/core/auth/auth_interceptor.h"
-#include "app/core/api/error_service_providers.h"
 #include "app/core/auth/jwt_user_id.h"
 #include "app/core/errors/error_providers.h"
 #include "app/core/platform/secure_device_identity_service.h"
@@ -50,12 +50,14 @@ std::shared_ptr<SecureTokenStore> makeTokenStore(std::shared_ptr<foundation::Sec
   return std::make_shared<SecureTokenStore>(
       std::move(storage),
       [breadcrumbs](std::exception_ptr error) {
-        breadcrumbs->add(kAuth, QStringLiteral("keychain persist failed: ") + foundation::describeException(error));
+        breadcrumbs->add(kAuth,
+                         QStringLiteral("keychain persist failed: ") + foundation::describeException(error));
       },
       [breadcrumbs](std::exception_ptr error, bool wiped) {
         breadcrumbs->add(kAuth, QStringLiteral("secure store unreadable (wiped=") +
                                     (wiped ? QStringLiteral("true") : QStringLiteral("false")) +
-                                    QStringLiteral("), booting signed out: ") + foundation::describeException(error));
+                                    QStringLiteral("), booting signed out: ") +
+                                    foundation::describeException(error));
       },
       foundation::originOf(QUrl(environment.apiBaseUrl())), std::move(signedOut));
 }
@@ -70,7 +72,8 @@ ApiInterceptors makeInterceptors(const ApiClients& clients, std::shared_ptr<Cont
       std::move(tokenStore), clock);
   ApiInterceptors interceptors;
   interceptors.authentication = authentication;
-  interceptors.accountDeleted = std::make_shared<AccountDeletedInterceptor>([slot] { return forceLogout(slot); });
+  interceptors.accountDeleted =
+      std::make_shared<AccountDeletedInterceptor>([slot] { return forceLogout(slot); });
   interceptors.authError = std::make_shared<AuthErrorInterceptor>(
       clients.api, [slot] { return forceLogoutWithNotice(slot, SessionEndReason::security); }, clock);
   interceptors.workspaceClaim =
@@ -79,7 +82,8 @@ ApiInterceptors makeInterceptors(const ApiClients& clients, std::shared_ptr<Cont
       std::move(breadcrumbs),
       [slot](foundation::Duration retryAfter, std::optional<QString> message) {
         if (!slot->container) return;
-        slot->container->read(maintenanceControllerProvider.notifier())->enterMaintenance(retryAfter, message);
+        slot->container->read(maintenanceControllerProvider.notifier())
+            ->enterMaintenance(retryAfter, message);
       },
       [slot] {
         if (!slot->container) return;
@@ -105,20 +109,22 @@ QCoro::Task<> settleOwnerlessQueuedRows(BootDatabaseResult bootKv, std::optional
     failure = std::current_exception();
   }
   if (failure) {
-    breadcrumbs->add(QStringLiteral("boot"), QStringLiteral("local DB upgrade: settling queued rows without an owner "
-                                                            "failed, they stay unsent: ") +
-                                                 foundation::describeException(failure));
+    breadcrumbs->add(QStringLiteral("boot"),
+                     QStringLiteral("local DB upgrade: settling queued rows without an owner "
+                                    "failed, they stay unsent: ") +
+                         foundation::describeException(failure));
     co_return;
   }
   if (!outcome.settled || (outcome.messages == 0 && outcome.taskOps == 0)) co_return;
   const QString counted = QString::number(outcome.messages) + QStringLiteral(" queued message(s) and ") +
                           QString::number(outcome.taskOps) + QStringLiteral(" queued task change(s)");
-  breadcrumbs->add(QStringLiteral("boot"),
-                   outcome.adopted
-                       ? QStringLiteral("local DB upgrade: ") + counted +
-                             QStringLiteral(" without an owner given to the stored session's user")
-                       : QStringLiteral("local DB upgrade: ") + counted +
-                             QStringLiteral(" without an owner discarded — no stored session to give them to"));
+  breadcrumbs->add(
+      QStringLiteral("boot"),
+      outcome.adopted
+          ? QStringLiteral("local DB upgrade: ") + counted +
+                QStringLiteral(" without an owner given to the stored session's user")
+          : QStringLiteral("local DB upgrade: ") + counted +
+                QStringLiteral(" without an owner discarded — no stored session to give them to"));
 }
 
 QCoro::Task<> closeDatabase(std::shared_ptr<AppDatabase> database, std::shared_ptr<bool> closed) {
@@ -168,7 +174,8 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
   co_await settleOwnerlessQueuedRows(boot.bootKv, boot.tokens, scope->breadcrumbs);
 
   QHash<QString, QString> bootKv;
-  for (auto it = boot.bootKv.values.cbegin(); it != boot.bootKv.values.cend(); ++it) bootKv.insert(it.key(), it.value());
+  for (auto it = boot.bootKv.values.cbegin(); it != boot.bootKv.values.cend(); ++it)
+    bootKv.insert(it.key(), it.value());
 
   const std::optional<QString> versionHeader =
       boot.version ? std::optional<QString>(boot.version->header()) : std::nullopt;
@@ -176,8 +183,8 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
       makeApiClients(environment, clientIdentityHeaders(versionHeader, boot.installId), ports.transport);
   std::shared_ptr<AuthInterceptor> authentication;
   installApiInterceptors(*clients.api,
-                         makeInterceptors(clients, scope->containerSlot, scope->tokenStore, clock, scope->breadcrumbs,
-                                          authentication),
+                         makeInterceptors(clients, scope->containerSlot, scope->tokenStore, clock,
+                                          scope->breadcrumbs, authentication),
                          environment);
 
   StartUpObjects objects;
@@ -200,8 +207,8 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
   objects.transport = ports.transport;
   objects.links = ports.links;
 
-  scope->container =
-      std::make_unique<foundation::ProviderContainer>(startUpOverrides(objects, std::move(ports.extraOverrides)));
+  scope->container = std::make_unique<foundation::ProviderContainer>(
+      startUpOverrides(objects, std::move(ports.extraOverrides)));
   scope->containerSlot->container = scope->container.get();
   // A fallback during the boot legs came before there was a container to tell.
   if (secureStorage->inMemory()) scope->container->read(credentialStoreNoticeProvider.notifier())->raise();
@@ -234,8 +241,9 @@ void finishStartUpScope(StartUpScope& scope) {
     foundation::drainMicrotasks();
   }
   if (!*closed) {
-    foundation::debugPrint(QStringLiteral("[StartUp] the local database did not finish its queued writes within "
-                                          "5 s of the quit: the rest are dropped"));
+    foundation::debugPrint(
+        QStringLiteral("[StartUp] the local database did not finish its queued writes within "
+                       "5 s of the quit: the rest are dropped"));
   }
 }
 

@@ -33,7 +33,8 @@
 
 namespace halvoren {
 
-std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o, std::vector<foundation::Override> extra) {
+std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
+                                                   std::vector<foundation::Override> extra) {
   std::vector<foundation::Override> overrides;
   overrides.push_back(apiClientProvider.overrideWithValue(o.apiClient));
   overrides.push_back(appEnvironmentProvider.overrideWithValue(o.environment));
@@ -65,14 +66,16 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o, std:
       MediaAuthHosts{QUrl(o.environment.apiBaseUrl()), QUrl(o.environment.cdnBaseUrl())}));
   overrides.push_back(appearanceKvWriterProvider.overrideWith(
       [](foundation::Ref& ref) -> std::shared_ptr<KvStringWriter> { return ref.watch(kvDaoProvider); }));
-  overrides.push_back(searchQueryTokensProvider.overrideWithValue(
-      std::function<QStringList(const QString&)>([](const QString& query) { return searchQueryTokens(query); })));
-  // The songs feature brings the chord-sheet summarizer; until then nothing writes songs, and a write would fail
-  // here instead of storing songs without their summaries. The session reset needs the songs store only to
-  // clear it.
-  overrides.push_back(songBodySummarizerProvider.overrideWithValue(SongBodySummarizer([](const QString&) -> SongBodySummary {
-    throw foundation::StateError(QStringLiteral("song summaries need the songs feature, which is not part of this build"));
-  })));
+  overrides.push_back(searchQueryTokensProvider.overrideWithValue(std::function<QStringList(const QString&)>(
+      [](const QString& query) { return searchQueryTokens(query); })));
+  // The songs feature brings the chord-sheet summarizer; until then nothing writes songs, and a write would
+  // fail here instead of storing songs without their summaries. The session reset needs the songs store only
+  // to clear it.
+  overrides.push_back(
+      songBodySummarizerProvider.overrideWithValue(SongBodySummarizer([](const QString&) -> SongBodySummary {
+        throw foundation::StateError(
+            QStringLiteral("song summaries need the songs feature, which is not part of this build"));
+      })));
   // Of the stores with their own clear only the recent searches are part of this build; the chat folders and
   // the dismissed invite banners add theirs with their features.
   overrides.push_back(localDataResetStoresProvider.overrideWith([](foundation::Ref& ref) {

@@ -21,8 +21,8 @@ QList<QSslCertificate> realtimeCertificatesFromEnvironment(const AppEnvironment&
   const QString path = qEnvironmentVariable("HALVOREN_REALTIME_CA_FILE");
   if (path.isEmpty()) return {};
   if (!environment.allowsTestEquipment() || !foundation::isLoopbackUrl(QUrl(environment.realtimeUrl()))) {
-    foundation::debugPrint(
-        QStringLiteral("[StartUp] HALVOREN_REALTIME_CA_FILE is ignored: the realtime endpoint is not on this machine"));
+    foundation::debugPrint(QStringLiteral(
+        "[StartUp] HALVOREN_REALTIME_CA_FILE is ignored: the realtime endpoint is not on this machine"));
     return {};
   }
   return QSslCertificate::fromPath(path, QSsl::Pem);

@@ -37,7 +37,8 @@ struct StartUpPorts {
   std::shared_ptr<foundation::SecureStorage> secureStorage;
   AppDatabaseOptions databaseOptions;
   // The local database when the host made it already and began its open (the client does so before its
-  // application exists, so the open overlaps the application's creation); made from databaseOptions when none.
+  // application exists, so the open overlaps the application's creation); made from databaseOptions when
+  // none.
   std::shared_ptr<AppDatabase> database;
   // The package version and build number; may fail (the version is then none).
   PackageInfoReader readPackageInfo;

@@ -1,6 +1,6 @@
 // StartUpScope: what start-up creates and what must live as long as the process — the breadcrumb buffer, the
-// database as first created, the secure storage, the token store, the install id, the dependency container, and the subscriptions
-// of the boot steps that keep their services alive.
+// database as first created, the secure storage, the token store, the install id, the dependency container,
+// and the subscriptions of the boot steps that keep their services alive.
 //
 //   std::shared_ptr<StartUpScope> scope = co_await runStartUp(std::move(ports));
 //   foundation::ProviderContainer& container = *scope->container;   // handed to the root view

@@ -6,6 +6,7 @@
 #include "app/core/config/config_providers.h"
 #include "app/core/deeplink/deep_link_controller.h"
 #include "app/core/deeplink/pending_auth_return.h"
+#include "app/core/platform/device_identity_service.h"
 #include "app/core/preferences/locale_controller.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/session/auth_bootstrap_controller.h"
@@ -13,11 +14,10 @@
 #include "app/core/session/session_reset.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/app_database_provider.h"
-#include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
-#include "app/core/platform/device_identity_service.h"
-#include "app/core/storage/secure/credential_store_notice.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
+#include "app/core/storage/secure/credential_store_notice.h"
 #include "app/core/storage/secure/secure_token_store.h"
 #include "app/main/app_boot_steps.h"
 #include "app/main/forced_logout.h"
@@ -51,7 +51,9 @@ class SlowSecureStorage final : public foundation::SecureStorage {
     co_await clock_.delay(delay_);
     co_return co_await inner_.read(std::move(key));
   }
-  QCoro::Task<> write(QString key, QString value) override { return inner_.write(std::move(key), std::move(value)); }
+  QCoro::Task<> write(QString key, QString value) override {
+    return inner_.write(std::move(key), std::move(value));
+  }
   QCoro::Task<> remove(QString key) override { return inner_.remove(std::move(key)); }
   QCoro::Task<> removeAll() override { return inner_.removeAll(); }
   foundation::FakeSecureStorage inner_;
@@ -85,11 +87,14 @@ class StartUpTest : public ::testing::Test {
     p.clock = clock;
     p.secureStorage = storage;
     p.databaseOptions.supportDirectory = [d = dir.path()] { return d + QStringLiteral("/support"); };
-    p.readPackageInfo = []() -> QCoro::Task<AppVersion> { co_return AppVersion{QStringLiteral("3.4.9"), QStringLiteral("349")}; };
+    p.readPackageInfo = []() -> QCoro::Task<AppVersion> {
+      co_return AppVersion{QStringLiteral("3.4.9"), QStringLiteral("349")};
+    };
     transport = std::make_shared<foundation::FakeHttpTransport>(*clock);
     // Nothing answers within a test: a request stays in flight.
     transport->setResponder([](const foundation::TransportRequest&) {
-      return foundation::FakeReply::json(500, foundation::Json::object()).withResponseDelay(std::chrono::hours(1));
+      return foundation::FakeReply::json(500, foundation::Json::object())
+          .withResponseDelay(std::chrono::hours(1));
     });
     p.transport = transport;
     p.links = std::make_shared<foundation::FakeLinkIntake>();
@@ -100,12 +105,14 @@ class StartUpTest : public ::testing::Test {
   std::shared_ptr<StartUpScope> startOnSystemClock(std::vector<foundation::Override> extra = {}) {
     StartUpPorts p = ports(systemClock);
     p.extraOverrides = std::move(extra);
-    return runAsync([&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> { co_return co_await runStartUp(std::move(p)); });
+    return runAsync(
+        [&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> { co_return co_await runStartUp(std::move(p)); });
   }
 
   // Stored by a sign-in at `origin`; by default the production REST endpoint the tests start against.
-  void storeTokens(QString accessToken = QStringLiteral("access"),
-                   const QString& origin = foundation::originOf(QUrl(AppEnvironment(AppEnvironment::prod).apiBaseUrl()))) {
+  void storeTokens(
+      QString accessToken = QStringLiteral("access"),
+      const QString& origin = foundation::originOf(QUrl(AppEnvironment(AppEnvironment::prod).apiBaseUrl()))) {
     const AuthTokens tokens{std::move(accessToken), QStringLiteral("refresh"),
                             foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true),
                             foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true)};
@@ -135,9 +142,12 @@ TEST_F(StartUpTest, ADatabaseOpenedBeforeStartUpIsTheOneItReadsAndHandsOver) {
   auto early = AppDatabase::atFile(p.databaseOptions);
   early->beginOpen();
   KvDao kv(early, systemClock);
-  runAsync([&]() -> QCoro::Task<> { co_await kv.setString(QStringLiteral("settings.locale"), QStringLiteral("ru")); });
+  runAsync([&]() -> QCoro::Task<> {
+    co_await kv.setString(QStringLiteral("settings.locale"), QStringLiteral("ru"));
+  });
   p.database = early;
-  auto scope = runAsync([&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> { co_return co_await runStartUp(std::move(p)); });
+  auto scope = runAsync(
+      [&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> { co_return co_await runStartUp(std::move(p)); });
   EXPECT_EQ(scope->firstDatabase, early);
   EXPECT_EQ(scope->container->read(appDatabaseProvider), early);
   EXPECT_EQ(scope->container->read(initialLocaleProvider), localeFromCode(QStringLiteral("ru")));
@@ -162,19 +172,23 @@ TEST_F(StartUpTest, TokensIssuedByAnotherEndpointAreNeverSent) {
   auto& container = *scope->container;
   EXPECT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
   for (const auto& request : transport->requests()) {
-    EXPECT_FALSE(request.headers.contains(QStringLiteral("Authorization"))) << request.url.toString().toStdString();
-    EXPECT_FALSE(request.body.value_or(QByteArray()).contains("refresh")) << request.url.toString().toStdString();
+    EXPECT_FALSE(request.headers.contains(QStringLiteral("Authorization")))
+        << request.url.toString().toStdString();
+    EXPECT_FALSE(request.body.value_or(QByteArray()).contains("refresh"))
+        << request.url.toString().toStdString();
   }
 }
 
 TEST_F(StartUpTest, SlowTokenAndSettingsReadsStartSignedOutOnDefaults) {
   auto fakeClock = std::make_shared<foundation::FakeClock>();
   auto slowStorage = std::make_shared<SlowSecureStorage>(*fakeClock, 30s);
-  const AuthTokens tokens{QStringLiteral("a"), QStringLiteral("r"), foundation::DateTime::fromMillisecondsSinceEpoch(1, true),
+  const AuthTokens tokens{QStringLiteral("a"), QStringLiteral("r"),
+                          foundation::DateTime::fromMillisecondsSinceEpoch(1, true),
                           foundation::DateTime::fromMillisecondsSinceEpoch(2, true)};
   slowStorage->inner_.entries.insert(
       QStringLiteral("auth.tokens.v2"),
-      SecureTokenStore::encodeRecord(tokens, foundation::originOf(QUrl(AppEnvironment(AppEnvironment::prod).apiBaseUrl()))));
+      SecureTokenStore::encodeRecord(
+          tokens, foundation::originOf(QUrl(AppEnvironment(AppEnvironment::prod).apiBaseUrl()))));
   StartUpPorts p = ports(fakeClock);
   p.secureStorage = slowStorage;
   p.databaseOptions.clock = fakeClock.get();
@@ -193,11 +207,14 @@ TEST_F(StartUpTest, SlowTokenAndSettingsReadsStartSignedOutOnDefaults) {
 TEST_F(StartUpTest, AThrowingRealtimeStepLeavesRealtimeOffAndTheLaterStepsRun) {
   std::vector<foundation::Override> extra;
   extra.push_back(realtimeLifecycleControllerProvider.overrideWith(
-      [](foundation::Ref&) -> std::shared_ptr<RealtimeLifecycleController> { throw foundation::StateError(QStringLiteral("no socket")); }));
+      [](foundation::Ref&) -> std::shared_ptr<RealtimeLifecycleController> {
+        throw foundation::StateError(QStringLiteral("no socket"));
+      }));
   auto scope = startOnSystemClock(std::move(extra));
   EXPECT_TRUE(hasCrumbStartingWith(
-      *scope, QStringLiteral("DEGRADED: realtime is OFF for this session (no live messages, presence or typing) — "
-                             "realtimeLifecycle BootLegOutcome.failed: ")));
+      *scope,
+      QStringLiteral("DEGRADED: realtime is OFF for this session (no live messages, presence or typing) — "
+                     "realtimeLifecycle BootLegOutcome.failed: ")));
   EXPECT_TRUE(scope->container->exists(deepLinkControllerProvider));
   EXPECT_TRUE(scope->container->exists(pendingAuthReturnProvider));
 }
@@ -208,10 +225,11 @@ TEST_F(StartUpTest, AForcedSignOutSetsItsNoticeBeforeTheResetBegins) {
   auto& container = *scope->container;
   auto seen = std::make_shared<std::optional<SessionEndReason>>();
   container.read(sessionResetRegistryProvider)
-      ->addSync(SessionResetStep::pushToken, QStringLiteral("probe"), [seen](foundation::ProviderContainer& c) {
-        *seen = c.read(sessionEndNoticeProvider);
-      });
-  runAsync([&]() -> QCoro::Task<> { co_await forceLogoutWithNotice(scope->containerSlot, SessionEndReason::security); });
+      ->addSync(SessionResetStep::pushToken, QStringLiteral("probe"),
+                [seen](foundation::ProviderContainer& c) { *seen = c.read(sessionEndNoticeProvider); });
+  runAsync([&]() -> QCoro::Task<> {
+    co_await forceLogoutWithNotice(scope->containerSlot, SessionEndReason::security);
+  });
   EXPECT_EQ(*seen, SessionEndReason::security);
   EXPECT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
   EXPECT_TRUE(storage->entries.isEmpty() || !storage->entries.contains(QStringLiteral("auth.tokens.v2")));
@@ -219,7 +237,8 @@ TEST_F(StartUpTest, AForcedSignOutSetsItsNoticeBeforeTheResetBegins) {
 
 TEST_F(StartUpTest, WithoutACredentialStoreSignInWorksForTheRunAndTheCauseIsToldOnce) {
   using Op = foundation::FakeSecureStorage::Op;
-  const QString cause = QStringLiteral("no keyring service on the session bus (the keychain said: Unknown error)");
+  const QString cause =
+      QStringLiteral("no keyring service on the session bus (the keychain said: Unknown error)");
   for (Op op : {Op::Read, Op::Write, Op::Remove, Op::RemoveAll}) {
     storage->failOn(op, {}, foundation::SecureStorageError(QStringLiteral("7"), cause));
   }
@@ -240,17 +259,21 @@ TEST_F(StartUpTest, WithoutACredentialStoreSignInWorksForTheRunAndTheCauseIsTold
 
   // Sign-in: the device block has an install id, the same the requests carry, and the new session's tokens
   // are current for the run.
-  const std::optional<QString> header = container.read(apiClientProvider)->options().headers.value(QStringLiteral("X-Device-Id"));
+  const std::optional<QString> header =
+      container.read(apiClientProvider)->options().headers.value(QStringLiteral("X-Device-Id"));
   ASSERT_TRUE(header);
   auto identity = container.read(deviceIdentityServiceProvider);
-  const DeviceIdentity me = runAsync([identity]() -> QCoro::Task<DeviceIdentity> { co_return co_await identity->resolve(); });
+  const DeviceIdentity me =
+      runAsync([identity]() -> QCoro::Task<DeviceIdentity> { co_return co_await identity->resolve(); });
   EXPECT_EQ(me.deviceId, *header);
   auto tokenStore = container.read(tokenStoreProvider);
   const AuthTokens signedIn{QStringLiteral("access"), QStringLiteral("refresh"),
                             foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true),
                             foundation::DateTime::fromMillisecondsSinceEpoch(4102444800000, true)};
   runAsync([tokenStore, signedIn]() -> QCoro::Task<> { co_await tokenStore->save(signedIn); });
-  EXPECT_EQ(runAsync([tokenStore]() -> QCoro::Task<std::optional<AuthTokens>> { co_return co_await tokenStore->read(); }),
+  EXPECT_EQ(runAsync([tokenStore]() -> QCoro::Task<std::optional<AuthTokens>> {
+              co_return co_await tokenStore->read();
+            }),
             signedIn);
   EXPECT_TRUE(storage->entries.isEmpty());
   EXPECT_EQ(printed.lines().filter(QStringLiteral("refresh")).size(), 0) << "no secret printed";
@@ -269,19 +292,25 @@ TEST_F(StartUpTest, AnInstallIdThatArrivesAfterItsLegGaveUpIsStoredAndSentFromTh
   auto api = scope->container->read(apiClientProvider);
   const QString key = QStringLiteral("device.install_id");
   ASSERT_TRUE(foundation::testing::driveUntil(*fakeClock, [&] {
-    return slowStorage->inner_.entries.contains(key) && api->options().headers.contains(QStringLiteral("X-Device-Id"));
+    return slowStorage->inner_.entries.contains(key) &&
+           api->options().headers.contains(QStringLiteral("X-Device-Id"));
   }));
-  EXPECT_EQ(api->options().headers.value(QStringLiteral("X-Device-Id")), slowStorage->inner_.entries.value(key));
-  EXPECT_FALSE(scope->container->read(credentialStoreNoticeProvider)) << "a slow keyring is not a missing one";
+  EXPECT_EQ(api->options().headers.value(QStringLiteral("X-Device-Id")),
+            slowStorage->inner_.entries.value(key));
+  EXPECT_FALSE(scope->container->read(credentialStoreNoticeProvider))
+      << "a slow keyring is not a missing one";
 }
 
 TEST_F(StartUpTest, ASignOutClearsTheStoresOfThisBuildAndReportsNoFailure) {
   storeTokens();
   auto scope = startOnSystemClock();
   auto& container = *scope->container;
-  EXPECT_TRUE(container.read(localDataResetStoresProvider).recentSearchStore) << "the recent searches are in the build";
+  EXPECT_TRUE(container.read(localDataResetStoresProvider).recentSearchStore)
+      << "the recent searches are in the build";
   foundation::DebugPrintCapture printed;
-  runAsync([&]() -> QCoro::Task<> { co_await forceLogoutWithNotice(scope->containerSlot, SessionEndReason::security); });
+  runAsync([&]() -> QCoro::Task<> {
+    co_await forceLogoutWithNotice(scope->containerSlot, SessionEndReason::security);
+  });
   ASSERT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
   for (const QString& line : printed.lines()) {
     EXPECT_FALSE(line.startsWith(QStringLiteral("[LocalDataReset]"))) << line.toStdString();
@@ -299,10 +328,12 @@ void writeFileFromBeforeOwnedQueues(const QString& supportDirectory) {
   foundation::SqlConnection c;
   c.open(supportDirectory + u"/"_s + AppDatabase::fileName);
   c.execute(u"ALTER TABLE task_ops DROP COLUMN owner_user_id"_s);
-  c.execute(u"INSERT INTO outbox_messages (local_id, chat_id, created_at_ms, payload, owner_user_id) VALUES"
-            u" ('m1', 1, 1, '{}', NULL), ('m2', 1, 2, '{}', NULL), ('m7', 1, 3, '{}', '7')"_s);
-  c.execute(u"INSERT INTO task_ops (op_id, workspace_id, task_local_key, op_type, payload, created_at_ms) VALUES"
-            u" ('op1', 'w', 't', 'updateTask', '{}', 1)"_s);
+  c.execute(
+      u"INSERT INTO outbox_messages (local_id, chat_id, created_at_ms, payload, owner_user_id) VALUES"
+      u" ('m1', 1, 1, '{}', NULL), ('m2', 1, 2, '{}', NULL), ('m7', 1, 3, '{}', '7')"_s);
+  c.execute(
+      u"INSERT INTO task_ops (op_id, workspace_id, task_local_key, op_type, payload, created_at_ms) VALUES"
+      u" ('op1', 'w', 't', 'updateTask', '{}', 1)"_s);
   c.setUserVersion(26);
 }
 
@@ -316,11 +347,15 @@ TEST_F(StartUpTest, TheFirstStartAfterAnUpgradeSettlesQueuedRowsWithoutAnOwner) 
   };
   const QString sub42 = u"eyJhbGciOiJub25lIn0.eyJzdWIiOiI0MiJ9.x"_s;  // {"sub":"42"}
   const QList<Case> cases = {
-      {sub42, {u"m1=42"_s, u"m2=42"_s, u"m7=7"_s, u"op1=42"_s},
-       u"local DB upgrade: 2 queued message(s) and 1 queued task change(s) without an owner given to the stored "
+      {sub42,
+       {u"m1=42"_s, u"m2=42"_s, u"m7=7"_s, u"op1=42"_s},
+       u"local DB upgrade: 2 queued message(s) and 1 queued task change(s) without an owner given to the "
+       u"stored "
        u"session's user"_s},
-      {std::nullopt, {u"m7=7"_s},
-       u"local DB upgrade: 2 queued message(s) and 1 queued task change(s) without an owner discarded — no stored "
+      {std::nullopt,
+       {u"m7=7"_s},
+       u"local DB upgrade: 2 queued message(s) and 1 queued task change(s) without an owner discarded — no "
+       u"stored "
        u"session to give them to"_s},
   };
   for (const Case& test : cases) {
@@ -333,7 +368,8 @@ TEST_F(StartUpTest, TheFirstStartAfterAnUpgradeSettlesQueuedRowsWithoutAnOwner) 
 
     StartUpPorts p = ports(systemClock);
     p.databaseOptions.supportDirectory = [support] { return support; };
-    auto scope = runAsync([&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> { co_return co_await runStartUp(std::move(p)); });
+    auto scope = runAsync(
+        [&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> { co_return co_await runStartUp(std::move(p)); });
     auto db = scope->container->read(appDatabaseProvider);
     auto read = [](foundation::SqlConnection& c) {
       QStringList owners;
@@ -350,7 +386,9 @@ TEST_F(StartUpTest, TheFirstStartAfterAnUpgradeSettlesQueuedRowsWithoutAnOwner) 
     // Later starts find nothing to settle and say nothing about it.
     StartUpPorts again = ports(systemClock);
     again.databaseOptions.supportDirectory = [support] { return support; };
-    scope = runAsync([&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> { co_return co_await runStartUp(std::move(again)); });
+    scope = runAsync([&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> {
+      co_return co_await runStartUp(std::move(again));
+    });
     EXPECT_FALSE(hasCrumbStartingWith(*scope, u"local DB upgrade"_s));
   }
 }
@@ -367,7 +405,8 @@ TEST_F(StartUpTest, FinishingAtQuitWritesWhatIsQueued) {
   auto kv = scope->container->read(kvDaoProvider);
   auto answered = std::make_shared<int>(0);
   for (int i = 0; i < kWrites; ++i) {
-    foundation::spawn([kv, i, answered]() -> QCoro::Task<> { return writeAndCount(kv, i, answered); }, u"[test]"_s);
+    foundation::spawn([kv, i, answered]() -> QCoro::Task<> { return writeAndCount(kv, i, answered); },
+                      u"[test]"_s);
   }
   finishStartUpScope(*scope);
   // The writers hear of their writes once the event loop runs again.
@@ -376,7 +415,8 @@ TEST_F(StartUpTest, FinishingAtQuitWritesWhatIsQueued) {
 
   foundation::SqlConnection c;
   c.open(dir.path() + u"/support/"_s + AppDatabase::fileName);
-  EXPECT_EQ(c.select(u"SELECT count(*) FROM app_kv WHERE key LIKE 'quit.key.%'"_s).first().at(0).toInt64(), kWrites);
+  EXPECT_EQ(c.select(u"SELECT count(*) FROM app_kv WHERE key LIKE 'quit.key.%'"_s).first().at(0).toInt64(),
+            kWrites);
 }
 
 TEST(StartUpOverridesTest, ProvidersWithoutADefaultNameThemselvesWhenNotOverridden) {

@@ -28,7 +28,8 @@ std::unique_ptr<TestTrace> TestTrace::fromEnvironment(QWidget* window) {
   return std::make_unique<TestTrace>(directory, window);
 }
 
-TestTrace::TestTrace(QString directory, QWidget* window) : directory_(std::move(directory)), window_(window) {}
+TestTrace::TestTrace(QString directory, QWidget* window)
+    : directory_(std::move(directory)), window_(window) {}
 
 void TestTrace::follow(std::shared_ptr<foundation::Router> router) {
   router_ = std::move(router);
@@ -42,7 +43,8 @@ void TestTrace::record(const QString& location) {
   QString name = location;
   name.replace(QLatin1Char('/'), QLatin1Char('_'));
   name.replace(QLatin1Char('?'), QLatin1Char('-'));
-  const QString file = QDir(directory_).filePath(QString::number(index) + QLatin1Char('-') + name + QStringLiteral(".png"));
+  const QString file =
+      QDir(directory_).filePath(QString::number(index) + QLatin1Char('-') + name + QStringLiteral(".png"));
   QTimer::singleShot(kScreenshotDelayMs, window_.data(), [this, file] {
     if (!window_) return;
     listWidgets();

@@ -1,12 +1,12 @@
-// TestTrace: the client's test mode, for end-to-end tests that run the real executable and drive it with input
-// events from outside. With HALVOREN_TEST_TRACE=<dir> set, it appends every router location to
-// <dir>/locations.txt (one per line, flushed at once) and, once the new screen has had time to paint, saves the
-// main window as <dir>/<n>-<location with "/" as "_">.png and lists where the window's named widgets are, so
-// that a test knows where to click:
+// TestTrace: the client's test mode, for end-to-end tests that run the real executable and drive it with
+// input events from outside. With HALVOREN_TEST_TRACE=<dir> set, it appends every router location to
+// <dir>/locations.txt (one per line, flushed at once) and, once the new screen has had time to paint, saves
+// the main window as <dir>/<n>-<location with "/" as "_">.png and lists where the window's named widgets are,
+// so that a test knows where to click:
 //
 //   location /auth/phone
-//   widget auth-form-column/phone-entry-field 412 230 456 52     (path of named ancestors, then screen x y w h)
-//   screenshot /tmp/…/3-_auth_phone.png
+//   widget auth-form-column/phone-entry-field 412 230 456 52     (path of named ancestors, then screen x y w
+//   h) screenshot /tmp/…/3-_auth_phone.png
 //
 //   auto trace = TestTrace::fromEnvironment(window);           // none without the variable
 //   if (trace) trace->follow(container.read(appRouterProvider));

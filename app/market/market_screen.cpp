@@ -63,7 +63,8 @@ class BrandLogo : public QWidget {
     painter.setClipPath(roundedRect(box, kLogoRadius));
     SplashBackdrop::paintBackdrop(painter, box);
     const double side = box.width() * kLogoMarkShare;
-    paintHalvorenMark(painter, QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side), 1.0);
+    paintHalvorenMark(painter, QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side),
+                      1.0);
   }
 };
 
@@ -102,19 +103,21 @@ MarketScreen::MarketScreen(foundation::ProviderContainer& container, QWidget* pa
   column->addStretch(2);
   column->addWidget(new BrandLogo(columnBox), 0, Qt::AlignHCenter);
   column->addSpacing(16);
-  title_ = new KitLabel(QString(), kTitleStyle,
-                        [this](const QWidget*) { return tabletLook_ ? SplashColors::ivory() : kitColors(this).labelPrimary; },
-                        columnBox);
+  title_ = new KitLabel(
+      QString(), kTitleStyle,
+      [this](const QWidget*) { return tabletLook_ ? SplashColors::ivory() : kitColors(this).labelPrimary; },
+      columnBox);
   title_->setObjectName(QStringLiteral("welcome-title"));
   title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   column->addWidget(title_);
   column->addSpacing(8);
-  tagline_ = new KitLabel(QString(), kTaglineStyle,
-                          [this](const QWidget*) {
-                            return tabletLook_ ? withOpacity(SplashColors::ivory(), kTaglineOpacityOnNight)
-                                               : kitColors(this).labelSecondary;
-                          },
-                          columnBox);
+  tagline_ = new KitLabel(
+      QString(), kTaglineStyle,
+      [this](const QWidget*) {
+        return tabletLook_ ? withOpacity(SplashColors::ivory(), kTaglineOpacityOnNight)
+                           : kitColors(this).labelSecondary;
+      },
+      columnBox);
   tagline_->setObjectName(QStringLiteral("welcome-tagline"));
   tagline_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   tagline_->setMaxLines(6);
@@ -140,18 +143,21 @@ MarketScreen::MarketScreen(foundation::ProviderContainer& container, QWidget* pa
   column->addSpacing(12);
   createSpace_ = new KitTextButton(columnBox);
   createSpace_->setObjectName(QStringLiteral("welcome-create-space"));
-  createSpace_->setStyle(kCreateSpaceStyle,
-                         [this](const QWidget*) { return tabletLook_ ? SplashColors::gold() : colors(this).accent; });
+  createSpace_->setStyle(kCreateSpaceStyle, [this](const QWidget*) {
+    return tabletLook_ ? SplashColors::gold() : colors(this).accent;
+  });
   createSpace_->setOnTap([this] { createSpace(); });
   column->addWidget(createSpace_, 0, Qt::AlignHCenter);
 
-  scope_.watch(lastVitrineProvider, [this](const foundation::AsyncValue<std::optional<VitrineMemory>>& value) {
-    // Loading or failed reads count as no church at all.
-    lastChurch_ = value.kind() == foundation::AsyncValue<std::optional<VitrineMemory>>::Kind::Data && value.value()
-                      ? *value.value()
-                      : std::nullopt;
-    retranslate();
-  });
+  scope_.watch(
+      lastVitrineProvider, [this](const foundation::AsyncValue<std::optional<VitrineMemory>>& value) {
+        // Loading or failed reads count as no church at all.
+        lastChurch_ =
+            value.kind() == foundation::AsyncValue<std::optional<VitrineMemory>>::Kind::Data && value.value()
+                ? *value.value()
+                : std::nullopt;
+        retranslate();
+      });
   retranslate();
   applyLook();
   firstFrame_ = afterNextFrame(*clock_, [this] { showSessionEndNotice(); });
@@ -168,14 +174,16 @@ void MarketScreen::showSessionEndNotice() {
   if (!reason) {
     // One toast at a time: a session-end notice goes first, and this one waits for the next visit.
     if (scope_.read(credentialStoreNoticeProvider.notifier())->take()) {
-      showAppToast(this, l10n.landingSignInNotRemembered(),
-                   {.kind = FeedbackKind::warning, .toastKey = QStringLiteral("sign-in-not-remembered-notice")});
+      showAppToast(
+          this, l10n.landingSignInNotRemembered(),
+          {.kind = FeedbackKind::warning, .toastKey = QStringLiteral("sign-in-not-remembered-notice")});
     }
     return;
   }
-  const QString message =
-      *reason == SessionEndReason::security ? l10n.landingSessionEndSecurity() : l10n.landingSessionEndExpired();
-  showAppToast(this, message, {.kind = FeedbackKind::warning, .toastKey = QStringLiteral("session-end-notice")});
+  const QString message = *reason == SessionEndReason::security ? l10n.landingSessionEndSecurity()
+                                                                : l10n.landingSessionEndExpired();
+  showAppToast(this, message,
+               {.kind = FeedbackKind::warning, .toastKey = QStringLiteral("session-end-notice")});
 }
 
 void MarketScreen::push(const QString& location) {
@@ -190,7 +198,8 @@ void MarketScreen::signIn() {
   } else {
     // After sign-in the user lands on the church they came from, and the join steps know which one it was.
     join->setState(PendingChurchJoinRequest{std::nullopt, lastChurch_->name, lastChurch_->slug});
-    scope_.read(pendingAuthReturnProvider.notifier())->setState(AppRoutes::churchVitrinePath(lastChurch_->slug));
+    scope_.read(pendingAuthReturnProvider.notifier())
+        ->setState(AppRoutes::churchVitrinePath(lastChurch_->slug));
   }
   push(QStringLiteral("/auth/phone"));
 }
@@ -232,7 +241,8 @@ void MarketScreen::applyLook() {
   if (tablet == tabletLook_) return;
   tabletLook_ = tablet;
   update();
-  for (QWidget* w : {static_cast<QWidget*>(title_), static_cast<QWidget*>(tagline_), static_cast<QWidget*>(createSpace_)}) {
+  for (QWidget* w : {static_cast<QWidget*>(title_), static_cast<QWidget*>(tagline_),
+                     static_cast<QWidget*>(createSpace_)}) {
     w->update();
   }
 }

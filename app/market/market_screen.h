@@ -1,5 +1,6 @@
 // MarketScreen: the "/market" location, where a signed-out user arrives (after the splash, after signing out,
-// when the session was ended by the server, or when a signed-out user asks for a screen that needs a session).
+// when the session was ended by the server, or when a signed-out user asks for a screen that needs a
+// session).
 //
 // It shows the brand and four ways on: "Sign in" ("welcome-sign-in"), "Enter a church link"
 // ("welcome-church-link"), "Return to <church>" ("welcome-return-church", only when a church page was opened

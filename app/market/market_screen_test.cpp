@@ -40,8 +40,8 @@ using foundation::RouteState;
 AppRouteTable stubTable() {
   auto routes = std::make_shared<std::vector<Route>>();
   auto stub = [](const RouteState&) -> QWidget* { return new QLabel; };
-  for (const auto& p : {u"/splash"_s, u"/market"_s, u"/home"_s, u"/auth/phone"_s, u"/onboarding/create-space-info"_s,
-                        u"/c/:slug"_s}) {
+  for (const auto& p : {u"/splash"_s, u"/market"_s, u"/home"_s, u"/auth/phone"_s,
+                        u"/onboarding/create-space-info"_s, u"/c/:slug"_s}) {
     routes->push_back(Route::screen(p, stub));
   }
   return routes;
@@ -76,9 +76,10 @@ class MarketScreenTest : public testing::SessionFixture {
   void start(std::vector<foundation::Override> extra) {
     screen_.reset();
     extra.push_back(appRouteTableProvider.overrideWithValue(stubTable()));
-    extra.push_back(deepLinkNavigatorProvider.overrideWith([](foundation::Ref& ref) -> std::shared_ptr<DeepLinkNavigator> {
-      return std::make_shared<RouterNavigator>(ref.watch(appRouterProvider));
-    }));
+    extra.push_back(deepLinkNavigatorProvider.overrideWith(
+        [](foundation::Ref& ref) -> std::shared_ptr<DeepLinkNavigator> {
+          return std::make_shared<RouterNavigator>(ref.watch(appRouterProvider));
+        }));
     container = makeContainer(std::move(extra));
     router_ = container->read(appRouterProvider);
     router_->go(u"/market"_s);
@@ -120,8 +121,10 @@ TEST_F(MarketScreenTest, TheSessionEndReasonIsToldOnceAfterTheFirstFrame) {
     SessionEndReason reason;
     QString message;
   };
-  for (const Case& c : {Case{SessionEndReason::security, u"You were signed out for security reasons. Please sign in again."_s},
-                        Case{SessionEndReason::expired, u"Your session has expired. Please sign in again."_s}}) {
+  for (const Case& c :
+       {Case{SessionEndReason::security,
+             u"You were signed out for security reasons. Please sign in again."_s},
+        Case{SessionEndReason::expired, u"Your session has expired. Please sign in again."_s}}) {
     container->read(sessionEndNoticeProvider.notifier())->setState(c.reason);
     open();
     EXPECT_TRUE(toasts().isEmpty()) << "not before the first frame";
@@ -137,7 +140,9 @@ TEST_F(MarketScreenTest, TheSessionEndReasonIsToldOnceAfterTheFirstFrame) {
 }
 
 TEST_F(MarketScreenTest, ASignInThatWillNotBeRememberedIsToldOnceAfterAnySessionEndReason) {
-  const auto notices = [this] { return screen_->findChildren<AppToast*>(u"sign-in-not-remembered-notice"_s); };
+  const auto notices = [this] {
+    return screen_->findChildren<AppToast*>(u"sign-in-not-remembered-notice"_s);
+  };
   container->read(credentialStoreNoticeProvider.notifier())->raise();
   container->read(sessionEndNoticeProvider.notifier())->setState(SessionEndReason::expired);
   open();
@@ -157,7 +162,8 @@ TEST_F(MarketScreenTest, ASignInThatWillNotBeRememberedIsToldOnceAfterAnySession
 }
 
 TEST_F(MarketScreenTest, WithoutALastChurchThereIsNoReturnAndSignInClearsAPendingJoin) {
-  container->read(pendingChurchJoinProvider.notifier())->setState(PendingChurchJoinRequest{std::nullopt, u"Old"_s, u"old"_s});
+  container->read(pendingChurchJoinProvider.notifier())
+      ->setState(PendingChurchJoinRequest{std::nullopt, u"Old"_s, u"old"_s});
   open();
   settleDatabase();  // the last church is looked for, and not found
   EXPECT_TRUE(find<SecondaryDoorButton>(u"welcome-return-church"_s)->isHidden());
@@ -202,7 +208,8 @@ TEST_F(MarketScreenTest, SigningInWithALastChurchLandsOnItsPageOnceSignedIn) {
 }
 
 TEST_F(MarketScreenTest, CreateSpaceForgetsThePendingJoinAndOpensTheInformation) {
-  container->read(pendingChurchJoinProvider.notifier())->setState(PendingChurchJoinRequest{std::nullopt, u"Old"_s, u"old"_s});
+  container->read(pendingChurchJoinProvider.notifier())
+      ->setState(PendingChurchJoinRequest{std::nullopt, u"Old"_s, u"old"_s});
   open();
   auto* create = find<KitTextButton>(u"welcome-create-space"_s);
   EXPECT_EQ(create->text(), u"Are you a pastor? Create a space for your church"_s);

@@ -6,9 +6,10 @@
 namespace halvoren {
 
 void registerMarketScreens(AppScreenRegistry& registry) {
-  registry.add(QStringLiteral("/market"), [](foundation::ProviderContainer& container, const foundation::RouteState&) {
-    return new MarketScreen(container);
-  });
+  registry.add(QStringLiteral("/market"),
+               [](foundation::ProviderContainer& container, const foundation::RouteState&) {
+                 return new MarketScreen(container);
+               });
 }
 
 }  // namespace halvoren

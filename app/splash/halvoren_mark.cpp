@@ -59,8 +59,9 @@ HalvorenMarkFrame halvorenMarkFrame(double p) {
     const double distance = std::hypot(dx, dy) * (1 + 0.65 * (1 - d));
     QColor white(Qt::white);
     white.setAlpha(static_cast<int>(std::lround(255 * std::clamp(1.2 * d, 0.0, 1.0))));
-    f.satellites[i] = {QPointF(kMarkCentre + std::cos(angle) * distance, kMarkCentre + std::sin(angle) * distance),
-                       s.radius * (0.6 + 0.4 * d), white};
+    f.satellites[i] = {
+        QPointF(kMarkCentre + std::cos(angle) * distance, kMarkCentre + std::sin(angle) * distance),
+        s.radius * (0.6 + 0.4 * d), white};
   }
   return f;
 }
@@ -96,11 +97,13 @@ void paintHalvorenMark(QPainter& painter, const QRectF& box, double p) {
     const double reach = *f.crossHalfLength;
     const QColor clear = withAlpha(SplashColors::cream(), 0);
     const QColor lit = withAlpha(SplashColors::cream(), 0.85 * f.flash);
-    const QRectF horizontal(kMarkCentre - reach, kMarkCentre - kCrossHalfThickness, 2 * reach, 2 * kCrossHalfThickness);
+    const QRectF horizontal(kMarkCentre - reach, kMarkCentre - kCrossHalfThickness, 2 * reach,
+                            2 * kCrossHalfThickness);
     QLinearGradient across(horizontal.left(), 0, horizontal.right(), 0);
     across.setStops({{0.0, clear}, {0.5, lit}, {1.0, clear}});
     painter.fillRect(horizontal, across);
-    const QRectF vertical(kMarkCentre - kCrossHalfThickness, kMarkCentre - reach, 2 * kCrossHalfThickness, 2 * reach);
+    const QRectF vertical(kMarkCentre - kCrossHalfThickness, kMarkCentre - reach, 2 * kCrossHalfThickness,
+                          2 * reach);
     QLinearGradient down(0, vertical.top(), 0, vertical.bottom());
     down.setStops({{0.0, clear}, {0.5, lit}, {1.0, clear}});
     painter.fillRect(vertical, down);

@@ -28,8 +28,14 @@ struct SplashSatellite {
 
 // The satellites' final centres and radii in design units, in drawing order.
 inline constexpr std::array<SplashSatellite, 8> kSplashSatellites = {{
-    {500, 265, 46}, {694, 346, 54}, {775, 540, 48}, {694, 734, 38},
-    {500, 815, 30}, {306, 734, 28}, {225, 540, 28}, {306, 346, 34},
+    {500, 265, 46},
+    {694, 346, 54},
+    {775, 540, 48},
+    {694, 734, 38},
+    {500, 815, 30},
+    {306, 734, 28},
+    {225, 540, 28},
+    {306, 346, 34},
 }};
 
 inline constexpr double kMarkDesignSize = 1024;
@@ -52,9 +58,9 @@ struct HalvorenMarkFrame {
   double flash = 0;  // the flash pulse, 1 at its peak
   double ring = 0;   // shock ring expansion
 
-  std::optional<Ring> outerRing;   // while 0 < ring < 1
+  std::optional<Ring> outerRing;  // while 0 < ring < 1
   std::optional<Ring> innerRing;
-  std::optional<double> glowRadius;      // while flash > 0.02
+  std::optional<double> glowRadius;       // while flash > 0.02
   std::optional<double> crossHalfLength;  // while flash > 0.1
   Circle coreDot;
   std::array<Circle, 8> satellites;

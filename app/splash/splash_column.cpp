@@ -64,8 +64,9 @@ int SplashColumn::columnHeight() const {
 
 QSize SplashColumn::sizeHint() const {
   const auto& l10n = SplashStrings::of(this);
-  const double width = std::max({double(kMarkSize), textWidth(l10n.brandTitle(), brandDisplayFont(this, kTitleStyle)),
-                                 textWidth(l10n.splashMotto(), brandDisplayFont(this, kMottoStyle))});
+  const double width =
+      std::max({double(kMarkSize), textWidth(l10n.brandTitle(), brandDisplayFont(this, kTitleStyle)),
+                textWidth(l10n.splashMotto(), brandDisplayFont(this, kMottoStyle))});
   return QSize(static_cast<int>(std::ceil(width)), columnHeight());
 }
 
@@ -86,15 +87,15 @@ void SplashColumn::paintEvent(QPaintEvent*) {
   const TextReveal t = titleReveal(p_);
   if (t.opacity > 0) {
     painter.setOpacity(t.opacity);
-    drawText(painter, QRectF(0, y + t.offset, width(), titleHeight), l10n.brandTitle(), title, SplashColors::ivory(),
-             centred);
+    drawText(painter, QRectF(0, y + t.offset, width(), titleHeight), l10n.brandTitle(), title,
+             SplashColors::ivory(), centred);
   }
   y += titleHeight + kTitleGap;
   const TextReveal m = mottoReveal(p_);
   if (m.opacity > 0) {
     painter.setOpacity(m.opacity);
-    drawText(painter, QRectF(0, y + m.offset, width(), mottoHeight), l10n.splashMotto(), motto, SplashColors::gold(),
-             centred);
+    drawText(painter, QRectF(0, y + m.offset, width(), mottoHeight), l10n.splashMotto(), motto,
+             SplashColors::gold(), centred);
   }
 }
 

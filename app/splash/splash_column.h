@@ -39,7 +39,8 @@ class SplashColumn : public QWidget {
   int columnHeight() const;
 
   // Loads the faces of the title and the motto at the default text scale, so that the first splash finds them
-  // in the font cache. Start-up calls it while its boot legs run on other threads. Needs the bundled fonts in.
+  // in the font cache. Start-up calls it while its boot legs run on other threads. Needs the bundled fonts
+  // in.
   static void prepareFaces();
 
  protected:

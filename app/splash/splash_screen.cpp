@@ -38,7 +38,8 @@ class RetryOverlay : public QWidget {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kRetryGap);
-    message_ = new KitLabel(QString(), kCouldNotConnectStyle, [](const QWidget*) { return SplashColors::gold(); }, this);
+    message_ = new KitLabel(
+        QString(), kCouldNotConnectStyle, [](const QWidget*) { return SplashColors::gold(); }, this);
     message_->setObjectName(QStringLiteral("splash-could-not-connect"));
     message_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     column->addWidget(message_);
@@ -152,8 +153,8 @@ void SplashScreen::retry() {
 }
 
 void SplashScreen::layoutChildren() {
-  // Across the whole width, centred by its height: the mark and the texts centre themselves in it, and no text
-  // is shaped before the title fades in.
+  // Across the whole width, centred by its height: the mark and the texts centre themselves in it, and no
+  // text is shaped before the title fades in.
   const int columnHeight = column_->columnHeight();
   column_->setGeometry(0, (height() - columnHeight) / 2, width(), columnHeight);
   // Placed when shown (the status watch lays out again then): its texts need no measuring before.

@@ -217,7 +217,8 @@ TEST(HalvorenMarkTest, FromSeventyTwoPercentOnTheMarkStandsStill) {
       const double angle = std::atan2(s.centre.y() - 512, s.centre.x() - 512);
       const double targetAngle = std::atan2(target.y - 512, target.x - 512);
       EXPECT_LT(std::abs(angle - targetAngle) * 180 / std::numbers::pi, 0.01) << "satellite " << i;
-      EXPECT_NEAR(std::hypot(s.centre.x() - 512, s.centre.y() - 512), std::hypot(target.x - 512, target.y - 512), 0.05);
+      EXPECT_NEAR(std::hypot(s.centre.x() - 512, s.centre.y() - 512),
+                  std::hypot(target.x - 512, target.y - 512), 0.05);
     }
   }
 }
@@ -240,8 +241,8 @@ TEST(SplashColumnTest, TitleAndMottoFadeInOverTheirWindows) {
     double motto;
   };
   for (const Case& c : {Case{0.5, 0, 0}, Case{0.7, 0, 0}, Case{0.754, 1 - std::pow(1 - 0.18 / 0.55, 3), 0},
-                        Case{0.865, 1, 0.95 * (1 - std::pow(1 - (0.55 - 0.18) / 0.55, 3))}, Case{0.919, 1, 0.95},
-                        Case{1.0, 1, 0.95}}) {
+                        Case{0.865, 1, 0.95 * (1 - std::pow(1 - (0.55 - 0.18) / 0.55, 3))},
+                        Case{0.919, 1, 0.95}, Case{1.0, 1, 0.95}}) {
     EXPECT_NEAR(SplashColumn::titleReveal(c.p).opacity, c.title, 1e-6) << c.p;
     EXPECT_NEAR(SplashColumn::mottoReveal(c.p).opacity, c.motto, 1e-6) << c.p;
   }
@@ -252,8 +253,10 @@ TEST(SplashColumnTest, TitleAndMottoFadeInOverTheirWindows) {
 
 TEST_F(SplashScreenTest, Screenshots) {
   start(AuthState::sessionResolving());
-  for (const auto& [ms, name] : {std::pair{900, u"flash"_s}, std::pair{2000, u"satellites"_s}, std::pair{4800, u"end"_s}}) {
-    clock.advance(std::chrono::milliseconds(ms) - std::chrono::milliseconds(std::lround(splash_->progress() * 4800)));
+  for (const auto& [ms, name] :
+       {std::pair{900, u"flash"_s}, std::pair{2000, u"satellites"_s}, std::pair{4800, u"end"_s}}) {
+    clock.advance(std::chrono::milliseconds(ms) -
+                  std::chrono::milliseconds(std::lround(splash_->progress() * 4800)));
     const QImage shot = splash_->grab().toImage();
     EXPECT_EQ(shot.size(), QSize(1280, 800));
     shot.save(QCoreApplication::applicationDirPath() + u"/splash_"_s + name + u".png"_s);

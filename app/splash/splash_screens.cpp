@@ -6,9 +6,10 @@
 namespace halvoren {
 
 void registerSplashScreens(AppScreenRegistry& registry) {
-  registry.add(QStringLiteral("/splash"), [](foundation::ProviderContainer& container, const foundation::RouteState&) {
-    return new SplashScreen(container, kSplashDuration);
-  });
+  registry.add(QStringLiteral("/splash"),
+               [](foundation::ProviderContainer& container, const foundation::RouteState&) {
+                 return new SplashScreen(container, kSplashDuration);
+               });
 }
 
 }  // namespace halvoren

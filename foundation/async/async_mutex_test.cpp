@@ -46,7 +46,9 @@ TEST(AsyncMutexTest, LockIsReleasedWhenTheHolderThrows) {
   EXPECT_THROW(testing::runAsync(clock, throwing), std::runtime_error);
   EXPECT_FALSE(mutex.isLocked());
 
-  auto next = [&]() -> QCoro::Task<int> { co_return co_await mutex.withLock([]() -> QCoro::Task<int> { co_return 5; }); };
+  auto next = [&]() -> QCoro::Task<int> {
+    co_return co_await mutex.withLock([]() -> QCoro::Task<int> { co_return 5; });
+  };
   EXPECT_EQ(testing::runAsync(clock, next), 5);
 }
 

@@ -31,7 +31,8 @@ class FakeClock::State final : public TimerState {
 };
 
 FakeClock::FakeClock(DateTime start)
-    : now_(start.toUtc()), entries_(std::make_shared<std::map<std::pair<qint64, quint64>, std::shared_ptr<Entry>>>()) {}
+    : now_(start.toUtc()),
+      entries_(std::make_shared<std::map<std::pair<qint64, quint64>, std::shared_ptr<Entry>>>()) {}
 
 Timer FakeClock::singleShot(Duration delay, std::function<void()> callback) {
   auto entry = std::make_shared<Entry>();

@@ -16,7 +16,8 @@ TEST(FakeClockTest, OneAdvanceFiresTimersInTimeOrder) {
   std::vector<int> fired;
   std::vector<Timer> timers;
   for (int seconds : {30, 10, 20}) {
-    timers.push_back(clock.singleShot(std::chrono::seconds(seconds), [&fired, seconds] { fired.push_back(seconds); }));
+    timers.push_back(
+        clock.singleShot(std::chrono::seconds(seconds), [&fired, seconds] { fired.push_back(seconds); }));
   }
   clock.advance(29s);
   EXPECT_EQ(fired, (std::vector<int>{10, 20}));
@@ -60,7 +61,9 @@ TEST(FakeClockTest, CancelledOrDestroyedTimersNeverFire) {
   int fired = 0;
   auto cancelled = clock.singleShot(1s, [&] { ++fired; });
   cancelled.cancel();
-  { auto destroyed = clock.singleShot(1s, [&] { ++fired; }); }
+  {
+    auto destroyed = clock.singleShot(1s, [&] { ++fired; });
+  }
   clock.advance(5s);
   EXPECT_EQ(fired, 0);
   EXPECT_EQ(clock.pendingTimerCount(), 0);

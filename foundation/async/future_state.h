@@ -63,8 +63,8 @@ class FutureState {
 };
 
 // Awaiters below have constructors on purpose: g++ 12 destroys a brace-initialised aggregate temporary in a
-// co_await expression twice (`co_await Awaiter{ptr}` drops a shared_ptr reference too many). Never co_await an
-// aggregate with non-trivial members; give it a constructor and build it with parentheses.
+// co_await expression twice (`co_await Awaiter{ptr}` drops a shared_ptr reference too many). Never co_await
+// an aggregate with non-trivial members; give it a constructor and build it with parentheses.
 
 // co_await on a state: resumes once it is settled; yields nothing (the caller reads the state).
 template <typename T>

@@ -27,7 +27,9 @@ bool hasPendingMicrotasks();
 // Awaitable that suspends the coroutine and resumes it from the microtask queue.
 struct NextTurn {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) const { postMicrotask([h] { h.resume(); }); }
+  void await_suspend(std::coroutine_handle<> h) const {
+    postMicrotask([h] { h.resume(); });
+  }
   void await_resume() const noexcept {}
 };
 inline NextTurn nextTurn() { return {}; }

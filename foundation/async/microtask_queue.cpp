@@ -53,7 +53,8 @@ bool MicrotaskQueue::drain() {
     try {
       task();
     } catch (...) {
-      debugPrint(QStringLiteral("[microtask] uncaught error: ") + describeException(std::current_exception()));
+      debugPrint(QStringLiteral("[microtask] uncaught error: ") +
+                 describeException(std::current_exception()));
     }
   }
   draining_ = false;

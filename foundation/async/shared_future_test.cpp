@@ -59,7 +59,8 @@ TEST(SharedFutureTest, ThreeCallersShareOneRunAndOneOutcome) {
       for (int i = 0; i < 3; ++i) callers.push_back(outcome(&loader));
       co_return co_await whenAll(std::move(callers));
     };
-    EXPECT_EQ(testing::runAsync(clock, all), (QList<int>{c.expected, c.expected, c.expected})) << "fail=" << c.fail;
+    EXPECT_EQ(testing::runAsync(clock, all), (QList<int>{c.expected, c.expected, c.expected}))
+        << "fail=" << c.fail;
     EXPECT_EQ(loader.runs, 1) << "fail=" << c.fail;
   }
 }

@@ -3,8 +3,8 @@
 // When the deadline passes first, the wait ends (with TimeoutError, or with the fallback's value) while the
 // work goes on; its late value or error is dropped without a report. The work itself is never cancelled.
 //
-//   auto tokens = co_await withTimeout(clock, store->read(), 20s, [] { return std::optional<AuthTokens>(); });
-//   co_await withTimeout(clock, db->open(), 5s);        // throws TimeoutError after 5 s
+//   auto tokens = co_await withTimeout(clock, store->read(), 20s, [] { return std::optional<AuthTokens>();
+//   }); co_await withTimeout(clock, db->open(), 5s);        // throws TimeoutError after 5 s
 //
 // UI thread only. The clock must outlive the wait.
 #pragma once
@@ -42,7 +42,8 @@ QCoro::Task<> settleFrom(QCoro::Task<T> task, std::shared_ptr<TimeoutState<T>> s
 
 // Waits for `task` or the deadline; returns the state with `timedOut` telling which came first.
 template <typename T>
-QCoro::Task<std::shared_ptr<TimeoutState<T>>> raceDeadline(Clock& clock, QCoro::Task<T> task, Duration timeout) {
+QCoro::Task<std::shared_ptr<TimeoutState<T>>> raceDeadline(Clock& clock, QCoro::Task<T> task,
+                                                           Duration timeout) {
   auto state = std::make_shared<TimeoutState<T>>();
   spawn(settleFrom(std::move(task), state), QStringLiteral("[withTimeout]"));
   Timer deadline;
@@ -68,8 +69,8 @@ QCoro::Task<T> withTimeout(Clock& clock, QCoro::Task<T> task, Duration timeout) 
 
 // Returns `onTimeout()` when `timeout` passes before `task` finishes; the task's own errors still propagate.
 template <typename T, typename F>
-  requires std::invocable<F&>
-QCoro::Task<T> withTimeout(Clock& clock, QCoro::Task<T> task, Duration timeout, F onTimeout) {
+requires std::invocable<F&> QCoro::Task<T> withTimeout(Clock& clock, QCoro::Task<T> task, Duration timeout,
+                                                       F onTimeout) {
   auto state = co_await detail::raceDeadline(clock, std::move(task), timeout);
   if (state->timedOut) {
     if constexpr (std::is_void_v<T>) {

@@ -28,7 +28,8 @@ QCoro::Task<int> errorAfter(Clock& clock, Duration d) {
 
 TEST(WithTimeoutTest, ValueBeforeTheDeadlineIsReturned) {
   FakeClock clock;
-  const int value = testing::runAsync(clock, [&] { return withTimeout(clock, valueAfter(clock, 1s, 7), 5s); });
+  const int value =
+      testing::runAsync(clock, [&] { return withTimeout(clock, valueAfter(clock, 1s, 7), 5s); });
   EXPECT_EQ(value, 7);
   EXPECT_EQ(clock.pendingTimerCount(), 0) << "the deadline timer must be cancelled";
 }
@@ -53,8 +54,8 @@ TEST(WithTimeoutTest, DeadlineWithoutFallbackThrowsTimeoutError) {
 TEST(WithTimeoutTest, LateErrorIsNeitherReportedNorFatal) {
   FakeClock clock;
   DebugPrintCapture printed;
-  const int value =
-      testing::runAsync(clock, [&] { return withTimeout(clock, errorAfter(clock, 30s), 10s, [] { return 0; }); });
+  const int value = testing::runAsync(
+      clock, [&] { return withTimeout(clock, errorAfter(clock, 30s), 10s, [] { return 0; }); });
   EXPECT_EQ(value, 0);
   clock.advance(1min);
   EXPECT_TRUE(printed.lines().isEmpty());
@@ -62,9 +63,9 @@ TEST(WithTimeoutTest, LateErrorIsNeitherReportedNorFatal) {
 
 TEST(WithTimeoutTest, ErrorBeforeTheDeadlinePropagatesEvenWithAFallback) {
   FakeClock clock;
-  EXPECT_THROW(
-      testing::runAsync(clock, [&] { return withTimeout(clock, errorAfter(clock, 1s), 10s, [] { return 0; }); }),
-      Boom);
+  EXPECT_THROW(testing::runAsync(
+                   clock, [&] { return withTimeout(clock, errorAfter(clock, 1s), 10s, [] { return 0; }); }),
+               Boom);
 }
 
 TEST(WithTimeoutTest, WorkIsNotCancelledByTheDeadline) {

@@ -15,6 +15,7 @@
 namespace halvoren::foundation {
 
 inline const auto clockProvider = Provider<std::shared_ptr<Clock>>::keepAlive(
-    QStringLiteral("clockProvider"), [](Ref&) -> std::shared_ptr<Clock> { return std::make_shared<SystemClock>(); });
+    QStringLiteral("clockProvider"),
+    [](Ref&) -> std::shared_ptr<Clock> { return std::make_shared<SystemClock>(); });
 
 }  // namespace halvoren::foundation

@@ -109,7 +109,8 @@ class FakeExchange : public std::enable_shared_from_this<FakeExchange> {
         reply_.statusMessage.isEmpty() ? reasonPhrase(reply_.statusCode) : reply_.statusMessage;
     response_.headers = reply_.headers;
     bool declared = false;
-    const qint64 length = reply_.headers.value(QStringLiteral("content-length")).value_or(QString()).toLongLong(&declared);
+    const qint64 length =
+        reply_.headers.value(QStringLiteral("content-length")).value_or(QString()).toLongLong(&declared);
     if (declared && request_.exceedsBodyLimit(length)) {
       fail(bodyTooLarge(request_));
       return;

@@ -136,7 +136,8 @@ TEST_F(HttpClientTest, HostileJsonFailsAsADecodeError) {
   const QByteArray huge = '"' + QByteArray(kMaxJsonReplyBytes, 'x') + '"';
   EXPECT_THROW(ResponseData::decode(huge, u"application/json"_s, ResponseType::json), JsonParseError);
   // The limit is on what is parsed: the same bytes asked for as bytes pass untouched.
-  EXPECT_EQ(ResponseData::decode(huge, u"application/json"_s, ResponseType::bytes).bytes()->size(), huge.size());
+  EXPECT_EQ(ResponseData::decode(huge, u"application/json"_s, ResponseType::bytes).bytes()->size(),
+            huge.size());
 }
 
 TEST_F(HttpClientTest, RepeatedResponseHeadersAreReadableWithoutRegardToCase) {
@@ -237,8 +238,8 @@ TEST_F(HttpClientTest, OriginBoundHeadersGoOnlyToTrustedOrigins) {
       {"redirect to a foreign host", u"/x"_s, u"https://tracker.example.net/p"_s, true, false},
       {"redirect to another port", u"/x"_s, u"https://api.example.com:8443/p"_s, true, false},
       {"absolute URL to a foreign host", u"https://tracker.example.net/p"_s, QString(), false, false},
-      {"back to a trusted origin after leaving", u"https://tracker.example.net/p"_s, u"https://api.example.com/z"_s,
-       false, false},
+      {"back to a trusted origin after leaving", u"https://tracker.example.net/p"_s,
+       u"https://api.example.com/z"_s, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -275,9 +276,10 @@ TEST_F(HttpClientTest, AReplyOverTheSizeLimitFailsAndLeavesNoFile) {
   const QByteArray hundred(100, 'x');
   const std::vector<Case> cases = {
       {"exactly the limit", FakeReply::bytes(200, hundred).withChunks(4, std::chrono::milliseconds(0)), true},
-      {"declared too long", FakeReply::bytes(200, hundred).withHeader(u"Content-Length"_s, u"5000000000"_s), false},
-      {"undeclared, grows past", FakeReply::bytes(200, hundred + "y").withChunks(4, std::chrono::milliseconds(0)),
+      {"declared too long", FakeReply::bytes(200, hundred).withHeader(u"Content-Length"_s, u"5000000000"_s),
        false},
+      {"undeclared, grows past",
+       FakeReply::bytes(200, hundred + "y").withChunks(4, std::chrono::milliseconds(0)), false},
       {"error body too long", FakeReply::bytes(500, hundred + hundred), false},
   };
   for (const auto& c : cases) {

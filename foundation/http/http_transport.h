@@ -5,8 +5,8 @@
 // request's connect / send / receive time-outs on its clock (TransferWatchdog), aborts when the cancel token
 // fires, and completes with the status, headers and body of any status, or throws TransportError with
 // the kind of failure. When a sink is given, the body of a 2xx reply is written to it instead of being kept.
-// A body over the request's maxBodyBytes ends the exchange as soon as its Content-Length or the bytes received
-// say so.
+// A body over the request's maxBodyBytes ends the exchange as soon as its Content-Length or the bytes
+// received say so.
 //
 //   TransportResponse r = co_await transport->send(std::move(request));
 //
@@ -83,7 +83,8 @@ class TransportError : public Error {
 // The failure of an exchange whose reply body passed the request's maxBodyBytes.
 inline TransportError bodyTooLarge(const TransportRequest& request) {
   return TransportError(HttpErrorKind::unknown,
-                        QStringLiteral("The response is larger than the limit of %1 bytes").arg(request.maxBodyBytes.value_or(0)));
+                        QStringLiteral("The response is larger than the limit of %1 bytes")
+                            .arg(request.maxBodyBytes.value_or(0)));
 }
 
 class HttpTransport {

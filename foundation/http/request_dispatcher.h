@@ -5,8 +5,8 @@
 // Redirects are followed for GET and HEAD (301, 302, 303, 307, 308) and for POST answered 303 (as a GET
 // without body), at most five times, never from https to http. A hop to another origin (scheme, host or
 // port) drops "Authorization" and "Cookie": credentials meant for one host never reach another. The request's
-// origin-bound headers (RequestOptions::originBoundHeaders) go on no hop, the first one included, whose origin
-// is not one of its trusted origins.
+// origin-bound headers (RequestOptions::originBoundHeaders) go on no hop, the first one included, whose
+// origin is not one of its trusted origins.
 //
 //   HttpResponse r = co_await RequestDispatcher::dispatch(transport, options);
 //

@@ -1,5 +1,5 @@
-// URL origins: whether two URLs share scheme, host and port (default ports filled in), whether a URL names this
-// machine, and whether a URL's transport is fit for credentials.
+// URL origins: whether two URLs share scheme, host and port (default ports filled in), whether a URL names
+// this machine, and whether a URL's transport is fit for credentials.
 //
 // The checks behind every rule that keeps credentials on their own hosts: redirects drop Authorization when
 // they leave the origin, the API and media clients attach the bearer token only to the configured hosts, and

@@ -26,7 +26,8 @@ inline constexpr int kMaxJsonDepth = 256;
 inline constexpr qsizetype kMaxJsonReplyBytes = 32 * 1024 * 1024;
 
 // An integer value (signed, or unsigned up to 2^63-1) as qint64; none for a real, another kind, or an integer
-// beyond qint64. Use it wherever a wire number becomes a qint64: `get<qint64>()` converts out of range silently.
+// beyond qint64. Use it wherever a wire number becomes a qint64: `get<qint64>()` converts out of range
+// silently.
 std::optional<qint64> jsonInteger(const Json& value);
 // jsonInteger, and besides a real truncated toward zero when its whole part is within qint64's range.
 std::optional<qint64> jsonTruncatedInteger(const Json& value);

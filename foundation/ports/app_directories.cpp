@@ -30,7 +30,8 @@ QString QtAppDirectories::downloadsDirectory() const {
 QString QtAppDirectories::systemTemporaryDirectory() const { return QDir::tempPath(); }
 
 QString FakeAppDirectories::applicationTemporaryDirectory() const {
-  if (temporaryUnavailable) throw AppDirectoriesError(QStringLiteral("The platform has no application temporary folder"));
+  if (temporaryUnavailable)
+    throw AppDirectoriesError(QStringLiteral("The platform has no application temporary folder"));
   return root_ + QStringLiteral("/app-tmp");
 }
 

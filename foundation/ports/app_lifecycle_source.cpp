@@ -40,10 +40,11 @@ QString toString(AppLifecycleState state) {
 QtAppLifecycleSource::QtAppLifecycleSource() {
   auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   if (!app) return;
-  connection_ = QObject::connect(app, &QGuiApplication::applicationStateChanged, app, [this](Qt::ApplicationState s) {
-    reported_ = fromQt(s);
-    controller_.add(*reported_);
-  });
+  connection_ =
+      QObject::connect(app, &QGuiApplication::applicationStateChanged, app, [this](Qt::ApplicationState s) {
+        reported_ = fromQt(s);
+        controller_.add(*reported_);
+      });
 }
 
 QtAppLifecycleSource::~QtAppLifecycleSource() { QObject::disconnect(connection_); }

@@ -1,10 +1,11 @@
-// AppLifecycleSource: where the application's lifecycle state (in front, in the background, hidden) comes from.
+// AppLifecycleSource: where the application's lifecycle state (in front, in the background, hidden) comes
+// from.
 //
 //   std::optional<AppLifecycleState> now = source->reportedState();   // none until the platform reported one
 //   Subscription s = source->changes().listen([](AppLifecycleState st) { … });
 //
-// QtAppLifecycleSource follows QGuiApplication's application state; FakeAppLifecycleSource is driven by tests.
-// UI thread only.
+// QtAppLifecycleSource follows QGuiApplication's application state; FakeAppLifecycleSource is driven by
+// tests. UI thread only.
 #pragma once
 
 #include "foundation/reactive/stream.h"
@@ -45,7 +46,8 @@ class QtAppLifecycleSource final : public AppLifecycleSource {
 
 class FakeAppLifecycleSource final : public AppLifecycleSource {
  public:
-  explicit FakeAppLifecycleSource(std::optional<AppLifecycleState> initial = std::nullopt) : reported_(initial) {}
+  explicit FakeAppLifecycleSource(std::optional<AppLifecycleState> initial = std::nullopt)
+      : reported_(initial) {}
   std::optional<AppLifecycleState> reportedState() const override { return reported_; }
   Stream<AppLifecycleState> changes() override { return controller_.stream(); }
   void report(AppLifecycleState state) {

@@ -4,8 +4,10 @@
 
 namespace halvoren::foundation {
 
-QCoro::Task<> LoggingDesktopNotifications::initialize(DesktopNotificationSettings settings, ActivationHandler) {
-  debugPrint(QStringLiteral("[notifications] no desktop notification facility; logging for ") + settings.appName);
+QCoro::Task<> LoggingDesktopNotifications::initialize(DesktopNotificationSettings settings,
+                                                      ActivationHandler) {
+  debugPrint(QStringLiteral("[notifications] no desktop notification facility; logging for ") +
+             settings.appName);
   co_return;
 }
 

@@ -8,10 +8,10 @@
 //   co_await notifications->cancel(41);
 //
 // The Windows toast implementation is to be written with the Windows runner (it registers the application
-// user model id and the COM activator); this library has LoggingDesktopNotifications, which prints what it would show
-// and reports no clicks and no launch notification — the Linux build has no toast facility of its own.
-// FakeDesktopNotifications (fake_desktop_notifications.h) records calls for tests.
-// UI thread only; the activation handler is called on the UI thread.
+// user model id and the COM activator); this library has LoggingDesktopNotifications, which prints what it
+// would show and reports no clicks and no launch notification — the Linux build has no toast facility of its
+// own. FakeDesktopNotifications (fake_desktop_notifications.h) records calls for tests. UI thread only; the
+// activation handler is called on the UI thread.
 #pragma once
 
 #include "foundation/async/task.h"
@@ -34,8 +34,8 @@ struct DesktopNotification {
   int id = 0;
   QString title;
   QString body;
-  QString payload;          // handed back on a click
-  QString sound;            // a system sound name; empty for the default
+  QString payload;  // handed back on a click
+  QString sound;    // a system sound name; empty for the default
   bool silent = false;
   std::optional<QString> groupKey;
   bool operator==(const DesktopNotification&) const = default;

@@ -9,10 +9,10 @@
 // Operations complete without suspending, like a storage that answers at once, unless hold() was called:
 // then they wait until release(), which lets tests start several operations that overlap. UI thread only.
 #pragma once
-#include "foundation/async/completer.h"
-#include "foundation/ports/secure_storage.h"
 #include <QtCore/QList>
 #include <QtCore/QMap>
+#include "foundation/async/completer.h"
+#include "foundation/ports/secure_storage.h"
 
 namespace halvoren::foundation {
 

@@ -1,7 +1,7 @@
 #include "foundation/ports/fake_secure_storage.h"
 
-#include "foundation/testing/run_async.h"
 #include <gtest/gtest.h>
+#include "foundation/testing/run_async.h"
 
 namespace halvoren::foundation {
 namespace {
@@ -21,7 +21,8 @@ TEST(FakeSecureStorageTest, FailsOnlyTheChosenOperationAndKeyWithTheGivenError) 
     EXPECT_EQ(e.platformMessage(), QStringLiteral("msg"));
     EXPECT_EQ(e.details(), QStringLiteral("det"));
   }
-  auto other = runAsync([&]() -> QCoro::Task<std::optional<QString>> { co_return co_await storage.read(QStringLiteral("x")); });
+  auto other = runAsync(
+      [&]() -> QCoro::Task<std::optional<QString>> { co_return co_await storage.read(QStringLiteral("x")); });
   EXPECT_EQ(other, std::nullopt);
   runAsync([&]() -> QCoro::Task<> { co_await storage.removeAll(); });
   EXPECT_TRUE(storage.entries.isEmpty());

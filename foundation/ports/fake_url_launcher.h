@@ -6,8 +6,8 @@
 //
 // UI thread only.
 #pragma once
-#include "foundation/ports/url_launcher.h"
 #include <QtCore/QList>
+#include "foundation/ports/url_launcher.h"
 
 namespace halvoren::foundation {
 

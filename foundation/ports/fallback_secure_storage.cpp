@@ -2,7 +2,8 @@
 
 namespace halvoren::foundation {
 
-FallbackSecureStorage::FallbackSecureStorage(std::shared_ptr<SecureStorage> system, FallbackCallback onFallback)
+FallbackSecureStorage::FallbackSecureStorage(std::shared_ptr<SecureStorage> system,
+                                             FallbackCallback onFallback)
     : system_(std::move(system)), onFallback_(std::move(onFallback)) {}
 
 QCoro::Task<std::optional<QString>> FallbackSecureStorage::read(QString key) {
@@ -13,7 +14,9 @@ QCoro::Task<> FallbackSecureStorage::write(QString key, QString value) {
   co_await run(Op::write, std::move(key), std::move(value));
 }
 
-QCoro::Task<> FallbackSecureStorage::remove(QString key) { co_await run(Op::remove, std::move(key), QString()); }
+QCoro::Task<> FallbackSecureStorage::remove(QString key) {
+  co_await run(Op::remove, std::move(key), QString());
+}
 
 QCoro::Task<> FallbackSecureStorage::removeAll() { co_await run(Op::removeAll, QString(), QString()); }
 

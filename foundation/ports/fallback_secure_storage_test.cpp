@@ -28,13 +28,15 @@ class FallbackSecureStorageTest : public ::testing::Test {
   }
   void refuseEverything() {
     for (Op op : {Op::Read, Op::Write, Op::Remove, Op::RemoveAll}) {
-      system->failOn(op, {}, SecureStorageError(QStringLiteral("7"), QStringLiteral("no keyring service on the bus")));
+      system->failOn(
+          op, {}, SecureStorageError(QStringLiteral("7"), QStringLiteral("no keyring service on the bus")));
     }
   }
 
   std::shared_ptr<FakeSecureStorage> system = std::make_shared<FakeSecureStorage>();
   QStringList causes;
-  FallbackSecureStorage storage{system, [this](std::exception_ptr cause) { causes << describeException(cause); }};
+  FallbackSecureStorage storage{system,
+                                [this](std::exception_ptr cause) { causes << describeException(cause); }};
 };
 
 TEST_F(FallbackSecureStorageTest, AWorkingStoreGetsEveryOperationAndMemoryStaysUnused) {
@@ -64,7 +66,8 @@ TEST_F(FallbackSecureStorageTest, AStoreThatRefusesIsReplacedByMemoryForTheRunAf
   runAsync([&]() -> QCoro::Task<> { co_await storage.removeAll(); });
   EXPECT_EQ(read(QStringLiteral("auth.tokens.v2")), std::nullopt);
 
-  EXPECT_EQ(system->calls.size(), asked) << "a store that refused is not asked again (its prompt would come back)";
+  EXPECT_EQ(system->calls.size(), asked)
+      << "a store that refused is not asked again (its prompt would come back)";
   EXPECT_TRUE(system->entries.isEmpty());
   EXPECT_EQ(causes.size(), 1);
 }

@@ -39,7 +39,8 @@ QString diagnoseKeychainFailure() {
           "no keyring service on the session bus (nothing owns or can start org.freedesktop.secrets: no "
           "gnome-keyring, KeePassXC or KWallet runs)");
     } else if (causes.isEmpty()) {
-      causes << QStringLiteral("the keyring service is running but refused (locked, or its prompt was declined)");
+      causes << QStringLiteral(
+          "the keyring service is running but refused (locked, or its prompt was declined)");
     }
   }
   if (causes.isEmpty()) causes << QStringLiteral("the credential store failed for a reason it did not give");

@@ -5,10 +5,11 @@
 // in the words of D-Bus; this looks at what the store needs (libsecret, a D-Bus session bus, a service that
 // owns or can start org.freedesktop.secrets or KWallet) and names what is missing.
 //
-//   const QString cause = diagnoseKeychainFailure();   // "no D-Bus session bus (DBUS_SESSION_BUS_ADDRESS is not set)"
+//   const QString cause = diagnoseKeychainFailure();   // "no D-Bus session bus (DBUS_SESSION_BUS_ADDRESS is
+//   not set)"
 //
-// Blocking (it loads a library and asks the session bus): call it on the keychain's own thread, after a failure.
-// Never empty; never contains a secret.
+// Blocking (it loads a library and asks the session bus): call it on the keychain's own thread, after a
+// failure. Never empty; never contains a secret.
 #pragma once
 #include <QtCore/QString>
 

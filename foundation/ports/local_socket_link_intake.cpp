@@ -26,7 +26,8 @@ std::optional<QUrl> acceptedLink(const QString& text) {
 
 }  // namespace
 
-LocalSocketLinkIntake::LocalSocketLinkIntake(QString channelName, QStringList arguments, LinkChannelOptions options)
+LocalSocketLinkIntake::LocalSocketLinkIntake(QString channelName, QStringList arguments,
+                                             LinkChannelOptions options)
     : arguments_(linksFromArguments(arguments)),
       forwardWait_(options.forwardWait),
       channel_(options.directory.isEmpty() ? UserChannel::defaultDirectory() : options.directory,
@@ -64,8 +65,9 @@ LocalSocketLinkIntake::Role LocalSocketLinkIntake::probe() {
       case Handover::sent:
         return Role::forwarded;
       case Handover::untrusted:
-        debugPrint(u"[links] the single-instance channel is not this user's own: ignored, this start runs on "
-                   u"its own"_s);
+        debugPrint(
+            u"[links] the single-instance channel is not this user's own: ignored, this start runs on "
+            u"its own"_s);
         return Role::primary;
       case Handover::noAnswer:
         break;

@@ -57,7 +57,9 @@ class LinkChannelTest : public ::testing::Test {
 // have left a connection pending on it.
 struct Squatter {
   QLocalServer server;
-  explicit Squatter(QLocalServer::SocketOptions options = QLocalServer::NoOptions) { server.setSocketOptions(options); }
+  explicit Squatter(QLocalServer::SocketOptions options = QLocalServer::NoOptions) {
+    server.setSocketOptions(options);
+  }
   bool wasReached() { return server.waitForNewConnection(0); }
 };
 

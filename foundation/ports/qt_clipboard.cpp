@@ -11,8 +11,8 @@ namespace halvoren::foundation {
 namespace {
 
 QClipboard* systemClipboard() {
-  QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard()
-                                                                                        : nullptr;
+  QClipboard* clipboard =
+      qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
   if (!clipboard) throw ClipboardUnavailableError(QStringLiteral("No system clipboard"));
   return clipboard;
 }

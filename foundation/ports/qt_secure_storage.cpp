@@ -56,7 +56,8 @@ const QString kIndexKey = QStringLiteral("__halvoren.secure_keys");
 
 SecureStorageError errorOf(const detail::KeychainOutcome& outcome) {
   QString message = outcome.cause;
-  if (!outcome.errorString.isEmpty()) message += QStringLiteral(" (the keychain said: ") + outcome.errorString + QLatin1Char(')');
+  if (!outcome.errorString.isEmpty())
+    message += QStringLiteral(" (the keychain said: ") + outcome.errorString + QLatin1Char(')');
   return SecureStorageError(QString::number(static_cast<int>(outcome.error)), message);
 }
 
@@ -68,7 +69,8 @@ QtSecureStorage::QtSecureStorage(QString service)
 // thread_ goes first (declared last): nothing is delivered to uiContext_ once it is gone.
 QtSecureStorage::~QtSecureStorage() = default;
 
-QCoro::Task<detail::KeychainOutcome> QtSecureStorage::runJob(Operation operation, QString key, QString value) {
+QCoro::Task<detail::KeychainOutcome> QtSecureStorage::runJob(Operation operation, QString key,
+                                                             QString value) {
   Completer<detail::KeychainOutcome> done;
   QObject* ui = &uiContext_;
   QObject* context = thread_->context();
@@ -89,17 +91,20 @@ QCoro::Task<detail::KeychainOutcome> QtSecureStorage::runJob(Operation operation
         job->setInsecureFallback(false);
         job->setKey(key);
         // Connected before start(), because a job without a backend may finish inside start().
-        QObject::connect(job, &QKeychain::Job::finished, job, [ui, done, operation](QKeychain::Job* finished) {
-          detail::KeychainOutcome outcome{finished->error(), finished->errorString(), QString(), QString()};
-          if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound) {
-            outcome.cause = diagnoseKeychainFailure();
-          }
-          if (operation == Operation::read) {
-            outcome.text = static_cast<QKeychain::ReadPasswordJob*>(finished)->textData();
-          }
-          QMetaObject::invokeMethod(
-              ui, [done, outcome]() mutable { done.tryComplete(std::move(outcome)); }, Qt::QueuedConnection);
-        });
+        QObject::connect(
+            job, &QKeychain::Job::finished, job, [ui, done, operation](QKeychain::Job* finished) {
+              detail::KeychainOutcome outcome{finished->error(), finished->errorString(), QString(),
+                                              QString()};
+              if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound) {
+                outcome.cause = diagnoseKeychainFailure();
+              }
+              if (operation == Operation::read) {
+                outcome.text = static_cast<QKeychain::ReadPasswordJob*>(finished)->textData();
+              }
+              QMetaObject::invokeMethod(
+                  ui, [done, outcome]() mutable { done.tryComplete(std::move(outcome)); },
+                  Qt::QueuedConnection);
+            });
         job->start();
       },
       Qt::QueuedConnection);
@@ -120,7 +125,8 @@ QCoro::Task<> QtSecureStorage::writeRaw(QString key, QString value) {
 
 QCoro::Task<> QtSecureStorage::removeRaw(QString key) {
   const detail::KeychainOutcome outcome = co_await runJob(Operation::remove, key);
-  if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound) throw errorOf(outcome);
+  if (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound)
+    throw errorOf(outcome);
 }
 
 QCoro::Task<QStringList> QtSecureStorage::readIndex() {

@@ -11,11 +11,11 @@
 // rewritten. The credential store itself is reached on a thread of the instance's own ("halvoren-keychain"):
 // finding the store's library, connecting to the session bus and a slow keyring never hold up the window.
 #pragma once
-#include "foundation/async/async_mutex.h"
-#include "foundation/ports/secure_storage.h"
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 #include <memory>
+#include "foundation/async/async_mutex.h"
+#include "foundation/ports/secure_storage.h"
 
 namespace halvoren::foundation {
 

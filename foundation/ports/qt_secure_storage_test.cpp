@@ -17,7 +17,8 @@ using testing::runAsync;
 TEST(QtSecureStorageTest, AnswersReachTheCallingThreadWithOrWithoutACredentialStore) {
   // A desktop with a credential store reads an absent entry as none; one without fails every operation with a
   // SecureStorageError. Either way the answer comes back on this thread, from the storage's own thread.
-  QtSecureStorage storage(QStringLiteral("halvoren-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+  QtSecureStorage storage(QStringLiteral("halvoren-test-") +
+                          QUuid::createUuid().toString(QUuid::WithoutBraces));
   for (int attempt = 0; attempt < 2; ++attempt) {
     QThread* answeredOn = nullptr;
     std::optional<QString> value = QStringLiteral("unset");

@@ -9,10 +9,10 @@
 // QtSecureStorage is the real one (qtkeychain); FakeSecureStorage is the in-memory one for tests.
 // UI thread only; held as std::shared_ptr by its users, and must outlive the operations they start.
 #pragma once
-#include "foundation/async/error.h"
-#include "foundation/async/task.h"
 #include <QtCore/QString>
 #include <optional>
+#include "foundation/async/error.h"
+#include "foundation/async/task.h"
 
 namespace halvoren::foundation {
 
@@ -21,7 +21,9 @@ class SecureStorageError : public Error {
  public:
   explicit SecureStorageError(QString code, std::optional<QString> message = {},
                               std::optional<QString> details = {})
-      : Error(message.value_or(code)), code_(std::move(code)), message_(std::move(message)),
+      : Error(message.value_or(code)),
+        code_(std::move(code)),
+        message_(std::move(message)),
         details_(std::move(details)) {}
   const QString& code() const { return code_; }
   const std::optional<QString>& platformMessage() const { return message_; }

@@ -1,6 +1,7 @@
 // ShareSheet: the system's "share" menu for a text, anchored next to the element that asked.
 //
-//   co_await sheet->shareText(u"https://…/invite/abc"_s, QRect(origin, size));   // throws when it cannot open
+//   co_await sheet->shareText(u"https://…/invite/abc"_s, QRect(origin, size));   // throws when it cannot
+//   open
 //
 // DesktopShareSheet is the desktop's: Windows has its own share menu (wired by the Windows runner); where the
 // platform has none, the text is placed on the clipboard, which is what sharing a text means there.

@@ -8,12 +8,12 @@
 #ifdef _WIN32
 #include "foundation/ports/user_channel_win32.h"
 #else
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #endif
 
 namespace halvoren::foundation {
@@ -94,7 +94,8 @@ bool UserChannel::claim() {
 #ifdef _WIN32
   lockHandle_ = win32::LockFileExclusively(QDir::toNativeSeparators(lockPath).toStdWString());
 #else
-  const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  const int fd =
+      ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (fd < 0) return false;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
@@ -146,7 +147,8 @@ UserChannel::Endpoint UserChannel::endpoint() const {
   if (::lstat(QFile::encodeName(serverName()).constData(), &st) != 0) {
     return errno == ENOENT ? Endpoint::absent : Endpoint::untrusted;
   }
-  const bool own = S_ISSOCK(st.st_mode) && st.st_uid == trustedUser_ && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+  const bool own =
+      S_ISSOCK(st.st_mode) && st.st_uid == trustedUser_ && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
   return own ? Endpoint::trusted : Endpoint::untrusted;
 #endif
 }

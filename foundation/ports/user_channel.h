@@ -1,16 +1,16 @@
 // UserChannel: where the current user's single-instance channel lives, the atomic claim of being the running
 // client, and the checks that a channel found there is really the user's own.
 //
-// Linux: a local socket in a folder only the user can enter — $XDG_RUNTIME_DIR/halvoren when the runtime folder
-// is the user's own with mode 0700, otherwise the application's local data folder + "/run"; the folder is made
-// with mode 0700 (tightened to it when it is the user's own) and refused when it belongs to someone else. The
-// running client holds an exclusive lock (flock) on "<name>.lock" there for its whole life; the kernel drops
-// it when the process ends, so a crash leaves no stale claim. A socket found there is trusted only when its
-// file is a socket of the user's with no access for anyone else and the process at the other end runs as the
-// user (SO_PEERCRED).
-// Windows: the named pipe "<name>-<the user's SID>", its name claimed with the first-instance flag and an
-// owner-only DACL before the server listens; the lock file is in the user's local application data; a pipe is
-// trusted only when the process serving it runs as the user (user_channel_win32.h).
+// Linux: a local socket in a folder only the user can enter — $XDG_RUNTIME_DIR/halvoren when the runtime
+// folder is the user's own with mode 0700, otherwise the application's local data folder + "/run"; the folder
+// is made with mode 0700 (tightened to it when it is the user's own) and refused when it belongs to someone
+// else. The running client holds an exclusive lock (flock) on "<name>.lock" there for its whole life; the
+// kernel drops it when the process ends, so a crash leaves no stale claim. A socket found there is trusted
+// only when its file is a socket of the user's with no access for anyone else and the process at the other
+// end runs as the user (SO_PEERCRED). Windows: the named pipe "<name>-<the user's SID>", its name claimed
+// with the first-instance flag and an owner-only DACL before the server listens; the lock file is in the
+// user's local application data; a pipe is trusted only when the process serving it runs as the user
+// (user_channel_win32.h).
 //
 //   UserChannel channel(UserChannel::defaultDirectory(), u"halvoren-links"_s);
 //   if (channel.claim()) {                                  // this process is the running client
@@ -45,7 +45,8 @@ class UserChannel {
   // The private folder of the current user's channels for this platform (see above).
   static QString defaultDirectory();
 
-  // Whether the folder could be made private; when not, nothing can be claimed or trusted (problem() says why).
+  // Whether the folder could be made private; when not, nothing can be claimed or trusted (problem() says
+  // why).
   bool usable() const { return problem_.isEmpty(); }
   QString problem() const { return problem_; }
 
@@ -71,9 +72,10 @@ class UserChannel {
   QString name_;
   unsigned trustedUser_ = 0;
   QString problem_;
-  int lockFd_ = -1;            // Linux
-  void* lockHandle_ = nullptr; // Windows
-  void* pipeServer_ = nullptr; // Windows: the claimed first instance of the pipe and this process's client end
+  int lockFd_ = -1;             // Linux
+  void* lockHandle_ = nullptr;  // Windows
+  void* pipeServer_ =
+      nullptr;  // Windows: the claimed first instance of the pipe and this process's client end
   void* pipeClient_ = nullptr;
 };
 

@@ -2,7 +2,8 @@
 
 #ifdef _WIN32
 
-#include <windows.h>
+#include <windows.h>  // before the other Windows headers, which need its types
+
 #include <sddl.h>
 
 #include <vector>
@@ -62,10 +63,10 @@ PipeClaim ClaimPipeName(const std::wstring& pipePath) {
   attributes.lpSecurityDescriptor = descriptor;
   attributes.bInheritHandle = FALSE;
   // The same modes as the instances the server adds (duplex, overlapped, byte stream, any number).
-  HANDLE server = ::CreateNamedPipeW(pipePath.c_str(),
-                                     PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
-                                     PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
-                                     PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, &attributes);
+  HANDLE server = ::CreateNamedPipeW(
+      pipePath.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+      PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, PIPE_UNLIMITED_INSTANCES,
+      4096, 4096, 0, &attributes);
   ::LocalFree(descriptor);
   if (server == INVALID_HANDLE_VALUE) return claim;
   HANDLE client = ::CreateFileW(pipePath.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,

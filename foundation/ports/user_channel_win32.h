@@ -24,11 +24,11 @@ std::wstring CurrentUserSid();
 // process holds it (or the file cannot be opened).
 void* LockFileExclusively(const std::wstring& path);
 
-// The first instance of the named pipe `pipePath` ("\\.\pipe\…"), created with FILE_FLAG_FIRST_PIPE_INSTANCE and
-// a DACL that lets only the current user in, plus this process's own client end connected to it, so that the
-// instance never takes a stranger's connection. While both are held, the name is this user's: another user can
-// neither have created it before (the creation fails then) nor add instances or connect later. Null handles
-// when the name exists already or cannot be claimed.
+// The first instance of the named pipe `pipePath` ("\\.\pipe\…"), created with FILE_FLAG_FIRST_PIPE_INSTANCE
+// and a DACL that lets only the current user in, plus this process's own client end connected to it, so that
+// the instance never takes a stranger's connection. While both are held, the name is this user's: another
+// user can neither have created it before (the creation fails then) nor add instances or connect later. Null
+// handles when the name exists already or cannot be claimed.
 struct PipeClaim {
   void* server = nullptr;
   void* client = nullptr;

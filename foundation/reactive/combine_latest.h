@@ -32,7 +32,8 @@ struct CombineState {
 template <typename R, typename F, typename... Ts, std::size_t... I>
 Stream<R> combineLatestImpl(F combine, std::index_sequence<I...>, Stream<Ts>... sources) {
   auto out = std::make_shared<StreamCore<R>>(StreamOptions{false, false});
-  auto state = std::make_shared<CombineState<R, F, Ts...>>(CombineState<R, F, Ts...>{std::move(combine), {}, {}, 0});
+  auto state =
+      std::make_shared<CombineState<R, F, Ts...>>(CombineState<R, F, Ts...>{std::move(combine), {}, {}, 0});
   std::weak_ptr<StreamCore<R>> weakOut = out;
   auto sourceList = std::make_tuple(sources...);
 

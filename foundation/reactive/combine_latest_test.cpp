@@ -22,7 +22,8 @@ struct Seen {
   bool done = false;
   Subscription listen(const Stream<QString>& s) {
     return s.listen([this](const QString& v) { values.append(v); },
-                    [this](std::exception_ptr e) { errors.append(describeException(e)); }, [this] { done = true; });
+                    [this](std::exception_ptr e) { errors.append(describeException(e)); },
+                    [this] { done = true; });
   }
 };
 
@@ -102,9 +103,9 @@ TEST(CombineLatestTest, PausingPausesTheSources) {
 TEST(CombineLatestTest, FourSourcesCombineInArgumentOrder) {
   StreamController<int> a, b, c, d;
   QList<int> seen;
-  auto sub = combineLatest4(a.stream(), b.stream(), c.stream(), d.stream(),
-                            [](int w, int x, int y, int z) { return w * 1000 + x * 100 + y * 10 + z; })
-                 .listen([&](int v) { seen.append(v); });
+  auto sub = combineLatest4(a.stream(), b.stream(), c.stream(), d.stream(), [](int w, int x, int y, int z) {
+               return w * 1000 + x * 100 + y * 10 + z;
+             }).listen([&](int v) { seen.append(v); });
   d.add(4);
   c.add(3);
   b.add(2);

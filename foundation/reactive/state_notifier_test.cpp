@@ -18,8 +18,9 @@ struct Settings {
 TEST(StateNotifierTest, NotifiesWithPreviousAndNextOnlyForADifferentState) {
   StateNotifier<Settings> notifier(Settings{QStringLiteral("en"), 1.0});
   QList<std::pair<QString, QString>> changes;
-  auto sub = notifier.addListener(
-      [&](const Settings& prev, const Settings& next) { changes.append({prev.locale, next.locale}); });
+  auto sub = notifier.addListener([&](const Settings& prev, const Settings& next) {
+    changes.append({prev.locale, next.locale});
+  });
   notifier.setState(Settings{QStringLiteral("en"), 1.0});  // equal: silent
   notifier.setState(Settings{QStringLiteral("ru"), 1.0});
   EXPECT_EQ(changes, (QList<std::pair<QString, QString>>{{QStringLiteral("en"), QStringLiteral("ru")}}));
@@ -69,8 +70,8 @@ TEST(AsyncValueTest, KeepsThePreviousDataWhileReloadingAndAfterAFailedReload) {
   EXPECT_TRUE(reloading.isReloading());
   EXPECT_EQ(reloading.requireValue(), QStringLiteral("list"));
 
-  const auto failed =
-      AsyncValue<QString>::error(std::make_exception_ptr(std::runtime_error("offline"))).copyWithPrevious(reloading);
+  const auto failed = AsyncValue<QString>::error(std::make_exception_ptr(std::runtime_error("offline")))
+                          .copyWithPrevious(reloading);
   EXPECT_TRUE(failed.hasError());
   ASSERT_TRUE(failed.hasValue());
   EXPECT_EQ(failed.requireValue(), QStringLiteral("list"));
@@ -82,7 +83,8 @@ TEST(AsyncValueTest, KeepsThePreviousDataWhileReloadingAndAfterAFailedReload) {
 
 TEST(AsyncValueTest, WhenPicksWhatAScreenShows) {
   auto show = [](const AsyncValue<int>& v) {
-    return v.when([](int x) { return QString::number(x); }, [](std::exception_ptr) { return QStringLiteral("error"); },
+    return v.when([](int x) { return QString::number(x); },
+                  [](std::exception_ptr) { return QStringLiteral("error"); },
                   [] { return QStringLiteral("spinner"); });
   };
   const auto error = std::make_exception_ptr(std::runtime_error("x"));

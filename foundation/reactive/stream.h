@@ -321,13 +321,16 @@ class StreamSink {
  public:
   explicit StreamSink(std::weak_ptr<StreamCore<R>> core) : core_(std::move(core)) {}
   void add(R value) {
-    if (auto c = core_.lock(); c && !c->isClosed()) c->add({StreamEvent<R>::Kind::Data, std::move(value), nullptr});
+    if (auto c = core_.lock(); c && !c->isClosed())
+      c->add({StreamEvent<R>::Kind::Data, std::move(value), nullptr});
   }
   void addError(std::exception_ptr error) {
-    if (auto c = core_.lock(); c && !c->isClosed()) c->add({StreamEvent<R>::Kind::Error, std::nullopt, error});
+    if (auto c = core_.lock(); c && !c->isClosed())
+      c->add({StreamEvent<R>::Kind::Error, std::nullopt, error});
   }
   void close() {
-    if (auto c = core_.lock(); c && !c->isClosed()) c->add({StreamEvent<R>::Kind::Done, std::nullopt, nullptr});
+    if (auto c = core_.lock(); c && !c->isClosed())
+      c->add({StreamEvent<R>::Kind::Done, std::nullopt, nullptr});
   }
 
  private:

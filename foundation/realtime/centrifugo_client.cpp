@@ -58,10 +58,12 @@ void CentrifugoClient::connect() {
   startConnecting();
 }
 
-void CentrifugoClient::disconnect() { stop(centrifugo_codes::disconnectCalled, QStringLiteral("disconnect called")); }
+void CentrifugoClient::disconnect() {
+  stop(centrifugo_codes::disconnectCalled, QStringLiteral("disconnect called"));
+}
 
-std::shared_ptr<CentrifugoSubscription> CentrifugoClient::newSubscription(const QString& channel,
-                                                                          CentrifugoSubscriptionConfig config) {
+std::shared_ptr<CentrifugoSubscription> CentrifugoClient::newSubscription(
+    const QString& channel, CentrifugoSubscriptionConfig config) {
   if (subscriptions_.contains(channel)) {
     throw StateError(QStringLiteral("Subscription to the channel already exists: ") + channel);
   }
@@ -92,13 +94,15 @@ void CentrifugoClient::startConnecting() {
   }
 }
 
-QCoro::Task<> CentrifugoClient::fetchTokenAndOpen(CentrifugoClient* self, LifetimeToken alive, quint64 attempt) {
+QCoro::Task<> CentrifugoClient::fetchTokenAndOpen(CentrifugoClient* self, LifetimeToken alive,
+                                                  quint64 attempt) {
   const std::function<QCoro::Task<QString>()> getter = [self] { return self->config_.getToken(); };
   const TokenFetch fetched = co_await fetchCentrifugoToken(getter);
   const QString& token = fetched.token;
   const bool unauthorized = fetched.unauthorized;
   const std::exception_ptr failure = fetched.failure;
-  if (!alive || self->connectionSeq_ != attempt || self->state_ != CentrifugoClientState::connecting) co_return;
+  if (!alive || self->connectionSeq_ != attempt || self->state_ != CentrifugoClientState::connecting)
+    co_return;
   if (unauthorized) {
     self->stop(centrifugo_codes::unauthorized, QStringLiteral("unauthorized"));
     co_return;
@@ -135,9 +139,10 @@ void CentrifugoClient::openSocket(quint64 attempt) {
   QObject::connect(socket_, &QWebSocket::disconnected, context, [this, attempt] {
     if (attempt == connectionSeq_) onSocketClosed();
   });
-  QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), context, [this, attempt](QAbstractSocket::SocketError) {
-    if (attempt == connectionSeq_) onSocketClosed();
-  });
+  QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), context,
+                   [this, attempt](QAbstractSocket::SocketError) {
+                     if (attempt == connectionSeq_) onSocketClosed();
+                   });
   QObject::connect(socket_, &QWebSocket::textMessageReceived, context, [this, attempt](const QString& text) {
     if (attempt == connectionSeq_) onText(text);
   });
@@ -155,9 +160,12 @@ void CentrifugoClient::onSocketOpen() {
   if (!token_.isEmpty()) params["token"] = toJson(token_);
   if (!config_.name.isEmpty()) params["name"] = toJson(config_.name);
   if (!config_.version.isEmpty()) params["version"] = toJson(config_.version);
-  send("connect", std::move(params),
-       [this](const Json& result, const std::optional<CentrifugoReplyError>& error) { onConnectReply(result, error); },
-       centrifugo_codes::connectTimeout);
+  send(
+      "connect", std::move(params),
+      [this](const Json& result, const std::optional<CentrifugoReplyError>& error) {
+        onConnectReply(result, error);
+      },
+      centrifugo_codes::connectTimeout);
 }
 
 void CentrifugoClient::onSocketClosed() {
@@ -221,7 +229,8 @@ void CentrifugoClient::handleMessage(const Json& message) {
       return;
     }
     auto resultIt = message.find(pending->method);
-    pending->handler(resultIt != message.end() && resultIt->is_object() ? *resultIt : Json::object(), std::nullopt);
+    pending->handler(resultIt != message.end() && resultIt->is_object() ? *resultIt : Json::object(),
+                     std::nullopt);
     return;
   }
   auto pushIt = message.find("push");
@@ -278,18 +287,20 @@ void CentrifugoClient::armPingWatchdog() {
     pingWatchdog_.cancel();
     return;
   }
-  pingWatchdog_ = clock_.singleShot(pingInterval_ + config_.maxServerPingDelay,
-                                    [this] { reconnectLater(centrifugo_codes::noPing, QStringLiteral("no ping")); });
+  pingWatchdog_ = clock_.singleShot(pingInterval_ + config_.maxServerPingDelay, [this] {
+    reconnectLater(centrifugo_codes::noPing, QStringLiteral("no ping"));
+  });
 }
 
 void CentrifugoClient::scheduleRefresh(qint64 ttlSeconds) {
   const quint64 connection = connectionSeq_;
-  refreshTimer_ = clock_.singleShot(std::chrono::seconds(std::max<qint64>(ttlSeconds, 0)), [this, connection] {
-    spawn(refreshToken(this, lifetime_.token(), connection), kArea);
-  });
+  refreshTimer_ = clock_.singleShot(
+      std::chrono::seconds(std::max<qint64>(ttlSeconds, 0)),
+      [this, connection] { spawn(refreshToken(this, lifetime_.token(), connection), kArea); });
 }
 
-QCoro::Task<> CentrifugoClient::refreshToken(CentrifugoClient* self, LifetimeToken alive, quint64 connection) {
+QCoro::Task<> CentrifugoClient::refreshToken(CentrifugoClient* self, LifetimeToken alive,
+                                             quint64 connection) {
   if (!self->config_.getToken) {
     self->reconnectLater(centrifugo_codes::tokenExpired, QStringLiteral("token expired"));
     co_return;
@@ -299,7 +310,8 @@ QCoro::Task<> CentrifugoClient::refreshToken(CentrifugoClient* self, LifetimeTok
   const QString& token = fetched.token;
   const bool unauthorized = fetched.unauthorized;
   const std::exception_ptr failure = fetched.failure;
-  if (!alive || self->connectionSeq_ != connection || self->state_ != CentrifugoClientState::connected) co_return;
+  if (!alive || self->connectionSeq_ != connection || self->state_ != CentrifugoClientState::connected)
+    co_return;
   if (unauthorized) {
     self->stop(centrifugo_codes::unauthorized, QStringLiteral("unauthorized"));
     co_return;

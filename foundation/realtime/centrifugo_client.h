@@ -8,11 +8,9 @@
 // connection. Tokens with a lifetime are refreshed through the getters when the server's ttl runs out.
 // Server pings are answered with a pong when the server asks for it. disconnect() stops all of that.
 //
-//   auto client = std::make_shared<CentrifugoClient>(u"wss://rt.example/connection/websocket"_s, config, clock);
-//   auto sub = client->newSubscription(u"chat:42"_s, subConfig);
-//   Subscription s = sub->publication().listen([](const CentrifugoPublication& p) { … });
-//   sub->subscribe();
-//   client->connect();
+//   auto client = std::make_shared<CentrifugoClient>(u"wss://rt.example/connection/websocket"_s, config,
+//   clock); auto sub = client->newSubscription(u"chat:42"_s, subConfig); Subscription s =
+//   sub->publication().listen([](const CentrifugoPublication& p) { … }); sub->subscribe(); client->connect();
 //
 // UI thread only. Every timer runs on the injected clock, which must outlive the client. Events reach
 // listeners on a later turn (foundation Stream). Destroying the client closes the socket without events.
@@ -65,7 +63,8 @@ class CentrifugoClient {
 
   // A new subscription for `channel`, registered with this client. Throws StateError when the channel
   // already has one.
-  std::shared_ptr<CentrifugoSubscription> newSubscription(const QString& channel, CentrifugoSubscriptionConfig config);
+  std::shared_ptr<CentrifugoSubscription> newSubscription(const QString& channel,
+                                                          CentrifugoSubscriptionConfig config);
   std::shared_ptr<CentrifugoSubscription> getSubscription(const QString& channel) const;
   // Unsubscribes it and forgets it; the channel can then get a new subscription.
   void removeSubscription(const std::shared_ptr<CentrifugoSubscription>& subscription);
@@ -79,7 +78,8 @@ class CentrifugoClient {
 
  private:
   friend class CentrifugoSubscription;
-  using ReplyHandler = std::function<void(const Json& result, const std::optional<CentrifugoReplyError>& error)>;
+  using ReplyHandler =
+      std::function<void(const Json& result, const std::optional<CentrifugoReplyError>& error)>;
   struct Pending;
 
   void startConnecting();

@@ -32,8 +32,14 @@ using halvoren::testing::RealtimeTestServer;
 namespace {
 
 QCoro::Task<QString> giveToken(QString token) { co_return token; }
-QCoro::Task<QString> refuseToken() { throw CentrifugoUnauthorizedError(); co_return {}; }
-QCoro::Task<QString> failToken() { throw std::runtime_error("token endpoint unreachable"); co_return {}; }
+QCoro::Task<QString> refuseToken() {
+  throw CentrifugoUnauthorizedError();
+  co_return {};
+}
+QCoro::Task<QString> failToken() {
+  throw std::runtime_error("token endpoint unreachable");
+  co_return {};
+}
 
 class CentrifugoClientTest : public ::testing::Test {
  protected:
@@ -69,7 +75,8 @@ TEST_F(CentrifugoClientTest, ConnectsOverTlsSubscribesAndDeliversPublications) {
   auto client = makeClient();
   auto sub = subscribe(*client, QStringLiteral("chat:1"));
   QList<QByteArray> received;
-  Subscription s = sub->publication().listen([&](const CentrifugoPublication& p) { received.append(p.data); });
+  Subscription s =
+      sub->publication().listen([&](const CentrifugoPublication& p) { received.append(p.data); });
   client->connect();
 
   ASSERT_TRUE(waitFor([&] { return sub->state() == CentrifugoSubscriptionState::subscribed; }));
@@ -97,8 +104,8 @@ TEST_F(CentrifugoClientTest, MissedPingReconnectsAndResubscribes) {
   QList<int> connectingCodes;
   Subscription s = client->connecting().listen([&](const auto& e) { connectingCodes.append(e.code); });
   client->connect();
-  // The client must have the subscribe reply too: a reply still in flight when the fake clock jumps would time
-  // out its command and reconnect.
+  // The client must have the subscribe reply too: a reply still in flight when the fake clock jumps would
+  // time out its command and reconnect.
   ASSERT_TRUE(waitFor([&] { return sub->state() == CentrifugoSubscriptionState::subscribed; }));
 
   // A ping inside the window keeps the connection.
@@ -128,7 +135,9 @@ TEST_F(CentrifugoClientTest, DroppedSocketReconnectsWithGrowingBackoff) {
   server.dropAll();
   ASSERT_TRUE(waitFor([&] { return client->state() == CentrifugoClientState::connecting; }));
   // Refuse the next attempts at connect level so that the back-off keeps growing.
-  server.setConnectCheck([](const QString&) { return RealtimeRefusal{100, QStringLiteral("internal"), true}; });
+  server.setConnectCheck([](const QString&) {
+    return RealtimeRefusal{100, QStringLiteral("internal"), true};
+  });
   const std::vector<std::chrono::milliseconds> waits = {500ms, 1000ms, 2000ms};
   for (std::size_t i = 0; i < waits.size(); ++i) {
     clock.advance(waits[i] - 1ms);
@@ -166,7 +175,8 @@ TEST_F(CentrifugoClientTest, UnauthorizedTokenGetterGivesUp) {
   QList<int> disconnectCodes;
   Subscription s = client->disconnected().listen([&](const auto& e) { disconnectCodes.append(e.code); });
   client->connect();
-  ASSERT_TRUE(waitFor([&] { return client->state() == CentrifugoClientState::disconnected && !disconnectCodes.isEmpty(); }));
+  ASSERT_TRUE(waitFor(
+      [&] { return client->state() == CentrifugoClientState::disconnected && !disconnectCodes.isEmpty(); }));
   EXPECT_EQ(disconnectCodes, QList<int>{halvoren::foundation::centrifugo_codes::unauthorized});
   EXPECT_EQ(clock.pendingTimerCount(), 0) << "no reconnect is scheduled";
   EXPECT_EQ(server.connectCommands(), 0);
@@ -174,9 +184,8 @@ TEST_F(CentrifugoClientTest, UnauthorizedTokenGetterGivesUp) {
 
 TEST_F(CentrifugoClientTest, FailingTokenGetterIsRetriedAfterBackoff) {
   int calls = 0;
-  auto client = makeClient([&calls] {
-    return ++calls < 3 ? failToken() : giveToken(QStringLiteral("late"));
-  });
+  auto client =
+      makeClient([&calls] { return ++calls < 3 ? failToken() : giveToken(QStringLiteral("late")); });
   client->connect();
   clock.flushMicrotasks();
   EXPECT_EQ(calls, 1);
@@ -192,8 +201,10 @@ TEST_F(CentrifugoClientTest, SubscriptionRefusals) {
   auto client = makeClient();
   int refusals = 0;
   server.setSubscribeCheck([&](const QString& channel, const QString&) -> std::optional<RealtimeRefusal> {
-    if (channel == QStringLiteral("chat:forbidden")) return RealtimeRefusal{103, QStringLiteral("permission denied")};
-    if (channel == QStringLiteral("chat:flaky") && refusals++ < 1) return RealtimeRefusal{100, QStringLiteral("internal"), true};
+    if (channel == QStringLiteral("chat:forbidden"))
+      return RealtimeRefusal{103, QStringLiteral("permission denied")};
+    if (channel == QStringLiteral("chat:flaky") && refusals++ < 1)
+      return RealtimeRefusal{100, QStringLiteral("internal"), true};
     return std::nullopt;
   });
   auto forbidden = subscribe(*client, QStringLiteral("chat:forbidden"));
@@ -205,11 +216,14 @@ TEST_F(CentrifugoClientTest, SubscriptionRefusals) {
   ASSERT_TRUE(waitFor([&] { return forbidden->state() == CentrifugoSubscriptionState::unsubscribed; }));
   ASSERT_TRUE(waitFor([&] { return !unsubscribedCodes.isEmpty(); }));
   EXPECT_EQ(unsubscribedCodes, QList<int>{103});
-  ASSERT_TRUE(waitFor([&] { return server.subscribeCommands(QStringLiteral("chat:flaky")) == 1 && clock.pendingTimerCount() > 0; }));
+  ASSERT_TRUE(waitFor([&] {
+    return server.subscribeCommands(QStringLiteral("chat:flaky")) == 1 && clock.pendingTimerCount() > 0;
+  }));
   EXPECT_EQ(flaky->state(), CentrifugoSubscriptionState::subscribing);
   clock.advance(500ms);
   ASSERT_TRUE(waitFor([&] { return flaky->state() == CentrifugoSubscriptionState::subscribed; }));
-  EXPECT_EQ(server.subscribeCommands(QStringLiteral("chat:forbidden")), 1) << "a permanent refusal is not retried";
+  EXPECT_EQ(server.subscribeCommands(QStringLiteral("chat:forbidden")), 1)
+      << "a permanent refusal is not retried";
 }
 
 TEST_F(CentrifugoClientTest, UnauthorizedSubscriptionGetterGivesTheChannelUp) {
@@ -257,7 +271,8 @@ TEST_F(CentrifugoClientTest, ServerDisconnectCodesDecideWhetherToReconnect) {
     ASSERT_TRUE(waitFor([&] { return client.state() == CentrifugoClientState::connected; })) << c.code;
     local.disconnectAll(c.code, QStringLiteral("bye"));
     ASSERT_TRUE(waitFor([&] { return client.state() != CentrifugoClientState::connected; })) << c.code;
-    EXPECT_EQ(client.state(), c.reconnects ? CentrifugoClientState::connecting : CentrifugoClientState::disconnected)
+    EXPECT_EQ(client.state(),
+              c.reconnects ? CentrifugoClientState::connecting : CentrifugoClientState::disconnected)
         << c.code;
     client.disconnect();
   }
@@ -335,7 +350,8 @@ TEST_F(CentrifugoClientTest, OversizedMessageReconnectsInsteadOfBeingRead) {
   auto client = makeClient();
   auto sub = subscribe(*client, QStringLiteral("chat:9"));
   QList<qsizetype> received;
-  Subscription s = sub->publication().listen([&](const CentrifugoPublication& p) { received.append(p.data.size()); });
+  Subscription s =
+      sub->publication().listen([&](const CentrifugoPublication& p) { received.append(p.data.size()); });
   client->connect();
   ASSERT_TRUE(waitFor([&] { return sub->state() == CentrifugoSubscriptionState::subscribed; }));
 

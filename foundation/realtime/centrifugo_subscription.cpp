@@ -27,7 +27,8 @@ CentrifugoSubscription::CentrifugoSubscription(CentrifugoClient* client, QString
       channel_(std::move(channel)),
       config_(std::move(config)),
       token_(config_.token),
-      backoff_(config_.minResubscribeDelay, config_.maxResubscribeDelay, client ? client->config_.random : nullptr) {}
+      backoff_(config_.minResubscribeDelay, config_.maxResubscribeDelay,
+               client ? client->config_.random : nullptr) {}
 
 CentrifugoSubscription::~CentrifugoSubscription() { lifetime_.end(); }
 
@@ -47,7 +48,8 @@ void CentrifugoSubscription::unsubscribe() {
   if (serverMayHoldIt && client_ && client_->isOpen()) {
     Json params = Json::object();
     params["channel"] = toJson(channel_);
-    client_->send("unsubscribe", std::move(params), [](const Json&, const std::optional<CentrifugoReplyError>&) {}, -1);
+    client_->send(
+        "unsubscribe", std::move(params), [](const Json&, const std::optional<CentrifugoReplyError>&) {}, -1);
   }
 }
 
@@ -104,7 +106,8 @@ void CentrifugoSubscription::moveToSubscribing(int code, const QString& reason) 
 }
 
 void CentrifugoSubscription::sendSubscribe() {
-  if (!client_ || !client_->isOpen() || inFlight_ || state_ != CentrifugoSubscriptionState::subscribing) return;
+  if (!client_ || !client_->isOpen() || inFlight_ || state_ != CentrifugoSubscriptionState::subscribing)
+    return;
   const quint64 attempt = ++attempt_;
   inFlight_ = true;
   if (token_.isEmpty() && config_.getToken) {
@@ -114,14 +117,17 @@ void CentrifugoSubscription::sendSubscribe() {
   }
 }
 
-QCoro::Task<> CentrifugoSubscription::fetchTokenAndSubscribe(CentrifugoSubscription* self, LifetimeToken alive,
-                                                            quint64 attempt) {
-  const std::function<QCoro::Task<QString>()> getter = [self] { return self->config_.getToken(self->channel_); };
+QCoro::Task<> CentrifugoSubscription::fetchTokenAndSubscribe(CentrifugoSubscription* self,
+                                                             LifetimeToken alive, quint64 attempt) {
+  const std::function<QCoro::Task<QString>()> getter = [self] {
+    return self->config_.getToken(self->channel_);
+  };
   const TokenFetch fetched = co_await fetchCentrifugoToken(getter);
   const QString& token = fetched.token;
   const bool unauthorized = fetched.unauthorized;
   const std::exception_ptr failure = fetched.failure;
-  if (!alive || self->attempt_ != attempt || self->state_ != CentrifugoSubscriptionState::subscribing) co_return;
+  if (!alive || self->attempt_ != attempt || self->state_ != CentrifugoSubscriptionState::subscribing)
+    co_return;
   self->inFlight_ = false;
   if (unauthorized) {
     self->giveUp(centrifugo_codes::subscriptionUnauthorized, QStringLiteral("unauthorized"));
@@ -143,11 +149,12 @@ void CentrifugoSubscription::sendSubscribeCommand(quint64 attempt) {
   if (!token_.isEmpty()) params["token"] = toJson(token_);
   auto alive = lifetime_.token();
   const bool sent = client_ && client_->send(
-      "subscribe", std::move(params),
-      [this, alive, attempt](const Json& result, const std::optional<CentrifugoReplyError>& error) {
-        if (alive) onSubscribeReply(attempt, result, error);
-      },
-      centrifugo_codes::subscribeTimeout);
+                                   "subscribe", std::move(params),
+                                   [this, alive, attempt](const Json& result,
+                                                          const std::optional<CentrifugoReplyError>& error) {
+                                     if (alive) onSubscribeReply(attempt, result, error);
+                                   },
+                                   centrifugo_codes::subscribeTimeout);
   if (!sent) inFlight_ = false;  // waits for the next connection
 }
 
@@ -181,12 +188,13 @@ void CentrifugoSubscription::resubscribeLater() {
 void CentrifugoSubscription::scheduleRefresh(qint64 ttlSeconds) {
   if (!client_) return;
   const quint64 attempt = attempt_;
-  refreshTimer_ = client_->clock().singleShot(std::chrono::seconds(std::max<qint64>(ttlSeconds, 0)), [this, attempt] {
-    spawn(refreshToken(this, lifetime_.token(), attempt), kSubscriptionArea);
-  });
+  refreshTimer_ = client_->clock().singleShot(
+      std::chrono::seconds(std::max<qint64>(ttlSeconds, 0)),
+      [this, attempt] { spawn(refreshToken(this, lifetime_.token(), attempt), kSubscriptionArea); });
 }
 
-QCoro::Task<> CentrifugoSubscription::refreshToken(CentrifugoSubscription* self, LifetimeToken alive, quint64 attempt) {
+QCoro::Task<> CentrifugoSubscription::refreshToken(CentrifugoSubscription* self, LifetimeToken alive,
+                                                   quint64 attempt) {
   auto stillCurrent = [&] {
     return alive && self->attempt_ == attempt && self->state_ == CentrifugoSubscriptionState::subscribed &&
            self->client_ && self->client_->isOpen();
@@ -195,7 +203,9 @@ QCoro::Task<> CentrifugoSubscription::refreshToken(CentrifugoSubscription* self,
     self->unsubscribe();
     co_return;
   }
-  const std::function<QCoro::Task<QString>()> getter = [self] { return self->config_.getToken(self->channel_); };
+  const std::function<QCoro::Task<QString>()> getter = [self] {
+    return self->config_.getToken(self->channel_);
+  };
   const TokenFetch fetched = co_await fetchCentrifugoToken(getter);
   const QString& token = fetched.token;
   const bool unauthorized = fetched.unauthorized;
@@ -206,7 +216,8 @@ QCoro::Task<> CentrifugoSubscription::refreshToken(CentrifugoSubscription* self,
     co_return;
   }
   if (failure) {
-    debugPrint(kSubscriptionArea + QStringLiteral(" subscription token refresh: ") + describeException(failure));
+    debugPrint(kSubscriptionArea + QStringLiteral(" subscription token refresh: ") +
+               describeException(failure));
     const auto wait = std::chrono::duration_cast<std::chrono::seconds>(self->backoff_.next());
     self->scheduleRefresh(std::max<qint64>(1, wait.count()));
     co_return;
@@ -218,7 +229,8 @@ QCoro::Task<> CentrifugoSubscription::refreshToken(CentrifugoSubscription* self,
   self->client_->send(
       "sub_refresh", std::move(params),
       [self, alive, attempt](const Json& result, const std::optional<CentrifugoReplyError>& error) {
-        if (!alive || self->attempt_ != attempt || self->state_ != CentrifugoSubscriptionState::subscribed) return;
+        if (!alive || self->attempt_ != attempt || self->state_ != CentrifugoSubscriptionState::subscribed)
+          return;
         if (error) {
           if (error->temporary || error->code == kSubscriptionInternalError) {
             const auto wait = std::chrono::duration_cast<std::chrono::seconds>(self->backoff_.next());

@@ -59,9 +59,11 @@ class CentrifugoSubscription {
   void detach();
 
   void sendSubscribe();
-  static QCoro::Task<> fetchTokenAndSubscribe(CentrifugoSubscription* self, LifetimeToken alive, quint64 attempt);
+  static QCoro::Task<> fetchTokenAndSubscribe(CentrifugoSubscription* self, LifetimeToken alive,
+                                              quint64 attempt);
   void sendSubscribeCommand(quint64 attempt);
-  void onSubscribeReply(quint64 attempt, const Json& result, const std::optional<CentrifugoReplyError>& error);
+  void onSubscribeReply(quint64 attempt, const Json& result,
+                        const std::optional<CentrifugoReplyError>& error);
   void resubscribeLater();
   void scheduleRefresh(qint64 ttlSeconds);
   static QCoro::Task<> refreshToken(CentrifugoSubscription* self, LifetimeToken alive, quint64 attempt);

@@ -1,10 +1,12 @@
 // fetchCentrifugoToken: runs a token getter and sorts its outcome into a token, "give up" (the getter threw
-// CentrifugoUnauthorizedError) or a failure to retry after the back-off, for the client and its subscriptions.
+// CentrifugoUnauthorizedError) or a failure to retry after the back-off, for the client and its
+// subscriptions.
 //
 //   TokenFetch fetched = co_await fetchCentrifugoToken([self] { return self->config_.getToken(); });
 //   if (fetched.unauthorized) … else if (fetched.failure) … else use(fetched.token);
 //
-// Never throws; the getter is called inside the guard, so a getter that throws before it suspends is caught too.
+// Never throws; the getter is called inside the guard, so a getter that throws before it suspends is caught
+// too.
 #pragma once
 
 #include "foundation/async/task.h"

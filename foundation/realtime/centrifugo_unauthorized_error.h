@@ -15,7 +15,8 @@ namespace halvoren::foundation {
 
 class CentrifugoUnauthorizedError : public Error {
  public:
-  explicit CentrifugoUnauthorizedError(QString message = QStringLiteral("unauthorized")) : Error(std::move(message)) {}
+  explicit CentrifugoUnauthorizedError(QString message = QStringLiteral("unauthorized"))
+      : Error(std::move(message)) {}
 };
 
 }  // namespace halvoren::foundation

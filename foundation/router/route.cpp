@@ -24,7 +24,8 @@ std::optional<qint64> RouteState::intQueryParameter(const QString& name) const {
   return value ? parseWholeNumber(*value) : std::nullopt;
 }
 
-Route Route::screen(QString pattern, ScreenBuilder builder, RouteRedirect guard, std::vector<Route> children) {
+Route Route::screen(QString pattern, ScreenBuilder builder, RouteRedirect guard,
+                    std::vector<Route> children) {
   Route r;
   r.pattern = std::move(pattern);
   r.guard = std::move(guard);

@@ -2,12 +2,14 @@
 // RouteState: what guards and screen builders see of a navigation. PageSpec: the page kind, as data the view
 // layer reads when it shows the page.
 //
-//   Route::screen(u"/tasks/:taskId"_s, [](const RouteState& s) { return new TaskCard(*s.intPathParameter(u"taskId"_s)); },
+//   Route::screen(u"/tasks/:taskId"_s, [](const RouteState& s) { return new
+//   TaskCard(*s.intPathParameter(u"taskId"_s)); },
 //                 [](const RouteState& s) -> std::optional<QString> {
 //                   if (!s.intPathParameter(u"taskId"_s)) return u"/tasks"_s;   // fallback
 //                   return std::nullopt;
 //                 });
-//   Route::redirectOnly(u"/tasks"_s, [](const RouteState&) { return std::optional<QString>(u"/home?module=tasks"_s); });
+//   Route::redirectOnly(u"/tasks"_s, [](const RouteState&) { return
+//   std::optional<QString>(u"/home?module=tasks"_s); });
 //
 // Patterns: top-level routes are absolute ("/groups/:groupId"), child routes relative ("ask", ":questionId").
 // A ":name" segment matches exactly one non-empty segment; literal segments compare case-sensitively.

@@ -29,7 +29,8 @@ std::optional<qsizetype> matchPattern(const QString& pattern, const QStringList&
   return parts.size();
 }
 
-bool matchRoutes(const std::vector<Route>& routes, const QStringList& segments, qsizetype from, Match& match) {
+bool matchRoutes(const std::vector<Route>& routes, const QStringList& segments, qsizetype from,
+                 Match& match) {
   for (const Route& route : routes) {
     QHash<QString, QString> parameters = match.parameters;
     const auto taken = matchPattern(route.pattern, segments, from, parameters);

@@ -1,5 +1,6 @@
-// resolveRoute: the pure core of the router — one navigation from a requested location to the route that shows
-// it, following the global redirect and the route guards. Headless: tests drive whole route tables through it.
+// resolveRoute: the pure core of the router — one navigation from a requested location to the route that
+// shows it, following the global redirect and the route guards. Headless: tests drive whole route tables
+// through it.
 //
 //   auto r = resolveRoute(table, globalRedirect, u"/tasks/abc"_s, {});
 //   r.outcome == RouteResolution::Outcome::matched;  r.location == u"/home?module=tasks"_s;
@@ -10,8 +11,8 @@
 // starts at its location with the same extra. More than `redirectLimit` redirects in a row give the
 // redirect-limit outcome; a location that no route matches gives not-found; a redirect-only route whose
 // guard keeps the location counts as not found too, and so does a screen or page route without a builder
-// (its screen is not available), after its guards have run. Pure function of its arguments; UI thread (it calls the
-// redirect functions).
+// (its screen is not available), after its guards have run. Pure function of its arguments; UI thread (it
+// calls the redirect functions).
 #pragma once
 
 #include "foundation/router/route.h"

@@ -38,19 +38,22 @@ std::vector<Route> table() {
   t.push_back(Route::screen(u"/groups/create"_s, anyScreen()));
   t.push_back(Route::screen(u"/groups/:groupId"_s, anyScreen(), numericOr(u"groupId"_s, u"/home"_s)));
   std::vector<Route> questionChildren;
-  questionChildren.push_back(Route::withPage(
-      u"media"_s, PageSpec{PageKind::fade, false}, anyScreen(), [](const RouteState& s) -> std::optional<QString> {
-        if (s.extraAs<int>()) return std::nullopt;
-        return u"/c/"_s + s.pathParameters.value(u"slug"_s) + u"/questions/"_s + s.pathParameters.value(u"questionId"_s);
-      }));
+  questionChildren.push_back(Route::withPage(u"media"_s, PageSpec{PageKind::fade, false}, anyScreen(),
+                                             [](const RouteState& s) -> std::optional<QString> {
+                                               if (s.extraAs<int>()) return std::nullopt;
+                                               return u"/c/"_s + s.pathParameters.value(u"slug"_s) +
+                                                      u"/questions/"_s +
+                                                      s.pathParameters.value(u"questionId"_s);
+                                             }));
   std::vector<Route> questions;
   questions.push_back(Route::screen(u"ask"_s, anyScreen()));
-  questions.push_back(Route::screen(u":questionId"_s, anyScreen(),
-                                    [](const RouteState& s) -> std::optional<QString> {
-                                      if (s.intPathParameter(u"questionId"_s)) return std::nullopt;
-                                      return u"/c/"_s + s.pathParameters.value(u"slug"_s) + u"/questions"_s;
-                                    },
-                                    std::move(questionChildren)));
+  questions.push_back(Route::screen(
+      u":questionId"_s, anyScreen(),
+      [](const RouteState& s) -> std::optional<QString> {
+        if (s.intPathParameter(u"questionId"_s)) return std::nullopt;
+        return u"/c/"_s + s.pathParameters.value(u"slug"_s) + u"/questions"_s;
+      },
+      std::move(questionChildren)));
   std::vector<Route> church;
   church.push_back(Route::screen(u"questions"_s, anyScreen(), {}, std::move(questions)));
   t.push_back(Route::screen(u"/c/:slug"_s, anyScreen(), {}, std::move(church)));
@@ -147,11 +150,12 @@ TEST(RouteResolverTest, MoreThanFiveRedirectsInARowGiveTheErrorOutcome) {
   // /n/k redirects to /n/k+1 until k reaches the stop value.
   auto chainOf = [](int stop) {
     std::vector<Route> routes;
-    routes.push_back(Route::screen(u"/n/:k"_s, anyScreen(), [stop](const RouteState& s) -> std::optional<QString> {
-      const qint64 k = *s.intPathParameter(u"k"_s);
-      if (k >= stop) return std::nullopt;
-      return u"/n/"_s + QString::number(k + 1);
-    }));
+    routes.push_back(
+        Route::screen(u"/n/:k"_s, anyScreen(), [stop](const RouteState& s) -> std::optional<QString> {
+          const qint64 k = *s.intPathParameter(u"k"_s);
+          if (k >= stop) return std::nullopt;
+          return u"/n/"_s + QString::number(k + 1);
+        }));
     return routes;
   };
   const auto five = chainOf(5);

@@ -8,9 +8,12 @@ namespace {
 
 RouterPage::Error errorOf(RouteResolution::Outcome outcome) {
   switch (outcome) {
-    case RouteResolution::Outcome::matched: return RouterPage::Error::none;
-    case RouteResolution::Outcome::notFound: return RouterPage::Error::notFound;
-    case RouteResolution::Outcome::redirectLimit: return RouterPage::Error::redirectLimit;
+    case RouteResolution::Outcome::matched:
+      return RouterPage::Error::none;
+    case RouteResolution::Outcome::notFound:
+      return RouterPage::Error::notFound;
+    case RouteResolution::Outcome::redirectLimit:
+      return RouterPage::Error::redirectLimit;
   }
   return RouterPage::Error::notFound;
 }
@@ -81,7 +84,8 @@ QString Router::location() const { return pages_.isEmpty() ? QString() : pages_.
 
 void Router::go(const QString& location, std::any extra) {
   std::vector<Entry> entries;
-  for (RouterPage& page : pagesFor(resolve(location, extra))) entries.push_back(Entry{std::move(page), std::nullopt, {}});
+  for (RouterPage& page : pagesFor(resolve(location, extra)))
+    entries.push_back(Entry{std::move(page), std::nullopt, {}});
   setStack(std::move(entries));
 }
 

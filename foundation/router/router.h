@@ -16,7 +16,8 @@
 // the error page as well for a builder that returns nullptr (its screen could not be made).
 // refresh() is queued: any number of calls in one event-loop turn re-run the redirects once, on the next
 // turn, so a session change made in the middle of a sign-in step never tears down the screen that made it.
-// UI thread only. Coroutines awaiting push() results may outlive the router; they then receive an empty value.
+// UI thread only. Coroutines awaiting push() results may outlive the router; they then receive an empty
+// value.
 #pragma once
 
 #include "foundation/async/completer.h"

@@ -29,8 +29,7 @@ class RouterTest : public ::testing::Test {
 
   std::unique_ptr<Router> make() {
     return std::make_unique<Router>(Router::Options{
-        .routes = routes,
-        .globalRedirect = [this](const RouteState& s) -> std::optional<QString> {
+        .routes = routes, .globalRedirect = [this](const RouteState& s) -> std::optional<QString> {
           ++redirectRuns;
           if (signedOut && s.path != u"/market"_s && s.path != u"/splash"_s) return u"/market"_s;
           return std::nullopt;
@@ -163,9 +162,9 @@ TEST_F(RouterTest, InitialLocationGoesThroughTheRedirect) {
   signedOut = true;
   auto router = make();
   EXPECT_EQ(router->location(), u"/splash"_s);
-  Router::Options options{.routes = routes, .globalRedirect = [](const RouteState&) -> std::optional<QString> {
-                            return std::nullopt;
-                          }};
+  Router::Options options{
+      .routes = routes,
+      .globalRedirect = [](const RouteState&) -> std::optional<QString> { return std::nullopt; }};
   options.initialLocation = u"/home"_s;
   EXPECT_EQ(Router(options).location(), u"/home"_s);
 }

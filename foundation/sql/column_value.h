@@ -24,7 +24,7 @@ class ColumnValue {
 
   ColumnValue() = default;
   ColumnValue(T value) : present_(true), value_(std::move(value)) {}  // NOLINT: implicit on purpose
-  ColumnValue(std::nullopt_t) : present_(true) {}                      // NOLINT: present NULL
+  ColumnValue(std::nullopt_t) : present_(true) {}                     // NOLINT: present NULL
 
   static ColumnValue absent() { return {}; }
   static ColumnValue null() { return ColumnValue(std::nullopt); }

@@ -11,9 +11,8 @@ namespace halvoren::foundation {
 
 Database::Database(DatabaseOptions options) : options_(std::move(options)) {
   worker_ = std::make_unique<SqlWorker>(
-      &uiContext_, [this](const std::shared_ptr<SqlJob>& job, const QSet<QString>& tables, const QStringList& lines) {
-        jobDone(job, tables, lines);
-      });
+      &uiContext_, [this](const std::shared_ptr<SqlJob>& job, const QSet<QString>& tables,
+                          const QStringList& lines) { jobDone(job, tables, lines); });
 }
 
 Database::~Database() {
@@ -61,7 +60,8 @@ void Database::submit(std::shared_ptr<SqlJob> job) {
   worker_->post(std::move(job));
 }
 
-void Database::jobDone(const std::shared_ptr<SqlJob>& job, const QSet<QString>& tables, const QStringList& lines) {
+void Database::jobDone(const std::shared_ptr<SqlJob>& job, const QSet<QString>& tables,
+                       const QStringList& lines) {
   for (const QString& line : lines) debugPrint(line);
   if (!tables.isEmpty()) {
     pendingTables_.unite(tables);

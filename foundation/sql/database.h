@@ -2,13 +2,14 @@
 //
 // Everything runs as closures on the worker: `co_await db.run(f)` runs `f(SqlConnection&)` there and resumes
 // the caller on the UI thread with its value or its exception (the exception crosses the thread unchanged).
-// The closure is moved or copied into a heap job before anything runs. The first statement opens the file (locateFile, then SQLite, then onOpen on the
-// worker); statements issued meanwhile wait for that same open, and a failed open is remembered: every
-// statement of this object fails with that error from then on.
+// The closure is moved or copied into a heap job before anything runs. The first statement opens the file
+// (locateFile, then SQLite, then onOpen on the worker); statements issued meanwhile wait for that same open,
+// and a failed open is remembered: every statement of this object fails with that error from then on.
 //
 //   Database db({.locateFile = [] { return findFile(); }, .onOpen = [](SqlConnection& c) { migrate(c); }});
-//   qint64 n = co_await db.run([](SqlConnection& c) { return c.select(u"SELECT count(*) FROM t"_s)[0].at(0).toInt64(); });
-//   Subscription s = db.watch({u"app_kv"_s}, [](SqlConnection& c) { return readAll(c); })
+//   qint64 n = co_await db.run([](SqlConnection& c) { return c.select(u"SELECT count(*) FROM
+//   t"_s)[0].at(0).toInt64(); }); Subscription s = db.watch({u"app_kv"_s}, [](SqlConnection& c) { return
+//   readAll(c); })
 //                        .listen([](const QList<AppKvEntry>& rows) { … });
 //
 // A closure that owns something (captures a QString, a container, a shared_ptr) must be passed as an lvalue:
@@ -18,9 +19,10 @@
 //   auto read = [keys](SqlConnection& c) { return readKeys(c, keys); };
 //   auto values = co_await db.run(read);
 //
-// watch() declares the tables a query reads (its query follows the same rule); the stream emits the query's value when listened to and again
-// after each committed write to one of those tables (once per transaction, merged per event-loop turn; never
-// for other tables or rolled-back work). Each watch stream takes one listener.
+// watch() declares the tables a query reads (its query follows the same rule); the stream emits the query's
+// value when listened to and again after each committed write to one of those tables (once per transaction,
+// merged per event-loop turn; never for other tables or rolled-back work). Each watch stream takes one
+// listener.
 //
 // UI thread only (the closures themselves run on the worker). close() ends every watch, then closes the
 // connection; later statements fail with StateError. Destroying the object stops the worker; coroutines
@@ -143,9 +145,7 @@ class Database::Watch final : public Database::WatchBase {
     tables = std::move(readTables);
   }
 
-  std::shared_ptr<SqlJob> makeJob() override {
-    return std::make_shared<detail::CallJob<R, Query>>(query_);
-  }
+  std::shared_ptr<SqlJob> makeJob() override { return std::make_shared<detail::CallJob<R, Query>>(query_); }
   void deliver(SqlJob& job) override {
     auto& call = static_cast<detail::CallJob<R, Query>&>(job);
     if (call.failed()) {
@@ -164,9 +164,10 @@ class Database::Watch final : public Database::WatchBase {
 
 template <typename F>
 auto Database::run(F&& f) -> QCoro::Task<std::invoke_result_t<std::decay_t<F>&, SqlConnection&>> {
-  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
-                "Database::run: a closure that owns captures must be an lvalue (g++ 12 destroys such a temporary "
-                "twice inside co_await); name the lambda first and pass the name");
+  static_assert(
+      std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
+      "Database::run: a closure that owns captures must be an lvalue (g++ 12 destroys such a temporary "
+      "twice inside co_await); name the lambda first and pass the name");
   using R = std::invoke_result_t<std::decay_t<F>&, SqlConnection&>;
   // The closure moves to the heap job before any coroutine starts: nothing of it lives in a coroutine frame.
   return runJob<R>(std::make_shared<detail::CallJob<R, std::decay_t<F>>>(std::forward<F>(f)));
@@ -193,7 +194,8 @@ QCoro::Task<R> Database::runJob(std::shared_ptr<Job> job) {
 }
 
 template <typename F>
-auto Database::watch(QStringList tables, F&& query) -> Stream<std::invoke_result_t<std::decay_t<F>&, SqlConnection&>> {
+auto Database::watch(QStringList tables, F&& query)
+    -> Stream<std::invoke_result_t<std::decay_t<F>&, SqlConnection&>> {
   static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_reference_t<F>>,
                 "Database::watch: a query that owns captures must be an lvalue (see run)");
   using R = std::invoke_result_t<std::decay_t<F>&, SqlConnection&>;

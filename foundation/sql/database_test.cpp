@@ -49,7 +49,9 @@ class DatabaseTest : public ::testing::Test {
                 }};
   }
 
-  static qint64 countNotes(SqlConnection& c) { return c.select(u"SELECT count(*) FROM notes"_s).first().at(0).toInt64(); }
+  static qint64 countNotes(SqlConnection& c) {
+    return c.select(u"SELECT count(*) FROM notes"_s).first().at(0).toInt64();
+  }
 
   // Lets every notification and re-run caused by earlier writes finish: the flush runs as a microtask and
   // queues its re-runs ahead of this no-op on the worker.
@@ -95,7 +97,9 @@ TEST_F(DatabaseTest, AFailedOpenIsRememberedAndErrorsKeepTheirType) {
 
   Database db(options());
   try {
-    runAsync([&]() -> QCoro::Task<> { co_await db.run([](SqlConnection& c) { c.execute(u"INSERT INTO nowhere VALUES (1)"_s); }); });
+    runAsync([&]() -> QCoro::Task<> {
+      co_await db.run([](SqlConnection& c) { c.execute(u"INSERT INTO nowhere VALUES (1)"_s); });
+    });
     FAIL() << "expected an SqlError";
   } catch (const SqlError& e) {
     EXPECT_EQ(e.code(), SQLITE_ERROR);
@@ -151,7 +155,10 @@ TEST_F(DatabaseTest, AnOpenBegunEarlyRunsOnTheWorkerByItselfAndServesTheFirstSta
   db.beginOpen();
   // No event loop turns here: the open reaches the worker at once.
   ASSERT_EQ(openedOnWorker.wait_for(10s), std::future_status::ready);
-  EXPECT_EQ(runAsync([&]() -> QCoro::Task<qint64> { co_return co_await db.run([](SqlConnection& c) { return countNotes(c); }); }), 0);
+  EXPECT_EQ(runAsync([&]() -> QCoro::Task<qint64> {
+              co_return co_await db.run([](SqlConnection& c) { return countNotes(c); });
+            }),
+            0);
   EXPECT_EQ(locates_, 1);
   EXPECT_EQ(opens_, 1);
 }
@@ -175,8 +182,9 @@ TEST_F(DatabaseTest, AWatchRerunsOncePerCommittedTransactionOnItsTables) {
   Database db(options());
   QList<qint64> seen;
   bool done = false;
-  Subscription sub = db.watch({u"notes"_s}, [](SqlConnection& c) { return countNotes(c); })
-                         .listen([&](const qint64& n) { seen.append(n); }, {}, [&] { done = true; });
+  Subscription sub = db.watch({u"notes"_s}, [](SqlConnection& c) {
+                         return countNotes(c);
+                       }).listen([&](const qint64& n) { seen.append(n); }, {}, [&] { done = true; });
   ASSERT_TRUE(spinUntil([&] { return seen.size() == 1; }, 10s));
   EXPECT_EQ(seen, QList<qint64>{0});
 
@@ -192,11 +200,11 @@ TEST_F(DatabaseTest, AWatchRerunsOncePerCommittedTransactionOnItsTables) {
 
   write([](SqlConnection& c) { c.execute(u"INSERT INTO other VALUES (1)"_s); });
   EXPECT_THROW(write([n = &notes_](SqlConnection& c) {
-    c.transaction([&] {
-      c.insert(*n, NoteCompanion{.id = 3, .title = u"c"_s});
-      throw std::runtime_error("rolled back");
-    });
-  }),
+                 c.transaction([&] {
+                   c.insert(*n, NoteCompanion{.id = 3, .title = u"c"_s});
+                   throw std::runtime_error("rolled back");
+                 });
+               }),
                std::runtime_error);
   settle(db);
   EXPECT_EQ(seen, (QList<qint64>{0, 2}));

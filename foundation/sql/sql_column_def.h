@@ -21,7 +21,7 @@ struct SqlColumnDef {
   QString field;  // the row and companion field, lower camel case
   SqlType type = SqlType::text;
   bool nullable = false;
-  bool boolean = false;  // INTEGER 0/1 under a CHECK constraint; reads as bool
+  bool boolean = false;                   // INTEGER 0/1 under a CHECK constraint; reads as bool
   std::optional<QString> defaultLiteral;  // SQL literal text: 0, 'media', ''
   bool autoIncrement = false;             // "PRIMARY KEY AUTOINCREMENT" on an integer key
   bool unique = false;

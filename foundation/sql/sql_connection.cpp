@@ -40,10 +40,12 @@ void SqlConnection::open(const QString& path) {
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString message =
+        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     const int code = db ? sqlite3_extended_errcode(db) : rc;
     sqlite3_close_v2(db);
-    throw SqlError(QStringLiteral("Cannot open the database file %1: %2 (code %3)").arg(path, message).arg(code), code);
+    throw SqlError(
+        QStringLiteral("Cannot open the database file %1: %2 (code %3)").arg(path, message).arg(code), code);
   }
   db_ = db;
   sqlite3_extended_result_codes(db_, 1);
@@ -66,13 +68,15 @@ void SqlConnection::close(bool checkpoint) {
 
 void SqlConnection::fail(const QString& what) const {
   const int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_MISUSE;
-  const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("the connection is closed");
+  const QString message =
+      db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("the connection is closed");
   throw SqlError(QStringLiteral("%1: %2 (code %3)").arg(what, message).arg(code), code);
 }
 
 int SqlConnection::authorize(void* self, int action, const char* a, const char*, const char*, const char*) {
   auto* connection = static_cast<SqlConnection*>(self);
-  if (connection->collectingWrites_ && a && (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE)) {
+  if (connection->collectingWrites_ && a &&
+      (action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE)) {
     const QString table = QString::fromUtf8(a).toLower();
     if (!table.startsWith(QLatin1String("sqlite_"))) connection->collectingWrites_->insert(table);
   }
@@ -104,8 +108,8 @@ SqlStatement& SqlConnection::prepare(const QString& sql) {
   const char* tail = nullptr;
   QSet<QString> writes;
   collectingWrites_ = &writes;
-  const int rc = sqlite3_prepare_v3(db_, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT,
-                                    &raw, &tail);
+  const int rc = sqlite3_prepare_v3(db_, utf8.constData(), static_cast<int>(utf8.size()),
+                                    SQLITE_PREPARE_PERSISTENT, &raw, &tail);
   collectingWrites_ = nullptr;
   if (rc != SQLITE_OK) fail(QStringLiteral("Cannot prepare «%1»").arg(sql));
   if (!raw) throw SqlError(QStringLiteral("No statement in «%1»").arg(sql), SQLITE_MISUSE);
@@ -204,7 +208,8 @@ qint64 SqlConnection::insertWrite(const SqlTableDef& table, const SqlWrite& writ
                      : mode == InsertMode::orIgnore ? QStringLiteral("INSERT OR IGNORE INTO ")
                                                     : QStringLiteral("INSERT INTO ");
       text += quoteIdentifier(table.name());
-      text += count ? QLatin1String(" (") + columns + QLatin1String(") VALUES (") + placeholders(count) + QLatin1Char(')')
+      text += count ? QLatin1String(" (") + columns + QLatin1String(") VALUES (") + placeholders(count) +
+                          QLatin1Char(')')
                     : QStringLiteral(" DEFAULT VALUES");
       prepare(text);
       it = insertStatements_.insert(key, statements_.value(text));
@@ -227,9 +232,9 @@ qint64 SqlConnection::insertWrite(const SqlTableDef& table, const SqlWrite& writ
     const QString name = quoteIdentifier(defs[i].name);
     assignments.append(name + QLatin1String(" = excluded.") + name);
   }
-  QString sql = QLatin1String("INSERT INTO ") + quoteIdentifier(table.name()) + QLatin1String(" (") + columns +
-                QLatin1String(") VALUES (") + placeholders(count) + QLatin1String(") ON CONFLICT (") +
-                quotedTarget.join(QLatin1String(", ")) + QLatin1Char(')');
+  QString sql = QLatin1String("INSERT INTO ") + quoteIdentifier(table.name()) + QLatin1String(" (") +
+                columns + QLatin1String(") VALUES (") + placeholders(count) +
+                QLatin1String(") ON CONFLICT (") + quotedTarget.join(QLatin1String(", ")) + QLatin1Char(')');
   if (assignments.isEmpty()) {
     sql += QLatin1String(" DO NOTHING");
   } else {

@@ -47,8 +47,9 @@ class SqlConnection {
   // Opens (creating when missing) the file at `path`; throws SqlError. No pragma is run: the file keeps
   // SQLite's defaults.
   void open(const QString& path);
-  // Without `checkpoint`, SQLite leaves a write-ahead log and its index as they are instead of folding the log
-  // into the file and deleting both — what a file that failed to open needs, so it can be moved aside whole.
+  // Without `checkpoint`, SQLite leaves a write-ahead log and its index as they are instead of folding the
+  // log into the file and deleting both — what a file that failed to open needs, so it can be moved aside
+  // whole.
   void close(bool checkpoint = true);
   bool isOpen() const { return db_ != nullptr; }
   sqlite3* handle() const { return db_; }
@@ -71,7 +72,8 @@ class SqlConnection {
     return insertWrite(table.def(), table.toWrite(record, true), mode, nullptr);
   }
   template <typename Table>
-  qint64 upsert(const Table& table, const typename Table::Companion& companion, const SqlUpsert& upsert = {}) {
+  qint64 upsert(const Table& table, const typename Table::Companion& companion,
+                const SqlUpsert& upsert = {}) {
     return insertWrite(table.def(), table.toWrite(companion, true), InsertMode::plain, &upsert);
   }
   // UPDATE of the present columns where `where` holds; returns the rows changed.
@@ -83,7 +85,8 @@ class SqlConnection {
   qint64 deleteWhere(const SqlTable& table, const SqlExpr& where = {});
   // SELECT * … read through the table's reader. `orderBy` is code, never user text.
   template <typename Table>
-  QList<typename Table::Row> selectRows(const Table& table, const SqlExpr& where = {}, const QString& orderBy = {},
+  QList<typename Table::Row> selectRows(const Table& table, const SqlExpr& where = {},
+                                        const QString& orderBy = {},
                                         std::optional<qint64> limit = std::nullopt) {
     QList<typename Table::Row> rows;
     for (const SqlRow& row : select(selectSql(table, where, orderBy, limit))) rows.append(table.readRow(row));
@@ -129,9 +132,12 @@ class SqlConnection {
     int mode;
     bool operator==(const InsertKey&) const = default;
   };
-  friend size_t qHash(const InsertKey& key, size_t seed) { return qHashMulti(seed, key.table, key.mask, key.mode); }
+  friend size_t qHash(const InsertKey& key, size_t seed) {
+    return qHashMulti(seed, key.table, key.mask, key.mode);
+  }
 
-  qint64 insertWrite(const SqlTableDef& table, const SqlWrite& write, InsertMode mode, const SqlUpsert* upsert);
+  qint64 insertWrite(const SqlTableDef& table, const SqlWrite& write, InsertMode mode,
+                     const SqlUpsert* upsert);
   qint64 updateWrite(const SqlTableDef& table, const SqlWrite& write, const SqlExpr& where);
   static SqlExpr selectSql(const SqlTable& table, const SqlExpr& where, const QString& orderBy,
                            std::optional<qint64> limit);
@@ -152,8 +158,8 @@ class SqlConnection {
 
   sqlite3* db_ = nullptr;
   QHash<QString, std::shared_ptr<SqlStatement>> statements_;
-  // The insert statements by table and present columns: the hot path of bulk writes skips building and hashing
-  // SQL text. Shared with statements_, so an eviction there leaves these usable.
+  // The insert statements by table and present columns: the hot path of bulk writes skips building and
+  // hashing SQL text. Shared with statements_, so an eviction there leaves these usable.
   QHash<InsertKey, std::shared_ptr<SqlStatement>> insertStatements_;
   quint64 useCounter_ = 0;
   QSet<QString>* collectingWrites_ = nullptr;  // set while preparing, filled by the authorizer

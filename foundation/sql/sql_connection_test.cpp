@@ -114,8 +114,10 @@ TEST_F(SqlConnectionTest, UpsertWritesOnlyTheSuppliedColumns) {
   EXPECT_EQ(notes(), (QList<NoteRow>{{1, u"renamed"_s, std::nullopt, true}}));
 
   // Guarded: the existing row is updated only where the condition holds for it.
-  c_.upsert(notes_, NoteCompanion{.id = 1, .title = u"blocked"_s}, {.where = {u"\"notes\".\"pinned\" = ?"_s, {false}}});
-  c_.upsert(notes_, NoteCompanion{.id = 2, .title = u"new"_s}, {.where = {u"\"notes\".\"pinned\" = ?"_s, {false}}});
+  c_.upsert(notes_, NoteCompanion{.id = 1, .title = u"blocked"_s},
+            {.where = {u"\"notes\".\"pinned\" = ?"_s, {false}}});
+  c_.upsert(notes_, NoteCompanion{.id = 2, .title = u"new"_s},
+            {.where = {u"\"notes\".\"pinned\" = ?"_s, {false}}});
   EXPECT_EQ(notes(), (QList<NoteRow>{{1, u"renamed"_s, std::nullopt, true}, {2, u"new"_s}}));
 }
 
@@ -152,13 +154,14 @@ TEST_F(SqlConnectionTest, IntegrityCheckRefusesBeforeAnythingIsWritten) {
 }
 
 TEST_F(SqlConnectionTest, ValuesAreBoundAndLikePatternsMatchLiterally) {
-  const QStringList titles = {u"100% sure"_s, u"1000 sure"_s, u"snake_case"_s, u"snakeXcase"_s, u"back\\slash"_s,
-                              u"it's'; DROP TABLE notes; --"_s};
+  const QStringList titles = {u"100% sure"_s,  u"1000 sure"_s,   u"snake_case"_s,
+                              u"snakeXcase"_s, u"back\\slash"_s, u"it's'; DROP TABLE notes; --"_s};
   for (int i = 0; i < titles.size(); ++i) add(i + 1, titles[i]);
 
   auto matching = [&](const QString& needle) {
     QStringList found;
-    for (const NoteRow& row : c_.selectRows(notes_, likeContains(u"title"_s, needle), u"id"_s)) found.append(row.title);
+    for (const NoteRow& row : c_.selectRows(notes_, likeContains(u"title"_s, needle), u"id"_s))
+      found.append(row.title);
     return found;
   };
   EXPECT_EQ(matching(u"0%"_s), QStringList{u"100% sure"_s});
@@ -176,7 +179,8 @@ TEST_F(SqlConnectionTest, AStatementWaitsForAnotherConnectionsLock) {
 
 TEST_F(SqlConnectionTest, ReadsRowsByNameAndRefusesMissingRequiredColumns) {
   c_.insert(notes_, NoteCompanion{.id = 1, .title = u"t"_s});
-  const auto joined = c_.select(u"SELECT n.id AS \"n.id\", n.title AS \"n.title\", 2 AS \"n.pinned\" FROM notes n"_s);
+  const auto joined =
+      c_.select(u"SELECT n.id AS \"n.id\", n.title AS \"n.title\", 2 AS \"n.pinned\" FROM notes n"_s);
   ASSERT_EQ(joined.size(), 1);
   EXPECT_EQ(notes_.readRow(joined.first(), u"n"_s), (NoteRow{1, u"t"_s, std::nullopt, true}));
   EXPECT_THROW(notes_.readRow(joined.first()), SqlReadError);

@@ -19,7 +19,8 @@ namespace halvoren::foundation {
 
 struct SqlExpr {
   SqlExpr() = default;
-  SqlExpr(QString text, QList<SqlValue> params = {}) : sql(std::move(text)), params(std::move(params)) {}  // NOLINT
+  SqlExpr(QString text, QList<SqlValue> params = {})
+      : sql(std::move(text)), params(std::move(params)) {}  // NOLINT
 
   bool isEmpty() const { return sql.isEmpty(); }
 
@@ -33,7 +34,8 @@ SqlExpr operator||(const SqlExpr& a, const SqlExpr& b);
 
 // `text` with every %, _ and `escape` preceded by `escape`, for use inside a LIKE pattern.
 QString escapeLike(const QString& text, QChar escape = QLatin1Char('\\'));
-// `column LIKE ? ESCAPE '\'` bound to "%text%": true when `text` occurs literally (ASCII case ignored, as LIKE does).
+// `column LIKE ? ESCAPE '\'` bound to "%text%": true when `text` occurs literally (ASCII case ignored, as
+// LIKE does).
 SqlExpr likeContains(const QString& column, const QString& text);
 // `column LIKE ? ESCAPE '\'` bound to "text%".
 SqlExpr likeStartsWith(const QString& column, const QString& text);

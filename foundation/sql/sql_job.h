@@ -72,9 +72,9 @@ class CallJob final : public SqlJob {
   std::exception_ptr error_;
 };
 
-// `co_await JobAwaiter(job)`: resumes when a posted job completes on the UI thread, at once when it already has
-// (completion always comes from the UI thread's microtask queue, never inside the post). It has a constructor on
-// purpose (g++ 12 destroys a braced aggregate awaiter twice).
+// `co_await JobAwaiter(job)`: resumes when a posted job completes on the UI thread, at once when it already
+// has (completion always comes from the UI thread's microtask queue, never inside the post). It has a
+// constructor on purpose (g++ 12 destroys a braced aggregate awaiter twice).
 class JobAwaiter {
  public:
   explicit JobAwaiter(std::shared_ptr<SqlJob> job) : job_(std::move(job)) {}

@@ -27,9 +27,17 @@ SqlValue listParam(const QList<qint64>& values) {
   return SqlValue(QString::fromUtf8(dumpJson(array)));
 }
 
-SqlExpr inList(const QString& column, const QStringList& values) { return listCondition(column, values, false); }
-SqlExpr inList(const QString& column, const QList<qint64>& values) { return listCondition(column, values, false); }
-SqlExpr notInList(const QString& column, const QStringList& values) { return listCondition(column, values, true); }
-SqlExpr notInList(const QString& column, const QList<qint64>& values) { return listCondition(column, values, true); }
+SqlExpr inList(const QString& column, const QStringList& values) {
+  return listCondition(column, values, false);
+}
+SqlExpr inList(const QString& column, const QList<qint64>& values) {
+  return listCondition(column, values, false);
+}
+SqlExpr notInList(const QString& column, const QStringList& values) {
+  return listCondition(column, values, true);
+}
+SqlExpr notInList(const QString& column, const QList<qint64>& values) {
+  return listCondition(column, values, true);
+}
 
 }  // namespace halvoren::foundation

@@ -1,5 +1,5 @@
-#include "foundation/sql/sql_connection.h"
 #include "foundation/sql/sql_list_param.h"
+#include "foundation/sql/sql_connection.h"
 
 #include <QtCore/QTemporaryDir>
 
@@ -17,11 +17,14 @@ class SqlListParamTest : public ::testing::Test {
     c_.open(dir_.filePath(u"test.sqlite"_s));
     c_.execute(u"CREATE TABLE t (id INTEGER PRIMARY KEY, k TEXT)"_s);
     c_.transaction([&] {
-      for (qint64 i = 1; i <= 50000; ++i) c_.execute(u"INSERT INTO t VALUES (?, ?)"_s, {SqlValue(i), SqlValue(u"k"_s + QString::number(i))});
+      for (qint64 i = 1; i <= 50000; ++i)
+        c_.execute(u"INSERT INTO t VALUES (?, ?)"_s, {SqlValue(i), SqlValue(u"k"_s + QString::number(i))});
     });
   }
   qint64 count(const SqlExpr& where) {
-    return c_.select(SqlExpr(u"SELECT count(*) FROM t WHERE "_s + where.sql, where.params))[0].at(0).toInt64();
+    return c_.select(SqlExpr(u"SELECT count(*) FROM t WHERE "_s + where.sql, where.params))[0]
+        .at(0)
+        .toInt64();
   }
 
   QTemporaryDir dir_;

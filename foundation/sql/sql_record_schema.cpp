@@ -42,7 +42,8 @@ void SqlRecordSchema::readRow(void* row, const SqlRow& source, const QString& pr
   const auto& columns = def_.columns();
   for (int i = 0; i < columns.size(); ++i) {
     const SqlColumnDef& column = columns[i];
-    const SqlValue* value = source.value(prefix.isEmpty() ? column.name : prefix + QLatin1Char('.') + column.name);
+    const SqlValue* value =
+        source.value(prefix.isEmpty() ? column.name : prefix + QLatin1Char('.') + column.name);
     if (!value || value->isNull()) {
       if (column.nullable) continue;  // the field stays absent
       throw SqlReadError(QStringLiteral("%1: the column \"%2\" of \"%3\" is NULL or missing in the result")
@@ -91,7 +92,8 @@ SqlColumnMap SqlRecordSchema::companionColumnMap(const void* companion) const {
   SqlColumnMap map;
   const auto& columns = def_.columns();
   for (int i = 0; i < columns.size(); ++i) {
-    if (companionFields_[i].present(companion)) map.append(columns[i].name, companionFields_[i].get(companion));
+    if (companionFields_[i].present(companion))
+      map.append(columns[i].name, companionFields_[i].get(companion));
   }
   return map;
 }
@@ -119,7 +121,8 @@ SqlWrite SqlRecordSchema::companionWrite(const void* companion, bool isInserting
   const auto& columns = def_.columns();
   for (int i = 0; i < columns.size(); ++i) {
     if (!companionFields_[i].present(companion)) {
-      if (isInserting && def_.isRequiredOnInsert(i)) problems.append(columns[i].field + QLatin1String(": ") + kRequired);
+      if (isInserting && def_.isRequiredOnInsert(i))
+        problems.append(columns[i].field + QLatin1String(": ") + kRequired);
       continue;
     }
     SqlValue value = companionFields_[i].get(companion);

@@ -126,7 +126,9 @@ SqlRecordSchema::CompanionField sqlCompanionField() {
   using Info = detail::MemberOf<decltype(Member)>;
   using C = typename Info::Class;
   return {[](const void* c) { return (static_cast<const C*>(c)->*Member).isPresent(); },
-          [](const void* c) -> SqlValue { return SqlValue::fromOptional((static_cast<const C*>(c)->*Member).value()); }};
+          [](const void* c) -> SqlValue {
+            return SqlValue::fromOptional((static_cast<const C*>(c)->*Member).value());
+          }};
 }
 
 }  // namespace halvoren::foundation

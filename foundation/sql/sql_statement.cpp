@@ -30,12 +30,14 @@ void SqlStatement::bind(int index, const SqlValue& value) {
       // and the bytes stay put until reset().
       utf8_.append(value.text().toUtf8());
       const QByteArray& utf8 = utf8_.back();
-      rc = sqlite3_bind_text(statement_, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_STATIC);
+      rc = sqlite3_bind_text(statement_, index, utf8.constData(), static_cast<int>(utf8.size()),
+                             SQLITE_STATIC);
       break;
     }
     case SqlValue::Type::blob: {
       const QByteArray blob = value.toBlob();
-      rc = sqlite3_bind_blob(statement_, index, blob.constData(), static_cast<int>(blob.size()), SQLITE_TRANSIENT);
+      rc = sqlite3_bind_blob(statement_, index, blob.constData(), static_cast<int>(blob.size()),
+                             SQLITE_TRANSIENT);
       break;
     }
   }
@@ -65,7 +67,9 @@ void SqlStatement::reset() {
 
 int SqlStatement::columnCount() const { return sqlite3_column_count(statement_); }
 
-QString SqlStatement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(statement_, i)); }
+QString SqlStatement::columnName(int i) const {
+  return QString::fromUtf8(sqlite3_column_name(statement_, i));
+}
 
 SqlValue::Type SqlStatement::columnType(int i) const {
   switch (sqlite3_column_type(statement_, i)) {

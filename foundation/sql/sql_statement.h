@@ -60,8 +60,8 @@ class SqlStatement {
   QByteArray columnBlob(int i) const;
   SqlValue columnValue(int i) const;
 
-  quint64 lastUse = 0;      // for the connection's cache
-  quint64 notedEpoch = 0;   // for the connection's write tracking
+  quint64 lastUse = 0;     // for the connection's cache
+  quint64 notedEpoch = 0;  // for the connection's write tracking
 
  private:
   sqlite3* db_;

@@ -2,7 +2,8 @@
 
 namespace halvoren::foundation {
 
-SqlTable::SqlTable(const SqlTableDef& def, std::optional<QString> alias) : def_(&def), alias_(std::move(alias)) {
+SqlTable::SqlTable(const SqlTableDef& def, std::optional<QString> alias)
+    : def_(&def), alias_(std::move(alias)) {
   const QString table = effectiveName();
   for (const SqlColumnDef& column : def.columns()) columns_.append(SqlColumn(column, table));
 }

@@ -32,7 +32,8 @@ QString SqlTableDef::createSql() const {
     if (i) sql += QLatin1String(", ");
     sql += columns_[i].definitionSql();
   }
-  const bool autoIncrements = std::any_of(columns_.begin(), columns_.end(), [](const auto& c) { return c.autoIncrement; });
+  const bool autoIncrements =
+      std::any_of(columns_.begin(), columns_.end(), [](const auto& c) { return c.autoIncrement; });
   if (!autoIncrements && !primaryKey_.isEmpty()) {
     sql += QLatin1String(", PRIMARY KEY (");
     for (int i = 0; i < primaryKey_.size(); ++i) {

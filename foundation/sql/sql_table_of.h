@@ -42,11 +42,15 @@ class SqlTableOf : public SqlTable {
     };
   }
 
-  void checkIntegrity(const C& companion, bool isInserting) const { (void)schema_->companionWrite(&companion, isInserting); }
+  void checkIntegrity(const C& companion, bool isInserting) const {
+    (void)schema_->companionWrite(&companion, isInserting);
+  }
   void checkIntegrity(const R& row, bool isInserting) const { (void)schema_->rowWrite(&row, isInserting); }
 
   // The integrity check and the values to bind, in one pass.
-  SqlWrite toWrite(const C& companion, bool isInserting) const { return schema_->companionWrite(&companion, isInserting); }
+  SqlWrite toWrite(const C& companion, bool isInserting) const {
+    return schema_->companionWrite(&companion, isInserting);
+  }
   SqlWrite toWrite(const R& row, bool isInserting) const { return schema_->rowWrite(&row, isInserting); }
 
  private:

@@ -1,5 +1,6 @@
-// Test support: a small hand-declared table ("notes") for the SQL layer's own tests, shaped like the generated
-// tables of the app: an integer row-id key, a required text, a nullable text and a boolean with a default.
+// Test support: a small hand-declared table ("notes") for the SQL layer's own tests, shaped like the
+// generated tables of the app: an integer row-id key, a required text, a nullable text and a boolean with a
+// default.
 #pragma once
 
 #include "foundation/sql/column_value.h"
@@ -31,8 +32,11 @@ inline const SqlTableDef& notesDef() {
       {SqlColumnDef{.name = QStringLiteral("id"), .field = QStringLiteral("id"), .type = SqlType::integer},
        SqlColumnDef{.name = QStringLiteral("title"), .field = QStringLiteral("title")},
        SqlColumnDef{.name = QStringLiteral("body"), .field = QStringLiteral("body"), .nullable = true},
-       SqlColumnDef{.name = QStringLiteral("pinned"), .field = QStringLiteral("pinned"), .type = SqlType::integer,
-                    .boolean = true, .defaultLiteral = QStringLiteral("0")}},
+       SqlColumnDef{.name = QStringLiteral("pinned"),
+                    .field = QStringLiteral("pinned"),
+                    .type = SqlType::integer,
+                    .boolean = true,
+                    .defaultLiteral = QStringLiteral("0")}},
       {QStringLiteral("id")});
   return def;
 }
@@ -42,11 +46,12 @@ class Notes : public SqlTableOf<NoteRow, NoteCompanion> {
   Notes() : SqlTableOf(schema(), std::nullopt) {}
 
   static const SqlRecordSchema& schema() {
-    static const SqlRecordSchema s(notesDef(), QStringLiteral("NoteRow"), QStringLiteral("NoteCompanion"),
-                                   {sqlRowField<&NoteRow::id>(), sqlRowField<&NoteRow::title>(),
-                                    sqlRowField<&NoteRow::body>(), sqlRowField<&NoteRow::pinned>()},
-                                   {sqlCompanionField<&NoteCompanion::id>(), sqlCompanionField<&NoteCompanion::title>(),
-                                    sqlCompanionField<&NoteCompanion::body>(), sqlCompanionField<&NoteCompanion::pinned>()});
+    static const SqlRecordSchema s(
+        notesDef(), QStringLiteral("NoteRow"), QStringLiteral("NoteCompanion"),
+        {sqlRowField<&NoteRow::id>(), sqlRowField<&NoteRow::title>(), sqlRowField<&NoteRow::body>(),
+         sqlRowField<&NoteRow::pinned>()},
+        {sqlCompanionField<&NoteCompanion::id>(), sqlCompanionField<&NoteCompanion::title>(),
+         sqlCompanionField<&NoteCompanion::body>(), sqlCompanionField<&NoteCompanion::pinned>()});
     return s;
   }
 };

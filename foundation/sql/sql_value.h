@@ -3,8 +3,8 @@
 // SQLite knows five storage classes; this is them as a small value type. Booleans are stored as the
 // integers 0 and 1, so SqlValue(true) is the integer 1.
 //
-//   c.execute(u"UPDATE app_kv SET value = ? WHERE key = ?"_s, {SqlValue(u"ru"_s), SqlValue(u"settings.locale"_s)});
-//   qint64 n = row.value(0).toInt64();
+//   c.execute(u"UPDATE app_kv SET value = ? WHERE key = ?"_s, {SqlValue(u"ru"_s),
+//   SqlValue(u"settings.locale"_s)}); qint64 n = row.value(0).toInt64();
 //
 // A plain value type; safe to copy between threads (it is copied, never shared, across the worker boundary).
 #pragma once

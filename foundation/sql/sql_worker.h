@@ -2,8 +2,8 @@
 // in the order they were posted; after each job it hands the job back to the UI thread together with the
 // tables the job committed writes to and the diagnostic lines it printed.
 //
-//   SqlWorker worker(&uiContext, [](std::shared_ptr<SqlJob> job, QSet<QString> tables, QStringList lines) { … });
-//   worker.post(job);          // starts the thread on first use
+//   SqlWorker worker(&uiContext, [](std::shared_ptr<SqlJob> job, QSet<QString> tables, QStringList lines) { …
+//   }); worker.post(job);          // starts the thread on first use
 //
 // Owned by a Database; post and stop from the UI thread. stop() waits for the running job to finish and
 // drops jobs still queued; destroying the worker stops it.

@@ -12,7 +12,7 @@
 namespace halvoren::foundation {
 
 struct SqlWrite {
-  quint64 mask = 0;                       // bit i: column i is present
+  quint64 mask = 0;                      // bit i: column i is present
   QVarLengthArray<SqlValue, 24> values;  // present columns only, in declaration order
 };
 

@@ -44,7 +44,8 @@ std::u32string foldUtf16(QStringView text) {
 }
 
 bool contains(const std::u32string& haystack, const std::u32string& needle) {
-  return needle.empty() || std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
+  return needle.empty() ||
+         std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end()) != haystack.end();
 }
 
 void textContainsFunction(sqlite3_context* context, int argc, sqlite3_value** argv) {
@@ -56,7 +57,8 @@ void textContainsFunction(sqlite3_context* context, int argc, sqlite3_value** ar
   const int haystackBytes = sqlite3_value_bytes(argv[0]);
   const unsigned char* needle = sqlite3_value_text(argv[1]);
   const int needleBytes = sqlite3_value_bytes(argv[1]);
-  sqlite3_result_int(context, contains(foldUtf8(haystack, haystackBytes), foldUtf8(needle, needleBytes)) ? 1 : 0);
+  sqlite3_result_int(context,
+                     contains(foldUtf8(haystack, haystackBytes), foldUtf8(needle, needleBytes)) ? 1 : 0);
 }
 }  // namespace
 
@@ -67,6 +69,8 @@ void registerTextContains(SqlConnection& connection) {
   if (rc != SQLITE_OK) throw SqlError(QStringLiteral("Cannot register text_contains (code %1)").arg(rc), rc);
 }
 
-bool textContains(QStringView haystack, QStringView needle) { return contains(foldUtf16(haystack), foldUtf16(needle)); }
+bool textContains(QStringView haystack, QStringView needle) {
+  return contains(foldUtf16(haystack), foldUtf16(needle));
+}
 
 }  // namespace halvoren::foundation

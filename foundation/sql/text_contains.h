@@ -4,7 +4,8 @@
 // fails the statement. The needle is matched literally: %, _ and quotes have no special meaning.
 //
 //   registerTextContains(connection);      // on every connection that search statements use
-//   c.select(u"SELECT * FROM contacts WHERE text_contains(COALESCE(first_name, ''), ?)"_s, {SqlValue(token)});
+//   c.select(u"SELECT * FROM contacts WHERE text_contains(COALESCE(first_name, ''), ?)"_s,
+//   {SqlValue(token)});
 //
 // Registered UTF8 | DETERMINISTIC | DIRECTONLY: callable from statements, not from triggers, views or the
 // schema. The function is pure; registration happens on the database worker.

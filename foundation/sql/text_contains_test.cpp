@@ -29,11 +29,21 @@ TEST_F(TextContainsTest, IgnoresCaseInEveryScriptAndMatchesLiterally) {
     bool expected;
   };
   const QList<Case> cases = {
-      {u"Анна"_s, u"АННА"_s, true},      {u"Анна"_s, u"анна"_s, true},        {u"Анна Петрова"_s, u"ПЕТР"_s, true},
-      {u"Анна"_s, u"Ольга"_s, false},     {u"ΟΔΟΣ"_s, u"οδός"_s, false},       {u"ΟΔΟΣ"_s, u"οδος"_s, true},
-      {u"ὁδός"_s, u"ΌΣ"_s, true},         {u"Straße"_s, u"STRASSE"_s, false},  {u"100% sure"_s, u"0%"_s, true},
-      {u"1000 sure"_s, u"0%"_s, false},   {u"snake_case"_s, u"E_C"_s, true},   {u"snakeXcase"_s, u"e_c"_s, false},
-      {u"it's"_s, u"T'S"_s, true},        {u"anything"_s, u""_s, true},        {u""_s, u"a"_s, false},
+      {u"Анна"_s, u"АННА"_s, true},
+      {u"Анна"_s, u"анна"_s, true},
+      {u"Анна Петрова"_s, u"ПЕТР"_s, true},
+      {u"Анна"_s, u"Ольга"_s, false},
+      {u"ΟΔΟΣ"_s, u"οδός"_s, false},
+      {u"ΟΔΟΣ"_s, u"οδος"_s, true},
+      {u"ὁδός"_s, u"ΌΣ"_s, true},
+      {u"Straße"_s, u"STRASSE"_s, false},
+      {u"100% sure"_s, u"0%"_s, true},
+      {u"1000 sure"_s, u"0%"_s, false},
+      {u"snake_case"_s, u"E_C"_s, true},
+      {u"snakeXcase"_s, u"e_c"_s, false},
+      {u"it's"_s, u"T'S"_s, true},
+      {u"anything"_s, u""_s, true},
+      {u""_s, u"a"_s, false},
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE((tc.haystack + u" / "_s + tc.needle).toStdString());

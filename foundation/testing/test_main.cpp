@@ -1,5 +1,6 @@
 // The main of every test binary: a QApplication on the offscreen platform (unless the environment
-// names another) with its microtask queue, then GoogleTest. Widgets, fonts and event loops work as in the client.
+// names another) with its microtask queue, then GoogleTest. Widgets, fonts and event loops work as in the
+// client.
 #include "foundation/async/microtask_queue.h"
 
 #include <QtCore/QByteArray>

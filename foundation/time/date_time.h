@@ -33,7 +33,8 @@ namespace halvoren::foundation {
 // `offset()` is the position in the text at fault, when one is known.
 class DateFormatException : public std::runtime_error {
  public:
-  explicit DateFormatException(QString message, QString source = {}, std::optional<int> offset = std::nullopt);
+  explicit DateFormatException(QString message, QString source = {},
+                               std::optional<int> offset = std::nullopt);
   const QString& message() const { return message_; }
   const QString& source() const { return source_; }
   std::optional<int> offset() const { return offset_; }
@@ -53,7 +54,8 @@ class DateTime {
 
   static DateTime fromMicrosecondsSinceEpoch(qint64 us, bool isUtc = false);
   static DateTime fromMillisecondsSinceEpoch(qint64 ms, bool isUtc = false);
-  // Builds from calendar fields read in UTC. Fields out of range roll over (month 13 is January of the next year).
+  // Builds from calendar fields read in UTC. Fields out of range roll over (month 13 is January of the next
+  // year).
   static DateTime utc(int year, int month = 1, int day = 1, int hour = 0, int minute = 0, int second = 0,
                       int millisecond = 0, int microsecond = 0);
   // Builds from calendar fields read in the device's local time zone.

@@ -12,7 +12,8 @@
 
 namespace halvoren::runner {
 
-inline constexpr const wchar_t* kPersonalizeKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
+inline constexpr const wchar_t* kPersonalizeKey =
+    L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
 inline constexpr const wchar_t* kAppsUseLightThemeValue = L"AppsUseLightTheme";
 // DWMWA_USE_IMMERSIVE_DARK_MODE.
 inline constexpr std::uint32_t kDwmUseImmersiveDarkMode = 20;

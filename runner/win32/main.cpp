@@ -1,14 +1,15 @@
 // The executable `halvoren` on Windows: prepares the process (console, COM, the application's identity
 // towards the shell), hands the command line to the application library and returns its exit code. The
-// application library creates the main window "Halvoren"; the runner places it for the monitor's DPI, gives it
-// the system's title-bar theme and hears the window messages first (hooks of halvoren_app.h).
+// application library creates the main window "Halvoren"; the runner places it for the monitor's DPI, gives
+// it the system's title-bar theme and hears the window messages first (hooks of halvoren_app.h).
 
 #include "app/main/halvoren_app.h"
 #include "runner/shared/product_version.h"
 #include "runner/win32/utils.h"
 #include "runner/win32/window_chrome.h"
 
-#include <windows.h>
+#include <windows.h>  // before the other Windows headers, which need its types
+
 #include <objbase.h>
 #include <shobjidl.h>
 

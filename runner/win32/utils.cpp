@@ -2,11 +2,12 @@
 
 #include "runner/shared/utf16_arguments.h"
 
-#include <windows.h>
+#include <windows.h>  // before the other Windows headers, which need its types
+
 #include <shellapi.h>
 
-#include <cstdio>
 #include <io.h>
+#include <cstdio>
 #include <iostream>
 
 void OpenDebugConsole() {

@@ -13,5 +13,6 @@
 // Moves and sizes the whole window (frame included) to the main window's rectangle for its monitor's DPI.
 void PlaceMainWindow(HWND window);
 
-// Reads "AppsUseLightTheme" and sets the window's immersive dark mode from it; a missing value changes nothing.
+// Reads "AppsUseLightTheme" and sets the window's immersive dark mode from it; a missing value changes
+// nothing.
 void ApplyTitleBarTheme(HWND window);

@@ -19,8 +19,8 @@ const QByteArray& BackendProcess::output() {
 
 bool BackendProcess::start() {
   process_.setProcessChannelMode(QProcess::MergedChannels);
-  process_.start(QStringLiteral(HALVOREN_BACKEND_PATH),
-                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--seed"), QStringLiteral("demo")});
+  process_.start(QStringLiteral(HALVOREN_BACKEND_PATH), {QStringLiteral("--port"), QStringLiteral("0"),
+                                                         QStringLiteral("--seed"), QStringLiteral("demo")});
   if (!process_.waitForStarted(10000)) return false;
   QDeadlineTimer ready(20000);
   while (!ready.hasExpired() && process_.state() == QProcess::Running) {

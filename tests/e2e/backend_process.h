@@ -1,5 +1,5 @@
-// BackendProcess: the local test backend (halvoren-test-backend --port 0 --seed demo) as a process of the test,
-// with the addresses it listens on and the sign-in codes it prints.
+// BackendProcess: the local test backend (halvoren-test-backend --port 0 --seed demo) as a process of the
+// test, with the addresses it listens on and the sign-in codes it prints.
 //
 //   BackendProcess backend;
 //   ASSERT_TRUE(backend.start()) << backend.output().constData();

@@ -12,7 +12,8 @@ namespace {
 const QString kKeyringPassword = QStringLiteral("halvoren-e2e");
 
 // A session bus with no service files: nothing can be started on demand, so no keyring service exists.
-const char* const kBareSessionBus = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+const char* const kBareSessionBus =
+    R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
@@ -61,8 +62,8 @@ ClientRun::~ClientRun() {
 bool ClientRun::start() {
   const QDir home(home_);
   for (const char* dir : {"data", "cache", "config", "run"}) home.mkpath(QString::fromLatin1(dir));
-  QFile::setPermissions(home.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                  QFileDevice::ExeOwner);
+  QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
   env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -76,7 +77,8 @@ bool ClientRun::start() {
   env.insert(QStringLiteral("HALVOREN_API_BASE_URL"), backend_.restUrl());
   env.insert(QStringLiteral("HALVOREN_REALTIME_URL"), backend_.realtimeUrl());
   env.insert(QStringLiteral("HALVOREN_REALTIME_CA_FILE"), QStringLiteral(HALVOREN_TEST_CERT_PATH));
-  env.insert(QStringLiteral("HALVOREN_LINK_CHANNEL"), QStringLiteral("halvoren-e2e-") + QFileInfo(home_).fileName());
+  env.insert(QStringLiteral("HALVOREN_LINK_CHANNEL"),
+             QStringLiteral("halvoren-e2e-") + QFileInfo(home_).fileName());
   env.insert(QStringLiteral("HALVOREN_TEST_TRACE"), traceDir_);
   env.insert(QStringLiteral("HALVOREN_E2E_KEYRING_PASSWORD"), kKeyringPassword);
   process_.setProcessEnvironment(env);
@@ -88,8 +90,9 @@ bool ClientRun::start() {
     // The daemon unlocks (on the first start: creates) the login keyring under XDG_DATA_HOME, then the client
     // replaces the shell; the daemon leaves with the session bus.
     arguments << QStringLiteral("--") << QStringLiteral("sh") << QStringLiteral("-c")
-              << QStringLiteral("printf %s \"$HALVOREN_E2E_KEYRING_PASSWORD\" | "
-                                "gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec \"$0\"")
+              << QStringLiteral(
+                     "printf %s \"$HALVOREN_E2E_KEYRING_PASSWORD\" | "
+                     "gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec \"$0\"")
               << QStringLiteral(HALVOREN_CLIENT_PATH);
   } else {
     const QString config = home.filePath(QStringLiteral("session-without-services.conf"));
@@ -97,7 +100,8 @@ bool ClientRun::start() {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     file.write(kBareSessionBus);
     file.close();
-    arguments << QStringLiteral("--config-file=") + config << QStringLiteral("--") << QStringLiteral(HALVOREN_CLIENT_PATH);
+    arguments << QStringLiteral("--config-file=") + config << QStringLiteral("--")
+              << QStringLiteral(HALVOREN_CLIENT_PATH);
   }
   process_.start(QStringLiteral("dbus-run-session"), arguments);
   return process_.waitForStarted(10000);

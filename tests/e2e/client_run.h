@@ -1,7 +1,8 @@
 // ClientRun: one start of the real client `halvoren` on a VirtualDisplay against a BackendProcess, inside a
 // D-Bus session of its own: with a gnome-keyring unlocked for it (the desktop's credential store) or with no
 // keyring service at all. What the client does is read from its test trace (HALVOREN_TEST_TRACE): the
-// locations it shows, the screenshots it keeps and where its named widgets are; what it prints goes to a file.
+// locations it shows, the screenshots it keeps and where its named widgets are; what it prints goes to a
+// file.
 //
 //   ClientRun client(home.path(), u"first"_s, backend, display, ClientRun::Keyring::unlocked);
 //   ASSERT_TRUE(client.start());
@@ -30,7 +31,8 @@ class ClientRun {
   // The programs a run with `keyring` needs that cannot be found; empty when all are there.
   static QStringList missingTools(Keyring keyring);
 
-  ClientRun(QString home, QString name, BackendProcess& backend, const VirtualDisplay& display, Keyring keyring);
+  ClientRun(QString home, QString name, BackendProcess& backend, const VirtualDisplay& display,
+            Keyring keyring);
   ~ClientRun();
   ClientRun(const ClientRun&) = delete;
   ClientRun& operator=(const ClientRun&) = delete;

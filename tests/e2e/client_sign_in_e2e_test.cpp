@@ -1,7 +1,8 @@
-// The real client `halvoren` and the local test backend under a virtual X server, driven only by input events:
-// from the signed-out landing, sign in with the demo phone number and the code the backend printed, reach the
-// home screen, quit by closing the window, and start again. With a keyring the second start comes back signed
-// in; without one the client says on the landing that the sign-in will not be remembered, and asks again.
+// The real client `halvoren` and the local test backend under a virtual X server, driven only by input
+// events: from the signed-out landing, sign in with the demo phone number and the code the backend printed,
+// reach the home screen, quit by closing the window, and start again. With a keyring the second start comes
+// back signed in; without one the client says on the landing that the sign-in will not be remembered, and
+// asks again.
 //
 // Screenshots of every step are kept in the build folder (e2e-<case>-*.png) for a person to look at.
 // Real processes: the waits are bounded by real time and end as soon as what they wait for shows in the
@@ -25,7 +26,8 @@ const QString kWindowTitle = QStringLiteral("Halvoren");
 const QString kNotice = QStringLiteral("sign-in-not-remembered-notice");
 
 std::string describe(const ClientRun& client) {
-  return ("trace:\n" + client.trace().join(QLatin1Char('\n')) + "\nconsole:\n" + client.console()).toStdString();
+  return ("trace:\n" + client.trace().join(QLatin1Char('\n')) + "\nconsole:\n" + client.console())
+      .toStdString();
 }
 
 class ClientSignInE2ETest : public ::testing::TestWithParam<ClientRun::Keyring> {
@@ -42,12 +44,14 @@ class ClientSignInE2ETest : public ::testing::TestWithParam<ClientRun::Keyring> 
   }
 
   QString caseName() const {
-    return GetParam() == ClientRun::Keyring::unlocked ? QStringLiteral("keyring") : QStringLiteral("no-keyring");
+    return GetParam() == ClientRun::Keyring::unlocked ? QStringLiteral("keyring")
+                                                      : QStringLiteral("no-keyring");
   }
 
   // Keeps what the screen and the client show now, for a person to look at.
   void keep(const ClientRun& client, const QString& step) {
-    const QString prefix = QDir::current().filePath(QStringLiteral("e2e-") + caseName() + QLatin1Char('-') + step);
+    const QString prefix =
+        QDir::current().filePath(QStringLiteral("e2e-") + caseName() + QLatin1Char('-') + step);
     QFile::remove(prefix + QStringLiteral(".png"));
     EXPECT_TRUE(display_.saveScreenshot(prefix + QStringLiteral(".png"))) << step.toStdString();
     const QString own = client.lastScreenshot();
@@ -99,10 +103,13 @@ TEST_P(ClientSignInE2ETest, SignsInWithTheTypedPhoneAndCodeAndStartsAgain) {
 
     const QString console = first.console();
     if (keyring) {
-      EXPECT_FALSE(console.contains(QStringLiteral("credential store cannot be used"))) << console.toStdString();
+      EXPECT_FALSE(console.contains(QStringLiteral("credential store cannot be used")))
+          << console.toStdString();
     } else {
       // The real cause, once, in words a person can act on; never qtkeychain's bare "Unknown error".
-      EXPECT_EQ(console.count(QStringLiteral("credential store cannot be used: no keyring service on the session bus")), 1)
+      EXPECT_EQ(console.count(
+                    QStringLiteral("credential store cannot be used: no keyring service on the session bus")),
+                1)
           << console.toStdString();
     }
     EXPECT_FALSE(console.contains(*code)) << "no secret printed";
@@ -126,7 +133,8 @@ TEST_P(ClientSignInE2ETest, SignsInWithTheTypedPhoneAndCodeAndStartsAgain) {
 INSTANTIATE_TEST_SUITE_P(Keyrings, ClientSignInE2ETest,
                          ::testing::Values(ClientRun::Keyring::unlocked, ClientRun::Keyring::none),
                          [](const ::testing::TestParamInfo<ClientRun::Keyring>& info) {
-                           return info.param == ClientRun::Keyring::unlocked ? "WithAKeyring" : "WithoutAKeyring";
+                           return info.param == ClientRun::Keyring::unlocked ? "WithAKeyring"
+                                                                             : "WithoutAKeyring";
                          });
 
 }  // namespace

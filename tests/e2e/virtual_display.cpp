@@ -76,10 +76,10 @@ bool VirtualDisplay::start() {
     name_ = QStringLiteral(":%1").arg(number);
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server_.setStandardOutputFile(QProcess::nullDevice());
-    server_.start(QStringLiteral("Xvfb"), {name_, QStringLiteral("-screen"), QStringLiteral("0"),
-                                          QStringLiteral("%1x%2x24").arg(kWidth).arg(kHeight),
-                                          QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-fbdir"),
-                                          frameDir_.path()});
+    server_.start(QStringLiteral("Xvfb"),
+                  {name_, QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("%1x%2x24").arg(kWidth).arg(kHeight), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp"), QStringLiteral("-fbdir"), frameDir_.path()});
     if (!server_.waitForStarted(5000)) return false;
     QDeadlineTimer ready(10000);
     while (!ready.hasExpired() && server_.state() == QProcess::Running) {
@@ -156,8 +156,9 @@ bool VirtualDisplay::saveScreenshot(const QString& file) const {
   const quint32 bytesPerLine = field(12);
   const quint32 colours = field(19);
   const qsizetype offset = qsizetype(headerSize) + qsizetype(colours) * 12;
-  if (bitsPerPixel != 32 || byteOrder != 0 || offset + qsizetype(bytesPerLine) * height > data.size()) return false;
-  QImage image(reinterpret_cast<const uchar*>(data.constData() + offset), int(width), int(height), int(bytesPerLine),
-               QImage::Format_RGB32);
+  if (bitsPerPixel != 32 || byteOrder != 0 || offset + qsizetype(bytesPerLine) * height > data.size())
+    return false;
+  QImage image(reinterpret_cast<const uchar*>(data.constData() + offset), int(width), int(height),
+               int(bytesPerLine), QImage::Format_RGB32);
   return image.copy().save(file);
 }

@@ -1,6 +1,6 @@
-// VirtualDisplay: an X server of the test's own (Xvfb) and the input a person gives on it: pointer clicks, typed
-// text and keys through xdotool, a close request to a window as a window manager sends it when its close button
-// is clicked, and screenshots of the whole screen.
+// VirtualDisplay: an X server of the test's own (Xvfb) and the input a person gives on it: pointer clicks,
+// typed text and keys through xdotool, a close request to a window as a window manager sends it when its
+// close button is clicked, and screenshots of the whole screen.
 //
 //   VirtualDisplay display;
 //   if (!VirtualDisplay::missingTools().isEmpty()) GTEST_SKIP() << …;

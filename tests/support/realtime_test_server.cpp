@@ -258,8 +258,12 @@ QSslConfiguration RealtimeTestServer::serverSslConfiguration() {
 }
 
 void RealtimeTestServer::setConnectCheck(ConnectCheck check) { state_->connectCheck = std::move(check); }
-void RealtimeTestServer::setSubscribeCheck(SubscribeCheck check) { state_->subscribeCheck = std::move(check); }
-void RealtimeTestServer::setPingInterval(foundation::Json seconds) { state_->pingInterval = std::move(seconds); }
+void RealtimeTestServer::setSubscribeCheck(SubscribeCheck check) {
+  state_->subscribeCheck = std::move(check);
+}
+void RealtimeTestServer::setPingInterval(foundation::Json seconds) {
+  state_->pingInterval = std::move(seconds);
+}
 void RealtimeTestServer::setConnectionTtl(std::optional<foundation::Json> seconds) {
   state_->connectionTtl = std::move(seconds);
 }

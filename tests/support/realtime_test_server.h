@@ -6,9 +6,10 @@
 //
 //   RealtimeTestServer server;
 //   ASSERT_TRUE(server.start());
-//   config.url = server.url();                                   // wss://127.0.0.1:<port>/connection/websocket
-//   config.extraCaCertificates = RealtimeTestServer::caCertificates();
-//   server.setSubscribeCheck([](const QString& channel, const QString& token) -> std::optional<RealtimeRefusal> {
+//   config.url = server.url();                                   //
+//   wss://127.0.0.1:<port>/connection/websocket config.extraCaCertificates =
+//   RealtimeTestServer::caCertificates(); server.setSubscribeCheck([](const QString& channel, const QString&
+//   token) -> std::optional<RealtimeRefusal> {
 //     if (token != u"ok"_s) return RealtimeRefusal{103, u"permission denied"_s};
 //     return std::nullopt;
 //   });
@@ -46,7 +47,8 @@ struct RealtimeRefusal {
 class RealtimeTestServer {
  public:
   using ConnectCheck = std::function<std::optional<RealtimeRefusal>(const QString& token)>;
-  using SubscribeCheck = std::function<std::optional<RealtimeRefusal>(const QString& channel, const QString& token)>;
+  using SubscribeCheck =
+      std::function<std::optional<RealtimeRefusal>(const QString& channel, const QString& token)>;
 
   RealtimeTestServer();
   ~RealtimeTestServer();

@@ -89,7 +89,8 @@ const auto noop = [] {};
 
 QList<GalleryEntry> buttons() {
   return {
-      {QStringLiteral("primary-button"), {375, 330},
+      {QStringLiteral("primary-button"),
+       {375, 330},
        [](QWidget* stage) {
          auto* c = column(stage);
          auto* enabled = new PrimaryButton(QStringLiteral("Continue"));
@@ -106,7 +107,8 @@ QList<GalleryEntry> buttons() {
          c->addWidget(destructive);
          c->addStretch();
        }},
-      {QStringLiteral("secondary-button"), {375, 330},
+      {QStringLiteral("secondary-button"),
+       {375, 330},
        [](QWidget* stage) {
          auto* c = column(stage);
          auto* enabled = new SecondaryButton(QStringLiteral("Not now"));
@@ -123,7 +125,8 @@ QList<GalleryEntry> buttons() {
          c->addWidget(destructive);
          c->addStretch();
        }},
-      {QStringLiteral("action-card"), {375, 130},
+      {QStringLiteral("action-card"),
+       {375, 130},
        [](QWidget* stage) {
          auto* c = column(stage);
          auto* card = new ActionCard(Icons::info, QStringLiteral("Join a church"),
@@ -136,29 +139,29 @@ QList<GalleryEntry> buttons() {
 }
 
 QList<GalleryEntry> forms() {
-  return {
-      {QStringLiteral("form-card"), {375, 420}, [](QWidget* stage) {
-         auto* c = column(stage);
-         auto* language = new HalvorenFormRow(QStringLiteral("Language"));
-         language->setValue(QStringLiteral("English"));
-         language->setChevron(true);
-         language->setLeading(new SettingsIconTile(Icons::info, kitColors(stage).blue));
-         language->setOnTap(noop);
-         auto* privacy = new HalvorenFormRow(QStringLiteral("Privacy and security"));
-         privacy->setLeading(new SettingsIconTile(Icons::lock, kitColors(stage).green));
-         privacy->setChevron(true);
-         privacy->setOnTap(noop);
-         auto* plain = new HalvorenFormRow(QStringLiteral("A row with a long value"));
-         plain->setValue(QStringLiteral("A value long enough to be cut with an ellipsis"));
-         c->addWidget(new HalvorenFormCard({language, privacy, plain}));
-         auto* phone = new HalvorenInfoRow(QStringLiteral("Phone"), QStringLiteral("+7 900 123-45-67"));
-         phone->setOnTap(noop);
-         auto* note = new HalvorenInfoRow(QStringLiteral("About"),
-                                          QStringLiteral("A long note that would take several lines if it were "
-                                                         "allowed to, but the row keeps one"));
-         c->addWidget(new HalvorenFormCard({phone, note}));
-         c->addStretch();
-       }}};
+  return {{QStringLiteral("form-card"), {375, 420}, [](QWidget* stage) {
+             auto* c = column(stage);
+             auto* language = new HalvorenFormRow(QStringLiteral("Language"));
+             language->setValue(QStringLiteral("English"));
+             language->setChevron(true);
+             language->setLeading(new SettingsIconTile(Icons::info, kitColors(stage).blue));
+             language->setOnTap(noop);
+             auto* privacy = new HalvorenFormRow(QStringLiteral("Privacy and security"));
+             privacy->setLeading(new SettingsIconTile(Icons::lock, kitColors(stage).green));
+             privacy->setChevron(true);
+             privacy->setOnTap(noop);
+             auto* plain = new HalvorenFormRow(QStringLiteral("A row with a long value"));
+             plain->setValue(QStringLiteral("A value long enough to be cut with an ellipsis"));
+             c->addWidget(new HalvorenFormCard({language, privacy, plain}));
+             auto* phone = new HalvorenInfoRow(QStringLiteral("Phone"), QStringLiteral("+7 900 123-45-67"));
+             phone->setOnTap(noop);
+             auto* note =
+                 new HalvorenInfoRow(QStringLiteral("About"),
+                                     QStringLiteral("A long note that would take several lines if it were "
+                                                    "allowed to, but the row keeps one"));
+             c->addWidget(new HalvorenFormCard({phone, note}));
+             c->addStretch();
+           }}};
 }
 
 QList<GalleryEntry> glass() {
@@ -174,7 +177,10 @@ QList<GalleryEntry> glass() {
              r->addWidget(dotted);
              r->addWidget(new GlassIconButton(Icons::lock, QStringLiteral("Disabled")));
              r->addWidget(new GlassIconButtonGroup({
-                 {.key = QStringLiteral("g-1"), .icon = Icons::magnifyingGlass, .label = QStringLiteral("Search"), .onTap = noop},
+                 {.key = QStringLiteral("g-1"),
+                  .icon = Icons::magnifyingGlass,
+                  .label = QStringLiteral("Search"),
+                  .onTap = noop},
                  {.icon = Icons::info, .label = QStringLiteral("Info"), .onTap = noop, .dot = true},
                  {.icon = Icons::copy, .label = QStringLiteral("Copy")},
              }));
@@ -279,10 +285,15 @@ QList<GalleryEntry> feedback() {
   QList<GalleryEntry> entries = {
       {QStringLiteral("inline-feedback"), {375, 300}, [](QWidget* stage) {
          auto* c = column(stage);
-         c->addWidget(new FeedbackInline(FeedbackKind::error, QStringLiteral("Couldn't save. Please try again.")));
-         c->addWidget(new FeedbackInline(FeedbackKind::warning, QStringLiteral("The file is larger than 100 MB and will upload slowly on a mobile connection.")));
+         c->addWidget(
+             new FeedbackInline(FeedbackKind::error, QStringLiteral("Couldn't save. Please try again.")));
+         c->addWidget(new FeedbackInline(
+             FeedbackKind::warning,
+             QStringLiteral(
+                 "The file is larger than 100 MB and will upload slowly on a mobile connection.")));
          c->addWidget(new FeedbackInline(FeedbackKind::success, QStringLiteral("Saved")));
-         c->addWidget(new FeedbackInline(FeedbackKind::info, QStringLiteral("Changes apply to everyone in the group")));
+         c->addWidget(new FeedbackInline(FeedbackKind::info,
+                                         QStringLiteral("Changes apply to everyone in the group")));
          auto* determinate = new HalvorenProgressBar;
          determinate->setValue(0.4);
          c->addWidget(determinate);
@@ -300,25 +311,29 @@ QList<GalleryEntry> feedback() {
                                                         {"success", FeedbackKind::success},
                                                         {"info", FeedbackKind::info}};
   for (const auto& [name, kind] : kinds) {
-    entries.append({QStringLiteral("toast-%1").arg(QString::fromLatin1(name)), {375, 200}, [kind](QWidget* stage) {
-                      ToastOptions options{.kind = kind};
-                      if (kind == FeedbackKind::success) {
-                        options.actionLabel = QStringLiteral("Undo");
-                        options.onAction = noop;
-                      }
-                      showAppToast(stage, QStringLiteral("Link copied to the clipboard"), options);
-                    }});
+    entries.append(
+        {QStringLiteral("toast-%1").arg(QString::fromLatin1(name)), {375, 200}, [kind](QWidget* stage) {
+           ToastOptions options{.kind = kind};
+           if (kind == FeedbackKind::success) {
+             options.actionLabel = QStringLiteral("Undo");
+             options.onAction = noop;
+           }
+           showAppToast(stage, QStringLiteral("Link copied to the clipboard"), options);
+         }});
   }
   return entries;
 }
 
 QList<GalleryEntry> banners() {
   return {
-      {QStringLiteral("banners"), {375, 520}, [](QWidget* stage) {
+      {QStringLiteral("banners"),
+       {375, 520},
+       [](QWidget* stage) {
          auto* c = column(stage);
          c->addWidget(new RetryingBanner(QStringLiteral("No connection. Retrying…")));
-         auto* network = new NetworkErrorBanner(QStringLiteral("Couldn't sign in. Check your connection and try again."),
-                                                QStringLiteral("Retry"));
+         auto* network =
+             new NetworkErrorBanner(QStringLiteral("Couldn't sign in. Check your connection and try again."),
+                                    QStringLiteral("Retry"));
          network->setOnRetry(noop);
          c->addWidget(network);
          c->addWidget(new NetworkErrorBanner(QStringLiteral("Couldn't sign in."), QStringLiteral("Retry")));
@@ -326,7 +341,9 @@ QList<GalleryEntry> banners() {
          c->addWidget(new RealtimeHealthBanner(false));
          c->addStretch();
        }},
-      {QStringLiteral("environment-banner"), {375, 160}, [](QWidget* stage) {
+      {QStringLiteral("environment-banner"),
+       {375, 160},
+       [](QWidget* stage) {
          auto* c = column(stage);
          c->setContentsMargins(0, 0, 0, 0);
          auto* content = new KitLabel(QStringLiteral("The application"), TextStyles::body,
@@ -334,19 +351,24 @@ QList<GalleryEntry> banners() {
          content->setAlignment(Qt::AlignCenter);
          c->addWidget(new EnvironmentBanner(QStringLiteral("staging"), content));
        }},
-      {QStringLiteral("incoming-message-banner"), {375, 200}, [](QWidget* stage) {
-         showIncomingMessageBannerVia(AppOverlay::of(stage),
-                                      {.title = QStringLiteral("Youth group"),
-                                       .body = QStringLiteral("Anna: See you all on Sunday at the usual place!"),
-                                       .avatarSeed = 7},
-                                      noop);
+      {QStringLiteral("incoming-message-banner"),
+       {375, 200},
+       [](QWidget* stage) {
+         showIncomingMessageBannerVia(
+             AppOverlay::of(stage),
+             {.title = QStringLiteral("Youth group"),
+              .body = QStringLiteral("Anna: See you all on Sunday at the usual place!"),
+              .avatarSeed = 7},
+             noop);
        }},
   };
 }
 
 QList<GalleryEntry> modals() {
   return {
-      {QStringLiteral("sheet"), {375, 560}, [](QWidget* stage) {
+      {QStringLiteral("sheet"),
+       {375, 560},
+       [](QWidget* stage) {
          foundation::spawn(showHalvorenSheet<int>(
                                stage,
                                [](QWidget* sheet) {
@@ -363,29 +385,35 @@ QList<GalleryEntry> modals() {
                                QStringLiteral("Add participant"), 0.5),
                            QStringLiteral("[gallery]"));
        }},
-      {QStringLiteral("dialog"), {375, 560}, [](QWidget* stage) {
-         foundation::spawn(showHalvorenDialog(stage, Icons::warning, QStringLiteral("Delete the set?"),
-                                              QStringLiteral("The songs stay in the library."), QStringLiteral("Delete"),
-                                              {.chipIcon = Icons::x,
-                                               .destructivePrimary = true,
-                                               .onPrimary = [](QWidget*) {},
-                                               .secondaryLabel = QStringLiteral("Cancel")}),
-                           QStringLiteral("[gallery]"));
+      {QStringLiteral("dialog"),
+       {375, 560},
+       [](QWidget* stage) {
+         foundation::spawn(
+             showHalvorenDialog(stage, Icons::warning, QStringLiteral("Delete the set?"),
+                                QStringLiteral("The songs stay in the library."), QStringLiteral("Delete"),
+                                {.chipIcon = Icons::x,
+                                 .destructivePrimary = true,
+                                 .onPrimary = [](QWidget*) {},
+                                 .secondaryLabel = QStringLiteral("Cancel")}),
+             QStringLiteral("[gallery]"));
        }},
-      {QStringLiteral("error-report-dialog"), {375, 620}, [](QWidget* stage) {
-         foundation::spawn(presentErrorReportDialog(stage,
-                                                    {QStringLiteral("CHAT.FORBIDDEN"), QStringLiteral("req-7f3a2c"),
-                                                     std::nullopt},
-                                                    []() -> QCoro::Task<> { co_return; },
-                                                    std::make_shared<foundation::QtClipboard>()),
-                           QStringLiteral("[gallery]"));
+      {QStringLiteral("error-report-dialog"),
+       {375, 620},
+       [](QWidget* stage) {
+         foundation::spawn(
+             presentErrorReportDialog(
+                 stage, {QStringLiteral("CHAT.FORBIDDEN"), QStringLiteral("req-7f3a2c"), std::nullopt},
+                 []() -> QCoro::Task<> { co_return; }, std::make_shared<foundation::QtClipboard>()),
+             QStringLiteral("[gallery]"));
        }},
   };
 }
 
 QList<GalleryEntry> layouts() {
   return {
-      {QStringLiteral("two-pane"), {1000, 620}, [](QWidget* stage) {
+      {QStringLiteral("two-pane"),
+       {1000, 620},
+       [](QWidget* stage) {
          auto* c = column(stage);
          c->setContentsMargins(0, 0, 0, 0);
          auto* master = new QWidget;
@@ -406,16 +434,27 @@ QList<GalleryEntry> layouts() {
          panes->setOnToggleCollapsed(noop);
          c->addWidget(panes);
        }},
-      {QStringLiteral("tab-bar"), {420, 140}, [](QWidget* stage) {
+      {QStringLiteral("tab-bar"),
+       {420, 140},
+       [](QWidget* stage) {
          auto* c = column(stage);
          c->setContentsMargins(0, 0, 0, 0);
          c->addStretch();
          auto* bar = new HalvorenTabBar(
              {
                  {.icon = Icons::info, .selectedIcon = Icons::info, .label = QStringLiteral("Home")},
-                 {.icon = Icons::copy, .selectedIcon = Icons::copy, .label = QStringLiteral("Chats"), .badgeCount = 150},
-                 {.icon = Icons::lock, .selectedIcon = Icons::lock, .label = QStringLiteral("Tasks"), .badgeCount = 3},
-                 {.icon = Icons::wrench, .selectedIcon = Icons::wrench, .label = QStringLiteral("Settings"), .enabled = false},
+                 {.icon = Icons::copy,
+                  .selectedIcon = Icons::copy,
+                  .label = QStringLiteral("Chats"),
+                  .badgeCount = 150},
+                 {.icon = Icons::lock,
+                  .selectedIcon = Icons::lock,
+                  .label = QStringLiteral("Tasks"),
+                  .badgeCount = 3},
+                 {.icon = Icons::wrench,
+                  .selectedIcon = Icons::wrench,
+                  .label = QStringLiteral("Settings"),
+                  .enabled = false},
              },
              0);
          bar->setOnSelected([](int) {});
@@ -423,7 +462,9 @@ QList<GalleryEntry> layouts() {
          bar->setScrim(true);
          c->addWidget(bar);
        }},
-      {QStringLiteral("confetti"), {375, 500}, [](QWidget* stage) {
+      {QStringLiteral("confetti"),
+       {375, 500},
+       [](QWidget* stage) {
          auto* burst = new ConfettiBurst(stage);
          burst->setGeometry(0, 0, 375, 500);
        }},
@@ -434,8 +475,8 @@ QList<GalleryEntry> layouts() {
 
 QList<GalleryEntry> galleryEntries() {
   QList<GalleryEntry> all;
-  for (const auto& group : {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(), modals(), layouts(),
-                            inputsGalleryEntries(), pickersGalleryEntries()}) {
+  for (const auto& group : {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(),
+                            modals(), layouts(), inputsGalleryEntries(), pickersGalleryEntries()}) {
     all.append(group);
   }
   return all;
@@ -450,7 +491,8 @@ QStringList renderGallery(const QString& directory) {
       foundation::FakeClock clock;
       setApplicationTheme(theme);
       {
-        // The stage is a child of a plain window, so that its layout's size constraints stay inside the window.
+        // The stage is a child of a plain window, so that its layout's size constraints stay inside the
+        // window.
         QWidget window;
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.setFixedSize(entry.size);
@@ -465,7 +507,8 @@ QStringList renderGallery(const QString& directory) {
         // Let entry animations finish; a confetti burst is caught mid-flight.
         clock.advance(entry.name == QLatin1String("confetti") ? 700ms : 300ms);
         QCoreApplication::processEvents();
-        const QString file = QDir(directory).filePath(entry.name + QLatin1Char('-') + suffix + QStringLiteral(".png"));
+        const QString file =
+            QDir(directory).filePath(entry.name + QLatin1Char('-') + suffix + QStringLiteral(".png"));
         if (window.grab().save(file)) written << file;
         // Close what is still open so that the coroutines awaiting it finish.
         for (auto* route : window.findChildren<ModalRoute*>()) route->close();

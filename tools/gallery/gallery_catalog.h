@@ -24,7 +24,8 @@ struct GalleryEntry {
 
 QList<GalleryEntry> galleryEntries();
 
-// Entries of the input controls and of the pickers, avatars and viewers (gallery_inputs.cpp, gallery_pickers.cpp).
+// Entries of the input controls and of the pickers, avatars and viewers (gallery_inputs.cpp,
+// gallery_pickers.cpp).
 QList<GalleryEntry> inputsGalleryEntries();
 QList<GalleryEntry> pickersGalleryEntries();
 

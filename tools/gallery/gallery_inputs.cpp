@@ -55,35 +55,43 @@ class IdleBar : public QWidget {
 };
 
 QList<GalleryEntry> textFields() {
-  return {{QStringLiteral("text-field"), {375, 560}, [](QWidget* stage) {
-             auto* c = inputsColumn(stage);
-             c->addWidget(new HalvorenTextField(QStringLiteral("First name"), text(stage)));
-             auto* username = new HalvorenTextField(QStringLiteral("Username"), text(stage, QStringLiteral("anna")));
-             username->setPrefixText(QStringLiteral("@"));
-             username->setStatus(TextFieldStatus::valid);
-             username->setHelperText(QStringLiteral("Others find you by it"));
-             c->addWidget(username);
-             auto* password = new HalvorenTextField(QStringLiteral("Password"), text(stage, QStringLiteral("secret")));
-             password->setObscureText(true);
-             password->setShowObscureToggle(true);
-             password->setErrorText(QStringLiteral("At least 8 characters"));
-             c->addWidget(password);
-             auto* about = new HalvorenTextField(
-                 QStringLiteral("About"), text(stage, QString::fromUtf8("Choir, youth group \xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7")));
-             about->setMaxLines(3);
-             about->setMaxLength(255);
-             about->setShowCounter(true);
-             c->addWidget(about);
-             auto* disabled = new HalvorenTextField(QStringLiteral("Church"), text(stage, QStringLiteral("Grace")));
-             disabled->setEnabled(false);
-             c->addWidget(disabled);
-             c->addStretch();
-           }}};
+  return {
+      {QStringLiteral("text-field"), {375, 560}, [](QWidget* stage) {
+         auto* c = inputsColumn(stage);
+         c->addWidget(new HalvorenTextField(QStringLiteral("First name"), text(stage)));
+         auto* username =
+             new HalvorenTextField(QStringLiteral("Username"), text(stage, QStringLiteral("anna")));
+         username->setPrefixText(QStringLiteral("@"));
+         username->setStatus(TextFieldStatus::valid);
+         username->setHelperText(QStringLiteral("Others find you by it"));
+         c->addWidget(username);
+         auto* password =
+             new HalvorenTextField(QStringLiteral("Password"), text(stage, QStringLiteral("secret")));
+         password->setObscureText(true);
+         password->setShowObscureToggle(true);
+         password->setErrorText(QStringLiteral("At least 8 characters"));
+         c->addWidget(password);
+         auto* about = new HalvorenTextField(
+             QStringLiteral("About"),
+             text(stage, QString::fromUtf8(
+                             "Choir, youth group "
+                             "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7")));
+         about->setMaxLines(3);
+         about->setMaxLength(255);
+         about->setShowCounter(true);
+         c->addWidget(about);
+         auto* disabled =
+             new HalvorenTextField(QStringLiteral("Church"), text(stage, QStringLiteral("Grace")));
+         disabled->setEnabled(false);
+         c->addWidget(disabled);
+         c->addStretch();
+       }}};
 }
 
 QList<GalleryEntry> searchFields() {
   return {
-      {QStringLiteral("search-field"), {375, 160},
+      {QStringLiteral("search-field"),
+       {375, 160},
        [](QWidget* stage) {
          auto* c = inputsColumn(stage);
          auto* empty = new HalvorenSearchField(text(stage));
@@ -92,20 +100,24 @@ QList<GalleryEntry> searchFields() {
          c->addWidget(new HalvorenSearchField(text(stage, QStringLiteral("Moscow"))));
          c->addStretch();
        }},
-      {QStringLiteral("list-search"), {375, 260},
+      {QStringLiteral("list-search"),
+       {375, 260},
        [](QWidget* stage) {
          auto* c = inputsColumn(stage);
          c->setContentsMargins(0, 0, 0, 0);
          auto* idle = new ListSearchController(stage);
-         c->addWidget(new ListSearchTopBar(idle, QStringLiteral("Search chats"), QStringLiteral("Cancel"), new IdleBar));
+         c->addWidget(new ListSearchTopBar(idle, QStringLiteral("Search chats"), QStringLiteral("Cancel"),
+                                           new IdleBar));
          c->addWidget(new ListSearchRow(idle, QStringLiteral("Search chats")));
          auto* active = new ListSearchController(stage);
          active->activate();
          active->textController().setText(QStringLiteral("youth"));
-         c->addWidget(new ListSearchTopBar(active, QStringLiteral("Search chats"), QStringLiteral("Cancel"), new IdleBar));
+         c->addWidget(new ListSearchTopBar(active, QStringLiteral("Search chats"), QStringLiteral("Cancel"),
+                                           new IdleBar));
          c->addStretch();
        }},
-      {QStringLiteral("list-search-empty"), {375, 300},
+      {QStringLiteral("list-search-empty"),
+       {375, 300},
        [](QWidget* stage) {
          auto* c = inputsColumn(stage);
          c->setContentsMargins(0, 0, 0, 0);
@@ -116,7 +128,8 @@ QList<GalleryEntry> searchFields() {
 
 QList<GalleryEntry> choices() {
   return {
-      {QStringLiteral("segmented-bar"), {375, 330},
+      {QStringLiteral("segmented-bar"),
+       {375, 330},
        [](QWidget* stage) {
          auto* c = inputsColumn(stage);
          c->setContentsMargins(0, 16, 0, 16);
@@ -141,11 +154,13 @@ QList<GalleryEntry> choices() {
          compact->setCompact(true);
          c->addWidget(compact);
          auto* header = new SliverSegmentedBarHeader;
-         header->setDelegate({{{.label = QStringLiteral("Upcoming")}, {.label = QStringLiteral("Past")}}, 0, [](int) {}});
+         header->setDelegate(
+             {{{.label = QStringLiteral("Upcoming")}, {.label = QStringLiteral("Past")}}, 0, [](int) {}});
          c->addWidget(header);
          c->addStretch();
        }},
-      {QStringLiteral("choice-pills"), {375, 240},
+      {QStringLiteral("choice-pills"),
+       {375, 240},
        [](QWidget* stage) {
          auto* c = inputsColumn(stage);
          auto* single = new HalvorenChoicePills({{QStringLiteral("day"), QStringLiteral("Daily")},
@@ -171,7 +186,8 @@ QList<GalleryEntry> choices() {
 
 QList<GalleryEntry> codesAndPhones() {
   return {
-      {QStringLiteral("otp-field"), {375, 230},
+      {QStringLiteral("otp-field"),
+       {375, 230},
        [](QWidget* stage) {
          auto* c = inputsColumn(stage);
          auto* typing = new OtpField(text(stage, QStringLiteral("123")));
@@ -187,7 +203,8 @@ QList<GalleryEntry> codesAndPhones() {
          c->addWidget(disabled);
          c->addStretch();
        }},
-      {QStringLiteral("phone-field"), {375, 260},
+      {QStringLiteral("phone-field"),
+       {375, 260},
        [](QWidget* stage) {
          auto* c = inputsColumn(stage);
          const Country russia = *countryByIsoCode(QStringLiteral("RU"));
@@ -197,13 +214,15 @@ QList<GalleryEntry> codesAndPhones() {
          auto* filled = new PhoneField(text(stage, QStringLiteral("(900) 123-45-67")), russia);
          filled->setOnCountryTap(noTap);
          c->addWidget(filled);
-         auto* error = new PhoneField(text(stage, QStringLiteral("(10) 12")), *countryByIsoCode(QStringLiteral("AM")));
+         auto* error =
+             new PhoneField(text(stage, QStringLiteral("(10) 12")), *countryByIsoCode(QStringLiteral("AM")));
          error->setOnCountryTap(noTap);
          error->setErrorText(QStringLiteral("Enter the full number"));
          c->addWidget(error);
          c->addStretch();
        }},
-      {QStringLiteral("country-picker"), {375, 700},
+      {QStringLiteral("country-picker"),
+       {375, 700},
        [](QWidget* stage) {
          foundation::spawn(showCountryPickerSheet(stage, countryByIsoCode(QStringLiteral("RU"))),
                            QStringLiteral("[gallery]"));

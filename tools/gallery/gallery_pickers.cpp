@@ -83,12 +83,15 @@ const QList<PickerPerson> kPeople = {
     {.id = 1, .name = QStringLiteral("Anna Petrova"), .subtitle = QStringLiteral("Youth ministry")},
     {.id = 2, .name = QStringLiteral("Boris Ivanov"), .subtitle = QStringLiteral("Worship team")},
     {.id = 3, .name = QStringLiteral("Chloe Martin")},
-    {.id = 4, .name = QStringLiteral("Daniel Okafor"), .subtitle = QStringLiteral("A subtitle long enough to be cut short")},
+    {.id = 4,
+     .name = QStringLiteral("Daniel Okafor"),
+     .subtitle = QStringLiteral("A subtitle long enough to be cut short")},
 };
 
 QList<GalleryEntry> pickers() {
   return {
-      {QStringLiteral("people-picker"), {375, 600},
+      {QStringLiteral("people-picker"),
+       {375, 600},
        [](QWidget* stage) {
          auto* c = pickersColumn(stage);
          auto* picker = new HalvorenPeoplePicker;
@@ -100,7 +103,8 @@ QList<GalleryEntry> pickers() {
          c->addWidget(picker);
          c->addStretch();
        }},
-      {QStringLiteral("people-picker-empty"), {375, 260},
+      {QStringLiteral("people-picker-empty"),
+       {375, 260},
        [](QWidget* stage) {
          auto* c = pickersColumn(stage);
          auto* picker = new HalvorenPeoplePicker;
@@ -112,7 +116,8 @@ QList<GalleryEntry> pickers() {
          c->addWidget(picker);
          c->addStretch();
        }},
-      {QStringLiteral("date-picker-sheet"), {375, 460},
+      {QStringLiteral("date-picker-sheet"),
+       {375, 460},
        [](QWidget* stage) {
          foundation::spawn(HalvorenDatePickerSheet::showClearable(stage, DateTime::local(2026, 3, 14, 18, 30),
                                                                   HalvorenDatePickerMode::dateAndTime,
@@ -120,7 +125,8 @@ QList<GalleryEntry> pickers() {
                                                                   QStringLiteral("Remove end time")),
                            QStringLiteral("[gallery]"));
        }},
-      {QStringLiteral("month-grid"), {375, 420},
+      {QStringLiteral("month-grid"),
+       {375, 420},
        [](QWidget* stage) {
          auto* c = pickersColumn(stage);
          c->setContentsMargins(0, 8, 0, 0);
@@ -142,21 +148,27 @@ QList<GalleryEntry> pickers() {
          c->addWidget(grid);
          c->addStretch();
        }},
-      {QStringLiteral("document-consent"), {375, 360},
+      {QStringLiteral("document-consent"),
+       {375, 360},
        [](QWidget* stage) {
          auto* c = pickersColumn(stage);
          const auto link = [](const QWidget* w) { return colors(w).accent; };
-         c->addWidget(new DocumentConsent(true, [](bool) {},
-                                          {{.text = QStringLiteral("I accept the ")},
-                                           {.text = QStringLiteral("Terms of use"), .color = link, .onTap = [] {}},
-                                           {.text = QStringLiteral(" and the ")},
-                                           {.text = QStringLiteral("Privacy policy"), .color = link, .onTap = [] {}}}));
-         c->addWidget(new DocumentConsent(false, [](bool) {},
-                                          {{.text = QStringLiteral("I agree that photos of the event may show me "
-                                                                   "and be published in the church's channels")}}));
+         c->addWidget(new DocumentConsent(
+             true, [](bool) {},
+             {{.text = QStringLiteral("I accept the ")},
+              {.text = QStringLiteral("Terms of use"), .color = link, .onTap = [] {}},
+              {.text = QStringLiteral(" and the ")},
+              {.text = QStringLiteral("Privacy policy"), .color = link, .onTap = [] {}}}));
+         c->addWidget(
+             new DocumentConsent(false, [](bool) {},
+                                 {{.text = QStringLiteral("I agree that photos of the event may show me "
+                                                          "and be published in the church's channels")}}));
          c->addWidget(new DocumentConsent(false, nullptr, {{.text = QStringLiteral("Without a callback")}}));
          c->addWidget(new DocumentsCard({
-             {.title = QStringLiteral("Terms of use"), .consented = true, .onChanged = [](bool) {}, .onTitleTap = [] {}},
+             {.title = QStringLiteral("Terms of use"),
+              .consented = true,
+              .onChanged = [](bool) {},
+              .onTitleTap = [] {}},
              {.title = QStringLiteral("Privacy policy"),
               .consented = true,
               .onChanged = [](bool) {},
@@ -166,7 +178,8 @@ QList<GalleryEntry> pickers() {
          }));
          c->addStretch();
        }},
-      {QStringLiteral("avatars"), {420, 300},
+      {QStringLiteral("avatars"),
+       {420, 300},
        [](QWidget* stage) {
          setAvatarImages(stage, std::make_shared<GalleryAvatarImages>(false));
          auto* c = pickersColumn(stage);
@@ -190,18 +203,20 @@ QList<GalleryEntry> pickers() {
          auto* odd = new HalvorenAvatar(QStringLiteral("42"), 11, 52);
          kinds->addWidget(odd);
          auto* seeds = pickersRow(c);
-         for (qint64 s = 0; s < 12; ++s) seeds->addWidget(new HalvorenAvatar(QStringLiteral("Seed %1").arg(s), s, 24));
+         for (qint64 s = 0; s < 12; ++s)
+           seeds->addWidget(new HalvorenAvatar(QStringLiteral("Seed %1").arg(s), s, 24));
          seeds->addStretch();
          kinds->addStretch();
          auto* piles = pickersRow(c);
-         piles->addWidget(new LeaderFacepile({{.userId = 1, .name = QStringLiteral("Anna")},
-                                              {.userId = 2, .name = QStringLiteral("Boris"),
-                                               .avatarUrl = QStringLiteral("avatars/2/b.jpg")},
-                                              {.userId = 3, .name = QStringLiteral("Chloe")}}));
+         piles->addWidget(new LeaderFacepile(
+             {{.userId = 1, .name = QStringLiteral("Anna")},
+              {.userId = 2, .name = QStringLiteral("Boris"), .avatarUrl = QStringLiteral("avatars/2/b.jpg")},
+              {.userId = 3, .name = QStringLiteral("Chloe")}}));
          piles->addStretch();
          c->addStretch();
        }},
-      {QStringLiteral("avatar-picker"), {420, 140},
+      {QStringLiteral("avatar-picker"),
+       {420, 140},
        [](QWidget* stage) {
          auto* c = pickersColumn(stage);
          auto* r = pickersRow(c);
@@ -225,7 +240,8 @@ QList<GalleryEntry> pickers() {
          r->addStretch();
          c->addStretch();
        }},
-      {QStringLiteral("avatar-viewer"), {375, 600},
+      {QStringLiteral("avatar-viewer"),
+       {375, 600},
        [](QWidget* stage) {
          setAvatarImages(stage->window(), std::make_shared<GalleryAvatarImages>(false));
          AvatarViewerScreen::open(stage, {.avatarUrl = QStringLiteral("avatars/2/b.jpg"),
@@ -233,7 +249,8 @@ QList<GalleryEntry> pickers() {
                                           .thumbSize = 96,
                                           .label = QStringLiteral("Boris Ivanov")});
        }},
-      {QStringLiteral("avatar-viewer-failed"), {375, 600},
+      {QStringLiteral("avatar-viewer-failed"),
+       {375, 600},
        [](QWidget* stage) {
          setAvatarImages(stage->window(), std::make_shared<GalleryAvatarImages>(true));
          AvatarViewerScreen::open(stage, {.avatarUrl = QStringLiteral("avatars/2/b.jpg"),

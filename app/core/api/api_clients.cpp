@@ -44,11 +44,13 @@ void installApiInterceptors(foundation::HttpClient& client, const ApiInterceptor
                             const AppEnvironment& env) {
   auto& installed = client.interceptors();
   installed.clear();
-  for (const auto& interceptor : {interceptors.authentication, interceptors.accountDeleted, interceptors.authError,
-                                  interceptors.workspaceClaim, interceptors.errorObservability}) {
+  for (const auto& interceptor :
+       {interceptors.authentication, interceptors.accountDeleted, interceptors.authError,
+        interceptors.workspaceClaim, interceptors.errorObservability}) {
     if (interceptor) installed.append(interceptor);
   }
-  installed.append(std::make_shared<BearerHostGuard>(QList<QUrl>{QUrl(env.apiBaseUrl()), QUrl(env.cdnBaseUrl())}));
+  installed.append(
+      std::make_shared<BearerHostGuard>(QList<QUrl>{QUrl(env.apiBaseUrl()), QUrl(env.cdnBaseUrl())}));
 }
 
 std::shared_ptr<foundation::HttpClient> makeCdnClient(const AppEnvironment& env,

@@ -6,7 +6,8 @@
 //   auto headers = clientIdentityHeaders(versionHeader, installId);
 //   auto clients = makeApiClients(env, headers, transport);
 //   auto auth = std::make_shared<AuthInterceptor>(clients.api, clients.refresh, …);
-//   installApiInterceptors(*clients.api, {auth, accountDeleted, authError, workspaceClaim, observability}, env);
+//   installApiInterceptors(*clients.api, {auth, accountDeleted, authError, workspaceClaim, observability},
+//   env);
 //
 // The bearer token goes to the environment's REST and content hosts only: installApiInterceptors adds, after
 // the five, a request step that drops "Authorization" from a request to any other origin (an absolute URL

@@ -1,7 +1,7 @@
 #include "app/core/api/api_clients.h"
 #include "app/core/api/api_providers.h"
-#include "app/core/api/client_identity_headers.h"
 #include "app/core/api/api_test_support.h"
+#include "app/core/api/client_identity_headers.h"
 #include "foundation/di/provider_container.h"
 
 namespace halvoren {
@@ -19,8 +19,11 @@ TEST(ClientIdentityHeadersTest, PresentOnlyWhenKnownInOrder) {
     std::optional<QString> deviceId;
     QList<Entry> expected;
   } cases[] = {
-      {u"1.4.2+87"_s, u"abc"_s,
-       {{u"X-App-Version"_s, {u"1.4.2+87"_s}}, {u"X-App-Platform"_s, {u"DESKTOP"_s}}, {u"X-Device-Id"_s, {u"abc"_s}}}},
+      {u"1.4.2+87"_s,
+       u"abc"_s,
+       {{u"X-App-Version"_s, {u"1.4.2+87"_s}},
+        {u"X-App-Platform"_s, {u"DESKTOP"_s}},
+        {u"X-Device-Id"_s, {u"abc"_s}}}},
       {std::nullopt, u""_s, {{u"X-App-Platform"_s, {u"DESKTOP"_s}}}},
       {u""_s, std::nullopt, {{u"X-App-Version"_s, {u""_s}}, {u"X-App-Platform"_s, {u"DESKTOP"_s}}}},
   };
@@ -30,7 +33,8 @@ TEST(ClientIdentityHeadersTest, PresentOnlyWhenKnownInOrder) {
 // Stands in for the authentication interceptor: attaches the bearer token to every request.
 class AttachToken final : public foundation::Interceptor {
  public:
-  QCoro::Task<foundation::RequestAction> onRequest(std::shared_ptr<foundation::RequestOptions> options) override {
+  QCoro::Task<foundation::RequestAction> onRequest(
+      std::shared_ptr<foundation::RequestOptions> options) override {
     options->headers.set(u"Authorization"_s, u"Bearer tok"_s);
     co_return foundation::RequestAction::next(std::move(options));
   }
@@ -54,7 +58,8 @@ TEST_F(ApiClientsFixture, BothApiClientsShareSettingsAndOnlyTheApiClientHasInter
     EXPECT_EQ(c->options().connectTimeout, std::optional<foundation::Duration>(15s));
     EXPECT_EQ(c->options().receiveTimeout, std::optional<foundation::Duration>(30s));
     EXPECT_EQ(c->options().sendTimeout, std::optional<foundation::Duration>(30s));
-    EXPECT_EQ(c->options().headers.names(), (QStringList{u"X-App-Version"_s, u"X-App-Platform"_s, u"X-Device-Id"_s}));
+    EXPECT_EQ(c->options().headers.names(),
+              (QStringList{u"X-App-Version"_s, u"X-App-Platform"_s, u"X-Device-Id"_s}));
   }
   auto auth = std::make_shared<AttachToken>();
   installApiInterceptors(*clients.api, {auth, nullptr, nullptr, nullptr, nullptr}, env);
@@ -62,13 +67,15 @@ TEST_F(ApiClientsFixture, BothApiClientsShareSettingsAndOnlyTheApiClientHasInter
   EXPECT_TRUE(clients.refresh->interceptors().isEmpty());
 
   transport->enqueue(FakeReply::json(200, {{"success", true}}));
-  foundation::testing::runTask(clock, clients.refresh->fetch(clients.refresh->compose(u"POST"_s, u"/api/v1/auth/refresh"_s)));
+  foundation::testing::runTask(
+      clock, clients.refresh->fetch(clients.refresh->compose(u"POST"_s, u"/api/v1/auth/refresh"_s)));
   EXPECT_FALSE(transport->requests().last().headers.contains(u"Authorization"_s));
   EXPECT_EQ(transport->requests().last().headers.value(u"X-App-Version"_s), std::optional(u"1.4.2+87"_s));
 }
 
 TEST_F(ApiClientsFixture, BearerTokenGoesOnlyToTheRestAndContentHosts) {
-  installApiInterceptors(*clients.api, {std::make_shared<AttachToken>(), nullptr, nullptr, nullptr, nullptr}, env);
+  installApiInterceptors(*clients.api, {std::make_shared<AttachToken>(), nullptr, nullptr, nullptr, nullptr},
+                         env);
   const struct {
     QString path;
     bool carriesToken;
@@ -102,7 +109,8 @@ TEST_F(ApiClientsFixture, IdentityHeadersStayOnTheRestAndContentHosts) {
     for (const auto& client : {clients.api, clients.refresh}) {
       SCOPED_TRACE((c.path + u" -> "_s + c.redirect).toStdString());
       const qsizetype before = transport->requests().size();
-      if (!c.redirect.isEmpty()) transport->enqueue(FakeReply::text(302, QString()).withHeader(u"Location"_s, c.redirect));
+      if (!c.redirect.isEmpty())
+        transport->enqueue(FakeReply::text(302, QString()).withHeader(u"Location"_s, c.redirect));
       transport->enqueue(FakeReply::json(200, {{"success", true}}));
       foundation::testing::runTask(clock, client->fetch(client->compose(u"GET"_s, c.path)));
       const auto& sent = transport->requests();
@@ -126,7 +134,8 @@ TEST_F(ApiClientsFixture, CdnClientReturnsTextAndAddsNoContentType) {
   EXPECT_TRUE(cdn->options().headers.isEmpty());
 
   transport->enqueue(FakeReply::json(200, {{"version", "2.0.0"}}));
-  auto reply = foundation::testing::runTask(clock, cdn->fetch(cdn->compose(u"GET"_s, u"/downloads/release-manifest.json"_s)));
+  auto reply = foundation::testing::runTask(
+      clock, cdn->fetch(cdn->compose(u"GET"_s, u"/downloads/release-manifest.json"_s)));
   ASSERT_TRUE(reply.data.text());
   EXPECT_EQ(*reply.data.text(), u"{\"version\":\"2.0.0\"}"_s);
 }

@@ -21,18 +21,21 @@
 
 namespace halvoren {
 
-inline const auto apiClientProvider = foundation::Provider<std::shared_ptr<foundation::HttpClient>>::mustOverride(
-    QStringLiteral("apiClientProvider"),
-    QStringLiteral("apiClientProvider must be overridden with the application's HttpClient"));
+inline const auto apiClientProvider =
+    foundation::Provider<std::shared_ptr<foundation::HttpClient>>::mustOverride(
+        QStringLiteral("apiClientProvider"),
+        QStringLiteral("apiClientProvider must be overridden with the application's HttpClient"));
 
 // The transport of clients that a provider builds itself; tests override it with a FakeHttpTransport.
-inline const auto httpTransportProvider = foundation::Provider<std::shared_ptr<foundation::HttpTransport>>::keepAlive(
-    QStringLiteral("httpTransportProvider"), [](foundation::Ref&) { return makeQtHttpTransport(); });
+inline const auto httpTransportProvider =
+    foundation::Provider<std::shared_ptr<foundation::HttpTransport>>::keepAlive(
+        QStringLiteral("httpTransportProvider"), [](foundation::Ref&) { return makeQtHttpTransport(); });
 
-inline const auto cdnClientProvider = foundation::Provider<std::shared_ptr<foundation::HttpClient>>::keepAlive(
-    QStringLiteral("cdnClientProvider"), [](foundation::Ref& ref) {
-      return makeCdnClient(ref.read(appEnvironmentProvider), ref.read(httpTransportProvider));
-    });
+inline const auto cdnClientProvider =
+    foundation::Provider<std::shared_ptr<foundation::HttpClient>>::keepAlive(
+        QStringLiteral("cdnClientProvider"), [](foundation::Ref& ref) {
+          return makeCdnClient(ref.read(appEnvironmentProvider), ref.read(httpTransportProvider));
+        });
 
 using AuthPasswordApiFactory =
     std::function<std::shared_ptr<api::AuthPasswordApi>(std::shared_ptr<foundation::HttpClient>)>;

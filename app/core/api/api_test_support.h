@@ -18,7 +18,8 @@ namespace halvoren::testing {
 class ApiClientFixture : public ::testing::Test {
  protected:
   foundation::FakeClock clock;
-  std::shared_ptr<foundation::FakeHttpTransport> transport = std::make_shared<foundation::FakeHttpTransport>(clock);
+  std::shared_ptr<foundation::FakeHttpTransport> transport =
+      std::make_shared<foundation::FakeHttpTransport>(clock);
   std::shared_ptr<foundation::HttpClient> client = [this] {
     foundation::BaseOptions base;
     base.baseUrl = QStringLiteral("https://api.test");
@@ -32,7 +33,8 @@ class ApiClientFixture : public ::testing::Test {
     return foundation::FakeReply::json(status, {{"success", false}, {"error", error}});
   }
 
-  std::shared_ptr<foundation::RequestOptions> request(const QString& path, const QString& method = QStringLiteral("GET")) {
+  std::shared_ptr<foundation::RequestOptions> request(const QString& path,
+                                                      const QString& method = QStringLiteral("GET")) {
     auto options = client->compose(method, path);
     options->headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer tok"));
     return options;

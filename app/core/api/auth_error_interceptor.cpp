@@ -1,9 +1,9 @@
 #include "app/core/api/auth_error_interceptor.h"
 
-#include "app/core/errors/envelope_readers.h"
 #include "app/core/api/repeat_request.h"
 #include "app/core/api/sanitize_http_error.h"
 #include "app/core/api/session_action.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/errors/module_disabled_exception.h"
 #include "app/core/errors/permission_denied_exception.h"
 #include "app/core/errors/rate_limit_exception.h"
@@ -25,8 +25,8 @@ using foundation::HttpException;
 namespace {
 
 bool bypassesRateLimit(const std::optional<QString>& code) {
-  static const QSet<QString> codes{u"CONTACT_LEADER.RATE_LIMIT"_s, u"INTRO.RATE_LIMIT"_s, u"QR_PEER.RATE_LIMIT"_s,
-                                   u"SCAN_JOIN.RATE_LIMIT"_s};
+  static const QSet<QString> codes{u"CONTACT_LEADER.RATE_LIMIT"_s, u"INTRO.RATE_LIMIT"_s,
+                                   u"QR_PEER.RATE_LIMIT"_s, u"SCAN_JOIN.RATE_LIMIT"_s};
   return code && codes.contains(*code);
 }
 
@@ -56,7 +56,10 @@ HttpException carrier(const HttpException& error, std::optional<foundation::Http
 
 AuthErrorInterceptor::AuthErrorInterceptor(std::weak_ptr<foundation::HttpClient> client, Action onTokenReuse,
                                            foundation::Clock& clock)
-    : client_(std::move(client)), onTokenReuse_(std::move(onTokenReuse)), clock_(clock), random_(std::random_device{}()) {}
+    : client_(std::move(client)),
+      onTokenReuse_(std::move(onTokenReuse)),
+      clock_(clock),
+      random_(std::random_device{}()) {}
 
 foundation::Duration AuthErrorInterceptor::backoffWithJitter() {
   std::uniform_int_distribution<int> jitter(0, 999);
@@ -83,7 +86,8 @@ QCoro::Task<ErrorAction> AuthErrorInterceptor::onError(HttpException error) {
   if (code == u"AUTH.TOKEN_REUSE"_s) {
     co_await runSessionAction(onTokenReuse_);
     sanitizeHttpError(error);
-    co_return ErrorAction::reject(carrier(error, reply, std::make_exception_ptr(TokenReuseException(message))));
+    co_return ErrorAction::reject(
+        carrier(error, reply, std::make_exception_ptr(TokenReuseException(message))));
   }
 
   if (status == 429) {
@@ -93,7 +97,8 @@ QCoro::Task<ErrorAction> AuthErrorInterceptor::onError(HttpException error) {
 
   if (status == 403) {
     if (!ModuleDisabledException::moduleOf(code)) {
-      auto inner = std::make_exception_ptr(PermissionDeniedException(code, message, sanitizeHttpError(error)));
+      auto inner =
+          std::make_exception_ptr(PermissionDeniedException(code, message, sanitizeHttpError(error)));
       co_return ErrorAction::reject(carrier(error, reply, inner));
     }
     sanitizeHttpError(error);
@@ -104,11 +109,13 @@ QCoro::Task<ErrorAction> AuthErrorInterceptor::onError(HttpException error) {
   co_return ErrorAction::next(std::move(error));
 }
 
-QCoro::Task<ErrorAction> AuthErrorInterceptor::handleRateLimit(HttpException error, std::optional<QString> message) {
+QCoro::Task<ErrorAction> AuthErrorInterceptor::handleRateLimit(HttpException error,
+                                                               std::optional<QString> message) {
   const std::optional<foundation::HttpResponse> reply = error.response();
   const auto& request = error.requestOptions();
   if (request->extra.isTrue(QString::fromLatin1(retriedMarker))) {
-    auto inner = std::make_exception_ptr(RateLimitException(parseRetryAfter(reply), message, sanitizeHttpError(error)));
+    auto inner = std::make_exception_ptr(
+        RateLimitException(parseRetryAfter(reply), message, sanitizeHttpError(error)));
     co_return ErrorAction::reject(carrier(error, reply, inner));
   }
 
@@ -120,7 +127,8 @@ QCoro::Task<ErrorAction> AuthErrorInterceptor::handleRateLimit(HttpException err
 
   std::optional<HttpException> retryError;
   try {
-    foundation::HttpResponse repeated = co_await repeatRequest(client, request, QString::fromLatin1(retriedMarker));
+    foundation::HttpResponse repeated =
+        co_await repeatRequest(client, request, QString::fromLatin1(retriedMarker));
     co_return ErrorAction::resolve(std::move(repeated));
   } catch (const HttpException& e) {
     retryError = e;

@@ -24,19 +24,22 @@ class AuthErrorInterceptor final : public foundation::Interceptor {
  public:
   using Action = std::function<QCoro::Task<>()>;
 
-  AuthErrorInterceptor(std::weak_ptr<foundation::HttpClient> client, Action onTokenReuse, foundation::Clock& clock);
+  AuthErrorInterceptor(std::weak_ptr<foundation::HttpClient> client, Action onTokenReuse,
+                       foundation::Clock& clock);
 
   QCoro::Task<foundation::ErrorAction> onError(foundation::HttpException error) override;
 
   // 1000 ms plus 0–999 ms.
   foundation::Duration backoffWithJitter();
   // "retry-after" as whole seconds, at most 120; none when absent, not a whole number, zero or negative.
-  static std::optional<foundation::Duration> parseRetryAfter(const std::optional<foundation::HttpResponse>& reply);
+  static std::optional<foundation::Duration> parseRetryAfter(
+      const std::optional<foundation::HttpResponse>& reply);
 
   static constexpr const char* retriedMarker = "_authRetried";
 
  private:
-  QCoro::Task<foundation::ErrorAction> handleRateLimit(foundation::HttpException error, std::optional<QString> message);
+  QCoro::Task<foundation::ErrorAction> handleRateLimit(foundation::HttpException error,
+                                                       std::optional<QString> message);
 
   std::weak_ptr<foundation::HttpClient> client_;
   Action onTokenReuse_;

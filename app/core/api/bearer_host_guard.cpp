@@ -6,7 +6,8 @@ namespace halvoren {
 
 BearerHostGuard::BearerHostGuard(QList<QUrl> trustedOrigins) : trustedOrigins_(std::move(trustedOrigins)) {}
 
-QCoro::Task<foundation::RequestAction> BearerHostGuard::onRequest(std::shared_ptr<foundation::RequestOptions> options) {
+QCoro::Task<foundation::RequestAction> BearerHostGuard::onRequest(
+    std::shared_ptr<foundation::RequestOptions> options) {
   if (options->headers.contains(QStringLiteral("Authorization")) && !isTrusted(options->uri())) {
     options->headers.remove(QStringLiteral("Authorization"));
   }

@@ -21,7 +21,8 @@ class BearerHostGuard final : public foundation::Interceptor {
  public:
   explicit BearerHostGuard(QList<QUrl> trustedOrigins);
 
-  QCoro::Task<foundation::RequestAction> onRequest(std::shared_ptr<foundation::RequestOptions> options) override;
+  QCoro::Task<foundation::RequestAction> onRequest(
+      std::shared_ptr<foundation::RequestOptions> options) override;
 
   // Same scheme, host (ignoring case) and port (defaults filled in) as one of the trusted origins.
   bool isTrusted(const QUrl& url) const;

@@ -2,7 +2,8 @@
 // version, platform and installation apart.
 //
 //   BaseOptions base;
-//   base.headers = clientIdentityHeaders(version ? std::optional(version->header()) : std::nullopt, installId);
+//   base.headers = clientIdentityHeaders(version ? std::optional(version->header()) : std::nullopt,
+//   installId);
 //   // "X-App-Version: 1.4.2+87", "X-App-Platform: DESKTOP", "X-Device-Id: abc" — in this order
 //
 // Pure; any thread.

@@ -29,17 +29,18 @@ ErrorObservabilityInterceptor::ErrorObservabilityInterceptor(std::shared_ptr<Bre
 
 QString ErrorObservabilityInterceptor::describe(const foundation::RequestOptions& request,
                                                 const std::optional<foundation::HttpResponse>& reply) {
-  const QString status =
-      reply && reply->statusCode ? QString::number(*reply->statusCode) : u"no-response"_s;
+  const QString status = reply && reply->statusCode ? QString::number(*reply->statusCode) : u"no-response"_s;
   return request.method + u" "_s + pathOf(request) + u" -> "_s + status;
 }
 
-foundation::Duration ErrorObservabilityInterceptor::retryAfter(const std::optional<foundation::HttpResponse>& reply) {
+foundation::Duration ErrorObservabilityInterceptor::retryAfter(
+    const std::optional<foundation::HttpResponse>& reply) {
   const auto seconds = reply ? parseWholeSeconds(reply->headers.value(u"retry-after"_s)) : std::nullopt;
   return foundation::durationFromSeconds(double(seconds.value_or(120)));
 }
 
-QCoro::Task<foundation::ResponseAction> ErrorObservabilityInterceptor::onResponse(foundation::HttpResponse response) {
+QCoro::Task<foundation::ResponseAction> ErrorObservabilityInterceptor::onResponse(
+    foundation::HttpResponse response) {
   if (response.requestOptions) breadcrumbs_->add(u"API"_s, describe(*response.requestOptions, response));
   co_return foundation::ResponseAction::next(std::move(response));
 }

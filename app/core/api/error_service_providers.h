@@ -28,10 +28,12 @@ inline const auto clientReportRepositoryProvider =
         });
 
 // Always alive: the blocking state lasts the whole run and is not reset at sign-out.
-inline const auto maintenanceControllerProvider = foundation::NotifierProvider<MaintenanceController>::keepAlive(
-    QStringLiteral("maintenanceControllerProvider"), [](foundation::Ref& ref) {
-      foundation::ProviderContainer* container = &ref.container();
-      return std::make_shared<MaintenanceController>([container] { return container->read(apiClientProvider); });
-    });
+inline const auto maintenanceControllerProvider =
+    foundation::NotifierProvider<MaintenanceController>::keepAlive(
+        QStringLiteral("maintenanceControllerProvider"), [](foundation::Ref& ref) {
+          foundation::ProviderContainer* container = &ref.container();
+          return std::make_shared<MaintenanceController>(
+              [container] { return container->read(apiClientProvider); });
+        });
 
 }  // namespace halvoren

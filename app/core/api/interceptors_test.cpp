@@ -1,11 +1,11 @@
 #include "app/core/api/account_deleted_interceptor.h"
 #include "app/core/api/api_test_support.h"
 #include "app/core/api/auth_error_interceptor.h"
-#include "app/core/errors/envelope_readers.h"
 #include "app/core/api/error_observability_interceptor.h"
 #include "app/core/api/workspace_claim_interceptor.h"
 #include "app/core/errors/account_deleted_exception.h"
 #include "app/core/errors/classify_error.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/errors/module_disabled_exception.h"
 #include "app/core/errors/permission_denied_exception.h"
 #include "app/core/errors/rate_limit_exception.h"
@@ -49,14 +49,16 @@ class InterceptorChainFixture : public testing::ApiClientFixture {
   std::shared_ptr<AuthErrorInterceptor> authError;
 
   void SetUp() override {
-    authError = std::make_shared<AuthErrorInterceptor>(client, [this] { return countCall(&tokenReuseCalls); }, clock);
+    authError = std::make_shared<AuthErrorInterceptor>(
+        client, [this] { return countCall(&tokenReuseCalls); }, clock);
     client->interceptors() = {
         std::make_shared<AccountDeletedInterceptor>([this] { return countCall(&accountDeletedCalls); }),
         authError,
         std::make_shared<WorkspaceClaimInterceptor>(
             client, [this] { return reselectAfter(&clock, &reselectCalls, reselectResult, reselectThrows); }),
         std::make_shared<ErrorObservabilityInterceptor>(
-            breadcrumbs, [this](foundation::Duration d, std::optional<QString> m) { maintenanceCalls.emplace_back(d, m); },
+            breadcrumbs,
+            [this](foundation::Duration d, std::optional<QString> m) { maintenanceCalls.emplace_back(d, m); },
             [this] { ++updateRequiredCalls; }),
     };
   }
@@ -104,7 +106,8 @@ TEST_F(InterceptorChainFixture, AccountDeletedEndsSessionExceptOnRestoreAndOtp) 
 
 TEST_F(InterceptorChainFixture, TokenReuseEndsSessionWithoutRateLimitWait) {
   for (int status : {401, 429}) {
-    transport->enqueue(errorReply(status, "AUTH.TOKEN_REUSE", "reused").withHeader(u"retry-after"_s, u"30"_s));
+    transport->enqueue(
+        errorReply(status, "AUTH.TOKEN_REUSE", "reused").withHeader(u"retry-after"_s, u"30"_s));
     auto options = request(u"/api/v1/chats"_s);
     auto error = failure(options);
     ASSERT_TRUE(error);
@@ -122,7 +125,8 @@ TEST_F(InterceptorChainFixture, FeatureRateLimitsAndOtherStatusesPassUnchanged) 
   const struct {
     int status;
     const char* code;
-  } cases[] = {{429, "INTRO.RATE_LIMIT"}, {429, "SCAN_JOIN.RATE_LIMIT"}, {404, "GROUP.NOT_FOUND"}, {500, nullptr}};
+  } cases[] = {
+      {429, "INTRO.RATE_LIMIT"}, {429, "SCAN_JOIN.RATE_LIMIT"}, {404, "GROUP.NOT_FOUND"}, {500, nullptr}};
   for (const auto& c : cases) {
     transport->enqueue(errorReply(c.status, c.code));
     auto error = failure(request(u"/api/v1/x"_s));
@@ -132,8 +136,10 @@ TEST_F(InterceptorChainFixture, FeatureRateLimitsAndOtherStatusesPassUnchanged) 
   }
   EXPECT_EQ(transport->requests().size(), 4);
   EXPECT_EQ(elapsed(), 0ms);
-  EXPECT_EQ(apiBreadcrumbs(), (QStringList{u"GET /api/v1/x -> 429 INTRO.RATE_LIMIT"_s, u"GET /api/v1/x -> 429 SCAN_JOIN.RATE_LIMIT"_s,
-                                           u"GET /api/v1/x -> 404 GROUP.NOT_FOUND"_s, u"GET /api/v1/x -> 500 badResponse"_s}));
+  EXPECT_EQ(
+      apiBreadcrumbs(),
+      (QStringList{u"GET /api/v1/x -> 429 INTRO.RATE_LIMIT"_s, u"GET /api/v1/x -> 429 SCAN_JOIN.RATE_LIMIT"_s,
+                   u"GET /api/v1/x -> 404 GROUP.NOT_FOUND"_s, u"GET /api/v1/x -> 500 badResponse"_s}));
 }
 
 TEST_F(InterceptorChainFixture, RateLimitWaitsThenRepeatsOnce) {
@@ -147,7 +153,8 @@ TEST_F(InterceptorChainFixture, RateLimitWaitsThenRepeatsOnce) {
 }
 
 TEST_F(InterceptorChainFixture, RateLimitWithoutUsableRetryAfterBacksOffOneToTwoSeconds) {
-  for (const char* header : std::initializer_list<const char*>{"0", "Wed, 21 Oct 2026 07:28:00 GMT", nullptr}) {
+  for (const char* header :
+       std::initializer_list<const char*>{"0", "Wed, 21 Oct 2026 07:28:00 GMT", nullptr}) {
     const auto start = elapsed();
     auto reply429 = errorReply(429, "CHAT.RATE_LIMIT");
     if (header) reply429 = std::move(reply429).withHeader(u"retry-after"_s, QString::fromUtf8(header));
@@ -211,8 +218,8 @@ TEST_F(InterceptorChainFixture, ParseRetryAfterBounds) {
   const struct {
     const char* header;
     std::optional<foundation::Duration> expected;
-  } cases[] = {{"45", 45s}, {" 300 ", 120s}, {"+7", 7s}, {"0", std::nullopt}, {"-3", std::nullopt},
-               {"1.5", std::nullopt}, {"", std::nullopt}, {nullptr, std::nullopt}};
+  } cases[] = {{"45", 45s},          {" 300 ", 120s},       {"+7", 7s},         {"0", std::nullopt},
+               {"-3", std::nullopt}, {"1.5", std::nullopt}, {"", std::nullopt}, {nullptr, std::nullopt}};
   for (const auto& c : cases) {
     foundation::HttpResponse reply;
     if (c.header) reply.headers.set(u"Retry-After"_s, QString::fromUtf8(c.header));
@@ -243,7 +250,8 @@ TEST_F(InterceptorChainFixture, RetryAfterBeyondAnyDelayIsLimited) {
 TEST_F(InterceptorChainFixture, ThreeNotSelectedFailuresShareOneReselection) {
   int served = 0;
   transport->setResponder([&](const foundation::TransportRequest&) {
-    return ++served <= 3 ? errorReply(400, "WORKSPACE.NOT_SELECTED") : FakeReply::json(200, {{"success", true}});
+    return ++served <= 3 ? errorReply(400, "WORKSPACE.NOT_SELECTED")
+                         : FakeReply::json(200, {{"success", true}});
   });
   std::vector<foundation::SharedFuture<foundation::HttpResponse>> calls;
   for (int i = 0; i < 3; ++i) calls.emplace_back(client->fetch(request(u"/api/v1/chats"_s)));
@@ -297,7 +305,8 @@ TEST_F(InterceptorChainFixture, ObservabilityBreadcrumbsAndBlockingStates) {
   failure(request(u"/api/v1/chats"_s, u"POST"_s));
   transport->enqueue(errorReply(400, "VALIDATION.FAILED"));
   failure(request(u"/api/v1/chats"_s, u"POST"_s));
-  EXPECT_EQ(apiBreadcrumbs(), (QStringList{u"GET /api/v1/chats -> 200"_s, u"POST /api/v1/chats -> no-response connectionTimeout"_s,
+  EXPECT_EQ(apiBreadcrumbs(), (QStringList{u"GET /api/v1/chats -> 200"_s,
+                                           u"POST /api/v1/chats -> no-response connectionTimeout"_s,
                                            u"POST /api/v1/chats -> 400 VALIDATION.FAILED"_s}));
   for (const auto& b : breadcrumbs->entries()) EXPECT_EQ(b.category, u"API"_s);
 
@@ -307,10 +316,12 @@ TEST_F(InterceptorChainFixture, ObservabilityBreadcrumbsAndBlockingStates) {
   fetch(request(u"/api/v1/workspace/invites/Zk3-q_9x/accept"_s, u"POST"_s));
   transport->enqueue(errorReply(404, "INVITE.NOT_FOUND"));
   failure(request(u"/api/v1/public/workspace-invites/Zk3-q_9x"_s));
-  EXPECT_EQ(apiBreadcrumbs(), (QStringList{u"POST /api/v1/workspace/invites/***/accept -> 200"_s,
-                                           u"GET /api/v1/public/workspace-invites/*** -> 404 INVITE.NOT_FOUND"_s}));
+  EXPECT_EQ(apiBreadcrumbs(),
+            (QStringList{u"POST /api/v1/workspace/invites/***/accept -> 200"_s,
+                         u"GET /api/v1/public/workspace-invites/*** -> 404 INVITE.NOT_FOUND"_s}));
 
-  transport->enqueue(errorReply(503, "SYSTEM.MAINTENANCE", "Back soon").withHeader(u"retry-after"_s, u"45"_s));
+  transport->enqueue(
+      errorReply(503, "SYSTEM.MAINTENANCE", "Back soon").withHeader(u"retry-after"_s, u"45"_s));
   transport->enqueue(errorReply(503, "SYSTEM.MAINTENANCE"));
   transport->enqueue(errorReply(503, "SYSTEM.MAINTENANCE").withHeader(u"retry-after"_s, u"0"_s));
   transport->enqueue(errorReply(200 + 226, "SYSTEM.UPDATE_REQUIRED"));

@@ -18,7 +18,8 @@ std::shared_ptr<foundation::RequestOptions> repeatedRequestOptions(const foundat
 }
 
 QCoro::Task<foundation::HttpResponse> repeatRequest(std::shared_ptr<foundation::HttpClient> client,
-                                                    std::shared_ptr<foundation::RequestOptions> failed, QString marker) {
+                                                    std::shared_ptr<foundation::RequestOptions> failed,
+                                                    QString marker) {
   auto options = repeatedRequestOptions(*client, *failed, marker);
   co_return co_await client->fetch(options);
 }

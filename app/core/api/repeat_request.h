@@ -21,6 +21,7 @@ std::shared_ptr<foundation::RequestOptions> repeatedRequestOptions(const foundat
                                                                    const QString& marker);
 
 QCoro::Task<foundation::HttpResponse> repeatRequest(std::shared_ptr<foundation::HttpClient> client,
-                                                    std::shared_ptr<foundation::RequestOptions> failed, QString marker);
+                                                    std::shared_ptr<foundation::RequestOptions> failed,
+                                                    QString marker);
 
 }  // namespace halvoren

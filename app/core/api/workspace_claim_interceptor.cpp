@@ -1,7 +1,7 @@
 #include "app/core/api/workspace_claim_interceptor.h"
 
-#include "app/core/errors/envelope_readers.h"
 #include "app/core/api/repeat_request.h"
+#include "app/core/errors/envelope_readers.h"
 
 namespace halvoren {
 
@@ -15,9 +15,11 @@ WorkspaceClaimInterceptor::WorkspaceClaimInterceptor(std::weak_ptr<foundation::H
 
 QCoro::Task<ErrorAction> WorkspaceClaimInterceptor::onError(HttpException error) {
   if (!error.response()) co_return ErrorAction::next(std::move(error));
-  if (extractErrorCode(*error.response()) != u"WORKSPACE.NOT_SELECTED"_s) co_return ErrorAction::next(std::move(error));
+  if (extractErrorCode(*error.response()) != u"WORKSPACE.NOT_SELECTED"_s)
+    co_return ErrorAction::next(std::move(error));
   const auto request = error.requestOptions();
-  if (request->extra.isTrue(QString::fromLatin1(retriedMarker))) co_return ErrorAction::next(std::move(error));
+  if (request->extra.isTrue(QString::fromLatin1(retriedMarker)))
+    co_return ErrorAction::next(std::move(error));
 
   const bool claimed = co_await reselectOnce(generation_);
   if (!claimed) co_return ErrorAction::next(std::move(error));
@@ -26,7 +28,8 @@ QCoro::Task<ErrorAction> WorkspaceClaimInterceptor::onError(HttpException error)
   if (!client) co_return ErrorAction::next(std::move(error));
   std::optional<HttpException> retryError;
   try {
-    foundation::HttpResponse repeated = co_await repeatRequest(client, request, QString::fromLatin1(retriedMarker));
+    foundation::HttpResponse repeated =
+        co_await repeatRequest(client, request, QString::fromLatin1(retriedMarker));
     co_return ErrorAction::resolve(std::move(repeated));
   } catch (const HttpException& e) {
     retryError = e;

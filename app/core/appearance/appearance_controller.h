@@ -2,8 +2,8 @@
 // it as key-value rows (a value equal to its default removes its row instead of storing it).
 //
 //   auto controller = std::make_shared<AppearanceController>(initialAppearance, kvWriter);
-//   Subscription s = controller->addListener([](const auto&, const auto& next) { applyTheme(next.themeMode); });
-//   co_await controller->setThemeMode(ThemeMode::dark);
+//   Subscription s = controller->addListener([](const auto&, const auto& next) { applyTheme(next.themeMode);
+//   }); co_await controller->setThemeMode(ThemeMode::dark);
 //
 // UI thread only. The setters' writes run one after the other, each awaited; a failed write ends the setter
 // with that failure and the published state stays (no rollback). A setter's writes carry on when the

@@ -58,7 +58,9 @@ TEST(AppearanceFromKvMapTest, ReadsStoredTextsAndFallsBackOnMalformedOnes) {
        kv({{"settings.chat_bg_color", "255"}, {"settings.chat_bg_image", "pattern:3"}}),
        {}},
       {"image keeps its reference",
-       kv({{"settings.chat_bg_kind", "image"}, {"settings.chat_bg_image", "pattern:3"}, {"settings.chat_bg_color", "255"}}),
+       kv({{"settings.chat_bg_kind", "image"},
+           {"settings.chat_bg_image", "pattern:3"},
+           {"settings.chat_bg_color", "255"}}),
        {.chatBgKind = ChatBackgroundKind::image, .chatBgImageRef = QStringLiteral("pattern:3")}},
   };
   for (const auto& c : cases) EXPECT_EQ(appearanceFromKvMap(c.stored), c.expected) << c.name;
@@ -113,7 +115,8 @@ TEST(AppearanceControllerTest, AFailedWriteEndsTheSetterAndKeepsThePublishedStat
   QList<AppearanceSettings> seen;
   auto sub = controller.addListener([&](const auto&, const auto& next) { seen.append(next); });
 
-  EXPECT_THROW(runAsync([&]() -> QCoro::Task<> { co_await controller.setSolidBackground(0xFF000000u); }), Error);
+  EXPECT_THROW(runAsync([&]() -> QCoro::Task<> { co_await controller.setSolidBackground(0xFF000000u); }),
+               Error);
   EXPECT_EQ(writer->log, QStringList{"set settings.chat_bg_kind=solid"}) << "later writes must not run";
   ASSERT_EQ(seen.size(), 1);
   EXPECT_EQ(controller.state().chatBgKind, ChatBackgroundKind::solidColor);

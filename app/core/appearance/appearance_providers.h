@@ -3,10 +3,12 @@
 //
 //   ProviderContainer container({
 //       initialAppearanceProvider.overrideWithValue(appearanceFromKvMap(bootKv)),
-//       appearanceKvWriterProvider.overrideWithValue(kvDao),                 // KvDao implements KvStringWriter
+//       appearanceKvWriterProvider.overrideWithValue(kvDao),                 // KvDao implements
+//       KvStringWriter
 //   });
 //   ThemeMode mode = container.read(appearanceControllerProvider).themeMode;
-//   spawn(container.read(appearanceControllerProvider.notifier())->setThemeMode(ThemeMode::dark), u"[appearance]"_s);
+//   spawn(container.read(appearanceControllerProvider.notifier())->setThemeMode(ThemeMode::dark),
+//   u"[appearance]"_s);
 //
 // UI thread only.
 #pragma once
@@ -23,14 +25,16 @@ inline const auto initialAppearanceProvider = foundation::Provider<AppearanceSet
     QStringLiteral("initialAppearanceProvider"), [](foundation::Ref&) { return AppearanceSettings{}; });
 
 // Where the appearance rows are written; the key-value DAO overrides it.
-inline const auto appearanceKvWriterProvider = foundation::Provider<std::shared_ptr<KvStringWriter>>::mustOverride(
-    QStringLiteral("appearanceKvWriterProvider"),
-    QStringLiteral("appearanceKvWriterProvider must be overridden with the key-value DAO"));
+inline const auto appearanceKvWriterProvider =
+    foundation::Provider<std::shared_ptr<KvStringWriter>>::mustOverride(
+        QStringLiteral("appearanceKvWriterProvider"),
+        QStringLiteral("appearanceKvWriterProvider must be overridden with the key-value DAO"));
 
-inline const auto appearanceControllerProvider = foundation::NotifierProvider<AppearanceController>::keepAlive(
-    QStringLiteral("appearanceControllerProvider"), [](foundation::Ref& ref) {
-      return std::make_shared<AppearanceController>(ref.read(initialAppearanceProvider),
-                                                    ref.read(appearanceKvWriterProvider));
-    });
+inline const auto appearanceControllerProvider =
+    foundation::NotifierProvider<AppearanceController>::keepAlive(
+        QStringLiteral("appearanceControllerProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<AppearanceController>(ref.read(initialAppearanceProvider),
+                                                        ref.read(appearanceKvWriterProvider));
+        });
 
 }  // namespace halvoren

@@ -16,7 +16,8 @@ class NullKvWriter : public KvStringWriter {
 
 TEST(AppearanceProvidersTest, ControllerStartsFromTheInitialAppearance) {
   foundation::ProviderContainer container({
-      initialAppearanceProvider.overrideWithValue(appearanceFromKvMap({{QStringLiteral("settings.theme_mode"), QStringLiteral("dark")}})),
+      initialAppearanceProvider.overrideWithValue(
+          appearanceFromKvMap({{QStringLiteral("settings.theme_mode"), QStringLiteral("dark")}})),
       appearanceKvWriterProvider.overrideWithValue(std::make_shared<NullKvWriter>()),
   });
   EXPECT_EQ(container.read(appearanceControllerProvider).themeMode, ThemeMode::dark);
@@ -26,7 +27,8 @@ TEST(AppearanceProvidersTest, ControllerStartsFromTheInitialAppearance) {
 }
 
 TEST(AppearanceProvidersTest, DefaultsWithoutStartUpOverride) {
-  foundation::ProviderContainer container({appearanceKvWriterProvider.overrideWithValue(std::make_shared<NullKvWriter>())});
+  foundation::ProviderContainer container(
+      {appearanceKvWriterProvider.overrideWithValue(std::make_shared<NullKvWriter>())});
   EXPECT_EQ(container.read(appearanceControllerProvider), AppearanceSettings{});
 }
 

@@ -40,7 +40,8 @@ AppearanceSettings appearanceFromKvMap(const QHash<QString, QString>& kv) {
     s.chatBgKind = ChatBackgroundKind::image;
   }
 
-  if (s.chatBgKind == ChatBackgroundKind::solidColor) s.chatBgColorArgb = parseArgb(valueOf(kv, AppearanceKeys::chatBgColor));
+  if (s.chatBgKind == ChatBackgroundKind::solidColor)
+    s.chatBgColorArgb = parseArgb(valueOf(kv, AppearanceKeys::chatBgColor));
 
   const QString mode = valueOf(kv, AppearanceKeys::themeMode);
   if (mode == QLatin1String("light")) {

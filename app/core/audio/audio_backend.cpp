@@ -5,13 +5,16 @@ namespace halvoren {
 AudioBackend::AudioBackend(std::shared_ptr<AudioPlayerPort> port, std::shared_ptr<foundation::Clock> clock)
     : port_(std::move(port)), clock_(std::move(clock)) {
   if (!port_) return;
-  port_->setListeners([this](foundation::Duration position) { if (!disposed_) positions_.add(position); },
-                      [this](AudioProcessingState state) {
-                        const bool arrived = state == AudioProcessingState::completed &&
-                                             lastState_ != AudioProcessingState::completed;
-                        lastState_ = state;
-                        if (arrived && !disposed_) completions_.add(AudioCompletion{});
-                      });
+  port_->setListeners(
+      [this](foundation::Duration position) {
+        if (!disposed_) positions_.add(position);
+      },
+      [this](AudioProcessingState state) {
+        const bool arrived =
+            state == AudioProcessingState::completed && lastState_ != AudioProcessingState::completed;
+        lastState_ = state;
+        if (arrived && !disposed_) completions_.add(AudioCompletion{});
+      });
 }
 
 AudioBackend::~AudioBackend() { dispose(); }

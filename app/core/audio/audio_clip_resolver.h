@@ -3,9 +3,9 @@
 //
 //   QString path = co_await resolver->resolve(url, u"song-audio:7:1"_s, u".m4a"_s);
 //
-// Without a key the URL's path is the key. With an extension the cached file is copied once to the cached path
-// plus the extension (unless it already ends with it, letter case ignored). Download and copy failures reach
-// the caller. UI thread only.
+// Without a key the URL's path is the key. With an extension the cached file is copied once to the cached
+// path plus the extension (unless it already ends with it, letter case ignored). Download and copy failures
+// reach the caller. UI thread only.
 #pragma once
 
 #include "foundation/async/task.h"
@@ -37,6 +37,5 @@ class CacheAudioClipResolver final : public AudioClipResolver {
  private:
   CachedFileSource cachedFile_;
 };
-
 
 }  // namespace halvoren

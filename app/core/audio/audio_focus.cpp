@@ -14,10 +14,11 @@ foundation::SharedFuture<> settled() {
 
 }  // namespace
 
-AudioFocus::AudioFocus(std::shared_ptr<foundation::Clock> clock) : clock_(std::move(clock)), chain_(settled()) {}
+AudioFocus::AudioFocus(std::shared_ptr<foundation::Clock> clock)
+    : clock_(std::move(clock)), chain_(settled()) {}
 
 std::shared_ptr<SharedAudioPlayer> AudioFocus::registerPlayer(AudioFocusOwner owner,
-                                                               std::shared_ptr<SharedAudioPlayer> player) {
+                                                              std::shared_ptr<SharedAudioPlayer> player) {
   for (auto& entry : players_) {
     if (entry.first == owner) {
       entry.second = player;
@@ -72,11 +73,11 @@ QCoro::Task<AudioLoadResult> AudioFocus::runStep(std::shared_ptr<foundation::Clo
   co_await previous;
   if (*current != owner) co_return AudioLoadResult{};
   bool timedOut = false;
-  auto duration = co_await foundation::withTimeout(*clock, load(), std::chrono::duration_cast<foundation::Duration>(kLoadTimeout),
-                                                   [&timedOut] {
-                                                     timedOut = true;
-                                                     return std::optional<foundation::Duration>();
-                                                   });
+  auto duration = co_await foundation::withTimeout(
+      *clock, load(), std::chrono::duration_cast<foundation::Duration>(kLoadTimeout), [&timedOut] {
+        timedOut = true;
+        return std::optional<foundation::Duration>();
+      });
   if (timedOut) co_return AudioLoadResult{};
   co_return AudioLoadResult{duration, true};
 }

@@ -3,8 +3,9 @@
 //
 //   focus->registerPlayer(AudioFocusOwner::voicePlayer, self);
 //   co_await focus->claim(AudioFocusOwner::voicePlayer);             // the song player stops
-//   auto r = co_await focus->loadIfOwner(AudioFocusOwner::voicePlayer, [b, path] { return b->loadFile(path); });
-//   if (!r.loaded) co_return;                                         // another owner took over, or time-out
+//   auto r = co_await focus->loadIfOwner(AudioFocusOwner::voicePlayer, [b, path] { return b->loadFile(path);
+//   }); if (!r.loaded) co_return;                                         // another owner took over, or
+//   time-out
 //
 // UI thread only; lives as long as the container (audioFocusProvider). A load's late result after its
 // time-out is dropped; the load itself is not cancelled.
@@ -50,7 +51,8 @@ class AudioFocus {
   explicit AudioFocus(std::shared_ptr<foundation::Clock> clock);
 
   // Replaces an earlier registration of the same owner; returns `player`.
-  std::shared_ptr<SharedAudioPlayer> registerPlayer(AudioFocusOwner owner, std::shared_ptr<SharedAudioPlayer> player);
+  std::shared_ptr<SharedAudioPlayer> registerPlayer(AudioFocusOwner owner,
+                                                    std::shared_ptr<SharedAudioPlayer> player);
   // Also releases the focus when that owner held it.
   void unregister(AudioFocusOwner owner);
   // Only the current owner can release.
@@ -67,13 +69,15 @@ class AudioFocus {
  private:
   static QCoro::Task<AudioLoadResult> runStep(std::shared_ptr<foundation::Clock> clock,
                                               std::shared_ptr<std::optional<AudioFocusOwner>> current,
-                                              foundation::SharedFuture<> previous, AudioFocusOwner owner, Load load);
+                                              foundation::SharedFuture<> previous, AudioFocusOwner owner,
+                                              Load load);
   static QCoro::Task<> ignoreOutcome(foundation::SharedFuture<AudioLoadResult> step);
 
   std::shared_ptr<foundation::Clock> clock_;
   QList<QPair<AudioFocusOwner, std::shared_ptr<SharedAudioPlayer>>> players_;
   // Shared with running steps, which may outlive the focus.
-  std::shared_ptr<std::optional<AudioFocusOwner>> current_ = std::make_shared<std::optional<AudioFocusOwner>>();
+  std::shared_ptr<std::optional<AudioFocusOwner>> current_ =
+      std::make_shared<std::optional<AudioFocusOwner>>();
   foundation::SharedFuture<> chain_;
 };
 

@@ -1,5 +1,5 @@
-// AudioPlayerPort: the platform's audio player as AudioBackend drives it. The Windows build registers none, so
-// the backend's loads fail and the players show their error state.
+// AudioPlayerPort: the platform's audio player as AudioBackend drives it. The Windows build registers none,
+// so the backend's loads fail and the players show their error state.
 //
 //   class QtAudioPlayerPort : public AudioPlayerPort { … };   // a build with playback
 //

@@ -21,10 +21,13 @@
 namespace halvoren {
 
 inline const auto audioPlayerPortProvider = foundation::Provider<std::shared_ptr<AudioPlayerPort>>::keepAlive(
-    QStringLiteral("audioPlayerPortProvider"), [](foundation::Ref&) { return std::shared_ptr<AudioPlayerPort>(); });
+    QStringLiteral("audioPlayerPortProvider"),
+    [](foundation::Ref&) { return std::shared_ptr<AudioPlayerPort>(); });
 
-inline const auto audioSessionPortProvider = foundation::Provider<std::shared_ptr<AudioSessionPort>>::keepAlive(
-    QStringLiteral("audioSessionPortProvider"), [](foundation::Ref&) { return std::shared_ptr<AudioSessionPort>(); });
+inline const auto audioSessionPortProvider =
+    foundation::Provider<std::shared_ptr<AudioSessionPort>>::keepAlive(
+        QStringLiteral("audioSessionPortProvider"),
+        [](foundation::Ref&) { return std::shared_ptr<AudioSessionPort>(); });
 
 inline const auto audioFocusProvider = foundation::Provider<std::shared_ptr<AudioFocus>>::keepAlive(
     QStringLiteral("audioFocusProvider"),
@@ -32,23 +35,27 @@ inline const auto audioFocusProvider = foundation::Provider<std::shared_ptr<Audi
 
 inline const auto audioBackendProvider = foundation::Provider<std::shared_ptr<AudioBackend>>::keepAlive(
     QStringLiteral("audioBackendProvider"), [](foundation::Ref& ref) {
-      auto backend = std::make_shared<AudioBackend>(ref.read(audioPlayerPortProvider), ref.read(foundation::clockProvider));
+      auto backend = std::make_shared<AudioBackend>(ref.read(audioPlayerPortProvider),
+                                                    ref.read(foundation::clockProvider));
       ref.onDispose([backend] { backend->dispose(); });
       return backend;
     });
 
 inline const auto audioSessionConfiguratorProvider =
     foundation::Provider<std::shared_ptr<AudioSessionConfigurator>>::autoDispose(
-        QStringLiteral("audioSessionConfiguratorProvider"),
-        [](foundation::Ref& ref) { return std::make_shared<AudioSessionConfigurator>(ref.watch(audioSessionPortProvider)); });
+        QStringLiteral("audioSessionConfiguratorProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<AudioSessionConfigurator>(ref.watch(audioSessionPortProvider));
+        });
 
-inline const auto audioClipResolverProvider = foundation::Provider<std::shared_ptr<AudioClipResolver>>::autoDispose(
-    QStringLiteral("audioClipResolverProvider"), [](foundation::Ref& ref) -> std::shared_ptr<AudioClipResolver> {
-      std::shared_ptr<CacheManager> cache = ref.watch(mediaCacheManagerProvider);
-      return std::make_shared<CacheAudioClipResolver>([cache](QString url, QString key) {
-        if (!cache) throw Error(QStringLiteral("the media cache is not available"));
-        return cache->getSingleFile(std::move(url), std::move(key));
-      });
-    });
+inline const auto audioClipResolverProvider =
+    foundation::Provider<std::shared_ptr<AudioClipResolver>>::autoDispose(
+        QStringLiteral("audioClipResolverProvider"),
+        [](foundation::Ref& ref) -> std::shared_ptr<AudioClipResolver> {
+          std::shared_ptr<CacheManager> cache = ref.watch(mediaCacheManagerProvider);
+          return std::make_shared<CacheAudioClipResolver>([cache](QString url, QString key) {
+            if (!cache) throw Error(QStringLiteral("the media cache is not available"));
+            return cache->getSingleFile(std::move(url), std::move(key));
+          });
+        });
 
 }  // namespace halvoren

@@ -24,7 +24,8 @@ QCoro::Task<> AudioSessionConfigurator::run(std::shared_ptr<AudioSessionPort> po
     co_await port->configure(mode);
     if (activate) co_await port->activate();
   } catch (...) {
-    foundation::debugPrint(QString::fromLatin1(failurePrefix) + foundation::describeException(std::current_exception()));
+    foundation::debugPrint(QString::fromLatin1(failurePrefix) +
+                           foundation::describeException(std::current_exception()));
   }
 }
 

@@ -21,7 +21,8 @@ using foundation::testing::runAsync;
 
 class RecordingPlayer final : public SharedAudioPlayer {
  public:
-  RecordingPlayer(QStringList& log, QString name, bool fails = false) : log_(log), name_(std::move(name)), fails_(fails) {}
+  RecordingPlayer(QStringList& log, QString name, bool fails = false)
+      : log_(log), name_(std::move(name)), fails_(fails) {}
   QCoro::Task<> stopForForeignPlayback() override {
     log_.append(name_);
     if (fails_) throw Error(u"cannot stop"_s);
@@ -34,8 +35,9 @@ class RecordingPlayer final : public SharedAudioPlayer {
   bool fails_;
 };
 
-QCoro::Task<std::optional<foundation::Duration>> slowLoad(foundation::Clock* clock, foundation::Duration takes,
-                                                          QStringList* log, QString name) {
+QCoro::Task<std::optional<foundation::Duration>> slowLoad(foundation::Clock* clock,
+                                                          foundation::Duration takes, QStringList* log,
+                                                          QString name) {
   log->append(name + u" start"_s);
   co_await clock->delay(takes);
   log->append(name + u" end"_s);
@@ -50,7 +52,8 @@ class AudioFocusTest : public ::testing::Test {
 };
 
 TEST_F(AudioFocusTest, ClaimStopsEveryOtherPlayerEvenWhenOneFails) {
-  focus.registerPlayer(AudioFocusOwner::voicePlayer, std::make_shared<RecordingPlayer>(log, u"voice"_s, true));
+  focus.registerPlayer(AudioFocusOwner::voicePlayer,
+                       std::make_shared<RecordingPlayer>(log, u"voice"_s, true));
   runAsync(*clock, [&] { return focus.claim(AudioFocusOwner::voicePlayer); });
   EXPECT_TRUE(log.isEmpty()) << "no other player: nothing to stop";
 
@@ -98,7 +101,8 @@ TEST_F(AudioFocusTest, ALoadFailureReachesTheCallerAndFreesTheChain) {
                         }),
                AudioPlaybackUnavailable);
   const auto next = runAsync(*clock, [&] {
-    return focus.loadIfOwner(AudioFocusOwner::songAudioPlayer, [&] { return slowLoad(clock.get(), 1s, &log, u"d"_s); });
+    return focus.loadIfOwner(AudioFocusOwner::songAudioPlayer,
+                             [&] { return slowLoad(clock.get(), 1s, &log, u"d"_s); });
   });
   EXPECT_TRUE(next.loaded);
 }
@@ -119,7 +123,8 @@ class ScriptedPort final : public AudioPlayerPort {
   void pause() override {}
   void seek(foundation::Duration) override {}
   void setSpeed(double) override {}
-  void setListeners(std::function<void(foundation::Duration)> p, std::function<void(AudioProcessingState)> s) override {
+  void setListeners(std::function<void(foundation::Duration)> p,
+                    std::function<void(AudioProcessingState)> s) override {
     onPosition = std::move(p);
     onState = std::move(s);
   }
@@ -140,8 +145,9 @@ TEST(AudioBackendTest, InterruptedLoadIsRetriedOnceAfter250Ms) {
 
   int completions = 0;
   auto sub = backend.completions().listen([&](const AudioCompletion&) { ++completions; });
-  for (auto s : {AudioProcessingState::ready, AudioProcessingState::completed, AudioProcessingState::completed,
-                 AudioProcessingState::ready, AudioProcessingState::completed})
+  for (auto s :
+       {AudioProcessingState::ready, AudioProcessingState::completed, AudioProcessingState::completed,
+        AudioProcessingState::ready, AudioProcessingState::completed})
     port->onState(s);
   clock->flushMicrotasks();
   EXPECT_EQ(completions, 2) << "repeated completed states collapse into one";
@@ -152,7 +158,8 @@ TEST(AudioProvidersTest, ThisBuildHasNoPlayerSoLoadsFail) {
   foundation::ProviderContainer container(
       {foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock))});
   auto backend = container.read(audioBackendProvider);
-  EXPECT_THROW(runAsync(*clock, [&] { return backend->loadFile(u"/tmp/voice.m4a"_s); }), AudioPlaybackUnavailable);
+  EXPECT_THROW(runAsync(*clock, [&] { return backend->loadFile(u"/tmp/voice.m4a"_s); }),
+               AudioPlaybackUnavailable);
   backend->play();  // no effect, no crash
   auto session = container.read(audioSessionConfiguratorProvider);
   runAsync(*clock, [&] { return session->configureForPlayback(); });  // completes without effect
@@ -173,7 +180,8 @@ TEST(AudioClipResolverTest, AddsTheExtensionByCopyingOnce) {
     return [](QString path) -> QCoro::Task<QString> { co_return path; }(served);
   });
   foundation::FakeClock clock;
-  const auto first = runAsync(clock, [&] { return resolver.resolve(u"https://cdn.example/v/1.ogg?x=1"_s, std::nullopt, u".m4a"_s); });
+  const auto first = runAsync(
+      clock, [&] { return resolver.resolve(u"https://cdn.example/v/1.ogg?x=1"_s, std::nullopt, u".m4a"_s); });
   EXPECT_EQ(first, cached + u".m4a"_s);
   EXPECT_EQ(keys, QStringList{u"/v/1.ogg"_s}) << "without a key the URL's path is the key";
   QFile::remove(cached);  // a second resolve must not copy again

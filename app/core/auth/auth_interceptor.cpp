@@ -1,10 +1,10 @@
 #include "app/core/auth/auth_interceptor.h"
 
 #include "app/core/api/auth_error_interceptor.h"
-#include "app/core/errors/envelope_readers.h"
 #include "app/core/api/repeat_request.h"
 #include "app/core/api/sanitize_http_error.h"
 #include "app/core/api/session_action.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/errors/rate_limit_exception.h"
 #include "foundation/async/duration_from_seconds.h"
 #include "foundation/json/json.h"
@@ -72,11 +72,13 @@ QCoro::Task<RequestAction> AuthInterceptor::onRequest(std::shared_ptr<RequestOpt
 QCoro::Task<ErrorAction> AuthInterceptor::onError(HttpException error) {
   if (!error.response() || error.response()->statusCode != 401) co_return ErrorAction::next(std::move(error));
   const auto code = extractErrorCode(*error.response());
-  if (code == u"AUTH.TOKEN_REUSE"_s || code == u"AUTH.ACCOUNT_DELETED"_s || code == u"AUTH.INVALID_REFRESH_TOKEN"_s) {
+  if (code == u"AUTH.TOKEN_REUSE"_s || code == u"AUTH.ACCOUNT_DELETED"_s ||
+      code == u"AUTH.INVALID_REFRESH_TOKEN"_s) {
     co_return ErrorAction::next(std::move(error));
   }
   const std::shared_ptr<RequestOptions> request = error.requestOptions();
-  if (shouldSkip(*request) || request->extra.isTrue(key(retriedKey))) co_return ErrorAction::next(std::move(error));
+  if (shouldSkip(*request) || request->extra.isTrue(key(retriedKey)))
+    co_return ErrorAction::next(std::move(error));
 
   // Taken before queueing on the lock: an attempt that finishes while we wait makes it stale.
   const qint64 snapshot = refreshGeneration_;
@@ -188,9 +190,11 @@ QCoro::Task<AuthTokens> AuthInterceptor::doRefresh(QString refreshToken) {
         co_await clock_.delay(*wait);
         continue;
       }
-      auto limit = std::make_exception_ptr(RateLimitException(wait, extractErrorMessage(reply), sanitizeHttpError(*failure)));
-      throw HttpException(failure->kind(), reply.requestOptions ? reply.requestOptions : failure->requestOptions(),
-                          reply, limit);
+      auto limit = std::make_exception_ptr(
+          RateLimitException(wait, extractErrorMessage(reply), sanitizeHttpError(*failure)));
+      throw HttpException(failure->kind(),
+                          reply.requestOptions ? reply.requestOptions : failure->requestOptions(), reply,
+                          limit);
     }
     throw *failure;
   }
@@ -225,7 +229,8 @@ AuthTokens AuthInterceptor::parseRefreshResponse(const HttpResponse& reply) cons
   const auto refreshSeconds = refreshIn == end ? std::nullopt : foundation::jsonInteger(*refreshIn);
   if (access == end || !access->is_string() || refresh == end || !refresh->is_string() || !accessSeconds ||
       !refreshSeconds) {
-    throw malformed(u"refresh response missing one of accessToken / refreshToken / accessExpiresIn / refreshExpiresIn"_s);
+    throw malformed(
+        u"refresh response missing one of accessToken / refreshToken / accessExpiresIn / refreshExpiresIn"_s);
   }
   const foundation::DateTime now = clock_.now();
   // Limited to the longest delay, so that a huge lifetime cannot overflow the instant it is added to.

@@ -11,13 +11,13 @@
 //                                                 tokenStore, clock);
 //   apiClient->interceptors().prepend(auth);
 //
-// Request markers (extra): "skipAuth" = true sends no bearer and never repairs its 401; the interceptor writes
-// "authAccessTokenUsed" (the token sent) and, on the repeated request, "authRetried" = true.
+// Request markers (extra): "skipAuth" = true sends no bearer and never repairs its 401; the interceptor
+// writes "authAccessTokenUsed" (the token sent) and, on the repeated request, "authRetried" = true.
 //
 // A refresh refused with "AUTH.INVALID_REFRESH_TOKEN" runs onSessionExpired, one refused with
 // "AUTH.TOKEN_REUSE" runs onTokenReuse (both with the lock held; their failures are swallowed except a
-// provider that was never wired). A 429 "AUTH.REFRESH_RATE_LIMIT" with a usable retry-after is tried once more
-// after that wait (at most 120 s).
+// provider that was never wired). A 429 "AUTH.REFRESH_RATE_LIMIT" with a usable retry-after is tried once
+// more after that wait (at most 120 s).
 //
 // UI thread only. Holds the API client weakly (the client owns its interceptors); the refresh client, the
 // token store and the clock must outlive it. Meant to live as long as the process.
@@ -47,11 +47,12 @@ class AuthInterceptor final : public foundation::Interceptor, public MediaTokenP
  public:
   using Action = std::function<QCoro::Task<>()>;
 
-  AuthInterceptor(std::weak_ptr<foundation::HttpClient> apiClient, Action onSessionExpired, Action onTokenReuse,
-                  std::shared_ptr<foundation::HttpClient> refreshClient, std::shared_ptr<TokenStore> tokenStore,
-                  foundation::Clock& clock);
+  AuthInterceptor(std::weak_ptr<foundation::HttpClient> apiClient, Action onSessionExpired,
+                  Action onTokenReuse, std::shared_ptr<foundation::HttpClient> refreshClient,
+                  std::shared_ptr<TokenStore> tokenStore, foundation::Clock& clock);
 
-  QCoro::Task<foundation::RequestAction> onRequest(std::shared_ptr<foundation::RequestOptions> options) override;
+  QCoro::Task<foundation::RequestAction> onRequest(
+      std::shared_ptr<foundation::RequestOptions> options) override;
   QCoro::Task<foundation::ErrorAction> onError(foundation::HttpException error) override;
 
   QCoro::Task<std::optional<QString>> currentAccessToken() override;
@@ -76,9 +77,9 @@ class AuthInterceptor final : public foundation::Interceptor, public MediaTokenP
   QCoro::Task<AuthTokens> doRefresh(QString refreshToken);
   QCoro::Task<AuthTokens> refreshAttempt(QString refreshToken);
   AuthTokens parseRefreshResponse(const foundation::HttpResponse& reply) const;
-  QCoro::Task<foundation::HttpResponse> retryWithFreshToken(std::shared_ptr<foundation::HttpClient> client,
-                                                            std::shared_ptr<foundation::RequestOptions> failed,
-                                                            QString accessToken);
+  QCoro::Task<foundation::HttpResponse> retryWithFreshToken(
+      std::shared_ptr<foundation::HttpClient> client, std::shared_ptr<foundation::RequestOptions> failed,
+      QString accessToken);
 
   std::weak_ptr<foundation::HttpClient> apiClient_;
   Action onSessionExpired_;

@@ -35,7 +35,9 @@ class MemoryTokenStore final : public TokenStore {
   std::optional<AuthTokens> tokens;
   int saves = 0;
   // An explicit copy: g++ 12 moves from a member named in co_return.
-  QCoro::Task<std::optional<AuthTokens>> read() override { co_return std::optional<AuthTokens>(this->tokens); }
+  QCoro::Task<std::optional<AuthTokens>> read() override {
+    co_return std::optional<AuthTokens>(this->tokens);
+  }
   QCoro::Task<> save(AuthTokens t) override {
     ++saves;
     tokens = std::move(t);
@@ -64,7 +66,9 @@ FakeReply refreshOk(const char* access = "a2", const char* refresh = "r2") {
                                  {"refreshExpiresIn", 86400}}}});
 }
 
-std::optional<QString> bearerOf(const TransportRequest& request) { return request.headers.value(u"authorization"_s); }
+std::optional<QString> bearerOf(const TransportRequest& request) {
+  return request.headers.value(u"authorization"_s);
+}
 
 class AuthInterceptorTest : public ::testing::Test {
  public:
@@ -99,7 +103,8 @@ class AuthInterceptorTest : public ::testing::Test {
   const QList<TransportRequest>& refreshCalls() const { return refreshTransport->requests(); }
 
   foundation::FakeClock clock;
-  std::shared_ptr<foundation::FakeHttpTransport> apiTransport = std::make_shared<foundation::FakeHttpTransport>(clock);
+  std::shared_ptr<foundation::FakeHttpTransport> apiTransport =
+      std::make_shared<foundation::FakeHttpTransport>(clock);
   std::shared_ptr<foundation::FakeHttpTransport> refreshTransport =
       std::make_shared<foundation::FakeHttpTransport>(clock);
   std::shared_ptr<foundation::HttpClient> apiClient;
@@ -122,8 +127,8 @@ TEST_F(AuthInterceptorTest, BearerGoesOnlyOnRequestsThatAreNotExemptWhileSignedI
   const Case cases[] = {
       {"signed in", u"/api/v1/me"_s, {}, true, u"Bearer a1"_s},
       {"skipAuth true", u"/api/v1/me"_s, [](auto& e) { e.set(u"skipAuth"_s, true); }, true, std::nullopt},
-      {"skipAuth as text is not the flag", u"/api/v1/me"_s, [](auto& e) { e.set(u"skipAuth"_s, "true"); }, true,
-       u"Bearer a1"_s},
+      {"skipAuth as text is not the flag", u"/api/v1/me"_s, [](auto& e) { e.set(u"skipAuth"_s, "true"); },
+       true, u"Bearer a1"_s},
       {"skipAuth false", u"/api/v1/me"_s, [](auto& e) { e.set(u"skipAuth"_s, false); }, true, u"Bearer a1"_s},
       {"refresh path", u"/api/v1/auth/refresh"_s, {}, true, std::nullopt},
       {"any path ending in the refresh path", u"/other/auth/refresh"_s, {}, true, std::nullopt},
@@ -132,8 +137,10 @@ TEST_F(AuthInterceptorTest, BearerGoesOnlyOnRequestsThatAreNotExemptWhileSignedI
   goodToken = u"a1"_s;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!c.signedIn) store->tokens.reset();
-    else store->tokens = AuthTokens{u"a1"_s, u"r1"_s, clock.now() + 15min, clock.now() + 24h};
+    if (!c.signedIn)
+      store->tokens.reset();
+    else
+      store->tokens = AuthTokens{u"a1"_s, u"r1"_s, clock.now() + 15min, clock.now() + 24h};
     auto options = get(c.path);
     if (c.mark) c.mark(options->extra);
     const qsizetype before = apiTransport->requests().size();
@@ -175,7 +182,8 @@ TEST_F(AuthInterceptorTest, ThreeConcurrentRefusalsShareOneRefreshAndAreEachSent
   refreshTransport->enqueue(refreshOk().withResponseDelay(1s));
   const QList<HttpResponse> responses = runAsync(clock, [this]() -> QCoro::Task<QList<HttpResponse>> {
     std::vector<QCoro::Task<HttpResponse>> tasks;
-    for (int i = 0; i < 3; ++i) tasks.push_back(apiClient->fetch(get(u"/api/v1/item/"_s + QString::number(i))));
+    for (int i = 0; i < 3; ++i)
+      tasks.push_back(apiClient->fetch(get(u"/api/v1/item/"_s + QString::number(i))));
     co_return co_await foundation::whenAll(std::move(tasks));
   });
 
@@ -216,15 +224,16 @@ TEST_F(AuthInterceptorTest, ConcurrentRefusalsWithAFailedRefreshMakeOneCallAndTh
   runAsync(clock, [&]() -> QCoro::Task<> {
     std::vector<QCoro::Task<>> tasks;
     for (int i = 0; i < 3; ++i) {
-      tasks.push_back([](AuthInterceptorTest* self, std::vector<std::optional<HttpException>>* out) -> QCoro::Task<> {
-        std::optional<HttpException> failure;
-        try {
-          co_await self->apiClient->fetch(self->get());
-        } catch (const HttpException& e) {
-          failure = e;
-        }
-        out->push_back(failure);
-      }(this, &failures));
+      tasks.push_back(
+          [](AuthInterceptorTest* self, std::vector<std::optional<HttpException>>* out) -> QCoro::Task<> {
+            std::optional<HttpException> failure;
+            try {
+              co_await self->apiClient->fetch(self->get());
+            } catch (const HttpException& e) {
+              failure = e;
+            }
+            out->push_back(failure);
+          }(this, &failures));
     }
     co_await foundation::whenAll(std::move(tasks));
   });
@@ -328,18 +337,31 @@ TEST_F(AuthInterceptorTest, AFailedRefreshFailsTheRequestAndOnlyRefusalsEndTheSe
     QString formatMessage;
   };
   auto withData = [](Json data) { return FakeReply::json(200, {{"success", true}, {"data", data}}); };
-  const Json fractional = {{"accessToken", "a2"}, {"refreshToken", "r2"}, {"accessExpiresIn", 900.0},
-                           {"refreshExpiresIn", 86400}};
+  const Json fractional = {
+      {"accessToken", "a2"}, {"refreshToken", "r2"}, {"accessExpiresIn", 900.0}, {"refreshExpiresIn", 86400}};
   const Json missing = {{"accessToken", "a2"}, {"accessExpiresIn", 900}, {"refreshExpiresIn", 86400}};
-  const Json beyondAnInteger = {{"accessToken", "a2"}, {"refreshToken", "r2"}, {"accessExpiresIn", 900},
+  const Json beyondAnInteger = {{"accessToken", "a2"},
+                                {"refreshToken", "r2"},
+                                {"accessExpiresIn", 900},
                                 {"refreshExpiresIn", 18446744073709551615ULL}};
   const Case cases[] = {
-      {"invalid refresh token", errorReply(401, "AUTH.INVALID_REFRESH_TOKEN"), 1, 0, HttpErrorKind::badResponse, 401, {}},
+      {"invalid refresh token",
+       errorReply(401, "AUTH.INVALID_REFRESH_TOKEN"),
+       1,
+       0,
+       HttpErrorKind::badResponse,
+       401,
+       {}},
       {"token reuse", errorReply(401, "AUTH.TOKEN_REUSE"), 0, 1, HttpErrorKind::badResponse, 401, {}},
       {"other 401", errorReply(401, "AUTH.SOMETHING"), 0, 0, HttpErrorKind::badResponse, 401, {}},
       {"server error", errorReply(500, nullptr), 0, 0, HttpErrorKind::badResponse, 500, {}},
-      {"no network", FakeReply::fail(HttpErrorKind::connectionError), 0, 0, HttpErrorKind::connectionError,
-       std::nullopt, {}},
+      {"no network",
+       FakeReply::fail(HttpErrorKind::connectionError),
+       0,
+       0,
+       HttpErrorKind::connectionError,
+       std::nullopt,
+       {}},
       {"not a map", FakeReply::json(200, Json::array()), 0, 0, HttpErrorKind::unknown, 200,
        u"refresh response is not a map"_s},
       {"no data", FakeReply::json(200, {{"success", true}}), 0, 0, HttpErrorKind::unknown, 200,
@@ -369,8 +391,10 @@ TEST_F(AuthInterceptorTest, AFailedRefreshFailsTheRequestAndOnlyRefusalsEndTheSe
     EXPECT_EQ(expiredCalls, c.expired);
     EXPECT_EQ(reuseCalls, c.reuse);
     EXPECT_EQ(auth->refreshGeneration(), generation + 1);
-    if (c.expired + c.reuse == 0) EXPECT_EQ(store->tokens, original);
-    else EXPECT_FALSE(store->tokens);
+    if (c.expired + c.reuse == 0)
+      EXPECT_EQ(store->tokens, original);
+    else
+      EXPECT_FALSE(store->tokens);
     if (!c.formatMessage.isEmpty()) {
       EXPECT_EQ(failure->message(), c.formatMessage);
       ASSERT_TRUE(failure->error());

@@ -25,7 +25,7 @@ class AuthStateController : public foundation::StateNotifier<AuthState> {
   explicit AuthStateController(foundation::Ref& ref) : StateNotifier(ref.read(initialAuthStateProvider)) {}
 };
 
-inline const auto authStateControllerProvider =
-    foundation::NotifierProvider<AuthStateController>::keepAlive(QStringLiteral("authStateControllerProvider"));
+inline const auto authStateControllerProvider = foundation::NotifierProvider<AuthStateController>::keepAlive(
+    QStringLiteral("authStateControllerProvider"));
 
 }  // namespace halvoren

@@ -1,8 +1,8 @@
 #include "app/core/auth/current_user.h"
 
+#include <vector>
 #include "app/core/auth/jwt_user_id.h"
 #include "foundation/async/spawn.h"
-#include <vector>
 
 namespace halvoren {
 namespace {

@@ -1,8 +1,8 @@
 #include "app/core/auth/jwt_user_id.h"
 
-#include "foundation/json/json.h"
 #include <QtCore/QByteArray>
 #include <QtCore/QStringDecoder>
+#include "foundation/json/json.h"
 
 namespace halvoren {
 
@@ -17,8 +17,8 @@ std::optional<qint64> integerClaimFromJwt(const std::optional<QString>& token, c
   QByteArray payload = segments[1].toLatin1();
   if (payload.size() % 4 == 1) return std::nullopt;  // no padding can make this length valid base64
   while (payload.size() % 4 != 0) payload.append('=');
-  const auto decoded =
-      QByteArray::fromBase64Encoding(payload, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+  const auto decoded = QByteArray::fromBase64Encoding(
+      payload, QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
   // Latin-1 conversion turns non-Latin characters into '?', which base64url rejects.
   if (!decoded) return std::nullopt;
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

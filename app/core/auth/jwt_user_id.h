@@ -14,8 +14,8 @@ namespace halvoren {
 
 std::optional<qint64> decodeUserIdFromJwt(const std::optional<QString>& token);
 
-// The claim `name` of a token's payload as an integer: a JSON integer, or a text holding a decimal whole number;
-// none for anything else or a malformed token.
+// The claim `name` of a token's payload as an integer: a JSON integer, or a text holding a decimal whole
+// number; none for anything else or a malformed token.
 std::optional<qint64> integerClaimFromJwt(const std::optional<QString>& token, const char* name);
 
 }  // namespace halvoren

@@ -10,9 +10,9 @@
 // mediaAuthHeadersProvider builds one around mediaTokenProvider and mediaAuthHostsProvider; main overrides
 // the hosts from the environment (without that, no URL gets a token). UI thread only.
 #pragma once
-#include "app/core/auth/media_token_provider.h"
 #include <QtCore/QMap>
 #include <QtCore/QUrl>
+#include "app/core/auth/media_token_provider.h"
 
 namespace halvoren {
 
@@ -40,9 +40,11 @@ class MediaAuthHeaders {
 inline const auto mediaAuthHostsProvider = foundation::Provider<MediaAuthHosts>::keepAlive(
     QStringLiteral("mediaAuthHostsProvider"), [](foundation::Ref&) { return MediaAuthHosts{}; });
 
-inline const auto mediaAuthHeadersProvider = foundation::Provider<std::shared_ptr<MediaAuthHeaders>>::keepAlive(
-    QStringLiteral("mediaAuthHeadersProvider"), [](foundation::Ref& ref) {
-      return std::make_shared<MediaAuthHeaders>(ref.watch(mediaTokenProvider), ref.watch(mediaAuthHostsProvider));
-    });
+inline const auto mediaAuthHeadersProvider =
+    foundation::Provider<std::shared_ptr<MediaAuthHeaders>>::keepAlive(
+        QStringLiteral("mediaAuthHeadersProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<MediaAuthHeaders>(ref.watch(mediaTokenProvider),
+                                                    ref.watch(mediaAuthHostsProvider));
+        });
 
 }  // namespace halvoren

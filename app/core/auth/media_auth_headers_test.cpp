@@ -1,8 +1,8 @@
 #include "app/core/auth/media_auth_headers.h"
 
+#include <gtest/gtest.h>
 #include "foundation/di/provider_container.h"
 #include "foundation/testing/run_async.h"
-#include <gtest/gtest.h>
 
 namespace halvoren {
 namespace {
@@ -15,7 +15,9 @@ class FixedTokenProvider : public MediaTokenProvider {
     ++asked;
     co_return QStringLiteral("tok");
   }
-  QCoro::Task<std::optional<QString>> refreshAccessToken(std::optional<QString>) override { co_return std::nullopt; }
+  QCoro::Task<std::optional<QString>> refreshAccessToken(std::optional<QString>) override {
+    co_return std::nullopt;
+  }
   int asked = 0;
 };
 
@@ -46,7 +48,8 @@ TEST(MediaAuthHeadersTest, TheBearerGoesOnlyToTheRestAndContentHosts) {
       co_return co_await auth.headers(QUrl(QString::fromUtf8(c.url)));
     });
     if (c.bearer) {
-      EXPECT_EQ(headers, (QMap<QString, QString>{{QStringLiteral("Authorization"), QStringLiteral("Bearer tok")}}))
+      EXPECT_EQ(headers,
+                (QMap<QString, QString>{{QStringLiteral("Authorization"), QStringLiteral("Bearer tok")}}))
           << c.url;
     } else {
       EXPECT_TRUE(headers.isEmpty()) << c.url;
@@ -62,7 +65,8 @@ TEST(MediaAuthHeadersTest, TheDefaultsGiveNoTokenAndNoHeaders) {
   });
   EXPECT_EQ(refreshed, std::nullopt);
 
-  foundation::ProviderContainer signedOut({mediaAuthHostsProvider.overrideWith([](foundation::Ref&) { return kHosts; })});
+  foundation::ProviderContainer signedOut(
+      {mediaAuthHostsProvider.overrideWith([](foundation::Ref&) { return kHosts; })});
   auto auth = signedOut.read(mediaAuthHeadersProvider);
   auto headers = runAsync([&]() -> QCoro::Task<QMap<QString, QString>> {
     co_return co_await auth->headers(QUrl(QStringLiteral("https://api.halvoren.test/x")));

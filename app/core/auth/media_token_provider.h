@@ -11,11 +11,11 @@
 //
 // UI thread only.
 #pragma once
-#include "foundation/di/provider.h"
-#include "foundation/async/task.h"
 #include <QtCore/QString>
 #include <memory>
 #include <optional>
+#include "foundation/async/task.h"
+#include "foundation/di/provider.h"
 
 namespace halvoren {
 
@@ -31,7 +31,9 @@ class MediaTokenProvider {
 class UnauthenticatedMediaTokenProvider final : public MediaTokenProvider {
  public:
   QCoro::Task<std::optional<QString>> currentAccessToken() override { co_return std::nullopt; }
-  QCoro::Task<std::optional<QString>> refreshAccessToken(std::optional<QString>) override { co_return std::nullopt; }
+  QCoro::Task<std::optional<QString>> refreshAccessToken(std::optional<QString>) override {
+    co_return std::nullopt;
+  }
 };
 
 inline const auto mediaTokenProvider = foundation::Provider<std::shared_ptr<MediaTokenProvider>>::keepAlive(

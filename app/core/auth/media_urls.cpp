@@ -6,9 +6,10 @@
 namespace halvoren {
 namespace {
 
-const QString kPublicPrefixes[] = {QStringLiteral("showcase/"), QStringLiteral("ideas/"), QStringLiteral("downloads/")};
-const QString kPrivatePrefixes[] = {QStringLiteral("avatars/"), QStringLiteral("chat-media/"), QStringLiteral("tmp/"),
-                                    QStringLiteral("events/")};
+const QString kPublicPrefixes[] = {QStringLiteral("showcase/"), QStringLiteral("ideas/"),
+                                   QStringLiteral("downloads/")};
+const QString kPrivatePrefixes[] = {QStringLiteral("avatars/"), QStringLiteral("chat-media/"),
+                                    QStringLiteral("tmp/"), QStringLiteral("events/")};
 
 bool isAbsolute(const QString& key) {
   return key.startsWith(QLatin1String("http://")) || key.startsWith(QLatin1String("https://"));
@@ -38,8 +39,8 @@ bool isPositiveInt(const QString& s) {
 bool isUuidTail(const QString& s) {
   if (s.isEmpty()) return false;
   for (QChar c : s) {
-    const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'.' ||
-                    c == u'_' || c == u'-';
+    const bool ok = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                    c == u'.' || c == u'_' || c == u'-';
     if (!ok) return false;
   }
   return true;
@@ -108,7 +109,8 @@ OptionalText avatarProxyId(const OptionalText& key) {
     return QStringLiteral("user:") + parts[0] + u':' + parts[1];
   }
   if (parts.size() == 3 &&
-      (parts[0] == QLatin1String("ws") || parts[0] == QLatin1String("chat") || parts[0] == QLatin1String("person")) &&
+      (parts[0] == QLatin1String("ws") || parts[0] == QLatin1String("chat") ||
+       parts[0] == QLatin1String("person")) &&
       !parts[1].isEmpty() && !parts[2].isEmpty()) {
     return parts.join(u':');
   }

@@ -3,13 +3,16 @@
 //
 // Private images (avatars, event media) are served by the REST host's media proxy and need the media bearer;
 // public ones (showcase, ideas, downloads) by the content-delivery host, which also offers thumbnails. Every
-// function is pure and never fails: a key that cannot be placed gives none, and the caller shows a placeholder.
+// function is pure and never fails: a key that cannot be placed gives none, and the caller shows a
+// placeholder.
 //
 //   MediaUrlBases bases{env.restBaseUrl, env.contentBaseUrl};
-//   contactAvatarThumbUrl(u"avatars/42/a.jpg"_s, 96, bases);   // REST + "/api/v1/media/avatar/user:42:a.jpg/thumb-96"
-//   avatarCacheKey(u"avatars/42/a.jpg"_s, 96);                 // "avatar:user:42:a.jpg:96"
+//   contactAvatarThumbUrl(u"avatars/42/a.jpg"_s, 96, bases);   // REST +
+//   "/api/v1/media/avatar/user:42:a.jpg/thumb-96" avatarCacheKey(u"avatars/42/a.jpg"_s, 96); //
+//   "avatar:user:42:a.jpg:96"
 //
-// The bases are the environment's REST and content-delivery base URLs (a trailing "/" is ignored). Any thread.
+// The bases are the environment's REST and content-delivery base URLs (a trailing "/" is ignored). Any
+// thread.
 #pragma once
 #include <QtCore/QString>
 #include <optional>

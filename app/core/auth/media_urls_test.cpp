@@ -18,13 +18,17 @@ TEST(MediaUrlsTest, AvatarKeysGiveProxyIdsUrlsAndCacheKeys) {
     std::optional<QString> original;
   };
   const Case cases[] = {
-      {t("avatars/42/a1b2.jpg"), t("user:42:a1b2.jpg"), t("https://api.h.test/api/v1/media/avatar/user:42:a1b2.jpg/thumb-96"),
+      {t("avatars/42/a1b2.jpg"), t("user:42:a1b2.jpg"),
+       t("https://api.h.test/api/v1/media/avatar/user:42:a1b2.jpg/thumb-96"),
        t("https://api.h.test/api/v1/media/avatar/user:42:a1b2.jpg/original")},
-      {t(" /avatars/42/a1b2.jpg "), t("user:42:a1b2.jpg"), t("https://api.h.test/api/v1/media/avatar/user:42:a1b2.jpg/thumb-96"),
+      {t(" /avatars/42/a1b2.jpg "), t("user:42:a1b2.jpg"),
+       t("https://api.h.test/api/v1/media/avatar/user:42:a1b2.jpg/thumb-96"),
        t("https://api.h.test/api/v1/media/avatar/user:42:a1b2.jpg/original")},
-      {t("42/a1b2.jpg"), t("user:42:a1b2.jpg"), t("https://api.h.test/api/v1/media/avatar/user:42:a1b2.jpg/thumb-96"),
+      {t("42/a1b2.jpg"), t("user:42:a1b2.jpg"),
+       t("https://api.h.test/api/v1/media/avatar/user:42:a1b2.jpg/thumb-96"),
        t("https://api.h.test/api/v1/media/avatar/user:42:a1b2.jpg/original")},
-      {t("avatars/ws/7/logo.png"), t("ws:7:logo.png"), t("https://api.h.test/api/v1/media/avatar/ws:7:logo.png/thumb-96"),
+      {t("avatars/ws/7/logo.png"), t("ws:7:logo.png"),
+       t("https://api.h.test/api/v1/media/avatar/ws:7:logo.png/thumb-96"),
        t("https://api.h.test/api/v1/media/avatar/ws:7:logo.png/original")},
       // Two segments are always a user avatar: the proxy test comes before the public-prefix test.
       {t("ideas/cover.jpg"), t("user:ideas:cover.jpg"),
@@ -37,7 +41,8 @@ TEST(MediaUrlsTest, AvatarKeysGiveProxyIdsUrlsAndCacheKeys) {
       {t("https://other.test/chat-media/x/y.jpg"), kNone, kNone, kNone},
       {t("https://other.test/showcase/a/"), kNone, t("https://other.test/showcase/a/thumb-96.webp"),
        t("https://other.test/showcase/a/original")},
-      {t("https://other.test/avatars/showcase/a"), kNone, t("https://other.test/avatars/showcase/a/thumb-96.webp"),
+      {t("https://other.test/avatars/showcase/a"), kNone,
+       t("https://other.test/avatars/showcase/a/thumb-96.webp"),
        t("https://other.test/avatars/showcase/a/original")},
       {t("   "), kNone, kNone, kNone},
       {kNone, kNone, kNone, kNone},
@@ -72,15 +77,18 @@ TEST(MediaUrlsTest, EventMediaKeysAndProxyIds) {
     EXPECT_EQ(isEventMediaKey(c.key), c.proxyId.has_value());
   }
   const auto key = t("events/12/34/9f1c-2a.jpg");
-  EXPECT_EQ(eventMediaThumbUrl(key, 320, kBases), t("https://api.h.test/api/v1/media/event/12:34:9f1c-2a.jpg/thumb-320"));
-  EXPECT_EQ(eventMediaOriginalUrl(key, kBases), t("https://api.h.test/api/v1/media/event/12:34:9f1c-2a.jpg/original"));
+  EXPECT_EQ(eventMediaThumbUrl(key, 320, kBases),
+            t("https://api.h.test/api/v1/media/event/12:34:9f1c-2a.jpg/thumb-320"));
+  EXPECT_EQ(eventMediaOriginalUrl(key, kBases),
+            t("https://api.h.test/api/v1/media/event/12:34:9f1c-2a.jpg/original"));
   EXPECT_EQ(eventMediaCacheKey(key, 320), t("event:12:34:9f1c-2a.jpg:320"));
   EXPECT_EQ(eventMediaOriginalCacheKey(key), t("event:12:34:9f1c-2a.jpg:original"));
 
   EXPECT_EQ(validEventMediaProxyId(t("  12:34:9f1c-2a.jpg ")), t("12:34:9f1c-2a.jpg"));
   EXPECT_EQ(validEventMediaProxyId(t("12:34")), kNone);
   EXPECT_EQ(validEventMediaProxyId(t("12:34:a:b")), kNone);
-  EXPECT_EQ(eventMediaUrlFromProxyId(t(" 1:2:f.pdf "), kBases), t("https://api.h.test/api/v1/media/event/1:2:f.pdf/original"));
+  EXPECT_EQ(eventMediaUrlFromProxyId(t(" 1:2:f.pdf "), kBases),
+            t("https://api.h.test/api/v1/media/event/1:2:f.pdf/original"));
 }
 
 }  // namespace

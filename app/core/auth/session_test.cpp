@@ -3,11 +3,11 @@
 #include "app/core/auth/jwt_user_id.h"
 #include "app/core/storage/secure/secure_token_store.h"
 
+#include <gtest/gtest.h>
 #include "foundation/async/microtask.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/ports/fake_secure_storage.h"
 #include "foundation/testing/run_async.h"
-#include <gtest/gtest.h>
 
 namespace halvoren {
 namespace {
@@ -83,7 +83,8 @@ AuthTokens tokensFor(const char* payload) {
 
 TEST(CurrentUserIdTest, FollowsTheStoredTokensThroughSavesAndClear) {
   auto storage = std::make_shared<foundation::FakeSecureStorage>();
-  storage->entries[QStringLiteral("auth.tokens.v2")] = SecureTokenStore::encodeRecord(tokensFor(R"({"sub":"42"})"));
+  storage->entries[QStringLiteral("auth.tokens.v2")] =
+      SecureTokenStore::encodeRecord(tokensFor(R"({"sub":"42"})"));
   auto store = std::make_shared<SecureTokenStore>(storage, nullptr, nullptr);
   ProviderContainer container({tokenStoreProvider.overrideWith(
       [store](foundation::Ref&) -> std::shared_ptr<TokenStore> { return store; })});
@@ -101,13 +102,15 @@ TEST(CurrentUserIdTest, FollowsTheStoredTokensThroughSavesAndClear) {
 
   // A malformed token is no user, never a failure.
   runAsync([&]() -> QCoro::Task<> { co_await store->save(tokensFor(R"({"sub":42.0})")); });
-  ASSERT_TRUE(foundation::testing::spinUntil([&] { return userId() == std::nullopt; }, std::chrono::seconds(5)));
+  ASSERT_TRUE(
+      foundation::testing::spinUntil([&] { return userId() == std::nullopt; }, std::chrono::seconds(5)));
   EXPECT_EQ(userId(), std::nullopt);
 
   runAsync([&]() -> QCoro::Task<> { co_await store->save(tokensFor(R"({"sub":5})")); });
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return userId() == 5; }, std::chrono::seconds(5)));
   runAsync([&]() -> QCoro::Task<> { co_await store->clear(); });
-  ASSERT_TRUE(foundation::testing::spinUntil([&] { return userId() == std::nullopt; }, std::chrono::seconds(5)));
+  ASSERT_TRUE(
+      foundation::testing::spinUntil([&] { return userId() == std::nullopt; }, std::chrono::seconds(5)));
   EXPECT_EQ(userId(), std::nullopt);
 }
 

@@ -8,17 +8,21 @@ QString bootLegOutcomeName(BootLegOutcome outcome) {
   return outcome == BootLegOutcome::timedOut ? QStringLiteral("timedOut") : QStringLiteral("failed");
 }
 
-QString toString(BootLegOutcome outcome) { return QStringLiteral("BootLegOutcome.") + bootLegOutcomeName(outcome); }
+QString toString(BootLegOutcome outcome) {
+  return QStringLiteral("BootLegOutcome.") + bootLegOutcomeName(outcome);
+}
 
 void reportBootFailure(const QString& name, BootLegOutcome outcome, std::exception_ptr error,
                        const BootReporter& reporter) {
-  foundation::debugPrint(QStringLiteral("Boot leg \"") + name + QStringLiteral("\" ") + bootLegOutcomeName(outcome) +
-                         QStringLiteral(", continuing degraded: ") + foundation::describeException(error));
+  foundation::debugPrint(QStringLiteral("Boot leg \"") + name + QStringLiteral("\" ") +
+                         bootLegOutcomeName(outcome) + QStringLiteral(", continuing degraded: ") +
+                         foundation::describeException(error));
   if (reporter) reporter(name, outcome, error);
 }
 
 BootReporter reportDegradedLeg(std::shared_ptr<BreadcrumbBuffer> breadcrumbs) {
-  return [breadcrumbs = std::move(breadcrumbs)](const QString& name, BootLegOutcome outcome, std::exception_ptr error) {
+  return [breadcrumbs = std::move(breadcrumbs)](const QString& name, BootLegOutcome outcome,
+                                                std::exception_ptr error) {
     if (!breadcrumbs) return;
     breadcrumbs->add(QStringLiteral("boot"), name + QLatin1Char(' ') + bootLegOutcomeName(outcome) +
                                                  QStringLiteral(": ") + foundation::describeException(error));

@@ -1,9 +1,9 @@
 // Boot legs and boot steps: start-up waits for what it needs and starts its services without ever getting
 // stuck on one of them.
 //
-// A leg is an asynchronous read bounded by a deadline and backed by a fallback; a step is the synchronous start
-// of a background service. Neither fails: a missed deadline or an error is printed ("Boot leg "x" timedOut,
-// continuing degraded: …"), handed to the reporter, and start-up carries on degraded.
+// A leg is an asynchronous read bounded by a deadline and backed by a fallback; a step is the synchronous
+// start of a background service. Neither fails: a missed deadline or an error is printed ("Boot leg "x"
+// timedOut, continuing degraded: …"), handed to the reporter, and start-up carries on degraded.
 //
 //   auto kv = co_await runBootLeg<QHash<QString, QString>>(clock, [db] { return readBootKv(db); },
 //                                                         [] { return QHash<QString, QString>{}; },
@@ -37,7 +37,8 @@ QString bootLegOutcomeName(BootLegOutcome outcome);
 // "BootLegOutcome.timedOut" or "BootLegOutcome.failed".
 QString toString(BootLegOutcome outcome);
 
-using BootReporter = std::function<void(const QString& name, BootLegOutcome outcome, std::exception_ptr error)>;
+using BootReporter =
+    std::function<void(const QString& name, BootLegOutcome outcome, std::exception_ptr error)>;
 
 // Prints the degraded line and calls the reporter. C++ exceptions carry no stack trace, so the line has no
 // second part.
@@ -50,8 +51,8 @@ BootReporter reportDegradedLeg(std::shared_ptr<BreadcrumbBuffer> breadcrumbs);
 inline constexpr foundation::Duration defaultBootLegDeadline = std::chrono::seconds(10);
 
 template <typename T>
-QCoro::Task<T> runBootLeg(foundation::Clock& clock, std::function<QCoro::Task<T>()> work, std::function<T()> fallback,
-                          QString name, BootReporter reporter,
+QCoro::Task<T> runBootLeg(foundation::Clock& clock, std::function<QCoro::Task<T>()> work,
+                          std::function<T()> fallback, QString name, BootReporter reporter,
                           foundation::Duration deadline = defaultBootLegDeadline) {
   std::exception_ptr failure;
   bool timedOut = false;
@@ -64,7 +65,8 @@ QCoro::Task<T> runBootLeg(foundation::Clock& clock, std::function<QCoro::Task<T>
   }
   if (timedOut) {
     reportBootFailure(name, BootLegOutcome::timedOut,
-                      std::make_exception_ptr(foundation::TimeoutError(QStringLiteral("Timed out"))), reporter);
+                      std::make_exception_ptr(foundation::TimeoutError(QStringLiteral("Timed out"))),
+                      reporter);
   } else {
     reportBootFailure(name, BootLegOutcome::failed, failure, reporter);
   }

@@ -39,8 +39,8 @@ class BootLegTest : public ::testing::Test {
     };
   }
   foundation::SharedFuture<int> leg(std::function<QCoro::Task<int>()> work, foundation::Duration deadline) {
-    return foundation::SharedFuture<int>(
-        runBootLeg<int>(clock, std::move(work), [] { return -1; }, u"kv"_s, reporter(), deadline));
+    return foundation::SharedFuture<int>(runBootLeg<int>(
+        clock, std::move(work), [] { return -1; }, u"kv"_s, reporter(), deadline));
   }
 
   FakeClock clock;
@@ -110,9 +110,12 @@ TEST_F(BootLegTest, TheDefaultDeadlineIsTenSeconds) {
 
 TEST_F(BootLegTest, AThrowingStepIsReportedAndTheNextStepsStillRun) {
   QStringList ran;
-  runBootStep(u"realtimeLifecycle"_s, [&] { ran << u"first"_s; }, reporter());
-  runBootStep(u"connectivity"_s, [&] { throw foundation::StateError(u"no socket"_s); }, reporter());
-  runBootStep(u"syncCoordinatorBootstrap"_s, [&] { ran << u"third"_s; }, reporter());
+  runBootStep(
+      u"realtimeLifecycle"_s, [&] { ran << u"first"_s; }, reporter());
+  runBootStep(
+      u"connectivity"_s, [&] { throw foundation::StateError(u"no socket"_s); }, reporter());
+  runBootStep(
+      u"syncCoordinatorBootstrap"_s, [&] { ran << u"third"_s; }, reporter());
   EXPECT_EQ(ran, (QStringList{u"first"_s, u"third"_s}));
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].name, u"connectivity"_s);

@@ -24,7 +24,8 @@ void ensureBootResolveCannotStall(foundation::ProviderContainer& container,
     failure = std::current_exception();
   }
   try {
-    report(u"boot resolve unrecoverable ("_s + foundation::describeException(failure) + u") — dropping to signed out"_s);
+    report(u"boot resolve unrecoverable ("_s + foundation::describeException(failure) +
+           u") — dropping to signed out"_s);
   } catch (...) {
   }
   try {

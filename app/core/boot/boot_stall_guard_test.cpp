@@ -21,7 +21,8 @@ struct Guarded {
 
 Guarded guard(AuthState start, std::optional<BootstrapStatus> status) {
   ProviderContainer container({initialAuthStateProvider.overrideWithValue(start)});
-  if (status == BootstrapStatus::failed) container.read(authBootstrapControllerProvider.notifier())->markFailed();
+  if (status == BootstrapStatus::failed)
+    container.read(authBootstrapControllerProvider.notifier())->markFailed();
   if (status == BootstrapStatus::resolving) {
     container.read(authBootstrapControllerProvider.notifier())->setState(BootstrapStatus::resolving);
   }
@@ -67,7 +68,8 @@ TEST(BootStallGuardTest, AStateThatCannotBeReadDropsTheSessionToSignedOut) {
           }),
   });
   QStringList reports;
-  EXPECT_NO_THROW(ensureBootResolveCannotStall(container, [&](const QString& text) { reports.append(text); }));
+  EXPECT_NO_THROW(
+      ensureBootResolveCannotStall(container, [&](const QString& text) { reports.append(text); }));
   EXPECT_EQ(reports,
             QStringList{u"boot resolve unrecoverable (bootstrap unavailable) — dropping to signed out"_s});
   EXPECT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);

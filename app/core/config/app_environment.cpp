@@ -31,8 +31,8 @@ constexpr Endpoints kEndpoints[] = {
      "https://cdn.beta.halvoren.app", "https://app.beta.halvoren.app"},
     {"staging", "https://api.staging.halvoren.app", "wss://rt.staging.halvoren.app/connection/websocket",
      "https://cdn.staging.halvoren.app", "https://app.staging.halvoren.app"},
-    {"prod", "https://api.halvoren.app", "wss://rt.halvoren.app/connection/websocket", "https://cdn.halvoren.app",
-     "https://app.halvoren.app"},
+    {"prod", "https://api.halvoren.app", "wss://rt.halvoren.app/connection/websocket",
+     "https://cdn.halvoren.app", "https://app.halvoren.app"},
 };
 
 enum class EndpointKind { http, websocket };
@@ -62,7 +62,8 @@ bool overrideAllowed(const QString& text, EndpointKind kind, bool production) {
 
 QString endpoint(const OverrideVariable& variable, const char* builtIn, bool production) {
   const QString local = qEnvironmentVariable(variable.name);
-  if (local.isEmpty() || !overrideAllowed(local, variable.kind, production)) return QString::fromUtf8(builtIn);
+  if (local.isEmpty() || !overrideAllowed(local, variable.kind, production))
+    return QString::fromUtf8(builtIn);
   return local;
 }
 
@@ -84,15 +85,21 @@ QString AppEnvironment::name() const { return QString::fromUtf8(kEndpoints[value
 
 QString AppEnvironment::toString() const { return QStringLiteral("AppEnvironment.") + name(); }
 
-QString AppEnvironment::apiBaseUrl() const { return endpoint(kOverrides[0], kEndpoints[value_].api, isProduction()); }
+QString AppEnvironment::apiBaseUrl() const {
+  return endpoint(kOverrides[0], kEndpoints[value_].api, isProduction());
+}
 
 QString AppEnvironment::realtimeUrl() const {
   return endpoint(kOverrides[1], kEndpoints[value_].realtime, isProduction());
 }
 
-QString AppEnvironment::cdnBaseUrl() const { return endpoint(kOverrides[2], kEndpoints[value_].cdn, isProduction()); }
+QString AppEnvironment::cdnBaseUrl() const {
+  return endpoint(kOverrides[2], kEndpoints[value_].cdn, isProduction());
+}
 
-QString AppEnvironment::webBaseUrl() const { return endpoint(kOverrides[3], kEndpoints[value_].web, isProduction()); }
+QString AppEnvironment::webBaseUrl() const {
+  return endpoint(kOverrides[3], kEndpoints[value_].web, isProduction());
+}
 
 bool AppEnvironment::usesLocalBackend() const { return foundation::isLoopbackUrl(QUrl(apiBaseUrl())); }
 

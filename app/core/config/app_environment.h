@@ -8,12 +8,13 @@
 //
 // Hosts are configuration. The environment name is fixed at build time by the CMake cache variable
 // HALVOREN_ENVIRONMENT (default "prod": what users run). For a local backend, the process environment
-// variables HALVOREN_API_BASE_URL, HALVOREN_REALTIME_URL, HALVOREN_CDN_BASE_URL and HALVOREN_WEB_BASE_URL, when
-// set and not empty, replace the matching endpoint, but only with an absolute URL of the endpoint's kind
-// (http(s), or ws(s) for realtime) whose plain-text form (http, ws) is on this machine (localhost, 127.0.0.0/8,
-// ::1); in production, where whoever can set a variable must not be able to send the user's session elsewhere,
-// only with a URL on this machine (the local test backend). Any other value is ignored (refusedOverrides()
-// names it) and the built-in endpoint stays.
+// variables HALVOREN_API_BASE_URL, HALVOREN_REALTIME_URL, HALVOREN_CDN_BASE_URL and HALVOREN_WEB_BASE_URL,
+// when set and not empty, replace the matching endpoint, but only with an absolute URL of the endpoint's kind
+// (http(s), or ws(s) for realtime) whose plain-text form (http, ws) is on this machine (localhost,
+// 127.0.0.0/8,
+// ::1); in production, where whoever can set a variable must not be able to send the user's session
+// elsewhere, only with a URL on this machine (the local test backend). Any other value is ignored
+// (refusedOverrides() names it) and the built-in endpoint stays.
 //
 // A value type; any thread.
 #pragma once

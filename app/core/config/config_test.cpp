@@ -18,10 +18,10 @@ TEST(AppEnvironmentTest, FromStringMatchesNamesIgnoringCaseAndFallsBackToBeta) {
     QString name;
     AppEnvironment::Value expected;
   } cases[] = {
-      {u"prod"_s, AppEnvironment::prod},   {u"PROD"_s, AppEnvironment::prod},
-      {u"Prod"_s, AppEnvironment::prod},   {u"dev"_s, AppEnvironment::dev},
+      {u"prod"_s, AppEnvironment::prod},       {u"PROD"_s, AppEnvironment::prod},
+      {u"Prod"_s, AppEnvironment::prod},       {u"dev"_s, AppEnvironment::dev},
       {u"staging"_s, AppEnvironment::staging}, {u"qa"_s, AppEnvironment::beta},
-      {u""_s, AppEnvironment::beta},       {u" prod"_s, AppEnvironment::beta},
+      {u""_s, AppEnvironment::beta},           {u" prod"_s, AppEnvironment::beta},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AppEnvironment::fromString(c.name).value(), c.expected) << qPrintable(c.name);
@@ -132,7 +132,8 @@ TEST(ConfigProvidersTest, EnvironmentMustBeOverriddenOthersHaveDefaults) {
     container.read(appEnvironmentProvider);
     FAIL() << "expected a not-implemented error";
   } catch (const foundation::ProviderNotImplementedError& e) {
-    EXPECT_TRUE(e.message().contains(u"appEnvironmentProvider must be overridden with the active AppEnvironment"_s));
+    EXPECT_TRUE(
+        e.message().contains(u"appEnvironmentProvider must be overridden with the active AppEnvironment"_s));
   }
   EXPECT_EQ(container.read(appDistributionProvider), AppDistribution::play);
   EXPECT_EQ(container.read(appVersionProvider), std::nullopt);

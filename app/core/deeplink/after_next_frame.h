@@ -13,7 +13,8 @@
 
 namespace halvoren {
 
-[[nodiscard]] inline foundation::Timer afterNextFrame(foundation::Clock& clock, std::function<void()> callback) {
+[[nodiscard]] inline foundation::Timer afterNextFrame(foundation::Clock& clock,
+                                                      std::function<void()> callback) {
   return clock.singleShot(foundation::Duration(0), std::move(callback));
 }
 

@@ -22,12 +22,14 @@ DeepLinkController::DeepLinkController(foundation::Ref& ref)
   ref.own(intake->laterLinks().listen([this](const QUrl& uri) { handleSystemLink(uri); }));
   ref.listen(authStateControllerProvider,
              [this](const std::optional<AuthState>&, const AuthState& next) { sessionChanged(next); });
-  foundation::spawn(receiveLaunchLink(intake, ref.read(deferredLinkSourceProvider), lifetime_.token(), this), kArea);
+  foundation::spawn(receiveLaunchLink(intake, ref.read(deferredLinkSourceProvider), lifetime_.token(), this),
+                    kArea);
 }
 
 QCoro::Task<> DeepLinkController::receiveLaunchLink(std::shared_ptr<foundation::LinkIntake> intake,
                                                     std::shared_ptr<DeferredLinkSource> deferred,
-                                                    foundation::LifetimeToken alive, DeepLinkController* self) {
+                                                    foundation::LifetimeToken alive,
+                                                    DeepLinkController* self) {
   std::optional<QUrl> launch;
   try {
     launch = co_await intake->launchLink();

@@ -69,8 +69,9 @@ class DeepLinkController {
   foundation::Lifetime lifetime_;
 };
 
-inline const auto deepLinkControllerProvider = foundation::Provider<std::shared_ptr<DeepLinkController>>::keepAlive(
-    QStringLiteral("deepLinkControllerProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<DeepLinkController>(ref); });
+inline const auto deepLinkControllerProvider =
+    foundation::Provider<std::shared_ptr<DeepLinkController>>::keepAlive(
+        QStringLiteral("deepLinkControllerProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<DeepLinkController>(ref); });
 
 }  // namespace halvoren

@@ -154,7 +154,8 @@ TEST_F(DeepLinkControllerTest, AFailingLaunchLinkRequestOrMarkerStorageNeverReac
 class DeferredLinkSourceTest : public ::testing::Test {
  protected:
   std::optional<HalvorenDeepLink> consume(DeferredLinkSource::FetchRaw fetch) {
-    DeferredLinkSource source(std::move(fetch), [this] { return isHandled(); }, [this] { return markHandled(); });
+    DeferredLinkSource source(
+        std::move(fetch), [this] { return isHandled(); }, [this] { return markHandled(); });
     return foundation::testing::runAsync(clock, [&]() -> QCoro::Task<std::optional<HalvorenDeepLink>> {
       co_return co_await source.consume();
     });
@@ -191,7 +192,8 @@ TEST_F(DeferredLinkSourceTest, DecodesAStoredEncodedLinkOnceAndKeepsOnlyUnexpect
   EXPECT_THROW(consume([] { return failing(false); }), std::logic_error);
 
   EXPECT_EQ(DeferredLinkSource::parseRaw(u"https%3A%2F%2Fhalvoren.app%2Fivan%ZZ"_s), std::nullopt);
-  EXPECT_EQ(DeferredLinkSource::parseRaw(u"https://halvoren.app/ivan"_s), HalvorenDeepLink(HandleDeepLink{u"ivan"_s}));
+  EXPECT_EQ(DeferredLinkSource::parseRaw(u"https://halvoren.app/ivan"_s),
+            HalvorenDeepLink(HandleDeepLink{u"ivan"_s}));
 }
 
 }  // namespace

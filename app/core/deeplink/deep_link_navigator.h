@@ -4,7 +4,8 @@
 // build nor own a router:
 //
 //   ProviderContainer c({deepLinkNavigatorProvider.overrideWith([](Ref& ref) {
-//     return std::make_shared<RouterDeepLinkNavigator>(ref.watch(appRouterProvider));   // go/push/openOnStack
+//     return std::make_shared<RouterDeepLinkNavigator>(ref.watch(appRouterProvider));   //
+//     go/push/openOnStack
 //   })});
 //
 // Until it is bound, reading the provider throws the not-implemented error below, and the services print it
@@ -30,8 +31,9 @@ class DeepLinkNavigator {
   virtual void openOnStack(const QString& location) = 0;
 };
 
-inline const auto deepLinkNavigatorProvider = foundation::Provider<std::shared_ptr<DeepLinkNavigator>>::mustOverride(
-    QStringLiteral("deepLinkNavigatorProvider"),
-    QStringLiteral("deepLinkNavigatorProvider must be bound to the app router at start-up"));
+inline const auto deepLinkNavigatorProvider =
+    foundation::Provider<std::shared_ptr<DeepLinkNavigator>>::mustOverride(
+        QStringLiteral("deepLinkNavigatorProvider"),
+        QStringLiteral("deepLinkNavigatorProvider must be bound to the app router at start-up"));
 
 }  // namespace halvoren

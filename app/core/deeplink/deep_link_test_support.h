@@ -34,14 +34,15 @@ struct DeepLinkWorld {
   std::shared_ptr<foundation::FakeSecureStorage> storage = std::make_shared<foundation::FakeSecureStorage>();
 
   // A container whose session starts in `initial`, with `intake` as the system's link intake.
-  std::unique_ptr<foundation::ProviderContainer> container(AuthState initial,
-                                                           std::shared_ptr<foundation::LinkIntake> intake) const {
+  std::unique_ptr<foundation::ProviderContainer> container(
+      AuthState initial, std::shared_ptr<foundation::LinkIntake> intake) const {
     std::vector<foundation::Override> overrides = {
         initialAuthStateProvider.overrideWithValue(initial),
         foundation::clockProvider.overrideWithValue(std::static_pointer_cast<foundation::Clock>(clock)),
         deepLinkNavigatorProvider.overrideWithValue(std::static_pointer_cast<DeepLinkNavigator>(navigator)),
         secureStorageProvider.overrideWithValue(std::static_pointer_cast<foundation::SecureStorage>(storage)),
-        deepLinkExternalLinksProvider.overrideWithValue(std::make_shared<ExternalLinks>(launcher, halvorenWebOrigin())),
+        deepLinkExternalLinksProvider.overrideWithValue(
+            std::make_shared<ExternalLinks>(launcher, halvorenWebOrigin())),
     };
     if (intake) overrides.push_back(appLinksProvider.overrideWithValue(std::move(intake)));
     return std::make_unique<foundation::ProviderContainer>(std::move(overrides));

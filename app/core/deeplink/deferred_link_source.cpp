@@ -16,7 +16,8 @@ std::optional<QString> strictPercentDecode(const QString& text) {
   const QByteArray encoded = text.toUtf8();
   for (qsizetype i = 0; i < encoded.size(); ++i) {
     if (encoded[i] != '%') continue;
-    if (i + 2 >= encoded.size() || !isHexDigit(encoded[i + 1]) || !isHexDigit(encoded[i + 2])) return std::nullopt;
+    if (i + 2 >= encoded.size() || !isHexDigit(encoded[i + 1]) || !isHexDigit(encoded[i + 2]))
+      return std::nullopt;
   }
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString decoded = utf8.decode(QByteArray::fromPercentEncoding(encoded));
@@ -39,11 +40,14 @@ QCoro::Task<std::optional<QString>> noDeferredLink() { co_return std::nullopt; }
 QString deferredLinkHandledKey() { return u"deeplink.deferred_handled"_s; }
 
 DeferredLinkSource::DeferredLinkSource(FetchRaw fetchRaw, ReadMarker isHandled, WriteMarker markHandled)
-    : fetchRaw_(std::move(fetchRaw)), isHandled_(std::move(isHandled)), markHandled_(std::move(markHandled)) {}
+    : fetchRaw_(std::move(fetchRaw)),
+      isHandled_(std::move(isHandled)),
+      markHandled_(std::move(markHandled)) {}
 
 std::optional<HalvorenDeepLink> DeferredLinkSource::parseRaw(const QString& raw) {
   QString text = raw.trimmed();
-  if (text.startsWith(u"https%3A"_s, Qt::CaseInsensitive) || text.startsWith(u"http%3A"_s, Qt::CaseInsensitive)) {
+  if (text.startsWith(u"https%3A"_s, Qt::CaseInsensitive) ||
+      text.startsWith(u"http%3A"_s, Qt::CaseInsensitive)) {
     if (auto decoded = strictPercentDecode(text)) text = *decoded;
   }
   return parseHalvorenDeepLink(text);
@@ -66,9 +70,9 @@ QCoro::Task<std::optional<HalvorenDeepLink>> DeferredLinkSource::consume() {
 }
 
 std::shared_ptr<DeferredLinkSource> deferredLinkSourceOn(std::shared_ptr<foundation::SecureStorage> storage) {
-  return std::make_shared<DeferredLinkSource>(
-      [] { return noDeferredLink(); }, [storage] { return markerPresent(storage); },
-      [storage] { return writeMarker(storage); });
+  return std::make_shared<DeferredLinkSource>([] { return noDeferredLink(); },
+                                              [storage] { return markerPresent(storage); },
+                                              [storage] { return writeMarker(storage); });
 }
 
 }  // namespace halvoren

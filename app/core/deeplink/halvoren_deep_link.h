@@ -53,7 +53,7 @@ struct ScanDeepLink {
   bool operator==(const ScanDeepLink&) const = default;
 };
 
-using HalvorenDeepLink =
-    std::variant<HandleDeepLink, InviteDeepLink, WorkspaceInviteDeepLink, JoinDeepLink, SongSetDeepLink, ScanDeepLink>;
+using HalvorenDeepLink = std::variant<HandleDeepLink, InviteDeepLink, WorkspaceInviteDeepLink, JoinDeepLink,
+                                      SongSetDeepLink, ScanDeepLink>;
 
 }  // namespace halvoren

@@ -65,7 +65,7 @@ TEST(HalvorenLinkTest, SongSetLinkCarriesSlugAndNumber) {
 TEST(HalvorenLinkTest, UserLinkAndScanTokenReadOnlyTheirOwnParts) {
   EXPECT_EQ(parseHalvorenUserLink(web(u"/ivan.k"_s)), u"ivan.k"_s);
   EXPECT_EQ(parseHalvorenUserLink(web(u"/grace-church"_s)), std::nullopt);  // no hyphen in a handle
-  EXPECT_EQ(parseHalvorenUserLink(web(u"/pricing"_s)), u"pricing"_s);        // reserved words play no part
+  EXPECT_EQ(parseHalvorenUserLink(web(u"/pricing"_s)), u"pricing"_s);       // reserved words play no part
   EXPECT_EQ(parseHalvorenUserLink(u"https://other.app/ivan"_s), std::nullopt);
   EXPECT_EQ(parseHalvorenScanToken(web(u"/x#k="_s) + kScan), kScan);
   EXPECT_EQ(parseHalvorenScanToken(u"https://other.app/x#k="_s + kScan), std::nullopt);

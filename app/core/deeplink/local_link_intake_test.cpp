@@ -32,7 +32,8 @@ foundation::LinkChannelOptions privateFolder() {
 TEST(LocalLinkIntakeTest, TheCommandLineLinkAndALinkFromASecondStartBothArrive) {
   const QString channel = uniqueChannel();
   auto first = std::make_shared<LocalSocketLinkIntake>(
-      channel, QStringList({u"halvoren"_s, u"--minimized"_s, u"https://halvoren.app/ivan"_s}), privateFolder());
+      channel, QStringList({u"halvoren"_s, u"--minimized"_s, u"https://halvoren.app/ivan"_s}),
+      privateFolder());
   ASSERT_EQ(first->start(), LocalSocketLinkIntake::Role::primary);
 
   testing::DeepLinkWorld world;
@@ -49,10 +50,9 @@ TEST(LocalLinkIntakeTest, TheCommandLineLinkAndALinkFromASecondStartBothArrive) 
 }
 
 TEST(LocalLinkIntakeTest, OnlyWebLinksAreTakenFromArgumentsAndFromTheChannel) {
-  EXPECT_EQ(LocalSocketLinkIntake::linksFromArguments({u"https://halvoren.app/not-the-program"_s,
-                                                       u"file:///etc/passwd"_s, u"--flag"_s,
-                                                       u"halvoren://open"_s, u"C:\\Users\\me"_s,
-                                                       u"HTTPS://halvoren.app/ivan"_s}),
+  EXPECT_EQ(LocalSocketLinkIntake::linksFromArguments(
+                {u"https://halvoren.app/not-the-program"_s, u"file:///etc/passwd"_s, u"--flag"_s,
+                 u"halvoren://open"_s, u"C:\\Users\\me"_s, u"HTTPS://halvoren.app/ivan"_s}),
             QList<QUrl>({QUrl(u"https://halvoren.app/ivan"_s)}));
 
   const QString channel = uniqueChannel();
@@ -73,7 +73,8 @@ TEST(LocalLinkIntakeTest, OnlyWebLinksAreTakenFromArgumentsAndFromTheChannel) {
   LocalSocketLinkIntake last(channel, {u"halvoren"_s, u"https://halvoren.app/ivan"_s}, privateFolder());
   ASSERT_EQ(last.start(), LocalSocketLinkIntake::Role::forwarded);
   EXPECT_TRUE(foundation::testing::spinUntil([&] { return received.size() >= 2; }, 5s));
-  EXPECT_EQ(received, QList<QUrl>({QUrl(u"https://halvoren.app/grace/join"_s), QUrl(u"https://halvoren.app/ivan"_s)}));
+  EXPECT_EQ(received,
+            QList<QUrl>({QUrl(u"https://halvoren.app/grace/join"_s), QUrl(u"https://halvoren.app/ivan"_s)}));
 }
 
 TEST(LocalLinkIntakeTest, AProbeAloneDoesNotListenAndLinksArriveOnceTheChannelListens) {

@@ -8,7 +8,9 @@
 namespace halvoren {
 
 PendingAuthReturn::PendingAuthReturn(foundation::Ref& ref)
-    : StateNotifier(std::nullopt), container_(&ref.container()), clock_(ref.watch(foundation::clockProvider)) {
+    : StateNotifier(std::nullopt),
+      container_(&ref.container()),
+      clock_(ref.watch(foundation::clockProvider)) {
   // The listener ends with this build, and so with this notifier.
   ref.listen(authStateControllerProvider,
              [this](const std::optional<AuthState>&, const AuthState& next) { sessionChanged(next); });

@@ -18,9 +18,8 @@ using foundation::ProviderContainer;
 using foundation::testing::runAsync;
 
 Json invite(qint64 workspaceId, const char* token) {
-  return {{"recipientId", 5},          {"token", token},
-          {"workspaceId", workspaceId}, {"workspaceSlug", "ws"},
-          {"workspaceName", "Grace"},   {"expiresAt", "2030-01-01T00:00:00Z"}};
+  return {{"recipientId", 5},      {"token", token},           {"workspaceId", workspaceId},
+          {"workspaceSlug", "ws"}, {"workspaceName", "Grace"}, {"expiresAt", "2030-01-01T00:00:00Z"}};
 }
 FakeReply invitesReply(Json invites) {
   return FakeReply::json(200, {{"success", true},
@@ -29,8 +28,9 @@ FakeReply invitesReply(Json invites) {
                                {"meta", {{"requestId", "q"}}}});
 }
 QString jwtFor(const char* payload) {
-  return u"h."_s + QString::fromLatin1(QByteArray(payload).toBase64(QByteArray::Base64UrlEncoding |
-                                                                   QByteArray::OmitTrailingEquals)) +
+  return u"h."_s +
+         QString::fromLatin1(
+             QByteArray(payload).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) +
          u".s"_s;
 }
 
@@ -38,7 +38,8 @@ class PendingInvitesTest : public testing::ApiClientFixture {
  protected:
   std::optional<QString> firstToken() {
     PendingInviteDiscovery discovery(client);
-    return runAsync(clock, [&]() -> QCoro::Task<std::optional<QString>> { co_return co_await discovery.firstToken(); });
+    return runAsync(
+        clock, [&]() -> QCoro::Task<std::optional<QString>> { co_return co_await discovery.firstToken(); });
   }
 };
 
@@ -79,7 +80,8 @@ TEST_F(PendingInvitesTest, TheListsWaitForASignedInUserAndAskNothingWithoutOne) 
   auto storage = std::make_shared<foundation::FakeSecureStorage>();
   auto store = std::make_shared<SecureTokenStore>(storage, nullptr, nullptr);
   ProviderContainer container({
-      tokenStoreProvider.overrideWith([store](foundation::Ref&) -> std::shared_ptr<TokenStore> { return store; }),
+      tokenStoreProvider.overrideWith(
+          [store](foundation::Ref&) -> std::shared_ptr<TokenStore> { return store; }),
       apiClientProvider.overrideWithValue(client),
   });
   auto list = [&] {

@@ -17,9 +17,15 @@ class PendingReturnsTest : public ::testing::Test {
     container = world.container(AuthState::unauthenticated(), nullptr);
     container->read(pendingAuthReturnProvider);  // start-up step "pendingAuthReturn"
   }
-  void setSession(AuthState state) { container->read(authStateControllerProvider.notifier())->setState(std::move(state)); }
-  std::shared_ptr<PendingAuthReturn> authReturn() { return container->read(pendingAuthReturnProvider.notifier()); }
-  std::shared_ptr<PendingChurchJoin> churchJoin() { return container->read(pendingChurchJoinProvider.notifier()); }
+  void setSession(AuthState state) {
+    container->read(authStateControllerProvider.notifier())->setState(std::move(state));
+  }
+  std::shared_ptr<PendingAuthReturn> authReturn() {
+    return container->read(pendingAuthReturnProvider.notifier());
+  }
+  std::shared_ptr<PendingChurchJoin> churchJoin() {
+    return container->read(pendingChurchJoinProvider.notifier());
+  }
 
   testing::DeepLinkWorld world;
   std::unique_ptr<foundation::ProviderContainer> container;
@@ -67,7 +73,8 @@ TEST_F(PendingReturnsTest, AcceptedConsentsKeepTheChurchAndLastUntilSignOut) {
   QList<api::JoinWorkspaceConsentItem> ticked = {privacy};
   churchJoin()->acceptConsents(ticked);
   ticked.clear();  // the caller's list is not the held one
-  const PendingChurchJoinRequest expected{QList<api::JoinWorkspaceConsentItem>{privacy}, u"Grace Church"_s, u"grace"_s};
+  const PendingChurchJoinRequest expected{QList<api::JoinWorkspaceConsentItem>{privacy}, u"Grace Church"_s,
+                                          u"grace"_s};
   EXPECT_EQ(container->read(pendingChurchJoinProvider), expected);
 
   setSession(AuthState::sessionResolving());

@@ -39,7 +39,9 @@ std::optional<foundation::DateTime> readInstant(const foundation::Json& data, co
 
 AccountDeletedException::AccountDeletedException(std::optional<foundation::DateTime> deletedAt,
                                                  std::optional<foundation::DateTime> hardDeleteAt)
-    : Error(accountDeletedText(deletedAt, hardDeleteAt)), deletedAt_(deletedAt), hardDeleteAt_(hardDeleteAt) {}
+    : Error(accountDeletedText(deletedAt, hardDeleteAt)),
+      deletedAt_(deletedAt),
+      hardDeleteAt_(hardDeleteAt) {}
 
 AccountDeletedException AccountDeletedException::fromResponseData(const foundation::Json& body) {
   if (!body.is_object()) return AccountDeletedException(std::nullopt, std::nullopt);

@@ -17,7 +17,8 @@ void BreadcrumbBuffer::add(const QString& category, const QString& message) {
 void BreadcrumbBuffer::clear() { entries_.clear(); }
 
 QList<Breadcrumb> BreadcrumbBuffer::snapshot() const {
-  const size_t skip = entries_.size() > static_cast<size_t>(snapshotSize) ? entries_.size() - snapshotSize : 0;
+  const size_t skip =
+      entries_.size() > static_cast<size_t>(snapshotSize) ? entries_.size() - snapshotSize : 0;
   return QList<Breadcrumb>(entries_.begin() + static_cast<std::ptrdiff_t>(skip), entries_.end());
 }
 
@@ -34,7 +35,8 @@ QString BreadcrumbBuffer::redactSecrets(const QString& text) {
   if (result.contains(u"://"_s)) result.replace(urlQuery, u"\\1?<redacted>"_s);
   if (result.contains(u"bearer"_s, Qt::CaseInsensitive)) result.replace(bearer, u"\\1<redacted>"_s);
   if (result.contains(u"eyJ"_s)) result.replace(jwt, u"<redacted>"_s);
-  if (result.contains(u"/invite"_s) || result.contains(u"-invite"_s)) result.replace(inviteToken, u"\\1***"_s);
+  if (result.contains(u"/invite"_s) || result.contains(u"-invite"_s))
+    result.replace(inviteToken, u"\\1***"_s);
   return result;
 }
 

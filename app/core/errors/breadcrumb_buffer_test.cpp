@@ -22,7 +22,8 @@ using foundation::Json;
 
 class BreadcrumbsFixture : public ::testing::Test {
  protected:
-  std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>(foundation::DateTime::utc(2026, 1, 1, 9, 0, 0, 0, 5));
+  std::shared_ptr<FakeClock> clock =
+      std::make_shared<FakeClock>(foundation::DateTime::utc(2026, 1, 1, 9, 0, 0, 0, 5));
   std::shared_ptr<BreadcrumbBuffer> buffer = std::make_shared<BreadcrumbBuffer>(clock);
   std::shared_ptr<FakeHttpTransport> transport = std::make_shared<FakeHttpTransport>(*clock);
   std::shared_ptr<foundation::HttpClient> api = [this] {
@@ -30,12 +31,15 @@ class BreadcrumbsFixture : public ::testing::Test {
     base.baseUrl = u"https://api.test"_s;
     return std::make_shared<foundation::HttpClient>(base, transport);
   }();
-  ClientReportRepository repository{api, buffer, ClientReportDevice{u"1.4.2+87"_s, u"Desk-PC"_s, std::nullopt}};
+  ClientReportRepository repository{api, buffer,
+                                    ClientReportDevice{u"1.4.2+87"_s, u"Desk-PC"_s, std::nullopt}};
 
   void fill(int count) {
     for (int i = 1; i <= count; ++i) buffer->add(u"boot"_s, QString::number(i));
   }
-  Json sentBody(int index = 0) { return Json::parse(transport->requests().at(index).body.value_or(QByteArray()).toStdString()); }
+  Json sentBody(int index = 0) {
+    return Json::parse(transport->requests().at(index).body.value_or(QByteArray()).toStdString());
+  }
 };
 
 TEST_F(BreadcrumbsFixture, RingKeepsTheLast200AndSnapshotsTheNewest100) {
@@ -73,15 +77,18 @@ TEST_F(BreadcrumbsFixture, SecretsNeverEnterABreadcrumb) {
 // An invite token lets whoever holds it join: the path keeps its shape with the token replaced.
 TEST_F(BreadcrumbsFixture, InviteTokensInPathsAreMasked) {
   const std::pair<QString, QString> cases[] = {
-      {u"POST /api/v1/workspace/invites/Zk3-q_9x/accept -> 200"_s, u"POST /api/v1/workspace/invites/***/accept -> 200"_s},
+      {u"POST /api/v1/workspace/invites/Zk3-q_9x/accept -> 200"_s,
+       u"POST /api/v1/workspace/invites/***/accept -> 200"_s},
       {u"GET /api/v1/public/workspace-invites/Zk3-q_9x -> 404 INVITE.NOT_FOUND"_s,
        u"GET /api/v1/public/workspace-invites/*** -> 404 INVITE.NOT_FOUND"_s},
       {u"GET https://api.test/api/v1/public/workspace-invites/Zk3%2Fq9?lang=ru -> 200"_s,
        u"GET https://api.test/api/v1/public/workspace-invites/***?<redacted> -> 200"_s},
       {u"opened /invite/Zk3-q_9x"_s, u"opened /invite/***"_s},
       // No token in the path: nothing to mask.
-      {u"GET /api/v1/users/me/workspace-invites -> 200"_s, u"GET /api/v1/users/me/workspace-invites -> 200"_s},
-      {u"GET /api/v1/users/me/workspace-invites?page=2 -> 200"_s, u"GET /api/v1/users/me/workspace-invites?page=2 -> 200"_s},
+      {u"GET /api/v1/users/me/workspace-invites -> 200"_s,
+       u"GET /api/v1/users/me/workspace-invites -> 200"_s},
+      {u"GET /api/v1/users/me/workspace-invites?page=2 -> 200"_s,
+       u"GET /api/v1/users/me/workspace-invites?page=2 -> 200"_s},
   };
   for (const auto& [message, masked] : cases) {
     buffer->clear();
@@ -144,8 +151,9 @@ TEST(ErrorDescriptionTest, DescribesHttpAndOtherErrorsWithoutSecrets) {
   request->headers.set(u"Authorization"_s, u"Bearer tok"_s);
   const QString text = describeError(std::make_exception_ptr(
       foundation::HttpException(HttpErrorKind::connectionError, request, std::nullopt, nullptr, u"down"_s)));
-  EXPECT_EQ(text, u"HttpException(type=connectionError, status=null, req=GET https://cdn.test/f.mp4?<redacted>, "
-                  u"message=down, body=null)"_s);
+  EXPECT_EQ(text,
+            u"HttpException(type=connectionError, status=null, req=GET https://cdn.test/f.mp4?<redacted>, "
+            u"message=down, body=null)"_s);
   EXPECT_EQ(describeError(std::make_exception_ptr(std::runtime_error("x"))), u"runtime_error: x"_s);
 
   foundation::DebugPrintCapture console;

@@ -23,7 +23,8 @@ UiError classifyError(const std::exception_ptr& error) {
   try {
     std::rethrow_exception(error);
   } catch (const RateLimitException& e) {
-    return InlineUiError{u"RATE_LIMIT.EXCEEDED"_s, e.message().value_or(u"Too many requests"_s), e.retryAfter()};
+    return InlineUiError{u"RATE_LIMIT.EXCEEDED"_s, e.message().value_or(u"Too many requests"_s),
+                         e.retryAfter()};
   } catch (const ModuleDisabledException& e) {
     return PermissionUiError{e.message().value_or(u"Forbidden"_s)};
   } catch (const PermissionDeniedException& e) {
@@ -68,12 +69,14 @@ UiError classifyResponse(const foundation::HttpException& error) {
   if (code == u"SYSTEM.UPDATE_REQUIRED"_s) return UpdateRequiredUiError{};
   if (code == u"VALIDATION.FAILED"_s) return FieldUiError{message.value_or(u"Validation failed"_s)};
   if (!code) {
-    return UnexpectedUiError{std::nullopt, requestId,
-                             message.value_or(u"Unexpected response shape (HTTP "_s + QString::number(status) + u")"_s)};
+    return UnexpectedUiError{
+        std::nullopt, requestId,
+        message.value_or(u"Unexpected response shape (HTTP "_s + QString::number(status) + u")"_s)};
   }
   if (status >= 500) return UnexpectedUiError{code, requestId, message};
   if (status == 403) return PermissionUiError{message.value_or(u"Forbidden"_s)};
-  if (status == 429) return InlineUiError{*code, message.value_or(u"Too many requests"_s), classifierRetryAfter(reply)};
+  if (status == 429)
+    return InlineUiError{*code, message.value_or(u"Too many requests"_s), classifierRetryAfter(reply)};
   return InlineUiError{*code, message.value_or(u"Request failed"_s), std::nullopt};
 }
 

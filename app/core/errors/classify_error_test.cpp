@@ -59,17 +59,23 @@ TEST(ClassifyErrorTest, FailuresMapToTheirUiKind) {
        UnexpectedUiError{std::nullopt, u"req-h"_s, u"Unexpected response shape (HTTP 404)"_s}},
       {"403 without code", bad(403, R"({"error":{"message":"nope"}})"),
        UnexpectedUiError{std::nullopt, std::nullopt, u"nope"_s}},
-      {"403 with code", bad(403, R"({"error":{"code":"GROUP.NOT_ADMIN"}})"), PermissionUiError{u"Forbidden"_s}},
-      {"502 code without message", bad(502, R"({"error":{"code":"SYSTEM.UPSTREAM"},"meta":{"requestId":"r-1"}})"),
+      {"403 with code", bad(403, R"({"error":{"code":"GROUP.NOT_ADMIN"}})"),
+       PermissionUiError{u"Forbidden"_s}},
+      {"502 code without message",
+       bad(502, R"({"error":{"code":"SYSTEM.UPSTREAM"},"meta":{"requestId":"r-1"}})"),
        UnexpectedUiError{u"SYSTEM.UPSTREAM"_s, u"r-1"_s, std::nullopt}},
-      {"429 with retry-after", bad(429, R"({"error":{"code":"INTRO.RATE_LIMIT"}})", {{u"Retry-After"_s, u"30"_s}}),
+      {"429 with retry-after",
+       bad(429, R"({"error":{"code":"INTRO.RATE_LIMIT"}})", {{u"Retry-After"_s, u"30"_s}}),
        InlineUiError{u"INTRO.RATE_LIMIT"_s, u"Too many requests"_s, 30s}},
       {"429 without retry-after", bad(429, R"({"error":{"code":"INTRO.RATE_LIMIT","message":"Wait"}})"),
        InlineUiError{u"INTRO.RATE_LIMIT"_s, u"Wait"_s, 120s}},
-      {"empty meta requestId", bad(500, R"({"error":{"code":"X.Y"},"meta":{"requestId":""}})", requestIdHeader),
+      {"empty meta requestId",
+       bad(500, R"({"error":{"code":"X.Y"},"meta":{"requestId":""}})", requestIdHeader),
        UnexpectedUiError{u"X.Y"_s, u"req-h"_s, std::nullopt}},
-      {"maintenance before status rules", bad(503, R"({"error":{"code":"SYSTEM.MAINTENANCE"}})"), MaintenanceUiError{}},
-      {"update required", bad(400, R"({"error":{"code":"SYSTEM.UPDATE_REQUIRED"}})"), UpdateRequiredUiError{}},
+      {"maintenance before status rules", bad(503, R"({"error":{"code":"SYSTEM.MAINTENANCE"}})"),
+       MaintenanceUiError{}},
+      {"update required", bad(400, R"({"error":{"code":"SYSTEM.UPDATE_REQUIRED"}})"),
+       UpdateRequiredUiError{}},
       {"connection error", httpError(HttpErrorKind::connectionError), NetworkUiError{}},
       {"receive timeout", httpError(HttpErrorKind::receiveTimeout), NetworkUiError{}},
       {"bad certificate", httpError(HttpErrorKind::badCertificate), NetworkUiError{}},
@@ -101,7 +107,8 @@ TEST(ClassifyErrorTest, OwnParsingFailureAndUiErrorPassThrough) {
     parseFailure = std::current_exception();
   }
   ASSERT_TRUE(parseFailure);
-  EXPECT_EQ(classifyError(parseFailure), UiError(UnexpectedUiError{std::nullopt, std::nullopt, u"Response parse failure"_s}));
+  EXPECT_EQ(classifyError(parseFailure),
+            UiError(UnexpectedUiError{std::nullopt, std::nullopt, u"Response parse failure"_s}));
   const UiError given = PermissionUiError{u"x"_s};
   EXPECT_EQ(classifyError(given), given);
 }

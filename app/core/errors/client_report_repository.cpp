@@ -26,7 +26,8 @@ QCoro::Task<> ClientReportRepository::reportUnexpected(UnexpectedUiError error, 
   return send(api_, std::move(report), error.requestId);
 }
 
-foundation::Json ClientReportRepository::buildReport(const std::optional<QString>& errorCode, const QString& message,
+foundation::Json ClientReportRepository::buildReport(const std::optional<QString>& errorCode,
+                                                     const QString& message,
                                                      const std::optional<QString>& requestId,
                                                      const QString& route) const {
   foundation::Json report = foundation::Json::object();
@@ -51,12 +52,13 @@ foundation::Json ClientReportRepository::buildReport(const std::optional<QString
   return report;
 }
 
-QCoro::Task<> ClientReportRepository::send(std::shared_ptr<foundation::HttpClient> api, foundation::Json report,
-                                           std::optional<QString> requestId) {
+QCoro::Task<> ClientReportRepository::send(std::shared_ptr<foundation::HttpClient> api,
+                                           foundation::Json report, std::optional<QString> requestId) {
   auto options = api->compose(u"POST"_s, u"/api/v1/client-reports"_s);
   options->body = foundation::RequestBody::fromJson(std::move(report));
   co_await api->fetch(options);
-  foundation::debugPrint(u"[client-report] sent kind=UNEXPECTED_ERROR requestId="_s + requestId.value_or(u"null"_s));
+  foundation::debugPrint(u"[client-report] sent kind=UNEXPECTED_ERROR requestId="_s +
+                         requestId.value_or(u"null"_s));
 }
 
 }  // namespace halvoren

@@ -31,8 +31,8 @@ struct ClientReportDevice {
 
 class ClientReportRepository {
  public:
-  ClientReportRepository(std::shared_ptr<foundation::HttpClient> api, std::shared_ptr<BreadcrumbBuffer> breadcrumbs,
-                         ClientReportDevice device);
+  ClientReportRepository(std::shared_ptr<foundation::HttpClient> api,
+                         std::shared_ptr<BreadcrumbBuffer> breadcrumbs, ClientReportDevice device);
 
   QCoro::Task<> reportUnexpected(UnexpectedUiError error, QString route);
 

@@ -25,7 +25,8 @@ TEST(EnvelopeReadersTest, CodeAndMessageOnlyFromTheExpectedShape) {
     std::optional<QString> code;
     std::optional<QString> message;
   } cases[] = {
-      {"envelope", jsonReply(R"({"error":{"code":"GROUP.NOT_FOUND","message":"Gone"}})"), u"GROUP.NOT_FOUND"_s, u"Gone"_s},
+      {"envelope", jsonReply(R"({"error":{"code":"GROUP.NOT_FOUND","message":"Gone"}})"),
+       u"GROUP.NOT_FOUND"_s, u"Gone"_s},
       {"numeric code", jsonReply(R"({"error":{"code":42,"message":"Gone"}})"), std::nullopt, u"Gone"_s},
       {"error is text", jsonReply(R"({"error":"GROUP.NOT_FOUND"})"), std::nullopt, std::nullopt},
       {"body is list", jsonReply(R"([{"error":{"code":"A.B"}}])"), std::nullopt, std::nullopt},
@@ -42,8 +43,9 @@ TEST(EnvelopeReadersTest, CodeAndMessageOnlyFromTheExpectedShape) {
 TEST(EnvelopeReadersTest, PayloadKind) {
   EXPECT_EQ(extractErrorPayloadKind(jsonReply(R"({"error":{"code":"A.B","payload":{"kind":"pair"}}})")),
             std::optional(u"pair"_s));
-  EXPECT_EQ(extractErrorPayloadString(jsonReply(R"({"error":{"payload":{"reason":"GLOBAL_CAP"}}})"), u"reason"_s),
-            std::optional(u"GLOBAL_CAP"_s));
+  EXPECT_EQ(
+      extractErrorPayloadString(jsonReply(R"({"error":{"payload":{"reason":"GLOBAL_CAP"}}})"), u"reason"_s),
+      std::optional(u"GLOBAL_CAP"_s));
   EXPECT_EQ(extractErrorPayloadKind(jsonReply(R"({"error":{"code":"A.B"}})")), std::nullopt);
   EXPECT_EQ(extractErrorPayloadKind(jsonReply(R"({"error":{"payload":{"kind":3}}})")), std::nullopt);
   EXPECT_EQ(extractErrorPayloadKind(jsonReply(R"({"error":{"payload":"kind"}})")), std::nullopt);

@@ -18,8 +18,8 @@ namespace {
 
 QString typeName(const std::type_info& type) {
   int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   std::free);
+  std::unique_ptr<char, void (*)(void*)> demangled(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
   QString name = QString::fromUtf8(status == 0 && demangled ? demangled.get() : type.name());
   return name.mid(name.lastIndexOf(u"::"_s) + (name.contains(u"::"_s) ? 2 : 0));
 }
@@ -47,8 +47,8 @@ QString describeError(const std::exception_ptr& error) {
     const QString uri = request ? BreadcrumbBuffer::redactSecrets(request->uri().toString()) : u"null"_s;
     return u"HttpException(type="_s + foundation::httpErrorKindName(e.kind()) + u", status="_s +
            (reply && reply->statusCode ? QString::number(*reply->statusCode) : u"null"_s) + u", req="_s +
-           (request ? request->method : u"null"_s) + u" "_s + uri + u", message="_s + e.message() + u", body="_s +
-           (reply ? bodyText(reply->data) : u"null"_s) + u")"_s;
+           (request ? request->method : u"null"_s) + u" "_s + uri + u", message="_s + e.message() +
+           u", body="_s + (reply ? bodyText(reply->data) : u"null"_s) + u")"_s;
   } catch (const Error& e) {
     return typeName(typeid(e)) + u": "_s + e.Error::message();
   } catch (const std::exception& e) {

@@ -17,8 +17,10 @@
 namespace halvoren {
 
 // Start-up overrides it with the buffer it has been filling since the first step.
-inline const auto breadcrumbBufferProvider = foundation::Provider<std::shared_ptr<BreadcrumbBuffer>>::keepAlive(
-    QStringLiteral("breadcrumbBufferProvider"), [](foundation::Ref&) { return std::make_shared<BreadcrumbBuffer>(); });
+inline const auto breadcrumbBufferProvider =
+    foundation::Provider<std::shared_ptr<BreadcrumbBuffer>>::keepAlive(
+        QStringLiteral("breadcrumbBufferProvider"),
+        [](foundation::Ref&) { return std::make_shared<BreadcrumbBuffer>(); });
 
 // The device facts a report carries; start-up builds them from the device identity and package information.
 inline const auto clientReportDeviceProvider = foundation::Provider<ClientReportDevice>::mustOverride(

@@ -34,7 +34,8 @@ TEST(HttpLayerExceptionsTest, ModuleOfStripsOnlyTheExactSuffix) {
       {u"A.B.MODULE_DISABLED"_s, u"A.B"_s},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ModuleDisabledException::moduleOf(c.code), c.module) << qPrintable(c.code.value_or(u"<none>"_s));
+    EXPECT_EQ(ModuleDisabledException::moduleOf(c.code), c.module)
+        << qPrintable(c.code.value_or(u"<none>"_s));
   }
 }
 
@@ -54,8 +55,10 @@ TEST(HttpLayerExceptionsTest, TextForms) {
        u"PermissionDeniedException: permission denied"_s},
       {ModuleDisabledException(u"TASKS.MODULE_DISABLED"_s, std::nullopt).toString(),
        u"ModuleDisabledException(TASKS.MODULE_DISABLED): module disabled"_s},
-      {AccountDeletedException(std::nullopt, std::nullopt).toString(), u"AccountDeletedException: account deleted"_s},
-      {AccountDeletedException(DateTime::utc(2024, 3, 1, 12), DateTime::utc(2024, 4, 1, 0, 0, 0, 0, 5)).toString(),
+      {AccountDeletedException(std::nullopt, std::nullopt).toString(),
+       u"AccountDeletedException: account deleted"_s},
+      {AccountDeletedException(DateTime::utc(2024, 3, 1, 12), DateTime::utc(2024, 4, 1, 0, 0, 0, 0, 5))
+           .toString(),
        u"AccountDeletedException: account deleted at 2024-03-01 12:00:00.000Z, hard delete at 2024-04-01 00:00:00.000005Z"_s},
   };
   for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected);
@@ -63,17 +66,18 @@ TEST(HttpLayerExceptionsTest, TextForms) {
 }
 
 TEST(HttpLayerExceptionsTest, AccountDeletedReadsDataDatesAndToleratesAnythingElse) {
-  auto e = AccountDeletedException::fromResponseData(
-      Json::parse(R"({"success":false,"data":{"deletedAt":"2024-03-01T12:00:00Z"},"error":{"code":"AUTH.ACCOUNT_DELETED"}})"));
+  auto e = AccountDeletedException::fromResponseData(Json::parse(
+      R"({"success":false,"data":{"deletedAt":"2024-03-01T12:00:00Z"},"error":{"code":"AUTH.ACCOUNT_DELETED"}})"));
   EXPECT_EQ(e.deletedAt(), std::optional(DateTime::utc(2024, 3, 1, 12)));
   EXPECT_EQ(e.hardDeleteAt(), std::nullopt);
 
-  auto local = AccountDeletedException::fromResponseData(Json::parse(R"({"data":{"hardDeleteAt":"2024-03-01"}})"));
+  auto local =
+      AccountDeletedException::fromResponseData(Json::parse(R"({"data":{"hardDeleteAt":"2024-03-01"}})"));
   ASSERT_TRUE(local.hardDeleteAt());
   EXPECT_FALSE(local.hardDeleteAt()->isUtc());
 
-  for (const char* body : {R"({"error":{}})", R"({"data":[1,2]})", R"({"data":{"deletedAt":"soon"}})", R"("text")",
-                           R"({"data":{"deletedAt":null}})"}) {
+  for (const char* body : {R"({"error":{}})", R"({"data":[1,2]})", R"({"data":{"deletedAt":"soon"}})",
+                           R"("text")", R"({"data":{"deletedAt":null}})"}) {
     auto none = AccountDeletedException::fromResponseData(Json::parse(body));
     EXPECT_EQ(none.deletedAt(), std::nullopt) << body;
     EXPECT_EQ(none.hardDeleteAt(), std::nullopt) << body;
@@ -83,11 +87,14 @@ TEST(HttpLayerExceptionsTest, AccountDeletedReadsDataDatesAndToleratesAnythingEl
 TEST(HttpLayerExceptionsTest, IsModuleDisabledFollowsNestedHttpErrors) {
   auto request = std::make_shared<foundation::RequestOptions>();
   auto disabled = std::make_exception_ptr(ModuleDisabledException(u"TASKS.MODULE_DISABLED"_s, std::nullopt));
-  auto inner = std::make_exception_ptr(HttpException(HttpErrorKind::badResponse, request, std::nullopt, disabled));
-  auto outer = std::make_exception_ptr(HttpException(HttpErrorKind::badResponse, request, std::nullopt, inner));
+  auto inner =
+      std::make_exception_ptr(HttpException(HttpErrorKind::badResponse, request, std::nullopt, disabled));
+  auto outer =
+      std::make_exception_ptr(HttpException(HttpErrorKind::badResponse, request, std::nullopt, inner));
   EXPECT_TRUE(isModuleDisabledError(outer));
   EXPECT_TRUE(isModuleDisabledError(disabled));
-  EXPECT_FALSE(isModuleDisabledError(std::make_exception_ptr(HttpException(HttpErrorKind::badResponse, request))));
+  EXPECT_FALSE(
+      isModuleDisabledError(std::make_exception_ptr(HttpException(HttpErrorKind::badResponse, request))));
   EXPECT_FALSE(isModuleDisabledError(
       std::make_exception_ptr(PermissionDeniedException(u"X.Y"_s, std::nullopt, someError()))));
   EXPECT_FALSE(isModuleDisabledError(std::exception_ptr()));

@@ -9,7 +9,8 @@ using namespace Qt::StringLiterals;
 MaintenanceController::MaintenanceController(ClientSource apiClient)
     : StateNotifier(std::nullopt), apiClient_(std::move(apiClient)) {}
 
-void MaintenanceController::enterMaintenance(foundation::Duration retryAfter, const std::optional<QString>& message) {
+void MaintenanceController::enterMaintenance(foundation::Duration retryAfter,
+                                             const std::optional<QString>& message) {
   if (state() && state()->kind == BlockingKind::updateRequired) return;
   std::optional<QString> shown;
   if (message) {
@@ -25,11 +26,13 @@ void MaintenanceController::enterUpdateRequired() {
 }
 
 QCoro::Task<bool> MaintenanceController::probe() {
-  if (!state() || state()->kind != BlockingKind::maintenance) return []() -> QCoro::Task<bool> { co_return false; }();
+  if (!state() || state()->kind != BlockingKind::maintenance)
+    return []() -> QCoro::Task<bool> { co_return false; }();
   return probeWith(this, lifetimeToken(), apiClient_());
 }
 
-QCoro::Task<bool> MaintenanceController::probeWith(MaintenanceController* self, foundation::LifetimeToken alive,
+QCoro::Task<bool> MaintenanceController::probeWith(MaintenanceController* self,
+                                                   foundation::LifetimeToken alive,
                                                    std::shared_ptr<foundation::HttpClient> client) {
   bool healthy = false;
   try {

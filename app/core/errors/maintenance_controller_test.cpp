@@ -1,6 +1,6 @@
+#include "app/core/errors/maintenance_controller.h"
 #include "app/core/api/api_providers.h"
 #include "app/core/api/error_service_providers.h"
-#include "app/core/errors/maintenance_controller.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/http/fake_http_transport.h"
@@ -27,10 +27,12 @@ class MaintenanceFixture : public ::testing::Test {
     return std::make_shared<foundation::HttpClient>(base, transport);
   }();
   foundation::ProviderContainer container{{apiClientProvider.overrideWithValue(api)}};
-  std::shared_ptr<MaintenanceController> controller = container.read(maintenanceControllerProvider.notifier());
+  std::shared_ptr<MaintenanceController> controller =
+      container.read(maintenanceControllerProvider.notifier());
 
   bool probe() {
-    return foundation::testing::runAsync(clock, [this]() -> QCoro::Task<bool> { co_return co_await controller->probe(); });
+    return foundation::testing::runAsync(
+        clock, [this]() -> QCoro::Task<bool> { co_return co_await controller->probe(); });
   }
   static BlockingState maintenance(foundation::Duration wait, std::optional<QString> message = std::nullopt) {
     return BlockingState{BlockingKind::maintenance, wait, std::move(message)};
@@ -50,7 +52,8 @@ TEST_F(MaintenanceFixture, EnterMaintenanceTrimsAndDropsTheStandardMessage) {
   };
   for (const auto& c : cases) {
     controller->enterMaintenance(45s, c.given);
-    EXPECT_EQ(controller->state(), std::optional(maintenance(45s, c.stored))) << qPrintable(c.given.value_or(u"<none>"_s));
+    EXPECT_EQ(controller->state(), std::optional(maintenance(45s, c.stored)))
+        << qPrintable(c.given.value_or(u"<none>"_s));
   }
   controller->enterMaintenance(300s, u"later"_s);
   EXPECT_EQ(controller->state(), std::optional(maintenance(300s, u"later"_s)));

@@ -1,5 +1,5 @@
-// ModuleDisabledException: a 403 whose code ends in ".MODULE_DISABLED" — a module of the workspace is switched
-// off. Screens show the module as off instead of an error; test with isModuleDisabledError.
+// ModuleDisabledException: a 403 whose code ends in ".MODULE_DISABLED" — a module of the workspace is
+// switched off. Screens show the module as off instead of an error; test with isModuleDisabledError.
 //
 //   if (isModuleDisabledError(caught)) showModuleOff();
 //   ModuleDisabledException::moduleOf(u"TASKS.MODULE_DISABLED"_s);   // "TASKS"

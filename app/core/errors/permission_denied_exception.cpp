@@ -4,7 +4,8 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-PermissionDeniedException::PermissionDeniedException(std::optional<QString> code, std::optional<QString> message,
+PermissionDeniedException::PermissionDeniedException(std::optional<QString> code,
+                                                     std::optional<QString> message,
                                                      foundation::HttpException cause)
     : Error(u"PermissionDeniedException: "_s + message.value_or(u"permission denied"_s)),
       code_(std::move(code)),

@@ -8,7 +8,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QString rateLimitText(const std::optional<foundation::Duration>& retryAfter, const std::optional<QString>& message) {
+QString rateLimitText(const std::optional<foundation::Duration>& retryAfter,
+                      const std::optional<QString>& message) {
   QString text = u"RateLimitException: "_s + message.value_or(u"rate limit exceeded"_s);
   if (retryAfter) {
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(*retryAfter).count();

@@ -2,7 +2,8 @@
 // HttpException that the rate-limit handling of the API client rejects with.
 //
 //   catch (const HttpException& e) {
-//     try { std::rethrow_exception(e.error()); } catch (const RateLimitException& r) { wait(r.retryAfter()); }
+//     try { std::rethrow_exception(e.error()); } catch (const RateLimitException& r) { wait(r.retryAfter());
+//     }
 //   }
 //
 // Immutable value; copies share nothing mutable except the cause's request options. Any thread.

@@ -49,7 +49,8 @@ struct FieldUiError {
 };
 // Any other refusal, shown where the action was taken.
 struct InlineUiError {
-  InlineUiError(QString code = {}, QString message = {}, std::optional<foundation::Duration> retryAfter = std::nullopt)
+  InlineUiError(QString code = {}, QString message = {},
+                std::optional<foundation::Duration> retryAfter = std::nullopt)
       : code(std::move(code)), message(std::move(message)), retryAfter(retryAfter) {}
   QString code;
   QString message;
@@ -58,7 +59,8 @@ struct InlineUiError {
 };
 // A server failure, a reply of unexpected shape or a fault of the client; the user may report it.
 struct UnexpectedUiError {
-  UnexpectedUiError(std::optional<QString> code = std::nullopt, std::optional<QString> requestId = std::nullopt,
+  UnexpectedUiError(std::optional<QString> code = std::nullopt,
+                    std::optional<QString> requestId = std::nullopt,
                     std::optional<QString> message = std::nullopt)
       : code(std::move(code)), requestId(std::move(requestId)), message(std::move(message)) {}
   std::optional<QString> code;

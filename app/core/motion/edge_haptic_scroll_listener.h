@@ -26,7 +26,9 @@ class EdgeHapticScrollListener : public QObject {
   // Without a list, for driving by hand.
   EdgeHapticScrollListener() = default;
 
-  void setHapticRequester(std::function<void(PressHaptic)> requester) { requestHaptic_ = std::move(requester); }
+  void setHapticRequester(std::function<void(PressHaptic)> requester) {
+    requestHaptic_ = std::move(requester);
+  }
 
   void scrollStarted(bool byUserDrag);
   void scrollEnded();

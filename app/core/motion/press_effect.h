@@ -7,7 +7,8 @@
 
 namespace halvoren {
 
-// In declaration order with their pressed scale: shrink 0.97, deepShrink 0.94 (used by no control), grow 1.18.
+// In declaration order with their pressed scale: shrink 0.97, deepShrink 0.94 (used by no control),
+// grow 1.18.
 enum class PressEffect { shrink, deepShrink, grow };
 
 // The haptic kinds a press may ask for; `medium` is used by no control. All of them do nothing on desktop.

@@ -15,11 +15,7 @@ constexpr foundation::Duration kPressOut{220};
 }  // namespace
 
 Pressable::Pressable(QWidget* host, PressEffect effect, PressHaptic haptic)
-    : QObject(host),
-      host_(host),
-      effect_(effect),
-      haptic_(haptic),
-      requestHaptic_(&halvoren::requestHaptic) {
+    : QObject(host), host_(host), effect_(effect), haptic_(haptic), requestHaptic_(&halvoren::requestHaptic) {
   host->installEventFilter(this);
 }
 

@@ -4,8 +4,8 @@
 // It watches the host's mouse events without consuming them, so the host still gets its clicks; hit testing
 // is not scaled. The host applies the scale when it paints:
 //
-//   MyButton::MyButton(QWidget* parent) : QWidget(parent), press_(this, PressEffect::shrink, PressHaptic::light) {}
-//   void MyButton::paintEvent(QPaintEvent*) {
+//   MyButton::MyButton(QWidget* parent) : QWidget(parent), press_(this, PressEffect::shrink,
+//   PressHaptic::light) {} void MyButton::paintEvent(QPaintEvent*) {
 //     QPainter p(this);
 //     press_.applyScale(p, rect());
 //     …
@@ -42,7 +42,9 @@ class Pressable : public QObject {
   void applyScale(QPainter& painter, const QRectF& bounds) const;
 
   // Replaces the haptic request (tests observe it; the default is requestHaptic).
-  void setHapticRequester(std::function<void(PressHaptic)> requester) { requestHaptic_ = std::move(requester); }
+  void setHapticRequester(std::function<void(PressHaptic)> requester) {
+    requestHaptic_ = std::move(requester);
+  }
 
   ClockAnimation& animation();
 

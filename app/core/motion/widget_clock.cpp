@@ -48,8 +48,9 @@ void setWidgetClock(QWidget* scope, std::shared_ptr<foundation::Clock> clock) {
 
 void setWidgetClock(QWidget* scope, foundation::Clock* clock) {
   // Not owned: the caller keeps the clock alive for the scope's lifetime.
-  setWidgetClock(scope, clock ? std::shared_ptr<foundation::Clock>(std::shared_ptr<foundation::Clock>(), clock)
-                              : std::shared_ptr<foundation::Clock>());
+  setWidgetClock(scope, clock
+                            ? std::shared_ptr<foundation::Clock>(std::shared_ptr<foundation::Clock>(), clock)
+                            : std::shared_ptr<foundation::Clock>());
 }
 
 foundation::Clock& clockOf(const QWidget* widget) {

@@ -1,8 +1,8 @@
 #include "app/core/navigation/app_router.h"
 
+#include "app/core/api/error_service_providers.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/deeplink/pending_workspace_invite_token.h"
-#include "app/core/api/error_service_providers.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/app_transition_page.h"
 #include "app/core/navigation/global_redirect_inputs.h"
@@ -16,7 +16,8 @@ std::optional<QString> appGlobalRedirect(foundation::ProviderContainer& containe
   const std::optional<qint64> keyEvent = container.read(activeKeyEventIdProvider);
   const bool wentHome = keyEvent && container.read(keyEventWentHomeIdsProvider).contains(*keyEvent);
   const std::optional<QString> invite = container.read(pendingWorkspaceInviteTokenProvider);
-  return AppRoutes::globalRedirect(maintenance, announcements, session.kind(), path, keyEvent, wentHome, invite);
+  return AppRoutes::globalRedirect(maintenance, announcements, session.kind(), path, keyEvent, wentHome,
+                                   invite);
 }
 
 std::shared_ptr<foundation::Router> appRouter(foundation::Ref& ref) {

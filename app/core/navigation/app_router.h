@@ -1,8 +1,9 @@
 // appRouterProvider: the app's one router, built on first read and kept for the container's life. It takes
 // the route table from appRouteTableProvider, clamps it, feeds the global redirect from the session,
-// maintenance, announcements, key-event and invite-token providers, and refreshes (queued, coalesced) when the
-// session, maintenance, announcements, key event or went-home set changes. The invite token is read at each
-// evaluation but its change alone triggers nothing: the session code stores it before changing the session.
+// maintenance, announcements, key-event and invite-token providers, and refreshes (queued, coalesced) when
+// the session, maintenance, announcements, key event or went-home set changes. The invite token is read at
+// each evaluation but its change alone triggers nothing: the session code stores it before changing the
+// session.
 //
 //   auto router = container.read(appRouterProvider);
 //   router->go(AppRoutes::eventPagePath(42));

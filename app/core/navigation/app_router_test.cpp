@@ -1,7 +1,7 @@
 #include "app/core/navigation/app_router.h"
 
-#include "app/core/auth/auth_state_controller.h"
 #include "app/core/api/error_service_providers.h"
+#include "app/core/auth/auth_state_controller.h"
 #include "app/core/navigation/active_route.h"
 #include "app/core/navigation/app_transition_page.h"
 #include "app/core/responsive/adaptive_page_clamp.h"
@@ -30,7 +30,8 @@ class AppRouterTest : public ::testing::Test {
       ++built;
       return new QLabel;
     };
-    for (const auto& p : {u"/maintenance"_s, u"/splash"_s, u"/market"_s, u"/home"_s, u"/settings/privacy"_s}) {
+    for (const auto& p :
+         {u"/maintenance"_s, u"/splash"_s, u"/market"_s, u"/home"_s, u"/settings/privacy"_s}) {
       routes->push_back(Route::screen(p, screen));
     }
     routes->push_back(Route::withPage(u"/chat/:chatId"_s, AppTransitionPage::slide(), screen));
@@ -38,7 +39,9 @@ class AppRouterTest : public ::testing::Test {
     return routes;
   }
 
-  void signIn() { container_.read(authStateControllerProvider.notifier())->setState(AuthState::authenticated(u"1"_s)); }
+  void signIn() {
+    container_.read(authStateControllerProvider.notifier())->setState(AuthState::authenticated(u"1"_s));
+  }
 
   foundation::ProviderContainer container_;
   int built = 0;
@@ -54,7 +57,8 @@ TEST_F(AppRouterTest, FollowsSessionAndMaintenanceChangesOnTheNextTurn) {
   foundation::drainMicrotasks();
   EXPECT_EQ(router->location(), u"/home"_s);
 
-  container_.read(maintenanceControllerProvider.notifier())->enterMaintenance(std::chrono::seconds(30), std::nullopt);
+  container_.read(maintenanceControllerProvider.notifier())
+      ->enterMaintenance(std::chrono::seconds(30), std::nullopt);
   foundation::drainMicrotasks();
   EXPECT_EQ(router->location(), u"/maintenance"_s);
 

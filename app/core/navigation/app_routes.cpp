@@ -53,11 +53,14 @@ std::optional<QString> AppRoutes::maintenanceRedirect(bool maintenanceActive, Se
 
 QString AppRoutes::landingFor(SessionKind session, const std::optional<QString>& pendingInviteToken) {
   switch (session) {
-    case SessionKind::Authenticated: return u"/home"_s;
+    case SessionKind::Authenticated:
+      return u"/home"_s;
     case SessionKind::AuthenticatedNoWorkspace:
       return pendingInviteToken ? u"/onboarding/invitations"_s : u"/onboarding/path"_s;
-    case SessionKind::AuthSessionResolving: return u"/splash"_s;
-    case SessionKind::Unauthenticated: return u"/market"_s;
+    case SessionKind::AuthSessionResolving:
+      return u"/splash"_s;
+    case SessionKind::Unauthenticated:
+      return u"/market"_s;
   }
   return u"/market"_s;
 }
@@ -68,7 +71,8 @@ std::optional<QString> AppRoutes::redirectForAuthState(SessionKind session, cons
     case SessionKind::Authenticated:
       if (isAuthFlow(location) || isOnboarding(location)) return u"/home"_s;
       return std::nullopt;
-    case SessionKind::AuthenticatedNoWorkspace: return noWorkspaceTarget(location, pendingInviteToken);
+    case SessionKind::AuthenticatedNoWorkspace:
+      return noWorkspaceTarget(location, pendingInviteToken);
     case SessionKind::AuthSessionResolving:
       if (location == u"/splash") return std::nullopt;
       return u"/splash"_s;
@@ -98,21 +102,33 @@ std::optional<QString> AppRoutes::noWorkspaceTarget(const QString& location,
 
 bool AppRoutes::isPublic(const QString& location) {
   static const QStringList roots = {
-      u"/splash"_s, u"/market"_s, u"/auth"_s,  u"/legal"_s, u"/profile-setup"_s, u"/avatar-viewer"_s,
-      u"/u"_s,      u"/c"_s,      u"/h"_s,     u"/i"_s,     u"/invite"_s,        u"/contacts/scan"_s,
-      u"/contacts/scan-join"_s,   u"/onboarding/create-space-info"_s,
+      u"/splash"_s,
+      u"/market"_s,
+      u"/auth"_s,
+      u"/legal"_s,
+      u"/profile-setup"_s,
+      u"/avatar-viewer"_s,
+      u"/u"_s,
+      u"/c"_s,
+      u"/h"_s,
+      u"/i"_s,
+      u"/invite"_s,
+      u"/contacts/scan"_s,
+      u"/contacts/scan-join"_s,
+      u"/onboarding/create-space-info"_s,
   };
   for (const QString& root : roots) {
     if (location == root) return true;
-    if (location.size() > root.size() && location.startsWith(root) && location[root.size()] == u'/') return true;
+    if (location.size() > root.size() && location.startsWith(root) && location[root.size()] == u'/')
+      return true;
   }
   return false;
 }
 
 bool AppRoutes::isAuthFlow(const QString& location) {
   return isOneOf(location, {u"/splash", u"/auth/phone", u"/auth/otp", u"/auth/service-login",
-                            u"/auth/password-login", u"/auth/password-reset/wait", u"/auth/password-reset/confirm",
-                            u"/auth/restore", u"/profile-setup"});
+                            u"/auth/password-login", u"/auth/password-reset/wait",
+                            u"/auth/password-reset/confirm", u"/auth/restore", u"/profile-setup"});
 }
 
 bool AppRoutes::isOnboarding(const QString& location) {

@@ -4,7 +4,8 @@
 //
 //   auto to = AppRoutes::globalRedirect(false, false, AuthState::Kind::Unauthenticated, u"/home"_s,
 //                                       std::nullopt, false, std::nullopt);          // "/market"
-//   router.push(AppRoutes::churchQuestionDetailPath(slug, 5));                       // "/c/<slug>/questions/5"
+//   router.push(AppRoutes::churchQuestionDetailPath(slug, 5));                       //
+//   "/c/<slug>/questions/5"
 //
 // Redirect functions take the location path without the query and never throw. Builders percent-encode every
 // segment made of user or server text (slugs, tokens, handles, usernames, event slugs), so such text always
@@ -126,7 +127,8 @@ class AppRoutes {
   static QString eventSessionPath(qint64 eventId, qint64 sessionId);
   static QString eventBadgePath(qint64 eventId);
   static QString eventCheckInPath(qint64 eventId);
-  static QString calendarEventDetailPath(qint64 eventId, const std::optional<foundation::DateTime>& occurrence);
+  static QString calendarEventDetailPath(qint64 eventId,
+                                         const std::optional<foundation::DateTime>& occurrence);
   static QString calendarEventEditPath(qint64 eventId);
   static QString formFillPath(qint64 formId);
   static QString ideaDetailPath(qint64 ideaId);

@@ -31,7 +31,9 @@ qint64 floorMillis(qint64 micros) {
 }  // namespace
 
 QString AppRoutes::homeWithChat(qint64 chatId) { return u"/home?chat="_s + n(chatId); }
-QString AppRoutes::homeWithModule(const QString& moduleName) { return u"/home?module="_s + query(moduleName); }
+QString AppRoutes::homeWithModule(const QString& moduleName) {
+  return u"/home?module="_s + query(moduleName);
+}
 QString AppRoutes::homeWithSongSets() { return homeWithModule(u"worship"_s) + u"&songsTab=sets"_s; }
 
 QString AppRoutes::chatPath(qint64 chatId) { return chat(chatId); }
@@ -49,7 +51,9 @@ QString AppRoutes::inviteAcceptPath(const QString& token) { return u"/i/"_s + se
 QString AppRoutes::workspaceInviteAcceptPath(const QString& token) { return u"/invite/"_s + seg(token); }
 QString AppRoutes::handleResolverPath(const QString& handle) { return u"/h/"_s + seg(handle); }
 QString AppRoutes::deepLinkProfilePath(const QString& username) { return u"/u/"_s + seg(username); }
-QString AppRoutes::contactScanJoinPath(const QString& token) { return u"/contacts/scan-join/"_s + seg(token); }
+QString AppRoutes::contactScanJoinPath(const QString& token) {
+  return u"/contacts/scan-join/"_s + seg(token);
+}
 QString AppRoutes::churchVitrinePath(const QString& slug) { return church(slug); }
 QString AppRoutes::churchJoinPath(const QString& slug) { return church(slug) + u"/join"_s; }
 QString AppRoutes::churchVisitPath(const QString& slug) { return church(slug) + u"/visit"_s; }
@@ -68,7 +72,9 @@ QString AppRoutes::churchFormFillPath(const QString& slug, qint64 formId) {
 QString AppRoutes::churchEventPosterPath(const QString& slug, const QString& eventSlug) {
   return church(slug) + u"/event/"_s + seg(eventSlug);
 }
-QString AppRoutes::churchSongSetPath(const QString& slug, qint64 setId) { return church(slug) + u"/sets/"_s + n(setId); }
+QString AppRoutes::churchSongSetPath(const QString& slug, qint64 setId) {
+  return church(slug) + u"/sets/"_s + n(setId);
+}
 QString AppRoutes::churchQuestionsPath(const QString& slug, std::optional<qint64> topicId) {
   return church(slug) + u"/questions"_s + topicQuery(topicId);
 }
@@ -102,10 +108,16 @@ QString AppRoutes::groupsDirectoryContactPath(qint64 groupId) {
 QString AppRoutes::ministryDetailPath(qint64 ministryId) { return ministry(ministryId); }
 QString AppRoutes::ministryEditPath(qint64 ministryId) { return ministry(ministryId) + u"/edit"_s; }
 QString AppRoutes::ministryMembersPath(qint64 ministryId) { return ministry(ministryId) + u"/members"_s; }
-QString AppRoutes::ministryMembersAddPath(qint64 ministryId) { return ministry(ministryId) + u"/members/add"_s; }
+QString AppRoutes::ministryMembersAddPath(qint64 ministryId) {
+  return ministry(ministryId) + u"/members/add"_s;
+}
 QString AppRoutes::ministryLeadersPath(qint64 ministryId) { return ministry(ministryId) + u"/leaders"_s; }
-QString AppRoutes::ministryResponsiblesPath(qint64 ministryId) { return ministry(ministryId) + u"/responsibles"_s; }
-QString AppRoutes::ministryChatCreatePath(qint64 ministryId) { return ministry(ministryId) + u"/chats/create"_s; }
+QString AppRoutes::ministryResponsiblesPath(qint64 ministryId) {
+  return ministry(ministryId) + u"/responsibles"_s;
+}
+QString AppRoutes::ministryChatCreatePath(qint64 ministryId) {
+  return ministry(ministryId) + u"/chats/create"_s;
+}
 QString AppRoutes::ministryChatBindPath(qint64 ministryId) { return ministry(ministryId) + u"/chats/bind"_s; }
 QString AppRoutes::ministriesDirectoryContactPath(qint64 ministryId) {
   return u"/ministries/directory/"_s + n(ministryId) + u"/contact"_s;
@@ -116,25 +128,34 @@ QString AppRoutes::taskSubtasksPath(qint64 taskId) { return task(taskId) + u"/su
 QString AppRoutes::taskParticipantsPath(qint64 taskId) { return task(taskId) + u"/participants"_s; }
 QString AppRoutes::taskActivityPath(qint64 taskId) { return task(taskId) + u"/activity"_s; }
 QString AppRoutes::taskProjectPath(qint64 projectId) { return u"/tasks/projects/"_s + n(projectId); }
-QString AppRoutes::taskProjectStagesPath(qint64 projectId) { return taskProjectPath(projectId) + u"/stages"_s; }
-QString AppRoutes::taskPresetEditPath(qint64 presetId) { return u"/tasks/presets/"_s + n(presetId) + u"/edit"_s; }
+QString AppRoutes::taskProjectStagesPath(qint64 projectId) {
+  return taskProjectPath(projectId) + u"/stages"_s;
+}
+QString AppRoutes::taskPresetEditPath(qint64 presetId) {
+  return u"/tasks/presets/"_s + n(presetId) + u"/edit"_s;
+}
 QString AppRoutes::taskDutyCardPath(qint64 templateId) { return u"/tasks/duty/"_s + n(templateId); }
 QString AppRoutes::taskDutyEditPath(qint64 templateId) { return taskDutyCardPath(templateId) + u"/edit"_s; }
 QString AppRoutes::personTasksPath(qint64 personId) { return u"/tasks/person/"_s + n(personId); }
 QString AppRoutes::scopeGroupTasksPath(qint64 groupId) { return u"/tasks/scope/group/"_s + n(groupId); }
-QString AppRoutes::scopeMinistryTasksPath(qint64 ministryId) { return u"/tasks/scope/ministry/"_s + n(ministryId); }
+QString AppRoutes::scopeMinistryTasksPath(qint64 ministryId) {
+  return u"/tasks/scope/ministry/"_s + n(ministryId);
+}
 QString AppRoutes::eventPagePath(qint64 eventId) { return event(eventId); }
 QString AppRoutes::eventSessionPath(qint64 eventId, qint64 sessionId) {
   return event(eventId) + u"/sessions/"_s + n(sessionId);
 }
 QString AppRoutes::eventBadgePath(qint64 eventId) { return event(eventId) + u"/badge"_s; }
 QString AppRoutes::eventCheckInPath(qint64 eventId) { return event(eventId) + u"/checkin"_s; }
-QString AppRoutes::calendarEventDetailPath(qint64 eventId, const std::optional<foundation::DateTime>& occurrence) {
+QString AppRoutes::calendarEventDetailPath(qint64 eventId,
+                                           const std::optional<foundation::DateTime>& occurrence) {
   QString out = u"/calendar/events/"_s + n(eventId);
   if (occurrence) out += u"?occurrence="_s + n(floorMillis(occurrence->microsecondsSinceEpoch()));
   return out;
 }
-QString AppRoutes::calendarEventEditPath(qint64 eventId) { return u"/calendar/events/"_s + n(eventId) + u"/edit"_s; }
+QString AppRoutes::calendarEventEditPath(qint64 eventId) {
+  return u"/calendar/events/"_s + n(eventId) + u"/edit"_s;
+}
 QString AppRoutes::formFillPath(qint64 formId) { return u"/forms/fill/"_s + n(formId); }
 QString AppRoutes::ideaDetailPath(qint64 ideaId) { return u"/idea/"_s + n(ideaId); }
 QString AppRoutes::boardItemDetailPath(qint64 itemId) { return u"/idea/board/"_s + n(itemId); }

@@ -23,11 +23,13 @@ TEST(AppRoutesPathsTest, BuildsTheSchemeLocations) {
       {AppRoutes::taskDutyEditPath(2), u"/tasks/duty/2/edit"_s},
       {AppRoutes::eventSessionPath(1, 2), u"/events/1/sessions/2"_s},
       {AppRoutes::settingsChatFolderEditPath(u"a b"_s), u"/settings/chat-folders/edit?id=a+b"_s},
-      {AppRoutes::settingsChatFolderEditPath(u"x&module=tasks"_s), u"/settings/chat-folders/edit?id=x%26module%3Dtasks"_s},
+      {AppRoutes::settingsChatFolderEditPath(u"x&module=tasks"_s),
+       u"/settings/chat-folders/edit?id=x%26module%3Dtasks"_s},
       {AppRoutes::settingsStorageFilesPath(3), u"/settings/storage/files/3"_s},
-      {AppRoutes::settingsStorageFilesPath(3, {.preselect = true}), u"/settings/storage/files/3?preselect=1"_s},
-      {AppRoutes::settingsStorageFilesPath(3, {.kind = u"image"_s, .olderThanDays = 30, .minSizeBytes = 1024,
-                                               .preselect = true}),
+      {AppRoutes::settingsStorageFilesPath(3, {.preselect = true}),
+       u"/settings/storage/files/3?preselect=1"_s},
+      {AppRoutes::settingsStorageFilesPath(
+           3, {.kind = u"image"_s, .olderThanDays = 30, .minSizeBytes = 1024, .preselect = true}),
        u"/settings/storage/files/3?kind=image&olderThanDays=30&minSizeBytes=1024&preselect=1"_s},
       {AppRoutes::calendarEventDetailPath(9, std::nullopt), u"/calendar/events/9"_s},
       {AppRoutes::calendarEventDetailPath(9, foundation::DateTime::fromMicrosecondsSinceEpoch(500, true)),
@@ -48,14 +50,16 @@ TEST(AppRoutesPathsTest, TextSegmentsStayOneSegmentThroughTheRouter) {
   table.push_back(foundation::Route::screen(u"/c/:slug/event/:eventSlug"_s, screen));
   table.push_back(foundation::Route::screen(u"/u/:username"_s, screen));
   const QString hostile = u"a/b?x#y%20 z"_s;
-  for (const QString& location : {AppRoutes::churchVitrinePath(hostile), AppRoutes::deepLinkProfilePath(hostile)}) {
+  for (const QString& location :
+       {AppRoutes::churchVitrinePath(hostile), AppRoutes::deepLinkProfilePath(hostile)}) {
     const auto r = foundation::resolveRoute(table, {}, location, {});
     ASSERT_EQ(r.outcome, foundation::RouteResolution::Outcome::matched) << location.toStdString();
     EXPECT_EQ(r.chain.back()->pattern.count(u'/'), 2) << location.toStdString();
     EXPECT_TRUE(r.state.queryParameters.isEmpty());
     EXPECT_EQ(r.state.pathParameters.values(), QStringList{hostile});
   }
-  const auto poster = foundation::resolveRoute(table, {}, AppRoutes::churchEventPosterPath(u"a/b"_s, u"?module=x"_s), {});
+  const auto poster =
+      foundation::resolveRoute(table, {}, AppRoutes::churchEventPosterPath(u"a/b"_s, u"?module=x"_s), {});
   EXPECT_EQ(poster.state.pathParameters.value(u"slug"_s), u"a/b"_s);
   EXPECT_EQ(poster.state.pathParameters.value(u"eventSlug"_s), u"?module=x"_s);
 }

@@ -21,19 +21,21 @@ foundation::ScreenBuilder anyScreen() {
 // The entry rows of the app's table and a few rows whose guards chain into the global redirect.
 std::vector<Route> entryTable() {
   std::vector<Route> t;
-  for (const auto& p : {u"/maintenance"_s, u"/announcements"_s, u"/splash"_s, u"/market"_s, u"/auth/phone"_s,
-                        u"/auth/otp"_s, u"/profile-setup"_s, u"/onboarding/invitations"_s, u"/onboarding/path"_s,
-                        u"/home"_s, u"/settings/profile"_s, u"/contacts/detail"_s, u"/invite/:token"_s,
-                        u"/contacts/scan-join/:token"_s, u"/c/:slug"_s, u"/c/:slug/groups/:groupId"_s}) {
+  for (const auto& p :
+       {u"/maintenance"_s, u"/announcements"_s, u"/splash"_s, u"/market"_s, u"/auth/phone"_s, u"/auth/otp"_s,
+        u"/profile-setup"_s, u"/onboarding/invitations"_s, u"/onboarding/path"_s, u"/home"_s,
+        u"/settings/profile"_s, u"/contacts/detail"_s, u"/invite/:token"_s, u"/contacts/scan-join/:token"_s,
+        u"/c/:slug"_s, u"/c/:slug/groups/:groupId"_s}) {
     t.push_back(Route::screen(p, anyScreen()));
   }
   t.push_back(Route::redirectOnly(u"/tasks"_s, [](const RouteState&) -> std::optional<QString> {
     return AppRoutes::homeWithModule(u"tasks"_s);
   }));
-  t.push_back(Route::screen(u"/tasks/:taskId"_s, anyScreen(), [](const RouteState& s) -> std::optional<QString> {
-    if (s.intPathParameter(u"taskId"_s)) return std::nullopt;
-    return u"/tasks"_s;
-  }));
+  t.push_back(
+      Route::screen(u"/tasks/:taskId"_s, anyScreen(), [](const RouteState& s) -> std::optional<QString> {
+        if (s.intPathParameter(u"taskId"_s)) return std::nullopt;
+        return u"/tasks"_s;
+      }));
   t.push_back(Route::screen(u"/events/:eventId"_s, anyScreen()));
   return t;
 }
@@ -57,8 +59,8 @@ struct Case {
 RouteResolution resolveWith(const Inputs& in, const QString& location) {
   static const auto table = entryTable();
   const foundation::RouteRedirect global = [in](const RouteState& s) {
-    return AppRoutes::globalRedirect(in.maintenance, in.announcements, in.session, s.path, in.keyEvent, in.wentHome,
-                                     in.invite);
+    return AppRoutes::globalRedirect(in.maintenance, in.announcements, in.session, s.path, in.keyEvent,
+                                     in.wentHome, in.invite);
   };
   return foundation::resolveRoute(table, global, location, {});
 }
@@ -78,7 +80,8 @@ TEST(AppRoutesRedirectTest, LandsWhereTheRulesSay) {
       {"maintenance /c/abc", maintenance, u"/c/abc"_s, u"/maintenance"_s},
       {"maintenance stays", maintenance, u"/maintenance"_s, u"/maintenance"_s},
       {"maintenance over, signed in", {}, u"/maintenance"_s, u"/home"_s},
-      {"maintenance over, no workspace, invite", noWorkspaceInvite, u"/maintenance"_s, u"/onboarding/invitations"_s},
+      {"maintenance over, no workspace, invite", noWorkspaceInvite, u"/maintenance"_s,
+       u"/onboarding/invitations"_s},
       {"maintenance over, no workspace", noWorkspace, u"/maintenance"_s, u"/onboarding/path"_s},
       {"maintenance over, resolving", resolving, u"/maintenance"_s, u"/splash"_s},
       {"maintenance over, signed out", signedOut, u"/maintenance"_s, u"/market"_s},
@@ -93,8 +96,8 @@ TEST(AppRoutesRedirectTest, LandsWhereTheRulesSay) {
       {"key event at home", keyEvent, u"/home?chat=9"_s, u"/events/42"_s},
       {"key event went home", Inputs{.keyEvent = 42, .wentHome = true}, u"/home"_s, u"/home"_s},
       {"key event only at home", keyEvent, u"/settings/profile"_s, u"/settings/profile"_s},
-      {"key event without workspace", Inputs{.session = Kind::AuthenticatedNoWorkspace, .keyEvent = 42}, u"/home"_s,
-       u"/onboarding/path"_s},
+      {"key event without workspace", Inputs{.session = Kind::AuthenticatedNoWorkspace, .keyEvent = 42},
+       u"/home"_s, u"/onboarding/path"_s},
       {"key event after bad task id", keyEvent, u"/tasks/abc"_s, u"/events/42"_s},
       {"signed in at market", {}, u"/market"_s, u"/market"_s},
       {"signed in at onboarding", {}, u"/onboarding/invitations"_s, u"/home"_s},

@@ -8,7 +8,8 @@ using foundation::PageKind;
 using foundation::PageSpec;
 using foundation::Route;
 
-PageSpec AppTransitionPage::fade(bool opaque, std::optional<QColor> barrierColor, std::chrono::milliseconds duration,
+PageSpec AppTransitionPage::fade(bool opaque, std::optional<QColor> barrierColor,
+                                 std::chrono::milliseconds duration,
                                  std::chrono::milliseconds reverseDuration) {
   return PageSpec{PageKind::fade, opaque, barrierColor, duration, reverseDuration};
 }

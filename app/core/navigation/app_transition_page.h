@@ -20,9 +20,10 @@ namespace halvoren {
 
 class AppTransitionPage {
  public:
-  static foundation::PageSpec fade(bool opaque = true, std::optional<QColor> barrierColor = std::nullopt,
-                                   std::chrono::milliseconds duration = std::chrono::milliseconds(280),
-                                   std::chrono::milliseconds reverseDuration = std::chrono::milliseconds(220));
+  static foundation::PageSpec fade(
+      bool opaque = true, std::optional<QColor> barrierColor = std::nullopt,
+      std::chrono::milliseconds duration = std::chrono::milliseconds(280),
+      std::chrono::milliseconds reverseDuration = std::chrono::milliseconds(220));
   // A standard page that its route chose itself, so it is never width-clamped.
   static foundation::PageSpec slide();
   // The see-through fade of viewers and dispatchers that lie over the page below: 220 ms in, 160 ms out.

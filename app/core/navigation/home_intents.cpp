@@ -9,9 +9,9 @@ namespace halvoren {
 
 const QStringList& homeModuleNames() {
   static const QStringList names = {
-      u"settings"_s, u"membership"_s, u"smallGroups"_s, u"calendar"_s, u"events"_s,  u"announcements"_s,
-      u"giving"_s,   u"prayers"_s,    u"bible"_s,       u"worship"_s,  u"tasks"_s,   u"sermons"_s,
-      u"analytics"_s, u"ministries"_s, u"idea"_s,       u"forms"_s,
+      u"settings"_s,  u"membership"_s, u"smallGroups"_s, u"calendar"_s, u"events"_s, u"announcements"_s,
+      u"giving"_s,    u"prayers"_s,    u"bible"_s,       u"worship"_s,  u"tasks"_s,  u"sermons"_s,
+      u"analytics"_s, u"ministries"_s, u"idea"_s,        u"forms"_s,
   };
   return names;
 }

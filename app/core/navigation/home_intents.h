@@ -42,7 +42,8 @@ std::optional<ChatArgsT> homeChatIntent(const QString& location, const std::any&
 // The extra when the query has "chatDraft" (any value) and the extra is a ContactT.
 template <typename ContactT>
 std::optional<ContactT> homeChatDraftIntent(const QString& location, const std::any& extra) {
-  if (!foundation::RouterLocation::parse(location).hasQueryKey(QStringLiteral("chatDraft"))) return std::nullopt;
+  if (!foundation::RouterLocation::parse(location).hasQueryKey(QStringLiteral("chatDraft")))
+    return std::nullopt;
   if (const auto* contact = std::any_cast<ContactT>(&extra)) return *contact;
   return std::nullopt;
 }

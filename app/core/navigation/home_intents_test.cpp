@@ -22,8 +22,10 @@ struct TestContact {
 TEST(HomeIntentsTest, ChatIntentKeepsMatchingArgumentsOnly) {
   EXPECT_EQ(homeChatIntent<TestChatArgs>(u"/home?chat=abc"_s, {}), std::nullopt);
   EXPECT_EQ(homeChatIntent<TestChatArgs>(u"/home"_s, {}), std::nullopt);
-  EXPECT_EQ(homeChatIntent<TestChatArgs>(u"/home?chat=5"_s, std::any(TestChatArgs{5, true})), (TestChatArgs{5, true}));
-  EXPECT_EQ(homeChatIntent<TestChatArgs>(u"/home?chat=5"_s, std::any(TestChatArgs{6, true})), (TestChatArgs{5, false}));
+  EXPECT_EQ(homeChatIntent<TestChatArgs>(u"/home?chat=5"_s, std::any(TestChatArgs{5, true})),
+            (TestChatArgs{5, true}));
+  EXPECT_EQ(homeChatIntent<TestChatArgs>(u"/home?chat=5"_s, std::any(TestChatArgs{6, true})),
+            (TestChatArgs{5, false}));
   EXPECT_EQ(homeChatIntent<TestChatArgs>(u"/home?chat=5"_s, std::any(u"x"_s)), (TestChatArgs{5, false}));
 }
 
@@ -53,7 +55,8 @@ TEST(HomeIntentsTest, ChatPagesBecomeHomeIntentsOnlyOnTwoPanes) {
 TEST(HomeIntentsTest, ActiveChatIdOnlyForAFullChatPage) {
   EXPECT_EQ(parseActiveChatId(u"/chat/42"_s), 42);
   EXPECT_EQ(parseActiveChatId(u"/chat/42?x=1"_s), 42);
-  for (const auto& none : {u"/chat/42/info"_s, u"/chat/"_s, u"/chat/abc"_s, u"/home?chat=42"_s, u"/chats/4"_s}) {
+  for (const auto& none :
+       {u"/chat/42/info"_s, u"/chat/"_s, u"/chat/abc"_s, u"/home?chat=42"_s, u"/chats/4"_s}) {
     EXPECT_EQ(parseActiveChatId(none), std::nullopt) << none.toStdString();
   }
 }

@@ -1,8 +1,9 @@
 // RouteGuards: the guard shapes the rows of the app's route table use, each falling back to a fixed location.
 //
 //   Route::screen(u"/tasks/:taskId"_s, build, RouteGuards::numericPath(u"taskId"_s, u"/tasks"_s));
-//   Route::screen(u"/auth/password-login"_s, build, RouteGuards::extraOfType<PasswordLoginArgs>(u"/auth/phone"_s));
-//   Route::screen(u"/idea/:ideaId"_s, build, RouteGuards::extraOrNumericPath<Idea>(u"ideaId"_s, u"/home"_s));
+//   Route::screen(u"/auth/password-login"_s, build,
+//   RouteGuards::extraOfType<PasswordLoginArgs>(u"/auth/phone"_s)); Route::screen(u"/idea/:ideaId"_s, build,
+//   RouteGuards::extraOrNumericPath<Idea>(u"ideaId"_s, u"/home"_s));
 //
 // Guards never throw: ids are parsed failing soft, extras are tested by type (another type counts as absent).
 // Pure; the returned functions run on the UI thread.

@@ -21,11 +21,13 @@ TEST(RouteGuardsTest, FallBackWhenTheParameterOrExtraDoesNotFit) {
   t.push_back(Route::screen(u"/home"_s, screen));
   t.push_back(Route::screen(u"/song-sets"_s, screen));
   t.push_back(Route::screen(u"/auth/phone"_s, screen));
-  t.push_back(Route::screen(u"/song-sets/detail"_s, screen, RouteGuards::numericQuery(u"id"_s, u"/song-sets"_s)));
+  t.push_back(
+      Route::screen(u"/song-sets/detail"_s, screen, RouteGuards::numericQuery(u"id"_s, u"/song-sets"_s)));
   t.push_back(Route::screen(u"/auth/restore"_s, screen, RouteGuards::extraOfType<QString>(u"/auth/phone"_s)));
   t.push_back(Route::screen(u"/idea/board/:itemId"_s, screen,
                             RouteGuards::extraOrNumericPath<BoardItem>(u"itemId"_s, u"/home"_s)));
-  t.push_back(Route::screen(u"/forms/fill/:formId"_s, screen, RouteGuards::numericPath(u"formId"_s, u"/home"_s)));
+  t.push_back(
+      Route::screen(u"/forms/fill/:formId"_s, screen, RouteGuards::numericPath(u"formId"_s, u"/home"_s)));
   const struct {
     QString location;
     std::any extra;
@@ -43,7 +45,8 @@ TEST(RouteGuardsTest, FallBackWhenTheParameterOrExtraDoesNotFit) {
       {u"/forms/fill/99999999999999999999"_s, {}, u"/home"_s},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(foundation::resolveRoute(t, {}, c.location, c.extra).location, c.expected) << c.location.toStdString();
+    EXPECT_EQ(foundation::resolveRoute(t, {}, c.location, c.extra).location, c.expected)
+        << c.location.toStdString();
   }
 }
 

@@ -38,7 +38,9 @@ class RouterExtraCodec {
   qint64 nextRef_ = 0;
 };
 
-inline const auto routerExtraCodecProvider = foundation::Provider<std::shared_ptr<RouterExtraCodec>>::keepAlive(
-    QStringLiteral("routerExtraCodecProvider"), [](foundation::Ref&) { return std::make_shared<RouterExtraCodec>(); });
+inline const auto routerExtraCodecProvider =
+    foundation::Provider<std::shared_ptr<RouterExtraCodec>>::keepAlive(
+        QStringLiteral("routerExtraCodecProvider"),
+        [](foundation::Ref&) { return std::make_shared<RouterExtraCodec>(); });
 
 }  // namespace halvoren

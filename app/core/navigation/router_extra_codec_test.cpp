@@ -40,7 +40,8 @@ TEST(RouterExtraCodecTest, NoExtraUsesNoNumber) {
   RouterExtraCodec codec;
   EXPECT_EQ(codec.encode(std::any()), std::nullopt);
   EXPECT_EQ(*codec.encode(std::any(1)), Json::parse(R"({"__halvorenExtraRef":0})"));
-  EXPECT_EQ(*codec.encode(std::any(1)), Json::parse(R"({"__halvorenExtraRef":1})")) << "same object, new number";
+  EXPECT_EQ(*codec.encode(std::any(1)), Json::parse(R"({"__halvorenExtraRef":1})"))
+      << "same object, new number";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // AppGroupStore: the key-value store shared with the system's home-screen panels and app extensions on
 // platforms that have them — unread totals, chat avatars and workspace names and logos. The desktop has no
-// such store: InertAppGroupStore drops every write and answers every read with its default, so callers need no
-// platform checks.
+// such store: InertAppGroupStore drops every write and answers every read with its default, so callers need
+// no platform checks.
 //
 //   auto store = ref.read(appGroupStoreProvider);
 //   co_await store->setUnreadTotal(12);
@@ -55,7 +55,9 @@ class AppGroupStore {
   QCoro::Task<> setWorkspaceLogoFile(qint64 workspaceId, QString file) {
     return setString(AppGroupKeys::orgLogo(workspaceId), std::move(file));
   }
-  QCoro::Task<> removeWorkspaceLogo(qint64 workspaceId) { return removeKey(AppGroupKeys::orgLogo(workspaceId)); }
+  QCoro::Task<> removeWorkspaceLogo(qint64 workspaceId) {
+    return removeKey(AppGroupKeys::orgLogo(workspaceId));
+  }
 };
 
 class InertAppGroupStore final : public AppGroupStore {
@@ -65,10 +67,14 @@ class InertAppGroupStore final : public AppGroupStore {
   QCoro::Task<> removeKey(QString) override { co_return; }
   QCoro::Task<std::optional<qint64>> avatarOwner() override { co_return std::nullopt; }
   QCoro::Task<> setAvatarOwner(std::optional<qint64>) override { co_return; }
-  QCoro::Task<std::optional<QString>> writeAvatarFile(QString, QByteArray) override { co_return std::nullopt; }
+  QCoro::Task<std::optional<QString>> writeAvatarFile(QString, QByteArray) override {
+    co_return std::nullopt;
+  }
   QCoro::Task<> removeAvatar(QString) override { co_return; }
   QCoro::Task<int> clearAvatars() override { co_return 0; }
-  QCoro::Task<std::optional<QString>> writeOrgLogoFile(QString, QByteArray) override { co_return std::nullopt; }
+  QCoro::Task<std::optional<QString>> writeOrgLogoFile(QString, QByteArray) override {
+    co_return std::nullopt;
+  }
 };
 
 // The application icon badge; the desktop has none and this client calls no operation on it.

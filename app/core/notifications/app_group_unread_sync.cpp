@@ -57,9 +57,12 @@ QCoro::Task<> AppGroupUnreadSync::reconcileOwner(std::shared_ptr<AppGroupUnreadS
   co_await store->setAvatarOwner(userId);
 }
 
-QCoro::Task<> AppGroupUnreadSync::mirror(QList<ChatRowSummary> rows) { return mirrorWith(shared_from_this(), std::move(rows)); }
+QCoro::Task<> AppGroupUnreadSync::mirror(QList<ChatRowSummary> rows) {
+  return mirrorWith(shared_from_this(), std::move(rows));
+}
 
-QCoro::Task<> AppGroupUnreadSync::mirrorWith(std::shared_ptr<AppGroupUnreadSync> self, QList<ChatRowSummary> rows) {
+QCoro::Task<> AppGroupUnreadSync::mirrorWith(std::shared_ptr<AppGroupUnreadSync> self,
+                                             QList<ChatRowSummary> rows) {
   if (self->reconciliation_) {
     foundation::SharedFuture<> reconciliation = *self->reconciliation_;
     co_await reconciliation;

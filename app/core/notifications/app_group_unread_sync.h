@@ -33,8 +33,8 @@ class AppGroupUnreadSync : public std::enable_shared_from_this<AppGroupUnreadSyn
   struct Dependencies {
     std::shared_ptr<foundation::Clock> clock;
     std::shared_ptr<AppGroupStore> store;
-    std::shared_ptr<CacheManager> avatarCache;                      // may be null
-    std::function<std::shared_ptr<TokenStore>()> tokenStore;        // may throw when there is none
+    std::shared_ptr<CacheManager> avatarCache;                // may be null
+    std::function<std::shared_ptr<TokenStore>()> tokenStore;  // may throw when there is none
   };
 
   explicit AppGroupUnreadSync(Dependencies dependencies) : deps_(std::move(dependencies)) {}

@@ -34,13 +34,17 @@ class RecordingAppGroupStore final : public AppGroupStore {
     owner = userId;
     co_return;
   }
-  QCoro::Task<std::optional<QString>> writeAvatarFile(QString, QByteArray) override { co_return std::nullopt; }
+  QCoro::Task<std::optional<QString>> writeAvatarFile(QString, QByteArray) override {
+    co_return std::nullopt;
+  }
   QCoro::Task<> removeAvatar(QString) override { co_return; }
   QCoro::Task<int> clearAvatars() override {
     ++avatarClears;
     co_return 0;
   }
-  QCoro::Task<std::optional<QString>> writeOrgLogoFile(QString, QByteArray) override { co_return std::nullopt; }
+  QCoro::Task<std::optional<QString>> writeOrgLogoFile(QString, QByteArray) override {
+    co_return std::nullopt;
+  }
 };
 
 class OneTokenStore final : public TokenStore {
@@ -61,7 +65,9 @@ class OneTokenStore final : public TokenStore {
 
 QString tokenFor(qint64 userId) {
   const QByteArray payload = QByteArray(R"({"sub":")") + QByteArray::number(userId) + "\"}";
-  return u"e30."_s + QString::fromLatin1(payload.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) +
+  return u"e30."_s +
+         QString::fromLatin1(
+             payload.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)) +
          u".sig"_s;
 }
 
@@ -78,7 +84,8 @@ TEST(AppGroupUnreadSyncTest, MirrorsTheTotalsAndClearsAvatarsOfAnotherUser) {
 
   sync->signedIn(/*taskAttention=*/1, /*remainder=*/4);
   runAsync(*clock, [&]() {
-    return sync->mirror({ChatRowSummary{.id = 1, .unreadCount = 3}, ChatRowSummary{.id = 2, .unreadCount = 10, .muted = true}});
+    return sync->mirror({ChatRowSummary{.id = 1, .unreadCount = 3},
+                         ChatRowSummary{.id = 2, .unreadCount = 10, .muted = true}});
   });
   EXPECT_EQ(store->owner, std::optional<qint64>(7));
   EXPECT_EQ(store->avatarClears, 1);

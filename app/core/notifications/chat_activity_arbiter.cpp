@@ -2,14 +2,19 @@
 
 namespace halvoren {
 
-ChatActivityDecision decideChatActivity(const ChatActivityEvent& event, const std::optional<ChatRowSummary>& row,
+ChatActivityDecision decideChatActivity(const ChatActivityEvent& event,
+                                        const std::optional<ChatRowSummary>& row,
                                         std::optional<qint64> signedInUserId, const GateContext& gate,
-                                        std::optional<qint64> lastSurfacedMessageId, bool lifecycleStateKnown) {
+                                        std::optional<qint64> lastSurfacedMessageId,
+                                        bool lifecycleStateKnown) {
   if (event.kind == QStringLiteral("CLEAR")) return SuppressChatActivity{QStringLiteral("clear")};
-  if (event.senderId && event.senderId == signedInUserId) return SuppressChatActivity{QStringLiteral("ownEcho")};
-  if (event.messageType == QStringLiteral("SYSTEM")) return SuppressChatActivity{QStringLiteral("systemMessage")};
+  if (event.senderId && event.senderId == signedInUserId)
+    return SuppressChatActivity{QStringLiteral("ownEcho")};
+  if (event.messageType == QStringLiteral("SYSTEM"))
+    return SuppressChatActivity{QStringLiteral("systemMessage")};
   if (gate.isViewing(event.chatId)) return SuppressChatActivity{QStringLiteral("viewing")};
-  if (row && row->muted && event.kind != QStringLiteral("MENTION")) return SuppressChatActivity{QStringLiteral("muted")};
+  if (row && row->muted && event.kind != QStringLiteral("MENTION"))
+    return SuppressChatActivity{QStringLiteral("muted")};
   if (event.lastMessageId && lastSurfacedMessageId && *lastSurfacedMessageId >= *event.lastMessageId) {
     return SuppressChatActivity{QStringLiteral("alreadySurfaced")};
   }

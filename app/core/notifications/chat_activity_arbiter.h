@@ -16,9 +16,11 @@
 
 namespace halvoren {
 
-ChatActivityDecision decideChatActivity(const ChatActivityEvent& event, const std::optional<ChatRowSummary>& row,
+ChatActivityDecision decideChatActivity(const ChatActivityEvent& event,
+                                        const std::optional<ChatRowSummary>& row,
                                         std::optional<qint64> signedInUserId, const GateContext& gate,
-                                        std::optional<qint64> lastSurfacedMessageId, bool lifecycleStateKnown);
+                                        std::optional<qint64> lastSurfacedMessageId,
+                                        bool lifecycleStateKnown);
 
 // "Sender: preview", the sender or the preview alone, or `fallback` when both are empty.
 QString composeChatActivityBody(const SurfaceChatActivity& activity, const QString& fallback);

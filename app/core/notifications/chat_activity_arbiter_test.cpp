@@ -21,8 +21,13 @@ ChatActivityEvent message(qint64 chatId, std::optional<qint64> messageId, qint64
 }
 
 ChatRowSummary row(qint64 chatId, bool muted = false) {
-  return ChatRowSummary{.id = chatId, .title = u"  Choir  "_s, .avatarUrl = u"avatars/1/a.jpg"_s, .avatarSeed = 5,
-                        .unreadCount = 1, .muted = muted, .lastMessageId = 40};
+  return ChatRowSummary{.id = chatId,
+                        .title = u"  Choir  "_s,
+                        .avatarUrl = u"avatars/1/a.jpg"_s,
+                        .avatarSeed = 5,
+                        .unreadCount = 1,
+                        .muted = muted,
+                        .lastMessageId = 40};
 }
 
 QString reasonOf(const ChatActivityDecision& decision) {
@@ -54,27 +59,32 @@ TEST(ChatActivityArbiterTest, TheFirstRuleThatAppliesDecides) {
   };
   const std::vector<Case> cases = {
       {"clear", clear, row(3), kBackground, std::nullopt, u"clear"_s},
-      {"own message, even a mention in a muted chat", own, row(3, true), kBackground, std::nullopt, u"ownEcho"_s},
+      {"own message, even a mention in a muted chat", own, row(3, true), kBackground, std::nullopt,
+       u"ownEcho"_s},
       {"system message", system, row(3), kBackground, std::nullopt, u"systemMessage"_s},
       {"chat on screen and in front", message(3, 41), row(3), kFrontOnChat3, std::nullopt, u"viewing"_s},
-      {"chat on top but client in the background", message(3, 41), row(3), kBackground, std::nullopt, u"surface"_s},
+      {"chat on top but client in the background", message(3, 41), row(3), kBackground, std::nullopt,
+       u"surface"_s},
       {"muted chat", message(3, 41), row(3, true), kBackground, std::nullopt, u"muted"_s},
       {"mention passes a muted chat", mention, row(3, true), kBackground, std::nullopt, u"surface"_s},
-      {"chat not in the loaded list counts as not muted", message(3, 41), std::nullopt, kBackground, std::nullopt,
-       u"surface"_s},
+      {"chat not in the loaded list counts as not muted", message(3, 41), std::nullopt, kBackground,
+       std::nullopt, u"surface"_s},
       {"older id after a newer one", message(3, 40), row(3), kBackground, 41, u"alreadySurfaced"_s},
       {"same id again", message(3, 41), row(3), kBackground, 41, u"alreadySurfaced"_s},
       {"newer id", message(3, 42), row(3), kBackground, 41, u"surface"_s},
-      {"no message id is announced every time", message(3, std::nullopt), row(3), kBackground, 41, u"surface"_s},
+      {"no message id is announced every time", message(3, std::nullopt), row(3), kBackground, 41,
+       u"surface"_s},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(reasonOf(decideChatActivity(c.event, c.row, kMe, c.gate, c.lastSurfaced, true)), c.expected) << c.name;
+    EXPECT_EQ(reasonOf(decideChatActivity(c.event, c.row, kMe, c.gate, c.lastSurfaced, true)), c.expected)
+        << c.name;
   }
 }
 
 TEST(ChatActivityArbiterTest, SurfaceIsABannerOnlyInFrontWithAKnownLifecycle) {
   auto surfaceOf = [](const GateContext& gate, bool known) {
-    return std::get<SurfaceChatActivity>(decideChatActivity(message(3, 41), row(3), kMe, gate, std::nullopt, known))
+    return std::get<SurfaceChatActivity>(
+               decideChatActivity(message(3, 41), row(3), kMe, gate, std::nullopt, known))
         .surface;
   };
   EXPECT_EQ(surfaceOf(kFrontElsewhere, true), ChatActivitySurface::inAppBanner);
@@ -83,21 +93,25 @@ TEST(ChatActivityArbiterTest, SurfaceIsABannerOnlyInFrontWithAKnownLifecycle) {
 }
 
 TEST(ChatActivityArbiterTest, SurfacedActivityCarriesTheRowAndTheEvent) {
-  const auto surfaced =
-      std::get<SurfaceChatActivity>(decideChatActivity(message(3, 41), row(3), kMe, kBackground, std::nullopt, true));
-  EXPECT_EQ(surfaced, (SurfaceChatActivity{.chatId = 3, .surface = ChatActivitySurface::osNotification,
-                                           .preview = u"Hi"_s, .messageId = 41, .title = u"Choir"_s,
-                                           .senderName = u"Ann"_s, .avatarUrl = u"avatars/1/a.jpg"_s,
+  const auto surfaced = std::get<SurfaceChatActivity>(
+      decideChatActivity(message(3, 41), row(3), kMe, kBackground, std::nullopt, true));
+  EXPECT_EQ(surfaced, (SurfaceChatActivity{.chatId = 3,
+                                           .surface = ChatActivitySurface::osNotification,
+                                           .preview = u"Hi"_s,
+                                           .messageId = 41,
+                                           .title = u"Choir"_s,
+                                           .senderName = u"Ann"_s,
+                                           .avatarUrl = u"avatars/1/a.jpg"_s,
                                            .avatarSeed = 5}));
 
   auto blankTitle = row(3);
   blankTitle.title = u"   "_s;
-  EXPECT_EQ(std::get<SurfaceChatActivity>(decideChatActivity(message(3, 41), blankTitle, kMe, kBackground,
-                                                             std::nullopt, true))
+  EXPECT_EQ(std::get<SurfaceChatActivity>(
+                decideChatActivity(message(3, 41), blankTitle, kMe, kBackground, std::nullopt, true))
                 .title,
             std::nullopt);
-  EXPECT_EQ(std::get<SurfaceChatActivity>(decideChatActivity(message(3, 41), std::nullopt, kMe, kBackground,
-                                                             std::nullopt, true))
+  EXPECT_EQ(std::get<SurfaceChatActivity>(
+                decideChatActivity(message(3, 41), std::nullopt, kMe, kBackground, std::nullopt, true))
                 .title,
             std::nullopt);
 }
@@ -109,12 +123,9 @@ TEST(ChatActivityArbiterTest, BodyJoinsSenderAndPreviewOrFallsBack) {
     QString expected;
   };
   const std::vector<Case> cases = {
-      {u"Ann"_s, u"Hi"_s, u"Ann: Hi"_s},
-      {u" Ann "_s, u"  Hi  "_s, u"Ann: Hi"_s},
-      {u"Ann"_s, u""_s, u"Ann"_s},
-      {std::nullopt, u"Hi"_s, u"Hi"_s},
-      {u"  "_s, u" "_s, u"New message"_s},
-      {std::nullopt, u""_s, u"New message"_s},
+      {u"Ann"_s, u"Hi"_s, u"Ann: Hi"_s},   {u" Ann "_s, u"  Hi  "_s, u"Ann: Hi"_s},
+      {u"Ann"_s, u""_s, u"Ann"_s},         {std::nullopt, u"Hi"_s, u"Hi"_s},
+      {u"  "_s, u" "_s, u"New message"_s}, {std::nullopt, u""_s, u"New message"_s},
   };
   for (const auto& c : cases) {
     SurfaceChatActivity activity;

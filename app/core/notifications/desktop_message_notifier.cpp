@@ -93,7 +93,8 @@ void DesktopMessageNotifier::handleChatActivity(const ChatActivityEvent& event, 
     lastSurfaced = *it;
   }
 
-  const ChatActivityDecision decision = decideChatActivity(event, row, userId, gate, lastSurfaced, lifecycleKnown);
+  const ChatActivityDecision decision =
+      decideChatActivity(event, row, userId, gate, lastSurfaced, lifecycleKnown);
   const auto* activity = std::get_if<SurfaceChatActivity>(&decision);
   if (!activity) return;
 
@@ -112,12 +113,14 @@ void DesktopMessageNotifier::raiseDesktopNotification(const SurfaceChatActivity&
   const QString fallbackTitle = texts->notificationsNewMessageTitle();
   const QString title = activity.title.value_or(fallbackTitle);
   const QString body = composeChatActivityBody(activity, fallbackTitle);
-  const QString eventId = QStringLiteral("chat-activity:%1:%2")
-                              .arg(activity.chatId)
-                              .arg(activity.messageId ? QString::number(*activity.messageId) : QStringLiteral("null"));
+  const QString eventId =
+      QStringLiteral("chat-activity:%1:%2")
+          .arg(activity.chatId)
+          .arg(activity.messageId ? QString::number(*activity.messageId) : QStringLiteral("null"));
   const auto route = sanitizePushRoute(QStringLiteral("/chat/") + QString::number(activity.chatId));
   auto service = container_->read(localNotificationsServiceProvider);
-  foundation::spawn(service->show(body, activity.chatId, eventId, activity.messageId, route, title), kDesktopMessageNotifierArea);
+  foundation::spawn(service->show(body, activity.chatId, eventId, activity.messageId, route, title),
+                    kDesktopMessageNotifierArea);
 }
 
 std::monostate buildForegroundStateSync(foundation::Ref& ref) {

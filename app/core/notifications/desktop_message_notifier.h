@@ -33,7 +33,7 @@ class LocalNotificationsService;
 struct DesktopNotifierMemory {
   QHash<qint64, qint64> lastSurfaced;  // chat id → newest surfaced message id
   bool serviceInitialised = false;
-  foundation::Lifetime lifetime;       // ends with the container
+  foundation::Lifetime lifetime;  // ends with the container
 };
 
 class DesktopMessageNotifier : public foundation::StateNotifier<std::optional<SurfaceChatActivity>> {

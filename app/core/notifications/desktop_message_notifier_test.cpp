@@ -26,7 +26,8 @@ class OpenChat : public foundation::StateNotifier<std::optional<qint64>> {
   OpenChat() : StateNotifier(std::nullopt) {}
   void set(std::optional<qint64> id) { setState(id); }
 };
-inline const auto testOpenChatProvider = foundation::NotifierProvider<OpenChat>::keepAlive(u"testOpenChatProvider"_s);
+inline const auto testOpenChatProvider =
+    foundation::NotifierProvider<OpenChat>::keepAlive(u"testOpenChatProvider"_s);
 
 ChatActivityEvent message(qint64 chatId, qint64 messageId, qint64 sender = 99) {
   ChatActivityEvent event;
@@ -77,7 +78,9 @@ class DesktopMessageNotifierTest : public testing::DbTestBase {
     // The event, and a desktop notification it may raise, land once the notifier's reads are done.
     testing::settleDatabase(*db_);
   }
-  void setSession(AuthState state) { container_->read(authStateControllerProvider.notifier())->setState(state); }
+  void setSession(AuthState state) {
+    container_->read(authStateControllerProvider.notifier())->setState(state);
+  }
 
   std::shared_ptr<AppDatabase> db_;
   std::shared_ptr<foundation::FakeDesktopNotifications> facility_ =
@@ -99,7 +102,8 @@ TEST_F(DesktopMessageNotifierTest, InTheBackgroundAMessageBecomesADesktopNotific
   EXPECT_EQ(shown.title, u"Choir"_s);
   EXPECT_EQ(shown.body, u"Ann: Hi"_s);
   EXPECT_EQ(shown.id, 41);
-  EXPECT_EQ(shown.payload, uR"({"chatId":3,"messageId":41,"route":"/chat/3","eventId":"chat-activity:3:41"})"_s);
+  EXPECT_EQ(shown.payload,
+            uR"({"chatId":3,"messageId":41,"route":"/chat/3","eventId":"chat-activity:3:41"})"_s);
   ASSERT_EQ(surfaced_.size(), 1);
   EXPECT_EQ(surfaced_.at(0).surface, ChatActivitySurface::osNotification);
 

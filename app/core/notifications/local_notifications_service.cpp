@@ -61,12 +61,13 @@ ShownNotifications parseShownNotifications(const std::optional<QString>& stored)
 
 QString encodeShownNotifications(const ShownNotifications& pairs) {
   foundation::Json list = foundation::Json::array();
-  for (const auto& [messageId, notificationId] : pairs) list.push_back(foundation::Json::array({messageId, notificationId}));
+  for (const auto& [messageId, notificationId] : pairs)
+    list.push_back(foundation::Json::array({messageId, notificationId}));
   return QString::fromUtf8(foundation::dumpJson(list));
 }
 
-LocalNotificationsService::LocalNotificationsService(std::shared_ptr<foundation::DesktopNotifications> facility,
-                                                     std::shared_ptr<KvDao> kv)
+LocalNotificationsService::LocalNotificationsService(
+    std::shared_ptr<foundation::DesktopNotifications> facility, std::shared_ptr<KvDao> kv)
     : facility_(std::move(facility)), kv_(std::move(kv)) {}
 
 QCoro::Task<> LocalNotificationsService::init(RouteHandler onSelectRoute) {
@@ -111,7 +112,8 @@ QCoro::Task<> LocalNotificationsService::showWith(std::shared_ptr<LocalNotificat
       .payload = buildNotificationPayload(request.chatId, request.messageId, request.route, request.eventId),
       .sound = notificationSound,
       .silent = false,
-      .groupKey = request.chatId ? std::optional<QString>(chatNotificationGroupKey(*request.chatId)) : std::nullopt,
+      .groupKey =
+          request.chatId ? std::optional<QString>(chatNotificationGroupKey(*request.chatId)) : std::nullopt,
   };
   std::exception_ptr failure;
   try {
@@ -135,8 +137,8 @@ QCoro::Task<> LocalNotificationsService::cancelForChat(qint64 chatId, std::optio
   return cancelWith(shared_from_this(), chatId, upTo);
 }
 
-QCoro::Task<> LocalNotificationsService::cancelWith(std::shared_ptr<LocalNotificationsService> self, qint64 chatId,
-                                                    std::optional<qint64> upTo) {
+QCoro::Task<> LocalNotificationsService::cancelWith(std::shared_ptr<LocalNotificationsService> self,
+                                                    qint64 chatId, std::optional<qint64> upTo) {
   auto lock = self->chatLock(chatId);
   auto guard = co_await lock->lock();
 

@@ -5,8 +5,9 @@
 //
 //   auto service = container.read(localNotificationsServiceProvider);
 //   co_await service->init([router](const QString& route) { open(route); });
-//   spawn(service->show(u"Ann: Hi"_s, 3, u"chat-activity:3:9"_s, 9, u"/chat/3"_s, u"Choir"_s), u"[notifications]"_s);
-//   spawn(service->cancelForChat(3, 7), u"[notifications]"_s);     // withdraws what announced messages ≤ 7
+//   spawn(service->show(u"Ann: Hi"_s, 3, u"chat-activity:3:9"_s, 9, u"/chat/3"_s, u"Choir"_s),
+//   u"[notifications]"_s); spawn(service->cancelForChat(3, 7), u"[notifications]"_s);     // withdraws what
+//   announced messages ≤ 7
 //
 // Failures of the notification facility are printed with "[notifications] " and never reach the caller;
 // failures of the key-value store do. The shown-notification list of a chat is changed by one operation at a
@@ -52,14 +53,15 @@ class LocalNotificationsService : public std::enable_shared_from_this<LocalNotif
  public:
   using RouteHandler = std::function<void(const QString& route)>;
 
-  LocalNotificationsService(std::shared_ptr<foundation::DesktopNotifications> facility, std::shared_ptr<KvDao> kv);
+  LocalNotificationsService(std::shared_ptr<foundation::DesktopNotifications> facility,
+                            std::shared_ptr<KvDao> kv);
 
   // Never fails; a click on a notification calls `onSelectRoute` with its allowed route.
   QCoro::Task<> init(RouteHandler onSelectRoute = {});
   // `largeIconPath` has no effect on this platform.
   QCoro::Task<> show(std::optional<QString> body, std::optional<qint64> chatId, QString eventId,
-                     std::optional<qint64> messageId, std::optional<QString> route, std::optional<QString> title,
-                     std::optional<QString> largeIconPath = std::nullopt);
+                     std::optional<qint64> messageId, std::optional<QString> route,
+                     std::optional<QString> title, std::optional<QString> largeIconPath = std::nullopt);
   // Withdraws the chat's notifications of messages up to `upTo` (all of them without it).
   QCoro::Task<> cancelForChat(qint64 chatId, std::optional<qint64> upTo);
   // Never fails. The per-chat lists stay; the session reset clears the key-value table as a whole.

@@ -24,8 +24,8 @@ class LocalNotificationsServiceTest : public testing::DbTestBase {
 
   void showMessage(qint64 chatId, qint64 messageId) {
     runAsync([&]() {
-      return service_->show(u"Ann: Hi"_s, chatId, u"chat-activity:%1:%2"_s.arg(chatId).arg(messageId), messageId,
-                            u"/chat/%1"_s.arg(chatId), u"Choir"_s);
+      return service_->show(u"Ann: Hi"_s, chatId, u"chat-activity:%1:%2"_s.arg(chatId).arg(messageId),
+                            messageId, u"/chat/%1"_s.arg(chatId), u"Choir"_s);
     });
   }
   void cancel(qint64 chatId, std::optional<qint64> upTo) {
@@ -71,8 +71,9 @@ TEST_F(LocalNotificationsServiceTest, OverlappingShowsOfOneChatKeepEveryPair) {
 
 TEST_F(LocalNotificationsServiceTest, ShowBuildsTheNotificationAndItsPayload) {
   showMessage(3, (qint64(1) << 31) + 4);
-  runAsync([&]() { return service_->show(std::nullopt, std::nullopt, u"ev-1"_s, std::nullopt, std::nullopt,
-                                         std::nullopt); });
+  runAsync([&]() {
+    return service_->show(std::nullopt, std::nullopt, u"ev-1"_s, std::nullopt, std::nullopt, std::nullopt);
+  });
   ASSERT_EQ(facility_->shown.size(), 2);
   const auto& chat = facility_->shown.at(0);
   EXPECT_EQ(chat.id, 4);
@@ -80,8 +81,9 @@ TEST_F(LocalNotificationsServiceTest, ShowBuildsTheNotificationAndItsPayload) {
   EXPECT_EQ(chat.body, u"Ann: Hi"_s);
   EXPECT_EQ(chat.sound, u"ms-winsoundevent:Notification.IM"_s);
   EXPECT_EQ(chat.groupKey, std::optional<QString>(u"chat:3"_s));
-  EXPECT_EQ(chat.payload,
-            uR"({"chatId":3,"messageId":2147483652,"route":"/chat/3","eventId":"chat-activity:3:2147483652"})"_s);
+  EXPECT_EQ(
+      chat.payload,
+      uR"({"chatId":3,"messageId":2147483652,"route":"/chat/3","eventId":"chat-activity:3:2147483652"})"_s);
 
   const auto& bare = facility_->shown.at(1);
   EXPECT_EQ(bare.title, u"Halvoren"_s);

@@ -2,8 +2,9 @@
 // foreground mirror, the seen-event registry and the desktop message notifier.
 //
 //   container.read(foregroundStateSyncProvider);                       // start-up step "foregroundStateSync"
-//   Subscription s = container.listen(desktopMessageNotifierProvider, onActivity);   // "desktopMessageNotifier"
-//   spawn(container.read(localNotificationsServiceProvider)->cancelForChat(chatId, newestId), u"[notifications]"_s);
+//   Subscription s = container.listen(desktopMessageNotifierProvider, onActivity);   //
+//   "desktopMessageNotifier" spawn(container.read(localNotificationsServiceProvider)->cancelForChat(chatId,
+//   newestId), u"[notifications]"_s);
 //
 // Everything here lives for the container's life. What these take from later subsystems is in
 // notification_sources.h. UI thread only.
@@ -47,69 +48,86 @@ inline const auto localNotificationsServiceProvider =
 // Recomputed whenever the foreground flag or the route's chat changes.
 inline const auto gateContextProvider = foundation::Provider<GateContext>::keepAlive(
     QStringLiteral("gateContextProvider"), [](foundation::Ref& ref) {
-      return GateContext{.foreground = ref.watch(appResumedProvider), .activeChatId = ref.watch(openChatIdProvider)};
+      return GateContext{.foreground = ref.watch(appResumedProvider),
+                         .activeChatId = ref.watch(openChatIdProvider)};
     });
 
-inline const auto foregroundStateStoreProvider = foundation::Provider<std::shared_ptr<ForegroundStateStore>>::keepAlive(
-    QStringLiteral("foregroundStateStoreProvider"), [](foundation::Ref& ref) {
-      return std::make_shared<ForegroundStateStore>(ref.watch(kvDaoProvider), ref.watch(foundation::clockProvider));
-    });
+inline const auto foregroundStateStoreProvider =
+    foundation::Provider<std::shared_ptr<ForegroundStateStore>>::keepAlive(
+        QStringLiteral("foregroundStateStoreProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<ForegroundStateStore>(ref.watch(kvDaoProvider),
+                                                        ref.watch(foundation::clockProvider));
+        });
 
 // Writes the foreground keys for the current gate and for every later one (not awaited).
 std::monostate buildForegroundStateSync(foundation::Ref& ref);
-inline const auto foregroundStateSyncProvider =
-    foundation::Provider<std::monostate>::keepAlive(QStringLiteral("foregroundStateSyncProvider"), buildForegroundStateSync);
+inline const auto foregroundStateSyncProvider = foundation::Provider<std::monostate>::keepAlive(
+    QStringLiteral("foregroundStateSyncProvider"), buildForegroundStateSync);
 
-inline const auto seenEventRegistryProvider = foundation::Provider<std::shared_ptr<SeenEventRegistry>>::keepAlive(
-    QStringLiteral("seenEventRegistryProvider"), [](foundation::Ref& ref) {
-      return std::make_shared<SeenEventRegistry>(ref.watch(seenEventsDaoProvider), ref.watch(foundation::clockProvider));
-    });
+inline const auto seenEventRegistryProvider =
+    foundation::Provider<std::shared_ptr<SeenEventRegistry>>::keepAlive(
+        QStringLiteral("seenEventRegistryProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<SeenEventRegistry>(ref.watch(seenEventsDaoProvider),
+                                                     ref.watch(foundation::clockProvider));
+        });
 
-inline const auto desktopNotifierMemoryProvider = foundation::Provider<std::shared_ptr<DesktopNotifierMemory>>::keepAlive(
-    QStringLiteral("desktopNotifierMemoryProvider"),
-    [](foundation::Ref&) { return std::make_shared<DesktopNotifierMemory>(); });
+inline const auto desktopNotifierMemoryProvider =
+    foundation::Provider<std::shared_ptr<DesktopNotifierMemory>>::keepAlive(
+        QStringLiteral("desktopNotifierMemoryProvider"),
+        [](foundation::Ref&) { return std::make_shared<DesktopNotifierMemory>(); });
 
-inline const auto desktopMessageNotifierProvider = foundation::NotifierProvider<DesktopMessageNotifier>::keepAlive(
-    QStringLiteral("desktopMessageNotifierProvider"));
+inline const auto desktopMessageNotifierProvider =
+    foundation::NotifierProvider<DesktopMessageNotifier>::keepAlive(
+        QStringLiteral("desktopMessageNotifierProvider"));
 
 inline const auto appGroupStoreProvider = foundation::Provider<std::shared_ptr<AppGroupStore>>::keepAlive(
-    QStringLiteral("appGroupStoreProvider"),
-    [](foundation::Ref&) -> std::shared_ptr<AppGroupStore> { return std::make_shared<InertAppGroupStore>(); });
+    QStringLiteral("appGroupStoreProvider"), [](foundation::Ref&) -> std::shared_ptr<AppGroupStore> {
+      return std::make_shared<InertAppGroupStore>();
+    });
 
 inline const auto appIconBadgeProvider = foundation::Provider<std::shared_ptr<AppIconBadge>>::keepAlive(
-    QStringLiteral("appIconBadgeProvider"), [](foundation::Ref&) { return std::make_shared<AppIconBadge>(); });
+    QStringLiteral("appIconBadgeProvider"),
+    [](foundation::Ref&) { return std::make_shared<AppIconBadge>(); });
 
 // Start-up step "appIconBadge": holds the badge for the process and does nothing else.
 inline const auto appIconBadgeSyncProvider = foundation::Provider<std::shared_ptr<AppIconBadge>>::keepAlive(
-    QStringLiteral("appIconBadgeSyncProvider"), [](foundation::Ref& ref) { return ref.read(appIconBadgeProvider); });
+    QStringLiteral("appIconBadgeSyncProvider"),
+    [](foundation::Ref& ref) { return ref.read(appIconBadgeProvider); });
 
-inline const auto workspaceLogoStoreProvider = foundation::Provider<std::shared_ptr<WorkspaceLogoStore>>::keepAlive(
-    QStringLiteral("workspaceLogoStoreProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<WorkspaceLogoStore>(ref.watch(kvDaoProvider)); });
+inline const auto workspaceLogoStoreProvider =
+    foundation::Provider<std::shared_ptr<WorkspaceLogoStore>>::keepAlive(
+        QStringLiteral("workspaceLogoStoreProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<WorkspaceLogoStore>(ref.watch(kvDaoProvider)); });
 
 // The directory "push-logos" under the application support directory (not created here).
 inline const auto pushLogoDirectoryProvider = foundation::Provider<std::function<QString()>>::keepAlive(
     QStringLiteral("pushLogoDirectoryProvider"), [](foundation::Ref& ref) -> std::function<QString()> {
       auto directories = ref.watch(appDirectoriesProvider);
-      return [directories] { return QDir(directories->applicationSupportDirectory()).filePath(QStringLiteral("push-logos")); };
+      return [directories] {
+        return QDir(directories->applicationSupportDirectory()).filePath(QStringLiteral("push-logos"));
+      };
     });
 
 // Start-up step "workspaceLogoMirror": follows the session and the user's workspace list for the process.
 std::shared_ptr<WorkspaceLogoMirror> buildWorkspaceLogoMirror(foundation::Ref& ref);
-inline const auto workspaceLogoMirrorProvider = foundation::Provider<std::shared_ptr<WorkspaceLogoMirror>>::keepAlive(
-    QStringLiteral("workspaceLogoMirrorProvider"), buildWorkspaceLogoMirror);
+inline const auto workspaceLogoMirrorProvider =
+    foundation::Provider<std::shared_ptr<WorkspaceLogoMirror>>::keepAlive(
+        QStringLiteral("workspaceLogoMirrorProvider"), buildWorkspaceLogoMirror);
 
-inline const auto serverUnreadRemainderProvider = foundation::NotifierProvider<ServerUnreadRemainder>::keepAlive(
-    QStringLiteral("serverUnreadRemainderProvider"));
+inline const auto serverUnreadRemainderProvider =
+    foundation::NotifierProvider<ServerUnreadRemainder>::keepAlive(
+        QStringLiteral("serverUnreadRemainderProvider"));
 
 std::shared_ptr<AppGroupUnreadSync> buildAppGroupUnreadSyncState(foundation::Ref& ref);
-inline const auto appGroupUnreadSyncStateProvider = foundation::Provider<std::shared_ptr<AppGroupUnreadSync>>::keepAlive(
-    QStringLiteral("appGroupUnreadSyncStateProvider"), buildAppGroupUnreadSyncState);
+inline const auto appGroupUnreadSyncStateProvider =
+    foundation::Provider<std::shared_ptr<AppGroupUnreadSync>>::keepAlive(
+        QStringLiteral("appGroupUnreadSyncStateProvider"), buildAppGroupUnreadSyncState);
 
 // Start-up step "appGroupUnreadSync".
 std::shared_ptr<AppGroupUnreadSync> buildAppGroupUnreadSync(foundation::Ref& ref);
-inline const auto appGroupUnreadSyncProvider = foundation::Provider<std::shared_ptr<AppGroupUnreadSync>>::keepAlive(
-    QStringLiteral("appGroupUnreadSyncProvider"), buildAppGroupUnreadSync);
+inline const auto appGroupUnreadSyncProvider =
+    foundation::Provider<std::shared_ptr<AppGroupUnreadSync>>::keepAlive(
+        QStringLiteral("appGroupUnreadSyncProvider"), buildAppGroupUnreadSync);
 
 // The chats tab badge: the loaded list's own unread count plus the remainder.
 inline const auto chatsTabUnreadCountProvider = foundation::Provider<qint64>::autoDispose(

@@ -11,7 +11,8 @@
 //   taskAttentionCountProvider    the tasks that need the user's attention (none while it has no value)
 //   workspaceLogoSourcesProvider  the user's workspaces (myWorkspacesProvider) as id, name and logo URL
 //
-//   ProviderContainer c({chatListRowsProvider.overrideWith([](Ref& ref) { return toSummaries(ref.watch(…)); })});
+//   ProviderContainer c({chatListRowsProvider.overrideWith([](Ref& ref) { return toSummaries(ref.watch(…));
+//   })});
 //
 // Until they are overridden nothing is announced for want of a chat row (titles fall back), no route is
 // opened, and the unread remainder stays 0. UI thread only.
@@ -33,9 +34,10 @@
 
 namespace halvoren {
 
-inline const auto chatListRowsProvider = foundation::Provider<std::optional<QList<ChatRowSummary>>>::keepAlive(
-    QStringLiteral("chatListRowsProvider"),
-    [](foundation::Ref&) { return std::optional<QList<ChatRowSummary>>(); });
+inline const auto chatListRowsProvider =
+    foundation::Provider<std::optional<QList<ChatRowSummary>>>::keepAlive(
+        QStringLiteral("chatListRowsProvider"),
+        [](foundation::Ref&) { return std::optional<QList<ChatRowSummary>>(); });
 
 inline const auto openChatIdProvider = foundation::Provider<std::optional<qint64>>::keepAlive(
     QStringLiteral("openChatIdProvider"), [](foundation::Ref&) { return std::optional<qint64>(); });

@@ -54,7 +54,8 @@ std::optional<QString> sanitizePushRoute(const foundation::Json& value) {
   return sanitizePushRoute(foundation::jsonString(value));
 }
 
-std::optional<QString> pushRouteFrom(std::optional<qint64> chatId, const std::optional<foundation::Json>& routeValue) {
+std::optional<QString> pushRouteFrom(std::optional<qint64> chatId,
+                                     const std::optional<foundation::Json>& routeValue) {
   if (routeValue) {
     if (auto route = sanitizePushRoute(*routeValue)) return route;
   }

@@ -23,7 +23,8 @@ std::optional<QString> sanitizePushRoute(const foundation::Json& value);
 std::optional<QString> sanitizePushRoute(const QString& value);
 
 // The allowed route of `routeValue`, else "/chat/" + chat id when there is one, else none.
-std::optional<QString> pushRouteFrom(std::optional<qint64> chatId, const std::optional<foundation::Json>& routeValue);
+std::optional<QString> pushRouteFrom(std::optional<qint64> chatId,
+                                     const std::optional<foundation::Json>& routeValue);
 
 // The route a notification's payload asks for; none for an absent, empty or malformed payload.
 std::optional<QString> routeFromNotificationPayload(const std::optional<QString>& payload);

@@ -30,7 +30,8 @@ TEST(PushRouteTest, PayloadOpensOnlyAllowedRoutesOrTheChat) {
       {std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(routeFromNotificationPayload(c.payload), c.expected) << c.payload.value_or(u"<none>"_s).toStdString();
+    EXPECT_EQ(routeFromNotificationPayload(c.payload), c.expected)
+        << c.payload.value_or(u"<none>"_s).toStdString();
   }
 }
 

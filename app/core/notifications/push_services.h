@@ -38,10 +38,13 @@ class PushUnsupportedError : public Error {
 // PushUnsupportedError.
 QCoro::Task<> firebaseMessagingBackgroundHandler(PushMessage message);
 
-inline const auto pushTokenControllerProvider = foundation::Provider<std::shared_ptr<PushTokenController>>::keepAlive(
-    QStringLiteral("pushTokenControllerProvider"), [](foundation::Ref&) { return std::make_shared<PushTokenController>(); });
+inline const auto pushTokenControllerProvider =
+    foundation::Provider<std::shared_ptr<PushTokenController>>::keepAlive(
+        QStringLiteral("pushTokenControllerProvider"),
+        [](foundation::Ref&) { return std::make_shared<PushTokenController>(); });
 
 inline const auto pushMessagingProvider = foundation::Provider<std::shared_ptr<PushMessaging>>::keepAlive(
-    QStringLiteral("pushMessagingProvider"), [](foundation::Ref&) { return std::make_shared<PushMessaging>(); });
+    QStringLiteral("pushMessagingProvider"),
+    [](foundation::Ref&) { return std::make_shared<PushMessaging>(); });
 
 }  // namespace halvoren

@@ -23,10 +23,14 @@ class SeenEventRegistry {
       : dao_(std::move(dao)), clock_(std::move(clock)) {}
 
   // "msg:" + message id.
-  static QString messageEventId(qint64 messageId) { return QStringLiteral("msg:") + QString::number(messageId); }
+  static QString messageEventId(qint64 messageId) {
+    return QStringLiteral("msg:") + QString::number(messageId);
+  }
 
   // Writes (id, received live, now) unless the id already has a row.
-  QCoro::Task<> markReceivedLive(QString eventId) { return dao_->markReceivedLive(std::move(eventId), clock_->nowMs()); }
+  QCoro::Task<> markReceivedLive(QString eventId) {
+    return dao_->markReceivedLive(std::move(eventId), clock_->nowMs());
+  }
   // Writes (id, shown, now) unless it is already shown.
   QCoro::Task<> markShown(QString eventId);
 

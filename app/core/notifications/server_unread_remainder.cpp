@@ -24,7 +24,8 @@ ServerUnreadRemainder::ServerUnreadRemainder(foundation::Ref& ref)
     : StateNotifier(0), container_(&ref.container()), clock_(ref.read(foundation::clockProvider)) {
   // Listened to rather than watched: a rebuild would drop the running throttle window and the running flag.
   ref.listen(
-      authStateControllerProvider, [this](const auto&, const AuthState& state) { sessionChanged(state); }, true);
+      authStateControllerProvider, [this](const auto&, const AuthState& state) { sessionChanged(state); },
+      true);
   ref.listen(appResumedProvider, [this](const auto&, bool) {
     if (authenticated()) scheduleRefresh();
   });
@@ -74,7 +75,8 @@ void ServerUnreadRemainder::windowEnded() {
 
 QCoro::Task<> ServerUnreadRemainder::refresh() { return refreshWith(this, lifetime().token()); }
 
-QCoro::Task<> ServerUnreadRemainder::refreshWith(ServerUnreadRemainder* self, foundation::LifetimeToken alive) {
+QCoro::Task<> ServerUnreadRemainder::refreshWith(ServerUnreadRemainder* self,
+                                                 foundation::LifetimeToken alive) {
   if (self->running_) co_return;
   self->running_ = true;
   foundation::ProviderContainer* container = self->container_;
@@ -96,7 +98,8 @@ QCoro::Task<> ServerUnreadRemainder::refreshWith(ServerUnreadRemainder* self, fo
 
   qint64 visible = 0;
   try {
-    if (const auto rows = container->read(chatListRowsProvider)) visible = sources.serverSideVisibleUnread(*rows);
+    if (const auto rows = container->read(chatListRowsProvider))
+      visible = sources.serverSideVisibleUnread(*rows);
   } catch (...) {
     co_return;
   }

@@ -60,7 +60,8 @@ class ServerUnreadRemainderTest : public ::testing::Test {
             .clearServerUnreadSnapshot = [server] { ++server->snapshotClears; },
         }),
     });
-    subscription_ = container_->listen(serverUnreadRemainderProvider, [](const auto&, qint64) {}, true);
+    subscription_ = container_->listen(
+        serverUnreadRemainderProvider, [](const auto&, qint64) {}, true);
   }
   void TearDown() override {
     subscription_.cancel();

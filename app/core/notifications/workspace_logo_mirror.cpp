@@ -56,14 +56,16 @@ QCoro::Task<> WorkspaceLogoMirror::mirrorWith(std::shared_ptr<WorkspaceLogoMirro
       failure = std::current_exception();
     }
     if (failure) {
-      foundation::debugPrint(QStringLiteral("[push] logo mirror failed for workspace %1: ").arg(workspace.id) +
-                             foundation::describeException(failure));
+      foundation::debugPrint(
+          QStringLiteral("[push] logo mirror failed for workspace %1: ").arg(workspace.id) +
+          foundation::describeException(failure));
     }
   }
 }
 
-QCoro::Task<> WorkspaceLogoMirror::mirrorOne(std::shared_ptr<WorkspaceLogoMirror> self, WorkspaceLogoSource workspace,
-                                             MediaUrlBases bases, QString directory) {
+QCoro::Task<> WorkspaceLogoMirror::mirrorOne(std::shared_ptr<WorkspaceLogoMirror> self,
+                                             WorkspaceLogoSource workspace, MediaUrlBases bases,
+                                             QString directory) {
   const QString id = QString::number(workspace.id);
   const QString nameKey = id + QLatin1Char('|') + workspace.name;
   if (!self->writtenNames_.contains(nameKey)) {
@@ -97,7 +99,8 @@ QCoro::Task<> WorkspaceLogoMirror::mirrorOne(std::shared_ptr<WorkspaceLogoMirror
     fetchFailure = std::current_exception();
   }
   if (fetchFailure) {
-    foundation::debugPrint(QStringLiteral("[push] logo fetch failed: ") + foundation::describeException(fetchFailure));
+    foundation::debugPrint(QStringLiteral("[push] logo fetch failed: ") +
+                           foundation::describeException(fetchFailure));
     co_return;
   }
   if (!bytes) co_return;

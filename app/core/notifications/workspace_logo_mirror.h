@@ -40,9 +40,9 @@ class WorkspaceLogoMirror : public std::enable_shared_from_this<WorkspaceLogoMir
   struct Dependencies {
     std::shared_ptr<WorkspaceLogoStore> logoStore;
     std::shared_ptr<AppGroupStore> appGroup;
-    std::shared_ptr<CacheManager> avatarCache;                 // may be null: logos are then not fetched
-    std::function<QString()> logoDirectory;                    // not created by it
-    std::function<MediaUrlBases()> urlBases;                   // the environment's REST and CDN bases
+    std::shared_ptr<CacheManager> avatarCache;  // may be null: logos are then not fetched
+    std::function<QString()> logoDirectory;     // not created by it
+    std::function<MediaUrlBases()> urlBases;    // the environment's REST and CDN bases
   };
 
   explicit WorkspaceLogoMirror(Dependencies dependencies) : deps_(std::move(dependencies)) {}
@@ -55,7 +55,8 @@ class WorkspaceLogoMirror : public std::enable_shared_from_this<WorkspaceLogoMir
   static QString logoFileName(qint64 workspaceId) { return QStringLiteral("ws-%1.png").arg(workspaceId); }
 
  private:
-  static QCoro::Task<> mirrorWith(std::shared_ptr<WorkspaceLogoMirror> self, QList<WorkspaceLogoSource> workspaces);
+  static QCoro::Task<> mirrorWith(std::shared_ptr<WorkspaceLogoMirror> self,
+                                  QList<WorkspaceLogoSource> workspaces);
   static QCoro::Task<> mirrorOne(std::shared_ptr<WorkspaceLogoMirror> self, WorkspaceLogoSource workspace,
                                  MediaUrlBases bases, QString directory);
 

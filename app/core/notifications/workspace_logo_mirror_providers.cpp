@@ -16,15 +16,17 @@ std::shared_ptr<WorkspaceLogoMirror> buildWorkspaceLogoMirror(foundation::Ref& r
       .avatarCache = ref.watch(avatarCacheManagerProvider),
       .logoDirectory = ref.watch(pushLogoDirectoryProvider),
       // Read per list: a missing environment fails that list's mirroring, not the start-up step.
-      .urlBases = [container] {
-        const AppEnvironment env = container->read(appEnvironmentProvider);
-        return MediaUrlBases{env.apiBaseUrl(), env.cdnBaseUrl()};
-      },
+      .urlBases =
+          [container] {
+            const AppEnvironment env = container->read(appEnvironmentProvider);
+            return MediaUrlBases{env.apiBaseUrl(), env.cdnBaseUrl()};
+          },
   });
   std::weak_ptr<WorkspaceLogoMirror> weak = mirror;
   auto mirrorCurrent = [weak, container] {
     auto self = weak.lock();
-    if (!self || container->read(authStateControllerProvider).kind() != AuthState::Kind::Authenticated) return;
+    if (!self || container->read(authStateControllerProvider).kind() != AuthState::Kind::Authenticated)
+      return;
     if (auto list = container->read(workspaceLogoSourcesProvider)) {
       foundation::spawn(self->mirror(*list), QStringLiteral("[push]"));
     }

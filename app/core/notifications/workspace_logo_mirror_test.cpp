@@ -45,9 +45,15 @@ class WorkspaceLogoMirrorTest : public testing::DbTestBase {
   QString logoDir() const { return dir_.filePath(u"support/push-logos"_s); }
   QString logoFile(qint64 id) const { return logoDir() + u"/ws-%1.png"_s.arg(id); }
   // Serves `color` as the thumbnail of the logo `key`.
-  void serve(const QString& key, QColor color) { files_->bodyFor.insert(*contactAvatarThumbUrl(key, 96, kBases), jpegOf(color)); }
-  void mirror(QList<WorkspaceLogoSource> list) { runAsync([&]() { return mirror_->mirror(list); }); }
-  std::optional<QString> record() { return runAsync([&]() { return kv_->getString(u"workspace.logos"_s); }); }
+  void serve(const QString& key, QColor color) {
+    files_->bodyFor.insert(*contactAvatarThumbUrl(key, 96, kBases), jpegOf(color));
+  }
+  void mirror(QList<WorkspaceLogoSource> list) {
+    runAsync([&]() { return mirror_->mirror(list); });
+  }
+  std::optional<QString> record() {
+    return runAsync([&]() { return kv_->getString(u"workspace.logos"_s); });
+  }
   QColor pixelOf(qint64 id) { return QImage(logoFile(id)).pixelColor(4, 4); }
 
   std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();

@@ -18,14 +18,16 @@ QMap<QString, QString> decode(const std::optional<QString>& stored) {
   }
   if (!decoded.is_object()) return entries;
   for (auto it = decoded.begin(); it != decoded.end(); ++it) {
-    if (it.value().is_string()) entries.insert(QString::fromStdString(it.key()), foundation::jsonString(it.value()));
+    if (it.value().is_string())
+      entries.insert(QString::fromStdString(it.key()), foundation::jsonString(it.value()));
   }
   return entries;
 }
 
 QString encode(const QMap<QString, QString>& entries) {
   foundation::Json object = foundation::Json::object();
-  for (auto it = entries.cbegin(); it != entries.cend(); ++it) object[it.key().toStdString()] = foundation::toJson(it.value());
+  for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+    object[it.key().toStdString()] = foundation::toJson(it.value());
   return QString::fromUtf8(foundation::dumpJson(object));
 }
 
@@ -52,7 +54,8 @@ QCoro::Task<> WorkspaceLogoStore::remember(qint64 workspaceId, QString path) {
     failure = std::current_exception();
   }
   if (failure) {
-    foundation::debugPrint(QStringLiteral("[workspace] logo mirror write failed: ") + foundation::describeException(failure));
+    foundation::debugPrint(QStringLiteral("[workspace] logo mirror write failed: ") +
+                           foundation::describeException(failure));
   }
 }
 
@@ -61,12 +64,14 @@ QCoro::Task<> WorkspaceLogoStore::forget(qint64 workspaceId) {
   std::exception_ptr failure;
   try {
     auto entries = decode(co_await kv->getString(workspaceLogosKey));
-    if (entries.remove(QString::number(workspaceId)) > 0) co_await kv->setString(workspaceLogosKey, encode(entries));
+    if (entries.remove(QString::number(workspaceId)) > 0)
+      co_await kv->setString(workspaceLogosKey, encode(entries));
   } catch (...) {
     failure = std::current_exception();
   }
   if (failure) {
-    foundation::debugPrint(QStringLiteral("[workspace] logo mirror forget failed: ") + foundation::describeException(failure));
+    foundation::debugPrint(QStringLiteral("[workspace] logo mirror forget failed: ") +
+                           foundation::describeException(failure));
   }
 }
 

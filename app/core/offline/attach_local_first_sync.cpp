@@ -15,8 +15,8 @@ std::shared_ptr<SyncRetryLoop> attachLocalFirstSync(foundation::Ref& ref, const 
     if (container->isDisposed()) return;
     container->read(listSyncStatusProvider(key).notifier())->set(status);
   };
-  auto loop = std::make_shared<SyncRetryLoop>(ref.read(foundation::clockProvider), std::move(task), std::move(onStatus),
-                                              std::move(onError));
+  auto loop = std::make_shared<SyncRetryLoop>(ref.read(foundation::clockProvider), std::move(task),
+                                              std::move(onStatus), std::move(onError));
   ref.onDispose([loop] { loop->dispose(); });
 
   std::weak_ptr<SyncRetryLoop> weak = loop;

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "app/core/auth/auth_state_controller.h"
-#include "app/core/platform/app_lifecycle.h"
 #include "app/core/offline/connectivity_providers.h"
 #include "app/core/offline/fake_network_interface_probe.h"
+#include "app/core/platform/app_lifecycle.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_container.h"
@@ -56,12 +56,15 @@ class BackgroundFixture : public ::testing::Test {
     return {
         foundation::clockProvider.overrideWithValue(sharedClock),
         networkInterfaceProbeProvider.overrideWithValue(sharedProbe),
-        centrifugoConnectionStateProvider.overrideWith([socketStream](foundation::Ref&) { return socketStream; }),
-        reconnectSyncProvider.overrideWith([](foundation::Ref&) { return std::make_shared<ReconnectSync>(); }),
+        centrifugoConnectionStateProvider.overrideWith(
+            [socketStream](foundation::Ref&) { return socketStream; }),
+        reconnectSyncProvider.overrideWith(
+            [](foundation::Ref&) { return std::make_shared<ReconnectSync>(); }),
         userChannelPublicationsProvider.overrideWith([userStream, otherUserStream](foundation::Ref& ref) {
           return ref.watch(testSignedInUserProvider) == 0 ? userStream : otherUserStream;
         }),
-        appResumedProvider.overrideWith([](foundation::Ref& ref) { return ref.watch(testResumedFlagProvider); }),
+        appResumedProvider.overrideWith(
+            [](foundation::Ref& ref) { return ref.watch(testResumedFlagProvider); }),
     };
   }
 

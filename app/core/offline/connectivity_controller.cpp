@@ -7,7 +7,8 @@ namespace halvoren {
 ConnectivityController::ConnectivityController(std::shared_ptr<NetworkInterfaceProbe> probe,
                                                std::optional<CentrifugoConnectionState> socketState)
     : StateNotifier(derive(true, socketState)), probe_(std::move(probe)), socketState_(socketState) {
-  interfaceSubscription_ = probe_->onChange().listen([this](bool up) { onInterface(up); }, [](std::exception_ptr) {});
+  interfaceSubscription_ =
+      probe_->onChange().listen([this](bool up) { onInterface(up); }, [](std::exception_ptr) {});
   foundation::spawn(askProbe(this, lifetimeToken(), probe_), QStringLiteral("[connectivity]"));
 }
 

@@ -18,8 +18,8 @@ class ConnectivityTest : public testing::BackgroundFixture {
   foundation::Subscription watcher;
 
   void startWatching() {
-    watcher = container->listen(connectivityControllerProvider,
-                                [this](const auto&, Status s) { seen.append(s); }, true);
+    watcher = container->listen(
+        connectivityControllerProvider, [this](const auto&, Status s) { seen.append(s); }, true);
     settle();
   }
 };
@@ -80,7 +80,8 @@ TEST_F(ConnectivityTest, AProbeThatCannotAnswerCountsAsANetwork) {
   };
   foundation::ProviderContainer failing({
       foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)),
-      networkInterfaceProbeProvider.overrideWithValue(std::shared_ptr<NetworkInterfaceProbe>(std::make_shared<FailingProbe>())),
+      networkInterfaceProbeProvider.overrideWithValue(
+          std::shared_ptr<NetworkInterfaceProbe>(std::make_shared<FailingProbe>())),
       centrifugoConnectionStateProvider.overrideWith([s = socket.stream()](foundation::Ref&) { return s; }),
   });
   EXPECT_EQ(failing.read(connectivityControllerProvider), Status::connecting);
@@ -94,8 +95,8 @@ TEST_F(ConnectivityTest, AProbeThatCannotAnswerCountsAsANetwork) {
 namespace halvoren {
 namespace {
 
-// The system probe must answer on any machine, also one without a network manager (headless CI), and before its
-// backend is loaded.
+// The system probe must answer on any machine, also one without a network manager (headless CI), and before
+// its backend is loaded.
 TEST(QtNetworkInterfaceProbeTest, AnswersBeforeAndAfterItsBackendLoads) {
   QtNetworkInterfaceProbe probe;
   if (!QNetworkInformation::instance()) {

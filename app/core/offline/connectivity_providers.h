@@ -17,12 +17,16 @@
 
 namespace halvoren {
 
-inline const auto networkInterfaceProbeProvider = foundation::Provider<std::shared_ptr<NetworkInterfaceProbe>>::keepAlive(
-    QStringLiteral("networkInterfaceProbeProvider"),
-    [](foundation::Ref&) -> std::shared_ptr<NetworkInterfaceProbe> { return std::make_shared<QtNetworkInterfaceProbe>(); });
+inline const auto networkInterfaceProbeProvider =
+    foundation::Provider<std::shared_ptr<NetworkInterfaceProbe>>::keepAlive(
+        QStringLiteral("networkInterfaceProbeProvider"),
+        [](foundation::Ref&) -> std::shared_ptr<NetworkInterfaceProbe> {
+          return std::make_shared<QtNetworkInterfaceProbe>();
+        });
 
 std::shared_ptr<ConnectivityController> buildConnectivityController(foundation::Ref& ref);
-inline const auto connectivityControllerProvider = foundation::NotifierProvider<ConnectivityController>::keepAlive(
-    QStringLiteral("connectivityControllerProvider"), buildConnectivityController);
+inline const auto connectivityControllerProvider =
+    foundation::NotifierProvider<ConnectivityController>::keepAlive(
+        QStringLiteral("connectivityControllerProvider"), buildConnectivityController);
 
 }  // namespace halvoren

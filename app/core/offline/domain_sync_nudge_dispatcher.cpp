@@ -4,8 +4,8 @@
 
 namespace halvoren {
 
-DomainSyncNudgeDispatcher::DomainSyncNudgeDispatcher(std::shared_ptr<foundation::Clock> clock, NudgeAction action,
-                                                     foundation::Duration debounce)
+DomainSyncNudgeDispatcher::DomainSyncNudgeDispatcher(std::shared_ptr<foundation::Clock> clock,
+                                                     NudgeAction action, foundation::Duration debounce)
     : clock_(std::move(clock)), action_(std::move(action)), debounce_(debounce) {}
 
 std::optional<QString> DomainSyncNudgeDispatcher::nudgedDomain(const QByteArray& publication) {

@@ -24,8 +24,8 @@ QtNetworkInterfaceProbe::QtNetworkInterfaceProbe() {
     attach();
     return;
   }
-  // A zero-interval timer object (not a queued call) runs when the event loop has nothing else to do: after the
-  // window's first paint.
+  // A zero-interval timer object (not a queued call) runs when the event loop has nothing else to do: after
+  // the window's first paint.
   idleLoad_ = std::make_unique<QTimer>();
   idleLoad_->setSingleShot(true);
   idleLoad_->setInterval(0);
@@ -41,10 +41,9 @@ void QtNetworkInterfaceProbe::attach() {
   if (idleLoad_) idleLoad_->stop();
   QNetworkInformation* info = loadedNetworkInformation();
   if (!info) return;
-  connection_ = QObject::connect(info, &QNetworkInformation::reachabilityChanged,
-                                 [this](QNetworkInformation::Reachability reachability) {
-                                   report(static_cast<int>(reachability));
-                                 });
+  connection_ = QObject::connect(
+      info, &QNetworkInformation::reachabilityChanged,
+      [this](QNetworkInformation::Reachability reachability) { report(static_cast<int>(reachability)); });
   const int now = static_cast<int>(info->reachability());
   lastReachability_ = now;
   // A probe that loaded late has answered "connected" so far; a backend that knows better is a change.

@@ -68,8 +68,9 @@ void SyncCoordinator::trigger(const QString& reason) {
   foundation::spawn(runTriggered(reason), QStringLiteral("[SyncCoordinator]"));
 }
 
-QCoro::Task<> SyncCoordinator::runDomain(std::shared_ptr<SyncCoordinator> self, SyncDomainRegistration registration,
-                                         QString reason, quint64 generation) {
+QCoro::Task<> SyncCoordinator::runDomain(std::shared_ptr<SyncCoordinator> self,
+                                         SyncDomainRegistration registration, QString reason,
+                                         quint64 generation) {
   self->inFlight_.insert(registration.name);
   std::exception_ptr failure;
   try {
@@ -79,7 +80,8 @@ QCoro::Task<> SyncCoordinator::runDomain(std::shared_ptr<SyncCoordinator> self, 
   }
   self->inFlight_.remove(registration.name);
   if (!failure) {
-    if (generation == self->generation_) self->lastSuccess_.insert(registration.name, self->clock_->elapsed());
+    if (generation == self->generation_)
+      self->lastSuccess_.insert(registration.name, self->clock_->elapsed());
     co_return;
   }
   // The last success stays as it was, so the next trigger tries again.

@@ -1,8 +1,8 @@
 #include "app/core/offline/sync_coordinator_providers.h"
 
 #include "app/core/auth/auth_state_controller.h"
-#include "app/core/platform/app_lifecycle.h"
 #include "app/core/offline/connectivity_providers.h"
+#include "app/core/platform/app_lifecycle.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "foundation/async/microtask.h"
 #include "foundation/async/spawn.h"
@@ -33,12 +33,13 @@ std::shared_ptr<SyncCoordinator> buildSyncCoordinator(foundation::Ref& ref) {
       },
       false, ignoreErrors);
   ref.listen(
-      reconnectSyncProvider, [fire](const std::optional<int>&, int) { fire(QStringLiteral("reconnect")); }, false,
-      ignoreErrors);
+      reconnectSyncProvider, [fire](const std::optional<int>&, int) { fire(QStringLiteral("reconnect")); },
+      false, ignoreErrors);
   ref.listen(
       connectivityControllerProvider,
       [fire](const std::optional<ConnectivityStatus>& previous, ConnectivityStatus next) {
-        if (next == ConnectivityStatus::online && previous != ConnectivityStatus::online) fire(QStringLiteral("online"));
+        if (next == ConnectivityStatus::online && previous != ConnectivityStatus::online)
+          fire(QStringLiteral("online"));
       },
       false, ignoreErrors);
   ref.own(clock->periodic(kPeriod, [fire] { fire(QStringLiteral("periodic")); }));

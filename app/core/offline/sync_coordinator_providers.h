@@ -32,7 +32,8 @@ inline const auto syncCoordinatorBootstrapProvider = foundation::Provider<int>::
 
 // The dispatcher fed by the signed-in user's channel (a silent stream while nobody is signed in).
 std::shared_ptr<DomainSyncNudgeDispatcher> buildDomainSyncNudges(foundation::Ref& ref);
-inline const auto domainSyncNudgesProvider = foundation::Provider<std::shared_ptr<DomainSyncNudgeDispatcher>>::keepAlive(
-    QStringLiteral("domainSyncNudgesProvider"), buildDomainSyncNudges);
+inline const auto domainSyncNudgesProvider =
+    foundation::Provider<std::shared_ptr<DomainSyncNudgeDispatcher>>::keepAlive(
+        QStringLiteral("domainSyncNudgesProvider"), buildDomainSyncNudges);
 
 }  // namespace halvoren

@@ -78,7 +78,9 @@ class SyncCoordinatorTest : public testing::BackgroundFixture {
     for (const auto& [name, count] : runCounts()) n += count;
     return n;
   }
-  void trigger(const QString& reason) { foundation::testing::runTask(*clock, coordinator()->runTriggered(reason)); }
+  void trigger(const QString& reason) {
+    foundation::testing::runTask(*clock, coordinator()->runTriggered(reason));
+  }
 };
 
 TEST_F(SyncCoordinatorTest, RegistersTheEightDomainsInOrderOnlyForASessionWithAWorkspace) {

@@ -37,7 +37,11 @@ struct SyncRetryLoop::State {
   State(std::shared_ptr<foundation::Clock> owner, foundation::Clock& c, PassTask t, StatusCallback s,
         ErrorCallback e, QList<foundation::Duration> d)
       : clockOwner(std::move(owner)),
-        clock(c), task(std::move(t)), onStatus(std::move(s)), onError(std::move(e)), nonNetworkDelays(std::move(d)) {}
+        clock(c),
+        task(std::move(t)),
+        onStatus(std::move(s)),
+        onError(std::move(e)),
+        nonNetworkDelays(std::move(d)) {}
 };
 
 QList<foundation::Duration> SyncRetryLoop::defaultNonNetworkDelays() { return {30s, 120s, 600s}; }
@@ -45,8 +49,8 @@ QList<foundation::Duration> SyncRetryLoop::defaultNonNetworkDelays() { return {3
 SyncRetryLoop::SyncRetryLoop(std::shared_ptr<foundation::Clock> clock, PassTask task, StatusCallback onStatus,
                              ErrorCallback onError, QList<foundation::Duration> nonNetworkDelays) {
   foundation::Clock& ref = *clock;
-  state_ = std::make_shared<State>(std::move(clock), ref, std::move(task), std::move(onStatus), std::move(onError),
-                                   std::move(nonNetworkDelays));
+  state_ = std::make_shared<State>(std::move(clock), ref, std::move(task), std::move(onStatus),
+                                   std::move(onError), std::move(nonNetworkDelays));
 }
 
 SyncRetryLoop::SyncRetryLoop(foundation::Clock& clock, PassTask task, StatusCallback onStatus,

@@ -41,7 +41,8 @@ class SyncRetryLoop {
   // Starts nothing. `onError` hears of failures that are not network failures. The first form keeps the
   // clock alive; with the second the clock must outlive the loop.
   SyncRetryLoop(std::shared_ptr<foundation::Clock> clock, PassTask task, StatusCallback onStatus,
-                ErrorCallback onError = {}, QList<foundation::Duration> nonNetworkDelays = defaultNonNetworkDelays());
+                ErrorCallback onError = {},
+                QList<foundation::Duration> nonNetworkDelays = defaultNonNetworkDelays());
   SyncRetryLoop(foundation::Clock& clock, PassTask task, StatusCallback onStatus, ErrorCallback onError = {},
                 QList<foundation::Duration> nonNetworkDelays = defaultNonNetworkDelays());
   ~SyncRetryLoop();

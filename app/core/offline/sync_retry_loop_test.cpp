@@ -1,6 +1,6 @@
+#include "app/core/offline/sync_retry_loop.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/sync_failure.h"
-#include "app/core/offline/sync_retry_loop.h"
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_container.h"
@@ -67,8 +67,8 @@ class SyncRetryLoopTest : public ::testing::Test {
   QList<SyncPhase> phases;
   int errors = 0;
   std::unique_ptr<SyncRetryLoop> loop = std::make_unique<SyncRetryLoop>(
-      clock, [s = script] { return scriptedPass(s); }, [this](const SyncStatus& s) { phases.append(s.phase); },
-      [this](std::exception_ptr) { ++errors; });
+      clock, [s = script] { return scriptedPass(s); },
+      [this](const SyncStatus& s) { phases.append(s.phase); }, [this](std::exception_ptr) { ++errors; });
 
   void release() {
     ASSERT_TRUE(script->gate);
@@ -76,7 +76,8 @@ class SyncRetryLoopTest : public ::testing::Test {
     clock.flushMicrotasks();
   }
 
-  // Advances through `gaps`, checking that each retry comes exactly after its gap and not a millisecond sooner.
+  // Advances through `gaps`, checking that each retry comes exactly after its gap and not a millisecond
+  // sooner.
   void expectRetriesAfter(const std::vector<Duration>& gaps) {
     for (Duration gap : gaps) {
       const int before = script->calls;
@@ -102,7 +103,7 @@ TEST_F(SyncRetryLoopTest, NetworkFailuresBackOffWithoutLimitAndSuccessResetsTheB
   clock.advance(30s);  // this retry succeeds
   EXPECT_EQ(phases.last(), SyncPhase::idle);
   EXPECT_FALSE(loop->hasPendingRetry());
-  loop->pokeNow();     // fails again: the back-off starts over at 2 s
+  loop->pokeNow();  // fails again: the back-off starts over at 2 s
   expectRetriesAfter({2s, 4s});
 }
 
@@ -220,8 +221,8 @@ TEST(ListSyncStatusTest, KeysShareOneHolderAndUnchangedStatusesNotifyNobody) {
   auto script = std::make_shared<Script>();
   script->outcomes = {Outcome::ok, Outcome::ok};
   auto holder = container.read(listSyncStatusProvider(u"contacts"_s).notifier());
-  SyncRetryLoop loop(clock, [script] { return scriptedPass(script); },
-                     [holder](const SyncStatus& s) { holder->set(s); });
+  SyncRetryLoop loop(
+      clock, [script] { return scriptedPass(script); }, [holder](const SyncStatus& s) { holder->set(s); });
   foundation::testing::runTask(clock, loop.run());
   foundation::testing::runTask(clock, loop.run());
   EXPECT_EQ(seen, (QList<SyncPhase>{SyncPhase::syncing, SyncPhase::idle}));
@@ -233,7 +234,8 @@ TEST(NetworkFailureTest, TheFeatureFlagWinsOverTheHttpLayer) {
   using foundation::HttpException;
   const auto unreachable = std::make_exception_ptr(HttpException(HttpErrorKind::connectionError, nullptr));
   EXPECT_TRUE(isNetworkFailure(unreachable));
-  EXPECT_TRUE(isNetworkFailure(std::make_exception_ptr(HttpException(HttpErrorKind::receiveTimeout, nullptr))));
+  EXPECT_TRUE(
+      isNetworkFailure(std::make_exception_ptr(HttpException(HttpErrorKind::receiveTimeout, nullptr))));
   EXPECT_FALSE(isNetworkFailure(std::make_exception_ptr(HttpException(HttpErrorKind::cancel, nullptr))));
   EXPECT_FALSE(isNetworkFailure(std::make_exception_ptr(std::runtime_error("bad state"))));
   EXPECT_FALSE(isNetworkFailure(std::make_exception_ptr(TestFailure(false))))

@@ -23,7 +23,9 @@ struct SyncStatus {
 
   static SyncStatus idleStatus() { return {}; }
   static SyncStatus syncingStatus() { return {SyncPhase::syncing, nullptr}; }
-  static SyncStatus offlineStatus(std::exception_ptr failure) { return {SyncPhase::offline, std::move(failure)}; }
+  static SyncStatus offlineStatus(std::exception_ptr failure) {
+    return {SyncPhase::offline, std::move(failure)};
+  }
 
   bool operator==(const SyncStatus&) const = default;
 };

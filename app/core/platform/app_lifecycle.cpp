@@ -3,9 +3,11 @@
 namespace halvoren {
 
 AppLifecycle::AppLifecycle(std::shared_ptr<foundation::AppLifecycleSource> source)
-    : StateNotifier(source->reportedState().value_or(AppLifecycleState::resumed)), source_(std::move(source)) {
+    : StateNotifier(source->reportedState().value_or(AppLifecycleState::resumed)),
+      source_(std::move(source)) {
   stateKnown_ = source_->reportedState().has_value();
-  subscription_ = source_->changes().listen([this](AppLifecycleState state) { didChangeAppLifecycleState(state); });
+  subscription_ =
+      source_->changes().listen([this](AppLifecycleState state) { didChangeAppLifecycleState(state); });
 }
 
 void AppLifecycle::didChangeAppLifecycleState(AppLifecycleState state) {

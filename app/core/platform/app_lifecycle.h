@@ -41,8 +41,9 @@ inline const auto appLifecycleSourceProvider =
         });
 
 inline const auto appLifecycleProvider = foundation::NotifierProvider<AppLifecycle>::keepAlive(
-    QStringLiteral("appLifecycleProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<AppLifecycle>(ref.read(appLifecycleSourceProvider)); });
+    QStringLiteral("appLifecycleProvider"), [](foundation::Ref& ref) {
+      return std::make_shared<AppLifecycle>(ref.read(appLifecycleSourceProvider));
+    });
 
 inline const auto appResumedProvider = foundation::Provider<bool>::keepAlive(
     QStringLiteral("appResumedProvider"),

@@ -17,7 +17,8 @@ namespace {
 constexpr auto clipboardTimeLimit = std::chrono::seconds(2);
 
 bool startsWithAt(const QByteArray& bytes, qsizetype offset, QByteArrayView signature) {
-  return bytes.size() >= offset + signature.size() && QByteArrayView(bytes).sliced(offset, signature.size()) == signature;
+  return bytes.size() >= offset + signature.size() &&
+         QByteArrayView(bytes).sliced(offset, signature.size()) == signature;
 }
 
 QStringList existingFiles(const QStringList& paths) {
@@ -44,9 +45,11 @@ ClipboardFileKind clipboardFileKindFor(const QString& path) {
   const qsizetype separator = path.lastIndexOf(QLatin1Char('\\'));
   if (dot < 0 || dot <= separator + 1) return ClipboardFileKind::document;
   const QString extension = path.mid(dot + 1).toLower();
-  static const QStringList videos = {QStringLiteral("mp4"), QStringLiteral("mov"), QStringLiteral("m4v"), QStringLiteral("avi"), QStringLiteral("mkv"), QStringLiteral("webm")};
-  static const QStringList images = {QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),  QStringLiteral("gif"),
-                                     QStringLiteral("webp"), QStringLiteral("bmp"),  QStringLiteral("heic"), QStringLiteral("heif")};
+  static const QStringList videos = {QStringLiteral("mp4"), QStringLiteral("mov"), QStringLiteral("m4v"),
+                                     QStringLiteral("avi"), QStringLiteral("mkv"), QStringLiteral("webm")};
+  static const QStringList images = {QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
+                                     QStringLiteral("gif"),  QStringLiteral("webp"), QStringLiteral("bmp"),
+                                     QStringLiteral("heic"), QStringLiteral("heif")};
   if (videos.contains(extension)) return ClipboardFileKind::video;
   if (images.contains(extension)) return ClipboardFileKind::image;
   return ClipboardFileKind::document;
@@ -100,15 +103,19 @@ QString ClipboardMediaAccess::baseFolder() const {
   }
 }
 
-QString ClipboardMediaAccess::microsNow() const { return QString::number(clock_->now().microsecondsSinceEpoch()); }
+QString ClipboardMediaAccess::microsNow() const {
+  return QString::number(clock_->now().microsecondsSinceEpoch());
+}
 
 QCoro::Task<QString> ClipboardMediaAccess::writeClipboardImageToTempFile(ClipboardImageMedia media) const {
   const QString folder = baseFolder();
   QDir().mkpath(folder);
-  const QString path = QDir(folder).filePath(QStringLiteral("clipboard_") + microsNow() + QLatin1Char('.') + media.extension);
+  const QString path =
+      QDir(folder).filePath(QStringLiteral("clipboard_") + microsNow() + QLatin1Char('.') + media.extension);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(media.bytes) != media.bytes.size() || !file.commit()) {
-    throw foundation::StateError(QStringLiteral("Could not write ") + path + QStringLiteral(": ") + file.errorString());
+    throw foundation::StateError(QStringLiteral("Could not write ") + path + QStringLiteral(": ") +
+                                 file.errorString());
   }
   co_return path;
 }
@@ -141,12 +148,13 @@ QCoro::Task<bool> ClipboardMediaAccess::writeClipboardFiles(QStringList paths) c
 QCoro::Task<bool> ClipboardMediaAccess::writeClipboardImage(QByteArray bytes) const {
   if (bytes.isEmpty()) co_return false;
   try {
-    auto write = [](std::shared_ptr<foundation::Clipboard> clipboard, QByteArray encoded) -> QCoro::Task<bool> {
+    auto write = [](std::shared_ptr<foundation::Clipboard> clipboard,
+                    QByteArray encoded) -> QCoro::Task<bool> {
       co_await clipboard->writeImage(std::move(encoded));
       co_return true;
     };
-    co_return co_await foundation::withTimeout(*clock_, write(clipboard_, std::move(bytes)), clipboardTimeLimit,
-                                               [] { return false; });
+    co_return co_await foundation::withTimeout(*clock_, write(clipboard_, std::move(bytes)),
+                                               clipboardTimeLimit, [] { return false; });
   } catch (const foundation::ClipboardUnavailableError&) {
   }
   co_return false;

@@ -6,7 +6,8 @@
 //
 //   ClipboardMediaAccess clip(clipboard, clock, directories);
 //   if (auto media = co_await clip.readClipboardMedia()) {
-//     if (auto* image = std::get_if<ClipboardImageMedia>(&*media)) attach(co_await clip.writeClipboardImageToTempFile(*image));
+//     if (auto* image = std::get_if<ClipboardImageMedia>(&*media)) attach(co_await
+//     clip.writeClipboardImageToTempFile(*image));
 //   }
 //
 // Files written to the temporary folder are never deleted here. UI thread only; the clipboard, clock and
@@ -52,7 +53,8 @@ ClipboardFileKind clipboardFileKindFor(const QString& path);
 
 class ClipboardMediaAccess {
  public:
-  ClipboardMediaAccess(std::shared_ptr<foundation::Clipboard> clipboard, std::shared_ptr<foundation::Clock> clock,
+  ClipboardMediaAccess(std::shared_ptr<foundation::Clipboard> clipboard,
+                       std::shared_ptr<foundation::Clock> clock,
                        std::shared_ptr<const foundation::AppDirectories> directories);
 
   QCoro::Task<std::optional<ClipboardMedia>> readClipboardMedia() const;

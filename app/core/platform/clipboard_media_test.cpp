@@ -114,15 +114,20 @@ TEST(ClipboardImageExtensionTest, MatchesTheSignaturesOnly) {
       {QByteArray("\x89PNG", 4), std::nullopt},
       {QByteArray(), std::nullopt},
   };
-  for (const auto& [bytes, extension] : cases) EXPECT_EQ(clipboardImageExtension(bytes), extension) << bytes.toHex().constData();
+  for (const auto& [bytes, extension] : cases)
+    EXPECT_EQ(clipboardImageExtension(bytes), extension) << bytes.toHex().constData();
 }
 
 TEST(ClipboardFileKindTest, SortsByExtension) {
   const std::pair<QString, ClipboardFileKind> cases[] = {
-      {u"C:\\photos\\photo.JPG"_s, ClipboardFileKind::image}, {u"clip.MKV"_s, ClipboardFileKind::video},
-      {u"notes"_s, ClipboardFileKind::document},              {u".profile"_s, ClipboardFileKind::document},
-      {u"C:\\my.docs\\notes"_s, ClipboardFileKind::document}, {u"C:\\x\\.hidden"_s, ClipboardFileKind::document},
-      {u"report.pdf"_s, ClipboardFileKind::document},         {u"/home/me/pic.heic"_s, ClipboardFileKind::image},
+      {u"C:\\photos\\photo.JPG"_s, ClipboardFileKind::image},
+      {u"clip.MKV"_s, ClipboardFileKind::video},
+      {u"notes"_s, ClipboardFileKind::document},
+      {u".profile"_s, ClipboardFileKind::document},
+      {u"C:\\my.docs\\notes"_s, ClipboardFileKind::document},
+      {u"C:\\x\\.hidden"_s, ClipboardFileKind::document},
+      {u"report.pdf"_s, ClipboardFileKind::document},
+      {u"/home/me/pic.heic"_s, ClipboardFileKind::image},
   };
   for (const auto& [path, kind] : cases) EXPECT_EQ(clipboardFileKindFor(path), kind) << path.toStdString();
 }
@@ -137,7 +142,8 @@ TEST_F(ClipboardMediaTest, WritesPastedImagesAndStagesFilesUnderTheApplicationTe
 
   dirs->temporaryUnavailable = true;
   const QString source = makeFile(u"source.bin"_s, "payload");
-  const QString staged = runAsync(*clock, [&] { return access.stageFileForClipboard(source, u"../../Report.pdf"_s); });
+  const QString staged =
+      runAsync(*clock, [&] { return access.stageFileForClipboard(source, u"../../Report.pdf"_s); });
   EXPECT_EQ(QFileInfo(staged).fileName(), u"Report.pdf"_s);
   EXPECT_TRUE(staged.startsWith(dirs->systemTemporaryDirectory() + u"/clipboard_"_s));
   QFile copy(staged);
@@ -147,7 +153,9 @@ TEST_F(ClipboardMediaTest, WritesPastedImagesAndStagesFilesUnderTheApplicationTe
 
 TEST_F(ClipboardMediaTest, WritesAnswerFalseWithoutTouchingTheClipboardForNothingToWrite) {
   EXPECT_FALSE(runAsync(*clock, [this] { return access.writeClipboardFiles({}); }));
-  EXPECT_FALSE(runAsync(*clock, [this] { return access.writeClipboardFiles({u""_s, root.path() + u"/gone"_s}); }));
+  EXPECT_FALSE(runAsync(*clock, [this] {
+    return access.writeClipboardFiles({u""_s, root.path() + u"/gone"_s});
+  }));
   EXPECT_FALSE(runAsync(*clock, [this] { return access.writeClipboardImage({}); }));
   EXPECT_EQ(clipboard->writeCount, 0);
 
@@ -178,7 +186,8 @@ class PasteShortcutTest : public ClipboardMediaTest {
 
 TEST_F(PasteShortcutTest, MediaGoToTheCallbackAndNoTextIsPasted) {
   QList<ClipboardMedia> received;
-  ClipboardPasteShortcut::install(&field, [&](ClipboardMedia m) { received << m; }, reader());
+  ClipboardPasteShortcut::install(
+      &field, [&](ClipboardMedia m) { received << m; }, reader());
   clipboard->image = encoded("PNG");
   pressControlV();
   ASSERT_EQ(received.size(), 1);
@@ -187,7 +196,9 @@ TEST_F(PasteShortcutTest, MediaGoToTheCallbackAndNoTextIsPasted) {
 
 TEST_F(PasteShortcutTest, WithoutMediaTheFieldPastesTextIfItStillHasFocus) {
   QList<ClipboardMedia> received;
-  ASSERT_NE(ClipboardPasteShortcut::install(&field, [&](ClipboardMedia m) { received << m; }, reader()), nullptr);
+  ASSERT_NE(ClipboardPasteShortcut::install(
+                &field, [&](ClipboardMedia m) { received << m; }, reader()),
+            nullptr);
   pressControlV();
   EXPECT_TRUE(received.isEmpty());
   if (field.hasFocus()) {

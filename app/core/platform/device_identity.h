@@ -7,9 +7,9 @@
 //
 // A value type.
 #pragma once
-#include "halvoren_api/model/auth_models.h"
 #include <QtCore/QString>
 #include <optional>
+#include "halvoren_api/model/auth_models.h"
 
 namespace halvoren {
 

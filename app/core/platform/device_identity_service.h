@@ -1,14 +1,15 @@
-// DeviceIdentityService: gives this installation's DeviceIdentity; deviceIdentityServiceProvider hands it out.
+// DeviceIdentityService: gives this installation's DeviceIdentity; deviceIdentityServiceProvider hands it
+// out.
 //
 //   DeviceIdentity me = co_await ref.read(deviceIdentityServiceProvider)->resolve();
 //
 // The provider's default makes a SecureDeviceIdentityService with its own InstallId over the application's
 // secure storage; main overrides it with one that shares the InstallId of its start-up leg. UI thread only.
 #pragma once
-#include "app/core/platform/device_identity.h"
-#include "foundation/di/provider.h"
-#include "foundation/async/task.h"
 #include <memory>
+#include "app/core/platform/device_identity.h"
+#include "foundation/async/task.h"
+#include "foundation/di/provider.h"
 
 namespace halvoren {
 

@@ -9,11 +9,11 @@
 //
 // UI thread only. The install id is a secret of the device: never print it. Must outlive its calls.
 #pragma once
-#include "foundation/async/async_mutex.h"
-#include "foundation/ports/secure_storage.h"
 #include <functional>
 #include <memory>
 #include <optional>
+#include "foundation/async/async_mutex.h"
+#include "foundation/ports/secure_storage.h"
 
 namespace halvoren {
 

@@ -1,12 +1,12 @@
 #include "app/core/platform/install_id.h"
 
+#include <gtest/gtest.h>
+#include <QtCore/QRegularExpression>
 #include "app/core/platform/secure_device_identity_service.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/json/json.h"
 #include "foundation/ports/fake_secure_storage.h"
 #include "foundation/testing/run_async.h"
-#include <QtCore/QRegularExpression>
-#include <gtest/gtest.h>
 
 namespace halvoren {
 namespace {
@@ -27,7 +27,8 @@ TEST(InstallIdTest, CreatesAVersion4UuidOnceAndKeepsItAcrossRestarts) {
   auto storage = std::make_shared<FakeSecureStorage>();
   InstallId first(storage);
   const QString id = getOrCreate(first);
-  static const QRegularExpression v4(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+  static const QRegularExpression v4(
+      QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
   EXPECT_TRUE(v4.match(id).hasMatch()) << id.toStdString();
   EXPECT_EQ(storage->entries.value(kKey), id);
   EXPECT_EQ(getOrCreate(first), id);
@@ -92,7 +93,8 @@ TEST(SecureDeviceIdentityServiceTest, NamesAreTrimmedClampedOrReplaced) {
   for (const auto& c : cases) {
     auto storage = std::make_shared<FakeSecureStorage>();
     SecureDeviceIdentityService service(storage, nullptr, [&] { return SystemDeviceInfo{c.computer, c.os}; });
-    const auto identity = runAsync([&]() -> QCoro::Task<DeviceIdentity> { co_return co_await service.resolve(); });
+    const auto identity =
+        runAsync([&]() -> QCoro::Task<DeviceIdentity> { co_return co_await service.resolve(); });
     EXPECT_EQ(identity.deviceName, c.name);
     EXPECT_EQ(identity.osVersion, c.osVersion);
     EXPECT_EQ(identity.deviceId, storage->entries.value(kKey));
@@ -102,15 +104,16 @@ TEST(SecureDeviceIdentityServiceTest, NamesAreTrimmedClampedOrReplaced) {
 TEST(SecureDeviceIdentityServiceTest, AnUnreadableSystemGivesTheFallbackAndTheDeviceBlockOmitsTheOs) {
   auto storage = std::make_shared<FakeSecureStorage>();
   auto installId = std::make_shared<InstallId>(storage, [] { return QStringLiteral("id-1"); });
-  SecureDeviceIdentityService service(storage, installId, []() -> SystemDeviceInfo {
-    throw std::runtime_error("no device info");
-  });
-  const auto identity = runAsync([&]() -> QCoro::Task<DeviceIdentity> { co_return co_await service.resolve(); });
+  SecureDeviceIdentityService service(
+      storage, installId, []() -> SystemDeviceInfo { throw std::runtime_error("no device info"); });
+  const auto identity =
+      runAsync([&]() -> QCoro::Task<DeviceIdentity> { co_return co_await service.resolve(); });
   EXPECT_EQ(identity, (DeviceIdentity{QStringLiteral("id-1"), QStringLiteral("Windows"),
                                       api::DeviceInfoPlatformEnum::DESKTOP, std::nullopt}));
   const auto json = identity.toDeviceInfo().toJson();
-  EXPECT_EQ(QString::fromStdString(json.dump()),
-            QStringLiteral(R"({"deviceId":"id-1","deviceName":"Windows","platform":"DESKTOP","client":"APP"})"));
+  EXPECT_EQ(
+      QString::fromStdString(json.dump()),
+      QStringLiteral(R"({"deviceId":"id-1","deviceName":"Windows","platform":"DESKTOP","client":"APP"})"));
 }
 
 }  // namespace

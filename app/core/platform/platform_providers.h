@@ -20,25 +20,30 @@
 namespace halvoren {
 
 inline const auto clipboardProvider = foundation::Provider<std::shared_ptr<foundation::Clipboard>>::keepAlive(
-    QStringLiteral("clipboardProvider"),
-    [](foundation::Ref&) -> std::shared_ptr<foundation::Clipboard> { return std::make_shared<foundation::QtClipboard>(); });
+    QStringLiteral("clipboardProvider"), [](foundation::Ref&) -> std::shared_ptr<foundation::Clipboard> {
+      return std::make_shared<foundation::QtClipboard>();
+    });
 
 inline const auto appDirectoriesProvider =
     foundation::Provider<std::shared_ptr<const foundation::AppDirectories>>::keepAlive(
-        QStringLiteral("appDirectoriesProvider"), [](foundation::Ref&) -> std::shared_ptr<const foundation::AppDirectories> {
+        QStringLiteral("appDirectoriesProvider"),
+        [](foundation::Ref&) -> std::shared_ptr<const foundation::AppDirectories> {
           return std::make_shared<foundation::QtAppDirectories>();
         });
 
-inline const auto shareSheetProvider = foundation::Provider<std::shared_ptr<foundation::ShareSheet>>::keepAlive(
-    QStringLiteral("shareSheetProvider"), [](foundation::Ref& ref) -> std::shared_ptr<foundation::ShareSheet> {
-      return std::make_shared<foundation::DesktopShareSheet>(ref.watch(clipboardProvider));
-    });
+inline const auto shareSheetProvider =
+    foundation::Provider<std::shared_ptr<foundation::ShareSheet>>::keepAlive(
+        QStringLiteral("shareSheetProvider"),
+        [](foundation::Ref& ref) -> std::shared_ptr<foundation::ShareSheet> {
+          return std::make_shared<foundation::DesktopShareSheet>(ref.watch(clipboardProvider));
+        });
 
-inline const auto clipboardMediaAccessProvider = foundation::Provider<std::shared_ptr<const ClipboardMediaAccess>>::keepAlive(
-    QStringLiteral("clipboardMediaAccessProvider"), [](foundation::Ref& ref) {
-      return std::make_shared<const ClipboardMediaAccess>(ref.watch(clipboardProvider),
-                                                          ref.watch(foundation::clockProvider),
-                                                          ref.watch(appDirectoriesProvider));
-    });
+inline const auto clipboardMediaAccessProvider =
+    foundation::Provider<std::shared_ptr<const ClipboardMediaAccess>>::keepAlive(
+        QStringLiteral("clipboardMediaAccessProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<const ClipboardMediaAccess>(ref.watch(clipboardProvider),
+                                                              ref.watch(foundation::clockProvider),
+                                                              ref.watch(appDirectoriesProvider));
+        });
 
 }  // namespace halvoren

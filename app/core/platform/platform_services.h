@@ -39,13 +39,14 @@ class WindowAttention {
 };
 
 inline const auto windowAttentionProvider = foundation::Provider<std::shared_ptr<WindowAttention>>::keepAlive(
-    QStringLiteral("windowAttentionProvider"), [](foundation::Ref&) { return std::make_shared<WindowAttention>(); });
+    QStringLiteral("windowAttentionProvider"),
+    [](foundation::Ref&) { return std::make_shared<WindowAttention>(); });
 
 enum class LocationOutcome { granted, denied, serviceDisabled, unsupported, error };
 
 struct LocationFix {
   LocationOutcome outcome = LocationOutcome::unsupported;
-  std::optional<double> latitude;   // present only when granted
+  std::optional<double> latitude;  // present only when granted
   std::optional<double> longitude;
   bool operator==(const LocationFix&) const = default;
 };
@@ -55,9 +56,10 @@ class LocationService {
   QCoro::Task<LocationFix> currentPosition() const;
 };
 
-inline const auto locationServiceProvider = foundation::Provider<std::shared_ptr<const LocationService>>::keepAlive(
-    QStringLiteral("locationServiceProvider"),
-    [](foundation::Ref&) { return std::make_shared<const LocationService>(); });
+inline const auto locationServiceProvider =
+    foundation::Provider<std::shared_ptr<const LocationService>>::keepAlive(
+        QStringLiteral("locationServiceProvider"),
+        [](foundation::Ref&) { return std::make_shared<const LocationService>(); });
 
 class AlertSignal {
  public:

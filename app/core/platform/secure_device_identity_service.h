@@ -10,10 +10,10 @@
 //
 // UI thread only; must outlive its calls.
 #pragma once
+#include <functional>
 #include "app/core/platform/device_identity_service.h"
 #include "app/core/platform/install_id.h"
 #include "foundation/async/async_mutex.h"
-#include <functional>
 
 namespace halvoren {
 

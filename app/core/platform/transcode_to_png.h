@@ -1,5 +1,6 @@
-// transcodeToPng: re-encodes the first frame of an image as PNG, optionally decoded so that its longer edge is
-// at most `maxEdge` (the aspect ratio kept). None for empty bytes, bytes that are no image, or a failed encode.
+// transcodeToPng: re-encodes the first frame of an image as PNG, optionally decoded so that its longer edge
+// is at most `maxEdge` (the aspect ratio kept). None for empty bytes, bytes that are no image, or a failed
+// encode.
 //
 //   std::optional<QByteArray> png = transcodeToPng(bmpBytes);
 //   auto small = transcodeToPng(photo, 2048);   // 4000 x 3000 → 2048 x 1536

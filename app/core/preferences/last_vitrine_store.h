@@ -1,5 +1,5 @@
-// LastVitrineStore: the last church showcase a visitor opened, so that the splash screen can bring a signed-out
-// visitor back to it and the welcome screen can offer "Return to …".
+// LastVitrineStore: the last church showcase a visitor opened, so that the splash screen can bring a
+// signed-out visitor back to it and the welcome screen can offer "Return to …".
 //
 //   co_await store->save(u"grace"_s, u"Grace Church"_s);
 //   std::optional<VitrineMemory> last = co_await store->readWithName();   // {name, slug}
@@ -39,14 +39,14 @@ class LastVitrineStore {
   std::shared_ptr<KvDao> kv_;
 };
 
-inline const auto lastVitrineStoreProvider = foundation::Provider<std::shared_ptr<LastVitrineStore>>::keepAlive(
-    QStringLiteral("lastVitrineStoreProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<LastVitrineStore>(ref.watch(kvDaoProvider)); });
+inline const auto lastVitrineStoreProvider =
+    foundation::Provider<std::shared_ptr<LastVitrineStore>>::keepAlive(
+        QStringLiteral("lastVitrineStoreProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<LastVitrineStore>(ref.watch(kvDaoProvider)); });
 
 QCoro::Task<std::optional<VitrineMemory>> loadLastVitrine(foundation::Ref ref);
 
-inline const auto lastVitrineProvider =
-    foundation::FutureProvider<std::optional<VitrineMemory>>::autoDispose(QStringLiteral("lastVitrineProvider"),
-                                                                          loadLastVitrine);
+inline const auto lastVitrineProvider = foundation::FutureProvider<std::optional<VitrineMemory>>::autoDispose(
+    QStringLiteral("lastVitrineProvider"), loadLastVitrine);
 
 }  // namespace halvoren

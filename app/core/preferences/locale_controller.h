@@ -32,7 +32,8 @@ struct AppLocale {
 
 inline const QString localeKvKey = QStringLiteral("settings.locale");
 
-// None for an absent or empty code, else a locale of exactly that code (not checked against the supported ones).
+// None for an absent or empty code, else a locale of exactly that code (not checked against the supported
+// ones).
 std::optional<AppLocale> localeFromCode(const std::optional<QString>& code);
 
 class LocaleController : public foundation::StateNotifier<std::optional<AppLocale>> {

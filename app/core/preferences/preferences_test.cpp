@@ -18,7 +18,8 @@ using foundation::testing::runAsync;
 
 class PreferencesTest : public testing::DbTestBase {
  protected:
-  PreferencesTest() : db(openDatabase()), kv(std::make_shared<KvDao>(db, std::make_shared<foundation::SystemClock>())) {}
+  PreferencesTest()
+      : db(openDatabase()), kv(std::make_shared<KvDao>(db, std::make_shared<foundation::SystemClock>())) {}
 
   std::unique_ptr<foundation::ProviderContainer> container(std::optional<AppLocale> initial = std::nullopt) {
     return std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
@@ -85,7 +86,8 @@ TEST_F(PreferencesTest, TheLastVitrineIsRememberedWithItsNameOrItsSlug) {
   EXPECT_EQ(runAsync([&] { return store.readWithName(); }), std::nullopt);
 
   this->store(u"vitrine.last_slug"_s, u"grace"_s);
-  EXPECT_EQ(runAsync([&] { return store.readWithName(); }), std::optional<VitrineMemory>({u"grace"_s, u"grace"_s}));
+  EXPECT_EQ(runAsync([&] { return store.readWithName(); }),
+            std::optional<VitrineMemory>({u"grace"_s, u"grace"_s}));
 
   runAsync([&] { return store.save(u"hope"_s, u"Hope Church"_s); });
   EXPECT_EQ(runAsync([&] { return store.readWithName(); }),

@@ -5,7 +5,8 @@
 //
 //   overrides.push_back(passwordNudgePromptProvider.overrideWith(
 //       [](foundation::Ref& ref) { return makePasswordNudgePrompt(ref.container()); }));   // start-up
-//   if (auto nudge = container.read(passwordNudgePromptProvider)) co_await nudge->markPriorityAfterCodeLogin();
+//   if (auto nudge = container.read(passwordNudgePromptProvider)) co_await
+//   nudge->markPriorityAfterCodeLogin();
 //
 // UI thread only.
 #pragma once
@@ -62,10 +63,12 @@ class StoreReview {
 };
 
 inline const auto appRatingPromptProvider = foundation::Provider<std::shared_ptr<AppRatingPrompt>>::keepAlive(
-    QStringLiteral("appRatingPromptProvider"), [](foundation::Ref&) { return std::shared_ptr<AppRatingPrompt>(); });
-inline const auto passwordNudgePromptProvider = foundation::Provider<std::shared_ptr<PasswordNudgePrompt>>::keepAlive(
-    QStringLiteral("passwordNudgePromptProvider"),
-    [](foundation::Ref&) { return std::shared_ptr<PasswordNudgePrompt>(); });
+    QStringLiteral("appRatingPromptProvider"),
+    [](foundation::Ref&) { return std::shared_ptr<AppRatingPrompt>(); });
+inline const auto passwordNudgePromptProvider =
+    foundation::Provider<std::shared_ptr<PasswordNudgePrompt>>::keepAlive(
+        QStringLiteral("passwordNudgePromptProvider"),
+        [](foundation::Ref&) { return std::shared_ptr<PasswordNudgePrompt>(); });
 inline const auto storeReviewProvider = foundation::Provider<std::shared_ptr<StoreReview>>::keepAlive(
     QStringLiteral("storeReviewProvider"), [](foundation::Ref&) { return std::make_shared<StoreReview>(); });
 

@@ -22,7 +22,8 @@ TEST(ActiveSubscriptionsTest, The121stChatEvictsTheFirstAndRepublishesEveryTouch
   QStringList evicted;
   ActiveSubscriptions active(120, [&](const QString& channel) { evicted.append(channel); });
   int publications = 0;
-  foundation::Subscription s = active.addListener([&](const QStringList&, const QStringList&) { ++publications; });
+  foundation::Subscription s =
+      active.addListener([&](const QStringList&, const QStringList&) { ++publications; });
   for (int id = 1; id <= 120; ++id) active.touch(chat(id));
   EXPECT_TRUE(evicted.isEmpty());
   active.touch(chat(121));

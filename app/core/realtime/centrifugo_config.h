@@ -4,7 +4,8 @@
 // environment's realtime URL; tests and the local test backend add their self-signed certificate:
 //
 //   centrifugoConfigProvider.overrideWithValue(CentrifugoConfig{env.realtimeUrl(), {}});
-//   centrifugoConfigProvider.overrideWithValue(CentrifugoConfig{server.url(), RealtimeTestServer::caCertificates()});
+//   centrifugoConfigProvider.overrideWithValue(CentrifugoConfig{server.url(),
+//   RealtimeTestServer::caCertificates()});
 //
 // A value type.
 #pragma once

@@ -3,7 +3,8 @@
 // Read through centrifugoConnectionStateProvider (realtime_providers.h) as an AsyncValue (loading until its
 // first value):
 //
-//   ref.listen(centrifugoConnectionStateProvider, [](const auto&, const AsyncValue<CentrifugoConnectionState>& v) {
+//   ref.listen(centrifugoConnectionStateProvider, [](const auto&, const
+//   AsyncValue<CentrifugoConnectionState>& v) {
 //     if (v.hasValue() && *v.value() == CentrifugoConnectionState::connected) …;
 //   });
 //

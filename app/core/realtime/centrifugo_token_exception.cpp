@@ -4,6 +4,8 @@ namespace halvoren {
 
 CentrifugoTokenException::CentrifugoTokenException(QString message) : Error(std::move(message)) {}
 
-QString CentrifugoTokenException::toString() const { return QStringLiteral("CentrifugoTokenException: ") + message(); }
+QString CentrifugoTokenException::toString() const {
+  return QStringLiteral("CentrifugoTokenException: ") + message();
+}
 
 }  // namespace halvoren

@@ -20,8 +20,9 @@ std::optional<foundation::Json> decodePlatformEvent(const QByteArray& bytes) {
   return std::nullopt;
 }
 
-PlatformEventsRealtime::PlatformEventsRealtime(foundation::Stream<foundation::CentrifugoPublication> publications,
-                                               std::function<std::shared_ptr<MaintenanceController>()> maintenance)
+PlatformEventsRealtime::PlatformEventsRealtime(
+    foundation::Stream<foundation::CentrifugoPublication> publications,
+    std::function<std::shared_ptr<MaintenanceController>()> maintenance)
     : maintenance_(std::move(maintenance)) {
   subscription_ = publications.listen([this](const foundation::CentrifugoPublication& p) { handle(p.data); });
 }
@@ -38,7 +39,8 @@ void PlatformEventsRealtime::handle(const QByteArray& bytes) {
   if (enabled != event->end() && enabled->is_boolean() && enabled->get<bool>()) {
     foundation::Duration retryAfter = kDefaultRetryAfter;
     if (auto seconds = event->find("retryAfterSeconds"); seconds != event->end()) {
-      if (const auto whole = foundation::jsonInteger(*seconds)) retryAfter = foundation::durationFromSeconds(double(*whole));
+      if (const auto whole = foundation::jsonInteger(*seconds))
+        retryAfter = foundation::durationFromSeconds(double(*whole));
     }
     std::optional<QString> message;
     if (auto text = event->find("message"); text != event->end() && !text->is_null()) {

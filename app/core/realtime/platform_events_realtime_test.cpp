@@ -17,7 +17,8 @@ namespace {
 class PlatformEventsRealtimeTest : public ::testing::Test {
  protected:
   foundation::FakeClock clock;
-  std::shared_ptr<foundation::FakeHttpTransport> transport = std::make_shared<foundation::FakeHttpTransport>(clock);
+  std::shared_ptr<foundation::FakeHttpTransport> transport =
+      std::make_shared<foundation::FakeHttpTransport>(clock);
   std::shared_ptr<foundation::HttpClient> client = [this] {
     foundation::BaseOptions base;
     base.baseUrl = u"https://api.test"_s;
@@ -40,7 +41,8 @@ TEST_F(PlatformEventsRealtimeTest, MaintenanceEnabledEntersWithItsRetryAfterOr12
     std::optional<BlockingState> expected;
   };
   const std::vector<Case> cases = {
-      {R"({"event":"maintenance.changed","enabled":true})", BlockingState{BlockingKind::maintenance, 120s, std::nullopt}},
+      {R"({"event":"maintenance.changed","enabled":true})",
+       BlockingState{BlockingKind::maintenance, 120s, std::nullopt}},
       {R"({"event":"maintenance.changed","enabled":true,"retryAfterSeconds":300,"message":"Back at noon"})",
        BlockingState{BlockingKind::maintenance, 300s, u"Back at noon"_s}},
       {R"({"event":"maintenance.changed","enabled":true,"retryAfterSeconds":"300"})",

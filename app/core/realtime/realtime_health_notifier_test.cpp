@@ -15,8 +15,8 @@ class RealtimeHealthNotifierTest : public ::testing::Test {
   foundation::FakeClock clock{foundation::DateTime::utc(2026, 1, 1, 10)};
   RealtimeHealthNotifier health{std::shared_ptr<foundation::Clock>(&clock, [](foundation::Clock*) {})};
   std::vector<RealtimeHealth> published;
-  foundation::Subscription listener =
-      health.addListener([this](const RealtimeHealth&, const RealtimeHealth& next) { published.push_back(next); });
+  foundation::Subscription listener = health.addListener(
+      [this](const RealtimeHealth&, const RealtimeHealth& next) { published.push_back(next); });
 
   foundation::DateTime at(int minute, int second) const {
     return foundation::DateTime::utc(2026, 1, 1, 10, minute, second).toLocal();
@@ -41,7 +41,8 @@ TEST_F(RealtimeHealthNotifierTest, DownSinceTheFirstDisconnectAndHealthyOnReconn
   EXPECT_EQ(health.state(), RealtimeHealth(RealtimeHealthy{}));
   clock.advance(1s);
   EXPECT_EQ(health.state(), RealtimeHealth(RealtimeDown{at(0, 0)}));
-  EXPECT_EQ(toString(health.state()), u"RealtimeDown("_s + at(0, 0).toIso8601String().replace(10, 1, u' ') + u")"_s);
+  EXPECT_EQ(toString(health.state()),
+            u"RealtimeDown("_s + at(0, 0).toIso8601String().replace(10, 1, u' ') + u")"_s);
   health.socketState(CentrifugoConnectionState::connected);
   EXPECT_EQ(health.state(), RealtimeHealth(RealtimeHealthy{}));
   EXPECT_EQ(published.size(), 2u);

@@ -1,9 +1,9 @@
 #include "app/core/realtime/realtime_providers.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/api/error_service_providers.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/auth/current_user.h"
-#include "app/core/api/error_service_providers.h"
 #include "app/core/errors/error_providers.h"
 #include "app/core/realtime/centrifugo_channel_denied_exception.h"
 #include "foundation/di/provider_container.h"
@@ -37,7 +37,8 @@ CentrifugoConnectionState toConnectionState(CentrifugoClientState state) {
 }
 
 bool isSignedIn(const AuthState& state) {
-  return state.kind() == AuthState::Kind::Authenticated || state.kind() == AuthState::Kind::AuthenticatedNoWorkspace;
+  return state.kind() == AuthState::Kind::Authenticated ||
+         state.kind() == AuthState::Kind::AuthenticatedNoWorkspace;
 }
 
 // The signed-in user's id, absent while unknown; members that watch it rebuild only when the id changes.
@@ -92,8 +93,8 @@ QCoro::Task<QString> subscriptionTokenText(std::shared_ptr<ChannelGuard> guard) 
 }  // namespace
 
 std::shared_ptr<CentrifugoTokenService> buildCentrifugoTokenService(Ref& ref) {
-  return std::make_shared<CentrifugoTokenService>(std::make_shared<api::AuthApi>(ref.watch(apiClientProvider)),
-                                                  ref.watch(foundation::clockProvider));
+  return std::make_shared<CentrifugoTokenService>(
+      std::make_shared<api::AuthApi>(ref.watch(apiClientProvider)), ref.watch(foundation::clockProvider));
 }
 
 std::shared_ptr<RealtimeTrace> buildRealtimeTrace(Ref& ref) {
@@ -150,10 +151,11 @@ foundation::Stream<CentrifugoConnectionState> buildCentrifugoConnectionState(Ref
     trace->connection(QStringLiteral("conn.connected"));
     publishState(CentrifugoConnectionState::connected);
   }));
-  ref.own(client->disconnected().listen([trace, publishState](const foundation::CentrifugoDisconnectedEvent& e) {
-    trace->connection(QStringLiteral("conn.disconnected"), e.code, e.reason);
-    publishState(CentrifugoConnectionState::disconnected);
-  }));
+  ref.own(
+      client->disconnected().listen([trace, publishState](const foundation::CentrifugoDisconnectedEvent& e) {
+        trace->connection(QStringLiteral("conn.disconnected"), e.code, e.reason);
+        publishState(CentrifugoConnectionState::disconnected);
+      }));
   ref.onDispose([out] { out->close(); });
   return out->stream();
 }
@@ -214,9 +216,9 @@ std::shared_ptr<CentrifugoSubscription> buildChannelSubscription(Ref& ref, const
 
 std::shared_ptr<ActiveSubscriptions> buildActiveSubscriptions(Ref& ref) {
   foundation::ProviderContainer* container = &ref.container();
-  return std::make_shared<ActiveSubscriptions>(ref.watch(chatChannelCapProvider), [container](const QString& channel) {
-    container->invalidate(channelSubscriptionProvider(channel));
-  });
+  return std::make_shared<ActiveSubscriptions>(
+      ref.watch(chatChannelCapProvider),
+      [container](const QString& channel) { container->invalidate(channelSubscriptionProvider(channel)); });
 }
 
 std::shared_ptr<ReconnectSync> buildReconnectSync(Ref& ref) {

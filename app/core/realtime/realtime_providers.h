@@ -3,12 +3,14 @@
 // platform channels. All live for the container's life (nothing here is auto-disposed).
 //
 //   // start-up
-//   ProviderContainer c({centrifugoConfigProvider.overrideWithValue(CentrifugoConfig{env.realtimeUrl(), {}}), …});
-//   c.read(realtimeLifecycleControllerProvider);            // connects while signed in, tears down at sign-out
+//   ProviderContainer c({centrifugoConfigProvider.overrideWithValue(CentrifugoConfig{env.realtimeUrl(), {}}),
+//   …}); c.read(realtimeLifecycleControllerProvider);            // connects while signed in, tears down at
+//   sign-out
 //
 //   // connection state (connectivity) and reconnects (sync)
-//   ref.listen(centrifugoConnectionStateProvider, [](const auto&, const AsyncValue<CentrifugoConnectionState>& v) { … });
-//   ref.listen(reconnectSyncProvider, [](const auto&, int count) { … });
+//   ref.listen(centrifugoConnectionStateProvider, [](const auto&, const
+//   AsyncValue<CentrifugoConnectionState>& v) { … }); ref.listen(reconnectSyncProvider, [](const auto&, int
+//   count) { … });
 //
 //   // a chat channel: touch first, then read its subscription and take its streams
 //   ref.read(activeSubscriptionsProvider.notifier())->touch(u"chat:42"_s);
@@ -104,13 +106,15 @@ inline const auto realtimeLifecycleControllerProvider =
 // The publications of "user:" + the signed-in user's id, as the payload bytes; a stream that never emits
 // while nobody is signed in. A new stream (rebuild) whenever the signed-in user changes.
 foundation::Stream<QByteArray> buildUserChannelPublications(foundation::Ref& ref);
-inline const auto userChannelPublicationsProvider = foundation::Provider<foundation::Stream<QByteArray>>::keepAlive(
-    QStringLiteral("userChannelPublicationsProvider"), buildUserChannelPublications);
+inline const auto userChannelPublicationsProvider =
+    foundation::Provider<foundation::Stream<QByteArray>>::keepAlive(
+        QStringLiteral("userChannelPublicationsProvider"), buildUserChannelPublications);
 
 // The same publications parsed by parseUserRealtimeEvent; unknown or malformed ones are skipped.
 foundation::Stream<UserRealtimeEvent> buildUserRealtimeEvents(foundation::Ref& ref);
-inline const auto userRealtimeEventsProvider = foundation::Provider<foundation::Stream<UserRealtimeEvent>>::keepAlive(
-    QStringLiteral("userRealtimeEventsProvider"), buildUserRealtimeEvents);
+inline const auto userRealtimeEventsProvider =
+    foundation::Provider<foundation::Stream<UserRealtimeEvent>>::keepAlive(
+        QStringLiteral("userRealtimeEventsProvider"), buildUserRealtimeEvents);
 
 // Empty (nullptr) while nobody is signed in.
 std::shared_ptr<PlatformEventsRealtime> buildPlatformEventsRealtime(foundation::Ref& ref);

@@ -2,9 +2,9 @@
 #include "app/core/realtime/realtime_providers.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/api/error_service_providers.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/auth/current_user.h"
-#include "app/core/api/error_service_providers.h"
 #include "app/core/errors/error_providers.h"
 #include "app/core/realtime/realtime_test_support.h"
 #include "foundation/di/provider_container.h"
@@ -32,7 +32,9 @@ class TestUserId : public foundation::StateNotifier<std::optional<qint64>> {
 inline const auto testUserIdProvider =
     foundation::NotifierProvider<TestUserId>::keepAlive(QStringLiteral("testUserIdProvider"));
 
-QCoro::Task<std::optional<qint64>> testCurrentUserId(foundation::Ref ref) { co_return ref.watch(testUserIdProvider); }
+QCoro::Task<std::optional<qint64>> testCurrentUserId(foundation::Ref ref) {
+  co_return ref.watch(testUserIdProvider);
+}
 
 class RealtimeProvidersTest : public ::testing::Test {
  protected:
@@ -42,7 +44,8 @@ class RealtimeProvidersTest : public ::testing::Test {
   }
   void TearDown() override { container.reset(); }
 
-  void makeContainer(AuthState initial = AuthState::authenticated(u"1"_s), std::optional<QString> url = std::nullopt) {
+  void makeContainer(AuthState initial = AuthState::authenticated(u"1"_s),
+                     std::optional<QString> url = std::nullopt) {
     container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         apiClientProvider.overrideWithValue(endpoint.client),
         foundation::clockProvider.overrideWithValue(sharedClock),
@@ -57,7 +60,9 @@ class RealtimeProvidersTest : public ::testing::Test {
   std::shared_ptr<foundation::CentrifugoSubscription> channel(const QString& name) {
     return container->read(channelSubscriptionProvider(name));
   }
-  void setSession(const AuthState& state) { container->read(authStateControllerProvider.notifier())->setState(state); }
+  void setSession(const AuthState& state) {
+    container->read(authStateControllerProvider.notifier())->setState(state);
+  }
   void setUser(std::optional<qint64> id) {
     container->read(testUserIdProvider.notifier())->set(id);
     clock.flushMicrotasks();
@@ -107,7 +112,8 @@ TEST_F(RealtimeProvidersTest, ConfigMustBeOverridden) {
     bare.read(centrifugoConfigProvider);
     FAIL() << "no error";
   } catch (const std::exception& e) {
-    EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"centrifugoConfigProvider must be overridden with the app config"_s))
+    EXPECT_TRUE(QString::fromUtf8(e.what()).contains(
+        u"centrifugoConfigProvider must be overridden with the app config"_s))
         << e.what();
   }
 }
@@ -179,7 +185,8 @@ TEST_F(RealtimeProvidersTest, MissedPingReconnectsResubscribesAndCountsOneReconn
   EXPECT_TRUE(waitFor([&] { return trace().contains(u"conn.connecting code=2 reason=no ping"_s); }))
       << trace().join(u"\n"_s).toStdString();
   clock.advance(500ms);
-  ASSERT_TRUE(waitFor([&] { return server.subscribeCommands(u"chat:1"_s) == 2 && server.subscribedChannels().size() == 3; }));
+  ASSERT_TRUE(waitFor(
+      [&] { return server.subscribeCommands(u"chat:1"_s) == 2 && server.subscribedChannels().size() == 3; }));
   EXPECT_EQ(server.subscribeCommands(u"user:7"_s), 2);
   EXPECT_EQ(server.subscribeCommands(u"platform-events"_s), 2);
   ASSERT_TRUE(waitFor([&] { return reconnects() == 1; }));
@@ -192,7 +199,8 @@ TEST_F(RealtimeProvidersTest, RefusedChannelTokenIsRetriedFourTimesThenGivenUp) 
   makeContainer();
   container->read(realtimeLifecycleControllerProvider);
   auto sub = channel(u"chat:5"_s);
-  ASSERT_TRUE(waitFor([&] { return trace().contains(u"token.denied chat:5 code=403 reason=attempt 1 of 5"_s); }));
+  ASSERT_TRUE(
+      waitFor([&] { return trace().contains(u"token.denied chat:5 code=403 reason=attempt 1 of 5"_s); }));
   // Each retry waits on the backoff timer, then for its refusal to come back from the endpoint.
   for (int attempt = 2; attempt <= 4; ++attempt) {
     clock.advanceToNextTimer();
@@ -214,7 +222,8 @@ TEST_F(RealtimeProvidersTest, RefusedChannelTokenIsRetriedFourTimesThenGivenUp) 
                         }));
   EXPECT_EQ(endpoint.channelRequests.value(u"chat:5"_s), 5) << "every refusal evicted the cache";
   clock.advance(1min);
-  EXPECT_EQ(health(), RealtimeHealth(RealtimeHealthy{})) << "a channel given up does not count against health";
+  EXPECT_EQ(health(), RealtimeHealth(RealtimeHealthy{}))
+      << "a channel given up does not count against health";
   EXPECT_EQ(server.subscribeCommands(u"chat:5"_s), 0);
 }
 
@@ -259,7 +268,8 @@ TEST_F(RealtimeProvidersTest, SignOutTearsEverythingDownAndSignInConnectsAgain) 
   container->read(realtimeLifecycleControllerProvider);
   foundation::Subscription counter = container->listen(reconnectSyncProvider, [](const auto&, int) {});
   // A user-channel listener that stays through sign-out and sign-in, as the features' listeners do.
-  foundation::Subscription events = container->listen(userRealtimeEventsProvider, [](const auto&, const auto&) {});
+  foundation::Subscription events =
+      container->listen(userRealtimeEventsProvider, [](const auto&, const auto&) {});
   container->read(activeSubscriptionsProvider.notifier())->touch(u"chat:1"_s);
   channel(u"chat:1"_s);
   ASSERT_TRUE(subscribedOnServer({u"chat:1"_s, u"user:7"_s}));
@@ -280,9 +290,11 @@ TEST_F(RealtimeProvidersTest, SignOutTearsEverythingDownAndSignInConnectsAgain) 
   setUser(7);
   setSession(AuthState::authenticated(u"1"_s));
   ASSERT_TRUE(waitFor([&] { return server.connectedClients() == 1; }));
-  ASSERT_TRUE(waitFor([&] { return reconnects() == 1; })) << "a sign-in after a sign-out counts as a reconnect";
+  ASSERT_TRUE(waitFor([&] { return reconnects() == 1; }))
+      << "a sign-in after a sign-out counts as a reconnect";
   EXPECT_EQ(server.connectTokens(), (QStringList{u"conn-1"_s, u"conn-2"_s})) << "the old token was dropped";
-  ASSERT_TRUE(subscribedOnServer({u"user:7"_s})) << "the user channel follows its listener; the chat does not come back";
+  ASSERT_TRUE(subscribedOnServer({u"user:7"_s}))
+      << "the user channel follows its listener; the chat does not come back";
   EXPECT_EQ(endpoint.channelRequests.value(u"user:7"_s), 2) << "the channel token was fetched anew";
 }
 
@@ -291,7 +303,9 @@ TEST_F(RealtimeProvidersTest, UserChannelPublicationsArriveParsed) {
   container->read(realtimeLifecycleControllerProvider);
   QList<UserRealtimeEvent> events;
   foundation::Subscription s =
-      container->read(userRealtimeEventsProvider).listen([&](const UserRealtimeEvent& e) { events.append(e); });
+      container->read(userRealtimeEventsProvider).listen([&](const UserRealtimeEvent& e) {
+        events.append(e);
+      });
   ASSERT_TRUE(subscribedOnServer({u"user:7"_s}));
   server.publish(u"user:7"_s, foundation::Json{{"event", "chat.removed"}, {"chatId", "42"}});
   server.publish(u"user:7"_s, foundation::Json{{"event", "groups.sync"}});
@@ -304,7 +318,8 @@ TEST_F(RealtimeProvidersTest, UserChannelPublicationsArriveParsed) {
 TEST_F(RealtimeProvidersTest, PlatformEventsSwitchMaintenanceOnlyWhileSignedIn) {
   makeContainer();
   container->read(testUserIdProvider.notifier())->set(std::nullopt);
-  foundation::Subscription s = container->listen(platformEventsRealtimeProvider, [](const auto&, const auto&) {});
+  foundation::Subscription s =
+      container->listen(platformEventsRealtimeProvider, [](const auto&, const auto&) {});
   container->read(realtimeLifecycleControllerProvider);
   EXPECT_EQ(container->read(platformEventsRealtimeProvider), nullptr);
 

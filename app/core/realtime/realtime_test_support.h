@@ -29,10 +29,11 @@ class TokenEndpoint {
 
   static foundation::FakeReply tokenReply(const QString& token, const foundation::DateTime& expiresAt) {
     return foundation::FakeReply::json(
-        200, {{"success", true},
-              {"data", {{"token", token.toStdString()}, {"expiresAt", expiresAt.toIso8601String().toStdString()}}},
-              {"error", nullptr},
-              {"meta", {{"requestId", "r1"}}}});
+        200,
+        {{"success", true},
+         {"data", {{"token", token.toStdString()}, {"expiresAt", expiresAt.toIso8601String().toStdString()}}},
+         {"error", nullptr},
+         {"meta", {{"requestId", "r1"}}}});
   }
 
   foundation::FakeReply answer(const foundation::TransportRequest& request) {
@@ -47,7 +48,8 @@ class TokenEndpoint {
       const QString channel = foundation::jsonString(body.at("channel"));
       const int n = ++channelRequests[channel];
       const int status = channelStatus ? channelStatus(channel) : 200;
-      if (status != 200) return foundation::FakeReply::json(status, {{"success", false}, {"error", {{"code", "X"}}}});
+      if (status != 200)
+        return foundation::FakeReply::json(status, {{"success", false}, {"error", {{"code", "X"}}}});
       return tokenReply(QStringLiteral("sub-%1-%2").arg(channel).arg(n), expiresAt);
     }
     return foundation::FakeReply::json(404, {{"success", false}});

@@ -53,10 +53,11 @@ QString safeReason(const QString& reason) {
   return QStringLiteral("<redacted:%1ch>").arg(trimmed.size());
 }
 
-RealtimeTrace::RealtimeTrace(std::shared_ptr<BreadcrumbBuffer> breadcrumbs) : breadcrumbs_(std::move(breadcrumbs)) {}
+RealtimeTrace::RealtimeTrace(std::shared_ptr<BreadcrumbBuffer> breadcrumbs)
+    : breadcrumbs_(std::move(breadcrumbs)) {}
 
-QString RealtimeTrace::line(const QString& event, const std::optional<QString>& channel, std::optional<int> code,
-                            const std::optional<QString>& reason) {
+QString RealtimeTrace::line(const QString& event, const std::optional<QString>& channel,
+                            std::optional<int> code, const std::optional<QString>& reason) {
   QString text = event;
   if (channel) text += QLatin1Char(' ') + sanitizeChannel(*channel);
   if (code) text += QStringLiteral(" code=") + QString::number(*code);
@@ -64,7 +65,8 @@ QString RealtimeTrace::line(const QString& event, const std::optional<QString>& 
   return text;
 }
 
-void RealtimeTrace::connection(const QString& event, std::optional<int> code, const std::optional<QString>& reason) {
+void RealtimeTrace::connection(const QString& event, std::optional<int> code,
+                               const std::optional<QString>& reason) {
   if (breadcrumbs_) breadcrumbs_->add(kCategory, line(event, std::nullopt, code, reason));
 }
 

@@ -4,8 +4,8 @@
 // each only when given (a blank reason is left out). Free-form reasons are redacted, so no server text or
 // secret reaches the breadcrumbs:
 //
-//   trace->connection(u"conn.disconnected"_s, 3001, u"shutdown"_s);     // "conn.disconnected code=3001 reason=shutdown"
-//   trace->channel(u"token.denied"_s, u"chat:1"_s, 403, u"attempt 1 of 5"_s);
+//   trace->connection(u"conn.disconnected"_s, 3001, u"shutdown"_s);     // "conn.disconnected code=3001
+//   reason=shutdown" trace->channel(u"token.denied"_s, u"chat:1"_s, 403, u"attempt 1 of 5"_s);
 //   safeReason(u"one two three four five six seven eight nine"_s);     // "<redacted:44ch>"
 //
 // UI thread only. Shared by pointer from realtimeTraceProvider.

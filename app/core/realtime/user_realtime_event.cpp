@@ -114,7 +114,8 @@ std::optional<UserRealtimeEvent> fromObject(const Json& o, const QString& event)
     const auto groupId = lenientInt(o, "groupId");
     const auto meetingId = lenientInt(o, "meetingId");
     if (!groupId || !meetingId) return std::nullopt;
-    return GroupSurveyAvailableEvent{*groupId, *meetingId, cleanText(o, "scheduledDate"), cleanText(o, "reason")};
+    return GroupSurveyAvailableEvent{*groupId, *meetingId, cleanText(o, "scheduledDate"),
+                                     cleanText(o, "reason")};
   }
   if (event == QStringLiteral("message.pinned") || event == QStringLiteral("message.unpinned")) {
     const auto chatId = lenientInt(o, "chatId");

@@ -99,9 +99,9 @@ struct UserPinsChangedEvent {
   bool operator==(const UserPinsChangedEvent&) const = default;
 };
 
-using UserRealtimeEvent = std::variant<ChatActivityEvent, ChatCreatedEvent, ChatRemovedEvent, ChatParticipantSelfEvent,
-                                       AuthOtpEvent, UserProfileChangedEvent, GroupSurveyAvailableEvent,
-                                       UserPinsChangedEvent>;
+using UserRealtimeEvent =
+    std::variant<ChatActivityEvent, ChatCreatedEvent, ChatRemovedEvent, ChatParticipantSelfEvent,
+                 AuthOtpEvent, UserProfileChangedEvent, GroupSurveyAvailableEvent, UserPinsChangedEvent>;
 
 std::optional<UserRealtimeEvent> parseUserRealtimeEvent(const QByteArray& bytes);
 

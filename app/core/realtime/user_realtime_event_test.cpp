@@ -45,7 +45,8 @@ TEST(UserRealtimeEventTest, ChatIdIsReadLeniently) {
 }
 
 TEST(UserRealtimeEventTest, ChatActivityDefaultsAndMedia) {
-  const auto activity = as<ChatActivityEvent>(parse(R"({"event":"chat.activity","chatId":"7","senderName":"   ",
+  const auto activity =
+      as<ChatActivityEvent>(parse(R"({"event":"chat.activity","chatId":"7","senderName":"   ",
       "lastMessageId":"100","kind":" text ",
       "media":[{"mediaUploadId":"17","kind":"IMAGE","thumbnailsReady":"true"},{"mediaUploadId":18},
                "junk",{"mediaUploadId":19,"kind":"VIDEO","sizeBytes":2048.7,"thumbnailsReady":true}]})"));
@@ -55,23 +56,29 @@ TEST(UserRealtimeEventTest, ChatActivityDefaultsAndMedia) {
   EXPECT_EQ(activity.senderName, std::nullopt) << "a name of blanks counts as absent";
   EXPECT_EQ(activity.kind, u"text"_s);
   EXPECT_EQ(activity.lastMessageId, 100);
-  const QList<ChatActivityMedia> expected = {{17, u"IMAGE"_s, std::nullopt, false}, {19, u"VIDEO"_s, 2048, true}};
+  const QList<ChatActivityMedia> expected = {{17, u"IMAGE"_s, std::nullopt, false},
+                                             {19, u"VIDEO"_s, 2048, true}};
   EXPECT_EQ(activity.media, expected);
 
-  const auto noList = as<ChatActivityEvent>(parse(R"({"event":"chat.activity","chatId":1,"media":{},"preview":" hi "})"));
+  const auto noList =
+      as<ChatActivityEvent>(parse(R"({"event":"chat.activity","chatId":1,"media":{},"preview":" hi "})"));
   EXPECT_TRUE(noList.media.isEmpty());
   EXPECT_EQ(noList.preview, u" hi "_s) << "the preview is kept as sent";
 }
 
 TEST(UserRealtimeEventTest, EveryKindWithItsRequiredFields) {
   EXPECT_EQ(as<ChatCreatedEvent>(parse(R"({"event":"chat.created","chatId":3,"type":"GROUP"})")).chatId, 3);
-  EXPECT_EQ(as<ChatParticipantSelfEvent>(parse(R"({"event":"chat.participant.self","chatId":3,"action":"added"})")).action,
-            u"added"_s);
-  const auto otp = as<AuthOtpEvent>(parse(R"({"event":"auth.otp","code":" 123456 ","eventId":"e1","expiresIn":300})"));
+  EXPECT_EQ(
+      as<ChatParticipantSelfEvent>(parse(R"({"event":"chat.participant.self","chatId":3,"action":"added"})"))
+          .action,
+      u"added"_s);
+  const auto otp =
+      as<AuthOtpEvent>(parse(R"({"event":"auth.otp","code":" 123456 ","eventId":"e1","expiresIn":300})"));
   EXPECT_EQ(otp.code, u"123456"_s);
   EXPECT_EQ(otp.eventId, u"e1"_s);
   EXPECT_FALSE(parse(R"({"event":"auth.otp","code":"123456"})")) << "no eventId, no event";
-  const auto profile = as<UserProfileChangedEvent>(parse(R"({"event":"user.profile.changed","userId":"8","firstName":"Ann"})"));
+  const auto profile = as<UserProfileChangedEvent>(
+      parse(R"({"event":"user.profile.changed","userId":"8","firstName":"Ann"})"));
   EXPECT_EQ(profile.userId, 8);
   EXPECT_EQ(profile.firstName, u"Ann"_s);
   EXPECT_EQ(profile.lastName, std::nullopt);
@@ -82,7 +89,8 @@ TEST(UserRealtimeEventTest, EveryKindWithItsRequiredFields) {
 
 TEST(UserRealtimeEventTest, MalformedPayloadsGiveNothing) {
   EXPECT_FALSE(parse(R"([{"event":"chat.removed","chatId":1}])"));
-  EXPECT_FALSE(parseUserRealtimeEvent(QByteArray("{\"event\":\"chat.removed\",\"chatId\":1,\"x\":\"\xff\"}")));
+  EXPECT_FALSE(
+      parseUserRealtimeEvent(QByteArray("{\"event\":\"chat.removed\",\"chatId\":1,\"x\":\"\xff\"}")));
   EXPECT_FALSE(parse("not json"));
   EXPECT_FALSE(parse(R"({"event":7,"chatId":1})"));
   EXPECT_FALSE(parse(R"({"event":"task.sync"})")) << "recognised by its own listener, not by this parser";

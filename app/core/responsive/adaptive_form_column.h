@@ -1,5 +1,5 @@
-// AdaptiveFormColumn: the column of a form in the tablet layout: centred, exactly maxWidth wide (less when the
-// area is narrower), full height. Below the tablet layout the child fills the area.
+// AdaptiveFormColumn: the column of a form in the tablet layout: centred, exactly maxWidth wide (less when
+// the area is narrower), full height. Below the tablet layout the child fills the area.
 //
 //   new AdaptiveFormColumn(form, 480, this);
 //

@@ -1,8 +1,9 @@
-// AdaptivePageClamp: keeps an ordinary page at a readable width in a wide window. Below the tablet layout, and
-// for full-bleed locations, the page fills the area; otherwise it is centred at most contentMaxWidthFor(location)
-// wide on the page background.
+// AdaptivePageClamp: keeps an ordinary page at a readable width in a wide window. Below the tablet layout,
+// and for full-bleed locations, the page fills the area; otherwise it is centred at most
+// contentMaxWidthFor(location) wide on the page background.
 //
-//   auto* page = new AdaptivePageClamp(u"/settings/language"_s, languageScreen);   // the router wraps every page
+//   auto* page = new AdaptivePageClamp(u"/settings/language"_s, languageScreen);   // the router wraps every
+//   page
 //
 // UI thread only. Owns its child.
 #pragma once

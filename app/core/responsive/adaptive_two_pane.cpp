@@ -86,8 +86,8 @@ void AdaptiveTwoPane::relayout() {
       detailBounds_->setGeometry(masterWidth_ + kDivider, 0, std::max(0, width() - masterWidth_ - kDivider),
                                  height());
       // Centred on the divider: 346 px from the left with a 360 px master.
-      collapseButton_->setGeometry(masterWidth_ - kChevronSlot / 2, (height() - kChevronSlot) / 2, kChevronSlot,
-                                  kChevronSlot);
+      collapseButton_->setGeometry(masterWidth_ - kChevronSlot / 2, (height() - kChevronSlot) / 2,
+                                   kChevronSlot, kChevronSlot);
       collapseButton_->raise();
       break;
   }

@@ -1,6 +1,7 @@
-// ElevatedPaneSurface: the surface of a page pushed inside a detail pane. In the dark theme everything under it
-// paints with the raised palettes (every background one step up); it fills itself with the kit's bgSecondary of
-// the palette around it. Inside another elevated surface it adds nothing (palettes are raised once).
+// ElevatedPaneSurface: the surface of a page pushed inside a detail pane. In the dark theme everything under
+// it paints with the raised palettes (every background one step up); it fills itself with the kit's
+// bgSecondary of the palette around it. Inside another elevated surface it adds nothing (palettes are raised
+// once).
 //
 //   auto* page = new ElevatedPaneSurface(chatInfoScreen);
 //   if (ElevatedPaneSurface::isElevated(someWidget)) …

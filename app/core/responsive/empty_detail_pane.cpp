@@ -25,7 +25,8 @@ EmptyDetailPane::Layout EmptyDetailPane::layoutFor(QSize size) const {
   const double width = std::max(0.0, size.width() - 2 * kPadH);
   const QFont font = kitFont(this, TextStyles::body);
   const double textH = textHeight(message_, font, width, {.maxLines = 0, .alignment = Qt::AlignHCenter});
-  const QSize actionSize = action_ ? action_->sizeHint().boundedTo(QSize(static_cast<int>(width), 10000)) : QSize();
+  const QSize actionSize =
+      action_ ? action_->sizeHint().boundedTo(QSize(static_cast<int>(width), 10000)) : QSize();
   const double total = kIcon + kIconGap + textH + (action_ ? kActionGap + actionSize.height() : 0);
   double y = (size.height() - total) / 2;
   Layout layout;

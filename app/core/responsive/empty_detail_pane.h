@@ -1,5 +1,5 @@
-// EmptyDetailPane: what a detail pane shows while nothing is selected: a large icon, a message and an optional
-// action, centred on the kit's bgSecondary.
+// EmptyDetailPane: what a detail pane shows while nothing is selected: a large icon, a message and an
+// optional action, centred on the kit's bgSecondary.
 //
 //   new EmptyDetailPane(Icons::info, l10n.selectChat(), nullptr, this);
 //

@@ -54,10 +54,14 @@ const QSet<QString>& fullBleedPaths() {
 bool isFullBleedChatPath(const QString& path) {
   const QStringList rest = path.mid(QStringLiteral("/chat/").size()).split(QLatin1Char('/'));
   switch (rest.size()) {
-    case 1: return true;
-    case 2: return rest[1] == QLatin1String("gallery") || rest[1] == QLatin1String("file");
-    case 3: return rest[1] == QLatin1String("info") && rest[2] == QLatin1String("add");
-    default: return false;
+    case 1:
+      return true;
+    case 2:
+      return rest[1] == QLatin1String("gallery") || rest[1] == QLatin1String("file");
+    case 3:
+      return rest[1] == QLatin1String("info") && rest[2] == QLatin1String("add");
+    default:
+      return false;
   }
 }
 

@@ -3,8 +3,8 @@
 //   if (isTwoPaneLayout(this)) showDetailBesideList(); else pushDetail();
 //   const int cap = contentMaxWidthFor(u"/c/grace?tab=2"_s);   // 720
 //
-// Pure functions of sizes and texts; the widget forms read the size of the widget's window. UI thread only for
-// those.
+// Pure functions of sizes and texts; the widget forms read the size of the widget's window. UI thread only
+// for those.
 #pragma once
 
 #include <QtCore/QSizeF>
@@ -30,8 +30,8 @@ int contentMaxWidthFor(const QString& location);
 // Whether the page at `location` spans the whole window (no width clamp).
 bool isFullBleedLocation(const QString& location);
 
-// Lays `child` out in `host`: filling it below the tablet layout, else centred, at most `maxWidth` wide and full
-// height (the form and centre columns).
+// Lays `child` out in `host`: filling it below the tablet layout, else centred, at most `maxWidth` wide and
+// full height (the form and centre columns).
 void layoutCentredColumn(QWidget* host, QWidget* child, int maxWidth);
 // Whether `event` may mean that the window changed size without `host` being resized (shown, relaid out).
 bool isRelayoutEvent(const QEvent* event);

@@ -2,7 +2,9 @@
 
 namespace halvoren {
 
-PaneBounds::PaneBounds(QWidget* child, QWidget* parent) : QWidget(parent), child_(child) { child_->setParent(this); }
+PaneBounds::PaneBounds(QWidget* child, QWidget* parent) : QWidget(parent), child_(child) {
+  child_->setParent(this);
+}
 
 std::optional<QRect> PaneBounds::maybeOf(const QWidget* widget) {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {

@@ -15,7 +15,8 @@ constexpr double kCircle = 28;
 constexpr double kGlyph = 16;
 }  // namespace
 
-PaneChevronButton::PaneChevronButton(Direction direction, QWidget* parent) : TapTarget(parent), direction_(direction) {
+PaneChevronButton::PaneChevronButton(Direction direction, QWidget* parent)
+    : TapTarget(parent), direction_(direction) {
   setObjectName(direction == Direction::collapse ? QStringLiteral("two-pane-collapse")
                                                  : QStringLiteral("two-pane-expand"));
   changeEvent(nullptr);
@@ -26,9 +27,10 @@ PaneChevronButton::~PaneChevronButton() = default;
 void PaneChevronButton::changeEvent(QEvent* event) {
   if (event) TapTarget::changeEvent(event);
   if (!event || event->type() == QEvent::LocaleChange || event->type() == QEvent::ParentChange) {
-    setAccessibleName(direction_ == Direction::collapse
-                          ? kitText(this, QStringLiteral("Collapse list"), QStringLiteral("Свернуть список"))
-                          : kitText(this, QStringLiteral("Expand list"), QStringLiteral("Развернуть список")));
+    setAccessibleName(
+        direction_ == Direction::collapse
+            ? kitText(this, QStringLiteral("Collapse list"), QStringLiteral("Свернуть список"))
+            : kitText(this, QStringLiteral("Expand list"), QStringLiteral("Развернуть список")));
   }
 }
 

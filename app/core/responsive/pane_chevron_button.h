@@ -10,7 +10,6 @@
 
 namespace halvoren {
 
-
 class PaneChevronButton : public TapTarget {
   Q_OBJECT
 

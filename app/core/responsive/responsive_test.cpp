@@ -24,8 +24,8 @@ TEST(LayoutBreakpointsTest, ShorterSideDecidesTabletAndWidthDecidesTwoPanes) {
     bool twoPane;
   };
   const Case cases[] = {
-      {{800, 600}, true, false},  {{810, 600}, true, true},   {{1280, 599}, false, false},
-      {{600, 900}, true, false},  {{599, 1200}, false, false}, {{NAN, 900}, false, false},
+      {{800, 600}, true, false}, {{810, 600}, true, true},    {{1280, 599}, false, false},
+      {{600, 900}, true, false}, {{599, 1200}, false, false}, {{NAN, 900}, false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(isTabletLayout(c.size), c.tablet) << c.size.width() << "x" << c.size.height();
@@ -35,10 +35,11 @@ TEST(LayoutBreakpointsTest, ShorterSideDecidesTabletAndWidthDecidesTwoPanes) {
 
 TEST(LayoutBreakpointsTest, PageWidthCapsByLocation) {
   const std::pair<const char*, int> cases[] = {
-      {"/c/grace", 720},         {"/c/grace?tab=songs", 720}, {"/idea", 880},   {"/idea/42", 880},
-      {"/ideas", 600},           {"/idea?x=1", 880},          {"/settings", 600}, {"/", 600},
+      {"/c/grace", 720}, {"/c/grace?tab=songs", 720}, {"/idea", 880},     {"/idea/42", 880},
+      {"/ideas", 600},   {"/idea?x=1", 880},          {"/settings", 600}, {"/", 600},
   };
-  for (const auto& [location, width] : cases) EXPECT_EQ(contentMaxWidthFor(QString::fromLatin1(location)), width) << location;
+  for (const auto& [location, width] : cases)
+    EXPECT_EQ(contentMaxWidthFor(QString::fromLatin1(location)), width) << location;
 }
 
 TEST(LayoutBreakpointsTest, FullBleedLocations) {

@@ -33,7 +33,8 @@ class PasswordRequiredException final : public Error {
 class NotInGracePeriodException final : public Error {
  public:
   explicit NotInGracePeriodException(std::optional<QString> message)
-      : Error(QStringLiteral("NotInGracePeriodException: ") + message.value_or(QStringLiteral("not in grace period"))),
+      : Error(QStringLiteral("NotInGracePeriodException: ") +
+              message.value_or(QStringLiteral("not in grace period"))),
         serverMessage_(std::move(message)) {}
 
   const std::optional<QString>& message() const { return serverMessage_; }

@@ -1,7 +1,7 @@
 #include "app/core/session/auth_bootstrap_controller.h"
 
-#include "app/core/errors/envelope_readers.h"
 #include "app/core/auth/auth_state_controller.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/session/login_landing.h"
 #include "app/core/session/session_reset.h"
 #include "app/core/session/workspace_bootstrap_providers.h"

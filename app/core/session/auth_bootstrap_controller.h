@@ -7,7 +7,8 @@
 // session reset, so that the dead tokens and the user's local data do not stay behind.
 //
 //   container.read(authBootstrapControllerProvider.notifier())->resolve();   // never fails
-//   scope_.watch(authBootstrapControllerProvider, [this](BootstrapStatus s) { showRetry(s == BootstrapStatus::failed); });
+//   scope_.watch(authBootstrapControllerProvider, [this](BootstrapStatus s) { showRetry(s ==
+//   BootstrapStatus::failed); });
 //
 // A sign-out while resolve() waits wins over the resolved state. Kept alive for the container's life;
 // UI thread only.
@@ -47,6 +48,7 @@ class AuthBootstrapController : public foundation::StateNotifier<BootstrapStatus
 };
 
 inline const auto authBootstrapControllerProvider =
-    foundation::NotifierProvider<AuthBootstrapController>::keepAlive(QStringLiteral("authBootstrapControllerProvider"));
+    foundation::NotifierProvider<AuthBootstrapController>::keepAlive(
+        QStringLiteral("authBootstrapControllerProvider"));
 
 }  // namespace halvoren

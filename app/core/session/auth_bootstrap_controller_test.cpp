@@ -18,8 +18,12 @@ using testing::workspacesReply;
 FakeReply invitesReply(const std::vector<const char*>& tokens) {
   Json invites = Json::array();
   for (const char* token : tokens) {
-    invites.push_back({{"recipientId", 1}, {"token", token}, {"workspaceId", 3}, {"workspaceSlug", "s"},
-                       {"workspaceName", "N"}, {"expiresAt", "2030-01-01T00:00:00Z"}});
+    invites.push_back({{"recipientId", 1},
+                       {"token", token},
+                       {"workspaceId", 3},
+                       {"workspaceSlug", "s"},
+                       {"workspaceName", "N"},
+                       {"expiresAt", "2030-01-01T00:00:00Z"}});
   }
   return testing::envelopeReply({{"invites", invites}});
 }
@@ -84,11 +88,12 @@ TEST_F(AuthBootstrapTest, FailuresEitherEndADeadSessionOrLeaveItResolvingForARet
        AuthState::Kind::Unauthenticated},
       {"403 of another area", errorReply(403, "GROUP.FORBIDDEN"), BootstrapStatus::failed,
        AuthState::Kind::AuthSessionResolving},
-      {"403 without a code", errorReply(403, nullptr), BootstrapStatus::failed, AuthState::Kind::AuthSessionResolving},
+      {"403 without a code", errorReply(403, nullptr), BootstrapStatus::failed,
+       AuthState::Kind::AuthSessionResolving},
       {"500 with an AUTH. code", errorReply(500, "AUTH.BROKEN"), BootstrapStatus::failed,
        AuthState::Kind::AuthSessionResolving},
-      {"unreachable, nothing remembered", FakeReply::fail(HttpErrorKind::connectionError), BootstrapStatus::failed,
-       AuthState::Kind::AuthSessionResolving},
+      {"unreachable, nothing remembered", FakeReply::fail(HttpErrorKind::connectionError),
+       BootstrapStatus::failed, AuthState::Kind::AuthSessionResolving},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -184,7 +189,8 @@ TEST_F(AuthBootstrapTest, AfterASignInEveryFailureLandsWithoutAWorkspace) {
 
 TEST(AuthBootstrapStatusTest, TextsAndTheDeadSessionTest) {
   EXPECT_EQ(toString(BootstrapStatus::failed), u"BootstrapStatus.failed"_s);
-  EXPECT_FALSE(AuthBootstrapController::isSessionDead(std::make_exception_ptr(foundation::StateError(u"x"_s))));
+  EXPECT_FALSE(
+      AuthBootstrapController::isSessionDead(std::make_exception_ptr(foundation::StateError(u"x"_s))));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "app/core/session/auth_repository.h"
 
-#include "app/core/errors/envelope_readers.h"
 #include "app/core/errors/account_deleted_exception.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/session/account_exceptions.h"
 #include "app/core/session/empty_reply_error.h"
 
@@ -20,7 +20,8 @@ std::exception_ptr AuthRepository::mapHttpError(const foundation::HttpException&
   const std::optional<int> status = response.statusCode;
   if (status == 403 && code == u"AUTH.ACCOUNT_DELETED"_s) {
     const foundation::Json* body = response.data.json();
-    return std::make_exception_ptr(AccountDeletedException::fromResponseData(body ? *body : foundation::Json()));
+    return std::make_exception_ptr(
+        AccountDeletedException::fromResponseData(body ? *body : foundation::Json()));
   }
   if (status == 404 && code == u"USER.NOT_IN_GRACE_PERIOD"_s) {
     return std::make_exception_ptr(NotInGracePeriodException(message));

@@ -47,9 +47,10 @@ class AuthRepositoryTest : public testing::ApiClientFixture {
 };
 
 TEST_F(AuthRepositoryTest, RefusalsMapToTheirExceptionsOnlyWithTheirOwnStatus) {
-  Json deleted = {{"success", false},
-                  {"error", {{"code", "AUTH.ACCOUNT_DELETED"}}},
-                  {"data", {{"deletedAt", "2026-01-01T00:00:00Z"}, {"hardDeleteAt", "2026-02-01T00:00:00Z"}}}};
+  Json deleted = {
+      {"success", false},
+      {"error", {{"code", "AUTH.ACCOUNT_DELETED"}}},
+      {"data", {{"deletedAt", "2026-01-01T00:00:00Z"}, {"hardDeleteAt", "2026-02-01T00:00:00Z"}}}};
   struct Case {
     const char* name;
     FakeReply reply;
@@ -66,7 +67,8 @@ TEST_F(AuthRepositoryTest, RefusalsMapToTheirExceptionsOnlyWithTheirOwnStatus) {
       {"grace period, with message", errorReply(404, "USER.NOT_IN_GRACE_PERIOD", "Too late"), true,
        u"grace: NotInGracePeriodException: Too late"_s},
       {"deleted", FakeReply::json(403, deleted), true, u"deleted: 2026-02-01T00:00:00.000Z"_s},
-      {"password code on a 404", errorReply(404, "AUTH.PASSWORD_REQUIRED"), false, u"http: badResponse 404"_s},
+      {"password code on a 404", errorReply(404, "AUTH.PASSWORD_REQUIRED"), false,
+       u"http: badResponse 404"_s},
       {"grace code on a 403", errorReply(403, "USER.NOT_IN_GRACE_PERIOD"), true, u"http: badResponse 403"_s},
       {"another 403", errorReply(403, "AUTH.FORBIDDEN"), false, u"http: badResponse 403"_s},
       {"another 404", errorReply(404, "USER.NOT_FOUND"), true, u"http: badResponse 404"_s},
@@ -93,7 +95,9 @@ TEST_F(AuthRepositoryTest, DeletionSendsThePasswordOnlyWhenGivenAndRestoreReturn
   api::RestoreAccountRequest request;
   request.deviceInfo.deviceId = u"d"_s;
   request.deviceInfo.deviceName = u"pc"_s;
-  auto tokens = runAsync(clock, [&]() -> QCoro::Task<api::AuthTokens> { co_return co_await repository.restoreAccount(request); });
+  auto tokens = runAsync(clock, [&]() -> QCoro::Task<api::AuthTokens> {
+    co_return co_await repository.restoreAccount(request);
+  });
   EXPECT_EQ(tokens.accessToken, u"acc"_s);
   EXPECT_EQ(tokens.accessExpiresIn, 900);
   EXPECT_EQ(tokens.refreshExpiresIn, 86400);

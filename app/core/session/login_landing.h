@@ -2,7 +2,8 @@
 // workspace invite to offer.
 //
 //   co_await tokenStore->save(tokens);                    // after a sign-in
-//   co_await resolveAuthStateAfterLogin(container);       // Authenticated, or AuthenticatedNoWorkspace at worst
+//   co_await resolveAuthStateAfterLogin(container);       // Authenticated, or AuthenticatedNoWorkspace at
+//   worst
 //
 // Neither function fails towards its caller. UI thread only; the container must outlive the call (nothing is
 // touched once it is disposed).

@@ -1,8 +1,9 @@
 // SessionEndNotice: why the HTTP layer ended the session by force, kept until the signed-out entry screen
 // tells the user once.
 //
-//   container.read(sessionEndNoticeProvider.notifier())->setState(SessionEndReason::security);  // forced sign-out
-//   if (auto reason = container.read(sessionEndNoticeProvider.notifier())->take()) showToast(*reason);
+//   container.read(sessionEndNoticeProvider.notifier())->setState(SessionEndReason::security);  // forced
+//   sign-out if (auto reason = container.read(sessionEndNoticeProvider.notifier())->take())
+//   showToast(*reason);
 //
 // Kept alive for the container's life, so a reason set before the session reset survives it; the reset does
 // not touch it. A second forced sign-out before the notice is taken replaces the reason. UI thread only.

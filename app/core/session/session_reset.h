@@ -34,8 +34,10 @@ std::shared_ptr<SessionResetRegistry> makeSessionResetRegistry();
 
 QCoro::Task<> runSessionReset(foundation::ProviderContainer* container);
 
-inline const auto sessionResetRegistryProvider = foundation::Provider<std::shared_ptr<SessionResetRegistry>>::keepAlive(
-    QStringLiteral("sessionResetRegistryProvider"), [](foundation::Ref&) { return makeSessionResetRegistry(); });
+inline const auto sessionResetRegistryProvider =
+    foundation::Provider<std::shared_ptr<SessionResetRegistry>>::keepAlive(
+        QStringLiteral("sessionResetRegistryProvider"),
+        [](foundation::Ref&) { return makeSessionResetRegistry(); });
 
 inline const auto sessionResetProvider = foundation::Provider<SessionReset>::keepAlive(
     QStringLiteral("sessionResetProvider"), [](foundation::Ref& ref) -> SessionReset {

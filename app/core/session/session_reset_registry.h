@@ -3,7 +3,8 @@
 // needs to know them.
 //
 //   container.read(sessionResetRegistryProvider)->add(SessionResetStep::notifications, u"notifications"_s,
-//       [](foundation::ProviderContainer& c) { return c.read(localNotificationsProvider)->cancelAllShown(); });
+//       [](foundation::ProviderContainer& c) { return c.read(localNotificationsProvider)->cancelAllShown();
+//       });
 //   container.read(sessionResetRegistryProvider)->addSync(SessionResetStep::presenceState, u"presence"_s,
 //       [](foundation::ProviderContainer& c) { c.invalidate(onlinePresenceControllerProvider); });
 //

@@ -37,7 +37,8 @@ class SessionResetTest : public testing::SessionFixture {
   // Records at `step` that it ran, after what the core registered there.
   void record(SessionResetStep step) {
     container->read(sessionResetRegistryProvider)
-        ->addSync(step, sessionResetStepName(step), [log = ran, step](ProviderContainer&) { log->append(step); });
+        ->addSync(step, sessionResetStepName(step),
+                  [log = ran, step](ProviderContainer&) { log->append(step); });
   }
   void reset() {
     auto run_ = container->read(sessionResetProvider);
@@ -46,7 +47,9 @@ class SessionResetTest : public testing::SessionFixture {
   qint64 kvRows() {
     auto kv = container->read(kvDaoProvider);
     return run([&]() -> QCoro::Task<qint64> {
-      auto job = [](foundation::SqlConnection& c) { return c.select(u"SELECT count(*) FROM app_kv"_s).first().at(0).toInt64(); };
+      auto job = [](foundation::SqlConnection& c) {
+        return c.select(u"SELECT count(*) FROM app_kv"_s).first().at(0).toInt64();
+      };
       co_return co_await kv->database().run(job);
     });
   }
@@ -56,7 +59,8 @@ class SessionResetTest : public testing::SessionFixture {
 
 TEST_F(SessionResetTest, EndsSignedOutWithNoTokensSettingsBreadcrumbsOrAppearanceLeft) {
   int sessionChanges = 0;
-  auto changes = container->listen(authStateControllerProvider, [&](const auto&, const auto&) { ++sessionChanges; });
+  auto changes =
+      container->listen(authStateControllerProvider, [&](const auto&, const auto&) { ++sessionChanges; });
   reset();
   EXPECT_EQ(session().kind(), AuthState::Kind::Unauthenticated);
   EXPECT_EQ(sessionChanges, 1);
@@ -70,7 +74,8 @@ TEST_F(SessionResetTest, EndsSignedOutWithNoTokensSettingsBreadcrumbsOrAppearanc
 
 TEST_F(SessionResetTest, AFailingGuardedStepDoesNotStopTheOthers) {
   auto registry = container->read(sessionResetRegistryProvider);
-  registry->add(SessionResetStep::pushToken, u"push"_s, [](ProviderContainer&) { return failing(u"push"_s); });
+  registry->add(SessionResetStep::pushToken, u"push"_s,
+                [](ProviderContainer&) { return failing(u"push"_s); });
   registry->addSync(SessionResetStep::notifications, u"notifications"_s,
                     [](ProviderContainer&) { throw foundation::StateError(u"no notifier"_s); });
   record(SessionResetStep::uploads);

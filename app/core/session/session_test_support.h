@@ -9,9 +9,9 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/session/workspace_bootstrap_providers.h"
 #include "app/core/storage/db/app_database_provider.h"
-#include "app/core/storage/db/db_test_support.h"
 #include "app/core/storage/db/daos/contacts/search_query_tokens_provider.h"
 #include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
+#include "app/core/storage/db/db_test_support.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/core/storage/secure/secure_token_store.h"
 
@@ -34,14 +34,15 @@ inline QString jwtWithPayload(const foundation::Json& payload) {
 
 inline foundation::FakeReply envelopeReply(foundation::Json data) {
   return foundation::FakeReply::json(
-      200, {{"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "rq"}}}});
+      200,
+      {{"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "rq"}}}});
 }
 
 // {id, membershipStatus or none}
 inline foundation::FakeReply workspacesReply(const std::vector<std::pair<qint64, const char*>>& memberships) {
   foundation::Json list = foundation::Json::array();
   for (const auto& [id, status] : memberships) {
-    foundation::Json item = {{"id", id},   {"name", "W"},       {"slug", "w"},
+    foundation::Json item = {{"id", id},         {"name", "W"},      {"slug", "w"},
                              {"type", "CHURCH"}, {"role", "member"}, {"memberCount", 3}};
     if (status) item["membershipStatus"] = status;
     list.push_back(item);
@@ -49,7 +50,8 @@ inline foundation::FakeReply workspacesReply(const std::vector<std::pair<qint64,
   return envelopeReply(list);
 }
 
-inline foundation::FakeReply tokensReply(const QString& access, qint64 accessIn = 900, qint64 refreshIn = 2592000) {
+inline foundation::FakeReply tokensReply(const QString& access, qint64 accessIn = 900,
+                                         qint64 refreshIn = 2592000) {
   return envelopeReply({{"accessToken", access.toStdString()},
                         {"refreshToken", "refreshed"},
                         {"accessExpiresIn", accessIn},
@@ -63,8 +65,8 @@ class SessionFixture : public ApiClientFixture {
   std::unique_ptr<foundation::ProviderContainer> makeContainer(std::vector<foundation::Override> extra) {
     std::vector<foundation::Override> overrides = std::move(extra);
     overrides.push_back(appDatabaseProvider.overrideWithValue(db));
-    overrides.push_back(
-        tokenStoreProvider.overrideWith([s = store](foundation::Ref&) -> std::shared_ptr<TokenStore> { return s; }));
+    overrides.push_back(tokenStoreProvider.overrideWith(
+        [s = store](foundation::Ref&) -> std::shared_ptr<TokenStore> { return s; }));
     overrides.push_back(apiClientProvider.overrideWithValue(client));
     overrides.push_back(foundation::clockProvider.overrideWithValue(
         std::shared_ptr<foundation::Clock>(&clock, [](foundation::Clock*) {})));
@@ -99,7 +101,8 @@ class SessionFixture : public ApiClientFixture {
   }
   // Signs in with an access token carrying `payload`.
   AuthTokens signIn(const foundation::Json& payload) {
-    const AuthTokens tokens{jwtWithPayload(payload), u"r0"_s, foundation::DateTime::fromMillisecondsSinceEpoch(1, true),
+    const AuthTokens tokens{jwtWithPayload(payload), u"r0"_s,
+                            foundation::DateTime::fromMillisecondsSinceEpoch(1, true),
                             foundation::DateTime::fromMillisecondsSinceEpoch(2, true)};
     run([&]() -> QCoro::Task<> { co_await store->save(tokens); });
     return tokens;

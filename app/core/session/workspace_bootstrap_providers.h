@@ -20,9 +20,11 @@
 
 namespace halvoren {
 
-inline const auto activeWorkspaceStoreProvider = foundation::Provider<std::shared_ptr<ActiveWorkspaceStore>>::keepAlive(
-    QStringLiteral("activeWorkspaceStoreProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<ActiveWorkspaceStore>(ref.watch(kvDaoProvider)); });
+inline const auto activeWorkspaceStoreProvider =
+    foundation::Provider<std::shared_ptr<ActiveWorkspaceStore>>::keepAlive(
+        QStringLiteral("activeWorkspaceStoreProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<ActiveWorkspaceStore>(ref.watch(kvDaoProvider));
+        });
 
 inline const auto workspaceBootstrapRepositoryProvider =
     foundation::Provider<std::shared_ptr<WorkspaceBootstrapRepository>>::keepAlive(

@@ -66,7 +66,8 @@ QCoro::Task<api::AuthTokens> WorkspaceBootstrapRepository::switchActiveWorkspace
     if (!isReplyWithoutData(e)) throw;
     withoutData = true;
   }
-  if (withoutData || !reply || !reply->data) throw EmptyReplyError(u"switchWorkspace returned an empty body"_s);
+  if (withoutData || !reply || !reply->data)
+    throw EmptyReplyError(u"switchWorkspace returned an empty body"_s);
   co_return api::AuthTokens(reply->data->data);
 }
 

@@ -24,10 +24,9 @@ QString toString(ReclaimResult result) {
   return {};
 }
 
-WorkspaceBootstrapService::WorkspaceBootstrapService(std::shared_ptr<WorkspaceBootstrapRepository> repository,
-                                                     std::shared_ptr<TokenStore> tokenStore,
-                                                     std::shared_ptr<ActiveWorkspaceStore> activeWorkspaceStore,
-                                                     std::shared_ptr<foundation::Clock> clock)
+WorkspaceBootstrapService::WorkspaceBootstrapService(
+    std::shared_ptr<WorkspaceBootstrapRepository> repository, std::shared_ptr<TokenStore> tokenStore,
+    std::shared_ptr<ActiveWorkspaceStore> activeWorkspaceStore, std::shared_ptr<foundation::Clock> clock)
     : repository_(std::move(repository)),
       tokenStore_(std::move(tokenStore)),
       activeWorkspaceStore_(std::move(activeWorkspaceStore)),

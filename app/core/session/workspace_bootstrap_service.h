@@ -56,7 +56,8 @@ class WorkspaceBootstrapService : public std::enable_shared_from_this<WorkspaceB
 
  private:
   QCoro::Task<std::optional<qint64>> tokenWorkspaceClaim();
-  QCoro::Task<qint64> preferredWorkspaceId(QList<BootstrapWorkspace> memberships, std::optional<qint64> claim);
+  QCoro::Task<qint64> preferredWorkspaceId(QList<BootstrapWorkspace> memberships,
+                                           std::optional<qint64> claim);
   QCoro::Task<> persist(api::AuthTokens tokens);
   QCoro::Task<bool> trySwitch(qint64 workspaceId);
   QCoro::Task<std::optional<qint64>> rememberedId();

@@ -43,7 +43,9 @@ TEST(ActiveWorkspaceClaimTest, ReadsAWholeNumberClaimAndNothingElse) {
 
 class WorkspaceBootstrapServiceTest : public testing::SessionFixture {
  protected:
-  std::shared_ptr<WorkspaceBootstrapService> service() { return container->read(workspaceBootstrapServiceProvider); }
+  std::shared_ptr<WorkspaceBootstrapService> service() {
+    return container->read(workspaceBootstrapServiceProvider);
+  }
   AuthState resolve() {
     auto s = service();
     return run([&]() -> QCoro::Task<AuthState> { co_return co_await s->resolve(); });
@@ -66,7 +68,8 @@ TEST_F(WorkspaceBootstrapServiceTest, TheTokensClaimBeatsFullMembershipAndNeedsN
   EXPECT_EQ(remembered(), u"7"_s);
 }
 
-TEST_F(WorkspaceBootstrapServiceTest, TheRememberedWorkspaceWinsAndItsSwitchedTokensAreSavedWithAbsoluteExpiries) {
+TEST_F(WorkspaceBootstrapServiceTest,
+       TheRememberedWorkspaceWinsAndItsSwitchedTokensAreSavedWithAbsoluteExpiries) {
   signIn({{"activeWorkspace", 7}});
   remember(u"9"_s);
   transport->enqueue(workspacesReply({{7, "GUEST"}, {9, "MEMBER"}}));
@@ -98,7 +101,12 @@ TEST_F(WorkspaceBootstrapServiceTest, ChoosingAmongMemberships) {
       {"claim given as text", {{5, nullptr}, {12, "GUEST"}}, std::nullopt, "12", u"12"_s, false},
       {"claim is no membership", {{3, "GUEST"}, {4, nullptr}}, std::nullopt, 99, u"4"_s, true},
       {"only guests", {{3, "GUEST"}, {4, "EXTERNAL_GUEST"}}, std::nullopt, nullptr, u"3"_s, true},
-      {"no status counts as full", {{3, "EXTERNAL_GUEST"}, {4, nullptr}}, std::nullopt, nullptr, u"4"_s, true},
+      {"no status counts as full",
+       {{3, "EXTERNAL_GUEST"}, {4, nullptr}},
+       std::nullopt,
+       nullptr,
+       u"4"_s,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,7 +118,10 @@ TEST_F(WorkspaceBootstrapServiceTest, ChoosingAmongMemberships) {
     signIn(payload);
     auto active = container->read(activeWorkspaceStoreProvider);
     run([&]() -> QCoro::Task<> {
-      if (c.remembered) co_await active->save(*c.remembered); else co_await active->clear();
+      if (c.remembered)
+        co_await active->save(*c.remembered);
+      else
+        co_await active->clear();
     });
     transport->enqueue(workspacesReply(c.memberships));
     if (c.switched) transport->enqueue(tokensReply(u"acc"_s));
@@ -180,13 +191,17 @@ TEST_F(WorkspaceBootstrapServiceTest, ListingFailuresThatCannotFallBackBecomeWor
   const Case cases[] = {
       {"time-out with nothing remembered", std::nullopt, FakeReply::fail(HttpErrorKind::connectionTimeout),
        HttpErrorKind::connectionTimeout},
-      {"refused after the refresh gave up", u"5"_s, errorReply(401, "AUTH.UNAUTHORIZED"), HttpErrorKind::badResponse},
+      {"refused after the refresh gave up", u"5"_s, errorReply(401, "AUTH.UNAUTHORIZED"),
+       HttpErrorKind::badResponse},
       {"server error", u"5"_s, errorReply(500, "SYSTEM.ERROR"), HttpErrorKind::badResponse},
   };
   for (const auto& c : cases) {
     auto active = container->read(activeWorkspaceStoreProvider);
     run([&]() -> QCoro::Task<> {
-      if (c.remembered) co_await active->save(*c.remembered); else co_await active->clear();
+      if (c.remembered)
+        co_await active->save(*c.remembered);
+      else
+        co_await active->clear();
     });
     transport->enqueue(c.reply);
     try {
@@ -218,7 +233,8 @@ TEST_F(WorkspaceBootstrapServiceTest, ReclaimTriesTheRememberedWorkspaceThenTheF
   EXPECT_EQ(toString(ReclaimResult::noMembership), u"ReclaimResult.noMembership"_s);
 }
 
-TEST_F(WorkspaceBootstrapServiceTest, ReclaimWithoutMembershipsForgetsTheWorkspaceAndAFailedListingIsAFailure) {
+TEST_F(WorkspaceBootstrapServiceTest,
+       ReclaimWithoutMembershipsForgetsTheWorkspaceAndAFailedListingIsAFailure) {
   transport->enqueue(workspacesReply({}));
   remember(u"x"_s);
   EXPECT_EQ(reclaim(), ReclaimResult::noMembership);

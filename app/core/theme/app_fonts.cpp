@@ -55,10 +55,14 @@ bool reportFailures(const QStringList& failed) {
 
 QStringList bundledFontFiles() {
   return {
-      QStringLiteral(":/halvoren/fonts/Inter-Regular.otf"),  QStringLiteral(":/halvoren/fonts/Inter-Medium.otf"),
-      QStringLiteral(":/halvoren/fonts/Inter-SemiBold.otf"), QStringLiteral(":/halvoren/fonts/Inter-Bold.otf"),
-      QStringLiteral(":/halvoren/fonts/Inter-Black.otf"),    QStringLiteral(":/halvoren/fonts/Phosphor.ttf"),
-      QStringLiteral(":/halvoren/fonts/Phosphor-Fill.ttf"),  QStringLiteral(":/halvoren/fonts/Phosphor-Bold.ttf"),
+      QStringLiteral(":/halvoren/fonts/Inter-Regular.otf"),
+      QStringLiteral(":/halvoren/fonts/Inter-Medium.otf"),
+      QStringLiteral(":/halvoren/fonts/Inter-SemiBold.otf"),
+      QStringLiteral(":/halvoren/fonts/Inter-Bold.otf"),
+      QStringLiteral(":/halvoren/fonts/Inter-Black.otf"),
+      QStringLiteral(":/halvoren/fonts/Phosphor.ttf"),
+      QStringLiteral(":/halvoren/fonts/Phosphor-Fill.ttf"),
+      QStringLiteral(":/halvoren/fonts/Phosphor-Bold.ttf"),
   };
 }
 

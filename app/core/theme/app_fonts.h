@@ -13,7 +13,8 @@
 //   ...                                  // start-up: no text laid out here
 //   if (!fonts.finish()) debugPrint(...); // before the root view
 //
-// UI thread only (the loader's worker aside). Loading twice is harmless (the second call finds the fonts loaded).
+// UI thread only (the loader's worker aside). Loading twice is harmless (the second call finds the fonts
+// loaded).
 #pragma once
 
 #include <QtCore/QStringList>
@@ -32,9 +33,9 @@ QStringList bundledFontFiles();
 // A worker thread reads the system's font configuration from construction on (no application needed), then,
 // once applicationReady() says the QApplication exists, registers all bundled fonts but the last. finish()
 // waits for it and registers the last one on the UI thread: the font database then drops the UI thread's font
-// cache, so no face looked up before the fonts were in stays in use; the database then fills again on a worker
-// while the UI thread goes on. The slow part of a start, the system's font configuration and the font files,
-// so overlaps the creation of the application and the rest of start-up.
+// cache, so no face looked up before the fonts were in stays in use; the database then fills again on a
+// worker while the UI thread goes on. The slow part of a start, the system's font configuration and the font
+// files, so overlaps the creation of the application and the rest of start-up.
 class AppFontLoader {
  public:
   AppFontLoader();

@@ -22,7 +22,7 @@ double worstContrast(const QColor& top, std::initializer_list<QColor> backdrops)
 // Black or white, whichever stands out more from the backdrops taken together.
 QColor strongerExtreme(std::initializer_list<QColor> backdrops) {
   return worstContrast(Qt::black, backdrops) >= worstContrast(Qt::white, backdrops) ? QColor(Qt::black)
-                                                                                      : QColor(Qt::white);
+                                                                                    : QColor(Qt::white);
 }
 
 }  // namespace

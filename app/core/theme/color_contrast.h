@@ -1,5 +1,5 @@
-// Colour contrast as the accessibility guidelines measure it, and the dimmed label colour of a disabled control
-// that stays readable.
+// Colour contrast as the accessibility guidelines measure it, and the dimmed label colour of a disabled
+// control that stays readable.
 //
 //   const double ratio = contrastRatio(label, fill);                    // 1 … 21
 //   const QColor dimmed = disabledLabelColor(c.accent, {c.background, c.surface});

@@ -74,15 +74,15 @@ HalvorenColors makeDark() {
 
 // Every colour field, so that lerp cannot miss one when a field is added.
 constexpr QColor HalvorenColors::*kFields[] = {
-    &HalvorenColors::background,    &HalvorenColors::surface,        &HalvorenColors::surfaceAlt,
-    &HalvorenColors::surfaceElevated, &HalvorenColors::card,         &HalvorenColors::surfaceOverlay,
-    &HalvorenColors::surfaceHighest, &HalvorenColors::accent,        &HalvorenColors::textPrimary,
-    &HalvorenColors::textSecondary, &HalvorenColors::onAccent,       &HalvorenColors::textTertiary,
-    &HalvorenColors::textDisabled,  &HalvorenColors::border,         &HalvorenColors::icon,
-    &HalvorenColors::destructive,   &HalvorenColors::accentDeep,     &HalvorenColors::gold,
-    &HalvorenColors::onGold,        &HalvorenColors::error,          &HalvorenColors::errorSurface,
-    &HalvorenColors::success,       &HalvorenColors::successSurface, &HalvorenColors::info,
-    &HalvorenColors::infoSurface,   &HalvorenColors::warning,        &HalvorenColors::warningSurface,
+    &HalvorenColors::background,      &HalvorenColors::surface,        &HalvorenColors::surfaceAlt,
+    &HalvorenColors::surfaceElevated, &HalvorenColors::card,           &HalvorenColors::surfaceOverlay,
+    &HalvorenColors::surfaceHighest,  &HalvorenColors::accent,         &HalvorenColors::textPrimary,
+    &HalvorenColors::textSecondary,   &HalvorenColors::onAccent,       &HalvorenColors::textTertiary,
+    &HalvorenColors::textDisabled,    &HalvorenColors::border,         &HalvorenColors::icon,
+    &HalvorenColors::destructive,     &HalvorenColors::accentDeep,     &HalvorenColors::gold,
+    &HalvorenColors::onGold,          &HalvorenColors::error,          &HalvorenColors::errorSurface,
+    &HalvorenColors::success,         &HalvorenColors::successSurface, &HalvorenColors::info,
+    &HalvorenColors::infoSurface,     &HalvorenColors::warning,        &HalvorenColors::warningSurface,
 };
 static_assert(std::size(kFields) == 27);
 
@@ -122,20 +122,28 @@ HalvorenColors HalvorenColors::lerp(const HalvorenColors* other, double t) const
 
 QColor HalvorenColors::toneOf(FeedbackKind kind) const {
   switch (kind) {
-    case FeedbackKind::error: return error;
-    case FeedbackKind::warning: return warning;
-    case FeedbackKind::success: return success;
-    case FeedbackKind::info: break;
+    case FeedbackKind::error:
+      return error;
+    case FeedbackKind::warning:
+      return warning;
+    case FeedbackKind::success:
+      return success;
+    case FeedbackKind::info:
+      break;
   }
   return info;
 }
 
 QColor HalvorenColors::surfaceOf(FeedbackKind kind) const {
   switch (kind) {
-    case FeedbackKind::error: return errorSurface;
-    case FeedbackKind::warning: return warningSurface;
-    case FeedbackKind::success: return successSurface;
-    case FeedbackKind::info: break;
+    case FeedbackKind::error:
+      return errorSurface;
+    case FeedbackKind::warning:
+      return warningSurface;
+    case FeedbackKind::success:
+      return successSurface;
+    case FeedbackKind::info:
+      break;
   }
   return infoSurface;
 }

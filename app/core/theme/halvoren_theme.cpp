@@ -29,13 +29,13 @@ RaisedPalettes raisePalettes(const HalvorenColors& colors, const KitPalette& k) 
 }
 
 HalvorenTheme HalvorenTheme::light() {
-  return {Brightness::light, HalvorenColors::light(), KitPalette::light(), LiquidGlassColors::light(),
-          KitColors::standard(), 1.0};
+  return {Brightness::light,          HalvorenColors::light(), KitPalette::light(),
+          LiquidGlassColors::light(), KitColors::standard(),   1.0};
 }
 
 HalvorenTheme HalvorenTheme::dark() {
-  return {Brightness::dark, HalvorenColors::dark(), KitPalette::dark(), LiquidGlassColors::dark(),
-          KitColors::standard(), 1.0};
+  return {Brightness::dark,          HalvorenColors::dark(), KitPalette::dark(),
+          LiquidGlassColors::dark(), KitColors::standard(),  1.0};
 }
 
 HalvorenTheme HalvorenTheme::raised() const {

@@ -28,7 +28,8 @@ struct RaisedPalettes {
   KitPalette kitPalette;
 };
 
-// Every background one step up (dark theme only; the caller decides). Both palettes are read as they were before.
+// Every background one step up (dark theme only; the caller decides). Both palettes are read as they were
+// before.
 RaisedPalettes raisePalettes(const HalvorenColors& colors, const KitPalette& kitPalette);
 
 struct HalvorenTheme {

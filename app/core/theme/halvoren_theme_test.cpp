@@ -170,8 +170,8 @@ TEST(AppFontsTest, BundledFontsLoadOnAWorkerAndCarryTheGlyphsTheKitUses) {
     const QRawFont raw = QRawFont::fromFont(iconFont(24, style));
     for (char32_t glyph : {Icons::magnifyingGlass, Icons::xCircle, Icons::caretLeft, Icons::caretRight,
                            Icons::check, Icons::wifiSlash}) {
-      EXPECT_TRUE(raw.supportsCharacter(glyph)) << iconFamily(style).toStdString() << " U+" << std::hex
-                                                << static_cast<unsigned>(glyph);
+      EXPECT_TRUE(raw.supportsCharacter(glyph))
+          << iconFamily(style).toStdString() << " U+" << std::hex << static_cast<unsigned>(glyph);
     }
   }
   EXPECT_TRUE(QFontDatabase::styles(QStringLiteral("Inter")).size() >= 5);

@@ -8,9 +8,12 @@ namespace halvoren {
 
 QString iconFamily(IconStyle style) {
   switch (style) {
-    case IconStyle::fill: return QStringLiteral("Phosphor-Fill");
-    case IconStyle::bold: return QStringLiteral("Phosphor-Bold");
-    case IconStyle::regular: break;
+    case IconStyle::fill:
+      return QStringLiteral("Phosphor-Fill");
+    case IconStyle::bold:
+      return QStringLiteral("Phosphor-Bold");
+    case IconStyle::regular:
+      break;
   }
   return QStringLiteral("Phosphor");
 }

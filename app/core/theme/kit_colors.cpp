@@ -12,9 +12,12 @@ const KitColors& KitColors::standard() {
 
 KitColors KitColors::lerp(const KitColors* other, double t) const {
   if (!other) return *this;
-  return {lerpColor(glassHighlight, other->glassHighlight, t), lerpColor(glassAccent, other->glassAccent, t),
-          lerpColor(glassHairline, other->glassHairline, t),   lerpColor(glassFillLight, other->glassFillLight, t),
-          lerpColor(glassFillDark, other->glassFillDark, t),   lerpColor(glassAccentTint, other->glassAccentTint, t)};
+  return {lerpColor(glassHighlight, other->glassHighlight, t),
+          lerpColor(glassAccent, other->glassAccent, t),
+          lerpColor(glassHairline, other->glassHairline, t),
+          lerpColor(glassFillLight, other->glassFillLight, t),
+          lerpColor(glassFillDark, other->glassFillDark, t),
+          lerpColor(glassAccentTint, other->glassAccentTint, t)};
 }
 
 }  // namespace halvoren

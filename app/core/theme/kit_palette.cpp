@@ -340,10 +340,10 @@ KitPalette KitPalette::lerp(const KitPalette* other, double t) const {
 QColor KitPalette::seededHue(qint64 seed) const {
   // Unsigned magnitude: |INT64_MIN| does not fit in a qint64.
   const quint64 magnitude = seed < 0 ? 0 - static_cast<quint64>(seed) : static_cast<quint64>(seed);
-  const QColor KitPalette::*hues[] = {&KitPalette::blue,   &KitPalette::green, &KitPalette::orange,
+  const QColor KitPalette::*hues[] = {&KitPalette::blue,   &KitPalette::green,  &KitPalette::orange,
                                       &KitPalette::pink,   &KitPalette::purple, &KitPalette::teal,
-                                      &KitPalette::indigo, &KitPalette::red,   &KitPalette::mint,
-                                      &KitPalette::cyan,   &KitPalette::brown, &KitPalette::yellow};
+                                      &KitPalette::indigo, &KitPalette::red,    &KitPalette::mint,
+                                      &KitPalette::cyan,   &KitPalette::brown,  &KitPalette::yellow};
   return this->*hues[magnitude % 12];
 }
 

@@ -1,4 +1,5 @@
-// KitPalette: the kit palette (background levels, twelve hues, fills, greys, labels, separators) of one brightness.
+// KitPalette: the kit palette (background levels, twelve hues, fills, greys, labels, separators) of one
+// brightness.
 //
 // Besides the light and dark sets that the themes carry there are two increased-contrast sets, which the song
 // text styles pick directly by brightness.

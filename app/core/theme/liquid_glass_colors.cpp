@@ -5,12 +5,14 @@
 namespace halvoren {
 
 const LiquidGlassColors& LiquidGlassColors::light() {
-  static const LiquidGlassColors palette{argb(0xFF404040), argb(0xFF8C8C8C), argb(0xFFD9D9D9), argb(0xFFEDEDED)};
+  static const LiquidGlassColors palette{argb(0xFF404040), argb(0xFF8C8C8C), argb(0xFFD9D9D9),
+                                         argb(0xFFEDEDED)};
   return palette;
 }
 
 const LiquidGlassColors& LiquidGlassColors::dark() {
-  static const LiquidGlassColors palette{argb(0xFFBFBFBF), argb(0xFF737373), argb(0xFF262626), argb(0xFF121212)};
+  static const LiquidGlassColors palette{argb(0xFFBFBFBF), argb(0xFF737373), argb(0xFF262626),
+                                         argb(0xFF121212)};
   return palette;
 }
 

@@ -31,7 +31,9 @@ QFont kitFont(const TextStyle& style, double scale) {
   return font;
 }
 
-QFont kitFont(const QWidget* widget, const TextStyle& style) { return kitFont(style, themeOf(widget)->textScale); }
+QFont kitFont(const QWidget* widget, const TextStyle& style) {
+  return kitFont(style, themeOf(widget)->textScale);
+}
 
 double userScaledTextScale(double systemScale, double fontScale) {
   return std::min(systemScale * fontScale, kMaxTextScale);

@@ -1,7 +1,7 @@
 // The fixed set of text styles of the kit (family Inter) and the fonts made from them.
 //
-// Sizes are logical pixels before the user's text scale; kitFont(widget, style) applies the scale of the theme
-// in force, so a font-size change in the settings resizes every control.
+// Sizes are logical pixels before the user's text scale; kitFont(widget, style) applies the scale of the
+// theme in force, so a font-size change in the settings resizes every control.
 //
 //   painter.setFont(kitFont(this, TextStyles::body));                   // 17 px regular
 //   const QFontMetricsF metrics(kitFont(this, TextStyles::headline));   // 17 px semibold

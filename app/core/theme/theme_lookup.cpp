@@ -35,7 +35,8 @@ void setTheme(QWidget* scope, std::shared_ptr<const HalvorenTheme> theme) {
 }
 
 void setApplicationTheme(HalvorenTheme theme) {
-  qApp->setProperty(kThemeProperty, QVariant::fromValue(std::make_shared<const HalvorenTheme>(std::move(theme))));
+  qApp->setProperty(kThemeProperty,
+                    QVariant::fromValue(std::make_shared<const HalvorenTheme>(std::move(theme))));
   for (QWidget* widget : QApplication::topLevelWidgets()) refreshThemed(widget);
 }
 

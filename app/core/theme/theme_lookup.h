@@ -1,8 +1,8 @@
 // The theme in force for a widget, and the three palette getters that controls paint with.
 //
-// A theme is installed on the application or on any widget; a widget uses the nearest one among itself and its
-// ancestors, else the application's. An elevated pane (ElevatedPaneSurface) between the widget and that theme
-// raises it once, however many elevated panes are nested.
+// A theme is installed on the application or on any widget; a widget uses the nearest one among itself and
+// its ancestors, else the application's. An elevated pane (ElevatedPaneSurface) between the widget and that
+// theme raises it once, however many elevated panes are nested.
 //
 //   setApplicationTheme(HalvorenTheme::dark());                 // the root view, on every theme change
 //   void MyControl::paintEvent(QPaintEvent*) {
@@ -10,9 +10,9 @@
 //     const auto k = kitColors(this);                            // KitPalette
 //   }
 //
-// UI thread only. The getters throw MissingPaletteError when no theme is installed or the theme in force lacks
-// the palette: that is a programming error, there is no fallback palette. Palettes are returned by value, so a
-// theme change during painting cannot leave a dangling reference.
+// UI thread only. The getters throw MissingPaletteError when no theme is installed or the theme in force
+// lacks the palette: that is a programming error, there is no fallback palette. Palettes are returned by
+// value, so a theme change during painting cannot leave a dangling reference.
 #pragma once
 
 #include "app/core/theme/halvoren_theme.h"

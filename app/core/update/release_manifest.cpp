@@ -16,7 +16,8 @@ std::optional<QString> textAt(const foundation::Json& object, const char* key) {
 
 }  // namespace
 
-std::optional<ReleaseChannelEntry> ReleaseChannelEntry::tryParse(const foundation::Json& json, UpdateChannel channel) {
+std::optional<ReleaseChannelEntry> ReleaseChannelEntry::tryParse(const foundation::Json& json,
+                                                                 UpdateChannel channel) {
   if (!json.is_object()) return std::nullopt;
   ReleaseChannelEntry entry;
 
@@ -40,10 +41,12 @@ std::optional<ReleaseChannelEntry> ReleaseChannelEntry::tryParse(const foundatio
   if (!hex64.match(digest).hasMatch()) return std::nullopt;
   entry.sha256 = digest;
 
-  if (const auto it = json.find("versionCode"); it != json.end()) entry.versionCode = foundation::jsonInteger(*it);
+  if (const auto it = json.find("versionCode"); it != json.end())
+    entry.versionCode = foundation::jsonInteger(*it);
   if (requiresVersionCode(channel) && !entry.versionCode) return std::nullopt;
 
-  if (const auto released = textAt(json, "releasedAt")) entry.releasedAt = foundation::DateTime::tryParse(*released);
+  if (const auto released = textAt(json, "releasedAt"))
+    entry.releasedAt = foundation::DateTime::tryParse(*released);
   entry.notes = textAt(json, "notes").value_or(QString());
   return entry;
 }
@@ -53,14 +56,17 @@ ReleaseManifest ReleaseManifest::parse(const QString& text) {
   try {
     root = foundation::parseJson(text.toUtf8());
   } catch (const foundation::JsonParseError& e) {
-    throw ReleaseManifestFormatException(QStringLiteral("release manifest is not valid JSON: ") + e.message());
+    throw ReleaseManifestFormatException(QStringLiteral("release manifest is not valid JSON: ") +
+                                         e.message());
   }
-  if (!root.is_object()) throw ReleaseManifestFormatException(QStringLiteral("release manifest root is not an object"));
+  if (!root.is_object())
+    throw ReleaseManifestFormatException(QStringLiteral("release manifest root is not an object"));
 
   const auto schema = root.find("schemaVersion");
   const bool supported = schema != root.end() && foundation::jsonInteger(*schema) == kSupportedSchemaVersion;
   if (!supported) {
-    const QString read = schema == root.end() ? QStringLiteral("null") : QString::fromStdString(schema->dump());
+    const QString read =
+        schema == root.end() ? QStringLiteral("null") : QString::fromStdString(schema->dump());
     throw ReleaseManifestFormatException(QStringLiteral("release manifest schemaVersion ") + read +
                                          QStringLiteral(" is not supported (this build reads ") +
                                          QString::number(kSupportedSchemaVersion) + QStringLiteral(")"));

@@ -27,9 +27,9 @@ class ReleaseManifestFormatException : public Error {
 };
 
 struct ReleaseChannelEntry {
-  QString version;   // trimmed
-  QUrl url;          // absolute http(s) with a host
-  QString sha256;    // 64 lower-case hex digits
+  QString version;  // trimmed
+  QUrl url;         // absolute http(s) with a host
+  QString sha256;   // 64 lower-case hex digits
   std::optional<qint64> versionCode;
   std::optional<foundation::DateTime> releasedAt;
   QString notes;

@@ -10,14 +10,18 @@ namespace {
 
 const QString kDigest = QString(64, u'b');
 
-foundation::Json entryJson(const QString& url, const QString& sha, std::optional<qint64> code = std::nullopt) {
+foundation::Json entryJson(const QString& url, const QString& sha,
+                           std::optional<qint64> code = std::nullopt) {
   foundation::Json j = {{"version", " 2.3.0 "}, {"url", url.toStdString()}, {"sha256", sha.toStdString()}};
   if (code) j["versionCode"] = *code;
   return j;
 }
 
 TEST(VersionCompareTest, ComponentsIgnoreBuildAndPreReleaseSuffixes) {
-  struct Case { QString text; std::optional<QList<qint64>> expected; };
+  struct Case {
+    QString text;
+    std::optional<QList<qint64>> expected;
+  };
   const QList<Case> cases = {
       {u"1.4.2+57"_s, QList<qint64>{1, 4, 2}},
       {u"2.0.0-beta.1"_s, QList<qint64>{2, 0, 0}},
@@ -39,10 +43,14 @@ TEST(VersionCompareTest, ComparesNumericallyWithMissingPartsAsZero) {
 }
 
 TEST(ReleaseManifestTest, FormatErrorsCarryTheirMessages) {
-  struct Case { QString text; QString message; };
+  struct Case {
+    QString text;
+    QString message;
+  };
   const QList<Case> cases = {
       {u"[1]"_s, u"release manifest root is not an object"_s},
-      {u"{\"schemaVersion\":2}"_s, u"release manifest schemaVersion 2 is not supported (this build reads 1)"_s},
+      {u"{\"schemaVersion\":2}"_s,
+       u"release manifest schemaVersion 2 is not supported (this build reads 1)"_s},
   };
   for (const auto& c : cases) {
     try {
@@ -56,19 +64,30 @@ TEST(ReleaseManifestTest, FormatErrorsCarryTheirMessages) {
     ReleaseManifest::parse(u"{not json"_s);
     ADD_FAILURE() << "no error for broken JSON";
   } catch (const ReleaseManifestFormatException& e) {
-    EXPECT_TRUE(e.message().startsWith(u"release manifest is not valid JSON: "_s)) << e.message().toStdString();
+    EXPECT_TRUE(e.message().startsWith(u"release manifest is not valid JSON: "_s))
+        << e.message().toStdString();
   }
 }
 
 TEST(ReleaseManifestTest, EntryRules) {
-  struct Case { const char* name; foundation::Json json; UpdateChannel channel; bool valid; };
+  struct Case {
+    const char* name;
+    foundation::Json json;
+    UpdateChannel channel;
+    bool valid;
+  };
   const QList<Case> cases = {
-      {"appimage without code", entryJson(u"https://cdn.example/a"_s, kDigest), UpdateChannel::linuxAppImage, true},
-      {"android without code", entryJson(u"https://cdn.example/a"_s, kDigest), UpdateChannel::androidSite, false},
-      {"android with code", entryJson(u"https://cdn.example/a"_s, kDigest, 57), UpdateChannel::androidSite, true},
-      {"upper-case digest with spaces", entryJson(u"http://cdn.example/a"_s, u"  "_s + QString(64, u'B') + u" "_s),
+      {"appimage without code", entryJson(u"https://cdn.example/a"_s, kDigest), UpdateChannel::linuxAppImage,
+       true},
+      {"android without code", entryJson(u"https://cdn.example/a"_s, kDigest), UpdateChannel::androidSite,
+       false},
+      {"android with code", entryJson(u"https://cdn.example/a"_s, kDigest, 57), UpdateChannel::androidSite,
+       true},
+      {"upper-case digest with spaces",
+       entryJson(u"http://cdn.example/a"_s, u"  "_s + QString(64, u'B') + u" "_s),
        UpdateChannel::linuxAppImage, true},
-      {"63 hex digits", entryJson(u"https://cdn.example/a"_s, QString(63, u'b')), UpdateChannel::linuxAppImage, false},
+      {"63 hex digits", entryJson(u"https://cdn.example/a"_s, QString(63, u'b')),
+       UpdateChannel::linuxAppImage, false},
       {"ftp url", entryJson(u"ftp://cdn.example/a"_s, kDigest), UpdateChannel::linuxAppImage, false},
       {"no host", entryJson(u"https:///a"_s, kDigest), UpdateChannel::linuxAppImage, false},
       {"relative url", entryJson(u"/downloads/a"_s, kDigest), UpdateChannel::linuxAppImage, false},

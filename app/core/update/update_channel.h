@@ -12,13 +12,17 @@ namespace halvoren {
 
 enum class UpdateChannel { androidSite, linuxAppImage };
 
-inline QList<UpdateChannel> allUpdateChannels() { return {UpdateChannel::androidSite, UpdateChannel::linuxAppImage}; }
-
-inline QString manifestKeyOf(UpdateChannel channel) {
-  return channel == UpdateChannel::androidSite ? QStringLiteral("android-site") : QStringLiteral("linux-appimage");
+inline QList<UpdateChannel> allUpdateChannels() {
+  return {UpdateChannel::androidSite, UpdateChannel::linuxAppImage};
 }
 
-// The Android channel compares build numbers and needs "versionCode"; the AppImage one compares version texts.
+inline QString manifestKeyOf(UpdateChannel channel) {
+  return channel == UpdateChannel::androidSite ? QStringLiteral("android-site")
+                                               : QStringLiteral("linux-appimage");
+}
+
+// The Android channel compares build numbers and needs "versionCode"; the AppImage one compares version
+// texts.
 inline bool requiresVersionCode(UpdateChannel channel) { return channel == UpdateChannel::androidSite; }
 
 }  // namespace halvoren

@@ -9,8 +9,8 @@ namespace {
 
 UpdateCheckState initialState(bool hasChannel, const foundation::Clock& clock) {
   if (hasChannel) return {};
-  return UpdateCheckState{UpdateCheckResult::unavailable(UpdateUnavailableReason::channelUnsupported, clock.now()),
-                          false};
+  return UpdateCheckState{
+      UpdateCheckResult::unavailable(UpdateUnavailableReason::channelUnsupported, clock.now()), false};
 }
 
 }  // namespace
@@ -23,11 +23,11 @@ UpdateCheckController::UpdateCheckController(std::shared_ptr<UpdateChecker> chec
       hasChannel_(hasChannel) {}
 
 UpdateCheckController::UpdateCheckController(foundation::Ref& ref)
-    : UpdateCheckController(std::make_shared<UpdateChecker>(ref.watch(releaseManifestSourceProvider),
-                                                            ref.watch(currentUpdateChannelProvider),
-                                                            ref.watch(appVersionProvider),
-                                                            ref.watch(foundation::clockProvider)),
-                            ref.read(currentUpdateChannelProvider).has_value(), ref.read(foundation::clockProvider)) {
+    : UpdateCheckController(
+          std::make_shared<UpdateChecker>(
+              ref.watch(releaseManifestSourceProvider), ref.watch(currentUpdateChannelProvider),
+              ref.watch(appVersionProvider), ref.watch(foundation::clockProvider)),
+          ref.read(currentUpdateChannelProvider).has_value(), ref.read(foundation::clockProvider)) {
   if (!hasChannel_) return;
   schedule();
   ref.listen(appResumedProvider, [this](const std::optional<bool>& previous, const bool& next) {

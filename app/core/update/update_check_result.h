@@ -16,7 +16,14 @@ namespace halvoren {
 
 enum class UpdateCheckKind { available, upToDate, unavailable };
 
-enum class UpdateUnavailableReason { channelUnsupported, versionUnknown, malformedManifest, channelMissing, network, unknown };
+enum class UpdateUnavailableReason {
+  channelUnsupported,
+  versionUnknown,
+  malformedManifest,
+  channelMissing,
+  network,
+  unknown
+};
 
 struct UpdateCheckResult {
   UpdateCheckKind kind = UpdateCheckKind::unavailable;
@@ -27,7 +34,9 @@ struct UpdateCheckResult {
   static UpdateCheckResult available(ReleaseChannelEntry release, foundation::DateTime at) {
     return {UpdateCheckKind::available, at, std::move(release), std::nullopt};
   }
-  static UpdateCheckResult upToDate(foundation::DateTime at) { return {UpdateCheckKind::upToDate, at, {}, {}}; }
+  static UpdateCheckResult upToDate(foundation::DateTime at) {
+    return {UpdateCheckKind::upToDate, at, {}, {}};
+  }
   static UpdateCheckResult unavailable(UpdateUnavailableReason why, foundation::DateTime at) {
     return {UpdateCheckKind::unavailable, at, std::nullopt, why};
   }

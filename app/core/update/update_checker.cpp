@@ -9,8 +9,9 @@ namespace halvoren {
 
 using Reason = UpdateUnavailableReason;
 
-UpdateChecker::UpdateChecker(std::shared_ptr<ReleaseManifestSource> source, std::optional<UpdateChannel> channel,
-                             std::optional<AppVersion> version, std::shared_ptr<foundation::Clock> clock)
+UpdateChecker::UpdateChecker(std::shared_ptr<ReleaseManifestSource> source,
+                             std::optional<UpdateChannel> channel, std::optional<AppVersion> version,
+                             std::shared_ptr<foundation::Clock> clock)
     : source_(std::move(source)), channel_(channel), version_(std::move(version)), clock_(std::move(clock)) {}
 
 QCoro::Task<UpdateCheckResult> UpdateChecker::check(bool force) {
@@ -53,7 +54,8 @@ QCoro::Task<UpdateCheckResult> UpdateChecker::run() {
     const auto entry = manifest.entryFor(*channel_);
     if (!entry) {
       co_return UpdateCheckResult::unavailable(
-          manifest.hasMalformedEntry(*channel_) ? Reason::malformedManifest : Reason::channelMissing, clock_->now());
+          manifest.hasMalformedEntry(*channel_) ? Reason::malformedManifest : Reason::channelMissing,
+          clock_->now());
     }
     co_return compare(*entry);
   } catch (const foundation::HttpException&) {
@@ -74,9 +76,11 @@ UpdateCheckResult UpdateChecker::compare(const ReleaseChannelEntry& entry) const
     bool ok = false;
     const qint64 build = version_->buildNumber.trimmed().toLongLong(&ok);
     if (!ok) return UpdateCheckResult::unavailable(Reason::versionUnknown, now);
-    return build >= *entry.versionCode ? UpdateCheckResult::upToDate(now) : UpdateCheckResult::available(entry, now);
+    return build >= *entry.versionCode ? UpdateCheckResult::upToDate(now)
+                                       : UpdateCheckResult::available(entry, now);
   }
-  if (!parseVersionComponents(version_->version)) return UpdateCheckResult::unavailable(Reason::versionUnknown, now);
+  if (!parseVersionComponents(version_->version))
+    return UpdateCheckResult::unavailable(Reason::versionUnknown, now);
   const auto order = compareVersionStrings(entry.version, version_->version);
   if (!order) return UpdateCheckResult::unavailable(Reason::malformedManifest, now);
   return *order <= 0 ? UpdateCheckResult::upToDate(now) : UpdateCheckResult::available(entry, now);
@@ -84,7 +88,8 @@ UpdateCheckResult UpdateChecker::compare(const ReleaseChannelEntry& entry) const
 
 bool UpdateChecker::isFresh(const UpdateCheckResult& result) const {
   if (result.kind == UpdateCheckKind::unavailable) return false;
-  return clock_->now() - result.checkedAt < std::chrono::duration_cast<foundation::DateTime::Microseconds>(kFreshness);
+  return clock_->now() - result.checkedAt <
+         std::chrono::duration_cast<foundation::DateTime::Microseconds>(kFreshness);
 }
 
 }  // namespace halvoren

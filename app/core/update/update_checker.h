@@ -1,11 +1,13 @@
-// UpdateChecker: one evaluation of the release manifest against the running version, single-flight and cached.
+// UpdateChecker: one evaluation of the release manifest against the running version, single-flight and
+// cached.
 //
 //   UpdateChecker checker(source, UpdateChannel::linuxAppImage, AppVersion{u"1.4.2"_s, u"57"_s}, clock);
 //   UpdateCheckResult r = co_await checker.check(/*force=*/false);
 //
 // A check while another runs shares its result; an unforced check returns a cached up-to-date or available
-// result younger than six hours; an unavailable result is never reused. Failures become results, never throws.
-// UI thread only. The checker must outlive the checks it runs (the controller keeps it in a shared_ptr).
+// result younger than six hours; an unavailable result is never reused. Failures become results, never
+// throws. UI thread only. The checker must outlive the checks it runs (the controller keeps it in a
+// shared_ptr).
 #pragma once
 
 #include "app/core/config/app_version.h"

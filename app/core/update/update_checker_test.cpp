@@ -1,5 +1,5 @@
-#include "app/core/update/update_check_controller.h"
 #include "app/core/update/update_checker.h"
+#include "app/core/update/update_check_controller.h"
 #include "app/core/update/update_providers.h"
 #include "app/core/update/update_test_support.h"
 #include "foundation/async/fake_clock.h"
@@ -23,7 +23,8 @@ using testing::ScriptedManifestSource;
 class UpdateCheckerTest : public ::testing::Test {
  protected:
   std::shared_ptr<UpdateChecker> checker(std::optional<UpdateChannel> channel = UpdateChannel::linuxAppImage,
-                                         std::optional<AppVersion> version = AppVersion{u"1.4.2"_s, u"57"_s}) {
+                                         std::optional<AppVersion> version = AppVersion{u"1.4.2"_s,
+                                                                                        u"57"_s}) {
     return std::make_shared<UpdateChecker>(source, channel, version, clock);
   }
   UpdateCheckResult check(UpdateChecker& c, bool force = false) {
@@ -35,16 +36,22 @@ class UpdateCheckerTest : public ::testing::Test {
 };
 
 TEST_F(UpdateCheckerTest, ComparesTheRunningVersionWithTheManifest) {
-  struct Case { QString manifest; UpdateCheckKind kind; std::optional<UpdateUnavailableReason> reason; };
+  struct Case {
+    QString manifest;
+    UpdateCheckKind kind;
+    std::optional<UpdateUnavailableReason> reason;
+  };
   const QString key = u"linux-appimage"_s;
   const QList<Case> cases = {
       {manifestWith(key, appImageEntry(u"1.4.2+99"_s)), UpdateCheckKind::upToDate, std::nullopt},
       {manifestWith(key, appImageEntry(u"1.10.0"_s)), UpdateCheckKind::available, std::nullopt},
       {manifestWith(key, appImageEntry(u"1.3.9"_s)), UpdateCheckKind::upToDate, std::nullopt},
-      {manifestWith(key, appImageEntry(u"beta"_s)), UpdateCheckKind::unavailable, UpdateUnavailableReason::malformedManifest},
+      {manifestWith(key, appImageEntry(u"beta"_s)), UpdateCheckKind::unavailable,
+       UpdateUnavailableReason::malformedManifest},
       {u"{\"schemaVersion\":1}"_s, UpdateCheckKind::unavailable, UpdateUnavailableReason::channelMissing},
       {u"{\"schemaVersion\":2}"_s, UpdateCheckKind::unavailable, UpdateUnavailableReason::malformedManifest},
-      {manifestWith(key, u"{\"version\":\"9\"}"_s), UpdateCheckKind::unavailable, UpdateUnavailableReason::malformedManifest},
+      {manifestWith(key, u"{\"version\":\"9\"}"_s), UpdateCheckKind::unavailable,
+       UpdateUnavailableReason::malformedManifest},
   };
   for (const auto& c : cases) {
     source->body = c.manifest;
@@ -56,17 +63,22 @@ TEST_F(UpdateCheckerTest, ComparesTheRunningVersionWithTheManifest) {
 }
 
 TEST_F(UpdateCheckerTest, AndroidComparesBuildNumbers) {
-  source->body = manifestWith(u"android-site"_s, uR"({"version":"1.4.2","versionCode":58,"url":"https://c.example/a.apk","sha256":")"_s +
-                                                     QString(64, u'c') + u"\"}"_s);
-  EXPECT_EQ(check(*checker(UpdateChannel::androidSite, AppVersion{u"1.4.2"_s, u"57"_s})).kind, UpdateCheckKind::available);
-  EXPECT_EQ(check(*checker(UpdateChannel::androidSite, AppVersion{u"1.4.2"_s, u"58"_s})).kind, UpdateCheckKind::upToDate);
+  source->body =
+      manifestWith(u"android-site"_s,
+                   uR"({"version":"1.4.2","versionCode":58,"url":"https://c.example/a.apk","sha256":")"_s +
+                       QString(64, u'c') + u"\"}"_s);
+  EXPECT_EQ(check(*checker(UpdateChannel::androidSite, AppVersion{u"1.4.2"_s, u"57"_s})).kind,
+            UpdateCheckKind::available);
+  EXPECT_EQ(check(*checker(UpdateChannel::androidSite, AppVersion{u"1.4.2"_s, u"58"_s})).kind,
+            UpdateCheckKind::upToDate);
   EXPECT_EQ(check(*checker(UpdateChannel::androidSite, AppVersion{u"1.4.2"_s, u""_s})).reason,
             UpdateUnavailableReason::versionUnknown);
 }
 
 TEST_F(UpdateCheckerTest, WithoutChannelOrVersionNothingIsFetched) {
   EXPECT_EQ(check(*checker(std::nullopt)).reason, UpdateUnavailableReason::channelUnsupported);
-  EXPECT_EQ(check(*checker(UpdateChannel::linuxAppImage, std::nullopt)).reason, UpdateUnavailableReason::versionUnknown);
+  EXPECT_EQ(check(*checker(UpdateChannel::linuxAppImage, std::nullopt)).reason,
+            UpdateUnavailableReason::versionUnknown);
   EXPECT_EQ(source->fetches, 0);
 }
 
@@ -132,10 +144,12 @@ TEST_F(UpdateCheckControllerTest, FirstCheckAfter15SecondsThenHourlyAndOnResume)
   auto lifecycle = std::make_shared<foundation::FakeAppLifecycleSource>();
   foundation::ProviderContainer container({
       foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)),
-      currentUpdateChannelProvider.overrideWithValue(std::optional<UpdateChannel>(UpdateChannel::linuxAppImage)),
+      currentUpdateChannelProvider.overrideWithValue(
+          std::optional<UpdateChannel>(UpdateChannel::linuxAppImage)),
       releaseManifestSourceProvider.overrideWithValue(std::shared_ptr<ReleaseManifestSource>(source)),
       appVersionProvider.overrideWithValue(std::optional<AppVersion>(AppVersion{u"1.4.2"_s, u"1"_s})),
-      appLifecycleSourceProvider.overrideWithValue(std::shared_ptr<foundation::AppLifecycleSource>(lifecycle)),
+      appLifecycleSourceProvider.overrideWithValue(
+          std::shared_ptr<foundation::AppLifecycleSource>(lifecycle)),
   });
   EXPECT_EQ(container.read(updateCheckControllerProvider), UpdateCheckState{});
 
@@ -191,7 +205,8 @@ TEST_F(UpdateCheckControllerTest, CheckPublishesCheckingThenTheResult) {
   source->delay = 1s;
   UpdateCheckController controller(checker(), true, clock);
   QList<UpdateCheckState> seen;
-  auto sub = controller.addListener([&](const UpdateCheckState&, const UpdateCheckState& next) { seen.append(next); });
+  auto sub = controller.addListener(
+      [&](const UpdateCheckState&, const UpdateCheckState& next) { seen.append(next); });
   const auto result = runAsync(*clock, [&] { return controller.check(true); });
   ASSERT_EQ(seen.size(), 2);
   EXPECT_TRUE(seen[0].checking);

@@ -1,5 +1,5 @@
-// Providers of the update check: the channel of this installation, the manifest source, the controller and the
-// release it found.
+// Providers of the update check: the channel of this installation, the manifest source, the controller and
+// the release it found.
 //
 //   auto release = ref.watch(availableUpdateReleaseProvider);   // none in this build
 //   ProviderContainer c({currentUpdateChannelProvider.overrideWithValue(UpdateChannel::linuxAppImage),
@@ -24,23 +24,30 @@
 namespace halvoren {
 
 // The Windows build has no channel that can update itself; a build for another platform overrides this.
-inline const auto currentUpdateChannelProvider = foundation::Provider<std::optional<UpdateChannel>>::keepAlive(
-    QStringLiteral("currentUpdateChannelProvider"), [](foundation::Ref&) { return std::optional<UpdateChannel>(); });
+inline const auto currentUpdateChannelProvider =
+    foundation::Provider<std::optional<UpdateChannel>>::keepAlive(
+        QStringLiteral("currentUpdateChannelProvider"),
+        [](foundation::Ref&) { return std::optional<UpdateChannel>(); });
 
-inline const auto releaseManifestSourceProvider = foundation::Provider<std::shared_ptr<ReleaseManifestSource>>::keepAlive(
-    QStringLiteral("releaseManifestSourceProvider"), [](foundation::Ref& ref) -> std::shared_ptr<ReleaseManifestSource> {
-      return std::make_shared<CdnReleaseManifestSource>(ref.watch(cdnClientProvider));
-    });
+inline const auto releaseManifestSourceProvider =
+    foundation::Provider<std::shared_ptr<ReleaseManifestSource>>::keepAlive(
+        QStringLiteral("releaseManifestSourceProvider"),
+        [](foundation::Ref& ref) -> std::shared_ptr<ReleaseManifestSource> {
+          return std::make_shared<CdnReleaseManifestSource>(ref.watch(cdnClientProvider));
+        });
 
 inline const auto updateCheckControllerProvider =
-    foundation::NotifierProvider<UpdateCheckController>::keepAlive(QStringLiteral("updateCheckControllerProvider"));
+    foundation::NotifierProvider<UpdateCheckController>::keepAlive(
+        QStringLiteral("updateCheckControllerProvider"));
 
-inline const auto availableUpdateReleaseProvider = foundation::Provider<std::optional<ReleaseChannelEntry>>::keepAlive(
-    QStringLiteral("availableUpdateReleaseProvider"), [](foundation::Ref& ref) -> std::optional<ReleaseChannelEntry> {
-      if (!ref.watch(currentUpdateChannelProvider)) return std::nullopt;
-      const UpdateCheckState state = ref.watch(updateCheckControllerProvider);
-      if (!state.result || state.result->kind != UpdateCheckKind::available) return std::nullopt;
-      return state.result->release;
-    });
+inline const auto availableUpdateReleaseProvider =
+    foundation::Provider<std::optional<ReleaseChannelEntry>>::keepAlive(
+        QStringLiteral("availableUpdateReleaseProvider"),
+        [](foundation::Ref& ref) -> std::optional<ReleaseChannelEntry> {
+          if (!ref.watch(currentUpdateChannelProvider)) return std::nullopt;
+          const UpdateCheckState state = ref.watch(updateCheckControllerProvider);
+          if (!state.result || state.result->kind != UpdateCheckKind::available) return std::nullopt;
+          return state.result->release;
+        });
 
 }  // namespace halvoren

@@ -42,8 +42,8 @@ inline QString manifestWith(const QString& channelKey, const QString& entryJson)
 
 inline QString appImageEntry(const QString& version) {
   return QStringLiteral("{\"version\":\"") + version +
-         QStringLiteral("\",\"url\":\"https://cdn.example/h.AppImage\",\"sha256\":\"") + QString(64, QLatin1Char('a')) +
-         QStringLiteral("\"}");
+         QStringLiteral("\",\"url\":\"https://cdn.example/h.AppImage\",\"sha256\":\"") +
+         QString(64, QLatin1Char('a')) + QStringLiteral("\"}");
 }
 
 }  // namespace halvoren::testing

@@ -16,7 +16,8 @@ namespace halvoren {
 // Build metadata ("+…") and a pre-release suffix ("-…") are ignored; none for an empty or non-numeric part.
 std::optional<QList<qint64>> parseVersionComponents(const QString& text);
 
-// The sign of the first differing component (a missing one counts as 0); none when either side does not parse.
+// The sign of the first differing component (a missing one counts as 0); none when either side does not
+// parse.
 std::optional<int> compareVersionStrings(const QString& a, const QString& b);
 
 }  // namespace halvoren

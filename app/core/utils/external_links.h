@@ -11,10 +11,10 @@
 //
 // UI thread only.
 #pragma once
-#include "foundation/ports/url_launcher.h"
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <memory>
+#include "foundation/ports/url_launcher.h"
 
 namespace halvoren {
 

@@ -1,7 +1,7 @@
 #include "app/core/utils/external_links.h"
 
-#include "foundation/ports/fake_url_launcher.h"
 #include <gtest/gtest.h>
+#include "foundation/ports/fake_url_launcher.h"
 
 namespace halvoren {
 namespace {
@@ -14,9 +14,11 @@ TEST(ExternalLinksTest, OnlyAllowedSchemesReachTheLauncher) {
     bool opened;
   };
   const Case cases[] = {
-      {"https://example.com/a", true}, {"http://example.com", true},        {"mailto:a@b.com", true},
-      {"tel:+7900", true},             {"https://halvoren.test/x", true},  {"file:///C:/Windows/calc.exe", false},
-      {"javascript:alert(1)", false},  {"halvoren://join/1", false},       {"ms-settings:privacy", false},
+      {"https://example.com/a", true},   {"http://example.com", true},
+      {"mailto:a@b.com", true},          {"tel:+7900", true},
+      {"https://halvoren.test/x", true}, {"file:///C:/Windows/calc.exe", false},
+      {"javascript:alert(1)", false},    {"halvoren://join/1", false},
+      {"ms-settings:privacy", false},
   };
   for (const auto& c : cases) {
     auto launcher = std::make_shared<foundation::FakeUrlLauncher>();
@@ -40,8 +42,9 @@ TEST(ExternalLinksTest, LegalAndJoinDocumentUrls) {
             QStringLiteral("https://halvoren.test/legal/privacy?lang=en"));
   EXPECT_EQ(legalDocumentUri(kWeb, QStringLiteral("tos"), QStringLiteral("ru")).toString(),
             QStringLiteral("https://halvoren.test/legal?lang=ru"));
-  EXPECT_EQ(joinDocumentUri(kWeb, QStringLiteral("/join/docs/7?v=2&lang=en"), QStringLiteral("ru")).toString(),
-            QStringLiteral("https://halvoren.test/join/docs/7?v=2&lang=ru"));
+  EXPECT_EQ(
+      joinDocumentUri(kWeb, QStringLiteral("/join/docs/7?v=2&lang=en"), QStringLiteral("ru")).toString(),
+      QStringLiteral("https://halvoren.test/join/docs/7?v=2&lang=ru"));
 
   auto launcher = std::make_shared<foundation::FakeUrlLauncher>();
   ExternalLinks links(launcher, kWeb);

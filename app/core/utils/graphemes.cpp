@@ -15,7 +15,8 @@ template <typename F>
 void forEachCluster(const QString& text, F onBoundary) {
   if (text.isEmpty()) return;
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::BreakIterator> it(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+  std::unique_ptr<icu::BreakIterator> it(
+      icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
   if (U_FAILURE(status) || !it) {
     // Without ICU data, fall back to code points rather than UTF-16 units.
     int i = 0;

@@ -17,7 +17,8 @@ std::optional<QString> firstLetterOf(const QString& text) {
 }  // namespace
 
 QString halvorenInitials(const QString& name, const QString& fallback) {
-  static const QRegularExpression whitespace(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+  static const QRegularExpression whitespace(QStringLiteral("\\s+"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
   QString letters;
   int count = 0;
   for (const QString& part : name.trimmed().split(whitespace, Qt::SkipEmptyParts)) {

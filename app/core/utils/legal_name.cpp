@@ -9,10 +9,10 @@ namespace {
 const QSet<QString>& abbreviations() {
   static const QSet<QString> set = [] {
     QSet<QString> s;
-    for (const char* a : {"ООО", "ОДО", "ОАО", "ЗАО", "ПАО", "АО", "НАО", "ИП", "КФХ", "НКО", "АНО", "МРО", "ЦРО",
-                          "МОО", "РОО", "ТСЖ", "ТСН", "СНТ", "ГСК", "ЖСК", "СПК", "ФГУП", "МУП", "ГУП", "ЧОУ", "НОУ",
-                          "ГБУ", "МБУ", "ФГБУ", "ФГБОУ", "МБОУ", "ГБОУ", "МАОУ", "МКУ", "РФ", "СНГ", "США", "ЕХБ",
-                          "ХВЕ"}) {
+    for (const char* a :
+         {"ООО", "ОДО", "ОАО",  "ЗАО",   "ПАО",  "АО",   "НАО",  "ИП",  "КФХ",  "НКО", "АНО", "МРО", "ЦРО",
+          "МОО", "РОО", "ТСЖ",  "ТСН",   "СНТ",  "ГСК",  "ЖСК",  "СПК", "ФГУП", "МУП", "ГУП", "ЧОУ", "НОУ",
+          "ГБУ", "МБУ", "ФГБУ", "ФГБОУ", "МБОУ", "ГБОУ", "МАОУ", "МКУ", "РФ",   "СНГ", "США", "ЕХБ", "ХВЕ"}) {
       s.insert(QString::fromUtf8(a));
     }
     return s;
@@ -62,7 +62,8 @@ QString capitalizeByRules(QString text) {
 }  // namespace
 
 QString normalizeLegalName(const std::optional<QString>& raw) {
-  static const QRegularExpression whitespace(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+  static const QRegularExpression whitespace(QStringLiteral("\\s+"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
   static const QRegularExpression lowercase(QStringLiteral("\\p{Ll}"));
   QString text = raw.value_or(QString()).trimmed();
   text.replace(whitespace, QStringLiteral(" "));

@@ -10,15 +10,18 @@ namespace {
 
 // The listed top-level domains of bare domain names, lower case.
 const char16_t* const kTopLevelDomains[] = {
-    u"ru", u"рф", u"su", u"com", u"org", u"net", u"int", u"edu", u"gov", u"mil", u"info", u"biz", u"name",
-    u"pro", u"io", u"me", u"tv", u"cc", u"co", u"app", u"dev", u"live", u"life", u"link", u"page", u"site",
-    u"online", u"store", u"shop", u"blog", u"news", u"media", u"church", u"faith", u"bible", u"team",
-    u"group", u"club", u"zone", u"world", u"space", u"cloud", u"digital", u"studio", u"agency", u"center",
-    u"video", u"photo", u"chat", u"one", u"top", u"xyz", u"art", u"tech", u"help", u"email", u"wiki",
-    u"expert", u"fm", u"am", u"by", u"kz", u"ua", u"ge", u"md", u"uz", u"kg", u"tj", u"az", u"lv", u"lt",
-    u"ee", u"pl", u"cz", u"de", u"fr", u"uk", u"us", u"es", u"it", u"nl", u"be", u"ch", u"at", u"se", u"no",
-    u"fi", u"dk", u"ie", u"pt", u"gr", u"tr", u"il", u"ae", u"in", u"cn", u"jp", u"kr", u"hk", u"sg", u"au",
-    u"nz", u"ca", u"br", u"mx", u"ly", u"gl", u"sh", u"to", u"ws", u"gg", u"vc", u"so", u"st", u"is", u"ai",
+    u"ru",    u"рф",    u"su",      u"com",    u"org",    u"net",    u"int",    u"edu",    u"gov",  u"mil",
+    u"info",  u"biz",   u"name",    u"pro",    u"io",     u"me",     u"tv",     u"cc",     u"co",   u"app",
+    u"dev",   u"live",  u"life",    u"link",   u"page",   u"site",   u"online", u"store",  u"shop", u"blog",
+    u"news",  u"media", u"church",  u"faith",  u"bible",  u"team",   u"group",  u"club",   u"zone", u"world",
+    u"space", u"cloud", u"digital", u"studio", u"agency", u"center", u"video",  u"photo",  u"chat", u"one",
+    u"top",   u"xyz",   u"art",     u"tech",   u"help",   u"email",  u"wiki",   u"expert", u"fm",   u"am",
+    u"by",    u"kz",    u"ua",      u"ge",     u"md",     u"uz",     u"kg",     u"tj",     u"az",   u"lv",
+    u"lt",    u"ee",    u"pl",      u"cz",     u"de",     u"fr",     u"uk",     u"us",     u"es",   u"it",
+    u"nl",    u"be",    u"ch",      u"at",     u"se",     u"no",     u"fi",     u"dk",     u"ie",   u"pt",
+    u"gr",    u"tr",    u"il",      u"ae",     u"in",     u"cn",     u"jp",     u"kr",     u"hk",   u"sg",
+    u"au",    u"nz",    u"ca",      u"br",     u"mx",     u"ly",     u"gl",     u"sh",     u"to",   u"ws",
+    u"gg",    u"vc",    u"so",      u"st",     u"is",     u"ai",
 };
 
 const QSet<QString>& topLevelDomains() {
@@ -45,8 +48,8 @@ bool isSpace(char16_t c) {
          c == 0x205F || c == 0x3000 || c == 0xFEFF;
 }
 bool isExcluded(char16_t c) {
-  return isSpace(c) || c == u'<' || c == u'>' || c == u'"' || c == u'\'' || c == u'«' || c == u'»' || c == u'“' ||
-         c == u'”' || c == u'„';
+  return isSpace(c) || c == u'<' || c == u'>' || c == u'"' || c == u'\'' || c == u'«' || c == u'»' ||
+         c == u'“' || c == u'”' || c == u'„';
 }
 
 class Matcher {

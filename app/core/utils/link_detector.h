@@ -2,11 +2,11 @@
 // cut into tokens with it) and gives each the URL to open.
 //
 // Three kinds are found, leftmost first, never overlapping: "http(s)://…" up to white space or a quote or
-// angle bracket; e-mail addresses (not followed by "." or a letter, so "a@b.com." is deliberately not a link);
-// bare domains ending in one of a fixed list of top-level domains, with an optional port and path. Trailing
-// punctuation is dropped, and closing brackets only when unbalanced. The scan is a hand-written matcher that
-// visits each character a bounded number of times, so crafted text of any length cannot make it slow (a
-// backtracking regular expression could).
+// angle bracket; e-mail addresses (not followed by "." or a letter, so "a@b.com." is deliberately not a
+// link); bare domains ending in one of a fixed list of top-level domains, with an optional port and path.
+// Trailing punctuation is dropped, and closing brackets only when unbalanced. The scan is a hand-written
+// matcher that visits each character a bounded number of times, so crafted text of any length cannot make it
+// slow (a backtracking regular expression could).
 //
 //   detectLinks(u"see example.com now"_s);   // [DetectedLink(4-15, example.com -> https://example.com)]
 //

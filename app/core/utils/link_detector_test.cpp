@@ -14,16 +14,19 @@ TEST(LinkDetectorTest, FindsTrimsAndConvertsLinks) {
   };
   const Case cases[] = {
       {"see example.com now", {{4, 15, s("example.com"), s("https://example.com")}}},
-      {"Go to www.example.org/path?x=1.", {{6, 30, s("www.example.org/path?x=1"), s("https://www.example.org/path?x=1")}}},
+      {"Go to www.example.org/path?x=1.",
+       {{6, 30, s("www.example.org/path?x=1"), s("https://www.example.org/path?x=1")}}},
       {"(see https://example.net/a)", {{5, 26, s("https://example.net/a"), s("https://example.net/a")}}},
       {"https://en.wikipedia.org/wiki/Foo_(bar)",
        {{0, 39, s("https://en.wikipedia.org/wiki/Foo_(bar)"), s("https://en.wikipedia.org/wiki/Foo_(bar)")}}},
-      {"mail a.b+c@mail.example.ru please", {{5, 26, s("a.b+c@mail.example.ru"), s("mailto:a.b+c@mail.example.ru")}}},
+      {"mail a.b+c@mail.example.ru please",
+       {{5, 26, s("a.b+c@mail.example.ru"), s("mailto:a.b+c@mail.example.ru")}}},
       {"write a@b.com.", {}},
       {"EXAMPLE.COM", {{0, 11, s("EXAMPLE.COM"), s("https://EXAMPLE.COM")}}},
       {"192.168.0.1 notes.txt file.pdf version 1.2.3", {}},
       {"hello.world and example.dev",
-       {{0, 11, s("hello.world"), s("https://hello.world")}, {16, 27, s("example.dev"), s("https://example.dev")}}},
+       {{0, 11, s("hello.world"), s("https://hello.world")},
+        {16, 27, s("example.dev"), s("https://example.dev")}}},
       {"/path/example.com", {}},
       {"example.com:8080/a", {{0, 18, s("example.com:8080/a"), s("https://example.com:8080/a")}}},
       {"«https://example.net/a»", {{1, 22, s("https://example.net/a"), s("https://example.net/a")}}},
@@ -42,7 +45,8 @@ TEST(LinkDetectorTest, TextForDiagnostics) {
             s("DetectedLink(4-15, example.com -> https://example.com)"));
 }
 
-// Inputs that make a backtracking matcher of the same pattern take quadratic or worse time; these must finish.
+// Inputs that make a backtracking matcher of the same pattern take quadratic or worse time; these must
+// finish.
 TEST(LinkDetectorTest, LongCraftedTextsFinish) {
   const int n = 100'000;
   EXPECT_TRUE(detectLinks(QString(n, u'a')).isEmpty());

@@ -29,7 +29,8 @@ QString personDisplayName(const QString& firstName, const std::optional<QString>
   return (firstName + QLatin1Char(' ') + lastName.value_or(QString())).trimmed();
 }
 
-TextEditValue PersonNameInputFormatter::formatEditUpdate(const TextEditValue&, const TextEditValue& newValue) {
+TextEditValue PersonNameInputFormatter::formatEditUpdate(const TextEditValue&,
+                                                         const TextEditValue& newValue) {
   const QString capitalised = capitalizePersonName(newValue.text);
   if (capitalised == newValue.text) return newValue;
   TextEditValue out = newValue;
@@ -39,14 +40,16 @@ TextEditValue PersonNameInputFormatter::formatEditUpdate(const TextEditValue&, c
 
 void PersonNameInputFormatter::attach(QLineEdit* field) {
   QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
-    const TextEditValue edited{text, field->selectionStart() < 0 ? field->cursorPosition() : field->selectionStart(),
-                               field->selectionStart() < 0 ? field->cursorPosition()
-                                                           : field->selectionStart() + field->selectionLength()};
+    const TextEditValue edited{
+        text, field->selectionStart() < 0 ? field->cursorPosition() : field->selectionStart(),
+        field->selectionStart() < 0 ? field->cursorPosition()
+                                    : field->selectionStart() + field->selectionLength()};
     const TextEditValue next = formatEditUpdate({}, edited);
     if (next.text == text) return;
     field->setText(next.text);
     field->setSelection(next.selectionStart, next.selectionEnd - next.selectionStart);
-    if (next.selectionStart == next.selectionEnd) field->setCursorPosition(qMin<int>(next.selectionEnd, next.text.size()));
+    if (next.selectionStart == next.selectionEnd)
+      field->setCursorPosition(qMin<int>(next.selectionEnd, next.text.size()));
   });
 }
 

@@ -2,8 +2,8 @@
 #include "app/core/utils/legal_name.h"
 #include "app/core/utils/person_names.h"
 
-#include <QtWidgets/QLineEdit>
 #include <QtTest/QTest>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,13 @@ QString u8(const char* s) { return QString::fromUtf8(s); }
 
 TEST(CapitalizePersonNameTest, CapitalisesTheFirstLetterOfEachHyphenatedWord) {
   const std::pair<const char*, const char*> cases[] = {
-      {"аб-вг", "Аб-Вг"}, {"ab cd", "Ab cd"}, {"aBC", "ABC"},   {"1a", "1A"},
-      {"-ян", "-Ян"},     {"", ""},           {"(anna)", "(Anna)"},
+      {"аб-вг", "Аб-Вг"},
+      {"ab cd", "Ab cd"},
+      {"aBC", "ABC"},
+      {"1a", "1A"},
+      {"-ян", "-Ян"},
+      {"", ""},
+      {"(anna)", "(Anna)"},
       // A combining accent stays on its letter, which is upper-cased with it.
       {"е\xCC\x81ва", "Е\xCC\x81ва"},
   };
@@ -48,8 +53,9 @@ TEST(PersonNameInputFormatterTest, CapitalisesWhileTypingInAField) {
 
 TEST(HalvorenInitialsTest, TakesTheFirstLetterOfUpToTwoWords) {
   const std::tuple<const char*, const char*, const char*> cases[] = {
-      {"аб вг", "?", "АВ"}, {"ab cd ef", "?", "AC"}, {"  ab \t  cd  ", "?", "AC"}, {"(ab)", "?", "A"},
-      {"12 34", "?", "?"},  {"", "?", "?"},          {"", "", ""},                   {"12 ab", "?", "A"},
+      {"аб вг", "?", "АВ"}, {"ab cd ef", "?", "AC"}, {"  ab \t  cd  ", "?", "AC"},
+      {"(ab)", "?", "A"},   {"12 34", "?", "?"},     {"", "?", "?"},
+      {"", "", ""},         {"12 ab", "?", "A"},
   };
   for (const auto& [name, fallback, out] : cases) {
     EXPECT_EQ(halvorenInitials(u8(name), u8(fallback)), u8(out)) << name;
@@ -68,7 +74,9 @@ TEST(NormalizeLegalNameTest, BringsCapitalsToSentenceCaseWithGuillemets) {
       {"", ""},
       {"   \t ", ""},
       {"ООО \"ЛУЧ\"", "ООО «Луч»"},
-      {"АНО \xE2\x80\x9E" "СВЕТ\xE2\x80\x9C", "АНО «Свет»"},
+      {"АНО \xE2\x80\x9E"
+       "СВЕТ\xE2\x80\x9C",
+       "АНО «Свет»"},
       {"Церковь  \"Надежда\"   города", "Церковь «Надежда» города"},
       {"ЦЕРКОВЬ ЕХБ \"НАДЕЖДА\" СЕВЕРНОГО РАЙОНА", "Церковь ЕХБ «Надежда» северного района"},
       {"ЦЕРКОВЬ \"НАДЕЖДА", "Церковь \"надежда"},

@@ -3,7 +3,8 @@
 // provided by app/core/update/self_update/self_update_providers.h, which this header brings along.
 //
 //   std::optional<ReleaseChannelEntry> release = container.read(updateBannerReleaseProvider);
-//   co_await container.read(dismissedUpdateBannerProvider.notifier())->dismiss(updateReleaseKey(*channel, *release));
+//   co_await container.read(dismissedUpdateBannerProvider.notifier())->dismiss(updateReleaseKey(*channel,
+//   *release));
 //
 // UI thread only.
 #pragma once
@@ -21,25 +22,29 @@ namespace halvoren {
 
 inline const auto updateBannerDismissalStoreProvider =
     foundation::Provider<std::shared_ptr<UpdateBannerDismissalStore>>::keepAlive(
-        QStringLiteral("updateBannerDismissalStoreProvider"),
-        [](foundation::Ref& ref) { return std::make_shared<UpdateBannerDismissalStore>(ref.watch(kvDaoProvider)); });
+        QStringLiteral("updateBannerDismissalStoreProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<UpdateBannerDismissalStore>(ref.watch(kvDaoProvider));
+        });
 
-inline const auto dismissedUpdateBannerProvider = foundation::NotifierProvider<DismissedUpdateBanner>::autoDispose(
-    QStringLiteral("dismissedUpdateBannerProvider"), [](foundation::Ref& ref) {
-      return std::make_shared<DismissedUpdateBanner>(ref.watch(updateBannerDismissalStoreProvider));
-    });
+inline const auto dismissedUpdateBannerProvider =
+    foundation::NotifierProvider<DismissedUpdateBanner>::autoDispose(
+        QStringLiteral("dismissedUpdateBannerProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<DismissedUpdateBanner>(ref.watch(updateBannerDismissalStoreProvider));
+        });
 
 // The release the home page's banner announces: the available one, once the dismissal record has loaded and
 // names another release. Without a channel nothing is read at all.
-inline const auto updateBannerReleaseProvider = foundation::Provider<std::optional<ReleaseChannelEntry>>::autoDispose(
-    QStringLiteral("updateBannerReleaseProvider"), [](foundation::Ref& ref) -> std::optional<ReleaseChannelEntry> {
-      const auto channel = ref.watch(currentUpdateChannelProvider);
-      if (!channel) return std::nullopt;
-      const auto release = ref.watch(availableUpdateReleaseProvider);
-      const DismissedUpdateBannerState dismissed = ref.watch(dismissedUpdateBannerProvider);
-      if (!release || !dismissed.loaded) return std::nullopt;
-      if (dismissed.releaseKey == updateReleaseKey(*channel, *release)) return std::nullopt;
-      return release;
-    });
+inline const auto updateBannerReleaseProvider =
+    foundation::Provider<std::optional<ReleaseChannelEntry>>::autoDispose(
+        QStringLiteral("updateBannerReleaseProvider"),
+        [](foundation::Ref& ref) -> std::optional<ReleaseChannelEntry> {
+          const auto channel = ref.watch(currentUpdateChannelProvider);
+          if (!channel) return std::nullopt;
+          const auto release = ref.watch(availableUpdateReleaseProvider);
+          const DismissedUpdateBannerState dismissed = ref.watch(dismissedUpdateBannerProvider);
+          if (!release || !dismissed.loaded) return std::nullopt;
+          if (dismissed.releaseKey == updateReleaseKey(*channel, *release)) return std::nullopt;
+          return release;
+        });
 
 }  // namespace halvoren

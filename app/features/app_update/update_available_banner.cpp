@@ -60,8 +60,10 @@ UpdateAvailableBanner::UpdateAvailableBanner(QString version, std::function<void
 
   auto* row = new QHBoxLayout();
   row->setSpacing(12);
-  row->addWidget(new IconGlyph(kUpdateIcon, kIconSize, [](const QWidget* w) { return colors(w).accent; }, this));
-  title_ = new KitLabel(QString(), TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
+  row->addWidget(new IconGlyph(
+      kUpdateIcon, kIconSize, [](const QWidget* w) { return colors(w).accent; }, this));
+  title_ = new KitLabel(
+      QString(), TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
   title_->setObjectName(QStringLiteral("update-banner-title"));
   title_->setMaxLines(2);
   row->addWidget(title_, 1);
@@ -72,7 +74,8 @@ UpdateAvailableBanner::UpdateAvailableBanner(QString version, std::function<void
   auto* closeLayout = new QHBoxLayout(dismiss_);
   closeLayout->setContentsMargins(0, 0, 0, 0);
   closeLayout->addWidget(
-      new IconGlyph(kCloseIcon, kCloseIconSize, [](const QWidget* w) { return kitColors(w).labelSecondary; }, dismiss_),
+      new IconGlyph(
+          kCloseIcon, kCloseIconSize, [](const QWidget* w) { return kitColors(w).labelSecondary; }, dismiss_),
       0, Qt::AlignCenter);
   row->addWidget(dismiss_);
   column->addLayout(row);

@@ -1,7 +1,8 @@
 // UpdateAvailableBanner: the card that announces a newer version on the workspace's home page, with a close
 // glyph ("update-banner-dismiss") and a full-width "Update" button ("update-banner-update").
 //
-//   auto* banner = new UpdateAvailableBanner(release.version, [this] { openUpdates(); }, [this] { dismiss(); });
+//   auto* banner = new UpdateAvailableBanner(release.version, [this] { openUpdates(); }, [this] { dismiss();
+//   });
 //
 // Presents only; the page decides when it shows. UI thread only.
 #pragma once

@@ -24,14 +24,13 @@ QCoro::Task<> UpdateBannerDismissalStore::write(QString releaseKey) {
 
 DismissedUpdateBanner::DismissedUpdateBanner(std::shared_ptr<UpdateBannerDismissalStore> store)
     : StateNotifier(DismissedUpdateBannerState{}), store_(std::move(store)), firstLoad_(load(store_)) {
-  foundation::spawn(
-      [future = firstLoad_, alive = lifetimeToken(), this]() -> QCoro::Task<> {
-        return publishLoaded(future, alive, this);
-      },
-      QStringLiteral("[update]"));
+  foundation::spawn([future = firstLoad_, alive = lifetimeToken(),
+                     this]() -> QCoro::Task<> { return publishLoaded(future, alive, this); },
+                    QStringLiteral("[update]"));
 }
 
-QCoro::Task<std::optional<QString>> DismissedUpdateBanner::load(std::shared_ptr<UpdateBannerDismissalStore> store) {
+QCoro::Task<std::optional<QString>> DismissedUpdateBanner::load(
+    std::shared_ptr<UpdateBannerDismissalStore> store) {
   try {
     co_return co_await store->read();
   } catch (...) {
@@ -40,7 +39,8 @@ QCoro::Task<std::optional<QString>> DismissedUpdateBanner::load(std::shared_ptr<
 }
 
 QCoro::Task<> DismissedUpdateBanner::publishLoaded(foundation::SharedFuture<std::optional<QString>> future,
-                                                   foundation::LifetimeToken alive, DismissedUpdateBanner* self) {
+                                                   foundation::LifetimeToken alive,
+                                                   DismissedUpdateBanner* self) {
   const auto key = co_await future;
   if (!alive || self->state().loaded) co_return;
   self->setState(DismissedUpdateBannerState{true, key});

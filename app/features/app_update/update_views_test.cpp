@@ -1,6 +1,4 @@
 // ctest-label: realtime (the local database answers from its own thread)
-#include "app/features/app_update/app_update_providers.h"
-#include "app/features/app_update/update_available_banner.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/db_test_support.h"
 #include "app/core/theme/halvoren_theme.h"
@@ -9,6 +7,8 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/update/update_test_support.h"
+#include "app/features/app_update/app_update_providers.h"
+#include "app/features/app_update/update_available_banner.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
 
@@ -29,7 +29,8 @@ class BannerTest : public ::testing::Test {
 };
 
 TEST_F(BannerTest, ShowsTheVersionAndForwardsItsActions) {
-  UpdateAvailableBanner banner(u"2.3.1"_s, [this] { calls.append(u"update"_s); }, [this] { calls.append(u"dismiss"_s); });
+  UpdateAvailableBanner banner(
+      u"2.3.1"_s, [this] { calls.append(u"update"_s); }, [this] { calls.append(u"dismiss"_s); });
   banner.resize(360, 160);
   banner.show();
   EXPECT_EQ(banner.findChild<KitLabel*>(u"update-banner-title"_s)->text(), u"Version 2.3.1 is available"_s);
@@ -44,39 +45,49 @@ TEST_F(UpdateBannerReleaseTest, ADismissedReleaseStaysHiddenAcrossRestartsUntilA
   auto clock = std::make_shared<foundation::FakeClock>();
   auto db = openDatabase();
   auto source = std::make_shared<halvoren::testing::ScriptedManifestSource>(*clock);
-  source->body = halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(u"2.3.0"_s));
+  source->body =
+      halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(u"2.3.0"_s));
   auto makeContainer = [&] {
     return std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)),
         appDatabaseProvider.overrideWithValue(db),
-        currentUpdateChannelProvider.overrideWithValue(std::optional<UpdateChannel>(UpdateChannel::linuxAppImage)),
+        currentUpdateChannelProvider.overrideWithValue(
+            std::optional<UpdateChannel>(UpdateChannel::linuxAppImage)),
         releaseManifestSourceProvider.overrideWithValue(std::shared_ptr<ReleaseManifestSource>(source)),
         appVersionProvider.overrideWithValue(std::optional<AppVersion>(AppVersion{u"2.0.0"_s, u"1"_s})),
     });
   };
   auto container = makeContainer();
   QList<std::optional<ReleaseChannelEntry>> seen;
-  auto sub = container->listen(updateBannerReleaseProvider,
-                               [&](const auto&, const std::optional<ReleaseChannelEntry>& r) { seen.append(r); }, true);
-  foundation::testing::runAsync(*clock, [&] { return container->read(updateCheckControllerProvider.notifier())->check(true); });
-  ASSERT_TRUE(foundation::testing::spinUntil([&] { return container->read(updateBannerReleaseProvider).has_value(); }, 5s));
-  for (const auto& r : seen.mid(0, seen.size() - 1)) EXPECT_FALSE(r.has_value()) << "no flash before the record loads";
+  auto sub = container->listen(
+      updateBannerReleaseProvider,
+      [&](const auto&, const std::optional<ReleaseChannelEntry>& r) { seen.append(r); }, true);
+  foundation::testing::runAsync(
+      *clock, [&] { return container->read(updateCheckControllerProvider.notifier())->check(true); });
+  ASSERT_TRUE(foundation::testing::spinUntil(
+      [&] { return container->read(updateBannerReleaseProvider).has_value(); }, 5s));
+  for (const auto& r : seen.mid(0, seen.size() - 1))
+    EXPECT_FALSE(r.has_value()) << "no flash before the record loads";
 
-  foundation::testing::runAsync([&] {
-    return container->read(dismissedUpdateBannerProvider.notifier())->dismiss(u"2.3.0"_s);
-  });
+  foundation::testing::runAsync(
+      [&] { return container->read(dismissedUpdateBannerProvider.notifier())->dismiss(u"2.3.0"_s); });
   EXPECT_FALSE(container->read(updateBannerReleaseProvider));
   sub.cancel();
   container.reset();
 
   container = makeContainer();
-  auto sub2 = container->listen(updateBannerReleaseProvider, [](const auto&, const auto&) {}, true);
-  foundation::testing::runAsync(*clock, [&] { return container->read(updateCheckControllerProvider.notifier())->check(true); });
-  ASSERT_TRUE(foundation::testing::spinUntil([&] { return container->read(dismissedUpdateBannerProvider).loaded; }, 5s));
+  auto sub2 = container->listen(
+      updateBannerReleaseProvider, [](const auto&, const auto&) {}, true);
+  foundation::testing::runAsync(
+      *clock, [&] { return container->read(updateCheckControllerProvider.notifier())->check(true); });
+  ASSERT_TRUE(foundation::testing::spinUntil(
+      [&] { return container->read(dismissedUpdateBannerProvider).loaded; }, 5s));
   EXPECT_FALSE(container->read(updateBannerReleaseProvider)) << "the dismissal survives a restart";
 
-  source->body = halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(u"2.3.1"_s));
-  foundation::testing::runAsync(*clock, [&] { return container->read(updateCheckControllerProvider.notifier())->check(true); });
+  source->body =
+      halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(u"2.3.1"_s));
+  foundation::testing::runAsync(
+      *clock, [&] { return container->read(updateCheckControllerProvider.notifier())->check(true); });
   ASSERT_TRUE(container->read(updateBannerReleaseProvider));
   EXPECT_EQ(container->read(updateBannerReleaseProvider)->version, u"2.3.1"_s);
   sub2.cancel();

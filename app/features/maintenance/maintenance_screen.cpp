@@ -89,13 +89,15 @@ MaintenanceScreen::MaintenanceScreen(foundation::ProviderContainer& container, Q
   iconBox_ = new IconBox(content);
   column->addWidget(iconBox_, 0, Qt::AlignHCenter);
   column->addSpacing(24);
-  title_ = new KitLabel(QString(), kTitleStyle, [](const QWidget* w) { return kitColors(w).labelPrimary; }, content);
+  title_ = new KitLabel(
+      QString(), kTitleStyle, [](const QWidget* w) { return kitColors(w).labelPrimary; }, content);
   title_->setObjectName(QStringLiteral("maintenance-title"));
   title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   title_->setMaxLines(3);
   column->addWidget(title_);
   column->addSpacing(12);
-  body_ = new KitLabel(QString(), TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; }, content);
+  body_ = new KitLabel(
+      QString(), TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; }, content);
   body_->setObjectName(QStringLiteral("maintenance-body"));
   body_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   body_->setMaxLines(12);
@@ -106,7 +108,8 @@ MaintenanceScreen::MaintenanceScreen(foundation::ProviderContainer& container, Q
   checkNow_->setObjectName(QStringLiteral("maintenance-check-now"));
   checkNow_->setOnPressed([this] { checkNow(); });
   column->addWidget(checkNow_);
-  nextCheck_ = new KitLabel(QString(), TextStyles::caption, [](const QWidget* w) { return colors(w).textSecondary; }, content);
+  nextCheck_ = new KitLabel(
+      QString(), TextStyles::caption, [](const QWidget* w) { return colors(w).textSecondary; }, content);
   nextCheck_->setObjectName(QStringLiteral("maintenance-next-check"));
   nextCheck_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   column->addSpacing(12);
@@ -124,7 +127,9 @@ MaintenanceScreen::MaintenanceScreen(foundation::ProviderContainer& container, Q
   actions.onRelaunch = [container_] {
     foundation::spawn(container_->read(selfUpdateControllerProvider.notifier())->relaunch(), kArea);
   };
-  actions.onDownloadManually = [container_] { container_->read(appStoreLauncherProvider)->openDownloadPage(); };
+  actions.onDownloadManually = [container_] {
+    container_->read(appStoreLauncherProvider)->openDownloadPage();
+  };
   actions.onOpenStore = [container_] { container_->read(appStoreLauncherProvider)->launchAppStore(); };
   status_ = new SelfUpdateStatusView(std::move(actions), content);
   column->addWidget(status_);
@@ -233,7 +238,8 @@ void MaintenanceScreen::render() {
   static_cast<IconBox*>(iconBox_)->setGlyph(updateRequired ? kUpdateRequiredIcon : kMaintenanceIcon);
   title_->setText(updateRequired ? l10n.maintenanceUpdateRequiredTitle() : l10n.maintenanceTitle());
   if (updateRequired) {
-    body_->setText(channel_ ? l10n.maintenanceUpdateRequiredBodySelf() : l10n.maintenanceUpdateRequiredBodyStore());
+    body_->setText(channel_ ? l10n.maintenanceUpdateRequiredBodySelf()
+                            : l10n.maintenanceUpdateRequiredBodyStore());
   } else {
     const auto message = blocking_ ? blocking_->message : std::nullopt;
     body_->setText(message && !message->isEmpty() ? *message : l10n.maintenanceBody());

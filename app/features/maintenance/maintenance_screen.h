@@ -12,8 +12,8 @@
 #pragma once
 
 #include "app/core/errors/blocking_state.h"
-#include "app/core/update/update_channel.h"
 #include "app/core/update/self_update/self_update_state.h"
+#include "app/core/update/update_channel.h"
 #include "foundation/async/clock.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/di/consumer_scope.h"

@@ -6,9 +6,9 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/core/update/update_test_support.h"
-#include "app/core/update/self_update/self_update_status_view.h"
 #include "app/core/update/self_update/self_update_providers.h"
+#include "app/core/update/self_update/self_update_status_view.h"
+#include "app/core/update/update_test_support.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/http/fake_http_transport.h"
@@ -28,10 +28,11 @@ class MaintenanceScreenTest : public ::testing::Test {
     foundation::BaseOptions base;
     base.baseUrl = u"https://api.example"_s;
     api_ = std::make_shared<foundation::HttpClient>(base, transport_);
-    launcher_ = std::make_shared<const AppStoreLauncher>(QUrl(u"https://halvoren.example"_s), [this](const QUrl& url) {
-      opened_.append(url);
-      return true;
-    });
+    launcher_ = std::make_shared<const AppStoreLauncher>(QUrl(u"https://halvoren.example"_s),
+                                                         [this](const QUrl& url) {
+                                                           opened_.append(url);
+                                                           return true;
+                                                         });
     makeContainer(std::nullopt);
   }
   void makeContainer(std::optional<UpdateChannel> channel) {
@@ -51,7 +52,9 @@ class MaintenanceScreenTest : public ::testing::Test {
     clearApplicationTheme();
   }
 
-  void block(BlockingState state) { container_->read(maintenanceControllerProvider.notifier())->setState(state); }
+  void block(BlockingState state) {
+    container_->read(maintenanceControllerProvider.notifier())->setState(state);
+  }
   void open() {
     screen_ = std::make_unique<MaintenanceScreen>(*container_);
     screen_->resize(375, 700);
@@ -68,7 +71,8 @@ class MaintenanceScreenTest : public ::testing::Test {
   }
 
   std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
-  std::shared_ptr<foundation::FakeHttpTransport> transport_ = std::make_shared<foundation::FakeHttpTransport>(*clock_);
+  std::shared_ptr<foundation::FakeHttpTransport> transport_ =
+      std::make_shared<foundation::FakeHttpTransport>(*clock_);
   std::shared_ptr<foundation::HttpClient> api_;
   std::shared_ptr<const AppStoreLauncher> launcher_;
   std::shared_ptr<halvoren::testing::ScriptedManifestSource> manifest_ =
@@ -79,14 +83,16 @@ class MaintenanceScreenTest : public ::testing::Test {
 };
 
 TEST_F(MaintenanceScreenTest, CountdownIsClampedTo10Through600Seconds) {
-  struct Case { foundation::Duration retryAfter; int expected; };
+  struct Case {
+    foundation::Duration retryAfter;
+    int expected;
+  };
   const QList<Case> cases = {{3s, 10}, {0s, 10}, {45s, 45}, {2h, 600}};
   for (const auto& c : cases) {
     block(BlockingState{BlockingKind::maintenance, c.retryAfter, std::nullopt});
     open();
     EXPECT_EQ(screen_->secondsLeft(), c.expected) << c.retryAfter.count();
-    EXPECT_EQ(find<KitLabel>(u"maintenance-next-check"_s)->text(),
-              u"Next check in %1 s"_s.arg(c.expected));
+    EXPECT_EQ(find<KitLabel>(u"maintenance-next-check"_s)->text(), u"Next check in %1 s"_s.arg(c.expected));
     screen_.reset();
   }
 }
@@ -111,14 +117,16 @@ TEST_F(MaintenanceScreenTest, TheTickAfterOneProbesAndAFailedProbeRestartsTheCou
   transport_->enqueue(foundation::FakeReply::json(200, {{"success", true}}));
   clock_->advance(10s);
   EXPECT_EQ(healthRequests(), 2);
-  EXPECT_FALSE(container_->read(maintenanceControllerProvider).has_value()) << "a healthy probe ends maintenance";
+  EXPECT_FALSE(container_->read(maintenanceControllerProvider).has_value())
+      << "a healthy probe ends maintenance";
 }
 
 TEST_F(MaintenanceScreenTest, CheckNowTwiceSendsOneProbe) {
   block(BlockingState{BlockingKind::maintenance, 60s, std::nullopt});
   open();
-  EXPECT_EQ(find<KitLabel>(u"maintenance-body"_s)->text(),
-            u"We're updating the platform. The app will resume automatically — this usually takes a few minutes."_s);
+  EXPECT_EQ(
+      find<KitLabel>(u"maintenance-body"_s)->text(),
+      u"We're updating the platform. The app will resume automatically — this usually takes a few minutes."_s);
   transport_->enqueue(foundation::FakeReply::json(500, {}).withResponseDelay(2s));
   auto* button = find<PrimaryButton>(u"maintenance-check-now"_s);
   button->tap();
@@ -145,8 +153,9 @@ TEST_F(MaintenanceScreenTest, UpdateRequiredOpensTheDownloadPageWithoutCountdown
   container_->read(maintenanceControllerProvider.notifier())->enterUpdateRequired();
   open();
   EXPECT_EQ(find<KitLabel>(u"maintenance-title"_s)->text(), u"Update required"_s);
-  EXPECT_EQ(find<KitLabel>(u"maintenance-body"_s)->text(),
-            u"This version of the app is out of date and no longer supported. Please update it in the app store."_s);
+  EXPECT_EQ(
+      find<KitLabel>(u"maintenance-body"_s)->text(),
+      u"This version of the app is out of date and no longer supported. Please update it in the app store."_s);
   EXPECT_FALSE(find<PrimaryButton>(u"maintenance-check-now"_s)->isVisible());
   auto* update = find<PrimaryButton>(u"maintenance-update"_s);
   ASSERT_TRUE(update->isVisible());
@@ -163,12 +172,14 @@ TEST_F(MaintenanceScreenTest, UpdateRequiredOpensTheDownloadPageWithoutCountdown
 
 TEST_F(MaintenanceScreenTest, WithAChannelAFailedSelfUpdateShowsItsStatus) {
   makeContainer(UpdateChannel::linuxAppImage);
-  manifest_->body = halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(u"2.0.0"_s));
+  manifest_->body =
+      halvoren::testing::manifestWith(u"linux-appimage"_s, halvoren::testing::appImageEntry(u"2.0.0"_s));
   container_->read(maintenanceControllerProvider.notifier())->enterUpdateRequired();
   open();
-  EXPECT_EQ(find<KitLabel>(u"maintenance-body"_s)->text(),
-            u"This version of the app is out of date and no longer supported. Tap «Update» — the new version will "
-            u"download and install."_s);
+  EXPECT_EQ(
+      find<KitLabel>(u"maintenance-body"_s)->text(),
+      u"This version of the app is out of date and no longer supported. Tap «Update» — the new version will "
+      u"download and install."_s);
   find<PrimaryButton>(u"maintenance-update"_s)->tap();
   clock_->flushMicrotasks();
   // No driver can install on this platform: the status view takes the button's place and the page opened.

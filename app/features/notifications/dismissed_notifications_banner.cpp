@@ -15,7 +15,8 @@ DismissedNotificationsBanner::DismissedNotificationsBanner(foundation::Ref& ref)
   foundation::spawn(settle(this, lifetime().token(), loaded_), QStringLiteral("[notifications]"));
 }
 
-QCoro::Task<DismissedAt> DismissedNotificationsBanner::load(std::shared_ptr<NotificationsBannerDismissalStore> store) {
+QCoro::Task<DismissedAt> DismissedNotificationsBanner::load(
+    std::shared_ptr<NotificationsBannerDismissalStore> store) {
   try {
     co_return co_await store->read();
   } catch (...) {
@@ -23,7 +24,8 @@ QCoro::Task<DismissedAt> DismissedNotificationsBanner::load(std::shared_ptr<Noti
   co_return std::nullopt;
 }
 
-QCoro::Task<> DismissedNotificationsBanner::settle(DismissedNotificationsBanner* self, foundation::LifetimeToken alive,
+QCoro::Task<> DismissedNotificationsBanner::settle(DismissedNotificationsBanner* self,
+                                                   foundation::LifetimeToken alive,
                                                    foundation::SharedFuture<DismissedAt> loaded) {
   const DismissedAt at = co_await loaded;
   if (!alive) co_return;
@@ -35,7 +37,8 @@ QCoro::Task<> DismissedNotificationsBanner::dismiss() {
 }
 
 QCoro::Task<> DismissedNotificationsBanner::dismissWith(DismissedNotificationsBanner* self,
-                                                        foundation::LifetimeToken alive, foundation::DateTime now) {
+                                                        foundation::LifetimeToken alive,
+                                                        foundation::DateTime now) {
   foundation::SharedFuture<DismissedAt> loaded = self->loaded_;
   co_await loaded;
   if (!alive) co_return;
@@ -56,7 +59,8 @@ bool showNotificationsOffBanner(foundation::Ref& ref) {
   const DismissedAt& at = *dismissed.value();
   if (!at) return true;
   const auto now = ref.read(foundation::clockProvider)->now();
-  return now - *at >= std::chrono::duration_cast<foundation::DateTime::Microseconds>(notificationsBannerSnooze);
+  return now - *at >=
+         std::chrono::duration_cast<foundation::DateTime::Microseconds>(notificationsBannerSnooze);
 }
 
 }  // namespace halvoren

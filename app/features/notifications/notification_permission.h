@@ -50,11 +50,13 @@ inline const auto pushRuntimeInitialProvider = foundation::Provider<bool>::keepA
     QStringLiteral("pushRuntimeInitialProvider"), [](foundation::Ref&) { return false; });
 
 inline const auto pushRuntimeReadyProvider = foundation::Provider<bool>::keepAlive(
-    QStringLiteral("pushRuntimeReadyProvider"), [](foundation::Ref& ref) { return ref.watch(pushRuntimeInitialProvider); });
+    QStringLiteral("pushRuntimeReadyProvider"),
+    [](foundation::Ref& ref) { return ref.watch(pushRuntimeInitialProvider); });
 
 // Read again whenever the client returns to the foreground; any failure of the probe gives `unknown`.
 QCoro::Task<NotificationPermission> notificationPermissionState(foundation::Ref ref);
-inline const auto notificationPermissionStateProvider = foundation::FutureProvider<NotificationPermission>::keepAlive(
-    QStringLiteral("notificationPermissionStateProvider"), notificationPermissionState);
+inline const auto notificationPermissionStateProvider =
+    foundation::FutureProvider<NotificationPermission>::keepAlive(
+        QStringLiteral("notificationPermissionStateProvider"), notificationPermissionState);
 
 }  // namespace halvoren

@@ -18,7 +18,8 @@
 
 namespace halvoren {
 
-inline const QString notificationsBannerDismissedAtKey = QStringLiteral("notifications.permissionBannerDismissedAt");
+inline const QString notificationsBannerDismissedAtKey =
+    QStringLiteral("notifications.permissionBannerDismissedAt");
 
 class NotificationsBannerDismissalStore {
  public:

@@ -50,9 +50,13 @@ NotificationsOffBanner::NotificationsOffBanner(QWidget* parent)
   applyTexts();
 }
 
-void NotificationsOffBanner::setOnDismiss(std::function<void()> onDismiss) { hide_->setOnTap(std::move(onDismiss)); }
+void NotificationsOffBanner::setOnDismiss(std::function<void()> onDismiss) {
+  hide_->setOnTap(std::move(onDismiss));
+}
 
-void NotificationsOffBanner::setOnEnable(std::function<void()> onEnable) { turnOn_->setOnPressed(std::move(onEnable)); }
+void NotificationsOffBanner::setOnEnable(std::function<void()> onEnable) {
+  turnOn_->setOnPressed(std::move(onEnable));
+}
 
 void NotificationsOffBanner::applyTexts() {
   const NotificationsStrings& texts = NotificationsStrings::of(this);
@@ -74,10 +78,12 @@ double NotificationsOffBanner::textTop() const { return kPad; }
 
 int NotificationsOffBanner::heightForWidth(int width) const {
   const double textWidth = width - 2 * kPad - kIcon - kGap - kClose;
-  const double titleHeight = halvoren::textHeight(title_, kitFont(this, TextStyles::headline), textWidth, {.maxLines = 2});
-  const double bodyHeight =
-      halvoren::textHeight(message_, kitFont(this, TextStyles::footnote), width - 2 * kPad - kIcon - kGap, {.maxLines = 0});
-  return static_cast<int>(kPad + titleHeight + 4 + bodyHeight + kButtonGap + turnOn_->sizeHint().height() + kPad);
+  const double titleHeight =
+      halvoren::textHeight(title_, kitFont(this, TextStyles::headline), textWidth, {.maxLines = 2});
+  const double bodyHeight = halvoren::textHeight(message_, kitFont(this, TextStyles::footnote),
+                                                 width - 2 * kPad - kIcon - kGap, {.maxLines = 0});
+  return static_cast<int>(kPad + titleHeight + 4 + bodyHeight + kButtonGap + turnOn_->sizeHint().height() +
+                          kPad);
 }
 
 void NotificationsOffBanner::resizeEvent(QResizeEvent* event) {

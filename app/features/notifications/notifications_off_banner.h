@@ -3,8 +3,8 @@
 // announced as "Hide") and a full-width "Turn on" button ("notifications-off-banner-turn-on").
 //
 //   auto* banner = new NotificationsOffBanner(this);
-//   banner->setOnDismiss([c] { spawn(c->read(dismissedNotificationsBannerProvider.notifier())->dismiss(), …); });
-//   banner->setOnEnable([] {});
+//   banner->setOnDismiss([c] { spawn(c->read(dismissedNotificationsBannerProvider.notifier())->dismiss(), …);
+//   }); banner->setOnEnable([] {});
 //
 // The owner decides when it shows (showNotificationsOffBannerProvider) and what the two actions do; a button
 // without its action is disabled and dimmed. Texts follow the widget's locale. UI thread only.

@@ -46,14 +46,15 @@ class NotificationsOffBannerRuleTest : public ::testing::Test {
     container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         foundation::clockProvider.overrideWithValue(clock),
         notificationsBannerDismissalStoreProvider.overrideWithValue(store),
-        notificationPermissionProbeProvider.overrideWithValue(std::shared_ptr<NotificationPermissionProbe>(
-            std::make_shared<DeniedProbe>())),
+        notificationPermissionProbeProvider.overrideWithValue(
+            std::shared_ptr<NotificationPermissionProbe>(std::make_shared<DeniedProbe>())),
         pushPermissionPlatformProvider.overrideWithValue(pushPlatform),
         pushRuntimeInitialProvider.overrideWithValue(pushPlatform),
         appLifecycleSourceProvider.overrideWithValue(std::shared_ptr<foundation::AppLifecycleSource>(
             std::make_shared<foundation::FakeAppLifecycleSource>(foundation::AppLifecycleState::resumed))),
     });
-    subscription_ = container_->listen(showNotificationsOffBannerProvider, [](const auto&, bool) {}, true);
+    subscription_ = container_->listen(
+        showNotificationsOffBannerProvider, [](const auto&, bool) {}, true);
     clock_->flushMicrotasks();
   }
   void TearDown() override {
@@ -73,7 +74,8 @@ class NotificationsOffBannerRuleTest : public ::testing::Test {
 
 TEST_F(NotificationsOffBannerRuleTest, WithoutAPushPlatformTheBannerNeverShows) {
   start(false);
-  EXPECT_EQ(foundation::testing::runAsync(*clock_, [&]() { return container_->future(notificationPermissionStateProvider); }),
+  EXPECT_EQ(foundation::testing::runAsync(
+                *clock_, [&]() { return container_->future(notificationPermissionStateProvider); }),
             NotificationPermission::unknown);
   EXPECT_FALSE(shows());
 }

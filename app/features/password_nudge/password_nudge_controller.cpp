@@ -14,10 +14,10 @@ QCoro::Task<bool> PasswordNudgeController::registerSessionAndCheck() {
   auto store = store_;
   const qint64 now = clock_->nowMs();
   const PasswordNudgeRecord r = co_await store->registerSession(now);
-  const bool tooEarly = !r.priorityPending && (r.sessionCount < kMinSessions || !r.firstSeenMs ||
-                                               now - *r.firstSeenMs < kMinAgeMs);
-  const bool skip = r.done || r.promptCount >= kMaxPrompts || (r.lastPromptMs && now - *r.lastPromptMs < kCooldownMs) ||
-                    tooEarly;
+  const bool tooEarly = !r.priorityPending &&
+                        (r.sessionCount < kMinSessions || !r.firstSeenMs || now - *r.firstSeenMs < kMinAgeMs);
+  const bool skip = r.done || r.promptCount >= kMaxPrompts ||
+                    (r.lastPromptMs && now - *r.lastPromptMs < kCooldownMs) || tooEarly;
   if (skip) {
     if (r.priorityPending) co_await store->clearPriority();
     co_return false;

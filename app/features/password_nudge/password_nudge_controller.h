@@ -1,16 +1,16 @@
-// PasswordNudgeController: decides, once per home shell lifetime, whether to invite a user who signs in by SMS
-// code to create a cloud password. A new user is first nudged on the third counted session at least three days
-// after the first one, at most twice ever, at least 45 days apart; a sign-in by SMS code lifts the session and
-// age rules (not the others) for the next check only. The server is asked whether a password exists before a
-// prompt; a password there ends the nudging for good.
+// PasswordNudgeController: decides, once per home shell lifetime, whether to invite a user who signs in by
+// SMS code to create a cloud password. A new user is first nudged on the third counted session at least three
+// days after the first one, at most twice ever, at least 45 days apart; a sign-in by SMS code lifts the
+// session and age rules (not the others) for the next check only. The server is asked whether a password
+// exists before a prompt; a password there ends the nudging for good.
 //
 //   auto nudge = container.read(passwordNudgeControllerProvider);
 //   if (co_await nudge->registerSessionAndCheck()) { … after 2 s, showPasswordNudgeSheet(this) … }
 //   nudge->markPriorityAfterCodeLogin();   // the code screen, after a sign-in that went straight in
 //
-// registerSessionAndCheck never throws for a failed status request (it answers false and stores nothing more);
-// a database failure does reach the caller. Holds no state; the container must outlive a running check. UI thread
-// only.
+// registerSessionAndCheck never throws for a failed status request (it answers false and stores nothing
+// more); a database failure does reach the caller. Holds no state; the container must outlive a running
+// check. UI thread only.
 #pragma once
 
 #include "app/features/password_nudge/password_nudge_store.h"

@@ -53,8 +53,9 @@ QWidget* buildPasswordNudgeBody(QWidget* sheet) {
   column->setSpacing(0);
   column->addWidget(new KeyBadge(body), 0, Qt::AlignHCenter);
   column->addSpacing(16);
-  auto* line = new KitLabel(texts.passwordNudgeBody(), TextStyles::footnote,
-                            [](const QWidget* w) { return kitColors(w).labelSecondary; }, body);
+  auto* line = new KitLabel(
+      texts.passwordNudgeBody(), TextStyles::footnote,
+      [](const QWidget* w) { return kitColors(w).labelSecondary; }, body);
   line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   line->setMaxLines(4);
   column->addWidget(line);

@@ -55,8 +55,9 @@ class PasswordNudgeStore {
   std::shared_ptr<KvDao> kv_;
 };
 
-inline const auto passwordNudgeStoreProvider = foundation::Provider<std::shared_ptr<PasswordNudgeStore>>::keepAlive(
-    QStringLiteral("passwordNudgeStoreProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<PasswordNudgeStore>(ref.watch(kvDaoProvider)); });
+inline const auto passwordNudgeStoreProvider =
+    foundation::Provider<std::shared_ptr<PasswordNudgeStore>>::keepAlive(
+        QStringLiteral("passwordNudgeStoreProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<PasswordNudgeStore>(ref.watch(kvDaoProvider)); });
 
 }  // namespace halvoren

@@ -15,8 +15,12 @@ constexpr foundation::Duration kPollPeriod = 45s;
 }  // namespace
 
 OnlinePresenceController::OnlinePresenceController(std::shared_ptr<foundation::Clock> clock,
-                                                   std::shared_ptr<PresenceRepository> repository, bool foreground)
-    : StateNotifier(PresenceMap()), clock_(std::move(clock)), repository_(std::move(repository)), foreground_(foreground) {}
+                                                   std::shared_ptr<PresenceRepository> repository,
+                                                   bool foreground)
+    : StateNotifier(PresenceMap()),
+      clock_(std::move(clock)),
+      repository_(std::move(repository)),
+      foreground_(foreground) {}
 
 void OnlinePresenceController::onDispose() {
   fetchTimer_.cancel();
@@ -70,7 +74,8 @@ QCoro::Task<> OnlinePresenceController::refresh() {
   return refreshWith(this, lifetimeToken(), repository_, interestedIds());
 }
 
-QCoro::Task<> OnlinePresenceController::refreshWith(OnlinePresenceController* self, foundation::LifetimeToken alive,
+QCoro::Task<> OnlinePresenceController::refreshWith(OnlinePresenceController* self,
+                                                    foundation::LifetimeToken alive,
                                                     std::shared_ptr<PresenceRepository> repository,
                                                     QList<qint64> ids) {
   if (ids.isEmpty() || !alive) co_return;

@@ -26,8 +26,8 @@ namespace halvoren {
 
 class OnlinePresenceController : public foundation::StateNotifier<PresenceMap> {
  public:
-  OnlinePresenceController(std::shared_ptr<foundation::Clock> clock, std::shared_ptr<PresenceRepository> repository,
-                           bool foreground = true);
+  OnlinePresenceController(std::shared_ptr<foundation::Clock> clock,
+                           std::shared_ptr<PresenceRepository> repository, bool foreground = true);
 
   void registerInterest(qint64 userId);
   void unregisterInterest(qint64 userId);

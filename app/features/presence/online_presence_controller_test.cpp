@@ -1,5 +1,5 @@
-#include "app/features/presence/presence_providers.h"
 #include "app/core/realtime/realtime_providers.h"
+#include "app/features/presence/presence_providers.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/http/fake_http_transport.h"
@@ -43,7 +43,8 @@ QList<qint64> requestedIds(const foundation::TransportRequest& request) {
 class PresenceTest : public ::testing::Test {
  protected:
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-  std::shared_ptr<foundation::FakeHttpTransport> transport = std::make_shared<foundation::FakeHttpTransport>(*clock);
+  std::shared_ptr<foundation::FakeHttpTransport> transport =
+      std::make_shared<foundation::FakeHttpTransport>(*clock);
   // What the server answers: user id → online; users absent from the map are left out of the reply.
   std::map<qint64, bool> server;
   bool serverDown = false;

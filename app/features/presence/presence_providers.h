@@ -20,16 +20,18 @@
 
 namespace halvoren {
 
-inline const auto presenceRepositoryProvider = foundation::Provider<std::shared_ptr<PresenceRepository>>::keepAlive(
-    QStringLiteral("presenceRepositoryProvider"), [](foundation::Ref& ref) {
-      return std::make_shared<PresenceRepository>(std::make_shared<api::PresenceApi>(ref.watch(apiClientProvider)));
-    });
+inline const auto presenceRepositoryProvider =
+    foundation::Provider<std::shared_ptr<PresenceRepository>>::keepAlive(
+        QStringLiteral("presenceRepositoryProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<PresenceRepository>(
+              std::make_shared<api::PresenceApi>(ref.watch(apiClientProvider)));
+        });
 
 std::shared_ptr<OnlinePresenceController> makeOnlinePresenceController(foundation::Ref& ref);
 
 inline const auto onlinePresenceControllerProvider =
-    foundation::NotifierProvider<OnlinePresenceController>::keepAlive(QStringLiteral("onlinePresenceControllerProvider"),
-                                                                      makeOnlinePresenceController);
+    foundation::NotifierProvider<OnlinePresenceController>::keepAlive(
+        QStringLiteral("onlinePresenceControllerProvider"), makeOnlinePresenceController);
 
 // Exists while some view is interested in the user; its creation and disposal are the interest.
 inline const auto presenceInterestProvider = foundation::ProviderFamily<std::monostate, qint64>::autoDispose(

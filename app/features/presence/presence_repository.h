@@ -23,7 +23,8 @@ class PresenceRepository {
   QCoro::Task<QList<PresenceEntry>> fetch(QList<qint64> userIds);
 
  private:
-  static QCoro::Task<QList<PresenceEntry>> fetchWith(std::shared_ptr<api::PresenceApi> api, QList<qint64> userIds);
+  static QCoro::Task<QList<PresenceEntry>> fetchWith(std::shared_ptr<api::PresenceApi> api,
+                                                     QList<qint64> userIds);
 
   std::shared_ptr<api::PresenceApi> api_;
 };

@@ -31,7 +31,8 @@ std::optional<P> lerpPalette(const std::optional<P>& a, const std::optional<P>& 
   return a->lerp(&*b, t);
 }
 
-// The theme `t` of the way from `a` to `b`: blended palettes, the brightness of the nearer end, b's text scale.
+// The theme `t` of the way from `a` to `b`: blended palettes, the brightness of the nearer end, b's text
+// scale.
 HalvorenTheme lerpTheme(const HalvorenTheme& a, const HalvorenTheme& b, double t) {
   HalvorenTheme out = b;
   out.brightness = t < 0.5 ? a.brightness : b.brightness;
@@ -97,8 +98,8 @@ HalvorApp::~HalvorApp() {
 HalvorenTheme HalvorApp::themeFor(ThemeMode mode, Brightness platform, double fontScale) {
   const bool dark = mode == ThemeMode::dark || (mode == ThemeMode::system && platform == Brightness::dark);
   HalvorenTheme theme = dark ? HalvorenTheme::dark() : HalvorenTheme::light();
-  theme.textScale =
-      UserScaledTextScaler(LinearTextScaler{kSystemTextScale}, fontScale).clampedTextScaleFactor(kMaxTextScale);
+  theme.textScale = UserScaledTextScaler(LinearTextScaler{kSystemTextScale}, fontScale)
+                        .clampedTextScaleFactor(kMaxTextScale);
   return theme;
 }
 

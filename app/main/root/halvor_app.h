@@ -1,7 +1,7 @@
-// HalvorApp: the root view of the client. It shows the router's pages (RouterView of appRouterProvider) inside
-// the global layers (root_layers.h), and keeps the whole app in step with the user's choices as they change:
-// the light or dark theme with its palettes by the appearance's theme mode, the text scale by its font scale,
-// and the language of the windows by the stored locale choice. The window title is "Halvoren".
+// HalvorApp: the root view of the client. It shows the router's pages (RouterView of appRouterProvider)
+// inside the global layers (root_layers.h), and keeps the whole app in step with the user's choices as they
+// change: the light or dark theme with its palettes by the appearance's theme mode, the text scale by its
+// font scale, and the language of the windows by the stored locale choice. The window title is "Halvoren".
 //
 //   auto* root = new HalvorApp(container);          // start-up, once the services are ready
 //   root->resize(1280, 800);

@@ -41,7 +41,8 @@ TEST(UserScaledTextScalerTest, TheUserFactorComesFirstAndTheClampCapsTheProduct)
     double clamped;
   };
   const std::vector<Case> cases = {
-      {1.0, 1.0, 1.0, 1.0}, {1.2, 1.3, 1.56, 1.3}, {1.0, 0.85, 0.85, 0.85}, {0.8, 0.85, 0.68, 0.68}, {1.0, 1.3, 1.3, 1.3},
+      {1.0, 1.0, 1.0, 1.0},    {1.2, 1.3, 1.56, 1.3}, {1.0, 0.85, 0.85, 0.85},
+      {0.8, 0.85, 0.68, 0.68}, {1.0, 1.3, 1.3, 1.3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.system << " x " << c.user);
@@ -82,10 +83,12 @@ class HalvorAppTest : public ::testing::Test {
  protected:
   HalvorAppTest() {
     std::vector<foundation::Route> routes;
-    routes.push_back(foundation::Route::screen(u"/home"_s, [](const foundation::RouteState&) { return new TextPage; }));
-    routes.push_back(foundation::Route::screen(u"/chat/:chatId"_s, [](const foundation::RouteState&) { return new QWidget; }));
-    router = std::make_shared<foundation::Router>(
-        foundation::Router::Options{.routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
+    routes.push_back(
+        foundation::Route::screen(u"/home"_s, [](const foundation::RouteState&) { return new TextPage; }));
+    routes.push_back(foundation::Route::screen(u"/chat/:chatId"_s,
+                                               [](const foundation::RouteState&) { return new QWidget; }));
+    router = std::make_shared<foundation::Router>(foundation::Router::Options{
+        .routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
   }
   ~HalvorAppTest() override {
     app.reset();
@@ -98,12 +101,14 @@ class HalvorAppTest : public ::testing::Test {
   void open(std::vector<RootLayerFactory> layers = {}) {
     container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         appRouterProvider.overrideWithValue(router),
-        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(&clock, [](foundation::Clock*) {})),
+        foundation::clockProvider.overrideWithValue(
+            std::shared_ptr<foundation::Clock>(&clock, [](foundation::Clock*) {})),
         appearanceKvWriterProvider.overrideWithValue(std::shared_ptr<KvStringWriter>(writer)),
         systemLocaleProvider.overrideWithValue(QLocale(u"de_DE"_s)),
         systemBrightnessProvider.overrideWith([this](foundation::Ref&) { return platform; }),
         appEnvironmentProvider.overrideWithValue(AppEnvironment::fromString(u"staging"_s)),
-        rootLayerFactoriesProvider.overrideWithValue(std::make_shared<const std::vector<RootLayerFactory>>(layers)),
+        rootLayerFactoriesProvider.overrideWithValue(
+            std::make_shared<const std::vector<RootLayerFactory>>(layers)),
     });
     app = std::make_unique<HalvorApp>(*container);
     app->resize(1280, 800);
@@ -116,7 +121,9 @@ class HalvorAppTest : public ::testing::Test {
     clock.advance(HalvorApp::kThemeChangeDuration);
   }
   QWidget* page() const { return app->routerView()->topScreen(); }
-  std::shared_ptr<AppearanceController> appearance() { return container->read(appearanceControllerProvider.notifier()); }
+  std::shared_ptr<AppearanceController> appearance() {
+    return container->read(appearanceControllerProvider.notifier());
+  }
 
   foundation::FakeClock clock;
   std::shared_ptr<foundation::Router> router;

@@ -58,7 +58,8 @@ RootLayerList defaultRootLayers(foundation::Ref&) {
       std::vector<RootLayerFactory>{environmentBannerLayer(), incomingMessageBannerLayer()});
 }
 
-void presentIncomingMessage(const SurfaceChatActivity& activity, const std::shared_ptr<foundation::Router>& router) {
+void presentIncomingMessage(const SurfaceChatActivity& activity,
+                            const std::shared_ptr<foundation::Router>& router) {
   if (activity.surface != ChatActivitySurface::inAppBanner) return;
   auto* root = dynamic_cast<QWidget*>(router->overlayHost());
   if (!root) return;

@@ -46,12 +46,13 @@ RootLayerFactory incomingMessageBannerLayer();
 
 RootLayerList defaultRootLayers(foundation::Ref& ref);
 
-inline const auto rootLayerFactoriesProvider =
-    foundation::Provider<RootLayerList>::keepAlive(QStringLiteral("rootLayerFactoriesProvider"), &defaultRootLayers);
+inline const auto rootLayerFactoriesProvider = foundation::Provider<RootLayerList>::keepAlive(
+    QStringLiteral("rootLayerFactoriesProvider"), &defaultRootLayers);
 
 // Shows the in-app banner for `activity` over the router's root page: nothing for an activity meant for a
 // desktop notification, or when no root view is mounted. A tap goes to the chat (the chat pane of the home
 // screen on a two-pane window); the incoming-message alert sounds.
-void presentIncomingMessage(const SurfaceChatActivity& activity, const std::shared_ptr<foundation::Router>& router);
+void presentIncomingMessage(const SurfaceChatActivity& activity,
+                            const std::shared_ptr<foundation::Router>& router);
 
 }  // namespace halvoren

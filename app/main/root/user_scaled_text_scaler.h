@@ -1,5 +1,5 @@
-// UserScaledTextScaler: how big text is drawn: the platform's text scale with the user's font-scale setting on
-// top of it. The factor is applied first, so the platform scaler sees the enlarged size.
+// UserScaledTextScaler: how big text is drawn: the platform's text scale with the user's font-scale setting
+// on top of it. The factor is applied first, so the platform scaler sees the enlarged size.
 //
 //   UserScaledTextScaler scaler(LinearTextScaler{1.2}, appearance.fontScale);   // fontScale 1.3
 //   scaler.scale(10);                        // 15.6

@@ -1,5 +1,5 @@
-// AdaptiveAuthLayout: the frame of the sign-in and onboarding screens on wide windows (the tablet layout): the
-// brand hero on the night backdrop beside (landscape) or above (portrait) a rounded form card holding the
+// AdaptiveAuthLayout: the frame of the sign-in and onboarding screens on wide windows (the tablet layout):
+// the brand hero on the night backdrop beside (landscape) or above (portrait) a rounded form card holding the
 // screen's own content. Screens pick it themselves when usesAdaptiveAuthLayout(window size) holds and use
 // their ordinary app bar and column otherwise.
 //
@@ -9,9 +9,10 @@
 //
 // Landscape (width >= height): the hero, not compact, centred in the left 5/11 of the width; the card centred
 // vertically in the right 6/11. Portrait: the compact hero at the bottom of the top 3/10 of the height; the
-// card from the top of the remaining 7/10. The card is at most formMaxWidth wide with 24 px of space around it;
-// a top row (back button "auth-layout-back" on the left, the trailing control on the right) exists only when a
-// back action or a trailing control is given. Content taller than the card's space scrolls inside the card.
+// card from the top of the remaining 7/10. The card is at most formMaxWidth wide with 24 px of space around
+// it; a top row (back button "auth-layout-back" on the left, the trailing control on the right) exists only
+// when a back action or a trailing control is given. Content taller than the card's space scrolls inside the
+// card.
 //
 // UI thread only. Owns the child and the trailing control. The back action may destroy the layout.
 #pragma once

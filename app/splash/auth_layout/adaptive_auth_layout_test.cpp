@@ -56,17 +56,25 @@ class AdaptiveAuthLayoutTest : public ::testing::Test {
     return layout_.get();
   }
   // The card's rectangle in the layout's coordinates.
-  QRect cardRect() const { return QRect(layout_->card()->mapTo(layout_.get(), QPoint()), layout_->card()->size()); }
-  QRect heroRect() const { return QRect(layout_->hero()->mapTo(layout_.get(), QPoint()), layout_->hero()->size()); }
+  QRect cardRect() const {
+    return QRect(layout_->card()->mapTo(layout_.get(), QPoint()), layout_->card()->size());
+  }
+  QRect heroRect() const {
+    return QRect(layout_->hero()->mapTo(layout_.get(), QPoint()), layout_->hero()->size());
+  }
 
   std::unique_ptr<AdaptiveAuthLayout> layout_;
 };
 
 TEST_F(AdaptiveAuthLayoutTest, UsesTheFrameWhenTheShorterSideIsAtLeast600) {
-  struct Case { QSizeF size; bool expected; };
-  const Case cases[] = {{{1280, 800}, true}, {{600, 600}, true}, {{700, 1000}, true},
+  struct Case {
+    QSizeF size;
+    bool expected;
+  };
+  const Case cases[] = {{{1280, 800}, true},  {{600, 600}, true},   {{700, 1000}, true},
                         {{599, 1000}, false}, {{1280, 599}, false}, {{375, 812}, false}};
-  for (const auto& c : cases) EXPECT_EQ(usesAdaptiveAuthLayout(c.size), c.expected) << c.size.width() << "x" << c.size.height();
+  for (const auto& c : cases)
+    EXPECT_EQ(usesAdaptiveAuthLayout(c.size), c.expected) << c.size.width() << "x" << c.size.height();
 }
 
 TEST_F(AdaptiveAuthLayoutTest, LandscapeShowsHeroBesideACentredCardNoWiderThanItsMaximum) {
@@ -103,7 +111,8 @@ TEST_F(AdaptiveAuthLayoutTest, PortraitShowsTheCompactHeroInTheTopThirtyPercentA
   EXPECT_EQ(hero.bottom() + 1, 300) << "the hero sits at the bottom of the top 3/10";
   EXPECT_NEAR(hero.center().x(), 350, 1);
   const QRect card = cardRect();
-  EXPECT_EQ(card.top(), 300 + AdaptiveAuthLayout::kCardMargin) << "the card starts at the top of the lower 7/10";
+  EXPECT_EQ(card.top(), 300 + AdaptiveAuthLayout::kCardMargin)
+      << "the card starts at the top of the lower 7/10";
   EXPECT_EQ(card.width(), 460);
   EXPECT_NEAR(card.center().x(), 350, 1);
 
@@ -114,7 +123,10 @@ TEST_F(AdaptiveAuthLayoutTest, PortraitShowsTheCompactHeroInTheTopThirtyPercentA
 }
 
 TEST_F(AdaptiveAuthLayoutTest, TheTopRowExistsOnlyWithABackActionOrATrailingControl) {
-  struct Case { bool back; bool trailing; };
+  struct Case {
+    bool back;
+    bool trailing;
+  };
   for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
     int backs = 0;
     AdaptiveAuthLayoutOptions options;
@@ -143,7 +155,8 @@ TEST_F(AdaptiveAuthLayoutTest, TheTopRowExistsOnlyWithABackActionOrATrailingCont
       EXPECT_LT(back->x(), layout_->card()->width() / 2) << "back on the left";
     }
     if (trailing) {
-      EXPECT_GT(trailing->mapTo(layout_->card(), QPoint()).x(), layout_->card()->width() / 2) << "trailing on the right";
+      EXPECT_GT(trailing->mapTo(layout_->card(), QPoint()).x(), layout_->card()->width() / 2)
+          << "trailing on the right";
     }
   }
 }
@@ -153,7 +166,8 @@ TEST_F(AdaptiveAuthLayoutTest, ATallFormScrollsInsideTheCardWhileTheHeroStays) {
   const QRect heroBefore = heroRect();
   layout_.reset();
   open(QSize(1280, 800), makeForm(30));
-  EXPECT_EQ(cardRect().height(), 800 - 2 * AdaptiveAuthLayout::kCardMargin) << "the card takes the whole height";
+  EXPECT_EQ(cardRect().height(), 800 - 2 * AdaptiveAuthLayout::kCardMargin)
+      << "the card takes the whole height";
   EXPECT_GT(layout_->scrollArea()->verticalScrollBar()->maximum(), 0) << "the rest of the form scrolls";
   EXPECT_EQ(heroRect(), heroBefore);
 }
@@ -176,7 +190,8 @@ TEST_F(AdaptiveAuthLayoutTest, OrbitalMarkHasACentreDotAndEightDotsStartingStrai
   EXPECT_EQ(dots[0].centre, QPointF(44, 44));
   EXPECT_NEAR(dots[1].centre.x(), 44, 1e-9);
   EXPECT_NEAR(dots[1].centre.y(), 44 - 0.78 * r, 1e-9) << "the first ring dot is straight above";
-  EXPECT_NEAR(dots[3].centre.x(), 44 + 0.78 * r, 1e-9) << "the third is to the right: the ring runs clockwise";
+  EXPECT_NEAR(dots[3].centre.x(), 44 + 0.78 * r, 1e-9)
+      << "the third is to the right: the ring runs clockwise";
   EXPECT_NEAR(dots[3].centre.y(), 44, 1e-9);
   for (std::size_t i = 1; i < dots.size(); ++i) EXPECT_DOUBLE_EQ(dots[i].radius, 0.095 * r);
 }
@@ -191,7 +206,8 @@ TEST_F(AdaptiveAuthLayoutTest, Screenshot1280x800) {
   EXPECT_EQ(shot.size(), QSize(1280, 800));
   shot.save(QCoreApplication::applicationDirPath() + u"/adaptive_auth_layout_1280x800.png"_s);
   const QColor corner(shot.pixel(2, 798));
-  EXPECT_LE(std::abs(corner.red() - 0x0A) + std::abs(corner.green() - 0x0A) + std::abs(corner.blue() - 0x28), 3)
+  EXPECT_LE(std::abs(corner.red() - 0x0A) + std::abs(corner.green() - 0x0A) + std::abs(corner.blue() - 0x28),
+            3)
       << "the bottom corner is (nearly) the night colour: " << corner.name().toStdString();
 }
 

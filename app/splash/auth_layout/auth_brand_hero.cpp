@@ -57,8 +57,9 @@ std::array<AuthBrandHero::Dot, 9> AuthBrandHero::orbitalDots(const QRectF& box) 
   dots[0] = {c, kCentreDot * r};
   for (int i = 0; i < 8; ++i) {
     const double angle = i * std::numbers::pi / 4 - std::numbers::pi / 2;
-    dots[i + 1] = {QPointF(c.x() + std::cos(angle) * kRingRadius * r, c.y() + std::sin(angle) * kRingRadius * r),
-                   kRingDot * r};
+    dots[i + 1] = {
+        QPointF(c.x() + std::cos(angle) * kRingRadius * r, c.y() + std::sin(angle) * kRingRadius * r),
+        kRingDot * r};
   }
   return dots;
 }
@@ -81,9 +82,12 @@ QSize AuthBrandHero::sizeHint() const {
   const auto& l10n = SplashStrings::of(this);
   const QFont title = brandDisplayFont(this, m.title);
   const QFont motto = brandDisplayFont(this, kMottoStyle);
-  const double width = std::max({m.mark, textWidth(l10n.brandTitle(), title), textWidth(l10n.authBrandHeroMotto(), motto)});
-  const double height = m.mark + m.markGap + QFontMetricsF(title).height() + kTitleGap + QFontMetricsF(motto).height();
-  return QSize(static_cast<int>(std::ceil(width + 2 * kPadding)), static_cast<int>(std::ceil(height + 2 * kPadding)));
+  const double width =
+      std::max({m.mark, textWidth(l10n.brandTitle(), title), textWidth(l10n.authBrandHeroMotto(), motto)});
+  const double height =
+      m.mark + m.markGap + QFontMetricsF(title).height() + kTitleGap + QFontMetricsF(motto).height();
+  return QSize(static_cast<int>(std::ceil(width + 2 * kPadding)),
+               static_cast<int>(std::ceil(height + 2 * kPadding)));
 }
 
 void AuthBrandHero::paintEvent(QPaintEvent*) {

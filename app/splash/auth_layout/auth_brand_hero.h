@@ -29,13 +29,15 @@ class AuthBrandHero : public QWidget {
   int markSide() const;
 
   // The dots of the orbital mark in a square `box`: the centre dot first (radius 0.2 r), then the eight ring
-  // dots (radius 0.095 r on a circle of 0.78 r, the first straight above the centre, then every 45° clockwise).
+  // dots (radius 0.095 r on a circle of 0.78 r, the first straight above the centre, then every 45°
+  // clockwise).
   struct Dot {
     QPointF centre;
     double radius = 0;
   };
   static std::array<Dot, 9> orbitalDots(const QRectF& box);
-  static void paintOrbitalMark(QPainter& painter, const QRectF& box, const QColor& centre, const QColor& dots);
+  static void paintOrbitalMark(QPainter& painter, const QRectF& box, const QColor& centre,
+                               const QColor& dots);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }

@@ -53,8 +53,8 @@ qint64 parseInteger(const QString& text) {
 }
 
 // A real literal as the server's original client accepted it: an optional sign, then "NaN", "Infinity", or
-// decimal digits with an optional point (a point needs a digit on one side) and an optional exponent. One pass: a backtracking pattern for this
-// takes seconds on a text of 200,000 digits.
+// decimal digits with an optional point (a point needs a digit on one side) and an optional exponent. One
+// pass: a backtracking pattern for this takes seconds on a text of 200,000 digits.
 bool isDoubleLiteral(QStringView text) {
   qsizetype i = 0;
   const qsizetype n = text.size();
@@ -82,8 +82,7 @@ bool isDoubleLiteral(QStringView text) {
 
 double parseDouble(const QString& text) {
   const QString trimmed = text.trimmed();
-  if (!isDoubleLiteral(trimmed))
-    throw DeserializeFormatError(QStringLiteral("Invalid double: %1").arg(text));
+  if (!isDoubleLiteral(trimmed)) throw DeserializeFormatError(QStringLiteral("Invalid double: %1").arg(text));
   if (trimmed.endsWith(QLatin1String("NaN"))) return std::numeric_limits<double>::quiet_NaN();
   if (trimmed.endsWith(QLatin1String("Infinity")))
     return trimmed.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()

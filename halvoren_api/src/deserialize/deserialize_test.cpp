@@ -46,22 +46,22 @@ TEST(DeserializeTest, PrimitiveNamesConvertByTextForm) {
   EXPECT_EQ(deserialize<qint64>(parse(R"("0x1F")"), u"int"_s), 31);
   for (const char* bad : {"12.0", R"("12.5")", "true", "null", R"("")", "18446744073709551615"})
     EXPECT_THROW(deserialize(parse(bad), u"int"_s), DeserializeFormatError) << bad;
-
 }
 
 TEST(DeserializeTest, DoubleReadsANumberOrTheTextOfOne) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   const std::pair<const char*, double> good[] = {
-      {"3", 3.0},           {"-0.25", -0.25},       {R"("2.5")", 2.5},      {R"(" -1e3 ")", -1000.0},
-      {R"("+7")", 7.0},     {R"("5.")", 5.0},       {R"(".5")", 0.5},       {R"("1.5E+2")", 150.0},
-      {R"("2e-1")", 0.2},   {R"("Infinity")", kInf}, {R"("-Infinity")", -kInf},
+      {"3", 3.0},         {"-0.25", -0.25},        {R"("2.5")", 2.5},         {R"(" -1e3 ")", -1000.0},
+      {R"("+7")", 7.0},   {R"("5.")", 5.0},        {R"(".5")", 0.5},          {R"("1.5E+2")", 150.0},
+      {R"("2e-1")", 0.2}, {R"("Infinity")", kInf}, {R"("-Infinity")", -kInf},
   };
-  for (const auto& [json, expected] : good) EXPECT_EQ(deserialize<double>(parse(json), u"double"_s), expected) << json;
+  for (const auto& [json, expected] : good)
+    EXPECT_EQ(deserialize<double>(parse(json), u"double"_s), expected) << json;
   EXPECT_TRUE(std::isnan(deserialize<double>(parse(R"("NaN")"), u"double"_s)));
 
-  for (const char* bad : {"true", "null", "[]", R"("2,5")", R"("0x10")", R"("")", R"(".")", R"("+")", R"("-.")",
-                          R"("1e")", R"("1e+")", R"("e5")", R"("1.2.3")", R"("1 2")", R"("nan")", R"("Inf")",
-                          R"("++1")", R"("1e5.0")", R"("١٢")"})
+  for (const char* bad : {"true", "null", "[]", R"("2,5")", R"("0x10")", R"("")", R"(".")", R"("+")",
+                          R"("-.")", R"("1e")", R"("1e+")", R"("e5")", R"("1.2.3")", R"("1 2")", R"("nan")",
+                          R"("Inf")", R"("++1")", R"("1e5.0")", R"("١٢")"})
     EXPECT_THROW(deserialize(parse(bad), u"double"_s), DeserializeFormatError) << bad;
 
   // A long literal is checked in one pass (the bench measures 200,000 digits).

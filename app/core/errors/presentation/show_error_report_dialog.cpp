@@ -20,10 +20,11 @@ struct ReportToasts {
   QString failed;
 };
 
-// The dialog's report action: sends the report, then toasts the outcome in the overlay captured when the dialog
-// opened. It swallows every failure, so the dialog always closes quietly and the toast is all the user sees.
-QCoro::Task<> sendReport(std::shared_ptr<ClientReportRepository> repository, UnexpectedUiError error, QString route,
-                         QPointer<AppOverlay> overlay, ReportToasts toasts) {
+// The dialog's report action: sends the report, then toasts the outcome in the overlay captured when the
+// dialog opened. It swallows every failure, so the dialog always closes quietly and the toast is all the user
+// sees.
+QCoro::Task<> sendReport(std::shared_ptr<ClientReportRepository> repository, UnexpectedUiError error,
+                         QString route, QPointer<AppOverlay> overlay, ReportToasts toasts) {
   bool sent = false;
   try {
     co_await repository->reportUnexpected(std::move(error), std::move(route));
@@ -45,12 +46,13 @@ QString reportedRoute(const QString& location) {
   return location.left(end);
 }
 
-QCoro::Task<> showErrorReportDialog(QWidget* context, foundation::ProviderContainer& container, UnexpectedUiError error) {
+QCoro::Task<> showErrorReportDialog(QWidget* context, foundation::ProviderContainer& container,
+                                    UnexpectedUiError error) {
   const QPointer<AppOverlay> overlay = AppOverlay::of(context);
-  const ReportToasts toasts{
-      kitText(context, QStringLiteral("Report sent. Thank you!"), QStringLiteral("Отчёт отправлен. Спасибо!")),
-      kitText(context, QStringLiteral("Couldn't send the report. Try again later."),
-              QStringLiteral("Не удалось отправить отчёт. Попробуйте позже."))};
+  const ReportToasts toasts{kitText(context, QStringLiteral("Report sent. Thank you!"),
+                                    QStringLiteral("Отчёт отправлен. Спасибо!")),
+                            kitText(context, QStringLiteral("Couldn't send the report. Try again later."),
+                                    QStringLiteral("Не удалось отправить отчёт. Попробуйте позже."))};
   auto repository = container.read(clientReportRepositoryProvider);
   auto clipboard = container.read(clipboardProvider);
   const QString route = reportedRoute(container.read(appRouterProvider)->location());

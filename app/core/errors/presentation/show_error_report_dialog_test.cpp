@@ -51,7 +51,8 @@ class ShowErrorReportDialogTest : public ::testing::Test {
     base.baseUrl = u"https://api.test"_s;
     return std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         apiClientProvider.overrideWithValue(std::make_shared<foundation::HttpClient>(base, transport_)),
-        clientReportDeviceProvider.overrideWithValue(ClientReportDevice{u"3.4.9+349"_s, u"Desk"_s, std::nullopt}),
+        clientReportDeviceProvider.overrideWithValue(
+            ClientReportDevice{u"3.4.9+349"_s, u"Desk"_s, std::nullopt}),
         clipboardProvider.overrideWithValue(std::shared_ptr<foundation::Clipboard>(clipboard_)),
         appRouterProvider.overrideWithValue(router_)});
   }
@@ -78,11 +79,14 @@ class ShowErrorReportDialogTest : public ::testing::Test {
   }
 
   foundation::FakeClock clock_;
-  std::shared_ptr<foundation::FakeHttpTransport> transport_ = std::make_shared<foundation::FakeHttpTransport>(clock_);
+  std::shared_ptr<foundation::FakeHttpTransport> transport_ =
+      std::make_shared<foundation::FakeHttpTransport>(clock_);
   std::shared_ptr<foundation::FakeClipboard> clipboard_ = std::make_shared<foundation::FakeClipboard>();
-  std::shared_ptr<foundation::Router> router_ = std::make_shared<foundation::Router>(foundation::Router::Options{
-      .routes = {foundation::Route::screen(u"/chats/:id"_s, [](const foundation::RouteState&) { return nullptr; })},
-      .initialLocation = u"/chats/1"_s});
+  std::shared_ptr<foundation::Router> router_ =
+      std::make_shared<foundation::Router>(foundation::Router::Options{
+          .routes = {foundation::Route::screen(u"/chats/:id"_s,
+                                               [](const foundation::RouteState&) { return nullptr; })},
+          .initialLocation = u"/chats/1"_s});
   QWidget window_;
 };
 
@@ -98,16 +102,18 @@ TEST_F(ShowErrorReportDialogTest, TheReportNamesTheRouteAndItsOutcomeIsToldInThe
       {"sent", QLocale(QLocale::English), true, u"Report sent. Thank you!"_s, FeedbackKind::success},
       {"refused", QLocale(QLocale::English), false, u"Couldn't send the report. Try again later."_s,
        FeedbackKind::error},
-      {"sent, Russian", QLocale(QLocale::Russian), true, u"Отчёт отправлен. Спасибо!"_s, FeedbackKind::success},
-      {"refused, Russian", QLocale(QLocale::Russian), false, u"Не удалось отправить отчёт. Попробуйте позже."_s,
-       FeedbackKind::error},
+      {"sent, Russian", QLocale(QLocale::Russian), true, u"Отчёт отправлен. Спасибо!"_s,
+       FeedbackKind::success},
+      {"refused, Russian", QLocale(QLocale::Russian), false,
+       u"Не удалось отправить отчёт. Попробуйте позже."_s, FeedbackKind::error},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     window_.setLocale(c.locale);
     auto container = makeContainer();
-    transport_->enqueue(c.serverAccepts ? FakeReply::json(200, {{"success", true}, {"data", nullptr}})
-                                        : FakeReply::json(500, {{"success", false}, {"error", {{"code", "X"}}}}));
+    transport_->enqueue(c.serverAccepts
+                            ? FakeReply::json(200, {{"success", true}, {"data", nullptr}})
+                            : FakeReply::json(500, {{"success", false}, {"error", {{"code", "X"}}}}));
     const qsizetype before = transport_->requests().size();
     foundation::SharedFuture<> closed(showErrorReportDialog(
         &window_, *container, UnexpectedUiError{u"AUTH.BOOM"_s, u"req-1"_s, std::nullopt}));

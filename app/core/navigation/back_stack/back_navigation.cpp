@@ -24,7 +24,8 @@ NearestNavigator BackNavigation::mainNavigator(std::shared_ptr<foundation::Route
   return nav;
 }
 
-QCoro::Task<> BackNavigation::popOrGo(foundation::ProviderContainer& container, QWidget* context, QString location) {
+QCoro::Task<> BackNavigation::popOrGo(foundation::ProviderContainer& container, QWidget* context,
+                                      QString location) {
   // Everything the steps need is read now, so the container is not touched across the await.
   auto router = container.read(appRouterProvider);
   std::optional<NearestNavigator> nearest;

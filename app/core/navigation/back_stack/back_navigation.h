@@ -39,7 +39,8 @@ struct NearestNavigator {
 using NearestNavigatorLookup = std::function<std::optional<NearestNavigator>(QWidget* context)>;
 
 inline const auto nearestNavigatorLookupProvider = foundation::Provider<NearestNavigatorLookup>::keepAlive(
-    QStringLiteral("nearestNavigatorLookupProvider"), [](foundation::Ref&) { return NearestNavigatorLookup(); });
+    QStringLiteral("nearestNavigatorLookupProvider"),
+    [](foundation::Ref&) { return NearestNavigatorLookup(); });
 
 class BackNavigation {
  public:

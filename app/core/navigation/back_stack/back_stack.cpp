@@ -27,7 +27,8 @@ std::optional<QString> BackStack::parentOf(const QString& location) {
   const foundation::RouterLocation parsed = foundation::RouterLocation::parse(location);
   const QStringList s = parsed.segments();
   const auto n = s.size();
-  const auto is = [&s, n](qsizetype count, std::initializer_list<std::pair<qsizetype, const char16_t*>> fixed) {
+  const auto is = [&s, n](qsizetype count,
+                          std::initializer_list<std::pair<qsizetype, const char16_t*>> fixed) {
     if (n != count) return false;
     for (const auto& [index, text] : fixed) {
       if (s[index] != QStringView(text)) return false;
@@ -43,7 +44,8 @@ std::optional<QString> BackStack::parentOf(const QString& location) {
   if (is(2, {{0, u"groups"}})) return AppRoutes::homeWithModule(u"smallGroups"_s);
   if (n >= 2 && s[0] == u"groups"_s) {
     if (const auto id = wholeNumber(s[1])) {
-      if (is(4, {{2, u"meetings"}}) || is(3, {{2, u"attendance"}}) || is(4, {{2, u"attendance"}, {3, u"me"}})) {
+      if (is(4, {{2, u"meetings"}}) || is(3, {{2, u"attendance"}}) ||
+          is(4, {{2, u"attendance"}, {3, u"me"}})) {
         return AppRoutes::groupDetailPath(*id);
       }
     }
@@ -75,7 +77,8 @@ QStringList BackStack::backStackFor(const QString& location) {
   return stack;
 }
 
-void BackStack::openOnStack(foundation::Router& router, const QString& location, std::optional<QSizeF> window) {
+void BackStack::openOnStack(foundation::Router& router, const QString& location,
+                            std::optional<QSizeF> window) {
   const QString target = window ? layoutAwareChatDestination(*window, location) : location;
   const QStringList stack = backStackFor(target);
   router.go(stack.first());

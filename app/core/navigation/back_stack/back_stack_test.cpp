@@ -25,13 +25,14 @@ using foundation::RouteState;
 std::shared_ptr<foundation::Router> makeRouter() {
   std::vector<Route> routes;
   auto screen = [](const RouteState&) -> QWidget* { return nullptr; };
-  for (const auto& p : {u"/home"_s, u"/chat/:chatId"_s, u"/groups/:groupId"_s, u"/groups/:groupId/meetings/:meetingId"_s,
-                        u"/song-sets/detail"_s, u"/song-sets/play"_s, u"/events/:eventId"_s,
-                        u"/events/:eventId/sessions/:sessionId"_s, u"/settings/privacy"_s}) {
+  for (const auto& p :
+       {u"/home"_s, u"/chat/:chatId"_s, u"/groups/:groupId"_s, u"/groups/:groupId/meetings/:meetingId"_s,
+        u"/song-sets/detail"_s, u"/song-sets/play"_s, u"/events/:eventId"_s,
+        u"/events/:eventId/sessions/:sessionId"_s, u"/settings/privacy"_s}) {
     routes.push_back(Route::screen(p, screen));
   }
-  return std::make_shared<foundation::Router>(
-      foundation::Router::Options{.routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
+  return std::make_shared<foundation::Router>(foundation::Router::Options{
+      .routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
 }
 
 QStringList locations(const foundation::Router& router) {
@@ -101,7 +102,8 @@ TEST(BackStackTest, OpenOnStackGoesToTheRootAndPushesTheRest) {
   auto router = makeRouter();
   router->go(u"/settings/privacy"_s);
   BackStack::openOnStack(*router, u"/groups/5/meetings/9"_s, QSizeF(400, 800));
-  EXPECT_EQ(locations(*router), (QStringList{u"/home?module=smallGroups"_s, u"/groups/5"_s, u"/groups/5/meetings/9"_s}));
+  EXPECT_EQ(locations(*router),
+            (QStringList{u"/home?module=smallGroups"_s, u"/groups/5"_s, u"/groups/5/meetings/9"_s}));
   for (const auto& page : router->pages()) EXPECT_FALSE(page.state.extra.has_value());
 
   BackStack::openOnStack(*router, u"/chat/5"_s, QSizeF(500, 900));
@@ -215,7 +217,8 @@ TEST_F(PopOrGoTest, AScreenGoneWhileThePopWasPendingDoesNothingMore) {
 TEST(RouterDeepLinkNavigatorTest, LinkIntakeOpensDestinationsOnTheAppRouter) {
   auto table = std::make_shared<std::vector<Route>>();
   auto screen = [](const RouteState&) -> QWidget* { return nullptr; };
-  for (const auto& p : {u"/splash"_s, u"/home"_s, u"/events/:eventId"_s, u"/events/:eventId/sessions/:sessionId"_s}) {
+  for (const auto& p :
+       {u"/splash"_s, u"/home"_s, u"/events/:eventId"_s, u"/events/:eventId/sessions/:sessionId"_s}) {
     table->push_back(Route::screen(p, screen));
   }
   foundation::ProviderContainer container(
@@ -225,7 +228,8 @@ TEST(RouterDeepLinkNavigatorTest, LinkIntakeOpensDestinationsOnTheAppRouter) {
   foundation::drainMicrotasks();
   auto links = container.read(deepLinkNavigatorProvider);
   links->openOnStack(u"/events/3/sessions/7"_s);
-  EXPECT_EQ(locations(*router), (QStringList{u"/home?module=events"_s, u"/events/3"_s, u"/events/3/sessions/7"_s}));
+  EXPECT_EQ(locations(*router),
+            (QStringList{u"/home?module=events"_s, u"/events/3"_s, u"/events/3/sessions/7"_s}));
   links->go(u"/events/3"_s);
   links->push(u"/events/3/sessions/8"_s);
   EXPECT_EQ(locations(*router), (QStringList{u"/events/3"_s, u"/events/3/sessions/8"_s}));
@@ -234,11 +238,13 @@ TEST(RouterDeepLinkNavigatorTest, LinkIntakeOpensDestinationsOnTheAppRouter) {
 TEST(BackNavigationTest, PopOrHomeAsksThePaneThatHoldsTheScreen) {
   auto table = std::make_shared<std::vector<Route>>();
   auto screen = [](const RouteState&) -> QWidget* { return nullptr; };
-  for (const auto& p : {u"/splash"_s, u"/home"_s, u"/settings/privacy"_s}) table->push_back(Route::screen(p, screen));
+  for (const auto& p : {u"/splash"_s, u"/home"_s, u"/settings/privacy"_s})
+    table->push_back(Route::screen(p, screen));
   QWidget inPane;
   QWidget outside;
   bool detailOpen = true;
-  NearestNavigatorLookup lookup = [&inPane, &detailOpen](QWidget* context) -> std::optional<NearestNavigator> {
+  NearestNavigatorLookup lookup = [&inPane,
+                                   &detailOpen](QWidget* context) -> std::optional<NearestNavigator> {
     if (context != &inPane) return std::nullopt;
     NearestNavigator nav;
     nav.maybePop = []() -> QCoro::Task<bool> { co_return false; };

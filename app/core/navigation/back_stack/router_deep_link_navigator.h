@@ -1,7 +1,8 @@
 // RouterDeepLinkNavigator: the router operations of link intake (DeepLinkNavigator) on the app router —
 // go, push on top, and open on the destination's natural stack.
 //
-//   ProviderContainer c({..., routerDeepLinkNavigatorOverride()});   // start-up binds link intake to the router
+//   ProviderContainer c({..., routerDeepLinkNavigatorOverride()});   // start-up binds link intake to the
+//   router
 //
 // UI thread only. Holds the router for its own life.
 #pragma once

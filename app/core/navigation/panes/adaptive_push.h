@@ -1,6 +1,6 @@
-// adaptivePush: the one call with which a screen opens a location. Inside a master-detail pane, a location that
-// the pane route table knows opens on the pane's navigator; every other location, and every location outside
-// a pane, is pushed on the app's router over the whole window.
+// adaptivePush: the one call with which a screen opens a location. Inside a master-detail pane, a location
+// that the pane route table knows opens on the pane's navigator; every other location, and every location
+// outside a pane, is pushed on the app's router over the whole window.
 //
 //   std::any result = co_await adaptivePush(container, this, AppRoutes::groupMembersPath(groupId));
 //

@@ -1,6 +1,7 @@
 // PaneBackHandler: the back handling around a two-pane layout. While its pane is the visible slot of the home
 // shell and a detail is open (or pages are pushed in the pane), a back request does not leave the screen:
-// with pages pushed it pops the top one, else it closes the detail. Otherwise back leaves the screen as usual.
+// with pages pushed it pops the top one, else it closes the detail. Otherwise back leaves the screen as
+// usual.
 //
 //   auto* back = new PaneBackHandler(pane, twoPane);
 //   back->setActive(isVisibleSlot);

@@ -1,5 +1,5 @@
-// PaneDepthObserver: keeps a pane controller's depth from the navigations of its pane navigator. A page pushed
-// over another counts +1 (the pane's first page does not), a page popped or removed from above another
+// PaneDepthObserver: keeps a pane controller's depth from the navigations of its pane navigator. A page
+// pushed over another counts +1 (the pane's first page does not), a page popped or removed from above another
 // counts −1, a replacement counts nothing.
 //
 //   PaneDepthObserver observer(controller);

@@ -17,12 +17,15 @@ PaneNavigatorHost* PaneNavigatorController::host() const { return host_.data(); 
 
 QCoro::Task<std::any> PaneNavigatorController::push(QWidget* page, bool elevate) {
   if (!host_) {
-    throw foundation::StateError(QStringLiteral("PaneNavigatorController::push needs an attached pane navigator"));
+    throw foundation::StateError(
+        QStringLiteral("PaneNavigatorController::push needs an attached pane navigator"));
   }
   return host_->push(page, elevate);
 }
 
-bool PaneNavigatorController::maybePop(std::any result) { return host_ && host_->maybePop(std::move(result)); }
+bool PaneNavigatorController::maybePop(std::any result) {
+  return host_ && host_->maybePop(std::move(result));
+}
 
 bool PaneNavigatorController::closeRoot() {
   if (!closeRoot_) return false;

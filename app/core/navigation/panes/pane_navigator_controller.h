@@ -2,8 +2,8 @@
 // inside the pane push pages on it (usually through adaptivePush), the back handling pops them, and listeners
 // follow the pane's depth (the number of pages above the pane's root).
 //
-//   auto* pane = new PaneNavigatorController(this);                       // owned by the master-detail screen
-//   auto* host = new PaneNavigatorHost(pane, chatScreen, [this] { clearSelection(); }, false);
+//   auto* pane = new PaneNavigatorController(this);                       // owned by the master-detail
+//   screen auto* host = new PaneNavigatorHost(pane, chatScreen, [this] { clearSelection(); }, false);
 //   connect(pane, &PaneNavigatorController::changed, this, [pane] { qDebug() << pane->depth(); });
 //   std::any picked = co_await pane->push(new ChatInfoScreen(chatId));
 //

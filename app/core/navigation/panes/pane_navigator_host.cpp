@@ -83,7 +83,9 @@ void PaneNavigatorHost::setOnCloseRoot(std::function<void()> onCloseRoot) {
   if (controller_) controller_->updateCloseRoot(this, std::move(onCloseRoot));
 }
 
-QWidget* PaneNavigatorHost::topPage() const { return entries_.empty() ? nullptr : entries_.back().page.data(); }
+QWidget* PaneNavigatorHost::topPage() const {
+  return entries_.empty() ? nullptr : entries_.back().page.data();
+}
 
 QCoro::Task<std::any> PaneNavigatorHost::push(QWidget* page, bool elevate) {
   foundation::Completer<std::any> result;

@@ -6,8 +6,8 @@
 //                                      /*elevateRoot=*/false, detailSide);
 //   host->setRoot(new ChatScreen(otherChatId));    // only the root page changes; pages above it stay
 //
-// Make one host per selected item (selecting another item makes a new host, which starts at depth 0). The host
-// attaches itself to its controller when made and detaches when destroyed (only while it is the attached
+// Make one host per selected item (selecting another item makes a new host, which starts at depth 0). The
+// host attaches itself to its controller when made and detaches when destroyed (only while it is the attached
 // one). Pushed pages sit on an ElevatedPaneSurface unless pushed with `elevate` false; the root sits on one
 // when `elevateRoot` is true. Pages animate like the router's standard pages.
 //

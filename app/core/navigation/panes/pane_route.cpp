@@ -18,7 +18,8 @@ QStringList paneLocationSegments(const QString& location) {
   return segments;
 }
 
-std::optional<QHash<QString, QString>> matchPaneRoutePattern(const QString& pattern, const QStringList& segments) {
+std::optional<QHash<QString, QString>> matchPaneRoutePattern(const QString& pattern,
+                                                             const QStringList& segments) {
   const QStringList parts = paneLocationSegments(pattern);
   if (parts.size() != segments.size()) return std::nullopt;
   QHash<QString, QString> params;
@@ -32,7 +33,8 @@ std::optional<QHash<QString, QString>> matchPaneRoutePattern(const QString& patt
   return params;
 }
 
-QWidget* buildPaneRoute(const std::vector<PaneRoute>& routes, const QString& location, const std::any& extra) {
+QWidget* buildPaneRoute(const std::vector<PaneRoute>& routes, const QString& location,
+                        const std::any& extra) {
   const QStringList segments = paneLocationSegments(location);
   for (const PaneRoute& route : routes) {
     auto params = matchPaneRoutePattern(route.pattern, segments);

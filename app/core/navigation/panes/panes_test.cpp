@@ -1,3 +1,4 @@
+#include "app/core/motion/widget_clock.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
@@ -6,7 +7,6 @@
 #include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/navigation/panes/pane_route.h"
 #include "app/core/navigation/panes/pane_route_table.h"
-#include "app/core/motion/widget_clock.h"
 #include "app/core/navigation/view/page_stack_view.h"
 #include "app/core/responsive/elevated_pane_surface.h"
 #include "app/core/theme/halvoren_theme.h"
@@ -37,7 +37,8 @@ PaneRoute recording(const QString& pattern, const QString& name) {
   return PaneRoute{pattern, [name](const PaneRouteMatch& m) {
                      auto* w = named(name);
                      QStringList params;
-                     for (auto it = m.params.cbegin(); it != m.params.cend(); ++it) params << it.key() + u'=' + it.value();
+                     for (auto it = m.params.cbegin(); it != m.params.cend(); ++it)
+                       params << it.key() + u'=' + it.value();
                      params.sort();
                      w->setProperty("params", params.join(u','));
                      w->setProperty("query", m.uri.query());
@@ -80,12 +81,14 @@ TEST(PaneRouteMatchTest, MatchesSegmentForSegment) {
 TEST(PaneRouteTableTest, TheFirstMatchingEntryOfTheTablesInTheirOrderWins) {
   foundation::ProviderContainer container({
       // Registered out of order on purpose: the join order is fixed, not the override order.
-      tasksPaneRoutesProvider.overrideWithValue(std::make_shared<const std::vector<PaneRoute>>(std::vector<PaneRoute>{
-          recording(u"/tasks/projects"_s, u"projects"_s), recording(u"/tasks/:taskId"_s, u"task"_s),
-          recording(u"/shared/:id"_s, u"from-tasks"_s)})),
-      groupsPaneRoutesProvider.overrideWithValue(std::make_shared<const std::vector<PaneRoute>>(std::vector<PaneRoute>{
-          recording(u"/groups/create"_s, u"group-create"_s), recording(u"/groups/:groupId"_s, u"group"_s),
-          recording(u"/shared/:id"_s, u"from-groups"_s)})),
+      tasksPaneRoutesProvider.overrideWithValue(
+          std::make_shared<const std::vector<PaneRoute>>(std::vector<PaneRoute>{
+              recording(u"/tasks/projects"_s, u"projects"_s), recording(u"/tasks/:taskId"_s, u"task"_s),
+              recording(u"/shared/:id"_s, u"from-tasks"_s)})),
+      groupsPaneRoutesProvider.overrideWithValue(
+          std::make_shared<const std::vector<PaneRoute>>(std::vector<PaneRoute>{
+              recording(u"/groups/create"_s, u"group-create"_s), recording(u"/groups/:groupId"_s, u"group"_s),
+              recording(u"/shared/:id"_s, u"from-groups"_s)})),
   });
   const PaneRouteList routes = container.read(paneRoutesProvider);
   struct Case {
@@ -116,7 +119,8 @@ class PaneTest : public ::testing::Test {
     window.resize(900, 700);
     window.show();
     controller = new PaneNavigatorController(&window);
-    QObject::connect(controller, &PaneNavigatorController::changed, [this] { notifiedDepths.append(controller->depth()); });
+    QObject::connect(controller, &PaneNavigatorController::changed,
+                     [this] { notifiedDepths.append(controller->depth()); });
   }
   ~PaneTest() override {
     for (auto* host : window.findChildren<PaneNavigatorHost*>()) delete host;
@@ -124,7 +128,8 @@ class PaneTest : public ::testing::Test {
   }
 
   PaneNavigatorHost* makeHost(QWidget* root, bool withCloseRoot = true) {
-    auto* host = new PaneNavigatorHost(controller, root, withCloseRoot ? std::function<void()>([this] { ++closes; }) : nullptr,
+    auto* host = new PaneNavigatorHost(controller, root,
+                                       withCloseRoot ? std::function<void()>([this] { ++closes; }) : nullptr,
                                        true, &window);
     host->resize(500, 700);
     host->show();
@@ -263,8 +268,8 @@ TEST_F(PaneTest, AdaptivePushOpensPaneRoutesInThePaneAndEverythingElseOnTheRoute
   for (const auto& p : {u"/home"_s, u"/groups/:groupId/members"_s, u"/chat/:chatId"_s}) {
     routes.push_back(foundation::Route::screen(p, [](const foundation::RouteState&) { return new QWidget; }));
   }
-  auto router = std::make_shared<foundation::Router>(
-      foundation::Router::Options{.routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
+  auto router = std::make_shared<foundation::Router>(foundation::Router::Options{
+      .routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
   foundation::ProviderContainer container({
       appRouterProvider.overrideWithValue(router),
       groupsPaneRoutesProvider.overrideWithValue(std::make_shared<const std::vector<PaneRoute>>(

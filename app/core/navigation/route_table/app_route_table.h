@@ -56,11 +56,11 @@ inline constexpr auto kIdea = "Idea";
 
 // The screens of the rows that choose between several (AppScreenRegistry::variantKey of the row's pattern).
 namespace RouteScreenVariants {
-inline constexpr auto kGroupDetail = "detail";         // "/groups/:groupId" with a SmallGroup extra
-inline constexpr auto kGroupEntry = "entry";           // "/groups/:groupId" otherwise (loads by id)
-inline constexpr auto kMinistryDetail = "detail";      // "/ministries/:ministryId" with a Ministry extra
-inline constexpr auto kMinistryPublic = "public";      // with a card of a ministry the viewer is not in
-inline constexpr auto kMinistryLoader = "loader";      // otherwise (loads by id)
+inline constexpr auto kGroupDetail = "detail";     // "/groups/:groupId" with a SmallGroup extra
+inline constexpr auto kGroupEntry = "entry";       // "/groups/:groupId" otherwise (loads by id)
+inline constexpr auto kMinistryDetail = "detail";  // "/ministries/:ministryId" with a Ministry extra
+inline constexpr auto kMinistryPublic = "public";  // with a card of a ministry the viewer is not in
+inline constexpr auto kMinistryLoader = "loader";  // otherwise (loads by id)
 }  // namespace RouteScreenVariants
 
 // Whether a shared payload waits for the share dispatcher ("/share" falls back to "/home" without one). The

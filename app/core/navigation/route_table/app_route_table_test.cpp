@@ -23,13 +23,28 @@ using foundation::RouteResolution;
 using foundation::RouteState;
 
 // Stand-ins for the extra types of the features.
-struct Group { qint64 id = 0; };
-struct Card { qint64 id = 0; bool viewerIsMember = false; };
-struct Ministry { qint64 id = 0; };
-struct Contact { QString name; };
-struct BoardItem { qint64 id = 0; };
-struct Idea { qint64 id = 0; };
-struct OtpArgs { QString phone; };
+struct Group {
+  qint64 id = 0;
+};
+struct Card {
+  qint64 id = 0;
+  bool viewerIsMember = false;
+};
+struct Ministry {
+  qint64 id = 0;
+};
+struct Contact {
+  QString name;
+};
+struct BoardItem {
+  qint64 id = 0;
+};
+struct Idea {
+  qint64 id = 0;
+};
+struct OtpArgs {
+  QString phone;
+};
 struct MediaArgs {};
 
 // A screen that remembers the registry key it was built for and what the route gave it.
@@ -50,10 +65,11 @@ std::shared_ptr<AppScreenRegistry> stubRegistry(const QStringList& leaveOut = {}
   }
   registry->addExtraType<Group>(QString::fromLatin1(RouteExtraTypes::kSmallGroup));
   registry->addExtraType<Ministry>(QString::fromLatin1(RouteExtraTypes::kMinistry));
-  registry->addExtraType(QString::fromLatin1(RouteExtraTypes::kNonMemberMinistryDirectoryCard), [](const std::any& e) {
-    const auto* card = std::any_cast<std::shared_ptr<const Card>>(&e);
-    return card && !(*card)->viewerIsMember;
-  });
+  registry->addExtraType(QString::fromLatin1(RouteExtraTypes::kNonMemberMinistryDirectoryCard),
+                         [](const std::any& e) {
+                           const auto* card = std::any_cast<std::shared_ptr<const Card>>(&e);
+                           return card && !(*card)->viewerIsMember;
+                         });
   registry->addExtraType<Contact>(QString::fromLatin1(RouteExtraTypes::kContact));
   registry->addExtraType<BoardItem>(QString::fromLatin1(RouteExtraTypes::kBoardItem));
   registry->addExtraType<Idea>(QString::fromLatin1(RouteExtraTypes::kIdea));
@@ -148,7 +164,10 @@ TEST_F(AppRouteTableTest, RowsMatchInOrderWithTheirGuardsAndFallbacks) {
       {u"/idea/new"_s, {}, u"/home"_s, u"/home"_s},
       {u"/chat/15/media"_s, {}, u"/home"_s, u"/home"_s},
       {u"/share"_s, {}, u"/home"_s, u"/home"_s},
-      {u"/settings/security/password"_s, {}, u"/settings/security/password"_s, u"/settings/security/password"_s},
+      {u"/settings/security/password"_s,
+       {},
+       u"/settings/security/password"_s,
+       u"/settings/security/password"_s},
       // A church's pages keep the church in their fallbacks.
       {u"/c/abc/sets/0"_s, {}, u"/c/abc"_s, u"/c/:slug"_s},
       {u"/c/abc/sets/-4"_s, {}, u"/c/abc"_s, u"/c/:slug"_s},
@@ -195,7 +214,8 @@ TEST_F(AppRouteTableTest, SlugsBuiltWithTheBuildersStayOneSegment) {
 
   const RouteResolution fallback = resolve(AppRoutes::churchSongSetPath(slug, 0));
   EXPECT_EQ(fallback.location, AppRoutes::churchVitrinePath(slug)) << "the fallback keeps the encoded slug";
-  EXPECT_EQ(built(AppRoutes::churchQuestionDetailPath(slug, 5), {}, &given), u"/c/:slug/questions/:questionId"_s);
+  EXPECT_EQ(built(AppRoutes::churchQuestionDetailPath(slug, 5), {}, &given),
+            u"/c/:slug/questions/:questionId"_s);
   EXPECT_EQ(RouteArguments::slug(given), slug);
   EXPECT_EQ(RouteArguments::pathId(given, u"questionId"_s), 5);
 }
@@ -215,7 +235,8 @@ TEST_F(AppRouteTableTest, ScreensReceiveTheParsedValuesOfTheirRows) {
   EXPECT_FALSE(RouteArguments::eventOccurrence(s)->isUtc()) << "shown in local time";
   ASSERT_EQ(built(u"/calendar/events/9?occurrence=soon"_s, {}, &s), u"/calendar/events/:eventId"_s);
   EXPECT_EQ(RouteArguments::eventOccurrence(s), std::nullopt);
-  ASSERT_EQ(built(u"/calendar/events/9?occurrence=9223372036854775807"_s, {}, &s), u"/calendar/events/:eventId"_s);
+  ASSERT_EQ(built(u"/calendar/events/9?occurrence=9223372036854775807"_s, {}, &s),
+            u"/calendar/events/:eventId"_s);
   EXPECT_EQ(RouteArguments::eventOccurrence(s), std::nullopt) << "beyond the range of an instant";
 
   ASSERT_EQ(built(u"/settings/storage/files/3?kind=image&olderThanDays=30&preselect=1"_s, {}, &s),
@@ -258,10 +279,10 @@ TEST_F(AppRouteTableTest, PageKindsFollowTheRows) {
   EXPECT_EQ(resolve(u"/chat/5"_s).route()->kind, Route::Kind::page);
   EXPECT_EQ(kindOf(u"/chat/5"_s).kind, foundation::PageKind::slide);
   EXPECT_EQ(kindOf(u"/chat/draft"_s, extra(Contact{})).kind, foundation::PageKind::slide);
-  for (const auto& [location, x] : std::vector<std::pair<QString, std::any>>{
-           {u"/chat/5/media"_s, extra(MediaArgs{})},
-           {u"/settings/storage/files/3/view"_s, extra(MediaArgs{})},
-           {u"/c/abc/questions/5/media"_s, extra(MediaArgs{})}}) {
+  for (const auto& [location, x] :
+       std::vector<std::pair<QString, std::any>>{{u"/chat/5/media"_s, extra(MediaArgs{})},
+                                                 {u"/settings/storage/files/3/view"_s, extra(MediaArgs{})},
+                                                 {u"/c/abc/questions/5/media"_s, extra(MediaArgs{})}}) {
     SCOPED_TRACE(location.toStdString());
     const auto page = kindOf(location, x);
     EXPECT_EQ(page.kind, foundation::PageKind::fade);
@@ -271,7 +292,8 @@ TEST_F(AppRouteTableTest, PageKindsFollowTheRows) {
   const auto contact = resolve(u"/contacts/detail"_s, extra(Contact{}));
   EXPECT_EQ(contact.route()->page, AppTransitionPage::fade());
   std::unique_ptr<QWidget> screen(contact.route()->builder(contact.state));
-  EXPECT_NE(dynamic_cast<AdaptivePageClamp*>(screen.get()), nullptr) << "the contact page clamps its own screen";
+  EXPECT_NE(dynamic_cast<AdaptivePageClamp*>(screen.get()), nullptr)
+      << "the contact page clamps its own screen";
   EXPECT_EQ(resolve(u"/tasks/5"_s).route()->kind, Route::Kind::screen);
 }
 
@@ -326,7 +348,8 @@ TEST(AppRouteTableKeysTest, EveryScreenKeyIsListedOnceInTableOrder) {
   EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
   EXPECT_LT(keys.indexOf(u"/tasks/my"_s), keys.indexOf(u"/tasks/:taskId"_s));
   EXPECT_LT(keys.indexOf(u"/c/:slug/questions/ask"_s), keys.indexOf(u"/c/:slug/questions/:questionId"_s));
-  EXPECT_EQ(keys.indexOf(u"/c/:slug/questions"_s), keys.indexOf(u"/c/:slug"_s) + 1) << "children follow their parent";
+  EXPECT_EQ(keys.indexOf(u"/c/:slug/questions"_s), keys.indexOf(u"/c/:slug"_s) + 1)
+      << "children follow their parent";
   EXPECT_LT(keys.indexOf(u"/c/:slug/covenant"_s), keys.indexOf(u"/c/:slug/join"_s));
   for (const QString& key : keys) std::printf("%s\n", qPrintable(key));
 }

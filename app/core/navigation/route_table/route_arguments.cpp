@@ -21,7 +21,9 @@ std::optional<QString> RouteArguments::textExtra(const RouteState& state) {
   return std::nullopt;
 }
 
-qint64 RouteArguments::songSetId(const RouteState& state) { return state.intQueryParameter(u"id"_s).value_or(0); }
+qint64 RouteArguments::songSetId(const RouteState& state) {
+  return state.intQueryParameter(u"id"_s).value_or(0);
+}
 
 SongSetViewerStart RouteArguments::songSetViewerStart(const RouteState& state) {
   const qint64 index = state.intQueryParameter(u"index"_s).value_or(0);
@@ -44,10 +46,13 @@ bool RouteArguments::onboardingRegistered(const RouteState& state) {
   return state.queryParameter(u"registered"_s) == u"1"_s;
 }
 
-bool RouteArguments::churchJoinRequested(const RouteState& state) { return state.queryParameter(u"join"_s) == u"1"_s; }
+bool RouteArguments::churchJoinRequested(const RouteState& state) {
+  return state.queryParameter(u"join"_s) == u"1"_s;
+}
 
 ScanQrFlags RouteArguments::scanQrFlags(const RouteState& state) {
-  return ScanQrFlags{state.queryParameter(u"return"_s) == u"username"_s, state.queryParameter(u"mode"_s) == u"link"_s};
+  return ScanQrFlags{state.queryParameter(u"return"_s) == u"username"_s,
+                     state.queryParameter(u"mode"_s) == u"link"_s};
 }
 
 std::optional<qint64> RouteArguments::questionTopicId(const RouteState& state) {
@@ -67,6 +72,8 @@ StorageFilesFilter RouteArguments::storageFilesFilter(const RouteState& state) {
   return filter;
 }
 
-QString RouteArguments::slug(const RouteState& state) { return state.pathParameter(u"slug"_s).value_or(QString()); }
+QString RouteArguments::slug(const RouteState& state) {
+  return state.pathParameter(u"slug"_s).value_or(QString());
+}
 
 }  // namespace halvoren

@@ -44,7 +44,8 @@ class RouteArguments {
   // A path parameter as a whole number, or none (rows whose id has no guard).
   static std::optional<qint64> optionalPathId(const foundation::RouteState& state, const QString& name);
 
-  // The typed extra of a struct type (carried as std::shared_ptr<const T>); null when absent or of another type.
+  // The typed extra of a struct type (carried as std::shared_ptr<const T>); null when absent or of another
+  // type.
   template <typename T>
   static std::shared_ptr<const T> extraOf(const foundation::RouteState& state) {
     const auto* held = state.extraAs<std::shared_ptr<const T>>();
@@ -52,8 +53,8 @@ class RouteArguments {
   }
   // A text extra (a phone number, a caption), or none.
   static std::optional<QString> textExtra(const foundation::RouteState& state);
-  // The id of the extra when it is a T (a type with an `id` member), else the path parameter `name` as a whole
-  // number (0 when that fails too, which the row's guard never lets through).
+  // The id of the extra when it is a T (a type with an `id` member), else the path parameter `name` as a
+  // whole number (0 when that fails too, which the row's guard never lets through).
   template <typename T>
   static qint64 idFromExtraOrPath(const foundation::RouteState& state, const QString& name) {
     if (const auto item = extraOf<T>(state)) return item->id;

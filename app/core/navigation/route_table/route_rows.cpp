@@ -9,7 +9,8 @@ using foundation::RouteRedirect;
 using foundation::RouteState;
 using foundation::ScreenBuilder;
 
-RouteRows::RouteRows(foundation::ProviderContainer& container, std::shared_ptr<const AppScreenRegistry> registry)
+RouteRows::RouteRows(foundation::ProviderContainer& container,
+                     std::shared_ptr<const AppScreenRegistry> registry)
     : container_(&container), registry_(std::move(registry)) {}
 
 Route RouteRows::screen(const QString& pattern, RouteRedirect guard) {
@@ -93,10 +94,11 @@ RouteRedirect RouteRows::extraOfType(QStringList typeNames, QString fallback) co
 }
 
 RouteRedirect RouteRows::extraOrText(QStringList typeNames, QString fallback) const {
-  return [inner = extraOfType(std::move(typeNames), fallback)](const RouteState& s) -> std::optional<QString> {
-    if (s.extraAs<QString>()) return std::nullopt;
-    return inner(s);
-  };
+  return
+      [inner = extraOfType(std::move(typeNames), fallback)](const RouteState& s) -> std::optional<QString> {
+        if (s.extraAs<QString>()) return std::nullopt;
+        return inner(s);
+      };
 }
 
 RouteRedirect RouteRows::extraOrNumericPath(QString typeName, QString name, QString fallback) const {
@@ -109,7 +111,8 @@ RouteRedirect RouteRows::extraOrNumericPath(QString typeName, QString name, QStr
 
 RouteRedirect RouteRows::when(std::function<bool(const RouteState&)> admit,
                               std::function<QString(const RouteState&)> fallback) {
-  return [admit = std::move(admit), fallback = std::move(fallback)](const RouteState& s) -> std::optional<QString> {
+  return [admit = std::move(admit),
+          fallback = std::move(fallback)](const RouteState& s) -> std::optional<QString> {
     if (admit(s)) return std::nullopt;
     return fallback(s);
   };

@@ -27,7 +27,8 @@ class RouteRows {
   // A top-level row on a standard page; its screen is registered under its pattern.
   foundation::Route screen(const QString& pattern, foundation::RouteRedirect guard = {});
   // A top-level row with its own page kind.
-  foundation::Route page(const QString& pattern, foundation::PageSpec pageKind, foundation::RouteRedirect guard = {});
+  foundation::Route page(const QString& pattern, foundation::PageSpec pageKind,
+                         foundation::RouteRedirect guard = {});
   // A row whose builder is `builder` (made with builderFor and friends), on a standard page.
   static foundation::Route custom(const QString& pattern, foundation::ScreenBuilder builder,
                                   foundation::RouteRedirect guard = {});
@@ -36,7 +37,8 @@ class RouteRows {
   // The registered builder of `key` bound to the container; empty when nothing is registered.
   foundation::ScreenBuilder builderFor(const QString& key);
   // Picks one of several screens of a row by the navigation state: `choose` gives the key to build.
-  foundation::ScreenBuilder choosing(const QStringList& keys, std::function<QString(const foundation::RouteState&)> choose);
+  foundation::ScreenBuilder choosing(const QStringList& keys,
+                                     std::function<QString(const foundation::RouteState&)> choose);
   // `builder` only when `admit` holds; otherwise nullptr (the error page).
   static foundation::ScreenBuilder onlyIf(foundation::ScreenBuilder builder,
                                           std::function<bool(const foundation::RouteState&)> admit);

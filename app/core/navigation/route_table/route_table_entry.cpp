@@ -15,7 +15,8 @@ namespace {
 
 // The module redirects: a bare module path opens the home shell on that module.
 const QList<std::pair<QString, QString>>& moduleRedirects() {
-  static const QList<std::pair<QString, QString>> map = {{u"/calendar"_s, u"calendar"_s}, {u"/tasks"_s, u"tasks"_s}};
+  static const QList<std::pair<QString, QString>> map = {{u"/calendar"_s, u"calendar"_s},
+                                                         {u"/tasks"_s, u"tasks"_s}};
   return map;
 }
 
@@ -34,24 +35,29 @@ void addEntryAndModuleRows(RouteRows& r, std::vector<Route>& t) {
   t.push_back(r.screen(phone));
   t.push_back(r.screen(u"/auth/otp"_s, r.extraOrText(RouteRows::types({kOtpScreenArgs}), phone)));
   t.push_back(r.screen(u"/auth/service-login"_s, r.extraOrText({}, phone)));
-  t.push_back(r.screen(u"/auth/password-login"_s, r.extraOfType(RouteRows::types({kPasswordLoginArgs}), phone)));
-  t.push_back(r.screen(u"/auth/password-reset/wait"_s, r.extraOfType(RouteRows::types({kResetWaitArgs}), phone)));
-  t.push_back(r.screen(u"/auth/password-reset/confirm"_s, r.extraOfType(RouteRows::types({kResetConfirmArgs}), phone)));
+  t.push_back(
+      r.screen(u"/auth/password-login"_s, r.extraOfType(RouteRows::types({kPasswordLoginArgs}), phone)));
+  t.push_back(
+      r.screen(u"/auth/password-reset/wait"_s, r.extraOfType(RouteRows::types({kResetWaitArgs}), phone)));
+  t.push_back(r.screen(u"/auth/password-reset/confirm"_s,
+                       r.extraOfType(RouteRows::types({kResetConfirmArgs}), phone)));
   t.push_back(r.screen(u"/auth/restore"_s, r.extraOrText({}, phone)));
   t.push_back(r.screen(u"/profile-setup"_s, r.extraOfType(RouteRows::types({kProfileSetupArgs}), phone)));
   t.push_back(r.screen(u"/onboarding/invitations"_s));
   t.push_back(r.screen(u"/onboarding/path"_s));
-  t.push_back(r.screen(u"/registration/outcome"_s, r.extraOfType(RouteRows::types({kRegistrationOutcomeArgs}), home)));
+  t.push_back(r.screen(u"/registration/outcome"_s,
+                       r.extraOfType(RouteRows::types({kRegistrationOutcomeArgs}), home)));
   t.push_back(r.screen(u"/onboarding/find-church"_s));
   t.push_back(r.screen(u"/onboarding/create-space-info"_s));
   t.push_back(r.screen(home));
   t.push_back(r.screen(u"/songs"_s));
   t.push_back(r.screen(u"/songs/detail"_s, r.extraOfType(RouteRows::types({kSong}), home)));
-  t.push_back(r.screen(u"/songs/edit"_s, RouteRows::when(
-                                             [](const foundation::RouteState& s) {
-                                               return !s.queryParameter(u"slug"_s).value_or(QString()).isEmpty();
-                                             },
-                                             [](const foundation::RouteState&) { return u"/songs"_s; })));
+  t.push_back(
+      r.screen(u"/songs/edit"_s, RouteRows::when(
+                                     [](const foundation::RouteState& s) {
+                                       return !s.queryParameter(u"slug"_s).value_or(QString()).isEmpty();
+                                     },
+                                     [](const foundation::RouteState&) { return u"/songs"_s; })));
   t.push_back(RouteRows::redirectTo(u"/song-sets"_s, AppRoutes::homeWithSongSets()));
   t.push_back(r.screen(u"/song-sets/detail"_s, RouteGuards::numericQuery(u"id"_s, u"/song-sets"_s)));
   t.push_back(r.screen(u"/song-sets/play"_s, RouteGuards::numericQuery(u"id"_s, u"/song-sets"_s)));
@@ -64,7 +70,8 @@ void addEntryAndModuleRows(RouteRows& r, std::vector<Route>& t) {
   t.push_back(r.screen(u"/tasks/calendar"_s));
   t.push_back(r.screen(u"/calendar/sync"_s));
   t.push_back(r.screen(u"/calendar/events/create"_s));
-  t.push_back(r.screen(u"/calendar/events/:eventId/edit"_s, RouteRows::numericPath({u"eventId"_s}, calendar)));
+  t.push_back(
+      r.screen(u"/calendar/events/:eventId/edit"_s, RouteRows::numericPath({u"eventId"_s}, calendar)));
   t.push_back(r.screen(u"/calendar/events/:eventId"_s, RouteRows::numericPath({u"eventId"_s}, calendar)));
   t.push_back(r.screen(u"/events/:eventId"_s, RouteRows::numericPath({u"eventId"_s}, home)));
   t.push_back(r.screen(u"/events/:eventId/sessions/:sessionId"_s,
@@ -79,11 +86,13 @@ void addEntryAndModuleRows(RouteRows& r, std::vector<Route>& t) {
   t.push_back(r.screen(u"/tasks/:taskId/activity"_s, RouteRows::numericPath({u"taskId"_s}, tasks)));
   t.push_back(r.screen(u"/tasks/projects"_s));
   t.push_back(r.screen(u"/tasks/projects/create"_s));
-  t.push_back(r.screen(u"/tasks/projects/:projectId/stages"_s, RouteRows::numericPath({u"projectId"_s}, tasks)));
+  t.push_back(
+      r.screen(u"/tasks/projects/:projectId/stages"_s, RouteRows::numericPath({u"projectId"_s}, tasks)));
   t.push_back(r.screen(u"/tasks/projects/:projectId"_s, RouteRows::numericPath({u"projectId"_s}, tasks)));
   t.push_back(r.screen(u"/tasks/presets"_s));
   t.push_back(r.screen(u"/tasks/presets/create"_s));
-  t.push_back(r.screen(u"/tasks/presets/:presetId/edit"_s, RouteRows::numericPath({u"presetId"_s}, u"/tasks/presets"_s)));
+  t.push_back(r.screen(u"/tasks/presets/:presetId/edit"_s,
+                       RouteRows::numericPath({u"presetId"_s}, u"/tasks/presets"_s)));
   t.push_back(r.screen(u"/tasks/duty"_s));
   t.push_back(r.screen(u"/tasks/duty/create"_s));
   t.push_back(r.screen(u"/tasks/duty/:templateId/edit"_s, RouteRows::numericPath({u"templateId"_s}, tasks)));

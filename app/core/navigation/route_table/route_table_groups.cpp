@@ -41,12 +41,12 @@ Route ministryDetailRow(RouteRows& r, const QString& home) {
   const QString loader = variant(pattern, RouteScreenVariants::kMinistryLoader);
   auto isMinistry = r.extraTest(kMinistry);
   auto isOutsiderCard = r.extraTest(kNonMemberMinistryDirectoryCard);
-  ScreenBuilder builder = r.choosing(
-      {detail, publicPage, loader}, [isMinistry, isOutsiderCard, detail, publicPage, loader](const RouteState& s) {
-        if (isMinistry(s.extra)) return detail;
-        if (isOutsiderCard(s.extra)) return publicPage;
-        return loader;
-      });
+  ScreenBuilder builder = r.choosing({detail, publicPage, loader}, [isMinistry, isOutsiderCard, detail,
+                                                                    publicPage, loader](const RouteState& s) {
+    if (isMinistry(s.extra)) return detail;
+    if (isOutsiderCard(s.extra)) return publicPage;
+    return loader;
+  });
   return RouteRows::custom(pattern, std::move(builder),
                            r.extraOrNumericPath(QString::fromLatin1(kMinistry), u"ministryId"_s, home));
 }
@@ -119,7 +119,8 @@ void addGroupAndChatRows(RouteRows& r, std::vector<Route>& t) {
   t.push_back(r.screen(u"/chat/:chatId/info"_s, chatId()));
   t.push_back(r.screen(u"/chat/:chatId/channel"_s, chatId()));
   t.push_back(r.screen(u"/chat/:chatId/subscribers"_s, chatId()));
-  t.push_back(r.screen(u"/chat/:chatId/participants/:userId/capabilities"_s, numeric({u"chatId"_s, u"userId"_s})));
+  t.push_back(
+      r.screen(u"/chat/:chatId/participants/:userId/capabilities"_s, numeric({u"chatId"_s, u"userId"_s})));
   t.push_back(r.screen(u"/chat/:chatId/info/add"_s, chatId()));
   t.push_back(r.screen(u"/group/create"_s));
   t.push_back(r.screen(u"/channel/create"_s));

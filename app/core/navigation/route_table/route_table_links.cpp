@@ -36,7 +36,8 @@ std::vector<Route> churchChildren(RouteRows& r) {
 
   // The viewer and the file preview of a question fall back to the question itself.
   const auto questionOf = [](const RouteState& s) {
-    return AppRoutes::churchQuestionDetailPath(RouteArguments::slug(s), RouteArguments::pathId(s, u"questionId"_s));
+    return AppRoutes::churchQuestionDetailPath(RouteArguments::slug(s),
+                                               RouteArguments::pathId(s, u"questionId"_s));
   };
   const auto extraIs = [&r](const char* type) {
     return [test = r.extraTest(type)](const RouteState& s) { return test(s.extra); };
@@ -44,31 +45,34 @@ std::vector<Route> churchChildren(RouteRows& r) {
   std::vector<Route> question;
   question.push_back(Route::withPage(u"media"_s, AppTransitionPage::viewerFade(), std::move(mediaScreen),
                                      RouteRows::when(extraIs(kMediaViewerArgs), questionOf)));
-  question.push_back(Route::screen(u"file"_s, std::move(fileScreen), RouteRows::when(extraIs(kFilePreviewArgs), questionOf)));
+  question.push_back(Route::screen(u"file"_s, std::move(fileScreen),
+                                   RouteRows::when(extraIs(kFilePreviewArgs), questionOf)));
 
   std::vector<Route> questions;
   questions.push_back(Route::screen(u"ask"_s, std::move(askScreen)));
   questions.push_back(Route::screen(
       u":questionId"_s, std::move(questionScreen),
-      RouteRows::when([](const RouteState& s) { return hasNumeric(s, u"questionId"_s); },
-                      [](const RouteState& s) { return AppRoutes::churchQuestionsPath(RouteArguments::slug(s)); }),
+      RouteRows::when(
+          [](const RouteState& s) { return hasNumeric(s, u"questionId"_s); },
+          [](const RouteState& s) { return AppRoutes::churchQuestionsPath(RouteArguments::slug(s)); }),
       std::move(question)));
 
   std::vector<Route> children;
   children.push_back(Route::screen(u"questions"_s, std::move(questionsScreen), {}, std::move(questions)));
-  children.push_back(Route::screen(u"forms/:formId"_s, std::move(formScreen),
-                                   RouteRows::when([](const RouteState& s) { return hasNumeric(s, u"formId"_s); },
-                                                   churchOf)));
-  children.push_back(Route::screen(u"event/:eventSlug"_s, std::move(eventScreen),
-                                   RouteRows::when(
-                                       [](const RouteState& s) {
-                                         return !s.pathParameter(u"eventSlug"_s).value_or(QString()).trimmed().isEmpty();
-                                       },
-                                       churchOf)));
-  children.push_back(Route::screen(u"sets/:setId"_s, std::move(setScreen),
-                                   RouteRows::when(
-                                       [](const RouteState& s) { return RouteArguments::pathId(s, u"setId"_s) >= 1; },
-                                       churchOf)));
+  children.push_back(Route::screen(
+      u"forms/:formId"_s, std::move(formScreen),
+      RouteRows::when([](const RouteState& s) { return hasNumeric(s, u"formId"_s); }, churchOf)));
+  children.push_back(
+      Route::screen(u"event/:eventSlug"_s, std::move(eventScreen),
+                    RouteRows::when(
+                        [](const RouteState& s) {
+                          return !s.pathParameter(u"eventSlug"_s).value_or(QString()).trimmed().isEmpty();
+                        },
+                        churchOf)));
+  children.push_back(Route::screen(
+      u"sets/:setId"_s, std::move(setScreen),
+      RouteRows::when([](const RouteState& s) { return RouteArguments::pathId(s, u"setId"_s) >= 1; },
+                      churchOf)));
   children.push_back(Route::screen(u"covenant"_s, std::move(covenantScreen)));
   return children;
 }
@@ -101,13 +105,14 @@ void addLinkAndSettingsRows(RouteRows& r, std::vector<Route>& t) {
                                        })));
   // No guard (the app builds this location only with a numeric id); a location without one shows the error
   // page rather than a join request for group 0.
-  t.push_back(RouteRows::custom(
-      u"/c/:slug/groups/:groupId/join"_s,
-      RouteRows::onlyIf(r.builderFor(u"/c/:slug/groups/:groupId/join"_s),
-                        [](const RouteState& s) { return hasNumeric(s, u"groupId"_s); })));
-  t.push_back(r.screen(u"/c/:slug/course"_s,
-                       RouteRows::when([test = r.extraTest(kCourseDetailArgs)](const RouteState& s) { return test(s.extra); },
-                                       churchOf)));
+  t.push_back(
+      RouteRows::custom(u"/c/:slug/groups/:groupId/join"_s,
+                        RouteRows::onlyIf(r.builderFor(u"/c/:slug/groups/:groupId/join"_s),
+                                          [](const RouteState& s) { return hasNumeric(s, u"groupId"_s); })));
+  t.push_back(r.screen(
+      u"/c/:slug/course"_s,
+      RouteRows::when([test = r.extraTest(kCourseDetailArgs)](const RouteState& s) { return test(s.extra); },
+                      churchOf)));
   for (const auto& path : {u"/settings/profile"_s, u"/settings/edit"_s, u"/settings/language"_s,
                            u"/settings/appearance"_s, u"/settings/devices"_s, u"/settings/chat-folders"_s,
                            u"/settings/chat-folders/edit"_s, storage, u"/settings/storage/autoload"_s}) {
@@ -131,8 +136,10 @@ void addLinkAndSettingsRows(RouteRows& r, std::vector<Route>& t) {
   t.push_back(r.screen(u"/forms/fill/:formId"_s, RouteRows::numericPath({u"formId"_s}, home)));
   t.push_back(r.screen(u"/idea"_s));
   t.push_back(r.screen(u"/idea/submit"_s));
-  t.push_back(r.screen(u"/idea/board/:itemId"_s, r.extraOrNumericPath(QString::fromLatin1(kBoardItem), u"itemId"_s, home)));
-  t.push_back(r.screen(u"/idea/:ideaId"_s, r.extraOrNumericPath(QString::fromLatin1(kIdea), u"ideaId"_s, home)));
+  t.push_back(r.screen(u"/idea/board/:itemId"_s,
+                       r.extraOrNumericPath(QString::fromLatin1(kBoardItem), u"itemId"_s, home)));
+  t.push_back(
+      r.screen(u"/idea/:ideaId"_s, r.extraOrNumericPath(QString::fromLatin1(kIdea), u"ideaId"_s, home)));
 }
 
 }  // namespace halvoren

@@ -4,17 +4,19 @@
 // error page, so a location whose screen is not built yet never shows something false.
 //
 //   AppScreenRegistry registry;
-//   registry.add(u"/auth/otp"_s, [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
+//   registry.add(u"/auth/otp"_s, [](foundation::ProviderContainer& c, const foundation::RouteState& s) ->
+//   QWidget* {
 //     const auto* args = s.extraAs<std::shared_ptr<const OtpScreenArgs>>();
 //     return args ? new OtpScreen(c, **args) : nullptr;
 //   });
-//   registry.addExtraType<OtpScreenArgs>(u"OtpScreenArgs"_s);   // rows' guards: "extra OtpScreenArgs -> fallback"
+//   registry.addExtraType<OtpScreenArgs>(u"OtpScreenArgs"_s);   // rows' guards: "extra OtpScreenArgs ->
+//   fallback"
 //
-// Extras of struct types travel as std::shared_ptr<const T>; a text extra is a QString. A builder that returns
-// nullptr makes the router's error page. A row that chooses between several screens (the group and ministry
-// detail rows) asks for each under variantKey(pattern, variant). A named check may also test more than the
-// type ("NonMemberMinistryDirectoryCard"): the table only asks whether the extra passes it.
-// Filled once at start-up, then read-only; UI thread only.
+// Extras of struct types travel as std::shared_ptr<const T>; a text extra is a QString. A builder that
+// returns nullptr makes the router's error page. A row that chooses between several screens (the group and
+// ministry detail rows) asks for each under variantKey(pattern, variant). A named check may also test more
+// than the type ("NonMemberMinistryDirectoryCard"): the table only asks whether the extra passes it. Filled
+// once at start-up, then read-only; UI thread only.
 #pragma once
 
 #include "foundation/di/provider.h"
@@ -39,18 +41,26 @@ using AppExtraCheck = std::function<bool(const std::any& extra)>;
 
 class AppScreenRegistry {
  public:
-  // Registers the builder of the row whose full pattern is `pattern` ("/groups/:groupId/meetings/:meetingId");
-  // a later call for the same pattern replaces the earlier one.
-  void add(const QString& pattern, AppScreenBuilder builder) { builders_.insert(pattern, std::move(builder)); }
+  // Registers the builder of the row whose full pattern is `pattern`
+  // ("/groups/:groupId/meetings/:meetingId"); a later call for the same pattern replaces the earlier one.
+  void add(const QString& pattern, AppScreenBuilder builder) {
+    builders_.insert(pattern, std::move(builder));
+  }
   // Names an extra type for the guards; `check` says whether an extra is an instance of it.
-  void addExtraType(const QString& typeName, AppExtraCheck check) { extraChecks_.insert(typeName, std::move(check)); }
+  void addExtraType(const QString& typeName, AppExtraCheck check) {
+    extraChecks_.insert(typeName, std::move(check));
+  }
   template <typename T>
   void addExtraType(const QString& typeName) {
-    addExtraType(typeName, [](const std::any& extra) { return std::any_cast<std::shared_ptr<const T>>(&extra) != nullptr; });
+    addExtraType(typeName, [](const std::any& extra) {
+      return std::any_cast<std::shared_ptr<const T>>(&extra) != nullptr;
+    });
   }
 
   // The key of one of the screens that the row `pattern` chooses between: "/groups/:groupId#detail".
-  static QString variantKey(const QString& pattern, const QString& variant) { return pattern + u'#' + variant; }
+  static QString variantKey(const QString& pattern, const QString& variant) {
+    return pattern + u'#' + variant;
+  }
 
   // The builder registered for `pattern`, or null.
   const AppScreenBuilder* builder(const QString& pattern) const {
@@ -71,8 +81,9 @@ class AppScreenRegistry {
 };
 
 // The registry the app's route table is built from; start-up fills it and overrides this provider.
-inline const auto appScreenRegistryProvider = foundation::Provider<std::shared_ptr<const AppScreenRegistry>>::mustOverride(
-    QStringLiteral("appScreenRegistryProvider"),
-    QStringLiteral("appScreenRegistryProvider must be overridden with the app's screen registry"));
+inline const auto appScreenRegistryProvider =
+    foundation::Provider<std::shared_ptr<const AppScreenRegistry>>::mustOverride(
+        QStringLiteral("appScreenRegistryProvider"),
+        QStringLiteral("appScreenRegistryProvider must be overridden with the app's screen registry"));
 
 }  // namespace halvoren

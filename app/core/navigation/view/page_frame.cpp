@@ -39,9 +39,7 @@ bool PageFrame::showsBelow() const {
   return spec_.kind == PageKind::fade && !spec_.opaque;
 }
 
-double PageFrame::opacity() const {
-  return spec_.kind == PageKind::fade ? animation_->curvedValue() : 1.0;
-}
+double PageFrame::opacity() const { return spec_.kind == PageKind::fade ? animation_->curvedValue() : 1.0; }
 
 void PageFrame::layoutIn(const QRect& area) {
   area_ = area;

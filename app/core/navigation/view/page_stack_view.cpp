@@ -41,7 +41,8 @@ void PageStackView::setPages(const QList<StackPage>& pages, bool animate) {
       frame = new PageFrame(page.key, page.spec, page.build(), this);
       frame->layoutIn(rect());
       // Set once and never replaced: a callback must not be destroyed while it runs.
-      frame->animation().setOnStatus([this, frame](ClockAnimation::Status status) { frameSettled(frame, status); });
+      frame->animation().setOnStatus(
+          [this, frame](ClockAnimation::Status status) { frameSettled(frame, status); });
       created.insert(frame);
     }
     next.append(frame);

@@ -20,11 +20,13 @@ RouterErrorScreen::RouterErrorScreen(foundation::RouterPage::Error error, QStrin
                                      std::function<void()> onGoHome, QWidget* parent)
     : QWidget(parent), error_(error), location_(std::move(location)) {
   setObjectName(QStringLiteral("router-error-page"));
-  title_ = new KitLabel(QString(), TextStyles::title, [](const QWidget* w) { return kitColors(w).labelPrimary; });
+  title_ =
+      new KitLabel(QString(), TextStyles::title, [](const QWidget* w) { return kitColors(w).labelPrimary; });
   title_->setObjectName(QStringLiteral("router-error-title"));
   title_->setAlignment(Qt::AlignHCenter);
   title_->setMaxLines(3);
-  message_ = new KitLabel(QString(), TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelSecondary; });
+  message_ = new KitLabel(QString(), TextStyles::callout,
+                          [](const QWidget* w) { return kitColors(w).labelSecondary; });
   message_->setObjectName(QStringLiteral("router-error-message"));
   message_->setAlignment(Qt::AlignHCenter);
   message_->setMaxLines(4);
@@ -61,7 +63,8 @@ void RouterErrorScreen::changeEvent(QEvent* event) {
 void RouterErrorScreen::retranslate() {
   const NavigationViewStrings& texts = NavigationViewStrings::of(this);
   const bool tooManyRedirects = error_ == foundation::RouterPage::Error::redirectLimit;
-  title_->setText(tooManyRedirects ? texts.routerErrorRedirectLimitTitle() : texts.routerErrorNotFoundTitle());
+  title_->setText(tooManyRedirects ? texts.routerErrorRedirectLimitTitle()
+                                   : texts.routerErrorNotFoundTitle());
   message_->setText(tooManyRedirects ? texts.routerErrorRedirectLimitMessage(location_)
                                      : texts.routerErrorNotFoundMessage(location_));
   goHome_->setLabel(texts.routerErrorGoHome());

@@ -2,7 +2,8 @@
 // its screen, or a navigation that ended in too many redirects: a short title, the location, and a button
 // back to the home location.
 //
-//   auto* page = new RouterErrorScreen(RouterPage::Error::notFound, u"/nowhere"_s, [router] { router->go(u"/home"_s); });
+//   auto* page = new RouterErrorScreen(RouterPage::Error::notFound, u"/nowhere"_s, [router] {
+//   router->go(u"/home"_s); });
 //
 // Texts follow the window's language (they are set again when the locale changes). UI thread only.
 #pragma once

@@ -9,8 +9,8 @@
 //   view->insertOverlay(searchLayer);                 // or router->overlayHost()->insertOverlay(…)
 //
 // The view attaches itself to the router as its overlay host when it is made (so the router's root navigator
-// counts as mounted) and detaches when it is destroyed. UI thread only. Holds the router; owns the screens and
-// the overlay entries.
+// counts as mounted) and detaches when it is destroyed. UI thread only. Holds the router; owns the screens
+// and the overlay entries.
 #pragma once
 
 #include "foundation/reactive/subscription.h"

@@ -23,8 +23,8 @@ namespace halvoren {
 namespace {
 
 using foundation::Route;
-using foundation::RouteState;
 using foundation::Router;
+using foundation::RouteState;
 
 // A screen painted in one colour, so a grab shows which page is visible where.
 QWidget* colourScreen(const QString& name, QColor colour) {
@@ -56,15 +56,16 @@ class RouterViewTest : public ::testing::Test {
     routes.push_back(Route::screen(u"/b"_s, counted(kPageColour)));
     routes.push_back(Route::screen(u"/broken"_s, [](const RouteState&) -> QWidget* { return nullptr; }));
     // A viewer over the page below: see-through, nothing of its own painted outside a small box.
-    routes.push_back(Route::withPage(u"/viewer"_s, AppTransitionPage::viewerFade(), [this](const RouteState& s) {
-      ++builds[s.path];
-      auto* viewer = new QWidget;
-      viewer->setObjectName(s.path);
-      auto* box = colourScreen(u"viewer-box"_s, kPageColour);
-      box->setParent(viewer);
-      box->setGeometry(0, 0, 20, 20);
-      return viewer;
-    }));
+    routes.push_back(
+        Route::withPage(u"/viewer"_s, AppTransitionPage::viewerFade(), [this](const RouteState& s) {
+          ++builds[s.path];
+          auto* viewer = new QWidget;
+          viewer->setObjectName(s.path);
+          auto* box = colourScreen(u"viewer-box"_s, kPageColour);
+          box->setParent(viewer);
+          box->setGeometry(0, 0, 20, 20);
+          return viewer;
+        }));
     routes.push_back(Route::withPage(u"/contact"_s, AppTransitionPage::fade(), counted(kPageColour)));
     // A see-through page that dims what lies under it.
     routes.push_back(Route::withPage(u"/dimmed"_s, AppTransitionPage::fade(false, QColor(0, 0, 0, 128)),
@@ -73,8 +74,8 @@ class RouterViewTest : public ::testing::Test {
                                        w->setObjectName(s.path);
                                        return w;
                                      }));
-    router = std::make_shared<Router>(Router::Options{.routes = std::move(routes), .globalRedirect = {},
-                                                      .initialLocation = u"/home"_s});
+    router = std::make_shared<Router>(
+        Router::Options{.routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
     setWidgetClock(&window, &clock);
     window.resize(400, 300);
     view = new RouterView(router, &window);
@@ -133,7 +134,8 @@ TEST_F(RouterViewTest, GoPushAndPopShowTheTopPageAndKeepTheScreensOfPagesThatSta
   ASSERT_TRUE(router->pop());
   settle();
   EXPECT_EQ(top(), u"/home"_s);
-  EXPECT_EQ(view->screenFor(router->pages().first().key), homeScreen.data()) << "the home page's screen was rebuilt";
+  EXPECT_EQ(view->screenFor(router->pages().first().key), homeScreen.data())
+      << "the home page's screen was rebuilt";
   EXPECT_EQ(builds.value(u"/home"_s), 1);
   EXPECT_EQ(builds.value(u"/a"_s), 1);
 

@@ -9,21 +9,35 @@ QSet<SearchScope> availableSearchScopes(const SearchScopeFacts& facts, bool inCh
   for (SearchScope scope : allSearchScopes()) {
     bool available = false;
     switch (scope) {
-      case SearchScope::everywhere: available = true; break;
+      case SearchScope::everywhere:
+        available = true;
+        break;
       case SearchScope::chats:
-      case SearchScope::messages: available = facts.chatsTabAvailable; break;
+      case SearchScope::messages:
+        available = facts.chatsTabAvailable;
+        break;
       case SearchScope::files:
-      case SearchScope::links: available = facts.chatsTabAvailable && inChatSection; break;
-      case SearchScope::channels: available = facts.chatsTabAvailable && !facts.guestInActiveWorkspace; break;
-      case SearchScope::contacts: available = facts.contactsTabAvailable; break;
-      case SearchScope::people: available = facts.canViewMembershipModule && !facts.guestInActiveWorkspace; break;
+      case SearchScope::links:
+        available = facts.chatsTabAvailable && inChatSection;
+        break;
+      case SearchScope::channels:
+        available = facts.chatsTabAvailable && !facts.guestInActiveWorkspace;
+        break;
+      case SearchScope::contacts:
+        available = facts.contactsTabAvailable;
+        break;
+      case SearchScope::people:
+        available = facts.canViewMembershipModule && !facts.guestInActiveWorkspace;
+        break;
       case SearchScope::smallGroups:
       case SearchScope::ministries:
       case SearchScope::songs:
       case SearchScope::tasks:
       case SearchScope::events:
       case SearchScope::forms:
-      case SearchScope::ideas: available = facts.moduleScopesOn.contains(scope); break;
+      case SearchScope::ideas:
+        available = facts.moduleScopesOn.contains(scope);
+        break;
     }
     if (available) scopes.insert(scope);
   }

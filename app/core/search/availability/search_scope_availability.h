@@ -33,11 +33,13 @@ QSet<SearchScope> availableSearchScopes(const SearchScopeFacts& facts, bool inCh
 
 inline const auto searchScopeFactsProvider = foundation::Provider<SearchScopeFacts>::mustOverride(
     QStringLiteral("searchScopeFactsProvider"),
-    QStringLiteral("searchScopeFactsProvider must be overridden with the module availability of the home shell"));
+    QStringLiteral(
+        "searchScopeFactsProvider must be overridden with the module availability of the home shell"));
 
 QSet<SearchScope> searchScopeAvailability(foundation::Ref& ref);
 
 inline const auto searchScopeAvailabilityProvider = foundation::Provider<QSet<SearchScope>>::autoDispose(
-    QStringLiteral("searchScopeAvailabilityProvider"), [](foundation::Ref& ref) { return searchScopeAvailability(ref); });
+    QStringLiteral("searchScopeAvailabilityProvider"),
+    [](foundation::Ref& ref) { return searchScopeAvailability(ref); });
 
 }  // namespace halvoren

@@ -21,10 +21,11 @@ TEST(SearchSectionTest, ChatLocationsAreChatSections) {
     std::optional<QString> location;
     bool inSection;
   } cases[] = {
-      {u"/chat"_s, true},   {u"/chats"_s, true},     {u"/chat/5"_s, true}, {u"/chats/5/info"_s, true},
+      {u"/chat"_s, true},     {u"/chats"_s, true},     {u"/chat/5"_s, true},  {u"/chats/5/info"_s, true},
       {u"/chatter"_s, false}, {u"/contacts"_s, false}, {std::nullopt, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(inSearchSection(c.location), c.inSection) << c.location.value_or(u"none"_s).toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(inSearchSection(c.location), c.inSection) << c.location.value_or(u"none"_s).toStdString();
 }
 
 TEST(SearchScopeAvailabilityTest, RulesFollowTabsRightsModulesAndSection) {

@@ -10,14 +10,16 @@ using namespace Qt::StringLiterals;
 bool inSearchSection(const std::optional<QString>& location) {
   if (!location) return false;
   const QString& path = *location;
-  return path == u"/chat"_s || path == u"/chats"_s || path.startsWith(u"/chat/"_s) || path.startsWith(u"/chats/"_s);
+  return path == u"/chat"_s || path == u"/chats"_s || path.startsWith(u"/chat/"_s) ||
+         path.startsWith(u"/chats/"_s);
 }
 
 SearchSectionLocation::SearchSectionLocation(foundation::Ref& ref) : StateNotifier(std::nullopt) {
   const auto router = ref.watch(appRouterProvider);
   router_ = router;
   setState(resolve(router->location()));
-  subscription_ = router->locationChanged().listen([this](const QString& location) { setState(resolve(location)); });
+  subscription_ =
+      router->locationChanged().listen([this](const QString& location) { setState(resolve(location)); });
 }
 
 void SearchSectionLocation::publishShellSection(const std::optional<QString>& section) {

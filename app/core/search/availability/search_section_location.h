@@ -43,6 +43,7 @@ class SearchSectionLocation : public foundation::StateNotifier<std::optional<QSt
 };
 
 inline const auto searchSectionLocationProvider =
-    foundation::NotifierProvider<SearchSectionLocation>::keepAlive(QStringLiteral("searchSectionLocationProvider"));
+    foundation::NotifierProvider<SearchSectionLocation>::keepAlive(
+        QStringLiteral("searchSectionLocationProvider"));
 
 }  // namespace halvoren

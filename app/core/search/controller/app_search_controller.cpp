@@ -40,15 +40,17 @@ QCoro::Task<SearchResultGroup> searchOne(std::shared_ptr<SearchSource> source, Q
 }  // namespace
 
 QString SearchState::debugText() const {
-  return u"SearchState(query: \""_s + query + u"\", scope: "_s + searchScopeName(activeScope) + u", groups: "_s +
-         QString::number(groups.size()) + u", isLoading: "_s + (isLoading ? u"true"_s : u"false"_s) + u")"_s;
+  return u"SearchState(query: \""_s + query + u"\", scope: "_s + searchScopeName(activeScope) +
+         u", groups: "_s + QString::number(groups.size()) + u", isLoading: "_s +
+         (isLoading ? u"true"_s : u"false"_s) + u")"_s;
 }
 
 AppSearchController::AppSearchController(foundation::Ref& ref)
     // Every assignment is kept and announced: hits compare by scope and id only, so new results of a new
     // query can equal the old ones by == while their titles and extras differ.
     : StateNotifier(SearchState{}, foundation::NotifyPolicy::Always),
-      container_(ref.container()), clock_(ref.read(foundation::clockProvider)) {
+      container_(ref.container()),
+      clock_(ref.read(foundation::clockProvider)) {
   ref.listen(searchScopeAvailabilityProvider,
              [this](const std::optional<QSet<SearchScope>>&, const QSet<SearchScope>& scopes) {
                if (!scopes.contains(state().activeScope)) setScope(SearchScope::everywhere);
@@ -139,7 +141,8 @@ QCoro::Task<> AppSearchController::runBatch(SearchSourceList sources, QString qu
 }
 
 void AppSearchController::publish(const QList<SearchResultGroup>& batch, qint64 generation, bool remote) {
-  const QList<SearchResultGroup> base = lastPublished_ == generation ? state().groups : QList<SearchResultGroup>();
+  const QList<SearchResultGroup> base =
+      lastPublished_ == generation ? state().groups : QList<SearchResultGroup>();
   lastPublished_ = generation;
   SearchState next = state();
   next.groups = mergeSearchResults(base, batch);

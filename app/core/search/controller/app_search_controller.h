@@ -62,6 +62,7 @@ class AppSearchController : public foundation::StateNotifier<SearchState> {
 };
 
 inline const auto appSearchControllerProvider =
-    foundation::NotifierProvider<AppSearchController>::autoDispose(QStringLiteral("appSearchControllerProvider"));
+    foundation::NotifierProvider<AppSearchController>::autoDispose(
+        QStringLiteral("appSearchControllerProvider"));
 
 }  // namespace halvoren

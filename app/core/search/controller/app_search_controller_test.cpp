@@ -22,7 +22,8 @@ using namespace std::chrono_literals;
 // A source that answers at once (or fails) and records what it was asked.
 class FakeSource final : public SearchSource {
  public:
-  FakeSource(SearchScope scope, bool local, int hitCount = 1) : scope_(scope), local_(local), hitCount_(hitCount) {}
+  FakeSource(SearchScope scope, bool local, int hitCount = 1)
+      : scope_(scope), local_(local), hitCount_(hitCount) {}
 
   SearchScope scope() const override { return scope_; }
   bool isLocal() const override { return local_; }

@@ -1,7 +1,8 @@
 // SearchChromeBounds: the last reported rectangle (global coordinates) of the open search chrome — the
 // overlay field or the home shell's bottom field. The results panel is laid out above it.
 //
-//   container.read(searchChromeBoundsProvider.notifier())->report(QRect(chrome->mapToGlobal(QPoint()), size));
+//   container.read(searchChromeBoundsProvider.notifier())->report(QRect(chrome->mapToGlobal(QPoint()),
+//   size));
 //
 // Keeps the last rectangle after the chrome closes. Kept alive for the container's life; UI thread only.
 #pragma once

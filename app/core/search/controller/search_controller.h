@@ -1,6 +1,6 @@
 // The global search's shared state in one include, for the places that host a search field (the home shell,
-// the overlay): the search controller, the field ownership, the shell's opener, the chrome bounds, the section
-// the user is in and the available scopes.
+// the overlay): the search controller, the field ownership, the shell's opener, the chrome bounds, the
+// section the user is in and the available scopes.
 //
 //   #include "app/core/search/controller/search_controller.h"
 //   container.read(appSearchControllerProvider.notifier())->setQuery(text);

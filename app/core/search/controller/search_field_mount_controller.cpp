@@ -4,9 +4,12 @@ namespace halvoren {
 
 QString searchFieldMountDebugName(SearchFieldMount mount) {
   switch (mount) {
-    case SearchFieldMount::none: return QStringLiteral("SearchFieldMount.none");
-    case SearchFieldMount::shell: return QStringLiteral("SearchFieldMount.shell");
-    case SearchFieldMount::host: return QStringLiteral("SearchFieldMount.host");
+    case SearchFieldMount::none:
+      return QStringLiteral("SearchFieldMount.none");
+    case SearchFieldMount::shell:
+      return QStringLiteral("SearchFieldMount.shell");
+    case SearchFieldMount::host:
+      return QStringLiteral("SearchFieldMount.host");
   }
   return {};
 }

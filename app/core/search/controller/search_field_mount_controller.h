@@ -30,7 +30,8 @@ class SearchFieldMountController : public foundation::StateNotifier<SearchFieldM
   }
 };
 
-inline const auto searchFieldMountControllerProvider = foundation::NotifierProvider<
-    SearchFieldMountController>::keepAlive(QStringLiteral("searchFieldMountControllerProvider"));
+inline const auto searchFieldMountControllerProvider =
+    foundation::NotifierProvider<SearchFieldMountController>::keepAlive(
+        QStringLiteral("searchFieldMountControllerProvider"));
 
 }  // namespace halvoren

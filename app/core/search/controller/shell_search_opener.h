@@ -32,8 +32,8 @@ class ShellSearchOpener : public foundation::StateNotifier<ShellSearchOpenCallba
 
   // Registers `callback` (an empty function removes the registration).
   void set(std::function<bool()> callback) {
-    setState(ShellSearchOpenCallback{callback ? std::make_shared<const std::function<bool()>>(std::move(callback))
-                                              : nullptr});
+    setState(ShellSearchOpenCallback{
+        callback ? std::make_shared<const std::function<bool()>>(std::move(callback)) : nullptr});
   }
 };
 

@@ -15,7 +15,8 @@ QStringList globalSearchTypesFor(const QSet<SearchScope>& availableScopes) {
   return types;
 }
 
-GlobalSearchGateway::GlobalSearchGateway(GlobalSearchRemote remote, bool guestInActiveWorkspace, QStringList types)
+GlobalSearchGateway::GlobalSearchGateway(GlobalSearchRemote remote, bool guestInActiveWorkspace,
+                                         QStringList types)
     : remote_(std::move(remote)), guest_(guestInActiveWorkspace), types_(std::move(types)) {}
 
 const GlobalSearchResponse& GlobalSearchGateway::emptyResponse() {

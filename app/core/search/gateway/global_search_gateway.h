@@ -44,8 +44,8 @@ class GlobalSearchGateway : public std::enable_shared_from_this<GlobalSearchGate
     foundation::SharedFuture<GlobalSearchResponse> answer;
   };
 
-  static QCoro::Task<> request(std::weak_ptr<GlobalSearchGateway> self, GlobalSearchRemote remote, QString query,
-                               QStringList types, qint64 serial,
+  static QCoro::Task<> request(std::weak_ptr<GlobalSearchGateway> self, GlobalSearchRemote remote,
+                               QString query, QStringList types, qint64 serial,
                                foundation::Completer<GlobalSearchResponse> completer);
 
   GlobalSearchRemote remote_;

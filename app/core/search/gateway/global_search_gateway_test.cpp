@@ -53,7 +53,8 @@ TEST(GlobalSearchGatewayTest, GuestsAndNoTypesAskNothing) {
   auto noTypes = std::make_shared<GlobalSearchGateway>(fakeRemote(calls), false, QStringList{});
   auto noRemote = std::make_shared<GlobalSearchGateway>(GlobalSearchRemote(), false, QStringList{u"songs"_s});
   for (const auto& gateway : {guest, noTypes, noRemote}) {
-    const auto answer = runAsync([&]() -> QCoro::Task<GlobalSearchResponse> { co_return co_await gateway->search(u"x"_s); });
+    const auto answer =
+        runAsync([&]() -> QCoro::Task<GlobalSearchResponse> { co_return co_await gateway->search(u"x"_s); });
     EXPECT_EQ(answer, GlobalSearchResponse());
   }
   EXPECT_TRUE(calls->requests.isEmpty());
@@ -64,7 +65,8 @@ TEST(GlobalSearchGatewayTest, AFailedRequestAnswersEmptyAndIsAskedAgain) {
   calls->fail = true;
   auto gateway = std::make_shared<GlobalSearchGateway>(fakeRemote(calls), false, QStringList{u"songs"_s});
   const auto search = [&] {
-    return runAsync([&]() -> QCoro::Task<GlobalSearchResponse> { co_return co_await gateway->search(u"x"_s); });
+    return runAsync(
+        [&]() -> QCoro::Task<GlobalSearchResponse> { co_return co_await gateway->search(u"x"_s); });
   };
   EXPECT_EQ(search(), GlobalSearchResponse());
   calls->fail = false;

@@ -7,7 +7,8 @@
 // operation overrides it:
 //
 //   globalSearchRemoteProvider.overrideWith([](Ref& ref) -> GlobalSearchRemote {
-//     return [api = ref.watch(searchApiProvider)](QString q, QStringList types) { return api->globalSearch(q, types); };
+//     return [api = ref.watch(searchApiProvider)](QString q, QStringList types) { return api->globalSearch(q,
+//     types); };
 //   });
 //
 // Keep-alive; UI thread only.

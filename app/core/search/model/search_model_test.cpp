@@ -54,8 +54,7 @@ TEST(SearchTokensTest, DetectsQueryShapes) {
       {u"+7 999 123 45 67 Ivan"_s, SearchQueryShape::text},
       {u""_s, SearchQueryShape::text},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(detectSearchQueryShape(c.query), c.shape) << c.query.toStdString();
+  for (const auto& c : cases) EXPECT_EQ(detectSearchQueryShape(c.query), c.shape) << c.query.toStdString();
 }
 
 TEST(SearchResultsTest, PhoneAndUsernameQueriesPutContactsAndPeopleFirst) {
@@ -83,7 +82,9 @@ TEST(SearchResultsTest, PhoneAndUsernameQueriesPutContactsAndPeopleFirst) {
 TEST(SearchResultsTest, MergeKeepsLocalHitsFirstDeduplicatedPerScope) {
   const QList<SearchResultGroup> local = {
       {SearchScope::songs, {hit(SearchScope::songs, u"x"_s)}, false},
-      {SearchScope::chats, {hit(SearchScope::chats, u"1"_s, u"local one"_s), hit(SearchScope::chats, u"2"_s)}, false},
+      {SearchScope::chats,
+       {hit(SearchScope::chats, u"1"_s, u"local one"_s), hit(SearchScope::chats, u"2"_s)},
+       false},
   };
   const QList<SearchResultGroup> remote = {
       {SearchScope::chats,
@@ -91,7 +92,7 @@ TEST(SearchResultsTest, MergeKeepsLocalHitsFirstDeduplicatedPerScope) {
         hit(SearchScope::chats, u"3"_s)},
        true},
       {SearchScope::messages, {hit(SearchScope::messages, u"1"_s)}, false},  // same id, other scope: kept
-      {SearchScope::events, {}, true},                                        // nothing found: no group
+      {SearchScope::events, {}, true},                                       // nothing found: no group
   };
   const auto merged = mergeSearchResults(local, remote);
   ASSERT_EQ(merged.size(), 3);

@@ -10,8 +10,8 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 QString SearchHit::debugText() const {
-  return u"SearchHit("_s + searchScopeName(scope) + u"#"_s + id + u", title: "_s + title + u", route: "_s + route +
-         u")"_s;
+  return u"SearchHit("_s + searchScopeName(scope) + u"#"_s + id + u", title: "_s + title + u", route: "_s +
+         route + u")"_s;
 }
 
 QString SearchResultGroup::debugText() const {
@@ -40,9 +40,10 @@ int compareSearchScopesForShape(SearchScope a, SearchScope b, SearchQueryShape s
 QList<SearchResultGroup> orderSearchGroups(const QList<SearchResultGroup>& groups, SearchQueryShape shape) {
   if (shape == SearchQueryShape::text) return groups;
   QList<SearchResultGroup> sorted = groups;
-  std::stable_sort(sorted.begin(), sorted.end(), [shape](const SearchResultGroup& a, const SearchResultGroup& b) {
-    return compareSearchScopesForShape(a.scope, b.scope, shape) < 0;
-  });
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [shape](const SearchResultGroup& a, const SearchResultGroup& b) {
+                     return compareSearchScopesForShape(a.scope, b.scope, shape) < 0;
+                   });
   return sorted;
 }
 

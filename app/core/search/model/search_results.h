@@ -1,8 +1,8 @@
 // The pure operations on result groups: which scopes a query shape promotes, the scope order for a shape,
 // ordering groups for display and merging the groups of several sources.
 //
-//   auto merged = mergeSearchResults(localGroups, remoteGroups);   // local hits first, each id once per scope
-//   auto shown = orderSearchGroups(merged, detectSearchQueryShape(query));
+//   auto merged = mergeSearchResults(localGroups, remoteGroups);   // local hits first, each id once per
+//   scope auto shown = orderSearchGroups(merged, detectSearchQueryShape(query));
 //
 // Pure functions without state; UI thread or any other.
 #pragma once

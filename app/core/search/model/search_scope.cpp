@@ -61,21 +61,36 @@ QString searchScopeDebugName(SearchScope scope) { return u"SearchScope."_s + sea
 
 QString searchScopeLabel(SearchScope scope, const SearchStrings& texts) {
   switch (scope) {
-    case SearchScope::everywhere: return texts.searchScopeEverywhere();
-    case SearchScope::chats: return texts.searchScopeChats();
-    case SearchScope::contacts: return texts.searchScopeContacts();
-    case SearchScope::messages: return texts.searchScopeMessages();
-    case SearchScope::people: return texts.searchScopePeople();
-    case SearchScope::smallGroups: return texts.searchScopeSmallGroups();
-    case SearchScope::ministries: return texts.searchScopeMinistries();
-    case SearchScope::songs: return texts.searchScopeSongs();
-    case SearchScope::tasks: return texts.searchScopeTasks();
-    case SearchScope::channels: return texts.searchScopeChannels();
-    case SearchScope::events: return texts.searchScopeEvents();
-    case SearchScope::forms: return texts.searchScopeForms();
-    case SearchScope::ideas: return texts.searchScopeIdeas();
-    case SearchScope::files: return texts.searchScopeFiles();
-    case SearchScope::links: return texts.searchScopeLinks();
+    case SearchScope::everywhere:
+      return texts.searchScopeEverywhere();
+    case SearchScope::chats:
+      return texts.searchScopeChats();
+    case SearchScope::contacts:
+      return texts.searchScopeContacts();
+    case SearchScope::messages:
+      return texts.searchScopeMessages();
+    case SearchScope::people:
+      return texts.searchScopePeople();
+    case SearchScope::smallGroups:
+      return texts.searchScopeSmallGroups();
+    case SearchScope::ministries:
+      return texts.searchScopeMinistries();
+    case SearchScope::songs:
+      return texts.searchScopeSongs();
+    case SearchScope::tasks:
+      return texts.searchScopeTasks();
+    case SearchScope::channels:
+      return texts.searchScopeChannels();
+    case SearchScope::events:
+      return texts.searchScopeEvents();
+    case SearchScope::forms:
+      return texts.searchScopeForms();
+    case SearchScope::ideas:
+      return texts.searchScopeIdeas();
+    case SearchScope::files:
+      return texts.searchScopeFiles();
+    case SearchScope::links:
+      return texts.searchScopeLinks();
   }
   return {};
 }

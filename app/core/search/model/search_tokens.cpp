@@ -13,8 +13,19 @@ constexpr int kMinPhoneDigits = 5;
 
 bool isPhonePunctuation(char16_t c) {
   switch (c) {
-    case u'+': case u'-': case u'(': case u')': case u'.': case u'/': case u' ':
-    case u'\u00A0': case u'\u202F': case u'\u2010': case u'\u2011': case u'\u2013': case u'\u2014':
+    case u'+':
+    case u'-':
+    case u'(':
+    case u')':
+    case u'.':
+    case u'/':
+    case u' ':
+    case u'\u00A0':
+    case u'\u202F':
+    case u'\u2010':
+    case u'\u2011':
+    case u'\u2013':
+    case u'\u2014':
       return true;
     default:
       return false;
@@ -38,9 +49,12 @@ bool looksLikePhone(const QString& text) {
 
 QString searchQueryShapeDebugName(SearchQueryShape shape) {
   switch (shape) {
-    case SearchQueryShape::text: return u"SearchQueryShape.text"_s;
-    case SearchQueryShape::phone: return u"SearchQueryShape.phone"_s;
-    case SearchQueryShape::username: return u"SearchQueryShape.username"_s;
+    case SearchQueryShape::text:
+      return u"SearchQueryShape.text"_s;
+    case SearchQueryShape::phone:
+      return u"SearchQueryShape.phone"_s;
+    case SearchQueryShape::username:
+      return u"SearchQueryShape.username"_s;
   }
   return {};
 }

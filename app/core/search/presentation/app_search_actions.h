@@ -3,7 +3,8 @@
 // workspace; in every other session state it does nothing.
 //
 //   installSearchShortcut(container, mainWindow);      // once, by the root view
-//   openAppSearch(container);                          // what the shortcut does (true when it opened something)
+//   openAppSearch(container);                          // what the shortcut does (true when it opened
+//   something)
 //
 // UI thread only; the container must outlive the window.
 #pragma once

@@ -41,12 +41,13 @@ AppSearchFieldChrome::AppSearchFieldChrome(foundation::ProviderContainer& contai
     if (writingFromState_) return;
     scope_.container().read(appSearchControllerProvider.notifier())->setQuery(text_.text());
   });
-  scope_.listen(appSearchControllerProvider, [this](const std::optional<SearchState>&, const SearchState& next) {
-    if (next.query == text_.text()) return;
-    writingFromState_ = true;
-    text_.setText(next.query);
-    writingFromState_ = false;
-  });
+  scope_.listen(appSearchControllerProvider,
+                [this](const std::optional<SearchState>&, const SearchState& next) {
+                  if (next.query == text_.text()) return;
+                  writingFromState_ = true;
+                  text_.setText(next.query);
+                  writingFromState_ = false;
+                });
 }
 
 AppSearchFieldChrome::~AppSearchFieldChrome() = default;

@@ -59,7 +59,8 @@ class CancelPill final : public TapTarget {
   }
   QSize sizeHint() const override {
     const QFontMetrics m(kitFont(this, TextStyles::body));
-    return {std::max(kPillMin, m.horizontalAdvance(label_) + 2 * kPillPadding), std::max(kPillMin, m.height())};
+    return {std::max(kPillMin, m.horizontalAdvance(label_) + 2 * kPillPadding),
+            std::max(kPillMin, m.height())};
   }
   QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -70,7 +71,8 @@ class CancelPill final : public TapTarget {
     paintGlass(p, this, QRectF(rect()), std::nullopt);
     p.setFont(kitFont(this, TextStyles::body));
     p.setPen(colors(this).accent);
-    p.drawText(rect().adjusted(kPillPadding, 0, -kPillPadding, 0), Qt::AlignCenter | Qt::TextSingleLine, label_);
+    p.drawText(rect().adjusted(kPillPadding, 0, -kPillPadding, 0), Qt::AlignCenter | Qt::TextSingleLine,
+               label_);
     paintInk(p, pillPath(QRectF(rect())));
   }
 

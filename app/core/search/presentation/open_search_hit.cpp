@@ -65,7 +65,8 @@ QCoro::Task<> openSearchHit(foundation::ProviderContainer& container, QWidget* c
   foundation::spawn(router->push(hit.route, hit.extra), u"[Search]"_s);
 }
 
-QCoro::Task<std::any> resolveRecentSearchExtra(foundation::ProviderContainer& container, RecentSearchEntity entity) {
+QCoro::Task<std::any> resolveRecentSearchExtra(foundation::ProviderContainer& container,
+                                               RecentSearchEntity entity) {
   switch (entity.scope) {
     case SearchScope::contacts: {
       std::optional<ContactEntity> row;
@@ -79,8 +80,8 @@ QCoro::Task<std::any> resolveRecentSearchExtra(foundation::ProviderContainer& co
     case SearchScope::people: {
       bool ok = false;
       const qint64 userId = entity.id.toLongLong(&ok);
-      co_return std::any(SearchPersonExtra{ok ? userId : 0, entity.title, std::nullopt, entity.avatarUrl,
-                                           entity.subtitle});
+      co_return std::any(
+          SearchPersonExtra{ok ? userId : 0, entity.title, std::nullopt, entity.avatarUrl, entity.subtitle});
     }
     case SearchScope::songs:
       co_return std::any(SearchRemoteSongExtra{entity.id, entity.title, QString()});

@@ -36,7 +36,8 @@ QCoro::Task<> openSearchHit(foundation::ProviderContainer& container, QWidget* c
 
 // The extra that the item's route needs: the contact row (or a placeholder row) for a contact, a
 // SearchPersonExtra for a person, a SearchRemoteSongExtra for a song, nothing for the rest.
-QCoro::Task<std::any> resolveRecentSearchExtra(foundation::ProviderContainer& container, RecentSearchEntity entity);
+QCoro::Task<std::any> resolveRecentSearchExtra(foundation::ProviderContainer& container,
+                                               RecentSearchEntity entity);
 
 QCoro::Task<> openRecentSearchEntity(foundation::ProviderContainer& container, QWidget* context,
                                      RecentSearchEntity entity);

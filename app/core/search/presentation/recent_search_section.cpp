@@ -44,7 +44,9 @@ class RecentQueryRow final : public TapTarget {
     tile->setAttribute(Qt::WA_TransparentForMouseEvents);
     tile->move(kSide, kVertical);
   }
-  QSize sizeHint() const override { return {kSide * 2 + kTile + kRecentSearchSectionGap + 120, kTile + 2 * kVertical}; }
+  QSize sizeHint() const override {
+    return {kSide * 2 + kTile + kRecentSearchSectionGap + 120, kTile + 2 * kVertical};
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -54,7 +56,8 @@ class RecentQueryRow final : public TapTarget {
     p.setPen(kitColors(this).labelPrimary);
     const int left = kSide + kTile + kRecentSearchSectionGap;
     const QRect box(left, 0, std::max(0, width() - left - kSide), height());
-    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, QFontMetrics(font).elidedText(query_, Qt::ElideRight, box.width()));
+    p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(font).elidedText(query_, Qt::ElideRight, box.width()));
     QPainterPath whole;
     whole.addRect(QRectF(rect()));
     paintInk(p, whole);
@@ -101,7 +104,8 @@ void RecentSearchSection::rebuild() {
     list_->addWidget(new SearchSectionHeader(texts.searchRecentQueriesHeader(), content_));
     for (const QString& query : recent_.queries) {
       auto* row = new RecentQueryRow(query, content_);
-      row->setOnTap([&container, query] { container.read(appSearchControllerProvider.notifier())->setQuery(query); });
+      row->setOnTap(
+          [&container, query] { container.read(appSearchControllerProvider.notifier())->setQuery(query); });
       list_->addWidget(row);
     }
   }

@@ -19,7 +19,8 @@ class SearchChromeBackdrop : public QWidget {
   Q_OBJECT
 
  public:
-  SearchChromeBackdrop(foundation::ProviderContainer& container, QWidget* contents, QWidget* parent = nullptr);
+  SearchChromeBackdrop(foundation::ProviderContainer& container, QWidget* contents,
+                       QWidget* parent = nullptr);
   ~SearchChromeBackdrop() override;
 
   double opacity() const { return opacity_; }

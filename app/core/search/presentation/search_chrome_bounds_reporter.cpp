@@ -7,8 +7,8 @@
 
 namespace halvoren {
 
-SearchChromeBoundsReporter::SearchChromeBoundsReporter(foundation::ProviderContainer& container, QWidget* chrome,
-                                                       const QString& key)
+SearchChromeBoundsReporter::SearchChromeBoundsReporter(foundation::ProviderContainer& container,
+                                                       QWidget* chrome, const QString& key)
     : QObject(chrome), container_(container), chrome_(chrome) {
   setObjectName(key);
   chrome->installEventFilter(this);

@@ -53,7 +53,8 @@ QSize SearchHitRow::sizeHint() const {
   const QFontMetrics title(kitFont(this, kTitle));
   int text = title.height();
   if (shownSubtitle()) text += kLineGap + QFontMetrics(kitFont(this, kSubtitle)).height();
-  return {kSearchHitRowSide * 2 + kLeading + kSearchHitRowGap + 120, std::max(kLeading, text) + 2 * kSearchHitRowVertical};
+  return {kSearchHitRowSide * 2 + kLeading + kSearchHitRowGap + 120,
+          std::max(kLeading, text) + 2 * kSearchHitRowVertical};
 }
 
 void SearchHitRow::resizeEvent(QResizeEvent* event) {

@@ -10,14 +10,18 @@ using namespace Qt::StringLiterals;
 
 QString searchPanelModeDebugName(SearchPanelMode mode) {
   switch (mode) {
-    case SearchPanelMode::hidden: return u"SearchPanelMode.hidden"_s;
-    case SearchPanelMode::recent: return u"SearchPanelMode.recent"_s;
-    case SearchPanelMode::results: return u"SearchPanelMode.results"_s;
+    case SearchPanelMode::hidden:
+      return u"SearchPanelMode.hidden"_s;
+    case SearchPanelMode::recent:
+      return u"SearchPanelMode.recent"_s;
+    case SearchPanelMode::results:
+      return u"SearchPanelMode.results"_s;
   }
   return {};
 }
 
-SearchPanelMode searchPanelModeFor(const QString& query, SearchFieldMount mount, const RecentSearchState& recent,
+SearchPanelMode searchPanelModeFor(const QString& query, SearchFieldMount mount,
+                                   const RecentSearchState& recent,
                                    const QSet<SearchScope>& availableScopes) {
   if (query.trimmed().size() >= 2) return SearchPanelMode::results;
   if (mount != SearchFieldMount::none &&
@@ -28,8 +32,9 @@ SearchPanelMode searchPanelModeFor(const QString& query, SearchFieldMount mount,
 }
 
 SearchPanelMode searchPanelMode(foundation::Ref& ref) {
-  return searchPanelModeFor(ref.watch(appSearchControllerProvider).query, ref.watch(searchFieldMountControllerProvider),
-                            ref.watch(recentSearchControllerProvider), ref.watch(searchScopeAvailabilityProvider));
+  return searchPanelModeFor(
+      ref.watch(appSearchControllerProvider).query, ref.watch(searchFieldMountControllerProvider),
+      ref.watch(recentSearchControllerProvider), ref.watch(searchScopeAvailabilityProvider));
 }
 
 }  // namespace halvoren

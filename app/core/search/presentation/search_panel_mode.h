@@ -20,8 +20,8 @@ enum class SearchPanelMode { hidden, recent, results };
 // "SearchPanelMode." + the value's name.
 QString searchPanelModeDebugName(SearchPanelMode mode);
 
-SearchPanelMode searchPanelModeFor(const QString& query, SearchFieldMount mount, const RecentSearchState& recent,
-                                   const QSet<SearchScope>& availableScopes);
+SearchPanelMode searchPanelModeFor(const QString& query, SearchFieldMount mount,
+                                   const RecentSearchState& recent, const QSet<SearchScope>& availableScopes);
 
 SearchPanelMode searchPanelMode(foundation::Ref& ref);
 

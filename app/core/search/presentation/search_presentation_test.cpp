@@ -10,8 +10,8 @@
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/navigation/app_router.h"
-#include "app/core/search/presentation/open_search_hit.h"
 #include "app/core/search/controller/search_controller.h"
+#include "app/core/search/presentation/open_search_hit.h"
 #include "app/core/search/recent/recent_search_controller.h"
 #include "app/core/search/recent/recent_search_store.h"
 #include "app/core/search/sources/search_sources_provider.h"
@@ -55,12 +55,15 @@ SearchHit hit(SearchScope scope, const QString& id, std::optional<QString> subti
 TEST(SearchPanelModeTest, ModeFollowsQueryMountAndVisibleRecents) {
   const RecentSearchState none;
   RecentSearchState contactOnly;
-  contactOnly.entities.append({SearchScope::contacts, u"c"_s, u"Anna"_s, std::nullopt, std::nullopt, u"/c"_s});
+  contactOnly.entities.append(
+      {SearchScope::contacts, u"c"_s, u"Anna"_s, std::nullopt, std::nullopt, u"/c"_s});
   const QSet<SearchScope> noContacts{SearchScope::everywhere};
-  EXPECT_EQ(searchPanelModeFor(u" ab "_s, SearchFieldMount::shell, none, noContacts), SearchPanelMode::results);
+  EXPECT_EQ(searchPanelModeFor(u" ab "_s, SearchFieldMount::shell, none, noContacts),
+            SearchPanelMode::results);
   EXPECT_EQ(searchPanelModeFor(u"ab"_s, SearchFieldMount::none, none, noContacts), SearchPanelMode::results);
   EXPECT_EQ(searchPanelModeFor(u""_s, SearchFieldMount::host, none, noContacts), SearchPanelMode::hidden);
-  EXPECT_EQ(searchPanelModeFor(u""_s, SearchFieldMount::host, contactOnly, noContacts), SearchPanelMode::hidden);
+  EXPECT_EQ(searchPanelModeFor(u""_s, SearchFieldMount::host, contactOnly, noContacts),
+            SearchPanelMode::hidden);
   EXPECT_EQ(searchPanelModeFor(u""_s, SearchFieldMount::host, contactOnly, {SearchScope::contacts}),
             SearchPanelMode::recent);
   EXPECT_EQ(searchPanelModeFor(u""_s, SearchFieldMount::none, contactOnly, {SearchScope::contacts}),
@@ -69,15 +72,17 @@ TEST(SearchPanelModeTest, ModeFollowsQueryMountAndVisibleRecents) {
 
 TEST(SearchScopeOrderTest, PlatesWithHitsComeFirstAndPhoneQueriesPromoteContactsAndPeople) {
   const QSet<SearchScope> available{SearchScope::everywhere, SearchScope::chats, SearchScope::contacts,
-                                    SearchScope::people, SearchScope::songs, SearchScope::channels};
-  const QHash<SearchScope, int> counts{{SearchScope::songs, 2}, {SearchScope::people, 1}, {SearchScope::everywhere, 3}};
+                                    SearchScope::people,     SearchScope::songs, SearchScope::channels};
+  const QHash<SearchScope, int> counts{
+      {SearchScope::songs, 2}, {SearchScope::people, 1}, {SearchScope::everywhere, 3}};
   EXPECT_EQ(orderedSearchScopes(available, counts, SearchQueryShape::text),
-            (QList<SearchScope>{SearchScope::everywhere, SearchScope::people, SearchScope::songs, SearchScope::chats,
-                                SearchScope::contacts, SearchScope::channels}));
+            (QList<SearchScope>{SearchScope::everywhere, SearchScope::people, SearchScope::songs,
+                                SearchScope::chats, SearchScope::contacts, SearchScope::channels}));
   EXPECT_EQ(orderedSearchScopes(available, {}, SearchQueryShape::phone),
             (QList<SearchScope>{SearchScope::everywhere, SearchScope::contacts, SearchScope::people,
                                 SearchScope::chats, SearchScope::songs, SearchScope::channels}));
-  const auto sums = searchScopeCounts({{SearchScope::songs, {hit(SearchScope::songs, u"a"_s), hit(SearchScope::songs, u"b"_s)}, false}});
+  const auto sums = searchScopeCounts(
+      {{SearchScope::songs, {hit(SearchScope::songs, u"a"_s), hit(SearchScope::songs, u"b"_s)}, false}});
   EXPECT_EQ(sums.value(SearchScope::everywhere), 2);
   EXPECT_EQ(sums.value(SearchScope::chats), 0);
 }
@@ -92,8 +97,8 @@ class ShortcutTest : public ::testing::Test {
 TEST_F(ShortcutTest, DoesNothingUnlessSignedInWithAWorkspace) {
   int asked = 0;
   container_.read(shellSearchOpenerProvider.notifier())->set([&] { return ++asked, true; });
-  for (const AuthState& state : {AuthState::unauthenticated(), AuthState::sessionResolving(),
-                                 AuthState::authenticatedNoWorkspace()}) {
+  for (const AuthState& state :
+       {AuthState::unauthenticated(), AuthState::sessionResolving(), AuthState::authenticatedNoWorkspace()}) {
     signIn(state);
     EXPECT_FALSE(openAppSearch(container_));
   }
@@ -140,7 +145,8 @@ class SearchOverlayTest : public testing::DbTestBase {
     db_ = openDatabase();
     auto kv = std::make_shared<KvDao>(db_, clock_);
     SearchSourceList sources{
-        std::make_shared<StaticSource>(SearchScope::songs, QList<SearchHit>{hit(SearchScope::songs, u"s1"_s, u"   "_s)}),
+        std::make_shared<StaticSource>(SearchScope::songs,
+                                       QList<SearchHit>{hit(SearchScope::songs, u"s1"_s, u"   "_s)}),
         std::make_shared<StaticSource>(SearchScope::chats,
                                        QList<SearchHit>{hit(SearchScope::chats, u"c1"_s, u"last message"_s),
                                                         hit(SearchScope::chats, u"c2"_s)})};
@@ -151,12 +157,11 @@ class SearchOverlayTest : public testing::DbTestBase {
             QSet<SearchScope>{SearchScope::everywhere, SearchScope::chats, SearchScope::songs}),
         searchSourcesProvider.overrideWithValue(sources),
         appRouteTableProvider.overrideWithValue(routes()),
-        searchSongResolverProvider.overrideWithValue(
-            [this](QString slug) -> QCoro::Task<std::any> {
-              resolvedSlugs_.append(slug);
-              if (songFetchFails_) throw std::runtime_error("offline");
-              co_return std::any(u"full song"_s);
-            }),
+        searchSongResolverProvider.overrideWithValue([this](QString slug) -> QCoro::Task<std::any> {
+          resolvedSlugs_.append(slug);
+          if (songFetchFails_) throw std::runtime_error("offline");
+          co_return std::any(u"full song"_s);
+        }),
     });
     root_ = std::make_unique<QWidget>();
     root_->resize(800, 600);
@@ -176,7 +181,8 @@ class SearchOverlayTest : public testing::DbTestBase {
   static AppRouteTable routes() {
     auto table = std::make_shared<std::vector<foundation::Route>>();
     for (const auto& p : {u"/splash"_s, u"/home"_s, u"/x"_s}) {
-      table->push_back(foundation::Route::screen(p, [](const foundation::RouteState&) { return new QWidget; }));
+      table->push_back(
+          foundation::Route::screen(p, [](const foundation::RouteState&) { return new QWidget; }));
     }
     return table;
   }
@@ -246,7 +252,8 @@ TEST_F(SearchOverlayTest, OpeningAHitRemembersItClosesTheSearchAndPushesItsRoute
   song->tap();
   settle();
   EXPECT_EQ(resolvedSlugs_, QStringList{u"s1"_s});
-  EXPECT_EQ(container_->read(searchFieldMountControllerProvider), SearchFieldMount::host) << "the search stays open";
+  EXPECT_EQ(container_->read(searchFieldMountControllerProvider), SearchFieldMount::host)
+      << "the search stays open";
   EXPECT_EQ(container_->read(appSearchControllerProvider).query, u"title"_s);
   EXPECT_TRUE(container_->read(recentSearchControllerProvider).entities.isEmpty());
 

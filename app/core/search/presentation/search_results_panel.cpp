@@ -42,7 +42,8 @@ SearchResultsPanel::SearchResultsPanel(foundation::ProviderContainer& container,
 
 SearchResultsPanel::~SearchResultsPanel() = default;
 
-// Rows may be deleted from inside their own tap (opening a hit clears the search), so the old body goes later.
+// Rows may be deleted from inside their own tap (opening a hit clears the search), so the old body goes
+// later.
 void SearchResultsPanel::retireBody() {
   if (!body_) return;
   layout_->removeWidget(body_);
@@ -60,7 +61,8 @@ void SearchResultsPanel::showMode(SearchPanelMode mode) {
   if (mode == mode_ && body_) return;
   mode_ = mode;
   const SearchStrings& texts = SearchStrings::of(this);
-  setAccessibleName(mode == SearchPanelMode::recent ? texts.searchRecentQueriesHeader() : texts.searchResultsLabel());
+  setAccessibleName(mode == SearchPanelMode::recent ? texts.searchRecentQueriesHeader()
+                                                    : texts.searchResultsLabel());
   if (mode == SearchPanelMode::results) {
     renderResults();
     return;
@@ -107,12 +109,14 @@ void SearchResultsPanel::renderResults() {
   list->setSpacing(0);
   const bool headers = state_.activeScope == SearchScope::everywhere;
   auto& container = scope_.container();
-  for (const SearchResultGroup& group : orderSearchGroups(state_.groups, detectSearchQueryShape(state_.query))) {
+  for (const SearchResultGroup& group :
+       orderSearchGroups(state_.groups, detectSearchQueryShape(state_.query))) {
     if (group.hits.isEmpty()) continue;
     if (headers) list->addWidget(new SearchSectionHeader(searchScopeLabel(group.scope, texts), content));
     for (const SearchHit& hit : group.hits) {
       auto* row = new SearchHitRow(hit, {}, content);
-      row->setOnTap([&container, row, hit] { foundation::spawn(openSearchHit(container, row, hit), u"[Search]"_s); });
+      row->setOnTap(
+          [&container, row, hit] { foundation::spawn(openSearchHit(container, row, hit), u"[Search]"_s); });
       list->addWidget(row);
     }
   }

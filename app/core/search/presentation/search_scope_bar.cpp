@@ -54,7 +54,8 @@ class ScopePlate final : public TapTarget {
   QSize sizeHint() const override {
     const QFontMetrics label(kitFont(this, selected_ ? kLabelSelected : kLabel));
     int width = kPlatePadH * 2 + kIcon + kIconGap + label.horizontalAdvance(label_);
-    if (count_ > 0) width += kCountGap + QFontMetrics(kitFont(this, kCount)).horizontalAdvance(QString::number(count_));
+    if (count_ > 0)
+      width += kCountGap + QFontMetrics(kitFont(this, kCount)).horizontalAdvance(QString::number(count_));
     const int height = std::max(kPlateMinHeight, label.height() + 2 * kPlatePadV);
     return {width, height + 2 * kPlateOuterV};
   }
@@ -69,13 +70,15 @@ class ScopePlate final : public TapTarget {
     p.fillPath(pillPath(pill), selected_ ? c.accent : k.gray5);
     const QColor fore = selected_ ? c.onAccent : k.labelPrimary;
     double x = pill.left() + kPlatePadH;
-    paintIcon(p, QRectF(x, pill.center().y() - kIcon / 2.0, kIcon, kIcon), searchScopeIcon(scope_), kIcon, fore);
+    paintIcon(p, QRectF(x, pill.center().y() - kIcon / 2.0, kIcon, kIcon), searchScopeIcon(scope_), kIcon,
+              fore);
     x += kIcon + kIconGap;
     const QFont labelFont = kitFont(this, selected_ ? kLabelSelected : kLabel);
     p.setFont(labelFont);
     p.setPen(fore);
     const double labelWidth = QFontMetricsF(labelFont).horizontalAdvance(label_);
-    p.drawText(QRectF(x, pill.top(), labelWidth + 1, pill.height()), Qt::AlignLeft | Qt::AlignVCenter, label_);
+    p.drawText(QRectF(x, pill.top(), labelWidth + 1, pill.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               label_);
     if (count_ > 0) {
       x += labelWidth + kCountGap;
       p.setFont(kitFont(this, kCount));
@@ -106,8 +109,8 @@ QHash<SearchScope, int> searchScopeCounts(const QList<SearchResultGroup>& groups
   return counts;
 }
 
-QList<SearchScope> orderedSearchScopes(const QSet<SearchScope>& available, const QHash<SearchScope, int>& counts,
-                                       SearchQueryShape shape) {
+QList<SearchScope> orderedSearchScopes(const QSet<SearchScope>& available,
+                                       const QHash<SearchScope, int>& counts, SearchQueryShape shape) {
   QList<SearchScope> rest;
   for (SearchScope scope : allSearchScopes()) {
     if (scope != SearchScope::everywhere && available.contains(scope)) rest.append(scope);
@@ -159,7 +162,8 @@ SearchScopeBar::~SearchScopeBar() = default;
 
 void SearchScopeBar::rebuild() {
   const QHash<SearchScope, int> counts = searchScopeCounts(state_.groups);
-  const QList<SearchScope> order = orderedSearchScopes(available_, counts, detectSearchQueryShape(state_.query));
+  const QList<SearchScope> order =
+      orderedSearchScopes(available_, counts, detectSearchQueryShape(state_.query));
   while (QLayoutItem* item = rowLayout_->takeAt(0)) {
     if (QWidget* w = item->widget()) w->deleteLater();
     delete item;
@@ -170,7 +174,8 @@ void SearchScopeBar::rebuild() {
     auto* plate = new ScopePlate(scope, searchScopeLabel(scope, texts), counts.value(scope),
                                  scope == state_.activeScope, row_);
     auto& container = scope_.container();
-    plate->setOnTap([&container, scope] { container.read(appSearchControllerProvider.notifier())->setScope(scope); });
+    plate->setOnTap(
+        [&container, scope] { container.read(appSearchControllerProvider.notifier())->setScope(scope); });
     rowLayout_->addWidget(plate);
   }
   rowLayout_->addStretch(1);

@@ -24,8 +24,8 @@ namespace halvoren {
 
 // The plate order: `everywhere` first when available, then the other available scopes, those with at least
 // one hit first, each part ordered by compareSearchScopesForShape.
-QList<SearchScope> orderedSearchScopes(const QSet<SearchScope>& available, const QHash<SearchScope, int>& counts,
-                                       SearchQueryShape shape);
+QList<SearchScope> orderedSearchScopes(const QSet<SearchScope>& available,
+                                       const QHash<SearchScope, int>& counts, SearchQueryShape shape);
 // Hits per scope of the state's groups, and under `everywhere` their sum.
 QHash<SearchScope, int> searchScopeCounts(const QList<SearchResultGroup>& groups);
 

@@ -14,7 +14,8 @@ constexpr int kBottom = 4;
 constexpr TextStyle kStyle{13, QFont::DemiBold};
 }  // namespace
 
-SearchSectionHeader::SearchSectionHeader(QString text, QWidget* parent) : QWidget(parent), text_(std::move(text)) {
+SearchSectionHeader::SearchSectionHeader(QString text, QWidget* parent)
+    : QWidget(parent), text_(std::move(text)) {
   setAccessibleName(text_);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }

@@ -12,7 +12,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Persisting is started and not awaited; neither a failure of the write nor of starting it reaches the caller.
+// Persisting is started and not awaited; neither a failure of the write nor of starting it reaches the
+// caller.
 template <typename Start>
 void persist(Start start) {
   try {

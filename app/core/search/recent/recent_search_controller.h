@@ -38,7 +38,8 @@ class RecentSearchController : public foundation::StateNotifier<RecentSearchStat
 };
 
 inline const auto recentSearchControllerProvider =
-    foundation::NotifierProvider<RecentSearchController>::keepAlive(QStringLiteral("recentSearchControllerProvider"));
+    foundation::NotifierProvider<RecentSearchController>::keepAlive(
+        QStringLiteral("recentSearchControllerProvider"));
 
 // Adds the reset's step for the recent searches: clear the store, then discard the controller.
 void registerRecentSearchReset(SessionResetRegistry& registry);

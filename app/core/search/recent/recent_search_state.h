@@ -31,7 +31,9 @@ struct RecentSearchState {
   }
   // "RecentSearchState(<n> queries, <m> entities)"
   QString debugText() const {
-    return QStringLiteral("RecentSearchState(%1 queries, %2 entities)").arg(queries.size()).arg(entities.size());
+    return QStringLiteral("RecentSearchState(%1 queries, %2 entities)")
+        .arg(queries.size())
+        .arg(entities.size());
   }
 };
 

@@ -43,7 +43,9 @@ class RecentSearchStore {
 
 std::shared_ptr<RecentSearchStore> recentSearchStore(foundation::Ref& ref);
 
-inline const auto recentSearchStoreProvider = foundation::Provider<std::shared_ptr<RecentSearchStore>>::keepAlive(
-    QStringLiteral("recentSearchStoreProvider"), [](foundation::Ref& ref) { return recentSearchStore(ref); });
+inline const auto recentSearchStoreProvider =
+    foundation::Provider<std::shared_ptr<RecentSearchStore>>::keepAlive(
+        QStringLiteral("recentSearchStoreProvider"),
+        [](foundation::Ref& ref) { return recentSearchStore(ref); });
 
 }  // namespace halvoren

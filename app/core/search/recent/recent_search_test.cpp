@@ -29,7 +29,8 @@ TEST(RecentSearchRulesTest, RemembersTheLongestQueryOfATypingRun) {
   EXPECT_EQ(queries, QStringList{u"budget"_s});
   EXPECT_EQ(rememberRecentQuery(queries, u"bud"_s), std::nullopt) << "deleting letters adds nothing";
   EXPECT_EQ(rememberRecentQuery(queries, u"   "_s), std::nullopt);
-  EXPECT_EQ(rememberRecentQuery(queries, u"  Budget "_s), QStringList{u"Budget"_s}) << "case variant replaces";
+  EXPECT_EQ(rememberRecentQuery(queries, u"  Budget "_s), QStringList{u"Budget"_s})
+      << "case variant replaces";
   EXPECT_EQ(rememberRecentQuery(queries, u"budgets"_s), QStringList{u"budgets"_s});
 }
 
@@ -41,7 +42,9 @@ TEST(RecentSearchRulesTest, KeepsFiveNewestQueriesAndEntities) {
   EXPECT_EQ(queries, (QStringList{u"six"_s, u"five"_s, u"four"_s, u"three"_s, u"two"_s}));
 
   QList<RecentSearchEntity> items;
-  for (int i = 0; i < 6; ++i) items = rememberRecentEntity(items, RecentSearchEntity::fromHit(hit(SearchScope::tasks, QString::number(i))));
+  for (int i = 0; i < 6; ++i)
+    items =
+        rememberRecentEntity(items, RecentSearchEntity::fromHit(hit(SearchScope::tasks, QString::number(i))));
   ASSERT_EQ(items.size(), 5);
   EXPECT_EQ(items.first().id, u"5"_s);
   EXPECT_EQ(items.last().id, u"1"_s);
@@ -54,7 +57,8 @@ TEST(RecentSearchRulesTest, KeepsFiveNewestQueriesAndEntities) {
 TEST(RecentSearchStoreTest, DecodingSkipsBrokenValues) {
   EXPECT_TRUE(RecentSearchStore::decodeQueries(u"{\"a\":1}"_s).isEmpty());
   EXPECT_TRUE(RecentSearchStore::decodeQueries(u"not json"_s).isEmpty());
-  EXPECT_EQ(RecentSearchStore::decodeQueries(u"[\" x \", \"  \", 3, \"y\"]"_s), (QStringList{u" x "_s, u"y"_s}));
+  EXPECT_EQ(RecentSearchStore::decodeQueries(u"[\" x \", \"  \", 3, \"y\"]"_s),
+            (QStringList{u" x "_s, u"y"_s}));
   const auto items = RecentSearchStore::decodeEntities(
       uR"([{"s":"groups","i":"1","t":"G","r":"/g"},
            {"s":"smallGroups","i":"2","t":"G2","b":7,"a":"http://a","r":"/groups/2"},
@@ -67,7 +71,8 @@ TEST(RecentSearchStoreTest, DecodingSkipsBrokenValues) {
 
 TEST(RecentSearchStoreTest, EntityJsonKeepsKeyOrderAndOmitsNone) {
   RecentSearchEntity e{SearchScope::songs, u"grace"_s, u"Grace"_s, std::nullopt, u"a"_s, u"/songs/detail"_s};
-  EXPECT_EQ(foundation::dumpJson(e.toJson()), QByteArray(R"({"s":"songs","i":"grace","t":"Grace","a":"a","r":"/songs/detail"})"));
+  EXPECT_EQ(foundation::dumpJson(e.toJson()),
+            QByteArray(R"({"s":"songs","i":"grace","t":"Grace","a":"a","r":"/songs/detail"})"));
 }
 
 class RecentSearchControllerTest : public testing::DbTestBase {
@@ -88,17 +93,21 @@ class RecentSearchControllerTest : public testing::DbTestBase {
 TEST_F(RecentSearchControllerTest, PersistsAndRestoresAcrossControllers) {
   {
     RecentSearchController first(store_);
-    for (const QString& q : {u"one"_s, u"two"_s, u"three"_s, u"four"_s, u"five"_s, u"six"_s}) first.rememberQuery(q);
+    for (const QString& q : {u"one"_s, u"two"_s, u"three"_s, u"four"_s, u"five"_s, u"six"_s})
+      first.rememberQuery(q);
     first.rememberHit(hit(SearchScope::contacts, u"c1"_s, u"Anna"_s));
     ASSERT_TRUE(foundation::testing::spinUntil(
         [&] {
-          auto text = runAsync([&]() -> QCoro::Task<std::optional<QString>> { co_return co_await kv_->getString(RecentSearchStore::kEntitiesKey); });
+          auto text = runAsync([&]() -> QCoro::Task<std::optional<QString>> {
+            co_return co_await kv_->getString(RecentSearchStore::kEntitiesKey);
+          });
           return text.has_value();
         },
         std::chrono::seconds(5)));
   }
   RecentSearchController second(store_);
-  ASSERT_TRUE(foundation::testing::spinUntil([&] { return !second.state().isEmpty(); }, std::chrono::seconds(5)));
+  ASSERT_TRUE(
+      foundation::testing::spinUntil([&] { return !second.state().isEmpty(); }, std::chrono::seconds(5)));
   EXPECT_EQ(second.state().queries.size(), 5);
   EXPECT_EQ(second.state().queries.first(), u"six"_s);
   ASSERT_EQ(second.state().entities.size(), 1);
@@ -131,7 +140,8 @@ TEST_F(RecentSearchControllerTest, TheSessionResetClearsTheStoreAndStartsAFreshC
   ASSERT_EQ(plan.size(), 1);
   EXPECT_EQ(plan[0].step, SessionResetStep::recentSearchState);
   runAsync([&]() -> QCoro::Task<> { co_await plan[0].action(container); });
-  const auto stored = runAsync([&]() -> QCoro::Task<RecentSearchState> { co_return co_await store_->read(); });
+  const auto stored =
+      runAsync([&]() -> QCoro::Task<RecentSearchState> { co_return co_await store_->read(); });
   EXPECT_TRUE(stored.isEmpty());
   EXPECT_NE(container.read(recentSearchControllerProvider.notifier()), before);
   EXPECT_TRUE(container.read(recentSearchControllerProvider).isEmpty());

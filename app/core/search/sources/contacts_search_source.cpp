@@ -22,12 +22,14 @@ bool belongsTo(const ContactEntity& row, const QString& workspaceId) {
 
 }  // namespace
 
-ContactsSearchSource::ContactsSearchSource(std::shared_ptr<ContactsDao> dao, std::optional<QString> workspaceFilter)
+ContactsSearchSource::ContactsSearchSource(std::shared_ptr<ContactsDao> dao,
+                                           std::optional<QString> workspaceFilter)
     : dao_(std::move(dao)), workspaceFilter_(std::move(workspaceFilter)) {}
 
 QString ContactsSearchSource::displayNameOf(const ContactEntity& row) {
   QStringList parts;
-  for (const QString& part : {row.firstName, row.middleName.value_or(QString()), row.lastName.value_or(QString())}) {
+  for (const QString& part :
+       {row.firstName, row.middleName.value_or(QString()), row.lastName.value_or(QString())}) {
     const QString trimmed = part.trimmed();
     if (!trimmed.isEmpty()) parts.append(trimmed);
   }

@@ -23,9 +23,13 @@ std::shared_ptr<SearchSource> groupsGlobalSearchSource(std::shared_ptr<GlobalSea
                                                [](const GlobalSearchResponse& r) {
                                                  QList<SearchHit> hits;
                                                  for (const auto& g : r.groups)
-                                                   hits.append({SearchScope::smallGroups, QString::number(g.id), g.name,
-                                                                g.districtName, std::nullopt,
-                                                                AppRoutes::groupDetailPath(g.id), {}});
+                                                   hits.append({SearchScope::smallGroups,
+                                                                QString::number(g.id),
+                                                                g.name,
+                                                                g.districtName,
+                                                                std::nullopt,
+                                                                AppRoutes::groupDetailPath(g.id),
+                                                                {}});
                                                  return hits;
                                                });
 }
@@ -35,23 +39,27 @@ std::shared_ptr<SearchSource> ministriesGlobalSearchSource(std::shared_ptr<Globa
                                                [](const GlobalSearchResponse& r) {
                                                  QList<SearchHit> hits;
                                                  for (const auto& m : r.ministries)
-                                                   hits.append({SearchScope::ministries, QString::number(m.id), m.name,
-                                                                m.parentName, std::nullopt,
-                                                                AppRoutes::ministryDetailPath(m.id), {}});
+                                                   hits.append({SearchScope::ministries,
+                                                                QString::number(m.id),
+                                                                m.name,
+                                                                m.parentName,
+                                                                std::nullopt,
+                                                                AppRoutes::ministryDetailPath(m.id),
+                                                                {}});
                                                  return hits;
                                                });
 }
 
 std::shared_ptr<SearchSource> songsGlobalSearchSource(std::shared_ptr<GlobalSearchGateway> gateway) {
-  return std::make_shared<GatewaySearchSource>(
-      SearchScope::songs, std::move(gateway), [](const GlobalSearchResponse& r) {
-        QList<SearchHit> hits;
-        for (const auto& s : r.songs) {
-          SearchRemoteSongExtra extra{s.slug, s.title, s.authors.value_or(QString()).trimmed()};
-          hits.append({SearchScope::songs, s.slug, s.title, s.authors, std::nullopt, u"/songs/detail"_s, extra});
-        }
-        return hits;
-      });
+  return std::make_shared<
+      GatewaySearchSource>(SearchScope::songs, std::move(gateway), [](const GlobalSearchResponse& r) {
+    QList<SearchHit> hits;
+    for (const auto& s : r.songs) {
+      SearchRemoteSongExtra extra{s.slug, s.title, s.authors.value_or(QString()).trimmed()};
+      hits.append({SearchScope::songs, s.slug, s.title, s.authors, std::nullopt, u"/songs/detail"_s, extra});
+    }
+    return hits;
+  });
 }
 
 std::shared_ptr<SearchSource> eventsGlobalSearchSource(std::shared_ptr<GlobalSearchGateway> gateway) {
@@ -59,9 +67,13 @@ std::shared_ptr<SearchSource> eventsGlobalSearchSource(std::shared_ptr<GlobalSea
                                                [](const GlobalSearchResponse& r) {
                                                  QList<SearchHit> hits;
                                                  for (const auto& e : r.events)
-                                                   hits.append({SearchScope::events, QString::number(e.id), e.title,
-                                                                e.venue, std::nullopt,
-                                                                AppRoutes::eventPagePath(e.id), {}});
+                                                   hits.append({SearchScope::events,
+                                                                QString::number(e.id),
+                                                                e.title,
+                                                                e.venue,
+                                                                std::nullopt,
+                                                                AppRoutes::eventPagePath(e.id),
+                                                                {}});
                                                  return hits;
                                                });
 }
@@ -71,9 +83,13 @@ std::shared_ptr<SearchSource> formsGlobalSearchSource(std::shared_ptr<GlobalSear
                                                [](const GlobalSearchResponse& r) {
                                                  QList<SearchHit> hits;
                                                  for (const auto& f : r.forms)
-                                                   hits.append({SearchScope::forms, QString::number(f.id), f.title,
-                                                                std::nullopt, std::nullopt,
-                                                                AppRoutes::formFillPath(f.id), {}});
+                                                   hits.append({SearchScope::forms,
+                                                                QString::number(f.id),
+                                                                f.title,
+                                                                std::nullopt,
+                                                                std::nullopt,
+                                                                AppRoutes::formFillPath(f.id),
+                                                                {}});
                                                  return hits;
                                                });
 }
@@ -83,9 +99,13 @@ std::shared_ptr<SearchSource> ideasGlobalSearchSource(std::shared_ptr<GlobalSear
                                                [](const GlobalSearchResponse& r) {
                                                  QList<SearchHit> hits;
                                                  for (const auto& i : r.ideas)
-                                                   hits.append({SearchScope::ideas, QString::number(i.id), i.title,
-                                                                std::nullopt, std::nullopt,
-                                                                AppRoutes::boardItemDetailPath(i.id), {}});
+                                                   hits.append({SearchScope::ideas,
+                                                                QString::number(i.id),
+                                                                i.title,
+                                                                std::nullopt,
+                                                                std::nullopt,
+                                                                AppRoutes::boardItemDetailPath(i.id),
+                                                                {}});
                                                  return hits;
                                                });
 }

@@ -12,9 +12,13 @@ QCoro::Task<QList<SearchHit>> MinistriesSearchSource::search(QString query, int 
   const QList<MinistryEntity> rows = co_await dao->searchMinistries(*workspaceId_, query);
   QList<SearchHit> hits;
   for (const MinistryEntity& row : rows) {
-    hits.append(SearchHit{SearchScope::ministries, QString::number(row.id), row.name,
-                          stringField(payloadObject(row.payload), "description"), std::nullopt,
-                          AppRoutes::ministryDetailPath(row.id), {}});
+    hits.append(SearchHit{SearchScope::ministries,
+                          QString::number(row.id),
+                          row.name,
+                          stringField(payloadObject(row.payload), "description"),
+                          std::nullopt,
+                          AppRoutes::ministryDetailPath(row.id),
+                          {}});
   }
   co_return hits;
 }

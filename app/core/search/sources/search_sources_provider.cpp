@@ -40,8 +40,8 @@ SearchSourceList buildSearchSources(foundation::Ref& ref) {
   local.append(std::make_shared<MinistriesSearchSource>(ref.watch(ministriesDaoProvider), workspaceId));
   local.append(std::make_shared<PeopleSearchSource>(ref.watch(workspaceMembersDaoProvider), workspaceId));
 
-  auto gateway = std::make_shared<GlobalSearchGateway>(ref.watch(globalSearchRemoteProvider),
-                                                       facts.guestInActiveWorkspace, globalSearchTypesFor(available));
+  auto gateway = std::make_shared<GlobalSearchGateway>(
+      ref.watch(globalSearchRemoteProvider), facts.guestInActiveWorkspace, globalSearchTypesFor(available));
   remote.append(groupsGlobalSearchSource(gateway));
   remote.append(ministriesGlobalSearchSource(gateway));
   remote.append(songsGlobalSearchSource(gateway));

@@ -29,11 +29,11 @@ class ContactsSearchSourceTest : public testing::DbTestBase {
   }
   void seed(const QString& key, const QString& first, std::optional<QString> workspaces,
             std::optional<QString> title = std::nullopt, std::optional<QString> username = std::nullopt) {
-    QList<AppContactsCompanion> rows{AppContactsCompanion::insert(
-        key, first, u"PERSONAL"_s,
-        {.username = ColumnValue<QString>::ofNullable(username),
-         .title = ColumnValue<QString>::ofNullable(title),
-         .workspaceIdsCsv = ColumnValue<QString>::ofNullable(workspaces)})};
+    QList<AppContactsCompanion> rows{
+        AppContactsCompanion::insert(key, first, u"PERSONAL"_s,
+                                     {.username = ColumnValue<QString>::ofNullable(username),
+                                      .title = ColumnValue<QString>::ofNullable(title),
+                                      .workspaceIdsCsv = ColumnValue<QString>::ofNullable(workspaces)})};
     runAsync([&]() -> QCoro::Task<> { co_await dao_->applyDeltaPage(rows, {}); });
   }
   QList<SearchHit> search(ContactsSearchSource& source, const QString& q) {
@@ -69,7 +69,8 @@ TEST_F(ContactsSearchSourceTest, WorkspaceFilterDropsOtherWorkspacesAndKeepsCont
 
 TEST(GatewaySearchSourceTest, MapsTheSharedAnswerPerScope) {
   auto calls = std::make_shared<int>(0);
-  GlobalSearchRemote remote = [calls](QString, QStringList) -> QCoro::Task<std::optional<GlobalSearchResponse>> {
+  GlobalSearchRemote remote = [calls](QString,
+                                      QStringList) -> QCoro::Task<std::optional<GlobalSearchResponse>> {
     ++*calls;
     GlobalSearchResponse r;
     r.songs.append({u"amazing-grace"_s, u"Amazing Grace"_s, u" J. Newton "_s});
@@ -77,7 +78,8 @@ TEST(GatewaySearchSourceTest, MapsTheSharedAnswerPerScope) {
     r.ideas.append({9, u"Garden"_s});
     co_return r;
   };
-  auto gateway = std::make_shared<GlobalSearchGateway>(remote, false, QStringList{u"songs"_s, u"forms"_s, u"ideas"_s});
+  auto gateway =
+      std::make_shared<GlobalSearchGateway>(remote, false, QStringList{u"songs"_s, u"forms"_s, u"ideas"_s});
   auto songs = songsGlobalSearchSource(gateway);
   auto forms = formsGlobalSearchSource(gateway);
   auto ideas = ideasGlobalSearchSource(gateway);
@@ -95,7 +97,8 @@ TEST(GatewaySearchSourceTest, MapsTheSharedAnswerPerScope) {
 }
 
 TEST(SmallGroupsSearchSourceTest, DistrictComesFromThePayloadWhenItDecodes) {
-  EXPECT_EQ(SmallGroupsSearchSource::districtNameOf(uR"({"district":{"id":1,"name":"North"}})"_s), u"North"_s);
+  EXPECT_EQ(SmallGroupsSearchSource::districtNameOf(uR"({"district":{"id":1,"name":"North"}})"_s),
+            u"North"_s);
   EXPECT_EQ(SmallGroupsSearchSource::districtNameOf(u"not json"_s), std::nullopt);
   EXPECT_EQ(SmallGroupsSearchSource::districtNameOf(uR"({"district":null})"_s), std::nullopt);
 }

@@ -19,8 +19,13 @@ QCoro::Task<QList<SearchHit>> SmallGroupsSearchSource::search(QString query, int
   const QList<SmallGroupEntity> rows = co_await dao->searchGroups(*workspaceId_, query);
   QList<SearchHit> hits;
   for (const SmallGroupEntity& row : rows) {
-    hits.append(SearchHit{SearchScope::smallGroups, QString::number(row.id), row.name, districtNameOf(row.payload),
-                          std::nullopt, AppRoutes::groupDetailPath(row.id), {}});
+    hits.append(SearchHit{SearchScope::smallGroups,
+                          QString::number(row.id),
+                          row.name,
+                          districtNameOf(row.payload),
+                          std::nullopt,
+                          AppRoutes::groupDetailPath(row.id),
+                          {}});
   }
   co_return hits;
 }

@@ -2,8 +2,8 @@
 //
 //   SongsSearchSource source(songsDao);
 //
-// The hit's extra is the catalogue row (SongCatalogEntity): opening the hit fetches the full song by its slug.
-// UI thread only; keeps the data access object alive.
+// The hit's extra is the catalogue row (SongCatalogEntity): opening the hit fetches the full song by its
+// slug. UI thread only; keeps the data access object alive.
 #pragma once
 
 #include "app/core/search/model/search_source.h"

@@ -14,7 +14,8 @@ QCoro::Task<QList<SearchHit>> TasksSearchSource::search(QString query, int /*lim
   QList<SearchHit> hits;
   for (const TaskEntity& row : rows) {
     const QString route = row.serverId ? AppRoutes::taskPath(*row.serverId) : u"/tasks"_s;
-    hits.append(SearchHit{SearchScope::tasks, row.localKey, row.title, std::nullopt, std::nullopt, route, {}});
+    hits.append(
+        SearchHit{SearchScope::tasks, row.localKey, row.title, std::nullopt, std::nullopt, route, {}});
   }
   co_return hits;
 }

@@ -37,14 +37,17 @@ AppDatabase::AppDatabase(AppDatabaseOptions options)
     : AppDatabaseTables(*this),
       options_(std::move(options)),
       report_(std::make_shared<SchemaReport>()),
-      connection_({.locateFile = [directory = options_.supportDirectory] { return locateDatabaseFileTask(directory); },
+      connection_({.locateFile =
+                       [directory = options_.supportDirectory] { return locateDatabaseFileTask(directory); },
                    .onOpen = [report = report_](SqlConnection& c) { openSchema(c, *report); },
                    .clock = options_.clock,
                    .faults = options_.faults}) {}
 
 AppDatabase::~AppDatabase() = default;
 
-QCoro::Task<QString> AppDatabase::databaseFile() const { return locateDatabaseFileTask(options_.supportDirectory); }
+QCoro::Task<QString> AppDatabase::databaseFile() const {
+  return locateDatabaseFileTask(options_.supportDirectory);
+}
 
 void AppDatabase::openSchema(SqlConnection& c, SchemaReport& report) {
   foundation::registerTextContains(c);
@@ -52,9 +55,10 @@ void AppDatabase::openSchema(SqlConnection& c, SchemaReport& report) {
   if (version > schemaVersion) {
     // Written by a newer client: its schema is not ours to change, and stamping it 26 would make that client
     // skip its own steps later.
-    c.debugPrint(u"Local DB schema v%1 is newer than v%2: left as it is (no upgrade, repair or version change)"_s
-                     .arg(version)
-                     .arg(schemaVersion));
+    c.debugPrint(
+        u"Local DB schema v%1 is newer than v%2: left as it is (no upgrade, repair or version change)"_s
+            .arg(version)
+            .arg(schemaVersion));
     return;
   }
   if (version == 0) {

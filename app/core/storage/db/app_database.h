@@ -9,8 +9,9 @@
 // repair, no new version.
 //
 //   auto db = AppDatabase::atFile();
-//   auto rows = co_await db->run([kv = &db->appKv()](foundation::SqlConnection& c) { return c.selectRows(*kv); });
-//   db->createdSchemaObjects();     // what the repair created (read once the first statement has finished)
+//   auto rows = co_await db->run([kv = &db->appKv()](foundation::SqlConnection& c) { return
+//   c.selectRows(*kv); }); db->createdSchemaObjects();     // what the repair created (read once the first
+//   statement has finished)
 //
 // Data access objects reach the tables through the accessors here and run their statements through run()
 // and watch() (see foundation::Database: a closure that owns captures is passed by name). A closure runs on

@@ -30,8 +30,12 @@ TEST_F(AppDatabaseTest, AFreshFileGetsEveryDeclaredEntityAtVersion27) {
 
   foundation::DebugPrintCapture printed;
   const auto counts = runAsync([&]() -> QCoro::Task<QList<qint64>> {
-    auto countKv = [](SqlConnection& c) { return c.select(u"SELECT count(*) FROM app_kv"_s).first().at(0).toInt64(); };
-    auto countTasks = [](SqlConnection& c) { return c.select(u"SELECT count(*) FROM tasks"_s).first().at(0).toInt64(); };
+    auto countKv = [](SqlConnection& c) {
+      return c.select(u"SELECT count(*) FROM app_kv"_s).first().at(0).toInt64();
+    };
+    auto countTasks = [](SqlConnection& c) {
+      return c.select(u"SELECT count(*) FROM tasks"_s).first().at(0).toInt64();
+    };
     std::vector<QCoro::Task<qint64>> both;
     both.push_back(db->run(countKv));
     both.push_back(db->run(countTasks));
@@ -53,14 +57,17 @@ TEST_F(AppDatabaseTest, AFreshFileGetsEveryDeclaredEntityAtVersion27) {
 }
 
 TEST_F(AppDatabaseTest, CreateStatementsFollowTheColumnDeclarations) {
-  EXPECT_EQ(AppKv::definition().createSql(),
-            uR"(CREATE TABLE IF NOT EXISTS "app_kv" ("key" TEXT NOT NULL, "value" TEXT NOT NULL, "updated_at" INTEGER NOT NULL, PRIMARY KEY ("key"));)"_s);
-  EXPECT_EQ(MediaCacheObjects::definition().createSql(),
-            uR"(CREATE TABLE IF NOT EXISTS "media_cache_objects" ("id" INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "url" TEXT NOT NULL, "cache_key" TEXT NOT NULL UNIQUE, "relative_path" TEXT NOT NULL, "valid_till" INTEGER NOT NULL, "e_tag" TEXT NULL, "length" INTEGER NULL, "touched" INTEGER NULL);)"_s);
+  EXPECT_EQ(
+      AppKv::definition().createSql(),
+      uR"(CREATE TABLE IF NOT EXISTS "app_kv" ("key" TEXT NOT NULL, "value" TEXT NOT NULL, "updated_at" INTEGER NOT NULL, PRIMARY KEY ("key"));)"_s);
+  EXPECT_EQ(
+      MediaCacheObjects::definition().createSql(),
+      uR"(CREATE TABLE IF NOT EXISTS "media_cache_objects" ("id" INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "url" TEXT NOT NULL, "cache_key" TEXT NOT NULL UNIQUE, "relative_path" TEXT NOT NULL, "valid_till" INTEGER NOT NULL, "e_tag" TEXT NULL, "length" INTEGER NULL, "touched" INTEGER NULL);)"_s);
   const auto& songs = AppSongs::definition().columns();
   EXPECT_EQ(songs[AppSongs::definition().indexOf(u"is_favorite"_s)].definitionSql(),
             uR"("is_favorite" INTEGER NOT NULL DEFAULT 0 CHECK ("is_favorite" IN (0, 1)))"_s);
-  EXPECT_EQ(songs[AppSongs::definition().indexOf(u"themes"_s)].definitionSql(), uR"("themes" TEXT NOT NULL DEFAULT '[]')"_s);
+  EXPECT_EQ(songs[AppSongs::definition().indexOf(u"themes"_s)].definitionSql(),
+            uR"("themes" TEXT NOT NULL DEFAULT '[]')"_s);
   EXPECT_EQ(AppSongSets::definition().columns()[3].definitionSql(),
             uR"("can_edit" INTEGER NULL CHECK ("can_edit" IN (0, 1)))"_s);
 }
@@ -105,7 +112,8 @@ TEST_F(AppDatabaseTest, ANewerSchemaIsLeftAsItIs) {
   EXPECT_EQ(catalogue().keys(), QStringList{u"app_kv"_s});  // no repair either
   EXPECT_TRUE(db->createdSchemaObjects().isEmpty());
   ASSERT_EQ(printed.lines().size(), 1);
-  EXPECT_TRUE(printed.lines().first().contains(u"v28 is newer than v27"_s)) << printed.lines().first().toStdString();
+  EXPECT_TRUE(printed.lines().first().contains(u"v28 is newer than v27"_s))
+      << printed.lines().first().toStdString();
 }
 
 }  // namespace

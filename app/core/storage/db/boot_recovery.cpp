@@ -62,7 +62,8 @@ QCoro::Task<ReadAttempt> attemptRead(Clock* clock, std::shared_ptr<AppDatabase> 
                                      foundation::Duration limit) {
   ReadAttempt attempt;
   try {
-    attempt.values = co_await foundation::withTimeout(*clock, readKeys(std::move(db), std::move(keys)), limit);
+    attempt.values =
+        co_await foundation::withTimeout(*clock, readKeys(std::move(db), std::move(keys)), limit);
   } catch (const foundation::TimeoutError& e) {
     attempt.timedOut = true;
     attempt.timeoutText = u"no answer within %1 s: "_s.arg(limit.count() / 1000) + e.message();
@@ -130,7 +131,8 @@ void quarantineDatabaseFile(const QString& file, qint64 nowMs) {
   const QString target = file + u".corrupt-"_s + QString::number(nowMs);
   auto move = [](const QString& from, const QString& to) {
     QFile source(from);
-    if (!source.rename(to)) throw Error(u"Cannot move "_s + from + u" to "_s + to + u": "_s + source.errorString());
+    if (!source.rename(to))
+      throw Error(u"Cannot move "_s + from + u" to "_s + to + u": "_s + source.errorString());
   };
   move(file, target);
   for (const QString& suffix : {u"-wal"_s, u"-shm"_s, u"-journal"_s}) {
@@ -145,8 +147,8 @@ int removeOldQuarantinedFiles(const QString& file, qint64 nowMs) {
                                u"\\.corrupt-([0-9]{1,15})(-wal|-shm|-journal)?$"_s);
   const QDir dir = info.dir();
   int removed = 0;
-  for (const QFileInfo& entry : dir.entryInfoList({info.fileName() + u".corrupt-*"_s},
-                                                  QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name)) {
+  for (const QFileInfo& entry : dir.entryInfoList(
+           {info.fileName() + u".corrupt-*"_s}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name)) {
     if (removed >= kQuarantineRemovalsPerStart) break;
     const QRegularExpressionMatch match = own.match(entry.fileName());
     if (!match.hasMatch() || entry.isSymLink()) continue;
@@ -174,13 +176,16 @@ QCoro::Task<BootDatabaseResult> readBootKvWithRecovery(Clock& clock, std::shared
     // (unsent messages included). The failed object remembers its failure, so start-up gets a new one.
     debugPrint(u"Boot KV read failed; the local DB is not damaged and stays in place: "_s +
                describeException(first.error) + u"\n"_s + detailOf(first.error));
-    co_await bounded(&clock, closeDatabase(database), kCloseLimit, u"Closing the failed DB failed (continuing): "_s);
-    co_return BootDatabaseResult{AppDatabase::atFile(database->options()), {}, BootDatabaseOutcome::unavailable};
+    co_await bounded(&clock, closeDatabase(database), kCloseLimit,
+                     u"Closing the failed DB failed (continuing): "_s);
+    co_return BootDatabaseResult{
+        AppDatabase::atFile(database->options()), {}, BootDatabaseOutcome::unavailable};
   }
 
   debugPrint(u"Boot KV read failed, recovering the local DB: "_s + describeException(first.error) + u"\n"_s +
              detailOf(first.error));
-  co_await bounded(&clock, closeDatabase(database), kCloseLimit, u"Closing the broken DB failed (continuing): "_s);
+  co_await bounded(&clock, closeDatabase(database), kCloseLimit,
+                   u"Closing the broken DB failed (continuing): "_s);
   co_await bounded(&clock, quarantine(&clock, database), kQuarantineLimit,
                    u"Quarantining the broken DB failed (continuing): "_s);
   co_await removeOldQuarantines(&clock, database);

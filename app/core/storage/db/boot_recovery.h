@@ -4,11 +4,12 @@
 // Slow: it leaves the file alone and start-up goes on with defaults. Failed because SQLite found the file
 // damaged or not a database: it closes the object, moves the file and its "-wal", "-shm" and "-journal"
 // companions aside as "<file>.corrupt-<epoch ms>", and reads through a fresh object on the same path.
-// Failed for any other reason (busy, locked, disk full, a failed upgrade): nothing is moved, since the data is
-// intact; start-up gets a fresh object on the same path that tries again. It never fails, and prints what
+// Failed for any other reason (busy, locked, disk full, a failed upgrade): nothing is moved, since the data
+// is intact; start-up gets a fresh object on the same path that tries again. It never fails, and prints what
 // happened to the debug output. Quarantined files older than 3 days are then deleted.
 //
-//   BootDatabaseResult r = co_await readBootKvWithRecovery(clock, AppDatabase::atFile(), {u"settings.locale"_s});
+//   BootDatabaseResult r = co_await readBootKvWithRecovery(clock, AppDatabase::atFile(),
+//   {u"settings.locale"_s});
 //
 // UI thread only; `clock` (deadlines, the quarantine's timestamp) must outlive the call.
 #pragma once
@@ -23,7 +24,8 @@
 
 namespace halvoren {
 
-QCoro::Task<BootDatabaseResult> readBootKvWithRecovery(foundation::Clock& clock, std::shared_ptr<AppDatabase> database,
+QCoro::Task<BootDatabaseResult> readBootKvWithRecovery(foundation::Clock& clock,
+                                                       std::shared_ptr<AppDatabase> database,
                                                        QSet<QString> keys);
 
 // Moves `file` to "<file>.corrupt-<nowMs>" and each companion that exists to that name plus its suffix. A
@@ -31,9 +33,9 @@ QCoro::Task<BootDatabaseResult> readBootKvWithRecovery(foundation::Clock& clock,
 // done and nothing is deleted.
 void quarantineDatabaseFile(const QString& file, qint64 nowMs);
 
-// Deletes the files that quarantineDatabaseFile moved aside from `file` more than 3 days before `nowMs` (by the
-// time in their names), at most 20 per call; nothing else in the folder is touched, nor a link. Returns the
-// number deleted. The boot read calls it once the database has been read (or replaced).
+// Deletes the files that quarantineDatabaseFile moved aside from `file` more than 3 days before `nowMs` (by
+// the time in their names), at most 20 per call; nothing else in the folder is touched, nor a link. Returns
+// the number deleted. The boot read calls it once the database has been read (or replaced).
 int removeOldQuarantinedFiles(const QString& file, qint64 nowMs);
 
 }  // namespace halvoren

@@ -22,8 +22,9 @@ using foundation::FakeClock;
 using foundation::SqlConnection;
 using foundation::testing::runAsync;
 
-const QSet<QString> kBootKeys = {u"settings.locale"_s,    u"settings.theme_mode"_s,    u"settings.font_scale"_s,
-                                 u"settings.chat_bg_kind"_s, u"settings.chat_bg_color"_s, u"settings.chat_bg_image"_s};
+const QSet<QString> kBootKeys = {u"settings.locale"_s,        u"settings.theme_mode"_s,
+                                 u"settings.font_scale"_s,    u"settings.chat_bg_kind"_s,
+                                 u"settings.chat_bg_color"_s, u"settings.chat_bg_image"_s};
 
 class BootRecoveryTest : public testing::DbTestBase {
  protected:
@@ -47,13 +48,15 @@ class BootRecoveryTest : public testing::DbTestBase {
 
 TEST_F(BootRecoveryTest, AHealthyFileYieldsTheStoredKeys) {
   closeDatabase(openDatabase());
-  raw()->execute(u"INSERT INTO app_kv VALUES ('settings.locale', 'ru', 1), ('settings.font_scale', '1.2', 1),"
-                 u" ('other.key', 'x', 1)"_s);
+  raw()->execute(
+      u"INSERT INTO app_kv VALUES ('settings.locale', 'ru', 1), ('settings.font_scale', '1.2', 1),"
+      u" ('other.key', 'x', 1)"_s);
   auto db = AppDatabase::atFile(options());
   const auto result = bootRead(db);
   EXPECT_EQ(result.outcome, BootDatabaseOutcome::ok);
   EXPECT_EQ(result.database, db);
-  EXPECT_EQ(result.values, (QMap<QString, QString>{{u"settings.locale"_s, u"ru"_s}, {u"settings.font_scale"_s, u"1.2"_s}}));
+  EXPECT_EQ(result.values,
+            (QMap<QString, QString>{{u"settings.locale"_s, u"ru"_s}, {u"settings.font_scale"_s, u"1.2"_s}}));
 }
 
 TEST_F(BootRecoveryTest, AnEmptyKeySetDoesNotOpenTheFile) {
@@ -84,7 +87,8 @@ TEST_F(BootRecoveryTest, ASlowOpenLeavesEverythingInPlace) {
 
   clock_.advance(60s);  // the open goes on, and later statements run on the same object
   const auto rows = runAsync([&]() -> QCoro::Task<qint64> {
-    co_return co_await db->run([](SqlConnection& c) { return c.select(u"SELECT count(*) FROM app_kv"_s)[0].at(0).toInt64(); });
+    co_return co_await db->run(
+        [](SqlConnection& c) { return c.select(u"SELECT count(*) FROM app_kv"_s)[0].at(0).toInt64(); });
   });
   EXPECT_EQ(rows, 0);
 }
@@ -102,7 +106,8 @@ TEST_F(BootRecoveryTest, AFileThatIsNotADatabaseIsMovedAsideWithItsCompanions) {
   EXPECT_NE(result.database, broken);
   EXPECT_TRUE(result.values.isEmpty());
   const QString moved = QFileInfo(quarantineName()).fileName();
-  EXPECT_EQ(filesInDirectory(), (QStringList{u"halvoren.sqlite"_s, moved, moved + u"-shm"_s, moved + u"-wal"_s}));
+  EXPECT_EQ(filesInDirectory(),
+            (QStringList{u"halvoren.sqlite"_s, moved, moved + u"-shm"_s, moved + u"-wal"_s}));
   QFile wal(quarantineName() + u"-wal"_s);
   ASSERT_TRUE(wal.open(QIODevice::ReadOnly));
   EXPECT_EQ(wal.readAll(), QByteArray("wal"));
@@ -166,8 +171,9 @@ TEST_F(BootRecoveryTest, QuarantineMovesNothingWithoutTheDatabaseFile) {
   writeFile(file(), "db");
   writeFile(file() + u"-journal"_s, "journal");
   quarantineDatabaseFile(file(), 42);
-  EXPECT_EQ(filesInDirectory(), (QStringList{u"halvoren.sqlite.corrupt-42"_s, u"halvoren.sqlite.corrupt-42-journal"_s,
-                                             u"halvoren.sqlite.corrupt-42-wal"_s}));
+  EXPECT_EQ(filesInDirectory(),
+            (QStringList{u"halvoren.sqlite.corrupt-42"_s, u"halvoren.sqlite.corrupt-42-journal"_s,
+                         u"halvoren.sqlite.corrupt-42-wal"_s}));
 }
 
 // A start deletes this client's own quarantined files once they are older than 3 days, by the time in their

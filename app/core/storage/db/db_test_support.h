@@ -37,7 +37,8 @@ class DbTestBase : public ::testing::Test {
   }
   std::shared_ptr<AppDatabase> openDatabase(AppDatabaseOptions opts) {
     auto db = AppDatabase::atFile(std::move(opts));
-    foundation::testing::runAsync([&]() -> QCoro::Task<> { co_await db->run([](foundation::SqlConnection&) {}); });
+    foundation::testing::runAsync(
+        [&]() -> QCoro::Task<> { co_await db->run([](foundation::SqlConnection&) {}); });
     return db;
   }
   std::shared_ptr<AppDatabase> openDatabase() { return openDatabase(options()); }
@@ -56,8 +57,9 @@ class DbTestBase : public ::testing::Test {
   // name -> table of every table and index in the catalogue (automatic indexes left out).
   QMap<QString, QString> catalogue() {
     QMap<QString, QString> entries;
-    for (const auto& row : raw()->select(QStringLiteral(
-             "SELECT name, tbl_name FROM sqlite_master WHERE type IN ('table', 'index') AND name NOT LIKE 'sqlite_%'"))) {
+    for (const auto& row :
+         raw()->select(QStringLiteral("SELECT name, tbl_name FROM sqlite_master WHERE type IN ('table', "
+                                      "'index') AND name NOT LIKE 'sqlite_%'"))) {
       entries.insert(row.at(0).toText(), row.at(1).toText());
     }
     return entries;

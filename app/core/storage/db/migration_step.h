@@ -39,9 +39,9 @@ struct MigrationAction {
 
 struct MigrationStep {
   int number = 0;
-  int minFrom = 0;     // runs when minFrom <= from < belowFrom
+  int minFrom = 0;  // runs when minFrom <= from < belowFrom
   int belowFrom = 0;
-  int brings = 0;      // the version whose schema the step completes
+  int brings = 0;  // the version whose schema the step completes
   QList<MigrationAction> actions;
 
   bool runsFrom(int from) const { return from >= minFrom && from < belowFrom; }

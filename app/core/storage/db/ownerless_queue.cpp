@@ -16,18 +16,21 @@ namespace {
 constexpr int kOwnedQueuesVersion = 27;
 const QString kPendingKey = u"db.ownerless_queue_pending"_s;
 
-OwnerlessQueueOutcome settle(SqlConnection& c, const AppDatabaseTables& tables, std::optional<qint64> userId) {
+OwnerlessQueueOutcome settle(SqlConnection& c, const AppDatabaseTables& tables,
+                             std::optional<qint64> userId) {
   OwnerlessQueueOutcome outcome;
   const QString kv = foundation::quoteIdentifier(tables.appKv().def().name());
   const std::pair<const foundation::SqlTableDef*, qint64*> queues[] = {
       {&tables.appOutboxMessages().def(), &outcome.messages}, {&tables.appTaskOps().def(), &outcome.taskOps}};
   c.transaction([&] {
-    if (c.select(u"SELECT 1 FROM "_s + kv + u" WHERE \"key\" = ?"_s, {SqlValue(kPendingKey)}).isEmpty()) return;
+    if (c.select(u"SELECT 1 FROM "_s + kv + u" WHERE \"key\" = ?"_s, {SqlValue(kPendingKey)}).isEmpty())
+      return;
     outcome.settled = true;
     outcome.adopted = userId.has_value();
     for (const auto& [table, count] : queues) {
       const QString name = foundation::quoteIdentifier(table->name());
-      *count = userId ? c.execute(u"UPDATE "_s + name + u" SET \"owner_user_id\" = ? WHERE \"owner_user_id\" IS NULL"_s,
+      *count = userId ? c.execute(u"UPDATE "_s + name +
+                                      u" SET \"owner_user_id\" = ? WHERE \"owner_user_id\" IS NULL"_s,
                                   {SqlValue(QString::number(*userId))})
                       : c.execute(u"DELETE FROM "_s + name + u" WHERE \"owner_user_id\" IS NULL"_s);
     }

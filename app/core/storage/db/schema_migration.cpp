@@ -42,7 +42,8 @@ const QList<MigrationStep>& SchemaMigration::ladder() {
       {4, 0, 5, 5, createTables({u"songs"_s, u"song_arrangements"_s})},
       {5, 0, 6, 6, createTables({u"workspace_members"_s})},
       {6, 0, 7, 7,
-       createTables({u"small_groups"_s, u"ministries"_s, u"ideas"_s, u"chats"_s, u"chat_messages"_s, u"cached_chats"_s})},
+       createTables({u"small_groups"_s, u"ministries"_s, u"ideas"_s, u"chats"_s, u"chat_messages"_s,
+                     u"cached_chats"_s})},
       {7, 5, 8, 8, addColumns(u"songs"_s, {u"is_active"_s})},
       {8, 0, 9, 9, createTables({u"outbox_messages"_s})},
       {9, 0, 10, 10,
@@ -54,10 +55,13 @@ const QList<MigrationStep>& SchemaMigration::ladder() {
                   A::createIndex(u"idx_tasks_ws_parent"_s), A::createIndex(u"idx_tasks_ws_scope"_s),
                   A::createIndex(u"idx_tasks_role_do"_s), A::createIndex(u"idx_tasks_role_delegated"_s),
                   A::createIndex(u"idx_tasks_role_help"_s), A::createIndex(u"idx_tasks_role_watch"_s),
-                  A::createIndex(u"idx_task_participants_ws_user"_s), A::createIndex(u"idx_task_projects_ws_parent"_s),
+                  A::createIndex(u"idx_task_participants_ws_user"_s),
+                  A::createIndex(u"idx_task_projects_ws_parent"_s),
                   A::createIndex(u"idx_task_project_members_ws_project"_s),
-                  A::createIndex(u"idx_task_project_members_ws_user"_s), A::createIndex(u"idx_task_stages_ws_project"_s),
-                  A::createIndex(u"idx_task_links_ws_kind_target"_s), A::createIndex(u"idx_task_ops_ws_task"_s)})},
+                  A::createIndex(u"idx_task_project_members_ws_user"_s),
+                  A::createIndex(u"idx_task_stages_ws_project"_s),
+                  A::createIndex(u"idx_task_links_ws_kind_target"_s),
+                  A::createIndex(u"idx_task_ops_ws_task"_s)})},
       {10, 5, 11, 11, addColumns(u"songs"_s, {u"has_chords"_s})},
       {11, 0, 12, 12, createTables({u"chat_meta"_s, u"chat_participants"_s})},
       {12, 2, 13, 13, addColumns(u"contacts"_s, {u"middle_name"_s, u"birth_date_ms"_s, u"birthday"_s})},
@@ -67,7 +71,8 @@ const QList<MigrationStep>& SchemaMigration::ladder() {
        concat(addColumns(u"chat_messages"_s, {u"search_text"_s}),
               QList<MigrationAction>{A::runIfTable(
                   u"chat_messages"_s,
-                  u"UPDATE chat_messages SET search_text = json_extract(payload, '$.content') WHERE search_text IS NULL"
+                  u"UPDATE chat_messages SET search_text = json_extract(payload, '$.content') WHERE "
+                  u"search_text IS NULL"
                   u" AND json_valid(payload) AND json_type(payload, '$.content') = 'text'"_s)})},
       {14, 2, 15, 15,
        concat(addColumns(u"contacts"_s, {u"is_workspace_member"_s}),
@@ -84,7 +89,8 @@ const QList<MigrationStep>& SchemaMigration::ladder() {
        concat(createTables({u"song_sets"_s, u"song_set_items"_s}),
               QList<MigrationAction>{A::createIndex(u"idx_song_set_items_set"_s)})},
       {21, 0, 21, 21,
-       concat(createTables({u"song_audio"_s}), QList<MigrationAction>{A::createIndex(u"idx_song_audio_song_slug"_s)})},
+       concat(createTables({u"song_audio"_s}),
+              QList<MigrationAction>{A::createIndex(u"idx_song_audio_song_slug"_s)})},
       {22, 0, 22, 22, createTables({u"song_lyrics"_s})},
       {23, 2, 23, 23, addColumns(u"contacts"_s, {u"workspace_ids_csv"_s})},
       {24, 0, 24, 24, createTables({u"chat_media_cache"_s, u"chat_link_cache"_s})},
@@ -123,7 +129,8 @@ const foundation::SqlIndexDef& SchemaMigration::index(const QString& name) {
 }
 
 void SchemaMigration::createSchema(SqlConnection& c) {
-  for (const SchemaEntity& entity : AppDatabaseTables::declaredSchemaEntities()) c.execute(entity.createSql());
+  for (const SchemaEntity& entity : AppDatabaseTables::declaredSchemaEntities())
+    c.execute(entity.createSql());
 }
 
 void SchemaMigration::upgradeSchema(SqlConnection& c, int from) {

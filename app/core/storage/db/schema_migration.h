@@ -1,9 +1,10 @@
 // SchemaMigration: creating a new database file and bringing an older one up to the current schema version.
 //
 // A new file (stored version 0) gets every declared entity in order, outside a transaction (a failure keeps
-// what was made, and the next open, still at version 0, finishes the job). An older file runs the ladder: every
-// step whose condition its stored version meets, in order; the caller wraps the ladder in one transaction so a
-// failing step leaves the file as it was. Tables and columns always arrive in their current declaration.
+// what was made, and the next open, still at version 0, finishes the job). An older file runs the ladder:
+// every step whose condition its stored version meets, in order; the caller wraps the ladder in one
+// transaction so a failing step leaves the file as it was. Tables and columns always arrive in their current
+// declaration.
 //
 //   SchemaMigration::createSchema(c);                                    // version 0
 //   c.transaction([&] { SchemaMigration::upgradeSchema(c, from); });    // 0 < from < 26

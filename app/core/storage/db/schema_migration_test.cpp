@@ -17,8 +17,8 @@ using foundation::SqlTableDef;
 using foundation::testing::runAsync;
 
 // A file as a client of `version` left it, built from the ladder itself: the tables and indexes of every step
-// that brought `version` or earlier, each table without the columns that later steps add. `skip` leaves tables
-// out, as a file whose upgrade once went wrong would.
+// that brought `version` or earlier, each table without the columns that later steps add. `skip` leaves
+// tables out, as a file whose upgrade once went wrong would.
 void buildFixture(SqlConnection& c, int version, const QSet<QString>& skip = {}) {
   QSet<QString> laterColumns;  // "table.column"
   for (const MigrationStep& step : SchemaMigration::ladder()) {
@@ -43,8 +43,10 @@ void buildFixture(SqlConnection& c, int version, const QSet<QString>& skip = {})
       if (a.kind == MigrationAction::Kind::createTable) createTable(a.table);
       const QString indexTable = a.kind == MigrationAction::Kind::createIndex
                                      ? SchemaMigration::index(a.item).table
-                                     : a.kind == MigrationAction::Kind::createIndexIfTable ? a.table : QString();
-      if (!indexTable.isEmpty() && !skip.contains(indexTable)) c.execute(SchemaMigration::index(a.item).createSql);
+                                 : a.kind == MigrationAction::Kind::createIndexIfTable ? a.table
+                                                                                       : QString();
+      if (!indexTable.isEmpty() && !skip.contains(indexTable))
+        c.execute(SchemaMigration::index(a.item).createSql);
     }
   }
   c.setUserVersion(version);
@@ -75,7 +77,9 @@ TEST_F(SchemaMigrationTest, OlderFilesReachTheCurrentSchemaStepByStep) {
   };
   const QList<Case> cases = {
       {1, {}, {}},
-      {9, {u"songs"_s}, {u"songs"_s}},  // columns of a missing table are not added; the repair creates it whole
+      {9,
+       {u"songs"_s},
+       {u"songs"_s}},  // columns of a missing table are not added; the repair creates it whole
       {12, {u"contacts"_s}, {u"contacts"_s}},
       {13, {}, {}},
       {24, {}, {}},
@@ -97,12 +101,15 @@ TEST_F(SchemaMigrationTest, DataWrittenBeforeTheUpgradeSurvivesAndIsBackfilled) 
     auto c = raw();
     buildFixture(*c, 13);
     c->execute(u"INSERT INTO app_kv VALUES ('settings.locale', 'ru', 5)"_s);
-    c->execute(u"INSERT INTO contacts (local_key, first_name, source, is_synthetic) VALUES "
-               u"('w:1', 'Анна', 'WORKSPACE', 1), ('p:2', 'Олег', 'PERSONAL', 0)"_s);
-    c->execute(u"INSERT INTO chat_messages (chat_id, message_id, sent_at_ms, payload) VALUES "
-               u"(1, 1, 10, '{\"content\":\"привет\"}'), (1, 2, 20, '{\"content\":5}'), (1, 3, 30, 'not json')"_s);
+    c->execute(
+        u"INSERT INTO contacts (local_key, first_name, source, is_synthetic) VALUES "
+        u"('w:1', 'Анна', 'WORKSPACE', 1), ('p:2', 'Олег', 'PERSONAL', 0)"_s);
+    c->execute(
+        u"INSERT INTO chat_messages (chat_id, message_id, sent_at_ms, payload) VALUES "
+        u"(1, 1, 10, '{\"content\":\"привет\"}'), (1, 2, 20, '{\"content\":5}'), (1, 3, 30, 'not json')"_s);
     c->execute(u"INSERT INTO songs (slug, title, language, origin) VALUES ('s', 'Song', 'ru', 'LOCAL')"_s);
-    c->execute(u"INSERT INTO outbox_messages (local_id, chat_id, created_at_ms, payload) VALUES ('l', 1, 1, '{}')"_s);
+    c->execute(
+        u"INSERT INTO outbox_messages (local_id, chat_id, created_at_ms, payload) VALUES ('l', 1, 1, '{}')"_s);
   }
   auto db = openDatabase();
   expectCurrentSchema();
@@ -113,7 +120,8 @@ TEST_F(SchemaMigrationTest, DataWrittenBeforeTheUpgradeSurvivesAndIsBackfilled) 
     for (const auto& row : c->select(sql)) values.append(row.at(0));
     return values;
   };
-  EXPECT_EQ(column(u"SELECT value FROM app_kv WHERE key = 'settings.locale'"_s), QList<foundation::SqlValue>{u"ru"_s});
+  EXPECT_EQ(column(u"SELECT value FROM app_kv WHERE key = 'settings.locale'"_s),
+            QList<foundation::SqlValue>{u"ru"_s});
   EXPECT_EQ(column(u"SELECT is_workspace_member FROM contacts ORDER BY local_key"_s),
             (QList<foundation::SqlValue>{qint64(0), qint64(1)}));
   // Only a text "content" of a well-formed payload is taken; the malformed one does not stop the upgrade.
@@ -121,7 +129,8 @@ TEST_F(SchemaMigrationTest, DataWrittenBeforeTheUpgradeSurvivesAndIsBackfilled) 
             (QList<foundation::SqlValue>{u"привет"_s, {}, {}}));
   EXPECT_EQ(column(u"SELECT author || '|' || title_lower || '|' || summarized_at_ms FROM songs"_s),
             QList<foundation::SqlValue>{u"||0"_s});
-  EXPECT_EQ(column(u"SELECT owner_user_id FROM outbox_messages"_s), QList<foundation::SqlValue>{foundation::SqlValue()});
+  EXPECT_EQ(column(u"SELECT owner_user_id FROM outbox_messages"_s),
+            QList<foundation::SqlValue>{foundation::SqlValue()});
   // The queued row without an owner is left for start-up to settle, noted in the file with the version.
   EXPECT_EQ(column(u"SELECT value FROM app_kv WHERE key = 'db.ownerless_queue_pending'"_s),
             QList<foundation::SqlValue>{u"13"_s});

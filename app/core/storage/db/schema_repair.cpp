@@ -30,7 +30,8 @@ QString indexedTable(const QString& createSql) {
     if ((at > 0 && isWordChar(createSql[at - 1])) || !createSql[at + 2].isSpace()) continue;
     qsizetype start = at + 2;
     while (start < size && createSql[start].isSpace()) ++start;
-    if (start < size && (createSql[start] == u'`' || createSql[start] == u'"' || createSql[start] == u'[')) ++start;
+    if (start < size && (createSql[start] == u'`' || createSql[start] == u'"' || createSql[start] == u'['))
+      ++start;
     qsizetype end = start;
     while (end < size && isWordChar(createSql[end])) ++end;
     if (end > start) return createSql.mid(start, end - start);
@@ -57,7 +58,8 @@ void SchemaRepair::run(SqlConnection& c, SchemaReport& report) {
   QSet<QString> tables;
   QHash<QString, QString> indexes;  // index name -> its table
   try {
-    for (const auto& row : c.select(u"SELECT type, name, tbl_name FROM sqlite_master WHERE type IN ('table', 'index')"_s)) {
+    for (const auto& row :
+         c.select(u"SELECT type, name, tbl_name FROM sqlite_master WHERE type IN ('table', 'index')"_s)) {
       const QString type = row.at(0).toText();
       if (type == u"table"_s) {
         tables.insert(row.at(1).toText());
@@ -78,8 +80,9 @@ void SchemaRepair::run(SqlConnection& c, SchemaReport& report) {
       const QString declared = indexedTable(entity.indexDef->createSql);
       if (declared.isEmpty() || declared == *existing) continue;
       report.addTaken(name);
-      c.debugPrint(u"Schema reconciliation: index "_s + name + u" exists on «"_s + *existing + u"» instead of «"_s +
-                   declared + u"» — the declared index cannot be created while the name is taken; queries on "_s +
+      c.debugPrint(u"Schema reconciliation: index "_s + name + u" exists on «"_s + *existing +
+                   u"» instead of «"_s + declared +
+                   u"» — the declared index cannot be created while the name is taken; queries on "_s +
                    declared + u" stay unindexed"_s);
       continue;
     }

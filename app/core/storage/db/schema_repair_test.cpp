@@ -20,15 +20,22 @@ TEST_F(SchemaRepairTest, RecreatesADroppedTableWithItsIndexes) {
   foundation::DebugPrintCapture printed;
   auto db = openDatabase();
 
-  const QStringList expected = {u"tasks"_s,           u"idx_tasks_ws_status_due"_s, u"idx_tasks_ws_board"_s,
-                                u"idx_tasks_ws_parent"_s, u"idx_tasks_ws_scope"_s,  u"idx_tasks_role_do"_s,
-                                u"idx_tasks_role_delegated"_s, u"idx_tasks_role_help"_s, u"idx_tasks_role_watch"_s};
+  const QStringList expected = {u"tasks"_s,
+                                u"idx_tasks_ws_status_due"_s,
+                                u"idx_tasks_ws_board"_s,
+                                u"idx_tasks_ws_parent"_s,
+                                u"idx_tasks_ws_scope"_s,
+                                u"idx_tasks_role_do"_s,
+                                u"idx_tasks_role_delegated"_s,
+                                u"idx_tasks_role_help"_s,
+                                u"idx_tasks_role_watch"_s};
   EXPECT_EQ(db->createdSchemaObjects(), expected);
   EXPECT_TRUE(db->takenIndexNames().isEmpty());
   EXPECT_EQ(columnsOf(u"tasks"_s).size(), AppTasks::definition().columns().size());
   EXPECT_EQ(catalogue().size(), 51);
-  EXPECT_EQ(printed.lines(), QStringList{u"Schema reconciliation created 9 missing object(s) at schema v27: "_s +
-                                         expected.join(u", "_s)});
+  EXPECT_EQ(printed.lines(),
+            QStringList{u"Schema reconciliation created 9 missing object(s) at schema v27: "_s +
+                        expected.join(u", "_s)});
 
   closeDatabase(db);
   EXPECT_TRUE(openDatabase()->createdSchemaObjects().isEmpty());  // complete again: nothing to do
@@ -40,7 +47,8 @@ TEST_F(SchemaRepairTest, AnIndexNameTakenOnAnotherTableIsReportedNotCreated) {
     c->execute(u"DROP INDEX idx_tasks_ws_parent"_s);
     c->execute(u"CREATE INDEX idx_tasks_ws_parent ON task_links (workspace_id)"_s);
     c->execute(u"DROP INDEX idx_task_ops_ws_task"_s);
-    c->execute(u"CREATE INDEX idx_task_ops_ws_task ON task_ops (op_id)"_s);  // right table, other columns: in place
+    c->execute(
+        u"CREATE INDEX idx_task_ops_ws_task ON task_ops (op_id)"_s);  // right table, other columns: in place
   }
   foundation::DebugPrintCapture printed;
   auto db = openDatabase();

@@ -23,7 +23,9 @@ class SearchQueryTest : public ::testing::Test {
     foundation::registerTextContains(c_);
     SchemaMigration::createSchema(c_);
     auto contact = [&](const QString& key, const QString& first, std::optional<QString> last) {
-      c_.insert(db_->appContacts(), AppContactsCompanion::insert(key, first, u"S"_s, {.lastName = foundation::ColumnValue<QString>::ofNullable(last)}));
+      c_.insert(db_->appContacts(),
+                AppContactsCompanion::insert(
+                    key, first, u"S"_s, {.lastName = foundation::ColumnValue<QString>::ofNullable(last)}));
     };
     contact(u"p:1"_s, u"Анна"_s, u"Петрова"_s);
     contact(u"p:2"_s, u"Пётр"_s, std::nullopt);
@@ -32,7 +34,8 @@ class SearchQueryTest : public ::testing::Test {
   }
   QStringList matching(const foundation::SqlExpr& where) {
     QStringList keys;
-    for (const auto& row : c_.selectRows(db_->appContacts(), where, u"local_key"_s)) keys.append(row.localKey);
+    for (const auto& row : c_.selectRows(db_->appContacts(), where, u"local_key"_s))
+      keys.append(row.localKey);
     return keys;
   }
 
@@ -61,16 +64,12 @@ TEST_F(SearchQueryTest, MatchesEveryTokenInSomeColumnIgnoringCase) {
     QStringList expected;
   };
   const QList<Case> cases = {
-      {{u"анна"_s}, {u"p:1"_s}},
-      {{u"АННА"_s}, {u"p:1"_s}},
-      {{u"петр"_s}, {u"p:1"_s}},                     // ё is its own letter
-      {{u"пётр"_s}, {u"p:2"_s}},
-      {{u"петрова"_s, u"ан"_s}, {u"p:1"_s}},         // one token per column, in any order
-      {{u"ан"_s, u"х"_s}, {}},                        // "ан" in both columns is not enough
-      {{u"0%"_s}, {u"p:4"_s}},
-      {{u"f_l"_s}, {u"p:4"_s}},
-      {{u"o'b"_s}, {u"p:4"_s}},
-      {{u"%"_s, u"_"_s}, {u"p:4"_s}},
+      {{u"анна"_s}, {u"p:1"_s}}, {{u"АННА"_s}, {u"p:1"_s}},
+      {{u"петр"_s}, {u"p:1"_s}},                                         // ё is its own letter
+      {{u"пётр"_s}, {u"p:2"_s}}, {{u"петрова"_s, u"ан"_s}, {u"p:1"_s}},  // one token per column, in any order
+      {{u"ан"_s, u"х"_s}, {}},  // "ан" in both columns is not enough
+      {{u"0%"_s}, {u"p:4"_s}},   {{u"f_l"_s}, {u"p:4"_s}},
+      {{u"o'b"_s}, {u"p:4"_s}},  {{u"%"_s, u"_"_s}, {u"p:4"_s}},
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.tokens.join(u" "_s).toStdString());

@@ -31,7 +31,9 @@ class TablesTest : public ::testing::Test {
     c_.open(u":memory:"_s);
     SchemaMigration::createSchema(c_);
   }
-  qint64 count(const QString& table) { return c_.select(u"SELECT count(*) FROM "_s + table)[0].at(0).toInt64(); }
+  qint64 count(const QString& table) {
+    return c_.select(u"SELECT count(*) FROM "_s + table)[0].at(0).toInt64();
+  }
 
   std::shared_ptr<AppDatabase> db_ = AppDatabase::atFile();  // descriptors only; never opened
   SqlConnection c_;
@@ -45,14 +47,21 @@ TEST_F(TablesTest, AnInsertWithoutARequiredFieldNamesItAndWritesNothing) {
   };
   const QList<Case> cases = {
       {u"app_kv"_s, u"updatedAt"_s,
-       [&](bool ins) { ins ? (void)c_.insert(db_->appKv(), AppKvCompanion{.key = u"k"_s, .value = u"v"_s})
-                           : (void)c_.update(db_->appKv(), AppKvCompanion{.value = u"v"_s}, {}); }},
+       [&](bool ins) {
+         ins ? (void)c_.insert(db_->appKv(), AppKvCompanion{.key = u"k"_s, .value = u"v"_s})
+             : (void)c_.update(db_->appKv(), AppKvCompanion{.value = u"v"_s}, {});
+       }},
       {u"contacts"_s, u"firstName"_s,
-       [&](bool ins) { ins ? (void)c_.insert(db_->appContacts(), AppContactsCompanion{.localKey = u"p:1"_s, .source = u"S"_s})
-                           : (void)c_.update(db_->appContacts(), AppContactsCompanion{.source = u"S"_s}, {}); }},
+       [&](bool ins) {
+         ins ? (void)c_.insert(db_->appContacts(),
+                               AppContactsCompanion{.localKey = u"p:1"_s, .source = u"S"_s})
+             : (void)c_.update(db_->appContacts(), AppContactsCompanion{.source = u"S"_s}, {});
+       }},
       {u"chats"_s, u"payload"_s,
-       [&](bool ins) { ins ? (void)c_.insert(db_->appChats(), AppChatsCompanion{.id = 1})
-                           : (void)c_.update(db_->appChats(), AppChatsCompanion{.syncedAtMs = 1}, {}); }},
+       [&](bool ins) {
+         ins ? (void)c_.insert(db_->appChats(), AppChatsCompanion{.id = 1})
+             : (void)c_.update(db_->appChats(), AppChatsCompanion{.syncedAtMs = 1}, {});
+       }},
       {u"chat_messages"_s, u"sentAtMs"_s,
        [&](bool ins) {
          AppChatMessagesCompanion m{.chatId = 1, .messageId = 2, .payload = u"{}"_s};
@@ -60,13 +69,16 @@ TEST_F(TablesTest, AnInsertWithoutARequiredFieldNamesItAndWritesNothing) {
        }},
       {u"task_project_members"_s, u"role"_s,
        [&](bool ins) {
-         AppTaskProjectMembersCompanion m{.workspaceId = u"7"_s, .id = 1, .projectId = 2, .userId = 3, .payload = u"{}"_s};
-         ins ? (void)c_.insert(db_->appTaskProjectMembers(), m) : (void)c_.update(db_->appTaskProjectMembers(), m, {});
+         AppTaskProjectMembersCompanion m{
+             .workspaceId = u"7"_s, .id = 1, .projectId = 2, .userId = 3, .payload = u"{}"_s};
+         ins ? (void)c_.insert(db_->appTaskProjectMembers(), m)
+             : (void)c_.update(db_->appTaskProjectMembers(), m, {});
        }},
       {u"song_arrangements"_s, u"body"_s,
        [&](bool ins) {
          AppSongArrangementsCompanion a{.songSlug = u"s"_s, .scope = u"WORKSPACE"_s};
-         ins ? (void)c_.insert(db_->appSongArrangements(), a) : (void)c_.update(db_->appSongArrangements(), a, {});
+         ins ? (void)c_.insert(db_->appSongArrangements(), a)
+             : (void)c_.update(db_->appSongArrangements(), a, {});
        }},
       {u"chat_folders"_s, u"rules"_s,
        [&](bool ins) {
@@ -91,10 +103,15 @@ TEST_F(TablesTest, InsertFormsReadBackWithTheirDefaults) {
   c_.insert(db_->appTasks(), AppTasksCompanion::insert(u"7"_s, u"l:1"_s, u"{}"_s, u"Task"_s, u"NEW"_s));
   const auto tasks = c_.selectRows(db_->appTasks());
   ASSERT_EQ(tasks.size(), 1);
-  EXPECT_EQ(tasks[0], (TaskEntity{.workspaceId = u"7"_s, .localKey = u"l:1"_s, .payload = u"{}"_s, .title = u"Task"_s,
-                                  .status = u"NEW"_s, .scopeType = u"NONE"_s}));
+  EXPECT_EQ(tasks[0], (TaskEntity{.workspaceId = u"7"_s,
+                                  .localKey = u"l:1"_s,
+                                  .payload = u"{}"_s,
+                                  .title = u"Task"_s,
+                                  .status = u"NEW"_s,
+                                  .scopeType = u"NONE"_s}));
 
-  c_.insert(db_->appTaskOps(), AppTaskOpsCompanion::insert(u"op"_s, u"7"_s, u"l:1"_s, u"createTask"_s, u"{}"_s, 5));
+  c_.insert(db_->appTaskOps(),
+            AppTaskOpsCompanion::insert(u"op"_s, u"7"_s, u"l:1"_s, u"createTask"_s, u"{}"_s, 5));
   const auto op = c_.selectRows(db_->appTaskOps()).first();
   EXPECT_EQ(op.status, u"pending"_s);
   EXPECT_EQ(op.attempts, 0);
@@ -104,9 +121,12 @@ TEST_F(TablesTest, InsertFormsReadBackWithTheirDefaults) {
   EXPECT_EQ(c_.selectRows(db_->appChatMediaCache()).first().scope, u"media"_s);
 
   // The contacts insert form always writes is_deleted 0 and synced_at_ms 0, also over a row deleted locally.
-  c_.insert(db_->appContacts(), AppContactsCompanion{.localKey = u"p:1"_s, .firstName = u"A"_s, .source = u"S"_s,
-                                                      .isDeleted = true, .syncedAtMs = 99});
-  c_.insert(db_->appContacts(), AppContactsCompanion::insert(u"p:1"_s, u"Анна"_s, u"S"_s, {.isFavorite = true}),
+  c_.insert(
+      db_->appContacts(),
+      AppContactsCompanion{
+          .localKey = u"p:1"_s, .firstName = u"A"_s, .source = u"S"_s, .isDeleted = true, .syncedAtMs = 99});
+  c_.insert(db_->appContacts(),
+            AppContactsCompanion::insert(u"p:1"_s, u"Анна"_s, u"S"_s, {.isFavorite = true}),
             foundation::InsertMode::orReplace);
   const auto contact = c_.selectRows(db_->appContacts()).first();
   EXPECT_FALSE(contact.isDeleted);
@@ -116,14 +136,16 @@ TEST_F(TablesTest, InsertFormsReadBackWithTheirDefaults) {
 }
 
 TEST_F(TablesTest, UpsertLeavesAbsentColumnsAndWritesExplicitNulls) {
-  c_.insert(db_->appContacts(), AppContactsCompanion::insert(u"p:1"_s, u"Анна"_s, u"S"_s,
-                                                             {.lastName = u"Петрова"_s, .phone = u"+7 900"_s}));
-  c_.upsert(db_->appContacts(), AppContactsCompanion{.localKey = u"p:1"_s, .firstName = u"Аня"_s,
-                                                      .lastName = std::nullopt, .source = u"S"_s});
+  c_.insert(db_->appContacts(),
+            AppContactsCompanion::insert(u"p:1"_s, u"Анна"_s, u"S"_s,
+                                         {.lastName = u"Петрова"_s, .phone = u"+7 900"_s}));
+  c_.upsert(db_->appContacts(),
+            AppContactsCompanion{
+                .localKey = u"p:1"_s, .firstName = u"Аня"_s, .lastName = std::nullopt, .source = u"S"_s});
   const auto contact = c_.selectRows(db_->appContacts()).first();
   EXPECT_EQ(contact.firstName, u"Аня"_s);
-  EXPECT_EQ(contact.lastName, std::nullopt);       // present NULL: written
-  EXPECT_EQ(contact.phone, u"+7 900"_s);           // absent: kept
+  EXPECT_EQ(contact.lastName, std::nullopt);  // present NULL: written
+  EXPECT_EQ(contact.phone, u"+7 900"_s);      // absent: kept
 
   // app_kv: a plain insert of an existing key fails; the insert-or-update replaces value and updated_at.
   c_.insert(db_->appKv(), AppKvCompanion::insert(u"settings.locale"_s, u"en"_s, 1));
@@ -139,8 +161,10 @@ TEST_F(TablesTest, UpsertLeavesAbsentColumnsAndWritesExplicitNulls) {
 
 TEST_F(TablesTest, ConstraintsOfTheSchemaHold) {
   // A boolean outside 0 and 1 violates its CHECK.
-  EXPECT_THROW(c_.execute(u"INSERT INTO small_groups (workspace_id, id, name, payload, is_pinned) VALUES ('7', 1, 'g', '{}', 2)"_s),
-               SqlError);
+  EXPECT_THROW(
+      c_.execute(
+          u"INSERT INTO small_groups (workspace_id, id, name, payload, is_pinned) VALUES ('7', 1, 'g', '{}', 2)"_s),
+      SqlError);
   // Media cache ids are never handed out again, and cache keys are unique.
   auto object = [](const QString& key) {
     return MediaCacheObjectsCompanion::insert(u"https://cdn/x"_s, key, u"x"_s, 100);
@@ -155,22 +179,29 @@ TEST_F(TablesTest, ConstraintsOfTheSchemaHold) {
 
 TEST_F(TablesTest, RowAndCompanionForms) {
   const auto kv = AppKvCompanion{.key = u"a"_s, .value = u"b"_s};
-  EXPECT_EQ(kv.toString(), u"AppKvCompanion(key: Value(a), value: Value(b), updatedAt: Value.absent(), rowid: Value.absent())"_s);
+  EXPECT_EQ(
+      kv.toString(),
+      u"AppKvCompanion(key: Value(a), value: Value(b), updatedAt: Value.absent(), rowid: Value.absent())"_s);
   EXPECT_EQ(kv, (AppKvCompanion{.key = u"a"_s, .value = u"b"_s, .rowid = 5}));  // rowid never counts
   EXPECT_EQ(qHash(kv), qHash(AppKvCompanion{.key = u"a"_s, .value = u"b"_s}));
   EXPECT_NE(kv, (AppKvCompanion{.key = u"a"_s, .value = u"b"_s, .updatedAt = 1}));
 
   c_.insert(db_->mediaCacheObjects(), MediaCacheObjectsCompanion::insert(u"u"_s, u"k"_s, u"p"_s, 9));
   const MediaCacheObject object = c_.selectRows(db_->mediaCacheObjects()).first();
-  EXPECT_EQ(object.toJson().dump(),
-            R"({"id":1,"url":"u","cacheKey":"k","relativePath":"p","validTill":9,"eTag":null,"length":null,"touched":null})");
-  EXPECT_EQ(object.columnMap().columns(), (QStringList{u"id"_s, u"url"_s, u"cache_key"_s, u"relative_path"_s, u"valid_till"_s}));
-  EXPECT_EQ(object.toString(), u"MediaCacheObject(id: 1, url: u, cacheKey: k, relativePath: p, validTill: 9, eTag: null, length: null, touched: null)"_s);
+  EXPECT_EQ(
+      object.toJson().dump(),
+      R"({"id":1,"url":"u","cacheKey":"k","relativePath":"p","validTill":9,"eTag":null,"length":null,"touched":null})");
+  EXPECT_EQ(object.columnMap().columns(),
+            (QStringList{u"id"_s, u"url"_s, u"cache_key"_s, u"relative_path"_s, u"valid_till"_s}));
+  EXPECT_EQ(
+      object.toString(),
+      u"MediaCacheObject(id: 1, url: u, cacheKey: k, relativePath: p, validTill: 9, eTag: null, length: null, touched: null)"_s);
   EXPECT_EQ(qHash(object), qHash(MediaCacheObject(object)));
 
   // The musicalKey field lives in the column "key".
   c_.insert(db_->appSongArrangements(),
-            AppSongArrangementsCompanion::insert(u"s"_s, u"WORKSPACE"_s, u"[G]Amen"_s, {.id = 4, .musicalKey = u"G"_s}));
+            AppSongArrangementsCompanion::insert(u"s"_s, u"WORKSPACE"_s, u"[G]Amen"_s,
+                                                 {.id = 4, .musicalKey = u"G"_s}));
   EXPECT_EQ(c_.select(u"SELECT key FROM song_arrangements"_s)[0].at(0), SqlValue(u"G"_s));
   const auto arrangement = c_.selectRows(db_->appSongArrangements()).first();
   EXPECT_EQ(arrangement.toJson()["musicalKey"], "G");
@@ -185,7 +216,8 @@ TEST_F(TablesTest, RowsConvertToCompanionsAndMessagesCopy) {
   c_.insert(db_->appSongSets(), readOnly.toCompanion());
   EXPECT_EQ(c_.selectRows(db_->appSongSets()), QList<SongSetEntity>{readOnly});
 
-  const auto message = AppChatMessagesCompanion{.chatId = 1, .messageId = 2, .sentAtMs = 3, .payload = u"{}"_s, .rowid = 8};
+  const auto message =
+      AppChatMessagesCompanion{.chatId = 1, .messageId = 2, .sentAtMs = 3, .payload = u"{}"_s, .rowid = 8};
   const auto copy = message.copyWith({.searchText = ColumnValue<QString>(u"hi"_s)});
   EXPECT_EQ(copy.searchText, ColumnValue<QString>(u"hi"_s));
   EXPECT_TRUE(copy.rowid.isAbsent());

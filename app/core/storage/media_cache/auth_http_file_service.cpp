@@ -64,7 +64,8 @@ QCoro::Task<FileServiceResponse> AuthHttpFileService::get(QString url, QMap<QStr
 }
 
 QCoro::Task<FileServiceResponse> AuthHttpFileService::fetchOnce(QString url, QMap<QString, QString> headers,
-                                                                std::optional<QString> token, QString savePath) {
+                                                                std::optional<QString> token,
+                                                                QString savePath) {
   auto options = client_->compose(QStringLiteral("GET"), url);
   options->responseType = foundation::ResponseType::bytes;
   for (auto it = headers.cbegin(); it != headers.cend(); ++it) options->headers.set(it.key(), it.value());

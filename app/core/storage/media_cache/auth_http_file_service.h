@@ -23,14 +23,16 @@
 
 namespace halvoren {
 
-class AuthHttpFileService final : public FileService, public std::enable_shared_from_this<AuthHttpFileService> {
+class AuthHttpFileService final : public FileService,
+                                  public std::enable_shared_from_this<AuthHttpFileService> {
  public:
   static constexpr int maxConcurrentFetches = 10;
 
-  AuthHttpFileService(std::shared_ptr<foundation::HttpClient> client, std::shared_ptr<MediaTokenProvider> tokens,
-                      MediaAuthHosts hosts);
+  AuthHttpFileService(std::shared_ptr<foundation::HttpClient> client,
+                      std::shared_ptr<MediaTokenProvider> tokens, MediaAuthHosts hosts);
 
-  QCoro::Task<FileServiceResponse> get(QString url, QMap<QString, QString> headers, QString savePath) override;
+  QCoro::Task<FileServiceResponse> get(QString url, QMap<QString, QString> headers,
+                                       QString savePath) override;
 
   int runningFetches() const { return running_; }
   int waitingFetches() const { return static_cast<int>(waiting_.size()); }

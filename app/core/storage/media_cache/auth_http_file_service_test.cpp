@@ -117,7 +117,9 @@ TEST_F(AuthHttpFileServiceTest, NoAuthorizationWithoutATokenOrToAnotherHost) {
       {"signed out", kMediaUrl, std::nullopt, {}},
       {"a foreign host", u"https://evil.test/a.png"_s, u"old"_s, {}},
       {"a look-alike host", u"https://api.halvoren.test.evil.test/a.png"_s, u"old"_s, {}},
-      {"a caller's own header to a foreign host", u"https://evil.test/a.png"_s, u"old"_s,
+      {"a caller's own header to a foreign host",
+       u"https://evil.test/a.png"_s,
+       u"old"_s,
        {{u"Authorization"_s, u"Bearer smuggled"_s}}},
   };
   for (const Case& c : cases) {
@@ -141,9 +143,8 @@ TEST_F(AuthHttpFileServiceTest, AForeignHostsUnauthorizedReplyNeverTriggersARefr
 }
 
 TEST_F(AuthHttpFileServiceTest, AtMostTenFetchesRunAtATime) {
-  transport_->setResponder([](const foundation::TransportRequest&) {
-    return FakeReply::bytes(200, "x").withResponseDelay(10s);
-  });
+  transport_->setResponder(
+      [](const foundation::TransportRequest&) { return FakeReply::bytes(200, "x").withResponseDelay(10s); });
   auto s = service();
   QList<foundation::SharedFuture<FileServiceResponse>> fetches;
   for (int i = 0; i < 12; ++i) {

@@ -56,7 +56,8 @@ QString CacheManager::directory() const { return QDir(config_.baseDirectory).fil
 
 void CacheManager::prepareDirectory() {
   if (!ensurePrivateDirectory(directory())) {
-    throw Error(QStringLiteral("The cache folder ") + config_.name + QStringLiteral(" is not private to this user"));
+    throw Error(QStringLiteral("The cache folder ") + config_.name +
+                QStringLiteral(" is not private to this user"));
   }
   if (partsSwept_) return;
   partsSwept_ = true;
@@ -64,7 +65,8 @@ void CacheManager::prepareDirectory() {
   const QFileInfoList parts =
       QDir(directory()).entryInfoList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden | QDir::System);
   for (const QFileInfo& part : parts) {
-    if (now - part.lastModified().toMSecsSinceEpoch() >= kAbandonedPartMs) QFile::remove(part.absoluteFilePath());
+    if (now - part.lastModified().toMSecsSinceEpoch() >= kAbandonedPartMs)
+      QFile::remove(part.absoluteFilePath());
   }
 }
 
@@ -84,7 +86,8 @@ QString CacheManager::absolutePath(const QString& relativePath) const {
   // directory is treated as no file at all.
   const QString root = QDir::cleanPath(directory());
   const QString path = QDir::cleanPath(QDir(root).filePath(relativePath));
-  if (relativePath.isEmpty() || QDir::isAbsolutePath(relativePath) || !path.startsWith(root + QLatin1Char('/'))) {
+  if (relativePath.isEmpty() || QDir::isAbsolutePath(relativePath) ||
+      !path.startsWith(root + QLatin1Char('/'))) {
     return {};
   }
   return path;
@@ -133,11 +136,14 @@ QCoro::Task<CachedFile> CacheManager::downloadFile(QString url, QString key, QMa
   co_return file;
 }
 
-QCoro::Task<CachedFile> CacheManager::fetchAndStore(QString url, QString key, QMap<QString, QString> headers) {
+QCoro::Task<CachedFile> CacheManager::fetchAndStore(QString url, QString key,
+                                                    QMap<QString, QString> headers) {
   auto self = shared_from_this();
   prepareDirectory();
-  const QString tempPath = QDir(directory()).filePath(
-      QStringLiteral("download-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part"));
+  const QString tempPath =
+      QDir(directory())
+          .filePath(QStringLiteral("download-") + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                    QStringLiteral(".part"));
   std::exception_ptr failure;
   FileServiceResponse response;
   try {
@@ -151,7 +157,8 @@ QCoro::Task<CachedFile> CacheManager::fetchAndStore(QString url, QString key, QM
   }
   if (!response.isSuccess()) {
     QFile::remove(tempPath);
-    throw CacheDownloadError(QStringLiteral("Invalid statusCode: %1").arg(response.statusCode), response.statusCode);
+    throw CacheDownloadError(QStringLiteral("Invalid statusCode: %1").arg(response.statusCode),
+                             response.statusCode);
   }
   const foundation::DateTime now = clock_->now();
   CacheEntry entry;
@@ -165,8 +172,10 @@ QCoro::Task<CachedFile> CacheManager::fetchAndStore(QString url, QString key, QM
 QCoro::Task<CachedFile> CacheManager::putFile(QString url, QString key, QByteArray bytes) {
   auto self = shared_from_this();
   prepareDirectory();
-  const QString tempPath = QDir(directory()).filePath(
-      QStringLiteral("put-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part"));
+  const QString tempPath =
+      QDir(directory())
+          .filePath(QStringLiteral("put-") + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+                    QStringLiteral(".part"));
   QFile file(tempPath);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
     file.remove();
@@ -282,7 +291,8 @@ void CacheManager::scheduleCleanup() {
   if (cleanupRunning_ || (lastCleanupMs_ && now - *lastCleanupMs_ < kCleanupIntervalMs)) return;
   lastCleanupMs_ = now;
   cleanupRunning_ = true;
-  foundation::spawn(runCleanup(shared_from_this()), QStringLiteral("[MediaCache] cleanup of ") + config_.name + QStringLiteral(" failed:"));
+  foundation::spawn(runCleanup(shared_from_this()),
+                    QStringLiteral("[MediaCache] cleanup of ") + config_.name + QStringLiteral(" failed:"));
 }
 
 }  // namespace halvoren

@@ -11,9 +11,10 @@
 // Files live in baseDirectory/name under a name made from the SHA-256 of the key (never the key itself),
 // so no key can reach outside the directory. That folder is private to the user (0700, files 0600); a folder
 // someone else owns or may write into is never used: downloads then fail. A failed download leaves no ".part"
-// file, and those of downloads cut short by a crash are removed when the folder is first used. Downloads of the same key at the same time share one fetch.
-// After a download the manager cleans up on its own, at most once a minute: the index's entries over the
-// object limit and older than the stale period lose their files and rows.
+// file, and those of downloads cut short by a crash are removed when the folder is first used. Downloads of
+// the same key at the same time share one fetch. After a download the manager cleans up on its own, at most
+// once a minute: the index's entries over the object limit and older than the stale period lose their files
+// and rows.
 //
 // UI thread only. Create it in a shared_ptr: running work keeps the manager alive.
 #pragma once

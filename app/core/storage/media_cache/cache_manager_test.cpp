@@ -29,7 +29,9 @@ using foundation::testing::runAsync;
 
 class CacheManagerTest : public ::testing::Test {
  protected:
-  void SetUp() override { cache_ = testing::makeTestCacheManager(dir_.path(), files_, clock_, u"halvorenMediaCache"_s, 3); }
+  void SetUp() override {
+    cache_ = testing::makeTestCacheManager(dir_.path(), files_, clock_, u"halvorenMediaCache"_s, 3);
+  }
 
   QString readAll(const QString& path) {
     QFile f(path);
@@ -46,16 +48,19 @@ class CacheManagerTest : public ::testing::Test {
 };
 
 TEST_F(CacheManagerTest, ADownloadIsServedFromDiskAfterwards) {
-  const QString path = runAsync([&]() { return cache_->getSingleFile(u"https://cdn/a.jpg"_s, u"media:1:grid"_s); });
+  const QString path =
+      runAsync([&]() { return cache_->getSingleFile(u"https://cdn/a.jpg"_s, u"media:1:grid"_s); });
   EXPECT_EQ(readAll(path), u"body of https://cdn/a.jpg"_s);
   EXPECT_EQ(QFileInfo(path).absolutePath(), QDir(dir_.path()).filePath(u"halvorenMediaCache"_s));
-  EXPECT_EQ(runAsync([&]() { return cache_->getSingleFile(u"https://cdn/a.jpg"_s, u"media:1:grid"_s); }), path);
+  EXPECT_EQ(runAsync([&]() { return cache_->getSingleFile(u"https://cdn/a.jpg"_s, u"media:1:grid"_s); }),
+            path);
   EXPECT_EQ(files_->calls.size(), 1) << "the second request came from disk";
 }
 
 TEST_F(CacheManagerTest, KeysNeverBecomePathsOutsideTheCacheDirectory) {
   const QString root = QDir(dir_.path()).filePath(u"halvorenMediaCache"_s);
-  for (const QString& key : {u"../../escape"_s, u"/etc/passwd"_s, u"a/../../b"_s, u"C:\\x"_s, u"song-audio:..%2F"_s}) {
+  for (const QString& key :
+       {u"../../escape"_s, u"/etc/passwd"_s, u"a/../../b"_s, u"C:\\x"_s, u"song-audio:..%2F"_s}) {
     SCOPED_TRACE(key.toStdString());
     const QString path = runAsync([&]() { return cache_->getSingleFile(u"https://cdn/f.mp3"_s, key); });
     EXPECT_EQ(QFileInfo(path).absolutePath(), root);
@@ -93,7 +98,8 @@ TEST_F(CacheManagerTest, AFailedStatusStoresNothing) {
 TEST_F(CacheManagerTest, DownloadsOfOneKeyAtTheSameTimeShareOneFetch) {
   files_->holdReplies = true;
   foundation::SharedFuture<CachedFile> first(cache_->downloadFile(u"https://cdn/a.jpg"_s, u"media:1:grid"_s));
-  foundation::SharedFuture<CachedFile> second(cache_->downloadFile(u"https://cdn/a.jpg"_s, u"media:1:grid"_s));
+  foundation::SharedFuture<CachedFile> second(
+      cache_->downloadFile(u"https://cdn/a.jpg"_s, u"media:1:grid"_s));
   clock_->flushMicrotasks();
   EXPECT_EQ(files_->calls.size(), 1);
   files_->releaseNext();
@@ -156,8 +162,9 @@ TEST_F(CacheManagerTest, AbandonedPartFilesGoWhenTheFolderIsFirstUsed) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("partial");
     ASSERT_TRUE(f.flush());
-    ASSERT_TRUE(f.setFileTime(clock_->now().addMicroseconds(-std::chrono::microseconds(age).count()).toQDateTime(),
-                              QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        f.setFileTime(clock_->now().addMicroseconds(-std::chrono::microseconds(age).count()).toQDateTime(),
+                      QFileDevice::FileModificationTime));
   }
   runAsync([&]() { return cache_->getSingleFile(u"https://cdn/a.jpg"_s, u"media:1:grid"_s); });
   EXPECT_FALSE(QFile::exists(abandoned));
@@ -175,9 +182,11 @@ TEST(MediaDownloadLimitTest, AnOversizedReplyFailsAndLeavesNothingBehind) {
   const QString declared = QString::number(maxMediaDownloadBytes + 1);
   transport->enqueue(foundation::FakeReply::bytes(200, "start of an endless body")
                          .withHeader(u"Content-Length"_s, declared));
-  EXPECT_THROW(runAsync([&]() { return cache->downloadFile(u"https://any.example/v.mp4"_s, u"media:9:video"_s); }),
-               foundation::HttpException);
-  EXPECT_TRUE(QDir(cache->directory()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no .part file is left";
+  EXPECT_THROW(
+      runAsync([&]() { return cache->downloadFile(u"https://any.example/v.mp4"_s, u"media:9:video"_s); }),
+      foundation::HttpException);
+  EXPECT_TRUE(QDir(cache->directory()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+      << "no .part file is left";
   EXPECT_EQ(runAsync([&]() { return cache->getFileFromCache(u"media:9:video"_s); }), std::nullopt);
   EXPECT_GE(maxMediaDownloadBytes, 100LL * 1024 * 1024) << "the largest file the client sends must fit";
 }
@@ -199,16 +208,36 @@ TEST(PrivateCacheDirectoryTest, OnlyAFolderPrivateToTheUserIsUsed) {
     mode_t modeAfter;
   } cases[] = {
       {"missing: made private", nullptr, me, true, 0700},
-      {"ours and private", [](const QString& p) { QDir().mkpath(p); ::chmod(QFile::encodeName(p), 0700); }, me, true,
-       0700},
+      {"ours and private",
+       [](const QString& p) {
+         QDir().mkpath(p);
+         ::chmod(QFile::encodeName(p), 0700);
+       },
+       me, true, 0700},
       {"ours, readable by others: narrowed",
-       [](const QString& p) { QDir().mkpath(p); ::chmod(QFile::encodeName(p), 0755); }, me, true, 0700},
-      {"writable by others", [](const QString& p) { QDir().mkpath(p); ::chmod(QFile::encodeName(p), 0777); }, me,
-       false, 0777},
-      {"writable by the group", [](const QString& p) { QDir().mkpath(p); ::chmod(QFile::encodeName(p), 0770); }, me,
-       false, 0770},
-      {"of another owner", [](const QString& p) { QDir().mkpath(p); ::chmod(QFile::encodeName(p), 0700); }, me + 1,
-       false, 0700},
+       [](const QString& p) {
+         QDir().mkpath(p);
+         ::chmod(QFile::encodeName(p), 0755);
+       },
+       me, true, 0700},
+      {"writable by others",
+       [](const QString& p) {
+         QDir().mkpath(p);
+         ::chmod(QFile::encodeName(p), 0777);
+       },
+       me, false, 0777},
+      {"writable by the group",
+       [](const QString& p) {
+         QDir().mkpath(p);
+         ::chmod(QFile::encodeName(p), 0770);
+       },
+       me, false, 0770},
+      {"of another owner",
+       [](const QString& p) {
+         QDir().mkpath(p);
+         ::chmod(QFile::encodeName(p), 0700);
+       },
+       me + 1, false, 0700},
       {"a link to a private folder",
        [&root](const QString& p) {
          const QString target = root.filePath(u"elsewhere"_s);
@@ -217,7 +246,12 @@ TEST(PrivateCacheDirectoryTest, OnlyAFolderPrivateToTheUserIsUsed) {
          QFile::link(target, p);
        },
        me, false, 0777},
-      {"a file", [](const QString& p) { QFile f(p); (void)f.open(QIODevice::WriteOnly); }, me, false, 0},
+      {"a file",
+       [](const QString& p) {
+         QFile f(p);
+         (void)f.open(QIODevice::WriteOnly);
+       },
+       me, false, 0},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -242,7 +276,8 @@ TEST(PrivateCacheDirectoryTest, OnlyAFolderPrivateToTheUserIsUsed) {
 }
 
 TEST_F(CacheManagerTest, TheCacheIsReadableByTheUserOnlyAndAnOpenFolderIsNotUsed) {
-  const QString path = runAsync([&]() { return cache_->getSingleFile(u"https://cdn/a.jpg"_s, u"media:1:grid"_s); });
+  const QString path =
+      runAsync([&]() { return cache_->getSingleFile(u"https://cdn/a.jpg"_s, u"media:1:grid"_s); });
   EXPECT_EQ(modeOf(cache_->directory()), 0700u);
   EXPECT_EQ(modeOf(path), 0600u);
   EXPECT_EQ(modeOf(QDir(dir_.path()).filePath(u"halvorenMediaCache.index.json"_s)), 0600u);
@@ -251,7 +286,8 @@ TEST_F(CacheManagerTest, TheCacheIsReadableByTheUserOnlyAndAnOpenFolderIsNotUsed
   auto exposed = testing::makeTestCacheManager(dir_.path(), files_, clock_, u"openCache"_s);
   ASSERT_TRUE(QDir().mkpath(exposed->directory()));
   ::chmod(QFile::encodeName(exposed->directory()), 0777);
-  EXPECT_THROW(runAsync([&]() { return exposed->getSingleFile(u"https://cdn/b.jpg"_s, u"media:2:grid"_s); }), Error);
+  EXPECT_THROW(runAsync([&]() { return exposed->getSingleFile(u"https://cdn/b.jpg"_s, u"media:2:grid"_s); }),
+               Error);
   EXPECT_TRUE(QDir(exposed->directory()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 #endif

@@ -31,7 +31,8 @@ class FileService {
   virtual ~FileService() = default;
   // Sends GET `url` with `headers`; a 2xx body goes to `savePath`, any other status comes back without a
   // file. Transport failures throw foundation::HttpException.
-  virtual QCoro::Task<FileServiceResponse> get(QString url, QMap<QString, QString> headers, QString savePath) = 0;
+  virtual QCoro::Task<FileServiceResponse> get(QString url, QMap<QString, QString> headers,
+                                               QString savePath) = 0;
 };
 
 }  // namespace halvoren

@@ -25,7 +25,8 @@ QImage readCapped(QImageReader& reader, int maxSide) {
 
 }  // namespace
 
-ImageLoader::ImageLoader(std::shared_ptr<DecodedImageCache> imageCache, std::shared_ptr<foundation::HttpClient> network)
+ImageLoader::ImageLoader(std::shared_ptr<DecodedImageCache> imageCache,
+                         std::shared_ptr<foundation::HttpClient> network)
     : imageCache_(std::move(imageCache)), network_(std::move(network)) {}
 
 QImage ImageLoader::decode(const QByteArray& bytes, int maxSide) {

@@ -5,8 +5,9 @@
 //   auto loader = container.read(imageLoaderProvider);
 //   auto source = mediaCacheImage(url, avatarCacheKey(key, 96), container.read(avatarCacheManagerProvider));
 //   if (auto hit = loader->cached(source, 96)) show(*hit);          // synchronous, no flicker
-//   QImage image = co_await loader->load(source, 96);               // throws when it cannot be fetched/decoded
-//   loader->imageCache()->evictKey(*source.cacheKey);               // after the avatar changed
+//   QImage image = co_await loader->load(source, 96);               // throws when it cannot be
+//   fetched/decoded loader->imageCache()->evictKey(*source.cacheKey);               // after the avatar
+//   changed
 //
 // `maxSide` caps the longer side in pixels (device pixels: multiply by the device pixel ratio yourself);
 // 0 decodes at natural size. Images are never scaled up. With a cache source the file comes from the

@@ -47,7 +47,8 @@ TEST(ImageLoaderDecodeTest, TheLongerSideIsCappedAndNeverScaledUp) {
   };
   for (const Case& c : cases) {
     const QImage image = ImageLoader::decode(png(c.natural.width(), c.natural.height()), c.maxSide);
-    EXPECT_EQ(image.size(), c.expected) << c.natural.width() << "x" << c.natural.height() << " cap " << c.maxSide;
+    EXPECT_EQ(image.size(), c.expected)
+        << c.natural.width() << "x" << c.natural.height() << " cap " << c.maxSide;
   }
   EXPECT_TRUE(ImageLoader::decode("not an image", 64).isNull());
 }
@@ -86,8 +87,9 @@ TEST_F(ImageLoaderTest, WithoutKeyOrManagerItIsAPlainNetworkImageWithoutToken) {
 
 TEST_F(ImageLoaderTest, AnUndecodableFileFails) {
   files_->bodyFor.insert(u"https://api/broken"_s, "garbage");
-  EXPECT_THROW(runAsync([&]() { return loader_->load(mediaCacheImage(u"https://api/broken"_s, u"k"_s, cache_)); }),
-               ImageLoadError);
+  EXPECT_THROW(
+      runAsync([&]() { return loader_->load(mediaCacheImage(u"https://api/broken"_s, u"k"_s, cache_)); }),
+      ImageLoadError);
 }
 
 TEST_F(ImageLoaderTest, EvictingALargeKeyDropsItsResizedRenditionsAndTheFile) {
@@ -115,16 +117,24 @@ TEST_F(ImageLoaderTest, EvictMediaCacheWalksEveryVariantAndTheStorageThumbnail) 
   runAsync([&]() { return cache_->putFile(u"u"_s, mediaCacheKey(8, MediaCacheVariant::grid), "g"); });
   runAsync([&]() { return thumbs->putFile(u"u"_s, storageThumbCacheKey(u"7"_s), "t"); });
 
-  runAsync([&]() { return evictMediaCache(cache_, {7}, [thumbs] { return thumbs; }, images_); });
-  EXPECT_EQ(runAsync([&]() { return cache_->getFileFromCache(mediaCacheKey(7, MediaCacheVariant::video)); }), std::nullopt);
+  runAsync([&]() {
+    return evictMediaCache(
+        cache_, {7}, [thumbs] { return thumbs; }, images_);
+  });
+  EXPECT_EQ(runAsync([&]() { return cache_->getFileFromCache(mediaCacheKey(7, MediaCacheVariant::video)); }),
+            std::nullopt);
   EXPECT_EQ(runAsync([&]() { return thumbs->getFileFromCache(storageThumbCacheKey(u"7"_s)); }), std::nullopt);
-  EXPECT_TRUE(runAsync([&]() { return cache_->getFileFromCache(mediaCacheKey(8, MediaCacheVariant::grid)); }).has_value());
+  EXPECT_TRUE(runAsync([&]() {
+                return cache_->getFileFromCache(mediaCacheKey(8, MediaCacheVariant::grid));
+              }).has_value());
 
   // A storage-thumbnail reader that throws and a missing image cache are no reason to fail.
   runAsync([&]() {
-    return evictMediaCache(cache_, {8}, []() -> std::shared_ptr<CacheManager> { throw Error(u"gone"_s); }, nullptr);
+    return evictMediaCache(
+        cache_, {8}, []() -> std::shared_ptr<CacheManager> { throw Error(u"gone"_s); }, nullptr);
   });
-  EXPECT_EQ(runAsync([&]() { return cache_->getFileFromCache(mediaCacheKey(8, MediaCacheVariant::grid)); }), std::nullopt);
+  EXPECT_EQ(runAsync([&]() { return cache_->getFileFromCache(mediaCacheKey(8, MediaCacheVariant::grid)); }),
+            std::nullopt);
 }
 
 TEST(MediaCacheKeysTest, KeysNameUploadAndVariant) {

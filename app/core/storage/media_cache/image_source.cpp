@@ -2,7 +2,8 @@
 
 namespace halvoren {
 
-ImageSource mediaCacheImage(QString url, std::optional<QString> cacheKey, std::shared_ptr<CacheManager> manager) {
+ImageSource mediaCacheImage(QString url, std::optional<QString> cacheKey,
+                            std::shared_ptr<CacheManager> manager) {
   return ImageSource{std::move(url), std::move(cacheKey), std::move(manager)};
 }
 

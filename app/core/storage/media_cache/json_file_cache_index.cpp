@@ -79,7 +79,8 @@ void JsonFileCacheIndex::save() const {
   file.write(QJsonDocument(QJsonObject{{QStringLiteral("entries"), list}}).toJson(QJsonDocument::Compact));
   // The index names signed URLs: nobody but the user reads it.
   file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  if (!file.commit()) foundation::debugPrint(QStringLiteral("[MediaCache] cannot write the index ") + filePath_);
+  if (!file.commit())
+    foundation::debugPrint(QStringLiteral("[MediaCache] cannot write the index ") + filePath_);
 }
 
 QCoro::Task<bool> JsonFileCacheIndex::open() {
@@ -96,8 +97,10 @@ QCoro::Task<std::optional<CacheEntry>> JsonFileCacheIndex::get(QString key) {
 }
 
 CacheEntry JsonFileCacheIndex::insertNow(CacheEntry entry) {
-  if (entry.id) throw CacheIndexArgumentError(QStringLiteral("Inserted objects shouldn't have an existing id."));
-  entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [&](const CacheEntry& e) { return e.key == entry.key; }),
+  if (entry.id)
+    throw CacheIndexArgumentError(QStringLiteral("Inserted objects shouldn't have an existing id."));
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                [&](const CacheEntry& e) { return e.key == entry.key; }),
                  entries_.end());
   entry.id = nextId_++;
   entry.touched = clock_->now();
@@ -153,7 +156,8 @@ QCoro::Task<QList<CacheEntry>> JsonFileCacheIndex::getObjectsOverCapacity(int ca
 
 QCoro::Task<QList<CacheEntry>> JsonFileCacheIndex::getOldObjects(std::chrono::seconds maxAge) {
   load();
-  const qint64 cutoff = clock_->nowMs() - std::chrono::duration_cast<std::chrono::milliseconds>(maxAge).count();
+  const qint64 cutoff =
+      clock_->nowMs() - std::chrono::duration_cast<std::chrono::milliseconds>(maxAge).count();
   QList<CacheEntry> old;
   for (const CacheEntry& e : entries_) {
     if (e.touched && e.touched->millisecondsSinceEpoch() < cutoff) old.append(e);

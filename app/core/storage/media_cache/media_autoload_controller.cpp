@@ -63,14 +63,16 @@ QCoro::Task<> MediaAutoloadController::setVoice(AutoloadNetwork network, bool on
   co_await writeRow(autoloadVoiceKey(network), flagRow(on));
 }
 
-QCoro::Task<> MediaAutoloadController::setVideoMaxBytes(AutoloadNetwork network, std::optional<qint64> bytes) {
+QCoro::Task<> MediaAutoloadController::setVideoMaxBytes(AutoloadNetwork network,
+                                                        std::optional<qint64> bytes) {
   replace(state().withRule(network, state().rule(network).withVideoMaxBytes(bytes)));
   std::optional<QString> row;
   if (bytes != defaultVideoMaxBytes(network)) row = bytes ? QString::number(*bytes) : QStringLiteral("off");
   co_await writeRow(autoloadVideoMaxBytesKey(network), row);
 }
 
-QCoro::Task<> MediaAutoloadController::setFilesMaxBytes(AutoloadNetwork network, std::optional<qint64> bytes) {
+QCoro::Task<> MediaAutoloadController::setFilesMaxBytes(AutoloadNetwork network,
+                                                        std::optional<qint64> bytes) {
   replace(state().withRule(network, state().rule(network).withFilesMaxBytes(bytes)));
   std::optional<QString> row;
   if (bytes) row = QString::number(*bytes);

@@ -5,7 +5,9 @@
 // default removes the row.
 //
 //   auto policy = container.read(mediaAutoloadControllerProvider);
-//   co_await container.read(mediaAutoloadControllerProvider.notifier())->setVideoMaxBytes(AutoloadNetwork::mobile, std::nullopt);
+//   co_await
+//   container.read(mediaAutoloadControllerProvider.notifier())->setVideoMaxBytes(AutoloadNetwork::mobile,
+//   std::nullopt);
 //
 // A failed load leaves the defaults; a write failure reaches the caller while the new value stays in
 // memory. UI thread only.
@@ -50,6 +52,7 @@ class MediaAutoloadController : public foundation::StateNotifier<MediaAutoloadPo
 };
 
 inline const auto mediaAutoloadControllerProvider =
-    foundation::NotifierProvider<MediaAutoloadController>::keepAlive(QStringLiteral("mediaAutoloadControllerProvider"));
+    foundation::NotifierProvider<MediaAutoloadController>::keepAlive(
+        QStringLiteral("mediaAutoloadControllerProvider"));
 
 }  // namespace halvoren

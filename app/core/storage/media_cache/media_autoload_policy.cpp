@@ -9,14 +9,16 @@ QString networkName(AutoloadNetwork network) {
 }
 
 QString ruleKey(AutoloadNetwork network, const char* field) {
-  return QStringLiteral("settings.media_autoload.") + networkName(network) + QLatin1Char('.') + QLatin1String(field);
+  return QStringLiteral("settings.media_autoload.") + networkName(network) + QLatin1Char('.') +
+         QLatin1String(field);
 }
 
 bool readFlag(const QMap<QString, QString>& map, const QString& key) {
   return map.value(key) != QStringLiteral("0");
 }
 
-std::optional<qint64> readSize(const QMap<QString, QString>& map, const QString& key, std::optional<qint64> fallback) {
+std::optional<qint64> readSize(const QMap<QString, QString>& map, const QString& key,
+                               std::optional<qint64> fallback) {
   auto it = map.constFind(key);
   if (it == map.cend()) return fallback;
   if (it.value() == QStringLiteral("off")) return std::nullopt;
@@ -89,7 +91,8 @@ QString autoloadFilesMaxBytesKey(AutoloadNetwork network) { return ruleKey(netwo
 QStringList mediaAutoloadKeys() {
   QStringList keys;
   for (AutoloadNetwork n : {AutoloadNetwork::wifi, AutoloadNetwork::mobile}) {
-    keys << autoloadPhotosKey(n) << autoloadVoiceKey(n) << autoloadVideoMaxBytesKey(n) << autoloadFilesMaxBytesKey(n);
+    keys << autoloadPhotosKey(n) << autoloadVoiceKey(n) << autoloadVideoMaxBytesKey(n)
+         << autoloadFilesMaxBytesKey(n);
   }
   keys << autoloadScopePersonalKey << autoloadScopeGroupsKey << autoloadScopeChannelsKey;
   return keys;

@@ -43,7 +43,8 @@ struct MediaAutoloadPolicy {
   bool channelChats = true;
 
   // Replaces the fields given; the others are kept.
-  MediaAutoloadPolicy copyWith(std::optional<NetworkAutoloadRule> wifi, std::optional<NetworkAutoloadRule> mobile = {},
+  MediaAutoloadPolicy copyWith(std::optional<NetworkAutoloadRule> wifi,
+                               std::optional<NetworkAutoloadRule> mobile = {},
                                std::optional<bool> personalChats = {}, std::optional<bool> groupChats = {},
                                std::optional<bool> channelChats = {}) const;
   MediaAutoloadPolicy withRule(AutoloadNetwork network, NetworkAutoloadRule rule) const;

@@ -4,9 +4,10 @@ namespace halvoren {
 
 namespace {
 
-// "off" → absent; a decimal integer of at least `minimum` → that value; anything else (also no row) → the default.
-std::optional<qint64> readLimit(const QMap<QString, QString>& map, const QString& key, std::optional<qint64> fallback,
-                                std::optional<qint64> minimum) {
+// "off" → absent; a decimal integer of at least `minimum` → that value; anything else (also no row) → the
+// default.
+std::optional<qint64> readLimit(const QMap<QString, QString>& map, const QString& key,
+                                std::optional<qint64> fallback, std::optional<qint64> minimum) {
   auto it = map.constFind(key);
   if (it == map.cend()) return fallback;
   if (it.value() == QStringLiteral("off")) return std::nullopt;
@@ -36,14 +37,17 @@ MediaCacheBudget MediaCacheBudget::withVideoMaxBytes(std::optional<qint64> value
   return copy;
 }
 
-QStringList mediaCacheBudgetKeys() { return {mediaCacheMaxBytesKey, mediaCacheTtlDaysKey, mediaCacheVideoMaxBytesKey}; }
+QStringList mediaCacheBudgetKeys() {
+  return {mediaCacheMaxBytesKey, mediaCacheTtlDaysKey, mediaCacheVideoMaxBytesKey};
+}
 
 MediaCacheBudget mediaCacheBudgetFromKvMap(const QMap<QString, QString>& map) {
   MediaCacheBudget budget;
   budget.maxBytes = readLimit(map, mediaCacheMaxBytesKey, MediaCacheBudget::defaultMaxBytes, 1);
   const auto days = readLimit(map, mediaCacheTtlDaysKey, MediaCacheBudget::defaultTtl.count() / 86400, 1);
   budget.ttl = days ? std::optional(std::chrono::seconds(*days * 86400)) : std::nullopt;
-  budget.videoMaxBytes = readLimit(map, mediaCacheVideoMaxBytesKey, MediaCacheBudget::defaultVideoMaxBytes, std::nullopt);
+  budget.videoMaxBytes =
+      readLimit(map, mediaCacheVideoMaxBytesKey, MediaCacheBudget::defaultVideoMaxBytes, std::nullopt);
   return budget;
 }
 

@@ -49,7 +49,8 @@ QCoro::Task<> MediaCacheBudgetController::writeRow(QString key, std::optional<QS
 }
 
 QCoro::Task<> MediaCacheBudgetController::setMaxBytes(std::optional<qint64> bytes) {
-  if (bytes && *bytes < 1) throw MediaCacheBudgetArgumentError(QStringLiteral("A cache size limit must be positive"));
+  if (bytes && *bytes < 1)
+    throw MediaCacheBudgetArgumentError(QStringLiteral("A cache size limit must be positive"));
   ++generation_;
   setState(state().withMaxBytes(bytes));
   std::optional<QString> row;

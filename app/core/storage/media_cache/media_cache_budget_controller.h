@@ -46,6 +46,7 @@ class MediaCacheBudgetController : public foundation::StateNotifier<MediaCacheBu
 };
 
 inline const auto mediaCacheBudgetControllerProvider =
-    foundation::NotifierProvider<MediaCacheBudgetController>::keepAlive(QStringLiteral("mediaCacheBudgetControllerProvider"));
+    foundation::NotifierProvider<MediaCacheBudgetController>::keepAlive(
+        QStringLiteral("mediaCacheBudgetControllerProvider"));
 
 }  // namespace halvoren

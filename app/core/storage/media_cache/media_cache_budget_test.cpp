@@ -29,15 +29,20 @@ TEST(MediaCacheBudgetParseTest, StoredTextsAsTheSettingsScreenWroteThem) {
   const Case cases[] = {
       {"no rows: 1 GiB, 30 days, 30 MiB", {}, MediaCacheBudget{1073741824, days(30), 31457280}},
       {"off lifts the size limit", {{mediaCacheMaxBytesKey, u"off"_s}}, defaults.withMaxBytes(std::nullopt)},
-      {"off keeps entries regardless of age", {{mediaCacheTtlDaysKey, u"off"_s}}, defaults.withTtl(std::nullopt)},
-      {"off streams every video", {{mediaCacheVideoMaxBytesKey, u"off"_s}}, defaults.withVideoMaxBytes(std::nullopt)},
+      {"off keeps entries regardless of age",
+       {{mediaCacheTtlDaysKey, u"off"_s}},
+       defaults.withTtl(std::nullopt)},
+      {"off streams every video",
+       {{mediaCacheVideoMaxBytesKey, u"off"_s}},
+       defaults.withVideoMaxBytes(std::nullopt)},
       {"abc is the default", {{mediaCacheTtlDaysKey, u"abc"_s}}, defaults},
       {"whole days", {{mediaCacheTtlDaysKey, u"7"_s}}, defaults.withTtl(days(7))},
       {"a byte count", {{mediaCacheMaxBytesKey, u"5000000"_s}}, defaults.withMaxBytes(5000000)},
       {"a zero size limit would wipe the cache: default", {{mediaCacheMaxBytesKey, u"0"_s}}, defaults},
       {"a negative size limit: default", {{mediaCacheMaxBytesKey, u"-1"_s}}, defaults},
       {"a zero time to live would wipe the cache: default", {{mediaCacheTtlDaysKey, u"0"_s}}, defaults},
-      {"a zero video limit only stops caching videos", {{mediaCacheVideoMaxBytesKey, u"0"_s}},
+      {"a zero video limit only stops caching videos",
+       {{mediaCacheVideoMaxBytesKey, u"0"_s}},
        defaults.withVideoMaxBytes(0)},
   };
   for (const Case& c : cases) {

@@ -45,8 +45,8 @@ QCoro::Task<QList<MediaCacheObject>> MediaCacheDao::objectsOverCapacity(int capa
   auto db = db_;
   auto read = [table = &db->mediaCacheObjects(), capacity](SqlConnection& c) {
     QList<MediaCacheObject> rows;
-    const auto result = c.select(QStringLiteral("SELECT * FROM media_cache_objects ORDER BY ") + kNewestFirst +
-                                     QStringLiteral(" LIMIT -1 OFFSET ?"),
+    const auto result = c.select(QStringLiteral("SELECT * FROM media_cache_objects ORDER BY ") +
+                                     kNewestFirst + QStringLiteral(" LIMIT -1 OFFSET ?"),
                                  {SqlValue(static_cast<qint64>(std::max(0, capacity)))});
     for (const auto& row : result) rows.append(table->readRow(row));
     return rows;
@@ -57,7 +57,10 @@ QCoro::Task<QList<MediaCacheObject>> MediaCacheDao::objectsOverCapacity(int capa
 QCoro::Task<qint64> MediaCacheDao::sumLength() {
   auto db = db_;
   auto read = [](SqlConnection& c) {
-    return c.select(QStringLiteral("SELECT COALESCE(SUM(length), 0) FROM media_cache_objects")).first().at(0).toInt64();
+    return c.select(QStringLiteral("SELECT COALESCE(SUM(length), 0) FROM media_cache_objects"))
+        .first()
+        .at(0)
+        .toInt64();
   };
   co_return co_await db->run(read);
 }
@@ -87,7 +90,9 @@ QCoro::Task<QList<MediaCacheObject>> MediaCacheDao::objectsOverBytes(std::option
 
 QCoro::Task<qint64> MediaCacheDao::insertObject(MediaCacheObjectsCompanion companion) {
   auto db = db_;
-  auto write = [table = &db->mediaCacheObjects(), companion](SqlConnection& c) { return c.insert(*table, companion); };
+  auto write = [table = &db->mediaCacheObjects(), companion](SqlConnection& c) {
+    return c.insert(*table, companion);
+  };
   co_return co_await db->run(write);
 }
 
@@ -122,7 +127,9 @@ QCoro::Task<qint64> MediaCacheDao::deleteByIds(QList<qint64> ids) {
           marks.append(QStringLiteral("?"));
           params.append(SqlValue(id));
         }
-        deleted += c.deleteWhere(*table, SqlExpr(QStringLiteral("id IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'), params));
+        deleted += c.deleteWhere(
+            *table,
+            SqlExpr(QStringLiteral("id IN (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'), params));
       }
     });
     return deleted;

@@ -4,8 +4,8 @@
 
 namespace halvoren {
 
-QCoro::Task<> evictCacheEntry(std::shared_ptr<CacheManager> manager, std::shared_ptr<DecodedImageCache> imageCache,
-                              QString key) {
+QCoro::Task<> evictCacheEntry(std::shared_ptr<CacheManager> manager,
+                              std::shared_ptr<DecodedImageCache> imageCache, QString key) {
   if (manager) {
     try {
       co_await manager->removeFile(key);
@@ -25,7 +25,8 @@ QCoro::Task<> evictCacheEntry(std::shared_ptr<CacheManager> manager, std::shared
 }
 
 QCoro::Task<> evictMediaCache(std::shared_ptr<CacheManager> manager, QList<qint64> mediaUploadIds,
-                              CacheManagerReader storageThumbManager, std::shared_ptr<DecodedImageCache> imageCache) {
+                              CacheManagerReader storageThumbManager,
+                              std::shared_ptr<DecodedImageCache> imageCache) {
   if (mediaUploadIds.isEmpty()) co_return;
   std::shared_ptr<CacheManager> thumbs;
   try {

@@ -2,7 +2,8 @@
 // rendition of a list of uploads.
 //
 //   co_await evictCacheEntry(manager, imageCache, u"media:42:large"_s);   // file + decoded images
-//   co_await evictMediaCache(manager, {42, 43}, [&] { return container.read(storageThumbCacheManagerProvider); },
+//   co_await evictMediaCache(manager, {42, 43}, [&] { return
+//   container.read(storageThumbCacheManagerProvider); },
 //                            imageCache);
 //
 // Eviction never fails: every step's error is swallowed (a key that is not cached is simply nothing to do).
@@ -22,14 +23,15 @@ namespace halvoren {
 // The square sizes a ":large" image is decoded at by the viewers; their decoded renditions go with the key.
 inline constexpr int kLargeImageDecodeSides[] = {512, 1024, 1536, 2048, 2560};
 
-QCoro::Task<> evictCacheEntry(std::shared_ptr<CacheManager> manager, std::shared_ptr<DecodedImageCache> imageCache,
-                              QString key);
+QCoro::Task<> evictCacheEntry(std::shared_ptr<CacheManager> manager,
+                              std::shared_ptr<DecodedImageCache> imageCache, QString key);
 
 using CacheManagerReader = std::function<std::shared_ptr<CacheManager>()>;
 
 // For each upload id in order: its ten "media:" keys from `manager`, then "storage-thumb:" + id from the
 // storage-thumbnail manager (read once; none when reading it throws).
 QCoro::Task<> evictMediaCache(std::shared_ptr<CacheManager> manager, QList<qint64> mediaUploadIds,
-                              CacheManagerReader storageThumbManager, std::shared_ptr<DecodedImageCache> imageCache);
+                              CacheManagerReader storageThumbManager,
+                              std::shared_ptr<DecodedImageCache> imageCache);
 
 }  // namespace halvoren

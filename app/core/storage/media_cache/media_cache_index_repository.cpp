@@ -19,7 +19,8 @@ QList<CacheEntry> entriesOf(const QList<MediaCacheObject>& rows) {
 }  // namespace
 
 MediaCacheIndexRepository::MediaCacheIndexRepository(std::shared_ptr<MediaCacheDao> dao,
-                                                     std::shared_ptr<foundation::Clock> clock, BudgetReader budget)
+                                                     std::shared_ptr<foundation::Clock> clock,
+                                                     BudgetReader budget)
     : dao_(std::move(dao)), clock_(std::move(clock)), budget_(std::move(budget)) {}
 
 CacheEntry MediaCacheIndexRepository::entryFromRow(const MediaCacheObject& row) {
@@ -35,7 +36,8 @@ CacheEntry MediaCacheIndexRepository::entryFromRow(const MediaCacheObject& row) 
   return e;
 }
 
-MediaCacheObjectsCompanion MediaCacheIndexRepository::companionOf(const CacheEntry& entry, qint64 touchedMs) const {
+MediaCacheObjectsCompanion MediaCacheIndexRepository::companionOf(const CacheEntry& entry,
+                                                                  qint64 touchedMs) const {
   MediaCacheObjectsCompanion c;
   c.url = entry.url;
   c.cacheKey = entry.key;
@@ -57,7 +59,8 @@ QCoro::Task<std::optional<CacheEntry>> MediaCacheIndexRepository::get(QString ke
 }
 
 QCoro::Task<CacheEntry> MediaCacheIndexRepository::insert(CacheEntry entry) {
-  if (entry.id) throw CacheIndexArgumentError(QStringLiteral("Inserted objects shouldn't have an existing id."));
+  if (entry.id)
+    throw CacheIndexArgumentError(QStringLiteral("Inserted objects shouldn't have an existing id."));
   auto dao = dao_;
   const DateTime now = clock_->now();
   const qint64 id = co_await dao->insertObject(companionOf(entry, now.millisecondsSinceEpoch()));
@@ -108,7 +111,8 @@ QCoro::Task<QList<CacheEntry>> MediaCacheIndexRepository::getOldObjects(std::chr
   const MediaCacheBudget budget = budget_();
   if (!budget.ttl) co_return QList<CacheEntry>();
   auto dao = dao_;
-  const qint64 cutoff = clock_->nowMs() - std::chrono::duration_cast<std::chrono::milliseconds>(*budget.ttl).count();
+  const qint64 cutoff =
+      clock_->nowMs() - std::chrono::duration_cast<std::chrono::milliseconds>(*budget.ttl).count();
   co_return entriesOf(co_await dao->objectsOlderThan(cutoff));
 }
 

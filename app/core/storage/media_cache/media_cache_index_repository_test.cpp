@@ -26,7 +26,8 @@ class MediaCacheIndexTest : public testing::DbTestBase {
 
   // A row written straight through the DAO, with the given length and touched time.
   qint64 seed(const QString& key, std::optional<qint64> length, std::optional<qint64> touched) {
-    MediaCacheObjectsCompanion c = MediaCacheObjectsCompanion::insert(u"https://cdn/x"_s + key, key, key + u".bin"_s, 0);
+    MediaCacheObjectsCompanion c =
+        MediaCacheObjectsCompanion::insert(u"https://cdn/x"_s + key, key, key + u".bin"_s, 0);
     c.length = foundation::ColumnValue<qint64>::ofNullable(length);
     c.touched = foundation::ColumnValue<qint64>::ofNullable(touched);
     return runAsync([&]() { return dao_->insertObject(c); });
@@ -41,7 +42,9 @@ class MediaCacheIndexTest : public testing::DbTestBase {
     for (const auto& e : entries) keys << e.key;
     return keys;
   }
-  int rowCount() { return static_cast<int>(runAsync([&]() { return dao_->getAll(); }).size()); }
+  int rowCount() {
+    return static_cast<int>(runAsync([&]() { return dao_->getAll(); }).size());
+  }
 
   std::shared_ptr<FakeClock> clock_ = std::make_shared<FakeClock>();
   MediaCacheBudget budget_;
@@ -79,7 +82,8 @@ TEST_F(MediaCacheIndexTest, OverCapacitySkipsTheNewestAndTakesUntouchedRowsFirst
   seed(u"c"_s, 1, 3000);
   EXPECT_EQ(keysOf(runAsync([&]() { return dao_->objectsOverCapacity(4); })), QStringList());
   EXPECT_EQ(keysOf(runAsync([&]() { return dao_->objectsOverCapacity(3); })), QStringList{u"never"_s});
-  EXPECT_EQ(keysOf(runAsync([&]() { return dao_->objectsOverCapacity(2); })), (QStringList{u"a"_s, u"never"_s}));
+  EXPECT_EQ(keysOf(runAsync([&]() { return dao_->objectsOverCapacity(2); })),
+            (QStringList{u"a"_s, u"never"_s}));
   EXPECT_EQ(keysOf(runAsync([&]() { return dao_->objectsOlderThan(2000); })), QStringList{u"a"_s})
       << "rows never touched never count as old";
 }
@@ -101,7 +105,8 @@ TEST_F(MediaCacheIndexTest, CleanupQueriesApplyTheBudgetReadAtEachCall) {
   EXPECT_EQ(keysOf(runAsync([&]() { return index_->getOldObjects(1s); })), QStringList{u"ancient"_s})
       << "the budget's 30 days apply, not the age asked for";
   budget_.ttl = std::chrono::seconds(7 * 86400);
-  EXPECT_EQ(keysOf(runAsync([&]() { return index_->getOldObjects(1s); })), (QStringList{u"ancient"_s, u"week-old"_s}));
+  EXPECT_EQ(keysOf(runAsync([&]() { return index_->getOldObjects(1s); })),
+            (QStringList{u"ancient"_s, u"week-old"_s}));
   budget_.ttl = std::nullopt;
   EXPECT_TRUE(runAsync([&]() { return index_->getOldObjects(1s); }).isEmpty());
 }

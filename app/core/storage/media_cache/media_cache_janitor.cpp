@@ -14,21 +14,30 @@ constexpr qint64 kWeekMs = 604800LL * 1000;
 
 qint64& slotOf(MediaCacheBreakdown& b, MediaCacheGroup group) {
   switch (group) {
-    case MediaCacheGroup::images: return b.images;
-    case MediaCacheGroup::video: return b.video;
-    case MediaCacheGroup::voice: return b.voice;
-    case MediaCacheGroup::files: return b.files;
+    case MediaCacheGroup::images:
+      return b.images;
+    case MediaCacheGroup::video:
+      return b.video;
+    case MediaCacheGroup::voice:
+      return b.voice;
+    case MediaCacheGroup::files:
+      return b.files;
   }
   return b.files;
 }
 
 std::optional<MediaCacheGroup> groupOfOption(MediaCacheClearOption option) {
   switch (option) {
-    case MediaCacheClearOption::images: return MediaCacheGroup::images;
-    case MediaCacheClearOption::video: return MediaCacheGroup::video;
-    case MediaCacheClearOption::voice: return MediaCacheGroup::voice;
-    case MediaCacheClearOption::files: return MediaCacheGroup::files;
-    default: return std::nullopt;
+    case MediaCacheClearOption::images:
+      return MediaCacheGroup::images;
+    case MediaCacheClearOption::video:
+      return MediaCacheGroup::video;
+    case MediaCacheClearOption::voice:
+      return MediaCacheGroup::voice;
+    case MediaCacheClearOption::files:
+      return MediaCacheGroup::files;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -42,9 +51,9 @@ std::optional<MediaCacheGroup> mediaCacheGroupOf(const QString& key) {
   if (tail == u"voice") return MediaCacheGroup::voice;
   if (tail == u"file") return MediaCacheGroup::files;
   if (tail == u"video") return MediaCacheGroup::video;
-  static const QSet<QString> images = {QStringLiteral("grid"), QStringLiteral("tile"),  QStringLiteral("preview"),
-                                       QStringLiteral("large"), QStringLiteral("full"), QStringLiteral("link"),
-                                       QStringLiteral("poster")};
+  static const QSet<QString> images = {
+      QStringLiteral("grid"), QStringLiteral("tile"), QStringLiteral("preview"), QStringLiteral("large"),
+      QStringLiteral("full"), QStringLiteral("link"), QStringLiteral("poster")};
   if (images.contains(tail.toString())) return MediaCacheGroup::images;
   return std::nullopt;
 }
@@ -61,7 +70,8 @@ qint64 measureDirectoryBytes(const QString& path) {
   const QFileInfo root(path);
   if (!root.exists() || !root.isDir()) return 0;
   qint64 total = 0;
-  QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+  QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                  QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QFileInfo info(it.next());
     const qint64 size = info.size();

@@ -58,8 +58,8 @@ struct MediaCacheJanitorDeps {
   std::shared_ptr<MediaCacheDao> dao;
   std::shared_ptr<CacheIndex> index;  // the media cache's index (its cleanup queries apply the budget)
   CacheManagerReader mediaManager;
-  CacheManagerReader avatarManager;        // may give none
-  CacheManagerReader storageThumbManager;  // may give none
+  CacheManagerReader avatarManager;                                // may give none
+  CacheManagerReader storageThumbManager;                          // may give none
   std::function<std::shared_ptr<DecodedImageCache>()> imageCache;  // may give none
   std::function<qint64()> measureAvatarDirectory;
   std::shared_ptr<foundation::Clock> clock;

@@ -33,11 +33,15 @@ TEST(MediaCacheGroupTest, TheKeysTailDecidesAndSongAudioIsAFile) {
     std::optional<MediaCacheGroup> group;
   };
   const Case cases[] = {
-      {u"media:1:grid"_s, MediaCacheGroup::images},   {u"media:1:poster"_s, MediaCacheGroup::images},
-      {u"media:1:link"_s, MediaCacheGroup::images},   {u"media:1:voice"_s, MediaCacheGroup::voice},
-      {u"media:1:file"_s, MediaCacheGroup::files},    {u"media:1:video"_s, MediaCacheGroup::video},
+      {u"media:1:grid"_s, MediaCacheGroup::images},
+      {u"media:1:poster"_s, MediaCacheGroup::images},
+      {u"media:1:link"_s, MediaCacheGroup::images},
+      {u"media:1:voice"_s, MediaCacheGroup::voice},
+      {u"media:1:file"_s, MediaCacheGroup::files},
+      {u"media:1:video"_s, MediaCacheGroup::video},
       {u"song-audio:amazing-grace:video"_s, MediaCacheGroup::files},
-      {u"avatar:user:1:a:96"_s, std::nullopt},        {u"storage-thumb:5"_s, std::nullopt},
+      {u"avatar:user:1:a:96"_s, std::nullopt},
+      {u"storage-thumb:5"_s, std::nullopt},
       {u"nocolon"_s, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(mediaCacheGroupOf(c.key), c.group) << c.key.toStdString();
@@ -51,8 +55,8 @@ class MediaCacheJanitorTest : public testing::DbTestBase {
         appDatabaseProvider.overrideWithValue(db_),
         foundation::clockProvider.overrideWithValue(std::static_pointer_cast<foundation::Clock>(clock_)),
         mediaCacheBaseDirectoryProvider.overrideWithValue(base_.path()),
-        httpTransportProvider.overrideWithValue(
-            std::static_pointer_cast<foundation::HttpTransport>(std::make_shared<foundation::FakeHttpTransport>(*clock_))),
+        httpTransportProvider.overrideWithValue(std::static_pointer_cast<foundation::HttpTransport>(
+            std::make_shared<foundation::FakeHttpTransport>(*clock_))),
     });
     janitor_ = container_->read(mediaCacheJanitorProvider);
     media_ = container_->read(mediaCacheManagerProvider);
@@ -107,7 +111,8 @@ TEST_F(MediaCacheJanitorTest, ClearingOneGroupLeavesTheOthers) {
 
   EXPECT_EQ(runAsync([&]() { return janitor_->clear(MediaCacheClearOption::video); }), 20);
   EXPECT_FALSE(held(u"media:1:video"_s));
-  for (const QString& key : {u"media:1:grid"_s, u"media:2:voice"_s, u"media:3:file"_s, u"song-audio:hymn"_s}) {
+  for (const QString& key :
+       {u"media:1:grid"_s, u"media:2:voice"_s, u"media:3:file"_s, u"song-audio:hymn"_s}) {
     EXPECT_TRUE(held(key)) << key.toStdString();
   }
   EXPECT_EQ(runAsync([&]() { return janitor_->clear(MediaCacheClearOption::files); }), 90);

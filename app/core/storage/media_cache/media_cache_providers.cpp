@@ -11,8 +11,9 @@
 namespace halvoren {
 namespace {
 
-// Reads `provider` from the container when called: a build's Ref ends with the build (a dependency rebuilt), while
-// the cache objects it made go on working. Once the container is gone the read fails instead of touching it.
+// Reads `provider` from the container when called: a build's Ref ends with the build (a dependency rebuilt),
+// while the cache objects it made go on working. Once the container is gone the read fails instead of
+// touching it.
 template <typename P>
 std::function<typename P::Value()> containerReader(foundation::Ref& ref, const P& provider) {
   foundation::ProviderContainer* container = &ref.container();
@@ -40,8 +41,9 @@ std::shared_ptr<CacheManager> makeMediaCacheManager(foundation::Ref& ref) {
   const QString base = ref.watch(mediaCacheBaseDirectoryProvider);
   if (base.isEmpty()) return nullptr;
   auto clock = ref.watch(foundation::clockProvider);
-  auto service = std::make_shared<AuthHttpFileService>(makeMediaFileHttpClient(ref.watch(httpTransportProvider)),
-                                                       ref.watch(mediaTokenProvider), ref.watch(mediaAuthHostsProvider));
+  auto service =
+      std::make_shared<AuthHttpFileService>(makeMediaFileHttpClient(ref.watch(httpTransportProvider)),
+                                            ref.watch(mediaTokenProvider), ref.watch(mediaAuthHostsProvider));
   CacheManagerConfig config{
       .name = mediaCacheName,
       .baseDirectory = base,
@@ -81,7 +83,8 @@ std::shared_ptr<MediaCacheJanitor> makeMediaCacheJanitor(foundation::Ref& ref) {
 namespace {
 
 template <typename P>
-auto readOrNone(foundation::ProviderContainer& container, const P& provider) -> decltype(container.read(provider)) {
+auto readOrNone(foundation::ProviderContainer& container, const P& provider)
+    -> decltype(container.read(provider)) {
   try {
     return container.read(provider);
   } catch (...) {
@@ -94,7 +97,8 @@ auto readOrNone(foundation::ProviderContainer& container, const P& provider) -> 
 QCoro::Task<> emptyMediaFileCaches(foundation::ProviderContainer& container) {
   // Everything is read before the first await: the container is not touched afterwards.
   QList<std::shared_ptr<CacheManager>> managers;
-  managers << readOrNone(container, mediaCacheManagerProvider) << readOrNone(container, avatarCacheManagerProvider)
+  managers << readOrNone(container, mediaCacheManagerProvider)
+           << readOrNone(container, avatarCacheManagerProvider)
            << readOrNone(container, storageThumbCacheManagerProvider);
   std::shared_ptr<DecodedImageCache> images = readOrNone(container, decodedImageCacheProvider);
   for (const auto& manager : managers) {

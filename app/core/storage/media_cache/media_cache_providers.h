@@ -36,10 +36,13 @@ inline const auto mediaCacheIndexRepositoryProvider =
         [](foundation::Ref& ref) { return makeMediaCacheIndexRepository(ref); });
 
 inline const auto mediaCacheManagerProvider = foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
-    QStringLiteral("mediaCacheManagerProvider"), [](foundation::Ref& ref) { return makeMediaCacheManager(ref); });
+    QStringLiteral("mediaCacheManagerProvider"),
+    [](foundation::Ref& ref) { return makeMediaCacheManager(ref); });
 
-inline const auto mediaCacheJanitorProvider = foundation::Provider<std::shared_ptr<MediaCacheJanitor>>::keepAlive(
-    QStringLiteral("mediaCacheJanitorProvider"), [](foundation::Ref& ref) { return makeMediaCacheJanitor(ref); });
+inline const auto mediaCacheJanitorProvider =
+    foundation::Provider<std::shared_ptr<MediaCacheJanitor>>::keepAlive(
+        QStringLiteral("mediaCacheJanitorProvider"),
+        [](foundation::Ref& ref) { return makeMediaCacheJanitor(ref); });
 
 // The session reset's step for the file caches: empties the media, avatar and storage-thumbnail caches and
 // the decoded images in memory; every failure (also of reading a provider) is ignored.

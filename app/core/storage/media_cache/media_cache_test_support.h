@@ -28,7 +28,8 @@ class FakeFileService final : public FileService {
     QString savePath;
   };
 
-  QCoro::Task<FileServiceResponse> get(QString url, QMap<QString, QString> headers, QString savePath) override {
+  QCoro::Task<FileServiceResponse> get(QString url, QMap<QString, QString> headers,
+                                       QString savePath) override {
     calls.append({url, headers, savePath});
     int status = statusFor.value(url, 200);
     if (holdReplies) {
@@ -38,7 +39,8 @@ class FakeFileService final : public FileService {
     }
     if (status >= 200 && status < 300) {
       QFile file(savePath);
-      if (file.open(QIODevice::WriteOnly)) file.write(bodyFor.value(url, QByteArray("body of ") + url.toUtf8()));
+      if (file.open(QIODevice::WriteOnly))
+        file.write(bodyFor.value(url, QByteArray("body of ") + url.toUtf8()));
     }
     co_return FileServiceResponse{status, headersFor.value(url)};
   }
@@ -58,19 +60,20 @@ class FakeFileService final : public FileService {
   std::deque<foundation::Completer<int>> gates;
 };
 
-inline std::shared_ptr<CacheManager> makeTestCacheManager(const QString& base, std::shared_ptr<FileService> files,
+inline std::shared_ptr<CacheManager> makeTestCacheManager(const QString& base,
+                                                          std::shared_ptr<FileService> files,
                                                           std::shared_ptr<foundation::Clock> clock,
                                                           const QString& name = QStringLiteral("testCache"),
                                                           int maxObjects = 100) {
-  auto index = std::make_shared<JsonFileCacheIndex>(QDir(base).filePath(name + QStringLiteral(".index.json")), clock);
-  return std::make_shared<CacheManager>(
-      CacheManagerConfig{.name = name,
-                         .baseDirectory = base,
-                         .stalePeriod = std::chrono::hours(24 * 30),
-                         .maxNrOfCacheObjects = maxObjects,
-                         .index = index,
-                         .fileService = std::move(files)},
-      std::move(clock));
+  auto index =
+      std::make_shared<JsonFileCacheIndex>(QDir(base).filePath(name + QStringLiteral(".index.json")), clock);
+  return std::make_shared<CacheManager>(CacheManagerConfig{.name = name,
+                                                           .baseDirectory = base,
+                                                           .stalePeriod = std::chrono::hours(24 * 30),
+                                                           .maxNrOfCacheObjects = maxObjects,
+                                                           .index = index,
+                                                           .fileService = std::move(files)},
+                                        std::move(clock));
 }
 
 }  // namespace halvoren::testing

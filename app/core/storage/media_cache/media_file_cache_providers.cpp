@@ -14,13 +14,15 @@ namespace halvoren {
 QString defaultMediaCacheBaseDirectory() {
   QString preferred;
   try {
-    preferred = QDir(foundation::QtAppDirectories().applicationTemporaryDirectory()).filePath(QStringLiteral("media"));
+    preferred = QDir(foundation::QtAppDirectories().applicationTemporaryDirectory())
+                    .filePath(QStringLiteral("media"));
   } catch (const foundation::AppDirectoriesError&) {
   }
   return choosePrivateCacheDirectory(preferred, QDir::tempPath());
 }
 
-std::shared_ptr<foundation::HttpClient> makeMediaFileHttpClient(std::shared_ptr<foundation::HttpTransport> transport) {
+std::shared_ptr<foundation::HttpClient> makeMediaFileHttpClient(
+    std::shared_ptr<foundation::HttpTransport> transport) {
   foundation::BaseOptions base;
   base.connectTimeout = std::chrono::seconds(15);
   base.receiveTimeout = std::chrono::seconds(60);
@@ -34,15 +36,16 @@ std::shared_ptr<CacheManager> makeAvatarCacheManager(foundation::Ref& ref) {
   const QString base = ref.watch(mediaCacheBaseDirectoryProvider);
   if (base.isEmpty()) return nullptr;
   auto clock = ref.watch(foundation::clockProvider);
-  auto service = std::make_shared<AuthHttpFileService>(makeMediaFileHttpClient(ref.watch(httpTransportProvider)),
-                                                       ref.watch(mediaTokenProvider), ref.watch(mediaAuthHostsProvider));
+  auto service =
+      std::make_shared<AuthHttpFileService>(makeMediaFileHttpClient(ref.watch(httpTransportProvider)),
+                                            ref.watch(mediaTokenProvider), ref.watch(mediaAuthHostsProvider));
   CacheManagerConfig config{
       .name = avatarCacheName,
       .baseDirectory = base,
       .stalePeriod = std::chrono::seconds(2592000),
       .maxNrOfCacheObjects = 1000,
-      .index = std::make_shared<JsonFileCacheIndex>(QDir(base).filePath(avatarCacheName + QStringLiteral(".index.json")),
-                                                    clock),
+      .index = std::make_shared<JsonFileCacheIndex>(
+          QDir(base).filePath(avatarCacheName + QStringLiteral(".index.json")), clock),
       .fileService = service,
   };
   return std::make_shared<CacheManager>(std::move(config), clock);
@@ -53,9 +56,9 @@ std::shared_ptr<CacheManager> makeStorageThumbCacheManager(foundation::Ref& ref)
   if (base.isEmpty()) return nullptr;
   auto clock = ref.watch(foundation::clockProvider);
   // No hosts are allowed a token: thumbnails of this cache always go out without one.
-  auto service = std::make_shared<AuthHttpFileService>(makeMediaFileHttpClient(ref.watch(httpTransportProvider)),
-                                                       std::make_shared<UnauthenticatedMediaTokenProvider>(),
-                                                       MediaAuthHosts{});
+  auto service = std::make_shared<AuthHttpFileService>(
+      makeMediaFileHttpClient(ref.watch(httpTransportProvider)),
+      std::make_shared<UnauthenticatedMediaTokenProvider>(), MediaAuthHosts{});
   CacheManagerConfig config{
       .name = storageThumbCacheName,
       .baseDirectory = base,

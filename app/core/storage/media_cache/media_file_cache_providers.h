@@ -28,7 +28,8 @@ namespace halvoren {
 // (no disk caches) when neither can be had.
 QString defaultMediaCacheBaseDirectory();
 inline const auto mediaCacheBaseDirectoryProvider = foundation::Provider<QString>::keepAlive(
-    QStringLiteral("mediaCacheBaseDirectoryProvider"), [](foundation::Ref&) { return defaultMediaCacheBaseDirectory(); });
+    QStringLiteral("mediaCacheBaseDirectoryProvider"),
+    [](foundation::Ref&) { return defaultMediaCacheBaseDirectory(); });
 
 inline const QString mediaCacheName = QStringLiteral("halvorenMediaCache");
 inline const QString avatarCacheName = QStringLiteral("halvorenAvatarCache");
@@ -40,7 +41,8 @@ inline constexpr qint64 maxMediaDownloadBytes = 256LL * 1024 * 1024;
 
 // A plain client for files (no identity headers, no interceptors) on the shared transport; replies over
 // maxMediaDownloadBytes fail.
-std::shared_ptr<foundation::HttpClient> makeMediaFileHttpClient(std::shared_ptr<foundation::HttpTransport> transport);
+std::shared_ptr<foundation::HttpClient> makeMediaFileHttpClient(
+    std::shared_ptr<foundation::HttpTransport> transport);
 
 std::shared_ptr<CacheManager> makeAvatarCacheManager(foundation::Ref& ref);
 std::shared_ptr<CacheManager> makeStorageThumbCacheManager(foundation::Ref& ref);
@@ -48,16 +50,20 @@ std::shared_ptr<CacheManager> makeStorageThumbCacheManager(foundation::Ref& ref)
 // Possibly null (also when there is no cache folder): consumers then load without a cache and have nothing
 // to evict or empty.
 inline const auto avatarCacheManagerProvider = foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
-    QStringLiteral("avatarCacheManagerProvider"), [](foundation::Ref& ref) { return makeAvatarCacheManager(ref); });
+    QStringLiteral("avatarCacheManagerProvider"),
+    [](foundation::Ref& ref) { return makeAvatarCacheManager(ref); });
 
 // The image loader's shared default cache: its own index file, no token. Possibly null like the avatar cache.
-inline const auto storageThumbCacheManagerProvider = foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
-    QStringLiteral("storageThumbCacheManagerProvider"),
-    [](foundation::Ref& ref) { return makeStorageThumbCacheManager(ref); });
+inline const auto storageThumbCacheManagerProvider =
+    foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
+        QStringLiteral("storageThumbCacheManagerProvider"),
+        [](foundation::Ref& ref) { return makeStorageThumbCacheManager(ref); });
 
 // Possibly null ("unavailable"): eviction helpers then skip the in-memory step.
-inline const auto decodedImageCacheProvider = foundation::Provider<std::shared_ptr<DecodedImageCache>>::keepAlive(
-    QStringLiteral("decodedImageCacheProvider"), [](foundation::Ref&) { return std::make_shared<DecodedImageCache>(); });
+inline const auto decodedImageCacheProvider =
+    foundation::Provider<std::shared_ptr<DecodedImageCache>>::keepAlive(
+        QStringLiteral("decodedImageCacheProvider"),
+        [](foundation::Ref&) { return std::make_shared<DecodedImageCache>(); });
 
 inline const auto imageLoaderProvider = foundation::Provider<std::shared_ptr<ImageLoader>>::keepAlive(
     QStringLiteral("imageLoaderProvider"), [](foundation::Ref& ref) {

@@ -2,7 +2,6 @@
 
 #include "foundation/async/spawn.h"
 
-
 namespace halvoren {
 
 namespace {

@@ -38,9 +38,12 @@ TEST(NetworkKindTest, TheProviderGivesTheCurrentKindThenChanges) {
   foundation::ProviderContainer container(
       {networkKindProbeProvider.overrideWithValue(std::static_pointer_cast<NetworkKindProbe>(probe))});
   QList<NetworkKind> heard;
-  auto sub = container.listen(networkKindProvider, [&](const auto&, const foundation::AsyncValue<NetworkKind>& v) {
-    if (v.hasValue()) heard << *v.value();
-  }, true);
+  auto sub = container.listen(
+      networkKindProvider,
+      [&](const auto&, const foundation::AsyncValue<NetworkKind>& v) {
+        if (v.hasValue()) heard << *v.value();
+      },
+      true);
   ASSERT_TRUE(spinUntil([&] { return heard.size() == 1; }, 5s));
   probe->setKind(NetworkKind::offline);
   ASSERT_TRUE(spinUntil([&] { return heard.size() == 2; }, 5s));

@@ -15,9 +15,12 @@
 
 namespace halvoren {
 
-inline const auto networkKindProbeProvider = foundation::Provider<std::shared_ptr<NetworkKindProbe>>::keepAlive(
-    QStringLiteral("networkKindProbeProvider"),
-    [](foundation::Ref&) -> std::shared_ptr<NetworkKindProbe> { return std::make_shared<QtNetworkKindProbe>(); });
+inline const auto networkKindProbeProvider =
+    foundation::Provider<std::shared_ptr<NetworkKindProbe>>::keepAlive(
+        QStringLiteral("networkKindProbeProvider"),
+        [](foundation::Ref&) -> std::shared_ptr<NetworkKindProbe> {
+          return std::make_shared<QtNetworkKindProbe>();
+        });
 
 inline const auto networkKindProvider = foundation::StreamProvider<NetworkKind>::keepAlive(
     QStringLiteral("networkKindProvider"),

@@ -59,7 +59,8 @@ QString choosePrivateCacheDirectory(const QString& preferred, const QString& fal
   // mkdtemp: a new folder (0700) under a name nobody could have guessed and made first.
   QTemporaryDir fresh(QDir(fallbackParent).filePath(QStringLiteral("halvoren-media-XXXXXX")));
   if (!fresh.isValid()) {
-    foundation::debugPrint(QStringLiteral("[MediaCache] no private folder for the caches; running without them"));
+    foundation::debugPrint(
+        QStringLiteral("[MediaCache] no private folder for the caches; running without them"));
     return {};
   }
   fresh.setAutoRemove(false);

@@ -7,8 +7,8 @@
 // makeFilePrivate() narrows a file to 0600. choosePrivateCacheDirectory() falls back to a fresh folder of its
 // own (made under an unguessable name) when the preferred one cannot be trusted.
 //
-//   QString base = choosePrivateCacheDirectory(cacheLocation + u"/media"_s, QDir::tempPath(), currentUserId());
-//   if (base.isEmpty()) … run without a disk cache …
+//   QString base = choosePrivateCacheDirectory(cacheLocation + u"/media"_s, QDir::tempPath(),
+//   currentUserId()); if (base.isEmpty()) … run without a disk cache …
 //
 // Any thread. On Windows the per-user profile folders are private already: there only existence is checked.
 #pragma once

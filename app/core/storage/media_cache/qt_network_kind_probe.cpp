@@ -26,11 +26,16 @@ NetworkKind QtNetworkKindProbe::readKind() const {
     return networkKindOf({ConnectionType::none});
   }
   switch (info->transportMedium()) {
-    case QNetworkInformation::TransportMedium::Cellular: return networkKindOf({ConnectionType::mobile});
-    case QNetworkInformation::TransportMedium::Ethernet: return networkKindOf({ConnectionType::ethernet});
-    case QNetworkInformation::TransportMedium::Bluetooth: return networkKindOf({ConnectionType::bluetooth});
-    case QNetworkInformation::TransportMedium::WiFi: return networkKindOf({ConnectionType::wifi});
-    default: return networkKindOf({ConnectionType::other});
+    case QNetworkInformation::TransportMedium::Cellular:
+      return networkKindOf({ConnectionType::mobile});
+    case QNetworkInformation::TransportMedium::Ethernet:
+      return networkKindOf({ConnectionType::ethernet});
+    case QNetworkInformation::TransportMedium::Bluetooth:
+      return networkKindOf({ConnectionType::bluetooth});
+    case QNetworkInformation::TransportMedium::WiFi:
+      return networkKindOf({ConnectionType::wifi});
+    default:
+      return networkKindOf({ConnectionType::other});
   }
 }
 

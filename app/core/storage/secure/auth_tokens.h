@@ -8,8 +8,8 @@
 //
 // A value type. Equality compares both texts and both instants at full precision.
 #pragma once
-#include "foundation/time/date_time.h"
 #include <QtCore/QString>
+#include "foundation/time/date_time.h"
 
 namespace halvoren {
 

@@ -35,6 +35,7 @@ class CredentialStoreNotice : public foundation::StateNotifier<bool> {
 };
 
 inline const auto credentialStoreNoticeProvider =
-    foundation::NotifierProvider<CredentialStoreNotice>::keepAlive(QStringLiteral("credentialStoreNoticeProvider"));
+    foundation::NotifierProvider<CredentialStoreNotice>::keepAlive(
+        QStringLiteral("credentialStoreNoticeProvider"));
 
 }  // namespace halvoren

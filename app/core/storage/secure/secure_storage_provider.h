@@ -7,15 +7,17 @@
 //
 // Kept alive for the container's life. UI thread only.
 #pragma once
+#include <memory>
 #include "foundation/di/provider.h"
 #include "foundation/ports/qt_secure_storage.h"
-#include <memory>
 
 namespace halvoren {
 
-inline const auto secureStorageProvider = foundation::Provider<std::shared_ptr<foundation::SecureStorage>>::keepAlive(
-    QStringLiteral("secureStorageProvider"), [](foundation::Ref&) -> std::shared_ptr<foundation::SecureStorage> {
-      return std::make_shared<foundation::QtSecureStorage>(QStringLiteral("Halvoren"));
-    });
+inline const auto secureStorageProvider =
+    foundation::Provider<std::shared_ptr<foundation::SecureStorage>>::keepAlive(
+        QStringLiteral("secureStorageProvider"),
+        [](foundation::Ref&) -> std::shared_ptr<foundation::SecureStorage> {
+          return std::make_shared<foundation::QtSecureStorage>(QStringLiteral("Halvoren"));
+        });
 
 }  // namespace halvoren

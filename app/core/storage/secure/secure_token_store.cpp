@@ -21,7 +21,8 @@ const QString kAllTokenKeys[] = {kLegacyAccess, kLegacyRefresh, kLegacyAccessExp
 
 // What other platforms' storages say when stored data cannot be decrypted.
 const char* const kUnreadableMarkers[] = {"BAD_DECRYPT", "BadPaddingException", "AEADBadTagException",
-                                          "Signature/MAC verification failed", "InvalidProtocolBufferException"};
+                                          "Signature/MAC verification failed",
+                                          "InvalidProtocolBufferException"};
 
 // The keychain's status for a duplicate item.
 const QString kDuplicateItemStatus = QStringLiteral("-25299");
@@ -155,14 +156,17 @@ QCoro::Task<std::optional<AuthTokens>> SecureTokenStore::runFirstRead() {
     failure = std::current_exception();
   }
   if (!failure && found && signedOut_ && signedOut_->contains(found->refreshToken)) {
-    // The session was signed out but its entries outlived the delete: never resume it, and try the delete again.
-    foundation::debugPrint(QStringLiteral("[TokenStore] the stored session was signed out before; its tokens are "
-                                          "ignored and deleted again"));
+    // The session was signed out but its entries outlived the delete: never resume it, and try the delete
+    // again.
+    foundation::debugPrint(
+        QStringLiteral("[TokenStore] the stored session was signed out before; its tokens are "
+                       "ignored and deleted again"));
     std::exception_ptr deleteError;
     co_await deleteTokenEntries(&deleteError);
     if (deleteError) {
-      foundation::debugPrint(QStringLiteral("[TokenStore] deleting the signed-out session's tokens failed again: ") +
-                             foundation::describeException(deleteError));
+      foundation::debugPrint(
+          QStringLiteral("[TokenStore] deleting the signed-out session's tokens failed again: ") +
+          foundation::describeException(deleteError));
     }
     found.reset();
   }

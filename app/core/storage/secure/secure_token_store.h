@@ -1,9 +1,9 @@
 // SecureTokenStore: the TokenStore over the secure credential storage, with an in-memory copy.
 //
-// The tokens live in one entry, "auth.tokens.v2", as the compact JSON object {"a","r","ae","re","o"} (expiries
-// in whole milliseconds, rounded down; "o" the origin of the REST endpoint that issued them). Older installs kept
-// four separate entries; they are still read when the record is absent, and the next save writes the record
-// and deletes them.
+// The tokens live in one entry, "auth.tokens.v2", as the compact JSON object {"a","r","ae","re","o"}
+// (expiries in whole milliseconds, rounded down; "o" the origin of the REST endpoint that issued them). Older
+// installs kept four separate entries; they are still read when the record is absent, and the next save
+// writes the record and deletes them.
 //
 // Tokens belong to the origin that issued them: a store made for one origin ("https://api.halvoren.app:443")
 // answers none for tokens stored under another (or under none, like the old entries), so that a changed
@@ -12,19 +12,19 @@
 //
 // After the first read, read() answers from memory without the lock or the storage: the authentication
 // interceptor reads before every request. Concurrent first reads share one storage read. Storage work of the
-// first read, save() and clear() runs under one lock, in the order asked. A save whose write fails still makes
-// the new tokens current for this process (storage keeps what it had) and reports through onPersistError.
-// A first read that fails boots signed out through onReadFailure; when the failure says the stored data cannot
-// be decrypted, the whole secure storage is wiped (the install id too).
+// first read, save() and clear() runs under one lock, in the order asked. A save whose write fails still
+// makes the new tokens current for this process (storage keeps what it had) and reports through
+// onPersistError. A first read that fails boots signed out through onReadFailure; when the failure says the
+// stored data cannot be decrypted, the whole secure storage is wiped (the install id too).
 //
 //   auto store = std::make_shared<SecureTokenStore>(storage,
 //       [](std::exception_ptr e) { addBreadcrumb(u"keychain persist failed: "_s + describeException(e)); },
 //       [](std::exception_ptr e, bool wiped) { … });
 //   auto tokens = co_await store->read();
 //
-// With a SignedOutSessions record, clear() records the session before it deletes the entries, and a first read
-// that finds the tokens of a recorded session answers none and deletes them again: a delete that failed at
-// sign-out never lets the next start resume that session.
+// With a SignedOutSessions record, clear() records the session before it deletes the entries, and a first
+// read that finds the tokens of a recorded session answers none and deletes them again: a delete that failed
+// at sign-out never lets the next start resume that session.
 //
 // flush() completes once the storage work of every read, save and clear asked for before it has finished; the
 // host awaits it, bounded, before it quits.
@@ -32,13 +32,13 @@
 // UI thread only. The store must outlive the operations it starts (main keeps one for the process). Token
 // texts are never printed or logged here.
 #pragma once
+#include <exception>
+#include <functional>
 #include "app/core/storage/secure/signed_out_sessions.h"
 #include "app/core/storage/secure/token_store.h"
 #include "foundation/async/async_mutex.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/ports/secure_storage.h"
-#include <exception>
-#include <functional>
 
 namespace halvoren {
 

@@ -1,11 +1,11 @@
 #include "app/core/storage/secure/secure_token_store.h"
 
+#include <gtest/gtest.h>
 #include "foundation/async/microtask.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/di/provider_errors.h"
 #include "foundation/ports/fake_secure_storage.h"
 #include "foundation/testing/run_async.h"
-#include <gtest/gtest.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -23,9 +23,11 @@ using Op = FakeSecureStorage::Op;
 const QString kRecord = QStringLiteral("auth.tokens.v2");
 const QString kInstallId = QStringLiteral("device.install_id");
 const QStringList kLegacy = {QStringLiteral("auth.access_token"), QStringLiteral("auth.refresh_token"),
-                             QStringLiteral("auth.access_expires_at"), QStringLiteral("auth.refresh_expires_at")};
+                             QStringLiteral("auth.access_expires_at"),
+                             QStringLiteral("auth.refresh_expires_at")};
 
-AuthTokens tokens(const QString& access, qint64 accessMs = 1'700'000'000'000, qint64 refreshMs = 1'800'000'000'000) {
+AuthTokens tokens(const QString& access, qint64 accessMs = 1'700'000'000'000,
+                  qint64 refreshMs = 1'800'000'000'000) {
   return {access, access + QStringLiteral("-refresh"), DateTime::fromMillisecondsSinceEpoch(accessMs, true),
           DateTime::fromMillisecondsSinceEpoch(refreshMs, true)};
 }
@@ -50,14 +52,16 @@ class SecureTokenStoreTest : public ::testing::Test {
   };
   QList<ReadFailure> readFailures;
   std::shared_ptr<SecureTokenStore> store = std::make_shared<SecureTokenStore>(
-      storage,
-      [this](std::exception_ptr e) { persistErrors.append(foundation::describeException(e)); },
-      [this](std::exception_ptr e, bool wiped) { readFailures.append({foundation::describeException(e), wiped}); });
+      storage, [this](std::exception_ptr e) { persistErrors.append(foundation::describeException(e)); },
+      [this](std::exception_ptr e, bool wiped) {
+        readFailures.append({foundation::describeException(e), wiped});
+      });
 };
 
 TEST_F(SecureTokenStoreTest, SaveWritesTheCompactRecordInKeyOrderWithExpiriesRoundedDown) {
   AuthTokens t = tokens(QStringLiteral("acc"));
-  t.accessExpiresAt = DateTime::fromMicrosecondsSinceEpoch(-500, true);  // half a millisecond before the epoch
+  t.accessExpiresAt =
+      DateTime::fromMicrosecondsSinceEpoch(-500, true);  // half a millisecond before the epoch
   save(t);
   EXPECT_EQ(storage->entries.value(kRecord),
             QStringLiteral(R"({"a":"acc","r":"acc-refresh","ae":-1,"re":1800000000000})"));
@@ -81,12 +85,17 @@ TEST_F(SecureTokenStoreTest, TokensAreReadOnlyForTheOriginThatIssuedThem) {
     SecureTokenStore issuer(storage, nullptr, nullptr, api);
     runAsync([&]() -> QCoro::Task<> { co_await issuer.save(tokens(QStringLiteral("acc"))); });
   }
-  EXPECT_EQ(storage->entries.value(kRecord),
-            QStringLiteral(R"({"a":"acc","r":"acc-refresh","ae":1700000000000,"re":1800000000000,"o":"https://api.halvoren.app:443"})"));
+  EXPECT_EQ(
+      storage->entries.value(kRecord),
+      QStringLiteral(
+          R"({"a":"acc","r":"acc-refresh","ae":1700000000000,"re":1800000000000,"o":"https://api.halvoren.app:443"})"));
   const struct {
     QString origin;
     bool reads;
-  } cases[] = {{api, true}, {local, false}, {QStringLiteral("https://api.halvoren.app:8443"), false}, {QString(), false}};
+  } cases[] = {{api, true},
+               {local, false},
+               {QStringLiteral("https://api.halvoren.app:8443"), false},
+               {QString(), false}};
   for (const auto& c : cases) {
     EXPECT_EQ(readAs(c.origin).has_value(), c.reads) << qPrintable(c.origin);
   }
@@ -97,7 +106,8 @@ TEST_F(SecureTokenStoreTest, TokensAreReadOnlyForTheOriginThatIssuedThem) {
   EXPECT_FALSE(readAs(api));
   EXPECT_TRUE(readAs(QString()));
   storage->entries.remove(kRecord);
-  for (const QString& key : kLegacy) storage->entries[key] = key.contains(u"expires") ? QStringLiteral("1") : QStringLiteral("x");
+  for (const QString& key : kLegacy)
+    storage->entries[key] = key.contains(u"expires") ? QStringLiteral("1") : QStringLiteral("x");
   EXPECT_FALSE(readAs(api));
   EXPECT_TRUE(readAs(QString()));
 }
@@ -105,14 +115,15 @@ TEST_F(SecureTokenStoreTest, TokensAreReadOnlyForTheOriginThatIssuedThem) {
 TEST_F(SecureTokenStoreTest, ConcurrentFirstReadsShareOneStorageReadAndLaterReadsUseMemory) {
   storage->entries[kRecord] = SecureTokenStore::encodeRecord(tokens(QStringLiteral("acc")));
   storage->hold();
-  auto both = runAsync([this]() -> QCoro::Task<std::pair<std::optional<AuthTokens>, std::optional<AuthTokens>>> {
-    SharedFuture<std::optional<AuthTokens>> first(store->read());
-    SharedFuture<std::optional<AuthTokens>> second(store->read());
-    storage->release();
-    auto a = co_await first;
-    auto b = co_await second;
-    co_return std::pair{a, b};
-  });
+  auto both =
+      runAsync([this]() -> QCoro::Task<std::pair<std::optional<AuthTokens>, std::optional<AuthTokens>>> {
+        SharedFuture<std::optional<AuthTokens>> first(store->read());
+        SharedFuture<std::optional<AuthTokens>> second(store->read());
+        storage->release();
+        auto a = co_await first;
+        auto b = co_await second;
+        co_return std::pair{a, b};
+      });
   ASSERT_TRUE(both.first);
   EXPECT_EQ(both.first, both.second);
   EXPECT_EQ(read(), both.first);
@@ -137,19 +148,23 @@ TEST_F(SecureTokenStoreTest, UnreadableStorageBootsSignedOutAndWipesOnlyForUndec
     bool wiped;
   };
   const Case cases[] = {
-      {"marker in message", SecureStorageError(QStringLiteral("Exception"), QStringLiteral("error:BAD_DECRYPT")), true},
+      {"marker in message",
+       SecureStorageError(QStringLiteral("Exception"), QStringLiteral("error:BAD_DECRYPT")), true},
       {"marker in details",
-       SecureStorageError(QStringLiteral("E"), std::nullopt, QStringLiteral("javax.crypto.AEADBadTagException")), true},
+       SecureStorageError(QStringLiteral("E"), std::nullopt,
+                          QStringLiteral("javax.crypto.AEADBadTagException")),
+       true},
       {"marker case differs", SecureStorageError(QStringLiteral("E"), QStringLiteral("bad_decrypt")), false},
-      {"no backend", SecureStorageError(QStringLiteral("5"), QStringLiteral("No keychain service available")), false},
+      {"no backend", SecureStorageError(QStringLiteral("5"), QStringLiteral("No keychain service available")),
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     storage = std::make_shared<FakeSecureStorage>();
     readFailures.clear();
-    store = std::make_shared<SecureTokenStore>(
-        storage, nullptr,
-        [this](std::exception_ptr e, bool wiped) { readFailures.append({foundation::describeException(e), wiped}); });
+    store = std::make_shared<SecureTokenStore>(storage, nullptr, [this](std::exception_ptr e, bool wiped) {
+      readFailures.append({foundation::describeException(e), wiped});
+    });
     storage->entries[kRecord] = SecureTokenStore::encodeRecord(tokens(QStringLiteral("acc")));
     storage->entries[kInstallId] = QStringLiteral("id-1");
     storage->failOn(Op::Read, kRecord, c.error);
@@ -268,13 +283,15 @@ TEST_F(SecureTokenStoreTest, ClearDeletesOnlyTokenEntriesAndReportsTheFirstFailu
 class SignedOutSessionTest : public SecureTokenStoreTest {
  protected:
   std::shared_ptr<SecureTokenStore> nextStart() {
-    return std::make_shared<SecureTokenStore>(storage, nullptr, nullptr, QString(), std::make_shared<SignedOutSessions>(path));
+    return std::make_shared<SecureTokenStore>(storage, nullptr, nullptr, QString(),
+                                              std::make_shared<SignedOutSessions>(path));
   }
   std::optional<AuthTokens> readFrom(std::shared_ptr<SecureTokenStore> s) {
     return runAsync([s]() -> QCoro::Task<std::optional<AuthTokens>> { co_return co_await s->read(); });
   }
   void refuseDeletes() {
-    storage->failOn(Op::Remove, {}, SecureStorageError(QStringLiteral("2"), QStringLiteral("could not delete")));
+    storage->failOn(Op::Remove, {},
+                    SecureStorageError(QStringLiteral("2"), QStringLiteral("could not delete")));
   }
 
   QTemporaryDir dir;
@@ -349,7 +366,8 @@ TEST(TokenStoreProviderTest, ReadingWithoutAnOverrideNamesTheMissingInstance) {
     FAIL() << "no error";
   } catch (const foundation::ProviderNotImplementedError& e) {
     EXPECT_EQ(e.message(),
-              QStringLiteral("tokenStoreProvider must be overridden in main with the live SecureTokenStore instance."));
+              QStringLiteral(
+                  "tokenStoreProvider must be overridden in main with the live SecureTokenStore instance."));
   }
 }
 

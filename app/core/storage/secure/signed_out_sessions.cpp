@@ -13,7 +13,8 @@ namespace halvoren {
 SignedOutSessions::SignedOutSessions(QString path) : path_(std::move(path)) {}
 
 QString SignedOutSessions::digest(const QString& refreshToken) {
-  return QString::fromLatin1(QCryptographicHash::hash(refreshToken.toUtf8(), QCryptographicHash::Sha256).toHex());
+  return QString::fromLatin1(
+      QCryptographicHash::hash(refreshToken.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
 const QStringList& SignedOutSessions::digests() {

@@ -8,12 +8,12 @@
 //
 // main overrides tokenStoreProvider with its SecureTokenStore. UI thread only.
 #pragma once
-#include "app/core/storage/secure/auth_tokens.h"
-#include "foundation/di/provider.h"
-#include "foundation/reactive/stream.h"
-#include "foundation/async/task.h"
 #include <memory>
 #include <optional>
+#include "app/core/storage/secure/auth_tokens.h"
+#include "foundation/async/task.h"
+#include "foundation/di/provider.h"
+#include "foundation/reactive/stream.h"
 
 namespace halvoren {
 

@@ -17,12 +17,13 @@ class QWidget;
 
 namespace halvoren {
 
-// The kit palette's hue number |seed| mod 12 (blue, green, orange, pink, purple, teal, indigo, red, mint, cyan,
-// brown, yellow) in the theme in force for `context`.
+// The kit palette's hue number |seed| mod 12 (blue, green, orange, pink, purple, teal, indigo, red, mint,
+// cyan, brown, yellow) in the theme in force for `context`.
 QColor halvorenAccentColor(const QWidget* context, qint64 seed);
 
 // True when no photo is given and the avatar URL is present and not blank.
-bool halvorenAvatarOpensViewer(const std::optional<QString>& avatarUrl, const std::optional<QImage>& photo = std::nullopt);
+bool halvorenAvatarOpensViewer(const std::optional<QString>& avatarUrl,
+                               const std::optional<QImage>& photo = std::nullopt);
 
 // The edge in pixels that an avatar of `size` logical pixels decodes its picture at: size × ratio rounded up;
 // none for a size that is not finite or not above 0 (the picture then decodes at its own size).

@@ -38,13 +38,16 @@ TEST_F(AvatarTest, SeedsPickTheHuesInOrderByMagnitude) {
     qint64 seed;
     QColor KitPalette::*hue;
   };
-  const Case cases[] = {{0, &KitPalette::blue},    {12, &KitPalette::blue}, {-12, &KitPalette::blue},
-                        {13, &KitPalette::green},  {-1, &KitPalette::green}, {11, &KitPalette::yellow},
-                        {7, &KitPalette::red},     {std::numeric_limits<qint64>::min(), &KitPalette::mint}};  // 2^63 mod 12 = 8
+  const Case cases[] = {
+      {0, &KitPalette::blue},   {12, &KitPalette::blue},
+      {-12, &KitPalette::blue}, {13, &KitPalette::green},
+      {-1, &KitPalette::green}, {11, &KitPalette::yellow},
+      {7, &KitPalette::red},    {std::numeric_limits<qint64>::min(), &KitPalette::mint}};  // 2^63 mod 12 = 8
   for (const auto& theme : {HalvorenTheme::light(), HalvorenTheme::dark()}) {
     setTheme(&window_, theme);
     const KitPalette palette = kitColors(&window_);
-    for (const auto& c : cases) EXPECT_EQ(halvorenAccentColor(&window_, c.seed), palette.*c.hue) << "seed " << c.seed;
+    for (const auto& c : cases)
+      EXPECT_EQ(halvorenAccentColor(&window_, c.seed), palette.*c.hue) << "seed " << c.seed;
   }
   HalvorenAvatar avatar(QStringLiteral("Anna"), -12, 40, &window_);
   EXPECT_EQ(avatar.backgroundColor(), kitColors(&window_).blue);
@@ -54,7 +57,8 @@ TEST_F(AvatarTest, SeedsPickTheHuesInOrderByMagnitude) {
 
 TEST(AvatarRulesTest, ViewerDecodeEdgeAndInitialsStyle) {
   EXPECT_TRUE(halvorenAvatarOpensViewer(QStringLiteral("avatars/7/a.jpg")));
-  EXPECT_FALSE(halvorenAvatarOpensViewer(QStringLiteral("avatars/7/a.jpg"), QImage(4, 4, QImage::Format_RGB32)));
+  EXPECT_FALSE(
+      halvorenAvatarOpensViewer(QStringLiteral("avatars/7/a.jpg"), QImage(4, 4, QImage::Format_RGB32)));
   EXPECT_FALSE(halvorenAvatarOpensViewer(QStringLiteral("   ")));
   EXPECT_FALSE(halvorenAvatarOpensViewer(std::nullopt));
 
@@ -91,8 +95,12 @@ TEST_F(AvatarTest, AFacepileOfThreeIs65Wide) {
 // Images that arrive when the test completes them.
 class DeferredAvatarImages : public AvatarImages {
  public:
-  MediaUrlBases urlBases() const override { return {QStringLiteral("https://api.test"), QStringLiteral("https://cdn.test")}; }
-  std::optional<QImage> cached(const QString&, const std::optional<QString>&, int) const override { return std::nullopt; }
+  MediaUrlBases urlBases() const override {
+    return {QStringLiteral("https://api.test"), QStringLiteral("https://cdn.test")};
+  }
+  std::optional<QImage> cached(const QString&, const std::optional<QString>&, int) const override {
+    return std::nullopt;
+  }
   QCoro::Task<QImage> load(QString url, std::optional<QString>, int maxSide) override {
     requested << url;
     edges << maxSide;

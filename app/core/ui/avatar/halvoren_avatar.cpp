@@ -28,8 +28,8 @@ constexpr double kDotInset = 1.5;
 void drawCover(QPainter& p, const QRectF& box, const QImage& image) {
   QSizeF shown = image.deviceIndependentSize();
   shown.scale(box.size(), Qt::KeepAspectRatioByExpanding);
-  p.drawImage(QRectF(box.center().x() - shown.width() / 2, box.center().y() - shown.height() / 2, shown.width(),
-                     shown.height()),
+  p.drawImage(QRectF(box.center().x() - shown.width() / 2, box.center().y() - shown.height() / 2,
+                     shown.width(), shown.height()),
               image);
 }
 
@@ -117,13 +117,15 @@ void HalvorenAvatar::setRing(std::optional<QColor> color, double width) {
 
 QString HalvorenAvatar::shownInitials() const { return initials_.value_or(halvorenInitials(name_)); }
 
-QColor HalvorenAvatar::backgroundColor() const { return color_.value_or(halvorenAccentColor(this, colorSeed_)); }
-
-bool HalvorenAvatar::isViewable() const { return opensViewer_ && halvorenAvatarOpensViewer(avatarUrl_, photo_); }
-
-QString HalvorenAvatar::transitionTag() const {
-  return heroTag_.value_or(ownTag_);
+QColor HalvorenAvatar::backgroundColor() const {
+  return color_.value_or(halvorenAccentColor(this, colorSeed_));
 }
+
+bool HalvorenAvatar::isViewable() const {
+  return opensViewer_ && halvorenAvatarOpensViewer(avatarUrl_, photo_);
+}
+
+QString HalvorenAvatar::transitionTag() const { return heroTag_.value_or(ownTag_); }
 
 HalvorenAvatar::Showing HalvorenAvatar::showing() const {
   if (photo_) return photo_->isNull() ? Showing::initials : Showing::photo;
@@ -197,8 +199,8 @@ void HalvorenAvatar::reload() {
   foundation::spawn(load(images, *url, key, edge, false, generation_), QStringLiteral("[Avatar]"));
 }
 
-QCoro::Task<> HalvorenAvatar::load(std::shared_ptr<AvatarImages> images, QString url, std::optional<QString> key,
-                                   int edge, bool lowRes, quint64 generation) {
+QCoro::Task<> HalvorenAvatar::load(std::shared_ptr<AvatarImages> images, QString url,
+                                   std::optional<QString> key, int edge, bool lowRes, quint64 generation) {
   auto alive = lifetime_.token();
   QImage image;
   bool failed = false;
@@ -239,9 +241,15 @@ void HalvorenAvatar::paintEvent(QPaintEvent*) {
   p.save();
   p.setClipPath(shape);
   switch (showing()) {
-    case Showing::photo: drawCover(p, box, *photo_); break;
-    case Showing::thumbnail: drawCover(p, box, thumbnail_); break;
-    case Showing::placeholder: drawCover(p, box, lowRes_); break;
+    case Showing::photo:
+      drawCover(p, box, *photo_);
+      break;
+    case Showing::thumbnail:
+      drawCover(p, box, thumbnail_);
+      break;
+    case Showing::placeholder:
+      drawCover(p, box, lowRes_);
+      break;
     case Showing::initials: {
       p.fillPath(shape, backgroundColor());
       drawText(p, box, shownInitials(), kitFont(this, avatarInitialsStyle(size_)), kitColors(this).onColor,

@@ -79,8 +79,8 @@ void HalvorenAvatarPicker::paintEvent(QPaintEvent*) {
     p.setClipPath(circle);
     QSizeF shown = image_->deviceIndependentSize();
     shown.scale(box.size(), Qt::KeepAspectRatioByExpanding);
-    p.drawImage(QRectF(box.center().x() - shown.width() / 2, box.center().y() - shown.height() / 2, shown.width(),
-                       shown.height()),
+    p.drawImage(QRectF(box.center().x() - shown.width() / 2, box.center().y() - shown.height() / 2,
+                       shown.width(), shown.height()),
                 *image_);
     p.restore();
   } else {

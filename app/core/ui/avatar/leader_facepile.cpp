@@ -11,7 +11,8 @@ namespace {
 constexpr int kThumbSize = 96;
 }
 
-LeaderFacepile::LeaderFacepile(const QList<FacepileMember>& members, std::optional<QColor> ringColor, QWidget* parent)
+LeaderFacepile::LeaderFacepile(const QList<FacepileMember>& members, std::optional<QColor> ringColor,
+                               QWidget* parent)
     : QWidget(parent) {
   setObjectName(QStringLiteral("leader-facepile"));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -36,7 +37,8 @@ int LeaderFacepile::widthFor(int count) {
 }
 
 QSize LeaderFacepile::sizeHint() const {
-  return QSize(widthFor(static_cast<int>(avatars_.size())), static_cast<int>(std::ceil(kAvatarSize + 2 * kRing)));
+  return QSize(widthFor(static_cast<int>(avatars_.size())),
+               static_cast<int>(std::ceil(kAvatarSize + 2 * kRing)));
 }
 
 }  // namespace halvoren

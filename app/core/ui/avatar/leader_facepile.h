@@ -31,8 +31,8 @@ class LeaderFacepile : public QWidget {
   static constexpr double kRing = 1.5;
   static constexpr double kStep = 19;
 
-  explicit LeaderFacepile(const QList<FacepileMember>& members, std::optional<QColor> ringColor = std::nullopt,
-                          QWidget* parent = nullptr);
+  explicit LeaderFacepile(const QList<FacepileMember>& members,
+                          std::optional<QColor> ringColor = std::nullopt, QWidget* parent = nullptr);
 
   // Width of a facepile of `count` members.
   static int widthFor(int count);

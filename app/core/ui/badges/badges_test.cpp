@@ -21,7 +21,8 @@ class BadgesTest : public ::testing::Test {
 
 TEST(CountBadgeTextTest, CapsAt99Plus) {
   const std::pair<qint64, const char*> cases[] = {{0, "0"}, {7, "7"}, {99, "99"}, {100, "99+"}, {150, "99+"}};
-  for (const auto& [count, text] : cases) EXPECT_EQ(countBadgeText(count), QString::fromLatin1(text)) << count;
+  for (const auto& [count, text] : cases)
+    EXPECT_EQ(countBadgeText(count), QString::fromLatin1(text)) << count;
 }
 
 TEST_F(BadgesTest, ModuleTileShowsBadgesAndChipsByStatus) {

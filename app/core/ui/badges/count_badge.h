@@ -27,7 +27,8 @@ class CountBadge : public QWidget {
   void setCount(qint64 count);
   QString text() const { return countBadgeText(count_); }
   // Height (and minimum width), fill (default: the accent) and text style (default 15 px regular).
-  void setStyle(double size, std::optional<QColor> color = std::nullopt, std::optional<TextStyle> textStyle = std::nullopt);
+  void setStyle(double size, std::optional<QColor> color = std::nullopt,
+                std::optional<TextStyle> textStyle = std::nullopt);
 
   QSize sizeHint() const override;
 

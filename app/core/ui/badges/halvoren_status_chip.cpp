@@ -13,7 +13,7 @@ namespace halvoren {
 namespace {
 constexpr double kPadH = 8;
 constexpr double kPadV = 3;
-}
+}  // namespace
 
 HalvorenStatusChip::HalvorenStatusChip(QString label, StatusChipTone tone, QWidget* parent)
     : QWidget(parent), label_(std::move(label)), tone_(tone) {

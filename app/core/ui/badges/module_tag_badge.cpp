@@ -37,7 +37,8 @@ QSizeF moduleTagSize(const QWidget* context, ModuleTileBadge badge) {
   const auto style = moduleTileTagStyle(context, badge);
   if (!style) return {};
   const QFont font = kitFont(context, TextStyles::tag);
-  return {textWidth(style->label, font) + 2 * kModuleTagBadgePadH, QFontMetricsF(font).height() + 2 * kModuleTagBadgePadV};
+  return {textWidth(style->label, font) + 2 * kModuleTagBadgePadH,
+          QFontMetricsF(font).height() + 2 * kModuleTagBadgePadV};
 }
 
 QSizeF paintModuleTag(QPainter& painter, const QWidget* context, ModuleTileBadge badge, QPointF topLeft) {
@@ -52,7 +53,8 @@ QSizeF paintModuleTag(QPainter& painter, const QWidget* context, ModuleTileBadge
 }
 
 ModuleTagBadge* ModuleTagBadge::of(QWidget* parent, ModuleTileBadge badge) {
-  if (badge != ModuleTileBadge::beta && badge != ModuleTileBadge::newRelease && badge != ModuleTileBadge::comingSoon) {
+  if (badge != ModuleTileBadge::beta && badge != ModuleTileBadge::newRelease &&
+      badge != ModuleTileBadge::comingSoon) {
     return nullptr;
   }
   return new ModuleTagBadge(badge, parent);

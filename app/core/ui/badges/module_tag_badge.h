@@ -1,7 +1,8 @@
 // ModuleTagBadge and moduleTileTagStyle: the small coloured tag ("Beta", "New", "Soon") on a module tile.
 //
 //   if (auto style = moduleTileTagStyle(this, ModuleTileBadge::beta)) painter.fillPath(…, style->color);
-//   auto* tag = ModuleTagBadge::of(this, ModuleTileBadge::newRelease);    // null for badges that are not tags
+//   auto* tag = ModuleTagBadge::of(this, ModuleTileBadge::newRelease);    // null for badges that are not
+//   tags
 //
 // UI thread only.
 #pragma once

@@ -23,13 +23,17 @@ const QColor kAvailableIcon = argb(0xFF343330);
 }  // namespace
 
 ModuleTile::ModuleTile(char32_t icon, QString label, QWidget* parent)
-    : TapTarget(parent), icon_(icon), label_(std::move(label)), press_(this, PressEffect::shrink, PressHaptic::none) {
+    : TapTarget(parent),
+      icon_(icon),
+      label_(std::move(label)),
+      press_(this, PressEffect::shrink, PressHaptic::none) {
   setAccessibleName(label_);
 }
 
 void ModuleTile::setStatus(ModuleTileStatus status) {
   status_ = status;
-  if (customPlate_) static_cast<QGraphicsOpacityEffect*>(customPlate_->graphicsEffect())->setOpacity(plateOpacity());
+  if (customPlate_)
+    static_cast<QGraphicsOpacityEffect*>(customPlate_->graphicsEffect())->setOpacity(plateOpacity());
   update();
 }
 
@@ -72,20 +76,26 @@ bool ModuleTile::showsTag() const {
 
 double ModuleTile::labelOpacity() const {
   switch (status_) {
-    case ModuleTileStatus::locked: return 0.5;
+    case ModuleTileStatus::locked:
+      return 0.5;
     case ModuleTileStatus::comingSoon:
-    case ModuleTileStatus::inDevelopment: return 0.6;
-    case ModuleTileStatus::available: break;
+    case ModuleTileStatus::inDevelopment:
+      return 0.6;
+    case ModuleTileStatus::available:
+      break;
   }
   return 1.0;
 }
 
 double ModuleTile::plateOpacity() const {
   switch (status_) {
-    case ModuleTileStatus::locked: return 0.45;
+    case ModuleTileStatus::locked:
+      return 0.45;
     case ModuleTileStatus::comingSoon:
-    case ModuleTileStatus::inDevelopment: return 0.6;
-    case ModuleTileStatus::available: break;
+    case ModuleTileStatus::inDevelopment:
+      return 0.6;
+    case ModuleTileStatus::available:
+      break;
   }
   return 1.0;
 }
@@ -122,7 +132,8 @@ void ModuleTile::paintEvent(QPaintEvent*) {
 
   p.save();
   p.setOpacity(labelOpacity());
-  const QRectF labelArea(kModuleTilePadH, plate.bottom(), width() - 2 * kModuleTilePadH, height() - plate.bottom());
+  const QRectF labelArea(kModuleTilePadH, plate.bottom(), width() - 2 * kModuleTilePadH,
+                         height() - plate.bottom());
   drawText(p, labelArea, label_, kitFont(this, TextStyles::footnoteMedium), k.labelPrimary,
            {.maxLines = 2, .alignment = Qt::AlignCenter});
   p.restore();

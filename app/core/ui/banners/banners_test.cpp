@@ -47,7 +47,8 @@ TEST_F(BannersTest, EnvironmentRibbonOnlyOutsideProduction) {
 }
 
 TEST_F(BannersTest, NetworkErrorBannerShowsRetryOnlyWithACallback) {
-  auto* banner = new NetworkErrorBanner(QStringLiteral("Couldn't sign in."), QStringLiteral("Retry"), &window_);
+  auto* banner =
+      new NetworkErrorBanner(QStringLiteral("Couldn't sign in."), QStringLiteral("Retry"), &window_);
   banner->show();
   EXPECT_FALSE(banner->retryButton()->isVisibleTo(banner));
   int retries = 0;

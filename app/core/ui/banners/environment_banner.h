@@ -1,6 +1,6 @@
-// EnvironmentBanner: a diagonal ribbon in the top end corner over the whole application with the environment's
-// name in upper case (DEV, BETA, STAGING) on every build that is not the production one. It covers its child
-// and lets every click through.
+// EnvironmentBanner: a diagonal ribbon in the top end corner over the whole application with the
+// environment's name in upper case (DEV, BETA, STAGING) on every build that is not the production one. It
+// covers its child and lets every click through.
 //
 //   auto* root = new EnvironmentBanner(u"staging"_s, mainView);    // "prod" shows nothing
 //

@@ -31,8 +31,10 @@ IncomingMessageBanner::IncomingMessageBanner(IncomingMessage message, QWidget* p
 
 int IncomingMessageBanner::heightForWidth(int width) const {
   const double w = width - 2 * kPad - kAvatar - kGap;
-  const double text = textHeight(message_.title, kitFont(this, TextStyles::calloutSemibold), w, {.maxLines = 1, .wrap = false}) +
-                      kLineGap + textHeight(message_.body, kitFont(this, TextStyles::footnote), w, {.maxLines = 2});
+  const double text = textHeight(message_.title, kitFont(this, TextStyles::calloutSemibold), w,
+                                 {.maxLines = 1, .wrap = false}) +
+                      kLineGap +
+                      textHeight(message_.body, kitFont(this, TextStyles::footnote), w, {.maxLines = 2});
   return static_cast<int>(std::ceil(std::max(kAvatar, text) + 2 * kPad));
 }
 
@@ -65,20 +67,23 @@ void IncomingMessageBanner::paintEvent(QPaintEvent*) {
   const double titleH = textHeight(message_.title, titleFont, w, {.maxLines = 1, .wrap = false});
   const double bodyH = textHeight(message_.body, bodyFont, w, {.maxLines = 2});
   double y = (height() - titleH - kLineGap - bodyH) / 2;
-  drawText(p, QRectF(x, y, w, titleH), message_.title, titleFont, c.textPrimary, {.maxLines = 1, .wrap = false});
-  drawText(p, QRectF(x, y + titleH + kLineGap, w, bodyH), message_.body, bodyFont, c.textSecondary, {.maxLines = 2});
+  drawText(p, QRectF(x, y, w, titleH), message_.title, titleFont, c.textPrimary,
+           {.maxLines = 1, .wrap = false});
+  drawText(p, QRectF(x, y + titleH + kLineGap, w, bodyH), message_.body, bodyFont, c.textSecondary,
+           {.maxLines = 2});
 }
 
 void showIncomingMessageBannerVia(AppOverlay* overlay, IncomingMessage message, std::function<void()> onTap) {
-  showAppTopBannerVia(overlay, [message = std::move(message), onTap = std::move(onTap)](
-                                   QWidget* parent, std::function<void()> dismiss) -> QWidget* {
-    auto* banner = new IncomingMessageBanner(message, parent);
-    banner->setOnTap([dismiss, onTap] {
-      dismiss();
-      if (onTap) onTap();
-    });
-    return banner;
-  });
+  showAppTopBannerVia(overlay,
+                      [message = std::move(message), onTap = std::move(onTap)](
+                          QWidget* parent, std::function<void()> dismiss) -> QWidget* {
+                        auto* banner = new IncomingMessageBanner(message, parent);
+                        banner->setOnTap([dismiss, onTap] {
+                          dismiss();
+                          if (onTap) onTap();
+                        });
+                        return banner;
+                      });
 }
 
 }  // namespace halvoren

@@ -1,11 +1,11 @@
-// IncomingMessageBanner and showIncomingMessageBannerVia: the in-app banner for a new chat message, shown in the
-// toast slot (it replaces a toast on screen and is replaced by the next one; 4 s).
+// IncomingMessageBanner and showIncomingMessageBannerVia: the in-app banner for a new chat message, shown in
+// the toast slot (it replaces a toast on screen and is replaced by the next one; 4 s).
 //
 //   showIncomingMessageBannerVia(overlay, {.title = chatTitle, .body = preview, .avatarSeed = chatId},
 //                                [router, chatId] { router->go(chatPath(chatId)); });
 //
-// The avatar area (40 px) shows the widget that `avatar` builds (the kit's avatar control); without one it shows
-// a circle in the seeded accent colour with the title's first letter.
+// The avatar area (40 px) shows the widget that `avatar` builds (the kit's avatar control); without one it
+// shows a circle in the seeded accent colour with the title's first letter.
 //
 // UI thread only.
 #pragma once
@@ -25,7 +25,9 @@ struct IncomingMessage {
   qint64 avatarSeed = 0;
   std::optional<QString> avatarUrl;
   // Builds the 40 px avatar (given the parent, the title as name, the seed and the URL).
-  std::function<QWidget*(QWidget* parent, const QString& name, qint64 seed, const std::optional<QString>& url)> avatar;
+  std::function<QWidget*(QWidget* parent, const QString& name, qint64 seed,
+                         const std::optional<QString>& url)>
+      avatar;
 };
 
 class IncomingMessageBanner : public TapTarget {

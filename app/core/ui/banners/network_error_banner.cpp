@@ -37,8 +37,8 @@ void NetworkErrorBanner::setOnRetry(std::function<void()> onRetry) {
 void NetworkErrorBanner::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const QSize hint = retry_->sizeHint();
-  retry_->setGeometry(static_cast<int>(width() - kNetworkErrorBannerPad + 8 - hint.width()), (height() - hint.height()) / 2,
-                      hint.width(), hint.height());
+  retry_->setGeometry(static_cast<int>(width() - kNetworkErrorBannerPad + 8 - hint.width()),
+                      (height() - hint.height()) / 2, hint.width(), hint.height());
 }
 
 void NetworkErrorBanner::paintEvent(QPaintEvent*) {
@@ -46,9 +46,11 @@ void NetworkErrorBanner::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const auto c = colors(this);
   p.fillPath(roundedRect(rect(), kNetworkErrorBannerRadius), c.errorSurface);
-  paintIcon(p, QRectF(kNetworkErrorBannerPad, (height() - kIcon) / 2, kIcon, kIcon), Icons::wifiSlash, kIcon, c.error);
+  paintIcon(p, QRectF(kNetworkErrorBannerPad, (height() - kIcon) / 2, kIcon, kIcon), Icons::wifiSlash, kIcon,
+            c.error);
   const double x = kNetworkErrorBannerPad + kIcon + kNetworkErrorBannerGap;
-  const double right = retry_->isVisibleTo(this) ? retry_->geometry().left() - kNetworkErrorBannerGap / 2 : width() - kNetworkErrorBannerPad;
+  const double right = retry_->isVisibleTo(this) ? retry_->geometry().left() - kNetworkErrorBannerGap / 2
+                                                 : width() - kNetworkErrorBannerPad;
   drawText(p, QRectF(x, 0, right - x, height()), message_, kitFont(this, TextStyles::footnote), c.error,
            {.maxLines = 3, .alignment = Qt::AlignLeft | Qt::AlignVCenter});
 }

@@ -27,27 +27,32 @@ RealtimeHealthBanner::RealtimeHealthBanner(bool down, QWidget* parent) : QWidget
 }
 
 QString RealtimeHealthBanner::title() const {
-  return kitText(this, QStringLiteral("Updates are arriving late"), QStringLiteral("Обновления приходят с задержкой"));
+  return kitText(this, QStringLiteral("Updates are arriving late"),
+                 QStringLiteral("Обновления приходят с задержкой"));
 }
 
 QString RealtimeHealthBanner::body() const {
   if (down_) {
-    return kitText(this,
-                   QStringLiteral("No live connection to the server. Nothing is lost — everything will load once the "
-                                  "connection is back"),
-                   QStringLiteral("Нет живой связи с сервером. Ничего не потеряется — данные подтянутся, когда связь "
-                                  "восстановится"));
+    return kitText(
+        this,
+        QStringLiteral("No live connection to the server. Nothing is lost — everything will load once the "
+                       "connection is back"),
+        QStringLiteral("Нет живой связи с сервером. Ничего не потеряется — данные подтянутся, когда связь "
+                       "восстановится"));
   }
-  return kitText(this,
-                 QStringLiteral("Some updates are not coming through on their own right now. Nothing is lost — pull "
-                                "to refresh and they will load"),
-                 QStringLiteral("Часть обновлений сейчас не приходит сама. Ничего не потеряется — потяните экран "
-                                "вниз, и данные подтянутся"));
+  return kitText(
+      this,
+      QStringLiteral("Some updates are not coming through on their own right now. Nothing is lost — pull "
+                     "to refresh and they will load"),
+      QStringLiteral("Часть обновлений сейчас не приходит сама. Ничего не потеряется — потяните экран "
+                     "вниз, и данные подтянутся"));
 }
 
 int RealtimeHealthBanner::heightForWidth(int width) const {
-  const double w = width - 2 * kRealtimeHealthBannerPad - kRealtimeHealthBannerIcon - kRealtimeHealthBannerGap;
-  const double h = textHeight(title(), kitFont(this, TextStyles::headline), w, {.maxLines = 0}) + kRealtimeHealthBannerLineGap +
+  const double w =
+      width - 2 * kRealtimeHealthBannerPad - kRealtimeHealthBannerIcon - kRealtimeHealthBannerGap;
+  const double h = textHeight(title(), kitFont(this, TextStyles::headline), w, {.maxLines = 0}) +
+                   kRealtimeHealthBannerLineGap +
                    textHeight(body(), kitFont(this, TextStyles::footnote), w, {.maxLines = 0});
   return static_cast<int>(std::ceil(h + 2 * kRealtimeHealthBannerPad));
 }
@@ -61,14 +66,18 @@ void RealtimeHealthBanner::paintEvent(QPaintEvent*) {
   p.fillPath(shape, k.bgPrimary);
   p.setPen(QPen(withOpacity(c.warning, 0.4), 1));
   p.drawPath(shape);
-  paintIcon(p, QRectF(kRealtimeHealthBannerPad, kRealtimeHealthBannerPad, kRealtimeHealthBannerIcon, kRealtimeHealthBannerIcon), down_ ? Icons::wifiSlash : Icons::warning, kRealtimeHealthBannerIcon, c.warning);
+  paintIcon(p,
+            QRectF(kRealtimeHealthBannerPad, kRealtimeHealthBannerPad, kRealtimeHealthBannerIcon,
+                   kRealtimeHealthBannerIcon),
+            down_ ? Icons::wifiSlash : Icons::warning, kRealtimeHealthBannerIcon, c.warning);
   const double x = kRealtimeHealthBannerPad + kRealtimeHealthBannerIcon + kRealtimeHealthBannerGap;
   const double w = width() - x - kRealtimeHealthBannerPad;
   const QFont titleFont = kitFont(this, TextStyles::headline);
   const double titleH = textHeight(title(), titleFont, w, {.maxLines = 0});
-  drawText(p, QRectF(x, kRealtimeHealthBannerPad, w, titleH), title(), titleFont, k.labelPrimary, {.maxLines = 0});
-  drawText(p, QRectF(x, kRealtimeHealthBannerPad + titleH + kRealtimeHealthBannerLineGap, w, height()), body(), kitFont(this, TextStyles::footnote),
-           k.labelSecondary, {.maxLines = 0});
+  drawText(p, QRectF(x, kRealtimeHealthBannerPad, w, titleH), title(), titleFont, k.labelPrimary,
+           {.maxLines = 0});
+  drawText(p, QRectF(x, kRealtimeHealthBannerPad + titleH + kRealtimeHealthBannerLineGap, w, height()),
+           body(), kitFont(this, TextStyles::footnote), k.labelSecondary, {.maxLines = 0});
 }
 
 }  // namespace halvoren

@@ -18,7 +18,8 @@ constexpr double kRetryingBannerGap = 12;
 constexpr foundation::Duration kFrame{16};
 }  // namespace
 
-RetryingBanner::RetryingBanner(QString message, QWidget* parent) : QWidget(parent), message_(std::move(message)) {
+RetryingBanner::RetryingBanner(QString message, QWidget* parent)
+    : QWidget(parent), message_(std::move(message)) {
   setAccessibleName(message_);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(56);
@@ -39,7 +40,8 @@ void RetryingBanner::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const auto c = colors(this);
   p.fillPath(roundedRect(rect(), kRetryingBannerRadius), c.infoSurface);
-  const QRectF icon(kRetryingBannerPad, (height() - kRetryingBannerIcon) / 2, kRetryingBannerIcon, kRetryingBannerIcon);
+  const QRectF icon(kRetryingBannerPad, (height() - kRetryingBannerIcon) / 2, kRetryingBannerIcon,
+                    kRetryingBannerIcon);
   const double turn = static_cast<double>(clockOf(this).elapsed().count() % kTurnMs) / kTurnMs;
   p.save();
   p.translate(icon.center());
@@ -48,7 +50,8 @@ void RetryingBanner::paintEvent(QPaintEvent*) {
   paintIcon(p, icon, Icons::arrowsClockwise, kRetryingBannerIcon, c.info);
   p.restore();
   const double x = icon.right() + kRetryingBannerGap;
-  drawText(p, QRectF(x, 0, width() - x - kRetryingBannerPad, height()), message_, kitFont(this, TextStyles::footnote), c.info,
+  drawText(p, QRectF(x, 0, width() - x - kRetryingBannerPad, height()), message_,
+           kitFont(this, TextStyles::footnote), c.info,
            {.maxLines = 2, .alignment = Qt::AlignLeft | Qt::AlignVCenter});
 }
 

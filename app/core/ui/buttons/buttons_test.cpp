@@ -125,7 +125,9 @@ TEST_F(ButtonsTest, DisabledLabelsStayReadableOnEveryPageColourInBothThemes) {
             button = primary;
             break;
           }
-          case Kind::secondary: button = new SecondaryButton(label, &stage); break;
+          case Kind::secondary:
+            button = new SecondaryButton(label, &stage);
+            break;
           case Kind::text: {
             auto* text = new KitTextButton(&stage);
             text->setText(label);
@@ -152,7 +154,8 @@ TEST_F(ButtonsTest, DestructiveSecondaryUsesTheDestructiveTone) {
   // The 1 px outline at the left end of the pill, half way down.
   const QImage image = button->grab().toImage();
   bool sawRed = false;
-  for (int x = 0; x < 4; ++x) sawRed |= image.pixelColor(x, 26).red() > 200 && image.pixelColor(x, 26).green() < 150;
+  for (int x = 0; x < 4; ++x)
+    sawRed |= image.pixelColor(x, 26).red() > 200 && image.pixelColor(x, 26).green() < 150;
   EXPECT_TRUE(sawRed);
 }
 

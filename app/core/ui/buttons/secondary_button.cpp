@@ -26,7 +26,8 @@ void SecondaryButton::paintEvent(QPaintEvent*) {
   p.drawPath(shape);
   if (isLoading()) return;
   drawText(p, QRectF(rect()).adjusted(20, 0, -20, 0), label(), kitFont(this, TextStyles::headline),
-           isEnabled() ? tone : disabledLabel(this, tone), {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+           isEnabled() ? tone : disabledLabel(this, tone),
+           {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
 }
 
 }  // namespace halvoren

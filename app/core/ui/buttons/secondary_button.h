@@ -1,6 +1,6 @@
 // SecondaryButton: the full-width outlined button of a secondary action: a 1 px outline and the label in the
-// tone colour (accent, or red when destructive), no fill, no shadow. Without a callback, or while loading, the
-// outline is drawn at 40 % opacity and taps are ignored.
+// tone colour (accent, or red when destructive), no fill, no shadow. Without a callback, or while loading,
+// the outline is drawn at 40 % opacity and taps are ignored.
 //
 //   auto* later = new SecondaryButton(u"Not now"_s, this);
 //   later->setOnPressed([this] { close(); });

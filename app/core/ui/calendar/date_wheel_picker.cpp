@@ -19,7 +19,8 @@ constexpr double kBandRadius = 8;
 
 QStringList numbers(int from, int to, bool twoDigits) {
   QStringList list;
-  for (int n = from; n <= to; ++n) list << (twoDigits ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : QString::number(n));
+  for (int n = from; n <= to; ++n)
+    list << (twoDigits ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : QString::number(n));
   return list;
 }
 
@@ -29,7 +30,8 @@ bool localeUsesDayPeriod(const QLocale& locale) {
 }
 }  // namespace
 
-DateWheelPicker::DateWheelPicker(Mode mode, foundation::DateTime initial, std::optional<foundation::DateTime> minimum,
+DateWheelPicker::DateWheelPicker(Mode mode, foundation::DateTime initial,
+                                 std::optional<foundation::DateTime> minimum,
                                  std::optional<foundation::DateTime> maximum, QWidget* parent)
     : QWidget(parent), mode_(mode), value_(initial), minimum_(minimum), maximum_(maximum) {
   setObjectName(QStringLiteral("halvoren-date-wheels"));
@@ -49,7 +51,8 @@ DateWheelPicker::DateWheelPicker(Mode mode, foundation::DateTime initial, std::o
   }
   if (mode_ != Mode::date) {
     hour_ = addColumn(QStringLiteral("hour"), 2);
-    hour_->setItems(use24Hour_ ? numbers(0, 23, true) : QStringList{QStringLiteral("12")} + numbers(1, 11, false));
+    hour_->setItems(use24Hour_ ? numbers(0, 23, true)
+                               : QStringList{QStringLiteral("12")} + numbers(1, 11, false));
     minute_ = addColumn(QStringLiteral("minute"), 2);
     minute_->setItems(numbers(0, 59, true));
     if (!use24Hour_) {
@@ -104,7 +107,8 @@ void DateWheelPicker::columnTurned() {
     f.day = std::min(day_->currentIndex() + 1, QDate(f.year, f.month, 1).daysInMonth());
   }
   if (hour_) {
-    f.hour = use24Hour_ ? hour_->currentIndex() : hour_->currentIndex() + (period_->currentIndex() == 1 ? 12 : 0);
+    f.hour =
+        use24Hour_ ? hour_->currentIndex() : hour_->currentIndex() + (period_->currentIndex() == 1 ? 12 : 0);
     f.minute = minute_->currentIndex();
   }
   foundation::DateTime next = foundation::DateTime::local(f.year, f.month, f.day, f.hour, f.minute);

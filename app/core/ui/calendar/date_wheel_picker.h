@@ -30,7 +30,9 @@ class DateWheelPicker : public QWidget {
   DateWheelPicker(Mode mode, foundation::DateTime initial, std::optional<foundation::DateTime> minimum,
                   std::optional<foundation::DateTime> maximum, QWidget* parent = nullptr);
 
-  void setOnChanged(std::function<void(const foundation::DateTime&)> onChanged) { onChanged_ = std::move(onChanged); }
+  void setOnChanged(std::function<void(const foundation::DateTime&)> onChanged) {
+    onChanged_ = std::move(onChanged);
+  }
   const foundation::DateTime& value() const { return value_; }
   bool uses24HourTime() const { return use24Hour_; }
 

@@ -26,14 +26,18 @@ constexpr foundation::Duration kSlideIn{250};
 
 QString defaultTitle(const QWidget* w, HalvorenDatePickerMode mode) {
   switch (mode) {
-    case HalvorenDatePickerMode::dateAndTime: return kitText(w, QStringLiteral("Date & time"), QStringLiteral("Дата и время"));
-    case HalvorenDatePickerMode::time: return kitText(w, QStringLiteral("Time"), QStringLiteral("Время"));
-    case HalvorenDatePickerMode::date: break;
+    case HalvorenDatePickerMode::dateAndTime:
+      return kitText(w, QStringLiteral("Date & time"), QStringLiteral("Дата и время"));
+    case HalvorenDatePickerMode::time:
+      return kitText(w, QStringLiteral("Time"), QStringLiteral("Время"));
+    case HalvorenDatePickerMode::date:
+      break;
   }
   return kitText(w, QStringLiteral("Date"), QStringLiteral("Дата"));
 }
 
-KitTextButton* textButton(const QString& key, const QString& label, KitTextButton::ColorOf color, QWidget* parent) {
+KitTextButton* textButton(const QString& key, const QString& label, KitTextButton::ColorOf color,
+                          QWidget* parent) {
   auto* button = new KitTextButton(parent);
   button->setObjectName(key);
   button->setText(label);
@@ -67,16 +71,21 @@ HalvorenDatePickerSheet::HalvorenDatePickerSheet(HalvorenDatePickerMode mode, fo
   auto* header = new QHBoxLayout;
   header->setContentsMargins(16, 8, 16, 8);
   header->setSpacing(8);
-  header->addWidget(textButton(QStringLiteral("halvoren-date-picker-cancel"), kitText(this, QStringLiteral("Cancel"), QStringLiteral("Отмена")),
-                               [](const QWidget* w) { return kitColors(w).labelSecondary; }, this));
-  auto* titleLabel = new KitLabel(title.value_or(defaultTitle(this, mode)), TextStyles::headline,
-                                  [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
+  header->addWidget(textButton(
+      QStringLiteral("halvoren-date-picker-cancel"),
+      kitText(this, QStringLiteral("Cancel"), QStringLiteral("Отмена")),
+      [](const QWidget* w) { return kitColors(w).labelSecondary; }, this));
+  auto* titleLabel = new KitLabel(
+      title.value_or(defaultTitle(this, mode)), TextStyles::headline,
+      [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
   titleLabel->setObjectName(QStringLiteral("halvoren-date-picker-title"));
   titleLabel->setAlignment(Qt::AlignCenter);
   titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   header->addWidget(titleLabel, 1);
-  header->addWidget(textButton(QStringLiteral("halvoren-date-picker-done"), kitText(this, QStringLiteral("Done"), QStringLiteral("Готово")),
-                               [](const QWidget* w) { return colors(w).accent; }, this));
+  header->addWidget(textButton(
+      QStringLiteral("halvoren-date-picker-done"),
+      kitText(this, QStringLiteral("Done"), QStringLiteral("Готово")),
+      [](const QWidget* w) { return colors(w).accent; }, this));
   column->addLayout(header);
   column->addWidget(new Divider(this));
 
@@ -86,22 +95,25 @@ HalvorenDatePickerSheet::HalvorenDatePickerSheet(HalvorenDatePickerMode mode, fo
   column->addWidget(wheels_);
 
   if (clearActionLabel) {
-    auto* clear = textButton(QStringLiteral("halvoren-date-picker-clear"), *clearActionLabel,
-                             [](const QWidget* w) { return colors(w).error; }, this);
+    auto* clear = textButton(
+        QStringLiteral("halvoren-date-picker-clear"), *clearActionLabel,
+        [](const QWidget* w) { return colors(w).error; }, this);
     clear->setOnTap([this] { finish(HalvorenDatePickerCleared{}); });
     column->addWidget(clear, 0, Qt::AlignHCenter);
     column->addSpacing(kClearBottomGap);
   }
 
-  findChild<KitTextButton*>(QStringLiteral("halvoren-date-picker-cancel"))->setOnTap([this] { finish(std::nullopt); });
+  findChild<KitTextButton*>(QStringLiteral("halvoren-date-picker-cancel"))->setOnTap([this] {
+    finish(std::nullopt);
+  });
   findChild<KitTextButton*>(QStringLiteral("halvoren-date-picker-done"))->setOnTap([this] {
     finish(HalvorenDatePicked{selected_});
   });
 }
 
-foundation::DateTime HalvorenDatePickerSheet::initialSelection(const foundation::DateTime& initial,
-                                                               const std::optional<foundation::DateTime>& minimum,
-                                                               const std::optional<foundation::DateTime>& maximum) {
+foundation::DateTime HalvorenDatePickerSheet::initialSelection(
+    const foundation::DateTime& initial, const std::optional<foundation::DateTime>& minimum,
+    const std::optional<foundation::DateTime>& maximum) {
   foundation::DateTime selected = initial;
   if (minimum && selected.isBefore(*minimum)) selected = *minimum;
   if (maximum && selected.isAfter(*maximum)) selected = *maximum;
@@ -158,7 +170,8 @@ QCoro::Task<std::optional<HalvorenDatePickerResult>> HalvorenDatePickerSheet::sh
 QCoro::Task<std::optional<foundation::DateTime>> HalvorenDatePickerSheet::show(
     QWidget* context, foundation::DateTime initial, HalvorenDatePickerMode mode, std::optional<QString> title,
     std::optional<foundation::DateTime> minimum, std::optional<foundation::DateTime> maximum) {
-  const auto result = co_await showClearable(context, initial, mode, std::move(title), std::nullopt, minimum, maximum);
+  const auto result =
+      co_await showClearable(context, initial, mode, std::move(title), std::nullopt, minimum, maximum);
   if (result) {
     if (const auto* picked = std::get_if<HalvorenDatePicked>(&*result)) co_return picked->value;
   }

@@ -1,8 +1,9 @@
 // HalvorenDatePickerSheet: the bottom popup that picks a date, a date and time, or a time on wheels, with
 // Cancel and Done and, when the caller asks, an action that clears the value.
 //
-//   std::optional<DateTime> due = co_await HalvorenDatePickerSheet::show(this, now, HalvorenDatePickerMode::date);
-//   auto ends = co_await HalvorenDatePickerSheet::showClearable(this, start, HalvorenDatePickerMode::time,
+//   std::optional<DateTime> due = co_await HalvorenDatePickerSheet::show(this, now,
+//   HalvorenDatePickerMode::date); auto ends = co_await HalvorenDatePickerSheet::showClearable(this, start,
+//   HalvorenDatePickerMode::time,
 //                                                               u"Ends"_s, u"Remove end time"_s);
 //   if (ends && std::holds_alternative<HalvorenDatePickerCleared>(*ends)) clearEnd();
 //
@@ -41,9 +42,9 @@ class HalvorenDatePickerSheet : public QWidget {
 
  public:
   HalvorenDatePickerSheet(HalvorenDatePickerMode mode, foundation::DateTime initial,
-                          std::optional<foundation::DateTime> minimum, std::optional<foundation::DateTime> maximum,
-                          std::optional<QString> title, std::optional<QString> clearActionLabel,
-                          QWidget* parent = nullptr);
+                          std::optional<foundation::DateTime> minimum,
+                          std::optional<foundation::DateTime> maximum, std::optional<QString> title,
+                          std::optional<QString> clearActionLabel, QWidget* parent = nullptr);
 
   static QCoro::Task<std::optional<foundation::DateTime>> show(
       QWidget* context, foundation::DateTime initial, HalvorenDatePickerMode mode,

@@ -47,9 +47,12 @@ class DatePickerTest : public ::testing::Test {
     clearApplicationTheme();
   }
 
-  KitTextButton* button(const char* key) { return window_.findChild<KitTextButton*>(QString::fromLatin1(key)); }
+  KitTextButton* button(const char* key) {
+    return window_.findChild<KitTextButton*>(QString::fromLatin1(key));
+  }
   WheelColumn* wheel(const char* name) {
-    return window_.findChild<WheelColumn*>(QStringLiteral("halvoren-date-wheel-") + QString::fromLatin1(name));
+    return window_.findChild<WheelColumn*>(QStringLiteral("halvoren-date-wheel-") +
+                                           QString::fromLatin1(name));
   }
   template <typename T>
   T resultOf(foundation::SharedFuture<T>& future) {
@@ -65,8 +68,8 @@ class DatePickerTest : public ::testing::Test {
 
 TEST_F(DatePickerTest, DoneWithoutTurningReturnsTheMinimumWhenTheInitialIsEarlier) {
   const DateTime minimum = DateTime::local(2024, 3, 10, 9, 30);
-  foundation::SharedFuture<std::optional<DateTime>> picked(
-      HalvorenDatePickerSheet::show(&window_, DateTime::local(2024, 3, 1), Mode::date, std::nullopt, minimum));
+  foundation::SharedFuture<std::optional<DateTime>> picked(HalvorenDatePickerSheet::show(
+      &window_, DateTime::local(2024, 3, 1), Mode::date, std::nullopt, minimum));
   EXPECT_EQ(button("halvoren-date-picker-clear"), nullptr) << "show never offers the clear action";
   auto* sheet = window_.findChild<HalvorenDatePickerSheet*>();
   EXPECT_GE(sheet->geometry().top(), window_.height() - 1) << "slides up from below the bottom edge";
@@ -83,8 +86,9 @@ TEST_F(DatePickerTest, CancelBackdropAndEscapeGiveNothing) {
       [&] { QTest::keyClick(window_.findChild<ModalRoute*>(), Qt::Key_Escape); },
   };
   for (const auto& dismiss : dismissals) {
-    foundation::SharedFuture<std::optional<HalvorenDatePickerResult>> result(HalvorenDatePickerSheet::showClearable(
-        &window_, DateTime::local(2024, 3, 1), Mode::time, QStringLiteral("Ends"), QStringLiteral("Remove end time")));
+    foundation::SharedFuture<std::optional<HalvorenDatePickerResult>> result(
+        HalvorenDatePickerSheet::showClearable(&window_, DateTime::local(2024, 3, 1), Mode::time,
+                                               QStringLiteral("Ends"), QStringLiteral("Remove end time")));
     dismiss();
     EXPECT_EQ(resultOf(result), std::nullopt);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -93,20 +97,24 @@ TEST_F(DatePickerTest, CancelBackdropAndEscapeGiveNothing) {
 }
 
 TEST_F(DatePickerTest, ClearGivesClearedAndDoneGivesTheTurnedValue) {
-  foundation::SharedFuture<std::optional<HalvorenDatePickerResult>> cleared(HalvorenDatePickerSheet::showClearable(
-      &window_, DateTime::local(2024, 3, 1, 18), Mode::time, QStringLiteral("Ends"), QStringLiteral("Remove end time")));
-  EXPECT_EQ(window_.findChild<KitLabel*>(QStringLiteral("halvoren-date-picker-title"))->text(), QStringLiteral("Ends"));
+  foundation::SharedFuture<std::optional<HalvorenDatePickerResult>> cleared(
+      HalvorenDatePickerSheet::showClearable(&window_, DateTime::local(2024, 3, 1, 18), Mode::time,
+                                             QStringLiteral("Ends"), QStringLiteral("Remove end time")));
+  EXPECT_EQ(window_.findChild<KitLabel*>(QStringLiteral("halvoren-date-picker-title"))->text(),
+            QStringLiteral("Ends"));
   QTest::mouseClick(button("halvoren-date-picker-clear"), Qt::LeftButton);
   EXPECT_EQ(resultOf(cleared), HalvorenDatePickerResult(HalvorenDatePickerCleared{}));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   foundation::SharedFuture<std::optional<HalvorenDatePickerResult>> picked(
-      HalvorenDatePickerSheet::showClearable(&window_, DateTime::local(2024, 3, 1, 18, 15), Mode::dateAndTime));
+      HalvorenDatePickerSheet::showClearable(&window_, DateTime::local(2024, 3, 1, 18, 15),
+                                             Mode::dateAndTime));
   EXPECT_EQ(button("halvoren-date-picker-clear"), nullptr) << "no label, no clear action";
   wheel("minute")->turnBy(15);
   wheel("day")->turnBy(30);  // 31 March: the day Berlin moves its clocks forward
   QTest::mouseClick(button("halvoren-date-picker-done"), Qt::LeftButton);
-  EXPECT_EQ(resultOf(picked), HalvorenDatePickerResult(HalvorenDatePicked{DateTime::local(2024, 3, 31, 18, 30)}));
+  EXPECT_EQ(resultOf(picked),
+            HalvorenDatePickerResult(HalvorenDatePicked{DateTime::local(2024, 3, 31, 18, 30)}));
 }
 
 TEST_F(DatePickerTest, WheelsKeepTheDayInTheMonthAndTheValueWithinTheLimits) {

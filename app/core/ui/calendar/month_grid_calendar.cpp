@@ -148,7 +148,8 @@ QStringList monthGridWeekdayNames(const QString& localeName) {
   // 1 January 2024 was a Monday.
   const QDate monday(2024, 1, 1);
   QStringList names;
-  for (int i = 0; i < 7; ++i) names << formatWithSkeleton(monday.addDays(i), QStringLiteral("E"), localeName).toUpper();
+  for (int i = 0; i < 7; ++i)
+    names << formatWithSkeleton(monday.addDays(i), QStringLiteral("E"), localeName).toUpper();
   return names;
 }
 
@@ -198,7 +199,9 @@ void MonthGridCalendar::setOnDaySelected(std::function<void(QDate)> onDaySelecte
   onDaySelected_ = std::move(onDaySelected);
 }
 
-void MonthGridCalendar::setOnPreviousMonth(std::function<void()> onPrevious) { previous_->setOnTap(std::move(onPrevious)); }
+void MonthGridCalendar::setOnPreviousMonth(std::function<void()> onPrevious) {
+  previous_->setOnTap(std::move(onPrevious));
+}
 
 void MonthGridCalendar::setOnNextMonth(std::function<void()> onNext) { next_->setOnTap(std::move(onNext)); }
 
@@ -236,7 +239,9 @@ bool MonthGridCalendar::isTodayPillShown() const {
   return onToday_ != nullptr && monthGridShowsTodayPill(month_, selected_, today_);
 }
 
-double MonthGridCalendar::gridTop() const { return kHeaderTop + kArrow + kHeaderBottom + kWeekdayHeight + kGridTop; }
+double MonthGridCalendar::gridTop() const {
+  return kHeaderTop + kArrow + kHeaderBottom + kWeekdayHeight + kGridTop;
+}
 
 QSize MonthGridCalendar::sizeHint() const {
   return QSize(375, static_cast<int>(std::ceil(gridTop() + kWeeks * kCellHeight + kGridBottom)));
@@ -259,13 +264,14 @@ void MonthGridCalendar::layoutHeader() {
   next_->setGeometry(static_cast<int>(right - kArrow), static_cast<int>(kHeaderTop), static_cast<int>(kArrow),
                      static_cast<int>(kArrow));
   right -= kArrow;
-  previous_->setGeometry(static_cast<int>(right - kArrow), static_cast<int>(kHeaderTop), static_cast<int>(kArrow),
-                         static_cast<int>(kArrow));
+  previous_->setGeometry(static_cast<int>(right - kArrow), static_cast<int>(kHeaderTop),
+                         static_cast<int>(kArrow), static_cast<int>(kArrow));
   right -= kArrow;
   if (todayPill_->isVisibleTo(this)) {
     const int w = todayPill_->sizeHint().width();
     right -= kPillGap;
-    todayPill_->setGeometry(static_cast<int>(right - w), static_cast<int>(kHeaderTop), w, static_cast<int>(kArrow));
+    todayPill_->setGeometry(static_cast<int>(right - w), static_cast<int>(kHeaderTop), w,
+                            static_cast<int>(kArrow));
   }
 }
 
@@ -303,14 +309,15 @@ void MonthGridCalendar::paintEvent(QPaintEvent*) {
 
   double titleRight = (todayPill_->isVisibleTo(this) ? todayPill_->x() - kPillGap : previous_->x());
   drawText(p, QRectF(kHeaderLeft, kHeaderTop, std::max(0.0, titleRight - kHeaderLeft), kArrow), title_,
-           kitFont(this, kTitleStyle), k.labelPrimary, {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+           kitFont(this, kTitleStyle), k.labelPrimary,
+           {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
 
   const double cellWidth = (width() - 2 * kSide) / 7.0;
   const double weekdayTop = kHeaderTop + kArrow + kHeaderBottom;
   const QFont weekdayFont = kitFont(this, kWeekdayStyle);
   for (int i = 0; i < weekdays_.size(); ++i) {
-    drawText(p, QRectF(kSide + i * cellWidth, weekdayTop, cellWidth, kWeekdayHeight), weekdays_[i], weekdayFont,
-             k.labelTertiary, {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+    drawText(p, QRectF(kSide + i * cellWidth, weekdayTop, cellWidth, kWeekdayHeight), weekdays_[i],
+             weekdayFont, k.labelTertiary, {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
   }
 
   const QFont regular = kitFont(this, kDayStyle);

@@ -11,8 +11,8 @@
 //   grid->setOnDaySelected([this](QDate day) { select(day); });
 //   grid->setOnToday([this] { jumpToToday(); }, u"Today"_s);
 //
-// Day keys are local dates (QDate): monthGridDayKey turns any moment into one. Today is read from the widget's
-// clock at every rebuild. UI thread only.
+// Day keys are local dates (QDate): monthGridDayKey turns any moment into one. Today is read from the
+// widget's clock at every rebuild. UI thread only.
 #pragma once
 
 #include "app/core/motion/pressable.h"
@@ -31,7 +31,8 @@ class TapTarget;
 
 // The local calendar day of `moment`.
 QDate monthGridDayKey(const foundation::DateTime& moment);
-// The 42 consecutive days the grid shows for the month of `month`: from the Monday on or before its first day.
+// The 42 consecutive days the grid shows for the month of `month`: from the Monday on or before its first
+// day.
 QList<QDate> monthGridDays(QDate month);
 // Whether the today pill shows: the shown month is not the current one, or the selected day is not today.
 bool monthGridShowsTodayPill(QDate month, QDate selectedDay, QDate today);

@@ -21,7 +21,8 @@ using foundation::DateTime;
 void expectConsecutive(const QList<QDate>& days) {
   ASSERT_EQ(days.size(), 42);
   for (int i = 1; i < days.size(); ++i) {
-    EXPECT_EQ(days[i - 1].daysTo(days[i]), 1) << "cell " << i << ": " << days[i].toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(days[i - 1].daysTo(days[i]), 1)
+        << "cell " << i << ": " << days[i].toString(Qt::ISODate).toStdString();
   }
 }
 
@@ -54,7 +55,8 @@ TEST(MonthGridDaysTest, FortyTwoDistinctDaysAcrossADaylightSavingChange) {
   const Zone zones[] = {
       {"Europe/Berlin", DateTime::utc(2024, 3, 20, 12), QDate(2024, 3, 31)},    // spring forward at 02:00
       {"Europe/Berlin", DateTime::utc(2024, 10, 20, 12), QDate(2024, 10, 27)},  // fall back at 03:00
-      {"America/Sao_Paulo", DateTime::utc(2018, 11, 10, 12), QDate(2018, 11, 4)},  // midnight itself is skipped
+      {"America/Sao_Paulo", DateTime::utc(2018, 11, 10, 12),
+       QDate(2018, 11, 4)},  // midnight itself is skipped
   };
   for (const auto& z : zones) {
     foundation::ScopedTimeZone zone(z.id);
@@ -69,28 +71,32 @@ TEST(MonthGridDaysTest, FortyTwoDistinctDaysAcrossADaylightSavingChange) {
     EXPECT_EQ(QSet<QDate>(grid->days().begin(), grid->days().end()).size(), 42) << z.id;
     // The first instant of the change day, whatever the hour, is keyed by that day, and so is its last hour.
     EXPECT_EQ(monthGridDayKey(foundation::startOfLocalDay(z.change)), z.change) << z.id;
-    EXPECT_EQ(monthGridDayKey(foundation::startOfLocalDay(z.change.addDays(1)) - std::chrono::hours(1)), z.change)
+    EXPECT_EQ(monthGridDayKey(foundation::startOfLocalDay(z.change.addDays(1)) - std::chrono::hours(1)),
+              z.change)
         << z.id;
   }
 }
 
 TEST(MonthGridDayKeyTest, ReadsTheMomentInLocalTime) {
   foundation::ScopedTimeZone zone("Asia/Tokyo");
-  EXPECT_EQ(monthGridDayKey(DateTime::utc(2024, 5, 31, 20)), QDate(2024, 6, 1)) << "20:00 UTC is 05:00 next day in Tokyo";
+  EXPECT_EQ(monthGridDayKey(DateTime::utc(2024, 5, 31, 20)), QDate(2024, 6, 1))
+      << "20:00 UTC is 05:00 next day in Tokyo";
   EXPECT_EQ(monthGridDayKey(DateTime::local(2024, 5, 31, 23, 59)), QDate(2024, 5, 31));
 }
 
 TEST(MonthGridTodayPillTest, ShownUnlessTodayIsSelectedInTheCurrentMonth) {
   const QDate today(2024, 5, 15);
   EXPECT_FALSE(monthGridShowsTodayPill(QDate(2024, 5, 1), today, today));
-  EXPECT_TRUE(monthGridShowsTodayPill(QDate(2024, 5, 1), QDate(2024, 5, 16), today)) << "another day selected";
+  EXPECT_TRUE(monthGridShowsTodayPill(QDate(2024, 5, 1), QDate(2024, 5, 16), today))
+      << "another day selected";
   EXPECT_TRUE(monthGridShowsTodayPill(QDate(2024, 6, 1), today, today)) << "another month shown";
   EXPECT_TRUE(monthGridShowsTodayPill(QDate(2023, 5, 1), today, today)) << "same month of another year";
 }
 
 TEST(MonthGridTextsTest, TitleAndWeekdaysFollowTheLocale) {
   EXPECT_EQ(monthGridTitle(QDate(2024, 1, 9), QStringLiteral("en")), QStringLiteral("January 2024"));
-  EXPECT_TRUE(monthGridTitle(QDate(2024, 1, 9), QStringLiteral("ru")).startsWith(QStringLiteral("Январь 2024")))
+  EXPECT_TRUE(
+      monthGridTitle(QDate(2024, 1, 9), QStringLiteral("ru")).startsWith(QStringLiteral("Январь 2024")))
       << monthGridTitle(QDate(2024, 1, 9), QStringLiteral("ru")).toStdString();
   const QStringList en = monthGridWeekdayNames(QStringLiteral("en"));
   EXPECT_EQ(en.front(), QStringLiteral("MON"));
@@ -126,7 +132,8 @@ TEST_F(MonthGridWidgetTest, AsksForMarkersOncePerCellAndDrawsAtMostTheMaximum) {
   const int cell = static_cast<int>(grid_->days().indexOf(QDate(2024, 5, 20)));
   EXPECT_EQ(grid_->markersShown(cell), six.mid(0, 4));
   EXPECT_TRUE(grid_->markersShown(cell + 1).isEmpty());
-  EXPECT_EQ(grid_->cellRect(0).height(), grid_->cellRect(cell).height()) << "rows keep one height with or without markers";
+  EXPECT_EQ(grid_->cellRect(0).height(), grid_->cellRect(cell).height())
+      << "rows keep one height with or without markers";
 }
 
 TEST_F(MonthGridWidgetTest, TapsReachTheirCallbacks) {

@@ -79,7 +79,8 @@ void WheelColumn::paintEvent(QPaintEvent*) {
     const QColor color = distance < 0.5 ? k.labelPrimary : k.labelTertiary;
     p.setOpacity(std::clamp(1.0 - 0.28 * distance, 0.15, 1.0));
     drawText(p, QRectF(kLabelPadding, centre - kRowHeight / 2, width() - 2 * kLabelPadding, kRowHeight),
-             items_[index], font, color, {.maxLines = 1, .alignment = alignment_ | Qt::AlignVCenter, .wrap = false});
+             items_[index], font, color,
+             {.maxLines = 1, .alignment = alignment_ | Qt::AlignVCenter, .wrap = false});
   }
 }
 
@@ -122,11 +123,20 @@ void WheelColumn::mouseReleaseEvent(QMouseEvent* event) {
 
 void WheelColumn::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Up: turnBy(-1); return;
-    case Qt::Key_Down: turnBy(1); return;
-    case Qt::Key_PageUp: turnBy(-5); return;
-    case Qt::Key_PageDown: turnBy(5); return;
-    default: QWidget::keyPressEvent(event);
+    case Qt::Key_Up:
+      turnBy(-1);
+      return;
+    case Qt::Key_Down:
+      turnBy(1);
+      return;
+    case Qt::Key_PageUp:
+      turnBy(-5);
+      return;
+    case Qt::Key_PageDown:
+      turnBy(5);
+      return;
+    default:
+      QWidget::keyPressEvent(event);
   }
 }
 

@@ -1,6 +1,6 @@
-// WheelColumn: one turning column of a wheel picker: a list of labels with the current one in the middle band,
-// its neighbours fading above and below. The mouse wheel, a vertical drag and the arrow keys turn it one row
-// at a time; a drag settles on the nearest row when released.
+// WheelColumn: one turning column of a wheel picker: a list of labels with the current one in the middle
+// band, its neighbours fading above and below. The mouse wheel, a vertical drag and the arrow keys turn it
+// one row at a time; a drag settles on the nearest row when released.
 //
 //   auto* hours = new WheelColumn(this);
 //   hours->setItems({u"00"_s, u"01"_s, …});

@@ -73,8 +73,8 @@ void ActionCard::paintEvent(QPaintEvent*) {
   drawText(p, QRectF(x, y, w, titleH), title_, titleFont, k.labelPrimary, {.maxLines = 2});
   y += titleH + kLineGap;
   drawText(p, QRectF(x, y, w, subtitleH), subtitle_, subtitleFont, k.labelSecondary, {.maxLines = 2});
-  paintIcon(p, QRectF(width() - kPad - kChevron, (height() - kChevron) / 2, kChevron, kChevron), Icons::caretRight,
-            kChevron, k.labelTertiary);
+  paintIcon(p, QRectF(width() - kPad - kChevron, (height() - kChevron) / 2, kChevron, kChevron),
+            Icons::caretRight, kChevron, k.labelTertiary);
 }
 
 }  // namespace halvoren

@@ -1,5 +1,5 @@
-// ActionCard: a card that leads to a follow-up step: an accent circle with the icon, a title over a subtitle and
-// a chevron. The whole card is tappable; without a callback it is disabled and dimmed.
+// ActionCard: a card that leads to a follow-up step: an accent circle with the icon, a title over a subtitle
+// and a chevron. The whole card is tappable; without a callback it is disabled and dimmed.
 //
 //   auto* card = new ActionCard(Icons::info, u"Join a church"_s, u"Find your community"_s, this);
 //   card->setOnTap([this] { openJoin(); });

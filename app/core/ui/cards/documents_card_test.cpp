@@ -32,7 +32,8 @@ TEST(DocumentsCardTest, LinesAreKeyedTitledAndForwardTheirCallbacks) {
   auto* card = new DocumentsCard(items, &window);
 
   EXPECT_NE(window.findChild<DocumentConsent*>(QStringLiteral("documents-card-item-0")), nullptr);
-  EXPECT_NE(window.findChild<DocumentConsent*>(QStringLiteral("public-form-consent-checkbox-privacy")), nullptr);
+  EXPECT_NE(window.findChild<DocumentConsent*>(QStringLiteral("public-form-consent-checkbox-privacy")),
+            nullptr);
   auto* third = window.findChild<DocumentConsent*>(QStringLiteral("documents-card-item-2"));
   ASSERT_NE(third, nullptr) << "the third item without a key is keyed by its index";
   EXPECT_EQ(card->lines().size(), 3);

@@ -41,12 +41,15 @@ void KitLabel::setColor(ColorOf color) {
   update();
 }
 
-int KitLabel::naturalWidth() const { return static_cast<int>(std::ceil(textWidth(text_, kitFont(this, style_)))); }
+int KitLabel::naturalWidth() const {
+  return static_cast<int>(std::ceil(textWidth(text_, kitFont(this, style_))));
+}
 
 int KitLabel::heightForWidth(int width) const {
   const QFont font = kitFont(this, style_);
-  const double h = text_.isEmpty() ? QFontMetricsF(font).height()
-                                   : textHeight(text_, font, width, {.maxLines = maxLines_, .wrap = maxLines_ != 1});
+  const double h = text_.isEmpty()
+                       ? QFontMetricsF(font).height()
+                       : textHeight(text_, font, width, {.maxLines = maxLines_, .wrap = maxLines_ != 1});
   return static_cast<int>(std::ceil(h));
 }
 

@@ -1,8 +1,8 @@
-// KitLabel: a painted text in one kit text style and a palette colour, wrapping up to a line limit and cut with
-// an ellipsis. Rows and cards use it for the titles and values they are given as texts.
+// KitLabel: a painted text in one kit text style and a palette colour, wrapping up to a line limit and cut
+// with an ellipsis. Rows and cards use it for the titles and values they are given as texts.
 //
-//   auto* title = new KitLabel(u"Language"_s, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
-//   title->setMaxLines(2);
+//   auto* title = new KitLabel(u"Language"_s, TextStyles::body, [](const QWidget* w) { return
+//   kitColors(w).labelPrimary; }); title->setMaxLines(2);
 //
 // UI thread only.
 #pragma once

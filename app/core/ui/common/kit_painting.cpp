@@ -86,7 +86,8 @@ QPainterPath roundedRect(const QRectF& box, double radius) {
 
 QPainterPath pillPath(const QRectF& box) { return roundedRect(box, std::min(box.width(), box.height()) / 2); }
 
-void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, QPointF offset, double blur) {
+void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, QPointF offset,
+                 double blur) {
   if (color.alpha() == 0) return;
   const QRectF bounds = shape.boundingRect();
   const int pad = static_cast<int>(std::ceil(blur)) + 2;
@@ -128,8 +129,8 @@ void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& col
   painter.drawPixmap(bounds.topLeft() + offset - QPointF(pad, pad), pixmap);
 }
 
-double drawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& color,
-                TextOptions options) {
+double drawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
+                const QColor& color, TextOptions options) {
   QString shown = text;
   {
     QTextLayout probe(text);

@@ -1,4 +1,5 @@
-// Painting helpers shared by the kit controls: soft shadows, pill and rounded shapes, wrapped and elided text.
+// Painting helpers shared by the kit controls: soft shadows, pill and rounded shapes, wrapped and elided
+// text.
 //
 //   QPainter p(this);
 //   p.setRenderHint(QPainter::Antialiasing);
@@ -27,7 +28,8 @@ QPainterPath pillPath(const QRectF& box);
 
 // A blurred shadow of `shape`, moved by `offset`; `blur` is the blur radius in logical pixels (the design
 // tools' "blur"). Shadows are cached per shape size, so repainting is cheap.
-void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, QPointF offset, double blur);
+void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, QPointF offset,
+                 double blur);
 
 struct TextOptions {
   int maxLines = 1;  // 0: unlimited
@@ -35,10 +37,10 @@ struct TextOptions {
   bool wrap = true;
 };
 
-// Lays `text` out in `box` (wrapping at word boundaries, at most maxLines, the last line cut with "…") and draws
-// it. Returns the height used.
-double drawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font, const QColor& color,
-                TextOptions options = {});
+// Lays `text` out in `box` (wrapping at word boundaries, at most maxLines, the last line cut with "…") and
+// draws it. Returns the height used.
+double drawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
+                const QColor& color, TextOptions options = {});
 // The height `text` takes in `width` with the same rules.
 double textHeight(const QString& text, const QFont& font, double width, TextOptions options = {});
 // The width of one unwrapped line of `text`.

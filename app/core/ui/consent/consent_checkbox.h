@@ -1,5 +1,5 @@
-// ConsentCheckbox: the 44 × 44 touch target of a consent line with its 24 px round checkbox at the top centre:
-// filled accent with a check when ticked, an accent ring when not. The whole target takes taps.
+// ConsentCheckbox: the 44 × 44 touch target of a consent line with its 24 px round checkbox at the top
+// centre: filled accent with a check when ticked, an accent ring when not. The whole target takes taps.
 //
 //   auto* box = new ConsentCheckbox(this);
 //   box->setChecked(true);

@@ -1,9 +1,11 @@
 // ConsentTextSpan: one run of the rich text beside a consent checkbox: its text, optionally its own style and
-// colour, and optionally a tap (the document link). A consent text is a list of spans painted as one paragraph.
+// colour, and optionally a tap (the document link). A consent text is a list of spans painted as one
+// paragraph.
 //
 //   QList<ConsentTextSpan> text = {
 //       {.text = u"I accept the "_s},
-//       {.text = u"Terms of use"_s, .color = [](const QWidget* w) { return colors(w).accent; }, .onTap = openTerms},
+//       {.text = u"Terms of use"_s, .color = [](const QWidget* w) { return colors(w).accent; }, .onTap =
+//       openTerms},
 //   };
 //
 // A plain value; the callbacks run on the UI thread.

@@ -13,9 +13,12 @@ constexpr int kGap = 12;
 constexpr int kTextTop = 3;
 }  // namespace
 
-DocumentConsent::DocumentConsent(bool consented, std::function<void(bool)> onChanged, QList<ConsentTextSpan> text,
-                                 QWidget* parent)
-    : QWidget(parent), consented_(consented), checkbox_(new ConsentCheckbox(this)), text_(new ConsentText(this)) {
+DocumentConsent::DocumentConsent(bool consented, std::function<void(bool)> onChanged,
+                                 QList<ConsentTextSpan> text, QWidget* parent)
+    : QWidget(parent),
+      consented_(consented),
+      checkbox_(new ConsentCheckbox(this)),
+      text_(new ConsentText(this)) {
   QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
@@ -55,7 +58,9 @@ int DocumentConsent::heightForWidth(int width) const {
 
 QSize DocumentConsent::sizeHint() const { return QSize(343, heightForWidth(343)); }
 
-QSize DocumentConsent::minimumSizeHint() const { return QSize(ConsentCheckbox::kTarget + kGap + 40, ConsentCheckbox::kTarget); }
+QSize DocumentConsent::minimumSizeHint() const {
+  return QSize(ConsentCheckbox::kTarget + kGap + 40, ConsentCheckbox::kTarget);
+}
 
 void DocumentConsent::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -4,7 +4,8 @@
 // link spans react.
 //
 //   auto* line = new DocumentConsent(accepted_, [this](bool v) { setAccepted(v); },
-//                                    {{.text = u"I accept the "_s}, {.text = u"terms"_s, .onTap = openTerms}}, this);
+//                                    {{.text = u"I accept the "_s}, {.text = u"terms"_s, .onTap =
+//                                    openTerms}}, this);
 //
 // Without onChanged the checkbox is disabled and drawn dimmed. UI thread only.
 #pragma once

@@ -2,7 +2,8 @@
 // consent, the change callback and an optional note ("already signed") and key.
 //
 //   DocumentConsentItem{.title = u"Privacy policy"_s, .consented = accepted_,
-//                       .onChanged = [this](bool v) { setAccepted(v); }, .onTitleTap = [this] { openPolicy(); }};
+//                       .onChanged = [this](bool v) { setAccepted(v); }, .onTitleTap = [this] { openPolicy();
+//                       }};
 //
 // A plain value. A screen that must not let consent change (a signed document, a submission under way)
 // passes an onChanged that ignores the call.

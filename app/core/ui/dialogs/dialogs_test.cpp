@@ -51,9 +51,9 @@ class DialogTest : public ::testing::Test {
 };
 
 TEST_F(DialogTest, WithoutSecondaryLabelOnlyThePrimaryButtonIsShownAndItCloses) {
-  foundation::SharedFuture<> closed(
-      showHalvorenDialog(&window_, Icons::warning, QStringLiteral("Leave?"), QStringLiteral("Changes are lost."),
-                         QStringLiteral("Leave")));
+  foundation::SharedFuture<> closed(showHalvorenDialog(&window_, Icons::warning, QStringLiteral("Leave?"),
+                                                       QStringLiteral("Changes are lost."),
+                                                       QStringLiteral("Leave")));
   ASSERT_NE(find<PrimaryButton>("halvoren-dialog-primary"), nullptr);
   EXPECT_EQ(find<KitTextButton>("halvoren-dialog-secondary"), nullptr);
   QTest::mouseClick(find<PrimaryButton>("halvoren-dialog-primary"), Qt::LeftButton);
@@ -65,16 +65,16 @@ TEST_F(DialogTest, WithoutSecondaryLabelOnlyThePrimaryButtonIsShownAndItCloses) 
 TEST_F(DialogTest, OnPrimaryKeepsTheDialogOpenUnlessItClosesIt) {
   int presses = 0;
   bool closeOnPress = false;
-  foundation::SharedFuture<> closed(showHalvorenDialog(
-      &window_, Icons::warning, QStringLiteral("Delete set?"), QStringLiteral("It cannot be restored."),
-      QStringLiteral("Delete"),
-      {.destructivePrimary = true,
-       .onPrimary =
-           [&](QWidget* dialog) {
-             ++presses;
-             if (closeOnPress) closeModal(dialog);
-           },
-       .secondaryLabel = QStringLiteral("Cancel")}));
+  foundation::SharedFuture<> closed(
+      showHalvorenDialog(&window_, Icons::warning, QStringLiteral("Delete set?"),
+                         QStringLiteral("It cannot be restored."), QStringLiteral("Delete"),
+                         {.destructivePrimary = true,
+                          .onPrimary =
+                              [&](QWidget* dialog) {
+                                ++presses;
+                                if (closeOnPress) closeModal(dialog);
+                              },
+                          .secondaryLabel = QStringLiteral("Cancel")}));
   auto* primary = find<PrimaryButton>("halvoren-dialog-primary");
   ASSERT_NE(primary, nullptr);
   EXPECT_TRUE(primary->isDestructive());
@@ -91,10 +91,9 @@ TEST_F(DialogTest, OnPrimaryKeepsTheDialogOpenUnlessItClosesIt) {
 }
 
 TEST_F(DialogTest, SecondaryActionCloses) {
-  foundation::SharedFuture<> closed(showHalvorenDialog(&window_, Icons::warning, QStringLiteral("t"),
-                                                       QStringLiteral("m"), QStringLiteral("OK"),
-                                                       {.onPrimary = [](QWidget*) {},
-                                                        .secondaryLabel = QStringLiteral("Cancel")}));
+  foundation::SharedFuture<> closed(showHalvorenDialog(
+      &window_, Icons::warning, QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("OK"),
+      {.onPrimary = [](QWidget*) {}, .secondaryLabel = QStringLiteral("Cancel")}));
   QTest::mouseClick(find<KitTextButton>("halvoren-dialog-secondary"), Qt::LeftButton);
   EXPECT_FALSE(dialogOpen());
 }
@@ -109,7 +108,9 @@ TEST(ErrorReportTextTest, DetailsAndClipboardLines) {
       {{QStringLiteral("CHAT.FORBIDDEN"), QStringLiteral("req-1"), QStringLiteral("No access")},
        QStringLiteral("CHAT.FORBIDDEN · req-1"),
        QStringLiteral("code: CHAT.FORBIDDEN\nrequestId: req-1\nmessage: No access")},
-      {{std::nullopt, QStringLiteral("req-2"), std::nullopt}, QStringLiteral("req-2"), QStringLiteral("requestId: req-2")},
+      {{std::nullopt, QStringLiteral("req-2"), std::nullopt},
+       QStringLiteral("req-2"),
+       QStringLiteral("requestId: req-2")},
       {{std::nullopt, QStringLiteral("req-3"), QStringLiteral("Boom")},
        QStringLiteral("req-3"),
        QStringLiteral("requestId: req-3\nmessage: Boom")},
@@ -149,17 +150,21 @@ TEST_F(DialogTest, CopyingGoesThroughTheClipboardPortAndConfirmsOnlyWhatItTook) 
 }
 
 TEST_F(DialogTest, WithoutCodeAndRequestIdThereIsNoDetailsChip) {
-  foundation::SharedFuture<> closed(presentErrorReportDialog(&window_, {.message = QStringLiteral("x")}, {}, nullptr));
+  foundation::SharedFuture<> closed(
+      presentErrorReportDialog(&window_, {.message = QStringLiteral("x")}, {}, nullptr));
   EXPECT_EQ(find<QWidget>("error-report-copy"), nullptr);
 }
 
 TEST_F(DialogTest, WhileSendingBothButtonsDoNothingAndTheDialogClosesWhenDone) {
   foundation::Completer<> sent;
   int reports = 0;
-  foundation::SharedFuture<> closed(presentErrorReportDialog(&window_, {.code = QStringLiteral("X")}, [&] {
-    ++reports;
-    return [](foundation::SharedFuture<> done) -> QCoro::Task<> { co_await done; }(sent.future());
-  }, nullptr));
+  foundation::SharedFuture<> closed(presentErrorReportDialog(
+      &window_, {.code = QStringLiteral("X")},
+      [&] {
+        ++reports;
+        return [](foundation::SharedFuture<> done) -> QCoro::Task<> { co_await done; }(sent.future());
+      },
+      nullptr));
   auto* send = find<PrimaryButton>("error-report-send");
   auto* close = find<KitTextButton>("error-report-close");
   ASSERT_TRUE(send && close);
@@ -177,10 +182,13 @@ TEST_F(DialogTest, WhileSendingBothButtonsDoNothingAndTheDialogClosesWhenDone) {
 }
 
 TEST_F(DialogTest, AFailedReportStillClosesAndReachesTheCaller) {
-  auto* dialog = new ErrorReportDialog({.code = QStringLiteral("X")}, []() -> QCoro::Task<> {
-    throw Error(QStringLiteral("offline"));
-    co_return;
-  }, nullptr);
+  auto* dialog = new ErrorReportDialog(
+      {.code = QStringLiteral("X")},
+      []() -> QCoro::Task<> {
+        throw Error(QStringLiteral("offline"));
+        co_return;
+      },
+      nullptr);
   auto* route = new ModalRoute(dialog, [](QWidget* content, QSize) { content->setGeometry(0, 0, 360, 400); });
   route->open(AppOverlay::of(&window_));
   foundation::SharedFuture<> reported(dialog->report());

@@ -51,8 +51,9 @@ class DetailsChip : public TapTarget {
     paintInk(p, shape);
     constexpr double pad = 12;
     constexpr double icon = 16;
-    drawText(p, QRectF(pad, 0, width() - 3 * pad - icon, height()), details_, kitFont(this, TextStyles::caption),
-             k.labelSecondary, {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+    drawText(p, QRectF(pad, 0, width() - 3 * pad - icon, height()), details_,
+             kitFont(this, TextStyles::caption), k.labelSecondary,
+             {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
     paintIcon(p, QRectF(width() - pad - icon, (height() - icon) / 2, icon, icon), Icons::copy, icon,
               k.labelSecondary);
   }
@@ -105,7 +106,8 @@ void ErrorReportDialog::changeEvent(QEvent* event) {
 }
 
 void ErrorReportDialog::retranslate() {
-  send_->setLabel(kitText(this, QStringLiteral("Report to developers"), QStringLiteral("Сообщить разработчикам")));
+  send_->setLabel(
+      kitText(this, QStringLiteral("Report to developers"), QStringLiteral("Сообщить разработчикам")));
   close_->setText(kitText(this, QStringLiteral("Close"), QStringLiteral("Закрыть")));
   if (chip_) {
     chip_->setAccessibleName(
@@ -117,18 +119,21 @@ void ErrorReportDialog::retranslate() {
 
 QString ErrorReportDialog::messageText() const {
   if (error_.message) return *error_.message;
-  return kitText(this,
-                 QStringLiteral("An unexpected error occurred. You can send a report to the developers — it helps us "
-                                "fix it faster."),
-                 QStringLiteral("Произошла непредвиденная ошибка. Вы можете отправить отчёт разработчикам — это "
-                                "поможет быстрее её исправить."));
+  return kitText(
+      this,
+      QStringLiteral("An unexpected error occurred. You can send a report to the developers — it helps us "
+                     "fix it faster."),
+      QStringLiteral("Произошла непредвиденная ошибка. Вы можете отправить отчёт разработчикам — это "
+                     "поможет быстрее её исправить."));
 }
 
 void ErrorReportDialog::setSending(bool sending) {
   sending_ = sending;
   send_->setLoading(sending);
   // While sending neither button has a callback, so neither reacts.
-  send_->setOnPressed(sending ? std::function<void()>() : [this] { foundation::spawn(report(), QStringLiteral("[ErrorReportDialog]")); });
+  send_->setOnPressed(sending ? std::function<void()>() : [this] {
+    foundation::spawn(report(), QStringLiteral("[ErrorReportDialog]"));
+  });
   close_->setOnTap(sending ? std::function<void()>() : [this] { closeDialog(); });
 }
 
@@ -161,7 +166,8 @@ QCoro::Task<> ErrorReportDialog::copyDetails() {
   if (!clipboard_) co_return;
   // Everything the toast needs is taken now: the dialog may be gone when the clipboard answers.
   const QPointer<AppOverlay> overlay = AppOverlay::of(this);
-  const QString copied = kitText(this, QStringLiteral("Error details copied"), QStringLiteral("Детали ошибки скопированы"));
+  const QString copied =
+      kitText(this, QStringLiteral("Error details copied"), QStringLiteral("Детали ошибки скопированы"));
   const auto clipboard = clipboard_;
   co_await clipboard->writeText(errorDetailsForClipboard(error_));
   showAppToastVia(overlay.data(), copied, {.kind = FeedbackKind::success});
@@ -178,7 +184,8 @@ ErrorReportDialog::Layout ErrorReportDialog::layoutFor(double width) const {
   double y = kMargin;
   l.plate = QRectF((width - kPlate) / 2, y, kPlate, kPlate);
   y += kPlate + kGap;
-  const QString title = kitText(this, QStringLiteral("Something went wrong"), QStringLiteral("Что-то пошло не так"));
+  const QString title =
+      kitText(this, QStringLiteral("Something went wrong"), QStringLiteral("Что-то пошло не так"));
   const double titleH = textHeight(title, kitFont(this, TextStyles::headline), content, centred);
   l.title = QRectF(kMargin, y, content, titleH);
   y += titleH + kGap / 2;
@@ -197,7 +204,9 @@ ErrorReportDialog::Layout ErrorReportDialog::layoutFor(double width) const {
   return l;
 }
 
-int ErrorReportDialog::heightForWidth(int width) const { return static_cast<int>(std::ceil(layoutFor(width).height)); }
+int ErrorReportDialog::heightForWidth(int width) const {
+  return static_cast<int>(std::ceil(layoutFor(width).height));
+}
 
 void ErrorReportDialog::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -217,7 +226,8 @@ void ErrorReportDialog::paintEvent(QPaintEvent*) {
   p.fillPath(roundedRect(l.plate, kPlateRadius), c.errorSurface);
   paintIcon(p, l.plate, Icons::warningCircle, kPlateIcon, c.error);
   const TextOptions centred{.maxLines = 0, .alignment = Qt::AlignHCenter};
-  drawText(p, l.title, kitText(this, QStringLiteral("Something went wrong"), QStringLiteral("Что-то пошло не так")),
+  drawText(p, l.title,
+           kitText(this, QStringLiteral("Something went wrong"), QStringLiteral("Что-то пошло не так")),
            kitFont(this, TextStyles::headline), k.labelPrimary, centred);
   drawText(p, l.message, messageText(), kitFont(this, TextStyles::callout), k.labelSecondary, centred);
 }

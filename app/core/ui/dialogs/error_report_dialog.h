@@ -1,10 +1,10 @@
-// ErrorReportDialog: shows an unexpected error and lets the user copy its technical details or send a report to
-// the developers. While the report is being sent both buttons do nothing; the dialog closes by itself when the
-// sending ends, whether it succeeded or not (a failure is rethrown to whoever awaited report()).
+// ErrorReportDialog: shows an unexpected error and lets the user copy its technical details or send a report
+// to the developers. While the report is being sent both buttons do nothing; the dialog closes by itself when
+// the sending ends, whether it succeeded or not (a failure is rethrown to whoever awaited report()).
 //
 //   co_await presentErrorReportDialog(this, {.code = e.code, .requestId = e.requestId, .message = e.message},
-//                                     [repo, error, route]() { return repo->reportUnexpected(error, route); },
-//                                     container.read(clipboardProvider));
+//                                     [repo, error, route]() { return repo->reportUnexpected(error, route);
+//                                     }, container.read(clipboardProvider));
 //
 // The screens of the app open it through showErrorReportDialog (app/core/errors/presentation), which supplies
 // the report action, the clipboard and the toasts that follow a report.
@@ -50,13 +50,13 @@ class ErrorReportDialog : public QWidget {
   using ReportCallback = std::function<QCoro::Task<>()>;
 
   // The details are copied through `clipboard`; without one the chip copies nothing.
-  ErrorReportDialog(ErrorReportDetails error, ReportCallback report, std::shared_ptr<foundation::Clipboard> clipboard,
-                    QWidget* parent = nullptr);
+  ErrorReportDialog(ErrorReportDetails error, ReportCallback report,
+                    std::shared_ptr<foundation::Clipboard> clipboard, QWidget* parent = nullptr);
 
   // Sends the report (the send button's action): ignored while sending.
   QCoro::Task<> report();
-  // Puts the details on the clipboard and, once the clipboard has taken them, confirms with a toast. A clipboard
-  // that refuses fails the task and shows nothing.
+  // Puts the details on the clipboard and, once the clipboard has taken them, confirms with a toast. A
+  // clipboard that refuses fails the task and shows nothing.
   QCoro::Task<> copyDetails();
   bool isSending() const { return sending_; }
 

@@ -91,7 +91,9 @@ HalvorenDialog::Layout HalvorenDialog::layoutFor(double width) const {
   return l;
 }
 
-int HalvorenDialog::heightForWidth(int width) const { return static_cast<int>(std::ceil(layoutFor(width).height)); }
+int HalvorenDialog::heightForWidth(int width) const {
+  return static_cast<int>(std::ceil(layoutFor(width).height));
+}
 
 void HalvorenDialog::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -1,5 +1,5 @@
-// HalvorenDialog and showHalvorenDialog: the compact confirmation dialog: an icon plate (with an optional chip
-// on its corner), a title, a message, a primary button and an optional secondary action.
+// HalvorenDialog and showHalvorenDialog: the compact confirmation dialog: an icon plate (with an optional
+// chip on its corner), a title, a message, a primary button and an optional secondary action.
 //
 //   co_await showHalvorenDialog(this, Icons::warning, u"Delete message?"_s, u"This cannot be undone."_s,
 //                               u"Delete"_s, {.destructivePrimary = true,
@@ -9,9 +9,9 @@
 //                                             },
 //                                             .secondaryLabel = u"Cancel"_s});
 //
-// Without onPrimary the primary button closes the dialog; with it, closing is up to the callback. The secondary
-// action exists only with a label and closes the dialog. The primary button is keyed "halvoren-dialog-primary",
-// the secondary "halvoren-dialog-secondary".
+// Without onPrimary the primary button closes the dialog; with it, closing is up to the callback. The
+// secondary action exists only with a label and closes the dialog. The primary button is keyed
+// "halvoren-dialog-primary", the secondary "halvoren-dialog-secondary".
 //
 // UI thread only. The dialog belongs to the window while open.
 #pragma once
@@ -44,14 +44,14 @@ class HalvorenDialog : public QWidget {
 
  public:
   HalvorenDialog(char32_t icon, QString title, QString message, QString primaryLabel,
-                 std::function<void()> onPrimary, HalvorenDialogOptions options, std::function<void()> onSecondary,
-                 QWidget* parent = nullptr);
+                 std::function<void()> onPrimary, HalvorenDialogOptions options,
+                 std::function<void()> onSecondary, QWidget* parent = nullptr);
 
   PrimaryButton* primaryButton() const { return primary_; }
   KitTextButton* secondaryButton() const { return secondary_; }
 
-  // The dialog's width for a window of `windowWidth`: at most 280 px of content plus its side margins, at least
-  // 30 px from the window's edges.
+  // The dialog's width for a window of `windowWidth`: at most 280 px of content plus its side margins, at
+  // least 30 px from the window's edges.
   int widthFor(int windowWidth) const;
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;

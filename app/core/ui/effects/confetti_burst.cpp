@@ -42,9 +42,10 @@ std::vector<ConfettiPetal> spawnConfetti(int count, QPointF origin, const QList<
     p.wobblePhase = 2 * M_PI * r();
     p.wobbleRate = 7 + 12 * r();
     p.round = r() < 0.25;
-    p.color = palette.isEmpty() ? QColor(Qt::black)
-                                : palette[std::min<qsizetype>(static_cast<qsizetype>(r() * palette.size()),
-                                                              palette.size() - 1)];
+    p.color =
+        palette.isEmpty()
+            ? QColor(Qt::black)
+            : palette[std::min<qsizetype>(static_cast<qsizetype>(r() * palette.size()), palette.size() - 1)];
     p.delay = 0.26 * r();
     petals.push_back(p);
   }
@@ -53,7 +54,8 @@ std::vector<ConfettiPetal> spawnConfetti(int count, QPointF origin, const QList<
 
 QPointF confettiPosition(const ConfettiPetal& petal, double tau) {
   const double e = (1 - std::exp(-kDrag * tau)) / kDrag;
-  return {petal.startX + petal.velocityX * e, petal.startY + petal.velocityY * e + (kGravity / kDrag) * (tau - e)};
+  return {petal.startX + petal.velocityX * e,
+          petal.startY + petal.velocityY * e + (kGravity / kDrag) * (tau - e)};
 }
 
 double confettiFade(double t, double total) {
@@ -73,7 +75,9 @@ ConfettiBurst::ConfettiBurst(QWidget* parent, bool animationsDisabled)
 
 ConfettiBurst::~ConfettiBurst() = default;
 
-double ConfettiBurst::elapsedSeconds() const { return animation_ ? animation_->value() * kConfettiSeconds : 0.0; }
+double ConfettiBurst::elapsedSeconds() const {
+  return animation_ ? animation_->value() * kConfettiSeconds : 0.0;
+}
 
 void ConfettiBurst::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -83,8 +87,8 @@ void ConfettiBurst::showEvent(QShowEvent* event) {
     finished_ = true;
     return;
   }
-  animation_ = std::make_unique<ClockAnimation>(clockOf(this),
-                                                std::chrono::milliseconds(static_cast<int>(kConfettiSeconds * 1000)));
+  animation_ = std::make_unique<ClockAnimation>(
+      clockOf(this), std::chrono::milliseconds(static_cast<int>(kConfettiSeconds * 1000)));
   animation_->setOnTick([this] { update(); });
   animation_->setOnStatus([this](ClockAnimation::Status status) {
     if (status == ClockAnimation::Status::completed) {

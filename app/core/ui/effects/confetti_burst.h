@@ -1,6 +1,6 @@
-// ConfettiBurst: a one-shot celebration over a whole screen: paper petals thrown up from the upper middle, spread
-// in a fan, slowed by the air, falling while they spin and sway, fading out at the end of a 3 s run. It never
-// takes input and paints nothing once done.
+// ConfettiBurst: a one-shot celebration over a whole screen: paper petals thrown up from the upper middle,
+// spread in a fan, slowed by the air, falling while they spin and sway, fading out at the end of a 3 s run.
+// It never takes input and paints nothing once done.
 //
 //   auto* burst = new ConfettiBurst(successScreen);    // covers its parent; starts when shown
 //   burst->setGeometry(successScreen->rect());
@@ -41,7 +41,8 @@ inline constexpr double kConfettiSeconds = 3.0;
 inline constexpr int kConfettiPetals = 170;
 
 // `count` petals at `origin`, their colours taken from `palette` (green, blue, orange, pink, purple, yellow).
-std::vector<ConfettiPetal> spawnConfetti(int count, QPointF origin, const QList<QColor>& palette, std::mt19937& random);
+std::vector<ConfettiPetal> spawnConfetti(int count, QPointF origin, const QList<QColor>& palette,
+                                         std::mt19937& random);
 // The petal's position τ seconds after its own start (drag 1.4/s, gravity 1100 px/s²).
 QPointF confettiPosition(const ConfettiPetal& petal, double tau);
 // The opacity of every petal at t seconds: 1 until 0.7 s before the end, then fading to 0.

@@ -28,7 +28,8 @@ AppToast::AppToast(FeedbackKind kind, QString message, std::optional<QString> ac
     action_ = new KitTextButton(this);
     action_->setObjectName(QStringLiteral("app-toast-action"));
     action_->setText(*actionLabel);
-    action_->setStyle(TextStyles::calloutSemibold, [kind](const QWidget* w) { return colors(w).toneOf(kind); });
+    action_->setStyle(TextStyles::calloutSemibold,
+                      [kind](const QWidget* w) { return colors(w).toneOf(kind); });
     action_->setMetrics(8, 32, 8);
     action_->setOnTap(std::move(onAction));
   }
@@ -77,8 +78,8 @@ void AppToast::paintEvent(QPaintEvent*) {
   const double contentH = std::max(kIcon, textH);
   const double top = (height() - contentH) / 2;
   paintIcon(p, QRectF(kPadH, (height() - kIcon) / 2, kIcon, kIcon), feedbackIcon(kind_), kIcon, tone);
-  drawText(p, QRectF(textBox.left(), top + (contentH - textH) / 2, textBox.width(), textH), message_, font, tone,
-           {.maxLines = 0});
+  drawText(p, QRectF(textBox.left(), top + (contentH - textH) / 2, textBox.width(), textH), message_, font,
+           tone, {.maxLines = 0});
 }
 
 }  // namespace halvoren

@@ -1,5 +1,5 @@
-// AppToast: the visible body of a toast: the kind's icon, the message and, when given, an action button, on the
-// kind's surface colour. Normally built only by the toast slot (show_app_toast.h).
+// AppToast: the visible body of a toast: the kind's icon, the message and, when given, an action button, on
+// the kind's surface colour. Normally built only by the toast slot (show_app_toast.h).
 //
 //   auto* body = new AppToast(FeedbackKind::success, u"Link copied"_s, {}, {});
 //
@@ -22,8 +22,8 @@ class AppToast : public QWidget {
 
  public:
   // The action button is shown only when both a label and a callback are given.
-  AppToast(FeedbackKind kind, QString message, std::optional<QString> actionLabel, std::function<void()> onAction,
-           QWidget* parent = nullptr);
+  AppToast(FeedbackKind kind, QString message, std::optional<QString> actionLabel,
+           std::function<void()> onAction, QWidget* parent = nullptr);
 
   FeedbackKind kind() const { return kind_; }
   const QString& message() const { return message_; }

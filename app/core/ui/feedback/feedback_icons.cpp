@@ -6,10 +6,14 @@ namespace halvoren {
 
 char32_t feedbackIcon(FeedbackKind kind) {
   switch (kind) {
-    case FeedbackKind::error: return Icons::xCircle;
-    case FeedbackKind::warning: return Icons::warning;
-    case FeedbackKind::success: return Icons::checkCircle;
-    case FeedbackKind::info: break;
+    case FeedbackKind::error:
+      return Icons::xCircle;
+    case FeedbackKind::warning:
+      return Icons::warning;
+    case FeedbackKind::success:
+      return Icons::checkCircle;
+    case FeedbackKind::info:
+      break;
   }
   return Icons::info;
 }

@@ -26,7 +26,8 @@ FeedbackInline::FeedbackInline(FeedbackKind kind, QString message, QWidget* pare
 }
 
 int FeedbackInline::heightForWidth(int width) const {
-  const double text = textHeight(message_, kitFont(this, TextStyles::footnote), width - kFeedbackInlineIcon - kFeedbackInlineGap, {.maxLines = 0});
+  const double text = textHeight(message_, kitFont(this, TextStyles::footnote),
+                                 width - kFeedbackInlineIcon - kFeedbackInlineGap, {.maxLines = 0});
   return static_cast<int>(std::ceil(std::max(kFeedbackInlineIcon, text)));
 }
 
@@ -39,8 +40,14 @@ void FeedbackInline::paintEvent(QPaintEvent*) {
   const QFont font = kitFont(this, TextStyles::footnote);
   // The icon sits on the first line of the text.
   const double firstLine = QFontMetricsF(font).height();
-  paintIcon(p, QRectF(0, std::max(0.0, (firstLine - kFeedbackInlineIcon) / 2), kFeedbackInlineIcon, kFeedbackInlineIcon), feedbackIcon(kind_), kFeedbackInlineIcon, tone);
-  drawText(p, QRectF(kFeedbackInlineIcon + kFeedbackInlineGap, 0, width() - kFeedbackInlineIcon - kFeedbackInlineGap, height()), message_, font, tone, {.maxLines = 0});
+  paintIcon(p,
+            QRectF(0, std::max(0.0, (firstLine - kFeedbackInlineIcon) / 2), kFeedbackInlineIcon,
+                   kFeedbackInlineIcon),
+            feedbackIcon(kind_), kFeedbackInlineIcon, tone);
+  drawText(p,
+           QRectF(kFeedbackInlineIcon + kFeedbackInlineGap, 0,
+                  width() - kFeedbackInlineIcon - kFeedbackInlineGap, height()),
+           message_, font, tone, {.maxLines = 0});
 }
 
 }  // namespace halvoren

@@ -55,7 +55,8 @@ void HalvorenProgressBar::paintEvent(QPaintEvent*) {
   p.fillPath(pillPath(track), kitColors(this).fillQuaternary);
   const QColor bar = colors(this).accent;
   if (value_) {
-    if (*value_ > 0) p.fillPath(pillPath(QRectF(track.left(), track.top(), track.width() * *value_, kHeight)), bar);
+    if (*value_ > 0)
+      p.fillPath(pillPath(QRectF(track.left(), track.top(), track.width() * *value_, kHeight)), bar);
     return;
   }
   // Running bar: a segment a third of the width that travels across the track.

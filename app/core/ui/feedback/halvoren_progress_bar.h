@@ -1,5 +1,5 @@
-// HalvorenProgressBar: a 5 px linear progress bar with rounded ends. A value is clamped to 0…1; no value shows
-// the running (indeterminate) bar.
+// HalvorenProgressBar: a 5 px linear progress bar with rounded ends. A value is clamped to 0…1; no value
+// shows the running (indeterminate) bar.
 //
 //   auto* bar = new HalvorenProgressBar(this);
 //   bar->setValue(0.4);            // or std::nullopt while the size is unknown

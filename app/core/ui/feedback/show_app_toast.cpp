@@ -17,8 +17,8 @@ void showAppToast(QWidget* context, const QString& message, ToastOptions options
 void showAppToastVia(AppOverlay* overlay, const QString& message, ToastOptions options) {
   if (!overlay) return;
   const bool hasAction = options.actionLabel && options.onAction;
-  auto builder = [message, options = std::move(options), hasAction](QWidget* parent,
-                                                                     std::function<void()> dismiss) -> QWidget* {
+  auto builder = [message, options = std::move(options), hasAction](
+                     QWidget* parent, std::function<void()> dismiss) -> QWidget* {
     std::function<void()> action;
     if (hasAction) {
       // The action first closes the toast (exit animation), then runs.

@@ -28,9 +28,7 @@ class ToastTest : public ::testing::Test {
     window_.resize(400, 700);
     window_.show();
   }
-  ~ToastTest() override {
-    clearApplicationTheme();
-  }
+  ~ToastTest() override { clearApplicationTheme(); }
 
   // The toasts on screen, body by body.
   QList<AppToast*> shownToasts() {
@@ -85,7 +83,9 @@ TEST_F(ToastTest, DisplayTimeIs3sOr5sWithAnActionCountedFromFullyShown) {
 TEST_F(ToastTest, ActionClosesWithTheExitAnimationThenRunsOnce) {
   int runs = 0;
   showAppToast(&window_, QStringLiteral("Deleted"),
-               {.actionLabel = QStringLiteral("Undo"), .onAction = [&] { ++runs; }, .toastKey = QStringLiteral("undo-toast")});
+               {.actionLabel = QStringLiteral("Undo"),
+                .onAction = [&] { ++runs; },
+                .toastKey = QStringLiteral("undo-toast")});
   clock_.advance(240ms);
   auto* toast = window_.findChild<AppToast*>(QStringLiteral("undo-toast"));
   ASSERT_NE(toast, nullptr);
@@ -107,8 +107,8 @@ TEST_F(ToastTest, SwipeUpRemovesAtOnceAndTheTimerDoesNothingLater) {
   ASSERT_NE(entry, nullptr);
   const QPoint start = entry->rect().center();
   QTest::mousePress(entry, Qt::LeftButton, {}, start);
-  QMouseEvent move(QEvent::MouseMove, QPointF(start - QPoint(0, 60)), entry->mapToGlobal(QPointF(start - QPoint(0, 60))),
-                   Qt::LeftButton, Qt::LeftButton, {});
+  QMouseEvent move(QEvent::MouseMove, QPointF(start - QPoint(0, 60)),
+                   entry->mapToGlobal(QPointF(start - QPoint(0, 60))), Qt::LeftButton, Qt::LeftButton, {});
   QApplication::sendEvent(entry, &move);
   QTest::mouseRelease(entry, Qt::LeftButton, {}, start - QPoint(0, 60));
   EXPECT_TRUE(shownToasts().isEmpty());
@@ -127,7 +127,8 @@ TEST_F(ToastTest, EachWindowHasItsOwnSlot) {
   ASSERT_NE(ToastEntry::current(&window_), nullptr);
   ASSERT_NE(ToastEntry::current(&other), nullptr);
   EXPECT_NE(ToastEntry::current(&window_), ToastEntry::current(&other));
-  EXPECT_FALSE(ToastEntry::current(&window_)->isRemoved()) << "a toast in another window leaves this one alone";
+  EXPECT_FALSE(ToastEntry::current(&window_)->isRemoved())
+      << "a toast in another window leaves this one alone";
   EXPECT_EQ(shownToasts().size(), 1);
 }
 

@@ -47,7 +47,8 @@ ToastEntry* ToastEntry::current(QWidget* context) {
 
 void ToastEntry::present() {
   // The slot belongs to the window: a new entry there removes the one on screen at once.
-  if (auto* previous = qobject_cast<ToastEntry*>(overlay_->toast()); previous && previous != this) previous->removeNow();
+  if (auto* previous = qobject_cast<ToastEntry*>(overlay_->toast()); previous && previous != this)
+    previous->removeNow();
   overlay_->setToast(this);
   animation_ = std::make_unique<ClockAnimation>(clockOf(overlay_->window()), kSlide);
   animation_->setCurves(easeOutCubic, easeInCubic);
@@ -61,7 +62,8 @@ void ToastEntry::present() {
 void ToastEntry::place(QSize window) {
   windowSize_ = window;
   const int width = std::max(0, window.width() - 2 * kSide);
-  const int height = content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height();
+  const int height =
+      content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height();
   const double v = animation_ ? animation_->curvedValue() : 0.0;
   const int slide = static_cast<int>(-(1.0 - v) * height + std::min(0.0, dragOffset_));
   setGeometry(kSide - kShadowPad, kTop - kShadowPad + slide, width + 2 * kShadowPad, height + 2 * kShadowPad);

@@ -1,5 +1,6 @@
-// ToastEntry: one toast (or top banner) in the window's single toast slot: it slides in, stays for its display
-// time, slides out and removes itself. At most one is on screen: showing another removes the current one at once.
+// ToastEntry: one toast (or top banner) in the window's single toast slot: it slides in, stays for its
+// display time, slides out and removes itself. At most one is on screen: showing another removes the current
+// one at once.
 //
 // Built by showAppToastVia / showAppTopBannerVia (show_app_toast.h); other code only finds it (object name
 // "app-toast") or dismisses it.

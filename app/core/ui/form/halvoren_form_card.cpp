@@ -37,7 +37,9 @@ void HalvorenFormCard::setCornerRadius(double radius) {
   update();
 }
 
-int HalvorenFormCard::dividerCount() const { return children_.size() >= 2 ? static_cast<int>(children_.size()) - 1 : 0; }
+int HalvorenFormCard::dividerCount() const {
+  return children_.size() >= 2 ? static_cast<int>(children_.size()) - 1 : 0;
+}
 
 void HalvorenFormCard::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -1,5 +1,5 @@
-// HalvorenFormCard: the rounded card of a grouped list (settings, profiles, forms): its children stacked at full
-// width with a hairline divider between neighbours (none with fewer than two children).
+// HalvorenFormCard: the rounded card of a grouped list (settings, profiles, forms): its children stacked at
+// full width with a hairline divider between neighbours (none with fewer than two children).
 //
 //   auto* card = new HalvorenFormCard({languageRow, themeRow, fontRow}, this);
 //   card->setDividerIndent(16, 0);

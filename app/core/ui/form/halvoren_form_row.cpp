@@ -56,13 +56,15 @@ void HalvorenFormRow::replace(QWidget*& slot, QWidget* widget) {
 
 void HalvorenFormRow::setTitle(const QString& title) {
   setAccessibleName(title);
-  replace(title_, new KitLabel(title, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; }));
+  replace(title_,
+          new KitLabel(title, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; }));
 }
 
 void HalvorenFormRow::setTitleWidget(QWidget* title) { replace(title_, title); }
 
 void HalvorenFormRow::setValue(const QString& value) {
-  auto* label = new KitLabel(value, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; });
+  auto* label =
+      new KitLabel(value, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; });
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   replace(value_, label);
 }
@@ -99,15 +101,17 @@ void HalvorenFormRow::relayout() {
   }
   if (chevron_) right -= kChevron;
   const double available = std::max(0.0, right - x);
-  const FormRowWidths widths = formRowWidths(available, value_ != nullptr, flexibleValue_,
-                                             title_ ? naturalWidthOf(title_) : 0, value_ ? naturalWidthOf(value_) : 0);
+  const FormRowWidths widths =
+      formRowWidths(available, value_ != nullptr, flexibleValue_, title_ ? naturalWidthOf(title_) : 0,
+                    value_ ? naturalWidthOf(value_) : 0);
   if (title_) {
     const int h = std::min(heightOf(title_, static_cast<int>(widths.title)), height());
     title_->setGeometry(static_cast<int>(x), (height() - h) / 2, static_cast<int>(widths.title), h);
   }
   if (value_) {
     const int h = std::min(heightOf(value_, static_cast<int>(widths.value)), height());
-    value_->setGeometry(static_cast<int>(right - widths.value), (height() - h) / 2, static_cast<int>(widths.value), h);
+    value_->setGeometry(static_cast<int>(right - widths.value), (height() - h) / 2,
+                        static_cast<int>(widths.value), h);
   }
 }
 
@@ -123,8 +127,8 @@ void HalvorenFormRow::paintEvent(QPaintEvent*) {
   shape.addRect(rect());
   paintInk(p, shape);
   if (chevron_) {
-    paintIcon(p, QRectF(width() - kPadH - kChevron, (height() - kChevron) / 2, kChevron, kChevron), Icons::caretRight,
-              kChevron, kitColors(this).labelTertiary);
+    paintIcon(p, QRectF(width() - kPadH - kChevron, (height() - kChevron) / 2, kChevron, kChevron),
+              Icons::caretRight, kChevron, kitColors(this).labelTertiary);
   }
 }
 

@@ -55,10 +55,10 @@ double HalvorenInfoRow::textWidthFor(double width) const {
 
 int HalvorenInfoRow::heightForWidth(int width) const {
   const double w = textWidthFor(width);
-  const double text = textHeight(label_, kitFont(this, TextStyles::callout), w, {.maxLines = 1, .wrap = false}) +
-                      kLineGap +
-                      textHeight(value_, kitFont(this, TextStyles::bodyMedium), w,
-                                 {.maxLines = valueMaxLines_, .wrap = valueMaxLines_ != 1});
+  const double text =
+      textHeight(label_, kitFont(this, TextStyles::callout), w, {.maxLines = 1, .wrap = false}) + kLineGap +
+      textHeight(value_, kitFont(this, TextStyles::bodyMedium), w,
+                 {.maxLines = valueMaxLines_, .wrap = valueMaxLines_ != 1});
   return static_cast<int>(std::ceil(std::max(kInfoRowMinHeight, text + 2 * kInfoRowPadV)));
 }
 
@@ -66,8 +66,8 @@ void HalvorenInfoRow::resizeEvent(QResizeEvent* event) {
   TapTarget::resizeEvent(event);
   if (trailing_) {
     const QSize hint = trailing_->sizeHint();
-    trailing_->setGeometry(static_cast<int>(width() - kInfoRowPadH - hint.width()), (height() - hint.height()) / 2,
-                           hint.width(), hint.height());
+    trailing_->setGeometry(static_cast<int>(width() - kInfoRowPadH - hint.width()),
+                           (height() - hint.height()) / 2, hint.width(), hint.height());
   }
 }
 
@@ -85,9 +85,11 @@ void HalvorenInfoRow::paintEvent(QPaintEvent*) {
   const double labelH = textHeight(label_, labelFont, w, {.maxLines = 1, .wrap = false});
   const double valueH = textHeight(value_, valueFont, w, valueOptions);
   double y = (height() - labelH - kLineGap - valueH) / 2;
-  drawText(p, QRectF(kInfoRowPadH, y, w, labelH), label_, labelFont, k.labelSecondary, {.maxLines = 1, .wrap = false});
+  drawText(p, QRectF(kInfoRowPadH, y, w, labelH), label_, labelFont, k.labelSecondary,
+           {.maxLines = 1, .wrap = false});
   y += labelH + kLineGap;
-  drawText(p, QRectF(kInfoRowPadH, y, w, valueH), value_, valueFont, valueColor_.value_or(k.labelPrimary), valueOptions);
+  drawText(p, QRectF(kInfoRowPadH, y, w, valueH), value_, valueFont, valueColor_.value_or(k.labelPrimary),
+           valueOptions);
 }
 
 }  // namespace halvoren

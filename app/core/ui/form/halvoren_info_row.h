@@ -1,5 +1,5 @@
-// HalvorenInfoRow: a read-only fact: a label over its value (and an optional trailing view); tappable only with
-// a callback.
+// HalvorenInfoRow: a read-only fact: a label over its value (and an optional trailing view); tappable only
+// with a callback.
 //
 //   auto* phone = new HalvorenInfoRow(u"Phone"_s, u"+7 900 123-45-67"_s, this);
 //   phone->setOnTap([this] { copyPhone(); });

@@ -10,7 +10,11 @@ namespace halvoren {
 
 SettingsIconTile::SettingsIconTile(char32_t icon, QColor tileColor, std::optional<QColor> iconColor, int size,
                                    QWidget* parent)
-    : QWidget(parent), icon_(icon), tileColor_(std::move(tileColor)), iconColor_(std::move(iconColor)), size_(size) {
+    : QWidget(parent),
+      icon_(icon),
+      tileColor_(std::move(tileColor)),
+      iconColor_(std::move(iconColor)),
+      size_(size) {
   setFixedSize(size, size);
 }
 

@@ -16,8 +16,8 @@ class SettingsIconTile : public QWidget {
   Q_OBJECT
 
  public:
-  SettingsIconTile(char32_t icon, QColor tileColor, std::optional<QColor> iconColor = std::nullopt, int size = 30,
-                   QWidget* parent = nullptr);
+  SettingsIconTile(char32_t icon, QColor tileColor, std::optional<QColor> iconColor = std::nullopt,
+                   int size = 30, QWidget* parent = nullptr);
 
   QSize sizeHint() const override { return QSize(size_, size_); }
 

@@ -15,7 +15,10 @@ constexpr double kGap = 4;
 }  // namespace
 
 GlassActionTile::GlassActionTile(char32_t icon, QString label, QWidget* parent)
-    : TapTarget(parent), icon_(icon), label_(std::move(label)), press_(this, PressEffect::shrink, PressHaptic::selection) {
+    : TapTarget(parent),
+      icon_(icon),
+      label_(std::move(label)),
+      press_(this, PressEffect::shrink, PressHaptic::selection) {
   setAccessibleName(label_);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(60);

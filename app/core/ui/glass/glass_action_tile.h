@@ -1,5 +1,5 @@
-// GlassActionTile: a 60 px tile with an accent icon over a short label (quick actions under a profile header).
-// Without a callback it is drawn at 40 % opacity and does not react.
+// GlassActionTile: a 60 px tile with an accent icon over a short label (quick actions under a profile
+// header). Without a callback it is drawn at 40 % opacity and does not react.
 //
 //   auto* call = new GlassActionTile(Icons::info, u"Info"_s, this);
 //   call->setOnTap([this] { openInfo(); });

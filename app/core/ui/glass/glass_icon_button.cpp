@@ -23,7 +23,10 @@ void paintGlassAccentDot(QPainter& painter, const QWidget* widget, const QRectF&
 }
 
 GlassIconButton::GlassIconButton(char32_t icon, QString label, QWidget* parent)
-    : TapTarget(parent), icon_(icon), dotMarker_(new QWidget(this)), press_(this, PressEffect::grow, PressHaptic::selection) {
+    : TapTarget(parent),
+      icon_(icon),
+      dotMarker_(new QWidget(this)),
+      press_(this, PressEffect::grow, PressHaptic::selection) {
   setAccessibleName(label);
   setFixedSize(buttonSize_, buttonSize_);
   // The dot is painted by the button; this empty child carries its key so that tests and tools can find it.

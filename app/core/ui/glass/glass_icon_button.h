@@ -1,5 +1,5 @@
-// GlassIconButton: a 44 px glass circle with an icon (top-bar actions), optionally with the accent dot that marks
-// something new. Without a callback it is disabled: it neither grows when pressed nor reacts.
+// GlassIconButton: a 44 px glass circle with an icon (top-bar actions), optionally with the accent dot that
+// marks something new. Without a callback it is disabled: it neither grows when pressed nor reacts.
 //
 //   auto* search = new GlassIconButton(Icons::magnifyingGlass, u"Search"_s, this);
 //   search->setOnTap([this] { openSearch(); });

@@ -58,7 +58,9 @@ QSize GlassIconButtonGroup::sizeHint() const {
   return QSize(n * kButton + std::max(0, n - 1) * kHairline, kButton);
 }
 
-int GlassIconButtonGroup::hairlineCount() const { return std::max<int>(0, static_cast<int>(buttons_.size()) - 1); }
+int GlassIconButtonGroup::hairlineCount() const {
+  return std::max<int>(0, static_cast<int>(buttons_.size()) - 1);
+}
 
 void GlassIconButtonGroup::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -8,7 +8,8 @@
 
 namespace halvoren {
 
-void paintGlass(QPainter& painter, const QWidget* widget, const QRectF& box, std::optional<double> cornerRadius) {
+void paintGlass(QPainter& painter, const QWidget* widget, const QRectF& box,
+                std::optional<double> cornerRadius) {
   const auto shape = cornerRadius ? roundedRect(box, *cornerRadius) : pillPath(box);
   painter.fillPath(shape, withOpacity(colors(widget).surfaceOverlay, 0.72));
 }

@@ -19,7 +19,8 @@ class QPainter;
 namespace halvoren {
 
 // The glass fill of `box` (a pill when `cornerRadius` is absent), with the palette of `widget`.
-void paintGlass(QPainter& painter, const QWidget* widget, const QRectF& box, std::optional<double> cornerRadius);
+void paintGlass(QPainter& painter, const QWidget* widget, const QRectF& box,
+                std::optional<double> cornerRadius);
 // The shadow that glass controls cast (black at 12 %, 8 px down, blur 40).
 void applyGlassShadow(QWidget* widget);
 

@@ -64,7 +64,9 @@ TEST_F(GlassTest, GroupOfThreeHasTwoHairlinesAndKeysItsButtons) {
   int taps = 0;
   auto* group = new GlassIconButtonGroup(
       {
-          {.key = QStringLiteral("chat-search"), .icon = Icons::magnifyingGlass, .label = QStringLiteral("Search"),
+          {.key = QStringLiteral("chat-search"),
+           .icon = Icons::magnifyingGlass,
+           .label = QStringLiteral("Search"),
            .onTap = [&] { ++taps; }},
           {.icon = Icons::info, .label = QStringLiteral("Info")},
           {.icon = Icons::copy, .label = QStringLiteral("Copy"), .onTap = [] {}},

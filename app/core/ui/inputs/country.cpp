@@ -6,17 +6,12 @@ namespace halvoren {
 
 namespace {
 
-Country make(const char* iso, const char* dial, const char* mask, int minLength, int maxLength, const char* ru,
-             const char* en) {
+Country make(const char* iso, const char* dial, const char* mask, int minLength, int maxLength,
+             const char* ru, const char* en) {
   const QString isoCode = QString::fromLatin1(iso);
-  return Country{isoCode,
-                 QString::fromLatin1(dial),
-                 flagEmoji(isoCode),
-                 QString::fromLatin1(mask),
-                 minLength,
-                 maxLength,
-                 QString::fromUtf8(ru),
-                 QString::fromUtf8(en)};
+  return Country{
+      isoCode,   QString::fromLatin1(dial), flagEmoji(isoCode),   QString::fromLatin1(mask), minLength,
+      maxLength, QString::fromUtf8(ru),     QString::fromUtf8(en)};
 }
 
 QString digitsOf(const QString& text) {
@@ -70,7 +65,9 @@ QString flagEmoji(const QString& isoCode) {
   return flag;
 }
 
-QString localizedName(const Country& country, bool russian) { return russian ? country.nameRu : country.nameEn; }
+QString localizedName(const Country& country, bool russian) {
+  return russian ? country.nameRu : country.nameEn;
+}
 
 QString localizedName(const Country& country, const QWidget* widget) {
   return localizedName(country, isRussianUi(widget));
@@ -78,15 +75,16 @@ QString localizedName(const Country& country, const QWidget* widget) {
 
 QString normalizeToE164(const QString& input, const Country& country) {
   QString digits = digitsOf(input);
-  // In Russia a leading 8 is the trunk prefix that national dialling puts before the ten digits. Only a number
-  // longer than a national one can carry it: in a ten-digit number the 8 is part of the area code (800, 812…)
-  // and must stay.
+  // In Russia a leading 8 is the trunk prefix that national dialling puts before the ten digits. Only a
+  // number longer than a national one can carry it: in a ten-digit number the 8 is part of the area code
+  // (800, 812…) and must stay.
   if (country.isoCode == QLatin1String("RU") && digits.size() > country.maxLength &&
       digits.startsWith(QLatin1Char('8'))) {
     digits[0] = QLatin1Char('7');
   }
   const QString callingCode = country.dialCode.mid(1);
-  if (digits.size() > country.maxLength && digits.startsWith(callingCode)) digits.remove(0, callingCode.size());
+  if (digits.size() > country.maxLength && digits.startsWith(callingCode))
+    digits.remove(0, callingCode.size());
   if (digits.size() > country.maxLength) digits.truncate(country.maxLength);
   return country.dialCode + digits;
 }
@@ -105,8 +103,8 @@ QList<Country> matchingCountries(const QString& query, bool russian) {
   const QString withoutPlus = lower.startsWith(QLatin1Char('+')) ? lower.mid(1) : lower;
   QList<Country> matches;
   for (const auto& country : supportedCountries()) {
-    if (localizedName(country, russian).toLower().contains(lower) || country.isoCode.toLower().contains(lower) ||
-        country.dialCode.mid(1).contains(withoutPlus)) {
+    if (localizedName(country, russian).toLower().contains(lower) ||
+        country.isoCode.toLower().contains(lower) || country.dialCode.mid(1).contains(withoutPlus)) {
       matches.append(country);
     }
   }

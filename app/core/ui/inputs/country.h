@@ -1,5 +1,5 @@
-// Country: one of the sixteen countries whose phone numbers the client takes, with its dialling code, the mask
-// that formats its national numbers and their length; and the functions that turn an entry into an
+// Country: one of the sixteen countries whose phone numbers the client takes, with its dialling code, the
+// mask that formats its national numbers and their length; and the functions that turn an entry into an
 // international number and check it.
 //
 //   const Country& ru = supportedCountries().front();            // Russia, where the phone screens start
@@ -42,14 +42,14 @@ std::optional<Country> countryByIsoCode(const QString& isoCode);
 // The flag emoji of a two-letter ISO code (regional indicator symbols).
 QString flagEmoji(const QString& isoCode);
 
-// The Russian name when `russian`, the English one otherwise; localizedName(country, widget) asks the widget's
-// locale.
+// The Russian name when `russian`, the English one otherwise; localizedName(country, widget) asks the
+// widget's locale.
 QString localizedName(const Country& country, bool russian);
 QString localizedName(const Country& country, const QWidget* widget);
 
-// The international form of what the user typed: digits only, a Russian trunk prefix 8 replaced by the calling
-// code, a calling code typed in front removed once, cut to the country's length, after the dialling code.
-// It does not check validity.
+// The international form of what the user typed: digits only, a Russian trunk prefix 8 replaced by the
+// calling code, a calling code typed in front removed once, cut to the country's length, after the dialling
+// code. It does not check validity.
 QString normalizeToE164(const QString& input, const Country& country);
 // Whether `number` is the country's dialling code followed by minLength to maxLength digits.
 bool isValidE164(const QString& number, const Country& country);

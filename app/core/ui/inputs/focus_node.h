@@ -7,8 +7,8 @@
 //   focus.requestFocus();                              // the field's editor takes the keyboard
 //   connect(&focus, &FocusNode::focusChanged, this, [](bool has) { … });
 //
-// A node serves one editor at a time: kit inputs attach their editor to it. A request made before an editor is
-// attached is kept and honoured when one attaches. UI thread only.
+// A node serves one editor at a time: kit inputs attach their editor to it. A request made before an editor
+// is attached is kept and honoured when one attaches. UI thread only.
 #pragma once
 
 #include <QtCore/QObject>

@@ -28,7 +28,9 @@ constexpr TextStyle kPlainStyle{13, QFont::Medium, -0.08};
 class ChoicePillButton : public TapTarget {
  public:
   ChoicePillButton(HalvorenChoicePills* owner, ChoicePill option, QWidget* parent)
-      : TapTarget(parent), owner_(owner), option_(std::move(option)),
+      : TapTarget(parent),
+        owner_(owner),
+        option_(std::move(option)),
         press_(this, PressEffect::shrink, PressHaptic::selection) {
     setObjectName(option_.key.value_or(QStringLiteral("choice-pill-") + option_.value));
     setAccessibleName(option_.label);
@@ -36,7 +38,8 @@ class ChoicePillButton : public TapTarget {
 
   void sync() {
     const bool any = owner_->onSelected_ || owner_->onToggled_;
-    setOnTap(any ? std::function<void()>([this] { owner_->tapped(option_.value); }) : std::function<void()>());
+    setOnTap(any ? std::function<void()>([this] { owner_->tapped(option_.value); })
+                 : std::function<void()>());
     press_.setEnabled(any);
     setAccessibleDescription(selected() ? QStringLiteral("selected") : QString());
     update();
@@ -64,8 +67,8 @@ class ChoicePillButton : public TapTarget {
     const auto shape = pillPath(plate);
     p.fillPath(shape, on ? withOpacity(c.accent, kSelectedFillAlpha) : kitColors(this).fillSecondary);
     paintInk(p, shape);
-    drawText(p, plate.adjusted(kPadX, 0, -kPadX, 0), option_.label, kitFont(this, on ? kSelectedStyle : kPlainStyle),
-             on ? c.accent : kitColors(this).labelPrimary,
+    drawText(p, plate.adjusted(kPadX, 0, -kPadX, 0), option_.label,
+             kitFont(this, on ? kSelectedStyle : kPlainStyle), on ? c.accent : kitColors(this).labelPrimary,
              {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
   }
 
@@ -98,7 +101,8 @@ void HalvorenChoicePills::setSingleChoice(std::optional<QString> selected,
   for (auto* p : pills_) p->sync();
 }
 
-void HalvorenChoicePills::setMultipleChoice(QSet<QString> selectedSet, std::function<void(const QString&)> onToggled) {
+void HalvorenChoicePills::setMultipleChoice(QSet<QString> selectedSet,
+                                            std::function<void(const QString&)> onToggled) {
   selectedSet_ = std::move(selectedSet);
   onToggled_ = std::move(onToggled);
   selected_.reset();

@@ -1,5 +1,5 @@
-// HalvorenChoicePills: pick one value, or toggle several, from a small set of options shown as wrapping pills.
-// The pills keep no state: the screen passes the selection and rebuilds after the callback.
+// HalvorenChoicePills: pick one value, or toggle several, from a small set of options shown as wrapping
+// pills. The pills keep no state: the screen passes the selection and rebuilds after the callback.
 //
 //   auto* pills = new HalvorenChoicePills({{u"weekly"_s, u"Weekly"_s}, {u"monthly"_s, u"Monthly"_s}}, this);
 //   pills->setSingleChoice(u"weekly"_s, [this](const QString& v) { setRepeat(v); });

@@ -84,7 +84,8 @@ void HalvorenSearchField::showEvent(QShowEvent* event) {
 
 void HalvorenSearchField::layoutChildren() {
   if (!input_) return;
-  const QRectF content = QRectF(rect()).adjusted(kSearchFieldPadX, kSearchFieldPadY, -kSearchFieldPadX, -kSearchFieldPadY);
+  const QRectF content =
+      QRectF(rect()).adjusted(kSearchFieldPadX, kSearchFieldPadY, -kSearchFieldPadX, -kSearchFieldPadY);
   double right = content.right();
   if (clear_->isVisibleTo(this)) {
     clear_->setGeometry(QRectF(right - kGlyph, content.center().y() - kGlyph / 2, kGlyph, kGlyph).toRect());
@@ -92,7 +93,8 @@ void HalvorenSearchField::layoutChildren() {
   }
   const double left = content.left() + kGlyph + kGap;
   const double lineH = input_->sizeHint().height();
-  input_->setGeometry(QRectF(left, content.center().y() - lineH / 2, std::max(0.0, right - left), lineH).toRect());
+  input_->setGeometry(
+      QRectF(left, content.center().y() - lineH / 2, std::max(0.0, right - left), lineH).toRect());
 }
 
 void HalvorenSearchField::paintEvent(QPaintEvent*) {
@@ -104,9 +106,10 @@ void HalvorenSearchField::paintEvent(QPaintEvent*) {
   p.fillPath(shape, colors(this).surface);
   p.setPen(QPen(k.separator, kBorder));
   p.drawPath(shape);
-  const QRectF content = QRectF(rect()).adjusted(kSearchFieldPadX, kSearchFieldPadY, -kSearchFieldPadX, -kSearchFieldPadY);
-  paintIcon(p, QRectF(content.left(), content.center().y() - kGlyph / 2, kGlyph, kGlyph), Icons::magnifyingGlass,
-            kGlyph, k.labelSecondary);
+  const QRectF content =
+      QRectF(rect()).adjusted(kSearchFieldPadX, kSearchFieldPadY, -kSearchFieldPadX, -kSearchFieldPadY);
+  paintIcon(p, QRectF(content.left(), content.center().y() - kGlyph / 2, kGlyph, kGlyph),
+            Icons::magnifyingGlass, kGlyph, k.labelSecondary);
 }
 
 }  // namespace halvoren

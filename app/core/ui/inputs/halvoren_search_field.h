@@ -1,6 +1,6 @@
-// HalvorenSearchField: the standalone rounded search input of sheets and pickers: a search glyph, the input and,
-// while there is text, a clear glyph that empties it. The caller owns the text and reacts to it; the field
-// reports nothing by itself.
+// HalvorenSearchField: the standalone rounded search input of sheets and pickers: a search glyph, the input
+// and, while there is text, a clear glyph that empties it. The caller owns the text and reacts to it; the
+// field reports nothing by itself.
 //
 //   TextEditingController query_;                                   // a member of the picker
 //   auto* search = new HalvorenSearchField(&query_, this);

@@ -49,8 +49,12 @@ constexpr TextStyle kLabelStyle{13, QFont::Medium, -0.08};
 class SegmentTab : public TapTarget {
  public:
   SegmentTab(HalvorenSegmentedBar* bar, int index, QWidget* parent)
-      : TapTarget(parent), bar_(bar), index_(index), press_(this, PressEffect::shrink, PressHaptic::selection),
-        badge_(new CountBadge(0, this)), dot_(new QWidget(this)) {
+      : TapTarget(parent),
+        bar_(bar),
+        index_(index),
+        press_(this, PressEffect::shrink, PressHaptic::selection),
+        badge_(new CountBadge(0, this)),
+        dot_(new QWidget(this)) {
     const HalvorenSegment& s = segment();
     setObjectName(s.key.value_or(QStringLiteral("segmented-bar-tab-%1").arg(index)));
     setAccessibleName(s.semanticLabel.value_or(s.label.value_or(QString())));
@@ -135,7 +139,9 @@ class SegmentTab : public TapTarget {
       return;
     }
     const Layout l = layout();
-    if (glyph) paintIcon(p, QRectF(l.glyphLeft, (height() - glyphSize()) / 2, glyphSize(), glyphSize()), *glyph, glyphSize(), ink);
+    if (glyph)
+      paintIcon(p, QRectF(l.glyphLeft, (height() - glyphSize()) / 2, glyphSize(), glyphSize()), *glyph,
+                glyphSize(), ink);
     if (s.label) {
       drawText(p, QRectF(l.labelLeft, 0, l.labelWidth, height()), *s.label, kitFont(this, kLabelStyle), ink,
                {.maxLines = 1, .alignment = Qt::AlignHCenter | Qt::AlignVCenter, .wrap = false});
@@ -217,7 +223,10 @@ class SegmentRow : public QWidget {
 
 HalvorenSegmentedBar::HalvorenSegmentedBar(QList<HalvorenSegment> segments, int selectedIndex,
                                            std::function<void(int)> onChanged, QWidget* parent)
-    : QWidget(parent), segments_(std::move(segments)), selectedIndex_(selectedIndex), onChanged_(std::move(onChanged)) {
+    : QWidget(parent),
+      segments_(std::move(segments)),
+      selectedIndex_(selectedIndex),
+      onChanged_(std::move(onChanged)) {
   setObjectName(QStringLiteral("halvoren-segmented-bar"));
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   rebuildTabs();
@@ -353,7 +362,11 @@ void HalvorenSegmentedBar::showEvent(QShowEvent* event) {
   // After the first frame, when the strip knows its size.
   QPointer<HalvorenSegmentedBar> self(this);
   QMetaObject::invokeMethod(
-      this, [self] { if (self) self->reveal(); }, Qt::QueuedConnection);
+      this,
+      [self] {
+        if (self) self->reveal();
+      },
+      Qt::QueuedConnection);
 }
 
 void HalvorenSegmentedBar::reveal() {

@@ -1,11 +1,13 @@
 // HalvorenSegmentedBar: switches between the sections of a screen: a capsule-shaped glass track with one tab
-// per segment, as equal-width tabs or as a horizontally scrolling strip; the selected tab is a raised capsule.
-// Tabs carry a glyph, a label, a count badge and a red dot, and can answer a long press (a right click). The bar
-// keeps no selection: the caller sets the new index after onChanged.
+// per segment, as equal-width tabs or as a horizontally scrolling strip; the selected tab is a raised
+// capsule. Tabs carry a glyph, a label, a count badge and a red dot, and can answer a long press (a right
+// click). The bar keeps no selection: the caller sets the new index after onChanged.
 //
-//   auto* bar = new HalvorenSegmentedBar({{.label = u"My"_s, .showDot = true, .dotKey = u"tasks-my-attention-dot"_s},
+//   auto* bar = new HalvorenSegmentedBar({{.label = u"My"_s, .showDot = true, .dotKey =
+//   u"tasks-my-attention-dot"_s},
 //                                         {.label = u"All"_s, .badgeCount = 3}},
-//                                        0, [this](int i) { bar_->setSelectedIndex(i); showSection(i); }, this);
+//                                        0, [this](int i) { bar_->setSelectedIndex(i); showSection(i); },
+//                                        this);
 //   bar->setScrollable(true);            // a strip; setCompact(true) shows glyphs only
 //
 // Keys: each tab is its segment's key, or "segmented-bar-tab-" + index; dots carry dotKey; the strip's scroll

@@ -8,10 +8,10 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/kit_shadow.h"
 #include "app/core/ui/inputs/focus_node.h"
-#include "app/core/utils/graphemes.h"
 #include "app/core/ui/inputs/input_glyph_button.h"
 #include "app/core/ui/inputs/input_icons.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/utils/graphemes.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -76,9 +76,12 @@ TextCapitalization defaultCapitalization(std::optional<KeyboardKind> keyboard, b
   switch (*keyboard) {
     case KeyboardKind::text:
     case KeyboardKind::multiline:
-    case KeyboardKind::streetAddress: return TextCapitalization::sentences;
-    case KeyboardKind::name: return TextCapitalization::words;
-    default: return TextCapitalization::none;
+    case KeyboardKind::streetAddress:
+      return TextCapitalization::sentences;
+    case KeyboardKind::name:
+      return TextCapitalization::words;
+    default:
+      return TextCapitalization::none;
   }
 }
 
@@ -91,9 +94,14 @@ HalvorenTextField::HalvorenTextField(QString label, TextEditingController* contr
       status_(new StatusIcon(plate_, kSlot)),
       toggle_(new InputGlyphButton(InputIcons::eye, IconStyle::regular, kSlot, plate_)),
       errorGlyph_(new StatusIcon(this, kErrorGlyph)),
-      error_(new KitLabel(QString(), TextStyles::caption, [](const QWidget* w) { return colors(w).error; }, this)),
-      helper_(new KitLabel(QString(), TextStyles::caption, [](const QWidget* w) { return kitColors(w).labelSecondary; }, this)),
-      counter_(new KitLabel(QString(), TextStyles::caption, [](const QWidget* w) { return kitColors(w).labelSecondary; }, this)) {
+      error_(new KitLabel(
+          QString(), TextStyles::caption, [](const QWidget* w) { return colors(w).error; }, this)),
+      helper_(new KitLabel(
+          QString(), TextStyles::caption, [](const QWidget* w) { return kitColors(w).labelSecondary; },
+          this)),
+      counter_(new KitLabel(
+          QString(), TextStyles::caption, [](const QWidget* w) { return kitColors(w).labelSecondary; },
+          this)) {
   setObjectName(QStringLiteral("halvoren-text-field"));
   setAccessibleName(label_);
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -119,7 +127,8 @@ HalvorenTextField::HalvorenTextField(QString label, TextEditingController* contr
   helper_->setMaxLines(0);
   connect(ownFocusNode_.get(), &FocusNode::focusChanged, this, &HalvorenTextField::reevaluateLabel);
   buildInput();
-  if (controller_) connect(controller_, &TextEditingController::changed, this, &HalvorenTextField::reevaluateLabel);
+  if (controller_)
+    connect(controller_, &TextEditingController::changed, this, &HalvorenTextField::reevaluateLabel);
   // The label of a field that starts filled stands floated from the first frame.
   restingValue_ = labelShouldFloat() ? 1.0 : 0.0;
   syncTrailing();
@@ -166,7 +175,8 @@ void HalvorenTextField::setController(TextEditingController* controller) {
   if (controller == controller_) return;
   if (controller_) disconnect(controller_, nullptr, this, nullptr);
   controller_ = controller;
-  if (controller_) connect(controller_, &TextEditingController::changed, this, &HalvorenTextField::reevaluateLabel);
+  if (controller_)
+    connect(controller_, &TextEditingController::changed, this, &HalvorenTextField::reevaluateLabel);
   input_->setController(controller_);
   reevaluateLabel();
 }
@@ -204,7 +214,9 @@ TextCapitalization HalvorenTextField::textCapitalization() const {
   return capitalization_.value_or(defaultCapitalization(keyboard_, obscureText_, showObscureToggle_));
 }
 
-void HalvorenTextField::setOnChanged(std::function<void(const QString&)> onChanged) { onChanged_ = std::move(onChanged); }
+void HalvorenTextField::setOnChanged(std::function<void(const QString&)> onChanged) {
+  onChanged_ = std::move(onChanged);
+}
 
 void HalvorenTextField::setOnSubmitted(std::function<void(const QString&)> onSubmitted) {
   onSubmitted_ = std::move(onSubmitted);
@@ -325,13 +337,26 @@ void HalvorenTextField::applyHints() {
   Qt::InputMethodHints hints;
   if (keyboard_) {
     switch (*keyboard_) {
-      case KeyboardKind::number: hints |= Qt::ImhFormattedNumbersOnly; break;
-      case KeyboardKind::phone: hints |= Qt::ImhDialableCharactersOnly; break;
-      case KeyboardKind::emailAddress: hints |= Qt::ImhEmailCharactersOnly; break;
-      case KeyboardKind::url: hints |= Qt::ImhUrlCharactersOnly; break;
-      case KeyboardKind::datetime: hints |= Qt::ImhDate | Qt::ImhTime; break;
-      case KeyboardKind::visiblePassword: hints |= Qt::ImhSensitiveData; break;
-      default: break;
+      case KeyboardKind::number:
+        hints |= Qt::ImhFormattedNumbersOnly;
+        break;
+      case KeyboardKind::phone:
+        hints |= Qt::ImhDialableCharactersOnly;
+        break;
+      case KeyboardKind::emailAddress:
+        hints |= Qt::ImhEmailCharactersOnly;
+        break;
+      case KeyboardKind::url:
+        hints |= Qt::ImhUrlCharactersOnly;
+        break;
+      case KeyboardKind::datetime:
+        hints |= Qt::ImhDate | Qt::ImhTime;
+        break;
+      case KeyboardKind::visiblePassword:
+        hints |= Qt::ImhSensitiveData;
+        break;
+      default:
+        break;
     }
   } else if (maxLines_ > 1) {
     hints |= Qt::ImhMultiLine;
@@ -404,7 +429,9 @@ double HalvorenTextField::floatedLabelLineHeight() const {
   return kFloatedLabel.size * themeOf(this)->textScale * kFloatedLineFactor;
 }
 
-double HalvorenTextField::verticalPadding() const { return maxLines_ > 1 ? floatedLabelLineHeight() : kTextFieldPadY; }
+double HalvorenTextField::verticalPadding() const {
+  return maxLines_ > 1 ? floatedLabelLineHeight() : kTextFieldPadY;
+}
 
 double HalvorenTextField::plateHeight() const {
   return std::max(kTextFieldMinHeight, input_->sizeHint().height() + 2 * verticalPadding());
@@ -416,8 +443,10 @@ double HalvorenTextField::belowHeight(double width) const {
   if (!hasError && !helperText_ && !counter) return 0;
   const double inner = std::max(1.0, width - 2 * kBelowPadX);
   double line = QFontMetricsF(kitFont(this, TextStyles::caption)).height();
-  if (hasError) line = std::max(line, static_cast<double>(error_->heightForWidth(static_cast<int>(inner))));
-  else if (helperText_) line = std::max(line, static_cast<double>(helper_->heightForWidth(static_cast<int>(inner))));
+  if (hasError)
+    line = std::max(line, static_cast<double>(error_->heightForWidth(static_cast<int>(inner))));
+  else if (helperText_)
+    line = std::max(line, static_cast<double>(helper_->heightForWidth(static_cast<int>(inner))));
   return kBelowGap + line;
 }
 
@@ -468,13 +497,15 @@ void HalvorenTextField::layoutChildren() {
   double textRight = row.right();
   if (counter_->isVisibleTo(this)) {
     const double w = counter_->naturalWidth();
-    counter_->setGeometry(QRectF(row.right() - w, row.top(), w, counter_->heightForWidth(static_cast<int>(w))).toRect());
+    counter_->setGeometry(
+        QRectF(row.right() - w, row.top(), w, counter_->heightForWidth(static_cast<int>(w))).toRect());
     textRight -= w + kCounterGap;
   }
   if (errorText_) {
     const QFontMetricsF caption(kitFont(this, TextStyles::caption));
     errorGlyph_->setGeometry(
-        QRectF(row.left(), row.top() + (caption.height() - kErrorGlyph) / 2 + 1, kErrorGlyph, kErrorGlyph).toRect());
+        QRectF(row.left(), row.top() + (caption.height() - kErrorGlyph) / 2 + 1, kErrorGlyph, kErrorGlyph)
+            .toRect());
     const double textLeft = row.left() + kErrorGlyph + kErrorGlyphGap;
     const int w = static_cast<int>(std::max(0.0, textRight - textLeft));
     error_->setGeometry(QRectF(textLeft, row.top(), w, error_->heightForWidth(w)).toRect());
@@ -488,7 +519,9 @@ void HalvorenTextField::paintPlate(QPainter& p, const QRectF& box) {
   const auto c = colors(this);
   const auto k = kitColors(this);
   const bool enabled = isEnabled();
-  const auto shape = roundedRect(box.adjusted(kTextFieldBorder / 2, kTextFieldBorder / 2, -kTextFieldBorder / 2, -kTextFieldBorder / 2), kTextFieldRadius);
+  const auto shape = roundedRect(
+      box.adjusted(kTextFieldBorder / 2, kTextFieldBorder / 2, -kTextFieldBorder / 2, -kTextFieldBorder / 2),
+      kTextFieldRadius);
   p.fillPath(shape, enabled ? c.surface : k.fillTertiary);
   if (errorText_) {
     p.setPen(QPen(c.error, kTextFieldBorder));
@@ -500,8 +533,8 @@ void HalvorenTextField::paintPlate(QPainter& p, const QRectF& box) {
     const QFont font = kitFont(this, TextStyles::body);
     const double lineH = QFontMetricsF(font).height();
     const double top = multi ? inputBox.top() : inputBox.center().y() - lineH / 2 + 0.5;
-    drawText(p, QRectF(kTextFieldPadX, top, inputBox.left() - kTextFieldPadX, lineH), *prefixText_, font, k.labelSecondary,
-             {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignTop, .wrap = false});
+    drawText(p, QRectF(kTextFieldPadX, top, inputBox.left() - kTextFieldPadX, lineH), *prefixText_, font,
+             k.labelSecondary, {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignTop, .wrap = false});
   }
   // The label over the input: it moves up and shrinks as it floats.
   const double v = labelAnimation_ ? labelAnimation_->curvedValue() : restingValue_;

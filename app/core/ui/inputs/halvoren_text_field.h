@@ -36,8 +36,18 @@ class KitLabel;
 class TextEditingController;
 
 // The kind of text a field takes; it decides the default capitalization and the input-method hints.
-enum class KeyboardKind { text, multiline, number, phone, emailAddress, url, visiblePassword, name, datetime,
-                          streetAddress };
+enum class KeyboardKind {
+  text,
+  multiline,
+  number,
+  phone,
+  emailAddress,
+  url,
+  visiblePassword,
+  name,
+  datetime,
+  streetAddress
+};
 enum class TextCapitalization { none, sentences, words, characters };
 
 // The capitalization a field uses when none is given.

@@ -6,10 +6,10 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/inputs/desktop_autofocus.h"
 #include "app/core/ui/inputs/focus_node.h"
-#include "app/core/utils/graphemes.h"
 #include "app/core/ui/inputs/input_glyph_button.h"
 #include "app/core/ui/inputs/input_icons.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/utils/graphemes.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
@@ -52,12 +52,14 @@ class TextFieldTest : public ::testing::Test {
 };
 
 TEST(GraphemesTest, CountsUserPerceivedCharacters) {
-  const QString family = QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+  const QString family =
+      QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
   const QString flag = QString::fromUtf8("\xF0\x9F\x87\xB7\xF0\x9F\x87\xBA");
   EXPECT_EQ(graphemeCount(family), 1);
   EXPECT_EQ(graphemeCount(flag + QStringLiteral("ab")), 3);
   EXPECT_EQ(graphemeCount(QString()), 0);
-  EXPECT_EQ(truncateToGraphemes(QStringLiteral("ab") + family + QStringLiteral("c"), 3), QStringLiteral("ab") + family);
+  EXPECT_EQ(truncateToGraphemes(QStringLiteral("ab") + family + QStringLiteral("c"), 3),
+            QStringLiteral("ab") + family);
 }
 
 TEST_F(TextFieldTest, CounterCountsAMultiCodePointEmojiAsOne) {

@@ -5,9 +5,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QKeyEvent>
-#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QProxyStyle>
@@ -43,7 +43,8 @@ QStyle* bulletStyle() {
 
 }  // namespace
 
-KitTextInput::KitTextInput(TextEditingController* controller, FocusNode* focusNode, Lines lines, QWidget* parent)
+KitTextInput::KitTextInput(TextEditingController* controller, FocusNode* focusNode, Lines lines,
+                           QWidget* parent)
     : QWidget(parent) {
   color_ = [](const QWidget* w) { return colors(w).textPrimary; };
   hintColor_ = [](const QWidget* w) { return kitColors(w).labelTertiary; };
@@ -149,7 +150,8 @@ double KitTextInput::lineHeight() const { return QFontMetricsF(kitFont(this, sty
 QSize KitTextInput::sizeHint() const {
   int lines = 1;
   if (multi_) {
-    const int used = static_cast<int>(std::ceil(multi_->document()->documentLayout()->documentSize().height()));
+    const int used =
+        static_cast<int>(std::ceil(multi_->document()->documentLayout()->documentSize().height()));
     lines = std::clamp(std::max(1, used), minLines_, maxLines_);
   }
   return QSize(120, static_cast<int>(std::ceil(lineHeight() * lines)));

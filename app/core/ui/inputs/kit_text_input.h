@@ -1,5 +1,5 @@
-// KitTextInput: the bare editor inside the kit's fields: no frame and no fill of its own, text and hint in kit
-// styles and palette colours, bound to a TextEditingController (the text) and a FocusNode (the keyboard).
+// KitTextInput: the bare editor inside the kit's fields: no frame and no fill of its own, text and hint in
+// kit styles and palette colours, bound to a TextEditingController (the text) and a FocusNode (the keyboard).
 //
 // The fields around it paint the plate, label and glyphs; this widget only edits. User edits pass through the
 // formatters in order before they reach the controller; changes made through the controller are shown as they
@@ -29,7 +29,8 @@ class QPlainTextEdit;
 namespace halvoren {
 
 // Turns a user edit (old value → proposed value) into the value to keep.
-using InputFormatter = std::function<TextEditingValue(const TextEditingValue& oldValue, const TextEditingValue& newValue)>;
+using InputFormatter =
+    std::function<TextEditingValue(const TextEditingValue& oldValue, const TextEditingValue& newValue)>;
 
 class KitTextInput : public QWidget {
   Q_OBJECT
@@ -38,7 +39,8 @@ class KitTextInput : public QWidget {
   enum class Lines { single, multi };
   using ColorOf = std::function<QColor(const QWidget*)>;
 
-  KitTextInput(TextEditingController* controller, FocusNode* focusNode, Lines lines, QWidget* parent = nullptr);
+  KitTextInput(TextEditingController* controller, FocusNode* focusNode, Lines lines,
+               QWidget* parent = nullptr);
   ~KitTextInput() override;
 
   void setController(TextEditingController* controller);
@@ -60,7 +62,9 @@ class KitTextInput : public QWidget {
 
   // Every user edit (after the formatters), and the action key (Return in a single-line editor).
   void setOnChanged(std::function<void(const QString&)> onChanged) { onChanged_ = std::move(onChanged); }
-  void setOnSubmitted(std::function<void(const QString&)> onSubmitted) { onSubmitted_ = std::move(onSubmitted); }
+  void setOnSubmitted(std::function<void(const QString&)> onSubmitted) {
+    onSubmitted_ = std::move(onSubmitted);
+  }
 
   // The underlying editor (tests type into it; exactly one of them exists).
   QLineEdit* lineEdit() const { return line_; }

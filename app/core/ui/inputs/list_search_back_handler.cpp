@@ -4,7 +4,8 @@
 
 namespace halvoren {
 
-ListSearchBackHandler::ListSearchBackHandler(ListSearchController* controller, QWidget* child, QWidget* parent)
+ListSearchBackHandler::ListSearchBackHandler(ListSearchController* controller, QWidget* child,
+                                             QWidget* parent)
     : QWidget(parent), controller_(controller), child_(child) {
   if (child_) child_->setParent(this);
 }

@@ -22,7 +22,8 @@ class ListSearchBackHandler : public QWidget {
  public:
   ListSearchBackHandler(ListSearchController* controller, QWidget* child, QWidget* parent = nullptr);
 
-  // True when the back action closed the search (and must go no further); false when navigation should go back.
+  // True when the back action closed the search (and must go no further); false when navigation should go
+  // back.
   bool handleBack();
 
   // The back handler around `widget` (itself or its nearest ancestor), or null.

@@ -19,7 +19,8 @@ constexpr double kListSearchEmptyGlyph = 48;
 constexpr double kListSearchEmptyGap = 16;
 constexpr double kListSearchEmptyPadX = 16;
 constexpr double kBottomExtra = 16;
-constexpr TextOptions kMessageOptions{.maxLines = 0, .alignment = Qt::AlignHCenter | Qt::AlignTop, .wrap = true};
+constexpr TextOptions kMessageOptions{
+    .maxLines = 0, .alignment = Qt::AlignHCenter | Qt::AlignTop, .wrap = true};
 }  // namespace
 
 ListSearchEmptyContent::ListSearchEmptyContent(QString message, QWidget* parent)
@@ -42,10 +43,14 @@ void ListSearchEmptyContent::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   const auto k = kitColors(this);
   const QRectF box(rect());
-  paintIcon(p, QRectF(box.center().x() - kListSearchEmptyGlyph / 2, box.top(), kListSearchEmptyGlyph, kListSearchEmptyGlyph), Icons::magnifyingGlass, kListSearchEmptyGlyph,
-            k.labelTertiary);
-  drawText(p, QRectF(box.left(), box.top() + kListSearchEmptyGlyph + kListSearchEmptyGap, box.width(), box.height() - kListSearchEmptyGlyph - kListSearchEmptyGap), message_,
-           kitFont(this, TextStyles::body), k.labelSecondary, kMessageOptions);
+  paintIcon(p,
+            QRectF(box.center().x() - kListSearchEmptyGlyph / 2, box.top(), kListSearchEmptyGlyph,
+                   kListSearchEmptyGlyph),
+            Icons::magnifyingGlass, kListSearchEmptyGlyph, k.labelTertiary);
+  drawText(p,
+           QRectF(box.left(), box.top() + kListSearchEmptyGlyph + kListSearchEmptyGap, box.width(),
+                  box.height() - kListSearchEmptyGlyph - kListSearchEmptyGap),
+           message_, kitFont(this, TextStyles::body), k.labelSecondary, kMessageOptions);
 }
 
 ListSearchEmpty::ListSearchEmpty(QString message, double topPadding, QWidget* parent)

@@ -1,9 +1,10 @@
-// ListSearchEmpty: what a filtered list shows when nothing matches: a search glyph and a message, centred in a
-// scrollable area that can always be dragged (even when the message fits), so the screen's pull gestures keep
-// working. ListSearchEmptyContent is the glyph and message alone, reused by other empty notices (global search
-// results, audience lists, chat folders).
+// ListSearchEmpty: what a filtered list shows when nothing matches: a search glyph and a message, centred in
+// a scrollable area that can always be dragged (even when the message fits), so the screen's pull gestures
+// keep working. ListSearchEmptyContent is the glyph and message alone, reused by other empty notices (global
+// search results, audience lists, chat folders).
 //
-//   auto* empty = new ListSearchEmpty(kitText(this, u"Nothing found"_s, u"Ничего не найдено"_s), topInset, this);
+//   auto* empty = new ListSearchEmpty(kitText(this, u"Nothing found"_s, u"Ничего не найдено"_s), topInset,
+//   this);
 //
 // UI thread only.
 #pragma once

@@ -50,8 +50,8 @@ ListSearchTopBar::ListSearchTopBar(ListSearchController* controller, QString hin
       idleBar_(idleBar),
       scrim_(new TopBarScrim(this)),
       field_(new ActivePill(this)),
-      input_(new KitTextInput(&controller->textController(), &controller->focusNode(), KitTextInput::Lines::single,
-                              field_)),
+      input_(new KitTextInput(&controller->textController(), &controller->focusNode(),
+                              KitTextInput::Lines::single, field_)),
       clear_(new InputGlyphButton(Icons::xCircle, IconStyle::fill, kClearGlyph, field_)),
       cancel_(new KitTextButton(this)) {
   setObjectName(QStringLiteral("list-search-top-bar"));
@@ -106,7 +106,8 @@ void ListSearchTopBar::resizeEvent(QResizeEvent*) { layoutChildren(); }
 void ListSearchTopBar::layoutChildren() {
   if (idleBar_) idleBar_->setGeometry(rect());
   scrim_->setGeometry(rect());
-  const QRectF content = QRectF(rect()).adjusted(kListSearchTopBarPadX, kListSearchTopBarPadY, -kListSearchTopBarPadX, -kListSearchTopBarPadY);
+  const QRectF content = QRectF(rect()).adjusted(kListSearchTopBarPadX, kListSearchTopBarPadY,
+                                                 -kListSearchTopBarPadX, -kListSearchTopBarPadY);
   const double cancelW = cancel_->sizeHint().width();
   const double rowH = std::max(kSearchPillHeight, kCancelMinHeight);
   const double rowTop = content.top() + std::max(0.0, (content.height() - rowH) / 2);

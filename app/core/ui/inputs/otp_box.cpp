@@ -66,8 +66,14 @@ void OtpBox::paintEvent(QPaintEvent*) {
   double border = 0;
   QColor borderColor;
   switch (state_) {
-    case OtpBoxState::focused: border = kStrongBorder; borderColor = c.accent; break;
-    case OtpBoxState::error: border = kStrongBorder; borderColor = c.error; break;
+    case OtpBoxState::focused:
+      border = kStrongBorder;
+      borderColor = c.accent;
+      break;
+    case OtpBoxState::error:
+      border = kStrongBorder;
+      borderColor = c.error;
+      break;
     default:
       if (!dark) {
         border = kThinBorder;
@@ -83,8 +89,8 @@ void OtpBox::paintEvent(QPaintEvent*) {
   }
   if (state_ == OtpBoxState::focused) {
     p.setOpacity(cursorOpacity());
-    const QRectF bar(rect().center().x() + 0.5 - kCursorWidth / 2, rect().center().y() + 0.5 - kCursorHeight / 2,
-                     kCursorWidth, kCursorHeight);
+    const QRectF bar(rect().center().x() + 0.5 - kCursorWidth / 2,
+                     rect().center().y() + 0.5 - kCursorHeight / 2, kCursorWidth, kCursorHeight);
     p.fillPath(roundedRect(bar, kCursorRadius), c.accent);
     return;
   }

@@ -4,7 +4,8 @@
 //   auto* box = new OtpBox(this);
 //   box->setState(OtpBoxState::filled, u"4"_s);
 //
-// UI thread only. The cursor blinks on the widget's clock (widget_clock.h) while the box is focused and shown.
+// UI thread only. The cursor blinks on the widget's clock (widget_clock.h) while the box is focused and
+// shown.
 #pragma once
 
 #include "foundation/async/clock.h"

@@ -34,7 +34,10 @@ OtpBoxState otpBoxState(int index, int digits, bool hasError, bool focusedAndEna
 }
 
 OtpField::OtpField(TextEditingController* controller, QWidget* parent, int length)
-    : QWidget(parent), controller_(nullptr), length_(std::max(1, length)), focusNode_(std::make_unique<FocusNode>()) {
+    : QWidget(parent),
+      controller_(nullptr),
+      length_(std::max(1, length)),
+      focusNode_(std::make_unique<FocusNode>()) {
   setObjectName(QStringLiteral("otp-field"));
   for (int i = 0; i < length_; ++i) {
     auto* box = new OtpBox(this);

@@ -38,7 +38,9 @@ class OtpField : public QWidget {
 
   void setController(TextEditingController* controller);
   void setOnChanged(std::function<void(const QString&)> onChanged) { onChanged_ = std::move(onChanged); }
-  void setOnCompleted(std::function<void(const QString&)> onCompleted) { onCompleted_ = std::move(onCompleted); }
+  void setOnCompleted(std::function<void(const QString&)> onCompleted) {
+    onCompleted_ = std::move(onCompleted);
+  }
   void setHasError(bool hasError);
   void setAutofocus(bool autofocus) { autofocus_ = autofocus; }
 

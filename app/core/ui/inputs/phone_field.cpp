@@ -53,10 +53,11 @@ class CountryButton : public TapTarget {
     const QFont flagFont = kitFont(TextStyle{kFlagSize});
     const double flagW = textWidth(field_->country().flag, flagFont);
     const double left = (width() - contentWidth()) / 2;
-    drawText(p, QRectF(left, 0, flagW + 1, height()), field_->country().flag, flagFont, kitColors(this).labelPrimary,
+    drawText(p, QRectF(left, 0, flagW + 1, height()), field_->country().flag, flagFont,
+             kitColors(this).labelPrimary,
              {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
-    paintIcon(p, QRectF(left + flagW + kFlagCaretGap, (height() - kCaret) / 2, kCaret, kCaret), InputIcons::caretDown,
-              kCaret, kitColors(this).labelSecondary);
+    paintIcon(p, QRectF(left + flagW + kFlagCaretGap, (height() - kCaret) / 2, kCaret, kCaret),
+              InputIcons::caretDown, kCaret, kitColors(this).labelSecondary);
   }
 
  private:
@@ -89,7 +90,8 @@ PhoneField::PhoneField(TextEditingController* controller, Country country, QWidg
       focusNode_(std::make_unique<FocusNode>()),
       countryButton_(nullptr),
       input_(nullptr),
-      error_(new KitLabel(QString(), TextStyles::caption, [](const QWidget* w) { return colors(w).error; }, this)),
+      error_(new KitLabel(
+          QString(), TextStyles::caption, [](const QWidget* w) { return colors(w).error; }, this)),
       plate_(new PhoneFieldPlate(this)) {
   setObjectName(QStringLiteral("phone-field"));
   QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -174,7 +176,8 @@ double PhoneField::dialCodeWidth() const { return textWidth(country_.dialCode, k
 
 int PhoneField::heightForWidth(int width) const {
   double h = kPlateHeight;
-  if (errorText_) h += kErrorGap + error_->heightForWidth(static_cast<int>(std::max(1.0, width - 2 * kErrorPadX)));
+  if (errorText_)
+    h += kErrorGap + error_->heightForWidth(static_cast<int>(std::max(1.0, width - 2 * kErrorPadX)));
   return static_cast<int>(std::ceil(h));
 }
 
@@ -216,7 +219,8 @@ void PhoneField::paintPlate(QPainter& p) {
   p.fillPath(roundedRect(plate, kPhoneFieldRadius), c.surface);
   if (errorText_) {
     p.setPen(QPen(c.error, kBorder));
-    p.drawPath(roundedRect(plate.adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2), kPhoneFieldRadius));
+    p.drawPath(
+        roundedRect(plate.adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2), kPhoneFieldRadius));
   }
   const double separatorLeft = countryButton_->geometry().right() + 1 + kPhoneFieldGap;
   p.fillRect(QRectF(separatorLeft, (kPlateHeight - kSeparatorHeight) / 2, kSeparatorWidth, kSeparatorHeight),
@@ -225,8 +229,10 @@ void PhoneField::paintPlate(QPainter& p) {
   const double dialLeft = separatorLeft + kSeparatorWidth + kPhoneFieldGap;
   const QRect inputBox = input_->geometry();
   drawText(p, QRectF(dialLeft, inputBox.top(), dialCodeWidth() + 1, inputBox.height()), country_.dialCode,
-           kitFont(this, kDialStyle), textColor, {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
-  const QRectF trailing(width() - kPhoneFieldPadX - kTrailing, (kPlateHeight - kTrailing) / 2, kTrailing, kTrailing);
+           kitFont(this, kDialStyle), textColor,
+           {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+  const QRectF trailing(width() - kPhoneFieldPadX - kTrailing, (kPlateHeight - kTrailing) / 2, kTrailing,
+                        kTrailing);
   if (errorText_) {
     paintIcon(p, trailing, Icons::xCircle, kTrailing, c.error);
   } else {

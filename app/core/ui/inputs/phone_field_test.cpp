@@ -1,5 +1,5 @@
-#include "app/core/ui/inputs/country.h"
 #include "app/core/ui/inputs/phone_field.h"
+#include "app/core/ui/inputs/country.h"
 #include "app/core/ui/inputs/phone_mask_formatter.h"
 
 #include "app/core/motion/widget_clock.h"
@@ -163,7 +163,8 @@ TEST_F(PhoneFieldTest, CountryButtonIsInertWhileDisabledAndShowsTheError) {
   field.setCountryButtonLabel(QStringLiteral("Choose country, currently selected: Russia"));
   QTest::mouseClick(field.countryButton(), Qt::LeftButton);
   EXPECT_EQ(taps, 1);
-  EXPECT_EQ(field.countryButton()->accessibleName(), QStringLiteral("Choose country, currently selected: Russia"));
+  EXPECT_EQ(field.countryButton()->accessibleName(),
+            QStringLiteral("Choose country, currently selected: Russia"));
 
   field.setEnabled(false);
   field.countryButton()->tap();

@@ -81,8 +81,8 @@ TEST(ListSearchControllerTest, NotifiesOnlyWhenTheTrimmedQueryChanges) {
   search.activate();
   EXPECT_EQ(notifications, 1);
 
-  const QStringList edits = {QStringLiteral(" "), QStringLiteral(" w"), QStringLiteral(" wo"), QStringLiteral(" wo "),
-                             QStringLiteral("wo "), QStringLiteral("wo")};
+  const QStringList edits = {QStringLiteral(" "),    QStringLiteral(" w"),  QStringLiteral(" wo"),
+                             QStringLiteral(" wo "), QStringLiteral("wo "), QStringLiteral("wo")};
   for (const auto& text : edits) search.textController().setText(text);
   EXPECT_EQ(search.query(), QStringLiteral("wo"));
   EXPECT_EQ(notifications, 3) << "w, wo — spaces at the ends are silent";
@@ -133,7 +133,8 @@ TEST_F(SearchFieldsTest, RowAndTopBarFollowTheSearchStateThroughTapTypeAndCancel
   ListSearchController search;
   auto* idle = new QWidget;
   idle->setObjectName(QStringLiteral("idle-bar"));
-  auto* bar = new ListSearchTopBar(&search, QStringLiteral("Search chats"), QStringLiteral("Cancel"), idle, &window_);
+  auto* bar =
+      new ListSearchTopBar(&search, QStringLiteral("Search chats"), QStringLiteral("Cancel"), idle, &window_);
   auto* row = new ListSearchRow(&search, QStringLiteral("Search chats"), &window_);
   bar->setGeometry(0, 0, 400, 60);
   row->setGeometry(0, 60, 400, 52);

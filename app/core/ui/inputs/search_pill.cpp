@@ -20,7 +20,8 @@ void paintSearchPill(QPainter& painter, const QWidget* widget, const QRectF& box
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   if (active) {
-    const QRectF inner = box.adjusted(kActiveBorder / 2, kActiveBorder / 2, -kActiveBorder / 2, -kActiveBorder / 2);
+    const QRectF inner =
+        box.adjusted(kActiveBorder / 2, kActiveBorder / 2, -kActiveBorder / 2, -kActiveBorder / 2);
     const auto shape = pillPath(inner);
     painter.fillPath(shape, k.bgPrimary);
     painter.setPen(QPen(colors(widget).accent, kActiveBorder));

@@ -1,6 +1,6 @@
-// The search pill shared by the in-list search row and the active search bar: 36 high, fully rounded, a search
-// glyph and the content beside it. Inactive it is a grey plate; active it takes the page colour and an accent
-// border.
+// The search pill shared by the in-list search row and the active search bar: 36 high, fully rounded, a
+// search glyph and the content beside it. Inactive it is a grey plate; active it takes the page colour and an
+// accent border.
 //
 //   paintSearchPill(p, this, pillBox, /*active=*/false);
 //   const QRectF content = searchPillContentBox(pillBox);    // where the hint or the input goes

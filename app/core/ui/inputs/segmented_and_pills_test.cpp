@@ -39,8 +39,9 @@ class SegmentedTest : public ::testing::Test {
 
 TEST_F(SegmentedTest, TapReportsTheIndexAndTheCallerMovesTheSelection) {
   QList<int> taps;
-  HalvorenSegmentedBar bar({{.label = QStringLiteral("My")}, {.label = QStringLiteral("All")}, {}}, 0,
-                           [&](int i) { taps << i; }, &window_);
+  HalvorenSegmentedBar bar(
+      {{.label = QStringLiteral("My")}, {.label = QStringLiteral("All")}, {}}, 0, [&](int i) { taps << i; },
+      &window_);
   bar.setGeometry(0, 0, 400, 41);
   bar.show();
   EXPECT_EQ(bar.sizeHint().height(), 41);
@@ -59,10 +60,13 @@ TEST_F(SegmentedTest, TapReportsTheIndexAndTheCallerMovesTheSelection) {
 }
 
 TEST_F(SegmentedTest, BadgeAndDotShowIndependently) {
-  HalvorenSegmentedBar bar({{.label = QStringLiteral("A"), .badgeCount = 0},
-                            {.label = QStringLiteral("B"), .showDot = true,
-                             .dotKey = QStringLiteral("tasks-my-attention-dot"), .badgeCount = 3}},
-                           0, [](int) {}, &window_);
+  HalvorenSegmentedBar bar(
+      {{.label = QStringLiteral("A"), .badgeCount = 0},
+       {.label = QStringLiteral("B"),
+        .showDot = true,
+        .dotKey = QStringLiteral("tasks-my-attention-dot"),
+        .badgeCount = 3}},
+      0, [](int) {}, &window_);
   bar.setGeometry(0, 0, 400, 41);
   bar.show();
   EXPECT_FALSE(bar.tab(0)->findChild<CountBadge*>()->isVisible()) << "a badge of 0 shows nothing";
@@ -77,10 +81,12 @@ TEST_F(SegmentedTest, BadgeAndDotShowIndependently) {
 
 TEST_F(SegmentedTest, RightClickCallsLongPressOnlyWhenGiven) {
   QList<int> longPresses;
-  HalvorenSegmentedBar bar({{.label = QStringLiteral("A"), .semanticLabel = QStringLiteral("Folder A"),
-                             .key = QStringLiteral("folder-a")},
-                            {.label = QStringLiteral("B")}},
-                           0, [](int) {}, &window_);
+  HalvorenSegmentedBar bar(
+      {{.label = QStringLiteral("A"),
+        .semanticLabel = QStringLiteral("Folder A"),
+        .key = QStringLiteral("folder-a")},
+       {.label = QStringLiteral("B")}},
+      0, [](int) {}, &window_);
   bar.setGeometry(0, 0, 400, 41);
   bar.show();
   auto* tab = bar.findChild<TapTarget*>(QStringLiteral("folder-a"));
@@ -101,7 +107,8 @@ TEST_F(SegmentedTest, RightClickCallsLongPressOnlyWhenGiven) {
 TEST_F(SegmentedTest, StripCarriesItsScrollKeyAndRevealsTheSelectedTabOnce) {
   QList<HalvorenSegment> many;
   for (int i = 0; i < 12; ++i) many.append({.label = QStringLiteral("Folder number %1").arg(i)});
-  HalvorenSegmentedBar bar(many, 10, [](int) {}, &window_);
+  HalvorenSegmentedBar bar(
+      many, 10, [](int) {}, &window_);
   bar.setScrollable(true);
   bar.setRevealSelected(true);
   bar.setScrollKey(QStringLiteral("chats-folders-scroll"));
@@ -156,8 +163,9 @@ TEST_F(SegmentedTest, PinnedHeaderRebuildsOnlyWhenSegmentsOrSelectionChange) {
 }
 
 TEST_F(SegmentedTest, PillsReportTapsBySelectionMode) {
-  const QList<ChoicePill> options = {{QStringLiteral("mon"), QStringLiteral("Mon")},
-                                     {QStringLiteral("tue"), QStringLiteral("Tue"), QStringLiteral("day-tue")}};
+  const QList<ChoicePill> options = {
+      {QStringLiteral("mon"), QStringLiteral("Mon")},
+      {QStringLiteral("tue"), QStringLiteral("Tue"), QStringLiteral("day-tue")}};
   HalvorenChoicePills pills(options, &window_);
   pills.resize(300, 100);
   pills.show();
@@ -175,7 +183,8 @@ TEST_F(SegmentedTest, PillsReportTapsBySelectionMode) {
   EXPECT_TRUE(pills.isSelected(QStringLiteral("mon"))) << "the pills keep no state";
 
   QStringList toggled;
-  pills.setMultipleChoice({QStringLiteral("mon"), QStringLiteral("tue")}, [&](const QString& v) { toggled << v; });
+  pills.setMultipleChoice({QStringLiteral("mon"), QStringLiteral("tue")},
+                          [&](const QString& v) { toggled << v; });
   EXPECT_TRUE(pills.isSelected(QStringLiteral("tue")));
   static_cast<TapTarget*>(pills.pill(QStringLiteral("mon")))->tap();
   EXPECT_EQ(toggled, (QStringList{QStringLiteral("mon")}));

@@ -21,8 +21,8 @@ class QWidget;
 namespace halvoren {
 
 struct SegmentedTabDecoration {
-  QColor fill;                     // transparent when not selected
-  std::optional<KitShadow> shadow; // only when selected
+  QColor fill;                      // transparent when not selected
+  std::optional<KitShadow> shadow;  // only when selected
   double cornerRadius = 0;
 
   bool operator==(const SegmentedTabDecoration&) const = default;

@@ -11,7 +11,8 @@ constexpr int kBarInset = 8;
 }  // namespace
 
 bool SliverSegmentedBarDelegate::shouldRebuild(const SliverSegmentedBarDelegate& old) const {
-  // Segments compare by value; callbacks cannot be compared, so the header swaps a new one in without a rebuild.
+  // Segments compare by value; callbacks cannot be compared, so the header swaps a new one in without a
+  // rebuild.
   return segments != old.segments || selectedIndex != old.selectedIndex;
 }
 

@@ -20,7 +20,8 @@ namespace {
 constexpr double kSpinnerStroke = 2;
 }  // namespace
 
-StatusIcon::StatusIcon(QWidget* parent, double size) : QWidget(parent), size_(size), spinner_(new Spinner(this)) {
+StatusIcon::StatusIcon(QWidget* parent, double size)
+    : QWidget(parent), size_(size), spinner_(new Spinner(this)) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   spinner_->hide();
 }
@@ -37,12 +38,18 @@ void StatusIcon::setStatus(TextFieldStatus status) {
   previous_ = status_;
   status_ = status;
   switch (status) {
-    case TextFieldStatus::idle: setAccessibleName(QString()); break;
-    case TextFieldStatus::valid: setAccessibleName(kitText(this, QStringLiteral("available"), QStringLiteral("доступно"))); break;
+    case TextFieldStatus::idle:
+      setAccessibleName(QString());
+      break;
+    case TextFieldStatus::valid:
+      setAccessibleName(kitText(this, QStringLiteral("available"), QStringLiteral("доступно")));
+      break;
     case TextFieldStatus::invalid:
       setAccessibleName(kitText(this, QStringLiteral("already taken"), QStringLiteral("уже занято")));
       break;
-    case TextFieldStatus::loading: setAccessibleName(kitText(this, QStringLiteral("checking"), QStringLiteral("проверяем"))); break;
+    case TextFieldStatus::loading:
+      setAccessibleName(kitText(this, QStringLiteral("checking"), QStringLiteral("проверяем")));
+      break;
   }
   // Valid and invalid are announced as they happen.
   if (status == TextFieldStatus::valid || status == TextFieldStatus::invalid) {
@@ -79,8 +86,10 @@ void StatusIcon::paintGlyph(QPainter& painter, TextFieldStatus status, double op
   if (opacity <= 0) return;
   painter.setOpacity(opacity);
   const QRectF box(rect());
-  if (status == TextFieldStatus::valid) paintIcon(painter, box, Icons::checkCircle, size_, colors(this).success, IconStyle::fill);
-  if (status == TextFieldStatus::invalid) paintIcon(painter, box, Icons::xCircle, size_, colors(this).error, IconStyle::fill);
+  if (status == TextFieldStatus::valid)
+    paintIcon(painter, box, Icons::checkCircle, size_, colors(this).success, IconStyle::fill);
+  if (status == TextFieldStatus::invalid)
+    paintIcon(painter, box, Icons::xCircle, size_, colors(this).error, IconStyle::fill);
 }
 
 void StatusIcon::paintEvent(QPaintEvent*) {

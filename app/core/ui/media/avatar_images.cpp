@@ -10,7 +10,8 @@ namespace {
 // Keeps a scope's images as a child object, so they go with the scope.
 class AvatarImagesHolder : public QObject {
  public:
-  AvatarImagesHolder(std::shared_ptr<AvatarImages> images, QObject* scope) : QObject(scope), images(std::move(images)) {
+  AvatarImagesHolder(std::shared_ptr<AvatarImages> images, QObject* scope)
+      : QObject(scope), images(std::move(images)) {
     setObjectName(QString::fromLatin1(kName));
   }
   static constexpr char kName[] = "halvoren-avatar-images";
@@ -19,7 +20,8 @@ class AvatarImagesHolder : public QObject {
 
 AvatarImagesHolder* holderOf(const QWidget* widget) {
   for (QObject* child : widget->children()) {
-    if (child->objectName() == QLatin1String(AvatarImagesHolder::kName)) return static_cast<AvatarImagesHolder*>(child);
+    if (child->objectName() == QLatin1String(AvatarImagesHolder::kName))
+      return static_cast<AvatarImagesHolder*>(child);
   }
   return nullptr;
 }

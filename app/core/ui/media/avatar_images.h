@@ -1,8 +1,9 @@
 // AvatarImages: how avatars and the avatar viewer get their pictures: the environment's URL bases (to turn an
-// avatar key into thumbnail and full-size URLs) and loading through the avatar cache, decoded at a capped edge.
+// avatar key into thumbnail and full-size URLs) and loading through the avatar cache, decoded at a capped
+// edge.
 //
-// It is installed on a widget scope (the window, by the root view) and found by walking up the parents, as the
-// theme and the clock are; without one, avatars show their initials and the viewer an empty area:
+// It is installed on a widget scope (the window, by the root view) and found by walking up the parents, as
+// the theme and the clock are; without one, avatars show their initials and the viewer an empty area:
 //
 //   setAvatarImages(window, avatarImagesFrom(container));          // app/main/media_cache_avatar_images.h
 //   if (auto images = avatarImagesOf(this)) {
@@ -32,7 +33,8 @@ class AvatarImages {
 
   virtual MediaUrlBases urlBases() const = 0;
   // A decoded image already in memory for this key (or URL) and cap, if any.
-  virtual std::optional<QImage> cached(const QString& url, const std::optional<QString>& cacheKey, int maxSide) const = 0;
+  virtual std::optional<QImage> cached(const QString& url, const std::optional<QString>& cacheKey,
+                                       int maxSide) const = 0;
   // Loads `url` through the avatar cache under `cacheKey` (plain network loading without a key), with the
   // longer side capped at `maxSide` pixels (0: natural size). Throws when it cannot be fetched or decoded.
   virtual QCoro::Task<QImage> load(QString url, std::optional<QString> cacheKey, int maxSide) = 0;

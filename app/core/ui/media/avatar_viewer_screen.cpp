@@ -90,11 +90,13 @@ class ViewerPlaceholder : public TapTarget {
     if (!thumbnail_.isNull()) {
       QSizeF fitted = thumbnail_.deviceIndependentSize();
       fitted.scale(size(), Qt::KeepAspectRatio);
-      p.drawImage(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted), thumbnail_);
+      p.drawImage(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted),
+                  thumbnail_);
     }
     if (message_) {
-      drawText(p, QRectF(rect()).adjusted(kMessagePadding, kMessagePadding, -kMessagePadding, -kMessagePadding),
-               *message_, kitFont(this, kMessageStyle), Qt::white, {.maxLines = 0, .alignment = Qt::AlignCenter});
+      drawText(
+          p, QRectF(rect()).adjusted(kMessagePadding, kMessagePadding, -kMessagePadding, -kMessagePadding),
+          *message_, kitFont(this, kMessageStyle), Qt::white, {.maxLines = 0, .alignment = Qt::AlignCenter});
     }
   }
 

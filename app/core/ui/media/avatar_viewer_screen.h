@@ -1,14 +1,14 @@
-// AvatarViewerScreen: the full-screen viewer of an avatar's photo over a darkened backdrop. The full-size photo
-// loads through the avatar cache (the thumbnail shows meanwhile) and can be zoomed; the viewer closes with
-// Escape, its close button, a tap on the photo, or a drag up or down (DragToDismiss).
+// AvatarViewerScreen: the full-screen viewer of an avatar's photo over a darkened backdrop. The full-size
+// photo loads through the avatar cache (the thumbnail shows meanwhile) and can be zoomed; the viewer closes
+// with Escape, its close button, a tap on the photo, or a drag up or down (DragToDismiss).
 //
 //   AvatarViewerScreen::open(this, AvatarViewerArgs{.avatarUrl = url, .heroTag = tag, .thumbSize = 96,
 //                                                   .label = name});
 //
-// It opens in the window's root overlay, fading in over 220 ms and out over 160 ms, and the screen below stays
-// visible through the backdrop. Pictures come from the AvatarImages of the window (avatar_images.h); without
-// them there is no full-size URL and the viewer shows an empty area that still closes.
-// UI thread only. Owned by the window; deleted once it has faded out.
+// It opens in the window's root overlay, fading in over 220 ms and out over 160 ms, and the screen below
+// stays visible through the backdrop. Pictures come from the AvatarImages of the window (avatar_images.h);
+// without them there is no full-size URL and the viewer shows an empty area that still closes. UI thread
+// only. Owned by the window; deleted once it has faded out.
 #pragma once
 
 #include "app/core/motion/clock_animation.h"
@@ -73,7 +73,8 @@ class AvatarViewerScreen : public QWidget {
   void showPhoto(const QImage& image);
   void setContent(QWidget* content);
   QCoro::Task<> loadThumbnail(std::shared_ptr<AvatarImages> images, QString url, std::optional<QString> key);
-  QCoro::Task<> loadOriginal(std::shared_ptr<AvatarImages> images, QString url, std::optional<QString> key, int edge);
+  QCoro::Task<> loadOriginal(std::shared_ptr<AvatarImages> images, QString url, std::optional<QString> key,
+                             int edge);
 
   AvatarViewerArgs args_;
   double dragProgress_ = 0;

@@ -33,7 +33,7 @@ TEST(DecodeEdgeTest, LongerSideInPixelsRoundedUpTo512AndCapped) {
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const Case cases[] = {
-      {{1000, 700}, 2, 2048}, {{700, 1000}, 1, 1024}, {{400, 300}, 1, 512},   {{512, 100}, 1, 512},
+      {{1000, 700}, 2, 2048}, {{700, 1000}, 1, 1024}, {{400, 300}, 1, 512},    {{512, 100}, 1, 512},
       {{513, 100}, 1, 1024},  {{1100, 800}, 1, 1536}, {{3000, 2000}, 1, 2048}, {{0, 0}, 1, 2048},
       {{nan, 100}, 1, 2048},  {{800, 600}, 0, 2048},
   };
@@ -54,7 +54,9 @@ class FakeAvatarImages : public AvatarImages {
   MediaUrlBases urlBases() const override {
     return {QStringLiteral("https://api.test"), QStringLiteral("https://cdn.test")};
   }
-  std::optional<QImage> cached(const QString&, const std::optional<QString>&, int) const override { return std::nullopt; }
+  std::optional<QImage> cached(const QString&, const std::optional<QString>&, int) const override {
+    return std::nullopt;
+  }
   QCoro::Task<QImage> load(QString url, std::optional<QString> key, int maxSide) override {
     requests.push_back({url, key, maxSide});
     const auto it = images.find(url);
@@ -109,7 +111,9 @@ class AvatarViewerTest : public ::testing::Test {
 TEST_F(AvatarViewerTest, WithoutAFullSizeUrlTheAreaIsEmptyAndEveryWayCloses) {
   const std::function<void(AvatarViewerScreen*)> ways[] = {
       [](AvatarViewerScreen* s) { QTest::keyClick(s, Qt::Key_Escape); },
-      [](AvatarViewerScreen* s) { QTest::mouseClick(s->findChild<TapTarget*>(QStringLiteral("avatar-viewer-close")), Qt::LeftButton); },
+      [](AvatarViewerScreen* s) {
+        QTest::mouseClick(s->findChild<TapTarget*>(QStringLiteral("avatar-viewer-close")), Qt::LeftButton);
+      },
       [](AvatarViewerScreen* s) {
         DragToDismiss* drag = s->dragToDismiss();
         drag->pointerDown(QPointF(500, 300));
@@ -138,12 +142,14 @@ TEST_F(AvatarViewerTest, AFailedFullSizeLoadShowsTheThumbnailAndTheMessageAndATa
   EXPECT_EQ(images->requests[0].key, QStringLiteral("avatar:user:7:a.jpg:96"));
   EXPECT_EQ(images->requests[1].url, kOriginal);
   EXPECT_EQ(images->requests[1].key, QStringLiteral("avatar:user:7:a.jpg:original"));
-  EXPECT_EQ(images->requests[1].maxSide, AvatarViewerScreen::decodeEdgeFor(window_.size(), window_.devicePixelRatioF()));
+  EXPECT_EQ(images->requests[1].maxSide,
+            AvatarViewerScreen::decodeEdgeFor(window_.size(), window_.devicePixelRatioF()));
 
   auto* placeholder = screen->findChild<TapTarget*>(QStringLiteral("avatar-viewer-placeholder"));
   ASSERT_NE(placeholder, nullptr);
   const QImage shown = placeholder->grab().toImage();
-  EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::darkCyan)) << "the thumbnail fills the middle";
+  EXPECT_EQ(shown.pixelColor(shown.rect().center()), QColor(Qt::darkCyan))
+      << "the thumbnail fills the middle";
   QTest::mouseClick(placeholder, Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_TRUE(goneAfterFade(clock_, screen));
 }

@@ -37,11 +37,14 @@ bool DragToDismiss::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::ChildAdded) {
     QObject* added = static_cast<QChildEvent*>(event)->child();
     if (added->isWidgetType()) watch(added);
-  } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+  } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+             type == QEvent::MouseButtonRelease) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (!isRepeatOfLastMouseEvent(mouse)) {
-      if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) pointerDown(mouse->globalPosition());
-      if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton)) pointerMove(mouse->globalPosition());
+      if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+        pointerDown(mouse->globalPosition());
+      if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton))
+        pointerMove(mouse->globalPosition());
       if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) pointerUp();
     }
   }
@@ -138,7 +141,9 @@ void DragToDismiss::reportProgress() {
   if (onProgress_) onProgress_(std::clamp(std::abs(offset_) / kDismissDistance, 0.0, 1.0));
 }
 
-void DragToDismiss::placeChild() { child_->setGeometry(rect().translated(0, static_cast<int>(std::lround(offset_)))); }
+void DragToDismiss::placeChild() {
+  child_->setGeometry(rect().translated(0, static_cast<int>(std::lround(offset_))));
+}
 
 void DragToDismiss::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -1,7 +1,7 @@
-// DragToDismiss: wraps a view that the user can drag up or down to dismiss (the avatar viewer's photo, the chat
-// media viewer). A vertical drag of more than 18 px starts when canStartDrag allows it; releasing beyond 120 px,
-// or with a fling faster than 800 px/s in the direction of the drag, dismisses; anything else settles back
-// over 200 ms. Progress (|offset| / 120, clamped to 0..1) is reported on every move and settle frame.
+// DragToDismiss: wraps a view that the user can drag up or down to dismiss (the avatar viewer's photo, the
+// chat media viewer). A vertical drag of more than 18 px starts when canStartDrag allows it; releasing beyond
+// 120 px, or with a fling faster than 800 px/s in the direction of the drag, dismisses; anything else settles
+// back over 200 ms. Progress (|offset| / 120, clamped to 0..1) is reported on every move and settle frame.
 //
 //   auto* drag = new DragToDismiss(photo, this);
 //   drag->setCanStartDrag([photo] { return photo->isAtInitialScale(); });
@@ -40,7 +40,9 @@ class DragToDismiss : public QWidget {
   void setOnDismiss(std::function<void()> onDismiss) { onDismiss_ = std::move(onDismiss); }
   void setCanStartDrag(std::function<bool()> canStartDrag) { canStartDrag_ = std::move(canStartDrag); }
   void setOnProgress(std::function<void(double)> onProgress) { onProgress_ = std::move(onProgress); }
-  void setOnDragChanged(std::function<void(bool)> onDragChanged) { onDragChanged_ = std::move(onDragChanged); }
+  void setOnDragChanged(std::function<void(bool)> onDragChanged) {
+    onDragChanged_ = std::move(onDragChanged);
+  }
 
   // The pointer protocol, fed by the watched mouse events; positions are global.
   void pointerDown(QPointF position);

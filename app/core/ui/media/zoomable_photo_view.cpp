@@ -17,7 +17,8 @@ constexpr double kClickSlop = 4;
 constexpr double kNotchZoom = 1.25;
 }  // namespace
 
-ZoomablePhotoView::ZoomablePhotoView(QImage image, QWidget* parent) : QWidget(parent), image_(std::move(image)) {
+ZoomablePhotoView::ZoomablePhotoView(QImage image, QWidget* parent)
+    : QWidget(parent), image_(std::move(image)) {
   setObjectName(QStringLiteral("zoomable-photo"));
   setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -43,7 +44,8 @@ double ZoomablePhotoView::maxZoom() const {
 QRectF ZoomablePhotoView::photoRect() const {
   const QSizeF shown = image_.deviceIndependentSize() * scale();
   const QPointF centre = QRectF(rect()).center() + pan_;
-  return QRectF(centre.x() - shown.width() / 2, centre.y() - shown.height() / 2, shown.width(), shown.height());
+  return QRectF(centre.x() - shown.width() / 2, centre.y() - shown.height() / 2, shown.width(),
+                shown.height());
 }
 
 void ZoomablePhotoView::clampPan() {

@@ -81,7 +81,8 @@ void HalvorenTab::paintEvent(QPaintEvent*) {
   p.translate(-labelBox.center());
   const QRectF wide(labelBox.center().x() - std::max(natural, labelBox.width()) / 2, labelBox.top(),
                     std::max(natural, labelBox.width()), labelH);
-  drawText(p, wide, item.label, font, color, {.maxLines = 1, .alignment = Qt::AlignHCenter | Qt::AlignTop, .wrap = false});
+  drawText(p, wide, item.label, font, color,
+           {.maxLines = 1, .alignment = Qt::AlignHCenter | Qt::AlignTop, .wrap = false});
   p.restore();
 }
 

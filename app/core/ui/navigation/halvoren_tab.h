@@ -1,5 +1,5 @@
-// HalvorenTab: one tab of HalvorenTabBar: its icon, label and count badge in the colour of its state. Built only
-// by the tab bar, which owns the items and the selection.
+// HalvorenTab: one tab of HalvorenTabBar: its icon, label and count badge in the colour of its state. Built
+// only by the tab bar, which owns the items and the selection.
 //
 //   auto* tab = new HalvorenTab(bar, index);
 //

@@ -52,7 +52,9 @@ class SearchButton : public TapTarget {
 
 }  // namespace
 
-double tabBarReserve(double systemBottomPadding) { return std::max(systemBottomPadding, kMinBottomInset) + kBarHeight; }
+double tabBarReserve(double systemBottomPadding) {
+  return std::max(systemBottomPadding, kMinBottomInset) + kBarHeight;
+}
 
 double HalvorenTabBar::reserveOf(const QWidget*) { return tabBarReserve(0); }
 
@@ -115,7 +117,9 @@ QRectF HalvorenTabBar::pillBox() const {
   return QRectF(kSide, kTop, std::max(0.0, width() - 2 * kSide - kSearchGap - kSearch), kPillHeight);
 }
 
-QRectF HalvorenTabBar::tabArea() const { return pillBox().adjusted(kPillPadH, kPillPadV, -kPillPadH, -kPillPadV); }
+QRectF HalvorenTabBar::tabArea() const {
+  return pillBox().adjusted(kPillPadH, kPillPadV, -kPillPadH, -kPillPadV);
+}
 
 void HalvorenTabBar::rebuildTabs() {
   qDeleteAll(tabs_);

@@ -33,8 +33,8 @@ struct HalvorenTabItem {
   bool enabled = true;
 };
 
-// The bottom space scrolling content leaves free: the bar's bottom inset (the system's bottom padding, at least
-// 25) plus 78.
+// The bottom space scrolling content leaves free: the bar's bottom inset (the system's bottom padding, at
+// least 25) plus 78.
 double tabBarReserve(double systemBottomPadding);
 
 class HalvorenTabBar : public QWidget {

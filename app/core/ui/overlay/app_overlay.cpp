@@ -19,7 +19,8 @@ AppOverlay::AppOverlay(QWidget* window) : QObject(window), window_(window) {
 AppOverlay* AppOverlay::of(QWidget* context) {
   if (!context) return nullptr;
   QWidget* window = context->window();
-  if (auto* existing = window->findChild<AppOverlay*>(QString::fromLatin1(kOverlayName), Qt::FindDirectChildrenOnly)) {
+  if (auto* existing =
+          window->findChild<AppOverlay*>(QString::fromLatin1(kOverlayName), Qt::FindDirectChildrenOnly)) {
     return existing;
   }
   return new AppOverlay(window);
@@ -36,7 +37,8 @@ void AppOverlay::insert(QWidget* entry, Layout layout, Layer layer) {
 }
 
 void AppOverlay::remove(QWidget* entry) {
-  auto it = std::find_if(entries_.begin(), entries_.end(), [entry](const Entry& e) { return e.widget == entry; });
+  auto it =
+      std::find_if(entries_.begin(), entries_.end(), [entry](const Entry& e) { return e.widget == entry; });
   if (it == entries_.end()) return;
   entries_.erase(it);
   entry->hide();

@@ -67,8 +67,9 @@ class SelectedChip : public TapTarget {
     avatar->setGeometry(0, 0, kChipAvatar, kChipAvatar);
     auto* badge = new RemovalBadge(this);
     badge->move(kChipWidth - kBadge, 0);
-    auto* caption = new KitLabel(pickerChipCaption(person.name), kCaptionStyle,
-                                 [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
+    auto* caption = new KitLabel(
+        pickerChipCaption(person.name), kCaptionStyle,
+        [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
     caption->setAlignment(Qt::AlignCenter);
     caption->setGeometry(0, kChipAvatar + kCaptionGap, kChipWidth, kStripHeight - kChipAvatar - kCaptionGap);
   }
@@ -115,7 +116,8 @@ QWidget* personTitle(const PickerPerson& person) {
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  auto* name = new KitLabel(person.name, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
+  auto* name =
+      new KitLabel(person.name, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
   name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   layout->addWidget(name);
   if (person.subtitle) {
@@ -129,7 +131,8 @@ QWidget* personTitle(const PickerPerson& person) {
 
 }  // namespace
 
-HalvorenPeoplePicker::HalvorenPeoplePicker(QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)) {
+HalvorenPeoplePicker::HalvorenPeoplePicker(QWidget* parent)
+    : QWidget(parent), layout_(new QVBoxLayout(this)) {
   setObjectName(QStringLiteral("people-picker"));
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
@@ -282,7 +285,8 @@ void HalvorenPeoplePicker::rebuild() {
 
   const QList<PickerPerson> listed = listedPeople();
   if (listed.isEmpty()) {
-    auto* empty = new KitLabel(emptyText_, kEmptyStyle, [](const QWidget* w) { return kitColors(w).labelSecondary; });
+    auto* empty =
+        new KitLabel(emptyText_, kEmptyStyle, [](const QWidget* w) { return kitColors(w).labelSecondary; });
     empty->setObjectName(QStringLiteral("people-picker-empty"));
     empty->setMaxLines(0);
     empty->setAlignment(Qt::AlignCenter);

@@ -1,7 +1,7 @@
-// HalvorenPeoplePicker: picks several people from a list: a strip of the people already chosen (a tap on a chip
-// removes), a search field, and a card of rows with avatar, name, subtitle and a selection mark. It holds no
-// selection: the screen passes the chosen people and ids and toggles them in onToggle. It filters by name
-// itself, unless the screen asks to hear the query (server-side search) and passes the matching people.
+// HalvorenPeoplePicker: picks several people from a list: a strip of the people already chosen (a tap on a
+// chip removes), a search field, and a card of rows with avatar, name, subtitle and a selection mark. It
+// holds no selection: the screen passes the chosen people and ids and toggles them in onToggle. It filters by
+// name itself, unless the screen asks to hear the query (server-side search) and passes the matching people.
 //
 //   auto* picker = new HalvorenPeoplePicker(this);
 //   picker->setSearchHint(u"Search people"_s);

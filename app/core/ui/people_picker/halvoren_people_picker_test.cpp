@@ -34,9 +34,8 @@ TEST(PickerPersonTest, ListedPeopleMatchTheTrimmedLowerCasedQueryInOrder) {
     QList<qint64> ids;
   };
   const Case cases[] = {
-      {"", false, {1, 2, 3}},         {"   ", false, {1, 2, 3}},  {"ann", false, {1, 3}},
-      {"  ANNA ", false, {1, 3}},     {"ova", false, {1, 3}},     {"zzz", false, {}},
-      {"zzz", true, {1, 2, 3}},       {"bor", false, {2}},
+      {"", false, {1, 2, 3}}, {"   ", false, {1, 2, 3}}, {"ann", false, {1, 3}},   {"  ANNA ", false, {1, 3}},
+      {"ova", false, {1, 3}}, {"zzz", false, {}},        {"zzz", true, {1, 2, 3}}, {"bor", false, {2}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(idsOf(pickerListedPeople(everyone, QString::fromUtf8(c.query), c.screenFilters)), c.ids)
@@ -47,7 +46,8 @@ TEST(PickerPersonTest, ListedPeopleMatchTheTrimmedLowerCasedQueryInOrder) {
 TEST(PickerPersonTest, ChipCaptionIsTheFirstWord) {
   EXPECT_EQ(pickerChipCaption(QStringLiteral("Anna Petrova")), QStringLiteral("Anna"));
   EXPECT_EQ(pickerChipCaption(QStringLiteral("Boris")), QStringLiteral("Boris"));
-  EXPECT_EQ(pickerChipCaption(QStringLiteral(" Anna")), QString()) << "a leading space leaves nothing before it";
+  EXPECT_EQ(pickerChipCaption(QStringLiteral(" Anna")), QString())
+      << "a leading space leaves nothing before it";
 }
 
 class PeoplePickerTest : public ::testing::Test {
@@ -108,8 +108,11 @@ TEST_F(PeoplePickerTest, RowsAndChipsToggleThroughTheSameCallback) {
   ASSERT_NE(visible(QStringLiteral("people-picker-strip")), nullptr);
   EXPECT_NE(visible(QStringLiteral("selected-chip-3")), nullptr);
   EXPECT_NE(visible(QStringLiteral("pick-mark-on")), nullptr);
-  EXPECT_EQ(visible<QWidget>(QStringLiteral("pick-1"))->findChild<QWidget*>(QStringLiteral("pick-mark-on")) != nullptr, true);
-  EXPECT_NE(visible<QWidget>(QStringLiteral("pick-2"))->findChild<QWidget*>(QStringLiteral("pick-mark-off")), nullptr);
+  EXPECT_EQ(visible<QWidget>(QStringLiteral("pick-1"))->findChild<QWidget*>(QStringLiteral("pick-mark-on")) !=
+                nullptr,
+            true);
+  EXPECT_NE(visible<QWidget>(QStringLiteral("pick-2"))->findChild<QWidget*>(QStringLiteral("pick-mark-off")),
+            nullptr);
 
   click(QStringLiteral("selected-chip-3"));
   EXPECT_EQ(toggled_, (QList<qint64>{3, 1, 3}));
@@ -152,7 +155,8 @@ TEST_F(PeoplePickerTest, FillHeightScrollsItsOwnList) {
   ASSERT_NE(scroll, nullptr);
   EXPECT_TRUE(scroll->isAncestorOf(visible(QStringLiteral("pick-2"))));
   click(QStringLiteral("pick-2"));
-  EXPECT_EQ(visible<QScrollArea>(QStringLiteral("people-picker-scroll")), scroll) << "the list survives a toggle";
+  EXPECT_EQ(visible<QScrollArea>(QStringLiteral("people-picker-scroll")), scroll)
+      << "the list survives a toggle";
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 namespace halvoren {
 
-QList<PickerPerson> pickerListedPeople(const QList<PickerPerson>& people, const QString& query, bool screenFilters) {
+QList<PickerPerson> pickerListedPeople(const QList<PickerPerson>& people, const QString& query,
+                                       bool screenFilters) {
   if (screenFilters) return people;
   const QString needle = query.trimmed().toLower();
   if (needle.isEmpty()) return people;

@@ -22,7 +22,8 @@ struct PickerPerson {
 
 // The people a picker lists for `query`: all of `people` when the screen filters them itself or the query is
 // blank, else those whose lower-cased name contains the trimmed, lower-cased query, in their given order.
-QList<PickerPerson> pickerListedPeople(const QList<PickerPerson>& people, const QString& query, bool screenFilters);
+QList<PickerPerson> pickerListedPeople(const QList<PickerPerson>& people, const QString& query,
+                                       bool screenFilters);
 
 // The caption under a chosen person's chip: the name up to its first space (all of it without one).
 QString pickerChipCaption(const QString& name);

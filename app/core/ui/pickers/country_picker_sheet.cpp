@@ -125,8 +125,8 @@ class CountryRow : public TapTarget {
              k.labelPrimary, line);
     double right = content.right();
     if (selected_) {
-      paintIcon(p, QRectF(right - kCheck, content.center().y() - kCheck / 2, kCheck, kCheck), Icons::check, kCheck,
-                colors(this).accent, IconStyle::bold);
+      paintIcon(p, QRectF(right - kCheck, content.center().y() - kCheck / 2, kCheck, kCheck), Icons::check,
+                kCheck, colors(this).accent, IconStyle::bold);
       right -= kCheck + kTrailingGap;
     }
     const QFont body = kitFont(this, TextStyles::body);
@@ -193,8 +193,9 @@ void CountryPickerContent::rebuildList() {
   shown_.clear();
   const QList<Country> matches = matchingCountries(query_.text(), isRussianUi(this));
   if (matches.isEmpty()) {
-    auto* empty = new KitLabel(kitText(this, QStringLiteral("Country not found"), QStringLiteral("Страна не найдена")),
-                               TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; }, list_);
+    auto* empty = new KitLabel(
+        kitText(this, QStringLiteral("Country not found"), QStringLiteral("Страна не найдена")),
+        TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; }, list_);
     empty->setObjectName(QStringLiteral("country-picker-empty"));
     empty->setAlignment(Qt::AlignCenter);
     empty->setMaxLines(0);

@@ -30,14 +30,17 @@ class CountryPickerTest : public ::testing::Test {
   }
   ~CountryPickerTest() override { clearApplicationTheme(); }
 
-  CountryPickerContent* content() { return window_.findChild<CountryPickerContent*>(QStringLiteral("country-picker")); }
+  CountryPickerContent* content() {
+    return window_.findChild<CountryPickerContent*>(QStringLiteral("country-picker"));
+  }
 
   foundation::FakeClock clock_;
   QWidget window_;
 };
 
 TEST_F(CountryPickerTest, TappingARowReturnsItsCountry) {
-  foundation::SharedFuture<std::optional<Country>> picked(showCountryPickerSheet(&window_, countryByIsoCode("RU")));
+  foundation::SharedFuture<std::optional<Country>> picked(
+      showCountryPickerSheet(&window_, countryByIsoCode("RU")));
   ASSERT_NE(content(), nullptr);
   EXPECT_EQ(content()->shownIsoCodes().size(), 16);
   auto* row = window_.findChild<TapTarget*>(QStringLiteral("country-picker-row-KZ"));
@@ -65,7 +68,8 @@ TEST_F(CountryPickerTest, FlagsAreDrawnInColourInBothThemes) {
   };
   for (const HalvorenTheme& theme : {HalvorenTheme::light(), HalvorenTheme::dark()}) {
     setApplicationTheme(theme);
-    foundation::SharedFuture<std::optional<Country>> picked(showCountryPickerSheet(&window_, countryByIsoCode("RU")));
+    foundation::SharedFuture<std::optional<Country>> picked(
+        showCountryPickerSheet(&window_, countryByIsoCode("RU")));
     for (const char* iso : {"RU", "KZ", "BY"}) {
       SCOPED_TRACE(iso);
       auto* row = window_.findChild<TapTarget*>(QStringLiteral("country-picker-row-") + QLatin1String(iso));

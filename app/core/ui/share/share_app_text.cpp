@@ -5,7 +5,8 @@
 
 namespace halvoren {
 
-QCoro::Task<> shareAppText(QPointer<QWidget> context, std::shared_ptr<foundation::ShareSheet> sheet, QString text) {
+QCoro::Task<> shareAppText(QPointer<QWidget> context, std::shared_ptr<foundation::ShareSheet> sheet,
+                           QString text) {
   std::optional<QRect> anchor;
   if (context && context->isVisible() && !context->size().isEmpty()) {
     anchor = QRect(context->mapToGlobal(QPoint(0, 0)), context->size());
@@ -17,7 +18,8 @@ QCoro::Task<> shareAppText(QPointer<QWidget> context, std::shared_ptr<foundation
     failed = true;
   }
   if (!failed || !context) co_return;
-  showAppToast(context.data(), ShareStrings::of(context.data()).shareSheetFailed(), {.kind = FeedbackKind::error});
+  showAppToast(context.data(), ShareStrings::of(context.data()).shareSheetFailed(),
+               {.kind = FeedbackKind::error});
 }
 
 }  // namespace halvoren

@@ -17,6 +17,7 @@
 
 namespace halvoren {
 
-QCoro::Task<> shareAppText(QPointer<QWidget> context, std::shared_ptr<foundation::ShareSheet> sheet, QString text);
+QCoro::Task<> shareAppText(QPointer<QWidget> context, std::shared_ptr<foundation::ShareSheet> sheet,
+                           QString text);
 
 }  // namespace halvoren

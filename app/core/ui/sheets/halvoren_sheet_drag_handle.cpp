@@ -21,7 +21,8 @@ HalvorenSheetDragHandle::HalvorenSheetDragHandle(QWidget* parent) : QWidget(pare
 void HalvorenSheetDragHandle::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillPath(pillPath(QRectF((width() - kHandleW) / 2, kSpace, kHandleW, kHandleH)), kitColors(this).labelTertiary);
+  p.fillPath(pillPath(QRectF((width() - kHandleW) / 2, kSpace, kHandleW, kHandleH)),
+             kitColors(this).labelTertiary);
 }
 
 }  // namespace halvoren

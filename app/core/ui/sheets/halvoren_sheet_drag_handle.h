@@ -1,4 +1,5 @@
-// HalvorenSheetDragHandle: the handle at the top of a sheet: a 36 × 4 px pill in the kit's labelTertiary with 8 px of space above and below.
+// HalvorenSheetDragHandle: the handle at the top of a sheet: a 36 × 4 px pill in the kit's labelTertiary with
+// 8 px of space above and below.
 //
 //   column->addWidget(new HalvorenSheetDragHandle(sheet));
 //

@@ -21,7 +21,10 @@ constexpr int kBottom = 8;
 }  // namespace
 
 HalvorenSheetHeader::HalvorenSheetHeader(QString title, AuthTopBarIconButton* leading, QWidget* parent)
-    : QWidget(parent), title_(std::move(title)), leading_(leading), close_(new HalvorenSheetCloseButton(this)) {
+    : QWidget(parent),
+      title_(std::move(title)),
+      leading_(leading),
+      close_(new HalvorenSheetCloseButton(this)) {
   setAccessibleName(title_);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setFixedHeight(sizeHint().height());

@@ -1,5 +1,6 @@
 // HalvorenSheetHeader: the header of a bottom sheet: the title centred and kept 44 px clear of both sides, an
-// optional leading button at the start and the close button at the end, which closes the sheet without a result.
+// optional leading button at the start and the close button at the end, which closes the sheet without a
+// result.
 //
 //   column->addWidget(new HalvorenSheetHeader(u"Members"_s, nullptr, sheet));
 //

@@ -33,7 +33,8 @@ class SheetTest : public ::testing::Test {
 TEST(SheetHeightTest, FactorAppliesToTheHeightLeftAboveTheKeyboard) {
   EXPECT_DOUBLE_EQ(sheetContentHeight(1000, 300, 0.9), 630);
   EXPECT_DOUBLE_EQ(sheetContentHeight(1000, 0, 0.5), 500);
-  EXPECT_DOUBLE_EQ(sheetContentHeight(400, 600, 0.9), 0) << "a keyboard taller than the window leaves nothing";
+  EXPECT_DOUBLE_EQ(sheetContentHeight(400, 600, 0.9), 0)
+      << "a keyboard taller than the window leaves nothing";
 }
 
 TEST_F(SheetTest, CloseButtonReturnsNoResult) {

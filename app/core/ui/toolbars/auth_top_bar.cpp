@@ -83,8 +83,8 @@ void AuthTopBar::relayout() {
   double right = width() - kSide;
   if (trailing_) {
     const QSize hint = trailing_->sizeHint();
-    trailing_->setGeometry(static_cast<int>(right - hint.width()), (height() - hint.height()) / 2, hint.width(),
-                           hint.height());
+    trailing_->setGeometry(static_cast<int>(right - hint.width()), (height() - hint.height()) / 2,
+                           hint.width(), hint.height());
     right -= hint.width() + kEndGap;
   }
   if (endButton_) endButton_->move(static_cast<int>(right - endButton_->width()), centreY(endButton_));

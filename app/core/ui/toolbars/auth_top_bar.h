@@ -1,6 +1,6 @@
-// AuthTopBar: the 54 px row of a top bar: a centred title (and subtitle), a back button and/or a leading glass
-// button at the start, and an end slot with an icon button and/or a trailing view. The title keeps clear of the
-// end slot on both sides so it stays centred.
+// AuthTopBar: the 54 px row of a top bar: a centred title (and subtitle), a back button and/or a leading
+// glass button at the start, and an end slot with an icon button and/or a trailing view. The title keeps
+// clear of the end slot on both sides so it stays centred.
 //
 //   auto* bar = new AuthTopBar(this);
 //   bar->setTitle(u"Profile"_s);

@@ -23,7 +23,9 @@ HalvorenTopBar::HalvorenTopBar(QString title, QWidget* parent)
   setFixedHeight(sizeHint().height());
 }
 
-QSize HalvorenTopBar::sizeHint() const { return QSize(375, kRow + (bottom_ ? bottom_->sizeHint().height() : 0)); }
+QSize HalvorenTopBar::sizeHint() const {
+  return QSize(375, kRow + (bottom_ ? bottom_->sizeHint().height() : 0));
+}
 
 void HalvorenTopBar::adopt(QWidget*& slot, QWidget* widget) {
   if (slot) slot->deleteLater();
@@ -81,10 +83,13 @@ void HalvorenTopBar::paintEvent(QPaintEvent*) {
   const QFont subtitleFont = kitFont(this, TextStyles::footnote);
   const TextOptions oneLine{.maxLines = 1, .alignment = Qt::AlignHCenter | Qt::AlignTop, .wrap = false};
   const double titleH = textHeight(title_, titleFont, w, oneLine);
-  const double subtitleH = subtitle_ ? textHeight(*subtitle_, subtitleFont, w, oneLine) + kTopBarSubtitleGap : 0;
+  const double subtitleH =
+      subtitle_ ? textHeight(*subtitle_, subtitleFont, w, oneLine) + kTopBarSubtitleGap : 0;
   double y = (kRow - titleH - subtitleH) / 2;
   drawText(p, QRectF(left, y, w, titleH), title_, titleFont, k.labelPrimary, oneLine);
-  if (subtitle_) drawText(p, QRectF(left, y + titleH + kTopBarSubtitleGap, w, subtitleH), *subtitle_, subtitleFont, k.labelSecondary, oneLine);
+  if (subtitle_)
+    drawText(p, QRectF(left, y + titleH + kTopBarSubtitleGap, w, subtitleH), *subtitle_, subtitleFont,
+             k.labelSecondary, oneLine);
 }
 
 }  // namespace halvoren

@@ -2,8 +2,9 @@
 
 namespace halvoren {
 
-ScrollToTopBinding::ScrollToTopBinding(std::shared_ptr<ScrollToTopRegistry> registry, QAbstractScrollArea* controller,
-                                       std::optional<HomeScrollSlot> slot, QWidget* child, QWidget* parent)
+ScrollToTopBinding::ScrollToTopBinding(std::shared_ptr<ScrollToTopRegistry> registry,
+                                       QAbstractScrollArea* controller, std::optional<HomeScrollSlot> slot,
+                                       QWidget* child, QWidget* parent)
     : QWidget(parent), registry_(std::move(registry)), controller_(controller), slot_(slot), child_(child) {
   child_->setParent(this);
   if (slot_ && registry_) registry_->registerSlot(*slot_, controller_);

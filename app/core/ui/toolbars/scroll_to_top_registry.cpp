@@ -44,7 +44,8 @@ bool scrollControllerToTop(QAbstractScrollArea* controller) {
   QScrollBar* bar = controller->verticalScrollBar();
   if (bar->value() - bar->minimum() <= 1) return false;
   // A newer request replaces a running one.
-  if (auto* running = controller->findChild<QObject*>(QString::fromLatin1(kAnimatorName), Qt::FindDirectChildrenOnly)) {
+  if (auto* running =
+          controller->findChild<QObject*>(QString::fromLatin1(kAnimatorName), Qt::FindDirectChildrenOnly)) {
     delete running;
   }
   new ScrollBack(controller, bar->value());
@@ -60,7 +61,9 @@ void ScrollToTopRegistry::unregisterSlot(HomeScrollSlot slot, QAbstractScrollAre
   if (it != controllers_.end() && it.value() == controller) controllers_.erase(it);
 }
 
-bool ScrollToTopRegistry::scrollToTop(HomeScrollSlot slot) { return scrollControllerToTop(controllerOf(slot)); }
+bool ScrollToTopRegistry::scrollToTop(HomeScrollSlot slot) {
+  return scrollControllerToTop(controllerOf(slot));
+}
 
 QAbstractScrollArea* ScrollToTopRegistry::controllerOf(HomeScrollSlot slot) const {
   return controllers_.value(slot).data();

@@ -14,8 +14,9 @@
 
 namespace halvoren {
 
-inline const auto scrollToTopRegistryProvider = foundation::Provider<std::shared_ptr<ScrollToTopRegistry>>::keepAlive(
-    QStringLiteral("scrollToTopRegistryProvider"),
-    [](foundation::Ref&) { return std::make_shared<ScrollToTopRegistry>(); });
+inline const auto scrollToTopRegistryProvider =
+    foundation::Provider<std::shared_ptr<ScrollToTopRegistry>>::keepAlive(
+        QStringLiteral("scrollToTopRegistryProvider"),
+        [](foundation::Ref&) { return std::make_shared<ScrollToTopRegistry>(); });
 
 }  // namespace halvoren

@@ -1,6 +1,6 @@
-// SliverFloatingTopBarInset: the empty header at the start of a list that scrolls under a floating top bar, so
-// that the list's first item starts below the bar: as high as the bar row plus the top safe-area inset (none on
-// desktop).
+// SliverFloatingTopBarInset: the empty header at the start of a list that scrolls under a floating top bar,
+// so that the list's first item starts below the bar: as high as the bar row plus the top safe-area inset
+// (none on desktop).
 //
 //   listLayout->insertWidget(0, new SliverFloatingTopBarInset);
 //

@@ -15,7 +15,9 @@ void paintTopBarScrim(QPainter& painter, const QRectF& box, const QColor& color)
   painter.fillRect(box, gradient);
 }
 
-TopBarScrim::TopBarScrim(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+TopBarScrim::TopBarScrim(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void TopBarScrim::setColor(std::optional<QColor> color) {
   color_ = std::move(color);

@@ -2,7 +2,8 @@
 
 namespace halvoren {
 
-AppStoreLauncher::AppStoreLauncher(QUrl webOrigin, Opener open) : webOrigin_(std::move(webOrigin)), open_(std::move(open)) {}
+AppStoreLauncher::AppStoreLauncher(QUrl webOrigin, Opener open)
+    : webOrigin_(std::move(webOrigin)), open_(std::move(open)) {}
 
 QUrl AppStoreLauncher::downloadPageUri() const {
   QUrl url = webOrigin_;

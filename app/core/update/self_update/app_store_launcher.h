@@ -1,8 +1,8 @@
 // AppStoreLauncher: the product's public download page, and opening it outside the client. In this build the
 // "store" is that same page.
 //
-//   AppStoreLauncher launcher(QUrl(env.webBaseUrl()), [links](const QUrl& u) { return links->openWebPage(u); });
-//   launcher.launchAppStore();
+//   AppStoreLauncher launcher(QUrl(env.webBaseUrl()), [links](const QUrl& u) { return links->openWebPage(u);
+//   }); launcher.launchAppStore();
 //
 // UI thread only.
 #pragma once

@@ -7,6 +7,13 @@
 
 namespace halvoren {
 
-enum class AppUpdateOutcome { updatedInApp, readyToRelaunch, installing, selfUpdateFailed, cancelled, fallbackOpened };
+enum class AppUpdateOutcome {
+  updatedInApp,
+  readyToRelaunch,
+  installing,
+  selfUpdateFailed,
+  cancelled,
+  fallbackOpened
+};
 
 }  // namespace halvoren

@@ -3,8 +3,8 @@
 namespace halvoren {
 
 AppUpdater::AppUpdater(AppDistribution distribution, std::optional<UpdateChannel> channel,
-                       std::shared_ptr<SelfUpdateController> selfUpdate, std::shared_ptr<const AppStoreLauncher> launcher,
-                       InAppStoreUpdate inAppStoreUpdate)
+                       std::shared_ptr<SelfUpdateController> selfUpdate,
+                       std::shared_ptr<const AppStoreLauncher> launcher, InAppStoreUpdate inAppStoreUpdate)
     : distribution_(distribution),
       channel_(channel),
       selfUpdate_(std::move(selfUpdate)),

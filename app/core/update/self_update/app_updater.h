@@ -8,10 +8,10 @@
 #pragma once
 
 #include "app/core/config/app_distribution.h"
-#include "app/core/update/update_channel.h"
 #include "app/core/update/self_update/app_store_launcher.h"
 #include "app/core/update/self_update/app_update_outcome.h"
 #include "app/core/update/self_update/self_update_controller.h"
+#include "app/core/update/update_channel.h"
 
 #include "foundation/async/task.h"
 
@@ -27,8 +27,8 @@ class AppUpdater {
   using InAppStoreUpdate = std::function<QCoro::Task<bool>()>;
 
   AppUpdater(AppDistribution distribution, std::optional<UpdateChannel> channel,
-             std::shared_ptr<SelfUpdateController> selfUpdate, std::shared_ptr<const AppStoreLauncher> launcher,
-             InAppStoreUpdate inAppStoreUpdate = {});
+             std::shared_ptr<SelfUpdateController> selfUpdate,
+             std::shared_ptr<const AppStoreLauncher> launcher, InAppStoreUpdate inAppStoreUpdate = {});
 
   QCoro::Task<AppUpdateOutcome> update();
 

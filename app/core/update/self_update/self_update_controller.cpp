@@ -50,7 +50,8 @@ QCoro::Task<SelfUpdateState> SelfUpdateController::runGuarded(std::shared_ptr<Sh
     failure = std::current_exception();
   }
   if (failure) {
-    end = SelfUpdateState::failed(SelfUpdateFailure{SelfUpdateFailureKind::installFailed, std::nullopt, foundation::describeException(failure)},
+    end = SelfUpdateState::failed(SelfUpdateFailure{SelfUpdateFailureKind::installFailed, std::nullopt,
+                                                    foundation::describeException(failure)},
                                   release);
     shared->publish(end);
   }

@@ -9,9 +9,9 @@
 // no update. UI thread only; after dispose nothing more is published.
 #pragma once
 
-#include "app/core/update/update_check_result.h"
 #include "app/core/update/self_update/self_update_driver.h"
 #include "app/core/update/self_update/self_update_state.h"
+#include "app/core/update/update_check_result.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/reactive/state_notifier.h"
 
@@ -43,7 +43,8 @@ class SelfUpdateController : public foundation::StateNotifier<SelfUpdateState> {
   struct Shared;
   static QCoro::Task<SelfUpdateState> runGuarded(std::shared_ptr<Shared> shared,
                                                  std::optional<ReleaseChannelEntry> release);
-  static QCoro::Task<SelfUpdateState> run(std::shared_ptr<Shared> shared, std::optional<ReleaseChannelEntry> release);
+  static QCoro::Task<SelfUpdateState> run(std::shared_ptr<Shared> shared,
+                                          std::optional<ReleaseChannelEntry> release);
 
   std::shared_ptr<Shared> shared_;
 };

@@ -1,5 +1,5 @@
-// SelfUpdateState: where self-update stands (idle, checking, downloading with its progress, ready to relaunch,
-// failed with a kind…), and SelfUpdateFailure, what a failed attempt reports.
+// SelfUpdateState: where self-update stands (idle, checking, downloading with its progress, ready to
+// relaunch, failed with a kind…), and SelfUpdateFailure, what a failed attempt reports.
 //
 //   auto s = SelfUpdateState::downloading(5'242'880, 10'485'760);
 //   s.fraction();                                     // 0.5
@@ -37,7 +37,16 @@ struct SelfUpdateFailure {
   bool operator==(const SelfUpdateFailure&) const = default;
 };
 
-enum class SelfUpdateStateKind { idle, checking, awaitingPermission, downloading, verifying, installing, readyToRelaunch, failed };
+enum class SelfUpdateStateKind {
+  idle,
+  checking,
+  awaitingPermission,
+  downloading,
+  verifying,
+  installing,
+  readyToRelaunch,
+  failed
+};
 
 struct SelfUpdateState {
   SelfUpdateStateKind kind = SelfUpdateStateKind::idle;

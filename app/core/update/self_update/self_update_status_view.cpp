@@ -25,7 +25,8 @@ constexpr int kActionGap = 16;
 constexpr int kBetweenActions = 12;
 
 KitLabel* statusText(const QString& text, QWidget* parent) {
-  auto* label = new KitLabel(text, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; }, parent);
+  auto* label = new KitLabel(
+      text, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; }, parent);
   label->setObjectName(QStringLiteral("self-update-text"));
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label->setMaxLines(6);
@@ -40,7 +41,8 @@ QVBoxLayout* column(QWidget* piece) {
 }
 
 template <typename Button>
-Button* action(const QString& key, const QString& label, const std::function<void()>& onPressed, QWidget* parent) {
+Button* action(const QString& key, const QString& label, const std::function<void()>& onPressed,
+               QWidget* parent) {
   auto* button = new Button(label, parent);
   button->setObjectName(key);
   if (onPressed) button->setOnPressed(onPressed);
@@ -167,21 +169,24 @@ QWidget* SelfUpdateStatusView::failedPiece() {
   switch (failure.kind) {
     case SelfUpdateFailureKind::noRelease:
     case SelfUpdateFailureKind::unsupported:
-      layout->addWidget(action<PrimaryButton>(manualKey, l10n.selfUpdateDownloadManually(), actions_.onDownloadManually, piece));
+      layout->addWidget(action<PrimaryButton>(manualKey, l10n.selfUpdateDownloadManually(),
+                                              actions_.onDownloadManually, piece));
       break;
     case SelfUpdateFailureKind::notWritable:
-      layout->addWidget(action<PrimaryButton>(manualKey, l10n.selfUpdateOpenDownloadPage(), actions_.onDownloadManually, piece));
+      layout->addWidget(action<PrimaryButton>(manualKey, l10n.selfUpdateOpenDownloadPage(),
+                                              actions_.onDownloadManually, piece));
       break;
     case SelfUpdateFailureKind::checksumMismatch:
     case SelfUpdateFailureKind::downloadFailed:
     case SelfUpdateFailureKind::installFailed:
       layout->addWidget(action<PrimaryButton>(retryKey, l10n.selfUpdateTryAgain(), actions_.onRetry, piece));
       layout->addSpacing(kBetweenActions);
-      layout->addWidget(action<SecondaryButton>(manualKey, l10n.selfUpdateDownloadManually(), actions_.onDownloadManually, piece));
+      layout->addWidget(action<SecondaryButton>(manualKey, l10n.selfUpdateDownloadManually(),
+                                                actions_.onDownloadManually, piece));
       break;
     case SelfUpdateFailureKind::signatureMismatch:
-      layout->addWidget(action<PrimaryButton>(QStringLiteral("self-update-open-store"), l10n.selfUpdateOpenStore(),
-                                              actions_.onOpenStore, piece));
+      layout->addWidget(action<PrimaryButton>(QStringLiteral("self-update-open-store"),
+                                              l10n.selfUpdateOpenStore(), actions_.onOpenStore, piece));
       break;
     case SelfUpdateFailureKind::permissionDenied:
       layout->addWidget(action<PrimaryButton>(retryKey, l10n.selfUpdateTryAgain(), actions_.onRetry, piece));

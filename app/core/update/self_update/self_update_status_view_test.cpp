@@ -34,7 +34,8 @@ class StatusViewTest : public ::testing::Test {
   QStringList pieces() const {
     QStringList names;
     for (auto* child : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (child->objectName().startsWith(u"self-update-"_s) && child->isVisible()) names.append(child->objectName());
+      if (child->objectName().startsWith(u"self-update-"_s) && child->isVisible())
+        names.append(child->objectName());
     return names;
   }
   QString text() const {
@@ -49,9 +50,14 @@ class StatusViewTest : public ::testing::Test {
 
 TEST_F(StatusViewTest, EachStateShowsItsPiece) {
   EXPECT_TRUE(pieces().isEmpty()) << "idle shows nothing";
-  struct Case { SelfUpdateState state; QString piece; QString text; };
+  struct Case {
+    SelfUpdateState state;
+    QString piece;
+    QString text;
+  };
   const QList<Case> cases = {
-      {SelfUpdateState::of(SelfUpdateStateKind::checking), u"self-update-checking"_s, u"Checking for updates…"_s},
+      {SelfUpdateState::of(SelfUpdateStateKind::checking), u"self-update-checking"_s,
+       u"Checking for updates…"_s},
       {SelfUpdateState::of(SelfUpdateStateKind::installing), u"self-update-installing"_s, u"Installing…"_s},
       {SelfUpdateState::downloading(5'242'880, 10'485'760), u"self-update-downloading"_s,
        u"Downloading… 5.0 MB of 10.0 MB"_s},
@@ -72,7 +78,8 @@ TEST_F(StatusViewTest, ActionsFollowTheStateAndFailureKind) {
 
   view->setState(SelfUpdateState::readyToRelaunch(u"2.3.1"_s, /*relaunchFailed=*/true));
   EXPECT_EQ(text(), u"Could not restart automatically — close the app and open it again."_s);
-  EXPECT_EQ(view->findChild<PrimaryButton*>(u"self-update-restart"_s), nullptr) << "no button after a failed relaunch";
+  EXPECT_EQ(view->findChild<PrimaryButton*>(u"self-update-restart"_s), nullptr)
+      << "no button after a failed relaunch";
 
   view->setState(SelfUpdateState::failed({SelfUpdateFailureKind::checksumMismatch}, std::nullopt));
   view->findChild<PrimaryButton*>(u"self-update-retry"_s)->tap();

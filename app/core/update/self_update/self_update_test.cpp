@@ -17,7 +17,8 @@ namespace {
 using foundation::testing::runAsync;
 
 ReleaseChannelEntry release(const QString& version = u"2.0.0"_s) {
-  return ReleaseChannelEntry{version, QUrl(u"https://cdn.example/h.AppImage"_s), QString(64, u'a'), {}, {}, {}};
+  return ReleaseChannelEntry{version, QUrl(u"https://cdn.example/h.AppImage"_s), QString(64, u'a'), {}, {},
+                             {}};
 }
 
 // A driver that publishes one download step and then ends as scripted.
@@ -30,7 +31,8 @@ class FakeDriver final : public SelfUpdateDriver {
   int runs = 0;
   std::optional<foundation::CancelToken> lastToken;
 
-  QCoro::Task<SelfUpdateState> run(ReleaseChannelEntry entry, foundation::CancelToken cancel, Publish publish) override {
+  QCoro::Task<SelfUpdateState> run(ReleaseChannelEntry entry, foundation::CancelToken cancel,
+                                   Publish publish) override {
     ++runs;
     lastToken = cancel;
     publish(SelfUpdateState::downloading(0, -1));
@@ -57,14 +59,16 @@ class SelfUpdateTest : public ::testing::Test {
   }
   std::shared_ptr<SelfUpdateController> controller(std::shared_ptr<SelfUpdateDriver> driver) {
     auto c = std::make_shared<SelfUpdateController>(forcedCheck(), std::move(driver));
-    sub = c->addListener([this](const SelfUpdateState&, const SelfUpdateState& next) { published.append(next); });
+    sub = c->addListener(
+        [this](const SelfUpdateState&, const SelfUpdateState& next) { published.append(next); });
     return c;
   }
   std::shared_ptr<const AppStoreLauncher> launcher() {
-    return std::make_shared<const AppStoreLauncher>(QUrl(u"https://halvoren.example/"_s), [this](const QUrl& url) {
-      opened.append(url);
-      return true;
-    });
+    return std::make_shared<const AppStoreLauncher>(QUrl(u"https://halvoren.example/"_s),
+                                                    [this](const QUrl& url) {
+                                                      opened.append(url);
+                                                      return true;
+                                                    });
   }
 
   foundation::FakeClock clock;
@@ -93,7 +97,8 @@ TEST_F(SelfUpdateTest, WithoutDriverTheRunFailsAsUnsupportedOrNoRelease) {
 
   checkResult = UpdateCheckResult::upToDate(clock.now());
   selfUpdate->reset();
-  EXPECT_EQ(runAsync(clock, [&] { return selfUpdate->start(); }).failure->kind, SelfUpdateFailureKind::noRelease);
+  EXPECT_EQ(runAsync(clock, [&] { return selfUpdate->start(); }).failure->kind,
+            SelfUpdateFailureKind::noRelease);
 
   // A channel without a driver still ends on the download page.
   AppUpdater updater(AppDistribution::play, UpdateChannel::linuxAppImage, selfUpdate, launcher());
@@ -131,15 +136,20 @@ TEST_F(SelfUpdateTest, ConcurrentStartsShareOneRunAndDriverStatesArePublished) {
   EXPECT_EQ(outcomes.first, AppUpdateOutcome::readyToRelaunch);
   EXPECT_EQ(outcomes.second, SelfUpdateState::readyToRelaunch(u"2.0.0"_s));
   EXPECT_EQ(published, (QList<SelfUpdateState>{SelfUpdateState::of(SelfUpdateStateKind::checking),
-                                              SelfUpdateState::downloading(0, -1),
-                                              SelfUpdateState::readyToRelaunch(u"2.0.0"_s)}));
+                                               SelfUpdateState::downloading(0, -1),
+                                               SelfUpdateState::readyToRelaunch(u"2.0.0"_s)}));
 
   EXPECT_FALSE(runAsync(clock, [&] { return selfUpdate->relaunch(); }));
   EXPECT_EQ(selfUpdate->state(), SelfUpdateState::readyToRelaunch(u"2.0.0"_s, /*relaunchFailed=*/true));
 }
 
 TEST_F(SelfUpdateTest, DriverOutcomesMapToUpdateOutcomes) {
-  struct Case { std::optional<SelfUpdateState> end; bool throws; AppUpdateOutcome outcome; int pagesOpened; };
+  struct Case {
+    std::optional<SelfUpdateState> end;
+    bool throws;
+    AppUpdateOutcome outcome;
+    int pagesOpened;
+  };
   const QList<Case> cases = {
       {SelfUpdateState::of(SelfUpdateStateKind::installing), false, AppUpdateOutcome::installing, 0},
       {SelfUpdateState::idle(), false, AppUpdateOutcome::cancelled, 0},

@@ -1,6 +1,7 @@
 // PasswordLoginArgs: the route argument of "/auth/password-login".
 //
-//   router->go(u"/auth/password-login"_s, std::make_shared<const PasswordLoginArgs>(PasswordLoginArgs{phone, false}));
+//   router->go(u"/auth/password-login"_s, std::make_shared<const PasswordLoginArgs>(PasswordLoginArgs{phone,
+//   false}));
 //
 // Header-only so that the phone entry, the code step and the reset confirmation can open the password login
 // without linking its module. A value type.

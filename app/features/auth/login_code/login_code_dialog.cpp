@@ -76,17 +76,20 @@ LoginCodeDialog::LoginCodeDialog(QString code, std::function<void()> onCopy, std
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(kPadding, kPadding, kPadding, 12);
   column->setSpacing(0);
-  title_ = new KitLabel(l10n.loginCodeDialogTitle(), TextStyles::headline,
-                        [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
+  title_ = new KitLabel(
+      l10n.loginCodeDialogTitle(), TextStyles::headline,
+      [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
   column->addWidget(title_);
   column->addSpacing(16);
-  code_ = new KitLabel(std::move(code), kCodeStyle, [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
+  code_ = new KitLabel(
+      std::move(code), kCodeStyle, [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
   code_->setObjectName(u"login-code-value"_s);
   code_->setAlignment(Qt::AlignHCenter);
   column->addWidget(code_);
   column->addSpacing(12);
-  hint_ = new KitLabel(l10n.loginCodeDialogHint(), kHintStyle,
-                       [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
+  hint_ = new KitLabel(
+      l10n.loginCodeDialogHint(), kHintStyle, [](const QWidget* w) { return kitColors(w).labelSecondary; },
+      this);
   hint_->setAlignment(Qt::AlignHCenter);
   hint_->setMaxLines(4);
   column->addWidget(hint_);
@@ -109,7 +112,9 @@ LoginCodeDialog::LoginCodeDialog(QString code, std::function<void()> onCopy, std
   column->addLayout(actions);
 }
 
-int LoginCodeDialog::widthFor(int windowWidth) const { return std::min(kMaxWidth, windowWidth - 2 * kPadding); }
+int LoginCodeDialog::widthFor(int windowWidth) const {
+  return std::min(kMaxWidth, windowWidth - 2 * kPadding);
+}
 
 void LoginCodeDialog::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -119,7 +124,8 @@ void LoginCodeDialog::paintEvent(QPaintEvent*) {
   painter.fillPath(plate, colors(this).surfaceElevated);
 }
 
-QCoro::Task<> showLoginCodeDialog(QWidget* context, foundation::ProviderContainer& container, AuthOtpEvent event) {
+QCoro::Task<> showLoginCodeDialog(QWidget* context, foundation::ProviderContainer& container,
+                                  AuthOtpEvent event) {
   AppOverlay* overlay = AppOverlay::of(context);
   if (!overlay) co_return;
   const QString copied = AuthSigninStrings::of(context).loginCodeDialogCopied();
@@ -129,7 +135,8 @@ QCoro::Task<> showLoginCodeDialog(QWidget* context, foundation::ProviderContaine
   auto* dialog = new LoginCodeDialog(
       event.code,
       [c, code = event.code, toastOverlay, copied] {
-        foundation::spawn(copyCode(c->read(clipboardProvider), code, toastOverlay.data(), copied), u"[LoginCode]"_s);
+        foundation::spawn(copyCode(c->read(clipboardProvider), code, toastOverlay.data(), copied),
+                          u"[LoginCode]"_s);
       },
       [routeRef] {
         if (*routeRef) (*routeRef)->close();

@@ -47,7 +47,8 @@ class LoginCodeDialog : public QWidget {
   KitTextButton* close_;
 };
 
-QCoro::Task<> showLoginCodeDialog(QWidget* context, foundation::ProviderContainer& container, AuthOtpEvent event);
+QCoro::Task<> showLoginCodeDialog(QWidget* context, foundation::ProviderContainer& container,
+                                  AuthOtpEvent event);
 
 QWidget* createLoginCodeLayer(foundation::ProviderContainer& container, QWidget* parent);
 

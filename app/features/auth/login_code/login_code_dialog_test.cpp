@@ -49,7 +49,8 @@ class LoginCodeLayerTest : public ::testing::Test {
   std::shared_ptr<foundation::FakeClipboard> clipboard = std::make_shared<foundation::FakeClipboard>();
   foundation::ProviderContainer container{std::vector<foundation::Override>{
       userRealtimeEventsProvider.overrideWith([this](foundation::Ref&) { return events.stream(); }),
-      clipboardProvider.overrideWith([this](foundation::Ref&) -> std::shared_ptr<foundation::Clipboard> { return clipboard; })}};
+      clipboardProvider.overrideWith(
+          [this](foundation::Ref&) -> std::shared_ptr<foundation::Clipboard> { return clipboard; })}};
   QWidget window;
   QWidget* layer = nullptr;
 };
@@ -62,7 +63,7 @@ TEST_F(LoginCodeLayerTest, CopyKeepsTheDialogOpenAndCloseClearsTheMirror) {
   ASSERT_TRUE(copy);
   QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return find<QWidget>("app-toast") != nullptr; },
-                                              std::chrono::seconds(5)));
+                                             std::chrono::seconds(5)));
   EXPECT_EQ(clipboard->text, u"481516"_s);
   EXPECT_EQ(find<QWidget>("app-toast")->findChildren<AppToast*>().value(0)->message(), u"Code copied"_s);
   EXPECT_TRUE(find<QWidget>("login-code-dialog"));
@@ -70,9 +71,9 @@ TEST_F(LoginCodeLayerTest, CopyKeepsTheDialogOpenAndCloseClearsTheMirror) {
   auto* close = find<KitTextButton>("login-code-close");
   QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return !container.read(loginCodeMirrorProvider); },
-                                              std::chrono::seconds(5)));
+                                             std::chrono::seconds(5)));
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return find<QWidget>("login-code-dialog") == nullptr; },
-                                              std::chrono::seconds(5)));
+                                             std::chrono::seconds(5)));
   publish(u"e1"_s);
   EXPECT_FALSE(find<QWidget>("login-code-dialog")) << "the same event is shown once";
 }

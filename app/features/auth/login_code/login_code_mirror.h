@@ -1,13 +1,14 @@
-// LoginCodeMirror: the latest one-time login code that the server sent to this signed-in client (the "auth.otp"
-// event of the user's realtime channel) because the user is signing in on another device. The root view's
-// login code layer shows one dialog per published code and calls clear() when it closes.
+// LoginCodeMirror: the latest one-time login code that the server sent to this signed-in client (the
+// "auth.otp" event of the user's realtime channel) because the user is signing in on another device. The root
+// view's login code layer shows one dialog per published code and calls clear() when it closes.
 //
-//   scope_.listen(loginCodeMirrorProvider, [this](const auto&, const std::optional<AuthOtpEvent>& code) { … });
-//   container.read(loginCodeMirrorProvider.notifier())->clear();
+//   scope_.listen(loginCodeMirrorProvider, [this](const auto&, const std::optional<AuthOtpEvent>& code) { …
+//   }); container.read(loginCodeMirrorProvider.notifier())->clear();
 //
-// The mirror is rebuilt whenever the signed-in user changes (signed out: no channel, no events); every rebuild
-// starts with no code. The ids of the last 8 published events outlive rebuilds (loginCodeSeenIdsProvider), so
-// an event delivered again after a reconnect is never shown twice. Kept alive; UI thread only.
+// The mirror is rebuilt whenever the signed-in user changes (signed out: no channel, no events); every
+// rebuild starts with no code. The ids of the last 8 published events outlive rebuilds
+// (loginCodeSeenIdsProvider), so an event delivered again after a reconnect is never shown twice. Kept alive;
+// UI thread only.
 #pragma once
 
 #include "app/core/realtime/user_realtime_event.h"
@@ -28,7 +29,8 @@ namespace halvoren {
 class LoginCodeSeenIds {
  public:
   static constexpr int kCapacity = 8;
-  // False when `eventId` was seen already; otherwise remembers it (forgetting the oldest beyond the capacity).
+  // False when `eventId` was seen already; otherwise remembers it (forgetting the oldest beyond the
+  // capacity).
   bool remember(const QString& eventId);
   const QStringList& ids() const { return ids_; }
 
@@ -36,8 +38,10 @@ class LoginCodeSeenIds {
   QStringList ids_;
 };
 
-inline const auto loginCodeSeenIdsProvider = foundation::Provider<std::shared_ptr<LoginCodeSeenIds>>::keepAlive(
-    QStringLiteral("loginCodeSeenIdsProvider"), [](foundation::Ref&) { return std::make_shared<LoginCodeSeenIds>(); });
+inline const auto loginCodeSeenIdsProvider =
+    foundation::Provider<std::shared_ptr<LoginCodeSeenIds>>::keepAlive(
+        QStringLiteral("loginCodeSeenIdsProvider"),
+        [](foundation::Ref&) { return std::make_shared<LoginCodeSeenIds>(); });
 
 class LoginCodeMirror : public foundation::StateNotifier<std::optional<AuthOtpEvent>> {
  public:

@@ -24,15 +24,17 @@ const auto testUserProvider = foundation::NotifierProvider<TestUser>::keepAlive(
 class LoginCodeMirrorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
-        userRealtimeEventsProvider.overrideWith([this](foundation::Ref& ref) -> foundation::Stream<UserRealtimeEvent> {
-          const int user = ref.watch(testUserProvider);
-          if (user == 0) return {};
-          return channels[user].stream();
-        })});
-    seen = container->listen(loginCodeMirrorProvider, [this](const auto&, const std::optional<AuthOtpEvent>& next) {
-      if (next) shown.append(next->eventId);
-    });
+    container = std::make_unique<foundation::ProviderContainer>(
+        std::vector<foundation::Override>{userRealtimeEventsProvider.overrideWith(
+            [this](foundation::Ref& ref) -> foundation::Stream<UserRealtimeEvent> {
+              const int user = ref.watch(testUserProvider);
+              if (user == 0) return {};
+              return channels[user].stream();
+            })});
+    seen = container->listen(loginCodeMirrorProvider,
+                             [this](const auto&, const std::optional<AuthOtpEvent>& next) {
+                               if (next) shown.append(next->eventId);
+                             });
   }
   void publish(int user, const QString& eventId, const QString& code = u"123456"_s) {
     channels[user].add(AuthOtpEvent{code, eventId, std::nullopt});

@@ -132,7 +132,8 @@ void OtpEntryController::applyVerifyError(const std::exception_ptr& error, const
     next.inlineError = texts.wrongCode;
   } else if (const auto* inline_ = std::get_if<InlineUiError>(&kind)) {
     if (inline_->retryAfter) {
-      next.inlineError = inline_->code == u"AUTH.OTP_VERIFY_BLOCKED"_s ? texts.verificationBlocked : texts.rateLimit;
+      next.inlineError =
+          inline_->code == u"AUTH.OTP_VERIFY_BLOCKED"_s ? texts.verificationBlocked : texts.rateLimit;
     } else if (inline_->code == u"AUTH.OTP_EXPIRED"_s) {
       next.inlineError = texts.codeExpired;
       next.resendSecondsLeft = 0;
@@ -222,7 +223,8 @@ void OtpEntryController::applyResendError(const std::exception_ptr& error, const
   } else if (const auto* permission = std::get_if<PermissionUiError>(&kind)) {
     next.inlineError = permission->message;
   } else if (const auto* unexpected = std::get_if<UnexpectedUiError>(&kind)) {
-    if (unexpected->code == u"AUTH.OTP_SEND_FAILED"_s || unexpected->code == u"AUTH.OTP_PHONE_UNREACHABLE"_s) {
+    if (unexpected->code == u"AUTH.OTP_SEND_FAILED"_s ||
+        unexpected->code == u"AUTH.OTP_PHONE_UNREACHABLE"_s) {
       next.networkError = true;
       next.networkErrorMessage = texts.sendFailure;
     } else {

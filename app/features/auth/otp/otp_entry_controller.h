@@ -2,15 +2,15 @@
 // resend countdown; everything it learns goes into OtpEntryState. It never navigates and never throws: the
 // screen passes the texts of its language and a callback that routes by what the verified code yielded.
 //
-//   auto controller = container.read(otpEntryControllerProvider(OtpEntryKey{phone, pushDelivery}).notifier());
-//   co_await controller->submit(code, texts, [](QString phone, auto registrationToken, auto passwordToken) { … });
-//   co_await controller->resend(controller->state().pushDelivery, resendTexts);
+//   auto controller = container.read(otpEntryControllerProvider(OtpEntryKey{phone,
+//   pushDelivery}).notifier()); co_await controller->submit(code, texts, [](QString phone, auto
+//   registrationToken, auto passwordToken) { … }); co_await
+//   controller->resend(controller->state().pushDelivery, resendTexts);
 //
-// Session tokens of an answer are saved (completeSignIn) before the callback runs with neither token. An answer
-// that carries none of session tokens, registration token and password token is a server fault: it shows as
-// the error report, never as a sign-in.
-// One member per (phone, push flag), auto-disposed; disposal stops the countdown, and a request still running
-// then changes nothing and calls nothing. UI thread only.
+// Session tokens of an answer are saved (completeSignIn) before the callback runs with neither token. An
+// answer that carries none of session tokens, registration token and password token is a server fault: it
+// shows as the error report, never as a sign-in. One member per (phone, push flag), auto-disposed; disposal
+// stops the countdown, and a request still running then changes nothing and calls nothing. UI thread only.
 #pragma once
 
 #include "app/features/auth/otp/otp_entry_state.h"
@@ -40,8 +40,8 @@ inline size_t qHash(const OtpEntryKey& key, size_t seed = 0) {
 
 // The failure texts of a verify, in the UI language.
 struct OtpSubmitTexts {
-  OtpSubmitTexts(QString attemptsExceeded, QString codeExpired, QString wrongCode, QString network, QString rateLimit,
-                 QString verificationBlocked)
+  OtpSubmitTexts(QString attemptsExceeded, QString codeExpired, QString wrongCode, QString network,
+                 QString rateLimit, QString verificationBlocked)
       : attemptsExceeded(std::move(attemptsExceeded)),
         codeExpired(std::move(codeExpired)),
         wrongCode(std::move(wrongCode)),
@@ -94,7 +94,8 @@ class OtpEntryController : public foundation::StateNotifier<OtpEntryState> {
   foundation::Timer countdown_;
 };
 
-inline const auto otpEntryControllerProvider = foundation::NotifierFamily<OtpEntryController, OtpEntryKey>::autoDispose(
-    QStringLiteral("otpEntryControllerProvider"));
+inline const auto otpEntryControllerProvider =
+    foundation::NotifierFamily<OtpEntryController, OtpEntryKey>::autoDispose(
+        QStringLiteral("otpEntryControllerProvider"));
 
 }  // namespace halvoren

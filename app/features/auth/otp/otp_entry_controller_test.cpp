@@ -31,7 +31,8 @@ class OtpEntryControllerTest : public testing::SignInFixture {
  protected:
   void SetUp() override {
     SignInFixture::SetUp();
-    keepAlive = container->listen(otpEntryControllerProvider(OtpEntryKey{kPhone, pushKey}), [](const auto&, const auto&) {});
+    keepAlive = container->listen(otpEntryControllerProvider(OtpEntryKey{kPhone, pushKey}),
+                                  [](const auto&, const auto&) {});
   }
   std::shared_ptr<OtpEntryController> controller() {
     return container->read(otpEntryControllerProvider(OtpEntryKey{kPhone, pushKey}).notifier());
@@ -40,9 +41,10 @@ class OtpEntryControllerTest : public testing::SignInFixture {
     std::optional<Routed> routed;
     auto c = controller();
     run([&]() -> QCoro::Task<> {
-      co_await c->submit(code, submitTexts(), [&](QString phone, std::optional<QString> reg, std::optional<QString> pw) {
-        routed = Routed{phone, reg, pw};
-      });
+      co_await c->submit(code, submitTexts(),
+                         [&](QString phone, std::optional<QString> reg, std::optional<QString> pw) {
+                           routed = Routed{phone, reg, pw};
+                         });
     });
     return routed;
   }
@@ -141,7 +143,8 @@ TEST_F(OtpEntryControllerTest, AnExpiredCodeStopsTheCountdownAndAllowsAResendAtO
   transport->enqueue(testing::envelopeReply({{"method", "SMS"}}));
   resend(false);
   ASSERT_EQ(transport->requests().size(), 2);
-  EXPECT_EQ(requestBody(1), Json({{"phone", "+79991234567"}, {"supportsCloudPassword", true}, {"deviceId", "install-1"}}));
+  EXPECT_EQ(requestBody(1),
+            Json({{"phone", "+79991234567"}, {"supportsCloudPassword", true}, {"deviceId", "install-1"}}));
   EXPECT_EQ(controller()->state().resendSecondsLeft, 60);
   EXPECT_FALSE(controller()->state().inlineError);
   clock.advance(1s);
@@ -158,18 +161,23 @@ TEST_F(OtpEntryControllerTest, VerifyFailuresBecomeStateFields) {
   };
   const Case cases[] = {
       {"wrong code", errorReply(400, "AUTH.INVALID_OTP", "x"), u"wrong"_s, std::nullopt, 60},
-      {"attempts exceeded", errorReply(400, "AUTH.OTP_ATTEMPTS_EXCEEDED", "x"), u"attempts"_s, std::nullopt, 0},
-      {"verification blocked", errorReply(429, "AUTH.OTP_VERIFY_BLOCKED", "x"), u"blocked"_s, std::nullopt, 60},
-      {"rate limited keeps the countdown", errorReply(429, "RATE_LIMIT.EXCEEDED", "x"), u"rate"_s, std::nullopt, 60},
+      {"attempts exceeded", errorReply(400, "AUTH.OTP_ATTEMPTS_EXCEEDED", "x"), u"attempts"_s, std::nullopt,
+       0},
+      {"verification blocked", errorReply(429, "AUTH.OTP_VERIFY_BLOCKED", "x"), u"blocked"_s, std::nullopt,
+       60},
+      {"rate limited keeps the countdown", errorReply(429, "RATE_LIMIT.EXCEEDED", "x"), u"rate"_s,
+       std::nullopt, 60},
       {"other code shows its message", errorReply(400, "AUTH.ODD", "odd"), u"odd"_s, std::nullopt, 60},
       {"validation", errorReply(400, "VALIDATION.FAILED", "x"), u"wrong"_s, std::nullopt, 60},
-      {"offline", FakeReply::fail(foundation::HttpErrorKind::connectionTimeout), std::nullopt, u"network"_s, 60},
+      {"offline", FakeReply::fail(foundation::HttpErrorKind::connectionTimeout), std::nullopt, u"network"_s,
+       60},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     keepAlive.cancel();
     container = makeSignInContainer();
-    keepAlive = container->listen(otpEntryControllerProvider(OtpEntryKey{kPhone, false}), [](const auto&, const auto&) {});
+    keepAlive = container->listen(otpEntryControllerProvider(OtpEntryKey{kPhone, false}),
+                                  [](const auto&, const auto&) {});
     transport->enqueue(c.reply);
     EXPECT_FALSE(submit(u"123456"_s));
     const OtpEntryState& s = controller()->state();
@@ -204,9 +212,10 @@ TEST_F(OtpEntryControllerTest, AResendAfterAPushDeliveryForcesSmsAndTheAnswerPic
 }
 
 TEST(FormatMmSsTest, MinutesAndTwoDigitSeconds) {
-  const std::pair<int, const char*> cases[] = {{60, "1:00"}, {59, "0:59"}, {5, "0:05"}, {0, "0:00"},
+  const std::pair<int, const char*> cases[] = {{60, "1:00"}, {59, "0:59"},    {5, "0:05"},    {0, "0:00"},
                                                {-3, "0:00"}, {5940, "99:00"}, {9999, "99:00"}};
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(formatMmSs(seconds), QString::fromLatin1(text)) << seconds;
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(formatMmSs(seconds), QString::fromLatin1(text)) << seconds;
 }
 
 }  // namespace

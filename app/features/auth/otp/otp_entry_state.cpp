@@ -20,7 +20,8 @@ QString OtpEntryState::toString() const {
          u", inlineError: "_s + opt(inlineError) + u", networkError: "_s + flag(networkError) +
          u", networkErrorMessage: "_s + opt(networkErrorMessage) + u", resendSecondsLeft: "_s +
          QString::number(resendSecondsLeft) + u", pushDelivery: "_s + flag(pushDelivery) +
-         u", registrationToken: "_s + (registrationToken ? u"<set>"_s : u"null"_s) + u", unexpectedError: "_s +
+         u", registrationToken: "_s + (registrationToken ? u"<set>"_s : u"null"_s) +
+         u", unexpectedError: "_s +
          (unexpectedError ? unexpectedError->message.value_or(u"error"_s) : u"null"_s) + u")"_s;
 }
 

@@ -12,10 +12,10 @@
 #include "app/core/ui/inputs/desktop_autofocus.h"
 #include "app/core/ui/inputs/otp_field.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
-#include "app/features/auth/otp/otp_entry_controller.h"
 #include "app/features/auth/args/password_login_args.h"
-#include "app/features/auth/password/password_login_controller.h"
 #include "app/features/auth/args/profile_setup_args.h"
+#include "app/features/auth/otp/otp_entry_controller.h"
+#include "app/features/auth/password/password_login_controller.h"
 #include "app/features/auth/shared/sign_in_page.h"
 #include "app/l10n/auth_signin_strings.h"
 #include "foundation/async/spawn.h"
@@ -91,7 +91,8 @@ OtpScreen::OtpScreen(foundation::ProviderContainer& container, OtpScreenArgs arg
   column->addWidget(codeField_, 0, Qt::AlignHCenter);
   column->addSpacing(12);
 
-  error_ = new KitLabel({}, TextStyles::footnote, [](const QWidget* w) { return colors(w).error; }, form);
+  error_ = new KitLabel(
+      {}, TextStyles::footnote, [](const QWidget* w) { return colors(w).error; }, form);
   error_->setObjectName(u"otp-error"_s);
   error_->setAlignment(Qt::AlignHCenter);
   error_->hide();
@@ -136,7 +137,8 @@ std::shared_ptr<OtpEntryController> OtpScreen::controller() const {
 void OtpScreen::apply(const OtpEntryState& state) {
   const auto& l10n = AuthSigninStrings::of(this);
   title_->setText(state.pushDelivery ? l10n.signInOtpTitlePush() : l10n.signInOtpTitleSms());
-  subtitle_->setText(state.pushDelivery ? l10n.signInOtpSubtitlePush() : l10n.signInOtpSubtitleSms() + state.phoneE164);
+  subtitle_->setText(state.pushDelivery ? l10n.signInOtpSubtitlePush()
+                                        : l10n.signInOtpSubtitleSms() + state.phoneE164);
   codeField_->setHasError(state.inlineError.has_value());
   codeField_->setEnabled(!state.isSubmitting);
   error_->setVisible(state.inlineError.has_value());
@@ -186,11 +188,11 @@ QCoro::Task<> OtpScreen::runSubmit() {
   const QString exceeded = texts.attemptsExceeded;
   auto alive = lifetime_.token();
   QPointer<OtpScreen> self(this);
-  OtpEntryController::ResultCallback onResult = [alive, self](QString phone, std::optional<QString> registration,
-                                                              std::optional<QString> password) {
-    if (!alive || !self) return;
-    self->route(phone, registration, password);
-  };
+  OtpEntryController::ResultCallback onResult =
+      [alive, self](QString phone, std::optional<QString> registration, std::optional<QString> password) {
+        if (!alive || !self) return;
+        self->route(phone, registration, password);
+      };
   auto controller = this->controller();
   co_await controller->submit(code_.text(), std::move(texts), std::move(onResult));
   if (!alive) co_return;
@@ -208,7 +210,8 @@ void OtpScreen::route(const QString& phone, const std::optional<QString>& regist
   auto router = container_.read(appRouterProvider);
   if (passwordToken) {
     if (!args_.password) {
-      router->go(u"/auth/password-login"_s, std::make_shared<const PasswordLoginArgs>(PasswordLoginArgs{phone, false}));
+      router->go(u"/auth/password-login"_s,
+                 std::make_shared<const PasswordLoginArgs>(PasswordLoginArgs{phone, false}));
       return;
     }
     foundation::spawn(finishPasswordLogin(phone, *args_.password, *passwordToken), u"[SignIn]"_s);
@@ -236,7 +239,8 @@ QCoro::Task<> OtpScreen::finishPasswordLogin(QString phone, QString password, QS
   if (outcome == PasswordLoginOutcome::loggedIn) {
     router->go(u"/home"_s);
   } else {
-    router->go(u"/auth/password-login"_s, std::make_shared<const PasswordLoginArgs>(PasswordLoginArgs{phone, true}));
+    router->go(u"/auth/password-login"_s,
+               std::make_shared<const PasswordLoginArgs>(PasswordLoginArgs{phone, true}));
   }
 }
 
@@ -253,9 +257,8 @@ void OtpScreen::back() {
 
 void OtpScreen::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  requestDesktopAutofocus(codeField_->focusNode(), [self = QPointer<OtpScreen>(this)] {
-    return self && self->isVisible();
-  });
+  requestDesktopAutofocus(codeField_->focusNode(),
+                          [self = QPointer<OtpScreen>(this)] { return self && self->isVisible(); });
 }
 
 void OtpScreen::resizeEvent(QResizeEvent* event) {

@@ -5,14 +5,14 @@
 //
 //   auto* screen = new OtpScreen(container, OtpScreenArgs{u"+79991234567"_s, false, false, std::nullopt});
 //
-// Keys: "otp-field" (the OtpField), "otp-error", "otp-resend", "otp-banner", "otp-submit", "otp-check". The code
-// field takes the keyboard focus when shown; the sixth digit submits at once. UI thread only; an answer
+// Keys: "otp-field" (the OtpField), "otp-error", "otp-resend", "otp-banner", "otp-submit", "otp-check". The
+// code field takes the keyboard focus when shown; the sixth digit submits at once. UI thread only; an answer
 // arriving after the screen has gone navigates nowhere.
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/features/auth/otp/otp_entry_state.h"
 #include "app/features/auth/args/otp_screen_args.h"
+#include "app/features/auth/otp/otp_entry_state.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"

@@ -7,9 +7,9 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
-#include "app/features/auth/otp/otp_entry_controller.h"
 #include "app/features/auth/args/password_login_args.h"
 #include "app/features/auth/args/profile_setup_args.h"
+#include "app/features/auth/otp/otp_entry_controller.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
 
 #include <QtTest/QTest>
@@ -43,8 +43,10 @@ class OtpScreenTest : public testing::SignInFixture {
   void SetUp() override {
     setApplicationTheme(HalvorenTheme::light());
     std::vector<foundation::Route> routes;
-    for (const QString& pattern : {u"/auth/phone"_s, u"/auth/otp"_s, u"/auth/password-login"_s, u"/home"_s, u"/profile-setup"_s}) {
-      routes.push_back(foundation::Route::screen(pattern, [](const foundation::RouteState&) { return new QWidget; }));
+    for (const QString& pattern :
+         {u"/auth/phone"_s, u"/auth/otp"_s, u"/auth/password-login"_s, u"/home"_s, u"/profile-setup"_s}) {
+      routes.push_back(
+          foundation::Route::screen(pattern, [](const foundation::RouteState&) { return new QWidget; }));
     }
     router = std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/auth/otp"_s});
     container = makeContainer(
@@ -83,7 +85,8 @@ TEST_F(OtpScreenTest, TheSixthDigitSubmitsExactlyOnce) {
   EXPECT_TRUE(transport->requests().isEmpty());
   EXPECT_FALSE(screen->findChild<QWidget*>(u"otp-submit"_s)->isEnabled());
   typeCode(u"6"_s);
-  ASSERT_TRUE(spinUntil([&] { return !transport->requests().isEmpty() && settled(); }, std::chrono::seconds(5)));
+  ASSERT_TRUE(
+      spinUntil([&] { return !transport->requests().isEmpty() && settled(); }, std::chrono::seconds(5)));
   // A second submit while nothing changed sends the same code again only on request, never by itself.
   foundation::testing::settleUi();
   EXPECT_EQ(transport->requests().size(), 1);
@@ -94,7 +97,8 @@ TEST_F(OtpScreenTest, TheSixthDigitSubmitsExactlyOnce) {
 TEST_F(OtpScreenTest, AnExpiredCodeEmptiesTheFieldKeepsTheMessageAndOffersAResendAtOnce) {
   transport->enqueue(errorReply(400, "AUTH.OTP_EXPIRED", "expired"));
   typeCode(u"123456"_s);
-  ASSERT_TRUE(spinUntil([&] { return !transport->requests().isEmpty() && settled(); }, std::chrono::seconds(5)));
+  ASSERT_TRUE(
+      spinUntil([&] { return !transport->requests().isEmpty() && settled(); }, std::chrono::seconds(5)));
   EXPECT_EQ(screen->codeText().text(), QString());
   auto* error = screen->findChild<KitLabel*>(u"otp-error"_s);
   ASSERT_TRUE(error);
@@ -117,7 +121,8 @@ TEST_F(OtpScreenTest, AnExpiredCodeEmptiesTheFieldKeepsTheMessageAndOffersAResen
 TEST_F(OtpScreenTest, ARegistrationTokenOpensTheProfileSetUp) {
   transport->enqueue(testing::envelopeReply({{"registrationToken", "reg-1"}}));
   typeCode(u"123456"_s);
-  ASSERT_TRUE(spinUntil([&] { return !transport->requests().isEmpty() && settled(); }, std::chrono::seconds(5)));
+  ASSERT_TRUE(
+      spinUntil([&] { return !transport->requests().isEmpty() && settled(); }, std::chrono::seconds(5)));
   ASSERT_EQ(router->location(), u"/profile-setup"_s);
   const auto* args = router->pages().last().state.extraAs<std::shared_ptr<const ProfileSetupArgs>>();
   ASSERT_TRUE(args);
@@ -138,7 +143,8 @@ TEST_F(OtpScreenTest, AfterAPasswordTheAcceptedCodeFinishesThatSignIn) {
   screen->show();
   EXPECT_TRUE(screen->findChild<QWidget*>(u"otp-new-device"_s));
   transport->enqueue(testing::envelopeReply({{"passwordToken", "pw-1"}}));
-  transport->enqueue(testing::envelopeReply({{"codeRequired", false}, {"tokens", testing::tokensJson(1, 7)}}));
+  transport->enqueue(
+      testing::envelopeReply({{"codeRequired", false}, {"tokens", testing::tokensJson(1, 7)}}));
   transport->enqueue(testing::workspacesReply({{7, "MEMBER"}}));
   typeCode(u"123456"_s);
   ASSERT_TRUE(spinUntil([&] { return router->location() == u"/home"_s; }, std::chrono::seconds(5)));
@@ -155,7 +161,8 @@ TEST_F(OtpScreenTest, AFailedFinishReturnsToThePasswordWithTheSessionExpiredHint
   transport->enqueue(testing::envelopeReply({{"passwordToken", "pw-1"}}));
   transport->enqueue(errorReply(401, "AUTH.INVALID_PASSWORD_TOKEN", "x"));
   typeCode(u"123456"_s);
-  ASSERT_TRUE(spinUntil([&] { return router->location() == u"/auth/password-login"_s; }, std::chrono::seconds(5)));
+  ASSERT_TRUE(
+      spinUntil([&] { return router->location() == u"/auth/password-login"_s; }, std::chrono::seconds(5)));
   const auto* args = router->pages().last().state.extraAs<std::shared_ptr<const PasswordLoginArgs>>();
   ASSERT_TRUE(args);
   EXPECT_EQ(**args, (PasswordLoginArgs{kPhone, true}));

@@ -1,5 +1,6 @@
 // ctest-label: realtime (loopback sockets and servers, on real time)
 // The sign-in road against the local test backend: phone, code from the backend, session, "/home".
+#include "app/core/api/api_clients.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/theme/halvoren_theme.h"
@@ -10,7 +11,6 @@
 #include "app/features/auth/phone/phone_entry_controller.h"
 #include "app/features/auth/phone/phone_entry_screen.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
-#include "app/core/api/api_clients.h"
 #include "foundation/http/interceptor.h"
 #include "tests/support/test_backend.h"
 
@@ -28,7 +28,8 @@ using foundation::testing::spinUntil;
 class StoredBearer : public foundation::Interceptor {
  public:
   explicit StoredBearer(std::shared_ptr<TokenStore> store) : store_(std::move(store)) {}
-  QCoro::Task<foundation::RequestAction> onRequest(std::shared_ptr<foundation::RequestOptions> options) override {
+  QCoro::Task<foundation::RequestAction> onRequest(
+      std::shared_ptr<foundation::RequestOptions> options) override {
     const auto tokens = co_await store_->read();
     if (tokens) options->headers.set(u"Authorization"_s, u"Bearer "_s + tokens->accessToken);
     co_return foundation::RequestAction::next(std::move(options));
@@ -51,12 +52,14 @@ class SignInEndToEndTest : public testing::SignInFixture {
     registerSignInScreens(registry);
 
     std::vector<foundation::Route> routes;
-    for (const QString& pattern : {u"/auth/phone"_s, u"/auth/otp"_s, u"/auth/password-login"_s, u"/auth/service-login"_s}) {
+    for (const QString& pattern :
+         {u"/auth/phone"_s, u"/auth/otp"_s, u"/auth/password-login"_s, u"/auth/service-login"_s}) {
       routes.push_back(foundation::Route::screen(pattern, [this, pattern](const foundation::RouteState& s) {
         return (*registry.builder(pattern))(*container, s);
       }));
     }
-    routes.push_back(foundation::Route::screen(u"/home"_s, [](const foundation::RouteState&) { return new QWidget; }));
+    routes.push_back(
+        foundation::Route::screen(u"/home"_s, [](const foundation::RouteState&) { return new QWidget; }));
     router = std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/auth/phone"_s});
     container = makeContainer(
         {deviceIdentityServiceProvider.overrideWith(

@@ -28,7 +28,8 @@ void registerSignInScreens(AppScreenRegistry& registry) {
     QPointer<PhoneEntryScreen> weak(screen);
     screen->setDocumentOpener([container, weak](const QString& kind) {
       if (!weak) return;
-      container->read(legalDocumentOpenerProvider)(kind, languageCodeOf(AppLocalizations::of(weak).localeName()));
+      container->read(legalDocumentOpenerProvider)(kind,
+                                                   languageCodeOf(AppLocalizations::of(weak).localeName()));
     });
     return screen;
   });

@@ -1,6 +1,6 @@
-// PasswordLoginController: signs in with the phone and its cloud password, and finishes that sign-in after the
-// code step when the server asked for a code. Failures become PasswordLoginState::error; it never navigates
-// and never throws.
+// PasswordLoginController: signs in with the phone and its cloud password, and finishes that sign-in after
+// the code step when the server asked for a code. Failures become PasswordLoginState::error; it never
+// navigates and never throws.
 //
 //   auto controller = container.read(passwordLoginControllerProvider(phone).notifier());
 //   switch (co_await controller->submit(password)) { case PasswordLoginOutcome::loggedIn: … }

@@ -34,9 +34,16 @@ class PasswordLoginControllerTest : public testing::SignInFixture {
 
 TEST_F(PasswordLoginControllerTest, BlockedMinutesComeFromTheRetryAfterHeader) {
   const std::pair<std::optional<const char*>, int> cases[] = {
-      {"61", 2}, {"60", 1}, {"120", 2}, {"0", 5}, {"soon", 5}, {"1.5", 5}, {std::nullopt, 5},
+      {"61", 2},
+      {"60", 1},
+      {"120", 2},
+      {"0", 5},
+      {"soon", 5},
+      {"1.5", 5},
+      {std::nullopt, 5},
       // The largest number is limited to the longest delay (a hundred years) rather than overflowing.
-      {"9223372036854775807", 100 * 365 * 24 * 60}, {"99999999999999999999", 5}};
+      {"9223372036854775807", 100 * 365 * 24 * 60},
+      {"99999999999999999999", 5}};
   for (const auto& [header, minutes] : cases) {
     SCOPED_TRACE(header.value_or("none"));
     FakeReply reply = errorReply(429, "RATE_LIMIT.EXCEEDED", "slow down");
@@ -70,8 +77,10 @@ TEST_F(PasswordLoginControllerTest, RefusalsMapToTheirErrors) {
     std::optional<QString> message;
   };
   const Case cases[] = {
-      {"blocked by code", errorReply(403, "AUTH.PASSWORD_LOGIN_BLOCKED", "x"), PasswordLoginError::blocked, std::nullopt},
-      {"wrong password", errorReply(401, "AUTH.PASSWORD_LOGIN_FAILED", "x"), PasswordLoginError::invalid, std::nullopt},
+      {"blocked by code", errorReply(403, "AUTH.PASSWORD_LOGIN_BLOCKED", "x"), PasswordLoginError::blocked,
+       std::nullopt},
+      {"wrong password", errorReply(401, "AUTH.PASSWORD_LOGIN_FAILED", "x"), PasswordLoginError::invalid,
+       std::nullopt},
       {"token expired", errorReply(401, "AUTH.INVALID_PASSWORD_TOKEN", "x"), PasswordLoginError::tokenExpired,
        std::nullopt},
       {"other", errorReply(400, "AUTH.ODD", "Odd"), PasswordLoginError::generic, u"Odd"_s},
@@ -98,7 +107,8 @@ TEST_F(PasswordLoginControllerTest, ACodeRequiredReplyStoresNothingEvenWithToken
 }
 
 TEST_F(PasswordLoginControllerTest, TheCodeStepFinishesTheSignInWithItsToken) {
-  transport->enqueue(testing::envelopeReply({{"codeRequired", false}, {"tokens", testing::tokensJson(1, 7, 600)}}));
+  transport->enqueue(
+      testing::envelopeReply({{"codeRequired", false}, {"tokens", testing::tokensJson(1, 7, 600)}}));
   transport->enqueue(testing::workspacesReply({{7, "MEMBER"}}));
   const foundation::DateTime receivedAt = clock.now();
   EXPECT_EQ(login(u"secret"_s, u"pw-token"_s), PasswordLoginOutcome::loggedIn);

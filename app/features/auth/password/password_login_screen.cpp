@@ -60,13 +60,14 @@ PasswordLoginScreen::PasswordLoginScreen(foundation::ProviderContainer& containe
   auto* column = new QVBoxLayout(form);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* title = new KitLabel(l10n.signInPasswordTitle(), kTitleStyle,
-                             [](const QWidget* w) { return kitColors(w).labelPrimary; }, form);
+  auto* title = new KitLabel(
+      l10n.signInPasswordTitle(), kTitleStyle, [](const QWidget* w) { return kitColors(w).labelPrimary; },
+      form);
   title->setAlignment(Qt::AlignHCenter);
   column->addWidget(title);
   column->addSpacing(16);
-  auto* prompt = new KitLabel(l10n.signInPasswordPrompt() + maskPhoneE164(args_.phoneE164), TextStyles::callout,
-                              secondary, form);
+  auto* prompt = new KitLabel(l10n.signInPasswordPrompt() + maskPhoneE164(args_.phoneE164),
+                              TextStyles::callout, secondary, form);
   prompt->setAlignment(Qt::AlignHCenter);
   prompt->setMaxLines(3);
   column->addWidget(prompt);
@@ -130,7 +131,8 @@ void PasswordLoginScreen::apply(const PasswordLoginState& state) {
   field_->setEnabled(!state.isSubmitting);
   banner_->setVisible(state.error == PasswordLoginError::network);
   submit_->setLoading(state.isSubmitting);
-  forgot_->setOnTap(requestingReset_ ? std::function<void()>() : std::function<void()>([this] { forgotPassword(); }));
+  forgot_->setOnTap(requestingReset_ ? std::function<void()>()
+                                     : std::function<void()>([this] { forgotPassword(); }));
   refreshSubmitEnabled();
 }
 
@@ -192,9 +194,8 @@ void PasswordLoginScreen::back() {
 
 void PasswordLoginScreen::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  requestDesktopAutofocus(field_->focusNode(), [self = QPointer<PasswordLoginScreen>(this)] {
-    return self && self->isVisible();
-  });
+  requestDesktopAutofocus(field_->focusNode(),
+                          [self = QPointer<PasswordLoginScreen>(this)] { return self && self->isVisible(); });
 }
 
 void PasswordLoginScreen::resizeEvent(QResizeEvent* event) {

@@ -38,7 +38,8 @@ class PasswordLoginScreen : public QWidget {
   Q_OBJECT
 
  public:
-  PasswordLoginScreen(foundation::ProviderContainer& container, PasswordLoginArgs args, QWidget* parent = nullptr);
+  PasswordLoginScreen(foundation::ProviderContainer& container, PasswordLoginArgs args,
+                      QWidget* parent = nullptr);
 
   HalvorenTextField* passwordField() const { return field_; }
   TextEditingController& passwordText() { return password_; }

@@ -1,5 +1,6 @@
 // legalDocumentOpenerProvider: opens a legal document ("eula", "privacy" or "dpa") of the product's web site
-// in the browser, in the given interface language. The phone entry's document links use it; tests override it.
+// in the browser, in the given interface language. The phone entry's document links use it; tests override
+// it.
 //
 //   container.read(legalDocumentOpenerProvider)(u"privacy"_s, u"ru"_s);
 //

@@ -15,9 +15,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString kindName(const UiError& error) {
-  static const char* const names[] = {"NetworkUiError",    "CancelledUiError", "MaintenanceUiError",
+  static const char* const names[] = {"NetworkUiError",        "CancelledUiError",  "MaintenanceUiError",
                                       "UpdateRequiredUiError", "PermissionUiError", "FieldUiError",
-                                      "InlineUiError",     "UnexpectedUiError"};
+                                      "InlineUiError",         "UnexpectedUiError"};
   return QString::fromLatin1(names[error.index()]);
 }
 
@@ -36,7 +36,8 @@ QString describe(const std::exception_ptr& error) {
 PhoneEntryController::PhoneEntryController(foundation::Ref& ref)
     : StateNotifier(PhoneEntryState{}), container_(&ref.container()) {}
 
-QCoro::Task<> PhoneEntryController::submit(QString phoneText, PhoneEntryTexts texts, SuccessCallback onSuccess) {
+QCoro::Task<> PhoneEntryController::submit(QString phoneText, PhoneEntryTexts texts,
+                                           SuccessCallback onSuccess) {
   if (!state().canSubmit(phoneText)) co_return;
   auto alive = lifetimeToken();
   {

@@ -1,6 +1,6 @@
 // PhoneEntryController: asks the server to send a sign-in code for the typed phone number and keeps the
-// outcome in PhoneEntryState. It never navigates and never throws: the screen passes the texts of its language
-// and a callback that routes by the sign-in method of the answer.
+// outcome in PhoneEntryState. It never navigates and never throws: the screen passes the texts of its
+// language and a callback that routes by the sign-in method of the answer.
 //
 //   auto controller = container.read(phoneEntryControllerProvider.notifier());
 //   PhoneEntryTexts texts(l10n.signInPhoneInvalid(), …);
@@ -24,7 +24,8 @@ namespace halvoren {
 
 // The failure texts of a code request, in the UI language.
 struct PhoneEntryTexts {
-  PhoneEntryTexts(QString invalidNumber, QString network, QString unreachable, QString rateLimit, QString sendFailure)
+  PhoneEntryTexts(QString invalidNumber, QString network, QString unreachable, QString rateLimit,
+                  QString sendFailure)
       : invalidNumber(std::move(invalidNumber)),
         network(std::move(network)),
         unreachable(std::move(unreachable)),
@@ -58,6 +59,7 @@ class PhoneEntryController : public foundation::StateNotifier<PhoneEntryState> {
 };
 
 inline const auto phoneEntryControllerProvider =
-    foundation::NotifierProvider<PhoneEntryController>::autoDispose(QStringLiteral("phoneEntryControllerProvider"));
+    foundation::NotifierProvider<PhoneEntryController>::autoDispose(
+        QStringLiteral("phoneEntryControllerProvider"));
 
 }  // namespace halvoren

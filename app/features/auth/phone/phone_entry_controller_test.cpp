@@ -41,9 +41,8 @@ class PhoneEntryControllerTest : public testing::SignInFixture {
     std::optional<std::pair<QString, std::optional<QString>>> routed;
     auto c = controller();
     run([&]() -> QCoro::Task<> {
-      co_await c->submit(text, texts(), [&](QString e164, std::optional<QString> method) {
-        routed.emplace(e164, method);
-      });
+      co_await c->submit(text, texts(),
+                         [&](QString e164, std::optional<QString> method) { routed.emplace(e164, method); });
     });
     return routed;
   }
@@ -96,13 +95,13 @@ TEST_F(PhoneEntryControllerTest, FailuresBecomeStateFieldsAndNeverCallBack) {
   const Case cases[] = {
       {"no connection", FakeReply::fail(HttpErrorKind::connectionError), std::nullopt, u"network"_s},
       {"unreachable beats the rate limit",
-       errorReply(429, "AUTH.OTP_PHONE_UNREACHABLE", "x").withHeader(u"retry-after"_s, u"30"_s), u"unreachable"_s,
-       std::nullopt},
+       errorReply(429, "AUTH.OTP_PHONE_UNREACHABLE", "x").withHeader(u"retry-after"_s, u"30"_s),
+       u"unreachable"_s, std::nullopt},
       {"rate limited", errorReply(429, "RATE_LIMIT.EXCEEDED", "x"), std::nullopt, u"rate"_s},
       {"invalid phone", errorReply(400, "AUTH.INVALID_PHONE", "x"), u"invalid"_s, std::nullopt},
       {"validation", errorReply(400, "VALIDATION.FAILED", "bad"), u"invalid"_s, std::nullopt},
-      {"other refusal shows its message", errorReply(400, "AUTH.SOMETHING", "Request failed"), u"Request failed"_s,
-       std::nullopt},
+      {"other refusal shows its message", errorReply(400, "AUTH.SOMETHING", "Request failed"),
+       u"Request failed"_s, std::nullopt},
       {"send failed", errorReply(502, "AUTH.OTP_SEND_FAILED"), std::nullopt, u"send-failed"_s},
   };
   consentAll();
@@ -158,7 +157,8 @@ TEST(PhoneEntryDestinationTest, RoutesBySignInMethod) {
   for (const QString& method : {u"CLOUD_PASSWORD"_s, u"CLOUD_PASSWORD_OTP"_s}) {
     const auto password = phoneEntryDestination(phone, method);
     EXPECT_EQ(password.location, u"/auth/password-login"_s);
-    EXPECT_EQ(*std::any_cast<std::shared_ptr<const PasswordLoginArgs>>(password.extra), (PasswordLoginArgs{phone, false}));
+    EXPECT_EQ(*std::any_cast<std::shared_ptr<const PasswordLoginArgs>>(password.extra),
+              (PasswordLoginArgs{phone, false}));
   }
   const std::pair<std::optional<QString>, bool> otpCases[] = {
       {u"PUSH"_s, true}, {u"SMS"_s, false}, {std::nullopt, false}, {u"SOMETHING_NEW"_s, false}};
@@ -204,7 +204,8 @@ TEST_F(PhoneEntryControllerTest, TheConsoleShowsOnlyTheLastDigitsOfTheNumber) {
   for (const QString& line : capture.lines()) {
     EXPECT_FALSE(line.contains(u"1234567"_s)) << line.toStdString();
   }
-  EXPECT_TRUE(capture.lines().first().endsWith(u"/auth/otp/send phone=+*********67"_s)) << capture.lines().first().toStdString();
+  EXPECT_TRUE(capture.lines().first().endsWith(u"/auth/otp/send phone=+*********67"_s))
+      << capture.lines().first().toStdString();
 }
 
 }  // namespace

@@ -43,7 +43,10 @@ KitLabel::ColorOf secondaryText() {
 
 PhoneEntryScreen::PhoneEntryScreen(foundation::ProviderContainer& container, DocumentOpener openDocument,
                                    QWidget* parent)
-    : QWidget(parent), container_(container), openDocument_(std::move(openDocument)), scope_(container, this) {
+    : QWidget(parent),
+      container_(container),
+      openDocument_(std::move(openDocument)),
+      scope_(container, this) {
   setObjectName(u"phone-entry-screen"_s);
   const auto& l10n = AuthSigninStrings::of(this);
 
@@ -125,7 +128,8 @@ void PhoneEntryScreen::apply(const PhoneEntryState& state) {
   phoneField_->setErrorText(state.inlineError);
   phoneField_->setEnabled(!state.isSubmitting);
   const auto& lines = documents_->lines();
-  for (int i = 0; i < lines.size() && i < state.consents.size(); ++i) lines[i]->setConsented(state.consents[i]);
+  for (int i = 0; i < lines.size() && i < state.consents.size(); ++i)
+    lines[i]->setConsented(state.consents[i]);
   banner_->setVisible(state.networkError);
   note_->setVisible(!state.networkError);
   if (state.networkError) {
@@ -163,7 +167,8 @@ QCoro::Task<> PhoneEntryScreen::runSubmit() {
                         l10n.signInPhoneRateLimit(), l10n.signInPhoneSendFailed());
   auto alive = lifetime_.token();
   foundation::ProviderContainer* container = &container_;
-  PhoneEntryController::SuccessCallback route = [alive, container](QString e164, std::optional<QString> method) {
+  PhoneEntryController::SuccessCallback route = [alive, container](QString e164,
+                                                                   std::optional<QString> method) {
     if (!alive) return;
     const PhoneEntryDestination to = phoneEntryDestination(e164, method);
     container->read(appRouterProvider)->go(to.location, to.extra);

@@ -4,9 +4,10 @@
 //
 //   auto* screen = new PhoneEntryScreen(container, [](const QString& kind) { openLegalDocument(kind); });
 //
-// Keys: "phone-entry-field" (the PhoneField), "phone-entry-documents", "phone-entry-submit", "phone-entry-check",
-// "phone-entry-banner", "phone-entry-note". The phone field takes the keyboard focus when shown; Enter submits
-// when allowed. UI thread only; a reply arriving after the screen has gone navigates nowhere.
+// Keys: "phone-entry-field" (the PhoneField), "phone-entry-documents", "phone-entry-submit",
+// "phone-entry-check", "phone-entry-banner", "phone-entry-note". The phone field takes the keyboard focus
+// when shown; Enter submits when allowed. UI thread only; a reply arriving after the screen has gone
+// navigates nowhere.
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
@@ -38,7 +39,8 @@ class PhoneEntryScreen : public QWidget {
  public:
   using DocumentOpener = std::function<void(const QString& kind)>;
 
-  PhoneEntryScreen(foundation::ProviderContainer& container, DocumentOpener openDocument, QWidget* parent = nullptr);
+  PhoneEntryScreen(foundation::ProviderContainer& container, DocumentOpener openDocument,
+                   QWidget* parent = nullptr);
 
   // Replaces the document opener (the route table sets one that knows the screen's language).
   void setDocumentOpener(DocumentOpener openDocument) { openDocument_ = std::move(openDocument); }

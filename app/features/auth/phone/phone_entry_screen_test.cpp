@@ -8,10 +8,10 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
-#include "app/splash/auth_layout/adaptive_auth_layout.h"
 #include "app/features/auth/phone/phone_entry_controller.h"
 #include "app/features/auth/shared/sign_in_page.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
+#include "app/splash/auth_layout/adaptive_auth_layout.h"
 
 #include <QtTest/QTest>
 
@@ -29,15 +29,18 @@ class PhoneEntryScreenTest : public testing::SignInFixture {
     setApplicationTheme(HalvorenTheme::light());
     std::vector<foundation::Route> routes;
     for (const QString& pattern : {u"/auth/phone"_s, u"/auth/otp"_s, u"/market"_s}) {
-      routes.push_back(foundation::Route::screen(pattern, [](const foundation::RouteState&) { return new QWidget; }));
+      routes.push_back(
+          foundation::Route::screen(pattern, [](const foundation::RouteState&) { return new QWidget; }));
     }
     router = std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/auth/phone"_s});
     container = makeContainer(
         {deviceIdentityServiceProvider.overrideWith(
              [d = device](foundation::Ref&) -> std::shared_ptr<DeviceIdentityService> { return d; }),
          appRouterProvider.overrideWithValue(router),
-         clientReportDeviceProvider.overrideWithValue(ClientReportDevice{u"3.4.9+349"_s, u"Desk"_s, std::nullopt})});
-    screen = std::make_unique<PhoneEntryScreen>(*container, [this](const QString& kind) { opened.append(kind); });
+         clientReportDeviceProvider.overrideWithValue(
+             ClientReportDevice{u"3.4.9+349"_s, u"Desk"_s, std::nullopt})});
+    screen =
+        std::make_unique<PhoneEntryScreen>(*container, [this](const QString& kind) { opened.append(kind); });
     screen->resize(390, 760);
     screen->show();
   }
@@ -116,7 +119,8 @@ TEST_F(PhoneEntryScreenTest, AWideWindowShowsTheAdaptiveSignInLayout) {
   QCoreApplication::sendPostedEvents();
   EXPECT_TRUE(screen->findChild<SignInPage*>()->isAdaptive());
   EXPECT_TRUE(screen->findChild<AdaptiveAuthLayout*>());
-  EXPECT_TRUE(screen->findChild<PrimaryButton*>(u"phone-entry-submit"_s)) << "the form moved into the wide frame";
+  EXPECT_TRUE(screen->findChild<PrimaryButton*>(u"phone-entry-submit"_s))
+      << "the form moved into the wide frame";
   screen->resize(390, 760);
   EXPECT_FALSE(screen->findChild<SignInPage*>()->isAdaptive());
 }

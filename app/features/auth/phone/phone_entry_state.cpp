@@ -24,9 +24,9 @@ QString PhoneEntryState::toString() const {
   QStringList flags;
   for (bool c : consents) flags << (c ? u"true"_s : u"false"_s);
   return u"PhoneEntryState(country: "_s + country.isoCode + u", consents: ["_s + flags.join(u", "_s) +
-         u"], isSubmitting: "_s + (isSubmitting ? u"true"_s : u"false"_s) + u", inlineError: "_s + opt(inlineError) +
-         u", networkError: "_s + (networkError ? u"true"_s : u"false"_s) + u", networkErrorMessage: "_s +
-         opt(networkErrorMessage) + u", unexpectedError: "_s +
+         u"], isSubmitting: "_s + (isSubmitting ? u"true"_s : u"false"_s) + u", inlineError: "_s +
+         opt(inlineError) + u", networkError: "_s + (networkError ? u"true"_s : u"false"_s) +
+         u", networkErrorMessage: "_s + opt(networkErrorMessage) + u", unexpectedError: "_s +
          (unexpectedError ? unexpectedError->message.value_or(u"error"_s) : u"null"_s) + u")"_s;
 }
 

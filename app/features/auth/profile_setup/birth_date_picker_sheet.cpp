@@ -26,13 +26,13 @@ BirthDatePickerSheet::Limits BirthDatePickerSheet::limitsFor(const QDate& today,
   return limits;
 }
 
-QCoro::Task<std::optional<QDate>> BirthDatePickerSheet::show(QWidget* context, QDate today, std::optional<QDate> initial,
-                                                             int minAgeYears) {
+QCoro::Task<std::optional<QDate>> BirthDatePickerSheet::show(QWidget* context, QDate today,
+                                                             std::optional<QDate> initial, int minAgeYears) {
   const Limits limits = limitsFor(today, initial, minAgeYears);
   const QString title = ProfileSetupStrings::of(context).birthDatePickerTitle();
-  const std::optional<foundation::DateTime> picked = co_await HalvorenDatePickerSheet::show(
-      context, atNoon(limits.selected), HalvorenDatePickerMode::date, title, atNoon(limits.minDate),
-      atNoon(limits.maxDate));
+  const std::optional<foundation::DateTime> picked =
+      co_await HalvorenDatePickerSheet::show(context, atNoon(limits.selected), HalvorenDatePickerMode::date,
+                                             title, atNoon(limits.minDate), atNoon(limits.maxDate));
   if (!picked) co_return std::nullopt;
   co_return std::optional<QDate>(picked->toLocal().date());
 }

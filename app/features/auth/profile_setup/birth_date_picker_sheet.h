@@ -1,9 +1,10 @@
-// BirthDatePickerSheet: the bottom sheet with a date wheel that returns a birth date no later than a minimum age
-// allows (12 years by default; the family's child form passes 0). Cancel gives none, Done the date under the
-// wheels.
+// BirthDatePickerSheet: the bottom sheet with a date wheel that returns a birth date no later than a minimum
+// age allows (12 years by default; the family's child form passes 0). Cancel gives none, Done the date under
+// the wheels.
 //
 //   std::optional<QDate> picked = co_await BirthDatePickerSheet::show(this, today, state.birthDate);
-//   auto limits = BirthDatePickerSheet::limitsFor(QDate(2030, 6, 15), std::nullopt, 12);   // start 2005-06-15
+//   auto limits = BirthDatePickerSheet::limitsFor(QDate(2030, 6, 15), std::nullopt, 12);   // start
+//   2005-06-15
 //
 // The limits are fixed when the sheet opens (a sheet left open over midnight keeps them). UI thread only; the
 // awaiting coroutine checks its own lifetime after the await.
@@ -31,7 +32,8 @@ class BirthDatePickerSheet {
     bool operator==(const Limits&) const = default;
   };
 
-  static Limits limitsFor(const QDate& today, std::optional<QDate> initial, int minAgeYears = kDefaultMinAgeYears);
+  static Limits limitsFor(const QDate& today, std::optional<QDate> initial,
+                          int minAgeYears = kDefaultMinAgeYears);
   static QCoro::Task<std::optional<QDate>> show(QWidget* context, QDate today, std::optional<QDate> initial,
                                                 int minAgeYears = kDefaultMinAgeYears);
 };

@@ -11,8 +11,9 @@ class FileDialogImagePicker final : public ImagePicker {
  public:
   QCoro::Task<std::optional<QString>> pickImage() override {
     // A modal dialog of the system: the UI thread waits here as it does for any native file dialog.
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
-                                                      QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"));
+    const QString path =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(),
+                                     QStringLiteral("Images (*.png *.jpg *.jpeg *.webp *.bmp *.gif)"));
     if (path.isEmpty()) co_return std::nullopt;
     co_return std::optional<QString>(path);
   }

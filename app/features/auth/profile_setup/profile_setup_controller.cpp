@@ -1,10 +1,10 @@
 #include "app/features/auth/profile_setup/profile_setup_controller.h"
 
 #include "app/core/api/api_providers.h"
-#include "app/core/errors/envelope_readers.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/deeplink/pending_auth_return.h"
 #include "app/core/deeplink/pending_workspace_invite_token.h"
+#include "app/core/errors/envelope_readers.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/session/empty_reply_error.h"
 #include "app/core/session/login_landing.h"
@@ -65,7 +65,9 @@ void ProfileSetupController::onFirstNameChanged(const QString& value) {
 }
 
 void ProfileSetupController::onLastNameChanged(const QString& value) {
-  patch([&](ProfileSetupState& s) { s.lastName = value.isEmpty() ? std::nullopt : std::optional<QString>(value); });
+  patch([&](ProfileSetupState& s) {
+    s.lastName = value.isEmpty() ? std::nullopt : std::optional<QString>(value);
+  });
 }
 
 void ProfileSetupController::onBirthDatePicked(const QDate& value) {
@@ -127,7 +129,8 @@ QCoro::Task<> ProfileSetupController::checkUsername(QString value) {
     co_return;
   }
   if (otherFailure) {
-    foundation::debugPrint(kTag + u" username check failed: "_s + foundation::describeException(otherFailure));
+    foundation::debugPrint(kTag + u" username check failed: "_s +
+                           foundation::describeException(otherFailure));
     patch([](ProfileSetupState& s) { s.usernameStatus = UsernameStatus::idle; });
     co_return;
   }
@@ -167,7 +170,8 @@ QCoro::Task<> ProfileSetupController::pickAvatar() {
       co_return;
     }
     QFile file(cropped->path);
-    if (!file.open(QIODevice::ReadOnly)) throw Error(u"cannot read "_s + cropped->path + u": "_s + file.errorString());
+    if (!file.open(QIODevice::ReadOnly))
+      throw Error(u"cannot read "_s + cropped->path + u": "_s + file.errorString());
     const QByteArray bytes = file.readAll();
     QImage preview;
     if (!preview.loadFromData(bytes)) throw Error(u"not a picture: "_s + cropped->path);
@@ -247,7 +251,8 @@ QCoro::Task<ProfileSetupSubmitOutcome> ProfileSetupController::submit(ProfileSet
     if (!lastName.isEmpty()) request.lastName = lastName;
     request.username = form.username;
     if (form.birthDate) {
-      request.birthDate = foundation::DateTime::utc(form.birthDate->year(), form.birthDate->month(), form.birthDate->day());
+      request.birthDate =
+          foundation::DateTime::utc(form.birthDate->year(), form.birthDate->month(), form.birthDate->day());
     }
     request.deviceInfo = co_await signInDeviceInfo(container);
     request.privacyPolicyAccepted = true;
@@ -285,9 +290,10 @@ QCoro::Task<ProfileSetupSubmitOutcome> ProfileSetupController::submit(ProfileSet
     co_return Outcome::failure;
   }
 
-  // The account exists from here on: nothing below undoes it, and the rest runs to its end even when the screen
-  // (and with it this controller's state) has gone meanwhile — the session must be set and the photo uploaded.
-  // The caller holds the controller while it awaits, so `this` stays valid; only state updates are dropped.
+  // The account exists from here on: nothing below undoes it, and the rest runs to its end even when the
+  // screen (and with it this controller's state) has gone meanwhile — the session must be set and the photo
+  // uploaded. The caller holds the controller while it awaits, so `this` stays valid; only state updates are
+  // dropped.
   if (container->isDisposed()) co_return Outcome::success;
   const PendingJoinOutcome join = co_await joinPendingChurchIfAny();
   if (container->isDisposed()) co_return Outcome::success;
@@ -336,7 +342,8 @@ ProfileSetupSubmitOutcome ProfileSetupController::mapSubmitError(const foundatio
     next.usernameStatus = UsernameStatus::invalidFormat;
     next.inlineError = messages.usernameFormat;
     outcome = Outcome::usernameRejected;
-  } else if (status == 400 && (code == u"AUTH.BIRTH_DATE_TOO_YOUNG"_s || code == u"USER.BIRTH_DATE_TOO_YOUNG"_s)) {
+  } else if (status == 400 &&
+             (code == u"AUTH.BIRTH_DATE_TOO_YOUNG"_s || code == u"USER.BIRTH_DATE_TOO_YOUNG"_s)) {
     next.inlineError = messages.tooYoung;
     outcome = Outcome::invalidInput;
   } else if (error.response() && message) {

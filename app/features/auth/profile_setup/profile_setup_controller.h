@@ -1,19 +1,20 @@
 // ProfileSetupController: the registration form's state and its actions — the field handlers with the
 // debounced username check, photo picking, and the submission that creates the account, stores the session
-// tokens, completes a church join begun before sign-in, decides where the new user lands and uploads the photo.
+// tokens, completes a church join begun before sign-in, decides where the new user lands and uploads the
+// photo.
 //
 //   auto key = ProfileSetupKey{args.registrationToken, args.phoneE164};
 //   scope_.watch(profileSetupControllerProvider(key), [this](const ProfileSetupState& s) { render(s); });
 //   auto c = scope_.read(profileSetupControllerProvider(key).notifier());
-//   c->onUsernameChanged(u"Anna_K"_s);                    // stored as "anna_k"; checked 400 ms after typing stops
-//   ProfileSetupSubmitOutcome outcome = co_await c->submit(messages);
+//   c->onUsernameChanged(u"Anna_K"_s);                    // stored as "anna_k"; checked 400 ms after typing
+//   stops ProfileSetupSubmitOutcome outcome = co_await c->submit(messages);
 //
-// Never throws and never navigates: failures land in `inlineError` / `networkError`, the outcome says where to
-// go. Registration sets the session state itself (AuthenticatedNoWorkspace, or the joined church). One member
-// per (registration token, phone), disposed with the screen; disposal cancels a pending username check, and
-// state changes after it are dropped. Callers keep the controller (its shared_ptr) while they await submit():
-// once the account exists, submit finishes the session, the join and the photo upload even if the screen went.
-// UI thread only.
+// Never throws and never navigates: failures land in `inlineError` / `networkError`, the outcome says where
+// to go. Registration sets the session state itself (AuthenticatedNoWorkspace, or the joined church). One
+// member per (registration token, phone), disposed with the screen; disposal cancels a pending username
+// check, and state changes after it are dropped. Callers keep the controller (its shared_ptr) while they
+// await submit(): once the account exists, submit finishes the session, the join and the photo upload even if
+// the screen went. UI thread only.
 #pragma once
 
 #include "app/core/deeplink/pending_church_join.h"
@@ -77,7 +78,8 @@ class ProfileSetupController : public foundation::StateNotifier<ProfileSetupStat
   QCoro::Task<PendingJoinOutcome> joinPendingChurchIfAny();
   bool deferVitrineJoinReplay();
   QCoro::Task<> uploadAvatarAfterRegistration(QByteArray bytes, QString failedMessage);
-  ProfileSetupSubmitOutcome mapSubmitError(const foundation::HttpException& error, const ProfileSetupMessages& messages);
+  ProfileSetupSubmitOutcome mapSubmitError(const foundation::HttpException& error,
+                                           const ProfileSetupMessages& messages);
   QDate today() const;
 
   foundation::ProviderContainer* container_;

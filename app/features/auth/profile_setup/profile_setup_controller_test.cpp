@@ -1,7 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
+#include "app/features/auth/profile_setup/profile_setup_controller.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/deeplink/pending_workspace_invite_token.h"
-#include "app/features/auth/profile_setup/profile_setup_controller.h"
 #include "app/features/auth/profile_setup/profile_setup_providers.h"
 #include "app/features/auth/profile_setup/profile_setup_screen.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
@@ -24,8 +24,8 @@ using foundation::Json;
 const ProfileSetupKey kKey{u"reg-token"_s, u"+79991234567"_s};
 
 ProfileSetupMessages messages() {
-  return {u"upload failed"_s, u"too young"_s,       u"first name?"_s, u"last name?"_s,
-          u"expired"_s,       u"format"_s,          u"username?"_s,   u"taken"_s};
+  return {u"upload failed"_s, u"too young"_s, u"first name?"_s, u"last name?"_s,
+          u"expired"_s,       u"format"_s,    u"username?"_s,   u"taken"_s};
 }
 
 class ProfileSetupControllerTest : public testing::SignInFixture {
@@ -60,7 +60,8 @@ class ProfileSetupControllerTest : public testing::SignInFixture {
   }
   // Everything but the registration answers as an empty list (no pending invites).
   void answerOthersEmpty() {
-    transport->setResponder([](const foundation::TransportRequest&) { return testing::envelopeReply(Json::array()); });
+    transport->setResponder(
+        [](const foundation::TransportRequest&) { return testing::envelopeReply(Json::array()); });
   }
   ProfileSetupSubmitOutcome submit() {
     return run([&]() { return controller_->submit(messages()); });
@@ -87,7 +88,8 @@ TEST_F(ProfileSetupControllerTest, LocalUsernameRules) {
       {QString(30, u'a'), std::nullopt},
       {QString(31, u'a'), UsernameStatus::badChars},
   };
-  for (const auto& [value, status] : cases) EXPECT_EQ(classifyLocalUsername(value), status) << value.toStdString();
+  for (const auto& [value, status] : cases)
+    EXPECT_EQ(classifyLocalUsername(value), status) << value.toStdString();
 }
 
 TEST_F(ProfileSetupControllerTest, TypingChecksTheUsernameOnce400MsAfterTheLastKeystroke) {
@@ -147,7 +149,8 @@ TEST_F(ProfileSetupControllerTest, ServerAnswersAndRefusalsOfTheCheck) {
       {availability(false, "TAKEN"), UsernameStatus::taken, NetworkErrorReason::rateLimit},
       {availability(true), UsernameStatus::available, std::nullopt},
       {errorReply(401, "AUTH.TOKEN_EXPIRED"), UsernameStatus::idle, NetworkErrorReason::tokenExpired},
-      {FakeReply::fail(HttpErrorKind::connectionError), UsernameStatus::idle, NetworkErrorReason::tokenExpired},
+      {FakeReply::fail(HttpErrorKind::connectionError), UsernameStatus::idle,
+       NetworkErrorReason::tokenExpired},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -181,7 +184,8 @@ TEST_F(ProfileSetupControllerTest, LocalChecksOfTheSubmission) {
   controller_->onBirthDatePicked(clock.now().toLocal().date().addYears(-12).addDays(1));
   EXPECT_EQ(submit(), ProfileSetupSubmitOutcome::invalidInput);
   EXPECT_EQ(state().inlineError, u"too young"_s);
-  EXPECT_TRUE(transport->requests().isEmpty() || availabilityRequests().size() == transport->requests().size());
+  EXPECT_TRUE(transport->requests().isEmpty() ||
+              availabilityRequests().size() == transport->requests().size());
   EXPECT_FALSE(state().isSubmitting);
 }
 
@@ -240,20 +244,20 @@ TEST_F(ProfileSetupControllerTest, RefusedRegistrations) {
     std::optional<NetworkErrorReason> banner;
   };
   const std::vector<Case> cases = {
-      {"grace", errorReply(409, "AUTH.PHONE_IN_GRACE_PERIOD", "deleted"), ProfileSetupSubmitOutcome::phoneInGracePeriod,
-       std::nullopt, std::nullopt},
+      {"grace", errorReply(409, "AUTH.PHONE_IN_GRACE_PERIOD", "deleted"),
+       ProfileSetupSubmitOutcome::phoneInGracePeriod, std::nullopt, std::nullopt},
       {"other 409", errorReply(409, "AUTH.SOMETHING", "Conflict here"), ProfileSetupSubmitOutcome::failure,
        u"Conflict here"_s, std::nullopt},
-      {"409 without message", errorReply(409, "AUTH.SOMETHING"), ProfileSetupSubmitOutcome::failure, std::nullopt,
-       NetworkErrorReason::transport},
-      {"expired", errorReply(401, "AUTH.INVALID_TOKEN"), ProfileSetupSubmitOutcome::tokenExpired, u"expired"_s,
-       std::nullopt},
-      {"taken", errorReply(400, "AUTH.USERNAME_TAKEN"), ProfileSetupSubmitOutcome::usernameRejected, u"taken"_s,
-       std::nullopt},
+      {"409 without message", errorReply(409, "AUTH.SOMETHING"), ProfileSetupSubmitOutcome::failure,
+       std::nullopt, NetworkErrorReason::transport},
+      {"expired", errorReply(401, "AUTH.INVALID_TOKEN"), ProfileSetupSubmitOutcome::tokenExpired,
+       u"expired"_s, std::nullopt},
+      {"taken", errorReply(400, "AUTH.USERNAME_TAKEN"), ProfileSetupSubmitOutcome::usernameRejected,
+       u"taken"_s, std::nullopt},
       {"too young", errorReply(400, "USER.BIRTH_DATE_TOO_YOUNG"), ProfileSetupSubmitOutcome::invalidInput,
        u"too young"_s, std::nullopt},
-      {"offline", FakeReply::fail(HttpErrorKind::connectionTimeout), ProfileSetupSubmitOutcome::failure, std::nullopt,
-       NetworkErrorReason::transport},
+      {"offline", FakeReply::fail(HttpErrorKind::connectionTimeout), ProfileSetupSubmitOutcome::failure,
+       std::nullopt, NetworkErrorReason::transport},
       {"empty body", FakeReply::bytes(200, {}), ProfileSetupSubmitOutcome::failure, std::nullopt,
        NetworkErrorReason::transport},
   };
@@ -284,9 +288,10 @@ TEST_F(ProfileSetupControllerTest, APickedPhotoWithoutAnUploadPipelineFailsAfter
   const QString path = dir.path() + u"/me.png"_s;
   ASSERT_TRUE(image.save(path));
   container.reset();
-  container = makeContainer({deviceIdentityServiceProvider.overrideWith(
-                                 [d = device](foundation::Ref&) -> std::shared_ptr<DeviceIdentityService> { return d; }),
-                             imagePickerProvider.overrideWithValue(std::make_shared<OnePicture>(path))});
+  container = makeContainer(
+      {deviceIdentityServiceProvider.overrideWith(
+           [d = device](foundation::Ref&) -> std::shared_ptr<DeviceIdentityService> { return d; }),
+       imagePickerProvider.overrideWithValue(std::make_shared<OnePicture>(path))});
   subscription_ = container->listen(profileSetupControllerProvider(kKey), [](auto, auto) {});
   controller_ = container->read(profileSetupControllerProvider(kKey).notifier());
 
@@ -330,7 +335,8 @@ TEST_F(ProfileSetupControllerTest, WhereEachOutcomeLeads) {
         << static_cast<int>(outcome);
   }
   const auto restore = profileSetupDestination(Outcome::phoneInGracePeriod, *controller_, noOutcomeScreen);
-  EXPECT_EQ(std::any_cast<QString>(restore->extra), u"+79991234567"_s) << "the restore screen takes the phone";
+  EXPECT_EQ(std::any_cast<QString>(restore->extra), u"+79991234567"_s)
+      << "the restore screen takes the phone";
 }
 
 class ScriptedJoiner : public RegistrationChurchJoiner {
@@ -351,10 +357,11 @@ TEST_F(ProfileSetupControllerTest, APendingChurchJoinIsCompletedRightAfterRegist
     subscription_.cancel();
     controller_.reset();
     container.reset();
-    container = makeContainer({deviceIdentityServiceProvider.overrideWith(
-                                   [d = device](foundation::Ref&) -> std::shared_ptr<DeviceIdentityService> { return d; }),
-                               registrationChurchJoinerProvider.overrideWithValue(
-                                   std::shared_ptr<RegistrationChurchJoiner>(joiner))});
+    container = makeContainer(
+        {deviceIdentityServiceProvider.overrideWith(
+             [d = device](foundation::Ref&) -> std::shared_ptr<DeviceIdentityService> { return d; }),
+         registrationChurchJoinerProvider.overrideWithValue(
+             std::shared_ptr<RegistrationChurchJoiner>(joiner))});
     subscription_ = container->listen(profileSetupControllerProvider(kKey), [](auto, auto) {});
     controller_ = container->read(profileSetupControllerProvider(kKey).notifier());
     api::JoinWorkspaceConsentItem consent;
@@ -362,7 +369,8 @@ TEST_F(ProfileSetupControllerTest, APendingChurchJoinIsCompletedRightAfterRegist
     consent.consentVersion = u"1"_s;
     consent.consentHash = u"h"_s;
     container->read(pendingChurchJoinProvider.notifier())
-        ->setState(PendingChurchJoinRequest{QList<api::JoinWorkspaceConsentItem>{consent}, u"Grace Church"_s, u"grace"_s});
+        ->setState(PendingChurchJoinRequest{QList<api::JoinWorkspaceConsentItem>{consent}, u"Grace Church"_s,
+                                            u"grace"_s});
 
     fillForm();
     answerOthersEmpty();

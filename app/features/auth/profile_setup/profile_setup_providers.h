@@ -56,8 +56,9 @@ inline const auto imagePickerProvider = foundation::Provider<std::shared_ptr<Ima
     QStringLiteral("imagePickerProvider"), [](foundation::Ref&) { return makeFileDialogImagePicker(); });
 
 inline const auto imageCropperProvider = foundation::Provider<std::shared_ptr<ImageCropper>>::keepAlive(
-    QStringLiteral("imageCropperProvider"),
-    [](foundation::Ref&) -> std::shared_ptr<ImageCropper> { return std::make_shared<PassthroughImageCropper>(); });
+    QStringLiteral("imageCropperProvider"), [](foundation::Ref&) -> std::shared_ptr<ImageCropper> {
+      return std::make_shared<PassthroughImageCropper>();
+    });
 
 // Uploads the bytes as the signed-in user's avatar (content type "image/jpeg"); `onProgress` hears 0.0–1.0
 // while the bytes travel. Fails when any step fails or the upload is cancelled.
@@ -69,7 +70,8 @@ class AvatarUploader {
 };
 
 inline const auto avatarUploaderProvider = foundation::Provider<std::shared_ptr<AvatarUploader>>::keepAlive(
-    QStringLiteral("avatarUploaderProvider"), [](foundation::Ref&) { return std::shared_ptr<AvatarUploader>(); });
+    QStringLiteral("avatarUploaderProvider"),
+    [](foundation::Ref&) { return std::shared_ptr<AvatarUploader>(); });
 
 // A refused church join, with the reason's name ("notFound", "notPublic", "rateLimited", "setIncomplete",
 // "staleVersion", "unauthorized", "unknown").
@@ -108,7 +110,9 @@ struct RegistrationOutcomeRequest {
 // Builds the extra of "/registration/outcome"; empty until the screen that shows it is registered.
 using RegistrationOutcomeExtraFactory = std::function<std::any(const RegistrationOutcomeRequest&)>;
 
-inline const auto registrationOutcomeExtraProvider = foundation::Provider<RegistrationOutcomeExtraFactory>::keepAlive(
-    QStringLiteral("registrationOutcomeExtraProvider"), [](foundation::Ref&) { return RegistrationOutcomeExtraFactory(); });
+inline const auto registrationOutcomeExtraProvider =
+    foundation::Provider<RegistrationOutcomeExtraFactory>::keepAlive(
+        QStringLiteral("registrationOutcomeExtraProvider"),
+        [](foundation::Ref&) { return RegistrationOutcomeExtraFactory(); });
 
 }  // namespace halvoren

@@ -61,7 +61,8 @@ TextEditingValue usernameFilter(const TextEditingValue&, const TextEditingValue&
 
 TextEditingValue personNameFilter(const TextEditingValue& previous, const TextEditingValue& next) {
   const TextEditValue formatted = PersonNameInputFormatter::formatEditUpdate(
-      TextEditValue{previous.text, previous.cursor, previous.cursor}, TextEditValue{next.text, next.cursor, next.cursor});
+      TextEditValue{previous.text, previous.cursor, previous.cursor},
+      TextEditValue{next.text, next.cursor, next.cursor});
   return TextEditingValue{formatted.text, formatted.selectionEnd};
 }
 
@@ -87,9 +88,9 @@ QString initialsFor(const ProfileSetupState& state) {
 
 }  // namespace
 
-std::optional<ProfileSetupDestination> profileSetupDestination(ProfileSetupSubmitOutcome outcome,
-                                                               const ProfileSetupController& controller,
-                                                               const RegistrationOutcomeExtraFactory& outcomeExtra) {
+std::optional<ProfileSetupDestination> profileSetupDestination(
+    ProfileSetupSubmitOutcome outcome, const ProfileSetupController& controller,
+    const RegistrationOutcomeExtraFactory& outcomeExtra) {
   using Outcome = ProfileSetupSubmitOutcome;
   const QString onboarding = u"/onboarding/path?registered=1"_s;
   const auto outcomePage = [&](RegistrationOutcomeKind kind,
@@ -127,7 +128,8 @@ std::optional<ProfileSetupDestination> profileSetupDestination(ProfileSetupSubmi
   return std::nullopt;
 }
 
-ProfileSetupScreen::ProfileSetupScreen(foundation::ProviderContainer& container, ProfileSetupArgs args, QWidget* parent)
+ProfileSetupScreen::ProfileSetupScreen(foundation::ProviderContainer& container, ProfileSetupArgs args,
+                                       QWidget* parent)
     : QWidget(parent),
       scope_(container, this),
       args_(std::move(args)),
@@ -143,12 +145,14 @@ ProfileSetupScreen::ProfileSetupScreen(foundation::ProviderContainer& container,
   formLayout_->setSpacing(0);
   auto* body = formLayout_;
 
-  title_ = new KitLabel(QString(), kTitleStyle, [](const QWidget* w) { return colors(w).textPrimary; }, form_);
+  title_ = new KitLabel(
+      QString(), kTitleStyle, [](const QWidget* w) { return colors(w).textPrimary; }, form_);
   title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   title_->setMaxLines(2);
   body->addWidget(title_);
   body->addSpacing(8);
-  subtitle_ = new KitLabel(QString(), TextStyles::callout, [](const QWidget* w) { return colors(w).textSecondary; }, form_);
+  subtitle_ = new KitLabel(
+      QString(), TextStyles::callout, [](const QWidget* w) { return colors(w).textSecondary; }, form_);
   subtitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   subtitle_->setMaxLines(3);
   body->addWidget(subtitle_);
@@ -259,7 +263,8 @@ void ProfileSetupScreen::render() {
   avatar_->setStatus(pickerStatus(state_.avatarStatus));
   const auto openSheet = [this] { foundation::spawn(openAvatarSheet(), kArea); };
   avatar_->setOnTap(photoEnabled ? std::function<void()>(openSheet) : std::function<void()>());
-  photo_->setText(state_.pickedAvatarPreview ? texts.profileSetupChangePhoto() : texts.profileSetupAddPhoto());
+  photo_->setText(state_.pickedAvatarPreview ? texts.profileSetupChangePhoto()
+                                             : texts.profileSetupAddPhoto());
   photo_->setOnTap(photoEnabled ? std::function<void()>(openSheet) : std::function<void()>());
 
   firstNameField_->setLabel(texts.profileSetupFirstName());
@@ -268,8 +273,9 @@ void ProfileSetupScreen::render() {
   usernameField_->setStatus(usernameFieldStatus(state_.usernameStatus));
   usernameHint_->setStatus(state_.usernameStatus);
   birthDateRow_->setTitle(texts.profileSetupBirthDate());
-  birthDateRow_->setValue(state_.birthDate ? longDate(*state_.birthDate, AppLocalizations::of(this).localeName())
-                                           : texts.profileSetupBirthDateNotSet());
+  birthDateRow_->setValue(state_.birthDate
+                              ? longDate(*state_.birthDate, AppLocalizations::of(this).localeName())
+                              : texts.profileSetupBirthDateNotSet());
 
   if (shownInlineError_ != state_.inlineError) {
     shownInlineError_ = state_.inlineError;
@@ -291,8 +297,10 @@ void ProfileSetupScreen::render() {
     networkBanner_ = nullptr;
     if (state_.networkError) {
       QString message = texts.profileSetupNetworkTransport();
-      if (*state_.networkError == NetworkErrorReason::tokenExpired) message = texts.profileSetupNetworkTokenExpired();
-      if (*state_.networkError == NetworkErrorReason::rateLimit) message = texts.profileSetupNetworkRateLimit();
+      if (*state_.networkError == NetworkErrorReason::tokenExpired)
+        message = texts.profileSetupNetworkTokenExpired();
+      if (*state_.networkError == NetworkErrorReason::rateLimit)
+        message = texts.profileSetupNetworkRateLimit();
       networkBanner_ = new NetworkErrorBanner(message, texts.profileSetupRetry(), networkSlot_);
       networkBanner_->setObjectName(u"profile-setup-network-error"_s);
       networkSlot_->layout()->addWidget(networkBanner_);
@@ -333,7 +341,8 @@ QCoro::Task<> ProfileSetupScreen::runSubmit() {
   auto controller = this->controller();
   const ProfileSetupSubmitOutcome outcome = co_await controller->submit(messages);
   if (!alive) co_return;  // e.g. the redirect took a user who joined a church home meanwhile
-  const auto destination = profileSetupDestination(outcome, *controller, scope_.read(registrationOutcomeExtraProvider));
+  const auto destination =
+      profileSetupDestination(outcome, *controller, scope_.read(registrationOutcomeExtraProvider));
   if (!destination) co_return;
   scope_.read(appRouterProvider)->replace(destination->location, destination->extra);
 }
@@ -346,8 +355,8 @@ QCoro::Task<> ProfileSetupScreen::openAvatarSheet() {
     auto* column = new QWidget(sheet);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(16, 8, 16, 16);
-    const auto action = [&](const QString& key, const QString& label, std::function<QColor(const QWidget*)> color,
-                            std::optional<PhotoAction> value) {
+    const auto action = [&](const QString& key, const QString& label,
+                            std::function<QColor(const QWidget*)> color, std::optional<PhotoAction> value) {
       auto* button = new KitTextButton(column);
       button->setObjectName(key);
       button->setText(label);
@@ -361,14 +370,17 @@ QCoro::Task<> ProfileSetupScreen::openAvatarSheet() {
       });
       layout->addWidget(button);
     };
-    action(u"profile-photo-choose"_s, t.profileSetupPhotoChoose(), [](const QWidget* w) { return colors(w).accent; },
-           PhotoAction::choose);
+    action(
+        u"profile-photo-choose"_s, t.profileSetupPhotoChoose(),
+        [](const QWidget* w) { return colors(w).accent; }, PhotoAction::choose);
     if (hasPreview) {
-      action(u"profile-photo-remove"_s, t.profileSetupPhotoRemove(),
-             [](const QWidget* w) { return colors(w).destructive; }, PhotoAction::remove);
+      action(
+          u"profile-photo-remove"_s, t.profileSetupPhotoRemove(),
+          [](const QWidget* w) { return colors(w).destructive; }, PhotoAction::remove);
     }
-    action(u"profile-photo-cancel"_s, t.profileSetupPhotoCancel(),
-           [](const QWidget* w) { return colors(w).textSecondary; }, std::nullopt);
+    action(
+        u"profile-photo-cancel"_s, t.profileSetupPhotoCancel(),
+        [](const QWidget* w) { return colors(w).textSecondary; }, std::nullopt);
     return column;
   };
   const std::optional<PhotoAction> picked =

@@ -41,9 +41,9 @@ struct ProfileSetupDestination {
   QString location;
   std::any extra;
 };
-std::optional<ProfileSetupDestination> profileSetupDestination(ProfileSetupSubmitOutcome outcome,
-                                                               const ProfileSetupController& controller,
-                                                               const RegistrationOutcomeExtraFactory& outcomeExtra);
+std::optional<ProfileSetupDestination> profileSetupDestination(
+    ProfileSetupSubmitOutcome outcome, const ProfileSetupController& controller,
+    const RegistrationOutcomeExtraFactory& outcomeExtra);
 
 class ProfileSetupScreen : public QWidget {
   Q_OBJECT
@@ -53,7 +53,8 @@ class ProfileSetupScreen : public QWidget {
   static constexpr int kNameMaxLength = 100;
   static constexpr int kUsernameMaxLength = 30;
 
-  ProfileSetupScreen(foundation::ProviderContainer& container, ProfileSetupArgs args, QWidget* parent = nullptr);
+  ProfileSetupScreen(foundation::ProviderContainer& container, ProfileSetupArgs args,
+                     QWidget* parent = nullptr);
   ~ProfileSetupScreen() override;
 
   // Submit enabling: not submitting, both names present and a well-formed username.

@@ -1,14 +1,14 @@
 // ctest-label: realtime (the local database answers from its own thread)
+#include "app/features/auth/profile_setup/profile_setup_screen.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
-#include "app/splash/auth_layout/adaptive_auth_layout.h"
 #include "app/features/auth/profile_setup/birth_date_picker_sheet.h"
-#include "app/features/auth/profile_setup/profile_setup_screen.h"
 #include "app/features/auth/profile_setup/username_availability_link.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
+#include "app/splash/auth_layout/adaptive_auth_layout.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,9 @@ class ProfileSetupScreenTest : public testing::SignInFixture {
  protected:
   void SetUp() override {
     SignInFixture::SetUp();
-    transport->setResponder([](const auto&) { return testing::envelopeReply({{"available", true}, {"reason", nullptr}}); });
+    transport->setResponder([](const auto&) {
+      return testing::envelopeReply({{"available", true}, {"reason", nullptr}});
+    });
     setApplicationTheme(HalvorenTheme::light());
   }
   void TearDown() override {
@@ -85,7 +87,8 @@ TEST_F(ProfileSetupScreenTest, TheBirthDatePickerLimits) {
   using Limits = BirthDatePickerSheet::Limits;
   EXPECT_EQ(BirthDatePickerSheet::limitsFor(QDate(2030, 6, 15), std::nullopt),
             (Limits{QDate(1900, 1, 1), QDate(2018, 6, 15), QDate(2005, 6, 15)}));
-  EXPECT_EQ(BirthDatePickerSheet::limitsFor(QDate(2030, 6, 15), QDate(2020, 1, 1)).selected, QDate(2018, 6, 15));
+  EXPECT_EQ(BirthDatePickerSheet::limitsFor(QDate(2030, 6, 15), QDate(2020, 1, 1)).selected,
+            QDate(2018, 6, 15));
   EXPECT_EQ(BirthDatePickerSheet::limitsFor(QDate(2030, 6, 15), std::nullopt, 0).maxDate, QDate(2030, 6, 15));
   EXPECT_EQ(usernameFieldStatus(UsernameStatus::checking), TextFieldStatus::loading);
   EXPECT_EQ(usernameFieldStatus(UsernameStatus::badStart), TextFieldStatus::invalid);

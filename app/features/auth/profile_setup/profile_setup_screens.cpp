@@ -8,10 +8,11 @@ namespace halvoren {
 
 void registerProfileSetupScreens(AppScreenRegistry& registry) {
   registry.addExtraType<ProfileSetupArgs>(u"ProfileSetupArgs"_s);
-  registry.add(u"/profile-setup"_s, [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
-    const auto* args = s.extraAs<std::shared_ptr<const ProfileSetupArgs>>();
-    return args && *args ? new ProfileSetupScreen(c, **args) : nullptr;
-  });
+  registry.add(u"/profile-setup"_s,
+               [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
+                 const auto* args = s.extraAs<std::shared_ptr<const ProfileSetupArgs>>();
+                 return args && *args ? new ProfileSetupScreen(c, **args) : nullptr;
+               });
 }
 
 }  // namespace halvoren

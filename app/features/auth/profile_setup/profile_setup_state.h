@@ -75,10 +75,12 @@ struct ProfileSetupMessages {
   QString usernameTaken;
 };
 
-// The status a locally refused username gets, or none when it needs the server's answer. `value` is lower-cased.
+// The status a locally refused username gets, or none when it needs the server's answer. `value` is
+// lower-cased.
 std::optional<UsernameStatus> classifyLocalUsername(const QString& value);
 // Whether a birth date on `birthDate` is old enough on `today` (29 February rolls over to 1 March).
-bool isAtLeastMinRegistrationAge(const QDate& birthDate, const QDate& today, int minAgeYears = kMinRegistrationAgeYears);
+bool isAtLeastMinRegistrationAge(const QDate& birthDate, const QDate& today,
+                                 int minAgeYears = kMinRegistrationAgeYears);
 // The latest birth date `minAgeYears` allows on `today`.
 QDate latestBirthDate(const QDate& today, int minAgeYears);
 

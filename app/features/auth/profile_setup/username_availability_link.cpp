@@ -76,7 +76,8 @@ void UsernameAvailabilityLink::rebuild() {
   switch (status_) {
     case UsernameStatus::idle:
     case UsernameStatus::checking: {
-      auto* hint = new KitLabel(message, TextStyles::footnote, [](const QWidget* w) { return colors(w).textSecondary; }, this);
+      auto* hint = new KitLabel(
+          message, TextStyles::footnote, [](const QWidget* w) { return colors(w).textSecondary; }, this);
       hint->setMaxLines(3);
       content_ = hint;
       break;

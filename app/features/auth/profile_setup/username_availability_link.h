@@ -1,6 +1,6 @@
-// UsernameAvailabilityLink: the line under a username field: the rules while nothing is known, else the result
-// of the checks as a feedback block (success, error or warning). usernameFieldStatus() maps the same status to
-// the text field's icon. The profile set-up and the settings' username editor show both.
+// UsernameAvailabilityLink: the line under a username field: the rules while nothing is known, else the
+// result of the checks as a feedback block (success, error or warning). usernameFieldStatus() maps the same
+// status to the text field's icon. The profile set-up and the settings' username editor show both.
 //
 //   auto* hint = new UsernameAvailabilityLink(this);
 //   hint->setStatus(state.usernameStatus);

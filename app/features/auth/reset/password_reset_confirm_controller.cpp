@@ -13,7 +13,8 @@ size_t qHash(const PasswordResetConfirmState& state, size_t seed) {
   return foundation::hashValue(std::tie(state.isSubmitting, state.error, state.serverMessage), seed);
 }
 
-PasswordResetConfirmController::PasswordResetConfirmController(foundation::Ref& ref, const QString& resetToken)
+PasswordResetConfirmController::PasswordResetConfirmController(foundation::Ref& ref,
+                                                               const QString& resetToken)
     : StateNotifier(PasswordResetConfirmState{}),
       container_(&ref.container()),
       resetToken_(resetToken),
@@ -72,7 +73,8 @@ ResetConfirmOutcome PasswordResetConfirmController::mapError(const foundation::H
     next.error = ResetConfirmError::network;
   } else if (status == 404 || code == u"AUTH.RESET_NOT_FOUND"_s || code == u"RESET.CANCELLED"_s) {
     outcome = ResetConfirmOutcome::gone;
-  } else if (status == 429 || code == u"AUTH.OTP_VERIFY_BLOCKED"_s || code == u"AUTH.OTP_ATTEMPTS_EXCEEDED"_s) {
+  } else if (status == 429 || code == u"AUTH.OTP_VERIFY_BLOCKED"_s ||
+             code == u"AUTH.OTP_ATTEMPTS_EXCEEDED"_s) {
     next.error = ResetConfirmError::rateLimited;
   } else if (code == u"AUTH.INVALID_OTP"_s || code == u"AUTH.OTP_EXPIRED"_s) {
     next.error = ResetConfirmError::invalidCode;

@@ -6,9 +6,9 @@
 //   ResetConfirmOutcome outcome = co_await c->submit(code);
 //   if (outcome == ResetConfirmOutcome::gone) … back to the password sign-in …
 //
-// Never throws and never navigates: failures are the state's `error` (and `serverMessage`). A submit while one
-// runs, or with fewer than 4 characters, answers `failed` and changes nothing. One member per reset token,
-// disposed with the screen. UI thread only.
+// Never throws and never navigates: failures are the state's `error` (and `serverMessage`). A submit while
+// one runs, or with fewer than 4 characters, answers `failed` and changes nothing. One member per reset
+// token, disposed with the screen. UI thread only.
 #pragma once
 
 #include "app/features/auth/reset/password_reset_repository.h"

@@ -30,8 +30,8 @@ const QString kArea = u"[PasswordReset]"_s;
 
 }  // namespace
 
-PasswordResetConfirmScreen::PasswordResetConfirmScreen(foundation::ProviderContainer& container, ResetConfirmArgs args,
-                                                       QWidget* parent)
+PasswordResetConfirmScreen::PasswordResetConfirmScreen(foundation::ProviderContainer& container,
+                                                       ResetConfirmArgs args, QWidget* parent)
     : QWidget(parent), scope_(container, this), args_(std::move(args)) {
   setObjectName(u"password-reset-confirm-screen"_s);
   auto* outer = new QVBoxLayout(this);
@@ -49,13 +49,15 @@ PasswordResetConfirmScreen::PasswordResetConfirmScreen(foundation::ProviderConta
 
   QWidget* host = page_->body()->parentWidget();
   auto* body = page_->body();
-  title_ = new KitLabel(QString(), kTitleStyle, [](const QWidget* w) { return colors(w).textPrimary; }, host);
+  title_ = new KitLabel(
+      QString(), kTitleStyle, [](const QWidget* w) { return colors(w).textPrimary; }, host);
   title_->setObjectName(u"reset-confirm-title"_s);
   title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   title_->setMaxLines(2);
   body->addWidget(title_);
   body->addSpacing(12);
-  prompt_ = new KitLabel(QString(), TextStyles::callout, [](const QWidget* w) { return colors(w).textSecondary; }, host);
+  prompt_ = new KitLabel(
+      QString(), TextStyles::callout, [](const QWidget* w) { return colors(w).textSecondary; }, host);
   prompt_->setObjectName(u"reset-confirm-prompt"_s);
   prompt_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   prompt_->setMaxLines(4);
@@ -66,7 +68,8 @@ PasswordResetConfirmScreen::PasswordResetConfirmScreen(foundation::ProviderConta
   field_->setOnCompleted([this](const QString&) { submit(); });
   body->addWidget(field_, 0, Qt::AlignHCenter);
   body->addSpacing(12);
-  error_ = new KitLabel(QString(), TextStyles::footnote, [](const QWidget* w) { return colors(w).error; }, host);
+  error_ = new KitLabel(
+      QString(), TextStyles::footnote, [](const QWidget* w) { return colors(w).error; }, host);
   error_->setObjectName(u"reset-confirm-error"_s);
   error_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   error_->setMaxLines(4);
@@ -77,8 +80,8 @@ PasswordResetConfirmScreen::PasswordResetConfirmScreen(foundation::ProviderConta
   body->addWidget(confirm_);
   body->addStretch(1);
 
-  // The field reports edits (not caret moves) before it reports a completed code, so the error of the previous
-  // attempt is gone before the next one starts.
+  // The field reports edits (not caret moves) before it reports a completed code, so the error of the
+  // previous attempt is gone before the next one starts.
   field_->setOnChanged([this](const QString&) {
     scope_.read(passwordResetConfirmControllerProvider(args_.resetToken).notifier())->clearError();
     render();
@@ -146,7 +149,8 @@ QCoro::Task<> PasswordResetConfirmScreen::runSubmit(QString code) {
   if (!alive) co_return;
   if (outcome == ResetConfirmOutcome::gone) {
     container->read(appRouterProvider)
-        ->go(u"/auth/password-login"_s, std::make_shared<const PasswordLoginArgs>(PasswordLoginArgs{phone, false}));
+        ->go(u"/auth/password-login"_s,
+             std::make_shared<const PasswordLoginArgs>(PasswordLoginArgs{phone, false}));
   }
 }
 
@@ -162,7 +166,8 @@ QCoro::Task<> PasswordResetConfirmScreen::offerNewPasswordThenHome(foundation::P
   };
   options.secondaryLabel = texts.authResetNewPasswordLater();
   co_await showHalvorenDialog(window, Icons::lock, texts.authResetNewPasswordTitle(),
-                              texts.authResetNewPasswordMessage(), texts.authResetNewPasswordCreate(), options);
+                              texts.authResetNewPasswordMessage(), texts.authResetNewPasswordCreate(),
+                              options);
   if (!context) co_return;
   auto router = container->read(appRouterProvider);
   router->go(u"/home"_s);

@@ -1,7 +1,7 @@
 // PasswordResetConfirmScreen: "/auth/password-reset/confirm", where the user types the SMS code of a password
 // reset. Typing the sixth digit submits; "Confirm" ("reset-confirm-submit") submits too. A refused code shows
-// its reason under the field ("reset-confirm-error"); a reset that no longer exists leads back to the password
-// sign-in.
+// its reason under the field ("reset-confirm-error"); a reset that no longer exists leads back to the
+// password sign-in.
 //
 //   auto* screen = new PasswordResetConfirmScreen(container, ResetConfirmArgs{phone, token});
 //
@@ -40,7 +40,8 @@ class PasswordResetConfirmScreen : public QWidget {
 
   TextEditingController& code() { return code_; }
   // The error line for `state`, or none.
-  static std::optional<QString> errorText(const PasswordResetConfirmState& state, const AuthRecoveryStrings& texts);
+  static std::optional<QString> errorText(const PasswordResetConfirmState& state,
+                                          const AuthRecoveryStrings& texts);
 
   // Asks whether to create a new password over `window`, then lands on "/home" (with the password wizard on
   // top when accepted). Needs nothing of the confirmation screen, which may be gone by then.

@@ -1,4 +1,5 @@
 // ctest-label: realtime (the local database answers from its own thread)
+#include "app/features/auth/reset/password_reset_confirm_screen.h"
 #include "app/core/navigation/app_router.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
@@ -6,7 +7,6 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/features/auth/args/password_login_args.h"
-#include "app/features/auth/reset/password_reset_confirm_screen.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
 #include "foundation/testing/run_async.h"
 
@@ -26,17 +26,20 @@ class PasswordResetConfirmScreenTest : public testing::SignInFixture {
  protected:
   void SetUp() override {
     std::vector<foundation::Route> routes;
-    for (const QString& path : {u"/auth/phone"_s, u"/auth/password-reset/confirm"_s, u"/auth/password-login"_s,
-                                u"/home"_s, u"/settings/security/password"_s}) {
-      routes.push_back(foundation::Route::screen(path, [](const foundation::RouteState&) -> QWidget* { return nullptr; }));
+    for (const QString& path : {u"/auth/phone"_s, u"/auth/password-reset/confirm"_s,
+                                u"/auth/password-login"_s, u"/home"_s, u"/settings/security/password"_s}) {
+      routes.push_back(
+          foundation::Route::screen(path, [](const foundation::RouteState&) -> QWidget* { return nullptr; }));
     }
     router_ = std::make_shared<foundation::Router>(
         foundation::Router::Options{std::move(routes), {}, u"/auth/password-reset/confirm"_s});
-    container = makeContainer({deviceIdentityServiceProvider.overrideWith(
-                                   [d = device](foundation::Ref&) -> std::shared_ptr<DeviceIdentityService> { return d; }),
-                               appRouterProvider.overrideWithValue(router_)});
+    container = makeContainer(
+        {deviceIdentityServiceProvider.overrideWith(
+             [d = device](foundation::Ref&) -> std::shared_ptr<DeviceIdentityService> { return d; }),
+         appRouterProvider.overrideWithValue(router_)});
     setApplicationTheme(HalvorenTheme::light());
-    screen_ = std::make_unique<PasswordResetConfirmScreen>(*container, ResetConfirmArgs{u"+79991234567"_s, u"tok"_s});
+    screen_ = std::make_unique<PasswordResetConfirmScreen>(*container,
+                                                           ResetConfirmArgs{u"+79991234567"_s, u"tok"_s});
     screen_->resize(420, 800);
     screen_->show();
     settle();

@@ -6,8 +6,8 @@ using namespace Qt::StringLiterals;
 
 namespace halvoren {
 
-QCoro::Task<api::PasswordResetRequestResponse> PasswordResetRepository::request(std::optional<QString> deviceId,
-                                                                               QString phone) const {
+QCoro::Task<api::PasswordResetRequestResponse> PasswordResetRepository::request(
+    std::optional<QString> deviceId, QString phone) const {
   api::PasswordResetRequestRequest body;
   body.phone = std::move(phone);
   body.deviceId = std::move(deviceId);
@@ -25,8 +25,8 @@ QCoro::Task<api::PasswordResetStatusData> PasswordResetRepository::status(QStrin
 }
 
 QCoro::Task<api::PasswordResetConfirmResponse> PasswordResetRepository::confirm(QString code,
-                                                                               api::DeviceInfo deviceInfo,
-                                                                               QString resetToken) const {
+                                                                                api::DeviceInfo deviceInfo,
+                                                                                QString resetToken) const {
   api::PasswordResetConfirmRequest body;
   body.resetToken = std::move(resetToken);
   body.code = std::move(code);

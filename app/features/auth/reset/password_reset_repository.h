@@ -24,7 +24,8 @@ class PasswordResetRepository {
  public:
   explicit PasswordResetRepository(std::shared_ptr<api::AuthPasswordApi> api) : api_(std::move(api)) {}
 
-  QCoro::Task<api::PasswordResetRequestResponse> request(std::optional<QString> deviceId, QString phone) const;
+  QCoro::Task<api::PasswordResetRequestResponse> request(std::optional<QString> deviceId,
+                                                         QString phone) const;
   QCoro::Task<api::PasswordResetStatusData> status(QString resetToken) const;
   // Never sends a new password: the reset deletes the old one and the user may create another afterwards.
   QCoro::Task<api::PasswordResetConfirmResponse> confirm(QString code, api::DeviceInfo deviceInfo,

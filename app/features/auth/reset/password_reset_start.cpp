@@ -31,23 +31,26 @@ QCoro::Task<std::variant<ResetStartDestination, ResetStartFailure>> PasswordRese
       args->phoneE164 = phoneE164;
       args->resetToken = reply.resetToken;
       args->executeAfter = reply.executeAfter;
-      co_return Result(ResetStartDestination(kWaitPath, std::shared_ptr<const ResetWaitArgs>(std::move(args))));
+      co_return Result(
+          ResetStartDestination(kWaitPath, std::shared_ptr<const ResetWaitArgs>(std::move(args))));
     }
     auto args = std::make_shared<ResetConfirmArgs>();
     args->phoneE164 = phoneE164;
     args->resetToken = reply.resetToken;
-    co_return Result(ResetStartDestination(kConfirmPath, std::shared_ptr<const ResetConfirmArgs>(std::move(args))));
+    co_return Result(
+        ResetStartDestination(kConfirmPath, std::shared_ptr<const ResetConfirmArgs>(std::move(args))));
   } catch (const foundation::HttpException& e) {
     const auto& reply = e.response();
-    const bool limited = (reply && reply->statusCode == 429) || extractErrorCode(reply) == u"AUTH.RESET_RATE_LIMIT"_s;
+    const bool limited =
+        (reply && reply->statusCode == 429) || extractErrorCode(reply) == u"AUTH.RESET_RATE_LIMIT"_s;
     co_return Result(limited ? ResetStartFailure::rateLimited : ResetStartFailure::failed);
   } catch (...) {
     co_return Result(ResetStartFailure::failed);
   }
 }
 
-QCoro::Task<> PasswordResetStart::run(QWidget* screen, foundation::ProviderContainer* container, QString phoneE164,
-                                      ResetStartNavigation how) {
+QCoro::Task<> PasswordResetStart::run(QWidget* screen, foundation::ProviderContainer* container,
+                                      QString phoneE164, ResetStartNavigation how) {
   QPointer<QWidget> alive(screen);
   AppOverlay* overlay = AppOverlay::of(screen);
   QPointer<AppOverlay> overlayAlive(overlay);
@@ -59,7 +62,8 @@ QCoro::Task<> PasswordResetStart::run(QWidget* screen, foundation::ProviderConta
     if (overlayAlive) {
       ToastOptions options;
       options.kind = FeedbackKind::error;
-      showAppToastVia(overlayAlive.data(), *failure == ResetStartFailure::rateLimited ? rateLimited : failed, options);
+      showAppToastVia(overlayAlive.data(), *failure == ResetStartFailure::rateLimited ? rateLimited : failed,
+                      options);
     }
     co_return;
   }

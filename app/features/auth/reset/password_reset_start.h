@@ -2,8 +2,9 @@
 // delayed reset, the confirmation screen otherwise. The password sign-in screen ("Forgot your password?",
 // opening by push) and the wait screen ("Request again", replacing itself) share it.
 //
-//   foundation::spawn(PasswordResetStart::run(this, &container, phone, ResetStartNavigation::push), u"[Reset]"_s);
-//   auto next = co_await PasswordResetStart::request(&container, phone);   // no UI: the destination or a failure
+//   foundation::spawn(PasswordResetStart::run(this, &container, phone, ResetStartNavigation::push),
+//   u"[Reset]"_s); auto next = co_await PasswordResetStart::request(&container, phone);   // no UI: the
+//   destination or a failure
 //
 // Failures never throw: run() shows the error toast (its own text for a rate limit) in the overlay it took
 // before the request, and the user stays where they are. When the calling screen is gone by the time the
@@ -27,7 +28,8 @@ enum class ResetStartNavigation { push, replace };
 enum class ResetStartFailure { rateLimited, failed };
 
 struct ResetStartDestination {
-  ResetStartDestination(QString location, std::any extra) : location(std::move(location)), extra(std::move(extra)) {}
+  ResetStartDestination(QString location, std::any extra)
+      : location(std::move(location)), extra(std::move(extra)) {}
   QString location;  // "/auth/password-reset/wait" or "/auth/password-reset/confirm"
   std::any extra;    // shared_ptr<const ResetWaitArgs> or shared_ptr<const ResetConfirmArgs>
 };

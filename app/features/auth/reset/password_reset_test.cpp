@@ -79,7 +79,8 @@ TEST_F(PasswordResetTest, TheWaitControllerPollsAtOnceThenEveryMinuteAndAFailure
   transport->enqueue(statusReply("READY"));
   clock.advance(60s);
   settle();
-  EXPECT_EQ(container->read(passwordResetWaitControllerProvider(u"tok"_s)), (PasswordResetWaitState{false, u"READY"_s}));
+  EXPECT_EQ(container->read(passwordResetWaitControllerProvider(u"tok"_s)),
+            (PasswordResetWaitState{false, u"READY"_s}));
 
   sub.cancel();
   settle();
@@ -144,15 +145,17 @@ TEST_F(PasswordResetTest, WithoutExecuteAfterTheCodeIsAvailableAtOnceAndOutcomes
   EXPECT_FALSE(find<KitLabel>(u"reset-wait-left"_s)->isVisible());
   EXPECT_TRUE(find<PrimaryButton>(u"reset-wait-get-code"_s)->hasOnTap());
 
-  const std::vector<std::pair<const char*, QString>> outcomes = {{"CANCELLED", u"Request cancelled"_s},
-                                                                 {"EXPIRED", u"Request expired"_s},
-                                                                 {"SOMETHING_NEW", u"Password reset requested"_s}};
+  const std::vector<std::pair<const char*, QString>> outcomes = {
+      {"CANCELLED", u"Request cancelled"_s},
+      {"EXPIRED", u"Request expired"_s},
+      {"SOMETHING_NEW", u"Password reset requested"_s}};
   for (const auto& [status, title] : outcomes) {
     transport->enqueue(statusReply(status));
     container->read(passwordResetWaitControllerProvider(u"tok"_s).notifier())->fetch();
     settle();
     EXPECT_EQ(find<KitLabel>(u"reset-wait-title"_s)->text(), title) << status;
-    EXPECT_EQ(find<PrimaryButton>(u"reset-wait-get-code"_s)->isVisible(), title == u"Password reset requested"_s);
+    EXPECT_EQ(find<PrimaryButton>(u"reset-wait-get-code"_s)->isVisible(),
+              title == u"Password reset requested"_s);
   }
 }
 
@@ -167,16 +170,18 @@ struct ConfirmCase {
 TEST_F(PasswordResetTest, ConfirmationFailuresAreMappedToOutcomesAndErrors) {
   const std::vector<ConfirmCase> cases = {
       {"404 without body", FakeReply::bytes(404, {}), ResetConfirmOutcome::gone, std::nullopt, std::nullopt},
-      {"cancelled", errorReply(400, "RESET.CANCELLED"), ResetConfirmOutcome::gone, std::nullopt, std::nullopt},
+      {"cancelled", errorReply(400, "RESET.CANCELLED"), ResetConfirmOutcome::gone, std::nullopt,
+       std::nullopt},
       {"not found code", errorReply(410, "AUTH.RESET_NOT_FOUND"), ResetConfirmOutcome::gone, std::nullopt,
        std::nullopt},
-      {"429", errorReply(429, "X"), ResetConfirmOutcome::failed, ResetConfirmError::rateLimited, std::nullopt},
+      {"429", errorReply(429, "X"), ResetConfirmOutcome::failed, ResetConfirmError::rateLimited,
+       std::nullopt},
       {"blocked", errorReply(400, "AUTH.OTP_VERIFY_BLOCKED"), ResetConfirmOutcome::failed,
        ResetConfirmError::rateLimited, std::nullopt},
       {"expired code", errorReply(400, "AUTH.OTP_EXPIRED"), ResetConfirmOutcome::failed,
        ResetConfirmError::invalidCode, std::nullopt},
-      {"other", errorReply(400, "AUTH.WEIRD", "Nope"), ResetConfirmOutcome::failed, ResetConfirmError::generic,
-       u"Nope"_s},
+      {"other", errorReply(400, "AUTH.WEIRD", "Nope"), ResetConfirmOutcome::failed,
+       ResetConfirmError::generic, u"Nope"_s},
       {"offline", FakeReply::fail(HttpErrorKind::connectionError), ResetConfirmOutcome::failed,
        ResetConfirmError::network, std::nullopt},
   };
@@ -216,8 +221,10 @@ TEST_F(PasswordResetTest, AConfirmedResetSavesTheTokensAndSignsIn) {
 }
 
 TEST_F(PasswordResetTest, TheResetStartOpensTheWaitOrTheConfirmationAndNamesARateLimit) {
-  transport->enqueue(testing::envelopeReply(
-      {{"mode", "DELAYED"}, {"resetToken", "r1"}, {"executeAfter", "2026-01-01T10:30:00Z"}, {"expiresAt", "2026-01-04T09:00:00Z"}}));
+  transport->enqueue(testing::envelopeReply({{"mode", "DELAYED"},
+                                             {"resetToken", "r1"},
+                                             {"executeAfter", "2026-01-01T10:30:00Z"},
+                                             {"expiresAt", "2026-01-04T09:00:00Z"}}));
   auto delayed = run([&]() { return PasswordResetStart::request(container.get(), u"+7999"_s); });
   auto* wait = std::get_if<ResetStartDestination>(&delayed);
   ASSERT_TRUE(wait);
@@ -226,7 +233,8 @@ TEST_F(PasswordResetTest, TheResetStartOpensTheWaitOrTheConfirmationAndNamesARat
   EXPECT_EQ(*waitArgs, (ResetWaitArgs{u"+7999"_s, u"r1"_s, foundation::DateTime::utc(2026, 1, 1, 10, 30)}));
   EXPECT_EQ(requestBody(0), (Json{{"phone", "+7999"}, {"deviceId", "install-1"}}));
 
-  transport->enqueue(testing::envelopeReply({{"mode", "IMMEDIATE"}, {"resetToken", "r2"}, {"expiresAt", "2026-01-04T09:00:00Z"}}));
+  transport->enqueue(testing::envelopeReply(
+      {{"mode", "IMMEDIATE"}, {"resetToken", "r2"}, {"expiresAt", "2026-01-04T09:00:00Z"}}));
   auto immediate = run([&]() { return PasswordResetStart::request(container.get(), u"+7999"_s); });
   auto* confirm = std::get_if<ResetStartDestination>(&immediate);
   ASSERT_TRUE(confirm);
@@ -249,7 +257,8 @@ TEST_F(PasswordResetTest, TheRowsBuildTheirScreensFromTheirExtrasOnly) {
   setApplicationTheme(HalvorenTheme::light());
   AppScreenRegistry registry;
   registerResetScreens(registry);
-  const std::any wait = std::make_shared<const ResetWaitArgs>(ResetWaitArgs{u"+7999"_s, u"tok"_s, std::nullopt});
+  const std::any wait =
+      std::make_shared<const ResetWaitArgs>(ResetWaitArgs{u"+7999"_s, u"tok"_s, std::nullopt});
   const std::any confirm = std::make_shared<const ResetConfirmArgs>(ResetConfirmArgs{u"+7999"_s, u"tok"_s});
   EXPECT_TRUE(registry.extraIs(u"ResetWaitArgs"_s, wait));
   EXPECT_FALSE(registry.extraIs(u"ResetWaitArgs"_s, confirm));

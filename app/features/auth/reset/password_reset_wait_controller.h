@@ -1,7 +1,8 @@
 // PasswordResetWaitController: follows a delayed password reset by polling its status: once as soon as it is
 // built, then every 60 s, and whenever the wait screen asks (the app came back to the foreground).
 //
-//   scope_.watch(passwordResetWaitControllerProvider(args.resetToken), [this](const PasswordResetWaitState& s) {
+//   scope_.watch(passwordResetWaitControllerProvider(args.resetToken), [this](const PasswordResetWaitState&
+//   s) {
 //     render(s);
 //   });
 //   scope_.read(passwordResetWaitControllerProvider(token).notifier())->fetch();

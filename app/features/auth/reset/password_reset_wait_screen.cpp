@@ -101,14 +101,16 @@ PasswordResetWaitScreen::PasswordResetWaitScreen(foundation::ProviderContainer& 
   body->addSpacing(12);
   available_ = centredLabel(u"reset-wait-available"_s, TextStyles::callout, primaryText, host);
   body->addWidget(available_);
-  left_ = centredLabel(u"reset-wait-left"_s, TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; },
-                       host);
+  left_ = centredLabel(
+      u"reset-wait-left"_s, TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; },
+      host);
   body->addWidget(left_);
   body->addSpacing(12);
   message_ = centredLabel(u"reset-wait-message"_s, TextStyles::callout, secondaryText, host);
   body->addWidget(message_);
-  offline_ = centredLabel(u"reset-wait-offline"_s, TextStyles::footnote, [](const QWidget* w) { return colors(w).warning; },
-                          host);
+  offline_ = centredLabel(
+      u"reset-wait-offline"_s, TextStyles::footnote, [](const QWidget* w) { return colors(w).warning; },
+      host);
   body->addSpacing(8);
   body->addWidget(offline_);
   body->addSpacing(24);
@@ -126,21 +128,24 @@ PasswordResetWaitScreen::PasswordResetWaitScreen(foundation::ProviderContainer& 
   body->addWidget(secondary_, 0, Qt::AlignHCenter);
   body->addStretch(1);
 
-  scope_.watch(passwordResetWaitControllerProvider(args_.resetToken), [this](const PasswordResetWaitState& state) {
-    state_ = state;
-    render();
-  });
-  scope_.listen(appLifecycleProvider, [this](const std::optional<AppLifecycleState>& previous, const AppLifecycleState& next) {
-    if (next == AppLifecycleState::resumed && previous != next) {
-      scope_.read(passwordResetWaitControllerProvider(args_.resetToken).notifier())->fetch();
-    }
-  });
+  scope_.watch(passwordResetWaitControllerProvider(args_.resetToken),
+               [this](const PasswordResetWaitState& state) {
+                 state_ = state;
+                 render();
+               });
+  scope_.listen(appLifecycleProvider,
+                [this](const std::optional<AppLifecycleState>& previous, const AppLifecycleState& next) {
+                  if (next == AppLifecycleState::resumed && previous != next) {
+                    scope_.read(passwordResetWaitControllerProvider(args_.resetToken).notifier())->fetch();
+                  }
+                });
   ticker_ = clock_->periodic(std::chrono::seconds(1), [this] { tick(); });
 }
 
 PasswordResetWaitScreen::~PasswordResetWaitScreen() { ticker_.cancel(); }
 
-QString PasswordResetWaitScreen::formatRemaining(foundation::Duration remaining, const AuthRecoveryStrings& texts) {
+QString PasswordResetWaitScreen::formatRemaining(foundation::Duration remaining,
+                                                 const AuthRecoveryStrings& texts) {
   const qint64 totalMinutes = std::chrono::duration_cast<std::chrono::minutes>(remaining).count();
   const qint64 hours = totalMinutes / 60;
   const qint64 minutes = totalMinutes - 60 * hours;
@@ -198,9 +203,11 @@ void PasswordResetWaitScreen::render() {
   const bool ready = available() || state_.status == u"READY"_s;
   available_->setVisible(args_.executeAfter.has_value());
   if (args_.executeAfter) {
-    available_->setText(texts.authResetWaitAvailable(mediumDateAndTime(*args_.executeAfter, AppLocalizations::of(this).localeName())));
+    available_->setText(texts.authResetWaitAvailable(
+        mediumDateAndTime(*args_.executeAfter, AppLocalizations::of(this).localeName())));
   }
-  const auto remaining = args_.executeAfter ? *args_.executeAfter - now_ : foundation::DateTime::Microseconds(0);
+  const auto remaining =
+      args_.executeAfter ? *args_.executeAfter - now_ : foundation::DateTime::Microseconds(0);
   const bool showLeft = !ready && remaining.count() > 0;
   left_->setVisible(showLeft);
   if (showLeft) {
@@ -229,13 +236,14 @@ void PasswordResetWaitScreen::abandon() {
 
 void PasswordResetWaitScreen::getCode() {
   scope_.read(appRouterProvider)
-      ->replace(PasswordResetStart::kConfirmPath,
-                std::make_shared<const ResetConfirmArgs>(ResetConfirmArgs{args_.phoneE164, args_.resetToken}));
+      ->replace(PasswordResetStart::kConfirmPath, std::make_shared<const ResetConfirmArgs>(
+                                                      ResetConfirmArgs{args_.phoneE164, args_.resetToken}));
 }
 
 void PasswordResetWaitScreen::requestAgain() {
-  foundation::spawn(PasswordResetStart::run(this, &scope_.container(), args_.phoneE164, ResetStartNavigation::replace),
-                    u"[PasswordReset]"_s);
+  foundation::spawn(
+      PasswordResetStart::run(this, &scope_.container(), args_.phoneE164, ResetStartNavigation::replace),
+      u"[PasswordReset]"_s);
 }
 
 }  // namespace halvoren

@@ -32,7 +32,8 @@ class PasswordResetWaitScreen : public QWidget {
   Q_OBJECT
 
  public:
-  PasswordResetWaitScreen(foundation::ProviderContainer& container, ResetWaitArgs args, QWidget* parent = nullptr);
+  PasswordResetWaitScreen(foundation::ProviderContainer& container, ResetWaitArgs args,
+                          QWidget* parent = nullptr);
   ~PasswordResetWaitScreen() override;
 
   // "1h 30m" / "1 ч 30 мин"; under an hour only the minutes ("0m" for 30 s).

@@ -25,7 +25,8 @@ UDate localWallClockAsUtc(const QDateTime& local) {
 
 QString mediumDateAndTime(const foundation::DateTime& instant, const QString& localeName) {
   const icu::Locale locale(localeName.toLatin1().constData());
-  std::unique_ptr<icu::DateFormat> date(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale));
+  std::unique_ptr<icu::DateFormat> date(
+      icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, locale));
   std::unique_ptr<icu::DateFormat> time(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
   const QDateTime local = instant.toLocal().toQDateTime();
   if (!date || !time) return local.toString(QStringLiteral("yyyy-MM-dd, HH:mm"));
@@ -42,7 +43,8 @@ QString mediumDateAndTime(const foundation::DateTime& instant, const QString& lo
 QString longDate(const QDate& date, const QString& localeName) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::Locale locale(localeName.toLatin1().constData());
-  std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
+  std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(locale, status));
   if (U_FAILURE(status) || !generator) return date.toString(Qt::ISODate);
   const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString("yMMMMd"), status);
   if (U_FAILURE(status)) return date.toString(Qt::ISODate);

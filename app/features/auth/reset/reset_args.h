@@ -2,7 +2,8 @@
 // ResetConfirmArgs for "/auth/password-reset/confirm". They travel as std::shared_ptr<const T> extras.
 //
 //   router->push(u"/auth/password-reset/wait"_s,
-//                std::make_shared<const ResetWaitArgs>(ResetWaitArgs{phone, reply.resetToken, reply.executeAfter}));
+//                std::make_shared<const ResetWaitArgs>(ResetWaitArgs{phone, reply.resetToken,
+//                reply.executeAfter}));
 //
 // Immutable values compared by value; any thread.
 #pragma once

@@ -38,9 +38,10 @@ void printFailure(const QString& step, const std::exception_ptr& error) {
 }  // namespace
 
 size_t qHash(const RestoreAccountState& s, size_t seed) {
-  return foundation::hashValue(std::make_tuple(s.phone, s.codeSent, s.isSending, s.isSubmitting, s.resendSecondsLeft,
-                                               s.inlineError, s.notInGrace, s.passwordRequired),
-                               seed);
+  return foundation::hashValue(
+      std::make_tuple(s.phone, s.codeSent, s.isSending, s.isSubmitting, s.resendSecondsLeft, s.inlineError,
+                      s.notInGrace, s.passwordRequired),
+      seed);
 }
 
 RestoreAccountController::RestoreAccountController(foundation::Ref& ref, const QString& phone)
@@ -92,9 +93,10 @@ QCoro::Task<> RestoreAccountController::sendCodeNow(RestoreSendMessages messages
   printFailure(u"send"_s, failure);
   const UiError error = classifyError(failure);
   if (const auto* refusal = std::get_if<InlineUiError>(&error)) {
-    const int seconds = refusal->retryAfter
-                            ? static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(*refusal->retryAfter).count())
-                            : 0;
+    const int seconds =
+        refusal->retryAfter
+            ? static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(*refusal->retryAfter).count())
+            : 0;
     patch([&](RestoreAccountState& s) {
       s.isSending = false;
       s.inlineError = messages.wait;

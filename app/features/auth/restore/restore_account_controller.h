@@ -1,6 +1,6 @@
-// RestoreAccountController: restores an account that is in its deletion grace period: asks for a one-time code
-// to the phone, then sends the code (and the cloud password when the server asks for it) and signs in as the
-// restored account.
+// RestoreAccountController: restores an account that is in its deletion grace period: asks for a one-time
+// code to the phone, then sends the code (and the cloud password when the server asks for it) and signs in as
+// the restored account.
 //
 //   auto c = scope_.read(restoreAccountControllerProvider(phone).notifier());
 //   c->sendCode(sendMessages);                                  // countdown of 60 s before the next send

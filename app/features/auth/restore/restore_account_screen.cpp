@@ -34,7 +34,9 @@ constexpr int kExpiredIconSize = 62;
 
 class ExpiredIcon : public QWidget {
  public:
-  explicit ExpiredIcon(QWidget* parent) : QWidget(parent) { setFixedSize(kExpiredIconSize + 16, kExpiredIconSize + 16); }
+  explicit ExpiredIcon(QWidget* parent) : QWidget(parent) {
+    setFixedSize(kExpiredIconSize + 16, kExpiredIconSize + 16);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -54,7 +56,8 @@ KitLabel* centred(QString key, TextStyle style, KitLabel::ColorOf color, QWidget
 
 }  // namespace
 
-RestoreAccountScreen::RestoreAccountScreen(foundation::ProviderContainer& container, QString phone, QWidget* parent)
+RestoreAccountScreen::RestoreAccountScreen(foundation::ProviderContainer& container, QString phone,
+                                           QWidget* parent)
     : QWidget(parent), scope_(container, this), phone_(std::move(phone)) {
   setObjectName(u"restore-account-screen"_s);
   auto* outer = new QVBoxLayout(this);
@@ -97,7 +100,8 @@ RestoreAccountScreen::RestoreAccountScreen(foundation::ProviderContainer& contai
   passwordField_->setOnSubmitted([this](const QString&) { submit(); });
   form->addWidget(passwordField_);
   form->addSpacing(12);
-  error_ = centred(u"restore-error"_s, kErrorStyle, [](const QWidget* w) { return colors(w).error; }, formView_);
+  error_ = centred(
+      u"restore-error"_s, kErrorStyle, [](const QWidget* w) { return colors(w).error; }, formView_);
   form->addWidget(error_);
   form->addSpacing(12);
   resend_ = new KitTextButton(formView_);
@@ -161,8 +165,8 @@ RestoreSendMessages RestoreAccountScreen::sendMessages() const {
 
 RestoreSubmitMessages RestoreAccountScreen::submitMessages() const {
   const auto& t = AuthRecoveryStrings::of(this);
-  return {t.restoreErrorInvalidCode(), t.restoreErrorCodeExpired(), t.restoreErrorAttemptsExceeded(),
-          t.restoreErrorWaitMinute(),  t.restoreErrorNetwork(),     t.restoreErrorFailed(),
+  return {t.restoreErrorInvalidCode(),  t.restoreErrorCodeExpired(), t.restoreErrorAttemptsExceeded(),
+          t.restoreErrorWaitMinute(),   t.restoreErrorNetwork(),     t.restoreErrorFailed(),
           t.restoreErrorWrongPassword()};
 }
 
@@ -210,7 +214,8 @@ void RestoreAccountScreen::render() {
   submit_->setOnPressed(canSubmit ? std::function<void()>([this] { submit(); }) : std::function<void()>());
 
   sendCode_->setVisible(!state_.codeSent);
-  sendCode_->setLabel(counting ? t.restoreResendIn(formatMmSs(state_.resendSecondsLeft)) : t.restoreGetCode());
+  sendCode_->setLabel(counting ? t.restoreResendIn(formatMmSs(state_.resendSecondsLeft))
+                               : t.restoreGetCode());
   sendCode_->setLoading(state_.isSending);
   const bool canSend = !state_.isSending && !counting;
   sendCode_->setOnPressed(canSend ? std::function<void()>([this] { sendCode(); }) : std::function<void()>());

@@ -1,6 +1,6 @@
 // RestoreAccountScreen: "/auth/restore", where a user whose phone belongs to an account in its deletion grace
-// period restores it: asks for a code, types it (and the cloud password when the server wants it) and is signed
-// in as that account. When the grace period is over the screen says so and offers only the way back.
+// period restores it: asks for a code, types it (and the cloud password when the server wants it) and is
+// signed in as that account. When the grace period is over the screen says so and offers only the way back.
 //
 //   auto* screen = new RestoreAccountScreen(container, phone);   // the route's text extra
 //

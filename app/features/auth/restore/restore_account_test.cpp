@@ -23,7 +23,8 @@ using foundation::Json;
 const QString kPhone = u"+79991234567"_s;
 
 RestoreSubmitMessages submitMessages() {
-  return {u"invalid"_s, u"expired"_s, u"attempts"_s, u"wait a minute"_s, u"network"_s, u"failed"_s, u"wrong password"_s};
+  return {u"invalid"_s, u"expired"_s, u"attempts"_s,      u"wait a minute"_s,
+          u"network"_s, u"failed"_s,  u"wrong password"_s};
 }
 
 class RestoreAccountTest : public testing::SignInFixture {
@@ -62,7 +63,8 @@ class RestoreAccountTest : public testing::SignInFixture {
 TEST_F(RestoreAccountTest, ASentCodeStartsASixtySecondCountdown) {
   transport->enqueue(testing::envelopeReply({{"method", "SMS"}}));
   send();
-  EXPECT_EQ(requestBody(0), (Json{{"phone", kPhone.toStdString()}, {"forceSms", false}, {"supportsCloudPassword", false}}));
+  EXPECT_EQ(requestBody(0),
+            (Json{{"phone", kPhone.toStdString()}, {"forceSms", false}, {"supportsCloudPassword", false}}));
   EXPECT_TRUE(state().codeSent);
   EXPECT_EQ(state().resendSecondsLeft, 60);
   send();
@@ -154,7 +156,8 @@ TEST_F(RestoreAccountTest, TheScreenSubmitsOnTheSixthDigitAndClearsTheCodeWhenTh
   settle();
   EXPECT_EQ(restoreRequests(), 0);
   screen_->code().setText(u"123456"_s);
-  ASSERT_TRUE(foundation::testing::spinUntil([&] { return restoreRequests() == 1 && !state().isSubmitting; }, 5s));
+  ASSERT_TRUE(
+      foundation::testing::spinUntil([&] { return restoreRequests() == 1 && !state().isSubmitting; }, 5s));
   settle();
   EXPECT_TRUE(state().passwordRequired);
   EXPECT_EQ(screen_->code().text(), QString()) << "the first password request used the code up";
@@ -168,10 +171,13 @@ TEST_F(RestoreAccountTest, TheScreenSubmitsOnTheSixthDigitAndClearsTheCodeWhenTh
   ASSERT_TRUE(submitButton->hasOnTap());
   transport->enqueue(errorReply(400, "AUTH.INVALID_OTP"));
   submitButton->tap();
-  ASSERT_TRUE(foundation::testing::spinUntil([&] { return restoreRequests() == 2 && !state().isSubmitting; }, 5s));
+  ASSERT_TRUE(
+      foundation::testing::spinUntil([&] { return restoreRequests() == 2 && !state().isSubmitting; }, 5s));
   settle();
-  EXPECT_EQ(screen_->code().text(), u"654321"_s) << "a wrong code while the password is required keeps the code";
-  EXPECT_EQ(screen_->findChild<KitLabel*>(u"restore-error"_s)->text(), u"Wrong code, please check and try again"_s);
+  EXPECT_EQ(screen_->code().text(), u"654321"_s)
+      << "a wrong code while the password is required keeps the code";
+  EXPECT_EQ(screen_->findChild<KitLabel*>(u"restore-error"_s)->text(),
+            u"Wrong code, please check and try again"_s);
 }
 
 }  // namespace

@@ -7,10 +7,11 @@ using namespace Qt::StringLiterals;
 namespace halvoren {
 
 void registerRestoreScreens(AppScreenRegistry& registry) {
-  registry.add(u"/auth/restore"_s, [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
-    const auto* phone = s.extraAs<QString>();
-    return phone ? new RestoreAccountScreen(c, *phone) : nullptr;
-  });
+  registry.add(u"/auth/restore"_s,
+               [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
+                 const auto* phone = s.extraAs<QString>();
+                 return phone ? new RestoreAccountScreen(c, *phone) : nullptr;
+               });
 }
 
 }  // namespace halvoren

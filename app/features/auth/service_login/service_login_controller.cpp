@@ -70,7 +70,8 @@ QCoro::Task<> ServiceLoginController::submit(QString password, ServiceLoginTexts
   if (onSuccess) onSuccess();
 }
 
-void ServiceLoginController::mapError(const foundation::HttpException& error, const ServiceLoginTexts& texts) {
+void ServiceLoginController::mapError(const foundation::HttpException& error,
+                                      const ServiceLoginTexts& texts) {
   const std::optional<foundation::HttpResponse>& reply = error.response();
   const std::optional<QString> code = extractErrorCode(reply);
   ServiceLoginState next = state();

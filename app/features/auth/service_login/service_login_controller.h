@@ -2,8 +2,8 @@
 // no code step. Failures become ServiceLoginState fields; it never navigates and never throws.
 //
 //   auto controller = container.read(serviceLoginControllerProvider(phone).notifier());
-//   ServiceLoginTexts texts(l10n.signInServiceTooMany(), l10n.signInServiceWrongPassword(), l10n.signInNetwork());
-//   co_await controller->submit(password, texts, [this] { router->go(u"/home"_s); });
+//   ServiceLoginTexts texts(l10n.signInServiceTooMany(), l10n.signInServiceWrongPassword(),
+//   l10n.signInNetwork()); co_await controller->submit(password, texts, [this] { router->go(u"/home"_s); });
 //
 // One member per phone, auto-disposed. A request still running when the member is disposed changes nothing
 // and calls nothing, though tokens already received are still saved. UI thread only.
@@ -29,7 +29,9 @@ class HttpException;
 // The texts of a service sign-in's failures, in the UI language.
 struct ServiceLoginTexts {
   ServiceLoginTexts(QString tooManyAttempts, QString wrongPassword, QString network)
-      : tooManyAttempts(std::move(tooManyAttempts)), wrongPassword(std::move(wrongPassword)), network(std::move(network)) {}
+      : tooManyAttempts(std::move(tooManyAttempts)),
+        wrongPassword(std::move(wrongPassword)),
+        network(std::move(network)) {}
   QString tooManyAttempts;
   QString wrongPassword;
   QString network;

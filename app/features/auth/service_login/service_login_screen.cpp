@@ -27,7 +27,8 @@ constexpr TextStyle kTitleStyle{24, QFont::Bold};
 
 }  // namespace
 
-ServiceLoginScreen::ServiceLoginScreen(foundation::ProviderContainer& container, QString phoneE164, QWidget* parent)
+ServiceLoginScreen::ServiceLoginScreen(foundation::ProviderContainer& container, QString phoneE164,
+                                       QWidget* parent)
     : QWidget(parent), container_(container), phone_(std::move(phoneE164)), scope_(container, this) {
   setObjectName(u"service-login-screen"_s);
   const auto& l10n = AuthSigninStrings::of(this);
@@ -36,13 +37,15 @@ ServiceLoginScreen::ServiceLoginScreen(foundation::ProviderContainer& container,
   auto* column = new QVBoxLayout(form);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* title = new KitLabel(l10n.signInServiceTitle(), kTitleStyle,
-                             [](const QWidget* w) { return kitColors(w).labelPrimary; }, form);
+  auto* title = new KitLabel(
+      l10n.signInServiceTitle(), kTitleStyle, [](const QWidget* w) { return kitColors(w).labelPrimary; },
+      form);
   title->setAlignment(Qt::AlignHCenter);
   column->addWidget(title);
   column->addSpacing(16);
-  auto* prompt = new KitLabel(l10n.signInServicePrompt() + phone_, TextStyles::callout,
-                              [](const QWidget* w) { return kitColors(w).labelSecondary; }, form);
+  auto* prompt = new KitLabel(
+      l10n.signInServicePrompt() + phone_, TextStyles::callout,
+      [](const QWidget* w) { return kitColors(w).labelSecondary; }, form);
   prompt->setAlignment(Qt::AlignHCenter);
   prompt->setMaxLines(4);
   column->addWidget(prompt);
@@ -77,7 +80,8 @@ ServiceLoginScreen::ServiceLoginScreen(foundation::ProviderContainer& container,
     controller()->clearInlineError();
     refreshSubmitEnabled();
   });
-  scope_.watch(serviceLoginControllerProvider(phone_), [this](const ServiceLoginState& state) { apply(state); });
+  scope_.watch(serviceLoginControllerProvider(phone_),
+               [this](const ServiceLoginState& state) { apply(state); });
 }
 
 std::shared_ptr<ServiceLoginController> ServiceLoginScreen::controller() const {
@@ -111,14 +115,16 @@ void ServiceLoginScreen::refreshSubmitEnabled() {
 
 void ServiceLoginScreen::submit() {
   const auto& l10n = AuthSigninStrings::of(this);
-  ServiceLoginTexts texts(l10n.signInServiceTooMany(), l10n.signInServiceWrongPassword(), l10n.signInNetworkError());
+  ServiceLoginTexts texts(l10n.signInServiceTooMany(), l10n.signInServiceWrongPassword(),
+                          l10n.signInNetworkError());
   auto alive = lifetime_.token();
   foundation::ProviderContainer* container = &container_;
   std::function<void()> onSuccess = [alive, container] {
     if (alive) container->read(appRouterProvider)->go(u"/home"_s);
   };
   auto controller = this->controller();
-  foundation::spawn(controller->submit(password_.text(), std::move(texts), std::move(onSuccess)), u"[SignIn]"_s);
+  foundation::spawn(controller->submit(password_.text(), std::move(texts), std::move(onSuccess)),
+                    u"[SignIn]"_s);
 }
 
 void ServiceLoginScreen::back() {
@@ -127,9 +133,8 @@ void ServiceLoginScreen::back() {
 
 void ServiceLoginScreen::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  requestDesktopAutofocus(field_->focusNode(), [self = QPointer<ServiceLoginScreen>(this)] {
-    return self && self->isVisible();
-  });
+  requestDesktopAutofocus(field_->focusNode(),
+                          [self = QPointer<ServiceLoginScreen>(this)] { return self && self->isVisible(); });
 }
 
 void ServiceLoginScreen::resizeEvent(QResizeEvent* event) {

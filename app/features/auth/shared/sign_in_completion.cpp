@@ -9,7 +9,8 @@
 namespace halvoren {
 
 AuthTokens absoluteAuthTokens(const api::AuthTokens& tokens, foundation::DateTime receivedAt) {
-  return AuthTokens{tokens.accessToken, tokens.refreshToken, receivedAt + std::chrono::seconds(tokens.accessExpiresIn),
+  return AuthTokens{tokens.accessToken, tokens.refreshToken,
+                    receivedAt + std::chrono::seconds(tokens.accessExpiresIn),
                     receivedAt + std::chrono::seconds(tokens.refreshExpiresIn)};
 }
 

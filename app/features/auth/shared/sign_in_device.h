@@ -1,7 +1,7 @@
 // The device block that sign-in requests carry, and the bare install id that code requests carry.
 //
-//   api::DeviceInfo block = co_await signInDeviceInfo(container);      // fails when the identity cannot be read
-//   std::optional<QString> id = co_await signInDeviceId(container);    // none on any failure
+//   api::DeviceInfo block = co_await signInDeviceInfo(container);      // fails when the identity cannot be
+//   read std::optional<QString> id = co_await signInDeviceId(container);    // none on any failure
 //
 // Both resolve through deviceIdentityServiceProvider (platform "DESKTOP", client "APP"). UI thread only; the
 // container must outlive the call.

@@ -1,7 +1,8 @@
-// SignInPage: the frame every sign-in step shows its form in. On a window whose shorter side is under 600 it is
-// the phone layout: the floating top bar (back action, the step's check button at its end) over a scrolling
-// column at most 480 wide; otherwise the adaptive sign-in layout with the same back action and check button.
-// The frame follows the window across that threshold. A press outside the controls drops the keyboard focus.
+// SignInPage: the frame every sign-in step shows its form in. On a window whose shorter side is under 600 it
+// is the phone layout: the floating top bar (back action, the step's check button at its end) over a
+// scrolling column at most 480 wide; otherwise the adaptive sign-in layout with the same back action and
+// check button. The frame follows the window across that threshold. A press outside the controls drops the
+// keyboard focus.
 //
 //   auto* page = new SignInPage(form, {.onBack = [this] { back(); }, .trailing = checkButton}, this);
 //

@@ -21,8 +21,8 @@ class FakeDeviceIdentityService : public DeviceIdentityService {
     if (fails) throw std::runtime_error("install id unreadable");
     co_return DeviceIdentity(identity);
   }
-  DeviceIdentity identity{QStringLiteral("install-1"), QStringLiteral("Desk"), api::DeviceInfoPlatformEnum::DESKTOP,
-                          QStringLiteral("Debian 12")};
+  DeviceIdentity identity{QStringLiteral("install-1"), QStringLiteral("Desk"),
+                          api::DeviceInfoPlatformEnum::DESKTOP, QStringLiteral("Debian 12")};
   bool fails = false;
 };
 

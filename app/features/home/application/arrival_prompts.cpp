@@ -65,7 +65,8 @@ QCoro::Task<> maybeShowPasswordNudge(ArrivalPromptPorts ports, ArrivalPromptHost
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) foundation::debugPrint(QStringLiteral("HomeShell: password nudge skipped: ") + describe(failure));
+  if (failure)
+    foundation::debugPrint(QStringLiteral("HomeShell: password nudge skipped: ") + describe(failure));
 }
 
 }  // namespace

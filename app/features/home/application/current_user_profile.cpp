@@ -12,7 +12,8 @@ namespace {
 // The loaded user id (itself optional), or none while the id is still loading. Watching this selection
 // instead of the id's builds keeps token refreshes, which rebuild the id with the same value, from fetching
 // the profile again.
-std::optional<std::optional<qint64>> loadedUserId(const foundation::AsyncValue<std::optional<qint64>>& value) {
+std::optional<std::optional<qint64>> loadedUserId(
+    const foundation::AsyncValue<std::optional<qint64>>& value) {
   if (const auto* id = value.valueOrNull()) return *id;
   return std::nullopt;
 }

@@ -19,7 +19,8 @@ namespace halvoren {
 
 QCoro::Task<api::UserProfileResponse> currentUserProfile(foundation::Ref ref);
 
-inline const auto currentUserProfileProvider = foundation::FutureProvider<api::UserProfileResponse>::keepAlive(
-    QStringLiteral("currentUserProfileProvider"), currentUserProfile);
+inline const auto currentUserProfileProvider =
+    foundation::FutureProvider<api::UserProfileResponse>::keepAlive(
+        QStringLiteral("currentUserProfileProvider"), currentUserProfile);
 
 }  // namespace halvoren

@@ -11,7 +11,8 @@ namespace halvoren {
 
 namespace {
 
-std::optional<std::optional<qint64>> shellLoadedUserId(const foundation::AsyncValue<std::optional<qint64>>& value) {
+std::optional<std::optional<qint64>> shellLoadedUserId(
+    const foundation::AsyncValue<std::optional<qint64>>& value) {
   if (const auto* id = value.valueOrNull()) return *id;
   return std::nullopt;
 }
@@ -27,7 +28,9 @@ std::shared_ptr<HomeShellController> buildHomeShellController(foundation::Ref& r
 }
 
 HomeShellController::HomeShellController(foundation::Ref& ref)
-    : StateNotifier(HomeShellState{}), container_(ref.container()), clock_(ref.read(foundation::clockProvider)) {}
+    : StateNotifier(HomeShellState{}),
+      container_(ref.container()),
+      clock_(ref.read(foundation::clockProvider)) {}
 
 void HomeShellController::consumeIntents(const HomeShellIntents& intents) {
   consumeChatIntent(intents);
@@ -68,7 +71,8 @@ void HomeShellController::showModule(const HomeModule& module) { openModule(modu
 
 void HomeShellController::openModule(const HomeModule& module, SongsSectionTab songsTab) {
   HomeShellState next = state();
-  if (!next.currentModule || next.currentModule->id != module.id) next.collapsedPanes.insert(kModuleSlot, false);
+  if (!next.currentModule || next.currentModule->id != module.id)
+    next.collapsedPanes.insert(kModuleSlot, false);
   next.currentModule = module;
   next.songsTab = songsTab;
   next.selectedSlot = kModuleSlot;

@@ -1,6 +1,7 @@
 // HomeShellController: the state of the home shell — the slot the user chose, the module in the module slot,
-// the chat handed to the chats pane, the collapsed master lists, the open search, the module-disabled notice —
-// and the rules that change it: consuming the home intents, rail taps, pane reports and the notice throttle.
+// the chat handed to the chats pane, the collapsed master lists, the open search, the module-disabled notice
+// — and the rules that change it: consuming the home intents, rail taps, pane reports and the notice
+// throttle.
 //
 //   auto shell = container.read(homeShellControllerProvider.notifier());
 //   shell->consumeIntents(HomeShellIntents::fromRoute(u"/home?module=tasks"_s, {}));
@@ -23,8 +24,8 @@
 
 #include <exception>
 #include <memory>
-#include <utility>
 #include <optional>
+#include <utility>
 
 namespace halvoren {
 

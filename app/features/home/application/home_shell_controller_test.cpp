@@ -23,15 +23,16 @@ class HomeShellControllerTest : public ::testing::Test {
   HomeShellControllerTest() {
     container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)),
-        currentUserIdProvider.overrideWith([this](foundation::Ref) -> QCoro::Task<std::optional<qint64>> {
-          co_return userId_;
-        }),
-        myWorkspaceMembershipProvider.overrideWith([this](foundation::Ref) -> QCoro::Task<MyWorkspaceMembership> {
-          ++membershipFetches_;
-          co_return MyWorkspaceMembership{};
-        }),
+        currentUserIdProvider.overrideWith(
+            [this](foundation::Ref) -> QCoro::Task<std::optional<qint64>> { co_return userId_; }),
+        myWorkspaceMembershipProvider.overrideWith(
+            [this](foundation::Ref) -> QCoro::Task<MyWorkspaceMembership> {
+              ++membershipFetches_;
+              co_return MyWorkspaceMembership{};
+            }),
     });
-    membershipSub_ = container_->listen(myWorkspaceMembershipProvider, [](auto, auto) {}, true);
+    membershipSub_ = container_->listen(
+        myWorkspaceMembershipProvider, [](auto, auto) {}, true);
     clock_->flushMicrotasks();
     shell_ = container_->read(homeShellControllerProvider.notifier());
   }

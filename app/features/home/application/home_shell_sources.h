@@ -3,7 +3,8 @@
 // owning area overrides at start-up.
 //
 //   ProviderContainer c({homeChatsBadgeProvider.overrideWith(
-//       [](Ref& ref) { return ref.watch(chatsTabBadgeProvider); })});          // the chat area's unread total
+//       [](Ref& ref) { return ref.watch(chatsTabBadgeProvider); })});          // the chat area's unread
+//       total
 //
 // Defaults: no chat besides saved messages, no unread chats, no list errors, counters 0 — what the shell
 // shows while those lists have not loaded. The error providers notify on every value, so that each new list

@@ -48,7 +48,8 @@ MoreModuleEntry resolveModuleEntry(const HomeModule& module, ModuleStage stage, 
       entry.badge = ModuleTileBadge::newRelease;
       break;
     case ModuleStage::ga: {
-      const bool releaseTag = provisional == ModuleTileBadge::beta || provisional == ModuleTileBadge::newRelease;
+      const bool releaseTag =
+          provisional == ModuleTileBadge::beta || provisional == ModuleTileBadge::newRelease;
       entry.badge = backendModuleFor(module.id) && releaseTag ? ModuleTileBadge::none : provisional;
       break;
     }

@@ -39,9 +39,11 @@ QList<HomeModule> watchVisibleMoreModules(foundation::Ref& ref);
 QList<MoreModuleEntry> watchMoreModulesGrid(foundation::Ref& ref);
 
 inline const auto visibleMoreModulesProvider = foundation::Provider<QList<HomeModule>>::autoDispose(
-    QStringLiteral("visibleMoreModulesProvider"), [](foundation::Ref& ref) { return watchVisibleMoreModules(ref); });
+    QStringLiteral("visibleMoreModulesProvider"),
+    [](foundation::Ref& ref) { return watchVisibleMoreModules(ref); });
 
 inline const auto moreModulesGridProvider = foundation::Provider<QList<MoreModuleEntry>>::autoDispose(
-    QStringLiteral("moreModulesGridProvider"), [](foundation::Ref& ref) { return watchMoreModulesGrid(ref); });
+    QStringLiteral("moreModulesGridProvider"),
+    [](foundation::Ref& ref) { return watchMoreModulesGrid(ref); });
 
 }  // namespace halvoren

@@ -31,10 +31,12 @@ TEST(MoreModulesTest, AMemberSeesEveryModuleInRailOrder) {
 }
 
 TEST(MoreModulesTest, AGuestSeesAtMostTheSixGuestModules) {
-  EXPECT_EQ(names(visibleMoreModules(listed({{u"EVENTS"_s, u"ALL"_s}}, true), true)),
-            (QStringList{u"settings"_s, u"worship"_s, u"smallGroups"_s, u"forms"_s, u"calendar"_s, u"events"_s}));
+  EXPECT_EQ(
+      names(visibleMoreModules(listed({{u"EVENTS"_s, u"ALL"_s}}, true), true)),
+      (QStringList{u"settings"_s, u"worship"_s, u"smallGroups"_s, u"forms"_s, u"calendar"_s, u"events"_s}));
   // ...and only those the module rules show.
-  EXPECT_EQ(names(visibleMoreModules(listed({{u"GROUPS"_s, u"MEMBERS"_s}, {u"FORMS"_s, u"DISABLED"_s}}, true), true)),
+  EXPECT_EQ(names(visibleMoreModules(listed({{u"GROUPS"_s, u"MEMBERS"_s}, {u"FORMS"_s, u"DISABLED"_s}}, true),
+                                     true)),
             (QStringList{u"settings"_s, u"worship"_s, u"calendar"_s}));
 }
 

@@ -22,7 +22,8 @@ UserProfileChangedRealtime::UserProfileChangedRealtime(foundation::Ref& ref) : c
   // The events stream is rebuilt for each signed-in user (none while signed out), and this listener with it.
   const auto events = ref.watch(userRealtimeEventsProvider);
   subscription_ = events.listen([this](const UserRealtimeEvent& event) {
-    if (const auto* change = std::get_if<UserProfileChangedEvent>(&event)) foundation::spawn(apply(*change), kArea);
+    if (const auto* change = std::get_if<UserProfileChangedEvent>(&event))
+      foundation::spawn(apply(*change), kArea);
   });
 }
 

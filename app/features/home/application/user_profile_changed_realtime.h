@@ -1,7 +1,7 @@
 // UserProfileChangedRealtime: keeps names and pictures of people current when the server reports a profile
-// change ("user.profile.changed" on the signed-in user's channel): the user's own change makes the own profile
-// be fetched again; any change patches the local contacts linked to that user and the participants stored in
-// the cached chat list.
+// change ("user.profile.changed" on the signed-in user's channel): the user's own change makes the own
+// profile be fetched again; any change patches the local contacts linked to that user and the participants
+// stored in the cached chat list.
 //
 //   container.read(userProfileChangedRealtimeProvider);   // start-up, once: it then lives with the container
 //

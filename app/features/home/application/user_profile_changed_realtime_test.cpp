@@ -57,13 +57,15 @@ class ProfileListenerTest : public testing::DbTestBase {
           chatPatches_.append(e);
           co_return;
         }),
-        currentUserProfileProvider.overrideWith([this](foundation::Ref) -> QCoro::Task<api::UserProfileResponse> {
-          ++profileFetches_;
-          co_return api::UserProfileResponse{};
-        }),
+        currentUserProfileProvider.overrideWith(
+            [this](foundation::Ref) -> QCoro::Task<api::UserProfileResponse> {
+              ++profileFetches_;
+              co_return api::UserProfileResponse{};
+            }),
     });
     runTask(currentUserIdProvider.futureIn(*container_));
-    profileSub_ = container_->listen(currentUserProfileProvider, [](auto, auto) {}, true);
+    profileSub_ = container_->listen(
+        currentUserProfileProvider, [](auto, auto) {}, true);
     listener_ = container_->read(userProfileChangedRealtimeProvider);
     foundation::drainMicrotasks();
     ASSERT_EQ(profileFetches_, 1);
@@ -81,7 +83,9 @@ class ProfileListenerTest : public testing::DbTestBase {
     ++expectedPatches_;
     foundation::drainMicrotasks();
   }
-  ContactEntity row(const QString& key) { return runTask(dao_->rowByLocalKey(key)).value_or(ContactEntity{}); }
+  ContactEntity row(const QString& key) {
+    return runTask(dao_->rowByLocalKey(key)).value_or(ContactEntity{});
+  }
 
   std::shared_ptr<AppDatabase> db_;
   std::shared_ptr<ContactsDao> dao_;

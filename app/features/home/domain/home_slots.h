@@ -30,7 +30,8 @@ std::optional<QString> homeSectionLocation(HomeSlot slot, std::optional<ModuleId
 std::optional<HomeScrollSlot> homeScrollSlot(HomeSlot slot, std::optional<ModuleId> module);
 // Whether the module's pane is a master-detail pane whose list can be pinned.
 bool isPinnableModule(ModuleId id);
-// Whether the module has a pane of its own rather than the placeholder (every pinnable module and membership).
+// Whether the module has a pane of its own rather than the placeholder (every pinnable module and
+// membership).
 bool hasModulePane(ModuleId id);
 // The widest a centred module may be: 880 for small groups, ministries, membership, tasks and idea, else 600
 // (also with no module).

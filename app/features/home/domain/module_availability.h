@@ -59,9 +59,8 @@ inline const auto wireModuleStageProvider = foundation::ProviderFamily<ModuleSta
       return wireModuleStage(ref.watch(moduleFactsProvider), code);
     });
 inline const auto moduleStageProvider = foundation::ProviderFamily<ModuleStage, ModuleId>::autoDispose(
-    QStringLiteral("moduleStageProvider"), [](foundation::Ref& ref, const ModuleId& id) {
-      return moduleStage(ref.watch(moduleFactsProvider), id);
-    });
+    QStringLiteral("moduleStageProvider"),
+    [](foundation::Ref& ref, const ModuleId& id) { return moduleStage(ref.watch(moduleFactsProvider), id); });
 inline const auto isModuleVisibleInGridProvider = foundation::ProviderFamily<bool, ModuleId>::autoDispose(
     QStringLiteral("isModuleVisibleInGridProvider"), [](foundation::Ref& ref, const ModuleId& id) {
       return isModuleVisibleInGrid(ref.watch(moduleFactsProvider), id);

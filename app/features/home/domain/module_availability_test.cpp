@@ -1,8 +1,8 @@
-#include "app/features/home/domain/home_module.h"
 #include "app/features/home/domain/module_availability.h"
+#include "app/features/home/domain/home_module.h"
 
-#include "foundation/di/provider_container.h"
 #include "foundation/async/microtask.h"
+#include "foundation/di/provider_container.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@ using namespace Qt::StringLiterals;
 namespace halvoren {
 namespace {
 
-ModuleFacts factsWith(QHash<QString, QString> access, QHash<QString, QString> stage = {}, bool guest = false) {
+ModuleFacts factsWith(QHash<QString, QString> access, QHash<QString, QString> stage = {},
+                      bool guest = false) {
   MyWorkspaceMembership membership;
   membership.moduleAccess = std::move(access);
   membership.moduleStage = std::move(stage);
@@ -55,8 +56,10 @@ TEST(ModuleAvailabilityTest, StagesCompareExactly) {
   const struct {
     const char* wire;
     ModuleStage stage;
-  } cases[] = {{"COMING_SOON", ModuleStage::comingSoon}, {"BETA", ModuleStage::beta},
-               {"NEW", ModuleStage::newRelease},         {"beta", ModuleStage::ga},
+  } cases[] = {{"COMING_SOON", ModuleStage::comingSoon},
+               {"BETA", ModuleStage::beta},
+               {"NEW", ModuleStage::newRelease},
+               {"beta", ModuleStage::ga},
                {"GA", ModuleStage::ga}};
   for (const auto& c : cases) {
     const auto facts = factsWith({}, {{u"GROUPS"_s, QString::fromLatin1(c.wire)}});
@@ -96,9 +99,9 @@ TEST(HomeModuleTest, OpenableModulesExcludeHiddenAndUnavailableRows) {
   for (const auto& m : homeModuleCatalogue()) {
     if (!m.hidden) visible << moduleIdName(m.id);
   }
-  EXPECT_EQ(visible, (QStringList{u"settings"_s, u"worship"_s, u"smallGroups"_s, u"ministries"_s,
-                                  u"membership"_s, u"idea"_s, u"forms"_s, u"calendar"_s, u"events"_s,
-                                  u"tasks"_s}));
+  EXPECT_EQ(visible,
+            (QStringList{u"settings"_s, u"worship"_s, u"smallGroups"_s, u"ministries"_s, u"membership"_s,
+                         u"idea"_s, u"forms"_s, u"calendar"_s, u"events"_s, u"tasks"_s}));
 }
 
 TEST(WorkspaceMembershipTest, DecodesPermissionsPayloadSkippingMalformedEntries) {
@@ -116,7 +119,8 @@ TEST(WorkspaceMembershipTest, DecodesPermissionsPayloadSkippingMalformedEntries)
   EXPECT_TRUE(m.isGuest());
   EXPECT_EQ(m.moduleAccess, (QHash<QString, QString>{{u"TASKS"_s, u"DISABLED"_s}}));
   EXPECT_EQ(m.moduleStage, (QHash<QString, QString>{{u"TASKS"_s, u"BETA"_s}, {u"SONGS"_s, u"NEW"_s}}));
-  EXPECT_EQ(MyWorkspaceMembership::fromPermissionsPayload(foundation::Json::array()), MyWorkspaceMembership{});
+  EXPECT_EQ(MyWorkspaceMembership::fromPermissionsPayload(foundation::Json::array()),
+            MyWorkspaceMembership{});
 }
 
 TEST(ModuleProvidersTest, FollowTheMembershipAndTreatAMissingSourceAsAllAvailable) {

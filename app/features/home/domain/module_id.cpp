@@ -11,14 +11,22 @@ struct ModuleRow {
 };
 
 constexpr ModuleRow kRows[] = {
-    {ModuleId::settings, "settings", nullptr},       {ModuleId::membership, "membership", "PEOPLE"},
-    {ModuleId::smallGroups, "smallGroups", "GROUPS"}, {ModuleId::calendar, "calendar", "CALENDAR"},
-    {ModuleId::events, "events", "EVENTS"},           {ModuleId::announcements, "announcements", nullptr},
-    {ModuleId::giving, "giving", "DONATIONS"},        {ModuleId::prayers, "prayers", nullptr},
-    {ModuleId::bible, "bible", nullptr},              {ModuleId::worship, "worship", "SONGS"},
-    {ModuleId::tasks, "tasks", "TASKS"},              {ModuleId::sermons, "sermons", "SERMON"},
-    {ModuleId::analytics, "analytics", nullptr},      {ModuleId::ministries, "ministries", "MINISTRY"},
-    {ModuleId::idea, "idea", "IDEA"},                 {ModuleId::forms, "forms", "FORMS"},
+    {ModuleId::settings, "settings", nullptr},
+    {ModuleId::membership, "membership", "PEOPLE"},
+    {ModuleId::smallGroups, "smallGroups", "GROUPS"},
+    {ModuleId::calendar, "calendar", "CALENDAR"},
+    {ModuleId::events, "events", "EVENTS"},
+    {ModuleId::announcements, "announcements", nullptr},
+    {ModuleId::giving, "giving", "DONATIONS"},
+    {ModuleId::prayers, "prayers", nullptr},
+    {ModuleId::bible, "bible", nullptr},
+    {ModuleId::worship, "worship", "SONGS"},
+    {ModuleId::tasks, "tasks", "TASKS"},
+    {ModuleId::sermons, "sermons", "SERMON"},
+    {ModuleId::analytics, "analytics", nullptr},
+    {ModuleId::ministries, "ministries", "MINISTRY"},
+    {ModuleId::idea, "idea", "IDEA"},
+    {ModuleId::forms, "forms", "FORMS"},
 };
 
 const ModuleRow& rowOf(ModuleId id) { return kRows[static_cast<int>(id)]; }

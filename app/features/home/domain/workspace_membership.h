@@ -54,8 +54,9 @@ class WorkspaceMembershipUnavailable : public Error {
 
 QCoro::Task<MyWorkspaceMembership> membershipNotWired(foundation::Ref ref);
 
-inline const auto myWorkspaceMembershipProvider = foundation::FutureProvider<MyWorkspaceMembership>::autoDispose(
-    QStringLiteral("myWorkspaceMembershipProvider"), membershipNotWired);
+inline const auto myWorkspaceMembershipProvider =
+    foundation::FutureProvider<MyWorkspaceMembership>::autoDispose(
+        QStringLiteral("myWorkspaceMembershipProvider"), membershipNotWired);
 
 // The membership's value while it has one (also while it reloads); none while loading from nothing or failed.
 std::optional<MyWorkspaceMembership> currentMembership(foundation::Ref& ref);

@@ -34,10 +34,10 @@ bool answerModuleTap(QWidget* context, const HomeModule& module, ModuleStage sta
       HalvorenDialogOptions options;
       options.chipColor = kitColors(context).orange;
       options.secondaryLabel = l10n.homeModuleClose();
-      foundation::spawn(showHalvorenDialog(context, moduleGlyph(module.id), l10n.homeModuleInDevelopmentTitle(label),
-                                           l10n.homeModuleInDevelopmentMessage(), l10n.homeModuleNotifyAtLaunch(),
-                                           options),
-                        kArea);
+      foundation::spawn(
+          showHalvorenDialog(context, moduleGlyph(module.id), l10n.homeModuleInDevelopmentTitle(label),
+                             l10n.homeModuleInDevelopmentMessage(), l10n.homeModuleNotifyAtLaunch(), options),
+          kArea);
       return false;
     }
     case ModuleTileStatus::locked: {

@@ -2,7 +2,8 @@
 // and rail places (the filled face of a glyph draws its selected form).
 //
 //   moduleLabel(ModuleId::worship, HomeStrings::of(this));    // "Songs"
-//   paintIcon(p, box, moduleGlyph(ModuleId::tasks), 26, color, selected ? IconStyle::fill : IconStyle::regular);
+//   paintIcon(p, box, moduleGlyph(ModuleId::tasks), 26, color, selected ? IconStyle::fill :
+//   IconStyle::regular);
 //
 // UI thread only (texts).
 #pragma once

@@ -143,8 +143,9 @@ QSize HomeNavRailDestination::sizeHint() const {
   const double lineHeight = QFontMetricsF(font).height();
   const int lines = static_cast<int>(wrapLines(item_.label, font, kItemWidth - 8, kLabelMaxLines).size());
   const double labelHeight = std::max(labelBlockHeight(), lineHeight * lines);
-  return QSize(static_cast<int>(kItemWidth),
-               static_cast<int>(std::ceil(kItemTopPad + kIconSize + kIconLabelGap + labelHeight + kItemBottomPad)));
+  return QSize(
+      static_cast<int>(kItemWidth),
+      static_cast<int>(std::ceil(kItemTopPad + kIconSize + kIconLabelGap + labelHeight + kItemBottomPad)));
 }
 
 void HomeNavRailDestination::paintEvent(QPaintEvent*) {
@@ -163,7 +164,8 @@ void HomeNavRailDestination::paintEvent(QPaintEvent*) {
     item_.iconPainter(painter, iconBox, kIconSize, color, item_.selected);
   } else {
     const char32_t glyph = item_.selected && item_.selectedIcon ? item_.selectedIcon : item_.icon;
-    paintIcon(painter, iconBox, glyph, kIconSize, color, item_.selected ? IconStyle::fill : IconStyle::regular);
+    paintIcon(painter, iconBox, glyph, kIconSize, color,
+              item_.selected ? IconStyle::fill : IconStyle::regular);
   }
 
   const QFont font = kitFont(this, item_.selected ? kLabelSelectedStyle : kLabelStyle);
@@ -179,8 +181,9 @@ void HomeNavRailDestination::paintEvent(QPaintEvent*) {
   if (item_.tag != ModuleTileBadge::none) {
     const QSizeF tag = moduleTagSize(this, item_.tag);
     const double left = std::max(0.0, iconBox.left() - kTagOffsetX);
-    paintModuleTag(painter, this, item_.tag, QPointF(std::min(left, box.width() - tag.width()),
-                                                     std::max(0.0, iconBox.top() - kTagOffsetY)));
+    paintModuleTag(
+        painter, this, item_.tag,
+        QPointF(std::min(left, box.width() - tag.width()), std::max(0.0, iconBox.top() - kTagOffsetY)));
   }
   if (item_.count >= 1) {
     const QFont badgeFont = kitFont(this, kBadgeStyle);
@@ -242,7 +245,11 @@ void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
   if (selected) {
     QPointer<HomeNavRailDestination> target(selected);
     QMetaObject::invokeMethod(
-        this, [this, target] { if (target) scroll_->ensureWidgetVisible(target, 0, 8); }, Qt::QueuedConnection);
+        this,
+        [this, target] {
+          if (target) scroll_->ensureWidgetVisible(target, 0, 8);
+        },
+        Qt::QueuedConnection);
   }
 }
 

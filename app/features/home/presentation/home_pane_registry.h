@@ -3,7 +3,8 @@
 // the "under construction" placeholder.
 //
 //   auto registry = std::make_shared<HomePaneRegistry>();
-//   registry->add(HomePaneKey::chats(), [](foundation::ProviderContainer& c, HomePaneHost& host) -> QWidget* {
+//   registry->add(HomePaneKey::chats(), [](foundation::ProviderContainer& c, HomePaneHost& host) -> QWidget*
+//   {
 //     auto* pane = new ChatMasterDetailPane(c);
 //     pane->setOnCollapsedChanged([&host](bool collapsed) { host.reportCollapsed(collapsed); });
 //     return pane;
@@ -46,7 +47,8 @@ struct HomePaneKey {
 };
 
 inline size_t qHash(const HomePaneKey& key, size_t seed = 0) {
-  return ::qHash(static_cast<int>(key.kind) * 64 + (key.module ? static_cast<int>(*key.module) + 1 : 0), seed);
+  return ::qHash(static_cast<int>(key.kind) * 64 + (key.module ? static_cast<int>(*key.module) + 1 : 0),
+                 seed);
 }
 
 // What the shell gives its panes. Panes read the fields that concern them: every master-detail pane `active`;
@@ -91,8 +93,9 @@ class HomePaneRegistry {
   QHash<HomePaneKey, HomePaneFactory> factories_;
 };
 
-inline const auto homePaneRegistryProvider = foundation::Provider<std::shared_ptr<const HomePaneRegistry>>::keepAlive(
-    QStringLiteral("homePaneRegistryProvider"),
-    [](foundation::Ref&) { return std::make_shared<const HomePaneRegistry>(); });
+inline const auto homePaneRegistryProvider =
+    foundation::Provider<std::shared_ptr<const HomePaneRegistry>>::keepAlive(
+        QStringLiteral("homePaneRegistryProvider"),
+        [](foundation::Ref&) { return std::make_shared<const HomePaneRegistry>(); });
 
 }  // namespace halvoren

@@ -19,7 +19,9 @@ constexpr int kHomePlaceholderTabIconSize = 48;
 
 class GlyphView : public QWidget {
  public:
-  GlyphView(char32_t glyph, QWidget* parent) : QWidget(parent), glyph_(glyph) { setFixedSize(kHomePlaceholderTabIconSize, kHomePlaceholderTabIconSize); }
+  GlyphView(char32_t glyph, QWidget* parent) : QWidget(parent), glyph_(glyph) {
+    setFixedSize(kHomePlaceholderTabIconSize, kHomePlaceholderTabIconSize);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -39,13 +41,13 @@ HomePlaceholderTab::HomePlaceholderTab(char32_t glyph, QString title, QWidget* p
   column->setContentsMargins(16, kTopGap, 16, 16);
   column->setSpacing(12);
   column->addWidget(new GlyphView(glyph, this), 0, Qt::AlignHCenter);
-  title_ = new KitLabel(std::move(title), TextStyles::title, [](const QWidget* w) { return kitColors(w).labelPrimary; },
-                        this);
+  title_ = new KitLabel(
+      std::move(title), TextStyles::title, [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
   title_->setObjectName(QStringLiteral("home-placeholder-title"));
   title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   column->addWidget(title_);
-  message_ = new KitLabel(QString(), TextStyles::body,
-                          [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
+  message_ = new KitLabel(
+      QString(), TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
   message_->setObjectName(QStringLiteral("home-placeholder-message"));
   message_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   message_->setMaxLines(3);

@@ -8,8 +8,8 @@ namespace halvoren {
 void registerHomeScreens(AppScreenRegistry& registry) {
   registry.add(QStringLiteral("/home"),
                [](foundation::ProviderContainer& container, const foundation::RouteState& state) -> QWidget* {
-                 return new HomeShellScreen(container, HomeShellIntents::fromRoute(state.location, state.extra),
-                                            state.pageKey);
+                 return new HomeShellScreen(
+                     container, HomeShellIntents::fromRoute(state.location, state.extra), state.pageKey);
                });
 }
 

@@ -14,14 +14,18 @@ SearchScopeFacts homeSearchScopeFacts(foundation::Ref& ref) {
   const struct {
     ModuleId module;
     SearchScope scope;
-  } scopes[] = {{ModuleId::smallGroups, SearchScope::smallGroups}, {ModuleId::ministries, SearchScope::ministries},
-                {ModuleId::worship, SearchScope::songs},           {ModuleId::tasks, SearchScope::tasks},
-                {ModuleId::events, SearchScope::events},           {ModuleId::forms, SearchScope::forms},
+  } scopes[] = {{ModuleId::smallGroups, SearchScope::smallGroups},
+                {ModuleId::ministries, SearchScope::ministries},
+                {ModuleId::worship, SearchScope::songs},
+                {ModuleId::tasks, SearchScope::tasks},
+                {ModuleId::events, SearchScope::events},
+                {ModuleId::forms, SearchScope::forms},
                 {ModuleId::idea, SearchScope::ideas}};
   for (const auto& s : scopes) {
     bool on = isModuleAvailable(modules, s.module);
     // Events are searched only where the server lists their module for the workspace.
-    if (s.module == ModuleId::events) on = on && isWireModulePresent(modules, *backendModuleFor(ModuleId::events));
+    if (s.module == ModuleId::events)
+      on = on && isWireModulePresent(modules, *backendModuleFor(ModuleId::events));
     if (on) facts.moduleScopesOn.insert(s.scope);
   }
   return facts;

@@ -10,8 +10,8 @@
 
 namespace halvoren {
 
-HomeShellNavRail::HomeShellNavRail(foundation::ProviderContainer& container, HomeShellNavRailCallbacks callbacks,
-                                   QWidget* parent)
+HomeShellNavRail::HomeShellNavRail(foundation::ProviderContainer& container,
+                                   HomeShellNavRailCallbacks callbacks, QWidget* parent)
     : QWidget(parent), scope_(container, this), callbacks_(std::move(callbacks)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

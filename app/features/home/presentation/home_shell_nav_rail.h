@@ -31,9 +31,10 @@ struct HomeWorkspaceLook {
   HomeNavRailIconPainter logoPainter;
 };
 
-inline const auto homeWorkspaceLookProvider = foundation::Provider<std::shared_ptr<const HomeWorkspaceLook>>::keepAlive(
-    QStringLiteral("homeWorkspaceLookProvider"),
-    [](foundation::Ref&) { return std::shared_ptr<const HomeWorkspaceLook>(); });
+inline const auto homeWorkspaceLookProvider =
+    foundation::Provider<std::shared_ptr<const HomeWorkspaceLook>>::keepAlive(
+        QStringLiteral("homeWorkspaceLookProvider"),
+        [](foundation::Ref&) { return std::shared_ptr<const HomeWorkspaceLook>(); });
 
 struct HomeShellNavRailInputs {
   int displayedSlot = 2;

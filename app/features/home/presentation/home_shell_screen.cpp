@@ -46,7 +46,8 @@ std::shared_ptr<foundation::Router> routerOf(foundation::ProviderContainer& cont
   try {
     return container.read(appRouterProvider);
   } catch (const std::exception& e) {
-    foundation::debugPrint(kHomeShellScreenArea + QStringLiteral(" no router: ") + QString::fromUtf8(e.what()));
+    foundation::debugPrint(kHomeShellScreenArea + QStringLiteral(" no router: ") +
+                           QString::fromUtf8(e.what()));
     return nullptr;
   }
 }
@@ -89,8 +90,8 @@ class SlotPaneHost final : public HomePaneHost {
   int slot_;
 };
 
-HomeShellScreen::HomeShellScreen(foundation::ProviderContainer& container, HomeShellIntents intents, QString pageKey,
-                                 QWidget* parent)
+HomeShellScreen::HomeShellScreen(foundation::ProviderContainer& container, HomeShellIntents intents,
+                                 QString pageKey, QWidget* parent)
     : QWidget(parent), scope_(container, this), intents_(std::move(intents)), pageKey_(std::move(pageKey)) {
   setObjectName(QStringLiteral("home-shell"));
   clock_ = scope_.read(foundation::clockProvider);
@@ -119,13 +120,16 @@ HomeShellScreen::HomeShellScreen(foundation::ProviderContainer& container, HomeS
   }
   row->addWidget(page_, 1);
 
-  search_ = new HomeShellSearch(container, page_, [this] {
-    auto router = routerOf(scope_.container());
-    if (!router || router->pages().isEmpty()) return false;
-    const auto& top = router->pages().last();
-    if (!pageKey_.isEmpty()) return top.key == pageKey_;
-    return foundation::RouterLocation::parse(top.state.location).path == QStringLiteral("/home");
-  }, this);
+  search_ = new HomeShellSearch(
+      container, page_,
+      [this] {
+        auto router = routerOf(scope_.container());
+        if (!router || router->pages().isEmpty()) return false;
+        const auto& top = router->pages().last();
+        if (!pageKey_.isEmpty()) return top.key == pageKey_;
+        return foundation::RouterLocation::parse(top.state.location).path == QStringLiteral("/home");
+      },
+      this);
   connect(search_, &HomeShellSearch::openChanged, this, [this] { render(); });
 
   // Creation: the chat intent, then the module intent, before the first build.
@@ -162,8 +166,8 @@ HomeShellScreen::HomeShellScreen(foundation::ProviderContainer& container, HomeS
     chatsBadge_ = badge;
     render();
   });
-  scope_.listen(homeChatListErrorProvider,
-                [this](const std::optional<std::exception_ptr>&, const std::exception_ptr& e) { onModuleListError(e); });
+  scope_.listen(homeChatListErrorProvider, [this](const std::optional<std::exception_ptr>&,
+                                                  const std::exception_ptr& e) { onModuleListError(e); });
   scope_.listen(homeContactsListErrorProvider,
                 [this](const std::optional<std::exception_ptr>&, const std::exception_ptr& e) {
                   if (!layout_.contactsHidden) onModuleListError(e);
@@ -231,7 +235,9 @@ void HomeShellScreen::openModuleFromRail(const MoreModuleEntry& entry) {
   controller_->showModule(entry.module);
 }
 
-void HomeShellScreen::onModuleListError(const std::exception_ptr& error) { controller_->noteModuleDisabled(error); }
+void HomeShellScreen::onModuleListError(const std::exception_ptr& error) {
+  controller_->noteModuleDisabled(error);
+}
 
 QWidget* HomeShellScreen::slotContent(int slot) const {
   return slot >= 0 && slot < kHomeSlotCount ? slots_[slot]->content() : nullptr;
@@ -302,7 +308,8 @@ void HomeShellScreen::render() {
 }
 
 void HomeShellScreen::buildSlot(int slot) {
-  const bool hidden = (slot == kContactsSlot && layout_.contactsHidden) || (slot == kChatsSlot && layout_.chatsHidden);
+  const bool hidden =
+      (slot == kContactsSlot && layout_.contactsHidden) || (slot == kChatsSlot && layout_.chatsHidden);
   QString signature = hidden ? QStringLiteral("hidden") : QStringLiteral("shown");
   if (slot == kModuleSlot) {
     signature += state_.currentModule ? moduleIdName(state_.currentModule->id) : QStringLiteral("-");
@@ -342,7 +349,8 @@ void HomeShellScreen::buildSlot(int slot) {
   // Module content without a master-detail pane of its own (membership, a placeholder) is centred.
   const bool centred = slot == kModuleSlot && (placeholder || !module || !isPinnableModule(*module));
   if (centred) content = new AdaptiveCenterColumn(content, moreSlotMaxWidth(module));
-  if (twoPane_ && (slot == static_cast<int>(HomeSlot::church) || centred)) content = new ElevatedPaneSurface(content);
+  if (twoPane_ && (slot == static_cast<int>(HomeSlot::church) || centred))
+    content = new ElevatedPaneSurface(content);
   slots_[slot]->setContent(content);
 }
 
@@ -383,7 +391,8 @@ void HomeShellScreen::startArrivalPrompts() {
   };
   auto* container = &scope_.container();
   host.push = [container](const QString& location, std::any extra) {
-    if (auto router = routerOf(*container)) foundation::spawn(router->push(location, std::move(extra)), kHomeShellScreenArea);
+    if (auto router = routerOf(*container))
+      foundation::spawn(router->push(location, std::move(extra)), kHomeShellScreenArea);
   };
   host.thanksText = HomeStrings::of(this).homeRatingThanks();
   foundation::spawn(runArrivalPrompts(std::move(ports), std::move(host)), kHomeShellScreenArea);

@@ -1,27 +1,27 @@
 #include "app/features/home/presentation/home_shell_screen.h"
 
 #include "app/core/auth/current_user.h"
+#include "app/core/errors/module_disabled_exception.h"
 #include "app/core/navigation/app_router.h"
+#include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/core/search/controller/search_controller.h"
+#include "app/core/search/presentation/home_search_bar.h"
 #include "app/core/search/sources/search_sources_provider.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/inputs/kit_text_input.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/features/home/presentation/home_nav_rail.h"
 #include "app/features/home/presentation/home_placeholder_tab.h"
-#include "app/core/search/presentation/home_search_bar.h"
-#include "app/features/home/presentation/home_shell_nav_rail.h"
-#include "app/features/home/presentation/home_shell_search.h"
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/home/presentation/home_search_scope_facts.h"
-#include "app/core/navigation/screens/app_screen_registry.h"
-#include "foundation/async/microtask.h"
-#include "app/core/ui/inputs/kit_text_input.h"
-#include "app/core/errors/module_disabled_exception.h"
-#include "app/core/ui/common/tap_target.h"
+#include "app/features/home/presentation/home_shell_nav_rail.h"
+#include "app/features/home/presentation/home_shell_search.h"
 #include "foundation/async/fake_clock.h"
+#include "foundation/async/microtask.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/router/router.h"
 #include "foundation/testing/run_async.h"
@@ -55,16 +55,18 @@ class HomeShellScreenTest : public ::testing::Test {
     loadAppFonts();
     setApplicationTheme(HalvorenTheme::light());
     router_ = std::make_shared<foundation::Router>(foundation::Router::Options{
-        .routes = {foundation::Route::screen(u"/home"_s, [](const foundation::RouteState&) { return nullptr; }),
+        .routes = {foundation::Route::screen(u"/home"_s,
+                                             [](const foundation::RouteState&) { return nullptr; }),
                    foundation::Route::screen(u"/contacts/detail"_s,
                                              [](const foundation::RouteState&) { return nullptr; }),
                    foundation::Route::screen(u"/settings/security/password"_s,
                                              [](const foundation::RouteState&) { return nullptr; })},
         .initialLocation = u"/home"_s});
-    registry_->add(HomePaneKey::chats(), [this](foundation::ProviderContainer&, HomePaneHost& host) -> QWidget* {
-      paneHost_ = &host;
-      return new RecordingPane(&chatsInputs_);
-    });
+    registry_->add(HomePaneKey::chats(),
+                   [this](foundation::ProviderContainer&, HomePaneHost& host) -> QWidget* {
+                     paneHost_ = &host;
+                     return new RecordingPane(&chatsInputs_);
+                   });
   }
   ~HomeShellScreenTest() override {
     shell_.reset();
@@ -102,7 +104,9 @@ class HomeShellScreenTest : public ::testing::Test {
       foundation::testing::settleUi();
     }
   }
-  HomeNavRailDestination* item(const QString& key) const { return shell_->navRail()->rail()->destination(key); }
+  HomeNavRailDestination* item(const QString& key) const {
+    return shell_->navRail()->rail()->destination(key);
+  }
   QString placeholderTitle(int slot) const {
     auto* content = shell_->slotContent(slot);
     if (!content) return {};
@@ -201,7 +205,8 @@ TEST_F(HomeShellScreenTest, AGuestWithOnlySavedMessagesSeesTheChurchTab) {
   EXPECT_EQ(shell_->slotContent(2), nullptr) << "a hidden slot is an empty box";
   QStringList modules;
   for (auto* d : shell_->navRail()->findChildren<HomeNavRailDestination*>()) {
-    if (!d->isHidden() && d->objectName().startsWith(u"home-rail-module-"_s)) modules << d->objectName().mid(17);
+    if (!d->isHidden() && d->objectName().startsWith(u"home-rail-module-"_s))
+      modules << d->objectName().mid(17);
   }
   EXPECT_EQ(modules, (QStringList{u"settings"_s, u"worship"_s, u"smallGroups"_s, u"forms"_s, u"calendar"_s,
                                   u"events"_s}));
@@ -221,7 +226,8 @@ TEST_F(HomeShellScreenTest, ModuleDisabledErrorsShowOneNoticePerFiveSeconds) {
   open();
   auto notices = [&] { return shell_->shellState().moduleDisabledNotices; };
   const auto fail = [&] {
-    chatListError_ = std::make_exception_ptr(ModuleDisabledException(u"MESSENGER.MODULE_DISABLED"_s, std::nullopt));
+    chatListError_ =
+        std::make_exception_ptr(ModuleDisabledException(u"MESSENGER.MODULE_DISABLED"_s, std::nullopt));
     container_->invalidate(homeChatListErrorProvider);
     settle();
   };

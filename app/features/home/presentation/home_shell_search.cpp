@@ -36,8 +36,9 @@ HomeShellSearch::HomeShellSearch(foundation::ProviderContainer& container, QWidg
 
   connect(&text_, &TextEditingController::changed, this, [this] { onTextChanged(); });
   // Keeps the field and the global query in step (a recent search may fill the query).
-  scope_.listen(appSearchControllerProvider.select([](const SearchState& s) { return s.query; }),
-                [this](const std::optional<QString>&, const QString& query) { syncFieldFromQuery(query); }, true);
+  scope_.listen(
+      appSearchControllerProvider.select([](const SearchState& s) { return s.query; }),
+      [this](const std::optional<QString>&, const QString& query) { syncFieldFromQuery(query); }, true);
   // Another place took the field: the shell's search closes.
   scope_.listen(searchFieldMountControllerProvider,
                 [this](const std::optional<SearchFieldMount>&, const SearchFieldMount& mount) {

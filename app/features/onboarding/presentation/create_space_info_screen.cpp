@@ -53,7 +53,9 @@ QCoro::Task<> copyToClipboard(std::shared_ptr<foundation::Clipboard> clipboard, 
 // The step number in an accent circle.
 class StepNumber : public QWidget {
  public:
-  StepNumber(int number, QWidget* parent) : QWidget(parent), number_(number) { setFixedSize(kNumberSize, kNumberSize); }
+  StepNumber(int number, QWidget* parent) : QWidget(parent), number_(number) {
+    setFixedSize(kNumberSize, kNumberSize);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -75,7 +77,8 @@ class StepNumber : public QWidget {
 class LinkPart : public TapTarget {
  public:
   enum class Kind { open, copy };
-  LinkPart(Kind kind, QString label, QWidget* parent) : TapTarget(parent), kind_(kind), label_(std::move(label)) {
+  LinkPart(Kind kind, QString label, QWidget* parent)
+      : TapTarget(parent), kind_(kind), label_(std::move(label)) {
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(kLinkHeight);
     if (kind_ == Kind::copy) setFixedWidth(kCopyWidth);
@@ -144,7 +147,8 @@ class StepCard : public QWidget {
     row->addWidget(new StepNumber(step, this), 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(0);
-    auto* titleLabel = new KitLabel(title, kStepTitleStyle, [](const QWidget* w) { return colors(w).textPrimary; }, this);
+    auto* titleLabel = new KitLabel(
+        title, kStepTitleStyle, [](const QWidget* w) { return colors(w).textPrimary; }, this);
     titleLabel->setMaxLines(3);
     column->addWidget(titleLabel);
     column->addSpacing(4);
@@ -192,7 +196,8 @@ QWidget* CreateSpaceInfoScreen::buildBody() {
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  heading_ = new KitLabel(l10n.createSpaceTitle(), kHeadingStyle, [](const QWidget* w) { return colors(w).textPrimary; }, body);
+  heading_ = new KitLabel(
+      l10n.createSpaceTitle(), kHeadingStyle, [](const QWidget* w) { return colors(w).textPrimary; }, body);
   heading_->setObjectName(QStringLiteral("create-space-heading"));
   heading_->setMaxLines(2);
   column->addWidget(heading_);
@@ -204,12 +209,14 @@ QWidget* CreateSpaceInfoScreen::buildBody() {
   intro->setMaxLines(16);
   column->addWidget(intro);
   column->addSpacing(20);
-  column->addWidget(new StepCard(1, l10n.createSpaceStep1Title(), l10n.createSpaceStep1Text(), links.website, this, body));
-  column->addSpacing(12);
-  column->addWidget(new StepCard(2, l10n.createSpaceStep2Title(), l10n.createSpaceStep2Text(), std::nullopt, this, body));
+  column->addWidget(
+      new StepCard(1, l10n.createSpaceStep1Title(), l10n.createSpaceStep1Text(), links.website, this, body));
   column->addSpacing(12);
   column->addWidget(
-      new StepCard(3, l10n.createSpaceStep3Title(), l10n.createSpaceStep3Text(), links.signupWizard, this, body));
+      new StepCard(2, l10n.createSpaceStep2Title(), l10n.createSpaceStep2Text(), std::nullopt, this, body));
+  column->addSpacing(12);
+  column->addWidget(new StepCard(3, l10n.createSpaceStep3Title(), l10n.createSpaceStep3Text(),
+                                 links.signupWizard, this, body));
   column->addStretch(1);
   return body;
 }
@@ -228,7 +235,8 @@ void CreateSpaceInfoScreen::copyLink(const QUrl& url) {
 }
 
 void CreateSpaceInfoScreen::back() {
-  foundation::spawn(BackNavigation::popOrGo(scope_.container(), this, QStringLiteral("/onboarding/path")), kArea);
+  foundation::spawn(BackNavigation::popOrGo(scope_.container(), this, QStringLiteral("/onboarding/path")),
+                    kArea);
 }
 
 void CreateSpaceInfoScreen::resizeEvent(QResizeEvent* event) {

@@ -1,7 +1,7 @@
 // CreateSpaceInfoScreen: the "/onboarding/create-space-info" location: how a pastor creates a church space on
 // the product's website, in three numbered steps; steps 1 and 3 carry a link that opens in the browser
-// ("create-space-link-<step>-open") or is copied ("create-space-link-<step>-copy", with a "Link copied" toast).
-// Reachable signed out (from the landing) and from the path selection; back pops, or else goes to
+// ("create-space-link-<step>-open") or is copied ("create-space-link-<step>-copy", with a "Link copied"
+// toast). Reachable signed out (from the landing) and from the path selection; back pops, or else goes to
 // "/onboarding/path".
 //
 //   auto* screen = new CreateSpaceInfoScreen(container);

@@ -19,7 +19,8 @@ constexpr TextStyle kTextStyle{17, QFont::Normal};
 
 }  // namespace
 
-FindChurchPlaceholderScreen::FindChurchPlaceholderScreen(foundation::ProviderContainer& container, QWidget* parent)
+FindChurchPlaceholderScreen::FindChurchPlaceholderScreen(foundation::ProviderContainer& container,
+                                                         QWidget* parent)
     : QWidget(parent), scope_(container, this) {
   setObjectName(QStringLiteral("find-church-screen"));
   const auto& l10n = OnboardingStrings::of(this);
@@ -28,13 +29,15 @@ FindChurchPlaceholderScreen::FindChurchPlaceholderScreen(foundation::ProviderCon
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   column->addStretch(1);
-  auto* title = new KitLabel(l10n.findChurchTitle(), kTitleStyle, [](const QWidget* w) { return colors(w).textPrimary; }, body);
+  auto* title = new KitLabel(
+      l10n.findChurchTitle(), kTitleStyle, [](const QWidget* w) { return colors(w).textPrimary; }, body);
   title->setObjectName(QStringLiteral("find-church-title"));
   title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   title->setMaxLines(2);
   column->addWidget(title);
   column->addSpacing(12);
-  auto* text = new KitLabel(l10n.findChurchText(), kTextStyle, [](const QWidget* w) { return colors(w).textSecondary; }, body);
+  auto* text = new KitLabel(
+      l10n.findChurchText(), kTextStyle, [](const QWidget* w) { return colors(w).textSecondary; }, body);
   text->setObjectName(QStringLiteral("find-church-text"));
   text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   text->setMaxLines(8);

@@ -1,5 +1,6 @@
-// FindChurchPlaceholderScreen: the "/onboarding/find-church" location: says that the church directory comes in
-// a later update. Nothing links to it; it exists as a location. Back pops, or else goes to "/onboarding/path".
+// FindChurchPlaceholderScreen: the "/onboarding/find-church" location: says that the church directory comes
+// in a later update. Nothing links to it; it exists as a location. Back pops, or else goes to
+// "/onboarding/path".
 //
 //   auto* screen = new FindChurchPlaceholderScreen(container);
 //

@@ -117,8 +117,9 @@ QWidget* InvitationInboxScreen::buildEmpty() {
   box->setObjectName(QStringLiteral("invitation-inbox-empty"));
   auto* column = columnOf(box);
   column->addStretch(1);
-  auto* text = new KitLabel(OnboardingStrings::of(this).invitationInboxEmpty(), kEmptyStyle,
-                            [](const QWidget* w) { return colors(w).textSecondary; }, box);
+  auto* text = new KitLabel(
+      OnboardingStrings::of(this).invitationInboxEmpty(), kEmptyStyle,
+      [](const QWidget* w) { return colors(w).textSecondary; }, box);
   text->setObjectName(QStringLiteral("invitation-inbox-empty-text"));
   text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   text->setMaxLines(3);
@@ -135,8 +136,9 @@ QWidget* InvitationInboxScreen::buildList(const Invites& invites) {
   auto* box = new QWidget(body_);
   box->setObjectName(QStringLiteral("invitation-inbox-list"));
   auto* column = columnOf(box);
-  auto* intro = new KitLabel(l10n.invitationInboxIntro(), kInvitationInboxScreenIntroStyle, [](const QWidget* w) { return colors(w).textSecondary; },
-                             box);
+  auto* intro = new KitLabel(
+      l10n.invitationInboxIntro(), kInvitationInboxScreenIntroStyle,
+      [](const QWidget* w) { return colors(w).textSecondary; }, box);
   intro->setMaxLines(8);
   column->addWidget(intro);
   column->addSpacing(20);
@@ -146,7 +148,8 @@ QWidget* InvitationInboxScreen::buildList(const Invites& invites) {
                                 guest ? l10n.invitationInboxAsGuest() : l10n.invitationInboxAsMember(), box);
     card->setObjectName(QStringLiteral("invitation-inbox-item-") + QString::number(invite.workspaceId));
     card->setOnTap([this, token = invite.token] {
-      foundation::spawn(scope_.read(appRouterProvider)->push(AppRoutes::workspaceInviteAcceptPath(token)), kInvitationInboxScreenArea);
+      foundation::spawn(scope_.read(appRouterProvider)->push(AppRoutes::workspaceInviteAcceptPath(token)),
+                        kInvitationInboxScreenArea);
     });
     column->addWidget(card);
     column->addSpacing(12);

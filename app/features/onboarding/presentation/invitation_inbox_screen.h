@@ -1,8 +1,9 @@
 // InvitationInboxScreen: the "/onboarding/invitations" location, the workspace invitations waiting for a
 // signed-in user without a workspace. Each invitation is a card ("invitation-inbox-item-<workspace id>") that
-// opens its acceptance page "/invite/<token>"; "Continue without joining" ("invitation-inbox-continue") goes to
-// the path selection. With exactly one invitation the screen goes straight to its acceptance page, once per
-// visit; with none, or when the request fails, it shows "No pending invitations" ("invitation-inbox-empty").
+// opens its acceptance page "/invite/<token>"; "Continue without joining" ("invitation-inbox-continue") goes
+// to the path selection. With exactly one invitation the screen goes straight to its acceptance page, once
+// per visit; with none, or when the request fails, it shows "No pending invitations"
+// ("invitation-inbox-empty").
 //
 //   auto* inbox = new InvitationInboxScreen(container);
 //

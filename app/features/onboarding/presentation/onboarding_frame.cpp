@@ -106,7 +106,8 @@ void OnboardingFrame::resizeEvent(QResizeEvent* event) {
 }
 
 bool OnboardingFrame::event(QEvent* event) {
-  if (event->type() == QEvent::Show || event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) {
+  if (event->type() == QEvent::Show || event->type() == QEvent::LanguageChange ||
+      event->type() == QEvent::LocaleChange) {
     if (event->type() != QEvent::Show) built_.reset();
     rebuild(options_.adaptive && usesAdaptiveAuthLayout(QSizeF(window()->size())));
     if (frame_) frame_->setGeometry(rect());

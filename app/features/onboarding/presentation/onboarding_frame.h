@@ -1,7 +1,7 @@
-// OnboardingFrame: the frame of an onboarding screen, chosen by the window's size and switched when the window
-// is resized. In the tablet layout (shorter side at least 600) an adaptive screen stands in AdaptiveAuthLayout
-// (the brand hero beside the form card); otherwise the body sits in a scrolling column at most 480 px wide
-// under the floating app bar (back button, optional title, optional end button).
+// OnboardingFrame: the frame of an onboarding screen, chosen by the window's size and switched when the
+// window is resized. In the tablet layout (shorter side at least 600) an adaptive screen stands in
+// AdaptiveAuthLayout (the brand hero beside the form card); otherwise the body sits in a scrolling column at
+// most 480 px wide under the floating app bar (back button, optional title, optional end button).
 //
 //   OnboardingFrameOptions options;
 //   options.onBack = [this] { back(); };

@@ -11,18 +11,16 @@ namespace halvoren {
 void registerOnboardingScreens(AppScreenRegistry& registry) {
   using foundation::ProviderContainer;
   using foundation::RouteState;
-  registry.add(QStringLiteral("/onboarding/invitations"), [](ProviderContainer& c, const RouteState&) {
-    return new InvitationInboxScreen(c);
-  });
+  registry.add(QStringLiteral("/onboarding/invitations"),
+               [](ProviderContainer& c, const RouteState&) { return new InvitationInboxScreen(c); });
   registry.add(QStringLiteral("/onboarding/path"), [](ProviderContainer& c, const RouteState& state) {
-    return new PathSelectionScreen(c, state.queryParameter(QStringLiteral("registered")) == QStringLiteral("1"));
+    return new PathSelectionScreen(c,
+                                   state.queryParameter(QStringLiteral("registered")) == QStringLiteral("1"));
   });
-  registry.add(QStringLiteral("/onboarding/find-church"), [](ProviderContainer& c, const RouteState&) {
-    return new FindChurchPlaceholderScreen(c);
-  });
-  registry.add(QStringLiteral("/onboarding/create-space-info"), [](ProviderContainer& c, const RouteState&) {
-    return new CreateSpaceInfoScreen(c);
-  });
+  registry.add(QStringLiteral("/onboarding/find-church"),
+               [](ProviderContainer& c, const RouteState&) { return new FindChurchPlaceholderScreen(c); });
+  registry.add(QStringLiteral("/onboarding/create-space-info"),
+               [](ProviderContainer& c, const RouteState&) { return new CreateSpaceInfoScreen(c); });
 }
 
 }  // namespace halvoren

@@ -18,7 +18,6 @@
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
-#include "app/splash/auth_layout/adaptive_auth_layout.h"
 #include "app/features/onboarding/application/create_space_links.h"
 #include "app/features/onboarding/application/onboarding_logout.h"
 #include "app/features/onboarding/presentation/create_space_info_screen.h"
@@ -28,6 +27,7 @@
 #include "app/features/onboarding/presentation/path_selection_screen.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale_resolution.h"
+#include "app/splash/auth_layout/adaptive_auth_layout.h"
 
 #include "foundation/async/completer.h"
 #include "foundation/async/microtask.h"
@@ -58,8 +58,8 @@ struct Invite {
 FakeReply invitesReply(const std::vector<Invite>& invites) {
   Json list = Json::array();
   for (const Invite& i : invites) {
-    Json item = {{"recipientId", 1}, {"token", i.token}, {"workspaceId", i.workspaceId}, {"workspaceSlug", "s"},
-                 {"workspaceName", i.name}, {"expiresAt", "2030-01-01T00:00:00Z"}};
+    Json item = {{"recipientId", 1},     {"token", i.token},        {"workspaceId", i.workspaceId},
+                 {"workspaceSlug", "s"}, {"workspaceName", i.name}, {"expiresAt", "2030-01-01T00:00:00Z"}};
     if (i.enrollAs) item["enrollAs"] = i.enrollAs;
     list.push_back(item);
   }
@@ -69,8 +69,9 @@ FakeReply invitesReply(const std::vector<Invite>& invites) {
 AppRouteTable stubTable() {
   auto routes = std::make_shared<std::vector<Route>>();
   auto stub = [](const RouteState&) -> QWidget* { return new QLabel; };
-  for (const auto& p : {u"/splash"_s, u"/market"_s, u"/home"_s, u"/onboarding/invitations"_s, u"/onboarding/path"_s,
-                        u"/onboarding/find-church"_s, u"/onboarding/create-space-info"_s, u"/invite/:token"_s}) {
+  for (const auto& p :
+       {u"/splash"_s, u"/market"_s, u"/home"_s, u"/onboarding/invitations"_s, u"/onboarding/path"_s,
+        u"/onboarding/find-church"_s, u"/onboarding/create-space-info"_s, u"/invite/:token"_s}) {
     routes->push_back(Route::screen(p, stub));
   }
   return routes;
@@ -151,8 +152,8 @@ class OnboardingTest : public testing::SessionFixture {
 };
 
 TEST_F(OnboardingTest, EveryOnboardingRowHasItsScreen) {
-  const QStringList patterns = {u"/onboarding/invitations"_s, u"/onboarding/path"_s, u"/onboarding/find-church"_s,
-                                u"/onboarding/create-space-info"_s};
+  const QStringList patterns = {u"/onboarding/invitations"_s, u"/onboarding/path"_s,
+                                u"/onboarding/find-church"_s, u"/onboarding/create-space-info"_s};
   for (const QString& pattern : patterns) {
     std::unique_ptr<QWidget> screen(build(pattern));
     EXPECT_TRUE(screen) << pattern.toStdString();
@@ -164,7 +165,8 @@ TEST_F(OnboardingTest, OnlyRegisteredEqualToOneShowsTheWelcome) {
     std::optional<QString> registered;
     bool welcome;
   };
-  for (const Case& c : {Case{std::nullopt, false}, Case{u"1"_s, true}, Case{u"true"_s, false}, Case{u"0"_s, false}}) {
+  for (const Case& c :
+       {Case{std::nullopt, false}, Case{u"1"_s, true}, Case{u"true"_s, false}, Case{u"0"_s, false}}) {
     RouteState state;
     if (c.registered) state.queryParameters.insert(u"registered"_s, *c.registered);
     auto* screen = open(dynamic_cast<PathSelectionScreen*>(build(u"/onboarding/path"_s, state)));
@@ -189,7 +191,8 @@ TEST_F(OnboardingTest, PathSelectionUsesTheSignInFrameWithLogOutOnWideWindowsAnd
   screen_->resize(420, 800);
   foundation::testing::settleUi();
   EXPECT_FALSE(screen->frame()->showsAuthLayout());
-  EXPECT_TRUE(find<AuthTopBarIconButton>(u"onboarding-path-logout"_s)) << "the log-out button moves to the app bar";
+  EXPECT_TRUE(find<AuthTopBarIconButton>(u"onboarding-path-logout"_s))
+      << "the log-out button moves to the app bar";
   EXPECT_TRUE(find<QWidget>(u"onboarding-path-body"_s)->isVisible()) << "the body moves with the frame";
 }
 
@@ -200,8 +203,9 @@ TEST_F(OnboardingTest, TheInvitationsCardCountsPendingInvitationsAndHidesWithout
   };
   signInUser();
   const std::vector<Invite> three = {{"a", 3, "A", nullptr}, {"b", 4, "B", nullptr}, {"c", 5, "C", nullptr}};
-  for (const Case& c : {Case{invitesReply(three), u"3 churches have invited you"_s}, Case{invitesReply({}), std::nullopt},
-                        Case{errorReply(500, "SYSTEM.ERROR"), std::nullopt}}) {
+  for (const Case& c :
+       {Case{invitesReply(three), u"3 churches have invited you"_s}, Case{invitesReply({}), std::nullopt},
+        Case{errorReply(500, "SYSTEM.ERROR"), std::nullopt}}) {
     start({});
     transport->enqueue(*c.reply);
     open(new PathSelectionScreen(*container, false));
@@ -226,13 +230,15 @@ TEST_F(OnboardingTest, InvitationSubtitlesFollowEachLanguagesPluralRules) {
     qint64 count;
     QString text;
   };
-  const Case cases[] = {{"en", 1, u"1 church has invited you"_s},     {"en", 3, u"3 churches have invited you"_s},
-                        {"ru", 1, u"Вас пригласила 1 церковь"_s},     {"ru", 3, u"Вас пригласили 3 церкви"_s},
-                        {"ru", 5, u"Вас пригласили 5 церквей"_s},     {"ru", 11, u"Вас пригласили 11 церквей"_s},
-                        {"ru", 21, u"Вас пригласила 21 церковь"_s}};
+  const Case cases[] = {
+      {"en", 1, u"1 church has invited you"_s},  {"en", 3, u"3 churches have invited you"_s},
+      {"ru", 1, u"Вас пригласила 1 церковь"_s},  {"ru", 3, u"Вас пригласили 3 церкви"_s},
+      {"ru", 5, u"Вас пригласили 5 церквей"_s},  {"ru", 11, u"Вас пригласили 11 церквей"_s},
+      {"ru", 21, u"Вас пригласила 21 церковь"_s}};
   for (const Case& c : cases) {
-    EXPECT_EQ(lookupAppLocalizations(QString::fromLatin1(c.language)).onboardingPathInvitationsSubtitle(c.count),
-              c.text);
+    EXPECT_EQ(
+        lookupAppLocalizations(QString::fromLatin1(c.language)).onboardingPathInvitationsSubtitle(c.count),
+        c.text);
   }
 }
 
@@ -329,7 +335,8 @@ TEST_F(OnboardingTest, CreateSpaceLinksOpenOrCopyTheFullAddress) {
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return clipboard_->text.has_value(); }, 5s));
   EXPECT_EQ(*clipboard_->text, links.website.toString()) << "the full address with its scheme";
   EXPECT_TRUE(clipboard_->text->startsWith(u"https://"_s));
-  ASSERT_TRUE(foundation::testing::spinUntil([&] { return !screen->window()->findChildren<AppToast*>().isEmpty(); }, 5s));
+  ASSERT_TRUE(foundation::testing::spinUntil(
+      [&] { return !screen->window()->findChildren<AppToast*>().isEmpty(); }, 5s));
   EXPECT_EQ(screen->window()->findChildren<AppToast*>().front()->message(), u"Link copied"_s);
 
   find<TapTarget>(u"create-space-link-3-open"_s)->tap();
@@ -348,14 +355,16 @@ TEST_F(OnboardingTest, BackPopsToWhereTheInformationWasOpenedOrElseGoesToThePath
   foundation::spawn(router_->push(u"/onboarding/create-space-info"_s), u"[test]"_s);
   auto* screen = open(new CreateSpaceInfoScreen(*container));
   screen->back();
-  ASSERT_TRUE(foundation::testing::spinUntil([&] { return router_->location() == u"/onboarding/invitations"_s; }, 5s));
+  ASSERT_TRUE(foundation::testing::spinUntil(
+      [&] { return router_->location() == u"/onboarding/invitations"_s; }, 5s));
   EXPECT_EQ(router_->location(), u"/onboarding/invitations"_s);
 
   router_->go(u"/onboarding/find-church"_s);
   auto* placeholder = open(new FindChurchPlaceholderScreen(*container));
   EXPECT_EQ(find<KitLabel>(u"find-church-title"_s)->text(), u"Find a church"_s);
   placeholder->back();
-  ASSERT_TRUE(foundation::testing::spinUntil([&] { return router_->location() == u"/onboarding/path"_s; }, 5s));
+  ASSERT_TRUE(
+      foundation::testing::spinUntil([&] { return router_->location() == u"/onboarding/path"_s; }, 5s));
   EXPECT_EQ(router_->location(), u"/onboarding/path"_s) << "nothing to pop: the path selection replaces it";
 }
 

@@ -47,7 +47,8 @@ KitLabel* centredLabel(const QString& key, TextStyle style, KitLabel::ColorOf co
 
 }  // namespace
 
-PathSelectionScreen::PathSelectionScreen(foundation::ProviderContainer& container, bool registered, QWidget* parent)
+PathSelectionScreen::PathSelectionScreen(foundation::ProviderContainer& container, bool registered,
+                                         QWidget* parent)
     : QWidget(parent), scope_(container, this), registered_(registered) {
   setObjectName(QStringLiteral("onboarding-path-screen"));
   OnboardingFrameOptions options;
@@ -58,7 +59,8 @@ PathSelectionScreen::PathSelectionScreen(foundation::ProviderContainer& containe
   scope_.watch(pendingInvitesListProvider,
                [this](const foundation::AsyncValue<QList<api::MyWorkspaceInviteResponse>>& value) {
                  // Loading and failed requests count as no invitations: the card stays hidden.
-                 const bool data = value.kind() == foundation::AsyncValue<QList<api::MyWorkspaceInviteResponse>>::Kind::Data;
+                 const bool data = value.kind() ==
+                                   foundation::AsyncValue<QList<api::MyWorkspaceInviteResponse>>::Kind::Data;
                  invitationCount_ = data && value.value() ? static_cast<int>(value.value()->size()) : 0;
                  rebuildCards();
                });
@@ -80,12 +82,15 @@ QWidget* PathSelectionScreen::buildBody() {
     badge->setObjectName(QStringLiteral("onboarding-registered-badge"));
     column->addWidget(badge, 0, Qt::AlignHCenter);
     column->addSpacing(20);
-    column->addWidget(centredLabel(QStringLiteral("onboarding-registered-title"), kLargeHeading, primaryText, body));
+    column->addWidget(
+        centredLabel(QStringLiteral("onboarding-registered-title"), kLargeHeading, primaryText, body));
     column->addSpacing(8);
-    column->addWidget(centredLabel(QStringLiteral("onboarding-registered-body"), kBodyText, pathSecondaryText, body));
+    column->addWidget(
+        centredLabel(QStringLiteral("onboarding-registered-body"), kBodyText, pathSecondaryText, body));
     column->addSpacing(24);
   }
-  column->addWidget(centredLabel(QStringLiteral("onboarding-path-heading"), registered_ ? kSmallHeading : kLargeHeading,
+  column->addWidget(centredLabel(QStringLiteral("onboarding-path-heading"),
+                                 registered_ ? kSmallHeading : kLargeHeading,
                                  registered_ ? pathSecondaryText : primaryText, body));
   column->addSpacing(20);
   cardsBox_ = new QWidget(body);
@@ -122,10 +127,11 @@ void PathSelectionScreen::rebuildCards() {
     invitations->show();
     cards_->addSpacing(20);
   }
-  auto* link = new ActionCard(kLinkIcon, l10n.onboardingPathChurchLinkTitle(), l10n.onboardingPathChurchLinkSubtitle(),
-                              cardsBox_);
+  auto* link = new ActionCard(kLinkIcon, l10n.onboardingPathChurchLinkTitle(),
+                              l10n.onboardingPathChurchLinkSubtitle(), cardsBox_);
   link->setObjectName(QStringLiteral("onboarding-path-church-link"));
-  if (scope_.read(churchLinkSheetProvider)) link->setOnTap([this] { foundation::spawn(runChurchLinkSheet(), kPathSelectionScreenArea); });
+  if (scope_.read(churchLinkSheetProvider))
+    link->setOnTap([this] { foundation::spawn(runChurchLinkSheet(), kPathSelectionScreenArea); });
   cards_->addWidget(link);
   // Shown now rather than on the layout's queued show, so the frame painted next already has the cards.
   link->show();
@@ -163,8 +169,9 @@ QCoro::Task<> PathSelectionScreen::runLogout() {
     closeModal(dialog);
   };
   options.secondaryLabel = l10n.onboardingLogoutDialogCancel();
-  co_await showHalvorenDialog(this, kLogoutIcon, l10n.onboardingLogoutDialogTitle(), l10n.onboardingLogoutDialogMessage(),
-                              l10n.onboardingLogoutDialogConfirm(), std::move(options));
+  co_await showHalvorenDialog(this, kLogoutIcon, l10n.onboardingLogoutDialogTitle(),
+                              l10n.onboardingLogoutDialogMessage(), l10n.onboardingLogoutDialogConfirm(),
+                              std::move(options));
   if (!alive || !*confirmed || loggingOut_) co_return;
   loggingOut_ = true;
   refreshLogoutButton();
@@ -211,8 +218,10 @@ void PathSelectionScreen::retranslate() {
     const auto& l10n = OnboardingStrings::of(this);
     for (auto* label : findChildren<KitLabel*>()) {
       const QString key = label->objectName();
-      if (key == QStringLiteral("onboarding-registered-title")) label->setText(l10n.onboardingRegisteredTitle());
-      if (key == QStringLiteral("onboarding-registered-body")) label->setText(l10n.onboardingRegisteredBody());
+      if (key == QStringLiteral("onboarding-registered-title"))
+        label->setText(l10n.onboardingRegisteredTitle());
+      if (key == QStringLiteral("onboarding-registered-body"))
+        label->setText(l10n.onboardingRegisteredBody());
       if (key == QStringLiteral("onboarding-path-heading")) label->setText(l10n.onboardingPathHeading());
     }
     if (auto* create = findChild<KitTextButton*>(QStringLiteral("onboarding-path-create-link"))) {

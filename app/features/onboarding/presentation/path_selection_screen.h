@@ -1,6 +1,6 @@
-// PathSelectionScreen: the "/onboarding/path" location, where a signed-in user without a workspace chooses how
-// to join a community: the pending invitations ("onboarding-path-invitations", only while some are pending),
-// a church link ("onboarding-path-church-link") or, for pastors, how to create a space
+// PathSelectionScreen: the "/onboarding/path" location, where a signed-in user without a workspace chooses
+// how to join a community: the pending invitations ("onboarding-path-invitations", only while some are
+// pending), a church link ("onboarding-path-church-link") or, for pastors, how to create a space
 // ("onboarding-path-create-link"). "Log out" ("onboarding-path-logout") asks for confirmation first.
 // Opened as "/onboarding/path?registered=1" right after registration, it first congratulates the user.
 //

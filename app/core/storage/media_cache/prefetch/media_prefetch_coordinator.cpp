@@ -152,7 +152,8 @@ QCoro::Task<> MediaPrefetchCoordinator::drainSteps() {
 }
 
 QCoro::Task<> MediaPrefetchCoordinator::download(std::shared_ptr<MediaPrefetchCoordinator> self,
-                                                 std::shared_ptr<CacheManager> manager, MediaPrefetchRequest request) {
+                                                 std::shared_ptr<CacheManager> manager,
+                                                 MediaPrefetchRequest request) {
   bool succeeded = false;
   try {
     co_await manager->downloadFile(request.url, request.key);

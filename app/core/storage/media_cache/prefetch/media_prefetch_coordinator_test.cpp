@@ -21,8 +21,11 @@ using foundation::testing::runAsync;
 constexpr qint64 MiB = 1024 * 1024;
 
 MediaPrefetchRequest image(const QString& key, int prio = 0, const QString& scope = u"chat:1"_s) {
-  return MediaPrefetchRequest{.key = key, .url = u"https://cdn/"_s + key, .kind = MediaPrefetchKindGroup::image,
-                              .prio = prio, .scope = scope};
+  return MediaPrefetchRequest{.key = key,
+                              .url = u"https://cdn/"_s + key,
+                              .kind = MediaPrefetchKindGroup::image,
+                              .prio = prio,
+                              .scope = scope};
 }
 
 class MediaPrefetchCoordinatorTest : public ::testing::Test {
@@ -52,7 +55,8 @@ class MediaPrefetchCoordinatorTest : public ::testing::Test {
   QTemporaryDir dir_;
   std::shared_ptr<FakeClock> clock_ = std::make_shared<FakeClock>();
   std::shared_ptr<testing::FakeFileService> files_ = std::make_shared<testing::FakeFileService>();
-  std::shared_ptr<CacheManager> cache_ = testing::makeTestCacheManager(dir_.path(), files_, clock_, u"media"_s, 1000);
+  std::shared_ptr<CacheManager> cache_ =
+      testing::makeTestCacheManager(dir_.path(), files_, clock_, u"media"_s, 1000);
   bool foreground_ = true;
   NetworkKind network_ = NetworkKind::wifi;
   MediaAutoloadPolicy policy_;
@@ -61,7 +65,8 @@ class MediaPrefetchCoordinatorTest : public ::testing::Test {
 };
 
 TEST_F(MediaPrefetchCoordinatorTest, AtMostThreeRunAndTheHighestPriorityGoesFirst) {
-  coordinator_->enqueueAll({image(u"a"_s, 1), image(u"b"_s, 5), image(u"c"_s, 5), image(u"d"_s, 3), image(u"e"_s, 0)});
+  coordinator_->enqueueAll(
+      {image(u"a"_s, 1), image(u"b"_s, 5), image(u"c"_s, 5), image(u"d"_s, 3), image(u"e"_s, 0)});
   settle();
   EXPECT_EQ(fetchedUrls(), (QStringList{u"b"_s, u"c"_s, u"d"_s}));
   EXPECT_EQ(coordinator_->inFlightCount(), 3);
@@ -114,13 +119,17 @@ TEST_F(MediaPrefetchCoordinatorTest, OneTrimPerTwentyFiveSuccessfulDownloads) {
 TEST_F(MediaPrefetchCoordinatorTest, TheAutoloadPolicyDecidesPerNetwork) {
   files_->holdReplies = false;
   auto video = [](const QString& key, std::optional<qint64> size) {
-    return MediaPrefetchRequest{.key = key, .url = u"https://cdn/"_s + key, .kind = MediaPrefetchKindGroup::video,
-                                .sizeBytes = size};
+    return MediaPrefetchRequest{
+        .key = key, .url = u"https://cdn/"_s + key, .kind = MediaPrefetchKindGroup::video, .sizeBytes = size};
   };
   const QList<MediaPrefetchRequest> mix = {
-      video(u"video-12MiB"_s, 12 * MiB), video(u"video-unknown"_s, std::nullopt), video(u"video-5MiB"_s, 5 * MiB),
-      MediaPrefetchRequest{.key = u"file"_s, .url = u"https://cdn/file"_s, .kind = MediaPrefetchKindGroup::file},
-      MediaPrefetchRequest{.key = u"voice"_s, .url = u"https://cdn/voice"_s, .kind = MediaPrefetchKindGroup::voice},
+      video(u"video-12MiB"_s, 12 * MiB),
+      video(u"video-unknown"_s, std::nullopt),
+      video(u"video-5MiB"_s, 5 * MiB),
+      MediaPrefetchRequest{
+          .key = u"file"_s, .url = u"https://cdn/file"_s, .kind = MediaPrefetchKindGroup::file},
+      MediaPrefetchRequest{
+          .key = u"voice"_s, .url = u"https://cdn/voice"_s, .kind = MediaPrefetchKindGroup::voice},
       image(u"photo"_s),
   };
   coordinator_->enqueueAll(mix);
@@ -134,7 +143,8 @@ TEST_F(MediaPrefetchCoordinatorTest, TheAutoloadPolicyDecidesPerNetwork) {
     NetworkKind network;
     bool allowed;
   };
-  MediaAutoloadPolicy noGroups = MediaAutoloadPolicy{}.copyWith(std::nullopt, std::nullopt, std::nullopt, false);
+  MediaAutoloadPolicy noGroups =
+      MediaAutoloadPolicy{}.copyWith(std::nullopt, std::nullopt, std::nullopt, false);
   MediaPrefetchRequest groupPhoto = image(u"g"_s);
   groupPhoto.chatKind = PrefetchChatKind::group;
   const Case cases[] = {
@@ -144,7 +154,8 @@ TEST_F(MediaPrefetchCoordinatorTest, TheAutoloadPolicyDecidesPerNetwork) {
       {mix[2], NetworkKind::mobile, false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(isPrefetchAllowed(MediaAutoloadPolicy{}, c.request, c.network), c.allowed) << c.request.toString().toStdString();
+    EXPECT_EQ(isPrefetchAllowed(MediaAutoloadPolicy{}, c.request, c.network), c.allowed)
+        << c.request.toString().toStdString();
   }
   EXPECT_FALSE(isPrefetchAllowed(noGroups, groupPhoto, NetworkKind::wifi));
   EXPECT_TRUE(isPrefetchAllowed(noGroups, image(u"no-chat-kind"_s), NetworkKind::wifi));
@@ -185,8 +196,9 @@ TEST_F(MediaPrefetchCoordinatorTest, NothingRunsInTheBackgroundOrOfflineUntilKic
 }
 
 TEST_F(MediaPrefetchCoordinatorTest, CancellingAScopeDropsOnlyItsWaitingRequests) {
-  coordinator_->enqueueAll({image(u"a1"_s, 9, u"chat:7"_s), image(u"a2"_s, 9, u"chat:7"_s), image(u"b1"_s, 8, u"chat:8"_s),
-                            image(u"a3"_s, 1, u"chat:7"_s), image(u"l1"_s, 0, u"chat-list"_s)});
+  coordinator_->enqueueAll({image(u"a1"_s, 9, u"chat:7"_s), image(u"a2"_s, 9, u"chat:7"_s),
+                            image(u"b1"_s, 8, u"chat:8"_s), image(u"a3"_s, 1, u"chat:7"_s),
+                            image(u"l1"_s, 0, u"chat-list"_s)});
   settle();
   coordinator_->cancelScope(u"chat:7"_s);
   EXPECT_EQ(coordinator_->queuedCount(), 1);
@@ -194,7 +206,8 @@ TEST_F(MediaPrefetchCoordinatorTest, CancellingAScopeDropsOnlyItsWaitingRequests
     files_->releaseNext();
     settle();
   }
-  EXPECT_EQ(fetchedUrls(), (QStringList{u"a1"_s, u"a2"_s, u"b1"_s, u"l1"_s})) << "running downloads completed";
+  EXPECT_EQ(fetchedUrls(), (QStringList{u"a1"_s, u"a2"_s, u"b1"_s, u"l1"_s}))
+      << "running downloads completed";
 }
 
 TEST_F(MediaPrefetchCoordinatorTest, ResetForLogoutForgetsEverythingAndStaysUsable) {

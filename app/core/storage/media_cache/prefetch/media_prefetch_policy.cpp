@@ -12,7 +12,8 @@ bool withinLimit(const std::optional<qint64>& limit, const std::optional<qint64>
 
 }  // namespace
 
-bool isPrefetchAllowed(const MediaAutoloadPolicy& policy, const MediaPrefetchRequest& request, NetworkKind kind) {
+bool isPrefetchAllowed(const MediaAutoloadPolicy& policy, const MediaPrefetchRequest& request,
+                       NetworkKind kind) {
   if (request.chatKind) {
     switch (*request.chatKind) {
       case PrefetchChatKind::personal:
@@ -28,10 +29,14 @@ bool isPrefetchAllowed(const MediaAutoloadPolicy& policy, const MediaPrefetchReq
   }
   const NetworkAutoloadRule& rule = kind == NetworkKind::mobile ? policy.mobile : policy.wifi;
   switch (request.kind) {
-    case MediaPrefetchKindGroup::image: return rule.photos;
-    case MediaPrefetchKindGroup::voice: return rule.voice;
-    case MediaPrefetchKindGroup::video: return withinLimit(rule.videoMaxBytes, request.sizeBytes);
-    case MediaPrefetchKindGroup::file: return withinLimit(rule.filesMaxBytes, request.sizeBytes);
+    case MediaPrefetchKindGroup::image:
+      return rule.photos;
+    case MediaPrefetchKindGroup::voice:
+      return rule.voice;
+    case MediaPrefetchKindGroup::video:
+      return withinLimit(rule.videoMaxBytes, request.sizeBytes);
+    case MediaPrefetchKindGroup::file:
+      return withinLimit(rule.filesMaxBytes, request.sizeBytes);
   }
   return false;
 }

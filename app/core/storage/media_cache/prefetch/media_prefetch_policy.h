@@ -12,6 +12,7 @@
 
 namespace halvoren {
 
-bool isPrefetchAllowed(const MediaAutoloadPolicy& policy, const MediaPrefetchRequest& request, NetworkKind kind);
+bool isPrefetchAllowed(const MediaAutoloadPolicy& policy, const MediaPrefetchRequest& request,
+                       NetworkKind kind);
 
 }  // namespace halvoren

@@ -25,16 +25,17 @@ std::shared_ptr<MediaPrefetchCoordinator> makeMediaPrefetchCoordinator(foundatio
             foundation::spawn(janitor->trim(), QStringLiteral("[MediaCacheJanitor] trim failed:"));
           },
   };
-  auto coordinator = std::make_shared<MediaPrefetchCoordinator>(std::move(readers), ref.watch(foundation::clockProvider));
+  auto coordinator =
+      std::make_shared<MediaPrefetchCoordinator>(std::move(readers), ref.watch(foundation::clockProvider));
   std::weak_ptr<MediaPrefetchCoordinator> weak = coordinator;
   ref.listen(appResumedProvider, [weak](const std::optional<bool>&, const bool& resumed) {
     if (auto c = weak.lock(); c && resumed) c->kick();
   });
-  ref.listen(networkKindProvider,
-             [weak](const std::optional<foundation::AsyncValue<NetworkKind>>&, const foundation::AsyncValue<NetworkKind>& next) {
-               if (!next.hasValue() || *next.value() == NetworkKind::offline) return;
-               if (auto c = weak.lock()) c->kick();
-             });
+  ref.listen(networkKindProvider, [weak](const std::optional<foundation::AsyncValue<NetworkKind>>&,
+                                         const foundation::AsyncValue<NetworkKind>& next) {
+    if (!next.hasValue() || *next.value() == NetworkKind::offline) return;
+    if (auto c = weak.lock()) c->kick();
+  });
   ref.onDispose([coordinator] { coordinator->dispose(); });
   return coordinator;
 }

@@ -3,9 +3,9 @@
 
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/db_test_support.h"
+#include "app/core/storage/media_cache/fake_network_kind_probe.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/core/storage/media_cache/media_cache_test_support.h"
-#include "app/core/storage/media_cache/fake_network_kind_probe.h"
 #include "app/core/storage/media_cache/network_kind_providers.h"
 
 #include "foundation/async/fake_clock.h"

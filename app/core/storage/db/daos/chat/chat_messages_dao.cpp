@@ -1,8 +1,8 @@
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 
+#include "app/core/storage/db/search_query.h"
 #include "foundation/json/json_limits.h"
 #include "foundation/sql/sql_list_param.h"
-#include "app/core/storage/db/search_query.h"
 
 #include "foundation/json/json.h"
 
@@ -109,7 +109,8 @@ void ChatMessagesDao::cacheChatPageSync(SqlConnection& c, qint64 chatId,
         c.select(u"SELECT \"message_id\" FROM \"chat_messages\" WHERE \"chat_id\" = ? ORDER BY "_s +
                      kNewestFirst + u" LIMIT ?"_s,
                  {SqlValue(chatId), SqlValue(kMessagesPerChat)}));
-    if (!kept.isEmpty()) c.deleteWhere(messages, ofChat(chatId) && foundation::notInList(u"\"message_id\""_s, kept));
+    if (!kept.isEmpty())
+      c.deleteWhere(messages, ofChat(chatId) && foundation::notInList(u"\"message_id\""_s, kept));
 
     // The chat just cached stays whatever the clock says: it is the most recent by definition.
     const auto recent = firstColumn(c.select(

@@ -19,11 +19,12 @@ const QString kTable = u"contacts"_s;
 const QString kLiveOrder = u"is_favorite DESC, lower(first_name) ASC, lower(last_name) ASC, local_key ASC"_s;
 const SqlExpr kLive(u"is_deleted = 0"_s);
 
-// The searched columns with "ё"/"Ё" folded to "е"/"Е", as the tokens are: a name stored with "ё" is then found
-// by a query typed with either letter.
+// The searched columns with "ё"/"Ё" folded to "е"/"Е", as the tokens are: a name stored with "ё" is then
+// found by a query typed with either letter.
 QStringList searchedColumns() {
   QStringList columns;
-  for (const QString& name : {u"first_name"_s, u"last_name"_s, u"middle_name"_s, u"phone"_s, u"username"_s, u"title"_s}) {
+  for (const QString& name :
+       {u"first_name"_s, u"last_name"_s, u"middle_name"_s, u"phone"_s, u"username"_s, u"title"_s}) {
     columns.append(u"replace(replace(%1, 'ё', 'е'), 'Ё', 'Е')"_s.arg(name));
   }
   return columns;
@@ -42,14 +43,16 @@ QList<ContactEntity> ContactsDao::getAllSync(SqlConnection& c) const {
   return c.selectRows(database_->appContacts(), kLive, kLiveOrder);
 }
 
-QList<ContactEntity> ContactsDao::searchContactsSync(SqlConnection& c, const QString& query, int limit) const {
+QList<ContactEntity> ContactsDao::searchContactsSync(SqlConnection& c, const QString& query,
+                                                     int limit) const {
   return searchTokensSync(c, searchQueryTokens_(query), limit);
 }
 
-QList<ContactEntity> ContactsDao::searchTokensSync(SqlConnection& c, const QStringList& tokens, int limit) const {
+QList<ContactEntity> ContactsDao::searchTokensSync(SqlConnection& c, const QStringList& tokens,
+                                                   int limit) const {
   if (tokens.isEmpty()) return {};
-  return c.selectRows(database_->appContacts(), kLive && searchContainsAllTokens(searchedColumns(), tokens), kLiveOrder,
-                      limit);
+  return c.selectRows(database_->appContacts(), kLive && searchContainsAllTokens(searchedColumns(), tokens),
+                      kLiveOrder, limit);
 }
 
 std::optional<ContactEntity> ContactsDao::rowByLocalKeySync(SqlConnection& c, const QString& localKey) const {
@@ -75,7 +78,9 @@ void ContactsDao::reconcileSync(SqlConnection& c, const QList<AppContactsCompani
     }
     for (const AppContactsCompanion& row : rows) guardedUpsertSync(c, row);
     SqlExpr stale(u"is_deleted = 0 AND synced_at_ms = 0"_s);
-    if (!rows.isEmpty()) stale = stale && SqlExpr(u"local_key NOT IN (SELECT value FROM json_each(?))"_s, {foundation::listParam(keys)});
+    if (!rows.isEmpty())
+      stale = stale &&
+              SqlExpr(u"local_key NOT IN (SELECT value FROM json_each(?))"_s, {foundation::listParam(keys)});
     c.deleteWhere(database_->appContacts(), stale);
   });
 }
@@ -85,8 +90,8 @@ void ContactsDao::applyDeltaPageSync(SqlConnection& c, const QList<AppContactsCo
   c.transaction([&] {
     for (const AppContactsCompanion& row : rows) guardedUpsertSync(c, row);
     if (!removedLocalKeys.isEmpty()) {
-      c.deleteWhere(database_->appContacts(),
-                    SqlExpr(u"local_key IN (SELECT value FROM json_each(?))"_s, {foundation::listParam(removedLocalKeys)}));
+      c.deleteWhere(database_->appContacts(), SqlExpr(u"local_key IN (SELECT value FROM json_each(?))"_s,
+                                                      {foundation::listParam(removedLocalKeys)}));
     }
   });
 }
@@ -100,8 +105,10 @@ qint64 ContactsDao::softDeleteOptimisticSync(SqlConnection& c, qint64 serverId, 
                   SqlExpr(u"local_key = ?"_s, {personalKey(serverId)}));
 }
 
-qint64 ContactsDao::setFavoriteOptimisticSync(SqlConnection& c, qint64 serverId, bool isFavorite, qint64 nowMs) const {
-  return c.update(database_->appContacts(), AppContactsCompanion{.isFavorite = isFavorite, .syncedAtMs = nowMs},
+qint64 ContactsDao::setFavoriteOptimisticSync(SqlConnection& c, qint64 serverId, bool isFavorite,
+                                              qint64 nowMs) const {
+  return c.update(database_->appContacts(),
+                  AppContactsCompanion{.isFavorite = isFavorite, .syncedAtMs = nowMs},
                   SqlExpr(u"local_key = ?"_s, {personalKey(serverId)}));
 }
 
@@ -141,7 +148,9 @@ QCoro::Task<QList<ContactEntity>> ContactsDao::getAll() const {
 QCoro::Task<QList<ContactEntity>> ContactsDao::searchContacts(QString query, int limit) const {
   const QStringList tokens = searchQueryTokens_(query);
   if (tokens.isEmpty()) co_return QList<ContactEntity>();
-  auto job = [dao = *this, tokens, limit](SqlConnection& c) { return dao.searchTokensSync(c, tokens, limit); };
+  auto job = [dao = *this, tokens, limit](SqlConnection& c) {
+    return dao.searchTokensSync(c, tokens, limit);
+  };
   co_return co_await database_->run(job);
 }
 
@@ -155,7 +164,8 @@ QCoro::Task<> ContactsDao::reconcile(QList<AppContactsCompanion> rows) const {
   co_await database_->run(job);
 }
 
-QCoro::Task<> ContactsDao::applyDeltaPage(QList<AppContactsCompanion> rows, QStringList removedLocalKeys) const {
+QCoro::Task<> ContactsDao::applyDeltaPage(QList<AppContactsCompanion> rows,
+                                          QStringList removedLocalKeys) const {
   auto job = [dao = *this, rows = std::move(rows), removed = std::move(removedLocalKeys)](SqlConnection& c) {
     dao.applyDeltaPageSync(c, rows, removed);
   };
@@ -168,7 +178,9 @@ QCoro::Task<bool> ContactsDao::hasUnknownWorkspaceProvenance() const {
 }
 
 QCoro::Task<qint64> ContactsDao::softDeleteOptimistic(qint64 serverId, qint64 nowMs) const {
-  auto job = [dao = *this, serverId, nowMs](SqlConnection& c) { return dao.softDeleteOptimisticSync(c, serverId, nowMs); };
+  auto job = [dao = *this, serverId, nowMs](SqlConnection& c) {
+    return dao.softDeleteOptimisticSync(c, serverId, nowMs);
+  };
   co_return co_await database_->run(job);
 }
 
@@ -193,7 +205,9 @@ QCoro::Task<qint64> ContactsDao::updateNameForCoMember(qint64 userId, QString fi
 }
 
 QCoro::Task<qint64> ContactsDao::updateAvatarForUser(qint64 userId, std::optional<QString> avatarUrl) const {
-  auto job = [dao = *this, userId, avatarUrl](SqlConnection& c) { return dao.updateAvatarForUserSync(c, userId, avatarUrl); };
+  auto job = [dao = *this, userId, avatarUrl](SqlConnection& c) {
+    return dao.updateAvatarForUserSync(c, userId, avatarUrl);
+  };
   co_return co_await database_->run(job);
 }
 

@@ -1,5 +1,6 @@
-// ContactsDao: the local mirror of the user's address book (table "contacts"), kept in step with the server by
-// snapshots and delta pages and changed optimistically before the server confirms a favourite or a deletion.
+// ContactsDao: the local mirror of the user's address book (table "contacts"), kept in step with the server
+// by snapshots and delta pages and changed optimistically before the server confirms a favourite or a
+// deletion.
 //
 // A row changed locally and not yet confirmed (synced_at_ms ≠ 0) is protected: a server row older than that
 // change does not overwrite it, and a snapshot that lacks it does not delete it. Soft-deleted rows leave
@@ -13,7 +14,8 @@
 // Each operation has a `…Sync` form taking the worker's SqlConnection, for callers that compose several
 // writes in one transaction (`db.run([dao](SqlConnection& c) { c.transaction([&] { … }); })`). The DAO is a
 // small copyable value (the database by pointer and the tokenizer); it keeps no state and catches nothing. UI
-// thread only for the awaitable forms; the Sync forms run on the database worker. The database must outlive it.
+// thread only for the awaitable forms; the Sync forms run on the database worker. The database must outlive
+// it.
 #pragma once
 
 #include "app/core/storage/db/app_database.h"
@@ -50,15 +52,18 @@ class ContactsDao {
   QCoro::Task<qint64> softDeleteOptimistic(qint64 serverId, qint64 nowMs) const;
   QCoro::Task<qint64> setFavoriteOptimistic(qint64 serverId, bool isFavorite, qint64 nowMs) const;
   QCoro::Task<qint64> removeByLocalKey(QString localKey) const;
-  QCoro::Task<qint64> updateNameForCoMember(qint64 userId, QString firstName, std::optional<QString> lastName) const;
+  QCoro::Task<qint64> updateNameForCoMember(qint64 userId, QString firstName,
+                                            std::optional<QString> lastName) const;
   QCoro::Task<qint64> updateAvatarForUser(qint64 userId, std::optional<QString> avatarUrl) const;
   QCoro::Task<qint64> clearAll() const;
 
   // Live order: undeleted rows, favourites first, then lower(first_name), lower(last_name), local_key.
   QList<ContactEntity> getAllSync(foundation::SqlConnection& c) const;
   // At most `limit` rows in live order in which every token occurs in one of the searched columns.
-  QList<ContactEntity> searchContactsSync(foundation::SqlConnection& c, const QString& query, int limit) const;
-  QList<ContactEntity> searchTokensSync(foundation::SqlConnection& c, const QStringList& tokens, int limit) const;
+  QList<ContactEntity> searchContactsSync(foundation::SqlConnection& c, const QString& query,
+                                          int limit) const;
+  QList<ContactEntity> searchTokensSync(foundation::SqlConnection& c, const QStringList& tokens,
+                                        int limit) const;
   std::optional<ContactEntity> rowByLocalKeySync(foundation::SqlConnection& c, const QString& localKey) const;
   // Rows come from server answers: each is written with is_deleted false and synced_at_ms 0.
   void reconcileSync(foundation::SqlConnection& c, const QList<AppContactsCompanion>& rows) const;
@@ -66,7 +71,8 @@ class ContactsDao {
                           const QStringList& removedLocalKeys) const;
   bool hasUnknownWorkspaceProvenanceSync(foundation::SqlConnection& c) const;
   qint64 softDeleteOptimisticSync(foundation::SqlConnection& c, qint64 serverId, qint64 nowMs) const;
-  qint64 setFavoriteOptimisticSync(foundation::SqlConnection& c, qint64 serverId, bool isFavorite, qint64 nowMs) const;
+  qint64 setFavoriteOptimisticSync(foundation::SqlConnection& c, qint64 serverId, bool isFavorite,
+                                   qint64 nowMs) const;
   qint64 removeByLocalKeySync(foundation::SqlConnection& c, const QString& localKey) const;
   qint64 updateNameForCoMemberSync(foundation::SqlConnection& c, qint64 userId, const QString& firstName,
                                    const std::optional<QString>& lastName) const;

@@ -1,11 +1,11 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/storage/db/daos/contacts/contacts_dao.h"
 
-#include "app/core/storage/db/db_test_support.h"
 #include "app/core/storage/db/daos/contacts/contacts_providers.h"
+#include "app/core/storage/db/db_test_support.h"
 
-#include "foundation/sql/sql_error.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/sql/sql_error.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
@@ -125,8 +125,9 @@ TEST_F(ContactsDaoTest, SnapshotKeepsSoftDeletedAndUnconfirmedRows) {
   ASSERT_EQ(await(dao_->setFavoriteOptimistic(3, true, 100)), 1);
 
   await(dao_->reconcile({serverRow({u"p:1"_s, u"Anya"_s})}));
-  EXPECT_EQ(liveKeys(), (QStringList{u"p:3"_s, u"p:1"_s}));  // the favourite first; w:4 was confirmed and absent
-  EXPECT_TRUE(row(u"p:2"_s).isDeleted);                        // still there, waiting for the server
+  EXPECT_EQ(liveKeys(),
+            (QStringList{u"p:3"_s, u"p:1"_s}));  // the favourite first; w:4 was confirmed and absent
+  EXPECT_TRUE(row(u"p:2"_s).isDeleted);          // still there, waiting for the server
   EXPECT_EQ(row(u"p:1"_s).firstName, u"Anya"_s);
   EXPECT_FALSE(await(dao_->rowByLocalKey(u"w:4"_s)).has_value());
 
@@ -147,7 +148,8 @@ TEST_F(ContactsDaoTest, FailedSnapshotLeavesTheMirrorAsItWas) {
 TEST_F(ContactsDaoTest, DeltaPageUpsertsThenRemovesEvenBeyondTheBoundValueLimit) {
   seed({{u"p:1"_s, u"Anna"_s}, {u"p:2"_s, u"Boris"_s}, {u"p:3"_s, u"Clara"_s}});
   QStringList removed = {u"p:2"_s};
-  for (int i = 0; i < 40000; ++i) removed.append(u"p:x"_s + QString::number(i));  // more than SQLite binds at once
+  for (int i = 0; i < 40000; ++i)
+    removed.append(u"p:x"_s + QString::number(i));  // more than SQLite binds at once
   await(dao_->applyDeltaPage({serverRow({u"p:4"_s, u"Dana"_s})}, removed));
   EXPECT_EQ(liveKeys(), (QStringList{u"p:1"_s, u"p:3"_s, u"p:4"_s}));
 }
@@ -166,7 +168,8 @@ TEST_F(ContactsDaoTest, LiveOrderPutsFavouritesFirstAndSortsNamesIgnoringCase) {
   EXPECT_EQ(liveKeys(), (QStringList{u"p:4"_s, u"p:5"_s, u"p:3"_s, u"p:2"_s, u"p:1"_s}));
 
   QList<QStringList> seen;
-  foundation::Subscription sub = dao_->watchAll().listen([&](const QList<ContactEntity>& rows) { seen.append(keys(rows)); });
+  foundation::Subscription sub =
+      dao_->watchAll().listen([&](const QList<ContactEntity>& rows) { seen.append(keys(rows)); });
   ASSERT_TRUE(spinUntil([&] { return seen.size() == 1; }, std::chrono::seconds(10)));
   EXPECT_FALSE(seen.last().contains(u"p:6"_s));
   await(dao_->softDeleteOptimistic(4, 20));
@@ -189,7 +192,7 @@ TEST_F(ContactsDaoTest, SearchNeedsEveryWordIgnoringCaseInAnyScript) {
       {u"анна петрова"_s, {u"p:1"_s}},  // both words, each in some column; not the soft-deleted one
       {u"ПЕТРОВА"_s, {u"p:1"_s, u"p:3"_s}},
       {u"петр"_s, {u"p:1"_s, u"p:3"_s, u"p:4"_s}},  // Cyrillic sorts by code point
-      {u"пётр сёмин"_s, {u"p:4"_s}},  // ё typed or stored: both sides fold it
+      {u"пётр сёмин"_s, {u"p:4"_s}},                // ё typed or stored: both sides fold it
       {u"семин"_s, {u"p:4"_s}},
       {u"анна мария"_s, {}},
       {u"   "_s, {}},
@@ -236,10 +239,11 @@ TEST_F(ContactsDaoTest, ProviderBuildsOnTheLiveDatabaseWithTheShellTokenizer) {
   foundation::ProviderContainer bare({appDatabaseProvider.overrideWithValue(db_)});
   EXPECT_THROW(bare.read(contactsDaoProvider), foundation::ProviderNotImplementedError);
 
-  foundation::ProviderContainer container({appDatabaseProvider.overrideWithValue(db_),
-                                           searchQueryTokensProvider.overrideWithValue(&tokensOf)});
+  foundation::ProviderContainer container(
+      {appDatabaseProvider.overrideWithValue(db_), searchQueryTokensProvider.overrideWithValue(&tokensOf)});
   seed({{u"p:1"_s, u"Анна"_s, u"Петрова"_s}});
-  EXPECT_EQ(keys(await(container.read(contactsDaoProvider)->searchContacts(u"АННА"_s, 20))), QStringList{u"p:1"_s});
+  EXPECT_EQ(keys(await(container.read(contactsDaoProvider)->searchContacts(u"АННА"_s, 20))),
+            QStringList{u"p:1"_s});
 }
 
 }  // namespace

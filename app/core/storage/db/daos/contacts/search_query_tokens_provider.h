@@ -21,6 +21,7 @@ namespace halvoren {
 inline const auto searchQueryTokensProvider =
     foundation::Provider<std::function<QStringList(const QString&)>>::mustOverride(
         QStringLiteral("searchQueryTokensProvider"),
-        QStringLiteral("searchQueryTokensProvider must be overridden with the app shell's searchQueryTokens"));
+        QStringLiteral(
+            "searchQueryTokensProvider must be overridden with the app shell's searchQueryTokens"));
 
 }  // namespace halvoren

@@ -3,8 +3,8 @@
 //   std::shared_ptr<SmallGroupsDao> groups = ref.watch(smallGroupsDaoProvider);
 //   std::shared_ptr<WorkspaceMembersDao> members = ref.watch(workspaceMembersDaoProvider);
 //
-// Needs appDatabaseProvider overridden, and searchQueryTokensProvider for the members cache. Each DAO keeps its
-// database alive. Keep-alive; UI thread only.
+// Needs appDatabaseProvider overridden, and searchQueryTokensProvider for the members cache. Each DAO keeps
+// its database alive. Keep-alive; UI thread only.
 #pragma once
 
 #include "app/core/storage/db/app_database_provider.h"
@@ -22,7 +22,8 @@ namespace halvoren {
 inline const auto smallGroupsDaoProvider = foundation::Provider<std::shared_ptr<SmallGroupsDao>>::keepAlive(
     QStringLiteral("smallGroupsDaoProvider"), [](foundation::Ref& ref) {
       std::shared_ptr<AppDatabase> db = ref.watch(appDatabaseProvider);
-      return std::shared_ptr<SmallGroupsDao>(new SmallGroupsDao(*db), [db](SmallGroupsDao* dao) { delete dao; });
+      return std::shared_ptr<SmallGroupsDao>(new SmallGroupsDao(*db),
+                                             [db](SmallGroupsDao* dao) { delete dao; });
     });
 
 inline const auto ministriesDaoProvider = foundation::Provider<std::shared_ptr<MinistriesDao>>::keepAlive(
@@ -31,11 +32,13 @@ inline const auto ministriesDaoProvider = foundation::Provider<std::shared_ptr<M
       return std::shared_ptr<MinistriesDao>(new MinistriesDao(*db), [db](MinistriesDao* dao) { delete dao; });
     });
 
-inline const auto workspaceMembersDaoProvider = foundation::Provider<std::shared_ptr<WorkspaceMembersDao>>::keepAlive(
-    QStringLiteral("workspaceMembersDaoProvider"), [](foundation::Ref& ref) {
-      std::shared_ptr<AppDatabase> db = ref.watch(appDatabaseProvider);
-      return std::shared_ptr<WorkspaceMembersDao>(new WorkspaceMembersDao(*db, ref.watch(searchQueryTokensProvider)),
-                                                  [db](WorkspaceMembersDao* dao) { delete dao; });
-    });
+inline const auto workspaceMembersDaoProvider =
+    foundation::Provider<std::shared_ptr<WorkspaceMembersDao>>::keepAlive(
+        QStringLiteral("workspaceMembersDaoProvider"), [](foundation::Ref& ref) {
+          std::shared_ptr<AppDatabase> db = ref.watch(appDatabaseProvider);
+          return std::shared_ptr<WorkspaceMembersDao>(
+              new WorkspaceMembersDao(*db, ref.watch(searchQueryTokensProvider)),
+              [db](WorkspaceMembersDao* dao) { delete dao; });
+        });
 
 }  // namespace halvoren

@@ -16,11 +16,13 @@ QList<MinistryEntity> MinistriesDao::workspaceSync(SqlConnection& c, const QStri
   return Statements::workspace(c, database_->appMinistries(), workspaceId);
 }
 
-QList<MinistryEntity> MinistriesDao::searchMinistriesSync(SqlConnection& c, const QString& workspaceId, const QString& query) const {
+QList<MinistryEntity> MinistriesDao::searchMinistriesSync(SqlConnection& c, const QString& workspaceId,
+                                                          const QString& query) const {
   return Statements::search(c, database_->appMinistries(), workspaceId, query);
 }
 
-void MinistriesDao::reconcileSync(SqlConnection& c, const QString& workspaceId, const QList<AppMinistriesCompanion>& rows) const {
+void MinistriesDao::reconcileSync(SqlConnection& c, const QString& workspaceId,
+                                  const QList<AppMinistriesCompanion>& rows) const {
   Statements::reconcile(c, database_->appMinistries(), workspaceId, rows);
 }
 
@@ -40,7 +42,9 @@ QCoro::Task<QList<MinistryEntity>> MinistriesDao::getWorkspace(QString workspace
 
 QCoro::Task<QList<MinistryEntity>> MinistriesDao::searchMinistries(QString workspaceId, QString query) const {
   if (query.trimmed().isEmpty()) co_return QList<MinistryEntity>();
-  auto job = [dao = *this, workspaceId, query](SqlConnection& c) { return dao.searchMinistriesSync(c, workspaceId, query); };
+  auto job = [dao = *this, workspaceId, query](SqlConnection& c) {
+    return dao.searchMinistriesSync(c, workspaceId, query);
+  };
   co_return co_await database_->run(job);
 }
 

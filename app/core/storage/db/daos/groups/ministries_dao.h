@@ -1,13 +1,16 @@
-// MinistriesDao: the local cache of a workspace's ministries (table "ministries"), shown at once and offline and
-// replaced by the server's list after each synchronisation. Each row holds the server's object as JSON in `payload`.
+// MinistriesDao: the local cache of a workspace's ministries (table "ministries"), shown at once and offline
+// and replaced by the server's list after each synchronisation. Each row holds the server's object as JSON in
+// `payload`.
 //
 //   MinistriesDao dao(*db);
-//   co_await dao.reconcile(workspaceId, rows);                  // one transaction; other workspaces untouched
-//   Subscription s = dao.watchWorkspace(workspaceId).listen([](const QList<MinistryEntity>& rows) { … });
+//   co_await dao.reconcile(workspaceId, rows);                  // one transaction; other workspaces
+//   untouched Subscription s = dao.watchWorkspace(workspaceId).listen([](const QList<MinistryEntity>& rows) {
+//   … });
 //
 // List order: pinned first, then lower(name), then id. Each operation has a `…Sync` form taking the worker's
-// SqlConnection, for composing inside a caller's transaction. A small copyable value (the database by pointer);
-// keeps no state and catches nothing. Awaitable forms on the UI thread; the database must outlive every call.
+// SqlConnection, for composing inside a caller's transaction. A small copyable value (the database by
+// pointer); keeps no state and catches nothing. Awaitable forms on the UI thread; the database must outlive
+// every call.
 #pragma once
 
 #include "app/core/storage/db/app_database.h"
@@ -27,15 +30,18 @@ class MinistriesDao {
 
   foundation::Stream<QList<MinistryEntity>> watchWorkspace(QString workspaceId) const;
   QCoro::Task<QList<MinistryEntity>> getWorkspace(QString workspaceId) const;
-  // At most 20 of the workspace's rows whose name contains the trimmed query, ignoring case; none for a blank query.
+  // At most 20 of the workspace's rows whose name contains the trimmed query, ignoring case; none for a blank
+  // query.
   QCoro::Task<QList<MinistryEntity>> searchMinistries(QString workspaceId, QString query) const;
   // Replaces the workspace's rows by `rows` (written into that workspace) in one transaction.
   QCoro::Task<> reconcile(QString workspaceId, QList<AppMinistriesCompanion> rows) const;
   QCoro::Task<> clearAll() const;
 
   QList<MinistryEntity> workspaceSync(foundation::SqlConnection& c, const QString& workspaceId) const;
-  QList<MinistryEntity> searchMinistriesSync(foundation::SqlConnection& c, const QString& workspaceId, const QString& query) const;
-  void reconcileSync(foundation::SqlConnection& c, const QString& workspaceId, const QList<AppMinistriesCompanion>& rows) const;
+  QList<MinistryEntity> searchMinistriesSync(foundation::SqlConnection& c, const QString& workspaceId,
+                                             const QString& query) const;
+  void reconcileSync(foundation::SqlConnection& c, const QString& workspaceId,
+                     const QList<AppMinistriesCompanion>& rows) const;
   void clearAllSync(foundation::SqlConnection& c) const;
 
  private:

@@ -16,11 +16,13 @@ QList<SmallGroupEntity> SmallGroupsDao::workspaceSync(SqlConnection& c, const QS
   return SmallGroupStatements::workspace(c, database_->appSmallGroups(), workspaceId);
 }
 
-QList<SmallGroupEntity> SmallGroupsDao::searchGroupsSync(SqlConnection& c, const QString& workspaceId, const QString& query) const {
+QList<SmallGroupEntity> SmallGroupsDao::searchGroupsSync(SqlConnection& c, const QString& workspaceId,
+                                                         const QString& query) const {
   return SmallGroupStatements::search(c, database_->appSmallGroups(), workspaceId, query);
 }
 
-void SmallGroupsDao::reconcileSync(SqlConnection& c, const QString& workspaceId, const QList<AppSmallGroupsCompanion>& rows) const {
+void SmallGroupsDao::reconcileSync(SqlConnection& c, const QString& workspaceId,
+                                   const QList<AppSmallGroupsCompanion>& rows) const {
   SmallGroupStatements::reconcile(c, database_->appSmallGroups(), workspaceId, rows);
 }
 
@@ -35,7 +37,9 @@ foundation::Stream<QList<SmallGroupEntity>> SmallGroupsDao::watchWorkspace(QStri
 
 QCoro::Task<QList<SmallGroupEntity>> SmallGroupsDao::searchGroups(QString workspaceId, QString query) const {
   if (query.trimmed().isEmpty()) co_return QList<SmallGroupEntity>();
-  auto job = [dao = *this, workspaceId, query](SqlConnection& c) { return dao.searchGroupsSync(c, workspaceId, query); };
+  auto job = [dao = *this, workspaceId, query](SqlConnection& c) {
+    return dao.searchGroupsSync(c, workspaceId, query);
+  };
   co_return co_await database_->run(job);
 }
 

@@ -1,13 +1,16 @@
-// SmallGroupsDao: the local cache of a workspace's small groups (table "small_groups"), shown at once and offline and
-// replaced by the server's list after each synchronisation. Each row holds the server's object as JSON in `payload`.
+// SmallGroupsDao: the local cache of a workspace's small groups (table "small_groups"), shown at once and
+// offline and replaced by the server's list after each synchronisation. Each row holds the server's object as
+// JSON in `payload`.
 //
 //   SmallGroupsDao dao(*db);
-//   co_await dao.reconcile(workspaceId, rows);                  // one transaction; other workspaces untouched
-//   Subscription s = dao.watchWorkspace(workspaceId).listen([](const QList<SmallGroupEntity>& rows) { … });
+//   co_await dao.reconcile(workspaceId, rows);                  // one transaction; other workspaces
+//   untouched Subscription s = dao.watchWorkspace(workspaceId).listen([](const QList<SmallGroupEntity>& rows)
+//   { … });
 //
 // List order: pinned first, then lower(name), then id. Each operation has a `…Sync` form taking the worker's
-// SqlConnection, for composing inside a caller's transaction. A small copyable value (the database by pointer);
-// keeps no state and catches nothing. Awaitable forms on the UI thread; the database must outlive every call.
+// SqlConnection, for composing inside a caller's transaction. A small copyable value (the database by
+// pointer); keeps no state and catches nothing. Awaitable forms on the UI thread; the database must outlive
+// every call.
 #pragma once
 
 #include "app/core/storage/db/app_database.h"
@@ -26,15 +29,18 @@ class SmallGroupsDao {
   explicit SmallGroupsDao(AppDatabase& database);
 
   foundation::Stream<QList<SmallGroupEntity>> watchWorkspace(QString workspaceId) const;
-  // At most 20 of the workspace's rows whose name contains the trimmed query, ignoring case; none for a blank query.
+  // At most 20 of the workspace's rows whose name contains the trimmed query, ignoring case; none for a blank
+  // query.
   QCoro::Task<QList<SmallGroupEntity>> searchGroups(QString workspaceId, QString query) const;
   // Replaces the workspace's rows by `rows` (written into that workspace) in one transaction.
   QCoro::Task<> reconcile(QString workspaceId, QList<AppSmallGroupsCompanion> rows) const;
   QCoro::Task<> clearAll() const;
 
   QList<SmallGroupEntity> workspaceSync(foundation::SqlConnection& c, const QString& workspaceId) const;
-  QList<SmallGroupEntity> searchGroupsSync(foundation::SqlConnection& c, const QString& workspaceId, const QString& query) const;
-  void reconcileSync(foundation::SqlConnection& c, const QString& workspaceId, const QList<AppSmallGroupsCompanion>& rows) const;
+  QList<SmallGroupEntity> searchGroupsSync(foundation::SqlConnection& c, const QString& workspaceId,
+                                           const QString& query) const;
+  void reconcileSync(foundation::SqlConnection& c, const QString& workspaceId,
+                     const QList<AppSmallGroupsCompanion>& rows) const;
   void clearAllSync(foundation::SqlConnection& c) const;
 
  private:

@@ -1,13 +1,14 @@
-// The statements shared by SmallGroupsDao and MinistriesDao, whose tables have the same columns: a workspace's
-// list in list order, its name search and its reconcile. Only those two .cpp files include this header.
+// The statements shared by SmallGroupsDao and MinistriesDao, whose tables have the same columns: a
+// workspace's list in list order, its name search and its reconcile. Only those two .cpp files include this
+// header.
 //
 //   auto rows = WorkspaceListStatements<AppSmallGroups>::workspace(c, db.appSmallGroups(), ws);
 //
 // Statement helpers without state; run on the database worker inside the callers' closures.
 #pragma once
 
-#include "foundation/sql/sql_list_param.h"
 #include "app/core/storage/db/search_query.h"
+#include "foundation/sql/sql_list_param.h"
 
 #include "foundation/sql/sql_connection.h"
 
@@ -25,7 +26,8 @@ struct WorkspaceListStatements {
   static inline const QString kListOrder = QStringLiteral("is_pinned DESC, lower(name) ASC, id ASC");
 
   static QList<Row> workspace(foundation::SqlConnection& c, const Table& table, const QString& workspaceId) {
-    return c.selectRows(table, foundation::SqlExpr(QStringLiteral("workspace_id = ?"), {workspaceId}), kListOrder);
+    return c.selectRows(table, foundation::SqlExpr(QStringLiteral("workspace_id = ?"), {workspaceId}),
+                        kListOrder);
   }
 
   static QList<Row> search(foundation::SqlConnection& c, const Table& table, const QString& workspaceId,

@@ -46,7 +46,8 @@ class WorkspaceListTest : public testing::DbTestBase {
     return runTask(std::move(task));
   }
   static Companion row(const QString& ws, qint64 id, const QString& name, bool pinned = false) {
-    return Companion::insert(ws, id, name, u"{\"id\":%1}"_s.arg(id), {.isPinned = pinned, .syncedAtMs = 1000});
+    return Companion::insert(ws, id, name, u"{\"id\":%1}"_s.arg(id),
+                             {.isPinned = pinned, .syncedAtMs = 1000});
   }
   template <typename Rows>
   static QList<qint64> ids(const Rows& rows) {
@@ -56,11 +57,14 @@ class WorkspaceListTest : public testing::DbTestBase {
   }
   QList<qint64> listed(const QString& ws) {
     QList<QList<qint64>> seen;
-    foundation::Subscription sub = dao_->watchWorkspace(ws).listen([&](const auto& rows) { seen.append(ids(rows)); });
+    foundation::Subscription sub =
+        dao_->watchWorkspace(ws).listen([&](const auto& rows) { seen.append(ids(rows)); });
     EXPECT_TRUE(spinUntil([&] { return !seen.isEmpty(); }, std::chrono::seconds(10)));
     return seen.value(0);
   }
-  QList<qint64> found(const QString& ws, const QString& query) { return ids(await(Kind::search(*dao_, ws, query))); }
+  QList<qint64> found(const QString& ws, const QString& query) {
+    return ids(await(Kind::search(*dao_, ws, query)));
+  }
 
   std::shared_ptr<AppDatabase> db_;
   std::unique_ptr<typename Kind::Dao> dao_;
@@ -70,11 +74,13 @@ using Kinds = ::testing::Types<SmallGroups, Ministries>;
 TYPED_TEST_SUITE(WorkspaceListTest, Kinds);
 
 TYPED_TEST(WorkspaceListTest, ReconcileReplacesOneWorkspaceInOneGo) {
-  this->await(this->dao_->reconcile(u"w1"_s, {this->row(u"w1"_s, 1, u"Alpha"_s), this->row(u"w1"_s, 2, u"Beta"_s),
-                                              this->row(u"w1"_s, 3, u"Gamma"_s)}));
+  this->await(
+      this->dao_->reconcile(u"w1"_s, {this->row(u"w1"_s, 1, u"Alpha"_s), this->row(u"w1"_s, 2, u"Beta"_s),
+                                      this->row(u"w1"_s, 3, u"Gamma"_s)}));
   this->await(this->dao_->reconcile(u"w2"_s, {this->row(u"w2"_s, 1, u"Other"_s)}));
 
-  this->await(this->dao_->reconcile(u"w1"_s, {this->row(u"w1"_s, 2, u"Beta 2"_s), this->row(u"w1"_s, 4, u"Delta"_s)}));
+  this->await(this->dao_->reconcile(u"w1"_s,
+                                    {this->row(u"w1"_s, 2, u"Beta 2"_s), this->row(u"w1"_s, 4, u"Delta"_s)}));
   EXPECT_EQ(this->listed(u"w1"_s), (QList<qint64>{2, 4}));  // 1 and 3 no longer listed by the server
   EXPECT_EQ(this->listed(u"w2"_s), QList<qint64>{1});
 
@@ -92,20 +98,23 @@ TYPED_TEST(WorkspaceListTest, FailedReconcileKeepsThePreviousList) {
   this->await(this->dao_->reconcile(u"w1"_s, {this->row(u"w1"_s, 1, u"Alpha"_s)}));
   typename TestFixture::Companion broken;  // no name and no payload: refused
   broken.id = 5;
-  EXPECT_THROW(this->await(this->dao_->reconcile(u"w1"_s, {this->row(u"w1"_s, 2, u"Beta"_s), broken})), std::exception);
+  EXPECT_THROW(this->await(this->dao_->reconcile(u"w1"_s, {this->row(u"w1"_s, 2, u"Beta"_s), broken})),
+               std::exception);
   EXPECT_EQ(this->listed(u"w1"_s), QList<qint64>{1});
 }
 
 TYPED_TEST(WorkspaceListTest, PinnedFirstThenNameIgnoringCaseThenId) {
-  this->await(this->dao_->reconcile(u"w"_s, {this->row(u"w"_s, 1, u"zeta"_s), this->row(u"w"_s, 2, u"Youth"_s, true),
-                                             this->row(u"w"_s, 5, u"alpha"_s), this->row(u"w"_s, 3, u"Alpha"_s),
-                                             this->row(u"w"_s, 4, u"Beta"_s)}));
+  this->await(this->dao_->reconcile(
+      u"w"_s,
+      {this->row(u"w"_s, 1, u"zeta"_s), this->row(u"w"_s, 2, u"Youth"_s, true),
+       this->row(u"w"_s, 5, u"alpha"_s), this->row(u"w"_s, 3, u"Alpha"_s), this->row(u"w"_s, 4, u"Beta"_s)}));
   EXPECT_EQ(this->listed(u"w"_s), (QList<qint64>{2, 3, 5, 4, 1}));
 }
 
 TYPED_TEST(WorkspaceListTest, SearchFindsNamesIgnoringCaseUpTo20) {
   QList<typename TestFixture::Companion> rows;
-  for (int i = 1; i <= 21; ++i) rows.append(this->row(u"w"_s, i, u"домашняя группа %1"_s.arg(i, 2, 10, QLatin1Char('0'))));
+  for (int i = 1; i <= 21; ++i)
+    rows.append(this->row(u"w"_s, i, u"домашняя группа %1"_s.arg(i, 2, 10, QLatin1Char('0'))));
   rows.append(this->row(u"w"_s, 50, u"Worship"_s));
   this->await(this->dao_->reconcile(u"w"_s, rows));
   this->await(this->dao_->reconcile(u"other"_s, {this->row(u"other"_s, 60, u"Worship team"_s)}));

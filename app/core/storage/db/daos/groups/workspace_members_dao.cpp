@@ -1,7 +1,7 @@
 #include "app/core/storage/db/daos/groups/workspace_members_dao.h"
 
-#include "foundation/sql/sql_list_param.h"
 #include "app/core/storage/db/search_query.h"
+#include "foundation/sql/sql_list_param.h"
 
 namespace halvoren {
 
@@ -13,8 +13,8 @@ namespace {
 
 const QString kListOrder = u"lower(first_name) ASC, lower(last_name) ASC, user_id ASC"_s;
 
-// The names with "ё"/"Ё" folded to "е"/"Е", as the tokens are: a name stored with "ё" is then found by a query
-// typed with either letter.
+// The names with "ё"/"Ё" folded to "е"/"Е", as the tokens are: a name stored with "ё" is then found by a
+// query typed with either letter.
 const QStringList kSearchedColumns = {u"replace(replace(first_name, 'ё', 'е'), 'Ё', 'Е')"_s,
                                       u"replace(replace(last_name, 'ё', 'е'), 'Ё', 'Е')"_s};
 
@@ -25,16 +25,20 @@ WorkspaceMembersDao::WorkspaceMembersDao(AppDatabase& database, SearchQueryToken
 
 // ---- statements ----
 
-QList<WorkspaceMemberEntity> WorkspaceMembersDao::workspaceSync(SqlConnection& c, const QString& workspaceId) const {
-  return c.selectRows(database_->appWorkspaceMembers(), SqlExpr(u"workspace_id = ?"_s, {workspaceId}), kListOrder);
+QList<WorkspaceMemberEntity> WorkspaceMembersDao::workspaceSync(SqlConnection& c,
+                                                                const QString& workspaceId) const {
+  return c.selectRows(database_->appWorkspaceMembers(), SqlExpr(u"workspace_id = ?"_s, {workspaceId}),
+                      kListOrder);
 }
 
-QList<WorkspaceMemberEntity> WorkspaceMembersDao::searchTokensSync(SqlConnection& c, const QString& workspaceId,
+QList<WorkspaceMemberEntity> WorkspaceMembersDao::searchTokensSync(SqlConnection& c,
+                                                                   const QString& workspaceId,
                                                                    const QStringList& tokens) const {
   if (tokens.isEmpty()) return {};
-  return c.selectRows(database_->appWorkspaceMembers(),
-                      SqlExpr(u"workspace_id = ?"_s, {workspaceId}) && searchContainsAllTokens(kSearchedColumns, tokens),
-                      kListOrder, kSearchLimit);
+  return c.selectRows(
+      database_->appWorkspaceMembers(),
+      SqlExpr(u"workspace_id = ?"_s, {workspaceId}) && searchContainsAllTokens(kSearchedColumns, tokens),
+      kListOrder, kSearchLimit);
 }
 
 void WorkspaceMembersDao::reconcileSync(SqlConnection& c, const QString& workspaceId,
@@ -49,12 +53,15 @@ void WorkspaceMembersDao::reconcileSync(SqlConnection& c, const QString& workspa
       c.upsert(table, row);
     }
     SqlExpr stale(u"workspace_id = ?"_s, {workspaceId});
-    if (!rows.isEmpty()) stale = stale && SqlExpr(u"user_id NOT IN (SELECT value FROM json_each(?))"_s, {foundation::listParam(userIds)});
+    if (!rows.isEmpty())
+      stale = stale &&
+              SqlExpr(u"user_id NOT IN (SELECT value FROM json_each(?))"_s, {foundation::listParam(userIds)});
     c.deleteWhere(table, stale);
   });
 }
 
-void WorkspaceMembersDao::upsertAllSync(SqlConnection& c, const QList<AppWorkspaceMembersCompanion>& rows) const {
+void WorkspaceMembersDao::upsertAllSync(SqlConnection& c,
+                                        const QList<AppWorkspaceMembersCompanion>& rows) const {
   const auto& table = database_->appWorkspaceMembers();
   c.transaction([&] {
     for (const auto& row : rows) c.upsert(table, row);
@@ -65,23 +72,30 @@ QList<WorkspaceMemberEntity> WorkspaceMembersDao::getAllSync(SqlConnection& c) c
   return c.selectRows(database_->appWorkspaceMembers());
 }
 
-qint64 WorkspaceMembersDao::clearAllSync(SqlConnection& c) const { return c.deleteWhere(database_->appWorkspaceMembers()); }
+qint64 WorkspaceMembersDao::clearAllSync(SqlConnection& c) const {
+  return c.deleteWhere(database_->appWorkspaceMembers());
+}
 
 // ---- awaitable forms: each job holds a copy of this value, never a pointer to it ----
 
-foundation::Stream<QList<WorkspaceMemberEntity>> WorkspaceMembersDao::watchWorkspace(QString workspaceId) const {
+foundation::Stream<QList<WorkspaceMemberEntity>> WorkspaceMembersDao::watchWorkspace(
+    QString workspaceId) const {
   auto query = [dao = *this, workspaceId](SqlConnection& c) { return dao.workspaceSync(c, workspaceId); };
   return database_->watch({u"workspace_members"_s}, query);
 }
 
-QCoro::Task<QList<WorkspaceMemberEntity>> WorkspaceMembersDao::searchMembers(QString workspaceId, QString query) const {
+QCoro::Task<QList<WorkspaceMemberEntity>> WorkspaceMembersDao::searchMembers(QString workspaceId,
+                                                                             QString query) const {
   const QStringList tokens = searchQueryTokens_(query);
   if (tokens.isEmpty()) co_return QList<WorkspaceMemberEntity>();
-  auto job = [dao = *this, workspaceId, tokens](SqlConnection& c) { return dao.searchTokensSync(c, workspaceId, tokens); };
+  auto job = [dao = *this, workspaceId, tokens](SqlConnection& c) {
+    return dao.searchTokensSync(c, workspaceId, tokens);
+  };
   co_return co_await database_->run(job);
 }
 
-QCoro::Task<> WorkspaceMembersDao::reconcile(QString workspaceId, QList<AppWorkspaceMembersCompanion> rows) const {
+QCoro::Task<> WorkspaceMembersDao::reconcile(QString workspaceId,
+                                             QList<AppWorkspaceMembersCompanion> rows) const {
   auto job = [dao = *this, workspaceId, rows = std::move(rows)](SqlConnection& c) {
     dao.reconcileSync(c, workspaceId, rows);
   };

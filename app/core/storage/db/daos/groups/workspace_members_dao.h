@@ -3,9 +3,9 @@
 // member object as JSON in `payload` beside the names that order and search need.
 //
 //   WorkspaceMembersDao dao(*db, searchQueryTokens);
-//   co_await dao.reconcile(workspaceId, allMembers);            // one transaction; other workspaces untouched
-//   co_await dao.upsertAll(searchResults);                      // adds or refreshes, removes nothing
-//   auto hits = co_await dao.searchMembers(workspaceId, u"ivan pet"_s);
+//   co_await dao.reconcile(workspaceId, allMembers);            // one transaction; other workspaces
+//   untouched co_await dao.upsertAll(searchResults);                      // adds or refreshes, removes
+//   nothing auto hits = co_await dao.searchMembers(workspaceId, u"ivan pet"_s);
 //
 // List order: lower(first_name), lower(last_name) (no last name first), user_id. Each operation has a `…Sync`
 // form taking the worker's SqlConnection, for composing inside a caller's transaction. A small copyable value
@@ -38,7 +38,8 @@ class WorkspaceMembersDao {
   WorkspaceMembersDao(AppDatabase& database, SearchQueryTokens searchQueryTokens);
 
   foundation::Stream<QList<WorkspaceMemberEntity>> watchWorkspace(QString workspaceId) const;
-  // At most 20 of the workspace's members in list order in which every token is in the first or the last name.
+  // At most 20 of the workspace's members in list order in which every token is in the first or the last
+  // name.
   QCoro::Task<QList<WorkspaceMemberEntity>> searchMembers(QString workspaceId, QString query) const;
   // Replaces the workspace's rows by `rows` (written into that workspace) in one transaction.
   QCoro::Task<> reconcile(QString workspaceId, QList<AppWorkspaceMembersCompanion> rows) const;

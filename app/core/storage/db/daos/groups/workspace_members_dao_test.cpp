@@ -1,8 +1,8 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/storage/db/daos/groups/workspace_members_dao.h"
 
-#include "app/core/storage/db/db_test_support.h"
 #include "app/core/storage/db/daos/groups/groups_providers.h"
+#include "app/core/storage/db/db_test_support.h"
 
 #include "foundation/di/provider_container.h"
 #include "foundation/testing/run_async.h"
@@ -31,8 +31,9 @@ QStringList tokensOf(const QString& query) {
 
 AppWorkspaceMembersCompanion member(const QString& ws, qint64 userId, const QString& first,
                                     std::optional<QString> last = std::nullopt) {
-  return AppWorkspaceMembersCompanion::insert(ws, userId, first, u"{\"userId\":%1}"_s.arg(userId),
-                                              {.lastName = ColumnValue<QString>::ofNullable(last), .syncedAtMs = 1000});
+  return AppWorkspaceMembersCompanion::insert(
+      ws, userId, first, u"{\"userId\":%1}"_s.arg(userId),
+      {.lastName = ColumnValue<QString>::ofNullable(last), .syncedAtMs = 1000});
 }
 
 class WorkspaceMembersDaoTest : public testing::DbTestBase {
@@ -52,7 +53,8 @@ class WorkspaceMembersDaoTest : public testing::DbTestBase {
   }
   QList<qint64> listed(const QString& ws) {
     QList<QList<qint64>> seen;
-    foundation::Subscription sub = dao_->watchWorkspace(ws).listen([&](const auto& rows) { seen.append(ids(rows)); });
+    foundation::Subscription sub =
+        dao_->watchWorkspace(ws).listen([&](const auto& rows) { seen.append(ids(rows)); });
     EXPECT_TRUE(spinUntil([&] { return !seen.isEmpty(); }, std::chrono::seconds(10)));
     return seen.value(0);
   }
@@ -62,16 +64,18 @@ class WorkspaceMembersDaoTest : public testing::DbTestBase {
 };
 
 TEST_F(WorkspaceMembersDaoTest, ListOrderIsFirstNameThenLastNameThenUserId) {
-  await(dao_->reconcile(u"w"_s, {member(u"w"_s, 5, u"anna"_s, u"Zorn"_s), member(u"w"_s, 4, u"Anna"_s, u"berg"_s),
-                                 member(u"w"_s, 3, u"Anna"_s), member(u"w"_s, 2, u"Boris"_s, u"Adams"_s),
-                                 member(u"w"_s, 9, u"anna"_s, u"Berg"_s)}));
+  await(dao_->reconcile(u"w"_s,
+                        {member(u"w"_s, 5, u"anna"_s, u"Zorn"_s), member(u"w"_s, 4, u"Anna"_s, u"berg"_s),
+                         member(u"w"_s, 3, u"Anna"_s), member(u"w"_s, 2, u"Boris"_s, u"Adams"_s),
+                         member(u"w"_s, 9, u"anna"_s, u"Berg"_s)}));
   // No last name first among the Annas; equal names by user id.
   EXPECT_EQ(listed(u"w"_s), (QList<qint64>{3, 4, 9, 5, 2}));
 }
 
 TEST_F(WorkspaceMembersDaoTest, SearchNeedsEveryTokenInEitherNameAndIgnoresAFourthWord) {
-  await(dao_->reconcile(u"w"_s, {member(u"w"_s, 1, u"Иван"_s, u"Петров"_s), member(u"w"_s, 2, u"Пётр"_s, u"Иванов"_s),
-                                 member(u"w"_s, 3, u"Иван"_s, u"Сидоров"_s), member(u"w"_s, 4, u"Олег"_s)}));
+  await(dao_->reconcile(u"w"_s,
+                        {member(u"w"_s, 1, u"Иван"_s, u"Петров"_s), member(u"w"_s, 2, u"Пётр"_s, u"Иванов"_s),
+                         member(u"w"_s, 3, u"Иван"_s, u"Сидоров"_s), member(u"w"_s, 4, u"Олег"_s)}));
   await(dao_->reconcile(u"x"_s, {member(u"x"_s, 1, u"Иван"_s, u"Петров"_s)}));
   struct Case {
     QString query;
@@ -79,8 +83,8 @@ TEST_F(WorkspaceMembersDaoTest, SearchNeedsEveryTokenInEitherNameAndIgnoresAFour
   };
   const QList<Case> cases = {
       {u"иван петров"_s, {1}},
-      {u"ПЕТРОВ ИВАН"_s, {1}},             // either order
-      {u"петр"_s, {1, 2}},                  // "Пётр" folds to "Петр"; Cyrillic sorts by code point
+      {u"ПЕТРОВ ИВАН"_s, {1}},  // either order
+      {u"петр"_s, {1, 2}},      // "Пётр" folds to "Петр"; Cyrillic sorts by code point
       {u"иван петров олег"_s, {}},
       {u"иван иван иван олег"_s, {1, 3, 2}},  // the fourth word is ignored
       {u"  "_s, {}},
@@ -120,8 +124,8 @@ TEST_F(WorkspaceMembersDaoTest, UpsertAllAddsAndRefreshesThenReconcileRemovesNon
 }
 
 TEST_F(WorkspaceMembersDaoTest, ProvidersBuildOnTheLiveDatabase) {
-  foundation::ProviderContainer container({appDatabaseProvider.overrideWithValue(db_),
-                                           searchQueryTokensProvider.overrideWithValue(&tokensOf)});
+  foundation::ProviderContainer container(
+      {appDatabaseProvider.overrideWithValue(db_), searchQueryTokensProvider.overrideWithValue(&tokensOf)});
   await(container.read(workspaceMembersDaoProvider)->reconcile(u"w"_s, {member(u"w"_s, 1, u"Ёжик"_s)}));
   EXPECT_EQ(ids(await(dao_->searchMembers(u"w"_s, u"ежик"_s))), QList<qint64>{1});
   EXPECT_NE(container.read(smallGroupsDaoProvider), nullptr);

@@ -216,7 +216,8 @@ TEST_F(LocalDataResetTest, AFailedClearIsPrintedAndEveryLaterClearStillRuns) {
 }
 
 TEST_F(LocalDataResetTest, AStoreThatIsNotPartOfTheBuildIsSkippedWithoutAFailure) {
-  auto container = containerWith(/*failingFolderStore=*/false, /*withFolderStore=*/true, /*onlyRecentSearches=*/true);
+  auto container =
+      containerWith(/*failingFolderStore=*/false, /*withFolderStore=*/true, /*onlyRecentSearches=*/true);
   foundation::DebugPrintCapture printed;
   runReset(*container);
   QStringList tables = kClearedTables;

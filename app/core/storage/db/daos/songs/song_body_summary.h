@@ -1,5 +1,5 @@
-// SongBodySummary: what the songs feature's chord-sheet parser (summarizeSongBody) derives from one sheet, and
-// the shape of that parser as SongsDao takes it.
+// SongBodySummary: what the songs feature's chord-sheet parser (summarizeSongBody) derives from one sheet,
+// and the shape of that parser as SongsDao takes it.
 //
 //   SongBodySummarizer summarize = summarizeSongBody;          // from the songs feature
 //   SongBodySummary s = summarize(arrangement.body);

@@ -33,7 +33,8 @@ std::optional<SongSetEntity> SongSetsDao::getSetSync(SqlConnection& c, qint64 se
 }
 
 QList<SongSetItemEntity> SongSetsDao::getItemsSync(SqlConnection& c, qint64 setId) const {
-  return c.selectRows(database_->appSongSetItems(), SqlExpr(u"set_id = ?"_s, {setId}), u"position ASC, id ASC"_s);
+  return c.selectRows(database_->appSongSetItems(), SqlExpr(u"set_id = ?"_s, {setId}),
+                      u"position ASC, id ASC"_s);
 }
 
 std::optional<SongSetItemEntity> SongSetsDao::getItemSync(SqlConnection& c, qint64 itemId) const {
@@ -41,7 +42,8 @@ std::optional<SongSetItemEntity> SongSetsDao::getItemSync(SqlConnection& c, qint
 }
 
 void SongSetsDao::upsertSetSync(SqlConnection& c, const SongSetEntity& set) const {
-  c.upsert(database_->appSongSets(), set.toCompanion());  // an empty canEdit stays absent: the stored flag stays
+  c.upsert(database_->appSongSets(),
+           set.toCompanion());  // an empty canEdit stays absent: the stored flag stays
 }
 
 void SongSetsDao::upsertItemSync(SqlConnection& c, const SongSetItemEntity& item) const {

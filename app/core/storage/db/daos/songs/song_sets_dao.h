@@ -9,10 +9,10 @@
 //   co_await dao.replaceDetail(set, items);                     // deletes the set's items not listed
 //   Subscription s = dao.watchSets().listen([](const QList<SongSetEntity>& sets) { … });
 //
-// A set row whose canEdit is empty keeps the stored flag (null for a new set). Each operation has a `…Sync` form
-// taking the worker's SqlConnection, for composing inside a caller's transaction. A small copyable value (the
-// database by pointer); keeps no state and catches nothing. Awaitable forms on the UI thread; the database must
-// outlive every call.
+// A set row whose canEdit is empty keeps the stored flag (null for a new set). Each operation has a `…Sync`
+// form taking the worker's SqlConnection, for composing inside a caller's transaction. A small copyable value
+// (the database by pointer); keeps no state and catches nothing. Awaitable forms on the UI thread; the
+// database must outlive every call.
 #pragma once
 
 #include "app/core/storage/db/app_database.h"

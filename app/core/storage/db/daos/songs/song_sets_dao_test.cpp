@@ -18,7 +18,8 @@ using foundation::testing::runTask;
 using foundation::testing::spinUntil;
 
 SongSetEntity set(qint64 id, qint64 sortMs, std::optional<bool> canEdit = std::nullopt) {
-  return {.id = id, .sortMs = sortMs, .payload = u"{\"id\":%1}"_s.arg(id), .canEdit = canEdit, .syncedAtMs = 5};
+  return {
+      .id = id, .sortMs = sortMs, .payload = u"{\"id\":%1}"_s.arg(id), .canEdit = canEdit, .syncedAtMs = 5};
 }
 
 SongSetItemEntity item(qint64 id, qint64 setId, qint64 position = 0) {
@@ -48,7 +49,9 @@ class SongSetsDaoTest : public testing::DbTestBase {
   }
   // Every set: rows of all sets together, to see that other sets were left alone.
   qint64 itemCount() {
-    auto read = [](SqlConnection& c) { return c.select(u"SELECT count(*) FROM song_set_items"_s).at(0).at(0).toInt64(); };
+    auto read = [](SqlConnection& c) {
+      return c.select(u"SELECT count(*) FROM song_set_items"_s).at(0).at(0).toInt64();
+    };
     return await(db_->run(read));
   }
 

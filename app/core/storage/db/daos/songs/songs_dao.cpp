@@ -1,7 +1,7 @@
 #include "app/core/storage/db/daos/songs/songs_dao.h"
 
-#include "foundation/sql/sql_list_param.h"
 #include "app/core/storage/db/search_query.h"
+#include "foundation/sql/sql_list_param.h"
 
 #include <QtCore/QHash>
 
@@ -18,8 +18,8 @@ namespace {
 const QString kSongs = u"songs"_s;
 const QString kAudio = u"song_audio"_s;
 
-// Sheets are summarised with "ё" folded to "е" in their lyrics text; a query typed with "ё" must fold alike or
-// it could never match.
+// Sheets are summarised with "ё" folded to "е" in their lyrics text; a query typed with "ё" must fold alike
+// or it could never match.
 QString foldYo(QString text) {
   text.replace(u'ё', u'е');
   text.replace(u'Ё', u'Е');
@@ -39,7 +39,8 @@ const SongArrangementEntity& preferredOf(const QList<SongArrangementEntity>& arr
 
 }  // namespace
 
-SongsDao::SongsDao(AppDatabase& database, std::shared_ptr<foundation::Clock> clock, SongBodySummarizer summarize)
+SongsDao::SongsDao(AppDatabase& database, std::shared_ptr<foundation::Clock> clock,
+                   SongBodySummarizer summarize)
     : database_(&database), clock_(std::move(clock)), summarize_(std::move(summarize)) {}
 
 // ---- statements ----
@@ -51,7 +52,8 @@ void SongsDao::summarizeSync(SqlConnection& c, const QStringList& slugs, qint64 
   for (const QString& slug : slugs) {
     const std::optional<SongCatalogEntity> song = getSongSync(c, slug);
     if (!song) continue;
-    const auto arrangements = c.selectRows(arrangementsTable, SqlExpr(u"song_slug = ?"_s, {slug}), u"id ASC"_s);
+    const auto arrangements =
+        c.selectRows(arrangementsTable, SqlExpr(u"song_slug = ?"_s, {slug}), u"id ASC"_s);
 
     AppSongsCompanion summary;
     summary.titleLower = song->title.toLower();
@@ -113,20 +115,23 @@ void SongsDao::applyPagesSync(SqlConnection& c, const QList<SongsSyncPage>& page
       const SqlExpr removedArrangements(u"id IN (SELECT value FROM json_each(?))"_s,
                                         {foundation::listParam(page.removedArrangementIds)});
       if (!page.removedArrangementIds.isEmpty()) {
-        for (const auto& row : c.select(u"SELECT song_slug FROM song_arrangements WHERE "_s + removedArrangements.sql,
-                                        removedArrangements.params)) {
+        for (const auto& row :
+             c.select(u"SELECT song_slug FROM song_arrangements WHERE "_s + removedArrangements.sql,
+                      removedArrangements.params)) {
           touch(row.at(0).toText());
         }
       }
 
       for (const auto& song : page.songs) c.upsert(songs, song);
-      for (const auto& arrangement : page.arrangements) c.insert(arrangements, arrangement, foundation::InsertMode::orReplace);
+      for (const auto& arrangement : page.arrangements)
+        c.insert(arrangements, arrangement, foundation::InsertMode::orReplace);
 
       if (!page.removedSongSlugs.isEmpty()) {
         const SqlValue slugs = foundation::listParam(page.removedSongSlugs);
         c.deleteWhere(songs, SqlExpr(u"slug IN (SELECT value FROM json_each(?))"_s, {slugs}));
         c.deleteWhere(arrangements, SqlExpr(u"song_slug IN (SELECT value FROM json_each(?))"_s, {slugs}));
-        c.deleteWhere(database_->appSongLyrics(), SqlExpr(u"song_slug IN (SELECT value FROM json_each(?))"_s, {slugs}));
+        c.deleteWhere(database_->appSongLyrics(),
+                      SqlExpr(u"song_slug IN (SELECT value FROM json_each(?))"_s, {slugs}));
       }
       if (!page.removedArrangementIds.isEmpty()) c.deleteWhere(arrangements, removedArrangements);
     }
@@ -154,10 +159,11 @@ std::optional<SongCatalogEntity> SongsDao::getSongSync(SqlConnection& c, const Q
   return rows.first();
 }
 
-std::optional<SongArrangementEntity> SongsDao::getPreferredArrangementSync(SqlConnection& c, const QString& slug) const {
-  const auto rows = c.selectRows(database_->appSongArrangements(),
-                                 SqlExpr(u"id = (SELECT preferred_arrangement_id FROM songs WHERE slug = ?)"_s, {slug}),
-                                 {}, 1);
+std::optional<SongArrangementEntity> SongsDao::getPreferredArrangementSync(SqlConnection& c,
+                                                                           const QString& slug) const {
+  const auto rows = c.selectRows(
+      database_->appSongArrangements(),
+      SqlExpr(u"id = (SELECT preferred_arrangement_id FROM songs WHERE slug = ?)"_s, {slug}), {}, 1);
   if (rows.isEmpty()) return std::nullopt;
   return rows.first();
 }
@@ -170,8 +176,8 @@ QList<SongCatalogEntity> SongsDao::songSummariesSync(SqlConnection& c) const {
 QList<SongCatalogEntity> SongsDao::searchSongsSync(SqlConnection& c, const QString& query) const {
   const QString trimmed = query.trimmed();
   if (trimmed.isEmpty()) return {};
-  return c.selectRows(database_->appSongs(), searchContainsAny({u"title"_s, u"original_title"_s}, trimmed), u"title"_s,
-                      kSongSearchLimit);
+  return c.selectRows(database_->appSongs(), searchContainsAny({u"title"_s, u"original_title"_s}, trimmed),
+                      u"title"_s, kSongSearchLimit);
 }
 
 QList<SongLyricsHit> SongsDao::searchLyricsSync(SqlConnection& c, const QString& query,
@@ -181,21 +187,23 @@ QList<SongLyricsHit> SongsDao::searchLyricsSync(SqlConnection& c, const QString&
 
   const SqlExpr matches = searchContains(u"l.lyrics"_s, trimmed);
   QStringList kept;
-  c.forEachRow(u"SELECT l.song_slug FROM song_lyrics l JOIN songs s ON s.slug = l.song_slug "
-               u"WHERE s.preferred_arrangement_id IS NOT NULL AND "_s +
-                   matches.sql + u" ORDER BY s.title_lower ASC, s.slug ASC"_s,
-               matches.params, [&](const foundation::SqlStatement& row) {
-                 if (kept.size() >= kLyricsSearchLimit) return;
-                 const QString slug = row.columnText(0);
-                 if (allowedSlugs.contains(slug)) kept.append(slug);
-               });
+  c.forEachRow(
+      u"SELECT l.song_slug FROM song_lyrics l JOIN songs s ON s.slug = l.song_slug "
+      u"WHERE s.preferred_arrangement_id IS NOT NULL AND "_s +
+          matches.sql + u" ORDER BY s.title_lower ASC, s.slug ASC"_s,
+      matches.params, [&](const foundation::SqlStatement& row) {
+        if (kept.size() >= kLyricsSearchLimit) return;
+        const QString slug = row.columnText(0);
+        if (allowedSlugs.contains(slug)) kept.append(slug);
+      });
   if (kept.isEmpty()) return {};
 
   QHash<QString, SongLyricsHit> bySlug;
-  for (const auto& row : c.select(u"SELECT l.song_slug, l.lyrics, l.first_line, s.original_title FROM song_lyrics l "
-                                  u"JOIN songs s ON s.slug = l.song_slug "
-                                  u"WHERE l.song_slug IN (SELECT value FROM json_each(?))"_s,
-                                  {foundation::listParam(kept)})) {
+  for (const auto& row :
+       c.select(u"SELECT l.song_slug, l.lyrics, l.first_line, s.original_title FROM song_lyrics l "
+                u"JOIN songs s ON s.slug = l.song_slug "
+                u"WHERE l.song_slug IN (SELECT value FROM json_each(?))"_s,
+                {foundation::listParam(kept)})) {
     SongLyricsHit hit;
     hit.slug = row.at(0).toText();
     hit.lyrics = row.at(1).toText();
@@ -211,7 +219,8 @@ QList<SongLyricsHit> SongsDao::searchLyricsSync(SqlConnection& c, const QString&
 }
 
 QList<SongAudioEntity> SongsDao::getSongAudioSync(SqlConnection& c, const QString& slug) const {
-  return c.selectRows(database_->appSongAudio(), SqlExpr(u"song_slug = ?"_s, {slug}), u"position ASC, id ASC"_s);
+  return c.selectRows(database_->appSongAudio(), SqlExpr(u"song_slug = ?"_s, {slug}),
+                      u"position ASC, id ASC"_s);
 }
 
 void SongsDao::replaceSongAudioSync(SqlConnection& c, const QString& slug,
@@ -249,7 +258,9 @@ QCoro::Task<int> SongsDao::backfillLyricsIndex() const { return runBackfill(*thi
 QCoro::Task<int> SongsDao::runBackfill(SongsDao dao, Backfill kind) {
   int count = 0;
   for (int pass = 0; pass < kMaxBackfillPasses; ++pass) {
-    auto job = [dao, kind, now = dao.clock_->nowMs()](SqlConnection& c) { return dao.backfillPassSync(c, kind, now); };
+    auto job = [dao, kind, now = dao.clock_->nowMs()](SqlConnection& c) {
+      return dao.backfillPassSync(c, kind, now);
+    };
     const int summarized = co_await dao.database_->run(job);
     if (summarized == 0) break;
     co_await dao.clock_->delay(foundation::Duration(0));  // let other waiting work run between slices
@@ -298,7 +309,9 @@ foundation::Stream<QList<SongAudioEntity>> SongsDao::watchSongAudio(QString slug
 }
 
 QCoro::Task<> SongsDao::replaceSongAudio(QString slug, QList<AppSongAudioCompanion> tracks) const {
-  auto job = [dao = *this, slug, tracks = std::move(tracks)](SqlConnection& c) { dao.replaceSongAudioSync(c, slug, tracks); };
+  auto job = [dao = *this, slug, tracks = std::move(tracks)](SqlConnection& c) {
+    dao.replaceSongAudioSync(c, slug, tracks);
+  };
   co_await database_->run(job);
 }
 

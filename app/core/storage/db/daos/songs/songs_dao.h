@@ -2,8 +2,8 @@
 // index and the audio tracks (tables "songs", "song_arrangements", "song_lyrics", "song_audio").
 //
 // Lists and searches never parse sheets: every sync write re-derives, in its own transaction, each touched
-// song's summary (chords, author, key, preferred arrangement, lower-cased title, lyrics and first line) with the
-// injected chord-sheet summarizer. Backfills summarise older rows in bounded passes.
+// song's summary (chords, author, key, preferred arrangement, lower-cased title, lyrics and first line) with
+// the injected chord-sheet summarizer. Backfills summarise older rows in bounded passes.
 //
 //   SongsDao dao(*db, clock, summarizeSongBody);
 //   co_await dao.applyPages({page1, page2});                  // one transaction, summaries included
@@ -11,8 +11,8 @@
 //   auto hits = co_await dao.searchLyrics(u"amazing grace"_s, allowedSlugs);
 //
 // Each operation has a `…Sync` form taking the worker's SqlConnection, for composing inside a caller's
-// transaction; those that need "now" take it as an argument (the clock is read on the UI thread). The DAO is a
-// small copyable value (database pointer, clock, summarizer), keeps no state and catches nothing. Awaitable
+// transaction; those that need "now" take it as an argument (the clock is read on the UI thread). The DAO is
+// a small copyable value (database pointer, clock, summarizer), keeps no state and catches nothing. Awaitable
 // forms on the UI thread; the database and the clock must outlive every call.
 #pragma once
 

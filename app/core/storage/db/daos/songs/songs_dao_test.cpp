@@ -1,8 +1,8 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/storage/db/daos/songs/songs_dao.h"
 
-#include "app/core/storage/db/db_test_support.h"
 #include "app/core/storage/db/daos/songs/songs_providers.h"
+#include "app/core/storage/db/db_test_support.h"
 
 #include "foundation/di/provider_container.h"
 #include "foundation/testing/run_async.h"
@@ -22,7 +22,8 @@ using foundation::testing::runTask;
 using foundation::testing::spinUntil;
 
 // Sheets in the tests spell their summary out: "c=1|k=G|a=Ann|l=lyrics text" (chords, key, author, lyrics).
-QString sheet(bool chords, const QString& key = {}, const QString& author = {}, const QString& lyrics = u"la la"_s) {
+QString sheet(bool chords, const QString& key = {}, const QString& author = {},
+              const QString& lyrics = u"la la"_s) {
   return u"c=%1|k=%2|a=%3|l=%4"_s.arg(chords ? 1 : 0).arg(key, author, lyrics);
 }
 
@@ -66,7 +67,9 @@ AppSongsCompanion song(const QString& slug, const QString& title, std::optional<
 // Real timers (the backfill yields between passes) with "now" pinned at the epoch.
 class EpochClock final : public foundation::Clock {
  public:
-  foundation::DateTime now() const override { return foundation::DateTime::fromMillisecondsSinceEpoch(0, true); }
+  foundation::DateTime now() const override {
+    return foundation::DateTime::fromMillisecondsSinceEpoch(0, true);
+  }
   foundation::Duration elapsed() const override { return real_.elapsed(); }
   foundation::Timer singleShot(foundation::Duration d, std::function<void()> cb) override {
     return real_.singleShot(d, std::move(cb));
@@ -120,7 +123,8 @@ class SongsDaoTest : public testing::DbTestBase {
         for (int i = 0; i < count; ++i) {
           const QString slug = u"s%1"_s.arg(i, 4, 10, QLatin1Char('0'));
           c.insert(*s, song(slug, u"Song "_s + slug));
-          c.insert(*a, arrangement({1000 + i, slug, false, true, sheet(true, u"G"_s, {}, u"line "_s + slug)}));
+          c.insert(*a,
+                   arrangement({1000 + i, slug, false, true, sheet(true, u"G"_s, {}, u"line "_s + slug)}));
         }
       });
     };
@@ -164,9 +168,10 @@ TEST_F(SongsDaoTest, PrefersWorkspaceDefaultThenCanonicalThenFirstArrangement) {
 
 TEST_F(SongsDaoTest, SummaryTakesChordsFromAnySheetAndTheRestFromThePreferredOne) {
   apply({.songs = {song(u"x"_s, u"Amazing GRACE"_s)},
-         .arrangements = {arrangement({1, u"x"_s, true, false, sheet(false, u"D"_s, u"Newton"_s, u"Amazing grace/how sweet"_s),
-                                       u"E"_s}),
-                          arrangement({2, u"x"_s, false, false, sheet(true, u"A"_s, u"Other"_s)})}});
+         .arrangements = {
+             arrangement({1, u"x"_s, true, false,
+                          sheet(false, u"D"_s, u"Newton"_s, u"Amazing grace/how sweet"_s), u"E"_s}),
+             arrangement({2, u"x"_s, false, false, sheet(true, u"A"_s, u"Other"_s)})}});
   const SongCatalogEntity s = songRow(u"x"_s);
   EXPECT_TRUE(s.hasChords);
   EXPECT_EQ(s.author, u"Newton"_s);
@@ -186,7 +191,8 @@ TEST_F(SongsDaoTest, RemovingArrangementsAndSongsUpdatesSummariesAndLyrics) {
          .arrangements = {arrangement({1, u"a"_s, true, false, sheet(true, u"C"_s, u"Ann"_s)}),
                           arrangement({2, u"b"_s, true, false, sheet(true)})}});
   QList<QList<SongCatalogEntity>> seen;
-  foundation::Subscription sub = dao_->watchSongSummaries().listen([&](const auto& rows) { seen.append(rows); });
+  foundation::Subscription sub =
+      dao_->watchSongSummaries().listen([&](const auto& rows) { seen.append(rows); });
   ASSERT_TRUE(spinUntil([&] { return seen.size() == 1; }, std::chrono::seconds(10)));
   EXPECT_EQ(seen.last().size(), 2);
 
@@ -216,7 +222,9 @@ TEST_F(SongsDaoTest, RemovingArrangementsAndSongsUpdatesSummariesAndLyrics) {
 TEST_F(SongsDaoTest, FailedPageLeavesTheStoreAsItWas) {
   apply({.songs = {song(u"a"_s, u"A"_s)}, .arrangements = {arrangement({1, u"a"_s})}});
   *failAtCall_ = *calls_ + 1;  // the summary of the next page fails: its writes must go with it
-  EXPECT_THROW(apply({.songs = {song(u"b"_s, u"B"_s)}, .arrangements = {arrangement({2, u"b"_s})}, .removedSongSlugs = {u"a"_s}}),
+  EXPECT_THROW(apply({.songs = {song(u"b"_s, u"B"_s)},
+                      .arrangements = {arrangement({2, u"b"_s})},
+                      .removedSongSlugs = {u"a"_s}}),
                std::exception);
   EXPECT_TRUE(await(dao_->getSong(u"a"_s)).has_value());
   EXPECT_FALSE(await(dao_->getSong(u"b"_s)).has_value());
@@ -233,7 +241,9 @@ TEST_F(SongsDaoTest, BackfillSummarisesInCommittedSlicesOf200) {
   EXPECT_EQ(await(dao_->backfillSummaries()), 0);
 
   // Songs that lost their lyrics row are summarised again by the lyrics backfill only.
-  auto dropLyrics = [](SqlConnection& c) { c.execute(u"DELETE FROM song_lyrics WHERE song_slug >= 's0200'"_s); };
+  auto dropLyrics = [](SqlConnection& c) {
+    c.execute(u"DELETE FROM song_lyrics WHERE song_slug >= 's0200'"_s);
+  };
   await(db_->run(dropLyrics));
   EXPECT_EQ(await(dao_->backfillSummaries()), 0);
   EXPECT_EQ(await(dao_->backfillLyricsIndex()), 250);
@@ -254,11 +264,13 @@ TEST_F(SongsDaoTest, LyricsSearchKeepsAllowedSongsInTitleOrderUpTo50) {
   for (int i = 0; i < 60; ++i) {
     const QString slug = u"g%1"_s.arg(i, 2, 10, QLatin1Char('0'));
     page.songs.append(song(slug, u"Title %1"_s.arg(59 - i, 2, 10, QLatin1Char('0')), u"Orig "_s + slug));
-    page.arrangements.append(arrangement({100 + i, slug, false, false, sheet(false, {}, {}, u"Amazing grace/елка"_s)}));
+    page.arrangements.append(
+        arrangement({100 + i, slug, false, false, sheet(false, {}, {}, u"Amazing grace/елка"_s)}));
     if (i % 10 != 0) allowed.insert(slug);  // 54 allowed
   }
   page.songs.append(song(u"other"_s, u"Other"_s));
-  page.arrangements.append(arrangement({999, u"other"_s, false, false, sheet(false, {}, {}, u"nothing here"_s)}));
+  page.arrangements.append(
+      arrangement({999, u"other"_s, false, false, sheet(false, {}, {}, u"nothing here"_s)}));
   allowed.insert(u"other"_s);
   apply(page);
 
@@ -277,7 +289,8 @@ TEST_F(SongsDaoTest, LyricsSearchKeepsAllowedSongsInTitleOrderUpTo50) {
 
 TEST_F(SongsDaoTest, TitleSearchMatchesEitherTitleOrderedAsStoredUpTo20) {
   SongsSyncPage page;
-  for (int i = 0; i < 25; ++i) page.songs.append(song(u"h%1"_s.arg(i), u"Hymn %1"_s.arg(i, 2, 10, QLatin1Char('0'))));
+  for (int i = 0; i < 25; ++i)
+    page.songs.append(song(u"h%1"_s.arg(i), u"Hymn %1"_s.arg(i, 2, 10, QLatin1Char('0'))));
   page.songs.append(song(u"o"_s, u"Благодать"_s, u"Amazing HYMN"_s));
   apply(page);
 
@@ -320,8 +333,9 @@ TEST_F(SongsDaoTest, ProvidersBuildOnTheLiveDatabaseWithTheInjectedSummarizer) {
 
   foundation::ProviderContainer container(
       {appDatabaseProvider.overrideWithValue(db_), songBodySummarizerProvider.overrideWithValue(&readSheet)});
-  await(container.read(songsDaoProvider)->applyPages({{.songs = {song(u"a"_s, u"A"_s)},
-                                                      .arrangements = {arrangement({1, u"a"_s, false, false, sheet(true)})}}}));
+  await(container.read(songsDaoProvider)
+            ->applyPages({{.songs = {song(u"a"_s, u"A"_s)},
+                           .arrangements = {arrangement({1, u"a"_s, false, false, sheet(true)})}}}));
   EXPECT_TRUE(songRow(u"a"_s).hasChords);
 }
 

@@ -23,7 +23,8 @@ namespace halvoren {
 
 inline const auto songBodySummarizerProvider = foundation::Provider<SongBodySummarizer>::mustOverride(
     QStringLiteral("songBodySummarizerProvider"),
-    QStringLiteral("songBodySummarizerProvider must be overridden with the songs feature's summarizeSongBody"));
+    QStringLiteral(
+        "songBodySummarizerProvider must be overridden with the songs feature's summarizeSongBody"));
 
 inline const auto songsDaoProvider = foundation::Provider<std::shared_ptr<SongsDao>>::keepAlive(
     QStringLiteral("songsDaoProvider"), [](foundation::Ref& ref) {

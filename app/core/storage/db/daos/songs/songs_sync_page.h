@@ -4,7 +4,8 @@
 //   SongsSyncPage page{.songs = {AppSongsCompanion::insert(slug, title, u"ru"_s, u"WORKSPACE"_s)},
 //                      .removedArrangementIds = {17}};
 //
-// Song rows carry only the columns a sync writes, so an existing row keeps its summary columns. A plain value type.
+// Song rows carry only the columns a sync writes, so an existing row keeps its summary columns. A plain value
+// type.
 #pragma once
 
 #include "app/core/storage/db/app_database_tables.h"

@@ -42,8 +42,9 @@ class TaskOpsDao {
   QCoro::Task<> insertOp(AppTaskOpsCompanion op) const;
   void insertOpSync(foundation::SqlConnection& c, const AppTaskOpsCompanion& op) const;
 
-  // The workspace's pending operations that `ownerUserId` queued, oldest first. An operation without an owner,
-  // or another user's, is never handed out for sending: it may have been queued by someone else on this device.
+  // The workspace's pending operations that `ownerUserId` queued, oldest first. An operation without an
+  // owner, or another user's, is never handed out for sending: it may have been queued by someone else on
+  // this device.
   QCoro::Task<QList<TaskOpEntity>> pendingOps(QString workspaceId, QString ownerUserId) const;
   QList<TaskOpEntity> pendingOpsSync(foundation::SqlConnection& c, const QString& workspaceId,
                                      const QString& ownerUserId) const;

@@ -60,8 +60,8 @@ foundation::Stream<QList<TaskProjectEntity>> TaskProjectsDao::watchProjects(QStr
 foundation::Stream<std::optional<TaskProjectEntity>> TaskProjectsDao::watchProject(QString workspaceId,
                                                                                    qint64 projectId) const {
   auto query = [t = tables_, workspaceId, projectId](SqlConnection& c) -> std::optional<TaskProjectEntity> {
-    const auto rows = c.selectRows(t->appTaskProjects(),
-                                   projectsInWorkspace(workspaceId) && SqlExpr(u"id = ?"_s, {SqlValue(projectId)}));
+    const auto rows = c.selectRows(t->appTaskProjects(), projectsInWorkspace(workspaceId) &&
+                                                             SqlExpr(u"id = ?"_s, {SqlValue(projectId)}));
     if (rows.isEmpty()) return std::nullopt;
     return rows.first();
   };
@@ -94,8 +94,9 @@ foundation::Stream<QList<TaskTagEntity>> TaskProjectsDao::watchTags(QString work
 std::optional<TaskProjectMemberEntity> TaskProjectsDao::memberByIdSync(SqlConnection& c,
                                                                        const QString& workspaceId,
                                                                        qint64 memberId) const {
-  const auto rows = c.selectRows(tables_->appTaskProjectMembers(),
-                                 projectsInWorkspace(workspaceId) && SqlExpr(u"id = ?"_s, {SqlValue(memberId)}));
+  const auto rows =
+      c.selectRows(tables_->appTaskProjectMembers(),
+                   projectsInWorkspace(workspaceId) && SqlExpr(u"id = ?"_s, {SqlValue(memberId)}));
   if (rows.isEmpty()) return std::nullopt;
   return rows.first();
 }
@@ -150,7 +151,8 @@ void TaskProjectsDao::deleteProjectsSync(SqlConnection& c, const QString& worksp
   const auto* t = tables_;
   c.transaction([&] {
     deleteIds(c, t->appTaskProjects(), workspaceId, projectIds);
-    const SqlExpr ofThem = projectsInWorkspace(workspaceId) && foundation::inList(u"project_id"_s, projectIds);
+    const SqlExpr ofThem =
+        projectsInWorkspace(workspaceId) && foundation::inList(u"project_id"_s, projectIds);
     c.deleteWhere(t->appTaskStages(), ofThem);
     c.deleteWhere(t->appTaskProjectMembers(), ofThem);
   });

@@ -42,8 +42,10 @@ void purge(SqlConnection& c, const AppDatabaseTables& t, const QString& workspac
            const QStringList& keys) {
   if (keys.isEmpty()) return;
   c.transaction([&] {
-    c.deleteWhere(t.appTasks(), taskWritesInWorkspace(workspaceId) && foundation::inList(u"local_key"_s, keys));
-    const SqlExpr children = taskWritesInWorkspace(workspaceId) && foundation::inList(u"task_local_key"_s, keys);
+    c.deleteWhere(t.appTasks(),
+                  taskWritesInWorkspace(workspaceId) && foundation::inList(u"local_key"_s, keys));
+    const SqlExpr children =
+        taskWritesInWorkspace(workspaceId) && foundation::inList(u"task_local_key"_s, keys);
     c.deleteWhere(t.appTaskParticipants(), children);
     c.deleteWhere(t.appTaskChecklistItems(), children);
     c.deleteWhere(t.appTaskLinks(), children);

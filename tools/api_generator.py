@@ -31,6 +31,7 @@ Schema format (one declaration per line, "#" starts a comment, indentation marks
       path sessionId int
       header Idempotency-Key idempotencyKey
       query page int required              # required | optional | default <literal> | fixed <literal>
+      query from DateTime required         # sent as "2025-06-01 09:00:00.000Z" (a blank, not the letter T)
       body DeleteAccountRequest optional no-content-type
       reply VoidApiResponse
 
@@ -318,6 +319,8 @@ class Writer:
         """The QueryValue argument for a value of type t held in expr."""
         if t.name in self.schema.enums:
             return f"toWire({expr})"
+        if t.name == "DateTime":
+            return f"ApiCall::queryInstant({expr})"
         if t.name == "List" and t.args[0].name in self.schema.enums:
             return f"ApiCall::wireTexts({expr})"
         return expr

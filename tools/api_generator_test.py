@@ -70,6 +70,14 @@ class GeneratorTest(unittest.TestCase):
             ("member name that C++ reserves",
              "model A\n  delete bool required\n",
              "a.api:2: `delete` cannot be a C++ member name"),
+            ("instant query with a literal",
+             BASE + "operation AApi.get: GET /api/v1/a\n  auth public\n  query from DateTime fixed \"x\"\n"
+                    "  reply ApiMeta\n",
+             "a.api:5: query `from`: a DateTime has no literal"),
+            ("list of instants in a query",
+             BASE + "operation AApi.get: GET /api/v1/a\n  auth public\n  query at List<DateTime> required\n"
+                    "  reply ApiMeta\n",
+             "a.api:5: query `at` must be a number, text, boolean, enum, DateTime"),
             ("models holding each other",
              "model A\n  b B optional\nmodel B\n  a A optional\n",
              "models hold each other in a cycle: A -> B -> A"),
@@ -121,6 +129,28 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn('{"required", Presence::Required, &schema::Bool,', source)
         self.assertIn('{"seenAt", Presence::RequiredNullable, &schema::OptionalDateTime,', source)
         self.assertIn('constexpr const char* kWireTimeout[] = {"M15", "OFF"};', source)
+
+    def test_instant_query_values_go_through_their_query_form(self):
+        path = self.write("probe.api", BASE + textwrap.dedent("""\
+            operation ProbeApi.window: DELETE /api/v1/probe
+              auth protected
+              query scope String required
+              query from DateTime required
+              query recurrenceId DateTime optional
+              reply ApiMeta
+            """))
+        out = os.path.join(self.dir.name, "out")
+        code, err, _ = self.run_generator("--out", out, "--include-prefix", "x", "--apis", path)
+        self.assertEqual((code, err), (0, ""))
+        with open(os.path.join(out, "api", "probe_api.h"), encoding="utf-8") as f:
+            header = f.read()
+        with open(os.path.join(out, "api", "probe_api.cpp"), encoding="utf-8") as f:
+            source = f.read()
+        self.assertIn("window(QString scope, foundation::DateTime from, "
+                      "std::optional<foundation::DateTime> recurrenceId = std::nullopt) const;", header)
+        self.assertIn('call.query.insert(QStringLiteral("from"), ApiCall::queryInstant(from));', source)
+        self.assertIn('if (recurrenceId) call.query.insert(QStringLiteral("recurrenceId"), '
+                      'ApiCall::queryInstant(*recurrenceId));', source)
 
     def test_large_family_is_split_and_unchanged_files_are_kept(self):
         models = "".join(f"model M{i}\n  id int required\n" for i in range(api_generator.MODELS_PER_FILE + 5))

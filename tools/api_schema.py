@@ -502,8 +502,12 @@ def check_operation(schema: Schema, op: Operation) -> None:
         check_type(schema, q.type, q.loc)
         inner = q.type.args[0] if q.type.name == "List" else q.type
         if q.type.name in ("Set", "Map") or (inner.name not in ("int", "String", "bool", "double")
-                                            and kind_of(schema, inner.name) != "enum"):
-            raise SchemaError(q.loc, f"query `{q.name}` must be a number, text, boolean, enum or a List of those")
+                                            and kind_of(schema, inner.name) != "enum"
+                                            and q.type.name != "DateTime"):
+            raise SchemaError(q.loc, f"query `{q.name}` must be a number, text, boolean, enum, DateTime "
+                                     "or a List of number, text, boolean or enum")
+        if q.type.name == "DateTime" and q.mode in ("default", "fixed"):
+            raise SchemaError(q.loc, f"query `{q.name}`: a DateTime has no literal; make it required or optional")
         if q.name in seen:
             raise SchemaError(q.loc, f"{where} repeats the parameter `{q.name}`")
         seen.add(q.name)

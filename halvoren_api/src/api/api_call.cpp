@@ -62,6 +62,14 @@ ApiCall::SecurityList ApiCall::securityList(Security security) {
   return {};
 }
 
+QString ApiCall::queryInstant(const foundation::DateTime& value) {
+  QString text = value.toIso8601String();
+  // The year may carry a sign and more than four digits, so the separator is found rather than counted.
+  const qsizetype separator = text.indexOf(u'T');
+  if (separator >= 0) text[separator] = u' ';
+  return text;
+}
+
 QCoro::Task<ApiCall::RawReply> ApiCall::exchange(std::shared_ptr<foundation::HttpClient> client,
                                                  Request request) {
   auto options = compose(*client, request);

@@ -21,6 +21,7 @@
 #include "foundation/http/http_headers.h"
 #include "foundation/http/query_parameters.h"
 #include "foundation/json/json.h"
+#include "foundation/time/date_time.h"
 #include "halvoren_api/src/api/api_reply.h"
 #include "halvoren_api/src/model/string_map.h"
 
@@ -81,6 +82,10 @@ class ApiCall {
     for (Enum value : values) texts.append(toWire(value));
     return texts;
   }
+
+  // An instant as a query value: its ISO 8601 text with a blank in place of the letter T, the form the
+  // server reads in queries ("2025-06-01 09:00:00.000Z"; the client percent-encodes the blank).
+  static QString queryInstant(const foundation::DateTime& value);
 
   static QCoro::Task<RawReply> exchange(std::shared_ptr<foundation::HttpClient> client, Request request);
 

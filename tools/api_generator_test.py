@@ -81,6 +81,12 @@ class GeneratorTest(unittest.TestCase):
             ("models holding each other",
              "model A\n  b B optional\nmodel B\n  a A optional\n",
              "models hold each other in a cycle: A -> B -> A"),
+            ("model holding itself outside a list",
+             "model A\n  id int required\n  parent A optional\n",
+             "models hold each other in a cycle: A -> A"),
+            ("models holding each other through lists",
+             "model A\n  b List<B> optional\nmodel B\n  a List<A> optional\n",
+             "models hold each other in a cycle: A -> B -> A"),
         ]
         for what, text, message in cases:
             with self.subTest(what):
@@ -129,6 +135,18 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn('{"required", Presence::Required, &schema::Bool,', source)
         self.assertIn('{"seenAt", Presence::RequiredNullable, &schema::OptionalDateTime,', source)
         self.assertIn('constexpr const char* kWireTimeout[] = {"M15", "OFF"};', source)
+
+    def test_model_may_hold_a_list_of_itself(self):
+        path = self.write("tree.api", textwrap.dedent("""\
+            model Node
+              id     int         required
+              parts  List<Node>  optional
+            """))
+        out = os.path.join(self.dir.name, "out")
+        code, err, _ = self.run_generator("--out", out, "--include-prefix", "x", path)
+        self.assertEqual((code, err), (0, ""))
+        with open(os.path.join(out, "model", "tree_models.h"), encoding="utf-8") as f:
+            self.assertIn("  std::optional<QList<Node>> parts;", f.read())
 
     def test_instant_query_values_go_through_their_query_form(self):
         path = self.write("probe.api", BASE + textwrap.dedent("""\

@@ -521,6 +521,10 @@ def referenced_models(schema: Schema, model: Model) -> list[str]:
     out = []
     for m in model.members:
         for part in m.type.walk():
+            # A list, set or map of the model itself (a tree, such as sessions with their parts) needs no
+            # complete type where the struct is declared, so it is no cycle.
+            if part.name == model.name and m.type.name in CONTAINERS:
+                continue
             if part.name in schema.models and part.name not in out:
                 out.append(part.name)
     return out

@@ -1,6 +1,5 @@
 #include "halvoren_api/src/api/api_call.h"
 
-#include "foundation/async/fake_clock.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_testing.h"
 #include "halvoren_api/api/auth_api.h"
@@ -12,6 +11,7 @@
 #include "halvoren_api/api/user_storage_files_api.h"
 #include "halvoren_api/api/workspace_member_api.h"
 #include "halvoren_api/api/workspace_public_api.h"
+#include "halvoren_api/src/api/api_testing.h"
 #include "halvoren_api/src/model/model_decode_error.h"
 
 #include <functional>
@@ -29,27 +29,7 @@ using foundation::Json;
 using foundation::testing::httpFailure;
 using foundation::testing::runTask;
 
-class ApiCallTest : public ::testing::Test {
- protected:
-  static foundation::BaseOptions base() {
-    foundation::BaseOptions options;
-    options.baseUrl = u"https://api.example.com"_s;
-    return options;
-  }
-
-  const foundation::TransportRequest& lastRequest() const { return transport->requests().constLast(); }
-
-  static Json envelope(Json data) {
-    return {
-        {"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r1"}}}};
-  }
-
-  foundation::FakeClock clock;
-  std::shared_ptr<foundation::FakeHttpTransport> transport =
-      std::make_shared<foundation::FakeHttpTransport>(clock);
-  std::shared_ptr<foundation::HttpClient> client =
-      std::make_shared<foundation::HttpClient>(base(), transport);
-};
+class ApiCallTest : public testing::ApiTest {};
 
 TEST_F(ApiCallTest, BuildsEachRequestAsItsOperationDeclares) {
   const DeviceInfo device{

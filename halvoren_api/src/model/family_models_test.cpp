@@ -5,10 +5,7 @@
 #include "halvoren_api/model/questions_models.h"
 #include "halvoren_api/model/users_models.h"
 #include "halvoren_api/model/workspaces_models.h"
-#include "halvoren_api/src/model/model_decode_error.h"
-
-#include <functional>
-#include <map>
+#include "halvoren_api/src/model/model_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -19,16 +16,14 @@ namespace {
 
 using foundation::Json;
 
-template <typename Model>
-std::function<Json(const Json&)> roundTrip() {
-  return [](const Json& json) { return Model::fromJson(json).toJson(); };
-}
+using testing::ModelCodecs;
+using testing::roundTrip;
 
 constexpr const char* kPerson = R"({"id":1,"hasAccount":false,"baptized":true,"baptizedInOurChurch":false,)"
                                 R"("createdAt":"2024-01-01T00:00:00Z","updatedAt":"2024-01-02T00:00:00Z")";
 
 TEST(FamilyModelsTest, ReadAndWriteTheirOwnWay) {
-  const std::map<std::string, std::function<Json(const Json&)>> models = {
+  const ModelCodecs models = {
       {"PersonResponse", roundTrip<PersonResponse>()},
       {"AudienceSpec", roundTrip<AudienceSpec>()},
       {"JoinDocumentResponse", roundTrip<JoinDocumentResponse>()},
@@ -39,77 +34,55 @@ TEST(FamilyModelsTest, ReadAndWriteTheirOwnWay) {
       {"PublicWorkspaceResponse", roundTrip<PublicWorkspaceResponse>()},
       {"AskQuestionResponse", roundTrip<AskQuestionResponse>()},
   };
-  struct Case {
-    const char* model;
-    std::string input;
-    const char* written;  // or, when null, the failure:
-    const char* className = nullptr;
-    const char* key = nullptr;
-    const char* reason = nullptr;
-  };
   const std::string person = kPerson;
-  const Case cases[] = {
-      // A text default fills a missing or null key and is then always written.
-      {"PersonResponse", person + "}",
-       R"({"id":1,"hasAccount":false,"testimonyVisibility":"MEMBERS","baptized":true,"baptizedInOurChurch":false,)"
-       R"("createdAt":"2024-01-01T00:00:00.000Z","updatedAt":"2024-01-02T00:00:00.000Z"})"},
-      {"PersonResponse", person + R"(,"testimonyVisibility":"HIDDEN","sex":"male","deceased":null})",
-       R"({"id":1,"hasAccount":false,"sex":"male","testimonyVisibility":"HIDDEN","baptized":true,)"
-       R"("baptizedInOurChurch":false,"createdAt":"2024-01-01T00:00:00.000Z","updatedAt":"2024-01-02T00:00:00.000Z"})"},
-      {"PersonResponse", person + R"(,"baptized":null})", nullptr, "PersonResponse", "baptized",
-       "Expected a boolean, but got null."},
-      {"PersonResponse",
-       person +
-           R"(,"demography":{"firstName":{},"lastName":{},"middleName":{},"birthDate":{},"sex":{},"avatar":{}}})",
-       nullptr, "PersonDemographyField", "pinned", "Required keys are missing: pinned."},
-      // Members held under another C++ name keep their wire key.
-      {"AudienceSpec", R"({"base":{"type":"COLLECTIVE","ownerType":"GROUP","ownerId":12.0}})",
-       R"({"base":{"type":"COLLECTIVE","ownerType":"GROUP","ownerId":12}})"},
-      {"AudienceSpec", R"({"memberIds":[]})", nullptr, "AudienceSpec", "base",
-       "Required keys are missing: base."},
-      {"JoinDocumentResponse",
-       R"({"renderPath":"/p","textHash":"h","textVersion":"1","required":true,"title":"T","kind":"EULA"})",
-       R"({"kind":"EULA","title":"T","required":true,"textVersion":"1","textHash":"h","renderPath":"/p"})"},
-      // Required-nullable: null kept as null, a missing key refused.
-      {"UserPresence", R"({"userId":5,"online":false,"lastSeenAt":null})",
-       R"({"userId":5,"online":false,"lastSeenAt":null})"},
-      {"UsernameAvailabilityResponse", R"({"available":false,"reason":"RESERVED"})",
-       R"({"available":false,"reason":"RESERVED"})"},
-      {"UsernameAvailabilityResponse", R"({"available":true})", nullptr, "UsernameAvailabilityResponse",
-       "reason", "Required keys are missing: reason."},
-      {"PublicServiceTimeSlot", R"({"day":"sun","start":"10:00","end":"12:00"})", nullptr,
-       "PublicServiceTimeSlot", "day",
-       "`sun` is not one of the supported values: MON, TUE, WED, THU, FRI, SAT, SUN"},
-      // A membership status held as text keeps any value.
-      {"WorkspaceMemberResponse",
-       R"({"userId":3,"firstName":"A","status":"FUTURE_STATUS","joinedAt":"2024-05-01T00:00:00Z","additionalRoles":[],)"
-       R"("role":{"id":1,"name":"Member","system":true,"permissionCodes":[],"memberCount":4,"createdAt":"2024-01-01T00:00:00Z"}})",
-       R"({"userId":3,"firstName":"A","status":"FUTURE_STATUS","role":{"id":1,"name":"Member","system":true,)"
-       R"("permissionCodes":[],"memberCount":4,"createdAt":"2024-01-01T00:00:00.000Z"},)"
-       R"("joinedAt":"2024-05-01T00:00:00.000Z","additionalRoles":[]})"},
-      {"PublicWorkspaceResponse",
-       R"({"id":1,"name":"N","slug":"s","type":"CHURCH","latitude":55,"visitInfo":{}})",
-       R"({"id":1,"name":"N","slug":"s","type":"CHURCH","latitude":55.0,"visitInfo":{}})"},
-      {"AskQuestionResponse", R"({"questionId":1,"membershipStatus":"NEW","status":"OPEN"})", nullptr,
-       "AskQuestionResponse", "membershipStatus",
-       "`NEW` is not one of the supported values: CREATED, EXISTING"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
-    const auto& run = models.at(c.model);
-    if (c.written) {
-      EXPECT_EQ(foundation::dumpJson(run(Json::parse(c.input))), QByteArray(c.written));
-      continue;
-    }
-    try {
-      run(Json::parse(c.input));
-      ADD_FAILURE() << "read without failure";
-    } catch (const ModelDecodeError& e) {
-      EXPECT_EQ(e.className(), QString::fromUtf8(c.className));
-      EXPECT_EQ(e.key(), QString::fromUtf8(c.key));
-      EXPECT_EQ(e.reason(), QString::fromUtf8(c.reason));
-    }
-  }
+  testing::expectModelCases(
+      models,
+      {
+          // A text default fills a missing or null key and is then always written.
+          {"PersonResponse", person + "}",
+           R"({"id":1,"hasAccount":false,"testimonyVisibility":"MEMBERS","baptized":true,"baptizedInOurChurch":false,)"
+           R"("createdAt":"2024-01-01T00:00:00.000Z","updatedAt":"2024-01-02T00:00:00.000Z"})"},
+          {"PersonResponse", person + R"(,"testimonyVisibility":"HIDDEN","sex":"male","deceased":null})",
+           R"({"id":1,"hasAccount":false,"sex":"male","testimonyVisibility":"HIDDEN","baptized":true,)"
+           R"("baptizedInOurChurch":false,"createdAt":"2024-01-01T00:00:00.000Z","updatedAt":"2024-01-02T00:00:00.000Z"})"},
+          {"PersonResponse", person + R"(,"baptized":null})", nullptr, "PersonResponse", "baptized",
+           "Expected a boolean, but got null."},
+          {"PersonResponse",
+           person +
+               R"(,"demography":{"firstName":{},"lastName":{},"middleName":{},"birthDate":{},"sex":{},"avatar":{}}})",
+           nullptr, "PersonDemographyField", "pinned", "Required keys are missing: pinned."},
+          // Members held under another C++ name keep their wire key.
+          {"AudienceSpec", R"({"base":{"type":"COLLECTIVE","ownerType":"GROUP","ownerId":12.0}})",
+           R"({"base":{"type":"COLLECTIVE","ownerType":"GROUP","ownerId":12}})"},
+          {"AudienceSpec", R"({"memberIds":[]})", nullptr, "AudienceSpec", "base",
+           "Required keys are missing: base."},
+          {"JoinDocumentResponse",
+           R"({"renderPath":"/p","textHash":"h","textVersion":"1","required":true,"title":"T","kind":"EULA"})",
+           R"({"kind":"EULA","title":"T","required":true,"textVersion":"1","textHash":"h","renderPath":"/p"})"},
+          // Required-nullable: null kept as null, a missing key refused.
+          {"UserPresence", R"({"userId":5,"online":false,"lastSeenAt":null})",
+           R"({"userId":5,"online":false,"lastSeenAt":null})"},
+          {"UsernameAvailabilityResponse", R"({"available":false,"reason":"RESERVED"})",
+           R"({"available":false,"reason":"RESERVED"})"},
+          {"UsernameAvailabilityResponse", R"({"available":true})", nullptr, "UsernameAvailabilityResponse",
+           "reason", "Required keys are missing: reason."},
+          {"PublicServiceTimeSlot", R"({"day":"sun","start":"10:00","end":"12:00"})", nullptr,
+           "PublicServiceTimeSlot", "day",
+           "`sun` is not one of the supported values: MON, TUE, WED, THU, FRI, SAT, SUN"},
+          // A membership status held as text keeps any value.
+          {"WorkspaceMemberResponse",
+           R"({"userId":3,"firstName":"A","status":"FUTURE_STATUS","joinedAt":"2024-05-01T00:00:00Z","additionalRoles":[],)"
+           R"("role":{"id":1,"name":"Member","system":true,"permissionCodes":[],"memberCount":4,"createdAt":"2024-01-01T00:00:00Z"}})",
+           R"({"userId":3,"firstName":"A","status":"FUTURE_STATUS","role":{"id":1,"name":"Member","system":true,)"
+           R"("permissionCodes":[],"memberCount":4,"createdAt":"2024-01-01T00:00:00.000Z"},)"
+           R"("joinedAt":"2024-05-01T00:00:00.000Z","additionalRoles":[]})"},
+          {"PublicWorkspaceResponse",
+           R"({"id":1,"name":"N","slug":"s","type":"CHURCH","latitude":55,"visitInfo":{}})",
+           R"({"id":1,"name":"N","slug":"s","type":"CHURCH","latitude":55.0,"visitInfo":{}})"},
+          {"AskQuestionResponse", R"({"questionId":1,"membershipStatus":"NEW","status":"OPEN"})", nullptr,
+           "AskQuestionResponse", "membershipStatus",
+           "`NEW` is not one of the supported values: CREATED, EXISTING"},
+      });
 }
 
 TEST(FamilyModelsTest, DefaultedTextEqualsTheExplicitDefault) {

@@ -36,7 +36,8 @@ Schema format (one declaration per line, "#" starts a comment, indentation marks
       reply VoidApiResponse
 
 Types: String, int, double, bool, DateTime, Json (any value, null included), Object (any value but null),
-ModelNull, an enum or model name, List<T>, Set<T>, Map<String, T>.
+ModelNull, an enum or model name, List<T>, Set<T>, Map<String, T>. A model may hold a List, Set or Map of
+itself (a tree); models that hold each other otherwise are refused.
 
 Python 3.11 standard library only.
 """

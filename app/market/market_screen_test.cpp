@@ -70,6 +70,9 @@ class MarketScreenTest : public testing::SessionFixture {
   }
   void TearDown() override {
     screen_.reset();
+    // Pages the screen pushed leave the stack, so that their pushers finish before the test does.
+    router_->go(u"/market"_s);
+    foundation::drainMicrotasks();
     clearApplicationTheme();
   }
 

@@ -49,6 +49,8 @@ TEST(WithTimeoutTest, DeadlineWithoutFallbackThrowsTimeoutError) {
   FakeClock clock;
   EXPECT_THROW(testing::runAsync(clock, [&] { return withTimeout(clock, valueAfter(clock, 30s, 7), 10s); }),
                TimeoutError);
+  clock.advance(20s);  // the work goes on after the deadline; let it end before the clock does
+  EXPECT_EQ(clock.pendingTimerCount(), 0);
 }
 
 TEST(WithTimeoutTest, LateErrorIsNeitherReportedNorFatal) {

@@ -127,15 +127,20 @@ TEST_F(RouterTest, RefreshAfterTheRouterIsGoneDoesNothing) {
 TEST_F(RouterTest, MaybePopRespectsTheTopPageVeto) {
   auto router = make();
   router->go(u"/home"_s);
-  spawn(router->push(u"/pick"_s), u"[test]"_s);
+  SharedFuture<std::any> picked(router->push(u"/pick"_s));
   bool keep = true;
   router->setPopVeto(router->pages().last().key, [&] { return keep; });
-  EXPECT_FALSE(router->maybePop());
+  EXPECT_FALSE(router->maybePop(std::any(1)));
   EXPECT_EQ(router->location(), u"/pick"_s);
+  drainMicrotasks();
+  EXPECT_FALSE(picked.isReady()) << "a vetoed pop leaves the pusher waiting";
   keep = false;
-  EXPECT_TRUE(router->maybePop());
+  EXPECT_TRUE(router->maybePop(std::any(2)));
   EXPECT_EQ(router->location(), u"/home"_s);
   EXPECT_FALSE(router->maybePop()) << "never the last page";
+  drainMicrotasks();
+  ASSERT_TRUE(picked.isReady());
+  EXPECT_EQ(std::any_cast<int>(picked.result()), 2);
 }
 
 TEST_F(RouterTest, UnknownLocationsAndRedirectLoopsShowAnErrorPage) {

@@ -6,6 +6,7 @@
 #include "app/core/navigation/app_transition_page.h"
 #include "app/core/responsive/adaptive_page_clamp.h"
 #include "foundation/async/microtask.h"
+#include "foundation/async/shared_future.h"
 #include "foundation/async/spawn.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST_F(AppRouterTest, ScreenRoutesAreClampedAndPageRoutesAreNot) {
   std::unique_ptr<QWidget> widget(page.route->builder(page.state));
   EXPECT_NE(dynamic_cast<AdaptivePageClamp*>(widget.get()), nullptr);
 
-  foundation::spawn(router->push(u"/avatar-viewer"_s), u"[Test]"_s);
+  foundation::SharedFuture<std::any> closed(router->push(u"/avatar-viewer"_s));
   const auto& viewer = router->pages().last();
   EXPECT_EQ(viewer.page.kind, foundation::PageKind::fade);
   EXPECT_FALSE(viewer.page.opaque);
@@ -84,6 +85,9 @@ TEST_F(AppRouterTest, ScreenRoutesAreClampedAndPageRoutesAreNot) {
   EXPECT_EQ(viewer.page.reverseDuration, std::chrono::milliseconds(160));
   std::unique_ptr<QWidget> bare(viewer.route->builder(viewer.state));
   EXPECT_EQ(dynamic_cast<AdaptivePageClamp*>(bare.get()), nullptr);
+  router->pop();
+  foundation::drainMicrotasks();
+  EXPECT_TRUE(closed.isReady()) << "the viewer's pusher hears that it closed";
 }
 
 TEST_F(AppRouterTest, ActiveRouteFollowsPushesAndPops) {

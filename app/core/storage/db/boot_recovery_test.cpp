@@ -91,6 +91,8 @@ TEST_F(BootRecoveryTest, ASlowOpenLeavesEverythingInPlace) {
         [](SqlConnection& c) { return c.select(u"SELECT count(*) FROM app_kv"_s)[0].at(0).toInt64(); });
   });
   EXPECT_EQ(rows, 0);
+  // The boot read that stopped waiting is still queued behind the open; it finishes before the test does.
+  testing::settleDatabase(*db);
 }
 
 TEST_F(BootRecoveryTest, AFileThatIsNotADatabaseIsMovedAsideWithItsCompanions) {

@@ -67,6 +67,9 @@ TEST_F(MediaPrefetchProvidersTest, ReturningToTheForegroundAndComingOnlineRestar
   probe_->setKind(NetworkKind::wifi);
   ASSERT_TRUE(spinUntil([&] { return files_->calls.size() == 1; }, 5s));
   EXPECT_EQ(files_->calls.first().url, u"https://cdn/a"_s);
+  // The download stores its file through the database; it ends before the database goes away.
+  ASSERT_TRUE(spinUntil([&] { return coordinator->inFlightCount() == 0; }, 5s));
+  testing::settleDatabase(*db_);
 }
 
 TEST_F(MediaPrefetchProvidersTest, TheSessionResetEmptiesTheQueue) {

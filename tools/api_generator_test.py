@@ -64,6 +64,9 @@ class GeneratorTest(unittest.TestCase):
             ("default of another type",
              "model A\n  visible bool default=\"yes\"\n",
              'a.api:2: default "yes" does not fit type `bool`'),
+            ("required default of another type",
+             "model A\n  shared bool required-default=1\n",
+             "a.api:2: default 1 does not fit type `bool`"),
             ("unknown presence",
              "model A\n  id int mandatory\n",
              "a.api:2: unknown presence `mandatory`"),
@@ -115,6 +118,7 @@ class GeneratorTest(unittest.TestCase):
               seenAt    DateTime    required-nullable
               tags      Set<String> optional
               visibility String     default="MEMBERS"
+              shared    bool        required-default=true
               meta      ApiMeta     required
             enum Timeout: m15="M15", OFF
             """))
@@ -130,10 +134,12 @@ class GeneratorTest(unittest.TestCase):
         self.assertLess(header.index("struct ApiMeta {"), header.index("struct Doc {"))
         for line in ["  bool required_ = false;", "  std::optional<foundation::DateTime> seenAt;",
                      "  std::optional<QList<QString>> tags;", '  QString visibility{QStringLiteral("MEMBERS")};',
+                     "  bool shared = true;",
                      "enum class Timeout : int { m15, OFF };"]:
             self.assertIn(line, header)
         self.assertIn('{"required", Presence::Required, &schema::Bool,', source)
         self.assertIn('{"seenAt", Presence::RequiredNullable, &schema::OptionalDateTime,', source)
+        self.assertIn('{"shared", Presence::RequiredDefault, &schema::Bool,', source)
         self.assertIn('constexpr const char* kWireTimeout[] = {"M15", "OFF"};', source)
 
     def test_model_may_hold_a_list_of_itself(self):

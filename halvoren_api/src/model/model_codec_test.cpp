@@ -29,11 +29,9 @@ RoundTrip roundTrip() {
 
 const std::map<std::string, RoundTrip>& models() {
   static const std::map<std::string, RoundTrip> byName = {
-      {"ProbeRecord", roundTrip<ProbeRecord>()},
-      {"ProbeList", roundTrip<ProbeList>()},
-      {"VoidApiResponse", roundTrip<VoidApiResponse>()},
-      {"ApiResponse", roundTrip<ApiResponse>()},
-      {"ErrorBody", roundTrip<ErrorBody>()},
+      {"ProbeRecord", roundTrip<ProbeRecord>()}, {"ProbeList", roundTrip<ProbeList>()},
+      {"ProbeFlags", roundTrip<ProbeFlags>()},   {"VoidApiResponse", roundTrip<VoidApiResponse>()},
+      {"ApiResponse", roundTrip<ApiResponse>()}, {"ErrorBody", roundTrip<ErrorBody>()},
       {"SessionInfo", roundTrip<SessionInfo>()},
   };
   return byName;
@@ -118,6 +116,15 @@ TEST_F(ModelCodecTest, ReadsAndWritesByTheWireConventions) {
        writes(R"({"count":1,"label":"a","note":"n","visible":true})")},
       {"default overridden", "ProbeRecord", R"({"count":1,"label":"a","note":"n","visible":false})",
        writes(R"({"count":1,"label":"a","note":"n","visible":false})")},
+      // A required key with a default: null takes the default, a missing key still fails.
+      {"required default when null", "ProbeFlags", R"({"shared":null})",
+       writes(R"({"shared":true,"muted":false})")},
+      {"required default given", "ProbeFlags", R"({"shared":false,"muted":true})",
+       writes(R"({"shared":false,"muted":true})")},
+      {"required default missing", "ProbeFlags", R"({"muted":true})",
+       fails("ProbeFlags", "shared", "Required keys are missing: shared.")},
+      {"required default of the wrong type", "ProbeFlags", R"({"shared":1})",
+       fails("ProbeFlags", "shared", "Expected a boolean, but got a number.")},
       {"default given a text", "ProbeRecord", R"({"count":1,"label":"a","note":"n","visible":"yes"})",
        fails("ProbeRecord", "visible", "Expected a boolean, but got a string.")},
       // Maps keep their key order; the key of a renamed member is the wire key.

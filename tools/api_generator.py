@@ -20,6 +20,7 @@ Schema format (one declaration per line, "#" starts a comment, indentation marks
       lastActiveAt  DateTime    required
       reason        UsernameUnavailableReason  required-nullable
       visible       bool        default=true
+      fullResync    bool        required-default=false   # the key must be there; null reads as the default
       required      bool        required   member required_     # C++ member name differs from the key
 
     enum SessionIdleTimeout: m15="M15", m30="M30", OFF           # member="wire text", or both the same
@@ -85,7 +86,7 @@ def member_cpp_type(schema: Schema, m: Member) -> str:
 def member_initializer(schema: Schema, m: Member) -> str:
     if holds_optional(m):
         return ""
-    if m.presence == "default":
+    if m.presence in ("default", "required-default"):
         value = m.default
         if m.type.name == "String":
             return f"{{QStringLiteral({cpp_string(value)})}}"
@@ -249,7 +250,8 @@ class Writer:
                 body.append(f"constexpr FieldInfo kFields{name}[] = {{")
                 for m in model.members:
                     presence = {"required": "Required", "required-nullable": "RequiredNullable",
-                                "optional": "Optional", "default": "Default"}[m.presence]
+                                "optional": "Optional", "default": "Default",
+                                "required-default": "RequiredDefault"}[m.presence]
                     type_ref = d.ref(m.type, optional=holds_optional(m))
                     body.append(f"    {{\"{m.key}\", Presence::{presence}, {type_ref},")
                     body.append(f"     [](void* o) -> void* {{ return &static_cast<{name}*>(o)->{m.name}; }}}},")

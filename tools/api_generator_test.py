@@ -64,6 +64,9 @@ class GeneratorTest(unittest.TestCase):
             ("default of another type",
              "model A\n  visible bool default=\"yes\"\n",
              'a.api:2: default "yes" does not fit type `bool`'),
+            ("required default of another type",
+             "model A\n  full bool required-default=0\n",
+             'a.api:2: default 0 does not fit type `bool`'),
             ("unknown presence",
              "model A\n  id int mandatory\n",
              "a.api:2: unknown presence `mandatory`"),
@@ -101,6 +104,7 @@ class GeneratorTest(unittest.TestCase):
               seenAt    DateTime    required-nullable
               tags      Set<String> optional
               visibility String     default="MEMBERS"
+              fullResync bool       required-default=false
               meta      ApiMeta     required
             enum Timeout: m15="M15", OFF
             """))
@@ -116,10 +120,12 @@ class GeneratorTest(unittest.TestCase):
         self.assertLess(header.index("struct ApiMeta {"), header.index("struct Doc {"))
         for line in ["  bool required_ = false;", "  std::optional<foundation::DateTime> seenAt;",
                      "  std::optional<QList<QString>> tags;", '  QString visibility{QStringLiteral("MEMBERS")};',
+                     "  bool fullResync = false;",
                      "enum class Timeout : int { m15, OFF };"]:
             self.assertIn(line, header)
         self.assertIn('{"required", Presence::Required, &schema::Bool,', source)
         self.assertIn('{"seenAt", Presence::RequiredNullable, &schema::OptionalDateTime,', source)
+        self.assertIn('{"fullResync", Presence::RequiredDefault, &schema::Bool,', source)
         self.assertIn('constexpr const char* kWireTimeout[] = {"M15", "OFF"};', source)
 
     def test_large_family_is_split_and_unchanged_files_are_kept(self):

@@ -215,6 +215,11 @@ void readValue(const TypeInfo& type, const Json& value, void* slot) {
   }
 }
 
+bool keyRequired(Presence presence) {
+  return presence == Presence::Required || presence == Presence::RequiredNullable ||
+         presence == Presence::RequiredDefault;
+}
+
 void readObject(const ModelInfo& info, const Json& json, void* model) {
   const auto& object = json.get_ref<const JsonObject&>();
   QVarLengthArray<const Json*, 64> values(info.fieldCount);
@@ -223,14 +228,12 @@ void readObject(const ModelInfo& info, const Json& json, void* model) {
   for (int i = 0; i < info.fieldCount; ++i) {
     const FieldInfo& field = info.fields[i];
     values[i] = findKey(object, field.key, hint);
-    if (!values[i] && (field.presence == Presence::Required || field.presence == Presence::RequiredNullable))
-      anyMissing = true;
+    if (!values[i] && keyRequired(field.presence)) anyMissing = true;
   }
   if (anyMissing) {
     QStringList missing;
     for (int i = 0; i < info.fieldCount; ++i) {
-      const Presence p = info.fields[i].presence;
-      if (!values[i] && (p == Presence::Required || p == Presence::RequiredNullable))
+      if (!values[i] && keyRequired(info.fields[i].presence))
         missing << QString::fromUtf8(info.fields[i].key);
     }
     throw ModelDecodeError(
@@ -240,7 +243,9 @@ void readObject(const ModelInfo& info, const Json& json, void* model) {
   for (int i = 0; i < info.fieldCount; ++i) {
     const FieldInfo& field = info.fields[i];
     const Json& value = values[i] ? *values[i] : nullJson();
-    if (field.presence == Presence::Default && value.is_null()) continue;  // keeps the member's default
+    if ((field.presence == Presence::Default || field.presence == Presence::RequiredDefault) &&
+        value.is_null())
+      continue;  // keeps the member's default
     try {
       readValue(*field.type, value, field.member(model));
     } catch (const ConversionFailure& failure) {

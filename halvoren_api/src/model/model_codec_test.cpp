@@ -29,11 +29,9 @@ RoundTrip roundTrip() {
 
 const std::map<std::string, RoundTrip>& models() {
   static const std::map<std::string, RoundTrip> byName = {
-      {"ProbeRecord", roundTrip<ProbeRecord>()},
-      {"ProbeList", roundTrip<ProbeList>()},
-      {"VoidApiResponse", roundTrip<VoidApiResponse>()},
-      {"ApiResponse", roundTrip<ApiResponse>()},
-      {"ErrorBody", roundTrip<ErrorBody>()},
+      {"ProbeRecord", roundTrip<ProbeRecord>()}, {"ProbeList", roundTrip<ProbeList>()},
+      {"ProbeFlags", roundTrip<ProbeFlags>()},   {"VoidApiResponse", roundTrip<VoidApiResponse>()},
+      {"ApiResponse", roundTrip<ApiResponse>()}, {"ErrorBody", roundTrip<ErrorBody>()},
       {"SessionInfo", roundTrip<SessionInfo>()},
   };
   return byName;
@@ -120,6 +118,15 @@ TEST_F(ModelCodecTest, ReadsAndWritesByTheWireConventions) {
        writes(R"({"count":1,"label":"a","note":"n","visible":false})")},
       {"default given a text", "ProbeRecord", R"({"count":1,"label":"a","note":"n","visible":"yes"})",
        fails("ProbeRecord", "visible", "Expected a boolean, but got a string.")},
+      // A required default: the key must be there, but null reads as the default, which is always written.
+      {"required default null", "ProbeFlags", R"({"hasMore":false,"fullResync":null})",
+       writes(R"({"hasMore":false,"fullResync":false})")},
+      {"required default given", "ProbeFlags", R"({"fullResync":true,"hasMore":true})",
+       writes(R"({"hasMore":true,"fullResync":true})")},
+      {"required default missing", "ProbeFlags", R"({"hasMore":false})",
+       fails("ProbeFlags", "fullResync", "Required keys are missing: fullResync.")},
+      {"required default given a number", "ProbeFlags", R"({"hasMore":false,"fullResync":0})",
+       fails("ProbeFlags", "fullResync", "Expected a boolean, but got a number.")},
       // Maps keep their key order; the key of a renamed member is the wire key.
       {"map", "ProbeRecord", R"({"count":1,"label":"a","note":"n","counts":{"z":1,"a":2.5},"source":"s"})",
        writes(R"({"count":1,"label":"a","note":"n","visible":true,"counts":{"z":1,"a":2},"source":"s"})")},

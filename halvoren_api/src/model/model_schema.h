@@ -39,6 +39,7 @@ enum class Presence : quint8 {
   RequiredNullable,  // key must be present; null reads as empty and is written as null
   Optional,          // key may be missing or null; written only when it holds a value
   Default,           // key may be missing or null, which leaves the member's default; always written
+  RequiredDefault,   // key must be present; null leaves the member's default; always written
 };
 
 // How the codec reaches the elements of a QList<T> without knowing T.

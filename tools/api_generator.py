@@ -36,6 +36,9 @@ Schema format (one declaration per line, "#" starts a comment, indentation marks
       body DeleteAccountRequest optional no-content-type
       reply VoidApiResponse
 
+    A body of type Object is a JSON object the caller builds and that is sent as given, null values included
+    (a partial change that can clear a field); the operation then takes a foundation::Json.
+
 Types: String, int, double, bool, DateTime, Json (any value, null included), Object (any value but null),
 ModelNull, an enum or model name, List<T>, Set<T>, Map<String, T>. A model may hold a List, Set or Map of
 itself (a tree); models that hold each other otherwise are refused.
@@ -346,7 +349,9 @@ class Writer:
         params = [("qint64" if t.name == "int" else "QString", name, None) for name, t, _ in op.path_params]
         params += [("QString", arg, None) for _, arg, _ in op.headers]
         params += [(self.query_cpp_type(q.type), q.name, None) for q in op.query if q.mode == "required"]
-        if op.body and not op.body_optional:
+        if op.body == "Object":
+            params.append(("foundation::Json", "request", None))
+        elif op.body and not op.body_optional:
             params.append((op.body, "request", None))
         if op.body and op.body_optional:
             params.append((f"std::optional<{op.body}>", "request", "std::nullopt"))
@@ -390,6 +395,8 @@ class Writer:
         header = [banner, "#pragma once", ""]
         includes = [f'"{self.prefix}/{self.family_header(f)}"' for f in used] + ['"halvoren_api/src/api/api_reply.h"',
                                                                                  '"foundation/async/task.h"']
+        if any(op.body == "Object" for op in ops):
+            includes.append('"foundation/json/json.h"')
         header += [f"#include {inc}" for inc in sorted(includes)]
         header += ["", "#include <QtCore/QList>", "#include <QtCore/QString>", "",
                    "#include <memory>", "#include <optional>", "",
@@ -432,6 +439,8 @@ class Writer:
             if op.body and op.body_optional:
                 body.append("  call.body = [request = std::move(request)] "
                             "{ return request ? request->toJson() : foundation::Json(nullptr); };")
+            elif op.body == "Object":
+                body.append("  call.body = [request = std::move(request)] { return request; };")
             elif op.body:
                 body.append("  call.body = ApiCall::jsonBody(std::move(request));")
             if op.body and not op.body_content_type:

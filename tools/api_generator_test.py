@@ -176,6 +176,31 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn('if (recurrenceId) call.query.insert(QStringLiteral("recurrenceId"), '
                       'ApiCall::queryInstant(*recurrenceId));', source)
 
+    def test_raw_json_body_is_sent_as_given(self):
+        path = self.write("raw.api", BASE + textwrap.dedent("""\
+            operation RawApi.patchThing: PATCH /api/v1/things/{thingId}
+              auth protected
+              path thingId int
+              body Object
+              reply ApiMeta
+            """))
+        out = os.path.join(self.dir.name, "out")
+        code, err, _ = self.run_generator("--out", out, "--include-prefix", "x", "--apis", path)
+        self.assertEqual((code, err), (0, ""))
+        with open(os.path.join(out, "api", "raw_api.h"), encoding="utf-8") as f:
+            header = f.read()
+        with open(os.path.join(out, "api", "raw_api.cpp"), encoding="utf-8") as f:
+            source = f.read()
+        self.assertIn('#include "foundation/json/json.h"', header)
+        self.assertIn("patchThing(qint64 thingId, foundation::Json request) const;", header)
+        self.assertIn("call.body = [request = std::move(request)] { return request; };", source)
+
+        optional = self.write("raw.api", BASE + "operation RawApi.patchThing: PATCH /api/v1/things\n"
+                                         "  auth protected\n  body Object optional\n  reply ApiMeta\n")
+        code, err, _ = self.run_generator("--check", optional)
+        self.assertEqual(code, 1)
+        self.assertIn("raw.api:5: a raw JSON body cannot be optional", err)
+
     def test_large_family_is_split_and_unchanged_files_are_kept(self):
         models = "".join(f"model M{i}\n  id int required\n" for i in range(api_generator.MODELS_PER_FILE + 5))
         path = self.write("big.api", models)

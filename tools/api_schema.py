@@ -493,8 +493,10 @@ def check_operation(schema: Schema, op: Operation) -> None:
         raise SchemaError(op.loc, f"{where} needs a `reply` line")
     if op.reply not in schema.models:
         raise SchemaError(op.reply_loc, f"unknown reply model `{op.reply}`")
-    if op.body is not None and op.body not in schema.models:
+    if op.body is not None and op.body not in schema.models and op.body != "Object":
         raise SchemaError(op.body_loc, f"unknown body model `{op.body}`")
+    if op.body == "Object" and op.body_optional:
+        raise SchemaError(op.body_loc, "a raw JSON body cannot be optional")
     placeholders = re.findall(r"\{([^}]*)\}", op.path)
     declared = [name for name, _, _ in op.path_params]
     if sorted(placeholders) != sorted(declared) or len(set(declared)) != len(declared):

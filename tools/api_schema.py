@@ -81,7 +81,7 @@ class Member:
     key: str
     name: str
     type: TypeRef
-    presence: str  # required | required-nullable | optional | default
+    presence: str  # required | required-nullable | optional | default | read-default
     default: object
     loc: Loc
 
@@ -305,13 +305,16 @@ def read_member(text: str, loc: Loc) -> Member:
     type_, rest = take_type(rest.strip(), loc)
     words = rest.split()
     if not words:
-        raise SchemaError(loc, f"member `{key}` needs a presence: required, required-nullable, optional or default=…")
+        raise SchemaError(loc, f"member `{key}` needs a presence: required, required-nullable, optional, default=… or read-default=…")
     presence, default = words[0], None
     if presence.startswith("default="):
         default = parse_literal(presence[len("default="):], loc)
         presence = "default"
+    elif presence.startswith("read-default="):
+        default = parse_literal(presence[len("read-default="):], loc)
+        presence = "read-default"
     elif presence not in PRESENCES:
-        raise SchemaError(loc, f"unknown presence `{presence}` (required, required-nullable, optional, default=…)")
+        raise SchemaError(loc, f"unknown presence `{presence}` (required, required-nullable, optional, default=…, read-default=…)")
     name = key
     extra = words[1:]
     if extra[:1] == ["member"] and len(extra) == 2:
@@ -472,7 +475,7 @@ def check_schema(schema: Schema) -> None:
                 raise SchemaError(m.loc, f"a member of `{model.name}` cannot bear the class's name")
             if m.type.name == "ModelNull" and m.presence != "required":
                 raise SchemaError(m.loc, "a ModelNull member is required (it reads any value, null included)")
-            if m.presence == "default":
+            if m.presence in ("default", "read-default"):
                 check_default(m)
     for op in schema.operations:
         check_operation(schema, op)

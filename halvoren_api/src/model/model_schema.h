@@ -39,6 +39,7 @@ enum class Presence : quint8 {
   RequiredNullable,  // key must be present; null reads as empty and is written as null
   Optional,          // key may be missing or null; written only when it holds a value
   Default,           // key may be missing or null, which leaves the member's default; always written
+  ReadDefault,       // like Optional, but a missing or null key reads as FieldInfo::readDefault
 };
 
 // How the codec reaches the elements of a QList<T> without knowing T.
@@ -83,6 +84,9 @@ struct FieldInfo {
   Presence presence;
   const TypeInfo* type;
   void* (*member)(void* model);  // the member inside a model instance
+  // ReadDefault only: the JSON text of the value that a missing or null key reads as. A model built in
+  // code holds no such value until given one, so only what was read or set is written.
+  const char* readDefault = nullptr;
 };
 
 struct ModelInfo {

@@ -21,6 +21,7 @@ Schema format (one declaration per line, "#" starts a comment, indentation marks
       reason        UsernameUnavailableReason  required-nullable
       visible       bool        default=true
       crossChurch   bool        required-default=false   # the key must be there; null reads as false
+      includeSelf   bool        read-default=true   # optional; only reading fills a missing or null key
       required      bool        required   member required_     # C++ member name differs from the key
 
     enum SessionIdleTimeout: m15="M15", m30="M30", OFF           # member="wire text", or both the same
@@ -48,6 +49,7 @@ Python 3.11 standard library only.
 from __future__ import annotations
 
 import argparse
+import json
 import os
 import re
 import sys
@@ -77,7 +79,7 @@ def cpp_type(schema: Schema, t: TypeRef) -> str:
 
 
 def holds_optional(m: Member) -> bool:
-    if m.presence == "optional":
+    if m.presence in ("optional", "read-default"):
         return True
     # A nullable Json member keeps the null itself.
     return m.presence == "required-nullable" and m.type.name != "Json"
@@ -256,10 +258,15 @@ class Writer:
                 for m in model.members:
                     presence = {"required": "Required", "required-nullable": "RequiredNullable",
                                 "optional": "Optional", "default": "Default",
-                                "required-default": "RequiredDefault"}[m.presence]
+                                "required-default": "RequiredDefault",
+                                "read-default": "ReadDefault"}[m.presence]
                     type_ref = d.ref(m.type, optional=holds_optional(m))
+                    read_default = ""
+                    if m.presence == "read-default":
+                        read_default = f", {cpp_string(json.dumps(m.default, ensure_ascii=False))}"
                     body.append(f"    {{\"{m.key}\", Presence::{presence}, {type_ref},")
-                    body.append(f"     [](void* o) -> void* {{ return &static_cast<{name}*>(o)->{m.name}; }}}},")
+                    body.append(f"     [](void* o) -> void* {{ return &static_cast<{name}*>(o)->{m.name}; }}"
+                                f"{read_default}}},")
                 body += ["};", f"constexpr ModelInfo kModel{name}{{\"{name}\", kFields{name}, {len(model.members)}}};"]
             else:
                 body.append(f"constexpr ModelInfo kModel{name}{{\"{name}\", nullptr, 0}};")

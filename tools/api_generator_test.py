@@ -67,6 +67,9 @@ class GeneratorTest(unittest.TestCase):
             ("required default of another type",
              "model A\n  shared bool required-default=1\n",
              "a.api:2: default 1 does not fit type `bool`"),
+            ("read default of another type",
+             "model A\n  guestCount int read-default=true\n",
+             "a.api:2: default true does not fit type `int`"),
             ("unknown presence",
              "model A\n  id int mandatory\n",
              "a.api:2: unknown presence `mandatory`"),
@@ -200,6 +203,30 @@ class GeneratorTest(unittest.TestCase):
         code, err, _ = self.run_generator("--check", optional)
         self.assertEqual(code, 1)
         self.assertIn("raw.api:5: a raw JSON body cannot be optional", err)
+
+    def test_read_default_is_an_optional_member_whose_table_names_the_value_read(self):
+        path = self.write("probe.api", textwrap.dedent("""\
+            model Req
+              includeSelf  bool    read-default=true
+              guestCount   int     read-default=0
+              label        String  read-default="Гр\\"A\\""
+            """))
+        out = os.path.join(self.dir.name, "out")
+        code, err, _ = self.run_generator("--out", out, "--include-prefix", "x", path)
+        self.assertEqual((code, err), (0, ""))
+        with open(os.path.join(out, "model", "probe_models.h"), encoding="utf-8") as f:
+            header = f.read()
+        with open(os.path.join(out, "model", "probe_models.cpp"), encoding="utf-8") as f:
+            source = f.read()
+        # Built in code the member holds nothing, so an unset value is never written.
+        for line in ["  std::optional<bool> includeSelf;", "  std::optional<qint64> guestCount;",
+                     "  std::optional<QString> label;"]:
+            self.assertIn(line, header)
+        self.assertIn('{"includeSelf", Presence::ReadDefault, &schema::OptionalBool,\n'
+                      '     [](void* o) -> void* { return &static_cast<Req*>(o)->includeSelf; }, "true"},', source)
+        self.assertIn('return &static_cast<Req*>(o)->guestCount; }, "0"},', source)
+        # The value is JSON text inside a C++ literal: quotes escaped, other letters as UTF-8 bytes.
+        self.assertIn('return &static_cast<Req*>(o)->label; }, "\\"\\xd0\\x93', source)
 
     def test_large_family_is_split_and_unchanged_files_are_kept(self):
         models = "".join(f"model M{i}\n  id int required\n" for i in range(api_generator.MODELS_PER_FILE + 5))

@@ -81,7 +81,7 @@ class Member:
     key: str
     name: str
     type: TypeRef
-    presence: str  # required | required-nullable | optional | default | required-default
+    presence: str  # required | required-nullable | optional | default | required-default | read-default
     default: object
     loc: Loc
 
@@ -305,10 +305,10 @@ def read_member(text: str, loc: Loc) -> Member:
     type_, rest = take_type(rest.strip(), loc)
     words = rest.split()
     if not words:
-        raise SchemaError(loc, f"member `{key}` needs a presence: required, required-nullable, optional, default=… "
-                               "or required-default=…")
+        raise SchemaError(loc, f"member `{key}` needs a presence: required, required-nullable, optional, default=…, "
+                               "required-default=… or read-default=…")
     presence, default = words[0], None
-    for defaulted in ("default", "required-default"):
+    for defaulted in ("default", "required-default", "read-default"):
         if presence.startswith(defaulted + "="):
             default = parse_literal(presence[len(defaulted) + 1:], loc)
             presence = defaulted
@@ -316,7 +316,7 @@ def read_member(text: str, loc: Loc) -> Member:
     else:
         if presence not in PRESENCES:
             raise SchemaError(loc, f"unknown presence `{presence}` (required, required-nullable, optional, default=…, "
-                                   "required-default=…)")
+                                   "required-default=…, read-default=…)")
     name = key
     extra = words[1:]
     if extra[:1] == ["member"] and len(extra) == 2:
@@ -477,7 +477,7 @@ def check_schema(schema: Schema) -> None:
                 raise SchemaError(m.loc, f"a member of `{model.name}` cannot bear the class's name")
             if m.type.name == "ModelNull" and m.presence != "required":
                 raise SchemaError(m.loc, "a ModelNull member is required (it reads any value, null included)")
-            if m.presence in ("default", "required-default"):
+            if m.presence in ("default", "required-default", "read-default"):
                 check_default(m)
     for op in schema.operations:
         check_operation(schema, op)

@@ -242,6 +242,10 @@ void readObject(const ModelInfo& info, const Json& json, void* model) {
         value.is_null())
       continue;  // keeps the member's default
     try {
+      if (field.presence == Presence::ReadDefault && value.is_null()) {
+        readValue(*field.type, Json::parse(field.readDefault), field.member(model));
+        continue;
+      }
       readValue(*field.type, value, field.member(model));
     } catch (const ConversionFailure& failure) {
       throw ModelDecodeError(QString::fromUtf8(info.name), QString::fromUtf8(field.key), json,
@@ -310,8 +314,8 @@ Json writeObject(const ModelInfo& info, const void* model) {
   for (int i = 0; i < info.fieldCount; ++i) {
     const FieldInfo& field = info.fields[i];
     const void* slot = memberOf(field, model);
-    if (field.presence == Presence::Optional && field.type->kind == TypeKind::Optional &&
-        !field.type->optional->value(slot))
+    if ((field.presence == Presence::Optional || field.presence == Presence::ReadDefault) &&
+        field.type->kind == TypeKind::Optional && !field.type->optional->value(slot))
       continue;
     // Keys are distinct by construction, so entries go straight to the end without a lookup.
     object.emplace_back(field.key, writeValue(*field.type, slot));

@@ -40,6 +40,7 @@ enum class Presence : quint8 {
   Optional,          // key may be missing or null; written only when it holds a value
   Default,           // key may be missing or null, which leaves the member's default; always written
   RequiredDefault,   // key must be present; null leaves the member's default; always written
+  ReadDefault,       // like Optional, but a missing or null key reads as FieldInfo::readDefault
 };
 
 // Whether decoding fails when the key of a field with this presence is missing.
@@ -89,6 +90,9 @@ struct FieldInfo {
   Presence presence;
   const TypeInfo* type;
   void* (*member)(void* model);  // the member inside a model instance
+  // ReadDefault only: the JSON text of the value that a missing or null key reads as. A model built in
+  // code holds no such value until given one, so only what was read or set is written.
+  const char* readDefault = nullptr;
 };
 
 struct ModelInfo {

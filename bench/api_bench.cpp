@@ -2,12 +2,23 @@
 // optional texts) decoded into ListWorkspaceMembersApiResponse through the type registry, next to parsing
 // the same text with nlohmann alone, which every reply pays anyway; and the registry reading a real number
 // from a very long text.
+#include "foundation/async/fake_clock.h"
+#include "foundation/async/microtask.h"
+#include "foundation/async/shared_future.h"
+#include "foundation/async/worker_pool.h"
+#include "foundation/http/fake_http_transport.h"
+#include "foundation/http/http_client.h"
 #include "foundation/json/json.h"
 #include "halvoren_api/model/workspaces_models.h"
+#include "halvoren_api/src/api/api_call.h"
 #include "halvoren_api/src/deserialize/deserialize.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -90,6 +101,56 @@ void BM_ApiReadMemberPageFromText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ApiReadMemberPageFromText)->Unit(benchmark::kMillisecond);
+
+// The whole way of a 5 MB reply through the API client, from the transport's bytes to the envelope, with the
+// UI thread's event loop turning meanwhile. Counters: ui_ms, the time the UI thread spent in event-loop turns
+// (all of them, so an upper bound of its work); stall_ms, the longest single turn, which is how long the
+// window could not repaint. Argument 0 reads the reply on the calling thread (the reference path), 1 hands
+// it to two workers.
+void BM_ApiReplyMemberPageThroughTheClient(benchmark::State& state) {
+  using namespace halvoren;
+  const bool offThread = state.range(0) == 1;
+  foundation::FakeClock clock;
+  auto transport = std::make_shared<foundation::FakeHttpTransport>(clock);
+  foundation::BaseOptions base;
+  base.baseUrl = QStringLiteral("https://api.example.com");
+  if (offThread) base.replyWorkers = std::make_shared<foundation::WorkerPool>(2);
+  auto client = std::make_shared<foundation::HttpClient>(base, transport);
+  const QByteArray body = QByteArray::fromStdString(memberPageText());
+  double uiMs = 0;
+  double stallMs = 0;
+  for (auto _ : state) {
+    foundation::FakeReply reply;
+    reply.headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/json"));
+    reply.body = body;
+    transport->enqueue(reply);
+    api::ApiCall::Request call{.method = QStringLiteral("GET"),
+                               .path = QStringLiteral("/api/v1/workspaces/1/members"),
+                               .replyClass = "ListWorkspaceMembersApiResponse"};
+    foundation::SharedFuture<api::ApiReply<api::ListWorkspaceMembersApiResponse>> done(
+        api::ApiCall::run<api::ListWorkspaceMembersApiResponse>(client, std::move(call)));
+    while (!done.isReady()) {
+      QElapsedTimer turn;
+      turn.start();
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+      foundation::drainMicrotasks();
+      clock.flushMicrotasks();
+      while (clock.advanceToNextTimer()) {
+      }
+      const double ms = double(turn.nsecsElapsed()) / 1e6;
+      uiMs += ms;
+      stallMs = std::max(stallMs, ms);
+    }
+    benchmark::DoNotOptimize(done.result().data->data.size());
+  }
+  state.counters["ui_ms"] = benchmark::Counter(uiMs / double(state.iterations()));
+  state.counters["stall_ms"] = benchmark::Counter(stallMs);
+}
+BENCHMARK(BM_ApiReplyMemberPageThroughTheClient)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // A real number sent as a text of 200,000 digits: the type registry checks and converts it in time linear in
 // its length (the reference is 50 ms).

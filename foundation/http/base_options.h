@@ -38,6 +38,9 @@ struct BaseOptions {
   std::optional<qint64> maxResponseBytes;
   QStringList originBoundHeaders;
   QList<QUrl> trustedOrigins;
+  // Copied into every composed request; see RequestOptions.
+  std::shared_ptr<WorkerPool> replyWorkers;
+  qint64 offThreadReplyBytes = kOffThreadReplyBytes;
 };
 
 }  // namespace halvoren::foundation

@@ -45,6 +45,8 @@ std::shared_ptr<RequestOptions> HttpClient::compose(const QString& method, const
   request->maxResponseBytes = options_.maxResponseBytes;
   request->originBoundHeaders = options_.originBoundHeaders;
   request->trustedOrigins = options_.trustedOrigins;
+  request->replyWorkers = options_.replyWorkers;
+  request->offThreadReplyBytes = options_.offThreadReplyBytes;
   return request;
 }
 

@@ -42,6 +42,8 @@ struct HttpResponse {
   bool isRedirect = false;
   QList<RedirectRecord> redirects;
   ExtraMap extra;
+  // The size of the body as it was received (before decoding).
+  qint64 bodyBytes = 0;
 };
 
 }  // namespace halvoren::foundation

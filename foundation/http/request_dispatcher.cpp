@@ -1,5 +1,6 @@
 #include "foundation/http/request_dispatcher.h"
 
+#include "foundation/async/worker_pool.h"
 #include "foundation/http/url_origin.h"
 
 namespace halvoren::foundation {
@@ -115,24 +116,30 @@ std::optional<TransportRequest> RequestDispatcher::followRedirect(const Transpor
   return next;
 }
 
+QCoro::Task<ResponseData> RequestDispatcher::decodeBody(std::shared_ptr<RequestOptions> options,
+                                                        QByteArray body, std::optional<QString> contentType) {
+  const std::shared_ptr<WorkerPool> workers = options->replyWorkers;
+  const ResponseType type = options->responseType;
+  if (!workers || type != ResponseType::json || body.size() <= options->offThreadReplyBytes)
+    co_return ResponseData::decode(body, contentType, type);
+  std::function<ResponseData()> decode = [body, contentType, type] {
+    return ResponseData::decode(body, contentType, type);
+  };
+  ResponseData data = co_await workers->run<ResponseData>(std::move(decode));
+  co_return data;
+}
+
 HttpResponse RequestDispatcher::toResponse(const std::shared_ptr<RequestOptions>& options,
                                            TransportResponse reply, QList<RedirectRecord> redirects,
-                                           std::exception_ptr& decodeFailure) {
+                                           ResponseData data) {
   HttpResponse response;
   response.requestOptions = options;
   response.statusCode = reply.statusCode;
   response.statusMessage = std::move(reply.statusMessage);
   response.isRedirect = !redirects.isEmpty();
   response.redirects = std::move(redirects);
-  if (!reply.streamed) {
-    try {
-      response.data = ResponseData::decode(reply.body, reply.headers.value(QStringLiteral("content-type")),
-                                           options->responseType);
-    } catch (...) {
-      decodeFailure = std::current_exception();
-      response.data = ResponseData(QString::fromUtf8(reply.body));
-    }
-  }
+  response.data = std::move(data);
+  response.bodyBytes = reply.body.size();
   response.headers = std::move(reply.headers);
   return response;
 }
@@ -161,7 +168,17 @@ QCoro::Task<HttpResponse> RequestDispatcher::dispatch(std::shared_ptr<HttpTransp
     }
 
     std::exception_ptr decodeFailure;
-    HttpResponse response = toResponse(options, std::move(*reply), std::move(redirects), decodeFailure);
+    ResponseData data;
+    if (!reply->streamed) {
+      try {
+        data =
+            co_await decodeBody(options, reply->body, reply->headers.value(QStringLiteral("content-type")));
+      } catch (...) {
+        decodeFailure = std::current_exception();
+      }
+      if (decodeFailure) data = ResponseData(QString::fromUtf8(reply->body));
+    }
+    HttpResponse response = toResponse(options, std::move(*reply), std::move(redirects), std::move(data));
     const int status = *response.statusCode;
     if (status < 200 || status > 299) {
       throw HttpException(HttpErrorKind::badResponse, options, std::move(response), nullptr,

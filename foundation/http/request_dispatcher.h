@@ -42,8 +42,10 @@ class RequestDispatcher {
 
  private:
   static TransportRequest firstHop(const RequestOptions& options);
+  static QCoro::Task<ResponseData> decodeBody(std::shared_ptr<RequestOptions> options, QByteArray body,
+                                              std::optional<QString> contentType);
   static HttpResponse toResponse(const std::shared_ptr<RequestOptions>& options, TransportResponse reply,
-                                 QList<RedirectRecord> redirects, std::exception_ptr& decodeFailure);
+                                 QList<RedirectRecord> redirects, ResponseData data);
 };
 
 // `failure` as an HttpException about `options`: itself when it is one; a TransportError keeps its kind;

@@ -43,6 +43,11 @@ enum class ResponseType {
 // Bytes transferred so far and the expected total (-1 when unknown).
 using ProgressCallback = std::function<void(qint64 count, qint64 total)>;
 
+// Parsing and reading this much JSON into models costs the UI thread a few milliseconds.
+inline constexpr qint64 kOffThreadReplyBytes = 64 * 1024;
+
+class WorkerPool;
+
 class RequestOptions {
  public:
   QString method = QStringLiteral("GET");
@@ -68,6 +73,11 @@ class RequestOptions {
   // is on any other origin (an install id must not follow a server-supplied URL or a redirect elsewhere).
   QStringList originBoundHeaders;
   QList<QUrl> trustedOrigins;
+  // When set, a reply body larger than offThreadReplyBytes is parsed (and read into models by the REST
+  // package) on these workers, so that a large page never stalls the UI thread; smaller ones are read at
+  // once, where a hop to a worker would only add latency.
+  std::shared_ptr<WorkerPool> replyWorkers;
+  qint64 offThreadReplyBytes = kOffThreadReplyBytes;
 
   // The "content-type" header.
   std::optional<QString> contentType() const;

@@ -1,6 +1,7 @@
 #include "app/core/api/api_clients.h"
 
 #include "app/core/api/bearer_host_guard.h"
+#include "foundation/async/worker_pool.h"
 #include "foundation/http/qt_http_transport.h"
 
 #include <chrono>
@@ -11,7 +12,8 @@ using namespace std::chrono_literals;
 
 namespace {
 
-foundation::BaseOptions apiBaseOptions(const AppEnvironment& env, const foundation::HttpHeaders& headers) {
+foundation::BaseOptions apiBaseOptions(const AppEnvironment& env, const foundation::HttpHeaders& headers,
+                                       std::shared_ptr<foundation::WorkerPool> replyWorkers) {
   foundation::BaseOptions base;
   base.baseUrl = env.apiBaseUrl();
   base.connectTimeout = 15s;
@@ -23,6 +25,7 @@ foundation::BaseOptions apiBaseOptions(const AppEnvironment& env, const foundati
   // and to absolute URLs that came from server data.
   base.originBoundHeaders = headers.names();
   base.trustedOrigins = {QUrl(env.apiBaseUrl()), QUrl(env.cdnBaseUrl())};
+  base.replyWorkers = std::move(replyWorkers);
   return base;
 }
 
@@ -36,8 +39,11 @@ struct OwnedQtTransport {
 
 ApiClients makeApiClients(const AppEnvironment& env, const foundation::HttpHeaders& headers,
                           std::shared_ptr<foundation::HttpTransport> transport) {
-  return ApiClients{std::make_shared<foundation::HttpClient>(apiBaseOptions(env, headers), transport),
-                    std::make_shared<foundation::HttpClient>(apiBaseOptions(env, headers), transport)};
+  // Large replies of both clients are read on two shared workers.
+  auto replyWorkers = std::make_shared<foundation::WorkerPool>(2);
+  return ApiClients{
+      std::make_shared<foundation::HttpClient>(apiBaseOptions(env, headers, replyWorkers), transport),
+      std::make_shared<foundation::HttpClient>(apiBaseOptions(env, headers, replyWorkers), transport)};
 }
 
 void installApiInterceptors(foundation::HttpClient& client, const ApiInterceptors& interceptors,

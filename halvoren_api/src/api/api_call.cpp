@@ -1,5 +1,6 @@
 #include "halvoren_api/src/api/api_call.h"
 
+#include "foundation/async/worker_pool.h"
 #include "foundation/http/http_exception.h"
 #include "halvoren_api/src/deserialize/deserialize.h"
 
@@ -86,8 +87,20 @@ QCoro::Task<ApiCall::RawReply> ApiCall::exchange(std::shared_ptr<foundation::Htt
     if (request.jsonContentType) options->setContentType(QStringLiteral("application/json"));
   }
   foundation::HttpResponse response = co_await client->fetch(options);
-  std::any envelope = readEnvelope(response, request.replyClass);
-  co_return RawReply{std::move(response), std::move(envelope)};
+  const std::shared_ptr<foundation::WorkerPool> workers =
+      response.requestOptions ? response.requestOptions->replyWorkers : nullptr;
+  if (!workers || response.bodyBytes <= response.requestOptions->offThreadReplyBytes) {
+    std::any envelope = readEnvelope(response, request.replyClass);
+    co_return RawReply{std::move(response), std::move(envelope)};
+  }
+  // A large reply is read on a worker. The response goes there and back by pointer: its JSON is never
+  // copied, and nothing on this thread touches it in the meantime.
+  auto held = std::make_shared<foundation::HttpResponse>(std::move(response));
+  std::function<std::any()> read = [held, replyClass = request.replyClass] {
+    return readEnvelope(*held, replyClass);
+  };
+  std::any envelope = co_await workers->run<std::any>(std::move(read));
+  co_return RawReply{std::move(*held), std::move(envelope)};
 }
 
 }  // namespace halvoren::api

@@ -1,9 +1,12 @@
 #include "halvoren_api/src/api/api_call.h"
 
+#include "foundation/async/fake_clock.h"
+#include "foundation/async/worker_pool.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_testing.h"
 #include "halvoren_api/api/auth_api.h"
 #include "halvoren_api/api/presence_api.h"
+#include "halvoren_api/api/search_api.h"
 #include "halvoren_api/api/uploads_api.h"
 #include "halvoren_api/api/user_account_lifecycle_api.h"
 #include "halvoren_api/api/user_block_api.h"
@@ -44,6 +47,12 @@ TEST_F(ApiCallTest, BuildsEachRequestAsItsOperationDeclares) {
   const Case cases[] = {
       {"integer path parameter, no body", [&] { runTask(clock, AuthApi(client).deleteSession(42)); },
        "DELETE", "https://api.example.com/api/v1/auth/sessions/42", std::nullopt},
+      {"search: the text, the fixed limit, then one pair per type",
+       [&] {
+         runTask(clock, SearchApi(client).globalSearch(u"easter"_s, {u"groups"_s, u"songs"_s}));
+       },
+       "GET", "https://api.example.com/api/v1/search?q=easter&limit=20&types=groups&types=songs",
+       std::nullopt},
       {"list query repeated per element",
        [&] {
          runTask(clock, PresenceApi(client).getPresence({5, 9}));
@@ -189,6 +198,80 @@ TEST_F(ApiCallTest, AnUndecodableReplyFailsAsUnknownKeepingTheResponse) {
   failure = httpFailure(clock, AuthApi(client).logout());
   ASSERT_TRUE(failure);
   EXPECT_EQ(failure->kind(), HttpErrorKind::badResponse);
+}
+
+// What a call ended with, in a form that two calls can be compared by.
+QString outcome(const std::function<QString()>& call) {
+  try {
+    return u"envelope "_s + call();
+  } catch (const foundation::HttpException& e) {
+    QString text = u"failure %1 status %2 body %3"_s.arg(int(e.kind()))
+                       .arg(e.response() ? e.response()->statusCode.value_or(0) : -1)
+                       .arg(e.response() && e.response()->data.json()
+                                ? QString::fromUtf8(foundation::dumpJson(*e.response()->data.json()))
+                            : e.response() && e.response()->data.text() ? *e.response()->data.text()
+                                                                        : u"none"_s);
+    if (!e.error()) return text;
+    try {
+      std::rethrow_exception(e.error());
+    } catch (const ModelDecodeError& cause) {
+      text += u" in %1.%2"_s.arg(cause.className(), cause.key().value_or(u"-"_s));
+    } catch (...) {
+    }
+    return text;
+  }
+}
+
+TEST_F(ApiCallTest, ARepliesReadOnAWorkerEndLikeThoseReadOnTheCallersThread) {
+  foundation::BaseOptions offThread = base();
+  offThread.replyWorkers = std::make_shared<foundation::WorkerPool>(1);
+  offThread.offThreadReplyBytes = 0;  // every reply with a body goes to the worker
+  auto threaded = std::make_shared<foundation::HttpClient>(offThread, transport);
+  const Json session = {{"id", 7},
+                        {"deviceName", "PC"},
+                        {"platform", "DESKTOP"},
+                        {"lastActiveAt", "2024-03-01T09:30:00Z"},
+                        {"isCurrent", true}};
+  Json badSession = session;
+  badSession["platform"] = "TOASTER";
+  struct Case {
+    const char* what;
+    FakeReply reply;
+  };
+  const Case cases[] = {
+      {"a page of sessions", FakeReply::json(200, envelope(Json::array({session, session})))},
+      {"an enum value outside its names", FakeReply::json(200, envelope(Json::array({session, badSession})))},
+      {"a missing required key", FakeReply::json(200, {{"success", true}, {"data", Json::array()}})},
+      {"JSON that does not parse", FakeReply::text(200, u"{\"success\": tr"_s, u"application/json"_s)},
+      {"not an object", FakeReply::json(200, Json::array())},
+      {"a refusal", FakeReply::json(403, {{"success", false}})},
+  };
+  const auto call = [&](std::shared_ptr<foundation::HttpClient> on, bool drive) {
+    return outcome([&] {
+      auto task = AuthApi(on).listSessions();
+      const auto reply = drive ? runTask(clock, std::move(task)) : [&] {
+        // The worker's answer comes as a queued call: wait on the event loop for it, moving virtual time on.
+        foundation::SharedFuture<ApiReply<ListSessionsApiResponse>> future(std::move(task));
+        EXPECT_TRUE(foundation::testing::spinUntil(
+            [&] {
+              while (clock.advanceToNextTimer()) {
+              }
+              clock.flushMicrotasks();
+              return future.isReady();
+            },
+            std::chrono::seconds(30)));
+        return future.result();
+      }();
+      return reply.data ? QString::fromUtf8(foundation::dumpJson(reply.data->toJson())) : u"none"_s;
+    });
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    transport->enqueue(c.reply);
+    const QString here = call(client, true);
+    transport->enqueue(c.reply);
+    EXPECT_EQ(call(threaded, false), here);
+  }
 }
 
 TEST_F(ApiCallTest, ABodyThatCannotBeEncodedFailsBeforeAnythingIsSent) {

@@ -3,6 +3,7 @@
 #include "foundation/json/json.h"
 #include "halvoren_api/model/people_models.h"
 #include "halvoren_api/model/questions_models.h"
+#include "halvoren_api/model/search_models.h"
 #include "halvoren_api/model/users_models.h"
 #include "halvoren_api/model/workspaces_models.h"
 #include "halvoren_api/src/model/model_testing.h"
@@ -33,6 +34,11 @@ TEST(FamilyModelsTest, ReadAndWriteTheirOwnWay) {
       {"WorkspaceMemberResponse", roundTrip<WorkspaceMemberResponse>()},
       {"PublicWorkspaceResponse", roundTrip<PublicWorkspaceResponse>()},
       {"AskQuestionResponse", roundTrip<AskQuestionResponse>()},
+      {"GlobalSearchResponse", roundTrip<GlobalSearchResponse>()},
+      {"GlobalSearchFamilyHit", roundTrip<GlobalSearchFamilyHit>()},
+      {"GlobalSearchIdeaHit", roundTrip<GlobalSearchIdeaHit>()},
+      {"GlobalSearchEventHit", roundTrip<GlobalSearchEventHit>()},
+      {"GlobalSearchPersonHit", roundTrip<GlobalSearchPersonHit>()},
   };
   const std::string person = kPerson;
   testing::expectModelCases(
@@ -82,6 +88,33 @@ TEST(FamilyModelsTest, ReadAndWriteTheirOwnWay) {
           {"AskQuestionResponse", R"({"questionId":1,"membershipStatus":"NEW","status":"OPEN"})", nullptr,
            "AskQuestionResponse", "membershipStatus",
            "`NEW` is not one of the supported values: CREATED, EXISTING"},
+          // Every list of a search answer is a required key, also of kinds nobody asked for; all nine are
+          // written back in their fixed order.
+          {"GlobalSearchResponse",
+           R"({"ideas":[],"forms":[],"events":[],"songs":[],"ministries":[],"districts":[],"groups":[],"families":[],)"
+           R"("people":[]})",
+           R"({"people":[],"families":[],"groups":[],"districts":[],"ministries":[],"songs":[],"events":[],"forms":[],)"
+           R"("ideas":[]})"},
+          {"GlobalSearchResponse",
+           R"({"people":[],"families":[],"groups":[],"ministries":[],"songs":[],"events":[],"forms":[],"ideas":[]})",
+           nullptr, "GlobalSearchResponse", "districts", "Required keys are missing: districts."},
+          {"GlobalSearchResponse",
+           R"({"people":[],"families":[],"groups":[{"id":1}],"districts":[],"ministries":[],"songs":[],"events":[],)"
+           R"("forms":[],"ideas":[]})",
+           nullptr, "GlobalSearchGroupHit", "name", "Required keys are missing: name."},
+          // Optional keys are left out when absent; state words are kept as sent.
+          {"GlobalSearchFamilyHit", R"({"id":4,"name":"Ivanov","membersCount":3,"headPersonId":null})",
+           R"({"id":4,"name":"Ivanov","membersCount":3})"},
+          {"GlobalSearchIdeaHit",
+           R"({"id":2,"title":"T","type":"NEW_KIND","status":"UNSEEN","voteCount":7.9})",
+           R"({"id":2,"title":"T","type":"NEW_KIND","status":"UNSEEN","voteCount":7})"},
+          {"GlobalSearchEventHit",
+           R"({"id":5,"title":"Easter","status":"PUBLISHED","startsOn":"2025-04-20T10:00:00Z"})",
+           R"({"id":5,"title":"Easter","status":"PUBLISHED","startsOn":"2025-04-20T10:00:00.000Z"})"},
+          {"GlobalSearchEventHit", R"({"id":5,"title":"Easter","status":"PUBLISHED","startsOn":"soon"})",
+           nullptr, "GlobalSearchEventHit", "startsOn", "Invalid date format"},
+          {"GlobalSearchPersonHit", R"({"id":1,"displayName":"A","hasAccount":null})", nullptr,
+           "GlobalSearchPersonHit", "hasAccount", "Expected a boolean, but got null."},
       });
 }
 

@@ -1,8 +1,10 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/search/controller/search_controller.h"
 
+#include "app/core/search/gateway/global_search_gateway.h"
 #include "app/core/search/recent/recent_search_controller.h"
 #include "app/core/search/recent/recent_search_store.h"
+#include "app/core/search/sources/gateway_search_source.h"
 #include "app/core/search/sources/search_sources_provider.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/db_test_support.h"
@@ -10,6 +12,9 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/http/fake_http_transport.h"
+#include "foundation/http/http_client.h"
+#include "halvoren_api/api/search_api.h"
 
 #include <chrono>
 
@@ -67,7 +72,8 @@ class AppSearchControllerTest : public testing::DbTestBase {
         searchScopeAvailabilityProvider.overrideWith(
             [](foundation::Ref& ref) { return ref.watch(testScopesProvider); }),
         searchSourcesProvider.overrideWith([this](foundation::Ref&) {
-          return SearchSourceList{localChats_, localSongs_, remoteChats_, remoteSongs_, links_};
+          const std::shared_ptr<SearchSource> songs = serverSongs_ ? serverSongs_ : remoteSongs_;
+          return SearchSourceList{localChats_, localSongs_, remoteChats_, songs, links_};
         }),
     });
     subscription_ = container_->listen(
@@ -104,6 +110,7 @@ class AppSearchControllerTest : public testing::DbTestBase {
   std::shared_ptr<FakeSource> remoteChats_ = std::make_shared<FakeSource>(SearchScope::chats, false, 2);
   std::shared_ptr<FakeSource> remoteSongs_ = std::make_shared<FakeSource>(SearchScope::songs, false);
   std::shared_ptr<FakeSource> links_ = std::make_shared<FakeSource>(SearchScope::links, false);
+  std::shared_ptr<SearchSource> serverSongs_;  // replaces remoteSongs_ when set
   std::unique_ptr<foundation::ProviderContainer> container_;
   foundation::Subscription subscription_;
   std::shared_ptr<AppSearchController> controller_;
@@ -129,6 +136,58 @@ TEST_F(AppSearchControllerTest, OneCharacterIsIdleTwoSearchLocallyAtOnceAndRemot
   EXPECT_EQ(state().groups[0].hits.size(), 3);  // l0, then r0 and r1 of the server
   EXPECT_EQ(state().groups[0].hits[0].id, u"l0"_s);
   EXPECT_TRUE(links_->queries.isEmpty()) << "links are searched only in their own scope";
+}
+
+TEST_F(AppSearchControllerTest, TheServersSongsStandAfterTheLocalOnesAndAFailureLeavesOnlyTheLocalOnes) {
+  using foundation::FakeReply;
+  using foundation::Json;
+  auto transport = std::make_shared<foundation::FakeHttpTransport>(*clock_);
+  foundation::BaseOptions base;
+  base.baseUrl = u"https://api.test"_s;
+  auto client = std::make_shared<foundation::HttpClient>(base, transport);
+  auto gateway = std::make_shared<GlobalSearchGateway>(
+      searchApiRemote(std::make_shared<api::SearchApi>(client)), false, QStringList{u"songs"_s, u"events"_s});
+  serverSongs_ = songsGlobalSearchSource(gateway);
+
+  Json answer = {{"people", Json::array()},    {"families", Json::array()},   {"groups", Json::array()},
+                 {"districts", Json::array()}, {"ministries", Json::array()}, {"events", Json::array()},
+                 {"forms", Json::array()},     {"ideas", Json::array()}};
+  answer["songs"] = Json::array({{{"slug", "amazing-grace"}, {"title", "Amazing Grace"}}});
+  const Json envelope = {
+      {"success", true}, {"data", answer}, {"error", nullptr}, {"meta", {{"requestId", "r1"}}}};
+  Json withoutDistricts = envelope;
+  withoutDistricts["data"].erase("districts");
+
+  struct Case {
+    const char* query;
+    FakeReply reply;
+    QStringList songIds;
+  };
+  const Case cases[] = {
+      {"grace", FakeReply::json(200, envelope), {u"l0"_s, u"amazing-grace"_s}},
+      {"hope", FakeReply::json(503, {{"success", false}}), {u"l0"_s}},
+      {"love", FakeReply::json(200, withoutDistricts), {u"l0"_s}},
+      {"faith", FakeReply::fail(foundation::HttpErrorKind::connectionError), {u"l0"_s}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.query);
+    const qsizetype sent = transport->requests().size();
+    transport->enqueue(c.reply);
+    type(QString::fromUtf8(c.query));
+    clock_->advance(250ms);
+    clock_->flushMicrotasks();
+    ASSERT_EQ(transport->requests().size(), sent + 1) << "one request for the whole batch";
+    const QUrl url = transport->requests().last().url;
+    EXPECT_EQ(url.path(), u"/api/v1/search"_s);
+    EXPECT_EQ(url.query(QUrl::FullyEncoded),
+              u"q="_s + QString::fromUtf8(c.query) + u"&limit=20&types=songs&types=events"_s);
+    EXPECT_FALSE(state().isLoading);
+    QStringList songIds;
+    for (const auto& group : state().groups)
+      if (group.scope == SearchScope::songs)
+        for (const auto& hit : group.hits) songIds.append(hit.id);
+    EXPECT_EQ(songIds, c.songIds);
+  }
 }
 
 TEST_F(AppSearchControllerTest, QuickTypingSendsOneRemoteBatchForTheLastQuery) {

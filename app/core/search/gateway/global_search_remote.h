@@ -1,15 +1,11 @@
 // globalSearchRemoteProvider: the call that asks the server's global search ("/api/v1/search" with `q`,
 // `limit` 20 and the `types` words) and gives its `data`, or none when the envelope has none. It throws on
-// any failure.
+// any failure (the gateway turns every failure into the empty answer).
 //
-// The REST client has no global search operation yet, so the provider gives no function by default and the
-// gateway then answers every query with the empty answer without a request. The issue that adds the
-// operation overrides it:
+// By default it goes through SearchApi on the shared API client (searchApiProvider); tests override it with
+// a function of their own:
 //
-//   globalSearchRemoteProvider.overrideWith([](Ref& ref) -> GlobalSearchRemote {
-//     return [api = ref.watch(searchApiProvider)](QString q, QStringList types) { return api->globalSearch(q,
-//     types); };
-//   });
+//   globalSearchRemoteProvider.overrideWithValue(GlobalSearchRemote([](QString q, QStringList types) { … }));
 //
 // Keep-alive; UI thread only.
 #pragma once
@@ -23,14 +19,25 @@
 #include <QtCore/QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace halvoren {
+namespace api {
+class SearchApi;
+}  // namespace api
 
 using GlobalSearchRemote =
     std::function<QCoro::Task<std::optional<GlobalSearchResponse>>(QString query, QStringList types)>;
 
+// The search API built on the shared API client.
+extern const foundation::Provider<std::shared_ptr<api::SearchApi>> searchApiProvider;
+
+// The remote call through `api`: its reply's `data`, reduced to what global search reads.
+GlobalSearchRemote searchApiRemote(std::shared_ptr<api::SearchApi> api);
+
 inline const auto globalSearchRemoteProvider = foundation::Provider<GlobalSearchRemote>::keepAlive(
-    QStringLiteral("globalSearchRemoteProvider"), [](foundation::Ref&) { return GlobalSearchRemote(); });
+    QStringLiteral("globalSearchRemoteProvider"),
+    [](foundation::Ref& ref) { return searchApiRemote(ref.watch(searchApiProvider)); });
 
 }  // namespace halvoren

@@ -113,7 +113,7 @@ TEST_F(ChatApisTest, EachOperationBuildsItsRequest) {
                                      CreatePollRequest{.question = u"Q"_s, .options = {u"a"_s, u"b"_s}}));
        },
        "POST", "/api/v1/chats/42/polls",
-       QByteArray(R"({"question":"Q","options":["a","b"],"multiChoice":false,"anonymous":false})"),
+       QByteArray(R"({"question":"Q","options":["a","b"]})"),  // flags left out: the server reads false
        u"local-2"_s},
       {"newest history page", [&] { runTask(clock, messages.getMessageHistory(42)); }, "GET",
        "/api/v1/chats/42/messages?size=50", std::nullopt},

@@ -205,7 +205,8 @@ TEST(GroupModelsTest, DirectoryCardsAndJoinRequests) {
           {"GroupJoinRequest", R"({"message":"Hello"})", R"({"message":"Hello"})"},
           {"GroupJoinRequestResponse", R"({"chatId":40,"membershipStatus":"EXISTING",)" + message + "}",
            R"({"chatId":40,"membershipStatus":"EXISTING","message":{"id":1,"chatId":40,"type":"TEXT",)"
-           R"("content":"Hi","sentAt":"2025-01-01T09:00:00.000Z"}})"},
+           R"("content":"Hi","sentAt":"2025-01-01T09:00:00.000Z",)"
+           R"("contentVersion":1}})"},  // the message family reads a missing version as 1
           {"GroupJoinRequestResponse", R"({"chatId":40,"membershipStatus":"created",)" + message + "}", "",
            "GroupJoinRequestResponse", "membershipStatus",
            "`created` is not one of the supported values: CREATED, EXISTING"},

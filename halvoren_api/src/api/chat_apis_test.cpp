@@ -1,8 +1,6 @@
 // The chat family's operations against the fake transport: the request each one builds (method, path,
 // query order, headers, body) and how their replies decode or fail.
-#include "foundation/async/fake_clock.h"
 #include "foundation/http/fake_http_transport.h"
-#include "foundation/http/http_client.h"
 #include "foundation/http/http_testing.h"
 #include "halvoren_api/api/channel_audience_api.h"
 #include "halvoren_api/api/chat_api.h"
@@ -13,6 +11,7 @@
 #include "halvoren_api/api/message_api.h"
 #include "halvoren_api/api/moderation_api.h"
 #include "halvoren_api/api/pin_api.h"
+#include "halvoren_api/src/api/api_testing.h"
 #include "halvoren_api/src/deserialize/deserialize.h"
 #include "halvoren_api/src/model/model_decode_error.h"
 
@@ -31,27 +30,7 @@ using foundation::Json;
 using foundation::testing::httpFailure;
 using foundation::testing::runTask;
 
-class ChatApisTest : public ::testing::Test {
- protected:
-  static foundation::BaseOptions base() {
-    foundation::BaseOptions options;
-    options.baseUrl = u"https://api.example.com"_s;
-    return options;
-  }
-
-  const foundation::TransportRequest& lastRequest() const { return transport->requests().constLast(); }
-
-  static Json envelope(Json data) {
-    return {
-        {"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r1"}}}};
-  }
-
-  foundation::FakeClock clock;
-  std::shared_ptr<foundation::FakeHttpTransport> transport =
-      std::make_shared<foundation::FakeHttpTransport>(clock);
-  std::shared_ptr<foundation::HttpClient> client =
-      std::make_shared<foundation::HttpClient>(base(), transport);
-};
+class ChatApisTest : public testing::ApiTest {};
 
 TEST_F(ChatApisTest, EachOperationBuildsItsRequest) {
   ChatApi chats(client);

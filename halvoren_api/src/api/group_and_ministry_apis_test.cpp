@@ -1,7 +1,6 @@
 // The requests of the group and ministry API classes against the fake transport: paths with their
 // parameters, the fixed and optional query values in order, bodies and their absence, the public
 // operations, and replies read into their envelopes.
-#include "foundation/async/fake_clock.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_testing.h"
 #include "halvoren_api/api/group_core_api.h"
@@ -10,6 +9,7 @@
 #include "halvoren_api/api/ministry_core_api.h"
 #include "halvoren_api/api/ministry_directory_api.h"
 #include "halvoren_api/src/api/api_call.h"
+#include "halvoren_api/src/api/api_testing.h"
 #include "halvoren_api/src/model/model_decode_error.h"
 
 #include <functional>
@@ -27,26 +27,8 @@ using foundation::Json;
 using foundation::testing::httpFailure;
 using foundation::testing::runTask;
 
-class GroupAndMinistryApisTest : public ::testing::Test {
+class GroupAndMinistryApisTest : public testing::ApiTest {
  protected:
-  static foundation::BaseOptions base() {
-    foundation::BaseOptions options;
-    options.baseUrl = u"https://api.example.com"_s;
-    return options;
-  }
-
-  const foundation::TransportRequest& lastRequest() const { return transport->requests().constLast(); }
-
-  static Json envelope(Json data) {
-    return {
-        {"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r1"}}}};
-  }
-
-  foundation::FakeClock clock;
-  std::shared_ptr<foundation::FakeHttpTransport> transport =
-      std::make_shared<foundation::FakeHttpTransport>(clock);
-  std::shared_ptr<foundation::HttpClient> client =
-      std::make_shared<foundation::HttpClient>(base(), transport);
   GroupCoreApi groups{client};
   GroupDirectoryApi directory{client};
   GroupPublicApi publicGroups{client};

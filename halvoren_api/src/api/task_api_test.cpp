@@ -1,15 +1,13 @@
 // The task, task sync, project and template operations against the fake transport: each request shape the
 // operations declare (two path ids, Idempotency-Key, fixed and optional queries, bodies and their absence, a
 // raw partial change with explicit nulls), and replies that decode, that may carry null data, or that fail.
-#include "foundation/async/fake_clock.h"
-#include "foundation/http/base_options.h"
 #include "foundation/http/fake_http_transport.h"
-#include "foundation/http/http_client.h"
 #include "foundation/http/http_testing.h"
 #include "halvoren_api/api/task_core_api.h"
 #include "halvoren_api/api/task_project_api.h"
 #include "halvoren_api/api/task_sync_api.h"
 #include "halvoren_api/api/task_template_api.h"
+#include "halvoren_api/src/api/api_testing.h"
 #include "halvoren_api/src/model/model_decode_error.h"
 
 #include <functional>
@@ -27,21 +25,8 @@ using foundation::Json;
 using foundation::testing::httpFailure;
 using foundation::testing::runTask;
 
-class TaskApiTest : public ::testing::Test {
+class TaskApiTest : public testing::ApiTest {
  protected:
-  static foundation::BaseOptions base() {
-    foundation::BaseOptions options;
-    options.baseUrl = u"https://api.example.com"_s;
-    return options;
-  }
-
-  const foundation::TransportRequest& lastRequest() const { return transport->requests().constLast(); }
-
-  static Json envelope(Json data) {
-    return {
-        {"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r1"}}}};
-  }
-
   static Json stage(int id) {
     return {{"id", id},
             {"projectId", 7},
@@ -52,11 +37,6 @@ class TaskApiTest : public ::testing::Test {
             {"updatedAt", "2025-01-01T00:00:00Z"}};
   }
 
-  foundation::FakeClock clock;
-  std::shared_ptr<foundation::FakeHttpTransport> transport =
-      std::make_shared<foundation::FakeHttpTransport>(clock);
-  std::shared_ptr<foundation::HttpClient> client =
-      std::make_shared<foundation::HttpClient>(base(), transport);
   TaskCoreApi tasks{client};
   TaskSyncApi sync{client};
   TaskProjectApi projects{client};

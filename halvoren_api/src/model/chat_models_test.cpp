@@ -13,6 +13,7 @@
 #include "halvoren_api/model/moderation_models.h"
 #include "halvoren_api/model/polls_models.h"
 #include "halvoren_api/src/model/model_decode_error.h"
+#include "halvoren_api/src/model/model_testing.h"
 
 #include <functional>
 #include <map>
@@ -27,10 +28,7 @@ namespace {
 
 using foundation::Json;
 
-template <typename Model>
-std::function<Json(const Json&)> roundTrip() {
-  return [](const Json& json) { return Model::fromJson(json).toJson(); };
-}
+using testing::roundTrip;
 
 const std::map<std::string, std::function<Json(const Json&)>>& models() {
   static const std::map<std::string, std::function<Json(const Json&)>> byName = {

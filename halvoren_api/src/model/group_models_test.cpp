@@ -4,6 +4,7 @@
 #include "halvoren_api/model/groups_models.h"
 #include "halvoren_api/src/deserialize/deserialize.h"
 #include "halvoren_api/src/model/model_decode_error.h"
+#include "halvoren_api/src/model/model_testing.h"
 
 #include <functional>
 #include <map>
@@ -17,10 +18,7 @@ namespace {
 
 using foundation::Json;
 
-template <typename Model>
-std::function<Json(const Json&)> roundTrip() {
-  return [](const Json& json) { return Model::fromJson(json).toJson(); };
-}
+using testing::roundTrip;
 
 // The keys every GroupResponse must carry, without the closing brace.
 constexpr const char* kGroup =

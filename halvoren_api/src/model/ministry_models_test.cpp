@@ -3,6 +3,7 @@
 #include "foundation/json/json.h"
 #include "halvoren_api/model/ministries_models.h"
 #include "halvoren_api/src/model/model_decode_error.h"
+#include "halvoren_api/src/model/model_testing.h"
 
 #include <functional>
 #include <map>
@@ -16,10 +17,7 @@ namespace {
 
 using foundation::Json;
 
-template <typename Model>
-std::function<Json(const Json&)> roundTrip() {
-  return [](const Json& json) { return Model::fromJson(json).toJson(); };
-}
+using testing::roundTrip;
 
 // The eleven keys every MinistryResponse carries, as written; the input differs only in its date.
 constexpr const char* kMinistryWritten =

@@ -1,6 +1,7 @@
 // Reading a large reply: a 5 MB page of workspace members (nested roles with permission lists, dates,
 // optional texts) decoded into ListWorkspaceMembersApiResponse through the type registry, next to parsing
-// the same text with nlohmann alone, which every reply pays anyway; and the registry reading a real number
+// the same text with nlohmann alone, which every reply pays anyway; a 5 MB chat history page read on the
+// calling thread and through the API client with its reply workers; and the registry reading a real number
 // from a very long text.
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
@@ -9,16 +10,17 @@
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
 #include "foundation/json/json.h"
+#include "halvoren_api/model/messages_models.h"
 #include "halvoren_api/model/workspaces_models.h"
 #include "halvoren_api/src/api/api_call.h"
 #include "halvoren_api/src/deserialize/deserialize.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 
 namespace {
@@ -102,12 +104,114 @@ void BM_ApiReadMemberPageFromText(benchmark::State& state) {
 }
 BENCHMARK(BM_ApiReadMemberPageFromText)->Unit(benchmark::kMillisecond);
 
-// The whole way of a 5 MB reply through the API client, from the transport's bytes to the envelope, with the
-// UI thread's event loop turning meanwhile. Counters: ui_ms, the time the UI thread spent in event-loop turns
-// (all of them, so an upper bound of its work); stall_ms, the longest single turn, which is how long the
-// window could not repaint. Argument 0 reads the reply on the calling thread (the reference path), 1 hands
-// it to two workers.
-void BM_ApiReplyMemberPageThroughTheClient(benchmark::State& state) {
+// About 5 MB of a chat's history page: messages with attachments and their thumbnails, reactions with their
+// reactors, reply previews, mentions, kind bodies and now and then a poll.
+const std::string& messagePageText() {
+  static const std::string text = [] {
+    auto user = [](int id) {
+      return Json{{"id", id},
+                  {"firstName", "Мария " + std::to_string(id)},
+                  {"lastName", "Petrova"},
+                  {"username", "maria_" + std::to_string(id)},
+                  {"avatarUrl", "https://cdn.example.org/avatars/" + std::to_string(id) + ".webp"}};
+    };
+    Json messages = Json::array();
+    for (int i = 0; messages.dump().size() < 5'000'000; ++i) {
+      for (int batch = 0; batch < 200; ++batch, ++i) {
+        Json m = {
+            {"id", 500000 - i},
+            {"chatId", 42},
+            {"senderId", 100 + i % 12},
+            {"senderName", "Мария " + std::to_string(i % 12)},
+            {"senderAvatarUrl", "https://cdn.example.org/avatars/" + std::to_string(i % 12) + ".webp"},
+            {"type", i % 5 == 0 ? "IMAGE" : "TEXT"},
+            {"content", "Встреча молодёжи в субботу в 18:00, bring a friend! Message " + std::to_string(i)},
+            {"sentAt", "2024-03-01T09:30:00.123Z"},
+            {"contentVersion", 1},
+            {"readCount", i % 9},
+            {"mentions", Json::array({user(101)})},
+            {"reactions", Json::array({Json{{"emoji", "👍"},
+                                            {"count", 3},
+                                            {"reactedByMe", i % 2 == 0},
+                                            {"reactors", Json::array({user(101), user(102), user(103)})}},
+                                       Json{{"emoji", "🙏"}, {"count", 1}, {"reactedByMe", false}}})}};
+        if (i % 5 == 0) {
+          m["attachments"] = Json::array({Json{
+              {"mediaUploadId", 9000 + i},
+              {"kind", "CHAT_IMAGE"},
+              {"urls",
+               {{"original", "/api/v1/media/chat/" + std::to_string(9000 + i)},
+                {"thumbnails",
+                 {{"small", "/api/v1/media/chat/" + std::to_string(9000 + i) + "?variant=thumb-96"},
+                  {"medium", "/api/v1/media/chat/" + std::to_string(9000 + i) + "?variant=thumb-240"},
+                  {"large", "/api/v1/media/chat/" + std::to_string(9000 + i) + "?variant=thumb-512"}}}}},
+              {"sizeBytes", 245760},
+              {"width", 1280},
+              {"height", 960}}});
+          m["body"] = {{"caption", "Фото с пасхальной службы"}, {"width", 1280}, {"height", 960}};
+        }
+        if (i % 3 == 0) {
+          m["replyToMessageId"] = 500000 - i + 7;
+          m["replyTo"] = {{"messageId", 500000 - i + 7},
+                          {"senderId", 104},
+                          {"senderName", "Ivan"},
+                          {"type", "TEXT"},
+                          {"preview", "Кто может помочь с уборкой после служения?"},
+                          {"sentAt", "2024-03-01T09:10:00+03:00"}};
+        }
+        if (i % 50 == 0) {
+          m["type"] = "POLL";
+          m["poll"] = {
+              {"question", "Which Sunday suits you?"},
+              {"options", Json::array({Json{{"optionId", 1}, {"text", "First"}, {"voteCount", 4}},
+                                       Json{{"optionId", 2}, {"text", "Second"}, {"voteCount", 7}}})},
+              {"totalVoters", 11},
+              {"multiChoice", false},
+              {"anonymous", false},
+              {"closed", false},
+              {"myVotes", Json::array({2})}};
+        }
+        messages.push_back(std::move(m));
+      }
+    }
+    Json envelope = {{"success", true},
+                     {"data", std::move(messages)},
+                     {"error", nullptr},
+                     {"meta", {{"requestId", "bench"}}},
+                     {"pagination", {{"cursor", "499000"}, {"hasMore", true}}}};
+    return envelope.dump();
+  }();
+  return text;
+}
+
+// A chat history page's text to models: the text parsed and decoded on the calling thread, which is how
+// every reply was read before replies above the size threshold moved to the workers (the reference path).
+void BM_ApiReadMessagePageFromText(benchmark::State& state) {
+  const std::string& text = messagePageText();
+  const QString name = QStringLiteral("GetMessageHistoryApiResponse");
+  for (auto _ : state) {
+    auto reply =
+        halvoren::api::deserialize<halvoren::api::GetMessageHistoryApiResponse>(Json::parse(text), name);
+    benchmark::DoNotOptimize(reply.data.size());
+  }
+  state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
+}
+BENCHMARK(BM_ApiReadMessagePageFromText)->Unit(benchmark::kMillisecond);
+
+// The processor time of the calling thread, which a loaded machine does not inflate the way it does the
+// wall time of a turn (a thread waiting for a core is not working).
+double threadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The whole way of a 5 MB history page through the API client, from the transport's bytes to the envelope,
+// with the UI thread's event loop turning meanwhile. Counters, in the UI thread's processor time: ui_ms, its
+// event-loop turns and the start of the call (an upper bound of its work: the loop spins while it waits);
+// stall_ms, the longest single turn, which is how long the window could not repaint. Argument 0 reads the
+// reply on the calling thread (the reference path), 1 hands it to two workers.
+void BM_ApiReplyMessagePageThroughTheClient(benchmark::State& state) {
   using namespace halvoren;
   const bool offThread = state.range(0) == 1;
   foundation::FakeClock clock;
@@ -116,7 +220,7 @@ void BM_ApiReplyMemberPageThroughTheClient(benchmark::State& state) {
   base.baseUrl = QStringLiteral("https://api.example.com");
   if (offThread) base.replyWorkers = std::make_shared<foundation::WorkerPool>(2);
   auto client = std::make_shared<foundation::HttpClient>(base, transport);
-  const QByteArray body = QByteArray::fromStdString(memberPageText());
+  const QByteArray body = QByteArray::fromStdString(messagePageText());
   double uiMs = 0;
   double stallMs = 0;
   for (auto _ : state) {
@@ -125,19 +229,24 @@ void BM_ApiReplyMemberPageThroughTheClient(benchmark::State& state) {
     reply.body = body;
     transport->enqueue(reply);
     api::ApiCall::Request call{.method = QStringLiteral("GET"),
-                               .path = QStringLiteral("/api/v1/workspaces/1/members"),
-                               .replyClass = "ListWorkspaceMembersApiResponse"};
-    foundation::SharedFuture<api::ApiReply<api::ListWorkspaceMembersApiResponse>> done(
-        api::ApiCall::run<api::ListWorkspaceMembersApiResponse>(client, std::move(call)));
+                               .path = QStringLiteral("/api/v1/chats/42/messages"),
+                               .replyClass = "GetMessageHistoryApiResponse"};
+    // The call starts on this thread and runs until its first suspension: with the reference path that is
+    // the whole read, so it counts as a turn of its own.
+    const double started = threadCpuMs();
+    foundation::SharedFuture<api::ApiReply<api::GetMessageHistoryApiResponse>> done(
+        api::ApiCall::run<api::GetMessageHistoryApiResponse>(client, std::move(call)));
+    const double startMs = threadCpuMs() - started;
+    uiMs += startMs;
+    stallMs = std::max(stallMs, startMs);
     while (!done.isReady()) {
-      QElapsedTimer turn;
-      turn.start();
+      const double turnStart = threadCpuMs();
       QCoreApplication::processEvents(QEventLoop::AllEvents);
       foundation::drainMicrotasks();
       clock.flushMicrotasks();
       while (clock.advanceToNextTimer()) {
       }
-      const double ms = double(turn.nsecsElapsed()) / 1e6;
+      const double ms = threadCpuMs() - turnStart;
       uiMs += ms;
       stallMs = std::max(stallMs, ms);
     }
@@ -146,7 +255,7 @@ void BM_ApiReplyMemberPageThroughTheClient(benchmark::State& state) {
   state.counters["ui_ms"] = benchmark::Counter(uiMs / double(state.iterations()));
   state.counters["stall_ms"] = benchmark::Counter(stallMs);
 }
-BENCHMARK(BM_ApiReplyMemberPageThroughTheClient)
+BENCHMARK(BM_ApiReplyMessagePageThroughTheClient)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)

@@ -94,10 +94,13 @@ QCoro::Task<ApiCall::RawReply> ApiCall::exchange(std::shared_ptr<foundation::Htt
     co_return RawReply{std::move(response), std::move(envelope)};
   }
   // A large reply is read on a worker. The response goes there and back by pointer: its JSON is never
-  // copied, and nothing on this thread touches it in the meantime.
+  // copied, and nothing on this thread touches it in the meantime. The parsed tree is freed there too once
+  // the models hold its content: tearing down a tree of a few megabytes takes tens of milliseconds.
   auto held = std::make_shared<foundation::HttpResponse>(std::move(response));
   std::function<std::any()> read = [held, replyClass = request.replyClass] {
-    return readEnvelope(*held, replyClass);
+    std::any envelope = readEnvelope(*held, replyClass);
+    held->data = foundation::ResponseData();
+    return envelope;
   };
   std::any envelope = co_await workers->run<std::any>(std::move(read));
   co_return RawReply{std::move(*held), std::move(envelope)};

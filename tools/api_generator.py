@@ -4,8 +4,9 @@
 The schema is the one place where the models, enums, envelopes and operations of an API family are
 declared (read and checked by api_schema.py). Each family file turns into a header with the structs and
 enums and one or more .cpp files with their constant descriptor tables (read, written, compared and hashed
-by halvoren::api::ModelCodec); for the real package also the table of the type registry and one class per
-API (api/<snake_case>.h/.cpp) whose operations go through halvoren::api::ApiCall.
+by halvoren::api::ModelCodec); for the real package also the table of the type registry, the list of every
+model name for the registry's tests (deserialize/schema_model_names.h) and one class per API
+(api/<snake_case>.h/.cpp) whose operations go through halvoren::api::ApiCall.
 
 Usage (the build runs it; see halvoren_api/CMakeLists.txt):
     api_generator.py --out DIR --include-prefix halvoren_api [--registry] [--apis] [--root SRC] SCHEMA...
@@ -470,6 +471,19 @@ class Writer:
         lines += [f"      {t}()," for t in tables]
         lines += ["  };", "}", "", "}  // namespace halvoren::api", ""]
         self.files["deserialize/model_registry_table.cpp"] = "\n".join(lines)
+        self.emit_model_names()
+
+    def emit_model_names(self) -> None:
+        """A header for tests: every model and envelope of every schema file with its C++ type, in schema order,
+        so that a test can ask the registry for each name without a list typed by hand."""
+        lines = [self.banner(None), "#pragma once", ""]
+        lines += [f'#include "{self.prefix}/{self.family_header(f)}"' for f in sorted(self.schema.families)]
+        lines += ["", "#include <typeinfo>", "", "namespace halvoren::api::testing {", "",
+                  "struct SchemaModelName {", "  const char* name;", "  const std::type_info& type;", "};", "",
+                  "inline const SchemaModelName kSchemaModelNames[] = {"]
+        lines += [f'    {{"{name}", typeid({name})}},' for name in self.schema.models]
+        lines += ["};", "", "}  // namespace halvoren::api::testing", ""]
+        self.files["deserialize/schema_model_names.h"] = "\n".join(lines)
 
 
 def write_if_changed(path: str, text: str) -> None:
@@ -490,7 +504,7 @@ def main(argv: list[str]) -> int:
     parser.add_argument("--out", help="output folder (generated/<prefix>)")
     parser.add_argument("--include-prefix", default="halvoren_api", help="include path of --out")
     parser.add_argument("--root", help="paths in messages and banners are relative to this folder")
-    parser.add_argument("--registry", action="store_true", help="also emit the type registry's table")
+    parser.add_argument("--registry", action="store_true", help="also emit the type registry's table and name list")
     parser.add_argument("--apis", action="store_true", help="also emit the API classes of the operations")
     parser.add_argument("--list-outputs", action="store_true", help="print the files a run writes")
     parser.add_argument("--check", action="store_true", help="validate the schema only")

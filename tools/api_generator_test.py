@@ -228,6 +228,29 @@ class GeneratorTest(unittest.TestCase):
         # The value is JSON text inside a C++ literal: quotes escaped, other letters as UTF-8 bytes.
         self.assertIn('return &static_cast<Req*>(o)->label; }, "\\"\\xd0\\x93', source)
 
+    def test_registry_name_list_holds_every_model_and_envelope_of_every_file(self):
+        first = self.write("core.api", BASE + "model Page\n  size int required\n")
+        second = self.write("things.api", textwrap.dedent("""\
+            enum ThingKind: BIG, SMALL
+            model Thing
+              kind  ThingKind  required
+            envelope GetThingApiResponse: Thing
+            """))
+        out = os.path.join(self.dir.name, "out")
+        code, err, _ = self.run_generator("--out", out, "--include-prefix", "x", "--registry", first, second)
+        self.assertEqual((code, err), (0, ""))
+        with open(os.path.join(out, "deserialize", "schema_model_names.h"), encoding="utf-8") as f:
+            header = f.read()
+        self.assertIn('#include "x/model/core_models.h"\n#include "x/model/things_models.h"\n', header)
+        entries = [line.strip() for line in header.splitlines() if line.strip().startswith('{"')]
+        # Models and envelopes of both files, in schema order; an enum is no registry name.
+        self.assertEqual(entries, ['{"ApiMeta", typeid(ApiMeta)},', '{"Page", typeid(Page)},',
+                                   '{"Thing", typeid(Thing)},',
+                                   '{"GetThingApiResponse", typeid(GetThingApiResponse)},'])
+        # Without --registry the list is not written.
+        _, _, listed = self.run_generator("--out", out, "--list-outputs", first, second)
+        self.assertNotIn("schema_model_names.h", listed)
+
     def test_large_family_is_split_and_unchanged_files_are_kept(self):
         models = "".join(f"model M{i}\n  id int required\n" for i in range(api_generator.MODELS_PER_FILE + 5))
         path = self.write("big.api", models)
@@ -235,8 +258,8 @@ class GeneratorTest(unittest.TestCase):
         code, _, listed = self.run_generator("--out", out, "--registry", "--list-outputs", path)
         self.assertEqual(code, 0)
         names = sorted(os.path.relpath(p, out) for p in listed.split())
-        self.assertEqual(names, ["deserialize/model_registry_table.cpp", "model/big_models.cpp",
-                                 "model/big_models.h", "model/big_models_2.cpp"])
+        self.assertEqual(names, ["deserialize/model_registry_table.cpp", "deserialize/schema_model_names.h",
+                                 "model/big_models.cpp", "model/big_models.h", "model/big_models_2.cpp"])
         self.run_generator("--out", out, "--registry", path)
         header = os.path.join(out, "model", "big_models.h")
         os.utime(header, (1, 1))

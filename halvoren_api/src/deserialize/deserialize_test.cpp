@@ -1,6 +1,7 @@
 #include "halvoren_api/src/deserialize/deserialize.h"
 
 #include "foundation/json/json.h"
+#include "halvoren_api/deserialize/schema_model_names.h"
 #include "halvoren_api/model/auth_models.h"
 #include "halvoren_api/model/core_models.h"
 #include "halvoren_api/src/model/model_decode_error.h"
@@ -108,6 +109,24 @@ TEST(DeserializeTest, ReadsModelsByClassName) {
   } catch (const ModelDecodeError& e) {
     EXPECT_EQ(e.className(), u"ApiMeta"_s);
     EXPECT_EQ(e.key(), u"requestId"_s);
+  }
+}
+
+// Every model and envelope of every schema file (the generated list) is known under its class name and
+// reaches that class's reader: an empty object either reads as that class or fails its own required-key
+// check.
+TEST(DeserializeTest, KnowsEveryModelAndEnvelopeOfTheSchemaByName) {
+  for (const testing::SchemaModelName& entry : testing::kSchemaModelNames) {
+    SCOPED_TRACE(entry.name);
+    try {
+      const std::any value = deserialize(Json::object(), QString::fromUtf8(entry.name));
+      EXPECT_EQ(value.type(), entry.type);
+    } catch (const ModelDecodeError& e) {
+      EXPECT_EQ(e.className(), QString::fromUtf8(entry.name));
+      EXPECT_TRUE(e.reason().startsWith(u"Required keys are missing: "_s)) << e.reason().toStdString();
+    } catch (const DeserializeError& e) {
+      ADD_FAILURE() << e.message().toStdString();
+    }
   }
 }
 

@@ -12,11 +12,8 @@
 #include "halvoren_api/model/messages_models.h"
 #include "halvoren_api/model/moderation_models.h"
 #include "halvoren_api/model/polls_models.h"
-#include "halvoren_api/src/model/model_decode_error.h"
 #include "halvoren_api/src/model/model_testing.h"
 
-#include <functional>
-#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -30,8 +27,8 @@ using foundation::Json;
 
 using testing::roundTrip;
 
-const std::map<std::string, std::function<Json(const Json&)>>& models() {
-  static const std::map<std::string, std::function<Json(const Json&)>> byName = {
+const testing::ModelCodecs& models() {
+  static const testing::ModelCodecs byName = {
       {"ChatResponse", roundTrip<ChatResponse>()},
       {"ChatListItemResponse", roundTrip<ChatListItemResponse>()},
       {"LastMessageResponse", roundTrip<LastMessageResponse>()},
@@ -75,16 +72,6 @@ constexpr const char* kMedia = R"({"mediaUploadId":3,"messageId":4,"sentAt":"202
                                R"("messageType":"IMAGE","contentType":"image/png","sizeBytes":10)";
 constexpr const char* kMeta = R"("success":true,"error":null,"meta":{"requestId":"r"})";
 
-struct Case {
-  const char* what;
-  const char* model;
-  std::string input;
-  const char* written;  // or, when null, the failure:
-  const char* className = nullptr;
-  const char* key = nullptr;
-  const char* reason = nullptr;
-};
-
 class ChatModelsTest : public ::testing::Test {
  protected:
   foundation::ScopedTimeZone zone_{"Europe/Berlin"};
@@ -93,7 +80,7 @@ class ChatModelsTest : public ::testing::Test {
 TEST_F(ChatModelsTest, ReadAndWriteTheirOwnWay) {
   const std::string chat = kChat, row = kChatRow, message = kMessage, poll = kPoll, media = kMedia,
                     meta = kMeta;
-  const Case cases[] = {
+  const testing::NamedModelCase cases[] = {
       // Required keys that take a default on null; the optional flags default to false; orgOwned first;
       // a date with an offset is a UTC instant.
       {"chat defaults", "ChatResponse",
@@ -253,22 +240,7 @@ TEST_F(ChatModelsTest, ReadAndWriteTheirOwnWay) {
       {"channel without its join flags", "AvailableChannelItem", R"({"id":1,"name":"N","chatType":"FORUM"})",
        nullptr, "AvailableChannelItem", "selfJoin", "Required keys are missing: selfJoin, joined."},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const auto& run = models().at(c.model);
-    if (c.written) {
-      EXPECT_EQ(foundation::dumpJson(run(Json::parse(c.input))), QByteArray(c.written));
-      continue;
-    }
-    try {
-      run(Json::parse(c.input));
-      ADD_FAILURE() << "read without failure";
-    } catch (const ModelDecodeError& e) {
-      EXPECT_EQ(e.className(), QString::fromUtf8(c.className));
-      EXPECT_EQ(e.key(), QString::fromUtf8(c.key));
-      EXPECT_EQ(e.reason(), QString::fromUtf8(c.reason));
-    }
-  }
+  testing::expectNamedModelCases(models(), cases);
 }
 
 // What the chat caches store must read back to the same values and the same text.

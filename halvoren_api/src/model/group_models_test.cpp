@@ -3,11 +3,9 @@
 #include "foundation/json/json.h"
 #include "halvoren_api/model/groups_models.h"
 #include "halvoren_api/src/deserialize/deserialize.h"
-#include "halvoren_api/src/model/model_decode_error.h"
 #include "halvoren_api/src/model/model_testing.h"
 
-#include <functional>
-#include <map>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +16,7 @@ namespace {
 
 using foundation::Json;
 
+using testing::expectModelCases;
 using testing::roundTrip;
 
 // The keys every GroupResponse must carry, without the closing brace.
@@ -33,41 +32,10 @@ constexpr const char* kGroupWritten =
 
 constexpr const char* kMeta = R"("error":null,"meta":{"requestId":"r1"})";
 
-struct Case {
-  const char* model;
-  std::string input;
-  std::string written;  // or, when empty, the failure:
-  const char* className = nullptr;
-  const char* key = nullptr;
-  const char* reason = nullptr;  // not compared when null
-};
-
-void runCases(const std::map<std::string, std::function<Json(const Json&)>>& models,
-              std::initializer_list<Case> cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
-    const auto& run = models.at(c.model);
-    if (!c.written.empty()) {
-      EXPECT_EQ(foundation::dumpJson(run(Json::parse(c.input))), QByteArray::fromStdString(c.written));
-      continue;
-    }
-    try {
-      run(Json::parse(c.input));
-      ADD_FAILURE() << "read without failure";
-    } catch (const ModelDecodeError& e) {
-      EXPECT_EQ(e.className(), QString::fromUtf8(c.className));
-      EXPECT_EQ(e.key(), QString::fromUtf8(c.key));
-      if (c.reason) {
-        EXPECT_EQ(e.reason(), QString::fromUtf8(c.reason));
-      }
-    }
-  }
-}
-
 TEST(GroupModelsTest, GroupRecordsReadStrictlyAndWriteOnlyWhatTheyHold) {
   const std::string group = kGroup;
   const std::string written = kGroupWritten;
-  runCases(
+  expectModelCases(
       {{"GroupResponse", roundTrip<GroupResponse>()},
        {"UpdateGroupRequest", roundTrip<UpdateGroupRequest>()},
        {"GroupDistrictSummary", roundTrip<GroupDistrictSummary>()}},
@@ -116,7 +84,7 @@ TEST(GroupModelsTest, GroupRecordsReadStrictlyAndWriteOnlyWhatTheyHold) {
 }
 
 TEST(GroupModelsTest, PeopleChatsAndMeetingsReadTheirOwnWay) {
-  runCases(
+  expectModelCases(
       {{"GroupMemberResponse", roundTrip<GroupMemberResponse>()},
        {"GroupMemberCandidateResponse", roundTrip<GroupMemberCandidateResponse>()},
        {"GroupChatResponse", roundTrip<GroupChatResponse>()},
@@ -177,7 +145,7 @@ TEST(GroupModelsTest, PeopleChatsAndMeetingsReadTheirOwnWay) {
 TEST(GroupModelsTest, DirectoryCardsAndJoinRequests) {
   const std::string message =
       R"("message":{"id":1,"chatId":40,"type":"TEXT","content":"Hi","sentAt":"2025-01-01T09:00:00Z"})";
-  runCases(
+  expectModelCases(
       {{"GroupPublicCard", roundTrip<GroupPublicCard>()},
        {"GroupJoinRequest", roundTrip<GroupJoinRequest>()},
        {"GroupJoinRequestResponse", roundTrip<GroupJoinRequestResponse>()},
@@ -219,7 +187,7 @@ TEST(GroupModelsTest, EnvelopesNeedTheirKeysAndIgnoreWhatErrorHolds) {
   const std::string meta = kMeta;
   const std::string card = R"({"id":4,"name":"A","leaderFirstNames":[]})";
   const std::string page = R"({"success":true,"data":[)" + card + "]," + meta;
-  runCases(
+  expectModelCases(
       {{"ListGroupsApiResponse", roundTrip<ListGroupsApiResponse>()},
        {"ListGroupsDirectoryApiResponse", roundTrip<ListGroupsDirectoryApiResponse>()},
        {"GetGroupDirectoryCardApiResponse", roundTrip<GetGroupDirectoryCardApiResponse>()},
@@ -288,7 +256,7 @@ TEST(GroupModelsTest, EqualityComparesValuesAndTextFormIsTheJsonMap) {
   EXPECT_EQ(BindGroupChatRequest{42}.toJson(), Json::parse(R"({"chatId":42})"));
 }
 
-TEST(GroupModelsTest, RegistryReadsTheModelsThatNoOperationReturns) {
+TEST(GroupModelsTest, RegistryReadsAnEnvelopeThatNoOperationReturns) {
   const auto mine = deserialize<GetMyAttendanceApiResponse>(
       Json::parse(R"({"success":true,"data":{"groupId":12,"from":"2025-01-01","to":"2025-03-31T23:59:59Z",)"
                   R"("eligibleCount":3,"attendedCount":2,"excusedCount":0,"attendanceRate":0.667,)"
@@ -300,19 +268,6 @@ TEST(GroupModelsTest, RegistryReadsTheModelsThatNoOperationReturns) {
   EXPECT_EQ(mine.data.attendanceRate, std::optional(0.667));
   ASSERT_EQ(mine.data.entries.size(), 1);
   EXPECT_EQ(mine.data.entries[0].state, u"PRESENT"_s);
-
-  // Known by name: reading an empty object reaches the model's own required-key check.
-  for (const char* name : {"GetAttendanceSummaryApiResponse", "AttendanceSummaryResponse",
-                           "DistrictLeaderResponse", "MinistryMeetingResponse", "AttendanceEntryResponse",
-                           "ListPublicGroupsApiResponse", "MinistryContactLeaderApiResponse"}) {
-    SCOPED_TRACE(name);
-    try {
-      deserialize(Json::object(), QString::fromUtf8(name));
-      ADD_FAILURE() << "read without failure";
-    } catch (const ModelDecodeError& e) {
-      EXPECT_EQ(e.className(), QString::fromUtf8(name));
-    }
-  }
 }
 
 }  // namespace

@@ -2,11 +2,9 @@
 // request bodies, the directory cards and the ministry envelopes.
 #include "foundation/json/json.h"
 #include "halvoren_api/model/ministries_models.h"
-#include "halvoren_api/src/model/model_decode_error.h"
 #include "halvoren_api/src/model/model_testing.h"
 
-#include <functional>
-#include <map>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +24,7 @@ constexpr const char* kMinistryWritten =
     R"("viewerRole":"MEMBER","isPinned":false,"memberCount":5})";
 
 TEST(MinistryModelsTest, ReadStrictlyAndWriteOnlyWhatTheyHold) {
-  const std::map<std::string, std::function<Json(const Json&)>> models = {
+  const testing::ModelCodecs models = {
       {"MinistryResponse", roundTrip<MinistryResponse>()},
       {"MinistryMemberResponse", roundTrip<MinistryMemberResponse>()},
       {"MinistryMemberCandidateResponse", roundTrip<MinistryMemberCandidateResponse>()},
@@ -39,80 +37,60 @@ TEST(MinistryModelsTest, ReadStrictlyAndWriteOnlyWhatTheyHold) {
       {"ListMinistriesApiResponse", roundTrip<ListMinistriesApiResponse>()},
       {"ListMinistriesDirectoryApiResponse", roundTrip<ListMinistriesDirectoryApiResponse>()},
   };
-  struct Case {
-    const char* model;
-    std::string input;
-    std::string written;  // or, when empty, the failure:
-    const char* className = nullptr;
-    const char* key = nullptr;
-    const char* reason = nullptr;
-  };
   const std::string ministry =
       R"({"id":12,"workspaceId":3,"name":"Choir","attendanceEnabled":false,"isCrossChurch":false,)"
       R"("createdAt":"2024-03-01T10:00:00+03:00","leaderUserIds":[7.0],"responsibleUserIds":[],)"
       R"("viewerRole":"MEMBER","isPinned":false,"memberCount":5)";
   const std::string card =
       R"({"id":4,"name":"Choir","leaders":[],"viewerIsMember":true,"viewerIsLeader":false)";
-  const Case cases[] = {
-      {"MinistryResponse",
-       ministry + R"(,"parentId":null,"description":null,"leaders":null,"listedInDirectory":null})",
-       kMinistryWritten},
-      {"MinistryResponse",
-       R"({"id":12,"workspaceId":3,"name":"Choir","attendanceEnabled":false,"isCrossChurch":false,)"
-       R"("createdAt":"2024-03-01T10:00:00Z","leaderUserIds":[],"responsibleUserIds":[],)"
-       R"("isPinned":false,"memberCount":5})",
-       "", "MinistryResponse", "viewerRole", "Required keys are missing: viewerRole."},
-      {"MinistryMemberResponse", R"({"userId":1,"isLeader":true,"origin":"DIRECT"})",
-       R"({"userId":1,"isLeader":true,"origin":"DIRECT"})"},
-      {"MinistryMemberCandidateResponse", R"({"userId":1,"firstName":"A"})", "",
-       "MinistryMemberCandidateResponse", "membershipStatus", "Required keys are missing: membershipStatus."},
-      {"MinistryChatResponse",
-       R"({"id":5,"ministryId":12,"chatId":null,"title":"T","isDefault":false,"createdAt":"2024-03-01T10:00:00"})",
-       R"({"id":5,"ministryId":12,"title":"T","isDefault":false,"createdAt":"2024-03-01T10:00:00.000"})"},
-      {"UpdateMinistryRequest", "{}", "{}"},
-      {"UpdateMinistryRequest", R"({"name":"B","listedInDirectory":"no"})", "", "UpdateMinistryRequest",
-       "listedInDirectory", "Expected a boolean, but got a string."},
-      {"CreateMinistryChatRequest", R"({"title":"T"})", R"({"title":"T","includeSelf":true})"},
-      {"CreateMinistryChatRequest", R"({"includeSelf":false})", "", "CreateMinistryChatRequest", "title",
-       "Required keys are missing: title."},
-      {"MinistryDirectoryCard", card + "}", card + "}"},
-      {"MinistryDirectoryCard", card + R"(,"viewerRole":"LEADER","description":null})",
-       R"({"id":4,"name":"Choir","leaders":[],"viewerRole":"LEADER","viewerIsMember":true,"viewerIsLeader":false})"},
-      {"MinistryDirectoryCard", R"({"id":4,"name":"Choir","viewerIsMember":true,"viewerIsLeader":false})", "",
-       "MinistryDirectoryCard", "leaders", "Required keys are missing: leaders."},
-      {"MinistryDirectoryCard", R"({"id":4,"name":"Choir","leaders":[]})", "", "MinistryDirectoryCard",
-       "viewerIsMember", "Required keys are missing: viewerIsMember, viewerIsLeader."},
-      {"MinistryDirectoryLeader", R"({"userId":7,"firstName":"Ann","lastName":null})",
-       R"({"userId":7,"firstName":"Ann"})"},
-      {"MinistryContactLeaderResponse", R"({"chatId":40,"message":null})", "",
-       "MinistryContactLeaderResponse", "message", "Expected an object, but got null."},
-      // Page envelopes: pagination is required, its cursor is not.
-      {"ListMinistriesApiResponse",
-       R"({"success":true,"data":[],"error":null,"meta":{"requestId":"r1"},"pagination":{"hasMore":true}})",
-       R"({"success":true,"data":[],"error":{},"meta":{"requestId":"r1"},"pagination":{"hasMore":true}})"},
-      {"ListMinistriesApiResponse", R"({"success":true,"data":[],"error":null,"meta":{"requestId":"r1"}})",
-       "", "ListMinistriesApiResponse", "pagination", "Required keys are missing: pagination."},
-      {"ListMinistriesDirectoryApiResponse",
-       R"({"success":true,"data":[{"id":4,"name":"C","leaders":[{"userId":1}],"viewerIsMember":true,)"
-       R"("viewerIsLeader":true}],"error":{},"meta":{"requestId":"r1"},"pagination":{"hasMore":false}})",
-       "", "MinistryDirectoryLeader", "firstName", "Required keys are missing: firstName."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
-    const auto& run = models.at(c.model);
-    if (!c.written.empty()) {
-      EXPECT_EQ(foundation::dumpJson(run(Json::parse(c.input))), QByteArray::fromStdString(c.written));
-      continue;
-    }
-    try {
-      run(Json::parse(c.input));
-      ADD_FAILURE() << "read without failure";
-    } catch (const ModelDecodeError& e) {
-      EXPECT_EQ(e.className(), QString::fromUtf8(c.className));
-      EXPECT_EQ(e.key(), QString::fromUtf8(c.key));
-      EXPECT_EQ(e.reason(), QString::fromUtf8(c.reason));
-    }
-  }
+  testing::expectModelCases(
+      models,
+      {
+          {"MinistryResponse",
+           ministry + R"(,"parentId":null,"description":null,"leaders":null,"listedInDirectory":null})",
+           kMinistryWritten},
+          {"MinistryResponse",
+           R"({"id":12,"workspaceId":3,"name":"Choir","attendanceEnabled":false,"isCrossChurch":false,)"
+           R"("createdAt":"2024-03-01T10:00:00Z","leaderUserIds":[],"responsibleUserIds":[],)"
+           R"("isPinned":false,"memberCount":5})",
+           "", "MinistryResponse", "viewerRole", "Required keys are missing: viewerRole."},
+          {"MinistryMemberResponse", R"({"userId":1,"isLeader":true,"origin":"DIRECT"})",
+           R"({"userId":1,"isLeader":true,"origin":"DIRECT"})"},
+          {"MinistryMemberCandidateResponse", R"({"userId":1,"firstName":"A"})", "",
+           "MinistryMemberCandidateResponse", "membershipStatus",
+           "Required keys are missing: membershipStatus."},
+          {"MinistryChatResponse",
+           R"({"id":5,"ministryId":12,"chatId":null,"title":"T","isDefault":false,"createdAt":"2024-03-01T10:00:00"})",
+           R"({"id":5,"ministryId":12,"title":"T","isDefault":false,"createdAt":"2024-03-01T10:00:00.000"})"},
+          {"UpdateMinistryRequest", "{}", "{}"},
+          {"UpdateMinistryRequest", R"({"name":"B","listedInDirectory":"no"})", "", "UpdateMinistryRequest",
+           "listedInDirectory", "Expected a boolean, but got a string."},
+          {"CreateMinistryChatRequest", R"({"title":"T"})", R"({"title":"T","includeSelf":true})"},
+          {"CreateMinistryChatRequest", R"({"includeSelf":false})", "", "CreateMinistryChatRequest", "title",
+           "Required keys are missing: title."},
+          {"MinistryDirectoryCard", card + "}", card + "}"},
+          {"MinistryDirectoryCard", card + R"(,"viewerRole":"LEADER","description":null})",
+           R"({"id":4,"name":"Choir","leaders":[],"viewerRole":"LEADER","viewerIsMember":true,"viewerIsLeader":false})"},
+          {"MinistryDirectoryCard", R"({"id":4,"name":"Choir","viewerIsMember":true,"viewerIsLeader":false})",
+           "", "MinistryDirectoryCard", "leaders", "Required keys are missing: leaders."},
+          {"MinistryDirectoryCard", R"({"id":4,"name":"Choir","leaders":[]})", "", "MinistryDirectoryCard",
+           "viewerIsMember", "Required keys are missing: viewerIsMember, viewerIsLeader."},
+          {"MinistryDirectoryLeader", R"({"userId":7,"firstName":"Ann","lastName":null})",
+           R"({"userId":7,"firstName":"Ann"})"},
+          {"MinistryContactLeaderResponse", R"({"chatId":40,"message":null})", "",
+           "MinistryContactLeaderResponse", "message", "Expected an object, but got null."},
+          // Page envelopes: pagination is required, its cursor is not.
+          {"ListMinistriesApiResponse",
+           R"({"success":true,"data":[],"error":null,"meta":{"requestId":"r1"},"pagination":{"hasMore":true}})",
+           R"({"success":true,"data":[],"error":{},"meta":{"requestId":"r1"},"pagination":{"hasMore":true}})"},
+          {"ListMinistriesApiResponse",
+           R"({"success":true,"data":[],"error":null,"meta":{"requestId":"r1"}})", "",
+           "ListMinistriesApiResponse", "pagination", "Required keys are missing: pagination."},
+          {"ListMinistriesDirectoryApiResponse",
+           R"({"success":true,"data":[{"id":4,"name":"C","leaders":[{"userId":1}],"viewerIsMember":true,)"
+           R"("viewerIsLeader":true}],"error":{},"meta":{"requestId":"r1"},"pagination":{"hasMore":false}})",
+           "", "MinistryDirectoryLeader", "firstName", "Required keys are missing: firstName."},
+      });
 }
 
 TEST(MinistryModelsTest, CachedPayloadRoundTripsByteForByte) {

@@ -1,11 +1,15 @@
 // Table-driven checks of generated wire models, for tests only.
 //
 // Each case reads a JSON text as one model and expects either the JSON that the model writes back, byte for
-// byte, or the decode failure: the innermost class, its key and, when given, the reason.
+// byte, or the decode failure: the innermost class, its key (none when no key is at fault) and, when given,
+// the reason. A table may give
+// each case a label (NamedModelCase), which the failure report shows in place of the input.
 //
 //   const ModelCodecs codecs = {{"ApiMeta", roundTrip<ApiMeta>()}};
 //   expectModelCases(codecs, {{"ApiMeta", R"({"requestId":"r1","x":1})", R"({"requestId":"r1"})"},
 //                             {"ApiMeta", "{}", nullptr, "ApiMeta", "requestId"}});
+//   const NamedModelCase cases[] = {{"meta without its id", "ApiMeta", "{}", nullptr, "ApiMeta",
+//   "requestId"}}; expectNamedModelCases(codecs, cases);
 //
 // Reports through gtest; call from a test body.
 #pragma once
@@ -16,19 +20,35 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
+#include <span>
 #include <string>
 
 #include <gtest/gtest.h>
 
 namespace halvoren::api::testing {
 
+// What a case expects the model to write back; null or empty when the read must fail instead (a model
+// always writes at least "{}").
+struct Written {
+  // Implicit, so that tables stay plain literals.
+  Written(const char* text) : text(text ? text : "") {}
+  Written(std::string text) : text(std::move(text)) {}
+  std::string text;
+};
+
 struct ModelCase {
   const char* model;
   std::string input;
-  const char* written;  // or, when null, the failure:
+  Written written;  // or, when null or empty, the failure:
   const char* className = nullptr;
   const char* key = nullptr;
-  const char* reason = nullptr;
+  const char* reason = nullptr;  // not compared when null
+};
+
+struct NamedModelCase {
+  const char* what;
+  ModelCase c;
 };
 
 // Reads a JSON object as one model and writes it back, by the model's class name.
@@ -39,26 +59,33 @@ std::function<foundation::Json(const foundation::Json&)> roundTrip() {
   return [](const foundation::Json& json) { return Model::fromJson(json).toJson(); };
 }
 
-inline void expectModelCases(const ModelCodecs& codecs, std::initializer_list<ModelCase> cases) {
-  for (const ModelCase& c : cases) {
-    SCOPED_TRACE(std::string(c.model) + " " + c.input);
-    const auto codec = codecs.find(c.model);
-    ASSERT_NE(codec, codecs.end()) << "no codec for " << c.model;
-    if (c.written) {
-      EXPECT_EQ(foundation::dumpJson(codec->second(foundation::Json::parse(c.input))), QByteArray(c.written));
-      continue;
-    }
-    try {
-      codec->second(foundation::Json::parse(c.input));
-      ADD_FAILURE() << "read without failure";
-    } catch (const ModelDecodeError& e) {
-      EXPECT_EQ(e.className(), QString::fromUtf8(c.className));
-      EXPECT_EQ(e.key(), QString::fromUtf8(c.key));
-      if (c.reason) {
-        EXPECT_EQ(e.reason(), QString::fromUtf8(c.reason));
-      }
+inline void expectModelCase(const ModelCodecs& codecs, const std::string& what, const ModelCase& c) {
+  SCOPED_TRACE(what);
+  const auto codec = codecs.find(c.model);
+  ASSERT_NE(codec, codecs.end()) << "no codec for " << c.model;
+  if (!c.written.text.empty()) {
+    EXPECT_EQ(foundation::dumpJson(codec->second(foundation::Json::parse(c.input))),
+              QByteArray::fromStdString(c.written.text));
+    return;
+  }
+  try {
+    codec->second(foundation::Json::parse(c.input));
+    ADD_FAILURE() << "read without failure";
+  } catch (const ModelDecodeError& e) {
+    EXPECT_EQ(e.className(), QString::fromUtf8(c.className));
+    EXPECT_EQ(e.key(), c.key ? std::optional(QString::fromUtf8(c.key)) : std::nullopt);
+    if (c.reason) {
+      EXPECT_EQ(e.reason(), QString::fromUtf8(c.reason));
     }
   }
+}
+
+inline void expectModelCases(const ModelCodecs& codecs, std::initializer_list<ModelCase> cases) {
+  for (const ModelCase& c : cases) expectModelCase(codecs, std::string(c.model) + " " + c.input, c);
+}
+
+inline void expectNamedModelCases(const ModelCodecs& codecs, std::span<const NamedModelCase> cases) {
+  for (const NamedModelCase& named : cases) expectModelCase(codecs, named.what, named.c);
 }
 
 }  // namespace halvoren::api::testing

@@ -8,10 +8,7 @@
 #include "halvoren_api/model/task_templates_models.h"
 #include "halvoren_api/model/tasks_models.h"
 #include "halvoren_api/src/deserialize/deserialize.h"
-#include "halvoren_api/src/model/model_decode_error.h"
-
-#include <functional>
-#include <map>
+#include "halvoren_api/src/model/model_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +19,10 @@ namespace {
 
 using foundation::Json;
 
-using RoundTrip = std::function<Json(const Json&)>;
+using testing::roundTrip;
 
-template <typename Model>
-RoundTrip roundTrip() {
-  return [](const Json& json) { return Model::fromJson(json).toJson(); };
-}
-
-const std::map<std::string, RoundTrip>& models() {
-  static const std::map<std::string, RoundTrip> byName = {
+const testing::ModelCodecs& models() {
+  static const testing::ModelCodecs byName = {
       {"TaskResponse", roundTrip<TaskResponse>()},
       {"TaskActivityResponse", roundTrip<TaskActivityResponse>()},
       {"TaskChatEnsureResponse", roundTrip<TaskChatEnsureResponse>()},
@@ -79,16 +71,6 @@ const std::string kTemplate =
 const std::string kMeta = R"("error":null,"meta":{"requestId":"r"})";
 const std::string kWrittenMeta = R"("error":{},"meta":{"requestId":"r"})";
 
-struct Case {
-  const char* what;
-  const char* model;
-  std::string input;
-  std::string written;  // empty when the read fails with:
-  const char* className = nullptr;
-  const char* key = nullptr;
-  const char* reason = nullptr;
-};
-
 class TaskModelsTest : public ::testing::Test {
  protected:
   // Date-only values are local midnight; pin the zone so the written text is fixed.
@@ -102,7 +84,7 @@ TEST_F(TaskModelsTest, ReadAndWriteByTheirTables) {
   const std::string stage =
       R"({"id":2,"projectId":7,"name":"To do","sortOrder":0,"isDefault":true,)"
       R"("createdAt":"2025-01-02T03:04:05.000Z","updatedAt":"2025-01-02T03:04:05.000Z"})";
-  const Case cases[] = {
+  const testing::NamedModelCase cases[] = {
       // The stored task payload: the required keys alone come back byte for byte.
       {"task with its required keys only", "TaskResponse", kTask, kTask},
       {"task without participants", "TaskResponse", task(R"("participants":[],)", ""), "", "TaskResponse",
@@ -218,45 +200,14 @@ TEST_F(TaskModelsTest, ReadAndWriteByTheirTables) {
       {"update with only active", "UpdateTaskTemplateRequest", R"({"active":false,"title":null})",
        R"({"active":false})"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const RoundTrip& run = models().at(c.model);
-    if (!c.written.empty()) {
-      EXPECT_EQ(foundation::dumpJson(run(Json::parse(c.input))), QByteArray::fromStdString(c.written));
-      continue;
-    }
-    try {
-      run(Json::parse(c.input));
-      ADD_FAILURE() << "read without failure";
-    } catch (const ModelDecodeError& e) {
-      EXPECT_EQ(e.className(), QString::fromUtf8(c.className));
-      EXPECT_EQ(e.key(), QString::fromUtf8(c.key));
-      EXPECT_EQ(e.reason(), QString::fromUtf8(c.reason));
-    }
-  }
+  testing::expectNamedModelCases(models(), cases);
 }
 
-TEST_F(TaskModelsTest, TheRegistryKnowsEveryRecordAndEnvelopeOfTheFamilies) {
-  const std::pair<const char*, const char*> byName[] = {
-      {"TaskResponse", kTask.c_str()},
-      {"BulkTasksRequest", R"({"taskIds":[1],"operation":"ADD_TAGS"})"},
-      {"UpdateTaskTagRequest", "{}"},
-      {"TaskCountersApiResponse",
-       R"({"success":true,"data":{"assignedOpen":1,"assignedOverdue":0,"pendingReviewAsCreator":0,)"
-       R"("createdOpen":2,"observingOpen":0},"error":null,"meta":{"requestId":"r"}})"},
-      {"TaskSyncManifestApiResponse",
-       R"({"success":true,"data":[{"type":"task","id":1,"updatedAt":"2025-01-01T00:00:00Z"}],"error":null,)"
-       R"("meta":{"requestId":"r"},"pagination":{"hasMore":false}})"},
-      {"UpdateProjectMemberRequest", R"({"role":"LEAD"})"},
-      {"ReplaceTaskTemplateExecutorsApiResponse",
-       R"({"success":true,"data":[{"userId":5,"sortOrder":2.9}],"error":{},"meta":{"requestId":"r"}})"},
-  };
-  for (const auto& [name, json] : byName) {
-    SCOPED_TRACE(name);
-    EXPECT_TRUE(deserialize(Json::parse(json), QString::fromUtf8(name)).has_value());
-  }
+TEST_F(TaskModelsTest, TheRegistryReadsAnEnvelopeThatNoOperationReturns) {
   const auto executors = deserialize<ReplaceTaskTemplateExecutorsApiResponse>(
-      Json::parse(byName[6].second), u"ReplaceTaskTemplateExecutorsApiResponse"_s);
+      Json::parse(
+          R"({"success":true,"data":[{"userId":5,"sortOrder":2.9}],"error":{},"meta":{"requestId":"r"}})"),
+      u"ReplaceTaskTemplateExecutorsApiResponse"_s);
   EXPECT_EQ(executors.data.value(0).sortOrder, 2);
 }
 

@@ -8,6 +8,7 @@
 #include "halvoren_api/model/contacts_models.h"
 #include "halvoren_api/model/my_family_models.h"
 #include "halvoren_api/model/scan_tokens_models.h"
+#include "halvoren_api/src/deserialize/deserialize.h"
 #include "halvoren_api/src/model/model_testing.h"
 
 #include <string>
@@ -315,6 +316,16 @@ TEST(ContactModelsTest, AddressAndCitySuggestions) {
           {"SuggestDaDataAddressApiResponse", reply + "{}}", nullptr, "DaDataAddressSuggestionsResponse",
            "suggestions", "Required keys are missing: suggestions."},
       });
+}
+
+TEST(ContactModelsTest, RegistryReadsTheModelsByClassName) {
+  const Json claim = {{"code", "AB12"}, {"expiresAt", "2024-06-01T10:00:00Z"}};
+  EXPECT_EQ(deserialize<PersonClaimCodeResponse>(claim, u"PersonClaimCodeResponse"_s).code, u"AB12"_s);
+  const Json family = {
+      {"success", true}, {"data", Json::parse(kFamily)}, {"error", nullptr}, {"meta", {{"requestId", "r1"}}}};
+  EXPECT_EQ(deserialize<RemoveMyChildApiResponse>(family, u"RemoveMyChildApiResponse"_s).data.members.size(),
+            2);
+  EXPECT_THROW(deserialize(Json("PENDING"), u"InitiateContactIntroState"_s), DeserializeError);
 }
 
 }  // namespace

@@ -9,9 +9,11 @@
 #include "halvoren_api/model/ideas_models.h"
 #include "halvoren_api/model/people_dashboard_models.h"
 #include "halvoren_api/model/questions_models.h"
+#include "halvoren_api/src/deserialize/deserialize.h"
 #include "halvoren_api/src/model/model_testing.h"
 
 #include <string>
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -346,6 +348,33 @@ TEST(IdeaQuestionModelsTest, ShowcaseSwitchAndPeopleDashboard) {
           {"PeopleDashboardResponse", brokenGrowth, nullptr, "PeopleGrowthPoint", "total",
            "Required keys are missing: total."},
       });
+}
+
+// The models only the registry reaches are read by their class name; an enum's name is no registry name.
+TEST(IdeaQuestionModelsTest, RegistryReadsTheModelsByClassName) {
+  struct Case {
+    const char* name;
+    const char* json;
+    const std::type_info& type;
+  };
+  const std::string reply = std::string(R"({"success":true,)") + kMeta + R"(,"data":)";
+  const Case cases[] = {
+      {"IdeaResponse", kIdeaFull, typeid(IdeaResponse)},
+      {"ReleaseIdeaBoardApiResponse", R"({"version":"2.1.0","releasedCount":4}})",
+       typeid(ReleaseIdeaBoardApiResponse)},
+      {"GetQuestionsChannelApiResponse", R"({"workspaceId":3}})", typeid(GetQuestionsChannelApiResponse)},
+      {"SetQuestionsChannelApiResponse", R"({"workspaceId":3,"chatId":70}})",
+       typeid(SetQuestionsChannelApiResponse)},
+      {"UpdateGroupShowcaseSettingsApiResponse", R"({"enabled":true}})",
+       typeid(UpdateGroupShowcaseSettingsApiResponse)},
+      {"PeopleAgeBucket", R"({"label":"18-25","count":3})", typeid(PeopleAgeBucket)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string json = std::string(c.json).ends_with("}}") ? reply + c.json : c.json;
+    EXPECT_EQ(deserialize(Json::parse(json), QString::fromUtf8(c.name)).type(), c.type);
+  }
+  EXPECT_THROW(deserialize(Json("BUG"), u"CreateIdeaRequestTypeEnum"_s), DeserializeError);
 }
 
 }  // namespace

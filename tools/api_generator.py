@@ -220,7 +220,8 @@ class Writer:
             lines += [f"// {s.sources[family]}:{e.loc.line}",
                       f"enum class {e.name} : int {{ {members} }};",
                       f"QString toWire({e.name} value);",
-                      f"bool fromWire(QStringView text, {e.name}& value);", ""]
+                      f"bool fromWire(QStringView text, {e.name}& value);",
+                      f"QString toString({e.name} value);  // \"{e.name}.\" and the member's name", ""]
         if enums or models:
             lines.append("namespace schema {")
             lines += [f"extern const TypeInfo {x.name};" for x in enums + models]
@@ -250,6 +251,9 @@ class Writer:
         enums = [e for e in s.enums.values() if e.family == family] if index == 0 else []
         for e in enums:
             wires = ", ".join(cpp_string(w) for _, w in e.items)
+            if any(m != w for m, w in e.items):
+                members = ", ".join(cpp_string(m) for m, _ in e.items)
+                body.append(f"constexpr const char* kMember{e.name}[] = {{{members}}};")
             body += [f"constexpr const char* kWire{e.name}[] = {{{wires}}};",
                      f"constexpr EnumInfo kEnum{e.name}{{\"{e.name}\", kWire{e.name}, {len(e.items)}}};", ""]
         for name in names:
@@ -293,6 +297,7 @@ class Writer:
         lines += [f"}}  // namespace {local}", "}  // namespace", ""]
         for e in enums:
             k = f"{local}::kEnum{e.name}"
+            member_names = f"kMember{e.name}" if any(m != w for m, w in e.items) else f"kWire{e.name}"
             lines += [f"constinit const TypeInfo schema::{e.name}{{.kind = TypeKind::Enum, .enumeration = &{k}}};",
                       f"QString toWire({e.name} value) {{ return ModelCodec::wireText({k}, int(value)); }}",
                       f"bool fromWire(QStringView text, {e.name}& value) {{",
@@ -300,6 +305,9 @@ class Writer:
                       f"  if (!ModelCodec::enumValue({k}, text, index)) return false;",
                       f"  value = {e.name}(index);",
                       f"  return true;",
+                      f"}}",
+                      f"QString toString({e.name} value) {{",
+                      f"  return QStringLiteral(\"{e.name}.\") + QString::fromLatin1({local}::{member_names}[int(value)]);",
                       f"}}", ""]
         for name in names:
             k = f"{local}::kModel{name}"

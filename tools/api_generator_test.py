@@ -145,6 +145,27 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn('{"shared", Presence::RequiredDefault, &schema::Bool,', source)
         self.assertIn('constexpr const char* kWireTimeout[] = {"M15", "OFF"};', source)
 
+    def test_enum_prints_as_its_name_and_member(self):
+        path = self.write("probe.api", textwrap.dedent("""\
+            enum Kind: BUG, IDEA
+            enum Timeout: m15="M15", OFF
+            """))
+        out = os.path.join(self.dir.name, "out")
+        code, err, _ = self.run_generator("--out", out, "--include-prefix", "x", path)
+        self.assertEqual((code, err), (0, ""))
+        with open(os.path.join(out, "model", "probe_models.h"), encoding="utf-8") as f:
+            header = f.read()
+        with open(os.path.join(out, "model", "probe_models.cpp"), encoding="utf-8") as f:
+            source = f.read()
+        self.assertIn("QString toString(Timeout value);", header)
+        # The member's C++ name, not its wire text; an enum whose names are its wire texts keeps one table.
+        self.assertIn('constexpr const char* kMemberTimeout[] = {"m15", "OFF"};', source)
+        self.assertIn('return QStringLiteral("Timeout.") + QString::fromLatin1(probe_models_1::kMemberTimeout[int(value)]);',
+                      source)
+        self.assertNotIn("kMemberKind", source)
+        self.assertIn('return QStringLiteral("Kind.") + QString::fromLatin1(probe_models_1::kWireKind[int(value)]);',
+                      source)
+
     def test_model_may_hold_a_list_of_itself(self):
         path = self.write("tree.api", textwrap.dedent("""\
             model Node

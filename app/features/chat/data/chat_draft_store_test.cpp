@@ -1,6 +1,8 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/chat/data/chat_draft_store.h"
 
+#include "app/features/chat/data/chat_draft_providers.h"
+
 #include "app/core/storage/db/db_test_support.h"
 #include "foundation/async/fake_clock.h"
 

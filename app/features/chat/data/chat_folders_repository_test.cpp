@@ -1,6 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/chat/data/chat_folders_repository.h"
 
+#include "app/features/chat/data/chat_folders_providers.h"
 #include "app/features/chat/data/chat_folders_rejected_exception.h"
 #include "app/features/chat/data/chat_folders_test_support.h"
 #include "app/features/chat/folders/chat_folder_limits.h"

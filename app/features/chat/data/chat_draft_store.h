@@ -1,0 +1,42 @@
+// ChatDraftStore: the unsent composer text of each chat, kept across leaving the chat and restarting the
+// client as the key-value row "chat.draft.<chatId>".
+//
+//   co_await drafts->save(42, u"  see you "_s);     // stored exactly as typed, blanks included
+//   co_await drafts->save(42, u"   "_s);            // a blank draft removes the row
+//   std::optional<QString> d = co_await drafts->read(42);
+//   Subscription s = drafts->watch(42).listen([](const std::optional<QString>& d) { … });
+//
+// Drafts go with every other key-value row when the session is reset. UI thread only; the key-value store
+// must outlive the calls.
+#pragma once
+
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+
+#include "foundation/async/task.h"
+#include "foundation/reactive/stream.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+class ChatDraftStore {
+ public:
+  explicit ChatDraftStore(std::shared_ptr<KvDao> kv);
+
+  static QString keyFor(qint64 chatId);
+
+  QCoro::Task<std::optional<QString>> read(qint64 chatId);
+  // Stores `text` unchanged when it holds more than white space; otherwise removes the draft.
+  QCoro::Task<> save(qint64 chatId, QString text);
+  QCoro::Task<> clear(qint64 chatId);
+  // The current draft, then the draft after each change (none once removed).
+  foundation::Stream<std::optional<QString>> watch(qint64 chatId);
+
+ private:
+  std::shared_ptr<KvDao> kv_;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,42 @@
+// The folder store of the live database and the folder repository on the shared REST client.
+//
+//   auto store = ref.watch(chatFoldersStoreProvider);
+//   auto repo = ref.watch(chatFoldersRepositoryProvider);
+//
+// Both live as long as the container and are rebuilt when the database or the REST client changes (a
+// rebuilt store starts a new generation counter; the sign-out clears the store it replaces first). UI thread
+// only.
+#pragma once
+
+#include "app/core/api/api_providers.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/chat/chat_providers.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/features/chat/data/chat_folders_repository.h"
+#include "app/features/chat/data/chat_folders_store.h"
+#include "halvoren_api/api/chat_folder_api.h"
+
+#include "foundation/di/clock_provider.h"
+#include "foundation/di/provider.h"
+
+#include <memory>
+
+namespace halvoren {
+
+inline const auto chatFoldersStoreProvider =
+    foundation::Provider<std::shared_ptr<ChatFoldersStore>>::keepAlive(
+        QStringLiteral("chatFoldersStoreProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<ChatFoldersStore>(
+              ref.watch(appDatabaseProvider), ref.watch(chatFoldersDaoProvider), ref.watch(kvDaoProvider),
+              ref.watch(foundation::clockProvider));
+        });
+
+inline const auto chatFoldersRepositoryProvider =
+    foundation::Provider<std::shared_ptr<ChatFoldersRepository>>::keepAlive(
+        QStringLiteral("chatFoldersRepositoryProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<ChatFoldersRepository>(
+              std::make_shared<api::ChatFolderApi>(ref.watch(apiClientProvider)),
+              ref.watch(chatFoldersStoreProvider));
+        });
+
+}  // namespace halvoren

@@ -1,0 +1,25 @@
+// The mentions written in a finished text: an "@" not preceded by an ASCII letter, digit or underscore,
+// followed by one or more ASCII letters, digits or underscores (the handle). Case is kept; letters of other
+// scripts end a handle. The tokenizer and the quoted-reply text both find mentions this way.
+//
+//   findMentions(u"hi @anna and e@mail"_s);   // one match: 3..8, handle "anna"
+//
+// Indexes count UTF-16 code units. Pure; any thread.
+#pragma once
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace halvoren {
+
+struct MentionMatch {
+  int start = 0;  // the "@"
+  int end = 0;    // exclusive
+  QString handle;
+
+  bool operator==(const MentionMatch&) const = default;
+};
+
+QList<MentionMatch> findMentions(const QString& text);
+
+}  // namespace halvoren

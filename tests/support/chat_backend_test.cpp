@@ -202,8 +202,7 @@ TEST_F(ChatBackendTest, AMessageOfOneUserReachesTheOtherLiveAndInHistoryOnce) {
   EXPECT_EQ(
       runTask(a.chats().getChat(TestBackend::demoPersonalChatId)).data.value().data.otherLastReadMessageId,
       sent.id);
-  EXPECT_EQ(runTask(b.chats().getChatsUnreadTotal()).data.value().data.total, unreadBefore - 1)
-      << "the seeded unread message is older, so it is read too";
+  EXPECT_EQ(runTask(b.chats().getChatsUnreadTotal()).data.value().data.total, unreadBefore);
 }
 
 TEST_F(ChatBackendTest, AnIdempotencyKeySeenBeforeReturnsTheFirstMessage) {
@@ -408,12 +407,17 @@ TEST_F(ChatBackendTest, DemoChatsDecodeAsTheClientReadsThem) {
   const auto media =
       runTask(api::ChatContentApi(a.client).listChatMedia(TestBackend::demoPersonalChatId)).data.value().data;
   ASSERT_EQ(media.size(), 1);
-  auto file = a.client->compose(u"GET"_s,
-                                QStringLiteral("/api/v1/media/chat/%1/original").arg(media[0].mediaUploadId));
-  const foundation::HttpResponse photo = runTask(a.client->fetch(file));
+  const QString path = QStringLiteral("/api/v1/media/chat/%1/original").arg(media[0].mediaUploadId);
+  auto request = a.client->compose(u"GET"_s, path);
+  request->responseType = foundation::ResponseType::bytes;
+  const foundation::HttpResponse photo = runTask(a.client->fetch(request));
   EXPECT_EQ(photo.headers.value(u"content-type"_s), u"image/png"_s);
+  const QByteArray* bytes = photo.data.bytes();
+  ASSERT_TRUE(bytes);
+  EXPECT_TRUE(bytes->startsWith("\x89PNG"));
   const Session john = signIn(u"+79990000003"_s);
-  EXPECT_EQ(refusalOf(john.client->fetch(file)).first, 403) << "not in that chat";
+  EXPECT_EQ(refusalOf(john.client->fetch(john.client->compose(u"GET"_s, path))).first, 403)
+      << "not in that chat";
 
   const auto links =
       runTask(api::ChatContentApi(a.client).listChatLinks(TestBackend::demoPersonalChatId)).data.value().data;

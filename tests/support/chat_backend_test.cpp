@@ -426,5 +426,105 @@ TEST_F(ChatBackendTest, DemoChatsDecodeAsTheClientReadsThem) {
   EXPECT_EQ(runTask(api::ChatFolderApi(a.client).getMyChatFolders()).data.value().data.folders.size(), 1);
 }
 
+TEST_F(ChatBackendTest, AnInviteLinkLetsSomeoneJoinUntilItIsRevoked) {
+  const Session a = signIn(TestBackend::demoPhone());
+  const Session john = signIn(u"+79990000003"_s);
+  const Session petr = signIn(u"+79990000004"_s);
+  const api::ChatResponse group = runTask(a.chats().createChat(api::CreateChatRequest{
+                                              .type = api::ChatType::GROUP, .name = u"Home group"_s}))
+                                      .data.value()
+                                      .data;
+  api::ChatInviteApi invites(a.client);
+  const api::ChatInviteResponse link =
+      runTask(invites.createChatInvite(group.id, api::CreateChatInviteRequest{.maxUses = 1}))
+          .data.value()
+          .data;
+  EXPECT_EQ(refusalOf(api::ChatInviteApi(john.client).createChatInvite(group.id, {})),
+            std::make_pair(403, u"MESSENGER.NOT_PARTICIPANT"_s));
+
+  // The preview needs no sign-in.
+  auto anonymous =
+      std::make_shared<foundation::HttpClient>(foundation::BaseOptions{.baseUrl = backend_.baseUrl()},
+                                               std::make_shared<foundation::QtHttpTransport>(realClock_));
+  const api::ChatInvitePreviewResponse preview =
+      runTask(api::ChatInviteApi(anonymous).previewChatInvite(link.token)).data.value().data;
+  EXPECT_EQ(preview.chatName, u"Home group"_s);
+  EXPECT_EQ(preview.status, api::ChatInviteStatus::ACTIVE);
+
+  Listener listener(a, backend_.realtime().url(), {QStringLiteral("chat:%1").arg(group.id)});
+  const api::AcceptChatInviteResponse joined =
+      runTask(api::ChatInviteApi(john.client).acceptChatInvite(link.token, {})).data.value().data;
+  EXPECT_EQ(joined.chat.id, group.id);
+  EXPECT_EQ(joined.role, u"MEMBER"_s);
+  EXPECT_EQ(listener.waitFor(QStringLiteral("chat:%1").arg(group.id), "chat.participant")["userId"],
+            john.userId);
+  EXPECT_EQ(refusalOf(api::ChatInviteApi(petr.client).acceptChatInvite(link.token, {})),
+            std::make_pair(410, u"MESSENGER.INVITE_EXHAUSTED"_s));
+
+  const auto roster =
+      runTask(api::ChatParticipantApi(a.client).listChatParticipants(group.id)).data.value().data;
+  EXPECT_EQ(roster.size(), 2);
+  const api::ChatInviteResponse open =
+      runTask(invites.createChatInvite(group.id, api::CreateChatInviteRequest{.unlimitedUses = true}))
+          .data.value()
+          .data;
+  runTask(invites.revokeChatInvite(group.id, open.id));
+  EXPECT_EQ(refusalOf(api::ChatInviteApi(petr.client).acceptChatInvite(open.token, {})),
+            std::make_pair(410, u"MESSENGER.INVITE_REVOKED"_s));
+  const auto listed = runTask(invites.listChatInvites(group.id)).data.value().data;
+  ASSERT_EQ(listed.size(), 2);
+  EXPECT_EQ(listed[0].status, api::ChatInviteStatus::EXHAUSTED);
+  EXPECT_EQ(listed[1].status, api::ChatInviteStatus::REVOKED);
+
+  // The owner may not leave while others stay; a member may.
+  EXPECT_EQ(refusalOf(api::ChatParticipantApi(a.client).removeChatParticipant(group.id, a.userId)),
+            std::make_pair(400, u"MESSENGER.LAST_OWNER"_s));
+  runTask(api::ChatParticipantApi(john.client).removeChatParticipant(group.id, john.userId));
+  EXPECT_EQ(refusalOf(john.chats().getChat(group.id)), std::make_pair(403, u"MESSENGER.NOT_PARTICIPANT"_s));
+}
+
+TEST_F(ChatBackendTest, AFolderSetIsReplacedWholeOrRefusedWithItsCode) {
+  const Session a = signIn(TestBackend::demoPhone());
+  api::ChatFolderApi folders(a.client);
+  auto folder = [](const QString& id, const QString& kind) {
+    return api::ChatFolderInput{.id = id, .kind = kind};
+  };
+  struct Case {
+    const char* what;
+    QList<api::ChatFolderInput> set;
+    QString code;
+  };
+  QList<api::ChatFolderInput> tooMany;
+  for (int i = 0; i < 21; ++i)
+    tooMany.append(folder(QString::number(i), i == 0 ? u"SYSTEM_ALL"_s : u"CUSTOM"_s));
+  const Case refused[] = {
+      {"no all-chats folder", {folder(u"f"_s, u"CUSTOM"_s)}, u"CHAT_FOLDER.SYSTEM_ALL_REQUIRED"_s},
+      {"one id twice",
+       {folder(u"all"_s, u"SYSTEM_ALL"_s), folder(u"all"_s, u"CUSTOM"_s)},
+       u"CHAT_FOLDER.DUPLICATE_ID"_s},
+      {"too many folders", tooMany, u"CHAT_FOLDER.LIMIT_EXCEEDED"_s},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(refusalOf(folders.replaceMyChatFolders(api::ReplaceChatFoldersRequest{c.set})),
+              std::make_pair(400, c.code));
+  }
+  EXPECT_EQ(runTask(folders.getMyChatFolders()).data.value().data.folders.size(), 1)
+      << "a refused set changes nothing";
+
+  api::ChatFolderInput work = folder(u"work"_s, u"CUSTOM"_s);
+  work.title = u"Служение"_s;
+  work.alwaysChatIds = QList<qint64>{TestBackend::demoGroupChatId};
+  const auto saved = runTask(folders.replaceMyChatFolders(
+                                 api::ReplaceChatFoldersRequest{{folder(u"all"_s, u"SYSTEM_ALL"_s), work}}))
+                         .data.value()
+                         .data;
+  const auto read = runTask(folders.getMyChatFolders()).data.value().data;
+  EXPECT_EQ(read, saved);
+  ASSERT_EQ(read.folders.size(), 2);
+  EXPECT_EQ(read.folders[1].title, u"Служение"_s);
+  EXPECT_EQ(read.folders[1].alwaysChatIds, QList<qint64>{TestBackend::demoGroupChatId});
+}
+
 }  // namespace
 }  // namespace halvoren::testing

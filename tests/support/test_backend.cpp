@@ -1,6 +1,16 @@
 #include "tests/support/test_backend.h"
 
 #include "foundation/json/json.h"
+#include "tests/support/backend/backend_call.h"
+#include "tests/support/backend/backend_state.h"
+#include "tests/support/backend/chat_content_routes.h"
+#include "tests/support/backend/chat_demo_seed.h"
+#include "tests/support/backend/chat_folder_routes.h"
+#include "tests/support/backend/chat_member_routes.h"
+#include "tests/support/backend/chat_routes.h"
+#include "tests/support/backend/chat_store.h"
+#include "tests/support/backend/message_routes.h"
+#include "tests/support/backend/pin_routes.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
@@ -16,28 +26,6 @@ namespace halvoren::testing {
 using foundation::Json;
 
 namespace {
-
-struct User {
-  qint64 id = 0;
-  QString phone;
-  QString username;
-  QString firstName;
-  QString lastName;
-};
-
-struct Workspace {
-  qint64 id = 0;
-  QString name;
-  QString slug;
-  int memberCount = 0;
-};
-
-struct Membership {
-  qint64 userId = 0;
-  qint64 workspaceId = 0;
-  QString status;  // a MembershipStatus wire text
-  QString role;
-};
 
 // What an access or refresh token stands for.
 struct Grant {
@@ -70,42 +58,30 @@ struct TestBackend::State {
   QList<BackendRequest> requests;
   std::map<std::pair<QString, QString>, BackendFault> faults;
 
-  QList<User> users;
-  QList<Workspace> workspaces;
-  QList<Membership> memberships;
+  BackendState core;
+  ChatStore chats;
+  ChatRoutes chatRoutes{chats};
+  MessageRoutes messageRoutes{chats};
+  ChatMemberRoutes memberRoutes{chats};
+  PinRoutes pinRoutes{chats};
+  ChatContentRoutes contentRoutes{chats};
+  ChatFolderRoutes folderRoutes{chats};
   QHash<QString, QString> codes;  // phone → the code last sent
   QHash<QString, Grant> accessTokens;
   QHash<QString, Grant> refreshTokens;
   QSet<QString> spentRefreshTokens;
   QHash<QString, RealtimeGrant> realtimeTokens;
-  qint64 serial = 0;
 
   explicit State(foundation::Clock& c)
-      : clock(c), http(c, [this](const BackendRequest& request) { return handle(request); }) {}
+      : clock(c),
+        http(c, [this](const BackendRequest& request) { return handle(request); }),
+        core(c, realtime),
+        chats(core) {}
 
-  // --- Envelope ------------------------------------------------------------------------------------------
-
-  BackendReply envelope(int status, const Json& data, const Json& error) {
-    Json body = Json::object();
-    body["success"] = error.is_null();
-    body["data"] = data;
-    body["error"] = error;
-    const QString requestId = QStringLiteral("req-%1").arg(++serial);
-    body["meta"] = Json::object();
-    body["meta"]["requestId"] = text(requestId);
-    return BackendReply{
-        .status = status,
-        .headers = {{"Content-Type", "application/json"}, {"x-request-id", requestId.toLatin1()}},
-        .body = foundation::dumpJson(body)};
-  }
-
-  BackendReply ok(const Json& data) { return envelope(200, data, nullptr); }
+  BackendReply ok(const Json& data) { return core.ok(data); }
 
   BackendReply fail(int status, const QString& code, const QString& message) {
-    Json error = Json::object();
-    error["code"] = text(code);
-    error["message"] = text(message);
-    return envelope(status, nullptr, error);
+    return core.fail(status, code, message);
   }
 
   // --- Dispatch ------------------------------------------------------------------------------------------
@@ -139,6 +115,7 @@ struct TestBackend::State {
     if (m == u"POST" && p == u"/api/v1/auth/otp/send") return sendOtp(request);
     if (m == u"POST" && p == u"/api/v1/auth/otp/verify") return verifyOtp(request);
     if (m == u"POST" && p == u"/api/v1/auth/refresh") return refresh(request);
+    if (auto reply = memberRoutes.publicRoute(request)) return *reply;
     if (!p.startsWith(u"/api/v1/"))
       return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
 
@@ -164,6 +141,13 @@ struct TestBackend::State {
         return fail(400, QStringLiteral("REQUEST.INVALID"), QStringLiteral("channel is required"));
       return realtimeToken(grant, channel);
     }
+    const BackendCall call(request, grant.userId, grant.workspaceId);
+    if (auto reply = chatRoutes.route(call)) return *reply;
+    if (auto reply = messageRoutes.route(call)) return *reply;
+    if (auto reply = memberRoutes.route(call)) return *reply;
+    if (auto reply = pinRoutes.route(call)) return *reply;
+    if (auto reply = contentRoutes.route(call)) return *reply;
+    if (auto reply = folderRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 
@@ -215,10 +199,10 @@ struct TestBackend::State {
       return fail(400, QStringLiteral("AUTH.INVALID_OTP"), QStringLiteral("Invalid code"));
     }
     codes.erase(sent);
-    const User* user = userByPhone(phone);
+    const BackendUser* user = core.userByPhone(phone);
     if (!user) {
       // An unknown number goes on to registration, which this backend does not serve.
-      return ok(Json{{"registrationToken", base64Url(QByteArray::number(++serial)).toStdString()},
+      return ok(Json{{"registrationToken", base64Url(QByteArray::number(core.nextSerial())).toStdString()},
                      {"expiresIn", 600}});
     }
     Json data = Json::object();
@@ -256,7 +240,7 @@ struct TestBackend::State {
       return fail(400, QStringLiteral("REQUEST.INVALID"), QStringLiteral("workspaceId is required"));
     }
     const qint64 workspaceId = id->get<qint64>();
-    if (!membership(grant.userId, workspaceId)) {
+    if (!core.membership(grant.userId, workspaceId)) {
       return fail(404, QStringLiteral("WORKSPACE.NOT_FOUND"), QStringLiteral("Workspace not found"));
     }
     revoke(accessToken, grant.pairedToken);
@@ -292,15 +276,23 @@ struct TestBackend::State {
     payload["activeWorkspace"] = workspaceId;
     payload["typ"] = type;
     payload["exp"] = expiresAt.toQDateTime().toSecsSinceEpoch();
-    payload["jti"] = ++serial;
+    payload["jti"] = core.nextSerial();
     const QByteArray header = base64Url(R"({"alg":"none","typ":"JWT"})");
     return QString::fromLatin1(header + '.' + base64Url(foundation::dumpJson(payload)) + '.');
   }
 
   BackendReply realtimeToken(const Grant& grant, const QString& channel) {
+    // Like a real server: a user channel only for its own user, a chat channel only for the chat's members.
+    if (channel.startsWith(u"user:") && channel.mid(5) != QString::number(grant.userId)) {
+      return fail(403, QStringLiteral("REALTIME.CHANNEL_FORBIDDEN"), QStringLiteral("Not your channel"));
+    }
+    if (channel.startsWith(u"chat:")) {
+      BackendReply refusal;
+      if (!chats.chatForMember(channel.mid(5).toLongLong(), grant.userId, refusal)) return refusal;
+    }
     const foundation::DateTime expiresAt = clock.now() + std::chrono::seconds(realtimeTokenSeconds);
     const QString kind = channel.isEmpty() ? QStringLiteral("conn") : QStringLiteral("sub");
-    const QString token = QStringLiteral("rt-%1-%2-%3").arg(kind).arg(grant.userId).arg(++serial);
+    const QString token = QStringLiteral("rt-%1-%2-%3").arg(kind).arg(grant.userId).arg(core.nextSerial());
     realtimeTokens.insert(token, RealtimeGrant{channel, expiresAt});
     Json data = Json::object();
     data["token"] = text(token);
@@ -330,31 +322,10 @@ struct TestBackend::State {
 
   // --- Lists and profile ---------------------------------------------------------------------------------
 
-  const User* userByPhone(const QString& phone) const {
-    for (const User& user : users) {
-      if (user.phone == phone) return &user;
-    }
-    return nullptr;
-  }
-
-  const User* userById(qint64 id) const {
-    for (const User& user : users) {
-      if (user.id == id) return &user;
-    }
-    return nullptr;
-  }
-
-  const Membership* membership(qint64 userId, qint64 workspaceId) const {
-    for (const Membership& m : memberships) {
-      if (m.userId == userId && m.workspaceId == workspaceId) return &m;
-    }
-    return nullptr;
-  }
-
   // The first workspace where the user is more than a guest, else the first of any kind (0 for none).
   qint64 defaultWorkspace(qint64 userId) const {
     qint64 any = 0;
-    for (const Membership& m : memberships) {
+    for (const BackendMembership& m : core.memberships) {
       if (m.userId != userId) continue;
       if (m.status != u"GUEST" && m.status != u"EXTERNAL_GUEST") return m.workspaceId;
       if (any == 0) any = m.workspaceId;
@@ -364,9 +335,9 @@ struct TestBackend::State {
 
   BackendReply listWorkspaces(const Grant& grant) {
     Json items = Json::array();
-    for (const Membership& m : memberships) {
+    for (const BackendMembership& m : core.memberships) {
       if (m.userId != grant.userId) continue;
-      for (const Workspace& w : workspaces) {
+      for (const BackendWorkspace& w : core.workspaces) {
         if (w.id != m.workspaceId) continue;
         Json item = Json::object();
         item["id"] = w.id;
@@ -383,7 +354,7 @@ struct TestBackend::State {
   }
 
   BackendReply profile(const Grant& grant) {
-    const User* user = userById(grant.userId);
+    const BackendUser* user = core.userById(grant.userId);
     if (!user) return fail(404, QStringLiteral("USER.NOT_FOUND"), QStringLiteral("User not found"));
     Json data = Json::object();
     data["username"] = text(user->username);
@@ -401,24 +372,25 @@ struct TestBackend::State {
       for (const QString& part : value.split(u',', Qt::SkipEmptyParts)) {
         bool isNumber = false;
         const qint64 id = part.trimmed().toLongLong(&isNumber);
-        if (!isNumber || !userById(id)) continue;
+        if (!isNumber || !core.userById(id)) continue;
         presences.push_back(Json{{"userId", id}, {"online", false}, {"lastSeenAt", nullptr}});
       }
     }
     return ok(Json{{"presences", presences}});
   }
 
-  void seedDemo() {
-    users.append(User{demoUserId, demoPhone(), QStringLiteral("demo"), QStringLiteral("Demo"),
-                      QStringLiteral("User")});
-    workspaces.append(
-        Workspace{demoWorkspaceId, QStringLiteral("Grace Church"), QStringLiteral("grace-church"), 42});
-    workspaces.append(Workspace{demoGuestWorkspaceId, QStringLiteral("Riverside Fellowship"),
-                                QStringLiteral("riverside"), 17});
-    memberships.append(
-        Membership{demoUserId, demoWorkspaceId, QStringLiteral("MEMBER"), QStringLiteral("Member")});
-    memberships.append(
-        Membership{demoUserId, demoGuestWorkspaceId, QStringLiteral("GUEST"), QStringLiteral("Guest")});
+  bool seedDemo() {
+    core.users.append(BackendUser{demoUserId, demoPhone(), QStringLiteral("demo"), QStringLiteral("Demo"),
+                                  QStringLiteral("User")});
+    core.workspaces.append(BackendWorkspace{demoWorkspaceId, QStringLiteral("Grace Church"),
+                                            QStringLiteral("grace-church"), 42});
+    core.workspaces.append(BackendWorkspace{demoGuestWorkspaceId, QStringLiteral("Riverside Fellowship"),
+                                            QStringLiteral("riverside"), 17});
+    core.memberships.append(
+        BackendMembership{demoUserId, demoWorkspaceId, QStringLiteral("MEMBER"), QStringLiteral("Member")});
+    core.memberships.append(BackendMembership{demoUserId, demoGuestWorkspaceId, QStringLiteral("GUEST"),
+                                              QStringLiteral("Guest")});
+    return ChatDemoSeed(core, chats).load();
   }
 };
 
@@ -434,11 +406,14 @@ TestBackend::~TestBackend() = default;
 
 bool TestBackend::seed(const QString& name) {
   if (name != u"demo") return false;
-  state_->seedDemo();
-  return true;
+  return state_->seedDemo();
 }
 
-bool TestBackend::start(quint16 port) { return state_->http.listen(port) && state_->realtime.start(0); }
+bool TestBackend::start(quint16 port) {
+  if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;
+  state_->core.baseUrl = baseUrl();
+  return true;
+}
 
 quint16 TestBackend::port() const { return state_->http.port(); }
 

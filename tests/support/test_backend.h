@@ -2,7 +2,10 @@
 // envelope, plus the realtime server whose tokens it issues through its REST token operations.
 //
 // Test equipment: it answers what the client's end-to-end tests need (sign-in with a one-time code, tokens,
-// the workspace switch, the first screens' lists, realtime tokens, the health probe) and nothing more.
+// the workspace switch, the first screens' lists, realtime tokens, the health probe) and the chat family
+// (chats, messages, polls, reactions, pins, participants, invites, folders, media and links, message
+// search; the route families and their shared store are in backend/). Every chat change is published on
+// "chat:<id>" and on "user:<id>" of each member concerned, so two signed-in clients see each other.
 //
 //   foundation::SystemClock clock;
 //   TestBackend backend(clock);
@@ -55,13 +58,26 @@ class TestBackend {
   static constexpr qint64 demoWorkspaceId = 1;
   static constexpr qint64 demoGuestWorkspaceId = 2;
   static QString demoPhone() { return QStringLiteral("+79990000001"); }
+  // The demo user's chat partner, who signs in the same way.
+  static constexpr qint64 demoSecondUserId = 102;
+  static QString demoSecondPhone() { return QStringLiteral("+79990000002"); }
+  // Chats of the demo seed (backend/data/demo_chats.json): the personal chat of the two demo users; the
+  // group "Worship team" with a long history (demoGroupHistory generated messages, then a few written ones
+  // with a poll and a pin); the channel "Grace Church News"; a personal chat of two others (the demo user
+  // is no member); a channel open to the workspace that the demo user has not joined.
+  static constexpr qint64 demoPersonalChatId = 1;
+  static constexpr qint64 demoGroupChatId = 2;
+  static constexpr qint64 demoChannelId = 3;
+  static constexpr qint64 demoOthersChatId = 4;
+  static constexpr qint64 demoOpenChannelId = 5;
+  static constexpr int demoGroupHistory = 3000;
 
   explicit TestBackend(foundation::Clock& clock);
   ~TestBackend();
   TestBackend(const TestBackend&) = delete;
   TestBackend& operator=(const TestBackend&) = delete;
 
-  // Loads a named data set; false for an unknown name. Only "demo" exists.
+  // Loads a named data set; false for an unknown name or unreadable data files. Only "demo" exists.
   bool seed(const QString& name);
 
   // Starts the REST server (`port` 0 picks a free one) and the realtime server on a free port.

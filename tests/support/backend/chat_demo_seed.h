@@ -1,0 +1,31 @@
+// ChatDemoSeed: fills the chat store of the local test backend from the demo data files in data/: more
+// people (the second demo user among them) and their workspace memberships, personal chats, a group with a
+// long history generated from a short list of texts, channels, a poll, a pinned message, reactions and a
+// photo that the media route serves.
+//
+//   ChatDemoSeed(state, store).load();       // after the demo user and workspaces exist
+//
+// Message times are laid out backwards from the clock's now(), oldest first, so ids and times grow
+// together. Test equipment; UI thread only.
+#pragma once
+
+#include "tests/support/backend/backend_state.h"
+#include "tests/support/backend/chat_store.h"
+
+namespace halvoren::testing {
+
+class ChatDemoSeed {
+ public:
+  ChatDemoSeed(BackendState& state, ChatStore& store) : state_(state), store_(store) {}
+
+  // False when a data file is missing or malformed (nothing useful is loaded then).
+  bool load();
+
+ private:
+  void loadChat(const foundation::Json& spec, const QList<qint64>& mediaIds);
+
+  BackendState& state_;
+  ChatStore& store_;
+};
+
+}  // namespace halvoren::testing

@@ -219,7 +219,9 @@ class Writer:
             lines += [f"// {s.sources[family]}:{e.loc.line}",
                       f"enum class {e.name} : int {{ {members} }};",
                       f"QString toWire({e.name} value);",
-                      f"bool fromWire(QStringView text, {e.name}& value);", ""]
+                      f"bool fromWire(QStringView text, {e.name}& value);",
+                      f"// The text form: the enum's name, a point and the member's name (\"{e.name}.{e.items[0][0]}\").",
+                      f"QString toString({e.name} value);", ""]
         if enums or models:
             lines.append("namespace schema {")
             lines += [f"extern const TypeInfo {x.name};" for x in enums + models]
@@ -299,6 +301,12 @@ class Writer:
                       f"  if (!ModelCodec::enumValue({k}, text, index)) return false;",
                       f"  value = {e.name}(index);",
                       f"  return true;",
+                      f"}}",
+                      f"QString toString({e.name} value) {{",
+                      f"  static constexpr const char* kNames[] = {{{', '.join(cpp_string(m) for m, _ in e.items)}}};",
+                      f"  const int index = int(value);",
+                      f"  return QStringLiteral({cpp_string(e.name + '.')}) +",
+                      f"         QLatin1String(index >= 0 && index < {len(e.items)} ? kNames[index] : \"?\");",
                       f"}}", ""]
         for name in names:
             k = f"{local}::kModel{name}"

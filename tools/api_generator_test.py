@@ -145,6 +145,19 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn('{"shared", Presence::RequiredDefault, &schema::Bool,', source)
         self.assertIn('constexpr const char* kWireTimeout[] = {"M15", "OFF"};', source)
 
+    def test_enum_text_form_names_the_enum_and_the_member_not_the_wire_text(self):
+        path = self.write("probe.api", "enum Timeout: m15=\"M15\", OFF\n")
+        out = os.path.join(self.dir.name, "out")
+        code, err, _ = self.run_generator("--out", out, "--include-prefix", "x", path)
+        self.assertEqual((code, err), (0, ""))
+        with open(os.path.join(out, "model", "probe_models.h"), encoding="utf-8") as f:
+            self.assertIn("QString toString(Timeout value);", f.read())
+        with open(os.path.join(out, "model", "probe_models.cpp"), encoding="utf-8") as f:
+            source = f.read()
+        self.assertIn('static constexpr const char* kNames[] = {"m15", "OFF"};', source)
+        self.assertIn('return QStringLiteral("Timeout.") +\n'
+                      '         QLatin1String(index >= 0 && index < 2 ? kNames[index] : "?");', source)
+
     def test_model_may_hold_a_list_of_itself(self):
         path = self.write("tree.api", textwrap.dedent("""\
             model Node

@@ -42,7 +42,7 @@ TEST(LenientJsonTest, IntegersComeAsNumbersOrDecimalText) {
 
 TEST(LenientJsonTest, OnlyAStrictUtf8JsonObjectIsRead) {
   EXPECT_EQ(parseJsonObjectStrictly(R"({"a":"Ёж"})"), parseJson(R"({"a":"Ёж"})"));
-  for (const QByteArray bad :
+  for (const QByteArray& bad :
        {QByteArray("null"), QByteArray("[1]"), QByteArray(R"("text")"), QByteArray("{"), QByteArray(""),
         QByteArray("{\"a\":\"\xff\"}"), QByteArray("{\"a\":\"\xc3\"}")}) {
     EXPECT_EQ(parseJsonObjectStrictly(bad), std::nullopt) << bad.toHex().constData();

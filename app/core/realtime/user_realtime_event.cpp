@@ -1,12 +1,7 @@
 #include "app/core/realtime/user_realtime_event.h"
 
 #include "foundation/json/json.h"
-#include "foundation/json/json_limits.h"
-
-#include <QtCore/QStringDecoder>
-
-#include <cmath>
-#include <limits>
+#include "foundation/json/lenient_json.h"
 
 namespace halvoren {
 
@@ -19,17 +14,9 @@ const Json* field(const Json& object, const char* key) {
   return it == object.end() ? nullptr : &*it;
 }
 
-// An integer as is, another number truncated toward zero, a decimal text parsed; anything else nothing.
 std::optional<qint64> lenientInt(const Json& object, const char* key) {
   const Json* value = field(object, key);
-  if (!value) return std::nullopt;
-  if (value->is_number()) return foundation::jsonTruncatedInteger(*value);
-  if (value->is_string()) {
-    bool ok = false;
-    const qint64 n = foundation::jsonString(*value).trimmed().toLongLong(&ok, 10);
-    if (ok) return n;
-  }
-  return std::nullopt;
+  return value ? foundation::lenientJsonInteger(*value) : std::nullopt;
 }
 
 // A text value trimmed; empty or not a text counts as absent.
@@ -128,16 +115,9 @@ std::optional<UserRealtimeEvent> fromObject(const Json& o, const QString& event)
 }  // namespace
 
 std::optional<UserRealtimeEvent> parseUserRealtimeEvent(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  const QString text = utf8.decode(bytes);
-  if (utf8.hasError()) return std::nullopt;
-  Json object;
-  try {
-    object = foundation::parseJson(text.toUtf8());
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  if (!object.is_object()) return std::nullopt;
+  const auto parsed = foundation::parseJsonObjectStrictly(bytes);
+  if (!parsed) return std::nullopt;
+  const Json& object = *parsed;
   const Json* event = field(object, "event");
   if (!event || !event->is_string()) return std::nullopt;
   return fromObject(object, foundation::jsonString(*event));

@@ -1,0 +1,50 @@
+#include "app/features/chat/domain/message_action_policy.h"
+
+namespace halvoren {
+
+namespace {
+
+// Media and files count as editable whatever their caption: an empty caption can be written.
+bool hasEditableText(const MessageContent& content) {
+  return std::holds_alternative<TextContent>(content) || std::holds_alternative<LinkContent>(content) ||
+         std::holds_alternative<ImageContent>(content) || std::holds_alternative<AlbumContent>(content) ||
+         std::holds_alternative<VideoContent>(content) || std::holds_alternative<FileContent>(content);
+}
+
+}  // namespace
+
+MessageActions MessageActionPolicy::forMessage(const ChatMessage& message, bool isPinned) const {
+  if (!message.id || message.status == MessageDeliveryStatus::sending ||
+      message.status == MessageDeliveryStatus::failed) {
+    return {};
+  }
+  const MessageContent& content = message.content;
+  const bool system = std::holds_alternative<SystemContent>(content);
+  const bool directReply = !system && (!isChannel || canPostMessage);
+  const bool commentReply =
+      !system && isChannel && !canPostMessage && hasDiscussion && message.discussionRootMessageId.has_value();
+  const auto copyable = copyText(content);
+
+  MessageActions actions;
+  actions.reply = directReply || commentReply;
+  actions.replyInComments = commentReply && !directReply;
+  actions.forward = !system;
+  actions.copy = system || (copyable && !copyable->trimmed().isEmpty());
+  if (std::holds_alternative<ImageContent>(content) || std::holds_alternative<AlbumContent>(content)) {
+    const QList<ChatAttachment> images = message.imageAttachments();
+    actions.photo = std::any_of(images.begin(), images.end(),
+                                [](const ChatAttachment& a) { return a.mediaUploadId.has_value(); });
+  }
+  actions.file =
+      canCopyFiles &&
+      (std::holds_alternative<FileContent>(content) || std::holds_alternative<VoiceContent>(content) ||
+       std::holds_alternative<VideoContent>(content)) &&
+      message.primaryBlobAttachment().has_value();
+  actions.pin = !system && !isPinned;
+  actions.unpin = !system && isPinned;
+  actions.edit = message.isMine && hasEditableText(content);
+  actions.remove = message.isMine || canModerate;
+  return actions;
+}
+
+}  // namespace halvoren

@@ -56,7 +56,9 @@ TEST_F(CredentialDrainTest, AKeyringThatNeverAnswersIsGivenUpAfterTheLimit) {
   foundation::drainMicrotasks();
   ASSERT_TRUE(drained.isReady());
   EXPECT_FALSE(drained.result());
-  storage->release();
+  storage->release();  // the keyring answers after all: the save given up on still ends
+  foundation::drainMicrotasks();
+  EXPECT_TRUE(saving.isReady());
 }
 
 TEST_F(CredentialDrainTest, NothingInFlightDrainsAtOnce) {

@@ -81,6 +81,8 @@ bool hasCrumbStartingWith(const StartUpScope& scope, const QString& prefix) {
 class StartUpTest : public ::testing::Test {
  protected:
   void SetUp() override { QStandardPaths::setTestModeEnabled(true); }
+  // The requests still in flight are answered once the test is over, so that what waited for them ends.
+  ~StartUpTest() override { network.advance(std::chrono::hours(2)); }
 
   StartUpPorts ports(std::shared_ptr<foundation::Clock> clock) {
     StartUpPorts p;
@@ -90,8 +92,8 @@ class StartUpTest : public ::testing::Test {
     p.readPackageInfo = []() -> QCoro::Task<AppVersion> {
       co_return AppVersion{QStringLiteral("3.4.9"), QStringLiteral("349")};
     };
-    transport = std::make_shared<foundation::FakeHttpTransport>(*clock);
-    // Nothing answers within a test: a request stays in flight.
+    // Nothing answers within a test: a request stays in flight until the fixture lets the network clock run.
+    transport = std::make_shared<foundation::FakeHttpTransport>(network);
     transport->setResponder([](const foundation::TransportRequest&) {
       return foundation::FakeReply::json(500, foundation::Json::object())
           .withResponseDelay(std::chrono::hours(1));
@@ -109,6 +111,12 @@ class StartUpTest : public ::testing::Test {
         [&]() -> QCoro::Task<std::shared_ptr<StartUpScope>> { co_return co_await runStartUp(std::move(p)); });
   }
 
+  // Ends a start as the client's quit does (the database runs what is queued and closes), then lets it go.
+  void quit(std::shared_ptr<StartUpScope>& scope) {
+    finishStartUpScope(*scope);
+    scope.reset();
+  }
+
   // Stored by a sign-in at `origin`; by default the production REST endpoint the tests start against.
   void storeTokens(
       QString accessToken = QStringLiteral("access"),
@@ -120,6 +128,7 @@ class StartUpTest : public ::testing::Test {
   }
 
   QTemporaryDir dir;
+  foundation::FakeClock network;  // the transport's own time: connections, uploads, replies
   std::shared_ptr<foundation::FakeSecureStorage> storage = std::make_shared<foundation::FakeSecureStorage>();
   std::shared_ptr<foundation::Clock> systemClock = std::make_shared<foundation::SystemClock>();
   std::shared_ptr<foundation::FakeHttpTransport> transport;
@@ -133,6 +142,7 @@ TEST_F(StartUpTest, WithoutStoredTokensTheSessionStartsSignedOutAndNothingIsReso
   EXPECT_TRUE(bootCrumbs(*scope).isEmpty()) << bootCrumbs(*scope).value(0).message.toStdString();
   EXPECT_EQ(container.read(appVersionProvider), (AppVersion{QStringLiteral("3.4.9"), QStringLiteral("349")}));
   EXPECT_EQ(container.read(appDatabaseProvider), scope->firstDatabase);
+  quit(scope);
 }
 
 TEST_F(StartUpTest, ADatabaseOpenedBeforeStartUpIsTheOneItReadsAndHandsOver) {
@@ -151,6 +161,7 @@ TEST_F(StartUpTest, ADatabaseOpenedBeforeStartUpIsTheOneItReadsAndHandsOver) {
   EXPECT_EQ(scope->firstDatabase, early);
   EXPECT_EQ(scope->container->read(appDatabaseProvider), early);
   EXPECT_EQ(scope->container->read(initialLocaleProvider), localeFromCode(QStringLiteral("ru")));
+  quit(scope);
 }
 
 TEST_F(StartUpTest, WithStoredTokensTheBootstrapIsResolvingWhenStartUpHandsOver) {
@@ -163,6 +174,7 @@ TEST_F(StartUpTest, WithStoredTokensTheBootstrapIsResolvingWhenStartUpHandsOver)
   // The bootstrap asks the server through the API client, with the client identity headers.
   ASSERT_FALSE(transport->requests().isEmpty());
   EXPECT_EQ(transport->requests().first().url.path(), QStringLiteral("/api/v1/workspaces"));
+  quit(scope);
 }
 
 TEST_F(StartUpTest, TokensIssuedByAnotherEndpointAreNeverSent) {
@@ -177,6 +189,7 @@ TEST_F(StartUpTest, TokensIssuedByAnotherEndpointAreNeverSent) {
     EXPECT_FALSE(request.body.value_or(QByteArray()).contains("refresh"))
         << request.url.toString().toStdString();
   }
+  quit(scope);
 }
 
 TEST_F(StartUpTest, SlowTokenAndSettingsReadsStartSignedOutOnDefaults) {
@@ -202,6 +215,8 @@ TEST_F(StartUpTest, SlowTokenAndSettingsReadsStartSignedOutOnDefaults) {
   EXPECT_TRUE(hasCrumbStartingWith(*scope, QStringLiteral("tokenStore.read timedOut: ")));
   EXPECT_TRUE(hasCrumbStartingWith(*scope, QStringLiteral("local DB slow — booted on default locale/theme")));
   EXPECT_EQ(container.read(initialLocaleProvider), std::nullopt);
+  fakeClock->advance(std::chrono::minutes(1));  // the slow reads and the delayed open end
+  quit(scope);
 }
 
 TEST_F(StartUpTest, AThrowingRealtimeStepLeavesRealtimeOffAndTheLaterStepsRun) {
@@ -217,6 +232,7 @@ TEST_F(StartUpTest, AThrowingRealtimeStepLeavesRealtimeOffAndTheLaterStepsRun) {
                      "realtimeLifecycle BootLegOutcome.failed: ")));
   EXPECT_TRUE(scope->container->exists(deepLinkControllerProvider));
   EXPECT_TRUE(scope->container->exists(pendingAuthReturnProvider));
+  quit(scope);
 }
 
 TEST_F(StartUpTest, AForcedSignOutSetsItsNoticeBeforeTheResetBegins) {
@@ -233,6 +249,7 @@ TEST_F(StartUpTest, AForcedSignOutSetsItsNoticeBeforeTheResetBegins) {
   EXPECT_EQ(*seen, SessionEndReason::security);
   EXPECT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
   EXPECT_TRUE(storage->entries.isEmpty() || !storage->entries.contains(QStringLiteral("auth.tokens.v2")));
+  quit(scope);
 }
 
 TEST_F(StartUpTest, WithoutACredentialStoreSignInWorksForTheRunAndTheCauseIsToldOnce) {
@@ -277,6 +294,7 @@ TEST_F(StartUpTest, WithoutACredentialStoreSignInWorksForTheRunAndTheCauseIsTold
             signedIn);
   EXPECT_TRUE(storage->entries.isEmpty());
   EXPECT_EQ(printed.lines().filter(QStringLiteral("refresh")).size(), 0) << "no secret printed";
+  quit(scope);
 }
 
 TEST_F(StartUpTest, AnInstallIdThatArrivesAfterItsLegGaveUpIsStoredAndSentFromThenOn) {
@@ -299,6 +317,7 @@ TEST_F(StartUpTest, AnInstallIdThatArrivesAfterItsLegGaveUpIsStoredAndSentFromTh
             slowStorage->inner_.entries.value(key));
   EXPECT_FALSE(scope->container->read(credentialStoreNoticeProvider))
       << "a slow keyring is not a missing one";
+  quit(scope);
 }
 
 TEST_F(StartUpTest, ASignOutClearsTheStoresOfThisBuildAndReportsNoFailure) {
@@ -315,6 +334,7 @@ TEST_F(StartUpTest, ASignOutClearsTheStoresOfThisBuildAndReportsNoFailure) {
   for (const QString& line : printed.lines()) {
     EXPECT_FALSE(line.startsWith(QStringLiteral("[LocalDataReset]"))) << line.toStdString();
   }
+  quit(scope);
 }
 
 // A file from before queued rows carried their owner (version 26: task operations without one), holding two
@@ -381,7 +401,7 @@ TEST_F(StartUpTest, TheFirstStartAfterAnUpgradeSettlesQueuedRowsWithoutAnOwner) 
     };
     EXPECT_EQ(runAsync([&]() -> QCoro::Task<QStringList> { co_return co_await db->run(read); }), test.owners);
     EXPECT_TRUE(hasCrumbStartingWith(*scope, test.crumb));
-    scope.reset();
+    quit(scope);
 
     // Later starts find nothing to settle and say nothing about it.
     StartUpPorts again = ports(systemClock);
@@ -390,6 +410,7 @@ TEST_F(StartUpTest, TheFirstStartAfterAnUpgradeSettlesQueuedRowsWithoutAnOwner) 
       co_return co_await runStartUp(std::move(again));
     });
     EXPECT_FALSE(hasCrumbStartingWith(*scope, u"local DB upgrade"_s));
+    quit(scope);
   }
 }
 

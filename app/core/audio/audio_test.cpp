@@ -89,6 +89,8 @@ TEST_F(AudioFocusTest, LoadsRunInTurnTimeOutAfter15SecondsAndSkipALostOwner) {
   // b starts at the time-out of a, not after a's own end; a is not cancelled.
   EXPECT_EQ(log.mid(0, 3), (QStringList{u"a start"_s, u"b start"_s, u"b end"_s}));
   EXPECT_FALSE(log.contains(u"c start"_s));
+  clock->advance(20s);
+  EXPECT_TRUE(log.contains(u"a end"_s)) << "the load that timed out still ran to its end";
 }
 
 TEST_F(AudioFocusTest, ALoadFailureReachesTheCallerAndFreesTheChain) {

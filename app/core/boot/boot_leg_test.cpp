@@ -106,6 +106,9 @@ TEST_F(BootLegTest, TheDefaultDeadlineIsTenSeconds) {
   clock.advance(1ms);
   clock.flushMicrotasks();
   EXPECT_EQ(result.result(), -1);
+  clock.advance(10s);  // the work is not cancelled: its late value arrives and is dropped
+  clock.flushMicrotasks();
+  EXPECT_EQ(reports.size(), 1u);
 }
 
 TEST_F(BootLegTest, AThrowingStepIsReportedAndTheNextStepsStillRun) {

@@ -101,6 +101,7 @@ TEST_F(ClipboardMediaTest, NothingForAnUnknownImageARefusingOrASlowClipboard) {
   clipboard->unavailable = false;
   clipboard->latency = 3s;  // both reads pass the 2 s limit
   EXPECT_EQ(read(), std::nullopt);
+  clock->advance(3s);  // the reads given up on still end; their late answers are dropped
 }
 
 TEST(ClipboardImageExtensionTest, MatchesTheSignaturesOnly) {

@@ -105,21 +105,23 @@ class DeferredAvatarImages : public AvatarImages {
     requested << url;
     edges << maxSide;
     auto pending = foundation::Completer<QImage>();
-    pendingByUrl.insert(url, pending);
+    pendingByUrl[url].append(pending);
     co_return co_await pending.future();
   }
   void arrive(const QString& url, QColor colour) {
     QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
     image.fill(colour);
-    pendingByUrl.take(url).complete(image);
+    for (auto& pending : pendingByUrl.take(url)) pending.complete(image);
   }
   void fail(const QString& url) {
-    pendingByUrl.take(url).completeError(std::make_exception_ptr(std::runtime_error("404")));
+    for (auto& pending : pendingByUrl.take(url))
+      pending.completeError(std::make_exception_ptr(std::runtime_error("404")));
   }
 
   QStringList requested;
   QList<int> edges;
-  QHash<QString, foundation::Completer<QImage>> pendingByUrl;
+  // Every load still waiting, per URL; an answer goes to all of them.
+  QHash<QString, QList<foundation::Completer<QImage>>> pendingByUrl;
 };
 
 QString thumbUrl(int size) {
@@ -139,8 +141,9 @@ TEST_F(AvatarTest, AThumbnailAbove96ShowsThe96PixelOneUntilItArrives) {
   large->setAvatarUrl(QStringLiteral("avatars/7/a.jpg"));
   EXPECT_EQ(images->requested, (QStringList{thumbUrl(96), thumbUrl(96), thumbUrl(240)}));
   EXPECT_EQ(large->showing(), HalvorenAvatar::Showing::initials);
-  images->arrive(thumbUrl(96), Qt::red);  // both 96 loads share the completer name; the latest one arrives
+  images->arrive(thumbUrl(96), Qt::red);  // both 96 loads get it
   clock_.flushMicrotasks();
+  EXPECT_EQ(small->showing(), HalvorenAvatar::Showing::thumbnail);
   EXPECT_EQ(large->showing(), HalvorenAvatar::Showing::placeholder);
   images->arrive(thumbUrl(240), Qt::green);
   clock_.flushMicrotasks();

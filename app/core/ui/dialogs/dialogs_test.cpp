@@ -98,6 +98,19 @@ TEST_F(DialogTest, SecondaryActionCloses) {
   EXPECT_FALSE(dialogOpen());
 }
 
+TEST_F(DialogTest, ADialogWhoseWindowGoesEndsTheWaitOfItsOpener) {
+  auto window = std::make_unique<QWidget>();
+  setWidgetClock(window.get(), &clock_);
+  window->resize(400, 800);
+  window->show();
+  foundation::SharedFuture<> closed(showHalvorenDialog(window.get(), Icons::warning, QStringLiteral("t"),
+                                                       QStringLiteral("m"), QStringLiteral("OK")));
+  ASSERT_NE(window->findChild<ModalRoute*>(QStringLiteral("modal-route")), nullptr);
+  window.reset();
+  clock_.flushMicrotasks();
+  EXPECT_TRUE(closed.isReady()) << "the opener is not left waiting for a route that no longer exists";
+}
+
 TEST(ErrorReportTextTest, DetailsAndClipboardLines) {
   struct Case {
     ErrorReportDetails error;

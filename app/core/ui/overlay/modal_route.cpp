@@ -16,6 +16,14 @@ ModalRoute::ModalRoute(QWidget* content, PlaceContent place, bool barrierDismiss
   setFocusPolicy(Qt::StrongFocus);
 }
 
+ModalRoute::~ModalRoute() {
+  // Gone with its window: the opener hears "closed without a result" on a later turn.
+  if (!closed_) {
+    closed_ = true;
+    completer_.complete(std::any());
+  }
+}
+
 ModalRoute* ModalRoute::of(const QWidget* widget) {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
     if (auto* route = dynamic_cast<const ModalRoute*>(w)) return const_cast<ModalRoute*>(route);

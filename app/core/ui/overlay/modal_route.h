@@ -8,7 +8,8 @@
 //   // inside the content: ModalRoute::of(this)->close(std::any(choice));
 //
 // UI thread only. Owned by the window once opened; deleted (later) when it closes. result() may be awaited
-// after the route is gone.
+// after the route is gone; a route destroyed without being closed (its window went first) completes it with
+// nothing, as a close without a result does, so its opener never waits forever.
 #pragma once
 
 #include "foundation/async/completer.h"
@@ -29,6 +30,7 @@ class ModalRoute : public QWidget {
   using PlaceContent = std::function<void(QWidget* content, QSize area)>;
 
   ModalRoute(QWidget* content, PlaceContent place, bool barrierDismissible = true);
+  ~ModalRoute() override;
 
   // The nearest route that `widget` lies in, or null.
   static ModalRoute* of(const QWidget* widget);

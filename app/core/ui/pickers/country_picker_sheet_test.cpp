@@ -114,6 +114,13 @@ TEST_F(CountryPickerTest, RussianUiShowsRussianNamesAndSearchesThem) {
   ASSERT_NE(content(), nullptr);
   content()->query().setText(QString::fromUtf8("арм"));
   EXPECT_EQ(content()->shownIsoCodes(), (QStringList{"AM"}));
+  auto* row = window_.findChild<TapTarget*>(QStringLiteral("country-picker-row-AM"));
+  ASSERT_NE(row, nullptr);
+  row->tap();
+  clock_.flushMicrotasks();
+  ASSERT_TRUE(picked.isReady());
+  ASSERT_TRUE(picked.result().has_value());
+  EXPECT_EQ(picked.result()->isoCode, QStringLiteral("AM"));
   window_.setLocale(QLocale(QLocale::English));
 }
 

@@ -70,24 +70,24 @@ bool ChatDemoSeed::load() {
   return !store_.chats.empty();
 }
 
-void ChatDemoSeed::loadChat(const Json& spec, const QList<qint64>& mediaIds) {
+void ChatDemoSeed::loadChat(const Json& chatSeed, const QList<qint64>& mediaIds) {
   const DateTime now = state_.clock.now();
-  const Json messages = spec.value("messages", Json::array());
-  const Json history = spec.value("history", Json::object());
+  const Json messages = chatSeed.value("messages", Json::array());
+  const Json history = chatSeed.value("history", Json::object());
   const qint64 historyCount = jsonInt(history, "count").value_or(0);
   // Oldest first: the generated history, then the written messages, the last one a few minutes ago.
   DateTime at = now - recentGap * static_cast<qint64>(messages.size()) - historyGap * historyCount;
 
   BackendChat chat;
   chat.id = store_.nextChatId++;
-  chat.type = seedText(spec, "type");
-  chat.workspaceId = jsonInt(spec, "workspaceId");
-  chat.name = seedText(spec, "name");
-  chat.description = seedText(spec, "description");
-  chat.channelVisibility = jsonText(spec, "channelVisibility");
+  chat.type = seedText(chatSeed, "type");
+  chat.workspaceId = jsonInt(chatSeed, "workspaceId");
+  chat.name = seedText(chatSeed, "name");
+  chat.description = seedText(chatSeed, "description");
+  chat.channelVisibility = jsonText(chatSeed, "channelVisibility");
   chat.createdAt = at - std::chrono::hours(24);
   QHash<qint64, qint64> unread;
-  for (const Json& m : spec.value("members", Json::array())) {
+  for (const Json& m : chatSeed.value("members", Json::array())) {
     const qint64 userId = jsonInt(m, "userId").value_or(0);
     chat.members.append(
         BackendChatMember{.userId = userId, .role = seedText(m, "role"), .joinedAt = chat.createdAt});

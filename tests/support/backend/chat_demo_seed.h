@@ -22,7 +22,7 @@ class ChatDemoSeed {
   bool load();
 
  private:
-  void loadChat(const foundation::Json& spec, const QList<qint64>& mediaIds);
+  void loadChat(const foundation::Json& chatSeed, const QList<qint64>& mediaIds);
 
   BackendState& state_;
   ChatStore& store_;

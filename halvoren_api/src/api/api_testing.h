@@ -1,5 +1,6 @@
 // A fixture for tests of generated API classes: an HttpClient on https://api.example.com over the fake
-// transport and the fake clock, the last request it sent, and a reply envelope around a payload.
+// transport and the fake clock, the last request it sent, a reply envelope around a payload, and the security
+// list an operation recorded.
 //
 //   class MyApiTest : public halvoren::api::testing::ApiTest {};
 //   transport->enqueue(FakeReply::json(200, envelope(Json::array())));
@@ -13,6 +14,7 @@
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
 #include "foundation/json/json.h"
+#include "halvoren_api/src/api/api_call.h"
 
 #include <memory>
 
@@ -34,6 +36,12 @@ class ApiTest : public ::testing::Test {
   static foundation::Json envelope(foundation::Json data) {
     return {
         {"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r1"}}}};
+  }
+
+  // The "secure" entry the operation recorded on its request.
+  template <typename Reply>
+  static std::optional<ApiCall::SecurityList> security(const Reply& reply) {
+    return reply.requestOptions->extra.template get<ApiCall::SecurityList>(QStringLiteral("secure"));
   }
 
   foundation::FakeClock clock;

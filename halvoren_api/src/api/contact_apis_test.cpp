@@ -30,12 +30,6 @@ using foundation::testing::runTask;
 
 class ContactApisTest : public testing::ApiTest {
  protected:
-  // The "secure" entry the operation recorded on its request.
-  template <typename Reply>
-  static std::optional<ApiCall::SecurityList> security(const Reply& reply) {
-    return reply.requestOptions->extra.template get<ApiCall::SecurityList>(u"secure"_s);
-  }
-
   // The decode failure carried inside an HTTP failure of kind unknown, as "Class.key".
   static QString decodeFailure(const std::optional<foundation::HttpException>& failure) {
     if (!failure || failure->kind() != HttpErrorKind::unknown || !failure->response()) return u"no failure"_s;

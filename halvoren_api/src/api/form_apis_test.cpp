@@ -88,9 +88,6 @@ TEST_F(FormApisTest, BuildsEachRequestAsItsOperationDeclares) {
 }
 
 TEST_F(FormApisTest, MemberOperationsDeclareKeyAndBearerAndPublicOnesNothing) {
-  const auto security = [](const auto& reply) {
-    return reply.requestOptions->extra.template get<ApiCall::SecurityList>(u"secure"_s);
-  };
   const auto& protectedList = ApiCall::securityList(ApiCall::Security::apiKeyAndBearer);
   transport->enqueue(FakeReply::bytes(200, {}));
   EXPECT_EQ(security(runTask(clock, forms.listAvailableForms())), protectedList);

@@ -153,9 +153,6 @@ TEST_F(GroupAndMinistryApisTest, BuildsEachRequestAsItsOperationDeclares) {
 }
 
 TEST_F(GroupAndMinistryApisTest, OnlyTheGuestOperationsDeclareNoSecurity) {
-  const auto security = [](const auto& reply) {
-    return reply.requestOptions->extra.template get<ApiCall::SecurityList>(u"secure"_s);
-  };
   const auto& protectedList = ApiCall::securityList(ApiCall::Security::apiKeyAndBearer);
   transport->enqueue(FakeReply::bytes(200, {}));
   EXPECT_EQ(security(runTask(clock, publicGroups.listPublicGroups(u"grace"_s))), ApiCall::SecurityList{});

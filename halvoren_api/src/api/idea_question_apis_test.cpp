@@ -28,12 +28,6 @@ using foundation::testing::runTask;
 
 class IdeaQuestionApisTest : public testing::ApiTest {
  protected:
-  // The "secure" entry the operation recorded on its request.
-  template <typename Reply>
-  static std::optional<ApiCall::SecurityList> security(const Reply& reply) {
-    return reply.requestOptions->extra.template get<ApiCall::SecurityList>(u"secure"_s);
-  }
-
   IdeaApi ideas{client};
   IdeaBoardApi board{client};
   ShowcaseQuestionApi questions{client};

@@ -18,6 +18,13 @@ Database::Database(DatabaseOptions options) : options_(std::move(options)) {
 Database::~Database() {
   lifetime_.end();
   worker_->stop();
+  // The worker has ended. A job it ran whose answer never reached this thread (the queued call dies with
+  // uiContext_) keeps its outcome; one it never ran fails. Their waiters resume on a later turn, not inside
+  // this destructor.
+  for (auto& job : std::exchange(unanswered_, {})) {
+    job->abandon(std::make_exception_ptr(StateError(QStringLiteral("The database is closed"))));
+    postMicrotask([job] { job->complete(); });
+  }
 }
 
 void Database::throwClosed() { throw StateError(QStringLiteral("The database is closed")); }
@@ -57,11 +64,14 @@ QCoro::Task<> Database::openConnection() {
 
 void Database::submit(std::shared_ptr<SqlJob> job) {
   ++inFlight_;
+  unanswered_.push_back(job);
   worker_->post(std::move(job));
 }
 
 void Database::jobDone(const std::shared_ptr<SqlJob>& job, const QSet<QString>& tables,
                        const QStringList& lines) {
+  // From here on the microtask below completes the job.
+  std::erase(unanswered_, job);
   for (const QString& line : lines) debugPrint(line);
   if (!tables.isEmpty()) {
     pendingTables_.unite(tables);

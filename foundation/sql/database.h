@@ -25,8 +25,10 @@
 // listener.
 //
 // UI thread only (the closures themselves run on the worker). close() ends every watch, then closes the
-// connection; later statements fail with StateError. Destroying the object stops the worker; coroutines
-// still waiting on it are never resumed.
+// connection; later statements fail with StateError. Destroying the object stops the worker after the
+// statement it is running; on a later turn, a statement that ran but was not yet answered here gets its
+// answer and one that never ran fails with StateError, so no coroutine waits forever on a database that is
+// gone.
 #pragma once
 
 #include "foundation/async/clock.h"
@@ -45,6 +47,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace halvoren::foundation {
 
@@ -115,6 +118,8 @@ class Database {
   QSet<QString> pendingTables_;
   bool flushScheduled_ = false;
   int inFlight_ = 0;  // jobs posted to the worker whose completion has not run yet
+  // Jobs posted to the worker that have not come back to this thread: the destructor fails them.
+  std::vector<std::shared_ptr<SqlJob>> unanswered_;
   QList<std::shared_ptr<WatchBase>> watches_;
   Lifetime lifetime_;
 };

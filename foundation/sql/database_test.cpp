@@ -13,6 +13,7 @@
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <future>
 #include <stdexcept>
 
@@ -161,6 +162,35 @@ TEST_F(DatabaseTest, AnOpenBegunEarlyRunsOnTheWorkerByItselfAndServesTheFirstSta
             0);
   EXPECT_EQ(locates_, 1);
   EXPECT_EQ(opens_, 1);
+}
+
+TEST_F(DatabaseTest, StatementsStillWaitingWhenTheDatabaseGoesAreAnsweredInsteadOfWaitingForever) {
+  auto db = std::make_unique<Database>(options());
+  std::atomic<int> ran = 0;
+  std::promise<void> bothRan;
+  std::future<void> bothRanOnWorker = bothRan.get_future();
+  auto write = [&ran, &bothRan, n = &notes_](SqlConnection& c) {
+    const int id = ++ran;
+    c.insert(*n, NoteCompanion{.id = id, .title = u"x"_s});
+    if (id == 2) bothRan.set_value();
+    return countNotes(c);
+  };
+  SharedFuture<qint64> first(db->run(write));
+  SharedFuture<qint64> second(db->run(write));
+  // No event loop turns here: both statements ran on the worker, but no answer has reached this thread.
+  ASSERT_EQ(bothRanOnWorker.wait_for(10s), std::future_status::ready);
+  db.reset();
+  EXPECT_FALSE(first.isReady()) << "the waiters resume on a later turn, not inside the destructor";
+  drainMicrotasks();
+  ASSERT_TRUE(first.isReady());
+  ASSERT_TRUE(second.isReady());
+  // Both ran before the worker stopped: their own answers, not an error for work that was done.
+  EXPECT_EQ(first.result(), 1);
+  EXPECT_EQ(second.result(), 2);
+
+  SqlConnection c;
+  c.open(dir_.path() + u"/test.sqlite"_s);
+  EXPECT_EQ(countNotes(c), 2) << "what ran stays written";
 }
 
 TEST_F(DatabaseTest, IsIdleOnlyOnceTheOpenAndEveryStatementHaveAnswered) {

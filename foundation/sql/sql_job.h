@@ -22,7 +22,10 @@ class SqlJob {
   virtual ~SqlJob() = default;
   // On the worker thread.
   virtual void execute(SqlConnection& connection) = 0;
-  // On the UI thread, once execute has finished.
+  // On the UI thread, when execute will never run or its outcome was lost: the job ends with `error` unless
+  // it has an outcome already.
+  virtual void abandon(std::exception_ptr error) = 0;
+  // On the UI thread, once execute has finished (or the job was abandoned).
   void complete() {
     done_ = true;
     if (auto waiter = std::exchange(waiter_, {})) waiter.resume();
@@ -56,6 +59,10 @@ class CallJob final : public SqlJob {
     } catch (...) {
       error_ = std::current_exception();
     }
+  }
+
+  void abandon(std::exception_ptr error) override {
+    if (!value_ && !error_) error_ = std::move(error);
   }
 
   bool failed() const { return static_cast<bool>(error_); }

@@ -475,8 +475,9 @@ QList<GalleryEntry> layouts() {
 
 QList<GalleryEntry> galleryEntries() {
   QList<GalleryEntry> all;
-  for (const auto& group : {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(),
-                            modals(), layouts(), inputsGalleryEntries(), pickersGalleryEntries()}) {
+  for (const auto& group :
+       {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(), modals(), layouts(),
+        inputsGalleryEntries(), pickersGalleryEntries(), listsGalleryEntries()}) {
     all.append(group);
   }
   return all;

@@ -28,6 +28,8 @@ QList<GalleryEntry> galleryEntries();
 // gallery_pickers.cpp).
 QList<GalleryEntry> inputsGalleryEntries();
 QList<GalleryEntry> pickersGalleryEntries();
+// Entries of the long lists (gallery_lists.cpp).
+QList<GalleryEntry> listsGalleryEntries();
 
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);

@@ -1,8 +1,8 @@
 #include "app/features/auth/reset/recovery_date_format.h"
 
+#include "app/l10n/skeleton_date_format.h"
+
 #include <unicode/datefmt.h>
-#include <unicode/dtptngen.h>
-#include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 #include <memory>
@@ -41,19 +41,7 @@ QString mediumDateAndTime(const foundation::DateTime& instant, const QString& lo
 }
 
 QString longDate(const QDate& date, const QString& localeName) {
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::Locale locale(localeName.toLatin1().constData());
-  std::unique_ptr<icu::DateTimePatternGenerator> generator(
-      icu::DateTimePatternGenerator::createInstance(locale, status));
-  if (U_FAILURE(status) || !generator) return date.toString(Qt::ISODate);
-  const icu::UnicodeString pattern = generator->getBestPattern(icu::UnicodeString("yMMMMd"), status);
-  if (U_FAILURE(status)) return date.toString(Qt::ISODate);
-  icu::SimpleDateFormat format(pattern, locale, status);
-  if (U_FAILURE(status)) return date.toString(Qt::ISODate);
-  format.adoptTimeZone(icu::TimeZone::createTimeZone("UTC"));
-  icu::UnicodeString text;
-  format.format(static_cast<UDate>(QDateTime(date, QTime(12, 0), Qt::UTC).toMSecsSinceEpoch()), text);
-  return fromIcu(text);
+  return SkeletonDateFormat(QStringLiteral("yMMMMd"), localeName).format(date);
 }
 
 }  // namespace halvoren

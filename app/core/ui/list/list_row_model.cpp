@@ -1,0 +1,18 @@
+#include "app/core/ui/list/list_row_model.h"
+
+namespace halvoren {
+
+quint64 ListRowModel::rowVersion(int) const { return 0; }
+
+double ListRowModel::estimatedHeight(int) const { return 48; }
+
+QString ListRowModel::hitTest(int, QPointF, double, const QWidget*) const { return {}; }
+
+QString ListRowModel::selectableText(int) const { return {}; }
+
+int ListRowModel::textPositionAt(int index, QPointF pos, double, const QWidget*) const {
+  // Without a text layout of its own a row selects whole: from a point above it, its start; else its end.
+  return pos.y() < 0 ? 0 : int(selectableText(index).size());
+}
+
+}  // namespace halvoren

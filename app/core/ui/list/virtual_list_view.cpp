@@ -1,0 +1,592 @@
+#include "app/core/ui/list/virtual_list_view.h"
+
+#include "app/core/motion/clock_animation.h"
+#include "app/core/motion/widget_clock.h"
+#include "app/core/ui/list/list_row_model.h"
+
+#include "foundation/async/spawn.h"
+#include "foundation/ports/clipboard.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace halvoren {
+
+namespace {
+
+constexpr double kLineStep = 40;
+constexpr double kPageShare = 0.9;
+// Measuring rows can move the rows in view; a few rounds settle it (each round measures only new rows).
+constexpr int kMaxLayoutRounds = 8;
+
+}  // namespace
+
+VirtualListView::VirtualListView(QWidget* parent) : QAbstractScrollArea(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  viewport()->setAutoFillBackground(false);
+  verticalScrollBar()->setSingleStep(int(kLineStep));
+}
+
+VirtualListView::~VirtualListView() {
+  for (auto& connection : modelConnections_) disconnect(connection);
+}
+
+void VirtualListView::setModel(ListRowModel* model) {
+  if (model_ == model) return;
+  for (auto& connection : modelConnections_) disconnect(connection);
+  modelConnections_.clear();
+  model_ = model;
+  stopAnimation();
+  selection_.reset();
+  anchor_.reset();
+  offset_ = 0;
+  connectModel();
+  onModelReset();
+}
+
+void VirtualListView::connectModel() {
+  if (!model_) return;
+  modelConnections_ = {
+      connect(model_, &ListRowModel::rowsInserted, this, &VirtualListView::onRowsInserted),
+      connect(model_, &ListRowModel::rowsRemoved, this, &VirtualListView::onRowsRemoved),
+      connect(model_, &ListRowModel::rowsChanged, this, &VirtualListView::onRowsChanged),
+      connect(model_, &ListRowModel::modelReset, this, &VirtualListView::onModelReset),
+      connect(model_, &ListRowModel::repaintRequested, viewport(), qOverload<>(&QWidget::update)),
+      connect(model_, &QObject::destroyed, this,
+              [this] {
+                // The model is gone (model_ already reads null): forget its rows.
+                modelConnections_.clear();
+                stopAnimation();
+                selection_.reset();
+                anchor_.reset();
+                onModelReset();
+              }),
+  };
+}
+
+void VirtualListView::setReversed(bool reversed) {
+  if (reversed_ == reversed) return;
+  reversed_ = reversed;
+  invalidateTops();
+  scheduleLayout();
+}
+
+void VirtualListView::setPadding(const QMarginsF& padding) {
+  padding_ = padding;
+  invalidateTops();
+  scheduleLayout();
+}
+
+void VirtualListView::setPreloadDistance(double distance) {
+  preload_ = std::max(0.0, distance);
+  scheduleLayout();
+}
+
+void VirtualListView::setClipboard(std::shared_ptr<foundation::Clipboard> clipboard) {
+  clipboard_ = std::move(clipboard);
+}
+
+// --- model changes -----------------------------------------------------------------------------------------
+
+void VirtualListView::onRowsInserted(int first, int count) {
+  if (first < 0 || count <= 0 || first > int(heights_.size())) return onModelReset();
+  std::vector<double> heights;
+  std::vector<char> measured;
+  for (int i = first; i < first + count; ++i) {
+    const auto cached = cachedHeight(model_->rowKey(i), i);
+    heights.push_back(cached.value_or(model_->estimatedHeight(i)));
+    measured.push_back(cached.has_value());
+  }
+  heights_.insert(heights_.begin() + first, heights.begin(), heights.end());
+  measured_.insert(measured_.begin() + first, measured.begin(), measured.end());
+  invalidateTops();
+  scheduleLayout();
+}
+
+void VirtualListView::onRowsRemoved(int first, int count) {
+  if (first < 0 || count <= 0 || first + count > int(heights_.size())) return onModelReset();
+  heights_.erase(heights_.begin() + first, heights_.begin() + first + count);
+  measured_.erase(measured_.begin() + first, measured_.begin() + first + count);
+  if (selection_ && (!spotOf(selection_->anchor) || !spotOf(selection_->focus))) selection_.reset();
+  invalidateTops();
+  scheduleLayout();
+}
+
+void VirtualListView::onRowsChanged(int first, int count) {
+  const int end = std::min(first + count, int(heights_.size()));
+  for (int i = std::max(first, 0); i < end; ++i) {
+    heightCache_.remove(model_->rowKey(i));
+    measured_[i] = 0;
+  }
+  scheduleLayout();
+}
+
+void VirtualListView::onModelReset() {
+  const int count = model_ ? model_->rowCount() : 0;
+  heights_.assign(count, 0);
+  measured_.assign(count, 0);
+  for (int i = 0; i < count; ++i) {
+    const auto cached = cachedHeight(model_->rowKey(i), i);
+    heights_[i] = cached.value_or(model_->estimatedHeight(i));
+    measured_[i] = cached.has_value();
+  }
+  if (selection_ && (!spotOf(selection_->anchor) || !spotOf(selection_->focus))) selection_.reset();
+  invalidateTops();
+  scheduleLayout();
+}
+
+// --- layout ------------------------------------------------------------------------------------------------
+
+void VirtualListView::scheduleLayout() {
+  if (layoutScheduled_) return;
+  layoutScheduled_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (layoutScheduled_) layoutNow();
+      },
+      Qt::QueuedConnection);
+}
+
+double VirtualListView::contentWidth() const {
+  return std::max(0.0, viewport()->width() - padding_.left() - padding_.right());
+}
+
+double VirtualListView::viewportExtent() const { return viewport()->height(); }
+
+double VirtualListView::startPadding() const { return reversed_ ? padding_.bottom() : padding_.top(); }
+
+double VirtualListView::endPadding() const { return reversed_ ? padding_.top() : padding_.bottom(); }
+
+std::optional<double> VirtualListView::cachedHeight(const QString& key, int index) const {
+  const auto it = heightCache_.constFind(key);
+  if (it == heightCache_.constEnd() || it->width != layoutWidth_ || it->version != model_->rowVersion(index))
+    return std::nullopt;
+  return it->height;
+}
+
+bool VirtualListView::ensureMeasured(int index) {
+  if (measured_[index]) return false;
+  const QString key = model_->rowKey(index);
+  double height = 0;
+  if (const auto cached = cachedHeight(key, index)) {
+    height = *cached;
+  } else {
+    height = std::max(0.0, model_->measure(index, layoutWidth_, this));
+    heightCache_.insert(key, {layoutWidth_, model_->rowVersion(index), height});
+  }
+  measured_[index] = 1;
+  if (height == heights_[index]) return false;
+  heights_[index] = height;
+  invalidateTops();
+  return true;
+}
+
+void VirtualListView::rebuildTops() {
+  tops_.resize(heights_.size() + 1);
+  double top = startPadding();
+  for (size_t i = 0; i < heights_.size(); ++i) {
+    tops_[i] = top;
+    top += heights_[i];
+  }
+  tops_[heights_.size()] = top;
+  topsDirty_ = false;
+}
+
+std::pair<int, int> VirtualListView::rowsBetween(double from, double to) const {
+  // Rows whose span [tops_[i], tops_[i + 1]) meets [from, to), by binary search over the start edges.
+  const int count = int(heights_.size());
+  if (count == 0 || to <= from) return {0, -1};
+  const auto ends = tops_.begin() + 1;
+  const int first = int(std::upper_bound(ends, ends + count, from) - ends);
+  const int last = int(std::lower_bound(tops_.begin(), tops_.begin() + count, to) - tops_.begin()) - 1;
+  return {first, std::min(last, count - 1)};
+}
+
+double VirtualListView::clampOffset(double offset) const {
+  const double extent = (tops_.empty() ? startPadding() : tops_.back()) + endPadding();
+  return std::clamp(offset, 0.0, std::max(0.0, extent - viewportExtent()));
+}
+
+void VirtualListView::resolveAnchor() {
+  if (!anchor_) {
+    offset_ = 0;
+    return;
+  }
+  const auto index = model_ ? model_->indexOfKey(anchor_->key) : std::nullopt;
+  // The anchor row went away: the offset stays as it was, within the new bounds.
+  if (index && *index < int(heights_.size())) offset_ = tops_[*index] - anchor_->delta;
+  offset_ = clampOffset(offset_);
+}
+
+void VirtualListView::captureAnchor() {
+  if (offset_ <= 0 || heights_.empty()) {
+    anchor_.reset();
+    return;
+  }
+  const auto ends = tops_.begin() + 1;
+  const int index =
+      std::min(int(std::upper_bound(ends, ends + heights_.size(), offset_) - ends), int(heights_.size()) - 1);
+  anchor_ = Anchor{model_->rowKey(index), tops_[index] - offset_};
+}
+
+void VirtualListView::layoutNow() {
+  if (inLayout_) return;
+  inLayout_ = true;
+  layoutScheduled_ = false;
+  const double width = contentWidth();
+  if (width != layoutWidth_) {
+    // Heights measured at another width stay as estimates until their rows are measured again.
+    layoutWidth_ = width;
+    std::fill(measured_.begin(), measured_.end(), 0);
+  }
+  std::pair<int, int> range{0, -1};
+  for (int round = 0; round < kMaxLayoutRounds; ++round) {
+    if (topsDirty_) rebuildTops();
+    resolveAnchor();
+    const auto wanted = rowsBetween(offset_ - preload_, offset_ + viewportExtent() + preload_);
+    bool changed = false;
+    if (model_ && width > 0)
+      for (int i = wanted.first; i <= wanted.second; ++i) changed = ensureMeasured(i) || changed;
+    if (!changed) break;
+  }
+  if (topsDirty_) rebuildTops();
+  resolveAnchor();
+  range = rowsBetween(offset_, offset_ + viewportExtent());
+  firstVisible_ = range.first;
+  lastVisible_ = range.second;
+  captureAnchor();
+  syncScrollBar();
+  inLayout_ = false;
+  viewport()->update();
+  if (offset_ != reportedOffset_) {
+    reportedOffset_ = offset_;
+    emit scrolled(offset_);
+  }
+  emit layoutDone();
+  auto waiters = std::move(layoutWaiters_);
+  layoutWaiters_.clear();
+  for (auto& waiter : waiters) waiter.tryComplete();
+}
+
+foundation::SharedFuture<void> VirtualListView::nextLayout() {
+  layoutWaiters_.emplace_back();
+  scheduleLayout();
+  return layoutWaiters_.back().future();
+}
+
+void VirtualListView::syncScrollBar() {
+  const double max = clampOffset(std::numeric_limits<double>::max());
+  const int barMax = int(std::ceil(max));
+  const int value = reversed_ ? barMax - int(std::lround(offset_)) : int(std::lround(offset_));
+  syncingScrollBar_ = true;
+  verticalScrollBar()->setRange(0, barMax);
+  verticalScrollBar()->setPageStep(std::max(1, int(viewportExtent())));
+  verticalScrollBar()->setValue(std::clamp(value, 0, barMax));
+  syncingScrollBar_ = false;
+}
+
+void VirtualListView::scrollContentsBy(int, int) {
+  if (syncingScrollBar_) return;
+  // The user moved the scroll bar (or the wheel did).
+  stopAnimation();
+  const int value = verticalScrollBar()->value();
+  setOffsetAndAnchor(reversed_ ? verticalScrollBar()->maximum() - value : value);
+}
+
+void VirtualListView::setOffsetAndAnchor(double offset) {
+  if (layoutScheduled_ || topsDirty_) layoutNow();
+  offset_ = clampOffset(offset);
+  captureAnchor();
+  layoutNow();
+}
+
+// --- scrolling ---------------------------------------------------------------------------------------------
+
+double VirtualListView::scrollOffset() {
+  if (layoutScheduled_ || topsDirty_) layoutNow();
+  return offset_;
+}
+
+double VirtualListView::maxScrollOffset() {
+  if (layoutScheduled_ || topsDirty_) layoutNow();
+  return clampOffset(std::numeric_limits<double>::max());
+}
+
+void VirtualListView::jumpToOffset(double offset) {
+  stopAnimation();
+  setOffsetAndAnchor(offset);
+}
+
+std::optional<double> VirtualListView::offsetFor(const QString& key, double alignment) {
+  if (!model_) return std::nullopt;
+  if (layoutScheduled_ || topsDirty_) layoutNow();
+  const auto index = model_->indexOfKey(key);
+  if (!index || *index >= int(heights_.size())) return std::nullopt;
+  if (layoutWidth_ > 0 && ensureMeasured(*index)) rebuildTops();
+  return tops_[*index] - alignment * (viewportExtent() - heights_[*index]);
+}
+
+bool VirtualListView::jumpTo(const QString& key, double alignment) {
+  stopAnimation();
+  return placeRow(key, alignment);
+}
+
+bool VirtualListView::placeRow(const QString& key, double alignment) {
+  const auto offset = offsetFor(key, alignment);
+  if (!offset) return false;
+  // Held by the row itself, so that measuring the rows around it does not move it.
+  anchor_ = Anchor{key, tops_[*model_->indexOfKey(key)] - *offset};
+  layoutNow();
+  return true;
+}
+
+bool VirtualListView::animateTo(const QString& key, double alignment, foundation::Duration duration,
+                                Curve curve) {
+  if (!offsetFor(key, alignment)) return false;
+  if (duration <= foundation::Duration::zero()) return jumpTo(key, alignment);
+  startAnimation([this, key, alignment] { return offsetFor(key, alignment); }, duration, std::move(curve));
+  // The last step places the row exactly: rows measured on the way may have moved it.
+  animationFinish_ = [this, key, alignment] { placeRow(key, alignment); };
+  return true;
+}
+
+void VirtualListView::animateToOffset(double offset, foundation::Duration duration, Curve curve) {
+  if (duration <= foundation::Duration::zero()) return jumpToOffset(offset);
+  startAnimation([offset] { return std::optional<double>(offset); }, duration, std::move(curve));
+}
+
+bool VirtualListView::ensureVisible(const QString& key, double alignment, foundation::Duration duration) {
+  if (const auto rect = rowRect(key); rect && QRectF(viewport()->rect()).contains(*rect)) return true;
+  return animateTo(key, alignment, duration);
+}
+
+bool VirtualListView::isAnimating() const { return animation_ && animation_->isAnimating(); }
+
+void VirtualListView::startAnimation(std::function<std::optional<double>()> target,
+                                     foundation::Duration duration, Curve curve) {
+  stopAnimation();
+  if (layoutScheduled_ || topsDirty_) layoutNow();
+  // The previous animation may be the caller (a handler of one of its steps): it is released on the next
+  // start.
+  retiredAnimation_ = std::move(animation_);
+  animation_ = std::make_unique<ClockAnimation>(clockOf(this), duration);
+  animation_->setCurves(curve, curve);
+  animationTarget_ = std::move(target);
+  animationFinish_ = nullptr;
+  animationStart_ = offset_;
+  animation_->setOnTick([this] {
+    if (animation_->value() >= 1.0 && animationFinish_) return animationFinish_();
+    const auto target = animationTarget_();
+    if (!target) return stopAnimation();
+    const double t = animation_->curvedValue();
+    setOffsetAndAnchor(animationStart_ + (*target - animationStart_) * t);
+  });
+  animation_->forward();
+}
+
+void VirtualListView::stopAnimation() {
+  if (animation_) animation_->stop();
+}
+
+void VirtualListView::scrollByScreen(double up) {
+  stopAnimation();
+  setOffsetAndAnchor(scrollOffset() + (reversed_ ? up : -up));
+}
+
+// --- queries -----------------------------------------------------------------------------------------------
+
+QRectF VirtualListView::rectOf(int index) const {
+  const double start = tops_[index] - offset_;
+  const double end = start + heights_[index];
+  const double y = reversed_ ? viewportExtent() - end : start;
+  return QRectF(padding_.left(), y, contentWidth(), heights_[index]);
+}
+
+std::optional<QRectF> VirtualListView::rowRect(const QString& key) {
+  if (!model_) return std::nullopt;
+  if (layoutScheduled_ || topsDirty_) layoutNow();
+  const auto index = model_->indexOfKey(key);
+  if (!index || *index < firstVisible_ || *index > lastVisible_) return std::nullopt;
+  return rectOf(*index);
+}
+
+QStringList VirtualListView::visibleKeys() {
+  QStringList keys;
+  if (!model_) return keys;
+  if (layoutScheduled_ || topsDirty_) layoutNow();
+  for (int i = firstVisible_; i <= lastVisible_; ++i) keys.append(model_->rowKey(i));
+  if (reversed_) std::reverse(keys.begin(), keys.end());
+  return keys;
+}
+
+std::optional<VirtualListView::RowHit> VirtualListView::rowAt(QPointF viewportPos) const {
+  if (!model_ || topsDirty_) return std::nullopt;
+  const double fromNear = reversed_ ? viewportExtent() - viewportPos.y() : viewportPos.y();
+  const auto [first, last] = rowsBetween(offset_ + fromNear, offset_ + fromNear + 1e-6);
+  if (first > last || first < firstVisible_ || first > lastVisible_) return std::nullopt;
+  const QRectF rect = rectOf(first);
+  return RowHit{first, viewportPos - rect.topLeft()};
+}
+
+// --- painting ----------------------------------------------------------------------------------------------
+
+void VirtualListView::paintEvent(QPaintEvent*) {
+  if (layoutScheduled_ || topsDirty_) layoutNow();
+  if (!model_) return;
+  QPainter painter(viewport());
+  std::optional<std::pair<ListTextSpot, ListTextSpot>> selected;
+  if (selection_) {
+    const auto anchor = spotOf(selection_->anchor);
+    const auto focus = spotOf(selection_->focus);
+    if (anchor && focus) selected = readingOrdered(*anchor, *focus);
+  }
+  for (int i = firstVisible_; i <= lastVisible_; ++i) {
+    ListRowPaint row{rectOf(i), this, std::nullopt};
+    if (selected)
+      row.selection = selectedSpan(readingOrder(i), int(model_->selectableText(i).size()), selected->first,
+                                   selected->second);
+    painter.save();
+    model_->paint(i, painter, row);
+    painter.restore();
+  }
+}
+
+void VirtualListView::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  scheduleLayout();
+  layoutNow();
+}
+
+// --- input -------------------------------------------------------------------------------------------------
+
+void VirtualListView::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    copySelection();
+    return;
+  }
+  const double page = kPageShare * viewportExtent();
+  switch (event->key()) {
+    case Qt::Key_Up:
+      return scrollByScreen(kLineStep);
+    case Qt::Key_Down:
+      return scrollByScreen(-kLineStep);
+    case Qt::Key_PageUp:
+      return scrollByScreen(page);
+    case Qt::Key_PageDown:
+      return scrollByScreen(-page);
+    case Qt::Key_Home:
+      stopAnimation();
+      return setOffsetAndAnchor(reversed_ ? maxScrollOffset() : 0);
+    case Qt::Key_End:
+      stopAnimation();
+      return setOffsetAndAnchor(reversed_ ? 0 : maxScrollOffset());
+    default:
+      QAbstractScrollArea::keyPressEvent(event);
+  }
+}
+
+std::optional<ListTextSpot> VirtualListView::spotOf(const ListTextPoint& point) const {
+  if (!model_) return std::nullopt;
+  const auto index = model_->indexOfKey(point.key);
+  if (!index) return std::nullopt;
+  return ListTextSpot{readingOrder(*index), point.position};
+}
+
+std::optional<ListTextPoint> VirtualListView::textPointAt(QPointF viewportPos) const {
+  // A drag past the top or bottom edge selects to the row at that edge.
+  const QPointF point(viewportPos.x(), std::clamp(viewportPos.y(), 0.0, std::max(0.0, viewportExtent() - 1)));
+  const auto hit = rowAt(point);
+  if (!hit) return std::nullopt;
+  return ListTextPoint{model_->rowKey(hit->index),
+                       model_->textPositionAt(hit->index, hit->pos, layoutWidth_, this)};
+}
+
+void VirtualListView::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  stopAnimation();
+  if (layoutScheduled_ || topsDirty_) layoutNow();
+  const auto hit = rowAt(event->position());
+  if (event->button() == Qt::RightButton) {
+    if (hit)
+      emit rowContextMenuRequested(model_->rowKey(hit->index),
+                                   model_->hitTest(hit->index, hit->pos, layoutWidth_, this),
+                                   event->globalPosition().toPoint());
+    return;
+  }
+  if (event->button() != Qt::LeftButton) return;
+  press_ = hit;
+  pressKey_ = hit ? model_->rowKey(hit->index) : QString();
+  pressPoint_ = event->position().toPoint();
+  dragging_ = false;
+  if (selection_) {
+    selection_.reset();
+    viewport()->update();
+  }
+}
+
+void VirtualListView::mouseMoveEvent(QMouseEvent* event) {
+  if (!(event->buttons() & Qt::LeftButton) || !press_) return;
+  if (!dragging_) {
+    if ((event->position().toPoint() - pressPoint_).manhattanLength() < QApplication::startDragDistance())
+      return;
+    const auto start = textPointAt(pressPoint_);
+    if (!start) return;
+    dragging_ = true;
+    selection_ = ListTextSelection{*start, *start};
+  }
+  if (const auto focus = textPointAt(event->position()); focus && selection_) {
+    selection_->focus = *focus;
+    viewport()->update();
+  }
+}
+
+void VirtualListView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  if (!dragging_ && press_ && model_) {
+    const auto hit = rowAt(event->position());
+    if (hit && model_->rowKey(hit->index) == pressKey_)
+      emit rowClicked(pressKey_, model_->hitTest(hit->index, hit->pos, layoutWidth_, this));
+  }
+  press_.reset();
+  dragging_ = false;
+}
+
+// --- selection ---------------------------------------------------------------------------------------------
+
+void VirtualListView::setSelection(std::optional<ListTextSelection> selection) {
+  selection_ = std::move(selection);
+  viewport()->update();
+}
+
+QString VirtualListView::selectedText() const {
+  if (!selection_ || !model_) return {};
+  const auto anchor = spotOf(selection_->anchor);
+  const auto focus = spotOf(selection_->focus);
+  if (!anchor || !focus) return {};
+  const auto [start, end] = readingOrdered(*anchor, *focus);
+  QStringList parts;
+  for (qint64 order = start.order; order <= end.order; ++order) {
+    const int index = int(reversed_ ? -order : order);
+    const QString text = model_->selectableText(index);
+    if (const auto span = selectedSpan(order, int(text.size()), start, end))
+      parts.append(text.mid(span->first, span->second - span->first));
+  }
+  return parts.join(u'\n');
+}
+
+void VirtualListView::copySelection() {
+  const QString text = selectedText();
+  if (text.isEmpty() || !clipboard_) return;
+  foundation::spawn(clipboard_->writeText(text), QStringLiteral("[VirtualListView]"));
+}
+
+}  // namespace halvoren

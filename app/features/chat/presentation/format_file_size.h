@@ -1,0 +1,20 @@
+// formatFileSize: the one way byte sizes are written (file bodies, the files tab, the caption sheet, the file
+// preview, event materials, sharing): B below 1024, then KB, MB and GB; one decimal below 100 without a
+// trailing ".0", whole numbers from 100 on. The decimal separator is a full stop in every language.
+//
+//   formatFileSize(1'000'000, labels);     // "977 KB"
+//   formatFileSize(1'048'575, labels);     // "1024 KB": the unit is chosen before rounding
+//   formatFileSize(5 * 1024LL * 1024 * 1024 * 1024, labels);   // "5120 GB": there is no unit above GB
+//
+// Pure; any thread.
+#pragma once
+
+#include <QtCore/QString>
+
+namespace halvoren {
+
+struct MessageMediaLabels;
+
+QString formatFileSize(qint64 bytes, const MessageMediaLabels& labels);
+
+}  // namespace halvoren

@@ -1,0 +1,94 @@
+#include "app/features/chat/presentation/message_display_item.h"
+
+#include "app/features/chat/domain/system_message_texts.h"
+
+#include <algorithm>
+
+namespace halvoren {
+
+namespace {
+
+constexpr double kRunGap = 2;
+constexpr double kSenderChangeGap = 8;
+
+bool sameSender(const ChatMessage& a, const ChatMessage& b) {
+  return a.isMine == b.isMine && a.senderId == b.senderId;
+}
+
+QDate localDay(const ChatMessage& message) { return message.sentAt.toLocal().date(); }
+
+bool isHiddenInChannel(const ChatMessage& message) {
+  const auto* system = std::get_if<SystemContent>(&message.content);
+  return system && isRosterSystemMessageKey(system->text);
+}
+
+}  // namespace
+
+QString messageRowKey(const ChatMessage& message) { return QStringLiteral("msg-") + message.localId; }
+
+bool isServiceMessage(const ChatMessage& message) {
+  return std::holds_alternative<SystemContent>(message.content);
+}
+
+QList<MessageDisplayItem> buildMessageDisplayItems(const QList<ChatMessage>& newestFirst,
+                                                   const MessageDisplayOptions& options,
+                                                   const std::function<QString(QDate)>& dayLabel) {
+  QList<const ChatMessage*> chronological;
+  chronological.reserve(newestFirst.size());
+  for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it)
+    if (!(options.isChannel && isHiddenInChannel(*it))) chronological.append(&*it);
+
+  QList<MessageDisplayItem> items;
+  items.reserve(chronological.size() + 8);
+  for (qsizetype i = 0; i < chronological.size(); ++i) {
+    const ChatMessage& message = *chronological[i];
+    const ChatMessage* previous = i > 0 ? chronological[i - 1] : nullptr;
+    const ChatMessage* next = i + 1 < chronological.size() ? chronological[i + 1] : nullptr;
+    const QDate day = localDay(message);
+    const bool sameDayAsPrevious = previous && localDay(*previous) == day;
+    const bool sameDayAsNext = next && localDay(*next) == day;
+
+    if (!sameDayAsPrevious) {
+      MessageDisplayItem separator;
+      separator.kind = MessageDisplayItem::Kind::day;
+      separator.dayLabel = dayLabel(day);
+      separator.key = QStringLiteral("day-") + separator.dayLabel;
+      items.append(std::move(separator));
+    }
+
+    MessageDisplayItem item;
+    item.key = messageRowKey(message);
+    item.message = message;
+    // Whether the next message is a service message does not matter for the tail.
+    item.showTail = !(next && sameDayAsNext && sameSender(*next, message));
+    item.topGap = !sameDayAsPrevious ? 0 : sameSender(*previous, message) ? kRunGap : kSenderChangeGap;
+    const bool attributed =
+        !isServiceMessage(message) && (options.isChannel || (options.isGroup && !message.isMine));
+    item.showSenderName =
+        attributed && !(sameDayAsPrevious && !isServiceMessage(*previous) && sameSender(*previous, message));
+    item.showAvatar =
+        attributed && !(sameDayAsNext && !isServiceMessage(*next) && sameSender(*next, message));
+
+    if (options.unreadBoundaryKey && *options.unreadBoundaryKey == message.localId) {
+      MessageDisplayItem divider;
+      divider.kind = MessageDisplayItem::Kind::unreadDivider;
+      divider.key = kUnreadDividerKey;
+      items.append(std::move(divider));
+    }
+    items.append(std::move(item));
+  }
+  std::reverse(items.begin(), items.end());
+  return items;
+}
+
+std::optional<QString> unreadBoundaryKey(const QList<ChatMessage>& newestFirst, int unreadCount) {
+  if (newestFirst.isEmpty() || unreadCount <= 0) return std::nullopt;
+  int counted = 0;
+  for (const auto& message : newestFirst) {
+    if (message.isMine || isServiceMessage(message)) continue;
+    if (++counted == unreadCount) return message.localId;
+  }
+  return newestFirst.last().localId;
+}
+
+}  // namespace halvoren

@@ -1,0 +1,64 @@
+// The display items of a message list: the messages of a thread with a day separator above the first message
+// of each calendar day, the unread divider above the first unread message, and each message's grouping with
+// its neighbours (tail, gap above, sender name, avatar). Index 0 is the newest item: the bottom of the
+// reversed list.
+//
+//   const auto items = buildMessageDisplayItems(newestFirst, {.isGroup = true, .unreadBoundaryKey = key},
+//                                               [&](QDate day) { return dayLabels.label(day, today); });
+//   items[0].key;   // "msg-srv-42"
+//
+// Two messages have the same sender when they agree in being the user's own and in sender id, and are on the
+// same day when their local dates agree. Pure; any thread.
+#pragma once
+
+#include "app/features/chat/domain/chat_message.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <functional>
+#include <optional>
+
+namespace halvoren {
+
+struct MessageDisplayItem {
+  enum class Kind { message, day, unreadDivider, loadingFooter };
+
+  Kind kind = Kind::message;
+  QString key;
+  ChatMessage message;  // message items only
+  bool showTail = false;
+  double topGap = 0;  // logical pixels above the row: 0 after a day separator, 2 in a run, 8 between runs
+  bool showSenderName = false;
+  bool showAvatar = false;
+  QString dayLabel;  // day items only
+
+  bool operator==(const MessageDisplayItem&) const = default;
+};
+
+struct MessageDisplayOptions {
+  bool isGroup = false;
+  bool isChannel = false;
+  std::optional<QString> unreadBoundaryKey;  // a message key (ChatMessage::localId)
+};
+
+// The row key of a message: "msg-" and its local id ("srv-<id>" for a message from the server).
+QString messageRowKey(const ChatMessage& message);
+inline const QString kUnreadDividerKey = QStringLiteral("unread-divider");
+inline const QString kLoadingFooterKey = QStringLiteral("load-more-footer");
+
+bool isServiceMessage(const ChatMessage& message);
+
+// `newestFirst` as display items, newest first. In a channel the roster service messages (members added,
+// joined, removed, left) are left out. `dayLabel` names a local date; labels must be unique within a thread.
+QList<MessageDisplayItem> buildMessageDisplayItems(const QList<ChatMessage>& newestFirst,
+                                                   const MessageDisplayOptions& options,
+                                                   const std::function<QString(QDate)>& dayLabel);
+
+// The message above which the unread divider stands: walking from the newest, the one at which the count of
+// messages that are neither the user's own nor service messages reaches `unreadCount`; the oldest message
+// when fewer are loaded; none without messages or unread ones.
+std::optional<QString> unreadBoundaryKey(const QList<ChatMessage>& newestFirst, int unreadCount);
+
+}  // namespace halvoren

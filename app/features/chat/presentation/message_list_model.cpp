@@ -1,0 +1,197 @@
+#include "app/features/chat/presentation/message_list_model.h"
+
+namespace halvoren {
+
+namespace {
+
+// Heights assumed for rows not measured yet: a one-line message, a separator pill.
+constexpr double kEstimatedMessageHeight = 64;
+constexpr double kEstimatedSeparatorHeight = 40;
+
+}  // namespace
+
+MessageListModel::MessageListModel(std::shared_ptr<MessageRowBuilder> builder, QObject* parent)
+    : ListRowModel(parent), builder_(std::move(builder)) {}
+
+void MessageListModel::setMessages(QList<ChatMessage> newestFirst) {
+  messages_ = std::move(newestFirst);
+  if (!unreadResolved_ && !messages_.isEmpty()) {
+    unreadResolved_ = true;
+    unreadBoundary_ = unreadBoundaryKey(messages_, unreadCountAtOpen_);
+  }
+  // Keys seen for the first time play their entrance; on the first state with messages that is all of them.
+  freshKeys_.clear();
+  for (const auto& message : messages_) {
+    const QString key = messageRowKey(message);
+    if (!seenKeys_.contains(key)) {
+      seenKeys_.insert(key);
+      freshKeys_.insert(key);
+    }
+  }
+  rebuild();
+}
+
+void MessageListModel::setContext(MessageRowContext context) {
+  if (context == context_) return;
+  context_ = std::move(context);
+  // Every row depends on the context: drop them all and let the list measure again.
+  built_.clear();
+  for (auto& version : versions_) version = nextVersion_++;
+  rebuild();
+  if (!items_.isEmpty()) emit rowsChanged(0, int(items_.size()));
+}
+
+void MessageListModel::setLoadingMore(bool loadingMore) {
+  if (loadingMore == loadingMore_) return;
+  loadingMore_ = loadingMore;
+  rebuild();
+}
+
+void MessageListModel::setUnreadCountAtOpen(int count) { unreadCountAtOpen_ = count; }
+
+void MessageListModel::setToday(const QDate& today) {
+  if (today == today_) return;
+  today_ = today;
+  rebuild();
+}
+
+void MessageListModel::rebuild() {
+  if (!context_.labels) return;
+  const auto labels = context_.labels;
+  const QDate today = today_;
+  auto next = buildMessageDisplayItems(messages_, {context_.isGroup, context_.isChannel, unreadBoundary_},
+                                       [&](QDate day) { return labels->dayLabel(day, today); });
+  if (loadingMore_) {
+    MessageDisplayItem footer;
+    footer.kind = MessageDisplayItem::Kind::loadingFooter;
+    footer.key = kLoadingFooterKey;
+    next.append(std::move(footer));
+  }
+  applyItems(std::move(next));
+}
+
+void MessageListModel::applyItems(QList<MessageDisplayItem> next) {
+  QHash<QString, int> nextIndex;
+  nextIndex.reserve(next.size());
+  for (int i = 0; i < next.size(); ++i) nextIndex.insert(next[i].key, i);
+
+  // The rows both states hold must keep their order; otherwise the list starts over.
+  int last = -1;
+  bool ordered = true;
+  for (const auto& item : items_) {
+    const auto it = nextIndex.constFind(item.key);
+    if (it == nextIndex.constEnd()) continue;
+    if (*it < last) ordered = false;
+    last = *it;
+  }
+  if (!ordered) {
+    for (const auto& item : items_) built_.remove(item.key);
+    items_ = std::move(next);
+    for (const auto& item : items_) versions_[item.key] = nextVersion_++;
+    reindex();
+    emit modelReset();
+    return;
+  }
+
+  // Removals, last run first, so the indexes of the runs before stay true.
+  for (int end = int(items_.size()); end > 0;) {
+    if (nextIndex.contains(items_[end - 1].key)) {
+      --end;
+      continue;
+    }
+    int first = end - 1;
+    while (first > 0 && !nextIndex.contains(items_[first - 1].key)) --first;
+    for (int i = first; i < end; ++i) {
+      built_.remove(items_[i].key);
+      versions_.remove(items_[i].key);
+    }
+    items_.remove(first, end - first);
+    reindex();
+    emit rowsRemoved(first, end - first);
+    end = first;
+  }
+
+  // Insertions, first run first: every row of `next` that items_ lacks at its place is new.
+  for (int i = 0; i < next.size();) {
+    if (i < items_.size() && items_[i].key == next[i].key) {
+      ++i;
+      continue;
+    }
+    int end = i;
+    while (end < next.size() && !indexByKey_.contains(next[end].key)) ++end;
+    for (int k = i; k < end; ++k) {
+      items_.insert(k, next[k]);
+      versions_[next[k].key] = nextVersion_++;
+    }
+    reindex();
+    emit rowsInserted(i, end - i);
+    i = end;
+  }
+
+  // Changes: a row whose item differs is built again when the list next needs it.
+  for (int i = 0; i < items_.size();) {
+    if (items_[i] == next[i]) {
+      ++i;
+      continue;
+    }
+    int end = i;
+    while (end < items_.size() && !(items_[end] == next[end])) {
+      items_[end] = next[end];
+      built_.remove(items_[end].key);
+      versions_[items_[end].key] = nextVersion_++;
+      ++end;
+    }
+    emit rowsChanged(i, end - i);
+    i = end;
+  }
+}
+
+void MessageListModel::reindex() {
+  indexByKey_.clear();
+  indexByKey_.reserve(items_.size());
+  for (int i = 0; i < items_.size(); ++i) indexByKey_.insert(items_[i].key, i);
+}
+
+std::optional<int> MessageListModel::indexOfKey(const QString& key) const {
+  const auto it = indexByKey_.constFind(key);
+  if (it == indexByKey_.constEnd()) return std::nullopt;
+  return *it;
+}
+
+quint64 MessageListModel::rowVersion(int index) const { return versions_.value(items_[index].key); }
+
+double MessageListModel::estimatedHeight(int index) const {
+  return items_[index].kind == MessageDisplayItem::Kind::message ? kEstimatedMessageHeight
+                                                                 : kEstimatedSeparatorHeight;
+}
+
+ListRowElement& MessageListModel::row(int index) const {
+  const auto& item = items_[index];
+  auto& built = built_[item.key];
+  if (!built) {
+    const bool fresh = item.kind == MessageDisplayItem::Kind::message && freshKeys_.contains(item.key);
+    built = builder_->build(item, context_, {fresh});
+    ++buildCount_;
+  }
+  return *built;
+}
+
+double MessageListModel::measure(int index, double width, const QWidget* view) const {
+  return row(index).measure(width, view);
+}
+
+void MessageListModel::paint(int index, QPainter& painter, const ListRowPaint& rowPaint) const {
+  row(index).paint(painter, rowPaint);
+}
+
+QString MessageListModel::hitTest(int index, QPointF pos, double width, const QWidget* view) const {
+  return row(index).hitTest(pos, width, view);
+}
+
+QString MessageListModel::selectableText(int index) const { return builder_->selectableText(items_[index]); }
+
+int MessageListModel::textPositionAt(int index, QPointF pos, double width, const QWidget* view) const {
+  return row(index).textPositionAt(pos, width, view);
+}
+
+}  // namespace halvoren

@@ -1,0 +1,87 @@
+// MessageListModel: the rows of a chat's message list for a reversed VirtualListView — the display items of
+// the thread (messages, day separators, the unread divider, the loading footer while an older page loads),
+// each row built by a MessageRowBuilder when the list first needs it and kept until its item changes.
+//
+//   MessageListModel rows(std::make_shared<PlainMessageRowBuilder>());
+//   rows.setContext({labels, /*isGroup*/ true, /*isChannel*/ false});
+//   rows.setUnreadCountAtOpen(3);
+//   rows.setMessages(state.messages);            // newest first, as the chat controller holds them
+//   list.setReversed(true); list.setModel(&rows);
+//
+// A new state of the thread is compared with the last one item by item (messages by value): rows that did not
+// change are neither rebuilt nor measured again, and the list hears of the rows inserted, removed and
+// changed, so it keeps its place. The unread divider is placed once, on the first state with messages.
+//
+// Nothing shows before setContext gives the labels. UI thread only. The builder is shared; the model owns the
+// built rows.
+#pragma once
+
+#include "app/core/ui/list/list_row_model.h"
+#include "app/features/chat/presentation/message_row_builder.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+
+#include <memory>
+
+namespace halvoren {
+
+class MessageListModel : public ListRowModel {
+  Q_OBJECT
+
+ public:
+  explicit MessageListModel(std::shared_ptr<MessageRowBuilder> builder, QObject* parent = nullptr);
+
+  // Newest first. Messages whose sender is blocked are expected to be left out by the caller already.
+  void setMessages(QList<ChatMessage> newestFirst);
+  void setContext(MessageRowContext context);
+  void setLoadingMore(bool loadingMore);
+  // Used by the first state that has messages; later changes have no effect.
+  void setUnreadCountAtOpen(int count);
+  // The day the labels "Today" and "Yesterday" are counted from: the list sets it from its clock before the
+  // first messages and moves it at midnight.
+  void setToday(const QDate& today);
+
+  const QList<MessageDisplayItem>& items() const { return items_; }
+  std::optional<QString> unreadBoundary() const { return unreadBoundary_; }
+  // How many rows the builder has built so far (each build of a row counts).
+  int buildCount() const { return buildCount_; }
+
+  int rowCount() const override { return int(items_.size()); }
+  QString rowKey(int index) const override { return items_[index].key; }
+  std::optional<int> indexOfKey(const QString& key) const override;
+  quint64 rowVersion(int index) const override;
+  double estimatedHeight(int index) const override;
+  double measure(int index, double width, const QWidget* view) const override;
+  void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
+  QString hitTest(int index, QPointF pos, double width, const QWidget* view) const override;
+  QString selectableText(int index) const override;
+  int textPositionAt(int index, QPointF pos, double width, const QWidget* view) const override;
+
+ private:
+  void rebuild();
+  // Moves items_ to `next` in steps the list can follow: removals, insertions, then changes.
+  void applyItems(QList<MessageDisplayItem> next);
+  void reindex();
+  ListRowElement& row(int index) const;
+
+  std::shared_ptr<MessageRowBuilder> builder_;
+  QList<ChatMessage> messages_;
+  MessageRowContext context_;
+  bool loadingMore_ = false;
+  int unreadCountAtOpen_ = 0;
+  bool unreadResolved_ = false;
+  std::optional<QString> unreadBoundary_;
+  QDate today_;
+
+  QList<MessageDisplayItem> items_;
+  QHash<QString, int> indexByKey_;
+  QHash<QString, quint64> versions_;
+  quint64 nextVersion_ = 1;
+  QSet<QString> seenKeys_;
+  QSet<QString> freshKeys_;
+  mutable QHash<QString, std::shared_ptr<ListRowElement>> built_;
+  mutable int buildCount_ = 0;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,32 @@
+#include "app/features/chat/presentation/message_list_scroll_tracker.h"
+
+namespace halvoren {
+
+MessageListScrollTracker::Outcome MessageListScrollTracker::onScroll(double offset, double maxOffset) {
+  Outcome outcome;
+  outcome.loadMore = offset >= maxOffset - kLoadMoreBand;
+  const bool wanted = offset > kShowButtonAbove;
+  const bool atBottom = offset <= kAtBottomWithin;
+  if (wanted != showScrollToBottom_ || (atBottom && unseenCount_ != 0)) {
+    showScrollToBottom_ = wanted;
+    if (atBottom) unseenCount_ = 0;
+    outcome.changed = true;
+  }
+  return outcome;
+}
+
+bool MessageListScrollTracker::onNewestMessageChanged(const std::optional<QString>& previousKey,
+                                                      const std::optional<QString>& newKey,
+                                                      bool newestIsMine) {
+  if (!newKey || newKey == previousKey || !showScrollToBottom_ || newestIsMine) return false;
+  ++unseenCount_;
+  return true;
+}
+
+bool MessageListScrollTracker::onJumpToBottom() {
+  if (unseenCount_ == 0) return false;
+  unseenCount_ = 0;
+  return true;
+}
+
+}  // namespace halvoren

@@ -1,0 +1,56 @@
+#include "app/features/chat/presentation/message_list_scroll_tracker.h"
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(MessageListScrollTrackerTest, ShowsTheButtonAndCountsByTheThresholds) {
+  MessageListScrollTracker tracker;
+  struct Step {
+    double offset;
+    bool loadMore;
+    bool changed;
+    bool shown;
+  };
+  // maxOffset 1000: older messages are asked for from 680 on.
+  const Step steps[] = {
+      {0, false, false, false},  {240, false, false, false}, {241, false, true, true},
+      {679, false, false, true}, {680, true, false, true},   {1000, true, false, true},
+      {100, false, true, false}, {41, false, false, false},
+  };
+  for (const auto& step : steps) {
+    const auto outcome = tracker.onScroll(step.offset, 1000);
+    EXPECT_EQ(outcome.loadMore, step.loadMore) << step.offset;
+    EXPECT_EQ(outcome.changed, step.changed) << step.offset;
+    EXPECT_EQ(tracker.showScrollToBottom(), step.shown) << step.offset;
+  }
+}
+
+TEST(MessageListScrollTrackerTest, CountsOthersMessagesWhileAwayAndClearsAtTheBottom) {
+  MessageListScrollTracker tracker;
+  EXPECT_FALSE(tracker.onNewestMessageChanged(u"a"_s, u"b"_s, false)) << "counted while at the bottom";
+  tracker.onScroll(500, 2000);
+  EXPECT_TRUE(tracker.onNewestMessageChanged(u"b"_s, u"c"_s, false));
+  EXPECT_FALSE(tracker.onNewestMessageChanged(u"c"_s, u"d"_s, true)) << "the user's own message counted";
+  EXPECT_FALSE(tracker.onNewestMessageChanged(u"d"_s, std::nullopt, false));
+  EXPECT_FALSE(tracker.onNewestMessageChanged(u"d"_s, u"d"_s, false));
+  EXPECT_TRUE(tracker.onNewestMessageChanged(u"d"_s, u"e"_s, false));
+  EXPECT_EQ(tracker.unseenCount(), 2);
+
+  // Between 40 and 240 the button hides and the count stays; at 40 it clears.
+  EXPECT_TRUE(tracker.onScroll(100, 2000).changed);
+  EXPECT_EQ(tracker.unseenCount(), 2);
+  EXPECT_TRUE(tracker.onScroll(40, 2000).changed);
+  EXPECT_EQ(tracker.unseenCount(), 0);
+
+  tracker.onScroll(500, 2000);
+  tracker.onNewestMessageChanged(u"e"_s, u"f"_s, false);
+  EXPECT_TRUE(tracker.onJumpToBottom());
+  EXPECT_EQ(tracker.unseenCount(), 0);
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -128,6 +128,10 @@ QCoro::Task<qint64> TaskOpsDao::incrementAttempts(QString opId) const {
   return db_->run(job);
 }
 
+qint64 TaskOpsDao::rewritePayloadSync(SqlConnection& c, const QString& opId, const QString& payload) const {
+  return c.update(tables_->appTaskOps(), AppTaskOpsCompanion{.payload = payload}, byId(opId));
+}
+
 qint64 TaskOpsDao::deleteOpSync(SqlConnection& c, const QString& opId) const {
   return c.deleteWhere(tables_->appTaskOps(), byId(opId));
 }

@@ -70,6 +70,8 @@ class TaskOpsDao {
   // attempts + 1, just before a send.
   QCoro::Task<qint64> incrementAttempts(QString opId) const;
   qint64 incrementAttemptsSync(foundation::SqlConnection& c, const QString& opId) const;
+  // A new payload for a queued operation whose names changed (a re-keyed parent task or checklist item).
+  qint64 rewritePayloadSync(foundation::SqlConnection& c, const QString& opId, const QString& payload) const;
   QCoro::Task<qint64> deleteOp(QString opId) const;
   qint64 deleteOpSync(foundation::SqlConnection& c, const QString& opId) const;
   QCoro::Task<qint64> deleteOpsOfTask(QString workspaceId, QString taskLocalKey) const;

@@ -72,6 +72,8 @@ class TasksDao {
   foundation::Stream<QList<TaskChecklistItemEntity>> watchChecklist(QString workspaceId,
                                                                     QString taskLocalKey) const;
   foundation::Stream<QList<TaskLinkEntity>> watchLinks(QString workspaceId, QString taskLocalKey) const;
+  bool hasChecklistItemSync(foundation::SqlConnection& c, const QString& workspaceId,
+                            const QString& taskLocalKey, const QString& itemId) const;
 
   // At most 20 live tasks whose title contains the trimmed query (full Unicode case folding); an empty
   // query gives an empty list without touching the database.

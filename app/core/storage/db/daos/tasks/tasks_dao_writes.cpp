@@ -246,6 +246,15 @@ QCoro::Task<> TasksDao::rekeyTask(QString workspaceId, QString oldKey, QString n
   return db_->run(job);
 }
 
+bool TasksDao::hasChecklistItemSync(SqlConnection& c, const QString& workspaceId, const QString& localKey,
+                                    const QString& itemId) const {
+  return !c.select(
+               u"SELECT 1 FROM task_checklist_items WHERE workspace_id = ? AND task_local_key = ? "
+               u"AND item_id = ?"_s,
+               {SqlValue(workspaceId), SqlValue(localKey), SqlValue(itemId)})
+              .isEmpty();
+}
+
 void TasksDao::rekeyChecklistItemSync(SqlConnection& c, const QString& workspaceId, const QString& localKey,
                                       const QString& oldItemId, const QString& newItemId) const {
   c.update(tables_->appTaskChecklistItems(), AppTaskChecklistItemsCompanion{.itemId = newItemId},

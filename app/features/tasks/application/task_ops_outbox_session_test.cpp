@@ -1,0 +1,89 @@
+#include "app/core/api/api_providers.h"
+#include "app/core/auth/current_user.h"
+#include "app/core/offline/background_test_fixture.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/features/tasks/application/task_ops_outbox_providers.h"
+#include "foundation/http/fake_http_transport.h"
+#include "foundation/http/http_client.h"
+
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using foundation::FakeReply;
+using foundation::testing::runAsync;
+using foundation::testing::spinUntil;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class TaskOpsOutboxSessionTest : public testing::BackgroundFixture {
+ protected:
+  std::vector<foundation::Override> overrides() override {
+    auto list = BackgroundFixture::overrides();
+    db = AppDatabase::atFile({.supportDirectory = [d = dir.path()] { return d; }});
+    foundation::BaseOptions base;
+    base.baseUrl = u"https://api.example.com"_s;
+    transport = std::make_shared<foundation::FakeHttpTransport>(*clock);
+    transport->setResponder([](const foundation::TransportRequest&) {
+      return FakeReply::json(503, {{"success", false}});  // the server is down: every row stays queued
+    });
+    client = std::make_shared<foundation::HttpClient>(base, transport);
+    list.push_back(appDatabaseProvider.overrideWithValue(db));
+    list.push_back(apiClientProvider.overrideWithValue(client));
+    list.push_back(initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"7"_s)));
+    list.push_back(currentUserIdProvider.overrideWithValue(std::optional<qint64>(42)));
+    return list;
+  }
+  void TearDown() override {
+    BackgroundFixture::TearDown();
+    runAsync([d = db]() { return d->close(); });
+  }
+  qint64 queuedRows(const QString& workspaceId) {
+    auto count = [workspaceId](foundation::SqlConnection& c) {
+      return c
+          .select(u"SELECT count(*) FROM task_ops WHERE workspace_id = ?"_s,
+                  {foundation::SqlValue(workspaceId)})
+          .first()
+          .at(0)
+          .toInt64();
+    };
+    return runAsync([d = db, count]() { return d->run(count); });
+  }
+
+  QTemporaryDir dir;
+  std::shared_ptr<AppDatabase> db;
+  std::shared_ptr<foundation::FakeHttpTransport> transport;
+  std::shared_ptr<foundation::HttpClient> client;
+};
+
+TEST_F(TaskOpsOutboxSessionTest, TheSessionDrainsItsWorkspaceAndSigningOutEndsIt) {
+  auto outbox = container->read(taskOpsOutboxProvider);
+  ASSERT_TRUE(outbox->isSignedIn());
+  const auto key = runAsync([outbox]() { return outbox->createTask(TaskCreation{.title = u"Chairs"_s}); });
+  ASSERT_TRUE(key && key->startsWith(u"l:"_s));
+  // The enqueue poked the loop: the change is sent at once, and stays queued while the server is down.
+  ASSERT_TRUE(spinUntil([&] { return !transport->requests().isEmpty(); }, 10s));
+  EXPECT_EQ(transport->requests().first().url.path(), u"/api/v1/tasks"_s);
+  EXPECT_EQ(queuedRows(u"7"_s), 1);
+
+  setSession(AuthState::unauthenticated());
+  EXPECT_FALSE(container->read(taskOpsOutboxProvider)->isSignedIn());
+  // The old session's outbox no longer changes anything.
+  EXPECT_EQ(runAsync([outbox]() { return outbox->createTask(TaskCreation{.title = u"Late"_s}); }),
+            std::nullopt);
+  EXPECT_EQ(queuedRows(u"7"_s), 1);
+
+  // Another workspace gets its own queue; the first one's row waits for its workspace.
+  setSession(AuthState::authenticated(u"8"_s));
+  auto second = container->read(taskOpsOutboxProvider);
+  ASSERT_TRUE(second->isSignedIn());
+  runAsync([second]() { return second->createTask(TaskCreation{.title = u"Hall"_s}); });
+  EXPECT_EQ(queuedRows(u"8"_s), 1);
+  EXPECT_EQ(queuedRows(u"7"_s), 1);
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,147 @@
+#include "app/features/tasks/data/generated_tasks_api.h"
+
+#include "app/features/tasks/data/tasks_exception.h"
+#include "halvoren_api/api/task_core_api.h"
+#include "halvoren_api/api/task_sync_api.h"
+
+namespace halvoren {
+namespace {
+
+// Awaits a REST call; the HTTP client's failure becomes a TasksException, any other passes unchanged.
+template <typename T>
+QCoro::Task<T> withTasksFailures(QCoro::Task<T> call) {
+  std::exception_ptr failure;
+  try {
+    co_return co_await std::move(call);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  throwAsTasksException(failure);
+}
+
+template <typename Reply>
+auto payloadOf(Reply reply) {
+  if (!reply.data) throw TasksException::emptyEnvelope(TasksException::emptyTasksEnvelope);
+  return std::move(reply.data->data);
+}
+
+}  // namespace
+
+GeneratedTasksApi::GeneratedTasksApi(std::shared_ptr<foundation::HttpClient> client)
+    : GeneratedTasksApi(std::make_shared<api::TaskSyncApi>(client),
+                        std::make_shared<api::TaskCoreApi>(client)) {}
+
+GeneratedTasksApi::GeneratedTasksApi(std::shared_ptr<api::TaskSyncApi> sync,
+                                     std::shared_ptr<api::TaskCoreApi> core)
+    : sync_(std::move(sync)), core_(std::move(core)) {}
+
+QCoro::Task<api::TaskResponse> GeneratedTasksApi::createTask(api::CreateTaskRequest request,
+                                                             QString idempotencyKey) const {
+  auto core = core_;
+  co_return payloadOf(
+      co_await withTasksFailures(core->createTask(std::move(idempotencyKey), std::move(request))));
+}
+
+QCoro::Task<api::TaskResponse> GeneratedTasksApi::getTask(qint64 taskId) const {
+  auto core = core_;
+  co_return payloadOf(co_await withTasksFailures(core->getTask(taskId)));
+}
+
+QCoro::Task<api::TaskResponse> GeneratedTasksApi::updateTask(qint64 taskId, api::UpdateTaskRequest request,
+                                                             QString idempotencyKey) const {
+  auto core = core_;
+  co_return payloadOf(
+      co_await withTasksFailures(core->updateTask(taskId, std::move(idempotencyKey), std::move(request))));
+}
+
+QCoro::Task<api::TaskResponse> GeneratedTasksApi::changeStatus(qint64 taskId,
+                                                               api::ChangeTaskStatusRequest request,
+                                                               QString idempotencyKey) const {
+  auto core = core_;
+  co_return payloadOf(co_await withTasksFailures(
+      core->changeTaskStatus(taskId, std::move(idempotencyKey), std::move(request))));
+}
+
+QCoro::Task<api::TaskResponse> GeneratedTasksApi::delegateTask(qint64 taskId,
+                                                               api::DelegateTaskRequest request,
+                                                               QString idempotencyKey) const {
+  auto core = core_;
+  co_return payloadOf(
+      co_await withTasksFailures(core->delegateTask(taskId, std::move(idempotencyKey), std::move(request))));
+}
+
+QCoro::Task<QList<api::TaskParticipantResponse>> GeneratedTasksApi::replaceParticipants(
+    qint64 taskId, api::ReplaceTaskParticipantsRequest request, QString idempotencyKey) const {
+  auto core = core_;
+  auto reply = co_await withTasksFailures(
+      core->replaceTaskParticipants(taskId, std::move(idempotencyKey), std::move(request)));
+  if (!reply.data) co_return QList<api::TaskParticipantResponse>{};
+  co_return std::move(reply.data->data);
+}
+
+QCoro::Task<> GeneratedTasksApi::replaceTags(qint64 taskId, api::ReplaceTaskTagsRequest request,
+                                             QString idempotencyKey) const {
+  auto core = core_;
+  co_await withTasksFailures(core->replaceTaskTags(taskId, std::move(idempotencyKey), std::move(request)));
+}
+
+QCoro::Task<api::TaskChecklistItemResponse> GeneratedTasksApi::addChecklistItem(
+    qint64 taskId, api::AddChecklistItemRequest request, QString idempotencyKey) const {
+  auto core = core_;
+  co_return payloadOf(co_await withTasksFailures(
+      core->addChecklistItem(taskId, std::move(idempotencyKey), std::move(request))));
+}
+
+QCoro::Task<api::TaskChecklistItemResponse> GeneratedTasksApi::updateChecklistItem(
+    qint64 taskId, qint64 itemId, api::UpdateChecklistItemRequest request, QString idempotencyKey) const {
+  auto core = core_;
+  co_return payloadOf(co_await withTasksFailures(
+      core->updateChecklistItem(taskId, itemId, std::move(idempotencyKey), std::move(request))));
+}
+
+QCoro::Task<> GeneratedTasksApi::deleteChecklistItem(qint64 taskId, qint64 itemId,
+                                                     QString idempotencyKey) const {
+  auto core = core_;
+  co_await withTasksFailures(core->deleteChecklistItem(taskId, itemId, std::move(idempotencyKey)));
+}
+
+QCoro::Task<> GeneratedTasksApi::deleteTask(qint64 taskId, QString idempotencyKey) const {
+  auto core = core_;
+  co_await withTasksFailures(core->deleteTask(taskId, std::move(idempotencyKey)));
+}
+
+QCoro::Task<TaskActivityPage> GeneratedTasksApi::listActivity(qint64 taskId,
+                                                              std::optional<QString> cursor) const {
+  auto core = core_;
+  auto reply = co_await withTasksFailures(core->listTaskActivity(taskId, std::move(cursor)));
+  if (!reply.data) co_return TaskActivityPage{};
+  co_return TaskActivityPage{.items = std::move(reply.data->data),
+                             .nextCursor = reply.data->pagination.cursor,
+                             .hasMore = reply.data->pagination.hasMore};
+}
+
+QCoro::Task<std::optional<qint64>> GeneratedTasksApi::ensureChat(qint64 taskId) const {
+  auto core = core_;
+  auto reply = co_await withTasksFailures(core->ensureTaskChat(taskId));
+  if (!reply.data) co_return std::nullopt;
+  co_return reply.data->data.chatId;
+}
+
+QCoro::Task<> GeneratedTasksApi::requestDueChange(qint64 taskId, foundation::DateTime proposedDueAt,
+                                                  std::optional<QString> comment) const {
+  auto core = core_;
+  co_await withTasksFailures(core->requestTaskDueChange(
+      taskId,
+      api::RequestTaskDueChangeRequest{.proposedDueAt = proposedDueAt, .comment = std::move(comment)}));
+}
+
+QCoro::Task<TasksSyncPage> GeneratedTasksApi::syncPage(std::optional<QString> cursor,
+                                                       std::optional<QString> syncToken) const {
+  auto sync = sync_;
+  auto reply = co_await withTasksFailures(sync->syncTasks(std::move(cursor), std::move(syncToken)));
+  if (!reply.data) throw TasksException::emptyEnvelope(TasksException::emptySyncEnvelope);
+  co_return TasksSyncPage{.page = std::move(reply.data->data),
+                          .pagination = std::move(reply.data->pagination)};
+}
+
+}  // namespace halvoren

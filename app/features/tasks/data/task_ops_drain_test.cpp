@@ -1,0 +1,234 @@
+#include "app/features/tasks/data/queued_task_op.h"
+#include "app/features/tasks/data/tasks_data_test_support.h"
+#include "app/features/tasks/data/tasks_exception.h"
+
+#include "foundation/async/shared_future.h"
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using foundation::DateTime;
+using foundation::FakeReply;
+using foundation::Json;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class TaskOpsDrainTest : public testing::TasksDataTest {
+ protected:
+  void SetUp() override {
+    TasksDataTest::SetUp();
+    events = processor->events().listen([this](TaskOpsEvent e) { seen.append(e); });
+  }
+  void status(const QString& key, const char* action) {
+    run([p = processor, key, action = QString::fromLatin1(action)]() {
+      return p->enqueueStatusChange(ws, key, action, std::nullopt, std::nullopt);
+    });
+  }
+  std::exception_ptr drainFailure() {
+    try {
+      drain();
+    } catch (...) {
+      return std::current_exception();
+    }
+    return nullptr;
+  }
+  void settleEvents() { foundation::testing::settleUi(); }
+
+  foundation::Subscription events;
+  QList<TaskOpsEvent> seen;
+};
+
+TEST_F(TaskOpsDrainTest, ARefusedChangeHoldsBackOnlyItsOwnTask) {
+  seedServerTask(1);
+  seedServerTask(2);
+  status(u"s:1"_s, "START");     // A
+  status(u"s:2"_s, "START");     // B
+  status(u"s:1"_s, "COMPLETE");  // C
+  answer(u"POST /api/v1/tasks/1/status"_s, refusal(409, "TASKS.INVALID_TRANSITION"));
+  answer(u"GET /api/v1/tasks/1"_s, ok(taskJson(1, "2026-01-01T10:00:00.000Z", {{"status", "DEFERRED"}})));
+  answer(u"POST /api/v1/tasks/2/status"_s,
+         ok(taskJson(2, "2026-01-01T10:00:00.000Z", {{"status", "IN_PROGRESS"}})));
+  drain();
+  EXPECT_EQ(sent(), (QStringList{u"POST /api/v1/tasks/1/status"_s, u"GET /api/v1/tasks/1"_s,
+                                 u"POST /api/v1/tasks/2/status"_s}));
+  const auto rows = queue();
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows.at(0).status, u"failed"_s);
+  EXPECT_EQ(rows.at(0).lastErrorCode, u"TASKS.INVALID_TRANSITION"_s);
+  EXPECT_EQ(rows.at(0).attempts, 1);
+  EXPECT_EQ(rows.at(1).status, u"pending"_s);
+  EXPECT_EQ(rows.at(1).attempts, 0);
+  EXPECT_EQ(taskAt(u"s:1"_s)->status, u"DEFERRED"_s) << "the server's status is shown again";
+  EXPECT_EQ(taskAt(u"s:2"_s)->status, u"IN_PROGRESS"_s);
+  settleEvents();
+  EXPECT_EQ(seen, (QList<TaskOpsEvent>{TaskOpsEvent::failed, TaskOpsEvent::acked}));
+
+  // Retrying keeps the attempts and clears the code; then C follows A.
+  run([p = processor, id = rows.at(0).opId]() { return p->retryOp(id); });
+  EXPECT_EQ(queue().first().status, u"pending"_s);
+  EXPECT_EQ(queue().first().lastErrorCode, std::nullopt);
+  EXPECT_EQ(queue().first().attempts, 1);
+  answer(u"POST /api/v1/tasks/1/status"_s,
+         ok(taskJson(1, "2026-01-01T11:00:00.000Z", {{"status", "IN_PROGRESS"}})));
+  answer(u"POST /api/v1/tasks/1/status"_s, ok(taskJson(1, "2026-01-01T12:00:00.000Z", {{"status", "DONE"}})));
+  drain();
+  EXPECT_TRUE(queue().isEmpty());
+  EXPECT_EQ(transport->requests().at(3).headers.value(u"Idempotency-Key"_s), rows.at(0).opId);
+  EXPECT_EQ(taskAt(u"s:1"_s)->status, u"DONE"_s);
+}
+
+TEST_F(TaskOpsDrainTest, ACreationAcknowledgementRekeysTheTaskAndEverythingQueuedOnIt) {
+  const QString key = run([p = processor]() {
+    return p->enqueueCreate(ws, TaskCreation{.title = u"Retreat"_s, .assigneeId = me, .coExecutorIds = {5}});
+  });
+  run([p = processor, key]() { return p->enqueueAddChecklistItem(ws, key, u"Book hall"_s); });
+  const QString item = itemsOf(key).first().itemId;
+  run([p = processor, key, item]() { return p->enqueueToggleChecklist(ws, key, item, true); });
+  const QString child = run([p = processor, key]() {
+    return p->enqueueCreate(ws, TaskCreation{.title = u"Sub"_s, .assigneeId = me, .parentLocalKey = key});
+  });
+
+  answer(u"POST /api/v1/tasks"_s, ok(taskJson(100, "2026-01-01T10:00:00.000Z", {{"title", "Retreat"}})));
+  answer(u"POST /api/v1/tasks/100/checklist"_s, ok(itemJson(500, 100, "Book hall", false)));
+  answer(u"PATCH /api/v1/tasks/100/checklist/500"_s, ok(itemJson(500, 100, "Book hall", true)));
+  answer(u"GET /api/v1/tasks/100"_s, ok(taskJson(100)));
+  answer(u"POST /api/v1/tasks"_s, ok(taskJson(101, "2026-01-01T10:00:00.000Z", {{"parentTaskId", 100}})));
+  drain();
+
+  EXPECT_EQ(sent(), (QStringList{u"POST /api/v1/tasks"_s, u"POST /api/v1/tasks/100/checklist"_s,
+                                 u"PATCH /api/v1/tasks/100/checklist/500"_s, u"POST /api/v1/tasks"_s}));
+  const Json subtask = foundation::parseJson(*transport->requests().at(3).body);
+  EXPECT_EQ(subtask.at("parentTaskId"), 100) << "the subtask was sent without its parent";
+  EXPECT_TRUE(queue().isEmpty());
+  EXPECT_FALSE(taskAt(key));
+  const auto task = taskAt(u"s:100"_s);
+  ASSERT_TRUE(task);
+  EXPECT_EQ(task->serverId, 100);
+  EXPECT_EQ(firstOf(tasks->watchParticipants(ws, u"s:100"_s)).size(), 3);  // moved with the task
+  const auto items = itemsOf(u"s:100"_s);
+  ASSERT_EQ(items.size(), 1);
+  EXPECT_EQ(items.first().itemId, u"s:500"_s);
+  EXPECT_TRUE(items.first().isDone) << "the toggle made while the item was local was lost";
+  EXPECT_EQ(taskAt(u"s:101"_s)->parentLocalKey, u"s:100"_s);
+  EXPECT_FALSE(taskAt(child));
+}
+
+TEST_F(TaskOpsDrainTest, NetworkFailuresAnd401EndThePassWithEveryRowPending) {
+  seedServerTask(1);
+  seedServerTask(2);
+  status(u"s:1"_s, "START");
+  status(u"s:2"_s, "START");
+  answer(u"POST /api/v1/tasks/1/status"_s, refusal(503, "SYSTEM.DOWN"));
+  std::exception_ptr failure = drainFailure();
+  ASSERT_TRUE(failure);
+  EXPECT_TRUE(isNetworkFailure(failure));
+  EXPECT_EQ(sent().size(), 1);
+  EXPECT_EQ(queue().at(0).status, u"pending"_s);
+  EXPECT_EQ(queue().at(0).attempts, 1);
+
+  answer(u"POST /api/v1/tasks/1/status"_s, refusal(401, "AUTH.EXPIRED"));
+  failure = drainFailure();
+  ASSERT_TRUE(failure);
+  EXPECT_FALSE(isNetworkFailure(failure));
+  EXPECT_EQ(sent().size(), 2) << "the pass went on after a 401";
+  for (const auto& row : queue()) EXPECT_EQ(row.status, u"pending"_s);
+  EXPECT_EQ(taskAt(u"s:1"_s)->status, u"IN_PROGRESS"_s);
+}
+
+TEST_F(TaskOpsDrainTest, OperationsOfAnotherUserAreNeverSent) {
+  seedServerTask(5);
+  insertOpRow(ChangeStatusOp{.action = u"START"_s}, u"s:5"_s, u"43"_s);
+  drain();
+  EXPECT_TRUE(transport->requests().isEmpty());
+  EXPECT_EQ(queue().size(), 1);
+  EXPECT_EQ(queue().first().attempts, 0);
+}
+
+TEST_F(TaskOpsDrainTest, AnUnreadableSuccessIsSettledByReadingTheTaskBack) {
+  seedServerTask(5);
+  status(u"s:5"_s, "START");
+  answer(u"POST /api/v1/tasks/5/status"_s,
+         FakeReply::json(200, {{"success", true}, {"data", {{"id", "x"}}}}));
+  answer(u"GET /api/v1/tasks/5"_s, ok(taskJson(5, "2026-01-01T10:00:00.000Z", {{"status", "IN_PROGRESS"}})));
+  drain();
+  EXPECT_TRUE(queue().isEmpty()) << "an accepted change was kept as failed";
+  EXPECT_EQ(taskAt(u"s:5"_s)->status, u"IN_PROGRESS"_s);
+  EXPECT_EQ(taskAt(u"s:5"_s)->syncedAtMs, 0);
+  settleEvents();
+  EXPECT_EQ(seen, QList<TaskOpsEvent>{TaskOpsEvent::acked});
+}
+
+TEST_F(TaskOpsDrainTest, AnItemDeletedWhileItsAdditionIsInFlightIsNotRecreated) {
+  seedServerTask(5);
+  run([p = processor]() { return p->enqueueAddChecklistItem(ws, u"s:5"_s, u"Chairs"_s); });
+  const QString item = itemsOf(u"s:5"_s).first().itemId;
+  answer(u"POST /api/v1/tasks/5/checklist"_s, ok(itemJson(500, 5, "Chairs", false)).withResponseDelay(5s));
+  answer(u"DELETE /api/v1/tasks/5/checklist/500"_s, ok(nullptr));
+
+  foundation::SharedFuture<void> pass(processor->drainPass(ws));
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return transport->requests().size() == 1; }, 10s));
+  run([p = processor, item]() { return p->enqueueDeleteChecklistItem(ws, u"s:5"_s, item); });
+  clock->advance(5s);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return pass.isReady(); }, 10s));
+  pass.result();
+
+  EXPECT_TRUE(itemsOf(u"s:5"_s).isEmpty()) << "the late reply brought the deleted item back";
+  EXPECT_EQ(sent().last(), u"DELETE /api/v1/tasks/5/checklist/500"_s);
+  EXPECT_TRUE(queue().isEmpty());
+}
+
+TEST_F(TaskOpsDrainTest, ARefusedDeletionPurgesATaskTheServerNoLongerShows) {
+  seedServerTask(5);
+  run([p = processor]() { return p->enqueueDeleteTask(ws, u"s:5"_s); });
+  answer(u"DELETE /api/v1/tasks/5"_s, refusal(404, "TASKS.NOT_FOUND"));
+  answer(u"GET /api/v1/tasks/5"_s, refusal(404, "TASKS.NOT_FOUND"));
+  drain();
+  EXPECT_FALSE(taskAt(u"s:5"_s));
+  ASSERT_EQ(queue().size(), 1);
+  EXPECT_EQ(queue().first().status, u"failed"_s);
+  EXPECT_EQ(queue().first().lastErrorCode, u"TASKS.NOT_FOUND"_s);
+}
+
+TEST_F(TaskOpsDrainTest, OnlyTheLastOfTwoTogglesWritesItsReply) {
+  seedServerTask(5);
+  run([t = tasks]() {
+    return t->insertLocalChecklistItem(
+        AppTaskChecklistItemsCompanion::insert(ws, u"s:5"_s, u"s:12"_s, u"Item"_s, u"{}"_s));
+  });
+  run([p = processor]() { return p->enqueueToggleChecklist(ws, u"s:5"_s, u"s:12"_s, true); });
+  run([p = processor]() { return p->enqueueToggleChecklist(ws, u"s:5"_s, u"s:12"_s, false); });
+  answer(u"PATCH /api/v1/tasks/5/checklist/12"_s, ok(itemJson(12, 5, "First reply", true)));
+  answer(u"PATCH /api/v1/tasks/5/checklist/12"_s, ok(itemJson(12, 5, "Second reply", false)));
+
+  foundation::SharedFuture<void> pass(processor->drainPass(ws));
+  // A second request while the pass runs is folded into it.
+  foundation::SharedFuture<void> folded(processor->drainPass(ws));
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return pass.isReady() && folded.isReady(); }, 10s));
+  pass.result();
+  EXPECT_EQ(sent().size(), 2);
+  const auto items = itemsOf(u"s:5"_s);
+  ASSERT_EQ(items.size(), 1);
+  EXPECT_EQ(items.first().title, u"Second reply"_s);
+  EXPECT_FALSE(items.first().isDone);
+}
+
+TEST_F(TaskOpsDrainTest, DiscardingARefusedCreationRemovesTheTaskAndItsQueue) {
+  const QString key = run(
+      [p = processor]() { return p->enqueueCreate(ws, TaskCreation{.title = u"Nope"_s, .assigneeId = me}); });
+  run([p = processor, key]() { return p->enqueueAddChecklistItem(ws, key, u"Item"_s); });
+  answer(u"POST /api/v1/tasks"_s, refusal(403, "TASKS.FORBIDDEN"));
+  drain();
+  ASSERT_TRUE(taskAt(key)) << "a refused creation keeps its local task";
+  EXPECT_EQ(queue().first().status, u"failed"_s);
+  EXPECT_EQ(queue().size(), 2);
+
+  run([p = processor, id = queue().first().opId]() { return p->cancelOp(id, ws); });
+  EXPECT_FALSE(taskAt(key));
+  EXPECT_TRUE(queue().isEmpty());
+  EXPECT_EQ(count(u"task_checklist_items"_s), 0);
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,392 @@
+// TaskOpsProcessor: construction, events and the enqueue operations (the drain is in
+// task_ops_processor_drain.cpp).
+#include "app/features/tasks/data/task_ops_processor.h"
+
+#include "app/core/storage/db/daos/tasks/task_ops_dao.h"
+#include "app/core/storage/db/daos/tasks/tasks_dao.h"
+#include "app/features/tasks/data/queued_task_op.h"
+#include "app/features/tasks/data/task_pseudo_payload.h"
+#include "app/features/tasks/domain/task_keys.h"
+#include "app/features/tasks/domain/task_op_decode_exception.h"
+#include "app/features/tasks/domain/task_payload.h"
+
+#include <QtCore/QUuid>
+
+#include <algorithm>
+
+namespace halvoren {
+namespace {
+
+using foundation::ColumnValue;
+using foundation::Json;
+using foundation::SqlConnection;
+using namespace Qt::StringLiterals;
+
+QString newOpId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+// The local status a status action is expected to give; none leaves the status as it is.
+std::optional<QString> optimisticStatus(const QString& action, const QString& payload) {
+  if (action == u"START"_s || action == u"RESUME"_s || action == u"RETURN"_s || action == u"REOPEN"_s) {
+    return u"IN_PROGRESS"_s;
+  }
+  if (action == u"DEFER"_s) return u"DEFERRED"_s;
+  if (action == u"ACCEPT"_s) return u"DONE"_s;
+  if (action == u"COMPLETE"_s) {
+    return TaskPayload::decode(payload).isTrue("needsAcceptance") ? u"PENDING_REVIEW"_s : u"DONE"_s;
+  }
+  return std::nullopt;
+}
+
+// Each entry replaces or adds its key; a payload that is not a JSON object stays as it is.
+QString mergedPayload(const QString& payload, const Json& entries) {
+  Json object = Json::parse(payload.toStdString(), nullptr, /*allow_exceptions=*/false);
+  if (!object.is_object()) return payload;
+  for (auto it = entries.begin(); it != entries.end(); ++it) object[it.key()] = it.value();
+  return QString::fromUtf8(foundation::dumpJson(object));
+}
+
+[[noreturn]] void badPatch(const char* key, const char* expected) {
+  throw TaskPayloadException(u"Task patch \""_s + QString::fromLatin1(key) + u"\" must be "_s +
+                             QString::fromLatin1(expected));
+}
+
+// The columns a patch changes besides the payload; throws for a key of the wrong JSON type.
+void patchColumns(const Json& patch, AppTasksCompanion& update) {
+  if (const auto it = patch.find("title"); it != patch.end()) {
+    if (!it->is_string()) badPatch("title", "text");
+    update.title = QString::fromStdString(it->get<std::string>());
+  }
+  if (const auto it = patch.find("dueAt"); it != patch.end()) {
+    std::optional<qint64> ms;
+    if (it->is_string()) {
+      if (auto instant = foundation::DateTime::tryParse(QString::fromStdString(it->get<std::string>()))) {
+        ms = instant->millisecondsSinceEpoch();
+      }
+    }
+    update.dueAtMs = ColumnValue<qint64>::ofNullable(ms);
+  }
+  if (const auto it = patch.find("isConfidential"); it != patch.end()) {
+    if (!it->is_boolean()) badPatch("isConfidential", "a bool");
+    update.isConfidential = it->get<bool>();
+  }
+  if (const auto it = patch.find("scopeType"); it != patch.end()) {
+    if (!it->is_string()) badPatch("scopeType", "text");
+    update.scopeType = QString::fromStdString(it->get<std::string>());
+  }
+  if (const auto it = patch.find("scopeId"); it != patch.end()) {
+    if (it->is_null()) {
+      update.scopeId = ColumnValue<qint64>::null();
+    } else if (it->is_number_integer()) {
+      update.scopeId = truncatedJsonInteger(*it, "scopeId");
+    } else {
+      badPatch("scopeId", "an integer or null");
+    }
+  }
+}
+
+}  // namespace
+
+// The local writes of one change and the queue row that records it, committed together.
+struct TaskOpsProcessor::QueuedChange {
+  std::function<void(SqlConnection&)> localWrites;
+  std::optional<AppTaskOpsCompanion> row;  // none: nothing to send
+};
+
+TaskOpsProcessor::TaskOpsProcessor(std::shared_ptr<GeneratedTasksApi> api, std::shared_ptr<AppDatabase> db,
+                                   std::shared_ptr<TaskOpsDao> ops, std::shared_ptr<TasksDao> tasks,
+                                   std::shared_ptr<TasksRepository> repository,
+                                   std::shared_ptr<foundation::Clock> clock, qint64 userId)
+    : api_(std::move(api)),
+      db_(std::move(db)),
+      ops_(std::move(ops)),
+      tasks_(std::move(tasks)),
+      repository_(std::move(repository)),
+      clock_(std::move(clock)),
+      userId_(userId) {}
+
+TaskOpsProcessor::~TaskOpsProcessor() { dispose(); }
+
+void TaskOpsProcessor::dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  poke_ = nullptr;
+  events_.close();
+}
+
+void TaskOpsProcessor::emitEvent(TaskOpsEvent event) {
+  if (!disposed_) events_.add(event);
+}
+
+void TaskOpsProcessor::poke() {
+  if (poke_) poke_();
+}
+
+qint64 TaskOpsProcessor::nextEnqueueMs() {
+  lastStamp_ = std::max(clock_->nowMs(), lastStamp_ + 1);
+  return lastStamp_;
+}
+
+AppTaskOpsCompanion TaskOpsProcessor::queueRow(const QString& workspaceId, const QString& taskKey,
+                                               const TaskOp& op, qint64 stamp) const {
+  AppTaskOpsCompanion row =
+      AppTaskOpsCompanion::insert(newOpId(), workspaceId, taskKey, op.opType(),
+                                  QString::fromUtf8(foundation::dumpJson(op.toJson())), stamp);
+  row.ownerUserId = QString::number(userId_);
+  return row;
+}
+
+QCoro::Task<> TaskOpsProcessor::commit(QueuedChange change) {
+  auto self = shared_from_this();
+  auto job = [ops = ops_, change = std::move(change)](SqlConnection& c) {
+    c.transaction([&] {
+      if (change.localWrites) change.localWrites(c);
+      if (change.row) ops->insertOpSync(c, *change.row);
+    });
+  };
+  co_await db_->run(job);
+  poke();
+}
+
+QCoro::Task<QString> TaskOpsProcessor::enqueueCreate(QString workspaceId, TaskCreation creation) {
+  auto self = shared_from_this();
+  const qint64 assigneeId = creation.assigneeId.value_or(userId_);
+  creation.assigneeId = assigneeId;
+  const QString key = newLocalTaskKey();
+  const qint64 stamp = nextEnqueueMs();
+  std::optional<qint64> dueMs;
+  if (creation.dueAt) dueMs = creation.dueAt->millisecondsSinceEpoch();
+
+  const CreateTaskOp op{.title = creation.title,
+                        .assigneeId = assigneeId,
+                        .dueAtMs = dueMs,
+                        .projectId = creation.projectId,
+                        .parentTaskId = creation.parentTaskId,
+                        .parentLocalKey = creation.parentLocalKey,
+                        .description = creation.description,
+                        .priority = creation.priority,
+                        .scopeType = creation.scopeType,
+                        .scopeId = creation.scopeId,
+                        .isConfidential = creation.isConfidential,
+                        .needsAcceptance = creation.needsAcceptance,
+                        .coExecutorIds = creation.coExecutorIds,
+                        .observerIds = creation.observerIds};
+
+  const AppTasksCompanion row = AppTasksCompanion::insert(
+      workspaceId, key, taskPseudoPayload(creation, userId_, stamp), creation.title, u"NEW"_s,
+      {.dueAtMs = ColumnValue<qint64>::ofNullable(dueMs),
+       .projectId = ColumnValue<qint64>::ofNullable(creation.projectId),
+       .parentLocalKey = ColumnValue<QString>::ofNullable(creation.parentLocalKey),
+       .scopeType = creation.scopeType.value_or(u"NONE"_s),
+       .scopeId = ColumnValue<qint64>::ofNullable(creation.scopeId),
+       .isConfidential = creation.isConfidential,
+       .roleDo = assigneeId == userId_,
+       .roleDelegated = true,
+       .roleHelp = creation.coExecutorIds.contains(userId_),
+       .roleWatch = creation.observerIds.contains(userId_),
+       .createdAtMs = stamp,
+       .syncedAtMs = stamp});
+  QList<AppTaskParticipantsCompanion> participants = {
+      AppTaskParticipantsCompanion::insert(workspaceId, key, userId_, u"CREATOR"_s),
+      AppTaskParticipantsCompanion::insert(workspaceId, key, assigneeId, u"ASSIGNEE"_s)};
+  for (qint64 id : creation.coExecutorIds) {
+    participants.append(AppTaskParticipantsCompanion::insert(workspaceId, key, id, u"CO_EXECUTOR"_s));
+  }
+  for (qint64 id : creation.observerIds) {
+    participants.append(AppTaskParticipantsCompanion::insert(workspaceId, key, id, u"OBSERVER"_s));
+  }
+
+  QueuedChange change{
+      .localWrites = [tasks = tasks_, row,
+                      participants](SqlConnection& c) { tasks->insertLocalTaskSync(c, row, participants); },
+      .row = queueRow(workspaceId, key, op, stamp)};
+  co_await commit(std::move(change));
+  co_return key;
+}
+
+QCoro::Task<> TaskOpsProcessor::enqueueStatusChange(QString workspaceId, QString taskKey, QString action,
+                                                    std::optional<QString> comment,
+                                                    std::optional<QString> resultText) {
+  auto self = shared_from_this();
+  const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, taskKey);
+  if (!task) co_return;
+  const qint64 stamp = nextEnqueueMs();
+  const std::optional<QString> status = optimisticStatus(action, task->payload);
+  const ChangeStatusOp op{.action = action, .resultText = resultText, .comment = comment};
+  QueuedChange statusChange{.row = queueRow(workspaceId, taskKey, op, stamp)};
+  if (status) {
+    statusChange.localWrites =
+        [tasks = tasks_, workspaceId, taskKey,
+         update = AppTasksCompanion{.status = *status, .syncedAtMs = stamp}](SqlConnection& c) {
+          tasks->writeLocalSync(c, workspaceId, taskKey, update);
+        };
+  }
+  co_await commit(std::move(statusChange));
+}
+
+QCoro::Task<> TaskOpsProcessor::enqueueToggleChecklist(QString workspaceId, QString taskKey, QString itemKey,
+                                                       bool isDone) {
+  auto self = shared_from_this();
+  const qint64 stamp = nextEnqueueMs();
+  QueuedChange change{
+      .localWrites =
+          [tasks = tasks_, workspaceId, taskKey, itemKey, isDone, stamp](SqlConnection& c) {
+            tasks->writeLocalChecklistDoneSync(c, workspaceId, taskKey, itemKey, isDone, stamp);
+          },
+      .row = queueRow(workspaceId, taskKey, ToggleChecklistOp{.itemId = itemKey, .isDone = isDone}, stamp)};
+  co_await commit(std::move(change));
+}
+
+QCoro::Task<> TaskOpsProcessor::enqueueReschedule(QString workspaceId, QString taskKey,
+                                                  foundation::DateTime dueAt) {
+  auto self = shared_from_this();
+  const qint64 stamp = nextEnqueueMs();
+  const qint64 dueMs = dueAt.millisecondsSinceEpoch();
+  const AppTasksCompanion update{.dueAtMs = dueMs, .syncedAtMs = stamp};
+  QueuedChange change{
+      .localWrites = [tasks = tasks_, workspaceId, taskKey,
+                      update](SqlConnection& c) { tasks->writeLocalSync(c, workspaceId, taskKey, update); },
+      .row = queueRow(workspaceId, taskKey, RescheduleOp{.dueAtMs = dueMs}, stamp)};
+  co_await commit(std::move(change));
+}
+
+QCoro::Task<> TaskOpsProcessor::enqueueDelegate(QString workspaceId, QString taskKey, qint64 assigneeId) {
+  auto self = shared_from_this();
+  const qint64 stamp = nextEnqueueMs();
+  QueuedChange change{
+      .localWrites =
+          [tasks = tasks_, workspaceId, taskKey, assigneeId, user = userId_, stamp](SqlConnection& c) {
+            tasks->writeLocalAssigneeSync(c, workspaceId, taskKey, assigneeId, user, stamp);
+          },
+      .row = queueRow(workspaceId, taskKey, DelegateOp{.assigneeId = assigneeId}, stamp)};
+  co_await commit(std::move(change));
+}
+
+QCoro::Task<> TaskOpsProcessor::enqueueUpdate(QString workspaceId, QString taskKey, Json patch) {
+  auto self = shared_from_this();
+  if (!patch.is_object() || patch.empty()) co_return;
+  const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, taskKey);
+  if (!task) co_return;
+  AppTasksCompanion update{.payload = mergedPayload(task->payload, patch)};
+  patchColumns(patch, update);
+  const qint64 stamp = nextEnqueueMs();
+  update.syncedAtMs = stamp;
+  QueuedChange change{
+      .localWrites = [tasks = tasks_, workspaceId, taskKey,
+                      update](SqlConnection& c) { tasks->writeLocalSync(c, workspaceId, taskKey, update); },
+      .row = queueRow(workspaceId, taskKey, UpdateTaskOp{.patch = patch}, stamp)};
+  co_await commit(std::move(change));
+}
+
+QCoro::Task<> TaskOpsProcessor::enqueueReplaceParticipants(QString workspaceId, QString taskKey,
+                                                           QList<qint64> coExecutorIds,
+                                                           QList<qint64> observerIds) {
+  auto self = shared_from_this();
+  const qint64 stamp = nextEnqueueMs();
+  const ReplaceParticipantsOp op{.coExecutorIds = coExecutorIds, .observerIds = observerIds};
+  QueuedChange change{.localWrites =
+                          [tasks = tasks_, workspaceId, taskKey, coExecutorIds, observerIds, user = userId_,
+                           stamp](SqlConnection& c) {
+                            tasks->writeLocalParticipantsSync(c, workspaceId, taskKey, coExecutorIds, user,
+                                                              observerIds, stamp);
+                          },
+                      .row = queueRow(workspaceId, taskKey, op, stamp)};
+  co_await commit(std::move(change));
+}
+
+QCoro::Task<> TaskOpsProcessor::enqueueAddChecklistItem(QString workspaceId, QString taskKey, QString title) {
+  auto self = shared_from_this();
+  const QString itemKey = newLocalTaskKey();
+  const qint64 stamp = nextEnqueueMs();
+  const Json itemPayload = {{"title", title.toStdString()}, {"assigneeId", nullptr}};
+  const AppTaskChecklistItemsCompanion item = AppTaskChecklistItemsCompanion::insert(
+      workspaceId, taskKey, itemKey, title, QString::fromUtf8(foundation::dumpJson(itemPayload)),
+      {.isDone = false, .position = localItemPosition, .syncedAtMs = stamp});
+  const AddChecklistItemOp op{.itemLocalKey = itemKey, .title = title, .assigneeId = std::nullopt};
+  QueuedChange change{.localWrites = [tasks = tasks_, item](
+                                         SqlConnection& c) { tasks->insertLocalChecklistItemSync(c, item); },
+                      .row = queueRow(workspaceId, taskKey, op, stamp)};
+  co_await commit(std::move(change));
+}
+
+QCoro::Task<> TaskOpsProcessor::enqueueDeleteChecklistItem(QString workspaceId, QString taskKey,
+                                                           QString itemKey) {
+  auto self = shared_from_this();
+  if (serverIdOfKey(itemKey)) {
+    const qint64 stamp = nextEnqueueMs();
+    QueuedChange change{
+        .localWrites =
+            [tasks = tasks_, workspaceId, taskKey, itemKey](SqlConnection& c) {
+              tasks->deleteChecklistItemLocalSync(c, workspaceId, taskKey, itemKey);
+            },
+        .row = queueRow(workspaceId, taskKey, DeleteChecklistItemOp{.itemId = itemKey}, stamp)};
+    co_await commit(std::move(change));
+    co_return;
+  }
+  // The server never saw the item: it goes with every queued change that names it, its addition included.
+  QStringList touching;
+  const QList<TaskOpEntity> queued = co_await ops_->opsOf(workspaceId, taskKey);
+  for (const TaskOpEntity& row : queued) {
+    const std::optional<TaskOp> op = rebuildQueuedOp(row);
+    if (op && op->checklistItemKey() == itemKey) touching.append(row.opId);
+  }
+  QueuedChange change{
+      .localWrites = [tasks = tasks_, ops = ops_, workspaceId, taskKey, itemKey, touching](SqlConnection& c) {
+        tasks->deleteChecklistItemLocalSync(c, workspaceId, taskKey, itemKey);
+        for (const QString& opId : touching) ops->deleteOpSync(c, opId);
+      }};
+  co_await commit(std::move(change));
+}
+
+QCoro::Task<> TaskOpsProcessor::enqueueDeleteTask(QString workspaceId, QString taskKey) {
+  auto self = shared_from_this();
+  const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, taskKey);
+  if (!task) co_return;
+  if (!task->serverId) {
+    QueuedChange change{.localWrites = [tasks = tasks_, ops = ops_, workspaceId, taskKey](SqlConnection& c) {
+      ops->deleteOpsOfTaskSync(c, workspaceId, taskKey);
+      tasks->purgeTasksSync(c, workspaceId, {taskKey});
+    }};
+    co_await commit(std::move(change));
+    co_return;
+  }
+  // Changes queued earlier stay and are sent before the deletion.
+  const qint64 stamp = nextEnqueueMs();
+  const AppTasksCompanion update{.isDeleted = true, .syncedAtMs = stamp};
+  QueuedChange change{
+      .localWrites = [tasks = tasks_, workspaceId, taskKey,
+                      update](SqlConnection& c) { tasks->writeLocalSync(c, workspaceId, taskKey, update); },
+      .row = queueRow(workspaceId, taskKey, DeleteTaskOp{}, stamp)};
+  co_await commit(std::move(change));
+}
+
+QCoro::Task<> TaskOpsProcessor::enqueueMoveStage(QString workspaceId, QString taskKey, qint64 stageId,
+                                                 std::optional<QString> boardRank) {
+  auto self = shared_from_this();
+  const qint64 stamp = nextEnqueueMs();
+  const AppTasksCompanion update{
+      .stageId = stageId, .boardRank = ColumnValue<QString>::ofNullable(boardRank), .syncedAtMs = stamp};
+  QueuedChange change{
+      .localWrites = [tasks = tasks_, workspaceId, taskKey,
+                      update](SqlConnection& c) { tasks->writeLocalSync(c, workspaceId, taskKey, update); },
+      .row = queueRow(workspaceId, taskKey, MoveStageOp{.stageId = stageId, .boardRank = boardRank}, stamp)};
+  co_await commit(std::move(change));
+}
+
+QCoro::Task<> TaskOpsProcessor::enqueueReplaceTags(QString workspaceId, QString taskKey,
+                                                   QList<qint64> tagIds) {
+  auto self = shared_from_this();
+  const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, taskKey);
+  if (!task) co_return;
+  Json ids = Json::array();
+  for (qint64 id : tagIds) ids.push_back(id);
+  const qint64 stamp = nextEnqueueMs();
+  const AppTasksCompanion update{.payload = mergedPayload(task->payload, Json{{"tagIds", ids}}),
+                                 .syncedAtMs = stamp};
+  QueuedChange change{
+      .localWrites = [tasks = tasks_, workspaceId, taskKey,
+                      update](SqlConnection& c) { tasks->writeLocalSync(c, workspaceId, taskKey, update); },
+      .row = queueRow(workspaceId, taskKey, ReplaceTagsOp{.tagIds = tagIds, .newTags = {}}, stamp)};
+  co_await commit(std::move(change));
+}
+
+}  // namespace halvoren

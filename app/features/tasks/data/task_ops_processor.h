@@ -1,0 +1,137 @@
+// TaskOpsProcessor: the queue of task changes of one signed-in user. Enqueueing applies a change to the local
+// task rows at once (stamped, so that an older server version does not undo it) and appends the operation to
+// `task_ops` in the same transaction; the drain sends the workspace's queued operations to the server one at
+// a time, oldest first, and settles each: acknowledged (row deleted, "l:" keys re-keyed, the server's version
+// written back), refused (row failed with the server's code, the server's version restored) or not sent (no
+// network, 401: the row stays pending and the pass ends).
+//
+//   auto processor = std::make_shared<TaskOpsProcessor>(api, db, opsDao, tasksDao, repo, clock, userId);
+//   processor->setPoke([loop] { loop->pokeNow(); });
+//   QString key = co_await processor->enqueueCreate(u"7"_s, creation);
+//   co_await processor->drainPass(u"7"_s);                    // what the outbox's retry loop runs
+//
+// Only operations this user queued are ever sent. One drain pass runs at a time; a request during a pass
+// makes it sweep once more. A refused operation blocks the later operations of its own task only, until it
+// is retried or cancelled. Failures of enqueueing (database) reach the caller with nothing written; a pass
+// ends with the failure that stopped it. UI thread only; always owned by a shared_ptr (running work keeps the
+// processor alive). After dispose() no event is emitted and a running pass takes up no further operation.
+#pragma once
+
+#include "app/core/storage/db/app_database.h"
+#include "app/features/tasks/data/task_creation.h"
+#include "app/features/tasks/data/task_ops_event.h"
+#include "app/features/tasks/domain/task_op.h"
+#include "foundation/async/clock.h"
+#include "foundation/json/json.h"
+#include "foundation/reactive/stream.h"
+#include "foundation/time/date_time.h"
+#include "halvoren_api/model/tasks_models.h"
+
+#include "foundation/async/task.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+class GeneratedTasksApi;
+class TaskOpsDao;
+class TasksDao;
+class TasksRepository;
+
+class TaskOpsProcessor : public std::enable_shared_from_this<TaskOpsProcessor> {
+ public:
+  // Position of a checklist item added on this device: after every item the server placed.
+  static constexpr qint64 localItemPosition = qint64(1) << 30;
+
+  TaskOpsProcessor(std::shared_ptr<GeneratedTasksApi> api, std::shared_ptr<AppDatabase> db,
+                   std::shared_ptr<TaskOpsDao> ops, std::shared_ptr<TasksDao> tasks,
+                   std::shared_ptr<TasksRepository> repository, std::shared_ptr<foundation::Clock> clock,
+                   qint64 userId);
+  ~TaskOpsProcessor();
+  TaskOpsProcessor(const TaskOpsProcessor&) = delete;
+  TaskOpsProcessor& operator=(const TaskOpsProcessor&) = delete;
+
+  qint64 userId() const { return userId_; }
+  foundation::Stream<TaskOpsEvent> events() const { return events_.stream(); }
+  // Called after every enqueue, retry and discard: starts a drain soon.
+  void setPoke(std::function<void()> poke) { poke_ = std::move(poke); }
+  void dispose();
+
+  // ---- enqueueing (each returns once its transaction has committed and the loop was poked) ----
+  // The new task's "l:" key. Without an assignee the task is the signed-in user's.
+  QCoro::Task<QString> enqueueCreate(QString workspaceId, TaskCreation creation);
+  // Nothing happens when the task has no row.
+  QCoro::Task<> enqueueStatusChange(QString workspaceId, QString taskKey, QString action,
+                                    std::optional<QString> comment, std::optional<QString> resultText);
+  QCoro::Task<> enqueueToggleChecklist(QString workspaceId, QString taskKey, QString itemKey, bool isDone);
+  QCoro::Task<> enqueueReschedule(QString workspaceId, QString taskKey, foundation::DateTime dueAt);
+  QCoro::Task<> enqueueDelegate(QString workspaceId, QString taskKey, qint64 assigneeId);
+  // Nothing happens for an empty patch or a task without a row. A "title", "isConfidential", "scopeType" or
+  // "scopeId" of the wrong JSON type throws TaskPayloadException and writes nothing.
+  QCoro::Task<> enqueueUpdate(QString workspaceId, QString taskKey, foundation::Json patch);
+  QCoro::Task<> enqueueReplaceParticipants(QString workspaceId, QString taskKey, QList<qint64> coExecutorIds,
+                                           QList<qint64> observerIds);
+  QCoro::Task<> enqueueAddChecklistItem(QString workspaceId, QString taskKey, QString title);
+  // An item the server never saw goes with every queued operation that names it, and nothing is queued.
+  QCoro::Task<> enqueueDeleteChecklistItem(QString workspaceId, QString taskKey, QString itemKey);
+  // A task the server never saw goes with its queued operations; a known one is marked deleted.
+  QCoro::Task<> enqueueDeleteTask(QString workspaceId, QString taskKey);
+  QCoro::Task<> enqueueMoveStage(QString workspaceId, QString taskKey, qint64 stageId,
+                                 std::optional<QString> boardRank);
+  QCoro::Task<> enqueueReplaceTags(QString workspaceId, QString taskKey, QList<qint64> tagIds);
+
+  // ---- drain ----
+  QCoro::Task<> drainPass(QString workspaceId);
+  // Discards a failed operation: a failed creation takes its task and all its queued rows with it; any
+  // other is deleted and its task restored from the server. Nothing for a row that is not failed.
+  QCoro::Task<> cancelOp(QString opId, QString workspaceId);
+  // Makes a failed operation pending again (same op id, so the same Idempotency-Key) and pokes.
+  QCoro::Task<> retryOp(QString opId);
+
+  // The next enqueue stamp: the wall clock in milliseconds, but always above the previous stamp.
+  qint64 nextEnqueueMs();
+
+ private:
+  struct QueuedChange;
+  QCoro::Task<> commit(QueuedChange change);
+  AppTaskOpsCompanion queueRow(const QString& workspaceId, const QString& taskKey, const TaskOp& op,
+                               qint64 stamp) const;
+  void poke();
+  void emitEvent(TaskOpsEvent event);
+
+  QCoro::Task<> drainOnce(QString workspaceId);
+  QCoro::Task<> processOp(QString workspaceId, TaskOpEntity row, TaskOp op);
+  QCoro::Task<std::optional<qint64>> serverIdFor(QString workspaceId, TaskOpEntity row);
+  QCoro::Task<> settle(QString workspaceId, QString taskKey, api::TaskResponse reply);
+  QCoro::Task<> ackAggregate(QString workspaceId, TaskOpEntity row, api::TaskResponse reply);
+  QCoro::Task<> ackByRefetch(QString workspaceId, TaskOpEntity row, qint64 serverId);
+  QCoro::Task<> ackCreation(QString workspaceId, TaskOpEntity row, api::TaskResponse reply);
+  QCoro::Task<> ackAddedItem(QString workspaceId, TaskOpEntity row, QString itemLocalKey,
+                             api::TaskChecklistItemResponse reply);
+  QCoro::Task<> failBusiness(QString workspaceId, TaskOpEntity row, TaskOp op, std::optional<QString> code);
+  QCoro::Task<> refetchServerTruth(QString workspaceId, QString taskKey);
+  QCoro::Task<bool> hasPendingToggleOf(QString workspaceId, QString taskKey, QString itemKey);
+  QCoro::Task<> markGone(TaskOpEntity row);
+
+  std::shared_ptr<GeneratedTasksApi> api_;
+  std::shared_ptr<AppDatabase> db_;
+  std::shared_ptr<TaskOpsDao> ops_;
+  std::shared_ptr<TasksDao> tasks_;
+  std::shared_ptr<TasksRepository> repository_;
+  std::shared_ptr<foundation::Clock> clock_;
+  qint64 userId_;
+  foundation::StreamController<TaskOpsEvent> events_;
+  std::function<void()> poke_;
+  qint64 lastStamp_ = 0;
+  bool draining_ = false;
+  bool rerun_ = false;
+  bool disposed_ = false;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,29 @@
+// tasksRepositoryProvider: the one TasksRepository of the container, over the shared REST client and the
+// local database; rebuilt only when one of them is replaced.
+//
+//   auto repo = ref.watch(tasksRepositoryProvider);
+//   auto sub = repo->watchDoing(workspaceId).listen(…);
+//
+// Keep-alive. UI thread only.
+#pragma once
+
+#include "app/core/api/api_providers.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/tasks/tasks_dao_providers.h"
+#include "app/features/tasks/data/generated_tasks_api.h"
+#include "app/features/tasks/data/tasks_repository.h"
+
+#include "foundation/di/provider.h"
+
+#include <memory>
+
+namespace halvoren {
+
+inline const auto tasksRepositoryProvider = foundation::Provider<std::shared_ptr<TasksRepository>>::keepAlive(
+    QStringLiteral("tasksRepositoryProvider"), [](foundation::Ref& ref) {
+      return std::make_shared<TasksRepository>(
+          std::make_shared<GeneratedTasksApi>(ref.watch(apiClientProvider)), ref.watch(appDatabaseProvider),
+          ref.watch(tasksDaoProvider), ref.watch(taskProjectsDaoProvider));
+    });
+
+}  // namespace halvoren

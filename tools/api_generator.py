@@ -269,8 +269,7 @@ class Writer:
                     read_default = ""
                     if m.presence == "read-default":
                         read_default = f", {cpp_string(json.dumps(m.default, ensure_ascii=False))}"
-                    body.append(f"    {{\"{m.key}\", Presence::{presence}, {type_ref},")
-                    body.append(f"     [](void* o) -> void* {{ return &static_cast<{name}*>(o)->{m.name}; }}"
+                    body.append(f"    {{\"{m.key}\", Presence::{presence}, {type_ref}, offsetof({name}, {m.name})"
                                 f"{read_default}}},")
                 body += ["};", f"constexpr ModelInfo kModel{name}{{\"{name}\", kFields{name}, {len(model.members)}}};"]
             else:
@@ -292,9 +291,14 @@ class Writer:
         # The chunk's own descriptors sit in a namespace named after the chunk, so that chunks compiled together
         # (a unity build) keep them apart.
         local = self.chunk_namespace(family, index)
+        lines += ["", "#include <cstddef>"]
+        # A member's offset in a struct with Qt members: fixed (no virtual bases), though the language leaves
+        # offsetof of such a struct to the compiler, which supports it and warns.
+        lines += ["", "#pragma GCC diagnostic push", '#pragma GCC diagnostic ignored "-Winvalid-offsetof"']
         lines += ["", "namespace halvoren::api {", "namespace {", f"namespace {local} {{", ""]
         lines += d.defs + ([""] if d.defs else []) + body
-        lines += [f"}}  // namespace {local}", "}  // namespace", ""]
+        lines += [f"}}  // namespace {local}", "}  // namespace", "}  // namespace halvoren::api", "",
+                  "#pragma GCC diagnostic pop", "", "namespace halvoren::api {", ""]
         for e in enums:
             k = f"{local}::kEnum{e.name}"
             member_names = f"kMember{e.name}" if any(m != w for m, w in e.items) else f"kWire{e.name}"

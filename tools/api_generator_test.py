@@ -244,11 +244,11 @@ class GeneratorTest(unittest.TestCase):
         for line in ["  std::optional<bool> includeSelf;", "  std::optional<qint64> guestCount;",
                      "  std::optional<QString> label;"]:
             self.assertIn(line, header)
-        self.assertIn('{"includeSelf", Presence::ReadDefault, &schema::OptionalBool,\n'
-                      '     [](void* o) -> void* { return &static_cast<Req*>(o)->includeSelf; }, "true"},', source)
-        self.assertIn('return &static_cast<Req*>(o)->guestCount; }, "0"},', source)
+        self.assertIn('{"includeSelf", Presence::ReadDefault, &schema::OptionalBool, offsetof(Req, includeSelf), "true"},',
+                      source)
+        self.assertIn('offsetof(Req, guestCount), "0"},', source)
         # The value is JSON text inside a C++ literal: quotes escaped, other letters as UTF-8 bytes.
-        self.assertIn('return &static_cast<Req*>(o)->label; }, "\\"\\xd0\\x93', source)
+        self.assertIn('offsetof(Req, label), "\\"\\xd0\\x93', source)
 
     def test_registry_name_list_holds_every_model_and_envelope_of_every_file(self):
         first = self.write("core.api", BASE + "model Page\n  size int required\n")

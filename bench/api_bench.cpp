@@ -1,8 +1,8 @@
 // Reading a large reply: a 5 MB page of workspace members (nested roles with permission lists, dates,
 // optional texts) decoded into ListWorkspaceMembersApiResponse through the type registry, next to parsing
 // the same text with nlohmann alone, which every reply pays anyway; a 5 MB chat history page read on the
-// calling thread and through the API client with its reply workers; and the registry reading a real number
-// from a very long text.
+// calling thread and through the API client with its reply workers; the registry reading a real number
+// from a very long text; and one model read by name through the registry against its direct read.
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
 #include "foundation/async/shared_future.h"
@@ -11,6 +11,8 @@
 #include "foundation/http/http_client.h"
 #include "foundation/json/json.h"
 #include "halvoren_api/model/messages_models.h"
+#include "halvoren_api/model/platform_health_models.h"
+#include "halvoren_api/model/platform_workspaces_models.h"
 #include "halvoren_api/model/workspaces_models.h"
 #include "halvoren_api/src/api/api_call.h"
 #include "halvoren_api/src/deserialize/deserialize.h"
@@ -269,5 +271,53 @@ void BM_ApiDeserializeLongDoubleText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(halvoren::api::deserialize<double>(text, name));
 }
 BENCHMARK(BM_ApiDeserializeLongDoubleText)->Unit(benchmark::kMillisecond);
+
+// One model read by its class name through the type registry next to the same model read by its own
+// fromJson: the registry's share (the name looked up, the value carried in std::any and moved out) is meant
+// to stay within 1.2 times the direct read. Arg 0: a platform workspace record with nested records and a
+// list; arg 1: a two-key component state, where that share weighs most.
+const Json& registryProbe(int which) {
+  static const Json detail = Json::parse(
+      R"({"id":4,"dpaPending":false,"name":"Grace","slug":"grace","type":"CHURCH","membersCount":40,)"
+      R"("subscriptionStatus":"ACTIVE","createdAt":"2024-05-01T10:00:00.000Z","ownerDisplayName":"Anna",)"
+      R"("description":"A church","messagesLast7Days":120,"storageUsedBytes":1048576,"activeMembersLast7Days":30,)"
+      R"("owner":{"userId":1,"displayName":"Anna","phone":"+79990000000","email":"a@example.org"},)"
+      R"("requisites":{"legalName":"Grace","inn":"7701000000"},"showcase":{"published":true,"hasLogo":true,)"
+      R"("hasCover":false,"serviceTimesCount":2,"timezone":"Europe/Moscow"},"dpa":{"accepted":true,)"
+      R"("acceptedAt":"2024-05-01T10:00:00Z","version":"2"},"admins":[{"userId":1,"role":"OWNER",)"
+      R"("displayName":"Anna"},{"userId":2,"role":"ADMIN","displayName":"Boris","phone":"+7"}],)"
+      R"("personCards":{"total":50,"members":40,"otherChurch":1,"excommunicated":0,"noChurch":5,)"
+      R"("unaffiliated":4,"deceased":0,"accountless":10},"membershipsByStatus":[{"status":"ACTIVE","count":40}]})");
+  static const Json component = Json::parse(R"({"status":"UP","responseTime":12})");
+  return which == 0 ? detail : component;
+}
+
+void BM_ApiReadModelByName(benchmark::State& state) {
+  const Json& json = registryProbe(int(state.range(0)));
+  if (state.range(0) == 0) {
+    const QString name = QStringLiteral("SuperWorkspaceDetailResponse");
+    for (auto _ : state)
+      benchmark::DoNotOptimize(
+          halvoren::api::deserialize<halvoren::api::SuperWorkspaceDetailResponse>(json, name).id);
+  } else {
+    const QString name = QStringLiteral("HealthComponentDetail");
+    for (auto _ : state)
+      benchmark::DoNotOptimize(
+          halvoren::api::deserialize<halvoren::api::HealthComponentDetail>(json, name).status);
+  }
+}
+BENCHMARK(BM_ApiReadModelByName)->Arg(0)->Arg(1);
+
+void BM_ApiReadModelDirectly(benchmark::State& state) {
+  const Json& json = registryProbe(int(state.range(0)));
+  if (state.range(0) == 0) {
+    for (auto _ : state)
+      benchmark::DoNotOptimize(halvoren::api::SuperWorkspaceDetailResponse::fromJson(json).id);
+  } else {
+    for (auto _ : state)
+      benchmark::DoNotOptimize(halvoren::api::HealthComponentDetail::fromJson(json).status);
+  }
+}
+BENCHMARK(BM_ApiReadModelDirectly)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -269,8 +269,7 @@ class Writer:
                     read_default = ""
                     if m.presence == "read-default":
                         read_default = f", {cpp_string(json.dumps(m.default, ensure_ascii=False))}"
-                    body.append(f"    {{\"{m.key}\", Presence::{presence}, {type_ref},")
-                    body.append(f"     [](void* o) -> void* {{ return &static_cast<{name}*>(o)->{m.name}; }}"
+                    body.append(f"    {{\"{m.key}\", Presence::{presence}, {type_ref}, offsetof({name}, {m.name})"
                                 f"{read_default}}},")
                 body += ["};", f"constexpr ModelInfo kModel{name}{{\"{name}\", kFields{name}, {len(model.members)}}};"]
             else:
@@ -292,9 +291,14 @@ class Writer:
         # The chunk's own descriptors sit in a namespace named after the chunk, so that chunks compiled together
         # (a unity build) keep them apart.
         local = self.chunk_namespace(family, index)
+        lines += ["", "#include <cstddef>"]
+        # A member's offset in a struct with Qt members: fixed (no virtual bases), though the language leaves
+        # offsetof of such a struct to the compiler, which supports it and warns.
+        lines += ["", "#pragma GCC diagnostic push", '#pragma GCC diagnostic ignored "-Winvalid-offsetof"']
         lines += ["", "namespace halvoren::api {", "namespace {", f"namespace {local} {{", ""]
         lines += d.defs + ([""] if d.defs else []) + body
-        lines += [f"}}  // namespace {local}", "}  // namespace", ""]
+        lines += [f"}}  // namespace {local}", "}  // namespace", "}  // namespace halvoren::api", "",
+                  "#pragma GCC diagnostic pop", "", "namespace halvoren::api {", ""]
         for e in enums:
             k = f"{local}::kEnum{e.name}"
             member_names = f"kMember{e.name}" if any(m != w for m, w in e.items) else f"kWire{e.name}"
@@ -482,16 +486,58 @@ class Writer:
         self.emit_model_names()
 
     def emit_model_names(self) -> None:
-        """A header for tests: every model and envelope of every schema file with its C++ type, in schema order,
-        so that a test can ask the registry for each name without a list typed by hand."""
+        """A header for tests: every model and envelope of every schema file with its C++ type, its descriptor
+        and its smallest valid object, in schema order, so that a test can ask the registry for each name and
+        write the value back without a list typed by hand."""
         lines = [self.banner(None), "#pragma once", ""]
         lines += [f'#include "{self.prefix}/{self.family_header(f)}"' for f in sorted(self.schema.families)]
-        lines += ["", "#include <typeinfo>", "", "namespace halvoren::api::testing {", "",
-                  "struct SchemaModelName {", "  const char* name;", "  const std::type_info& type;", "};", "",
+        lines += ["", "#include <any>", "#include <typeinfo>", "", "namespace halvoren::api::testing {", "",
+                  "struct SchemaModelName {", "  const char* name;", "  const std::type_info& type;",
+                  "  const TypeInfo& schema;",
+                  "  const void* (*held)(const std::any& value);  // the model a registry result holds, or null",
+                  "  // The smallest object the model reads (required keys only, defaults as read), in the form",
+                  "  // the model writes it back.",
+                  "  const char* minimal;", "};", "",
+                  "template <typename Model>",
+                  "const void* heldModel(const std::any& value) {",
+                  "  return std::any_cast<Model>(&value);", "}", "",
                   "inline const SchemaModelName kSchemaModelNames[] = {"]
-        lines += [f'    {{"{name}", typeid({name})}},' for name in self.schema.models]
+        for name in self.schema.models:
+            text = json.dumps(minimal_object(self.schema, name), ensure_ascii=False, separators=(",", ":"))
+            lines.append(f'    {{"{name}", typeid({name}), schema::{name}, &heldModel<{name}>, {cpp_string(text)}}},')
         lines += ["};", "", "}  // namespace halvoren::api::testing", ""]
         self.files["deserialize/schema_model_names.h"] = "\n".join(lines)
+
+
+# The value of each kind in the smallest object a model reads; it is also what the model writes back.
+MINIMAL_VALUES = {"String": "", "int": 0, "double": 0.5, "bool": False, "DateTime": "2024-05-01T10:00:00.000Z",
+                  "Json": None, "Object": {}, "ModelNull": {}}
+
+
+def minimal_value(schema: Schema, t: TypeRef) -> object:
+    if t.name in MINIMAL_VALUES:
+        return MINIMAL_VALUES[t.name]
+    if t.name in ("List", "Set"):
+        return []
+    if t.name == "Map":
+        return {}
+    if t.name in schema.enums:
+        return schema.enums[t.name].items[0][1]
+    return minimal_object(schema, t.name)
+
+
+def minimal_object(schema: Schema, name: str) -> dict:
+    """The model's required keys with the smallest value of their kind (null where the key may hold null) and
+    its defaulted keys with their default, in declaration order; optional keys are left out."""
+    out = {}
+    for m in schema.models[name].members:
+        if m.presence == "required":
+            out[m.key] = minimal_value(schema, m.type)
+        elif m.presence == "required-nullable":
+            out[m.key] = None
+        elif m.presence in ("default", "required-default", "read-default"):
+            out[m.key] = float(m.default) if m.type.name == "double" else m.default
+    return out
 
 
 def write_if_changed(path: str, text: str) -> None:

@@ -5,6 +5,7 @@ Run by ctest (api_generator_test) from the tools folder: python3 -m unittest api
 import contextlib
 import glob
 import io
+import json
 import os
 import tempfile
 import textwrap
@@ -243,11 +244,11 @@ class GeneratorTest(unittest.TestCase):
         for line in ["  std::optional<bool> includeSelf;", "  std::optional<qint64> guestCount;",
                      "  std::optional<QString> label;"]:
             self.assertIn(line, header)
-        self.assertIn('{"includeSelf", Presence::ReadDefault, &schema::OptionalBool,\n'
-                      '     [](void* o) -> void* { return &static_cast<Req*>(o)->includeSelf; }, "true"},', source)
-        self.assertIn('return &static_cast<Req*>(o)->guestCount; }, "0"},', source)
+        self.assertIn('{"includeSelf", Presence::ReadDefault, &schema::OptionalBool, offsetof(Req, includeSelf), "true"},',
+                      source)
+        self.assertIn('offsetof(Req, guestCount), "0"},', source)
         # The value is JSON text inside a C++ literal: quotes escaped, other letters as UTF-8 bytes.
-        self.assertIn('return &static_cast<Req*>(o)->label; }, "\\"\\xd0\\x93', source)
+        self.assertIn('offsetof(Req, label), "\\"\\xd0\\x93', source)
 
     def test_registry_name_list_holds_every_model_and_envelope_of_every_file(self):
         first = self.write("core.api", BASE + "model Page\n  size int required\n")
@@ -263,14 +264,51 @@ class GeneratorTest(unittest.TestCase):
         with open(os.path.join(out, "deserialize", "schema_model_names.h"), encoding="utf-8") as f:
             header = f.read()
         self.assertIn('#include "x/model/core_models.h"\n#include "x/model/things_models.h"\n', header)
-        entries = [line.strip() for line in header.splitlines() if line.strip().startswith('{"')]
+        entries = [line.strip().split(",")[0] for line in header.splitlines() if line.strip().startswith('{"')]
         # Models and envelopes of both files, in schema order; an enum is no registry name.
-        self.assertEqual(entries, ['{"ApiMeta", typeid(ApiMeta)},', '{"Page", typeid(Page)},',
-                                   '{"Thing", typeid(Thing)},',
-                                   '{"GetThingApiResponse", typeid(GetThingApiResponse)},'])
+        self.assertEqual(entries, ['{"ApiMeta"', '{"Page"', '{"Thing"', '{"GetThingApiResponse"'])
+        self.assertIn('{"Thing", typeid(Thing), schema::Thing, &heldModel<Thing>, "{\\"kind\\":\\"BIG\\"}"},',
+                      header)
         # Without --registry the list is not written.
         _, _, listed = self.run_generator("--out", out, "--list-outputs", first, second)
         self.assertNotIn("schema_model_names.h", listed)
+
+    def test_smallest_object_of_a_model_holds_its_required_and_defaulted_keys_as_written_back(self):
+        path = self.write("probe.api", textwrap.dedent("""\
+            enum Level: LOW="low", HIGH="high"
+            model Inner
+              at  DateTime  required
+            model Probe
+              id        int               required
+              note      String            optional
+              ratio     double            required
+              level     Level             required
+              inner     Inner             required
+              tags      Set<String>       required
+              byName    Map<String, int>  required
+              parentId  int               required-nullable
+              extra     Json              required
+              error     ModelNull         required
+              visible   bool              default=true
+              shared    bool              required-default=false
+              limit     int               read-default=500
+              scale     double            read-default=2
+              children  List<Probe>       required
+            """))
+        out = os.path.join(self.dir.name, "out")
+        code, err, _ = self.run_generator("--out", out, "--include-prefix", "x", "--registry", path)
+        self.assertEqual((code, err), (0, ""))
+        with open(os.path.join(out, "deserialize", "schema_model_names.h"), encoding="utf-8") as f:
+            header = f.read()
+        probe = next(line for line in header.splitlines() if line.strip().startswith('{"Probe"'))
+        text = probe[probe.index('&heldModel<Probe>, "') + len('&heldModel<Probe>, "'):-len('"},')]
+        # Optional keys are left out; a nullable one is null; defaults are written as read; a double stays a
+        # real number and a date-time takes the written form.
+        self.assertEqual(json.loads(text.replace('\\"', '"')), {
+            "id": 0, "ratio": 0.5, "level": "low", "inner": {"at": "2024-05-01T10:00:00.000Z"}, "tags": [],
+            "byName": {}, "parentId": None, "extra": None, "error": {}, "visible": True, "shared": False,
+            "limit": 500, "scale": 2.0, "children": []})
+        self.assertIn('\\"scale\\":2.0,', text)
 
     def test_large_family_is_split_and_unchanged_files_are_kept(self):
         models = "".join(f"model M{i}\n  id int required\n" for i in range(api_generator.MODELS_PER_FILE + 5))

@@ -4,6 +4,7 @@
 #include "halvoren_api/deserialize/schema_model_names.h"
 #include "halvoren_api/model/auth_models.h"
 #include "halvoren_api/model/core_models.h"
+#include "halvoren_api/src/model/model_codec.h"
 #include "halvoren_api/src/model/model_decode_error.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,24 @@ TEST(DeserializeTest, KnowsEveryModelAndEnvelopeOfTheSchemaByName) {
       EXPECT_EQ(e.className(), QString::fromUtf8(entry.name));
       EXPECT_TRUE(e.reason().startsWith(u"Required keys are missing: "_s)) << e.reason().toStdString();
     } catch (const DeserializeError& e) {
+      ADD_FAILURE() << e.message().toStdString();
+    }
+  }
+}
+
+// Every model and envelope of every schema file reads its smallest valid object (generated from the schema:
+// required keys with the least value of their kind, defaults as read) through the registry and writes it
+// back to the same text, so a key, presence or kind that the tables get wrong shows in one place.
+TEST(DeserializeTest, EveryModelOfTheSchemaReadsItsSmallestObjectByNameAndWritesItBack) {
+  for (const testing::SchemaModelName& entry : testing::kSchemaModelNames) {
+    SCOPED_TRACE(entry.name);
+    try {
+      const std::any value = deserialize(Json::parse(entry.minimal), QString::fromUtf8(entry.name));
+      const void* model = entry.held(value);
+      ASSERT_NE(model, nullptr);
+      EXPECT_EQ(foundation::dumpJson(ModelCodec::write(*entry.schema.model, model)),
+                QByteArray(entry.minimal));
+    } catch (const ModelDecodeError& e) {
       ADD_FAILURE() << e.message().toStdString();
     }
   }

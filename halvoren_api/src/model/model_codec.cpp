@@ -107,6 +107,12 @@ const Json* findKey(const JsonObject& object, std::string_view key, size_t& hint
 }
 
 void readObject(const ModelInfo& info, const Json& json, void* model);
+
+// One table serves reading and writing, so the member comes back mutable; the writers do not write.
+void* memberOf(const FieldInfo& field, const void* model) {
+  return static_cast<char*>(const_cast<void*>(model)) + field.offset;
+}
+
 bool equalValues(const TypeInfo& type, const void* a, const void* b);
 size_t hashValue(const TypeInfo& type, const void* value);
 
@@ -243,10 +249,10 @@ void readObject(const ModelInfo& info, const Json& json, void* model) {
       continue;  // keeps the member's default
     try {
       if (field.presence == Presence::ReadDefault && value.is_null()) {
-        readValue(*field.type, Json::parse(field.readDefault), field.member(model));
+        readValue(*field.type, Json::parse(field.readDefault), memberOf(field, model));
         continue;
       }
-      readValue(*field.type, value, field.member(model));
+      readValue(*field.type, value, memberOf(field, model));
     } catch (const ConversionFailure& failure) {
       throw ModelDecodeError(QString::fromUtf8(info.name), QString::fromUtf8(field.key), json,
                              failure.reason);
@@ -300,11 +306,6 @@ Json writeValue(const TypeInfo& type, const void* slot) {
     }
   }
   return nullptr;
-}
-
-void* memberOf(const FieldInfo& field, const void* model) {
-  // The accessors take a mutable pointer so one table serves reading and writing; nothing here writes.
-  return field.member(const_cast<void*>(model));
 }
 
 Json writeObject(const ModelInfo& info, const void* model) {

@@ -5,8 +5,7 @@
 // says what a member holds: a primitive, an enum, a model, or a container of another TypeInfo. ModelCodec
 // walks these tables, so the per-model code stays a few lines and one codec serves every model.
 //
-//   constexpr FieldInfo kFields[] = {
-//       {"id", Presence::Required, &schema::Int, [](void* o) -> void* { return &static_cast<X*>(o)->id; }}};
+//   constexpr FieldInfo kFields[] = {{"id", Presence::Required, &schema::Int, offsetof(X, id)}};
 //   constexpr ModelInfo kX{"X", kFields, 1};
 //
 // Everything here is constant data, initialised before main and never changed: safe from any thread.
@@ -14,6 +13,8 @@
 
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
+
+#include <cstddef>
 
 namespace halvoren::api {
 
@@ -89,7 +90,10 @@ struct FieldInfo {
   const char* key;  // the JSON key, UTF-8
   Presence presence;
   const TypeInfo* type;
-  void* (*member)(void* model);  // the member inside a model instance
+  // Where the member sits inside a model instance. An offset rather than an accessor function per member:
+  // with about 1,500 models the accessors were a large part of the generated code's compile time. The
+  // structs have no virtual bases, so the offset of a member is fixed.
+  size_t offset;
   // ReadDefault only: the JSON text of the value that a missing or null key reads as. A model built in
   // code holds no such value until given one, so only what was read or set is written.
   const char* readDefault = nullptr;

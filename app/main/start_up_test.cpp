@@ -317,6 +317,8 @@ TEST_F(StartUpTest, AnInstallIdThatArrivesAfterItsLegGaveUpIsStoredAndSentFromTh
             slowStorage->inner_.entries.value(key));
   EXPECT_FALSE(scope->container->read(credentialStoreNoticeProvider))
       << "a slow keyring is not a missing one";
+  // The reads still held by the keyring's prompt end before the scope does.
+  fakeClock->advance(30s);
   quit(scope);
 }
 

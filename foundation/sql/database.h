@@ -188,7 +188,7 @@ QCoro::Task<R> Database::runJob(std::shared_ptr<Job> job) {
     // come back to this thread. A failed open's error still comes first (the job then found no connection).
     submit(job);
     co_await open;
-    if (!alive) throwClosed();
+    // The job is on the worker: even when the database went meanwhile, its own answer follows.
   } else {
     co_await open;
     if (!alive || closed_) throwClosed();

@@ -51,8 +51,10 @@ Json fastJsonTree(const simdjson::dom::element& element) {
     }
     case element_type::OBJECT: {
       Json out = Json::object();
+      // Held by value: value_unsafe() of the temporary result refers into it, which ends with the statement.
+      const simdjson::dom::object object = element.get_object().value_unsafe();
       // operator[] keeps a repeated key where it first stood and gives it the later value, as parseJson does.
-      for (const simdjson::dom::key_value_pair field : element.get_object().value_unsafe())
+      for (const simdjson::dom::key_value_pair field : object)
         out[std::string(field.key)] = fastJsonTree(field.value);
       return out;
     }

@@ -42,6 +42,11 @@ const foundation::Json& jsonNull() {
   return value;
 }
 
+// The array or object `value` is, by value: value_unsafe() of the temporary result refers into it, and a
+// range-for over that reference would outlive it.
+simdjson::dom::array arrayOf(const element& value) { return value.get_array().value_unsafe(); }
+simdjson::dom::object objectOf(const element& value) { return value.get_object().value_unsafe(); }
+
 QString textOf(const element& value) {
   const std::string_view text = value.get_string().value_unsafe();
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -140,13 +145,13 @@ void readTextValue(const TypeInfo& type, const element& value, void* slot) {
       return;
     case TypeKind::List:
       if (kind != element_type::ARRAY) giveUp();
-      for (const element child : value.get_array().value_unsafe())
+      for (const element child : arrayOf(value))
         readTextValue(*type.element, child, type.sequence->append(slot));
       return;
     case TypeKind::Set: {
       if (kind != element_type::ARRAY) giveUp();
       read_rules::SetInserter set(type, slot);
-      for (const element child : value.get_array().value_unsafe()) {
+      for (const element child : arrayOf(value)) {
         readTextValue(*type.element, child, set.next());
         set.keep();
       }
@@ -154,7 +159,7 @@ void readTextValue(const TypeInfo& type, const element& value, void* slot) {
     }
     case TypeKind::Map:
       if (kind != element_type::OBJECT) giveUp();
-      for (const simdjson::dom::key_value_pair entry : value.get_object().value_unsafe()) {
+      for (const simdjson::dom::key_value_pair entry : objectOf(value)) {
         const QString key = QString::fromUtf8(entry.key.data(), qsizetype(entry.key.size()));
         // A repeated key keeps its first position and its last value in a Json tree: left to that reader.
         if (type.map->find(slot, key)) giveUp();
@@ -183,7 +188,7 @@ void readTextObject(const ModelInfo& info, const element& value, void* model) {
   QVarLengthArray<bool, 64> seen(info.fieldCount);
   std::fill(seen.begin(), seen.end(), false);
   int next = 0;
-  for (const simdjson::dom::key_value_pair entry : value.get_object().value_unsafe()) {
+  for (const simdjson::dom::key_value_pair entry : objectOf(value)) {
     const int i = fieldIndex(info, entry.key, next);
     if (i < 0) continue;  // unknown keys are ignored
     if (seen[i]) giveUp();

@@ -1,8 +1,9 @@
 // Reading a large reply: a 5 MB page of workspace members (nested roles with permission lists, dates,
 // optional texts) decoded into ListWorkspaceMembersApiResponse through the type registry, next to parsing
-// the same text with nlohmann alone, which every reply pays anyway; a 5 MB chat history page read on the
-// calling thread and through the API client with its reply workers; the registry reading a real number
-// from a very long text; and one model read by name through the registry against its direct read.
+// the same text with nlohmann alone, which every reply pays anyway; a 5 MB chat history page read from its
+// text the reference way (nlohmann's tree, then the models) and through the fast reader, on the calling
+// thread and through the API client with its reply workers; the registry reading a real number from a very
+// long text; and one model read by name through the registry against its direct read.
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
 #include "foundation/async/shared_future.h"
@@ -16,6 +17,7 @@
 #include "halvoren_api/model/workspaces_models.h"
 #include "halvoren_api/src/api/api_call.h"
 #include "halvoren_api/src/deserialize/deserialize.h"
+#include "halvoren_api/src/model/model_codec.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -199,6 +201,30 @@ void BM_ApiReadMessagePageFromText(benchmark::State& state) {
   state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
 }
 BENCHMARK(BM_ApiReadMessagePageFromText)->Unit(benchmark::kMillisecond);
+
+// The same text to the same models through the fast reader that replies take now (deserializeText: simdjson's
+// tree read by the model codec, no Json tree).
+void BM_ApiReadMessagePageFromTextFast(benchmark::State& state) {
+  using halvoren::api::GetMessageHistoryApiResponse;
+  const std::string& text = messagePageText();
+  const QByteArrayView bytes(text.data(), qsizetype(text.size()));
+  const QString name = QStringLiteral("GetMessageHistoryApiResponse");
+  // Outside the timing: the fast reader reads this page itself (it is not left to the reference path) and
+  // to the reference path's models.
+  GetMessageHistoryApiResponse fast;
+  if (!halvoren::api::ModelCodec::readText(*halvoren::api::schema::GetMessageHistoryApiResponse.model, bytes,
+                                           &fast) ||
+      !(fast == halvoren::api::deserialize<GetMessageHistoryApiResponse>(Json::parse(text), name))) {
+    state.SkipWithError("the fast reader does not read the page to the reference models");
+    return;
+  }
+  for (auto _ : state) {
+    auto reply = halvoren::api::deserializeText<GetMessageHistoryApiResponse>(bytes, name);
+    benchmark::DoNotOptimize(reply.data.size());
+  }
+  state.SetBytesProcessed(qint64(state.iterations()) * qint64(text.size()));
+}
+BENCHMARK(BM_ApiReadMessagePageFromTextFast)->Unit(benchmark::kMillisecond);
 
 // The processor time of the calling thread, which a loaded machine does not inflate the way it does the
 // wall time of a turn (a thread waiting for a core is not working).

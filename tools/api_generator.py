@@ -279,7 +279,7 @@ class Writer:
             body.append("const ModelReader kReaders[] = {")
             for name in names:
                 body.append(f"    {{\"{name}\", [](const foundation::Json& json) -> std::any "
-                            f"{{ return {name}::fromJson(json); }}}},")
+                            f"{{ return {name}::fromJson(json); }}, &readModelText<{name}, kModel{name}>}},")
             body += ["};", ""]
         lines = [self.banner(family)]
         lines += [f'#include "{self.prefix}/{self.family_header(family)}"', "",

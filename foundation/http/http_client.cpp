@@ -13,6 +13,7 @@ QByteArray bodyBytes(const ResponseData& data) {
   if (const auto* bytes = data.bytes()) return *bytes;
   if (const auto* text = data.text()) return text->toUtf8();
   if (const auto* json = data.json()) return dumpJson(*json);
+  if (const auto* text = data.jsonText()) return *text;
   return {};
 }
 

@@ -74,6 +74,15 @@ TEST_F(HttpClientTest, BodyIsDecodedByContentTypeAndResponseType) {
       {"plain never decodes", u"application/json"_s, "{\"v\":2}", ResponseType::plain,
        ResponseData(u"{\"v\":2}"_s)},
       {"bytes", u"application/json"_s, "{}", ResponseType::bytes, ResponseData(QByteArray("{}"))},
+      // Kept as text where the fast parser vouches for it; otherwise as json, parsed.
+      {"json kept as text", u"application/json"_s, "{\"a\":[1,2]}", ResponseType::jsonText,
+       ResponseData(ResponseData::JsonText{"{\"a\":[1,2]}"})},
+      {"json text literal null", u"application/json"_s, " null ", ResponseType::jsonText, ResponseData()},
+      {"empty json text", u"application/json"_s, "", ResponseType::jsonText, ResponseData()},
+      {"json text of another type", u"text/plain"_s, "{\"a\":1}", ResponseType::jsonText,
+       ResponseData(u"{\"a\":1}"_s)},
+      {"json text left to the parser", u"application/json"_s, "\xEF\xBB\xBF{\"a\":1}", ResponseType::jsonText,
+       ResponseData(Json{{"a", 1}})},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,6 +111,14 @@ TEST_F(HttpClientTest, StatusOutside2xxIsBadResponseWithTheResponse) {
   ASSERT_TRUE(failure->response()->data.json());
   EXPECT_EQ(*failure->response()->data.json(), envelope);
   EXPECT_EQ(failure->response()->headers.value(u"x-request-id"_s), u"r-1"_s);
+
+  // A caller that keeps successful replies as text still gets a failed one parsed, for the error handlers.
+  transport->enqueue(FakeReply::json(404, envelope));
+  auto options = client.compose(u"GET"_s, u"/api/v1/groups/9"_s);
+  options->responseType = ResponseType::jsonText;
+  failure = testing::httpFailure(clock, client.fetch(options));
+  ASSERT_TRUE(failure && failure->response());
+  EXPECT_EQ(failure->response()->data, ResponseData(envelope));
 }
 
 TEST_F(HttpClientTest, MalformedJsonFailsAsUnknownAndKeepsTheResponseReadable) {
@@ -124,13 +141,18 @@ TEST_F(HttpClientTest, MalformedJsonFailsAsUnknownAndKeepsTheResponseReadable) {
 // Hostile bodies fail as a decode error, never as a crash: nesting that would overflow the stack, a number
 // beyond a double, a reply larger than any page.
 TEST_F(HttpClientTest, HostileJsonFailsAsADecodeError) {
-  for (const QByteArray& body : {QByteArray("[").repeated(10'000) + QByteArray("]").repeated(10'000),
-                                 QByteArray(R"({"data":{"id":1e400}})")}) {
-    transport->enqueue(FakeReply::text(200, QString::fromLatin1(body), u"application/json"_s));
-    auto failure = testing::httpFailure(clock, client.fetch(client.compose(u"GET"_s, u"/x"_s)));
-    ASSERT_TRUE(failure) << body.left(40).constData();
-    EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
-    EXPECT_THROW(std::rethrow_exception(failure->error()), JsonParseError);
+  for (const ResponseType type : {ResponseType::json, ResponseType::jsonText}) {
+    for (const QByteArray& body : {QByteArray("[").repeated(10'000) + QByteArray("]").repeated(10'000),
+                                   QByteArray(R"({"data":{"id":1e400}})"), QByteArray(R"({"data":)")}) {
+      transport->enqueue(FakeReply::text(200, QString::fromLatin1(body), u"application/json"_s));
+      auto options = client.compose(u"GET"_s, u"/x"_s);
+      options->responseType = type;
+      auto failure = testing::httpFailure(clock, client.fetch(options));
+      ASSERT_TRUE(failure) << body.left(40).constData();
+      EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
+      EXPECT_EQ(failure->response()->data, ResponseData(QString::fromLatin1(body)));
+      EXPECT_THROW(std::rethrow_exception(failure->error()), JsonParseError);
+    }
   }
 
   const QByteArray huge = '"' + QByteArray(kMaxJsonReplyBytes, 'x') + '"';

@@ -117,10 +117,14 @@ std::optional<TransportRequest> RequestDispatcher::followRedirect(const Transpor
 }
 
 QCoro::Task<ResponseData> RequestDispatcher::decodeBody(std::shared_ptr<RequestOptions> options,
-                                                        QByteArray body, std::optional<QString> contentType) {
+                                                        QByteArray body, std::optional<QString> contentType,
+                                                        int statusCode) {
   const std::shared_ptr<WorkerPool> workers = options->replyWorkers;
-  const ResponseType type = options->responseType;
-  if (!workers || type != ResponseType::json || body.size() <= options->offThreadReplyBytes)
+  ResponseType type = options->responseType;
+  // A failed reply's body is read by the error handlers, which look into a Json tree.
+  if (type == ResponseType::jsonText && (statusCode < 200 || statusCode > 299)) type = ResponseType::json;
+  const bool json = type == ResponseType::json || type == ResponseType::jsonText;
+  if (!workers || !json || body.size() <= options->offThreadReplyBytes)
     co_return ResponseData::decode(body, contentType, type);
   std::function<ResponseData()> decode = [body, contentType, type] {
     return ResponseData::decode(body, contentType, type);
@@ -171,8 +175,8 @@ QCoro::Task<HttpResponse> RequestDispatcher::dispatch(std::shared_ptr<HttpTransp
     ResponseData data;
     if (!reply->streamed) {
       try {
-        data =
-            co_await decodeBody(options, reply->body, reply->headers.value(QStringLiteral("content-type")));
+        data = co_await decodeBody(options, reply->body, reply->headers.value(QStringLiteral("content-type")),
+                                   reply->statusCode);
       } catch (...) {
         decodeFailure = std::current_exception();
       }

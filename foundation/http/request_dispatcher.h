@@ -43,7 +43,7 @@ class RequestDispatcher {
  private:
   static TransportRequest firstHop(const RequestOptions& options);
   static QCoro::Task<ResponseData> decodeBody(std::shared_ptr<RequestOptions> options, QByteArray body,
-                                              std::optional<QString> contentType);
+                                              std::optional<QString> contentType, int statusCode);
   static HttpResponse toResponse(const std::shared_ptr<RequestOptions>& options, TransportResponse reply,
                                  QList<RedirectRecord> redirects, ResponseData data);
 };

@@ -36,6 +36,9 @@ class BodySink;
 // How a reply body becomes the response's data.
 enum class ResponseType {
   json,  // JSON content types ("application/json", "…+json") decoded; an empty body is null; others as text
+  // As json, except that a successful (2xx) reply's JSON body is checked, not parsed, and kept as its text
+  // (ResponseData::jsonText) for a reader that builds its own values from text (the REST package's models).
+  jsonText,
   plain,  // always text (UTF-8), never decoded
   bytes,  // always the raw bytes
 };

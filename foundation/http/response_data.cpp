@@ -1,5 +1,6 @@
 #include "foundation/http/response_data.h"
 
+#include "foundation/json/fast_json.h"
 #include "foundation/json/json_limits.h"
 
 namespace halvoren::foundation {
@@ -17,6 +18,7 @@ ResponseData ResponseData::decode(const QByteArray& body, const std::optional<QS
     case ResponseType::plain:
       return ResponseData(QString::fromUtf8(body));
     case ResponseType::json:
+    case ResponseType::jsonText:
       break;
   }
   // An empty reply is "no body" whatever it claims to be: a 204 or an empty 200 must not read as "".
@@ -26,6 +28,16 @@ ResponseData ResponseData::decode(const QByteArray& body, const std::optional<QS
       throw JsonParseError(QStringLiteral("JSON reply of %1 bytes is larger than the %2 bytes accepted")
                                .arg(body.size())
                                .arg(kMaxJsonReplyBytes));
+    if (type == ResponseType::jsonText) {
+      switch (checkFastJson(body)) {
+        case FastJsonCheck::readable:
+          return ResponseData(JsonText{body});
+        case FastJsonCheck::null:
+          return ResponseData();
+        case FastJsonCheck::unreadable:
+          break;  // parseJson reads it, or says why it cannot
+      }
+    }
     return ResponseData(parseJson(body));
   }
   return ResponseData(QString::fromUtf8(body));

@@ -23,12 +23,14 @@ std::optional<qint64> jsonInteger(const Json& value) {
 }
 
 std::optional<qint64> jsonTruncatedInteger(const Json& value) {
-  if (const auto* d = value.get_ptr<const Json::number_float_t*>()) {
-    const double whole = std::trunc(*d);
-    if (!(whole >= -kInt64Bound && whole < kInt64Bound)) return std::nullopt;
-    return qint64(whole);
-  }
+  if (const auto* d = value.get_ptr<const Json::number_float_t*>()) return truncatedInteger(*d);
   return jsonInteger(value);
+}
+
+std::optional<qint64> truncatedInteger(double value) {
+  const double whole = std::trunc(value);
+  if (!(whole >= -kInt64Bound && whole < kInt64Bound)) return std::nullopt;
+  return qint64(whole);
 }
 
 }  // namespace halvoren::foundation

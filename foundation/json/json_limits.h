@@ -31,5 +31,7 @@ inline constexpr qsizetype kMaxJsonReplyBytes = 32 * 1024 * 1024;
 std::optional<qint64> jsonInteger(const Json& value);
 // jsonInteger, and besides a real truncated toward zero when its whole part is within qint64's range.
 std::optional<qint64> jsonTruncatedInteger(const Json& value);
+// A real truncated toward zero; none when its whole part is beyond qint64 (or it is not a number).
+std::optional<qint64> truncatedInteger(double value);
 
 }  // namespace halvoren::foundation

@@ -30,22 +30,29 @@ std::shared_ptr<foundation::RequestOptions> compose(const foundation::HttpClient
   for (const auto& entry : request.headers.entries())
     for (const QString& value : entry.values) options->headers.add(entry.name, value);
   options->extra.set(QStringLiteral("secure"), ApiCall::securityList(request.security));
+  // A successful reply comes as its text, which the models are read from directly (deserializeText).
+  if (options->responseType == foundation::ResponseType::json)
+    options->responseType = foundation::ResponseType::jsonText;
   return options;
 }
 
 // The reply's body as the envelope's class; any failure becomes the client's unknown-kind error that still
 // carries the response.
-std::any readEnvelope(const foundation::HttpResponse& response, const char* replyClass) {
+std::any readEnvelope(foundation::HttpResponse& response, const char* replyClass) {
   if (response.data.isNull()) return {};
+  const QString name = QString::fromLatin1(replyClass);
   try {
+    if (const QByteArray* text = response.data.jsonText()) return deserializeText(*text, name);
     const foundation::Json* body = response.data.json();
-    if (!body)
-      throw DeserializeTypeError(
-          QStringLiteral("The reply of %1 is not JSON.").arg(QLatin1String(replyClass)));
-    return deserialize(*body, QString::fromLatin1(replyClass));
+    if (!body) throw DeserializeTypeError(QStringLiteral("The reply of %1 is not JSON.").arg(name));
+    return deserialize(*body, name);
   } catch (const std::exception& e) {
-    throw HttpException(HttpErrorKind::unknown, response.requestOptions, response, std::current_exception(),
-                        QString::fromUtf8(e.what()));
+    const std::exception_ptr failure = std::current_exception();
+    const QString message = QString::fromUtf8(e.what());
+    // The error carries the body parsed, as any other request's does; the text was checked when it arrived.
+    if (const QByteArray* text = response.data.jsonText())
+      response.data = foundation::ResponseData(foundation::parseJson(*text));
+    throw HttpException(HttpErrorKind::unknown, response.requestOptions, response, failure, message);
   }
 }
 
@@ -93,9 +100,9 @@ QCoro::Task<ApiCall::RawReply> ApiCall::exchange(std::shared_ptr<foundation::Htt
     std::any envelope = readEnvelope(response, request.replyClass);
     co_return RawReply{std::move(response), std::move(envelope)};
   }
-  // A large reply is read on a worker. The response goes there and back by pointer: its JSON is never
-  // copied, and nothing on this thread touches it in the meantime. The parsed tree is freed there too once
-  // the models hold its content: tearing down a tree of a few megabytes takes tens of milliseconds.
+  // A large reply is read on a worker. The response goes there and back by pointer: its body is never
+  // copied, and nothing on this thread touches it in the meantime. The body is freed there too once the
+  // models hold its content (a parsed tree of a few megabytes takes tens of milliseconds to tear down).
   auto held = std::make_shared<foundation::HttpResponse>(std::move(response));
   std::function<std::any()> read = [held, replyClass = request.replyClass] {
     std::any envelope = readEnvelope(*held, replyClass);

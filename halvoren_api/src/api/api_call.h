@@ -6,8 +6,9 @@
 //   - composes the options on the client (base URL, base headers, time-outs) and records "secure";
 //   - encodes the body; a failure is the client's HttpException of kind unknown and nothing is sent;
 //   - sends through the client and its interceptors; their failures reach the caller unchanged;
-//   - reads a non-empty reply through the type registry as the envelope's class; a failure is an
-//     HttpException of kind unknown carrying the response (status and body stay readable).
+//   - reads a non-empty reply through the type registry as the envelope's class, straight from the reply's
+//     text (the request asks for ResponseType::jsonText; deserializeText); a failure is an HttpException of
+//     kind unknown carrying the response, its body parsed (status and body stay readable).
 //
 //   return ApiCall::run<SendOtpApiResponse>(client_, ApiCall::Request{
 //       .method = u"POST"_s, .path = u"/api/v1/auth/otp/send"_s, .security = ApiCall::Security::none,

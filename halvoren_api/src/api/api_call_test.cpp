@@ -274,6 +274,57 @@ TEST_F(ApiCallTest, ARepliesReadOnAWorkerEndLikeThoseReadOnTheCallersThread) {
   }
 }
 
+// Parses a reply kept as text, so that the call reads its envelope from a tree as before the text reader.
+class ParseKeptText : public foundation::Interceptor {
+ public:
+  QCoro::Task<foundation::ResponseAction> onResponse(foundation::HttpResponse response) override {
+    if (const QByteArray* text = response.data.jsonText())
+      response.data = foundation::ResponseData(foundation::parseJson(*text));
+    co_return foundation::ResponseAction::next(std::move(response));
+  }
+};
+
+TEST_F(ApiCallTest, RepliesReadFromTheirTextEndLikeThoseReadFromATree) {
+  auto parsing = std::make_shared<foundation::HttpClient>(base(), transport);
+  parsing->interceptors().append(std::make_shared<ParseKeptText>());
+  const QByteArray session =
+      R"({"id":7,"deviceName":"PC","platform":"DESKTOP","lastActiveAt":"2024-03-01T09:30:00Z","isCurrent":true})";
+  const auto page = [](const QByteArray& data) {
+    return R"({"success":true,"data":)" + data + R"(,"error":null,"meta":{"requestId":"r1"}})";
+  };
+  struct Case {
+    const char* what;
+    QByteArray body;
+  };
+  const Case cases[] = {
+      {"a page of sessions", page("[" + session + "," + session + "]")},
+      {"an enum value outside its names",
+       page(R"([{"id":7,"deviceName":"PC","platform":"TOASTER",)"
+            R"("lastActiveAt":"2024-03-01T09:30:00Z","isCurrent":true}])")},
+      {"a repeated key",
+       page("[" + session + "]").replace(R"("success":true)", R"("success":true,"success":false)")},
+      {"an integer beyond 64 bits",
+       page("[" + session + "]").replace(R"("id":7)", R"("id":18446744073709551616)")},
+      {"a byte order mark", "\xEF\xBB\xBF" + page("[]")},
+      {"a missing required key", R"({"success":true,"data":[]})"},
+      {"not an object", "[]"},
+      {"the literal null", "null"},
+  };
+  const auto call = [&](std::shared_ptr<foundation::HttpClient> on) {
+    return outcome([&] {
+      const auto reply = runTask(clock, AuthApi(on).listSessions());
+      return reply.data ? QString::fromUtf8(foundation::dumpJson(reply.data->toJson())) : u"none"_s;
+    });
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    transport->enqueue(FakeReply::text(200, QString::fromUtf8(c.body), u"application/json"_s));
+    const QString fromTree = call(parsing);
+    transport->enqueue(FakeReply::text(200, QString::fromUtf8(c.body), u"application/json"_s));
+    EXPECT_EQ(call(client), fromTree);
+  }
+}
+
 TEST_F(ApiCallTest, ABodyThatCannotBeEncodedFailsBeforeAnythingIsSent) {
   ApiCall::Request call{.method = u"POST"_s,
                         .path = u"/api/v1/x"_s,

@@ -15,13 +15,12 @@ namespace halvoren::api {
 namespace {
 
 using foundation::Json;
-using ReadFn = std::any (*)(const Json&);
 
-const std::unordered_map<std::string_view, ReadFn>& readersByName() {
+const std::unordered_map<std::string_view, const ModelReader*>& readersByName() {
   static const auto table = [] {
-    std::unordered_map<std::string_view, ReadFn> byName;
+    std::unordered_map<std::string_view, const ModelReader*> byName;
     for (const auto& span : modelReaderTables())
-      for (const ModelReader& reader : span) byName.emplace(reader.name, reader.read);
+      for (const ModelReader& reader : span) byName.emplace(reader.name, &reader);
     return byName;
   }();
   return table;
@@ -112,7 +111,7 @@ std::any readNamed(const Json& value, const QString& name, bool growable) {
     if (!value.is_object())
       throw DeserializeTypeError(QStringLiteral("A %1 is read from a JSON object, not from %2.")
                                      .arg(name, QString::fromStdString(value.type_name())));
-    return it->second(value);
+    return it->second->read(value);
   }
 
   static const QRegularExpression listName(QStringLiteral("^List<(.*)>$"));
@@ -143,6 +142,17 @@ std::any readNamed(const Json& value, const QString& name, bool growable) {
 
 std::any deserialize(const foundation::Json& value, const QString& typeName, bool growable) {
   return readNamed(value, typeName, growable);
+}
+
+std::any deserializeText(QByteArrayView text, const QString& typeName) {
+  const QByteArray utf8 = typeName.toUtf8();
+  const auto& readers = readersByName();
+  if (auto it = readers.find(std::string_view(utf8.constData(), size_t(utf8.size())));
+      it != readers.end() && it->second->readText) {
+    std::any value = it->second->readText(text);
+    if (value.has_value()) return value;
+  }
+  return readNamed(foundation::parseJson(text), typeName, true);
 }
 
 namespace detail {

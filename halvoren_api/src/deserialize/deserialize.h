@@ -22,6 +22,7 @@
 #include "halvoren_api/src/model/json_fwd.h"
 #include "halvoren_api/src/model/string_map.h"
 
+#include <QtCore/QByteArrayView>
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -30,6 +31,11 @@
 namespace halvoren::api {
 
 std::any deserialize(const foundation::Json& value, const QString& typeName, bool growable = true);
+
+// A JSON text read as `typeName`, as deserialize(parseJson(text), typeName) reads it, with the same result or
+// error (JsonParseError for text that is no JSON). A model class is read straight from the text, several
+// times faster, when ModelCodec::readText can; everything else goes the way of a parsed tree.
+std::any deserializeText(QByteArrayView text, const QString& typeName);
 
 namespace detail {
 
@@ -77,6 +83,11 @@ struct FromAny<StringMap<T>> {
 template <typename T>
 T deserialize(const foundation::Json& value, const QString& typeName, bool growable = true) {
   return detail::FromAny<T>::convert(deserialize(value, typeName, growable), typeName);
+}
+
+template <typename T>
+T deserializeText(QByteArrayView text, const QString& typeName) {
+  return detail::FromAny<T>::convert(deserializeText(text, typeName), typeName);
 }
 
 }  // namespace halvoren::api

@@ -5,6 +5,7 @@
 #include "foundation/time/date_time.h"
 #include "halvoren_api/src/model/json_text_form.h"
 #include "halvoren_api/src/model/model_decode_error.h"
+#include "halvoren_api/src/model/model_read_rules.h"
 #include "halvoren_api/src/model/string_map.h"
 
 #include <QtCore/QHashFunctions>
@@ -21,11 +22,8 @@ namespace {
 
 using foundation::Json;
 using JsonObject = Json::object_t;
-
-// A member's value could not be converted; the reading model turns it into its own ModelDecodeError.
-struct ConversionFailure {
-  QString reason;
-};
+using read_rules::ConversionFailure;
+using read_rules::enumIndex;
 
 [[noreturn]] void fail(QString reason) { throw ConversionFailure{std::move(reason)}; }
 
@@ -68,12 +66,6 @@ QString supportedValues(const EnumInfo& info) {
     out += QString::fromUtf8(info.wireTexts[i]);
   }
   return out;
-}
-
-int enumIndex(const EnumInfo& info, std::string_view text) {
-  for (int i = 0; i < info.count; ++i)
-    if (text == info.wireTexts[i]) return i;
-  return -1;
 }
 
 // Enums are declared with int storage, so their bytes are an int's.
@@ -148,19 +140,10 @@ void readValue(const TypeInfo& type, const Json& value, void* slot);
 
 void readSet(const TypeInfo& type, const Json& value, void* slot) {
   if (!value.is_array()) mismatch("an array", value);
-  // A repeated value is held once, at its first position.
-  std::unordered_multimap<size_t, qsizetype> seen;
+  read_rules::SetInserter set(type, slot);
   for (const Json& element : value) {
-    void* added = type.sequence->append(slot);
-    readValue(*type.element, element, added);
-    const size_t h = hashValue(*type.element, added);
-    bool repeated = false;
-    for (auto [it, end] = seen.equal_range(h); it != end && !repeated; ++it)
-      repeated = equalValues(*type.element, type.sequence->at(slot, it->second), added);
-    if (repeated)
-      type.sequence->removeLast(slot);
-    else
-      seen.emplace(h, type.sequence->size(slot) - 1);
+    readValue(*type.element, element, set.next());
+    set.keep();
   }
 }
 
@@ -221,6 +204,16 @@ void readValue(const TypeInfo& type, const Json& value, void* slot) {
   }
 }
 
+void readField(const FieldInfo& field, const Json& value, void* model) {
+  if ((field.presence == Presence::Default || field.presence == Presence::RequiredDefault) && value.is_null())
+    return;  // keeps the member's default
+  if (field.presence == Presence::ReadDefault && value.is_null()) {
+    readValue(*field.type, Json::parse(field.readDefault), memberOf(field, model));
+    return;
+  }
+  readValue(*field.type, value, memberOf(field, model));
+}
+
 void readObject(const ModelInfo& info, const Json& json, void* model) {
   const auto& object = json.get_ref<const JsonObject&>();
   QVarLengthArray<const Json*, 64> values(info.fieldCount);
@@ -243,16 +236,8 @@ void readObject(const ModelInfo& info, const Json& json, void* model) {
   }
   for (int i = 0; i < info.fieldCount; ++i) {
     const FieldInfo& field = info.fields[i];
-    const Json& value = values[i] ? *values[i] : nullJson();
-    if ((field.presence == Presence::Default || field.presence == Presence::RequiredDefault) &&
-        value.is_null())
-      continue;  // keeps the member's default
     try {
-      if (field.presence == Presence::ReadDefault && value.is_null()) {
-        readValue(*field.type, Json::parse(field.readDefault), memberOf(field, model));
-        continue;
-      }
-      readValue(*field.type, value, memberOf(field, model));
+      readField(field, values[i] ? *values[i] : nullJson(), model);
     } catch (const ConversionFailure& failure) {
       throw ModelDecodeError(QString::fromUtf8(info.name), QString::fromUtf8(field.key), json,
                              failure.reason);
@@ -482,6 +467,33 @@ size_t hashValue(const TypeInfo& type, const void* value) {
 }
 
 }  // namespace
+
+namespace read_rules {
+
+int enumIndex(const EnumInfo& info, std::string_view text) {
+  for (int i = 0; i < info.count; ++i)
+    if (text == info.wireTexts[i]) return i;
+  return -1;
+}
+
+void readTreeValue(const TypeInfo& type, const Json& value, void* slot) { readValue(type, value, slot); }
+
+void readTreeField(const FieldInfo& field, const Json& value, void* model) { readField(field, value, model); }
+
+void SetInserter::keep() {
+  const qsizetype last = type_.sequence->size(slot_) - 1;
+  const void* added = type_.sequence->at(slot_, last);
+  const size_t h = hashValue(*type_.element, added);
+  for (auto [it, end] = seen_.equal_range(h); it != end; ++it) {
+    if (equalValues(*type_.element, type_.sequence->at(slot_, it->second), added)) {
+      type_.sequence->removeLast(slot_);
+      return;
+    }
+  }
+  seen_.emplace(h, last);
+}
+
+}  // namespace read_rules
 
 void ModelCodec::read(const ModelInfo& info, const Json& json, void* model) {
   if (!json.is_object())

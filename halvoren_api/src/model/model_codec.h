@@ -13,12 +13,17 @@
 //   SessionInfo SessionInfo::fromJson(const Json& json) {
 //     SessionInfo value; ModelCodec::read(kSessionInfo, json, &value); return value; }
 //
+// readText reads a model straight from JSON text (simdjson, several times faster than parsing into a Json
+// tree and reading that) for large replies; where it cannot, the text is read the usual way, which gives the
+// same result and error: deserializeText (halvoren_api/src/deserialize) does both.
+//
 // Stateless; safe from any thread on distinct values.
 #pragma once
 
 #include "halvoren_api/src/model/json_fwd.h"
 #include "halvoren_api/src/model/model_schema.h"
 
+#include <QtCore/QByteArrayView>
 #include <QtCore/QString>
 #include <QtCore/QStringView>
 
@@ -31,6 +36,10 @@ class ModelCodec {
   // `model` is a default-constructed instance of the struct `info` describes: members left unread keep
   // their defaults. Throws ModelDecodeError.
   static void read(const ModelInfo& info, const foundation::Json& json, void* model);
+  // `text` read into `model` (default-constructed) as read() would read its parsed value. False when it
+  // cannot tell, or would fail: malformed text, a value the model refuses, a repeated key; `model` may then
+  // hold part of the text and is to be dropped.
+  static bool readText(const ModelInfo& info, QByteArrayView text, void* model);
   static foundation::Json write(const ModelInfo& info, const void* model);
   static bool equals(const ModelInfo& info, const void* a, const void* b);
   static size_t hash(const ModelInfo& info, const void* model, size_t seed);

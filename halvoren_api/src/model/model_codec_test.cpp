@@ -5,10 +5,8 @@
 #include "halvoren_api/model/auth_models.h"
 #include "halvoren_api/model/envelope_models.h"
 #include "halvoren_api/src/model/model_decode_error.h"
+#include "halvoren_api/src/model/model_testing.h"
 #include "halvoren_api/testing/model/codec_probe_models.h"
-
-#include <functional>
-#include <map>
 
 #include <gtest/gtest.h>
 
@@ -19,20 +17,16 @@ namespace {
 
 using foundation::Json;
 
-// Reads `json` as the named model and writes it back.
-using RoundTrip = std::function<Json(const Json&)>;
-
-template <typename Model>
-RoundTrip roundTrip() {
-  return [](const Json& json) { return Model::fromJson(json).toJson(); };
-}
-
-const std::map<std::string, RoundTrip>& models() {
-  static const std::map<std::string, RoundTrip> byName = {
-      {"ProbeRecord", roundTrip<ProbeRecord>()}, {"ProbeList", roundTrip<ProbeList>()},
-      {"ProbeFlags", roundTrip<ProbeFlags>()},   {"VoidApiResponse", roundTrip<VoidApiResponse>()},
-      {"ApiResponse", roundTrip<ApiResponse>()}, {"ErrorBody", roundTrip<ErrorBody>()},
-      {"SessionInfo", roundTrip<SessionInfo>()},
+// Each probe, and the envelope models the cases need, read from a parsed tree and from text.
+const testing::ModelCodecs& models() {
+  static const testing::ModelCodecs byName = {
+      {"ProbeRecord", testing::roundTrip<ProbeRecord>(schema::ProbeRecord)},
+      {"ProbeList", testing::roundTrip<ProbeList>(schema::ProbeList)},
+      {"ProbeFlags", testing::roundTrip<ProbeFlags>(schema::ProbeFlags)},
+      {"VoidApiResponse", testing::roundTrip<VoidApiResponse>()},
+      {"ApiResponse", testing::roundTrip<ApiResponse>()},
+      {"ErrorBody", testing::roundTrip<ErrorBody>()},
+      {"SessionInfo", testing::roundTrip<SessionInfo>()},
   };
   return byName;
 }
@@ -173,21 +167,9 @@ TEST_F(ModelCodecTest, ReadsAndWritesByTheWireConventions) {
            .className = "SessionInfo", .key = nullptr, .reason = "Expected an object, but got an array."}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const RoundTrip& run = models().at(c.model);
-    const Json input = Json::parse(c.input);
-    if (c.expected.written) {
-      EXPECT_EQ(foundation::dumpJson(run(input)), QByteArray(c.expected.written));
-      continue;
-    }
-    try {
-      run(input);
-      ADD_FAILURE() << "read without failure";
-    } catch (const ModelDecodeError& e) {
-      EXPECT_EQ(e.className(), QString::fromUtf8(c.expected.className));
-      EXPECT_EQ(e.key(), c.expected.key ? std::optional(QString::fromUtf8(c.expected.key)) : std::nullopt);
-      EXPECT_EQ(e.reason(), QString::fromUtf8(c.expected.reason));
-    }
+    const testing::ModelCase modelCase{
+        c.model, c.input, c.expected.written, c.expected.className, c.expected.key, c.expected.reason};
+    testing::expectModelCase(models(), c.what, modelCase);
   }
 }
 

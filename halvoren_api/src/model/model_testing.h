@@ -5,17 +5,25 @@
 // the reason. A table may give
 // each case a label (NamedModelCase), which the failure report shows in place of the input.
 //
+// Every case that reads an object is read twice: from the parsed tree (the model's fromJson) and from the
+// text (deserializeText for the registry's models, ModelCodec::readText for others), and both must give
+// the same written JSON or the same failure.
+//
 //   const ModelCodecs codecs = {{"ApiMeta", roundTrip<ApiMeta>()}};
 //   expectModelCases(codecs, {{"ApiMeta", R"({"requestId":"r1","x":1})", R"({"requestId":"r1"})"},
 //                             {"ApiMeta", "{}", nullptr, "ApiMeta", "requestId"}});
 //   const NamedModelCase cases[] = {{"meta without its id", "ApiMeta", "{}", nullptr, "ApiMeta",
 //   "requestId"}}; expectNamedModelCases(codecs, cases);
+//   {"CodecProbe", roundTrip<CodecProbe>(schema::CodecProbe)}   // a model outside the registry
 //
 // Reports through gtest; call from a test body.
 #pragma once
 
 #include "foundation/json/json.h"
+#include "halvoren_api/src/deserialize/deserialize.h"
+#include "halvoren_api/src/model/model_codec.h"
 #include "halvoren_api/src/model/model_decode_error.h"
+#include "halvoren_api/src/model/model_schema.h"
 
 #include <functional>
 #include <initializer_list>
@@ -51,25 +59,42 @@ struct NamedModelCase {
   ModelCase c;
 };
 
-// Reads a JSON object as one model and writes it back, by the model's class name.
-using ModelCodecs = std::map<std::string, std::function<foundation::Json(const foundation::Json&)>>;
+// Reads a JSON object as one model and writes it back: from a parsed tree and from its text.
+struct ModelRoundTrip {
+  std::function<foundation::Json(const foundation::Json&)> fromTree;
+  std::function<foundation::Json(const std::string& text, const QString& className)> fromText;
+};
 
+// By the model's class name.
+using ModelCodecs = std::map<std::string, ModelRoundTrip>;
+
+// A model of the type registry: its text goes the way of a reply's.
 template <typename Model>
-std::function<foundation::Json(const foundation::Json&)> roundTrip() {
-  return [](const foundation::Json& json) { return Model::fromJson(json).toJson(); };
+ModelRoundTrip roundTrip() {
+  return {[](const foundation::Json& json) { return Model::fromJson(json).toJson(); },
+          [](const std::string& text, const QString& className) {
+            return std::any_cast<Model>(deserializeText(QByteArrayView(text), className)).toJson();
+          }};
 }
 
-inline void expectModelCase(const ModelCodecs& codecs, const std::string& what, const ModelCase& c) {
-  SCOPED_TRACE(what);
-  const auto codec = codecs.find(c.model);
-  ASSERT_NE(codec, codecs.end()) << "no codec for " << c.model;
+// A model outside the registry (the codec's own probes), read from text through its descriptor.
+template <typename Model>
+ModelRoundTrip roundTrip(const TypeInfo& type) {
+  return {[](const foundation::Json& json) { return Model::fromJson(json).toJson(); },
+          [&type](const std::string& text, const QString&) {
+            Model value;
+            if (ModelCodec::readText(*type.model, QByteArrayView(text), &value)) return value.toJson();
+            return Model::fromJson(foundation::parseJson(QByteArrayView(text))).toJson();
+          }};
+}
+
+inline void expectModelOutcome(const std::function<foundation::Json()>& read, const ModelCase& c) {
   if (!c.written.text.empty()) {
-    EXPECT_EQ(foundation::dumpJson(codec->second(foundation::Json::parse(c.input))),
-              QByteArray::fromStdString(c.written.text));
+    EXPECT_EQ(foundation::dumpJson(read()), QByteArray::fromStdString(c.written.text));
     return;
   }
   try {
-    codec->second(foundation::Json::parse(c.input));
+    read();
     ADD_FAILURE() << "read without failure";
   } catch (const ModelDecodeError& e) {
     EXPECT_EQ(e.className(), QString::fromUtf8(c.className));
@@ -77,6 +102,23 @@ inline void expectModelCase(const ModelCodecs& codecs, const std::string& what, 
     if (c.reason) {
       EXPECT_EQ(e.reason(), QString::fromUtf8(c.reason));
     }
+  }
+}
+
+inline void expectModelCase(const ModelCodecs& codecs, const std::string& what, const ModelCase& c) {
+  SCOPED_TRACE(what);
+  const auto codec = codecs.find(c.model);
+  ASSERT_NE(codec, codecs.end()) << "no codec for " << c.model;
+  const foundation::Json input = foundation::Json::parse(c.input);
+  {
+    SCOPED_TRACE("read from the parsed tree");
+    expectModelOutcome([&] { return codec->second.fromTree(input); }, c);
+  }
+  // Only an object is text that either reader takes for a model (the registry refuses others with its own
+  // error).
+  if (input.is_object()) {
+    SCOPED_TRACE("read from the text");
+    expectModelOutcome([&] { return codec->second.fromText(c.input, QString::fromUtf8(c.model)); }, c);
   }
 }
 

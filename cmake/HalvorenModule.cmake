@@ -194,10 +194,9 @@ endfunction()
 # What every test process runs with, in ctest and while ctest lists a binary's tests.
 set(HALVOREN_TEST_ENVIRONMENT
     QT_QPA_PLATFORM=offscreen
-    # Leak detection stays off until the last leaks it finds are gone: the market screen and start-up tests
-    # destroy the database while statements still wait on it, and those waiters are never resumed.
-    # cmake/lsan.supp lists only memory that Qt or another system library keeps.
-    ASAN_OPTIONS=detect_leaks=0:detect_stack_use_after_return=1
+    # A test that leaks fails: let each test finish or cancel what it started. cmake/lsan.supp lists only
+    # memory that Qt or another system library keeps.
+    ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
     LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0
     UBSAN_OPTIONS=print_stacktrace=1)
 

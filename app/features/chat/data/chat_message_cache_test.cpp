@@ -38,7 +38,7 @@ TEST_F(ChatMessageCacheTest, AFirstPageIsMappedAndCachedAsTheServerSentIt) {
 
   ASSERT_EQ(page.messages.size(), 2);
   EXPECT_EQ(page.messages[0].localId, u"srv-2"_s);
-  EXPECT_FALSE(page.messages[0].isMine);
+  EXPECT_TRUE(page.messages[0].isMine) << "sent by the reader";
   EXPECT_EQ(page.nextCursor, u"c-2"_s);
   EXPECT_TRUE(page.hasMore);
   EXPECT_EQ(request().url.path(), u"/api/v1/chats/1/messages"_s);

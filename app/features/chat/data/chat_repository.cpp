@@ -221,11 +221,13 @@ QCoro::Task<std::optional<ChatConversation>> ChatRepository::findPersonalChat(qi
 
 QCoro::Task<ChatConversation> ChatRepository::openPersonalChat(qint64 otherUserId) {
   auto p = parts_;
-  const auto reply =
-      co_await chatCall(p->chats->createChat(api::CreateChatRequest{.type = api::ChatType::PERSONAL,
-                                                                    .otherUserId = otherUserId,
-                                                                    .mandatory = false,
-                                                                    .commentsEnabled = true}));
+  // Request bodies are built apart from the awaited call: g++ 12 destroys a braced temporary inside a
+  // co_await expression twice.
+  api::CreateChatRequest body{.type = api::ChatType::PERSONAL,
+                              .otherUserId = otherUserId,
+                              .mandatory = false,
+                              .commentsEnabled = true};
+  const auto reply = co_await chatCall(p->chats->createChat(std::move(body)));
   if (!reply.data) throw ChatException::emptyResponse(u"Empty chat response"_s);
   co_return ChatConversation::fromResponse(reply.data->data);
 }

@@ -88,33 +88,38 @@ MessageSearchPage searchPageOf(const api::ApiReply<Envelope>& reply) {
 QCoro::Task<ChatConversation> ChatRepository::createGroupChat(QString name, QList<qint64> participantIds,
                                                               std::optional<QString> description) {
   auto p = parts_;
-  co_return conversationOf(co_await chatCall(
-      p->chats->createChat(api::CreateChatRequest{.type = api::ChatType::GROUP,
-                                                  .name = std::move(name),
-                                                  .description = std::move(description),
-                                                  .participantIds = withoutDuplicates(participantIds),
-                                                  .mandatory = false,
-                                                  .commentsEnabled = true})));
+  // Request bodies are built apart from the awaited call: g++ 12 destroys a braced temporary inside a
+  // co_await expression twice.
+  api::CreateChatRequest body{.type = api::ChatType::GROUP,
+                              .name = std::move(name),
+                              .description = std::move(description),
+                              .participantIds = withoutDuplicates(participantIds),
+                              .mandatory = false,
+                              .commentsEnabled = true};
+  const auto reply = co_await chatCall(p->chats->createChat(std::move(body)));
+  co_return conversationOf(reply);
 }
 
 QCoro::Task<ChatConversation> ChatRepository::createChannel(QString name, qint64 workspaceId,
                                                             std::optional<QString> description,
                                                             std::optional<bool> commentsEnabled) {
   auto p = parts_;
-  co_return conversationOf(
-      co_await chatCall(p->chats->createChat(api::CreateChatRequest{.type = api::ChatType::CHANNEL,
-                                                                    .name = std::move(name),
-                                                                    .description = std::move(description),
-                                                                    .workspaceId = workspaceId,
-                                                                    .mandatory = false,
-                                                                    .commentsEnabled = commentsEnabled})));
+  api::CreateChatRequest body{.type = api::ChatType::CHANNEL,
+                              .name = std::move(name),
+                              .description = std::move(description),
+                              .workspaceId = workspaceId,
+                              .mandatory = false,
+                              .commentsEnabled = commentsEnabled};
+  const auto reply = co_await chatCall(p->chats->createChat(std::move(body)));
+  co_return conversationOf(reply);
 }
 
 QCoro::Task<ChatConversation> ChatRepository::updateChat(qint64 chatId, ChatSettingsChange change) {
   auto p = parts_;
-  co_return conversationOf(co_await chatCall(p->chats->updateChat(
-      chatId, api::UpdateChatRequest{std::move(change.name), std::move(change.description),
-                                     change.historyVisibleToNewMembers, change.membersCanPin})));
+  api::UpdateChatRequest body{std::move(change.name), std::move(change.description),
+                              change.historyVisibleToNewMembers, change.membersCanPin};
+  const auto reply = co_await chatCall(p->chats->updateChat(chatId, std::move(body)));
+  co_return conversationOf(reply);
 }
 
 QCoro::Task<> ChatRepository::deleteChat(qint64 chatId) {
@@ -125,21 +130,23 @@ QCoro::Task<> ChatRepository::deleteChat(qint64 chatId) {
 QCoro::Task<ChatMembershipPrefs> ChatRepository::updateMembership(qint64 chatId,
                                                                   ChatMembershipChange change) {
   auto p = parts_;
-  co_await chatCall(p->chats->updateChatMembership(
-      chatId, api::UpdateChatMembershipRequest{
-                  .muted = change.muted, .pinned = change.pinned, .archived = change.archived}));
+  api::UpdateChatMembershipRequest body{
+      .muted = change.muted, .pinned = change.pinned, .archived = change.archived};
+  co_await chatCall(p->chats->updateChatMembership(chatId, std::move(body)));
   co_return ChatMembershipPrefs{};
 }
 
 QCoro::Task<ChatConversation> ChatRepository::subscribeChannel(qint64 chatId) {
   auto p = parts_;
-  co_return conversationOf(co_await chatCall(p->chats->subscribeChannel(chatId)));
+  const auto reply = co_await chatCall(p->chats->subscribeChannel(chatId));
+  co_return conversationOf(reply);
 }
 
 QCoro::Task<ChatConversation> ChatRepository::finalizeChatAvatar(qint64 chatId, qint64 mediaUploadId) {
   auto p = parts_;
-  co_return conversationOf(co_await chatCall(
-      p->chats->finalizeChatAvatar(chatId, api::MediaUploadFinalizeRequest{mediaUploadId})));
+  api::MediaUploadFinalizeRequest body{mediaUploadId};
+  const auto reply = co_await chatCall(p->chats->finalizeChatAvatar(chatId, std::move(body)));
+  co_return conversationOf(reply);
 }
 
 QCoro::Task<> ChatRepository::deleteChatAvatar(qint64 chatId) {
@@ -152,8 +159,8 @@ QCoro::Task<> ChatRepository::deleteChatAvatar(qint64 chatId) {
 
 QCoro::Task<QList<qint64>> ChatRepository::addParticipants(qint64 chatId, QList<qint64> userIds) {
   auto p = parts_;
-  const auto reply = co_await chatCall(p->participants->addChatParticipants(
-      chatId, api::AddChatParticipantsRequest{withoutDuplicates(userIds)}));
+  api::AddChatParticipantsRequest body{withoutDuplicates(userIds)};
+  const auto reply = co_await chatCall(p->participants->addChatParticipants(chatId, std::move(body)));
   if (!reply.data) throw ChatException::emptyResponse(u"Empty response from addChatParticipants"_s);
   co_return reply.data->data.addedUserIds;
 }
@@ -165,9 +172,10 @@ QCoro::Task<> ChatRepository::removeParticipant(qint64 chatId, qint64 userId) {
 
 QCoro::Task<ChatParticipantInfo> ChatRepository::updateRole(qint64 chatId, qint64 userId, GroupRole role) {
   auto p = parts_;
-  co_return participantOf(co_await chatCall(p->participants->updateChatParticipantRole(
-                              chatId, userId, api::UpdateChatRoleRequest{apiRoleOf(role)})),
-                          u"Empty response from updateChatParticipantRole"_s);
+  api::UpdateChatRoleRequest body{apiRoleOf(role)};
+  const auto reply =
+      co_await chatCall(p->participants->updateChatParticipantRole(chatId, userId, std::move(body)));
+  co_return participantOf(reply, u"Empty response from updateChatParticipantRole"_s);
 }
 
 QCoro::Task<ChatParticipantInfo> ChatRepository::updateCapabilities(
@@ -175,9 +183,9 @@ QCoro::Task<ChatParticipantInfo> ChatRepository::updateCapabilities(
   auto p = parts_;
   api::UpdateChatParticipantCapabilitiesRequest body;
   if (capabilities) body.capabilities = orderedCapabilities(*capabilities);
-  co_return participantOf(
-      co_await chatCall(p->participants->updateChatParticipantCapabilities(chatId, userId, std::move(body))),
-      u"Empty response from updateChatParticipantCapabilities"_s);
+  const auto reply =
+      co_await chatCall(p->participants->updateChatParticipantCapabilities(chatId, userId, std::move(body)));
+  co_return participantOf(reply, u"Empty response from updateChatParticipantCapabilities"_s);
 }
 
 // --- Invites
@@ -222,8 +230,8 @@ QCoro::Task<InviteAcceptOutcome> ChatRepository::acceptInvite(QString token,
                                                               std::optional<QString> consentHash,
                                                               std::optional<QString> consentVersion) {
   auto p = parts_;
-  const auto reply = co_await chatCall(p->invites->acceptChatInvite(
-      std::move(token), api::AcceptChatInviteRequest{std::move(consentVersion), std::move(consentHash)}));
+  api::AcceptChatInviteRequest body{std::move(consentVersion), std::move(consentHash)};
+  const auto reply = co_await chatCall(p->invites->acceptChatInvite(std::move(token), std::move(body)));
   if (!reply.data) throw ChatException::emptyResponse(u"Empty invite accept response"_s);
   co_return InviteAcceptOutcome{ChatConversation::fromResponse(reply.data->data.chat)};
 }

@@ -118,9 +118,9 @@ QCoro::Task<ChatMessage> ChatRepository::createPoll(qint64 chatId, std::optional
                                                     QList<QString> options, std::optional<bool> multiChoice,
                                                     std::optional<bool> anonymous) {
   auto p = parts_;
-  const auto reply = co_await chatCall(p->messages->createPoll(
-      chatId, std::move(idempotencyKey),
-      api::CreatePollRequest{std::move(question), std::move(options), multiChoice, anonymous}));
+  api::CreatePollRequest body{std::move(question), std::move(options), multiChoice, anonymous};
+  const auto reply =
+      co_await chatCall(p->messages->createPoll(chatId, std::move(idempotencyKey), std::move(body)));
   co_return sentMessage(reply, currentUserId, u"Empty response from createPoll"_s);
 }
 
@@ -128,8 +128,8 @@ QCoro::Task<ChatMessage> ChatRepository::editMessage(qint64 chatId, qint64 messa
                                                      std::optional<qint64> currentUserId,
                                                      std::optional<QList<qint64>> keepAttachmentIds) {
   auto p = parts_;
-  const auto reply = co_await chatCall(p->messages->editMessage(
-      chatId, messageId, api::EditMessageRequest{std::move(content), std::move(keepAttachmentIds)}));
+  api::EditMessageRequest body{std::move(content), std::move(keepAttachmentIds)};
+  const auto reply = co_await chatCall(p->messages->editMessage(chatId, messageId, std::move(body)));
   co_return sentMessage(reply, currentUserId, u"Empty response from editMessage"_s);
 }
 
@@ -143,9 +143,8 @@ QCoro::Task<qint64> ChatRepository::forwardMessage(qint64 messageId, qint64 sour
   auto p = parts_;
   // A fresh key per call: forwarding the same message again is meant to post it again.
   const QString key = QUuid::createUuid().toString(QUuid::WithoutBraces);
-  const auto reply = co_await chatCall(p->messages->sendMessage(
-      targetChatId, key,
-      api::SendMessageRequest{.forwardedFrom = api::MessageForwardSource{sourceChatId, messageId}}));
+  api::SendMessageRequest body{.forwardedFrom = api::MessageForwardSource{sourceChatId, messageId}};
+  const auto reply = co_await chatCall(p->messages->sendMessage(targetChatId, key, std::move(body)));
   if (!reply.data) throw ChatException::emptyResponse(u"Empty response from sendMessage (forward)"_s);
   co_return reply.data->data.id;
 }
@@ -153,48 +152,60 @@ QCoro::Task<qint64> ChatRepository::forwardMessage(qint64 messageId, qint64 sour
 QCoro::Task<QList<MessageReaction>> ChatRepository::addReaction(qint64 chatId, qint64 messageId,
                                                                 QString emoji) {
   auto p = parts_;
-  co_return reactionsOf(co_await chatCall(
-      p->messages->addReaction(chatId, messageId, api::AddReactionRequest{std::move(emoji)})));
+  api::AddReactionRequest body{std::move(emoji)};
+  const auto reply = co_await chatCall(p->messages->addReaction(chatId, messageId, std::move(body)));
+  co_return reactionsOf(reply);
 }
 
 QCoro::Task<QList<MessageReaction>> ChatRepository::removeReaction(qint64 chatId, qint64 messageId,
                                                                    QString emoji) {
   auto p = parts_;
-  co_return reactionsOf(co_await chatCall(p->messages->removeReaction(chatId, messageId, std::move(emoji))));
+  const auto reply = co_await chatCall(p->messages->removeReaction(chatId, messageId, std::move(emoji)));
+  co_return reactionsOf(reply);
 }
 
 QCoro::Task<PollContent> ChatRepository::votePoll(qint64 chatId, qint64 messageId, QSet<qint64> optionIds) {
   auto p = parts_;
   QList<qint64> ids(optionIds.begin(), optionIds.end());
   std::sort(ids.begin(), ids.end());
-  co_return pollOf(co_await chatCall(p->messages->votePoll(chatId, messageId, api::VotePollRequest{ids})));
+  api::VotePollRequest body{ids};
+  const auto reply = co_await chatCall(p->messages->votePoll(chatId, messageId, std::move(body)));
+  co_return pollOf(reply);
 }
 
 QCoro::Task<PollContent> ChatRepository::retractVote(qint64 chatId, qint64 messageId) {
   auto p = parts_;
-  co_return pollOf(co_await chatCall(p->messages->retractVote(chatId, messageId)));
+  const auto reply = co_await chatCall(p->messages->retractVote(chatId, messageId));
+  co_return pollOf(reply);
 }
 
 QCoro::Task<QList<PinnedMessage>> ChatRepository::pinMessage(qint64 chatId, qint64 messageId,
                                                              PinScope scope) {
   auto p = parts_;
-  co_return pinsOf(co_await chatCall(p->pins->pinMessage(chatId, messageId, toWire(scope))));
+  const QString wire = toWire(scope);
+  const auto reply = co_await chatCall(p->pins->pinMessage(chatId, messageId, wire));
+  co_return pinsOf(reply);
 }
 
 QCoro::Task<QList<PinnedMessage>> ChatRepository::unpinMessage(qint64 chatId, qint64 messageId,
                                                                PinScope scope) {
   auto p = parts_;
-  co_return pinsOf(co_await chatCall(p->pins->unpinMessage(chatId, messageId, toWire(scope))));
+  const QString wire = toWire(scope);
+  const auto reply = co_await chatCall(p->pins->unpinMessage(chatId, messageId, wire));
+  co_return pinsOf(reply);
 }
 
 QCoro::Task<QList<PinnedMessage>> ChatRepository::unpinAllMessages(qint64 chatId, PinScope scope) {
   auto p = parts_;
-  co_return pinsOf(co_await chatCall(p->pins->unpinAllMessages(chatId, toWire(scope))));
+  const QString wire = toWire(scope);
+  const auto reply = co_await chatCall(p->pins->unpinAllMessages(chatId, wire));
+  co_return pinsOf(reply);
 }
 
 QCoro::Task<> ChatRepository::markRead(qint64 chatId, qint64 messageId) {
   auto p = parts_;
-  co_await chatCall(p->chats->markChatAsRead(chatId, api::MarkReadRequest{messageId}));
+  api::MarkReadRequest body{messageId};
+  co_await chatCall(p->chats->markChatAsRead(chatId, std::move(body)));
 }
 
 QCoro::Task<> ChatRepository::sendTyping(qint64 chatId) {

@@ -16,6 +16,7 @@
 #include "halvoren_api/api/chat_participant_api.h"
 #include "halvoren_api/api/message_api.h"
 #include "halvoren_api/api/pin_api.h"
+#include "tests/support/backend_session_testing.h"
 
 #include <QtCore/QSet>
 #include <QtWebSockets/QWebSocket>
@@ -134,22 +135,8 @@ class ChatBackendTest : public ::testing::Test {
   }
 
   Session signIn(const QString& phone) {
-    auto client =
-        std::make_shared<foundation::HttpClient>(foundation::BaseOptions{.baseUrl = backend_.baseUrl()},
-                                                 std::make_shared<foundation::QtHttpTransport>(realClock_));
-    api::AuthApi auth(client);
-    runTask(auth.sendOtp(api::SendOtpRequest{.phone = phone}));
-    const auto reply = runTask(auth.verifyOtp(api::VerifyOtpRequest{
-        .phone = phone,
-        .code = backend_.sentCode(phone).value_or(QString()),
-        .deviceInfo = api::DeviceInfo{.deviceId = u"device-"_s + phone,
-                                      .deviceName = u"Test desktop"_s,
-                                      .platform = api::DeviceInfoPlatformEnum::DESKTOP}}));
-    const QString access = reply.data.value().data.tokens.value().accessToken;
-    client->options().headers.set(u"Authorization"_s, u"Bearer "_s + access);
-    const Json claims = foundation::parseJson(
-        QByteArray::fromBase64(access.split(u'.').value(1).toLatin1(), QByteArray::Base64UrlEncoding));
-    return Session{QString::fromStdString(claims["sub"].get<std::string>()).toLongLong(), client};
+    const BackendSession session = signInToBackend(backend_, realClock_, phone);
+    return Session{session.userId, session.client};
   }
 
   static QList<api::MessageResponse> newestPage(const Session& s, qint64 chatId) {

@@ -1,0 +1,74 @@
+// ChatMessageCache: the first history page of the 50 most recently loaded chats, kept as the server's own
+// message JSON in `chat_messages`, so that a chat opens at once from what it last showed.
+//
+//   auto cache = std::make_shared<ChatMessageCache>(messagesDao, clock, evictor);
+//   co_await cache->writeFirstPage(chatId, page.data);        // replaces, prunes, caps; never throws
+//   QList<ChatMessage> shown = co_await cache->read(chatId, meId);   // newest first
+//
+// Writes go through ChatMessagesDao, whose one transaction per page keeps 50 messages per chat and 50 chats.
+// Every operation swallows its failures: the cache is a best effort and never fails its caller.
+//
+// read() is all or nothing: a row that does not decode empties the whole result. A timeline with one message
+// silently missing in its middle would look complete; an empty one is replaced by the server's page a moment
+// later. The rows themselves stay, so nothing is lost.
+//
+// UI thread only. Hold it in a shared_ptr: a call keeps the object alive until it ends.
+#pragma once
+
+#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
+#include "app/core/storage/media_cache/media_cache_eviction.h"
+#include "app/features/chat/domain/chat_message.h"
+#include "foundation/async/clock.h"
+
+#include "foundation/async/task.h"
+
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+namespace api {
+struct MessageResponse;
+}
+
+// Drops the cached bytes (every variant) of these uploads. Must not throw.
+using ChatMediaEvictor = std::function<QCoro::Task<>(QList<qint64> mediaUploadIds)>;
+
+// The evictor of the live media caches: reads the media cache manager when called; when reading it fails
+// nothing is evicted. Failures of the eviction itself are swallowed.
+ChatMediaEvictor mediaCacheEvictor(CacheManagerReader mediaCache, CacheManagerReader storageThumbCache,
+                                   std::shared_ptr<DecodedImageCache> imageCache);
+
+class ChatMessageCache : public std::enable_shared_from_this<ChatMessageCache> {
+ public:
+  ChatMessageCache(std::shared_ptr<ChatMessagesDao> dao, std::shared_ptr<foundation::Clock> clock,
+                   ChatMediaEvictor evictMedia);
+
+  // The chat's cached messages become this page (see ChatMessagesDao::cacheChatPage); an empty page only
+  // refreshes the chat's recency and the caps.
+  QCoro::Task<> writeFirstPage(qint64 chatId, QList<api::MessageResponse> page);
+  // Newest first; empty when nothing is cached or anything fails.
+  QCoro::Task<QList<ChatMessage>> read(qint64 chatId, std::optional<qint64> currentUserId);
+  // After an edit: new content and edit time, the removed attachments dropped, the type when one is given.
+  // Nothing happens for a message that is not cached or whose payload is not a JSON object.
+  QCoro::Task<> patch(qint64 chatId, qint64 messageId, QString content, foundation::DateTime editedAt,
+                      QSet<qint64> removedMediaUploadIds, std::optional<QString> newType);
+  QCoro::Task<> remove(qint64 chatId, qint64 messageId);
+  // Media the server deleted: their cached bytes first, then "deleted": true on their attachments in every
+  // cached message.
+  QCoro::Task<> purgeDeletedMedia(QSet<qint64> mediaUploadIds);
+  // The cached bytes of every attachment the messages report deleted.
+  QCoro::Task<> evictDeletedAttachments(QList<api::MessageResponse> messages);
+
+ private:
+  std::shared_ptr<ChatMessagesDao> dao_;
+  std::shared_ptr<foundation::Clock> clock_;
+  ChatMediaEvictor evictMedia_;
+};
+
+}  // namespace halvoren

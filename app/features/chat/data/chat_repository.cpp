@@ -1,0 +1,242 @@
+#include "app/features/chat/data/chat_repository.h"
+
+#include "app/features/chat/data/chat_repository_parts.h"
+#include "foundation/async/spawn.h"
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kArea = u"[ChatRepository]"_s;
+
+// A search text is used from two characters on, after trimming.
+std::optional<QString> usedSearchText(const std::optional<QString>& query) {
+  if (!query) return std::nullopt;
+  const QString trimmed = query->trimmed();
+  if (trimmed.size() < 2) return std::nullopt;
+  return trimmed;
+}
+
+QList<api::ChatListItemResponse> withoutDiscussionChats(const QList<api::ChatListItemResponse>& rows) {
+  QList<api::ChatListItemResponse> kept;
+  kept.reserve(rows.size());
+  for (const api::ChatListItemResponse& row : rows) {
+    if (!row.discussionForChatId) kept.append(row);
+  }
+  return kept;
+}
+
+}  // namespace
+
+ChatRepository::ChatRepository(std::shared_ptr<foundation::HttpClient> client,
+                               std::shared_ptr<ChatsDao> chats, std::shared_ptr<ChatMessagesDao> messages,
+                               std::shared_ptr<ChatMetaDao> meta, std::shared_ptr<foundation::Clock> clock,
+                               Links links) {
+  auto parts = std::make_shared<Parts>();
+  parts->chats = std::make_shared<api::ChatApi>(client);
+  parts->messages = std::make_shared<api::MessageApi>(client);
+  parts->participants = std::make_shared<api::ChatParticipantApi>(client);
+  parts->pins = std::make_shared<api::PinApi>(client);
+  parts->invites = std::make_shared<api::ChatInviteApi>(client);
+  parts->messageCache = std::make_shared<ChatMessageCache>(std::move(messages), clock, links.evictMedia);
+  parts->rowCache = std::make_shared<ChatRowCache>(std::move(chats), clock);
+  parts->conversationCache = std::make_shared<ChatConversationCache>(std::move(meta), clock);
+  parts->clock = std::move(clock);
+  parts->links = std::move(links);
+  parts_ = std::move(parts);
+}
+
+ChatRepository::~ChatRepository() = default;
+
+// --- History and the message cache -----------------------------------------------------------------------
+
+QCoro::Task<MessageHistoryPage> ChatRepository::loadHistory(qint64 chatId,
+                                                            std::optional<qint64> currentUserId,
+                                                            std::optional<QString> cursor,
+                                                            std::optional<qint64> threadRootMessageId) {
+  auto p = parts_;
+  const bool firstPage = !cursor && !threadRootMessageId;
+  const auto reply = co_await chatCall(p->messages->getMessageHistory(chatId, cursor, threadRootMessageId));
+  QList<api::MessageResponse> data;
+  MessageHistoryPage page;
+  if (reply.data) {
+    data = reply.data->data;
+    page.nextCursor = reply.data->pagination.cursor;
+    page.hasMore = reply.data->pagination.hasMore;
+  }
+  page.messages.reserve(data.size());
+  for (const api::MessageResponse& message : data) {
+    page.messages.append(ChatMessage::fromResponse(message, currentUserId));
+  }
+  if (firstPage) foundation::spawn(p->messageCache->writeFirstPage(chatId, data), kArea);
+  foundation::spawn(p->messageCache->evictDeletedAttachments(data), kArea);
+  co_return page;
+}
+
+QCoro::Task<QList<ChatMessage>> ChatRepository::readCachedMessages(qint64 chatId,
+                                                                   std::optional<qint64> currentUserId) {
+  return parts_->messageCache->read(chatId, currentUserId);
+}
+
+QCoro::Task<> ChatRepository::patchCachedMessage(qint64 chatId, QString content,
+                                                 foundation::DateTime editedAt, qint64 messageId,
+                                                 QSet<qint64> removedMediaUploadIds,
+                                                 std::optional<QString> newType) {
+  return parts_->messageCache->patch(chatId, messageId, std::move(content), editedAt,
+                                     std::move(removedMediaUploadIds), std::move(newType));
+}
+
+QCoro::Task<> ChatRepository::removeCachedMessage(qint64 chatId, qint64 messageId) {
+  return parts_->messageCache->remove(chatId, messageId);
+}
+
+QCoro::Task<> ChatRepository::purgeDeletedMedia(QSet<qint64> mediaUploadIds) {
+  return parts_->messageCache->purgeDeletedMedia(std::move(mediaUploadIds));
+}
+
+QCoro::Task<> ChatRepository::evictDeletedAttachments(QList<api::MessageResponse> messages) {
+  return parts_->messageCache->evictDeletedAttachments(std::move(messages));
+}
+
+// --- Chat list rows and the row cache --------------------------------------------------------------------
+
+QCoro::Task<ChatListPage> ChatRepository::listChats(std::optional<qint64> currentUserId,
+                                                    ChatListRequest request) {
+  auto p = parts_;
+  const std::optional<QString> q = usedSearchText(request.query);
+  std::optional<QList<qint64>> ids;
+  if (request.ids && !request.ids->isEmpty()) ids = request.ids;
+  const auto reply = co_await chatCall(
+      p->chats->listChats(request.size, request.archived, request.cursor, request.scope, q, ids));
+
+  const QList<api::ChatListItemResponse> fetched =
+      withoutDiscussionChats(reply.data ? reply.data->data : QList<api::ChatListItemResponse>());
+  ChatListPage page;
+  QHash<qint64, qint64> unread;
+  for (const api::ChatListItemResponse& row : fetched) {
+    if (p->links.isListable && !p->links.isListable(row)) continue;
+    page.items.append(ChatListItem::fromResponse(row, currentUserId));
+    unread.insert(row.id, row.unreadCount);
+  }
+  if (reply.data) {
+    page.nextCursor = reply.data->pagination.cursor;
+    page.hasMore = reply.data->pagination.hasMore;
+  }
+  const bool mainFirstPage = !request.cursor && !request.archived && !q && !request.ids;
+  if (mainFirstPage) {
+    co_await p->rowCache->writeFirstPage(fetched);
+    if (p->links.replaceServerUnread) p->links.replaceServerUnread(std::move(unread));
+  }
+  co_return page;
+}
+
+QCoro::Task<ChatListPage> ChatRepository::listCommonChats(qint64 otherUserId,
+                                                          std::optional<qint64> currentUserId) {
+  auto p = parts_;
+  const auto reply = co_await chatCall(p->chats->listCommonChats(otherUserId));
+  ChatListPage page;
+  if (!reply.data) co_return page;
+  for (const api::ChatListItemResponse& row : withoutDiscussionChats(reply.data->data)) {
+    page.items.append(ChatListItem::fromResponse(row, currentUserId));
+  }
+  page.nextCursor = reply.data->pagination.cursor;
+  page.hasMore = reply.data->pagination.hasMore;
+  co_return page;
+}
+
+QCoro::Task<QList<ChatListItem>> ChatRepository::readCachedChats(std::optional<qint64> currentUserId) {
+  return parts_->rowCache->read(currentUserId, parts_->links.isListable);
+}
+
+QCoro::Task<std::optional<QString>> ChatRepository::readChatsCacheTag() {
+  auto p = parts_;
+  if (!p->links.readChatsCacheTag) co_return std::nullopt;
+  co_return co_await p->links.readChatsCacheTag();
+}
+
+QCoro::Task<> ChatRepository::saveChatsCacheTag(QString tag) {
+  auto p = parts_;
+  if (!p->links.saveChatsCacheTag) co_return;
+  co_await p->links.saveChatsCacheTag(std::move(tag));
+}
+
+QCoro::Task<> ChatRepository::patchCachedUnread(qint64 chatId) {
+  return parts_->rowCache->patchUnread(chatId);
+}
+
+QCoro::Task<> ChatRepository::patchCachedPeerAvatar(std::optional<QString> avatarUrl,
+                                                    std::optional<QString> firstName,
+                                                    std::optional<QString> lastName, qint64 userId,
+                                                    std::optional<QString> username) {
+  return parts_->rowCache->patchPeerAvatar(userId, std::move(avatarUrl), std::move(firstName),
+                                           std::move(lastName), std::move(username));
+}
+
+// --- Conversation, participants and pins -----------------------------------------------------------------
+
+QCoro::Task<ChatConversation> ChatRepository::getConversation(qint64 chatId) {
+  auto p = parts_;
+  const auto reply = co_await chatCall(p->chats->getChat(chatId));
+  if (!reply.data) throw ChatException::emptyResponse(u"Empty chat response"_s);
+  foundation::spawn(p->conversationCache->writeMeta(reply.data->data), kArea);
+  co_return ChatConversation::fromResponse(reply.data->data);
+}
+
+QCoro::Task<std::optional<ChatConversation>> ChatRepository::readCachedConversation(qint64 chatId) {
+  return parts_->conversationCache->read(chatId, parts_->rowCache);
+}
+
+QCoro::Task<QList<ChatParticipantInfo>> ChatRepository::listParticipants(qint64 chatId) {
+  auto p = parts_;
+  const auto reply = co_await chatCall(p->participants->listChatParticipants(chatId));
+  const QList<api::ChatParticipantResponse> data =
+      reply.data ? reply.data->data : QList<api::ChatParticipantResponse>();
+  foundation::spawn(p->conversationCache->writeParticipants(chatId, data), kArea);
+  QList<ChatParticipantInfo> roster;
+  roster.reserve(data.size());
+  for (const api::ChatParticipantResponse& participant : data) {
+    roster.append(ChatParticipantInfo::fromParticipantDto(participant));
+  }
+  co_return roster;
+}
+
+QCoro::Task<QList<PinnedMessage>> ChatRepository::getPins(qint64 chatId) {
+  auto p = parts_;
+  const auto reply = co_await chatCall(p->pins->getPins(chatId));
+  QList<PinnedMessage> pins;
+  if (!reply.data) co_return pins;
+  for (const api::PinnedMessageResponse& pin : reply.data->data)
+    pins.append(PinnedMessage::fromResponse(pin));
+  co_return pins;
+}
+
+QCoro::Task<std::optional<ChatConversation>> ChatRepository::findPersonalChat(qint64 otherUserId) {
+  auto p = parts_;
+  const auto reply = co_await chatCall(p->chats->getPersonalChatWith(otherUserId));
+  if (!reply.data || !reply.data->data) co_return std::nullopt;
+  co_return ChatConversation::fromResponse(*reply.data->data);
+}
+
+QCoro::Task<ChatConversation> ChatRepository::openPersonalChat(qint64 otherUserId) {
+  auto p = parts_;
+  // Request bodies are built apart from the awaited call: g++ 12 destroys a braced temporary inside a
+  // co_await expression twice.
+  api::CreateChatRequest body{.type = api::ChatType::PERSONAL,
+                              .otherUserId = otherUserId,
+                              .mandatory = false,
+                              .commentsEnabled = true};
+  const auto reply = co_await chatCall(p->chats->createChat(std::move(body)));
+  if (!reply.data) throw ChatException::emptyResponse(u"Empty chat response"_s);
+  co_return ChatConversation::fromResponse(reply.data->data);
+}
+
+QCoro::Task<ChatConversation> ChatRepository::openSavedChat() {
+  auto p = parts_;
+  const auto reply = co_await chatCall(p->chats->createSavedChat());
+  if (!reply.data) throw ChatException::emptyResponse(u"Empty chat response"_s);
+  co_return ChatConversation::fromResponse(reply.data->data);
+}
+
+}  // namespace halvoren

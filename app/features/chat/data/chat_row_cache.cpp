@@ -1,0 +1,156 @@
+#include "app/features/chat/data/chat_row_cache.h"
+
+#include "foundation/json/json.h"
+#include "foundation/json/json_limits.h"
+
+namespace halvoren {
+
+using foundation::Json;
+
+namespace {
+
+std::optional<Json> objectOf(const QString& payload) {
+  try {
+    Json parsed = foundation::parseJson(payload.toUtf8());
+    if (parsed.is_object()) return parsed;
+  } catch (const foundation::JsonParseError&) {
+  }
+  return std::nullopt;
+}
+
+// The same row with a new payload; its sort and sync times unchanged.
+AppChatsCompanion rewritten(const ChatListEntity& row, const Json& payload) {
+  return AppChatsCompanion::insert(
+      QString::fromUtf8(foundation::dumpJson(payload)),
+      {.id = row.id,
+       .lastMessageAtMs = foundation::ColumnValue<qint64>::ofNullable(row.lastMessageAtMs),
+       .syncedAtMs = row.syncedAtMs});
+}
+
+Json textOrNull(const std::optional<QString>& text) {
+  return text ? foundation::toJson(*text) : Json(nullptr);
+}
+
+bool sameText(const Json& value, const std::optional<QString>& text) {
+  if (!text) return value.is_null();
+  return value.is_string() && foundation::jsonString(value) == *text;
+}
+
+Json fieldOf(const Json& object, const char* key) {
+  const auto found = object.find(key);
+  return found == object.end() ? Json(nullptr) : *found;
+}
+
+}  // namespace
+
+ChatRowCache::ChatRowCache(std::shared_ptr<ChatsDao> dao, std::shared_ptr<foundation::Clock> clock)
+    : dao_(std::move(dao)), clock_(std::move(clock)) {}
+
+QCoro::Task<> ChatRowCache::writeFirstPage(QList<api::ChatListItemResponse> entries) {
+  auto self = shared_from_this();
+  try {
+    const qint64 now = clock_->nowMs();
+    QList<AppChatsCompanion> rows;
+    rows.reserve(entries.size());
+    for (const api::ChatListItemResponse& entry : entries) {
+      const foundation::DateTime sortTime = entry.lastMessage ? entry.lastMessage->sentAt : entry.createdAt;
+      rows.append(AppChatsCompanion::insert(
+          QString::fromUtf8(foundation::dumpJson(entry.toJson())),
+          {.id = entry.id, .lastMessageAtMs = sortTime.millisecondsSinceEpoch(), .syncedAtMs = now}));
+    }
+    co_await dao_->reconcile(std::move(rows));
+  } catch (...) {
+    // The list on screen came from the server; the cache stays one page older.
+  }
+}
+
+QCoro::Task<QList<ChatListItem>> ChatRowCache::read(std::optional<qint64> currentUserId,
+                                                    ChatRowListable isListable) {
+  auto self = shared_from_this();
+  const QList<ChatListEntity> rows = co_await dao_->getAll();
+  QList<ChatListItem> items;
+  items.reserve(rows.size());
+  for (const ChatListEntity& row : rows) {
+    std::optional<api::ChatListItemResponse> entry;
+    try {
+      entry = api::ChatListItemResponse::fromJson(foundation::parseJson(row.payload.toUtf8()));
+    } catch (...) {
+      continue;  // a row that does not decode is skipped; its neighbours still show
+    }
+    if (isListable && !isListable(*entry)) continue;
+    items.append(ChatListItem::fromResponse(*entry, currentUserId));
+  }
+  co_return items;
+}
+
+QCoro::Task<std::optional<api::ChatListItemResponse>> ChatRowCache::entry(qint64 chatId) {
+  auto self = shared_from_this();
+  try {
+    const QList<ChatListEntity> rows = co_await dao_->getAll();
+    for (const ChatListEntity& row : rows) {
+      if (row.id == chatId) {
+        co_return api::ChatListItemResponse::fromJson(foundation::parseJson(row.payload.toUtf8()));
+      }
+    }
+  } catch (...) {
+  }
+  co_return std::nullopt;
+}
+
+QCoro::Task<> ChatRowCache::patchUnread(qint64 chatId) {
+  auto self = shared_from_this();
+  try {
+    const QList<ChatListEntity> rows = co_await dao_->getAll();
+    for (const ChatListEntity& row : rows) {
+      if (row.id != chatId) continue;
+      std::optional<Json> payload = objectOf(row.payload);
+      if (!payload) co_return;
+      const auto unread = payload->find("unreadCount");
+      if (unread != payload->end() && foundation::jsonInteger(*unread) == 0) co_return;
+      (*payload)["unreadCount"] = 0;
+      QList<AppChatsCompanion> changed;
+      changed.append(rewritten(row, *payload));
+      co_await dao_->upsertAll(std::move(changed));
+      co_return;
+    }
+  } catch (...) {
+  }
+}
+
+QCoro::Task<> ChatRowCache::patchPeerAvatar(qint64 userId, std::optional<QString> avatarUrl,
+                                            std::optional<QString> firstName, std::optional<QString> lastName,
+                                            std::optional<QString> username) {
+  auto self = shared_from_this();
+  try {
+    const QList<ChatListEntity> rows = co_await dao_->getAll();
+    QList<AppChatsCompanion> changedRows;
+    for (const ChatListEntity& row : rows) {
+      std::optional<Json> payload = objectOf(row.payload);
+      if (!payload) continue;
+      const auto participants = payload->find("participants");
+      if (participants == payload->end() || !participants->is_array()) continue;
+      bool changed = false;
+      for (Json& participant : *participants) {
+        if (!participant.is_object() || foundation::jsonInteger(fieldOf(participant, "id")) != userId)
+          continue;
+        if (!sameText(fieldOf(participant, "avatarUrl"), avatarUrl)) {
+          participant["avatarUrl"] = textOrNull(avatarUrl);
+          changed = true;
+        }
+        if (firstName && !(sameText(fieldOf(participant, "firstName"), firstName) &&
+                           sameText(fieldOf(participant, "lastName"), lastName) &&
+                           sameText(fieldOf(participant, "username"), username))) {
+          participant["firstName"] = foundation::toJson(*firstName);
+          participant["lastName"] = textOrNull(lastName);
+          participant["username"] = textOrNull(username);
+          changed = true;
+        }
+      }
+      if (changed) changedRows.append(rewritten(row, *payload));
+    }
+    if (!changedRows.isEmpty()) co_await dao_->upsertAll(std::move(changedRows));
+  } catch (...) {
+  }
+}
+
+}  // namespace halvoren

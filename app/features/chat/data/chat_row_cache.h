@@ -1,0 +1,56 @@
+// ChatRowCache: the main chat list's last first page, one row per chat in `chats` holding the server's list
+// entry as JSON beside its sort time, so the list shows at once (also offline) and is replaced by each fresh
+// first page.
+//
+//   co_await rows->writeFirstPage(entries);                 // the table becomes exactly these chats
+//   QList<ChatListItem> cached = co_await rows->read(meId, isListable);
+//   co_await rows->patchUnread(chatId);                     // after reading the chat
+//
+// The sort time is the last message's send time, else the chat's creation time. Patches rewrite only the
+// keys they change and keep the row's sort and sync times; they and writeFirstPage never throw. read()
+// skips rows that do not decode and passes a failed query on.
+//
+// UI thread only. Hold it in a shared_ptr: a call keeps the object alive until it ends.
+#pragma once
+
+#include "app/core/storage/db/daos/chat/chats_dao.h"
+#include "app/features/chat/domain/chat_list_item.h"
+#include "foundation/async/clock.h"
+
+#include "foundation/async/task.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+// Whether a wire list row may be shown at all.
+using ChatRowListable = std::function<bool(const api::ChatListItemResponse& row)>;
+
+class ChatRowCache : public std::enable_shared_from_this<ChatRowCache> {
+ public:
+  ChatRowCache(std::shared_ptr<ChatsDao> dao, std::shared_ptr<foundation::Clock> clock);
+
+  QCoro::Task<> writeFirstPage(QList<api::ChatListItemResponse> entries);
+  // Newest first; rows that do not decode or are not listable are left out.
+  QCoro::Task<QList<ChatListItem>> read(std::optional<qint64> currentUserId, ChatRowListable isListable);
+  // The cached entry of one chat; none when it is not cached, does not decode or the read fails.
+  QCoro::Task<std::optional<api::ChatListItemResponse>> entry(qint64 chatId);
+  // Sets the cached unread count to 0 (nothing is written when it already is).
+  QCoro::Task<> patchUnread(qint64 chatId);
+  // Brings every cached participant entry of the user up to date: the avatar always, the three names when a
+  // first name is given. Only rows that change are written.
+  QCoro::Task<> patchPeerAvatar(qint64 userId, std::optional<QString> avatarUrl,
+                                std::optional<QString> firstName, std::optional<QString> lastName,
+                                std::optional<QString> username);
+
+ private:
+  std::shared_ptr<ChatsDao> dao_;
+  std::shared_ptr<foundation::Clock> clock_;
+};
+
+}  // namespace halvoren

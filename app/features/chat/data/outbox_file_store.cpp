@@ -36,7 +36,10 @@ bool isInside(const QString& path, const QString& root) {
 OutboxFileStore::OutboxFileStore(std::function<QString()> root) : root_(std::move(root)) {}
 
 QString OutboxFileStore::safeName(const QString& nameOrPath) {
-  const QString safe = sanitizeAttachmentFileName(nameOrPath);
+  // The last segment only: a path ending in a separator names no file.
+  QString last = nameOrPath.mid(nameOrPath.lastIndexOf(u'/') + 1);
+  last = last.mid(last.lastIndexOf(u'\\') + 1);
+  const QString safe = last.isEmpty() ? QString() : sanitizeAttachmentFileName(last);
   return safe.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : safe;
 }
 

@@ -38,7 +38,7 @@ api::ChatListItemResponse wireRow(const std::string& fields) {
 
 TEST(ChatListVisibilityTest, WireRowsOfPersonalChatsWithoutMessagesAreNotListable) {
   const std::string message =
-      R"(,"lastMessage":{"id":1,"type":"TEXT","content":"hi","sentAt":"2024-03-01T10:00:00Z"})";
+      R"(,"lastMessage":{"id":1,"senderId":2,"type":"TEXT","content":"hi","sentAt":"2024-03-01T10:00:00Z"})";
   struct Case {
     std::string fields;
     bool listable;

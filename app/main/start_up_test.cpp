@@ -348,9 +348,8 @@ TEST_F(StartUpTest, ASignOutForgetsTheChatFoldersReadMarksAndQueuedFiles) {
   auto folders = container.read(chatFoldersStoreProvider);
   ChatFolderDef family;
   family.id = u"family"_s;
-  ASSERT_TRUE(runAsync([&]() -> QCoro::Task<bool> {
-    co_return co_await folders->save({builtInAllChatsFolder(), family}, folders->session());
-  }));
+  const QList<ChatFolderDef> saved{builtInAllChatsFolder(), family};
+  ASSERT_TRUE(runAsync([folders, saved]() { return folders->save(saved, folders->session()); }));
   container.read(chatReadWatermarksProvider)->mark(5, 120);
   auto files = container.read(outboxFileStoreProvider);
   const QString copy =

@@ -3,6 +3,8 @@
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/notifications/push_services.h"
 #include "app/core/search/recent/recent_search_controller.h"
+#include "app/features/chat/application/read_watermarks.h"
+#include "app/features/chat/data/outbox_file_store_providers.h"
 #include "app/features/presence/presence_providers.h"
 
 #include <QtCore/QDir>
@@ -29,6 +31,8 @@ QCoro::Task<> clearAppGroupStore(foundation::ProviderContainer* container) {
 void registerAppSessionResetSteps(SessionResetRegistry& registry) {
   registry.add(SessionResetStep::pushToken, QStringLiteral("push token"),
                [](foundation::ProviderContainer& c) { return deletePushToken(&c); });
+  registry.addSync(SessionResetStep::outboxFiles, QStringLiteral("outbox files"),
+                   [](foundation::ProviderContainer& c) { c.read(outboxFileStoreProvider)->deleteAll(); });
   registry.add(SessionResetStep::appGroupStore, QStringLiteral("app group store"),
                [](foundation::ProviderContainer& c) { return clearAppGroupStore(&c); });
   registry.addSync(SessionResetStep::workspaceLogoFolder, QStringLiteral("workspace logo folder"),
@@ -41,6 +45,8 @@ void registerAppSessionResetSteps(SessionResetRegistry& registry) {
   registry.addSync(SessionResetStep::presenceState, QStringLiteral("presence"),
                    [](foundation::ProviderContainer& c) { c.invalidate(onlinePresenceControllerProvider); });
   registerRecentSearchReset(registry);
+  registry.addSync(SessionResetStep::chatReadWatermarks, QStringLiteral("chat read watermarks"),
+                   [](foundation::ProviderContainer& c) { c.read(chatReadWatermarksProvider)->clear(); });
 }
 
 }  // namespace halvoren

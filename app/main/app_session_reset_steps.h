@@ -1,5 +1,6 @@
-// The session reset steps of the services that start-up brings together: the push token, the shown desktop
-// notifications, the app-group store, the workspace logo folder and the presence state.
+// The session reset steps of the services that start-up brings together: the push token, the outbox files,
+// the shown desktop notifications, the app-group store, the workspace logo folder, the presence state and
+// the chat read watermarks.
 //
 //   registerAppSessionResetSteps(*container.read(sessionResetRegistryProvider));   // once, before the boot
 //   steps

@@ -22,6 +22,7 @@
 #include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
 #include "app/core/storage/db/daos/songs/songs_providers.h"
 #include "app/core/storage/secure/secure_storage_provider.h"
+#include "app/features/chat/data/chat_folders_providers.h"
 #include "app/features/notifications/notification_permission.h"
 #include "app/main/app_screen_catalog.h"
 #include "app/main/app_shell_wiring.h"
@@ -76,11 +77,13 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
         throw foundation::StateError(
             QStringLiteral("song summaries need the songs feature, which is not part of this build"));
       })));
-  // Of the stores with their own clear only the recent searches are part of this build; the chat folders and
-  // the dismissed invite banners add theirs with their features.
+  // Of the stores with their own clear the chat folders and the recent searches are part of this build; the
+  // dismissed invite banners add theirs with their feature.
   overrides.push_back(localDataResetStoresProvider.overrideWith([](foundation::Ref& ref) {
+    std::shared_ptr<ChatFoldersStore> folders = ref.watch(chatFoldersStoreProvider);
     std::shared_ptr<RecentSearchStore> recent = ref.watch(recentSearchStoreProvider);
-    return LocalDataResetStores{.recentSearchStore = [recent] { return recent->clear(); }};
+    return LocalDataResetStores{.chatFoldersStore = [folders] { return folders->clear(); },
+                                .recentSearchStore = [recent] { return recent->clear(); }};
   }));
   overrides.push_back(routerDeepLinkNavigatorOverride());
   overrides.push_back(appScreenRegistryProvider.overrideWithValue(

@@ -19,6 +19,9 @@
 #include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
 #include "app/core/storage/secure/credential_store_notice.h"
 #include "app/core/storage/secure/secure_token_store.h"
+#include "app/features/chat/application/read_watermarks.h"
+#include "app/features/chat/data/chat_folders_providers.h"
+#include "app/features/chat/data/outbox_file_store_providers.h"
 #include "app/main/app_boot_steps.h"
 #include "app/main/forced_logout.h"
 
@@ -33,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
@@ -336,6 +340,33 @@ TEST_F(StartUpTest, ASignOutClearsTheStoresOfThisBuildAndReportsNoFailure) {
   for (const QString& line : printed.lines()) {
     EXPECT_FALSE(line.startsWith(QStringLiteral("[LocalDataReset]"))) << line.toStdString();
   }
+  quit(scope);
+}
+
+TEST_F(StartUpTest, ASignOutForgetsTheChatFoldersReadMarksAndQueuedFiles) {
+  storeTokens();
+  auto scope = startOnSystemClock();
+  auto& container = *scope->container;
+  auto folders = container.read(chatFoldersStoreProvider);
+  ChatFolderDef family;
+  family.id = u"family"_s;
+  const QList<ChatFolderDef> saved{builtInAllChatsFolder(), family};
+  ASSERT_TRUE(runAsync([folders, saved]() { return folders->save(saved, folders->session()); }));
+  container.read(chatReadWatermarksProvider)->mark(5, 120);
+  auto files = container.read(outboxFileStoreProvider);
+  const QString copy =
+      files->importBytes(7, u"5f0c6a2e-4b1d-4c8e-9a57-0d2f3b6e8a11"_s, "voice", u"voice.m4a"_s);
+  ASSERT_TRUE(QFileInfo::exists(copy));
+
+  runAsync([&]() -> QCoro::Task<> {
+    co_await forceLogoutWithNotice(scope->containerSlot, SessionEndReason::security);
+  });
+  ASSERT_EQ(container.read(authStateControllerProvider).kind(), AuthState::Kind::Unauthenticated);
+  const QList<ChatFolderDef> left = runAsync([&]() { return folders->load(); });
+  EXPECT_TRUE(
+      std::none_of(left.begin(), left.end(), [](const ChatFolderDef& f) { return f.id == u"family"; }));
+  EXPECT_EQ(container.read(chatReadWatermarksProvider)->watermarkOf(5), std::nullopt);
+  EXPECT_FALSE(QFileInfo::exists(copy));
   quit(scope);
 }
 

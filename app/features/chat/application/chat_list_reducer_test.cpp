@@ -1,0 +1,173 @@
+#include "app/features/chat/application/chat_list_reducer.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace halvoren {
+namespace {
+
+using foundation::DateTime;
+
+constexpr qint64 kMe = 7;
+const DateTime kNow = DateTime::local(2024, 3, 1, 12, 30);
+
+ChatListItem chat(qint64 id, bool group = true) {
+  ChatListItem row;
+  row.id = id;
+  row.type = group ? ChatType::GROUP : ChatType::PERSONAL;
+  row.isGroup = group;
+  row.title = u"Chat "_s + QString::number(id);
+  row.lastMessageId = 100;
+  row.lastMessageText = u"old"_s;
+  row.lastMessageType = u"TEXT"_s;
+  row.lastMessageSenderName = u"Old Sender"_s;
+  row.lastMessageAt = DateTime::utc(2024, 1, 1);
+  return row;
+}
+
+QList<qint64> idsOf(const QList<ChatListItem>& rows) {
+  QList<qint64> ids;
+  for (const auto& r : rows) ids.append(r.id);
+  return ids;
+}
+
+QList<ChatListItem> rowsOf(const ChatListPatch& patch) {
+  const auto* replace = std::get_if<ReplaceChatList>(&patch);
+  EXPECT_TRUE(replace) << "expected a replaced list";
+  return replace ? replace->rows : QList<ChatListItem>{};
+}
+
+ChatActivityEvent activity(qint64 chatId, qint64 unread, QString preview, std::optional<QString> type,
+                           std::optional<qint64> sender = 9) {
+  return ChatActivityEvent{.chatId = chatId,
+                           .unreadCount = unread,
+                           .preview = std::move(preview),
+                           .lastMessageId = 150,
+                           .senderId = sender,
+                           .senderName = u"Anna"_s,
+                           .messageType = std::move(type)};
+}
+
+TEST(ChatListReducerTest, EachEventKindGivesItsPatch) {
+  const QList<ChatListItem> rows{chat(1), chat(2)};
+  struct Case {
+    const char* name;
+    UserRealtimeEvent event;
+    int patchIndex;  // 0 replace, 1 refresh, 2 no change
+  };
+  const Case cases[] = {
+      {"activity of a listed chat", activity(2, 1, u"hi"_s, u"TEXT"_s), 0},
+      {"activity of a chat not in the list", activity(3, 1, u"hi"_s, u"TEXT"_s), 1},
+      {"created", ChatCreatedEvent{.chatId = 3}, 1},
+      {"removed, listed", ChatRemovedEvent{.chatId = 1}, 0},
+      {"removed, not listed", ChatRemovedEvent{.chatId = 3}, 2},
+      {"joined", ChatParticipantSelfEvent{.chatId = 3, .action = u"added"_s}, 1},
+      {"left", ChatParticipantSelfEvent{.chatId = 1, .action = u"removed"_s}, 2},
+      {"profile of nobody listed", UserProfileChangedEvent{.userId = 99, .firstName = u"X"_s}, 2},
+      {"pins", UserPinsChangedEvent{.chatId = 1}, 2},
+      {"survey", GroupSurveyAvailableEvent{.groupId = 1, .meetingId = 2}, 2},
+      {"sign-in code", AuthOtpEvent{.code = u"123"_s, .eventId = u"e"_s}, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(reduceUserChannelEvent(rows, c.event, kMe, kNow).index(), size_t(c.patchIndex)) << c.name;
+  }
+  EXPECT_EQ(idsOf(rowsOf(reduceUserChannelEvent(rows, ChatRemovedEvent{.chatId = 1}, kMe, kNow))),
+            QList<qint64>{2});
+}
+
+TEST(ChatListReducerTest, ActivityMovesTheChatToTheFrontWithTheEvent) {
+  ChatListItem personal = chat(3, false);
+  personal.lastMessageSenderName.reset();
+  const QList<ChatListItem> rows{chat(1), chat(2), personal};
+
+  const QList<ChatListItem> moved =
+      rowsOf(reduceUserChannelEvent(rows, activity(2, 4, u"new"_s, u"IMAGE"_s), kMe, kNow));
+  EXPECT_EQ(idsOf(moved), (QList<qint64>{2, 1, 3}));
+  const ChatListItem& row = moved.first();
+  EXPECT_EQ(row.unreadCount, 4);
+  EXPECT_EQ(row.lastMessageText, u"new"_s);
+  EXPECT_EQ(row.lastMessageType, u"IMAGE"_s);
+  EXPECT_EQ(row.lastMessageAt, kNow);
+  EXPECT_EQ(row.lastMessageSenderName, u"Anna"_s);
+  EXPECT_FALSE(row.lastMessageIsMine);
+  EXPECT_EQ(row.lastMessageId, 100) << "the last message id waits for the next page";
+
+  // Nothing to show: the old preview stays, the rest changes.
+  const ChatListItem kept =
+      rowsOf(reduceUserChannelEvent(rows, activity(1, 2, u""_s, std::nullopt), kMe, kNow)).first();
+  EXPECT_EQ(kept.lastMessageText, u"old"_s);
+  EXPECT_EQ(kept.lastMessageType, u"TEXT"_s);
+  EXPECT_EQ(kept.unreadCount, 2);
+  EXPECT_EQ(kept.lastMessageAt, kNow);
+
+  // An empty preview with a type replaces the text.
+  const ChatListItem typed =
+      rowsOf(reduceUserChannelEvent(rows, activity(1, 2, u""_s, u"VOICE"_s), kMe, kNow)).first();
+  EXPECT_EQ(typed.lastMessageText, u""_s);
+  EXPECT_EQ(typed.lastMessageType, u"VOICE"_s);
+
+  // The user's own message, and any message of a personal chat, carry no sender name.
+  const ChatListItem own =
+      rowsOf(reduceUserChannelEvent(rows, activity(1, 0, u"x"_s, u"TEXT"_s, kMe), kMe, kNow)).first();
+  EXPECT_TRUE(own.lastMessageIsMine);
+  EXPECT_EQ(own.lastMessageSenderName, std::nullopt);
+  const ChatListItem peer =
+      rowsOf(reduceUserChannelEvent(rows, activity(3, 1, u"x"_s, u"TEXT"_s), kMe, kNow)).first();
+  EXPECT_EQ(peer.lastMessageSenderName, std::nullopt);
+  // Without a known user nothing is the user's own.
+  EXPECT_FALSE(
+      rowsOf(reduceUserChannelEvent(rows, activity(1, 0, u"x"_s, u"TEXT"_s, kMe), std::nullopt, kNow))
+          .first()
+          .lastMessageIsMine);
+}
+
+TEST(ChatListReducerTest, AClearActivityOnlyClearsAnUnreadBadge) {
+  ChatListItem unread = chat(2);
+  unread.unreadCount = 5;
+  const QList<ChatListItem> rows{chat(1), unread};
+  ChatActivityEvent clear = activity(2, 0, u""_s, std::nullopt);
+  clear.kind = u"CLEAR"_s;
+
+  const QList<ChatListItem> cleared = rowsOf(reduceUserChannelEvent(rows, clear, kMe, kNow));
+  EXPECT_EQ(idsOf(cleared), (QList<qint64>{1, 2})) << "the row stays in place";
+  EXPECT_EQ(cleared[1].unreadCount, 0);
+  EXPECT_EQ(cleared[1].lastMessageAt, unread.lastMessageAt);
+
+  clear.chatId = 1;
+  EXPECT_TRUE(std::holds_alternative<NoChatListChange>(reduceUserChannelEvent(rows, clear, kMe, kNow)));
+  clear.chatId = 3;
+  EXPECT_TRUE(std::holds_alternative<NoChatListChange>(reduceUserChannelEvent(rows, clear, kMe, kNow)));
+}
+
+TEST(ChatListReducerTest, APeersNewNameOrPictureChangesTheirPersonalChats) {
+  ChatListItem withPeer = chat(1, false);
+  withPeer.peerUserId = 50;
+  withPeer.title = u"Anna Lee"_s;
+  withPeer.avatarUrl = u"old.png"_s;
+  ChatListItem other = chat(2, false);
+  other.peerUserId = 60;
+  const QList<ChatListItem> rows{withPeer, other};
+
+  const auto apply = [&](UserProfileChangedEvent e) { return reduceUserChannelEvent(rows, e, kMe, kNow); };
+  const QList<ChatListItem> renamed = rowsOf(
+      apply({.userId = 50, .firstName = u"Anna"_s, .lastName = u"Smith"_s, .avatarUrl = u"old.png"_s}));
+  EXPECT_EQ(renamed[0].title, u"Anna Smith"_s);
+  EXPECT_EQ(renamed[1], other);
+
+  // A user name alone never renames; the picture still changes, and an absent one removes it.
+  const QList<ChatListItem> pictured = rowsOf(apply({.userId = 50, .username = u"annie"_s}));
+  EXPECT_EQ(pictured[0].title, u"Anna Lee"_s);
+  EXPECT_EQ(pictured[0].avatarUrl, std::nullopt);
+
+  // First and last names that are blank fall back to the user name.
+  const QList<ChatListItem> byUsername =
+      rowsOf(apply({.userId = 50, .firstName = u"  "_s, .username = u"annie"_s, .avatarUrl = u"old.png"_s}));
+  EXPECT_EQ(byUsername[0].title, u"annie"_s);
+
+  EXPECT_TRUE(std::holds_alternative<NoChatListChange>(
+      apply({.userId = 50, .firstName = u"Anna"_s, .lastName = u"Lee"_s, .avatarUrl = u"old.png"_s})));
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,56 @@
+#include "app/features/chat/data/chat_unread_snapshot.h"
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+ChatListItem row(qint64 id, qint64 unread, std::optional<qint64> lastMessageId = 100, bool muted = false) {
+  ChatListItem item;
+  item.id = id;
+  item.unreadCount = unread;
+  item.lastMessageId = lastMessageId;
+  item.muted = muted;
+  return item;
+}
+
+TEST(ServerUnreadSnapshotTest, VisibleRowsCountTheirUnreadOrTheServersForChatsReadHere) {
+  ServerUnreadSnapshot snapshot;
+  snapshot.replace({{1, 4}, {2, 9}, {5, 6}});
+  const QHash<qint64, qint64> watermarks{{1, 100}, {2, 99}, {3, 500}};
+  struct Case {
+    const char* name;
+    ChatListItem item;
+    qint64 adds;
+  };
+  const Case cases[] = {
+      {"unread row", row(7, 5), 5},
+      {"muted unread row", row(8, 5, 100, true), 0},
+      {"read here up to its last message", row(1, 0), 4},
+      {"read here, but not up to its last message", row(2, 0), 0},
+      {"read here, not in the snapshot", row(3, 0), 0},
+      {"no last message", row(1, 0, std::nullopt), 0},
+      {"no watermark", row(5, 0), 0},
+      {"muted and read here", row(1, 0, 100, true), 0},
+  };
+  qint64 total = 0;
+  QList<ChatListItem> all;
+  for (const Case& c : cases) {
+    EXPECT_EQ(serverSideVisibleUnread({c.item}, snapshot, watermarks), c.adds) << c.name;
+    total += c.adds;
+    all.append(c.item);
+  }
+  EXPECT_EQ(serverSideVisibleUnread(all, snapshot, watermarks), total);
+}
+
+TEST(ServerUnreadSnapshotTest, ReplaceTakesTheNewPageWhole) {
+  ServerUnreadSnapshot snapshot;
+  snapshot.replace({{1, 4}, {2, 9}});
+  snapshot.replace({{2, 1}});
+  EXPECT_EQ(snapshot.countFor(1), 0);
+  EXPECT_EQ(snapshot.countFor(2), 1);
+  EXPECT_EQ(snapshot.counts().size(), 1);
+}
+
+}  // namespace
+}  // namespace halvoren

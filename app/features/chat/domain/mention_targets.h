@@ -1,0 +1,33 @@
+// The users a message text may mention: each lower-cased user name mapped to the user as a mention shows
+// it, from the chat's roster first and then from the mentions the loaded messages carry.
+//
+//   QHash<QString, ChatUserPreview> targets = mentionTargetsFor(messages, participants);
+//   auto tokens = tokenizeMessageText(text, QSet<QString>(targets.keyBegin(), targets.keyEnd()));
+//
+// A participant is seen through MentionTargetParticipant so that any roster type can be given. Pure; any
+// thread.
+#pragma once
+
+#include "app/features/chat/domain/chat_message.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace halvoren {
+
+struct MentionTargetParticipant {
+  qint64 id = 0;
+  std::optional<QString> username;
+  QString displayName;
+  std::optional<QString> avatarUrl;
+};
+
+// Participants with a user name win (a later one with the same name replaces an earlier one); a user only
+// mentioned in messages is added under the first message that mentions them.
+QHash<QString, ChatUserPreview> mentionTargetsFor(const QList<ChatMessage>& messages,
+                                                  const QList<MentionTargetParticipant>& participants);
+
+}  // namespace halvoren

@@ -86,7 +86,7 @@ class ChatRepositoryBackendTest : public testing::DbTestBase {
 
   std::shared_ptr<ChatRepository> repositoryOf(const BackendSession& session) {
     ChatRepository::Links links;
-    links.isListable = isListableChatRow;
+    links.isListable = isListableChat;
     return std::make_shared<ChatRepository>(session.client, std::make_shared<ChatsDao>(db_),
                                             std::make_shared<ChatMessagesDao>(db_),
                                             std::make_shared<ChatMetaDao>(db_), clock_, std::move(links));

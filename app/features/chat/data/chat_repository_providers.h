@@ -12,6 +12,8 @@
 #include "app/core/storage/db/daos/chat/chat_providers.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/features/chat/data/chat_repository.h"
+#include "app/features/chat/data/chat_unread_snapshot.h"
+#include "app/features/chat/domain/chat_list_visibility.h"
 
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider.h"
@@ -20,18 +22,14 @@
 
 namespace halvoren {
 
-// The chat list visibility rule for wire rows: groups and channels always; a personal chat only with a
-// message, or when it is the saved-messages or the service chat.
-inline bool isListableChatRow(const api::ChatListItemResponse& row) {
-  return row.type != api::ChatType::PERSONAL || row.lastMessage.has_value() || row.savedSelf ||
-         row.serviceChat;
-}
-
 inline const auto chatRepositoryProvider = foundation::Provider<std::shared_ptr<ChatRepository>>::autoDispose(
     QStringLiteral("chatRepositoryProvider"), [](foundation::Ref& ref) {
       foundation::ProviderContainer* container = &ref.container();
       ChatRepository::Links links;
-      links.isListable = isListableChatRow;
+      links.isListable = isListableChat;
+      // The server's unread counts of each first page, for the list's unread totals.
+      links.replaceServerUnread = [snapshot = ref.read(serverUnreadSnapshotProvider)](
+                                      QHash<qint64, qint64> counts) { snapshot->replace(std::move(counts)); };
       links.evictMedia =
           mediaCacheEvictor([container] { return container->read(mediaCacheManagerProvider); },
                             [container] { return container->read(storageThumbCacheManagerProvider); },

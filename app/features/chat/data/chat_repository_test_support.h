@@ -33,7 +33,7 @@ class ChatRepositoryTestBase : public DbTestBase {
     base.baseUrl = QStringLiteral("https://api.example.com");
     client = std::make_shared<foundation::HttpClient>(base, transport);
     ChatRepository::Links links;
-    links.isListable = isListableChatRow;
+    links.isListable = isListableChat;
     links.replaceServerUnread = [this](QHash<qint64, qint64> unread) { snapshot = std::move(unread); };
     links.evictMedia = [this](QList<qint64> ids) -> QCoro::Task<> {
       evicted.append(ids);

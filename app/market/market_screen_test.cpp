@@ -9,7 +9,9 @@
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/core/session/session_end_notice.h"
 #include "app/core/session/session_test_support.h"
+#include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/storage/db/db_test_support.h"
 #include "app/core/storage/secure/credential_store_notice.h"
 #include "app/core/theme/app_fonts.h"
 #include "app/core/theme/halvoren_theme.h"
@@ -73,6 +75,8 @@ class MarketScreenTest : public testing::SessionFixture {
     // Pages the screen pushed leave the stack, so that their pushers finish before the test does.
     router_->go(u"/market"_s);
     foundation::drainMicrotasks();
+    // The landing reads the last church on the database's worker: that read ends before the database does.
+    testing::settleDatabase(*container->read(appDatabaseProvider));
     clearApplicationTheme();
   }
 

@@ -16,23 +16,12 @@ namespace {
 using foundation::Json;
 using testing::NamedModelCase;
 
-std::string envelope(const std::string& data, const std::string& more = "") {
-  return R"({"success":true,"data":)" + data + R"(,"error":null,"meta":{"requestId":"r"})" + more + "}";
-}
-std::string written(const std::string& data, const std::string& more = "") {
-  return R"({"success":true,"data":)" + data + R"(,"error":{},"meta":{"requestId":"r"})" + more + "}";
-}
+using testing::codecs;
+using testing::envelope;
+using testing::replaced;
+using testing::written;
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  return text.replace(text.find(from), from.size(), to);
-}
-
-const testing::ModelCodecs& codecs() {
-  static const testing::ModelCodecs all = testing::registryModelCodecs();
-  return all;
-}
-
-const std::string kPage = R"(,"pagination":{"page":0,"size":20,"totalElements":1,"totalPages":1})";
+using testing::kPage;
 
 TEST(MessengerAdminModelsTest, ChannelsAndTheirAudiences) {
   const std::string channel =

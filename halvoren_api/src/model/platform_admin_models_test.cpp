@@ -20,21 +20,10 @@ namespace {
 using foundation::Json;
 using testing::NamedModelCase;
 
-std::string envelope(const std::string& data) {
-  return R"({"success":true,"data":)" + data + R"(,"error":null,"meta":{"requestId":"r"}})";
-}
-std::string written(const std::string& data) {
-  return R"({"success":true,"data":)" + data + R"(,"error":{},"meta":{"requestId":"r"}})";
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  return text.replace(text.find(from), from.size(), to);
-}
-
-const testing::ModelCodecs& codecs() {
-  static const testing::ModelCodecs all = testing::registryModelCodecs();
-  return all;
-}
+using testing::codecs;
+using testing::envelope;
+using testing::replaced;
+using testing::written;
 
 TEST(PlatformAdminModelsTest, EnvelopesAndTheSharedConventions) {
   const std::string ready = R"({"status":"not_ready"})";

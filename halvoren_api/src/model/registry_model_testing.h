@@ -14,6 +14,8 @@
 #include "halvoren_api/src/model/model_codec.h"
 #include "halvoren_api/src/model/model_testing.h"
 
+#include <string>
+
 namespace halvoren::api::testing {
 
 inline ModelCodecs registryModelCodecs() {
@@ -30,6 +32,27 @@ inline ModelCodecs registryModelCodecs() {
                        }};
   }
   return codecs;
+}
+
+// The registry's codecs, built once for the test binary.
+inline const ModelCodecs& codecs() {
+  static const ModelCodecs all = registryModelCodecs();
+  return all;
+}
+
+// An envelope as it comes (`error` null) and as it is written back (`error` {}), around `data`; `more` adds
+// keys after `meta`, such as kPage.
+inline std::string envelope(const std::string& data, const std::string& more = "") {
+  return R"({"success":true,"data":)" + data + R"(,"error":null,"meta":{"requestId":"r"})" + more + "}";
+}
+inline std::string written(const std::string& data, const std::string& more = "") {
+  return R"({"success":true,"data":)" + data + R"(,"error":{},"meta":{"requestId":"r"})" + more + "}";
+}
+inline const std::string kPage = R"(,"pagination":{"page":0,"size":20,"totalElements":1,"totalPages":1})";
+
+// `text` with the first `from` replaced by `to`.
+inline std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
 }
 
 }  // namespace halvoren::api::testing

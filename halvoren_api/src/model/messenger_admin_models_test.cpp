@@ -147,7 +147,7 @@ TEST(MessengerAdminModelsTest, BroadcastsReportsContactsPinsAndSurveys) {
       R"({"id":1,"body":"Hello","status":"WHATEVER","createdAt":"2024-05-01T10:00:00.000Z",)"
       R"("updatedAt":"2024-05-01T10:00:00.000Z","recipientsCount":3,"pushSentCount":2,)"
       R"("pushFailedCount":0,"noDeviceCount":1,"mutedCount":0,"readCount":1})";
-  const std::string spec = R"({"base":{"type":"ALL"},"memberIds":[1,2]})";
+  const std::string audience = R"({"base":{"type":"ALL"},"memberIds":[1,2]})";
   const std::string report = R"({"id":1,"kind":"MESSAGE","status":"OPEN","reason":"SPAM",)"
                              R"("createdAt":"2024-05-01T10:00:00.000Z"})";
   const NamedModelCase cases[] = {
@@ -161,8 +161,8 @@ TEST(MessengerAdminModelsTest, BroadcastsReportsContactsPinsAndSurveys) {
        {"BroadcastResponse", replaced(broadcast, R"("mutedCount":0,)", ""), nullptr, "BroadcastResponse",
         "mutedCount", "Required keys are missing: mutedCount."}},
       {"an audience id and an inline audience together",
-       {"CreateBroadcastRequest", R"({"audienceSpec":)" + spec + R"(,"audienceId":4,"body":"b"})",
-        R"({"body":"b","audienceId":4,"audienceSpec":)" + spec + "}"}},
+       {"CreateBroadcastRequest", R"({"audienceSpec":)" + audience + R"(,"audienceId":4,"body":"b"})",
+        R"({"body":"b","audienceId":4,"audienceSpec":)" + audience + "}"}},
       {"a bad inline audience names its own model",
        {"UpdateBroadcastRequest", R"({"audienceSpec":{"memberIds":[]}})", nullptr, "AudienceSpec", "base",
         "Required keys are missing: base."}},

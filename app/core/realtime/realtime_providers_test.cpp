@@ -234,6 +234,10 @@ TEST_F(RealtimeProvidersTest, AnotherUsersChannelIsNeverSubscribed) {
   channel(u"user:7"_s);
   channel(u"user:abc"_s);  // not a number: subscribed like any channel
   ASSERT_TRUE(subscribedOnServer({u"user:abc"_s}));
+  // The server may list the channel before its reply reaches the client; a reply still in flight when the
+  // clock jumps would leave the channel pending past its grace.
+  ASSERT_TRUE(
+      waitFor([&] { return channel(u"user:abc"_s)->state() == CentrifugoSubscriptionState::subscribed; }));
   EXPECT_EQ(server.subscribeCommands(u"user:7"_s), 0);
   EXPECT_EQ(trace().count(u"sub.identity-refused user:7 reason=channel belongs to another identity"_s), 1);
   clock.advance(1min);

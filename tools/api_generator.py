@@ -24,6 +24,8 @@ Schema format (one declaration per line, "#" starts a comment, indentation marks
       crossChurch   bool        required-default=false   # the key must be there; null reads as false
       includeSelf   bool        read-default=true   # optional; only reading fills a missing or null key
       required      bool        required   member required_     # C++ member name differs from the key
+      secretKey     String      required   secret   # the text form (toString) shows a mask, not the value
+      storageGb     Number      required   # any JSON number kept as given: 2 stays 2, 2.5 stays 2.5
 
     enum SessionIdleTimeout: m15="M15", m30="M30", OFF           # member="wire text", or both the same
     envelope ListSessionsApiResponse: List<SessionInfo>           # success, data, error, meta
@@ -41,7 +43,7 @@ Schema format (one declaration per line, "#" starts a comment, indentation marks
     A body of type Object is a JSON object the caller builds and that is sent as given, null values included
     (a partial change that can clear a field); the operation then takes a foundation::Json.
 
-Types: String, int, double, bool, DateTime, Json (any value, null included), Object (any value but null),
+Types: String, int, double, Number, bool, DateTime, Json (any value, null included), Object (any value but null),
 ModelNull, an enum or model name, List<T>, Set<T>, Map<String, T>. A model may hold a List, Set or Map of
 itself (a tree); models that hold each other otherwise are refused.
 
@@ -101,7 +103,7 @@ def member_initializer(schema: Schema, m: Member) -> str:
         if m.type.name == "bool":
             return " = true" if value else " = false"
         return f" = {value}"
-    if m.type.name in ("int", "double"):
+    if m.type.name in ("int", "double", "Number"):
         return " = 0"
     if m.type.name == "bool":
         return " = false"
@@ -269,6 +271,8 @@ class Writer:
                     read_default = ""
                     if m.presence == "read-default":
                         read_default = f", {cpp_string(json.dumps(m.default, ensure_ascii=False))}"
+                    if m.secret:
+                        read_default = (read_default or ", nullptr") + ", true"
                     body.append(f"    {{\"{m.key}\", Presence::{presence}, {type_ref}, offsetof({name}, {m.name})"
                                 f"{read_default}}},")
                 body += ["};", f"constexpr ModelInfo kModel{name}{{\"{name}\", kFields{name}, {len(model.members)}}};"]
@@ -510,7 +514,7 @@ class Writer:
 
 
 # The value of each kind in the smallest object a model reads; it is also what the model writes back.
-MINIMAL_VALUES = {"String": "", "int": 0, "double": 0.5, "bool": False, "DateTime": "2024-05-01T10:00:00.000Z",
+MINIMAL_VALUES = {"String": "", "int": 0, "double": 0.5, "Number": 2, "bool": False, "DateTime": "2024-05-01T10:00:00.000Z",
                   "Json": None, "Object": {}, "ModelNull": {}}
 
 

@@ -71,6 +71,9 @@ class GeneratorTest(unittest.TestCase):
             ("read default of another type",
              "model A\n  guestCount int read-default=true\n",
              "a.api:2: default true does not fit type `int`"),
+            ("a word after the secret flag",
+             "model A\n  token String required secret hidden\n",
+             "a.api:2: unexpected `hidden` after the presence"),
             ("unknown presence",
              "model A\n  id int mandatory\n",
              "a.api:2: unknown presence `mandatory`"),
@@ -249,6 +252,36 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn('offsetof(Req, guestCount), "0"},', source)
         # The value is JSON text inside a C++ literal: quotes escaped, other letters as UTF-8 bytes.
         self.assertIn('offsetof(Req, label), "\\"\\xd0\\x93', source)
+
+    def test_secret_member_stays_out_of_the_text_form_and_a_number_keeps_its_json_form(self):
+        path = self.write("probe.api", textwrap.dedent("""\
+            model Key
+              token   String  required  secret
+              hint    String  read-default="x"  secret
+              label   String  optional  member label_ secret
+              size    Number  required
+              limit   Number  optional
+            """))
+        out = os.path.join(self.dir.name, "out")
+        code, err, _ = self.run_generator("--out", out, "--include-prefix", "x", "--registry", path)
+        self.assertEqual((code, err), (0, ""))
+        with open(os.path.join(out, "model", "probe_models.h"), encoding="utf-8") as f:
+            header = f.read()
+        with open(os.path.join(out, "model", "probe_models.cpp"), encoding="utf-8") as f:
+            source = f.read()
+        for line in ["  foundation::Json size = 0;", "  std::optional<foundation::Json> limit;",
+                     "  std::optional<QString> label_;"]:
+            self.assertIn(line, header)
+        # The flag follows the read default, which a member without one leaves null.
+        self.assertIn('{"token", Presence::Required, &schema::String, offsetof(Key, token), nullptr, true},', source)
+        self.assertIn('offsetof(Key, hint), "\\"x\\"", true},', source)
+        self.assertIn('offsetof(Key, label_), nullptr, true},', source)
+        self.assertIn('{"size", Presence::Required, &schema::Number, offsetof(Key, size)},', source)
+        self.assertIn('{"limit", Presence::Optional, &schema::OptionalNumber, offsetof(Key, limit)},', source)
+        # The smallest object holds a whole number, which the model writes back whole.
+        with open(os.path.join(out, "deserialize", "schema_model_names.h"), encoding="utf-8") as f:
+            names = f.read()
+        self.assertIn('{\\"token\\":\\"\\",\\"hint\\":\\"x\\",\\"size\\":2}', names)
 
     def test_registry_name_list_holds_every_model_and_envelope_of_every_file(self):
         first = self.write("core.api", BASE + "model Page\n  size int required\n")

@@ -18,6 +18,7 @@ BUILTINS = {
     "String": ("QString", "schema::String", "schema::OptionalString"),
     "int": ("qint64", "schema::Int", "schema::OptionalInt"),
     "double": ("double", "schema::Double", "schema::OptionalDouble"),
+    "Number": ("foundation::Json", "schema::Number", "schema::OptionalNumber"),
     "bool": ("bool", "schema::Bool", "schema::OptionalBool"),
     "DateTime": ("foundation::DateTime", "schema::DateTime", "schema::OptionalDateTime"),
     "Json": ("foundation::Json", "schema::Json", "schema::OptionalJson"),
@@ -84,6 +85,7 @@ class Member:
     presence: str  # required | required-nullable | optional | default | required-default | read-default
     default: object
     loc: Loc
+    secret: bool = False  # kept out of the text form
 
 
 @dataclasses.dataclass
@@ -319,13 +321,16 @@ def read_member(text: str, loc: Loc) -> Member:
                                    "required-default=…, read-default=…)")
     name = key
     extra = words[1:]
+    secret = "secret" in extra
+    if secret:
+        extra.remove("secret")
     if extra[:1] == ["member"] and len(extra) == 2:
         name = extra[1]
     elif extra:
         raise SchemaError(loc, f"unexpected `{' '.join(extra)}` after the presence")
     if not IDENT.match(name) or name in CPP_KEYWORDS or name in RESERVED_MEMBERS:
         raise SchemaError(loc, f"`{name}` cannot be a C++ member name; give one with `member <name>`")
-    return Member(key, name, type_, presence, default, loc)
+    return Member(key, name, type_, presence, default, loc, secret)
 
 
 def read_enum(text: str, family: str, loc: Loc) -> Enum:

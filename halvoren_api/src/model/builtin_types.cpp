@@ -9,6 +9,7 @@ namespace halvoren::api::schema {
 constinit const TypeInfo String{.kind = TypeKind::String};
 constinit const TypeInfo Int{.kind = TypeKind::Int};
 constinit const TypeInfo Double{.kind = TypeKind::Double};
+constinit const TypeInfo Number{.kind = TypeKind::Number};
 constinit const TypeInfo Bool{.kind = TypeKind::Bool};
 constinit const TypeInfo DateTime{.kind = TypeKind::DateTime};
 constinit const TypeInfo Json{.kind = TypeKind::Json};
@@ -21,6 +22,8 @@ constinit const TypeInfo OptionalInt{
     .kind = TypeKind::Optional, .element = &Int, .optional = &optionalOps<qint64>};
 constinit const TypeInfo OptionalDouble{
     .kind = TypeKind::Optional, .element = &Double, .optional = &optionalOps<double>};
+constinit const TypeInfo OptionalNumber{
+    .kind = TypeKind::Optional, .element = &Number, .optional = &optionalOps<foundation::Json>};
 constinit const TypeInfo OptionalBool{
     .kind = TypeKind::Optional, .element = &Bool, .optional = &optionalOps<bool>};
 constinit const TypeInfo OptionalDateTime{

@@ -14,6 +14,7 @@ namespace halvoren::api::schema {
 extern const TypeInfo String;
 extern const TypeInfo Int;
 extern const TypeInfo Double;
+extern const TypeInfo Number;
 extern const TypeInfo Bool;
 extern const TypeInfo DateTime;
 extern const TypeInfo Json;
@@ -23,6 +24,7 @@ extern const TypeInfo ModelNull;
 extern const TypeInfo OptionalString;
 extern const TypeInfo OptionalInt;
 extern const TypeInfo OptionalDouble;
+extern const TypeInfo OptionalNumber;
 extern const TypeInfo OptionalBool;
 extern const TypeInfo OptionalDateTime;
 extern const TypeInfo OptionalJson;

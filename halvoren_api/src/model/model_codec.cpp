@@ -160,6 +160,10 @@ void readValue(const TypeInfo& type, const Json& value, void* slot) {
       if (!value.is_number()) mismatch("a number", value);
       *static_cast<double*>(slot) = value.get<double>();
       return;
+    case TypeKind::Number:
+      if (!value.is_number()) mismatch("a number", value);
+      *static_cast<Json*>(slot) = value;
+      return;
     case TypeKind::Bool:
       if (!value.is_boolean()) mismatch("a boolean", value);
       *static_cast<bool*>(slot) = value.get<bool>();
@@ -245,9 +249,13 @@ void readObject(const ModelInfo& info, const Json& json, void* model) {
   }
 }
 
-Json writeObject(const ModelInfo& info, const void* model);
+// What the text form shows in place of a secret member's value.
+constexpr const char* kSecretMask = "***";
 
-Json writeValue(const TypeInfo& type, const void* slot) {
+// `forText` writes for the text form: secret members show a mask instead of their value.
+Json writeObject(const ModelInfo& info, const void* model, bool forText);
+
+Json writeValue(const TypeInfo& type, const void* slot, bool forText) {
   switch (type.kind) {
     case TypeKind::String:
       return static_cast<const QString*>(slot)->toStdString();
@@ -261,19 +269,21 @@ Json writeValue(const TypeInfo& type, const void* slot) {
       return static_cast<const foundation::DateTime*>(slot)->toIso8601String().toStdString();
     case TypeKind::Json:
     case TypeKind::Object:
+    case TypeKind::Number:
       return *static_cast<const Json*>(slot);
     case TypeKind::ModelNull:
       return Json::object();
     case TypeKind::Enum:
       return std::string(type.enumeration->wireTexts[loadEnum(slot)]);
     case TypeKind::Model:
-      return writeObject(*type.model, slot);
+      return writeObject(*type.model, slot, forText);
     case TypeKind::List:
     case TypeKind::Set: {
       Json out = Json::array();
       const qsizetype n = type.sequence->size(slot);
       out.get_ref<Json::array_t&>().reserve(size_t(n));
-      for (qsizetype i = 0; i < n; ++i) out.push_back(writeValue(*type.element, type.sequence->at(slot, i)));
+      for (qsizetype i = 0; i < n; ++i)
+        out.push_back(writeValue(*type.element, type.sequence->at(slot, i), forText));
       return out;
     }
     case TypeKind::Map: {
@@ -282,18 +292,18 @@ Json writeValue(const TypeInfo& type, const void* slot) {
       const qsizetype n = type.map->size(slot);
       for (qsizetype i = 0; i < n; ++i)
         object.emplace_back(type.map->keyAt(slot, i).toStdString(),
-                            writeValue(*type.element, type.map->valueAt(slot, i)));
+                            writeValue(*type.element, type.map->valueAt(slot, i), forText));
       return out;
     }
     case TypeKind::Optional: {
       const void* value = type.optional->value(slot);
-      return value ? writeValue(*type.element, value) : Json(nullptr);
+      return value ? writeValue(*type.element, value, forText) : Json(nullptr);
     }
   }
   return nullptr;
 }
 
-Json writeObject(const ModelInfo& info, const void* model) {
+Json writeObject(const ModelInfo& info, const void* model, bool forText) {
   Json out = Json::object();
   auto& object = out.get_ref<JsonObject&>();
   object.reserve(size_t(info.fieldCount));
@@ -304,7 +314,11 @@ Json writeObject(const ModelInfo& info, const void* model) {
         field.type->kind == TypeKind::Optional && !field.type->optional->value(slot))
       continue;
     // Keys are distinct by construction, so entries go straight to the end without a lookup.
-    object.emplace_back(field.key, writeValue(*field.type, slot));
+    const bool empty = field.type->kind == TypeKind::Optional && !field.type->optional->value(slot);
+    if (forText && field.secret && !empty)
+      object.emplace_back(field.key, kSecretMask);
+    else
+      object.emplace_back(field.key, writeValue(*field.type, slot, forText));
   }
   return out;
 }
@@ -338,6 +352,7 @@ bool equalValues(const TypeInfo& type, const void* a, const void* b) {
       return *static_cast<const foundation::DateTime*>(a) == *static_cast<const foundation::DateTime*>(b);
     case TypeKind::Json:
     case TypeKind::Object:
+    case TypeKind::Number:  // Json's == compares numbers by value: 2 equals 2.0
       return *static_cast<const Json*>(a) == *static_cast<const Json*>(b);
     case TypeKind::ModelNull:
       return true;
@@ -432,6 +447,7 @@ size_t hashValue(const TypeInfo& type, const void* value) {
       return qHash(*static_cast<const foundation::DateTime*>(value));
     case TypeKind::Json:
     case TypeKind::Object:
+    case TypeKind::Number:
       return hashJson(*static_cast<const Json*>(value));
     case TypeKind::ModelNull:
       return 0x6e75'6c6cu;
@@ -502,7 +518,7 @@ void ModelCodec::read(const ModelInfo& info, const Json& json, void* model) {
   readObject(info, json, model);
 }
 
-Json ModelCodec::write(const ModelInfo& info, const void* model) { return writeObject(info, model); }
+Json ModelCodec::write(const ModelInfo& info, const void* model) { return writeObject(info, model, false); }
 
 bool ModelCodec::equals(const ModelInfo& info, const void* a, const void* b) {
   return equalObjects(info, a, b);
@@ -513,7 +529,7 @@ size_t ModelCodec::hash(const ModelInfo& info, const void* model, size_t seed) {
 }
 
 QString ModelCodec::text(const ModelInfo& info, const void* model) {
-  return jsonTextForm(writeObject(info, model));
+  return jsonTextForm(writeObject(info, model, true));
 }
 
 QString ModelCodec::wireText(const EnumInfo& info, int value) {

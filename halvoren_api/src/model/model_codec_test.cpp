@@ -23,6 +23,7 @@ const testing::ModelCodecs& models() {
       {"ProbeRecord", testing::roundTrip<ProbeRecord>(schema::ProbeRecord)},
       {"ProbeList", testing::roundTrip<ProbeList>(schema::ProbeList)},
       {"ProbeFlags", testing::roundTrip<ProbeFlags>(schema::ProbeFlags)},
+      {"ProbeSecret", testing::roundTrip<ProbeSecret>(schema::ProbeSecret)},
       {"VoidApiResponse", testing::roundTrip<VoidApiResponse>()},
       {"ApiResponse", testing::roundTrip<ApiResponse>()},
       {"ErrorBody", testing::roundTrip<ErrorBody>()},
@@ -260,6 +261,44 @@ TEST_F(ModelCodecTest, EqualityAndHashAreByValue) {
   };
   EXPECT_EQ(at("2024-03-01T09:30:00Z"), at("2024-03-01T10:30:00+01:00"));
   EXPECT_NE(at("2024-03-01T09:30:00Z"), at("2024-03-01T10:30:00"));  // same instant in Berlin, but local
+}
+
+TEST_F(ModelCodecTest, NumbersKeepTheirJsonFormAndSecretsStayOutOfTheTextForm) {
+  const Case cases[] = {
+      {"a whole number stays whole", "ProbeSecret", R"({"token":"t","size":2})",
+       writes(R"({"token":"t","size":2})")},
+      {"a real stays real", "ProbeSecret", R"({"token":"t","size":2.0,"limit":0.5})",
+       writes(R"({"token":"t","size":2.0,"limit":0.5})")},
+      {"a big whole number", "ProbeSecret", R"({"token":"t","size":10995116277760})",
+       writes(R"({"token":"t","size":10995116277760})")},
+      {"a number given as text", "ProbeSecret", R"({"token":"t","size":"2"})",
+       fails("ProbeSecret", "size", "Expected a number, but got a string.")},
+      {"a number given null", "ProbeSecret", R"({"token":"t","size":null})",
+       fails("ProbeSecret", "size", "Expected a number, but got null.")},
+      {"an optional number given null", "ProbeSecret", R"({"token":"t","size":1,"limit":null})",
+       writes(R"({"token":"t","size":1})")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::expectModelCase(
+        models(), c.what,
+        {c.model, c.input, c.expected.written, c.expected.className, c.expected.key, c.expected.reason});
+  }
+
+  const auto secret = [](const char* json) { return ProbeSecret::fromJson(Json::parse(json)); };
+  EXPECT_EQ(secret(R"({"token":"t","size":2})"), secret(R"({"token":"t","size":2.0})"));
+  EXPECT_EQ(qHash(secret(R"({"token":"t","size":2})")), qHash(secret(R"({"token":"t","size":2.0})")));
+  EXPECT_NE(secret(R"({"token":"t","size":2})"), secret(R"({"token":"t","size":2.5})"));
+  EXPECT_NE(secret(R"({"token":"t","size":2})"), secret(R"({"token":"u","size":2})"));
+
+  const ProbeSecretHolder holder = ProbeSecretHolder::fromJson(Json::parse(
+      R"({"secret":{"token":"s3cr3t","size":2},"more":[{"token":"other","hint":"h1nt","size":0.75}]})"));
+  EXPECT_EQ(holder.toString(),
+            u"{secret: {token: ***, size: 2}, more: [{token: ***, hint: ***, size: 0.75}]}"_s);
+  EXPECT_EQ(
+      foundation::dumpJson(holder.toJson()),
+      QByteArray(
+          R"({"secret":{"token":"s3cr3t","size":2},"more":[{"token":"other","hint":"h1nt","size":0.75}]})"));
 }
 
 TEST_F(ModelCodecTest, EnumsConvertOnlyTheirExactWireTexts) {

@@ -118,6 +118,11 @@ void readTextValue(const TypeInfo& type, const element& value, void* slot) {
     case TypeKind::Double:
       *static_cast<double*>(slot) = doubleOf(value, kind);
       return;
+    case TypeKind::Number:
+      if (kind != element_type::INT64 && kind != element_type::UINT64 && kind != element_type::DOUBLE)
+        giveUp();
+      *static_cast<foundation::Json*>(slot) = foundation::fastJsonTree(value);
+      return;
     case TypeKind::Bool:
       if (kind != element_type::BOOL) giveUp();
       *static_cast<bool*>(slot) = value.get_bool().value_unsafe();

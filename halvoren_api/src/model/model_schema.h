@@ -22,6 +22,7 @@ enum class TypeKind : quint8 {
   String,     // QString
   Int,        // qint64: any JSON number, the fraction cut toward zero
   Double,     // double: any JSON number
+  Number,     // foundation::Json: any JSON number kept as given (2 stays 2, 2.5 stays 2.5); 2 equals 2.0
   Bool,       // bool
   DateTime,   // foundation::DateTime, ISO 8601 text on the wire
   Json,       // foundation::Json: any value, null included, kept as decoded
@@ -97,6 +98,8 @@ struct FieldInfo {
   // ReadDefault only: the JSON text of the value that a missing or null key reads as. A model built in
   // code holds no such value until given one, so only what was read or set is written.
   const char* readDefault = nullptr;
+  // The value stays out of the text form (toString), which shows a mask in its place; toJson writes it.
+  bool secret = false;
 };
 
 struct ModelInfo {

@@ -203,7 +203,7 @@ class Writer:
         return self.files
 
     def uses_json_values(self, family: str) -> bool:
-        return any(part.name in ("Json", "Object")
+        return any(part.name in ("Json", "Object", "Number")
                    for model in self.schema.models.values() if model.family == family
                    for m in model.members for part in m.type.walk())
 

@@ -269,8 +269,9 @@ class GeneratorTest(unittest.TestCase):
             header = f.read()
         with open(os.path.join(out, "model", "probe_models.cpp"), encoding="utf-8") as f:
             source = f.read()
-        for line in ["  foundation::Json size = 0;", "  std::optional<foundation::Json> limit;",
-                     "  std::optional<QString> label_;"]:
+        # A number is held as a Json value, so the header includes its definition.
+        for line in ['#include "foundation/json/json.h"', "  foundation::Json size = 0;",
+                     "  std::optional<foundation::Json> limit;", "  std::optional<QString> label_;"]:
             self.assertIn(line, header)
         # The flag follows the read default, which a member without one leaves null.
         self.assertIn('{"token", Presence::Required, &schema::String, offsetof(Key, token), nullptr, true},', source)

@@ -35,6 +35,15 @@ Json templateJson(qint64 id, const char* title, bool recurring) {
   return t;
 }
 
+// A list reply: the first page of templates.
+FakeReply page(Json templates) {
+  return FakeReply::json(200, {{"success", true},
+                               {"data", std::move(templates)},
+                               {"pagination", {{"hasMore", false}}},
+                               {"error", nullptr},
+                               {"meta", {{"requestId", "r"}}}});
+}
+
 class TaskTemplatesTest : public testing::TasksApplicationTest {
  protected:
   static inline const QString listPath = u"GET /api/v1/tasks/templates"_s;
@@ -53,7 +62,7 @@ class TaskTemplatesTest : public testing::TasksApplicationTest {
 };
 
 TEST_F(TaskTemplatesTest, PresetsComeFromTheServerElseFromThisWorkspacesCache) {
-  answer(listPath, ok(Json::array({templateJson(1, "Chairs", false), templateJson(2, "Duty", true)})));
+  answer(listPath, page(Json::array({templateJson(1, "Chairs", false), templateJson(2, "Duty", true)})));
   const auto fresh = presets();
   ASSERT_EQ(fresh.size(), 1) << "a template with a recurrence is no preset";
   EXPECT_EQ(fresh.first().title, u"Chairs"_s);
@@ -187,7 +196,7 @@ TEST_F(TaskTemplatesTest, ADutyIsCreatedWithTheFieldsOfItsRotationOnly) {
 }
 
 TEST_F(TaskTemplatesTest, DutiesNeedASessionAndATemplateWithRecurrence) {
-  answer(listPath, ok(Json::array({templateJson(1, "Chairs", false), templateJson(2, "Coffee", true)})));
+  answer(listPath, page(Json::array({templateJson(1, "Chairs", false), templateJson(2, "Coffee", true)})));
   auto duties = runAsync([this]() -> QCoro::Task<QList<DutyTemplate>> {
     co_return co_await container->future(dutyTemplatesProvider);
   });

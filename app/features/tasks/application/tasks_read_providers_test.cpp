@@ -14,9 +14,8 @@ using namespace Qt::StringLiterals;
 class TasksReadProvidersTest : public testing::TasksApplicationTest {
  protected:
   void exec(const QString& statement) {
-    runAsync([d = db, statement]() {
-      return d->run([statement](foundation::SqlConnection& c) { c.execute(statement); });
-    });
+    auto job = [statement](foundation::SqlConnection& c) { c.execute(statement); };
+    runAsync([d = db, job]() { return d->run(job); });
   }
   // A live task row of workspace 7; `columns` and `values` add to the required ones.
   void seedTask(const char* key, const char* columns = "", const char* values = "") {
@@ -35,6 +34,8 @@ class TasksReadProvidersTest : public testing::TasksApplicationTest {
 };
 
 TEST_F(TasksReadProvidersTest, CountsTreesAndProjectsFollowTheTablesAndEmptyWhenSignedOut) {
+  // A token makes the sync these lists start a delta, which leaves the rows below alone.
+  exec(u"INSERT INTO app_kv (key, value, updated_at) VALUES ('tasks:7:syncToken', 't0', 0)"_s);
   const qint64 past = clock->nowMs() - 3'600'000;
   seedTask("s:1", ", role_do", "'NEW', 1");
   seedTask("s:2", ", role_help, due_at_ms",

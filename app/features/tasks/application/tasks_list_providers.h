@@ -12,7 +12,7 @@
 //
 //   auto tasks = ref.watch(myTasksProvider(MyTasksTab::doing));        // AsyncValue<QList<Task>>
 //   const MyDayData day = ref.watch(myDayProvider);
-//   const int badge = ref.watch(tasksAttentionCountProvider).valueOr(0);
+//   const auto badge = ref.watch(tasksAttentionCountProvider);        // AsyncValue<int>
 //
 // Not signed in with a workspace, each gives its empty value at once and queries nothing. All auto-dispose.
 // UI thread only.

@@ -8,7 +8,7 @@
 //
 //   ref.watch(tasksSyncServiceProvider);   // a task screen: the sync runs while the session lasts
 //   ref.watch(tasksRealtimeProvider);
-//   bool stale = ref.watch(tasksSyncStaleProvider).valueOr(false);
+//   const bool* stale = ref.watch(tasksSyncStaleProvider).valueOrNull();   // none while it reads
 //
 // UI thread only.
 #pragma once

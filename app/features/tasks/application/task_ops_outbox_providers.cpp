@@ -8,34 +8,24 @@
 #include "app/core/platform/app_lifecycle.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao_providers.h"
+#include "app/features/tasks/application/tasks_session.h"
+#include "app/features/tasks/application/tasks_sync_providers.h"
 #include "app/features/tasks/data/generated_tasks_api.h"
 #include "app/features/tasks/data/task_ops_processor.h"
 #include "app/features/tasks/data/tasks_providers.h"
 
 #include "foundation/di/clock_provider.h"
+#include "foundation/di/provider_container.h"
 
 namespace halvoren {
-namespace {
 
 using namespace std::chrono_literals;
 
-// The active workspace while signed in with one; members watching it rebuild only when it changes, not on
-// every assignment of an equal-looking session state (a token refresh).
-std::optional<QString> signedInWorkspace(const AuthState& state) {
-  if (state.kind() != AuthState::Kind::Authenticated) return std::nullopt;
-  return state.workspaceId();
-}
-
-std::optional<qint64> loadedUserId(const foundation::AsyncValue<std::optional<qint64>>& value) {
-  return value.hasValue() ? *value.value() : std::nullopt;
-}
-
-}  // namespace
-
 std::shared_ptr<TaskOpsOutbox> buildTaskOpsOutbox(foundation::Ref& ref) {
-  const std::optional<QString> workspaceId = ref.watch(authStateControllerProvider.select(signedInWorkspace));
+  const std::optional<QString> workspaceId =
+      ref.watch(authStateControllerProvider.select(signedInTaskWorkspace));
   if (!workspaceId) return std::make_shared<TaskOpsOutbox>();
-  const std::optional<qint64> userId = ref.watch(currentUserIdProvider.select(loadedUserId));
+  const std::optional<qint64> userId = ref.watch(currentUserIdProvider.select(loadedTaskUserId));
   if (!userId) return std::make_shared<TaskOpsOutbox>();
 
   auto clock = ref.watch(foundation::clockProvider);
@@ -58,9 +48,17 @@ std::shared_ptr<TaskOpsOutbox> buildTaskOpsOutbox(foundation::Ref& ref) {
     if (next == AppLifecycleState::resumed && previous != AppLifecycleState::resumed) pokeLoop();
   });
 
+  // Every settled change makes the pull sync bring the server's state soon (the sync service debounces).
+  foundation::ProviderContainer* container = &ref.container();
+  auto settled =
+      std::make_shared<foundation::Subscription>(processor->events().listen([container](TaskOpsEvent) {
+        if (!container->isDisposed()) container->read(tasksSyncServiceProvider)->nudge();
+      }));
+
   auto outbox = std::make_shared<TaskOpsOutbox>(std::make_shared<const TaskOpsOutbox::Session>(
       TaskOpsOutbox::Session{processor, api, loop, *workspaceId, *userId}));
-  ref.onDispose([outbox, loop, processor] {
+  ref.onDispose([outbox, loop, processor, settled] {
+    settled->cancel();
     outbox->detach();
     loop->dispose();
     processor->dispose();
@@ -70,13 +68,9 @@ std::shared_ptr<TaskOpsOutbox> buildTaskOpsOutbox(foundation::Ref& ref) {
 }
 
 foundation::Stream<QHash<QString, TaskOpsMarker>> watchTaskOpsMarkers(foundation::Ref& ref) {
-  const std::optional<QString> workspaceId = ref.watch(authStateControllerProvider.select(signedInWorkspace));
-  if (!workspaceId) {
-    // Single-subscription: keeps the value until the provider listens.
-    auto none = foundation::StreamController<QHash<QString, TaskOpsMarker>>::single();
-    none.add({});
-    return none.stream();
-  }
+  const std::optional<QString> workspaceId =
+      ref.watch(authStateControllerProvider.select(signedInTaskWorkspace));
+  if (!workspaceId) return taskSessionlessValue(QHash<QString, TaskOpsMarker>{});
   return ref.watch(taskOpsDaoProvider)->watchOps(*workspaceId).map(foldTaskOpsMarkers);
 }
 

@@ -1,23 +1,12 @@
 #include "app/features/tasks/data/generated_tasks_api.h"
 
 #include "app/features/tasks/data/tasks_exception.h"
+#include "app/features/tasks/data/with_tasks_failures.h"
 #include "halvoren_api/api/task_core_api.h"
 #include "halvoren_api/api/task_sync_api.h"
 
 namespace halvoren {
 namespace {
-
-// Awaits a REST call; the HTTP client's failure becomes a TasksException, any other passes unchanged.
-template <typename T>
-QCoro::Task<T> withTasksFailures(QCoro::Task<T> call) {
-  std::exception_ptr failure;
-  try {
-    co_return co_await std::move(call);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  throwAsTasksException(failure);
-}
 
 template <typename Reply>
 auto payloadOf(Reply reply) {

@@ -6,11 +6,13 @@
 // the fake clock gives the enqueue stamps and holds back only replies scripted with a delay.
 #pragma once
 
+#include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/tasks/task_ops_dao.h"
 #include "app/core/storage/db/daos/tasks/task_projects_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_test_support.h"
 #include "app/features/tasks/data/generated_tasks_api.h"
+#include "app/features/tasks/data/kv_tasks_sync_token_store.h"
 #include "app/features/tasks/data/task_ops_processor.h"
 #include "app/features/tasks/data/tasks_repository.h"
 #include "foundation/async/fake_clock.h"
@@ -39,7 +41,9 @@ class TasksDataTest : public TasksDbTest {
     base.baseUrl = QStringLiteral("https://api.example.com");
     client = std::make_shared<foundation::HttpClient>(base, transport);
     api = std::make_shared<GeneratedTasksApi>(client);
-    repo = std::make_shared<TasksRepository>(api, db_, tasks, projects);
+    kv = std::make_shared<KvDao>(db_, clock);
+    tokens = std::make_shared<KvTasksSyncTokenStore>(kv);
+    repo = std::make_shared<TasksRepository>(api, db_, tasks, projects, tokens, clock);
     processor = std::make_shared<TaskOpsProcessor>(api, db_, ops, tasks, repo, clock, me);
     processor->setPoke([this] { ++pokes; });
     transport->setResponder([this](const foundation::TransportRequest& r) {
@@ -111,6 +115,69 @@ class TasksDataTest : public TasksDbTest {
         status, {{"success", false}, {"data", nullptr}, {"error", {{"code", code}, {"message", "no"}}}});
   }
 
+  // Sync page entries: the object's record, or a removal.
+  static foundation::Json projectJson(qint64 id, const char* name = "Project") {
+    return {{"id", id},
+            {"workspaceId", 7},
+            {"path", ""},
+            {"depth", 0},
+            {"name", name},
+            {"ownerType", "WORKSPACE"},
+            {"status", "ACTIVE"},
+            {"createdAt", "2026-01-01T09:00:00.000Z"},
+            {"updatedAt", "2026-01-01T10:00:00.000Z"}};
+  }
+  static foundation::Json memberJson(qint64 id, qint64 projectId, qint64 userId) {
+    return {{"id", id},
+            {"projectId", projectId},
+            {"userId", userId},
+            {"role", "MEMBER"},
+            {"joinedAt", "2026-01-01T09:00:00.000Z"},
+            {"updatedAt", "2026-01-01T10:00:00.000Z"}};
+  }
+  static foundation::Json stageJson(qint64 id, qint64 projectId) {
+    return {{"id", id},
+            {"projectId", projectId},
+            {"name", "Stage"},
+            {"sortOrder", 1},
+            {"isDefault", false},
+            {"createdAt", "2026-01-01T09:00:00.000Z"},
+            {"updatedAt", "2026-01-01T10:00:00.000Z"}};
+  }
+  static foundation::Json tagJson(qint64 id, const char* name = "tag") {
+    return {{"id", id},
+            {"workspaceId", 7},
+            {"name", name},
+            {"createdAt", "2026-01-01T09:00:00.000Z"},
+            {"updatedAt", "2026-01-01T10:00:00.000Z"}};
+  }
+  static foundation::Json reminderJson(qint64 id, qint64 taskId) {
+    return {{"id", id},
+            {"taskId", taskId},
+            {"userId", me},
+            {"remindAt", "2026-01-02T09:00:00.000Z"},
+            {"createdAt", "2026-01-01T09:00:00.000Z"}};
+  }
+  // One page of GET /tasks/sync; the lists that `entries` leaves out are empty.
+  static foundation::FakeReply syncReply(const foundation::Json& entries, bool hasMore,
+                                         std::optional<const char*> cursor = std::nullopt,
+                                         std::optional<const char*> syncToken = std::nullopt,
+                                         bool fullResync = false) {
+    foundation::Json data = {
+        {"projects", foundation::Json::array()}, {"projectMembers", foundation::Json::array()},
+        {"stages", foundation::Json::array()},   {"tags", foundation::Json::array()},
+        {"tasks", foundation::Json::array()},    {"reminders", foundation::Json::array()}};
+    for (auto it = entries.begin(); it != entries.end(); ++it) data[it.key()] = it.value();
+    foundation::Json pagination = {{"hasMore", hasMore}, {"fullResync", fullResync}};
+    if (cursor) pagination["cursor"] = *cursor;
+    if (syncToken) pagination["syncToken"] = *syncToken;
+    return foundation::FakeReply::json(200, {{"success", true},
+                                             {"data", std::move(data)},
+                                             {"pagination", std::move(pagination)},
+                                             {"error", nullptr},
+                                             {"meta", {{"requestId", "r"}}}});
+  }
+
   // A server-known task row "s:<id>" with the given stamp.
   void seedServerTask(qint64 id, qint64 syncedAtMs = 0, const QString& payload = QStringLiteral("{}")) {
     auto row = taskRow(ws, QStringLiteral("s:%1").arg(id));
@@ -157,6 +224,8 @@ class TasksDataTest : public TasksDbTest {
   std::shared_ptr<TasksDao> tasks;
   std::shared_ptr<TaskOpsDao> ops;
   std::shared_ptr<TaskProjectsDao> projects;
+  std::shared_ptr<KvDao> kv;
+  std::shared_ptr<KvTasksSyncTokenStore> tokens;
   std::shared_ptr<TasksRepository> repo;
   std::shared_ptr<TaskOpsProcessor> processor;
   int pokes = 0;

@@ -1,5 +1,6 @@
 // tasksRepositoryProvider: the one TasksRepository of the container, over the shared REST client and the
-// local database; rebuilt only when one of them is replaced.
+// local database, with the pull sync's tokens in the key-value table; rebuilt only when one of them is
+// replaced.
 //
 //   auto repo = ref.watch(tasksRepositoryProvider);
 //   auto sub = repo->watchDoing(workspaceId).listen(…);
@@ -9,8 +10,10 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao_providers.h"
 #include "app/features/tasks/data/generated_tasks_api.h"
+#include "app/features/tasks/data/kv_tasks_sync_token_store.h"
 #include "app/features/tasks/data/tasks_repository.h"
 
 #include "foundation/di/provider.h"
@@ -23,7 +26,9 @@ inline const auto tasksRepositoryProvider = foundation::Provider<std::shared_ptr
     QStringLiteral("tasksRepositoryProvider"), [](foundation::Ref& ref) {
       return std::make_shared<TasksRepository>(
           std::make_shared<GeneratedTasksApi>(ref.watch(apiClientProvider)), ref.watch(appDatabaseProvider),
-          ref.watch(tasksDaoProvider), ref.watch(taskProjectsDaoProvider));
+          ref.watch(tasksDaoProvider), ref.watch(taskProjectsDaoProvider),
+          std::make_shared<KvTasksSyncTokenStore>(ref.watch(kvDaoProvider)),
+          ref.watch(foundation::clockProvider));
     });
 
 }  // namespace halvoren

@@ -4,6 +4,7 @@
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
 #include "app/features/tasks/data/generated_tasks_api.h"
 #include "app/features/tasks/data/task_row_builders.h"
+#include "app/features/tasks/data/tasks_pull_sync.h"
 #include "app/features/tasks/domain/task_keys.h"
 
 namespace halvoren {
@@ -66,11 +67,21 @@ void landAuthoritativePlan(foundation::SqlConnection& c, const TasksDao& tasks, 
 
 TasksRepository::TasksRepository(std::shared_ptr<GeneratedTasksApi> api, std::shared_ptr<AppDatabase> db,
                                  std::shared_ptr<TasksDao> tasksDao,
-                                 std::shared_ptr<TaskProjectsDao> projectsDao)
+                                 std::shared_ptr<TaskProjectsDao> projectsDao,
+                                 std::shared_ptr<TasksSyncTokenStore> syncTokens,
+                                 std::shared_ptr<foundation::Clock> clock)
     : api_(std::move(api)),
       db_(std::move(db)),
       tasks_(std::move(tasksDao)),
-      projects_(std::move(projectsDao)) {}
+      projects_(std::move(projectsDao)),
+      syncTokens_(std::move(syncTokens)),
+      pullSync_(
+          std::make_shared<TasksPullSync>(api_, db_, tasks_, projects_, syncTokens_, std::move(clock))) {}
+
+QCoro::Task<> TasksRepository::sync(qint64 currentUserId, QString workspaceId) const {
+  auto pull = pullSync_;
+  co_await pull->sync(currentUserId, std::move(workspaceId));
+}
 
 Stream<QList<Task>> TasksRepository::watchAllLive(QString workspaceId) const {
   return mapRows<Task>(tasks_->watchAllLive(std::move(workspaceId)));

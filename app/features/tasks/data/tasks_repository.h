@@ -6,6 +6,7 @@
 //   auto sub = repo->watchDoing(u"7"_s).listen([](const QList<Task>& tasks) { … },
 //                                              [](std::exception_ptr) { /* a damaged row */ });
 //   co_await repo->applyAuthoritativeTask(userId, reply, u"7"_s);   // the server's task always lands
+//   co_await repo->sync(userId, u"7"_s);                              // one pull sync (TasksPullSync)
 //
 // A row that does not map (TaskPayloadException) is an error event of its stream, which stays open. Write
 // failures of the database reach the caller; nothing is retried. Every read and write names one workspace.
@@ -21,6 +22,7 @@
 #include "app/features/tasks/domain/task_project.h"
 #include "app/features/tasks/domain/task_project_member.h"
 #include "app/features/tasks/domain/task_stage.h"
+#include "foundation/async/clock.h"
 #include "foundation/reactive/stream.h"
 #include "foundation/sql/sql_connection.h"
 #include "halvoren_api/model/task_projects_models.h"
@@ -40,13 +42,21 @@ namespace halvoren {
 class GeneratedTasksApi;
 class TaskProjectsDao;
 class TasksDao;
+class TasksPullSync;
+class TasksSyncTokenStore;
 
 class TasksRepository {
  public:
   TasksRepository(std::shared_ptr<GeneratedTasksApi> api, std::shared_ptr<AppDatabase> db,
-                  std::shared_ptr<TasksDao> tasksDao, std::shared_ptr<TaskProjectsDao> projectsDao);
+                  std::shared_ptr<TasksDao> tasksDao, std::shared_ptr<TaskProjectsDao> projectsDao,
+                  std::shared_ptr<TasksSyncTokenStore> syncTokens, std::shared_ptr<foundation::Clock> clock);
 
   const std::shared_ptr<GeneratedTasksApi>& api() const { return api_; }
+  const std::shared_ptr<TasksSyncTokenStore>& syncTokens() const { return syncTokens_; }
+
+  // ---- pull sync ----
+  // Passes of the workspace until none more was asked for; single flight per workspace (TasksPullSync).
+  QCoro::Task<> sync(qint64 currentUserId, QString workspaceId) const;
 
   // ---- task lists (live tasks; "open" ones are not DONE) in list order ----
   foundation::Stream<QList<Task>> watchAllLive(QString workspaceId) const;
@@ -104,6 +114,8 @@ class TasksRepository {
   std::shared_ptr<AppDatabase> db_;
   std::shared_ptr<TasksDao> tasks_;
   std::shared_ptr<TaskProjectsDao> projects_;
+  std::shared_ptr<TasksSyncTokenStore> syncTokens_;
+  std::shared_ptr<TasksPullSync> pullSync_;
 };
 
 }  // namespace halvoren

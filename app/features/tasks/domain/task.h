@@ -43,6 +43,8 @@ struct Task {
   bool isDone() const;
   bool isOverdue(const foundation::DateTime& now) const;
   bool isHighPriority() const;
+
+  bool operator==(const Task&) const = default;
 };
 
 }  // namespace halvoren

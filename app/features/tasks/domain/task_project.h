@@ -27,6 +27,8 @@ struct TaskProject {
   std::optional<foundation::DateTime> dueOn;
 
   static TaskProject fromEntity(const TaskProjectEntity& row);
+
+  bool operator==(const TaskProject&) const = default;
 };
 
 }  // namespace halvoren

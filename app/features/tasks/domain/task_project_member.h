@@ -12,6 +12,8 @@ namespace halvoren {
 
 struct TaskProjectMember {
   static TaskProjectMember fromEntity(const TaskProjectMemberEntity&) { return {}; }
+
+  bool operator==(const TaskProjectMember&) const = default;
 };
 
 }  // namespace halvoren

@@ -21,6 +21,8 @@ struct TaskStage {
   bool isDefault = false;
 
   static TaskStage fromEntity(const TaskStageEntity& row);
+
+  bool operator==(const TaskStage&) const = default;
 };
 
 }  // namespace halvoren

@@ -1,0 +1,39 @@
+// The providers of the task pull sync's triggers and state:
+// - tasksSyncServiceProvider: the TasksSyncService of the current session (keep-alive; built again when the
+//   active workspace, the user id or the task repository changes);
+// - tasksRealtimeProvider: the listener that nudges the sync service on "task.sync" publications of the
+//   user's channel (keep-alive; starts only when watched);
+// - tasksSyncStaleProvider: whether the active workspace's task data is older than a day, evaluated again on
+//   every tick of the task clock and every change of the session (auto-dispose).
+//
+//   ref.watch(tasksSyncServiceProvider);   // a task screen: the sync runs while the session lasts
+//   ref.watch(tasksRealtimeProvider);
+//   const bool* stale = ref.watch(tasksSyncStaleProvider).valueOrNull();   // none while it reads
+//
+// UI thread only.
+#pragma once
+
+#include "app/features/tasks/application/tasks_realtime.h"
+#include "app/features/tasks/application/tasks_sync_service.h"
+
+#include "foundation/di/future_provider.h"
+#include "foundation/di/provider.h"
+
+#include <memory>
+
+namespace halvoren {
+
+std::shared_ptr<TasksSyncService> buildTasksSyncService(foundation::Ref& ref);
+inline const auto tasksSyncServiceProvider =
+    foundation::Provider<std::shared_ptr<TasksSyncService>>::keepAlive(
+        QStringLiteral("tasksSyncServiceProvider"), buildTasksSyncService);
+
+std::shared_ptr<TasksRealtime> buildTasksRealtime(foundation::Ref& ref);
+inline const auto tasksRealtimeProvider = foundation::Provider<std::shared_ptr<TasksRealtime>>::keepAlive(
+    QStringLiteral("tasksRealtimeProvider"), buildTasksRealtime);
+
+QCoro::Task<bool> loadTasksSyncStale(foundation::Ref ref);
+inline const auto tasksSyncStaleProvider = foundation::FutureProvider<bool>::autoDispose(
+    QStringLiteral("tasksSyncStaleProvider"), loadTasksSyncStale);
+
+}  // namespace halvoren

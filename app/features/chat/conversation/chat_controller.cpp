@@ -159,8 +159,10 @@ void ChatController::applyFirstPage(const MessageHistoryPage& page) {
 QCoro::Task<> ChatController::runHistoryFetch() {
   if (!meId_) co_return;
   auto alive = lifetimeToken();
+  // Arguments are named locals: g++ 12 destroys temporaries inside a co_await expression twice.
+  const std::optional<QString> noCursor;
   const MessageHistoryPage page =
-      co_await repo_->loadHistory(key_.chatId, meId_, std::nullopt, key_.threadRootId);
+      co_await repo_->loadHistory(key_.chatId, meId_, noCursor, key_.threadRootId);
   if (!alive) co_return;
   applyFirstPage(page);
 }
@@ -175,8 +177,9 @@ QCoro::Task<> ChatController::runHistoryFetchDirect() {
   auto alive = lifetimeToken();
   std::optional<MessageHistoryPage> page;
   std::shared_ptr<const ChatException> refused;
+  const std::optional<QString> noCursor;
   try {
-    page = co_await repo_->loadHistory(key_.chatId, meId_, std::nullopt, key_.threadRootId);
+    page = co_await repo_->loadHistory(key_.chatId, meId_, noCursor, key_.threadRootId);
   } catch (const ChatException& e) {
     refused = std::make_shared<const ChatException>(e);
   }

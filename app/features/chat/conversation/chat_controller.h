@@ -2,8 +2,9 @@
 // channel post). It shows the cached messages and conversation first, then loads the conversation, its pins
 // and the newest history page side by side under two retry loops; pages back on demand; follows the chat's
 // and the user's realtime channels (with a 3 s check for messages the chat channel missed); sends read
-// marks (retried at 2, 5 and 15 s), shows the peer's reading and who is typing; and applies message edits,
-// deletions, reactions, votes, pins and roster changes. Everything it knows is in its ChatState.
+// marks (retried at 2, 5 and 15 s) and withdraws the chat's desktop notifications, shows the peer's reading
+// and who is typing; and applies message edits, deletions, reactions, votes, pins and roster changes.
+// Everything it knows is in its ChatState.
 //
 //   auto key = ChatKey{chatId, std::nullopt};
 //   scope_.watch(chatControllerProvider(key), [this](const ChatState& s) { render(s); });
@@ -133,10 +134,12 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   void noteChatActivity(const ChatActivityEvent& event);
   void closeRealtimeGap();
   void addIncoming(ChatMessage message);
+  void recordLiveDelivery(const ChatMessage& message);
   std::optional<qint64> newestLoadedServerId() const;
 
   // Read marks, receipts and typing (chat_controller_reads.cpp)
   void advanceReadMarker();
+  void withdrawNotifications(qint64 upTo);
   void applyPeerRead(qint64 upTo);
   void applyReadReceipt(const ReadReceiptEvent& receipt);
   void onTyping(qint64 userId, const QString& displayName);

@@ -8,7 +8,9 @@
 #include "app/core/auth/current_user.h"
 #include "app/core/offline/connectivity_providers.h"
 #include "app/core/offline/fake_network_interface_probe.h"
+#include "app/core/platform/app_lifecycle.h"
 #include "app/core/realtime/realtime_providers.h"
+#include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 #include "app/core/storage/db/daos/chat/chat_meta_dao.h"
 #include "app/core/storage/db/daos/chat/chats_dao.h"
@@ -54,6 +56,8 @@ class ChatControllerBackendTest : public testing::DbTestBase {
         std::make_shared<ChatMetaDao>(db_), clock_, std::move(links));
     std::shared_ptr<NetworkInterfaceProbe> probe = std::make_shared<FakeNetworkInterfaceProbe>();
     container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+        appDatabaseProvider.overrideWithValue(db_),
+        appResumedProvider.overrideWithValue(true),
         apiClientProvider.overrideWithValue(session.client),
         foundation::clockProvider.overrideWithValue(clock_),
         centrifugoConfigProvider.overrideWithValue(
@@ -93,11 +97,13 @@ TEST_F(ChatControllerBackendTest, AMessageFromTheOtherUserAppearsInTheOpenChatLi
       chatControllerProvider(key), [](const auto&, const ChatState&) {}, true);
   ASSERT_TRUE(
       spinUntil([&] { return !container_->read(chatControllerProvider(key)).isLoadingInitial; }, 10s));
-  const int fetched = historyRequests(chat);
   auto channel = container_->read(channelSubscriptionProvider(u"chat:%1"_s.arg(chat)));
   ASSERT_TRUE(
       spinUntil([&] { return channel->state() == foundation::CentrifugoSubscriptionState::subscribed; }, 10s))
       << "the chat channel was not subscribed";
+  // Connecting may restart the loops once (regained connectivity); what counts is what follows the send.
+  spinUntil([] { return false; }, 1s);
+  const int fetched = historyRequests(chat);
 
   const ChatMessage sent =
       runTask(std::make_shared<ChatRepository>(

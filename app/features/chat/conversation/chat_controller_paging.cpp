@@ -48,8 +48,9 @@ QCoro::Task<> ChatController::loadMorePage() {
   }
   std::optional<MessageHistoryPage> page;
   std::exception_ptr failure;
+  const std::optional<QString> cursor = state().cursor;
   try {
-    page = co_await repo_->loadHistory(key_.chatId, meId_, state().cursor, key_.threadRootId);
+    page = co_await repo_->loadHistory(key_.chatId, meId_, cursor, key_.threadRootId);
   } catch (const ChatException&) {
     // Refused or offline: the position stays and a later call asks for the same cursor again.
   } catch (...) {

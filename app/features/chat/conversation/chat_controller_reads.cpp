@@ -1,10 +1,13 @@
 // ChatController: read marks sent to the server, the peer's reading, read receipts and typing.
 #include "app/features/chat/conversation/chat_controller.h"
 
+#include "app/core/notifications/notification_providers.h"
 #include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/data/chat_repository.h"
 
+#include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
+#include "foundation/di/provider_container.h"
 
 #include <array>
 
@@ -44,8 +47,19 @@ void ChatController::advanceReadMarker() {
   // A page that ends below a mark already sent (an older reply arriving late) never moves the mark back.
   if (*lastMarkedReadId_ && **lastMarkedReadId_ > *newest) return;
   foundation::spawn(markReadWithRetry(repo_, clock_, lastMarkedReadId_, key_.chatId, *newest), kArea);
+  withdrawNotifications(*newest);
   watermarks_->mark(key_.chatId, *newest);
   foundation::spawn(repo_->patchCachedUnread(key_.chatId), kArea);
+}
+
+void ChatController::withdrawNotifications(qint64 upTo) {
+  try {
+    foundation::spawn(container_->read(localNotificationsServiceProvider)->cancelForChat(key_.chatId, upTo),
+                      kArea);
+  } catch (const std::exception& e) {
+    // Without the notification service there is nothing on screen to withdraw; reading goes on.
+    foundation::debugPrint(kArea + u" notifications unavailable: "_s + QString::fromUtf8(e.what()));
+  }
 }
 
 void ChatController::applyPeerRead(qint64 upTo) {

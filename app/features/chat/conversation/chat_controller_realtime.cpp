@@ -1,6 +1,7 @@
 // ChatController: the chat's and the user's realtime channels, new messages and the gap check.
 #include "app/features/chat/conversation/chat_controller.h"
 
+#include "app/core/notifications/notification_providers.h"
 #include "app/core/offline/sync_retry_loop.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/features/chat/conversation/chat_channel_feed.h"
@@ -160,10 +161,25 @@ void ChatController::addIncoming(ChatMessage message) {
     }
   }
   ChatState next = state();
-  const bool mine = message.isMine;
-  next.messages.prepend(std::move(message));
+  next.messages.prepend(message);
   write(std::move(next));
-  if (!mine) advanceReadMarker();
+  if (message.isMine) return;
+  advanceReadMarker();
+  recordLiveDelivery(message);
+}
+
+// Tells desktop notifications that this message was seen live (on screen) or at least received live, so
+// that no notification pops up for it later.
+void ChatController::recordLiveDelivery(const ChatMessage& message) {
+  if (!message.id) return;
+  const QString eventKey = u"msg:"_s + QString::number(*message.id);
+  try {
+    auto registry = container_->read(seenEventRegistryProvider);
+    const bool viewing = container_->read(gateContextProvider).isViewing(key_.chatId);
+    foundation::spawn(viewing ? registry->markShown(eventKey) : registry->markReceivedLive(eventKey), kArea);
+  } catch (const std::exception& e) {
+    foundation::debugPrint(kArea + u" seen events unavailable: "_s + QString::fromUtf8(e.what()));
+  }
 }
 
 }  // namespace halvoren

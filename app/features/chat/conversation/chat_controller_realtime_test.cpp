@@ -2,6 +2,7 @@
 // The open chat's realtime side: new messages, the gap check, read marks and receipts, and typing.
 #include "app/features/chat/conversation/chat_controller.h"
 
+#include "app/core/storage/db/daos/seen/seen_events_dao.h"
 #include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/conversation/chat_controller_test_support.h"
 #include "foundation/http/http_exception.h"
@@ -30,6 +31,15 @@ class ChatControllerRealtimeTest : public testing::ChatControllerTestBase {
                                  .dump();
     publish(json.c_str());
   }
+  // What desktop notifications will know of message 11 of the peer and 12 of the user's own, arriving live.
+  std::pair<std::optional<int>, std::optional<int>> seenStatesOfLiveMessages() {
+    open();
+    created(11, kPeer);
+    created(12, kMe);
+    SeenEventsDao seen(db);
+    return {foundation::testing::runTask(seen.stateOf(u"msg:11"_s)),
+            foundation::testing::runTask(seen.stateOf(u"msg:12"_s))};
+  }
   void activity(std::optional<qint64> lastMessageId) {
     Json event = {{"event", "chat.activity"}, {"chatId", 1}};
     if (lastMessageId) event["lastMessageId"] = *lastMessageId;
@@ -54,6 +64,19 @@ TEST_F(ChatControllerRealtimeTest, NewMessagesArriveOnceAndOthersAreMarkedRead) 
   created(12, kMe);
   EXPECT_EQ(ids(state()), (QList<qint64>{12, 11, 10}));
   EXPECT_EQ(count(kMarkRead), 2) << "the user's own message is not a reason to mark read";
+}
+
+TEST_F(ChatControllerRealtimeTest, AMessageArrivingOnScreenIsRecordedAsShown) {
+  openChatId = 1;
+  EXPECT_EQ(seenStatesOfLiveMessages(),
+            std::make_pair(std::optional(SeenEventsDao::kShown), std::optional<int>()))
+      << "the user's own message is nobody's notification";
+}
+
+TEST_F(ChatControllerRealtimeTest, AMessageArrivingInTheBackgroundIsRecordedAsReceivedLive) {
+  openChatId = 1;
+  foreground = false;
+  EXPECT_EQ(seenStatesOfLiveMessages().first, SeenEventsDao::kReceivedLive);
 }
 
 TEST_F(ChatControllerRealtimeTest, AThreadTakesOnlyItsOwnComments) {
@@ -205,7 +228,7 @@ TEST_F(ChatControllerRealtimeTest, OutgoingTypingLeavesAtMostEveryThreeSeconds) 
   controller()->notifyTyping();
   settle();
   EXPECT_EQ(count(kTyping), 1);
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < 6; ++i) {  // every 500 ms until 3 s
     advance(500ms);
     controller()->notifyTyping();
   }

@@ -53,7 +53,9 @@ void ChatControllerTest::refuseFirstPage(bool cached) {
   open();
   EXPECT_FALSE(state().isLoadingInitial);
   EXPECT_EQ(state().initialError != nullptr, !cached);
-  if (!cached) EXPECT_EQ(state().initialError->reason(), ChatErrorReason::notParticipant);
+  if (!cached) {
+    EXPECT_EQ(state().initialError->reason(), ChatErrorReason::notParticipant);
+  }
   EXPECT_EQ(state().messages.size(), cached ? 1 : 0);
 
   serveHistory({msg(20, 20, kPeer)});

@@ -11,10 +11,13 @@
 #pragma once
 
 #include "app/core/auth/current_user.h"
+#include "app/core/notifications/notification_sources.h"
 #include "app/core/offline/connectivity_providers.h"
 #include "app/core/offline/fake_network_interface_probe.h"
 #include "app/core/offline/list_sync_status.h"
+#include "app/core/platform/app_lifecycle.h"
 #include "app/core/realtime/realtime_providers.h"
+#include "app/core/storage/db/app_database_provider.h"
 #include "app/features/chat/conversation/chat_channel_feed.h"
 #include "app/features/chat/conversation/chat_controller.h"
 #include "app/features/chat/data/chat_repository_test_support.h"
@@ -86,6 +89,9 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
     auto chatStream = chatChannel.stream();
     auto userStream = userEvents.stream();
     return {
+        appDatabaseProvider.overrideWithValue(db),
+        appResumedProvider.overrideWithValue(foreground),
+        openChatIdProvider.overrideWithValue(openChatId),
         chatRepositoryProvider.overrideWithValue(repo),
         foundation::clockProvider.overrideWithValue(sharedClock),
         currentUserIdProvider.overrideWithValue(signedIn ? std::optional<qint64>(kMe) : std::nullopt),
@@ -120,7 +126,7 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
 
   // Lets timers due now, posted events and database work run until all are quiet.
   void settle() {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 10; ++i) {
       clock->advance(foundation::Duration(0));
       settleDatabase(*db);
     }
@@ -163,6 +169,8 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
 
   QHash<QString, Route> routes;
   bool signedIn = true;
+  bool foreground = true;
+  std::optional<qint64> openChatId;  // the chat of the active route
   std::shared_ptr<FakeNetworkInterfaceProbe> probe = std::make_shared<FakeNetworkInterfaceProbe>();
   foundation::StreamController<CentrifugoConnectionState> socket;
   foundation::StreamController<foundation::CentrifugoPublication> chatChannel;

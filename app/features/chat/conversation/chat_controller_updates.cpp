@@ -387,7 +387,10 @@ QCoro::Task<> ChatController::vote(qint64 messageId, qint64 optionId) {
     mine = wasMine ? QSet<qint64>() : QSet<qint64>{optionId};
   }
   const bool retract = lastChoice && mine.isEmpty();
-  co_await runPollChange(messageId, recount(*poll, mine), retract ? std::nullopt : std::optional(mine));
+  PollContent optimistic = recount(*poll, mine);
+  std::optional<QSet<qint64>> votes;
+  if (!retract) votes = mine;
+  co_await runPollChange(messageId, std::move(optimistic), std::move(votes));
 }
 
 QCoro::Task<> ChatController::submitVotes(qint64 messageId, QSet<qint64> optionIds) {
@@ -395,14 +398,18 @@ QCoro::Task<> ChatController::submitVotes(qint64 messageId, QSet<qint64> optionI
   const auto message = byId(messageId);
   const auto* poll = message ? std::get_if<PollContent>(&message->content) : nullptr;
   if (!poll || poll->closed || pollsInFlight_.contains(messageId)) co_return;
-  co_await runPollChange(messageId, recount(*poll, optionIds), optionIds);
+  PollContent optimistic = recount(*poll, optionIds);
+  std::optional<QSet<qint64>> votes = optionIds;
+  co_await runPollChange(messageId, std::move(optimistic), std::move(votes));
 }
 
 QCoro::Task<> ChatController::retractVote(qint64 messageId) {
   const auto message = byId(messageId);
   const auto* poll = message ? std::get_if<PollContent>(&message->content) : nullptr;
   if (!poll || poll->closed || !poll->hasVoted() || pollsInFlight_.contains(messageId)) co_return;
-  co_await runPollChange(messageId, recount(*poll, {}), std::nullopt);
+  PollContent optimistic = recount(*poll, {});
+  std::optional<QSet<qint64>> noVotes;
+  co_await runPollChange(messageId, std::move(optimistic), std::move(noVotes));
 }
 
 // Shows `optimistic` at once, then what the server answers; a refusal puts the previous poll back. No votes
@@ -416,8 +423,11 @@ QCoro::Task<> ChatController::runPollChange(qint64 messageId, PollContent optimi
   std::optional<PollContent> answer;
   std::exception_ptr failure;
   try {
-    answer = votes ? co_await repo_->votePoll(key_.chatId, messageId, *votes)
-                   : co_await repo_->retractVote(key_.chatId, messageId);
+    if (votes) {
+      answer = co_await repo_->votePoll(key_.chatId, messageId, *votes);
+    } else {
+      answer = co_await repo_->retractVote(key_.chatId, messageId);
+    }
   } catch (const ChatException&) {
     // Refused: the poll goes back to what it was.
   } catch (...) {
@@ -467,8 +477,11 @@ QCoro::Task<> ChatController::toggleReaction(qint64 messageId, QString emoji) {
   auto alive = lifetimeToken();
   std::optional<QList<MessageReaction>> answer;
   try {
-    answer = mine ? co_await repo_->removeReaction(key_.chatId, messageId, emoji)
-                  : co_await repo_->addReaction(key_.chatId, messageId, emoji);
+    if (mine) {
+      answer = co_await repo_->removeReaction(key_.chatId, messageId, emoji);
+    } else {
+      answer = co_await repo_->addReaction(key_.chatId, messageId, emoji);
+    }
   } catch (const ChatException&) {
   }
   if (!alive) co_return;

@@ -53,10 +53,9 @@ class ChatControllerUpdatesTest : public testing::ChatControllerTestBase {
 TEST_F(ChatControllerUpdatesTest, AVoteEventTakesTheServersTallyForTheKnownOptions) {
   serveHistory({pollMessage(10, false, Json::array({2})), msg(9, 9, kPeer)});
   open();
-  publish(R"({"event":"poll.vote","messageId":9,"options":[{"optionId":1,"voteCount":5}],"totalVoters":5})");
-  publish(
-      R"({"event":"poll.vote","messageId":10,"totalVoters":4,"closed":true,)"
-      R"("options":[{"optionId":1,"voteCount":3},{"optionId":3,"voteCount":1},{"optionId":9,"voteCount":7}]})");
+  publish(R"({"event":"poll.vote","messageId":9,"options":[{"optionId":1,"count":5}],"totalVoters":5})");
+  publish(R"({"event":"poll.vote","messageId":10,"totalVoters":4,"closed":true,)"
+          R"("options":[{"optionId":1,"count":3},{"optionId":3,"count":1},{"optionId":9,"count":7}]})");
   const PollContent& p = poll(10);
   EXPECT_EQ(counts(p), (QList<qint64>{3, 0, 1})) << "option 2 is missing from the event: 0; 9 is not added";
   EXPECT_EQ(p.totalVoters, 4);
@@ -87,17 +86,17 @@ TEST_F(ChatControllerUpdatesTest, DeletionsClearTheEditTargetButNotTheReplyTarge
   controller()->setReplyTarget(state().messages[1]);
   controller()->startEditing(state().messages[0]);
   EXPECT_FALSE(state().replyTarget) << "editing replaces replying";
-  publish(R"({"event":"message.deleted","messageId":12})");
+  publish(R"({"event":"message.deleted","id":12})");
   EXPECT_EQ(ids(state()), QList<qint64>{11});
   EXPECT_FALSE(state().editTarget);
 
   controller()->setReplyTarget(state().messages[0]);
-  publish(R"({"event":"message.deleted","messageId":11})");
+  publish(R"({"event":"message.deleted","id":11})");
   EXPECT_TRUE(state().messages.isEmpty());
   EXPECT_TRUE(state().replyTarget) << "the reply target stays";
 
   cacheMessages(1, {msg(40, 40, kPeer)});
-  publish(R"({"event":"message.deleted","messageId":40})");
+  publish(R"({"event":"message.deleted","id":40})");
   EXPECT_FALSE(cachedIds(1).contains(40)) << "a message that is not loaded still leaves the cache";
 }
 
@@ -107,13 +106,13 @@ TEST_F(ChatControllerUpdatesTest, EditsReplaceTheTextOrTheKindAndDropRemovedAtta
   image["attachments"] = Json::array({attachment(71), attachment(72)});
   serveHistory({image, msg(10, 10, kPeer, "old")});
   open();
-  publish(R"({"event":"message.edited","messageId":10,"content":"new","editedAt":"2026-03-01T12:00:00Z"})");
+  publish(R"({"event":"message.edited","id":10,"content":"new","editedAt":"2026-03-01T12:00:00Z"})");
   EXPECT_EQ(std::get<TextContent>(state().messages[1].content).text, u"new"_s);
   EXPECT_EQ(state().messages[1].editedAt, foundation::DateTime::utc(2026, 3, 1, 12));
 
-  publish(R"({"event":"message.edited","messageId":11,"content":"now text","type":"TEXT",)"
+  publish(R"({"event":"message.edited","id":11,"content":"now text","type":"TEXT",)"
           R"("removedAttachmentIds":[71]})");
-  const ChatMessage& edited = state().messages[0];
+  const ChatMessage edited = state().messages[0];
   EXPECT_EQ(std::get<TextContent>(edited.content).text, u"now text"_s);
   ASSERT_EQ(edited.attachments.size(), 1);
   EXPECT_EQ(edited.attachments[0].mediaUploadId, 72);

@@ -49,7 +49,8 @@ void ChatSearchController::setQuery(const QString& query) {
 
 QCoro::Task<> ChatSearchController::fetchFirstPage(QString query, quint64 generation) {
   auto alive = lifetimeToken();
-  const MessageSearchPage page = co_await repo_->searchChatMessages(chatId_, query);
+  const std::optional<QString> noCursor;
+  const MessageSearchPage page = co_await repo_->searchChatMessages(chatId_, query, noCursor);
   if (!alive || generation != generation_) co_return;
   ChatSearchState next = state();
   next.matches = page.matches;
@@ -86,7 +87,8 @@ void ChatSearchController::older() {
 
 QCoro::Task<> ChatSearchController::fetchNextPage(QString query, QString cursor, quint64 generation) {
   auto alive = lifetimeToken();
-  const MessageSearchPage page = co_await repo_->searchChatMessages(chatId_, query, cursor);
+  const std::optional<QString> after = cursor;
+  const MessageSearchPage page = co_await repo_->searchChatMessages(chatId_, query, after);
   if (!alive || generation != generation_) co_return;
   ChatSearchState next = state();
   next.matches.append(page.matches);

@@ -206,5 +206,26 @@ TEST_F(ChatControllerTest, AThreadViewShowsItsCommentsWithoutQuotingThePost) {
   }
 }
 
+TEST_F(ChatControllerTest, ComingOnlineAndResyncFetchTheConversationAndHistoryAgain) {
+  const QString chat = u"GET /api/v1/chats/1"_s;
+  socket.add(CentrifugoConnectionState::connecting);
+  open();
+  ASSERT_EQ(count(kHistory), 1);
+  ASSERT_EQ(count(chat), 1);
+
+  socket.add(CentrifugoConnectionState::connected);
+  settle();
+  EXPECT_EQ(count(kHistory), 2) << "connecting to online restarts both loops";
+  EXPECT_EQ(count(chat), 2);
+  socket.add(CentrifugoConnectionState::connected);
+  settle();
+  EXPECT_EQ(count(kHistory), 2) << "online to online changes nothing";
+
+  controller()->resync();
+  settle();
+  EXPECT_EQ(count(kHistory), 3);
+  EXPECT_EQ(count(chat), 3);
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -1,0 +1,12 @@
+#include "app/features/chat/conversation/chat_channel_feed.h"
+
+namespace halvoren {
+
+foundation::Stream<foundation::CentrifugoPublication> buildChatChannelPublications(foundation::Ref& ref,
+                                                                                   qint64 chatId) {
+  const QString channel = QStringLiteral("chat:") + QString::number(chatId);
+  ref.read(activeSubscriptionsProvider.notifier())->touch(channel);
+  return ref.read(channelSubscriptionProvider(channel))->publication();
+}
+
+}  // namespace halvoren

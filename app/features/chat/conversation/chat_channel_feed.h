@@ -1,0 +1,25 @@
+// chatChannelPublicationsProvider: the publications of one chat's realtime channel ("chat:" + chat id), for
+// the listeners of an open chat. Reading it marks the channel as most recently used among the kept chat
+// channels, then gives the channel subscription's publication stream.
+//
+//   Subscription s = container.read(chatChannelPublicationsProvider(chatId)).listen(onPublication);
+//
+// Reading fails when the channel's subscription cannot be had; the reader then goes without. Tests override
+// it with a stream they feed. UI thread only.
+#pragma once
+
+#include "app/core/realtime/realtime_providers.h"
+#include "foundation/di/family.h"
+#include "foundation/di/provider.h"
+#include "foundation/reactive/stream.h"
+
+namespace halvoren {
+
+foundation::Stream<foundation::CentrifugoPublication> buildChatChannelPublications(foundation::Ref& ref,
+                                                                                   qint64 chatId);
+
+inline const auto chatChannelPublicationsProvider =
+    foundation::ProviderFamily<foundation::Stream<foundation::CentrifugoPublication>, qint64>::autoDispose(
+        QStringLiteral("chatChannelPublicationsProvider"), buildChatChannelPublications);
+
+}  // namespace halvoren

@@ -1,0 +1,266 @@
+#include "app/features/chat/conversation/chat_controller.h"
+
+#include "app/core/auth/current_user.h"
+#include "app/core/offline/connectivity_providers.h"
+#include "app/core/offline/list_sync_status.h"
+#include "app/core/offline/sync_retry_loop.h"
+#include "app/core/realtime/realtime_providers.h"
+#include "app/features/chat/application/read_watermarks.h"
+#include "app/features/chat/conversation/chat_workspace_cache.h"
+#include "app/features/chat/conversation/sync_domain.h"
+#include "app/features/chat/data/chat_repository_providers.h"
+
+#include "foundation/async/spawn.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/di/provider_container.h"
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+SyncRetryLoop::StatusCallback statusWriter(foundation::ProviderContainer* container, QString key) {
+  return [container, key](const SyncStatus& status) {
+    if (container->isDisposed()) return;
+    container->read(listSyncStatusProvider(key).notifier())->set(status);
+  };
+}
+
+// Awaits a task whose outcome nobody needs any more, so that it neither dangles nor reports.
+QCoro::Task<> settleQuietly(QCoro::Task<QList<ChatParticipantInfo>> task) {
+  try {
+    co_await std::move(task);
+  } catch (...) {
+  }
+}
+
+std::shared_ptr<const ChatException> asChatException(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const ChatException& e) {
+    return std::make_shared<const ChatException>(e);
+  } catch (const std::exception& e) {
+    return std::make_shared<const ChatException>(ChatErrorReason::unknown, QString::fromUtf8(e.what()));
+  } catch (...) {
+    return std::make_shared<const ChatException>(ChatErrorReason::unknown, std::nullopt);
+  }
+}
+
+}  // namespace
+
+ChatController::ChatController(foundation::Ref& ref, const ChatKey& key)
+    : StateNotifier(ChatState{}),
+      key_(key),
+      container_(&ref.container()),
+      repo_(ref.watch(chatRepositoryProvider)),
+      clock_(ref.read(foundation::clockProvider)),
+      watermarks_(ref.read(chatReadWatermarksProvider)) {
+  const auto ignoreErrors = [](std::exception_ptr) {};
+  // Regained connectivity and every realtime reconnect fetch both again at once.
+  ref.listen(
+      connectivityControllerProvider,
+      [this](const std::optional<ConnectivityStatus>& previous, ConnectivityStatus next) {
+        if (next == ConnectivityStatus::online && previous != ConnectivityStatus::online) pokeLoops();
+      },
+      false, ignoreErrors);
+  ref.listen(
+      reconnectSyncProvider, [this](const std::optional<int>&, int) { pokeLoops(); }, false, ignoreErrors);
+  // The start runs after the build has returned, so that its first writes reach the provider's listeners.
+  bootTimer_ = clock_->singleShot(foundation::Duration(0), [this] { foundation::spawn(bootstrap(), kArea); });
+}
+
+ChatController::~ChatController() = default;
+
+void ChatController::onDispose() {
+  bootTimer_.cancel();
+  chatPublicationSub_.cancel();
+  userChannelSub_.cancel();
+  gapTimer_.cancel();
+  typerTimers_.clear();
+  typingThrottle_.cancel();
+  if (historyLoop_) historyLoop_->dispose();
+  if (metaLoop_) metaLoop_->dispose();
+}
+
+void ChatController::write(ChatState next) { setState(std::move(next)); }
+
+QCoro::Task<> ChatController::bootstrap() {
+  auto alive = lifetimeToken();
+  const std::optional<qint64> me = co_await container_->future(currentUserIdProvider);
+  if (!alive) co_return;
+  meId_ = me;
+  if (!meId_) co_return;
+  auto repo = repo_;
+  const qint64 chatId = key_.chatId;
+
+  if (!key_.threadRootId) {
+    QList<ChatMessage> cached = co_await repo->readCachedMessages(chatId, me);
+    if (!alive) co_return;
+    if (!cached.isEmpty()) {
+      ChatState next = state();
+      next.messages = std::move(cached);
+      write(std::move(next));
+    }
+  }
+  std::optional<ChatConversation> cachedConversation = co_await repo->readCachedConversation(chatId);
+  if (!alive) co_return;
+  if (cachedConversation && !state().conversation) {
+    ChatState next = state();
+    next.canPostMessage = cachedConversation->canPostMessage;
+    next.peer = cachedConversation->otherParticipant(meId_);
+    next.conversation = std::move(cachedConversation);
+    write(std::move(next));
+  }
+
+  historyLoop_ = std::make_unique<SyncRetryLoop>(
+      clock_, [this] { return runHistoryFetch(); }, statusWriter(container_, SyncDomain::messages(chatId)),
+      [this](std::exception_ptr error) { surfaceInitialError(std::move(error)); });
+  metaLoop_ = std::make_unique<SyncRetryLoop>(
+      clock_, [this] { return runMetaFetch(); }, statusWriter(container_, SyncDomain::chatMeta(chatId)));
+
+  std::exception_ptr failure;
+  try {
+    auto meta = metaLoop_->run();
+    auto pins = loadPins();
+    auto history = historyLoop_->run();
+    co_await std::move(meta);
+    co_await std::move(pins);
+    co_await std::move(history);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!alive) co_return;
+  if (failure == nullptr && state().conversation && state().conversation->otherLastReadMessageId) {
+    applyPeerRead(*state().conversation->otherLastReadMessageId);
+  }
+  subscribeRealtime();
+  if (failure) std::rethrow_exception(failure);
+}
+
+QList<ChatMessage> ChatController::keepOutboxBubbles(QList<ChatMessage> page) const {
+  if (outboxBubbles_.isEmpty()) return page;
+  QList<ChatMessage> list = outboxBubbles_;
+  list.append(std::move(page));
+  return list;
+}
+
+void ChatController::applyFirstPage(const MessageHistoryPage& page) {
+  ChatState next = state();
+  next.messages = keepOutboxBubbles(withReadTicks(stripRootQuotes(page.messages)));
+  next.isLoadingInitial = false;
+  next.hasMore = page.hasMore;
+  next.cursor = page.nextCursor;
+  next.initialError = nullptr;
+  write(std::move(next));
+  advanceReadMarker();
+}
+
+QCoro::Task<> ChatController::runHistoryFetch() {
+  if (!meId_) co_return;
+  auto alive = lifetimeToken();
+  // Arguments are named locals: g++ 12 destroys temporaries inside a co_await expression twice.
+  const std::optional<QString> noCursor;
+  const MessageHistoryPage page =
+      co_await repo_->loadHistory(key_.chatId, meId_, noCursor, key_.threadRootId);
+  if (!alive) co_return;
+  applyFirstPage(page);
+}
+
+QCoro::Task<> ChatController::runHistoryFetchDirect() {
+  if (!meId_) {
+    ChatState next = state();
+    next.isLoadingInitial = false;
+    write(std::move(next));
+    co_return;
+  }
+  auto alive = lifetimeToken();
+  std::optional<MessageHistoryPage> page;
+  std::shared_ptr<const ChatException> refused;
+  const std::optional<QString> noCursor;
+  try {
+    page = co_await repo_->loadHistory(key_.chatId, meId_, noCursor, key_.threadRootId);
+  } catch (const ChatException& e) {
+    refused = std::make_shared<const ChatException>(e);
+  }
+  if (!alive) co_return;
+  if (refused) {
+    ChatState next = state();
+    next.isLoadingInitial = false;
+    next.initialError = std::move(refused);
+    write(std::move(next));
+    co_return;
+  }
+  applyFirstPage(*page);
+}
+
+void ChatController::surfaceInitialError(std::exception_ptr error) {
+  if (!mounted()) return;
+  ChatState next = state();
+  next.isLoadingInitial = false;
+  if (next.messages.isEmpty()) next.initialError = asChatException(std::move(error));
+  write(std::move(next));
+}
+
+QCoro::Task<> ChatController::runMetaFetch() {
+  auto alive = lifetimeToken();
+  auto repo = repo_;
+  const qint64 chatId = key_.chatId;
+  auto participants = repo->listParticipants(chatId);
+  std::optional<ChatConversation> conversation;
+  std::exception_ptr failure;
+  try {
+    conversation = co_await repo->getConversation(chatId);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    co_await settleQuietly(std::move(participants));
+    std::rethrow_exception(failure);
+  }
+  if (!alive) {
+    co_await settleQuietly(std::move(participants));
+    co_return;
+  }
+  container_->read(chatWorkspaceCacheProvider.notifier())->record(chatId, conversation->workspaceId);
+
+  std::optional<QList<ChatParticipantInfo>> roster;
+  std::exception_ptr heldBack;
+  try {
+    roster = co_await std::move(participants);
+  } catch (const ChatException& e) {
+    if (e.isNetwork()) heldBack = std::current_exception();
+  }
+  if (!alive) co_return;
+  if (roster && !roster->isEmpty() && conversation->type != api::ChatType::CHANNEL) {
+    conversation = conversation->withParticipants(*roster);
+  }
+  ChatState next = state();
+  next.canPostMessage = conversation->canPostMessage;
+  next.peer = conversation->otherParticipant(meId_);
+  next.conversation = conversation;
+  write(std::move(next));
+  if (conversation->otherLastReadMessageId) applyPeerRead(*conversation->otherLastReadMessageId);
+  if (heldBack) std::rethrow_exception(heldBack);
+}
+
+QCoro::Task<> ChatController::reload() {
+  ChatState next = state();
+  next.isLoadingInitial = true;
+  next.initialError = nullptr;
+  write(std::move(next));
+  if (historyLoop_) {
+    co_await historyLoop_->run();
+  } else {
+    co_await runHistoryFetchDirect();
+  }
+}
+
+void ChatController::resync() { pokeLoops(); }
+
+void ChatController::pokeLoops() {
+  if (historyLoop_) historyLoop_->pokeNow();
+  if (metaLoop_) metaLoop_->pokeNow();
+}
+
+}  // namespace halvoren

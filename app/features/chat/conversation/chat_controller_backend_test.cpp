@@ -1,0 +1,128 @@
+// ctest-label: realtime (loopback sockets and servers, on real time)
+// The open chat against the local test backend over real HTTP and the real realtime server, through the
+// client's own realtime providers: what one user sends appears in the other's open chat without a refresh.
+#include "app/features/chat/conversation/chat_controller.h"
+
+#include "app/core/api/api_providers.h"
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/auth/current_user.h"
+#include "app/core/offline/connectivity_providers.h"
+#include "app/core/offline/fake_network_interface_probe.h"
+#include "app/core/platform/app_lifecycle.h"
+#include "app/core/realtime/realtime_providers.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
+#include "app/core/storage/db/daos/chat/chat_meta_dao.h"
+#include "app/core/storage/db/daos/chat/chats_dao.h"
+#include "app/core/storage/db/db_test_support.h"
+#include "app/features/chat/data/chat_repository.h"
+#include "app/features/chat/data/chat_repository_providers.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/di/provider_container.h"
+#include "foundation/testing/run_async.h"
+#include "tests/support/backend_session_testing.h"
+#include "tests/support/realtime_test_server.h"
+#include "tests/support/test_backend.h"
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using foundation::testing::runTask;
+using foundation::testing::spinUntil;
+using testing::BackendSession;
+using testing::TestBackend;
+
+class ChatControllerBackendTest : public testing::DbTestBase {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(backend_.seed(u"demo"_s));
+    ASSERT_TRUE(backend_.start());
+    db_ = openDatabase();
+  }
+  void TearDown() override {
+    watch_.cancel();
+    container_.reset();
+    if (db_) testing::settleDatabase(*db_);
+  }
+
+  // A client container signed in as `session`, on the backend's REST and realtime servers.
+  void signInAs(const BackendSession& session) {
+    ChatRepository::Links links;
+    links.isListable = isListableChat;
+    auto repo = std::make_shared<ChatRepository>(
+        session.client, std::make_shared<ChatsDao>(db_), std::make_shared<ChatMessagesDao>(db_),
+        std::make_shared<ChatMetaDao>(db_), clock_, std::move(links));
+    std::shared_ptr<NetworkInterfaceProbe> probe = std::make_shared<FakeNetworkInterfaceProbe>();
+    container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+        appDatabaseProvider.overrideWithValue(db_),
+        appResumedProvider.overrideWithValue(true),
+        apiClientProvider.overrideWithValue(session.client),
+        foundation::clockProvider.overrideWithValue(clock_),
+        centrifugoConfigProvider.overrideWithValue(
+            CentrifugoConfig{backend_.realtime().url(), testing::RealtimeTestServer::caCertificates()}),
+        initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"1"_s)),
+        currentUserIdProvider.overrideWithValue(std::optional<qint64>(session.userId)),
+        networkInterfaceProbeProvider.overrideWithValue(probe),
+        chatRepositoryProvider.overrideWithValue(repo),
+    });
+  }
+
+  int historyRequests(qint64 chat) const {
+    int n = 0;
+    for (const auto& r : backend_.requests()) {
+      n += r.method == u"GET"_s && r.path == u"/api/v1/chats/%1/messages"_s.arg(chat);
+    }
+    return n;
+  }
+
+  std::shared_ptr<foundation::Clock> clock_ = std::make_shared<foundation::SystemClock>();
+  foundation::FakeClock backendClock_;
+  TestBackend backend_{backendClock_};
+  std::shared_ptr<AppDatabase> db_;
+  std::unique_ptr<foundation::ProviderContainer> container_;
+  foundation::Subscription watch_;
+};
+
+TEST_F(ChatControllerBackendTest, AMessageFromTheOtherUserAppearsInTheOpenChatLive) {
+  foundation::SystemClock realClock;
+  const BackendSession ann = testing::signInToBackend(backend_, realClock, TestBackend::demoPhone());
+  const BackendSession boris = testing::signInToBackend(backend_, realClock, TestBackend::demoSecondPhone());
+  const qint64 chat = TestBackend::demoPersonalChatId;
+  const ChatKey key{chat, std::nullopt};
+
+  signInAs(boris);
+  watch_ = container_->listen(
+      chatControllerProvider(key), [](const auto&, const ChatState&) {}, true);
+  ASSERT_TRUE(
+      spinUntil([&] { return !container_->read(chatControllerProvider(key)).isLoadingInitial; }, 10s));
+  auto channel = container_->read(channelSubscriptionProvider(u"chat:%1"_s.arg(chat)));
+  ASSERT_TRUE(
+      spinUntil([&] { return channel->state() == foundation::CentrifugoSubscriptionState::subscribed; }, 10s))
+      << "the chat channel was not subscribed";
+  // Connecting may restart the loops once (regained connectivity); what counts is what follows the send.
+  spinUntil([] { return false; }, 1s);
+  const int fetched = historyRequests(chat);
+
+  const ChatMessage sent =
+      runTask(std::make_shared<ChatRepository>(
+                  ann.client, std::make_shared<ChatsDao>(db_), std::make_shared<ChatMessagesDao>(db_),
+                  std::make_shared<ChatMetaDao>(db_), clock_, ChatRepository::Links{})
+                  ->sendText(chat, ann.userId, u"0b9f-local"_s, u"Служба в 10 / Service at ten"_s));
+  ASSERT_TRUE(sent.id);
+  ASSERT_TRUE(spinUntil(
+      [&] {
+        const ChatState s = container_->read(chatControllerProvider(key));
+        return !s.messages.isEmpty() && s.messages.first().id == sent.id;
+      },
+      10s))
+      << "the message did not arrive";
+  const ChatMessage shown = container_->read(chatControllerProvider(key)).messages.first();
+  EXPECT_FALSE(shown.isMine);
+  EXPECT_EQ(shown.content, sent.content);
+  EXPECT_EQ(historyRequests(chat), fetched) << "shown without asking for the history again";
+}
+
+}  // namespace
+}  // namespace halvoren

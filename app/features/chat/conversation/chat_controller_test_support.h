@@ -1,0 +1,186 @@
+// The open-chat controller on a ChatRepository over the fake transport and a real database, in a container
+// whose clock, signed-in user, connectivity and realtime channels the test drives. Each REST operation
+// answers from a route the test may replace; by default the chat is an empty personal chat.
+//
+//   routes[u"GET /api/v1/chats/1/messages"_s] = [](auto&) { return ok(historyPage({msg(10, 1, kPeer)})); };
+//   open();                                     // the controller of chat 1, started
+//   publish(R"({"event":"chat.typing","userId":8,"displayName":"Bob"})");
+//   clock->advance(5s);
+//
+// Tests only. UI thread.
+#pragma once
+
+#include "app/core/auth/current_user.h"
+#include "app/core/notifications/notification_sources.h"
+#include "app/core/offline/connectivity_providers.h"
+#include "app/core/offline/fake_network_interface_probe.h"
+#include "app/core/offline/list_sync_status.h"
+#include "app/core/platform/app_lifecycle.h"
+#include "app/core/realtime/realtime_providers.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/features/chat/conversation/chat_channel_feed.h"
+#include "app/features/chat/conversation/chat_controller.h"
+#include "app/features/chat/data/chat_repository_test_support.h"
+
+#include "foundation/di/clock_provider.h"
+#include "foundation/di/provider_container.h"
+
+#include <QtCore/QHash>
+
+#include <functional>
+#include <memory>
+
+namespace halvoren::testing {
+
+class ChatControllerTestBase : public ChatRepositoryTestBase {
+ protected:
+  static constexpr qint64 kMe = 7;
+  static constexpr qint64 kPeer = 8;
+  using Route = std::function<foundation::FakeReply(const foundation::TransportRequest&)>;
+
+  void SetUp() override {
+    ChatRepositoryTestBase::SetUp();
+    transport->setResponder([this](const foundation::TransportRequest& request) {
+      const QString key = QString::fromLatin1(request.method) + u' ' + request.url.path();
+      const auto it = routes.constFind(key);
+      return it != routes.cend() ? (*it)(request) : defaultReply(key);
+    });
+  }
+  void TearDown() override {
+    stateSub_.cancel();
+    container.reset();
+    // Mark-read retries and other background work end before the database goes.
+    for (int i = 0; i < 100 && clock->advanceToNextTimer(); ++i) {
+    }
+    settleDatabase(*db);
+  }
+
+  static foundation::FakeReply defaultReply(const QString& key) {
+    if (key.endsWith(QStringLiteral("/messages"))) return ok(historyPage({}));
+    if (key.endsWith(QStringLiteral("/participants")) || key.endsWith(QStringLiteral("/pins")))
+      return ok(envelope(foundation::Json::array()));
+    if (key.startsWith(QStringLiteral("GET /api/v1/chats/"))) return ok(envelope(chatObject(1, "PERSONAL")));
+    return ok(envelope(nullptr));
+  }
+
+  // A text message of `sender`, sent `minute` minutes after 09:00 on 1 March 2026.
+  static foundation::Json msg(qint64 id, int minute, qint64 sender, const char* text = "hello") {
+    foundation::Json m = message(id, minute, text);
+    m["senderId"] = sender;
+    return m;
+  }
+  // Messages with ids from `first` down to `last`, newest first, one minute apart.
+  static std::vector<foundation::Json> run(qint64 first, qint64 last, qint64 sender) {
+    std::vector<foundation::Json> all;
+    for (qint64 id = first; id >= last; --id) all.push_back(msg(id, static_cast<int>(id), sender));
+    return all;
+  }
+  void serveHistory(std::vector<foundation::Json> page, bool hasMore = false, const char* cursor = nullptr) {
+    routes[QStringLiteral("GET /api/v1/chats/1/messages")] = [page, hasMore,
+                                                              cursor](const foundation::TransportRequest&) {
+      return ok(historyPage(page, hasMore, cursor));
+    };
+  }
+
+  std::vector<foundation::Override> overrides() {
+    std::shared_ptr<foundation::Clock> sharedClock = clock;
+    std::shared_ptr<NetworkInterfaceProbe> sharedProbe = probe;
+    auto socketStream = socket.stream();
+    auto chatStream = chatChannel.stream();
+    auto userStream = userEvents.stream();
+    return {
+        appDatabaseProvider.overrideWithValue(db),
+        appResumedProvider.overrideWithValue(foreground),
+        openChatIdProvider.overrideWithValue(openChatId),
+        chatRepositoryProvider.overrideWithValue(repo),
+        foundation::clockProvider.overrideWithValue(sharedClock),
+        currentUserIdProvider.overrideWithValue(signedIn ? std::optional<qint64>(kMe) : std::nullopt),
+        networkInterfaceProbeProvider.overrideWithValue(sharedProbe),
+        centrifugoConnectionStateProvider.overrideWith(
+            [socketStream](foundation::Ref&) { return socketStream; }),
+        reconnectSyncProvider.overrideWith(
+            [](foundation::Ref&) { return std::make_shared<ReconnectSync>(); }),
+        chatChannelPublicationsProvider.overrideWith(
+            [chatStream](foundation::Ref&, const qint64&) { return chatStream; }),
+        userRealtimeEventsProvider.overrideWith([userStream](foundation::Ref&) { return userStream; }),
+    };
+  }
+
+  // Builds the controller of `key` and lets its start run as far as the replies allow.
+  void open(ChatKey key = {1, std::nullopt}) {
+    key_ = key;
+    if (!container) container = std::make_unique<foundation::ProviderContainer>(overrides());
+    stateSub_ = container->listen(
+        chatControllerProvider(key), [this](const auto&, const ChatState& s) { states.append(s); }, true);
+    settle();
+  }
+  void close() {
+    stateSub_.cancel();
+    settle();
+  }
+  std::shared_ptr<ChatController> controller() {
+    return container->read(chatControllerProvider(key_).notifier());
+  }
+  ChatState state() { return container->read(chatControllerProvider(key_)); }
+  SyncStatus syncStatus(const QString& key) { return container->read(listSyncStatusProvider(key)); }
+
+  // Lets timers due now, posted events and database work run until all are quiet.
+  void settle() {
+    for (int i = 0; i < 10; ++i) {
+      clock->advance(foundation::Duration(0));
+      settleDatabase(*db);
+    }
+  }
+  void advance(foundation::Duration d) {
+    clock->advance(d);
+    settle();
+  }
+  void publish(const char* json) {
+    chatChannel.add(foundation::CentrifugoPublication{QByteArray(json), std::nullopt});
+    settle();
+  }
+  void publishUser(const char* json) {
+    if (auto event = parseUserRealtimeEvent(QByteArray(json))) userEvents.add(*event);
+    settle();
+  }
+
+  // The requests so far to "METHOD path".
+  int count(const QString& key) const {
+    int n = 0;
+    for (const auto& r : transport->requests())
+      n += (QString::fromLatin1(r.method) + u' ' + r.url.path()) == key;
+    return n;
+  }
+  // The body of the last request to "METHOD path".
+  foundation::Json lastBody(const QString& key) const {
+    const auto& all = transport->requests();
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+      if ((QString::fromLatin1(it->method) + u' ' + it->url.path()) == key) {
+        return foundation::parseJson(it->body.value_or(QByteArray("null")));
+      }
+    }
+    return foundation::Json();
+  }
+  static QList<qint64> ids(const ChatState& s) {
+    QList<qint64> out;
+    for (const ChatMessage& m : s.messages) out.append(m.id.value_or(-1));
+    return out;
+  }
+
+  QHash<QString, Route> routes;
+  bool signedIn = true;
+  bool foreground = true;
+  std::optional<qint64> openChatId;  // the chat of the active route
+  std::shared_ptr<FakeNetworkInterfaceProbe> probe = std::make_shared<FakeNetworkInterfaceProbe>();
+  foundation::StreamController<CentrifugoConnectionState> socket;
+  foundation::StreamController<foundation::CentrifugoPublication> chatChannel;
+  foundation::StreamController<UserRealtimeEvent> userEvents;
+  std::unique_ptr<foundation::ProviderContainer> container;
+  QList<ChatState> states;
+
+ private:
+  ChatKey key_;
+  foundation::Subscription stateSub_;
+};
+
+}  // namespace halvoren::testing

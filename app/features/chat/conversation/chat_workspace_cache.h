@@ -1,0 +1,39 @@
+// ChatWorkspaceCache: in which workspace each opened chat lives, so that uploads for a chat can name its
+// workspace. Filled by the open chat's metadata load; emptied by the sign-out (which invalidates it).
+//
+//   container.read(chatWorkspaceCacheProvider.notifier())->record(chatId, conversation.workspaceId);
+//   std::optional<qint64> ws = container.read(chatWorkspaceCacheProvider.notifier())->lookup(chatId);
+//
+// Kept alive for the container's life. UI thread only.
+#pragma once
+
+#include "foundation/di/notifier_provider.h"
+#include "foundation/reactive/state_notifier.h"
+
+#include <QtCore/QHash>
+
+#include <optional>
+
+namespace halvoren {
+
+class ChatWorkspaceCache : public foundation::StateNotifier<QHash<qint64, qint64>> {
+ public:
+  ChatWorkspaceCache() : StateNotifier({}) {}
+
+  // Nothing without a workspace id; listeners hear only of a changed entry.
+  void record(qint64 chatId, std::optional<qint64> workspaceId) {
+    if (!workspaceId) return;
+    auto next = state();
+    next.insert(chatId, *workspaceId);
+    setState(std::move(next));
+  }
+  std::optional<qint64> lookup(qint64 chatId) const {
+    const auto it = state().constFind(chatId);
+    return it == state().cend() ? std::nullopt : std::optional<qint64>(*it);
+  }
+};
+
+inline const auto chatWorkspaceCacheProvider =
+    foundation::NotifierProvider<ChatWorkspaceCache>::keepAlive(QStringLiteral("chatWorkspaceCacheProvider"));
+
+}  // namespace halvoren

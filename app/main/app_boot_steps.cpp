@@ -13,6 +13,7 @@
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/core/update/update_providers.h"
 #include "app/features/home/application/user_profile_changed_realtime.h"
+#include "app/features/tasks/application/task_ops_outbox_providers.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
@@ -47,6 +48,8 @@ QList<AppBootStep> appBootSteps() {
   steps.append(readStep("platformEvents", platformEventsRealtimeProvider));
   steps.append(readStep("userProfileChanged", userProfileChangedRealtimeProvider));
   steps.append(readStep("connectivity", connectivityControllerProvider));
+  // The task operation queue drains from the start of the process, not only once a task screen opens.
+  steps.append(readStep("taskOpsOutbox", taskOpsOutboxProvider));
   steps.append(keptAliveStep("syncCoordinatorBootstrap", syncCoordinatorBootstrapProvider));
   steps.append(keptAliveStep("domainSyncNudges", domainSyncNudgesProvider));
   steps.append(keptAliveStep("updateCheck", updateCheckControllerProvider));

@@ -10,8 +10,10 @@
 #include "app/core/search/presentation/app_search_actions.h"
 #include "app/core/search/presentation/search_overlay_host.h"
 #include "app/features/auth/login_code/login_code_dialog.h"
+#include "app/features/home/application/home_shell_sources.h"
 #include "app/features/home/presentation/home_search_scope_facts.h"
 #include "app/features/password_nudge/password_nudge_prompt.h"
+#include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/main/root/halvor_app.h"
 
 #include <QtCore/QPointer>
@@ -75,6 +77,11 @@ std::vector<foundation::Override> appShellOverrides() {
   overrides.push_back(notificationRouteOpenerProvider.overrideWith([](foundation::Ref& ref) -> RouteOpener {
     std::shared_ptr<DeepLinkNavigator> navigator = ref.read(deepLinkNavigatorProvider);
     return [navigator](const QString& location) { navigator->openOnStack(location); };
+  }));
+  // The home tile counts the tasks that want attention; 0 until the count is read.
+  overrides.push_back(homeTasksAttentionCountProvider.overrideWith([](foundation::Ref& ref) {
+    const foundation::AsyncValue<int> count = ref.watch(tasksAttentionCountProvider);
+    return count.hasValue() ? *count.value() : 0;
   }));
   return overrides;
 }

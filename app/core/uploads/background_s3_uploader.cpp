@@ -87,12 +87,13 @@ QCoro::Task<> BackgroundS3Uploader::run(std::shared_ptr<BackgroundTransfer> tran
   foundation::CancelToken::Registration hook = token.onCancel([finished, transfer, taskId] {
     if (!*finished) transfer->cancel(taskId);
   });
+  // Named before the await: g++ 12 destroys a temporary made inside a co_await expression twice.
+  std::function<void(double)> onFraction = [progress, size](double fraction) {
+    if (progress && fraction >= 0.0 && fraction <= 1.0) progress(std::llround(fraction * double(size)), size);
+  };
   TransferOutcome outcome;
   try {
-    outcome = co_await transfer->upload(std::move(task), [progress, size](double fraction) {
-      if (progress && fraction >= 0.0 && fraction <= 1.0)
-        progress(std::llround(fraction * double(size)), size);
-    });
+    outcome = co_await transfer->upload(std::move(task), std::move(onFraction));
   } catch (...) {
     *finished = true;
     throw;

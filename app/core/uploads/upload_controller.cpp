@@ -250,7 +250,8 @@ QCoro::Task<api::UserProfileResponse> UploadController::uploadAvatarFromBytes(QS
       s.progress = 1.0;
     });
     if (token.isCancelled()) throw UploadCancelled();
-    profile = co_await raced(finalized(repository_, id), token);
+    QCoro::Task<api::UserProfileResponse> finalizeCall = finalized(repository_, id);
+    profile = co_await raced(std::move(finalizeCall), token);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -284,8 +285,9 @@ QCoro::Task<qint64> UploadController::transferAndConfirm(Request request, founda
                                         .size = request.size,
                                         .workspaceId = request.workspaceId};
   if (token.isCancelled()) throw UploadCancelled();
-  const api::MediaUploadInitResponse slot =
-      co_await raced(initialized(repository_, std::move(descriptor), localId), token);
+  QCoro::Task<api::MediaUploadInitResponse> initCall =
+      initialized(repository_, std::move(descriptor), localId);
+  const api::MediaUploadInitResponse slot = co_await raced(std::move(initCall), token);
   if (slot.uploads.isEmpty())
     throw foundation::StateError(QStringLiteral("initUploads returned empty descriptors list"));
   const api::PresignedUploadDescriptor upload = slot.uploads.first();
@@ -307,7 +309,8 @@ QCoro::Task<qint64> UploadController::transferAndConfirm(Request request, founda
 
   if (videoLog) vlog(QStringLiteral("handoff confirm START"));
   if (token.isCancelled()) throw UploadCancelled();
-  co_await raced(confirmed(repository_, upload.mediaUploadId), token);
+  QCoro::Task<bool> confirmCall = confirmed(repository_, upload.mediaUploadId);
+  co_await raced(std::move(confirmCall), token);
   if (videoLog) vlog(QStringLiteral("handoff confirm OK"));
   co_return upload.mediaUploadId;
 }

@@ -12,6 +12,7 @@
 #include "app/core/session/auth_bootstrap_controller.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/core/update/update_providers.h"
+#include "app/features/chat/outbox/message_outbox_providers.h"
 #include "app/features/home/application/user_profile_changed_realtime.h"
 
 #include "foundation/async/debug_print.h"
@@ -49,6 +50,7 @@ QList<AppBootStep> appBootSteps() {
   steps.append(readStep("connectivity", connectivityControllerProvider));
   steps.append(keptAliveStep("syncCoordinatorBootstrap", syncCoordinatorBootstrapProvider));
   steps.append(keptAliveStep("domainSyncNudges", domainSyncNudgesProvider));
+  steps.append(readStep("messageOutbox", messageOutboxProvider));
   steps.append(keptAliveStep("updateCheck", updateCheckControllerProvider));
   steps.append(
       {QStringLiteral("mediaCacheJanitor"), [](foundation::ProviderContainer& container, Subscriptions&) {

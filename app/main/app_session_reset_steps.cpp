@@ -3,6 +3,7 @@
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/notifications/push_services.h"
 #include "app/core/search/recent/recent_search_controller.h"
+#include "app/core/uploads/upload_providers.h"
 #include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/data/outbox_file_store_providers.h"
 #include "app/features/presence/presence_providers.h"
@@ -31,6 +32,8 @@ QCoro::Task<> clearAppGroupStore(foundation::ProviderContainer* container) {
 void registerAppSessionResetSteps(SessionResetRegistry& registry) {
   registry.add(SessionResetStep::pushToken, QStringLiteral("push token"),
                [](foundation::ProviderContainer& c) { return deletePushToken(&c); });
+  registry.addSync(SessionResetStep::uploads, QStringLiteral("uploads"),
+                   [](foundation::ProviderContainer& c) { c.read(uploadControllerProvider)->cancelAll(); });
   registry.addSync(SessionResetStep::outboxFiles, QStringLiteral("outbox files"),
                    [](foundation::ProviderContainer& c) { c.read(outboxFileStoreProvider)->deleteAll(); });
   registry.add(SessionResetStep::appGroupStore, QStringLiteral("app group store"),

@@ -1,5 +1,9 @@
 #include "app/main/start_up_overrides.h"
 
+#include "app/core/uploads/upload_providers.h"
+#include "app/features/auth/profile_setup/profile_setup_providers.h"
+#include "app/main/upload_avatar_uploader.h"
+
 #include "app/core/api/api_providers.h"
 #include "app/core/appearance/appearance_providers.h"
 #include "app/core/auth/auth_state_controller.h"
@@ -85,6 +89,10 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
     return LocalDataResetStores{.chatFoldersStore = [folders] { return folders->clear(); },
                                 .recentSearchStore = [recent] { return recent->clear(); }};
   }));
+  overrides.push_back(
+      avatarUploaderProvider.overrideWith([](foundation::Ref& ref) -> std::shared_ptr<AvatarUploader> {
+        return std::make_shared<UploadAvatarUploader>(ref.watch(uploadControllerProvider));
+      }));
   overrides.push_back(routerDeepLinkNavigatorOverride());
   overrides.push_back(appScreenRegistryProvider.overrideWithValue(
       std::shared_ptr<const AppScreenRegistry>(buildAppScreenRegistry())));

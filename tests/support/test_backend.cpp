@@ -11,6 +11,7 @@
 #include "tests/support/backend/chat_store.h"
 #include "tests/support/backend/message_routes.h"
 #include "tests/support/backend/pin_routes.h"
+#include "tests/support/backend/upload_routes.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
@@ -66,6 +67,7 @@ struct TestBackend::State {
   PinRoutes pinRoutes{chats};
   ChatContentRoutes contentRoutes{chats};
   ChatFolderRoutes folderRoutes{chats};
+  UploadRoutes uploadRoutes{chats};
   QHash<QString, QString> codes;  // phone → the code last sent
   QHash<QString, Grant> accessTokens;
   QHash<QString, Grant> refreshTokens;
@@ -116,6 +118,7 @@ struct TestBackend::State {
     if (m == u"POST" && p == u"/api/v1/auth/otp/verify") return verifyOtp(request);
     if (m == u"POST" && p == u"/api/v1/auth/refresh") return refresh(request);
     if (auto reply = memberRoutes.publicRoute(request)) return *reply;
+    if (auto reply = uploadRoutes.contentRoute(request)) return *reply;
     if (!p.startsWith(u"/api/v1/"))
       return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
 
@@ -148,6 +151,7 @@ struct TestBackend::State {
     if (auto reply = pinRoutes.route(call)) return *reply;
     if (auto reply = contentRoutes.route(call)) return *reply;
     if (auto reply = folderRoutes.route(call)) return *reply;
+    if (auto reply = uploadRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 

@@ -52,6 +52,13 @@ QCoro::Task<QList<OutboxMessage>> OutboxMessageStore::forChat(qint64 chatId, qin
   co_return messages;
 }
 
+QCoro::Task<std::optional<OutboxMessage>> OutboxMessageStore::find(qint64 ownerUserId, QString localId) {
+  auto dao = dao_;
+  const std::optional<OutboxMessageEntity> row = co_await dao->getById(localId);
+  if (!row || !ownedBy(*row, ownerUserId)) co_return std::nullopt;
+  co_return OutboxMessage::fromPayload(row->payload);
+}
+
 QCoro::Task<> OutboxMessageStore::remove(qint64 ownerUserId, QString localId) {
   auto dao = dao_;
   auto files = files_;

@@ -21,6 +21,7 @@
 #include <QtCore/QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace halvoren {
 
@@ -43,6 +44,9 @@ class OutboxMessageStore {
   // The owner's rows of the chat, whatever their status, oldest first. Throws OutboxMessageFormatError when
   // one of them cannot be read, so that the chat shows none rather than a partial queue.
   QCoro::Task<QList<OutboxMessage>> forChat(qint64 chatId, qint64 ownerUserId);
+  // The owner's message of that local id; none when there is no such row of theirs. Throws
+  // OutboxMessageFormatError when it cannot be read.
+  QCoro::Task<std::optional<OutboxMessage>> find(qint64 ownerUserId, QString localId);
   // Deletes the owner's row and the owner's files of that message; a row of another user stays.
   QCoro::Task<> remove(qint64 ownerUserId, QString localId);
 

@@ -108,8 +108,10 @@ QCoro::Task<ChatListPage> ChatRepository::listChats(std::optional<qint64> curren
   const std::optional<QString> q = usedSearchText(request.query);
   std::optional<QList<qint64>> ids;
   if (request.ids && !request.ids->isEmpty()) ids = request.ids;
-  const auto reply = co_await chatCall(
-      p->chats->listChats(request.size, request.archived, request.cursor, request.scope, q, ids));
+  std::optional<QString> scope;
+  if (request.scope) scope = toWire(*request.scope);
+  const auto reply =
+      co_await chatCall(p->chats->listChats(request.size, request.archived, request.cursor, scope, q, ids));
 
   const QList<api::ChatListItemResponse> fetched =
       withoutDiscussionChats(reply.data ? reply.data->data : QList<api::ChatListItemResponse>());

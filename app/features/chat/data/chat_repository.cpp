@@ -176,6 +176,26 @@ QCoro::Task<> ChatRepository::patchCachedPeerAvatar(std::optional<QString> avata
                                            std::move(lastName), std::move(username));
 }
 
+// --- Unread totals ---------------------------------------------------------------------------------------
+
+QCoro::Task<std::optional<ChatUnreadBreakdown>> ChatRepository::fetchUnreadBreakdown() {
+  auto p = parts_;
+  try {
+    const auto reply = co_await p->chats->getChatsUnreadTotal();
+    if (!reply.data) co_return std::nullopt;
+    co_return ChatUnreadBreakdown::fromResponse(reply.data->data);
+  } catch (...) {
+    // Every failure, the network's or the reply's, reads as no totals.
+  }
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<qint64>> ChatRepository::fetchUnreadTotal() {
+  const std::optional<ChatUnreadBreakdown> breakdown = co_await fetchUnreadBreakdown();
+  if (!breakdown) co_return std::nullopt;
+  co_return breakdown->total;
+}
+
 // --- Conversation, participants and pins -----------------------------------------------------------------
 
 QCoro::Task<ChatConversation> ChatRepository::getConversation(qint64 chatId) {

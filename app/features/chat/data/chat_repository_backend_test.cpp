@@ -181,7 +181,8 @@ TEST_F(ChatRepositoryBackendTest, TheUnreadTotalCountsNewMessagesInAllAndUnderTh
   const std::optional<ChatUnreadBreakdown> after = runTask(annRepo->fetchUnreadBreakdown());
   ASSERT_TRUE(after);
   EXPECT_EQ(after->total, before->total + 3);
-  EXPECT_EQ(after->unreadOf(workspace), before->unreadOf(workspace) + 2) << "the personal chat has no workspace";
+  EXPECT_EQ(after->unreadOf(workspace), before->unreadOf(workspace) + 2)
+      << "the personal chat has no workspace";
   EXPECT_EQ(runTask(annRepo->fetchUnreadTotal()), after->total);
   EXPECT_EQ(runTask(borisRepo->fetchUnreadTotal()), runTask(borisRepo->fetchUnreadBreakdown())->total)
       << "each user has their own count";

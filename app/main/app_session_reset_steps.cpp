@@ -3,10 +3,15 @@
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/notifications/push_services.h"
 #include "app/core/search/recent/recent_search_controller.h"
+#include "app/core/storage/db/daos/chat/chat_providers.h"
 #include "app/core/uploads/upload_providers.h"
 #include "app/features/chat/application/read_watermarks.h"
+#include "app/features/chat/data/chat_unread_snapshot.h"
 #include "app/features/chat/data/outbox_file_store_providers.h"
 #include "app/features/presence/presence_providers.h"
+
+#include "foundation/async/debug_print.h"
+#include "foundation/async/error.h"
 
 #include <QtCore/QDir>
 
@@ -27,6 +32,22 @@ QCoro::Task<> clearAppGroupStore(foundation::ProviderContainer* container) {
   co_await store->setAvatarOwner(std::nullopt);
 }
 
+// One of the cached tables the local data step empties: its failure is printed and the reset goes on, as for
+// the tables the local data reset clears itself.
+QCoro::Task<> clearChatContentCache(foundation::ProviderContainer* container) {
+  auto content = container->read(chatContentCacheDaoProvider);
+  std::exception_ptr failure;
+  try {
+    co_await content->clearAll();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    foundation::debugPrint(QStringLiteral("[LocalDataReset] clearing chat content cache failed: ") +
+                           foundation::describeException(failure));
+  }
+}
+
 }  // namespace
 
 void registerAppSessionResetSteps(SessionResetRegistry& registry) {
@@ -34,6 +55,9 @@ void registerAppSessionResetSteps(SessionResetRegistry& registry) {
                [](foundation::ProviderContainer& c) { return deletePushToken(&c); });
   registry.addSync(SessionResetStep::uploads, QStringLiteral("uploads"),
                    [](foundation::ProviderContainer& c) { c.read(uploadControllerProvider)->cancelAll(); });
+  // The media, files, voice and links tabs of the chats this user opened.
+  registry.add(SessionResetStep::localData, QStringLiteral("chat content cache"),
+               [](foundation::ProviderContainer& c) { return clearChatContentCache(&c); });
   registry.addSync(SessionResetStep::outboxFiles, QStringLiteral("outbox files"),
                    [](foundation::ProviderContainer& c) { c.read(outboxFileStoreProvider)->deleteAll(); });
   registry.add(SessionResetStep::appGroupStore, QStringLiteral("app group store"),
@@ -50,6 +74,9 @@ void registerAppSessionResetSteps(SessionResetRegistry& registry) {
   registerRecentSearchReset(registry);
   registry.addSync(SessionResetStep::chatReadWatermarks, QStringLiteral("chat read watermarks"),
                    [](foundation::ProviderContainer& c) { c.read(chatReadWatermarksProvider)->clear(); });
+  // The previous user's per-chat counts would otherwise stand until the next user's first chat list page.
+  registry.addSync(SessionResetStep::chatReadWatermarks, QStringLiteral("server unread snapshot"),
+                   [](foundation::ProviderContainer& c) { c.read(serverUnreadSnapshotProvider)->clear(); });
 }
 
 }  // namespace halvoren

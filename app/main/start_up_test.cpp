@@ -14,6 +14,7 @@
 #include "app/core/session/session_reset.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/chat/chat_providers.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
@@ -21,6 +22,7 @@
 #include "app/core/storage/secure/secure_token_store.h"
 #include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/data/chat_folders_providers.h"
+#include "app/features/chat/data/chat_unread_snapshot.h"
 #include "app/features/chat/data/outbox_file_store_providers.h"
 #include "app/main/app_boot_steps.h"
 #include "app/main/forced_logout.h"
@@ -343,7 +345,7 @@ TEST_F(StartUpTest, ASignOutClearsTheStoresOfThisBuildAndReportsNoFailure) {
   quit(scope);
 }
 
-TEST_F(StartUpTest, ASignOutForgetsTheChatFoldersReadMarksAndQueuedFiles) {
+TEST_F(StartUpTest, ASignOutForgetsTheChatFoldersReadMarksCachedTabsUnreadCountsAndQueuedFiles) {
   storeTokens();
   auto scope = startOnSystemClock();
   auto& container = *scope->container;
@@ -353,6 +355,16 @@ TEST_F(StartUpTest, ASignOutForgetsTheChatFoldersReadMarksAndQueuedFiles) {
   const QList<ChatFolderDef> saved{builtInAllChatsFolder(), family};
   ASSERT_TRUE(runAsync([folders, saved]() { return folders->save(saved, folders->session()); }));
   container.read(chatReadWatermarksProvider)->mark(5, 120);
+  container.read(serverUnreadSnapshotProvider)->replace({{5, 3}});
+  auto content = container.read(chatContentCacheDaoProvider);
+  const QList<ChatMediaCacheItem> media{
+      {.mediaUploadId = 40, .messageId = 9, .payload = u"{}"_s, .sentAtMs = 1}};
+  const QList<ChatLinkCacheItem> links{{.messageId = 9, .payload = u"{}"_s, .sentAtMs = 1}};
+  runAsync([&]() -> QCoro::Task<> {
+    co_await content->cacheMediaPage(5, u"media"_s, media);
+    co_await content->cacheLinkPage(5, links);
+  });
+  ASSERT_EQ(runAsync([&]() { return content->getLinkPage(5); }).size(), 1);
   auto files = container.read(outboxFileStoreProvider);
   const QString copy =
       files->importBytes(7, u"5f0c6a2e-4b1d-4c8e-9a57-0d2f3b6e8a11"_s, "voice", u"voice.m4a"_s);
@@ -366,6 +378,9 @@ TEST_F(StartUpTest, ASignOutForgetsTheChatFoldersReadMarksAndQueuedFiles) {
   EXPECT_TRUE(
       std::none_of(left.begin(), left.end(), [](const ChatFolderDef& f) { return f.id == u"family"; }));
   EXPECT_EQ(container.read(chatReadWatermarksProvider)->watermarkOf(5), std::nullopt);
+  EXPECT_TRUE(container.read(serverUnreadSnapshotProvider)->counts().isEmpty());
+  EXPECT_TRUE(runAsync([&]() { return content->getMediaPage(5, u"media"_s); }).isEmpty());
+  EXPECT_TRUE(runAsync([&]() { return content->getLinkPage(5); }).isEmpty());
   EXPECT_FALSE(QFileInfo::exists(copy));
   quit(scope);
 }

@@ -108,8 +108,10 @@ QCoro::Task<ChatListPage> ChatRepository::listChats(std::optional<qint64> curren
   const std::optional<QString> q = usedSearchText(request.query);
   std::optional<QList<qint64>> ids;
   if (request.ids && !request.ids->isEmpty()) ids = request.ids;
-  const auto reply = co_await chatCall(
-      p->chats->listChats(request.size, request.archived, request.cursor, request.scope, q, ids));
+  std::optional<QString> scope;
+  if (request.scope) scope = toWire(*request.scope);
+  const auto reply =
+      co_await chatCall(p->chats->listChats(request.size, request.archived, request.cursor, scope, q, ids));
 
   const QList<api::ChatListItemResponse> fetched =
       withoutDiscussionChats(reply.data ? reply.data->data : QList<api::ChatListItemResponse>());
@@ -172,6 +174,26 @@ QCoro::Task<> ChatRepository::patchCachedPeerAvatar(std::optional<QString> avata
                                                     std::optional<QString> username) {
   return parts_->rowCache->patchPeerAvatar(userId, std::move(avatarUrl), std::move(firstName),
                                            std::move(lastName), std::move(username));
+}
+
+// --- Unread totals ---------------------------------------------------------------------------------------
+
+QCoro::Task<std::optional<ChatUnreadBreakdown>> ChatRepository::fetchUnreadBreakdown() {
+  auto p = parts_;
+  try {
+    const auto reply = co_await p->chats->getChatsUnreadTotal();
+    if (!reply.data) co_return std::nullopt;
+    co_return ChatUnreadBreakdown::fromResponse(reply.data->data);
+  } catch (...) {
+    // Every failure, the network's or the reply's, reads as no totals.
+  }
+  co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<qint64>> ChatRepository::fetchUnreadTotal() {
+  const std::optional<ChatUnreadBreakdown> breakdown = co_await fetchUnreadBreakdown();
+  if (!breakdown) co_return std::nullopt;
+  co_return breakdown->total;
 }
 
 // --- Conversation, participants and pins -----------------------------------------------------------------

@@ -9,8 +9,9 @@
 // Failures: every operation that reaches the server throws ChatException for a failure of the HTTP layer
 // (reason and isNetwork as the chat errors table says) and passes other exceptions through; a successful
 // reply without the data a result needs throws the empty-reply ChatException ("Empty chat response", …). The
-// two message searches never throw (a failed search is a page marked failed). Cache reads, writes and patches
-// never fail their caller; readCachedChats passes a failed query on.
+// two message searches and the unread totals never throw (a failed search is a page marked failed, failed
+// totals are none). Cache reads, writes and patches never fail their caller; readCachedChats passes a failed
+// query on.
 //
 // Sends: the Idempotency-Key of sendText, sendMedia, sendSharedContact and createPoll is the caller's local
 // id of the message, so a send repeated after a lost reply creates one message; forwardMessage makes a fresh
@@ -35,6 +36,7 @@
 #include "app/features/chat/domain/invite_accept_outcome.h"
 #include "app/features/chat/domain/message_content.h"
 #include "app/features/chat/domain/pinned_message.h"
+#include "app/features/chat/domain/unread_totals.h"
 
 #include "foundation/async/task.h"
 
@@ -102,6 +104,12 @@ class ChatRepository {
   QCoro::Task<> patchCachedPeerAvatar(std::optional<QString> avatarUrl, std::optional<QString> firstName,
                                       std::optional<QString> lastName, qint64 userId,
                                       std::optional<QString> username);
+
+  // --- Unread totals (never throw) ------------------------------------------------------------------------
+  // The server's unread count, in all and per workspace; none without data or on any failure, so that a
+  // failed fetch and an empty reply look the same and the caller keeps what it showed.
+  QCoro::Task<std::optional<ChatUnreadBreakdown>> fetchUnreadBreakdown();
+  QCoro::Task<std::optional<qint64>> fetchUnreadTotal();
 
   // --- Conversation, participants and pins ---------------------------------------------------------------
   QCoro::Task<ChatConversation> getConversation(qint64 chatId);

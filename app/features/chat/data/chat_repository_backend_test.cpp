@@ -162,5 +162,31 @@ TEST_F(ChatRepositoryBackendTest, RefusalsOfTheRealServerArriveAsChatErrors) {
   EXPECT_EQ(runTask(repo->readCachedChats(ann.userId)).size(), first.items.size());
 }
 
+TEST_F(ChatRepositoryBackendTest, TheUnreadTotalCountsNewMessagesInAllAndUnderTheirWorkspace) {
+  const BackendSession ann = testing::signInToBackend(backend_, realClock_, TestBackend::demoPhone());
+  const BackendSession boris = testing::signInToBackend(backend_, realClock_, TestBackend::demoSecondPhone());
+  const auto annRepo = repositoryOf(ann);
+  const auto borisRepo = repositoryOf(boris);
+  const ChatConversation group = runTask(annRepo->getConversation(TestBackend::demoGroupChatId));
+  ASSERT_TRUE(group.workspaceId);
+  const qint64 workspace = *group.workspaceId;
+
+  const std::optional<ChatUnreadBreakdown> before = runTask(annRepo->fetchUnreadBreakdown());
+  ASSERT_TRUE(before);
+  EXPECT_GE(before->total, before->unreadOf(workspace));
+
+  runTask(borisRepo->sendText(TestBackend::demoGroupChatId, boris.userId, u"a1"_s, u"Rehearsal at six"_s));
+  runTask(borisRepo->sendText(TestBackend::demoGroupChatId, boris.userId, u"a2"_s, u"Репетиция в шесть"_s));
+  runTask(borisRepo->sendText(TestBackend::demoPersonalChatId, boris.userId, u"a3"_s, u"See you"_s));
+  const std::optional<ChatUnreadBreakdown> after = runTask(annRepo->fetchUnreadBreakdown());
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->total, before->total + 3);
+  EXPECT_EQ(after->unreadOf(workspace), before->unreadOf(workspace) + 2)
+      << "the personal chat has no workspace";
+  EXPECT_EQ(runTask(annRepo->fetchUnreadTotal()), after->total);
+  EXPECT_EQ(runTask(borisRepo->fetchUnreadTotal()), runTask(borisRepo->fetchUnreadBreakdown())->total)
+      << "each user has their own count";
+}
+
 }  // namespace
 }  // namespace halvoren

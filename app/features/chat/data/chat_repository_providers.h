@@ -4,11 +4,13 @@
 //   auto repo = ref.watch(chatRepositoryProvider);
 //   QList<ChatListItem> rows = co_await repo->readCachedChats(meId);
 //
-// Disposed when nothing watches it; rebuilt when the REST client, the database's chat objects or the clock
-// change. The media caches are read (not watched) at the moment cached bytes are evicted. UI thread only.
+// Disposed when nothing watches it; rebuilt when the REST client, the database's chat objects, the list scope
+// store (which keeps the row cache's tag) or the clock change. The media caches are read (not watched) at the
+// moment cached bytes are evicted. UI thread only.
 #pragma once
 
 #include "app/core/api/api_providers.h"
+#include "app/core/lists/list_scope_store.h"
 #include "app/core/storage/db/daos/chat/chat_providers.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/features/chat/data/chat_repository.h"
@@ -30,6 +32,9 @@ inline const auto chatRepositoryProvider = foundation::Provider<std::shared_ptr<
       // The server's unread counts of each first page, for the list's unread totals.
       links.replaceServerUnread = [snapshot = ref.read(serverUnreadSnapshotProvider)](
                                       QHash<qint64, qint64> counts) { snapshot->replace(std::move(counts)); };
+      std::shared_ptr<ListScopeStore> scopes = ref.watch(listScopeStoreProvider);
+      links.readChatsCacheTag = [scopes] { return scopes->readChatsCacheTag(); };
+      links.saveChatsCacheTag = [scopes](QString tag) { return scopes->saveChatsCacheTag(std::move(tag)); };
       links.evictMedia =
           mediaCacheEvictor([container] { return container->read(mediaCacheManagerProvider); },
                             [container] { return container->read(storageThumbCacheManagerProvider); },

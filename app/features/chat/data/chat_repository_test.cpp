@@ -339,6 +339,42 @@ TEST_F(ChatRepositoryTest, EmptyRepliesThrowTheirOwnMessageOrGiveNothing) {
   await(repo->updateMembership(1, {.pinned = true}));
 }
 
+TEST_F(ChatRepositoryTest, UnreadTotalsKeepWorkspacesWithUnreadAndEveryFailureGivesNone) {
+  transport->enqueue(ok(envelope({{"total", -3},
+                                  {"byWorkspace", Json::array({{{"workspaceId", 12}, {"unread", 0}},
+                                                               {{"workspaceId", 15}, {"unread", 4}},
+                                                               {{"workspaceId", 18}, {"unread", -1}}})},
+                                  {"noWorkspaceUnread", 2}})));
+  const std::optional<ChatUnreadBreakdown> breakdown = await(repo->fetchUnreadBreakdown());
+  EXPECT_EQ(request().method, "GET");
+  EXPECT_EQ(request().url.path(), u"/api/v1/chats/unread-total"_s);
+  ASSERT_TRUE(breakdown);
+  EXPECT_EQ(breakdown->total, 0) << "a negative total is none";
+  EXPECT_EQ(breakdown->byWorkspace, (QHash<qint64, qint64>{{15, 4}}));
+
+  transport->enqueue(ok(envelope({{"total", 9}})));
+  EXPECT_EQ(await(repo->fetchUnreadTotal()), 9);
+
+  struct Case {
+    const char* what;
+    FakeReply reply;
+  };
+  const Case failures[] = {
+      {"no data", empty()},
+      {"a time-out", FakeReply::fail(foundation::HttpErrorKind::receiveTimeout)},
+      {"no connection", FakeReply::fail(foundation::HttpErrorKind::connectionError)},
+      {"a refusal", refusal(500, "INTERNAL")},
+      {"a reply without its total", ok(envelope({{"byWorkspace", Json::array()}}))},
+  };
+  for (const Case& c : failures) {
+    SCOPED_TRACE(c.what);
+    transport->enqueue(c.reply);
+    EXPECT_EQ(await(repo->fetchUnreadBreakdown()), std::nullopt);
+    transport->enqueue(c.reply);
+    EXPECT_EQ(await(repo->fetchUnreadTotal()), std::nullopt);
+  }
+}
+
 TEST_F(ChatRepositoryTest, FailuresBecomeChatExceptionsByTheChatErrorsTable) {
   struct Case {
     const char* what;

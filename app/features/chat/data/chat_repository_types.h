@@ -8,6 +8,7 @@
 // Plain values; any thread.
 #pragma once
 
+#include "app/core/lists/list_scope.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_message.h"
 #include "foundation/json/json.h"
@@ -34,7 +35,7 @@ struct ChatListPage {
 // One fetch of the chat list. Only a first page of the main list (no cursor, not archived, no search text of
 // two characters or more, no id list at all) is cached.
 struct ChatListRequest {
-  std::optional<QString> scope;  // the list scope's wire value: "ALL" or "ACTIVE_WORKSPACE"
+  std::optional<ListScope> scope;  // sent as its wire value
   bool archived = false;
   std::optional<QString> cursor;
   std::optional<QList<qint64>> ids;  // sent only when not empty; an empty list still counts as given

@@ -44,7 +44,7 @@ TEST_F(ChatRowCacheTest, OnlyTheMainFirstPageIsCachedAndItsSearchTextIsSentFromT
       {"a later page", {.cursor = u"c1"_s}, u"cursor=c1&size=30&archived=false"_s, false},
       {"the archive", {.archived = true}, u"size=30&archived=true"_s, false},
       {"a scope",
-       {.scope = u"ACTIVE_WORKSPACE"_s, .size = 10},
+       {.scope = ListScope::activeWorkspace, .size = 10},
        u"size=10&archived=false&scope=ACTIVE_WORKSPACE"_s,
        true},
   };

@@ -7,8 +7,8 @@
 //   qint64 outside = std::max<qint64>(0, total - serverSideVisibleUnread(visibleRows, *snapshot,
 //                                                                         watermarks->entries()));
 //
-// Lives in memory for the process (serverUnreadSnapshotProvider). UI thread only; replace() is one step, so
-// a reader never sees a half-filled map.
+// Lives in memory for the process (serverUnreadSnapshotProvider), emptied at sign-out. UI thread only;
+// replace() is one step, so a reader never sees a half-filled map.
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
@@ -25,6 +25,8 @@ namespace halvoren {
 class ServerUnreadSnapshot {
  public:
   void replace(QHash<qint64, qint64> counts) { counts_ = std::move(counts); }
+  // At sign-out: the next user's counts come with their first page.
+  void clear() { counts_.clear(); }
   // 0 for a chat the last first page did not hold.
   qint64 countFor(qint64 chatId) const { return counts_.value(chatId, 0); }
   const QHash<qint64, qint64>& counts() const { return counts_; }

@@ -10,7 +10,8 @@
 // store, outbox, contacts, workspace members, seen events, songs, song sets, tasks, task projects, task
 // operations; the recent search store; the dismissed invite banners. A failure after the key-value clear is
 // printed and the next clear runs, so one broken table does not keep the others' data. The chat media and
-// link caches have no clear operation and keep their rows.
+// link caches are not among them: start-up registers their clear as its own action of the same step of the
+// session reset.
 //
 // The three store clears belong to their stores (the chat folders store also advances its write generation
 // so that a folder write started before the reset writes nothing); they are injected. Without a chat folders

@@ -1,0 +1,46 @@
+// ctest-label: realtime (the local database answers from its own thread)
+#include "app/features/chat/data/chat_repository_providers.h"
+
+#include "app/features/chat/data/chat_repository_test_support.h"
+#include "foundation/di/provider_container.h"
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class ChatRepositoryProviderTest : public testing::ChatRepositoryTestBase {
+ protected:
+  void SetUp() override {
+    ChatRepositoryTestBase::SetUp();
+    container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+        apiClientProvider.overrideWithValue(client),
+        appDatabaseProvider.overrideWithValue(db),
+        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)),
+    });
+    watching = container->listen(chatRepositoryProvider, [](const auto&, const auto&) {});
+  }
+  void TearDown() override {
+    watching = {};
+    container.reset();
+  }
+  std::shared_ptr<ChatRepository> provided() { return container->read(chatRepositoryProvider); }
+
+  std::unique_ptr<foundation::ProviderContainer> container;
+  foundation::Subscription watching;
+};
+
+TEST_F(ChatRepositoryProviderTest, TheRowCacheTagLivesInTheListScopeStoreAndTellsScopesApart) {
+  EXPECT_EQ(await(provided()->readChatsCacheTag()), std::nullopt);
+  await(provided()->saveChatsCacheTag(ListScopeStore::cacheTag(12, ListScope::all)));
+
+  const std::optional<QString> stored = await(container->read(listScopeStoreProvider)->readChatsCacheTag());
+  EXPECT_EQ(stored, u"12:ALL"_s) << "the list scope store's row";
+  const std::optional<QString> tag = await(provided()->readChatsCacheTag());
+  EXPECT_EQ(tag, ListScopeStore::cacheTag(12, ListScope::all));
+  EXPECT_NE(tag, ListScopeStore::cacheTag(12, ListScope::activeWorkspace)) << "cached for another scope";
+  EXPECT_NE(tag, ListScopeStore::cacheTag(15, ListScope::all)) << "cached for another workspace";
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -99,6 +99,18 @@ UploadController::PutFunction UploadController::putFile(QString path, qint64 siz
   };
 }
 
+UploadController::Request UploadController::bytesRequest(QString localId, api::MediaUploadKind kind,
+                                                         QByteArray bytes, QString contentType,
+                                                         std::optional<qint64> workspaceId) const {
+  const qint64 size = bytes.size();
+  return Request{.localId = std::move(localId),
+                 .kind = kind,
+                 .contentType = contentType,
+                 .size = size,
+                 .workspaceId = workspaceId,
+                 .put = putBytes(std::move(bytes), contentType)};
+}
+
 UploadController::Request UploadController::fileRequest(QString localId, api::MediaUploadKind kind,
                                                         QString path, QString contentType,
                                                         std::optional<qint64> workspaceId) const {
@@ -114,12 +126,8 @@ UploadController::Request UploadController::fileRequest(QString localId, api::Me
 QCoro::Task<qint64> UploadController::uploadChatImageFromBytes(QString localId, QByteArray bytes,
                                                                QString contentType,
                                                                std::optional<qint64> workspaceId) {
-  Request request{.localId = std::move(localId),
-                  .kind = api::MediaUploadKind::CHAT_IMAGE,
-                  .contentType = contentType,
-                  .size = bytes.size(),
-                  .workspaceId = workspaceId,
-                  .put = putBytes(bytes, contentType)};
+  Request request = bytesRequest(std::move(localId), api::MediaUploadKind::CHAT_IMAGE, std::move(bytes),
+                                 contentType, workspaceId);
   co_return co_await handoff(std::move(request));
 }
 
@@ -134,24 +142,16 @@ QCoro::Task<qint64> UploadController::uploadChatVideoFromFile(QString localId, Q
 QCoro::Task<qint64> UploadController::uploadChatVideoPosterFromBytes(QString localId, QByteArray bytes,
                                                                      std::optional<qint64> workspaceId) {
   const QString type = QStringLiteral("image/jpeg");
-  Request request{.localId = std::move(localId),
-                  .kind = api::MediaUploadKind::CHAT_VIDEO_POSTER,
-                  .contentType = type,
-                  .size = bytes.size(),
-                  .workspaceId = workspaceId,
-                  .put = putBytes(bytes, type)};
+  Request request = bytesRequest(std::move(localId), api::MediaUploadKind::CHAT_VIDEO_POSTER,
+                                 std::move(bytes), type, workspaceId);
   co_return co_await handoff(std::move(request));
 }
 
 QCoro::Task<qint64> UploadController::uploadChatFileFromBytes(QString localId, QByteArray bytes,
                                                               QString contentType,
                                                               std::optional<qint64> workspaceId) {
-  Request request{.localId = std::move(localId),
-                  .kind = api::MediaUploadKind::CHAT_FILE,
-                  .contentType = contentType,
-                  .size = bytes.size(),
-                  .workspaceId = workspaceId,
-                  .put = putBytes(bytes, contentType)};
+  Request request = bytesRequest(std::move(localId), api::MediaUploadKind::CHAT_FILE, std::move(bytes),
+                                 contentType, workspaceId);
   co_return co_await handoff(std::move(request));
 }
 
@@ -172,11 +172,8 @@ QCoro::Task<qint64> UploadController::uploadFormAttachmentFromFile(QString local
 
 QCoro::Task<qint64> UploadController::uploadIdeaImageFromBytes(QString localId, QByteArray bytes,
                                                                QString contentType) {
-  Request request{.localId = std::move(localId),
-                  .kind = api::MediaUploadKind::IDEA_IMAGE,
-                  .contentType = contentType,
-                  .size = bytes.size(),
-                  .put = putBytes(bytes, contentType)};
+  Request request = bytesRequest(std::move(localId), api::MediaUploadKind::IDEA_IMAGE, std::move(bytes),
+                                 contentType, std::nullopt);
   co_return co_await handoff(std::move(request));
 }
 
@@ -188,11 +185,8 @@ QCoro::Task<qint64> UploadController::uploadIdeaVideoFromFile(QString localId, Q
 
 QCoro::Task<qint64> UploadController::uploadAvatarHandoffFromBytes(QString localId, QByteArray bytes) {
   const QString type = QStringLiteral("image/jpeg");
-  Request request{.localId = std::move(localId),
-                  .kind = api::MediaUploadKind::AVATAR,
-                  .contentType = type,
-                  .size = bytes.size(),
-                  .put = putBytes(bytes, type)};
+  Request request =
+      bytesRequest(std::move(localId), api::MediaUploadKind::AVATAR, std::move(bytes), type, std::nullopt);
   co_return co_await handoff(std::move(request));
 }
 
@@ -231,11 +225,7 @@ QCoro::Task<api::UserProfileResponse> UploadController::uploadAvatarFromBytes(QS
                                                                               QByteArray bytes) {
   auto self = shared_from_this();
   const QString type = QStringLiteral("image/jpeg");
-  Request request{.localId = localId,
-                  .kind = api::MediaUploadKind::AVATAR,
-                  .contentType = type,
-                  .size = bytes.size(),
-                  .put = putBytes(bytes, type)};
+  Request request = bytesRequest(localId, api::MediaUploadKind::AVATAR, bytes, type, std::nullopt);
   const int generation = generation_;
   UploadSlotPool::Slot slot = co_await pool_.acquire();
   if (generation != generation_ || !mounted()) throw UploadCancelled();

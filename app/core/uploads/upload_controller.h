@@ -86,6 +86,8 @@ class UploadController : public foundation::StateNotifier<UploadStateMap>,
 
   PutFunction putBytes(QByteArray bytes, QString contentType) const;
   PutFunction putFile(QString path, qint64 size, QString contentType) const;
+  Request bytesRequest(QString localId, api::MediaUploadKind kind, QByteArray bytes, QString contentType,
+                       std::optional<qint64> workspaceId) const;
   Request fileRequest(QString localId, api::MediaUploadKind kind, QString path, QString contentType,
                       std::optional<qint64> workspaceId) const;
 

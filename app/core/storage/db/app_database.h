@@ -15,7 +15,9 @@
 //
 // Data access objects reach the tables through the accessors here and run their statements through run()
 // and watch() (see foundation::Database: a closure that owns captures is passed by name). A closure runs on
-// the worker: capture descriptors by pointer and plain values, never a shared_ptr to the database.
+// the worker: capture descriptors by pointer and plain values. A data access object's closure captures a
+// copy of the object (`dao = *this`), never `this`: a statement spawned and left to finish may outlive the
+// object that issued it. The worker hands every job back to this thread to be released.
 //
 // UI thread only, apart from the table and index accessors, which closures may use on the worker. Start-up
 // owns the object; it lives for the process unless boot recovery closes it.

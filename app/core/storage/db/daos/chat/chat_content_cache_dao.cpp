@@ -117,38 +117,44 @@ void ChatContentCacheDao::clearAllSync(SqlConnection& c) const {
 QCoro::Task<> ChatContentCacheDao::cacheMediaPage(qint64 chatId, QString scope,
                                                   QList<ChatMediaCacheItem> items) {
   if (items.isEmpty()) co_return;
-  auto job = [this, chatId, scope, items](SqlConnection& c) { cacheMediaPageSync(c, chatId, scope, items); };
+  auto job = [dao = *this, chatId, scope, items](SqlConnection& c) {
+    dao.cacheMediaPageSync(c, chatId, scope, items);
+  };
   co_await database_->run(job);
 }
 
 QCoro::Task<> ChatContentCacheDao::prependMediaItem(qint64 chatId, QString scope, ChatMediaCacheItem item) {
-  auto job = [this, chatId, scope, item](SqlConnection& c) { prependMediaItemSync(c, chatId, scope, item); };
+  auto job = [dao = *this, chatId, scope, item](SqlConnection& c) {
+    dao.prependMediaItemSync(c, chatId, scope, item);
+  };
   co_await database_->run(job);
 }
 
 QCoro::Task<QList<ChatMediaCacheEntity>> ChatContentCacheDao::getMediaPage(qint64 chatId, QString scope) {
-  auto job = [this, chatId, scope](SqlConnection& c) { return getMediaPageSync(c, chatId, scope); };
+  auto job = [dao = *this, chatId, scope](SqlConnection& c) {
+    return dao.getMediaPageSync(c, chatId, scope);
+  };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<> ChatContentCacheDao::cacheLinkPage(qint64 chatId, QList<ChatLinkCacheItem> items) {
   if (items.isEmpty()) co_return;
-  auto job = [this, chatId, items](SqlConnection& c) { cacheLinkPageSync(c, chatId, items); };
+  auto job = [dao = *this, chatId, items](SqlConnection& c) { dao.cacheLinkPageSync(c, chatId, items); };
   co_await database_->run(job);
 }
 
 QCoro::Task<> ChatContentCacheDao::prependLinkItem(qint64 chatId, ChatLinkCacheItem item) {
-  auto job = [this, chatId, item](SqlConnection& c) { prependLinkItemSync(c, chatId, item); };
+  auto job = [dao = *this, chatId, item](SqlConnection& c) { dao.prependLinkItemSync(c, chatId, item); };
   co_await database_->run(job);
 }
 
 QCoro::Task<QList<ChatLinkCacheEntity>> ChatContentCacheDao::getLinkPage(qint64 chatId) {
-  auto job = [this, chatId](SqlConnection& c) { return getLinkPageSync(c, chatId); };
+  auto job = [dao = *this, chatId](SqlConnection& c) { return dao.getLinkPageSync(c, chatId); };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<> ChatContentCacheDao::clearAll() {
-  auto job = [this](SqlConnection& c) { clearAllSync(c); };
+  auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };
   co_await database_->run(job);
 }
 

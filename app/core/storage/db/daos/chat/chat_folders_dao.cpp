@@ -30,17 +30,17 @@ void ChatFoldersDao::replaceAllSync(SqlConnection& c, const QList<AppChatFolders
 void ChatFoldersDao::clearAllSync(SqlConnection& c) const { c.deleteWhere(database_->appChatFolders()); }
 
 QCoro::Task<QList<ChatFolderEntity>> ChatFoldersDao::getFolders() {
-  auto job = [this](SqlConnection& c) { return getFoldersSync(c); };
+  auto job = [dao = *this](SqlConnection& c) { return dao.getFoldersSync(c); };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<> ChatFoldersDao::replaceAll(QList<AppChatFoldersCompanion> rows) {
-  auto job = [this, rows](SqlConnection& c) { replaceAllSync(c, rows); };
+  auto job = [dao = *this, rows](SqlConnection& c) { dao.replaceAllSync(c, rows); };
   co_await database_->run(job);
 }
 
 QCoro::Task<> ChatFoldersDao::clearAll() {
-  auto job = [this](SqlConnection& c) { clearAllSync(c); };
+  auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };
   co_await database_->run(job);
 }
 

@@ -183,49 +183,55 @@ void ChatMessagesDao::clearAllSync(SqlConnection& c) const {
 
 QCoro::Task<> ChatMessagesDao::cacheChatPage(qint64 chatId, QList<AppChatMessagesCompanion> rows,
                                              qint64 nowMs) {
-  auto job = [this, chatId, rows, nowMs](SqlConnection& c) { cacheChatPageSync(c, chatId, rows, nowMs); };
+  auto job = [dao = *this, chatId, rows, nowMs](SqlConnection& c) {
+    dao.cacheChatPageSync(c, chatId, rows, nowMs);
+  };
   co_await database_->run(job);
 }
 
 QCoro::Task<QList<ChatMessageEntity>> ChatMessagesDao::getChat(qint64 chatId) {
-  auto job = [this, chatId](SqlConnection& c) { return getChatSync(c, chatId); };
+  auto job = [dao = *this, chatId](SqlConnection& c) { return dao.getChatSync(c, chatId); };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<std::optional<ChatMessageEntity>> ChatMessagesDao::getMessage(qint64 chatId, qint64 messageId) {
-  auto job = [this, chatId, messageId](SqlConnection& c) { return getMessageSync(c, chatId, messageId); };
+  auto job = [dao = *this, chatId, messageId](SqlConnection& c) {
+    return dao.getMessageSync(c, chatId, messageId);
+  };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<> ChatMessagesDao::patchMessage(qint64 chatId, qint64 messageId, QString payload) {
-  auto job = [this, chatId, messageId, payload](SqlConnection& c) {
-    patchMessageSync(c, chatId, messageId, payload);
+  auto job = [dao = *this, chatId, messageId, payload](SqlConnection& c) {
+    dao.patchMessageSync(c, chatId, messageId, payload);
   };
   co_await database_->run(job);
 }
 
 QCoro::Task<qint64> ChatMessagesDao::removeMessage(qint64 chatId, qint64 messageId) {
-  auto job = [this, chatId, messageId](SqlConnection& c) { return removeMessageSync(c, chatId, messageId); };
+  auto job = [dao = *this, chatId, messageId](SqlConnection& c) {
+    return dao.removeMessageSync(c, chatId, messageId);
+  };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<qint64> ChatMessagesDao::markAttachmentsDeleted(QSet<qint64> mediaUploadIds) {
   if (mediaUploadIds.isEmpty()) co_return 0;
   // Read and write in one closure: no other statement of this database runs in between.
-  auto job = [this, mediaUploadIds](SqlConnection& c) {
-    return markAttachmentsDeletedSync(c, mediaUploadIds);
+  auto job = [dao = *this, mediaUploadIds](SqlConnection& c) {
+    return dao.markAttachmentsDeletedSync(c, mediaUploadIds);
   };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<QList<ChatMessageEntity>> ChatMessagesDao::searchMessages(QString query) {
   if (query.trimmed().isEmpty()) co_return QList<ChatMessageEntity>();
-  auto job = [this, query](SqlConnection& c) { return searchMessagesSync(c, query); };
+  auto job = [dao = *this, query](SqlConnection& c) { return dao.searchMessagesSync(c, query); };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<> ChatMessagesDao::clearAll() {
-  auto job = [this](SqlConnection& c) { clearAllSync(c); };
+  auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };
   co_await database_->run(job);
 }
 

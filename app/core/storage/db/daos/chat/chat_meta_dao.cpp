@@ -68,29 +68,31 @@ void ChatMetaDao::clearAllSync(SqlConnection& c) const {
 }
 
 QCoro::Task<> ChatMetaDao::upsertMeta(qint64 chatId, QString payload, qint64 nowMs) {
-  auto job = [this, chatId, payload, nowMs](SqlConnection& c) { upsertMetaSync(c, chatId, payload, nowMs); };
+  auto job = [dao = *this, chatId, payload, nowMs](SqlConnection& c) {
+    dao.upsertMetaSync(c, chatId, payload, nowMs);
+  };
   co_await database_->run(job);
 }
 
 QCoro::Task<> ChatMetaDao::upsertParticipants(qint64 chatId, QString payload, qint64 nowMs) {
-  auto job = [this, chatId, payload, nowMs](SqlConnection& c) {
-    upsertParticipantsSync(c, chatId, payload, nowMs);
+  auto job = [dao = *this, chatId, payload, nowMs](SqlConnection& c) {
+    dao.upsertParticipantsSync(c, chatId, payload, nowMs);
   };
   co_await database_->run(job);
 }
 
 QCoro::Task<std::optional<ChatMetaEntity>> ChatMetaDao::getMeta(qint64 chatId) {
-  auto job = [this, chatId](SqlConnection& c) { return getMetaSync(c, chatId); };
+  auto job = [dao = *this, chatId](SqlConnection& c) { return dao.getMetaSync(c, chatId); };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<std::optional<ChatParticipantsEntity>> ChatMetaDao::getParticipants(qint64 chatId) {
-  auto job = [this, chatId](SqlConnection& c) { return getParticipantsSync(c, chatId); };
+  auto job = [dao = *this, chatId](SqlConnection& c) { return dao.getParticipantsSync(c, chatId); };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<> ChatMetaDao::clearAll() {
-  auto job = [this](SqlConnection& c) { clearAllSync(c); };
+  auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };
   co_await database_->run(job);
 }
 

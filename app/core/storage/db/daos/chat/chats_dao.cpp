@@ -40,28 +40,28 @@ void ChatsDao::reconcileSync(SqlConnection& c, const QList<AppChatsCompanion>& r
 void ChatsDao::clearAllSync(SqlConnection& c) const { c.deleteWhere(database_->appChats()); }
 
 QCoro::Task<QList<ChatListEntity>> ChatsDao::getAll() {
-  auto job = [this](SqlConnection& c) { return getAllSync(c); };
+  auto job = [dao = *this](SqlConnection& c) { return dao.getAllSync(c); };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<> ChatsDao::upsertAll(QList<AppChatsCompanion> rows) {
   if (rows.isEmpty()) co_return;
-  auto job = [this, rows](SqlConnection& c) { upsertAllSync(c, rows); };
+  auto job = [dao = *this, rows](SqlConnection& c) { dao.upsertAllSync(c, rows); };
   co_await database_->run(job);
 }
 
 QCoro::Task<> ChatsDao::reconcile(QList<AppChatsCompanion> rows) {
-  auto job = [this, rows](SqlConnection& c) { reconcileSync(c, rows); };
+  auto job = [dao = *this, rows](SqlConnection& c) { dao.reconcileSync(c, rows); };
   co_await database_->run(job);
 }
 
 QCoro::Task<> ChatsDao::clearAll() {
-  auto job = [this](SqlConnection& c) { clearAllSync(c); };
+  auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };
   co_await database_->run(job);
 }
 
 foundation::Stream<QList<ChatListEntity>> ChatsDao::watchAll() {
-  auto query = [this](SqlConnection& c) { return getAllSync(c); };
+  auto query = [dao = *this](SqlConnection& c) { return dao.getAllSync(c); };
   return database_->watch({database_->appChats().sqlName()}, query);
 }
 

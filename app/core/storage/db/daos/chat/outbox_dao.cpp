@@ -58,44 +58,46 @@ QList<OutboxMessageEntity> OutboxDao::getByChatSync(SqlConnection& c, qint64 cha
 void OutboxDao::clearAllSync(SqlConnection& c) const { c.deleteWhere(database_->appOutboxMessages()); }
 
 QCoro::Task<> OutboxDao::upsert(AppOutboxMessagesCompanion row) {
-  auto job = [this, row](SqlConnection& c) { upsertSync(c, row); };
+  auto job = [dao = *this, row](SqlConnection& c) { dao.upsertSync(c, row); };
   co_await database_->run(job);
 }
 
 QCoro::Task<std::optional<OutboxMessageEntity>> OutboxDao::getById(QString localId) {
-  auto job = [this, localId](SqlConnection& c) { return getByIdSync(c, localId); };
+  auto job = [dao = *this, localId](SqlConnection& c) { return dao.getByIdSync(c, localId); };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<> OutboxDao::deleteById(QString localId) {
-  auto job = [this, localId](SqlConnection& c) { deleteByIdSync(c, localId); };
+  auto job = [dao = *this, localId](SqlConnection& c) { dao.deleteByIdSync(c, localId); };
   co_await database_->run(job);
 }
 
 QCoro::Task<> OutboxDao::setStatus(QString localId, QString status, QString payload) {
-  auto job = [this, localId, status, payload](SqlConnection& c) {
-    setStatusSync(c, localId, status, payload);
+  auto job = [dao = *this, localId, status, payload](SqlConnection& c) {
+    dao.setStatusSync(c, localId, status, payload);
   };
   co_await database_->run(job);
 }
 
 QCoro::Task<> OutboxDao::updatePayload(QString localId, QString payload) {
-  auto job = [this, localId, payload](SqlConnection& c) { updatePayloadSync(c, localId, payload); };
+  auto job = [dao = *this, localId, payload](SqlConnection& c) {
+    dao.updatePayloadSync(c, localId, payload);
+  };
   co_await database_->run(job);
 }
 
 QCoro::Task<QList<OutboxMessageEntity>> OutboxDao::getPending(qint64 userId) {
-  auto job = [this, userId](SqlConnection& c) { return getPendingSync(c, userId); };
+  auto job = [dao = *this, userId](SqlConnection& c) { return dao.getPendingSync(c, userId); };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<QList<OutboxMessageEntity>> OutboxDao::getByChat(qint64 chatId) {
-  auto job = [this, chatId](SqlConnection& c) { return getByChatSync(c, chatId); };
+  auto job = [dao = *this, chatId](SqlConnection& c) { return dao.getByChatSync(c, chatId); };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<> OutboxDao::clearAll() {
-  auto job = [this](SqlConnection& c) { clearAllSync(c); };
+  auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };
   co_await database_->run(job);
 }
 

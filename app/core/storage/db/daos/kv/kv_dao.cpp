@@ -95,46 +95,46 @@ void KvDao::removeByPrefixSync(SqlConnection& c, const QString& prefix) const {
 }
 
 QCoro::Task<std::optional<QString>> KvDao::getString(QString key) {
-  auto job = [this, key](SqlConnection& c) { return getStringSync(c, key); };
+  auto job = [dao = *this, key](SqlConnection& c) { return dao.getStringSync(c, key); };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<> KvDao::setString(QString key, QString value) {
   const qint64 now = clock_->nowMs();
-  auto job = [this, key, value, now](SqlConnection& c) { setStringSync(c, key, value, now); };
+  auto job = [dao = *this, key, value, now](SqlConnection& c) { dao.setStringSync(c, key, value, now); };
   co_await database_->run(job);
 }
 
 QCoro::Task<> KvDao::remove(QString key) {
-  auto job = [this, key](SqlConnection& c) { removeSync(c, key); };
+  auto job = [dao = *this, key](SqlConnection& c) { dao.removeSync(c, key); };
   co_await database_->run(job);
 }
 
 QCoro::Task<QMap<QString, QString>> KvDao::getMany(QSet<QString> keys) {
   if (keys.isEmpty()) co_return QMap<QString, QString>();
-  auto job = [this, keys](SqlConnection& c) { return getManySync(c, keys); };
+  auto job = [dao = *this, keys](SqlConnection& c) { return dao.getManySync(c, keys); };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<> KvDao::applyMany(Changes changes) {
   if (changes.isEmpty()) co_return;
   const qint64 now = clock_->nowMs();
-  auto job = [this, changes, now](SqlConnection& c) { applyManySync(c, changes, now); };
+  auto job = [dao = *this, changes, now](SqlConnection& c) { dao.applyManySync(c, changes, now); };
   co_await database_->run(job);
 }
 
 QCoro::Task<> KvDao::clearAll() {
-  auto job = [this](SqlConnection& c) { clearAllSync(c); };
+  auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };
   co_await database_->run(job);
 }
 
 QCoro::Task<> KvDao::removeByPrefix(QString prefix) {
-  auto job = [this, prefix](SqlConnection& c) { removeByPrefixSync(c, prefix); };
+  auto job = [dao = *this, prefix](SqlConnection& c) { dao.removeByPrefixSync(c, prefix); };
   co_await database_->run(job);
 }
 
 foundation::Stream<std::optional<QString>> KvDao::watchString(QString key) {
-  auto query = [this, key](SqlConnection& c) { return getStringSync(c, key); };
+  auto query = [dao = *this, key](SqlConnection& c) { return dao.getStringSync(c, key); };
   return database_->watch({database_->appKv().sqlName()}, query);
 }
 

@@ -22,17 +22,17 @@ void IdeasDao::clearAllSync(SqlConnection& c) const { c.deleteWhere(database_->a
 
 QCoro::Task<> IdeasDao::upsertAll(QList<AppIdeasCompanion> rows) {
   if (rows.isEmpty()) co_return;
-  auto job = [this, rows](SqlConnection& c) { upsertAllSync(c, rows); };
+  auto job = [dao = *this, rows](SqlConnection& c) { dao.upsertAllSync(c, rows); };
   co_await database_->run(job);
 }
 
 QCoro::Task<> IdeasDao::clearAll() {
-  auto job = [this](SqlConnection& c) { clearAllSync(c); };
+  auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };
   co_await database_->run(job);
 }
 
 foundation::Stream<QList<IdeaEntity>> IdeasDao::watchAll() {
-  auto query = [this](SqlConnection& c) { return getAllSync(c); };
+  auto query = [dao = *this](SqlConnection& c) { return dao.getAllSync(c); };
   return database_->watch({database_->appIdeas().sqlName()}, query);
 }
 

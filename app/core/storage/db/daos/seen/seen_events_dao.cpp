@@ -34,22 +34,22 @@ std::optional<int> SeenEventsDao::stateOfSync(SqlConnection& c, const QString& e
 void SeenEventsDao::clearAllSync(SqlConnection& c) const { c.deleteWhere(database_->appSeenEvents()); }
 
 QCoro::Task<> SeenEventsDao::markReceivedLive(QString eventId, qint64 nowMs) {
-  auto job = [this, eventId, nowMs](SqlConnection& c) { markReceivedLiveSync(c, eventId, nowMs); };
+  auto job = [dao = *this, eventId, nowMs](SqlConnection& c) { dao.markReceivedLiveSync(c, eventId, nowMs); };
   co_await database_->run(job);
 }
 
 QCoro::Task<bool> SeenEventsDao::markShown(QString eventId, qint64 nowMs) {
-  auto job = [this, eventId, nowMs](SqlConnection& c) { return markShownSync(c, eventId, nowMs); };
+  auto job = [dao = *this, eventId, nowMs](SqlConnection& c) { return dao.markShownSync(c, eventId, nowMs); };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<std::optional<int>> SeenEventsDao::stateOf(QString eventId) {
-  auto job = [this, eventId](SqlConnection& c) { return stateOfSync(c, eventId); };
+  auto job = [dao = *this, eventId](SqlConnection& c) { return dao.stateOfSync(c, eventId); };
   co_return co_await database_->run(job);
 }
 
 QCoro::Task<> SeenEventsDao::clearAll() {
-  auto job = [this](SqlConnection& c) { clearAllSync(c); };
+  auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };
   co_await database_->run(job);
 }
 

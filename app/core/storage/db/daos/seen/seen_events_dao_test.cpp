@@ -78,6 +78,18 @@ TEST_F(SeenEventsDaoTest, ClearAllForgetsEveryEvent) {
   EXPECT_EQ(stateOf(u"msg:2"_s), std::nullopt);
 }
 
+TEST_F(SeenEventsDaoTest, AWriteStillLandsWhenItsObjectIsReleasedWhileItWaitsForTheWorker) {
+  // Fire-and-forget marks can outlive the provider that made the object (a sign-out or a closed window).
+  std::vector<QCoro::Task<>> pending;
+  for (int i = 0; i < 20; ++i) pending.push_back(seen_->markReceivedLive(u"msg:%1"_s.arg(i), i));
+  seen_.reset();
+  runAsync([&]() -> QCoro::Task<> {
+    for (auto& task : pending) co_await std::move(task);
+  });
+  seen_ = std::make_shared<SeenEventsDao>(db_);
+  EXPECT_EQ(stateOf(u"msg:19"_s), SeenEventsDao::kReceivedLive);
+}
+
 class IdeasDaoTest : public testing::DbTestBase {
  protected:
   void SetUp() override {

@@ -29,7 +29,7 @@ void TaskOpsDao::insertOpSync(SqlConnection& c, const AppTaskOpsCompanion& op) c
 }
 
 QCoro::Task<> TaskOpsDao::insertOp(AppTaskOpsCompanion op) const {
-  auto job = [dao = this, op](SqlConnection& c) { dao->insertOpSync(c, op); };
+  auto job = [dao = *this, op](SqlConnection& c) { dao.insertOpSync(c, op); };
   return db_->run(job);
 }
 
@@ -42,8 +42,8 @@ QList<TaskOpEntity> TaskOpsDao::pendingOpsSync(SqlConnection& c, const QString& 
 }
 
 QCoro::Task<QList<TaskOpEntity>> TaskOpsDao::pendingOps(QString workspaceId, QString ownerUserId) const {
-  auto job = [dao = this, workspaceId, ownerUserId](SqlConnection& c) {
-    return dao->pendingOpsSync(c, workspaceId, ownerUserId);
+  auto job = [dao = *this, workspaceId, ownerUserId](SqlConnection& c) {
+    return dao.pendingOpsSync(c, workspaceId, ownerUserId);
   };
   return db_->run(job);
 }
@@ -56,8 +56,8 @@ QList<TaskOpEntity> TaskOpsDao::opsOfSync(SqlConnection& c, const QString& works
 }
 
 QCoro::Task<QList<TaskOpEntity>> TaskOpsDao::opsOf(QString workspaceId, QString taskLocalKey) const {
-  auto job = [dao = this, workspaceId, taskLocalKey](SqlConnection& c) {
-    return dao->opsOfSync(c, workspaceId, taskLocalKey);
+  auto job = [dao = *this, workspaceId, taskLocalKey](SqlConnection& c) {
+    return dao.opsOfSync(c, workspaceId, taskLocalKey);
   };
   return db_->run(job);
 }
@@ -74,7 +74,7 @@ std::optional<TaskOpEntity> TaskOpsDao::opByIdSync(SqlConnection& c, const QStri
 }
 
 QCoro::Task<std::optional<TaskOpEntity>> TaskOpsDao::opById(QString opId) const {
-  auto job = [dao = this, opId](SqlConnection& c) { return dao->opByIdSync(c, opId); };
+  auto job = [dao = *this, opId](SqlConnection& c) { return dao.opByIdSync(c, opId); };
   return db_->run(job);
 }
 
@@ -89,7 +89,7 @@ QSet<QString> TaskOpsDao::failedTaskKeysSync(SqlConnection& c, const QString& wo
 }
 
 QCoro::Task<QSet<QString>> TaskOpsDao::failedTaskKeys(QString workspaceId) const {
-  auto job = [dao = this, workspaceId](SqlConnection& c) { return dao->failedTaskKeysSync(c, workspaceId); };
+  auto job = [dao = *this, workspaceId](SqlConnection& c) { return dao.failedTaskKeysSync(c, workspaceId); };
   return db_->run(job);
 }
 
@@ -103,8 +103,8 @@ qint64 TaskOpsDao::markFailedSync(SqlConnection& c, const QString& opId,
 }
 
 QCoro::Task<qint64> TaskOpsDao::markFailed(QString opId, std::optional<QString> errorCode) const {
-  auto job = [dao = this, opId, errorCode](SqlConnection& c) {
-    return dao->markFailedSync(c, opId, errorCode);
+  auto job = [dao = *this, opId, errorCode](SqlConnection& c) {
+    return dao.markFailedSync(c, opId, errorCode);
   };
   return db_->run(job);
 }
@@ -115,7 +115,7 @@ qint64 TaskOpsDao::markPendingSync(SqlConnection& c, const QString& opId) const 
 }
 
 QCoro::Task<qint64> TaskOpsDao::markPending(QString opId) const {
-  auto job = [dao = this, opId](SqlConnection& c) { return dao->markPendingSync(c, opId); };
+  auto job = [dao = *this, opId](SqlConnection& c) { return dao.markPendingSync(c, opId); };
   return db_->run(job);
 }
 
@@ -124,7 +124,7 @@ qint64 TaskOpsDao::incrementAttemptsSync(SqlConnection& c, const QString& opId) 
 }
 
 QCoro::Task<qint64> TaskOpsDao::incrementAttempts(QString opId) const {
-  auto job = [dao = this, opId](SqlConnection& c) { return dao->incrementAttemptsSync(c, opId); };
+  auto job = [dao = *this, opId](SqlConnection& c) { return dao.incrementAttemptsSync(c, opId); };
   return db_->run(job);
 }
 
@@ -137,7 +137,7 @@ qint64 TaskOpsDao::deleteOpSync(SqlConnection& c, const QString& opId) const {
 }
 
 QCoro::Task<qint64> TaskOpsDao::deleteOp(QString opId) const {
-  auto job = [dao = this, opId](SqlConnection& c) { return dao->deleteOpSync(c, opId); };
+  auto job = [dao = *this, opId](SqlConnection& c) { return dao.deleteOpSync(c, opId); };
   return db_->run(job);
 }
 
@@ -148,8 +148,8 @@ qint64 TaskOpsDao::deleteOpsOfTaskSync(SqlConnection& c, const QString& workspac
 }
 
 QCoro::Task<qint64> TaskOpsDao::deleteOpsOfTask(QString workspaceId, QString taskLocalKey) const {
-  auto job = [dao = this, workspaceId, taskLocalKey](SqlConnection& c) {
-    return dao->deleteOpsOfTaskSync(c, workspaceId, taskLocalKey);
+  auto job = [dao = *this, workspaceId, taskLocalKey](SqlConnection& c) {
+    return dao.deleteOpsOfTaskSync(c, workspaceId, taskLocalKey);
   };
   return db_->run(job);
 }
@@ -157,7 +157,7 @@ QCoro::Task<qint64> TaskOpsDao::deleteOpsOfTask(QString workspaceId, QString tas
 qint64 TaskOpsDao::clearAllSync(SqlConnection& c) const { return c.deleteWhere(tables_->appTaskOps()); }
 
 QCoro::Task<qint64> TaskOpsDao::clearAll() const {
-  auto job = [dao = this](SqlConnection& c) { return dao->clearAllSync(c); };
+  auto job = [dao = *this](SqlConnection& c) { return dao.clearAllSync(c); };
   return db_->run(job);
 }
 

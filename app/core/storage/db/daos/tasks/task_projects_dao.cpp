@@ -103,8 +103,8 @@ std::optional<TaskProjectMemberEntity> TaskProjectsDao::memberByIdSync(SqlConnec
 
 QCoro::Task<std::optional<TaskProjectMemberEntity>> TaskProjectsDao::memberById(QString workspaceId,
                                                                                 qint64 memberId) const {
-  auto job = [dao = this, workspaceId, memberId](SqlConnection& c) {
-    return dao->memberByIdSync(c, workspaceId, memberId);
+  auto job = [dao = *this, workspaceId, memberId](SqlConnection& c) {
+    return dao.memberByIdSync(c, workspaceId, memberId);
   };
   return db_->run(job);
 }
@@ -116,7 +116,7 @@ void TaskProjectsDao::upsertProjectsSync(SqlConnection& c,
   upsertAll(c, tables_->appTaskProjects(), rows);
 }
 QCoro::Task<> TaskProjectsDao::upsertProjects(QList<AppTaskProjectsCompanion> rows) const {
-  auto job = [dao = this, rows](SqlConnection& c) { dao->upsertProjectsSync(c, rows); };
+  auto job = [dao = *this, rows](SqlConnection& c) { dao.upsertProjectsSync(c, rows); };
   return db_->run(job);
 }
 
@@ -125,7 +125,7 @@ void TaskProjectsDao::upsertMembersSync(SqlConnection& c,
   upsertAll(c, tables_->appTaskProjectMembers(), rows);
 }
 QCoro::Task<> TaskProjectsDao::upsertMembers(QList<AppTaskProjectMembersCompanion> rows) const {
-  auto job = [dao = this, rows](SqlConnection& c) { dao->upsertMembersSync(c, rows); };
+  auto job = [dao = *this, rows](SqlConnection& c) { dao.upsertMembersSync(c, rows); };
   return db_->run(job);
 }
 
@@ -133,7 +133,7 @@ void TaskProjectsDao::upsertStagesSync(SqlConnection& c, const QList<AppTaskStag
   upsertAll(c, tables_->appTaskStages(), rows);
 }
 QCoro::Task<> TaskProjectsDao::upsertStages(QList<AppTaskStagesCompanion> rows) const {
-  auto job = [dao = this, rows](SqlConnection& c) { dao->upsertStagesSync(c, rows); };
+  auto job = [dao = *this, rows](SqlConnection& c) { dao.upsertStagesSync(c, rows); };
   return db_->run(job);
 }
 
@@ -141,7 +141,7 @@ void TaskProjectsDao::upsertTagsSync(SqlConnection& c, const QList<AppTaskTagsCo
   upsertAll(c, tables_->appTaskTags(), rows);
 }
 QCoro::Task<> TaskProjectsDao::upsertTags(QList<AppTaskTagsCompanion> rows) const {
-  auto job = [dao = this, rows](SqlConnection& c) { dao->upsertTagsSync(c, rows); };
+  auto job = [dao = *this, rows](SqlConnection& c) { dao.upsertTagsSync(c, rows); };
   return db_->run(job);
 }
 
@@ -159,8 +159,8 @@ void TaskProjectsDao::deleteProjectsSync(SqlConnection& c, const QString& worksp
 }
 QCoro::Task<> TaskProjectsDao::deleteProjects(QString workspaceId, QList<qint64> projectIds) const {
   if (projectIds.isEmpty()) co_return;
-  auto job = [dao = this, workspaceId, projectIds](SqlConnection& c) {
-    dao->deleteProjectsSync(c, workspaceId, projectIds);
+  auto job = [dao = *this, workspaceId, projectIds](SqlConnection& c) {
+    dao.deleteProjectsSync(c, workspaceId, projectIds);
   };
   co_await db_->run(job);
 }
@@ -171,8 +171,8 @@ void TaskProjectsDao::deleteMembersSync(SqlConnection& c, const QString& workspa
 }
 QCoro::Task<> TaskProjectsDao::deleteMembers(QString workspaceId, QList<qint64> memberIds) const {
   if (memberIds.isEmpty()) co_return;
-  auto job = [dao = this, workspaceId, memberIds](SqlConnection& c) {
-    dao->deleteMembersSync(c, workspaceId, memberIds);
+  auto job = [dao = *this, workspaceId, memberIds](SqlConnection& c) {
+    dao.deleteMembersSync(c, workspaceId, memberIds);
   };
   co_await db_->run(job);
 }
@@ -183,8 +183,8 @@ void TaskProjectsDao::deleteStagesSync(SqlConnection& c, const QString& workspac
 }
 QCoro::Task<> TaskProjectsDao::deleteStages(QString workspaceId, QList<qint64> stageIds) const {
   if (stageIds.isEmpty()) co_return;
-  auto job = [dao = this, workspaceId, stageIds](SqlConnection& c) {
-    dao->deleteStagesSync(c, workspaceId, stageIds);
+  auto job = [dao = *this, workspaceId, stageIds](SqlConnection& c) {
+    dao.deleteStagesSync(c, workspaceId, stageIds);
   };
   co_await db_->run(job);
 }
@@ -195,8 +195,8 @@ void TaskProjectsDao::deleteTagsSync(SqlConnection& c, const QString& workspaceI
 }
 QCoro::Task<> TaskProjectsDao::deleteTags(QString workspaceId, QList<qint64> tagIds) const {
   if (tagIds.isEmpty()) co_return;
-  auto job = [dao = this, workspaceId, tagIds](SqlConnection& c) {
-    dao->deleteTagsSync(c, workspaceId, tagIds);
+  auto job = [dao = *this, workspaceId, tagIds](SqlConnection& c) {
+    dao.deleteTagsSync(c, workspaceId, tagIds);
   };
   co_await db_->run(job);
 }
@@ -215,8 +215,8 @@ void TaskProjectsDao::sweepAbsentSync(SqlConnection& c, const QString& workspace
 QCoro::Task<> TaskProjectsDao::sweepAbsent(QString workspaceId, QSet<qint64> memberIds,
                                            QSet<qint64> projectIds, QSet<qint64> stageIds,
                                            QSet<qint64> tagIds) const {
-  auto job = [dao = this, workspaceId, memberIds, projectIds, stageIds, tagIds](SqlConnection& c) {
-    dao->sweepAbsentSync(c, workspaceId, memberIds, projectIds, stageIds, tagIds);
+  auto job = [dao = *this, workspaceId, memberIds, projectIds, stageIds, tagIds](SqlConnection& c) {
+    dao.sweepAbsentSync(c, workspaceId, memberIds, projectIds, stageIds, tagIds);
   };
   return db_->run(job);
 }
@@ -231,8 +231,8 @@ void TaskProjectsDao::replaceRemindersSync(SqlConnection& c, const QString& work
 }
 QCoro::Task<> TaskProjectsDao::replaceReminders(QString workspaceId,
                                                 QList<AppTaskRemindersCompanion> rows) const {
-  auto job = [dao = this, workspaceId, rows](SqlConnection& c) {
-    dao->replaceRemindersSync(c, workspaceId, rows);
+  auto job = [dao = *this, workspaceId, rows](SqlConnection& c) {
+    dao.replaceRemindersSync(c, workspaceId, rows);
   };
   return db_->run(job);
 }
@@ -248,7 +248,7 @@ void TaskProjectsDao::clearAllSync(SqlConnection& c) const {
   });
 }
 QCoro::Task<> TaskProjectsDao::clearAll() const {
-  auto job = [dao = this](SqlConnection& c) { dao->clearAllSync(c); };
+  auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };
   return db_->run(job);
 }
 

@@ -103,8 +103,8 @@ void TasksDao::insertLocalTaskSync(SqlConnection& c, const AppTasksCompanion& ta
 
 QCoro::Task<> TasksDao::insertLocalTask(AppTasksCompanion task,
                                         QList<AppTaskParticipantsCompanion> participants) const {
-  auto job = [dao = this, task, participants](SqlConnection& c) {
-    dao->insertLocalTaskSync(c, task, participants);
+  auto job = [dao = *this, task, participants](SqlConnection& c) {
+    dao.insertLocalTaskSync(c, task, participants);
   };
   return db_->run(job);
 }
@@ -115,8 +115,8 @@ void TasksDao::writeLocalSync(SqlConnection& c, const QString& workspaceId, cons
 }
 
 QCoro::Task<> TasksDao::writeLocal(QString workspaceId, QString localKey, AppTasksCompanion update) const {
-  auto job = [dao = this, workspaceId, localKey, update](SqlConnection& c) {
-    dao->writeLocalSync(c, workspaceId, localKey, update);
+  auto job = [dao = *this, workspaceId, localKey, update](SqlConnection& c) {
+    dao.writeLocalSync(c, workspaceId, localKey, update);
   };
   return db_->run(job);
 }
@@ -136,8 +136,8 @@ void TasksDao::writeLocalAssigneeSync(SqlConnection& c, const QString& workspace
 
 QCoro::Task<> TasksDao::writeLocalAssignee(QString workspaceId, QString localKey, qint64 assigneeId,
                                            qint64 currentUserId, qint64 stamp) const {
-  auto job = [dao = this, workspaceId, localKey, assigneeId, currentUserId, stamp](SqlConnection& c) {
-    dao->writeLocalAssigneeSync(c, workspaceId, localKey, assigneeId, currentUserId, stamp);
+  auto job = [dao = *this, workspaceId, localKey, assigneeId, currentUserId, stamp](SqlConnection& c) {
+    dao.writeLocalAssigneeSync(c, workspaceId, localKey, assigneeId, currentUserId, stamp);
   };
   return db_->run(job);
 }
@@ -170,10 +170,10 @@ void TasksDao::writeLocalParticipantsSync(SqlConnection& c, const QString& works
 QCoro::Task<> TasksDao::writeLocalParticipants(QString workspaceId, QString localKey,
                                                QList<qint64> coExecutorIds, qint64 currentUserId,
                                                QList<qint64> observerIds, qint64 stamp) const {
-  auto job = [dao = this, workspaceId, localKey, coExecutorIds, currentUserId, observerIds,
+  auto job = [dao = *this, workspaceId, localKey, coExecutorIds, currentUserId, observerIds,
               stamp](SqlConnection& c) {
-    dao->writeLocalParticipantsSync(c, workspaceId, localKey, coExecutorIds, currentUserId, observerIds,
-                                    stamp);
+    dao.writeLocalParticipantsSync(c, workspaceId, localKey, coExecutorIds, currentUserId, observerIds,
+                                   stamp);
   };
   return db_->run(job);
 }
@@ -184,7 +184,7 @@ void TasksDao::insertLocalChecklistItemSync(SqlConnection& c,
 }
 
 QCoro::Task<> TasksDao::insertLocalChecklistItem(AppTaskChecklistItemsCompanion item) const {
-  auto job = [dao = this, item](SqlConnection& c) { dao->insertLocalChecklistItemSync(c, item); };
+  auto job = [dao = *this, item](SqlConnection& c) { dao.insertLocalChecklistItemSync(c, item); };
   return db_->run(job);
 }
 
@@ -198,8 +198,8 @@ void TasksDao::writeLocalChecklistDoneSync(SqlConnection& c, const QString& work
 
 QCoro::Task<> TasksDao::writeLocalChecklistDone(QString workspaceId, QString localKey, QString itemId,
                                                 bool isDone, qint64 stamp) const {
-  auto job = [dao = this, workspaceId, localKey, itemId, isDone, stamp](SqlConnection& c) {
-    dao->writeLocalChecklistDoneSync(c, workspaceId, localKey, itemId, isDone, stamp);
+  auto job = [dao = *this, workspaceId, localKey, itemId, isDone, stamp](SqlConnection& c) {
+    dao.writeLocalChecklistDoneSync(c, workspaceId, localKey, itemId, isDone, stamp);
   };
   return db_->run(job);
 }
@@ -211,8 +211,8 @@ void TasksDao::deleteChecklistItemLocalSync(SqlConnection& c, const QString& wor
 
 QCoro::Task<> TasksDao::deleteChecklistItemLocal(QString workspaceId, QString localKey,
                                                  QString itemId) const {
-  auto job = [dao = this, workspaceId, localKey, itemId](SqlConnection& c) {
-    dao->deleteChecklistItemLocalSync(c, workspaceId, localKey, itemId);
+  auto job = [dao = *this, workspaceId, localKey, itemId](SqlConnection& c) {
+    dao.deleteChecklistItemLocalSync(c, workspaceId, localKey, itemId);
   };
   return db_->run(job);
 }
@@ -240,8 +240,8 @@ void TasksDao::rekeyTaskSync(SqlConnection& c, const QString& workspaceId, const
 
 QCoro::Task<> TasksDao::rekeyTask(QString workspaceId, QString oldKey, QString newKey,
                                   qint64 serverId) const {
-  auto job = [dao = this, workspaceId, oldKey, newKey, serverId](SqlConnection& c) {
-    dao->rekeyTaskSync(c, workspaceId, oldKey, newKey, serverId);
+  auto job = [dao = *this, workspaceId, oldKey, newKey, serverId](SqlConnection& c) {
+    dao.rekeyTaskSync(c, workspaceId, oldKey, newKey, serverId);
   };
   return db_->run(job);
 }
@@ -263,8 +263,8 @@ void TasksDao::rekeyChecklistItemSync(SqlConnection& c, const QString& workspace
 
 QCoro::Task<> TasksDao::rekeyChecklistItem(QString workspaceId, QString localKey, QString oldItemId,
                                            QString newItemId) const {
-  auto job = [dao = this, workspaceId, localKey, oldItemId, newItemId](SqlConnection& c) {
-    dao->rekeyChecklistItemSync(c, workspaceId, localKey, oldItemId, newItemId);
+  auto job = [dao = *this, workspaceId, localKey, oldItemId, newItemId](SqlConnection& c) {
+    dao.rekeyChecklistItemSync(c, workspaceId, localKey, oldItemId, newItemId);
   };
   return db_->run(job);
 }
@@ -280,8 +280,8 @@ void TasksDao::clearTaskStampSync(SqlConnection& c, const QString& workspaceId,
 }
 
 QCoro::Task<> TasksDao::clearTaskStamp(QString workspaceId, QString localKey) const {
-  auto job = [dao = this, workspaceId, localKey](SqlConnection& c) {
-    dao->clearTaskStampSync(c, workspaceId, localKey);
+  auto job = [dao = *this, workspaceId, localKey](SqlConnection& c) {
+    dao.clearTaskStampSync(c, workspaceId, localKey);
   };
   return db_->run(job);
 }
@@ -296,7 +296,7 @@ void TasksDao::upsertServerTasksSync(SqlConnection& c, const QList<TaskWritePlan
 }
 
 QCoro::Task<> TasksDao::upsertServerTasks(QList<TaskWritePlan> plans) const {
-  auto job = [dao = this, plans](SqlConnection& c) { dao->upsertServerTasksSync(c, plans); };
+  auto job = [dao = *this, plans](SqlConnection& c) { dao.upsertServerTasksSync(c, plans); };
   return db_->run(job);
 }
 
@@ -322,8 +322,8 @@ void TasksDao::reconcileSync(SqlConnection& c, const QString& workspaceId,
 }
 
 QCoro::Task<> TasksDao::reconcile(QString workspaceId, QList<TaskWritePlan> plans) const {
-  auto job = [dao = this, workspaceId, plans](SqlConnection& c) {
-    dao->reconcileSync(c, workspaceId, plans);
+  auto job = [dao = *this, workspaceId, plans](SqlConnection& c) {
+    dao.reconcileSync(c, workspaceId, plans);
   };
   return db_->run(job);
 }
@@ -335,8 +335,8 @@ void TasksDao::purgeTasksSync(SqlConnection& c, const QString& workspaceId,
 
 QCoro::Task<> TasksDao::purgeTasks(QString workspaceId, QStringList localKeys) const {
   if (localKeys.isEmpty()) co_return;
-  auto job = [dao = this, workspaceId, localKeys](SqlConnection& c) {
-    dao->purgeTasksSync(c, workspaceId, localKeys);
+  auto job = [dao = *this, workspaceId, localKeys](SqlConnection& c) {
+    dao.purgeTasksSync(c, workspaceId, localKeys);
   };
   co_await db_->run(job);
 }
@@ -355,8 +355,8 @@ QStringList TasksDao::roleLessTaskKeysInProjectSync(SqlConnection& c, const QStr
 }
 
 QCoro::Task<QStringList> TasksDao::roleLessTaskKeysInProject(QString workspaceId, qint64 projectId) const {
-  auto job = [dao = this, workspaceId, projectId](SqlConnection& c) {
-    return dao->roleLessTaskKeysInProjectSync(c, workspaceId, projectId);
+  auto job = [dao = *this, workspaceId, projectId](SqlConnection& c) {
+    return dao.roleLessTaskKeysInProjectSync(c, workspaceId, projectId);
   };
   return db_->run(job);
 }
@@ -372,7 +372,7 @@ void TasksDao::clearAllSync(SqlConnection& c) const {
 }
 
 QCoro::Task<> TasksDao::clearAll() const {
-  auto job = [dao = this](SqlConnection& c) { dao->clearAllSync(c); };
+  auto job = [dao = *this](SqlConnection& c) { dao.clearAllSync(c); };
   return db_->run(job);
 }
 

@@ -22,13 +22,11 @@
 #include "foundation/http/qt_http_transport.h"
 #include "halvoren_api/api/message_api.h"
 #include "tests/support/backend_session_testing.h"
+#include "tests/support/kill_harness_testing.h"
 #include "tests/support/test_backend.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
-#include <QtCore/QProcessEnvironment>
-#include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 
 #include <cstdio>
@@ -113,27 +111,17 @@ TEST(OutboxKillWorker, QueueOrDrain) {
 class OutboxKillTest : public ::testing::Test {
  protected:
   QProcess* startWorker(const QString& mode, const QString& url) {
-    auto* process = new QProcess();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"HALVOREN_OUTBOX_WORKER"_s, mode);
-    environment.insert(u"HALVOREN_OUTBOX_DB"_s, dir_.path());
-    environment.insert(u"HALVOREN_OUTBOX_URL"_s, url);
-    environment.insert(u"HALVOREN_OUTBOX_TOKEN"_s, token_);
-    environment.insert(u"HALVOREN_OUTBOX_USER"_s, QString::number(userId_));
-    environment.insert(u"HALVOREN_OUTBOX_CHAT"_s, QString::number(TestBackend::demoPersonalChatId));
-    process->setProcessEnvironment(environment);
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->start(QCoreApplication::applicationFilePath(), {u"--gtest_filter=OutboxKillWorker.*"_s});
-    EXPECT_TRUE(process->waitForStarted(10000));
-    return process;
+    return testing::startTestWorker(
+        u"OutboxKillWorker.*"_s,
+        {{u"HALVOREN_OUTBOX_WORKER"_s, mode},
+         {u"HALVOREN_OUTBOX_DB"_s, dir_.path()},
+         {u"HALVOREN_OUTBOX_URL"_s, url},
+         {u"HALVOREN_OUTBOX_TOKEN"_s, token_},
+         {u"HALVOREN_OUTBOX_USER"_s, QString::number(userId_)},
+         {u"HALVOREN_OUTBOX_CHAT"_s, QString::number(TestBackend::demoPersonalChatId)}});
   }
-  // Serves the backend (it lives in this process) until the worker ends.
-  bool finish(QProcess* process, std::chrono::milliseconds limit) {
-    const bool ended = spinUntil([&] { return process->state() == QProcess::NotRunning; }, limit);
-    const bool ok = ended && process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
-    delete process;
-    return ok;
+  static bool finish(QProcess* process, std::chrono::milliseconds limit) {
+    return testing::finishTestWorker(process, limit);
   }
 
   // The test messages the server holds, oldest first.
@@ -172,18 +160,9 @@ TEST_F(OutboxKillTest, EveryMessageArrivesOnceAndInOrderWhateverMomentTheDrainer
 
   QElapsedTimer elapsed;
   elapsed.start();
-  int killedWhileRunning = 0;
-  for (int i = 0; i < kKills; ++i) {
-    QProcess* worker = startWorker(u"drain"_s, backend_.baseUrl());
-    const auto lifetime = std::chrono::milliseconds(QRandomGenerator::global()->bounded(30, 400));
-    spinUntil([&] { return worker->state() == QProcess::NotRunning; }, lifetime);
-    if (worker->state() != QProcess::NotRunning) {
-      ++killedWhileRunning;
-      worker->kill();  // SIGKILL
-      worker->waitForFinished(5000);
-    }
-    delete worker;
-  }
+  const testing::KillRun run =
+      testing::killWorkersAtRandom(kKills, [&] { return startWorker(u"drain"_s, backend_.baseUrl()); });
+  const int killedWhileRunning = run.killedWhileRunning;
   const qsizetype heldAfterKills = serverTexts(ann).size();
   ASSERT_TRUE(finish(startWorker(u"drain"_s, backend_.baseUrl()), 60s)) << "the last drainer failed";
 

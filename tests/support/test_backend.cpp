@@ -11,6 +11,11 @@
 #include "tests/support/backend/chat_store.h"
 #include "tests/support/backend/message_routes.h"
 #include "tests/support/backend/pin_routes.h"
+#include "tests/support/backend/task_demo_seed.h"
+#include "tests/support/backend/task_project_routes.h"
+#include "tests/support/backend/task_routes.h"
+#include "tests/support/backend/task_store.h"
+#include "tests/support/backend/task_sync_routes.h"
 #include "tests/support/backend/upload_routes.h"
 
 #include <QtCore/QDateTime>
@@ -68,6 +73,10 @@ struct TestBackend::State {
   ChatContentRoutes contentRoutes{chats};
   ChatFolderRoutes folderRoutes{chats};
   UploadRoutes uploadRoutes{chats};
+  TaskStore tasks;
+  TaskSyncRoutes taskSyncRoutes{tasks};
+  TaskProjectRoutes taskProjectRoutes{tasks};
+  TaskRoutes taskRoutes{tasks};
   QHash<QString, QString> codes;  // phone → the code last sent
   QHash<QString, Grant> accessTokens;
   QHash<QString, Grant> refreshTokens;
@@ -78,7 +87,8 @@ struct TestBackend::State {
       : clock(c),
         http(c, [this](const BackendRequest& request) { return handle(request); }),
         core(c, realtime),
-        chats(core) {}
+        chats(core),
+        tasks(core) {}
 
   BackendReply ok(const Json& data) { return core.ok(data); }
 
@@ -152,6 +162,9 @@ struct TestBackend::State {
     if (auto reply = contentRoutes.route(call)) return *reply;
     if (auto reply = folderRoutes.route(call)) return *reply;
     if (auto reply = uploadRoutes.route(call)) return *reply;
+    if (auto reply = taskSyncRoutes.route(call)) return *reply;
+    if (auto reply = taskProjectRoutes.route(call)) return *reply;
+    if (auto reply = taskRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 
@@ -394,7 +407,7 @@ struct TestBackend::State {
         BackendMembership{demoUserId, demoWorkspaceId, QStringLiteral("MEMBER"), QStringLiteral("Member")});
     core.memberships.append(BackendMembership{demoUserId, demoGuestWorkspaceId, QStringLiteral("GUEST"),
                                               QStringLiteral("Guest")});
-    return ChatDemoSeed(core, chats).load();
+    return ChatDemoSeed(core, chats).load() && TaskDemoSeed(core, tasks).load();
   }
 };
 

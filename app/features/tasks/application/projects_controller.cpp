@@ -1,0 +1,104 @@
+#include "app/features/tasks/application/projects_controller.h"
+
+#include "app/core/api/api_providers.h"
+#include "app/core/auth/auth_state_controller.h"
+#include "app/features/tasks/application/tasks_session.h"
+#include "app/features/tasks/application/tasks_sync_providers.h"
+#include "app/features/tasks/application/tasks_sync_service.h"
+#include "app/features/tasks/data/tasks_exception.h"
+#include "app/features/tasks/data/tasks_providers.h"
+#include "app/features/tasks/data/tasks_repository.h"
+
+#include "foundation/di/provider_container.h"
+
+namespace halvoren {
+namespace {
+
+QCoro::Task<> refreshTaskSync(foundation::ProviderContainer* container) {
+  if (container->isDisposed()) co_return;
+  auto sync = container->read(tasksSyncServiceProvider);
+  co_await sync->refresh();
+}
+
+}  // namespace
+
+std::shared_ptr<TaskProjectsApi> buildTaskProjectsApi(foundation::Ref& ref) {
+  return std::make_shared<TaskProjectsApi>(ref.watch(apiClientProvider));
+}
+
+QCoro::Task<qint64> ProjectsController::createProject(ProjectDraft draft) {
+  auto* container = container_;
+  auto api = container->read(taskProjectsApiProvider);
+  api::CreateTaskProjectRequest request;
+  request.name = draft.name;
+  request.description = draft.description;
+  request.ownerType = api::CreateTaskProjectRequestOwnerTypeEnum::WORKSPACE;
+  request.leadUserId = draft.leadUserId;
+  request.startsOn = draft.startsOn;
+  request.dueOn = draft.dueOn;
+  api::TaskProjectResponse project = co_await api->createProject(std::move(request));
+  const qint64 projectId = project.id;
+
+  if (!container->isDisposed()) {
+    if (const auto workspaceId = signedInTaskWorkspace(container->read(authStateControllerProvider))) {
+      auto repository = container->read(tasksRepositoryProvider);
+      co_await repository->applyAuthoritativeProject(std::move(project), *workspaceId);
+    }
+  }
+  for (const qint64 userId : draft.memberIds) {
+    if (userId == draft.leadUserId) continue;
+    api::AddProjectMemberRequest member;
+    member.userId = userId;
+    member.role = api::AddProjectMemberRequestRoleEnum::MEMBER;
+    try {
+      co_await api->addMember(projectId, std::move(member));
+    } catch (const TasksException&) {
+      // One member the server refuses does not keep the others out.
+    }
+  }
+  co_await refreshTaskSync(container);
+  co_return projectId;
+}
+
+QCoro::Task<> ProjectsController::createStage(qint64 projectId, QString name) {
+  auto* container = container_;
+  auto api = container->read(taskProjectsApiProvider);
+  api::CreateProjectStageRequest request;
+  request.name = std::move(name);
+  co_await api->createStage(projectId, std::move(request));
+  co_await refreshTaskSync(container);
+}
+
+QCoro::Task<> ProjectsController::renameStage(qint64 projectId, qint64 stageId, QString name) {
+  auto* container = container_;
+  auto api = container->read(taskProjectsApiProvider);
+  api::UpdateProjectStageRequest request;
+  request.name = std::move(name);
+  co_await api->updateStage(projectId, stageId, std::move(request));
+  co_await refreshTaskSync(container);
+}
+
+QCoro::Task<> ProjectsController::recolorStage(qint64 projectId, qint64 stageId, QString color) {
+  auto* container = container_;
+  auto api = container->read(taskProjectsApiProvider);
+  api::UpdateProjectStageRequest request;
+  request.color = std::move(color);
+  co_await api->updateStage(projectId, stageId, std::move(request));
+  co_await refreshTaskSync(container);
+}
+
+QCoro::Task<> ProjectsController::deleteStage(qint64 projectId, qint64 stageId) {
+  auto* container = container_;
+  auto api = container->read(taskProjectsApiProvider);
+  co_await api->deleteStage(projectId, stageId);
+  co_await refreshTaskSync(container);
+}
+
+QCoro::Task<> ProjectsController::reorderStages(qint64 projectId, QList<qint64> stageIds) {
+  auto* container = container_;
+  auto api = container->read(taskProjectsApiProvider);
+  co_await api->reorderStages(projectId, std::move(stageIds));
+  co_await refreshTaskSync(container);
+}
+
+}  // namespace halvoren

@@ -1,0 +1,240 @@
+// ctest-label: realtime (loopback sockets and servers, on real time)
+// The task queue, pull sync and realtime nudge against the local test backend over real HTTP and the real
+// realtime server: work queued offline lands once, reaches the people it concerns, and the sync pages tell
+// each user exactly what changed for them.
+#include "app/core/storage/db/db_test_support.h"
+#include "app/features/tasks/application/tasks_realtime.h"
+#include "app/features/tasks/data/task_creation.h"
+#include "app/features/tasks/data/tasks_backend_testing.h"
+#include "app/features/tasks/domain/task_keys.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/realtime/centrifugo_client.h"
+#include "foundation/realtime/centrifugo_subscription.h"
+#include "halvoren_api/api/auth_api.h"
+#include "tests/support/backend_session_testing.h"
+#include "tests/support/test_backend.h"
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using foundation::testing::runTask;
+using foundation::testing::spinUntil;
+using testing::BackendFault;
+using testing::BackendSession;
+using testing::TasksClientTesting;
+using testing::TestBackend;
+
+const QString kWs = u"1"_s;
+constexpr qint64 kMaria = TestBackend::demoSecondUserId;
+constexpr qint64 kJohn = 103;
+
+// The task nudges one user's realtime channel brings, as the client's listener recognises them.
+class TaskNudgeListener {
+ public:
+  TaskNudgeListener(const BackendSession& session, const QString& url, foundation::Clock& clock) {
+    api::AuthApi auth(session.client);
+    const QString channel = QStringLiteral("user:%1").arg(session.userId);
+    foundation::CentrifugoClientConfig config;
+    config.token = runTask(auth.getCentrifugoConnectionToken()).data.value().data.token;
+    config.extraCaCertificates = testing::RealtimeTestServer::caCertificates();
+    client_ = std::make_unique<foundation::CentrifugoClient>(url, config, clock);
+    foundation::CentrifugoSubscriptionConfig subscription;
+    const api::CentrifugoSubscriptionTokenRequest request{.channel = channel};
+    subscription.token = runTask(auth.getCentrifugoSubscriptionToken(request)).data.value().data.token;
+    subscription_ = client_->newSubscription(channel, subscription);
+    subscribed_ = subscription_->subscribed().listen([this](const auto&) { ready_ = true; });
+    publications_ = subscription_->publication().listen([this](const foundation::CentrifugoPublication& p) {
+      if (isTaskSyncEvent(p.data)) ++nudges_;
+    });
+    subscription_->subscribe();
+    client_->connect();
+    EXPECT_TRUE(spinUntil([&] { return ready_; }, 10s)) << "not subscribed";
+  }
+
+  int nudges() const { return nudges_; }
+
+ private:
+  std::unique_ptr<foundation::CentrifugoClient> client_;
+  std::shared_ptr<foundation::CentrifugoSubscription> subscription_;
+  foundation::Subscription subscribed_;
+  foundation::Subscription publications_;
+  bool ready_ = false;
+  int nudges_ = 0;
+};
+
+class TasksBackendTest : public testing::DbTestBase {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(backend_.seed(u"demo"_s));
+    ASSERT_TRUE(backend_.start());
+    ann_ = testing::signInToBackend(backend_, realClock_, TestBackend::demoPhone());
+    maria_ = testing::signInToBackend(backend_, realClock_, TestBackend::demoSecondPhone());
+  }
+  void TearDown() override {
+    for (const auto& client : clients_) {
+      client->dispose();
+      closeDatabase(client->db);
+    }
+  }
+
+  // A client of the user on a database of its own.
+  TasksClientTesting& clientOf(const BackendSession& session) {
+    const QString folder = dir_.path() + QStringLiteral("/user-%1").arg(session.userId);
+    auto db = openDatabase({.supportDirectory = [folder] { return folder; }});
+    clients_.push_back(std::make_unique<TasksClientTesting>(db, session.client, clock_, session.userId));
+    return *clients_.back();
+  }
+
+  qint64 countRequests(const QString& method, const QString& path) const {
+    const QList<testing::BackendRequest> requests = backend_.requests();
+    return std::count_if(requests.begin(), requests.end(), [&](const testing::BackendRequest& r) {
+      return r.method == method && r.path == path;
+    });
+  }
+
+  static QStringList titlesOf(const TasksSyncPage& page) {
+    QStringList titles;
+    for (const auto& entry : page.page.tasks) {
+      if (entry.task) titles.append(entry.task->title);
+    }
+    return titles;
+  }
+  static QList<qint64> tombstonesOf(const TasksSyncPage& page) {
+    QList<qint64> ids;
+    for (const auto& entry : page.page.tasks) {
+      if (entry.tombstone) ids.append(entry.id);
+    }
+    return ids;
+  }
+
+  std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
+  foundation::SystemClock realClock_;
+  TestBackend backend_{*clock_};
+  QTemporaryDir dir_;
+  BackendSession ann_;
+  BackendSession maria_;
+  std::vector<std::unique_ptr<TasksClientTesting>> clients_;
+};
+
+TEST_F(TasksBackendTest, WorkQueuedOfflineLandsOnceAndReachesMariaThroughRealtime) {
+  TasksClientTesting& ann = clientOf(ann_);
+  TasksClientTesting& maria = clientOf(maria_);
+  TaskNudgeListener mariaLive(maria_, backend_.realtime().url(), realClock_);
+
+  // Offline: the server answers 503 to everything Ann sends.
+  backend_.setFault(u"POST"_s, u"/api/v1/tasks"_s, BackendFault{.status = 503});
+  const QString key = runTask(ann.processor->enqueueCreate(
+      kWs, TaskCreation{.title = u"Easter rehearsal / Репетиция"_s, .assigneeId = kMaria}));
+  for (const QString title : {u"Chairs"_s, u"Звук"_s, u"Lights"_s})
+    runTask(ann.processor->enqueueAddChecklistItem(kWs, key, title));
+  const QString sound = ann.itemKeyByTitle(kWs, key, u"Звук"_s);
+  ASSERT_FALSE(sound.isEmpty());
+  runTask(ann.processor->enqueueToggleChecklist(kWs, key, sound, true));
+  EXPECT_ANY_THROW(runTask(ann.processor->drainPass(kWs)));
+  EXPECT_EQ(ann.queued(), 5) << "nothing is lost while the server is away";
+
+  // Back online: everything goes, exactly once.
+  backend_.clearFaults();
+  const int nudgesBefore = mariaLive.nudges();
+  runTask(ann.processor->drainPass(kWs));
+  EXPECT_EQ(ann.queued(), 0);
+  EXPECT_EQ(countRequests(u"POST"_s, u"/api/v1/tasks"_s), 2) << "one refused while offline, one that landed";
+  const QString serverKey = ann.taskKeyByTitle(kWs, u"Easter rehearsal / Репетиция"_s);
+  ASSERT_TRUE(serverKey.startsWith(u"s:"_s)) << serverKey.toStdString();
+
+  // Maria hears of it and her pull sync brings the task with its three items, one ticked.
+  ASSERT_TRUE(spinUntil([&] { return mariaLive.nudges() > nudgesBefore; }, 10s)) << "no realtime nudge";
+  runTask(maria.repo->sync(kMaria, kWs));
+  const QString mariaKey = maria.taskKeyByTitle(kWs, u"Easter rehearsal / Репетиция"_s);
+  EXPECT_EQ(mariaKey, serverKey);
+  EXPECT_EQ(maria.column(u"SELECT title || '=' || is_done FROM task_checklist_items WHERE task_local_key = ? "
+                         u"ORDER BY position"_s,
+                         {mariaKey}),
+            (QStringList{u"Chairs=0"_s, u"Звук=1"_s, u"Lights=0"_s}));
+}
+
+TEST_F(TasksBackendTest, SyncPagesGiveASnapshotThenWhatChangedWithTombstonesAndResyncOnABadToken) {
+  GeneratedTasksApi annApi(ann_.client);
+  GeneratedTasksApi mariaApi(maria_.client);
+
+  const TasksSyncPage snapshot = runTask(mariaApi.syncPage(std::nullopt, std::nullopt));
+  EXPECT_FALSE(snapshot.pagination.fullResync);
+  EXPECT_FALSE(snapshot.pagination.hasMore);
+  ASSERT_TRUE(snapshot.pagination.syncToken);
+  EXPECT_TRUE(tombstonesOf(snapshot).isEmpty());
+  EXPECT_FALSE(snapshot.page.projects.empty()) << "Maria is in demo projects";
+  const QStringList seen = titlesOf(snapshot);
+  EXPECT_GT(seen.size(), 10);
+
+  // Ann makes a task for Maria, then a second one that she hands on to John and a third that she deletes.
+  auto create = [&](const QString& title, const QString& idempotency) {
+    api::CreateTaskRequest request;
+    request.title = title;
+    request.assigneeId = kMaria;
+    return runTask(annApi.createTask(request, idempotency));
+  };
+  create(u"Kept"_s, u"k1"_s);
+  const api::TaskResponse handedOn = create(u"Handed on"_s, u"k2"_s);
+  const api::TaskResponse deleted = create(u"Deleted"_s, u"k3"_s);
+  api::DelegateTaskRequest toJohn;
+  toJohn.assigneeId = kJohn;
+  runTask(annApi.delegateTask(handedOn.id, toJohn, u"k4"_s));
+  runTask(annApi.deleteTask(deleted.id, u"k5"_s));
+
+  const TasksSyncPage delta = runTask(mariaApi.syncPage(std::nullopt, snapshot.pagination.syncToken));
+  EXPECT_FALSE(delta.pagination.fullResync);
+  EXPECT_EQ(titlesOf(delta), QStringList{u"Kept"_s}) << "only what changed, only what she still sees";
+  EXPECT_EQ(tombstonesOf(delta), (QList<qint64>{handedOn.id, deleted.id})) << "in the order it happened";
+  EXPECT_NE(delta.pagination.syncToken, snapshot.pagination.syncToken);
+
+  const TasksSyncPage quiet = runTask(mariaApi.syncPage(std::nullopt, delta.pagination.syncToken));
+  EXPECT_TRUE(quiet.page.tasks.empty());
+  EXPECT_EQ(quiet.pagination.syncToken, delta.pagination.syncToken);
+
+  const TasksSyncPage resync = runTask(mariaApi.syncPage(std::nullopt, u"not-a-token"_s));
+  EXPECT_TRUE(resync.pagination.fullResync);
+  EXPECT_TRUE(tombstonesOf(resync).isEmpty());
+  EXPECT_TRUE(titlesOf(resync).contains(u"Kept"_s));
+  EXPECT_FALSE(titlesOf(resync).contains(u"Handed on"_s));
+  EXPECT_EQ(titlesOf(resync).size(), seen.size() + 1);
+}
+
+TEST_F(TasksBackendTest, ARepeatedKeyGetsTheFirstReplyAndChangesNothing) {
+  GeneratedTasksApi annApi(ann_.client);
+  GeneratedTasksApi mariaApi(maria_.client);
+  api::CreateTaskRequest request;
+  request.title = u"Print the programme again"_s;
+  const api::TaskResponse first = runTask(annApi.createTask(request, u"same-create"_s));
+  const api::TaskResponse again = runTask(annApi.createTask(request, u"same-create"_s));
+  EXPECT_EQ(again.id, first.id);
+
+  api::AddChecklistItemRequest item;
+  item.title = u"Paper"_s;
+  const auto added = runTask(annApi.addChecklistItem(first.id, item, u"same-item"_s));
+  const auto addedAgain = runTask(annApi.addChecklistItem(first.id, item, u"same-item"_s));
+  EXPECT_EQ(addedAgain.id, added.id);
+
+  api::ChangeTaskStatusRequest start;
+  start.action = api::ChangeTaskStatusRequestActionEnum::START;
+  const api::TaskResponse started = runTask(annApi.changeStatus(first.id, start, u"same-start"_s));
+  // Sent again it is the same answer, not a refusal of starting a started task.
+  const api::TaskResponse startedAgain = runTask(annApi.changeStatus(first.id, start, u"same-start"_s));
+  EXPECT_EQ(startedAgain, started);
+  // A new key is a new request, refused as the status no longer allows it.
+  EXPECT_ANY_THROW(runTask(annApi.changeStatus(first.id, start, u"another-start"_s)));
+
+  // Keys are per user: Maria's request with Ann's key is her own (and she does not see the task).
+  EXPECT_ANY_THROW(runTask(mariaApi.changeStatus(first.id, start, u"same-start"_s)));
+
+  const api::TaskResponse now = runTask(annApi.getTask(first.id));
+  EXPECT_EQ(now.status, u"IN_PROGRESS"_s);
+  ASSERT_TRUE(now.checklist);
+  EXPECT_EQ(now.checklist->size(), 1);
+  const TasksSyncPage all = runTask(annApi.syncPage(std::nullopt, std::nullopt));
+  EXPECT_EQ(titlesOf(all).count(u"Print the programme again"_s), 1);
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -34,6 +34,9 @@ using testing::TestBackend;
 constexpr int kTasks = 20;
 constexpr int kOperations = kTasks * 5;
 constexpr int kKills = 30;
+// A drainer needs about 150 ms to open the database and reach the server; most die in the middle of a pass.
+constexpr std::chrono::milliseconds kShortestLife{100};
+constexpr std::chrono::milliseconds kLongestLife{500};
 const QString kWs = u"1"_s;
 
 QString taskTitle(int i) { return QStringLiteral("kill-task-%1").arg(i, 2, 10, QLatin1Char('0')); }
@@ -132,7 +135,8 @@ TEST_F(TaskOpsKillTest, TheServerEndsWithExactlyTheQueuedChangesWhateverMomentTh
   QElapsedTimer elapsed;
   elapsed.start();
   const testing::KillRun run =
-      testing::killWorkersAtRandom(kKills, [&] { return startWorker(u"drain"_s, backend_.baseUrl()); });
+      testing::killWorkersAtRandom(kKills, [&] { return startWorker(u"drain"_s, backend_.baseUrl()); },
+                                   kShortestLife, kLongestLife);
   int copiesAfterKills = 0;
   serverTasks(ann, copiesAfterKills);
   ASSERT_TRUE(testing::finishTestWorker(startWorker(u"drain"_s, backend_.baseUrl()), 60s))

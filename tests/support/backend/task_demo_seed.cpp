@@ -1,5 +1,7 @@
 #include "tests/support/backend/task_demo_seed.h"
 
+#include <algorithm>
+
 #include "tests/support/backend/backend_call.h"
 #include "tests/support/backend/task_project_routes.h"
 

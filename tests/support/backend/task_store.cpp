@@ -1,5 +1,9 @@
 #include "tests/support/backend/task_store.h"
 
+#include <QtCore/QStringList>
+
+#include <algorithm>
+
 namespace halvoren::testing {
 
 using foundation::Json;
@@ -29,7 +33,8 @@ BackendTask& TaskStore::addTask(BackendTask task) {
     if (item.id == 0) item.id = nextItemId();
     if (item.createdAt.microsecondsSinceEpoch() == 0) item.createdAt = item.updatedAt = task.createdAt;
   }
-  BackendTask& stored = tasks_[task.id] = std::move(task);
+  const qint64 id = task.id;
+  BackendTask& stored = tasks_[id] = std::move(task);
   touch(stored, {});
   return stored;
 }
@@ -94,7 +99,8 @@ BackendTaskProject& TaskStore::addProject(BackendTaskProject project) {
     if (member.id == 0) member.id = nextMemberId();
     member.joinedAt = member.updatedAt = project.createdAt;
   }
-  BackendTaskProject& stored = projects_[project.id] = std::move(project);
+  const qint64 id = project.id;
+  BackendTaskProject& stored = projects_[id] = std::move(project);
   touch(stored);
   return stored;
 }

@@ -1,5 +1,7 @@
 #include "tests/support/backend/task_sync_routes.h"
 
+#include <algorithm>
+
 namespace halvoren::testing {
 
 using foundation::Json;

@@ -127,7 +127,7 @@ TEST_F(TasksBackendTest, WorkQueuedOfflineLandsOnceAndReachesMariaThroughRealtim
   backend_.setFault(u"POST"_s, u"/api/v1/tasks"_s, BackendFault{.status = 503});
   const QString key = runTask(ann.processor->enqueueCreate(
       kWs, TaskCreation{.title = u"Easter rehearsal / Репетиция"_s, .assigneeId = kMaria}));
-  for (const QString title : {u"Chairs"_s, u"Звук"_s, u"Lights"_s})
+  for (const QString& title : {u"Chairs"_s, u"Звук"_s, u"Lights"_s})
     runTask(ann.processor->enqueueAddChecklistItem(kWs, key, title));
   const QString sound = ann.itemKeyByTitle(kWs, key, u"Звук"_s);
   ASSERT_FALSE(sound.isEmpty());

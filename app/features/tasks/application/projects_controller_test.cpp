@@ -1,7 +1,10 @@
 #include "app/features/tasks/application/projects_controller.h"
 
+#include "app/core/storage/db/daos/kv/kv_providers.h"
+
 #include "app/features/tasks/application/tasks_application_test_support.h"
 #include "app/features/tasks/application/tasks_sync_providers.h"
+#include "app/features/tasks/data/kv_tasks_sync_token_store.h"
 #include "app/features/tasks/data/tasks_exception.h"
 #include "app/features/tasks/data/tasks_providers.h"
 #include "app/features/tasks/data/tasks_repository.h"
@@ -17,6 +20,7 @@ using foundation::FakeReply;
 using foundation::Json;
 using foundation::testing::runAsync;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 const QString kCreatePath = u"POST /api/v1/tasks/projects"_s;
 const QString kMembersPath = u"POST /api/v1/tasks/projects/30/members"_s;
@@ -48,8 +52,12 @@ class ProjectsControllerTest : public testing::TasksApplicationTest {
   void SetUp() override {
     TasksApplicationTest::SetUp();
     controller = container->read(projectsControllerProvider);
-    // The sync service's first pass, so that later passes are the controller's.
+    // The sync service's first pass has ended, so that later passes are the controller's.
     container->read(tasksSyncServiceProvider);
+    EXPECT_TRUE(foundation::testing::spinUntil([&] { return requestsTo(syncPath) == 1; }, 10s));
+    auto tokens = std::make_shared<KvTasksSyncTokenStore>(container->read(kvDaoProvider));
+    EXPECT_TRUE(foundation::testing::spinUntil(
+        [&] { return runAsync([tokens]() { return tokens->readLastSyncOkMs(u"7"_s); }).has_value(); }, 10s));
     letPassesReachTheServer();
   }
   // "METHOD path" of every request from `from` on.

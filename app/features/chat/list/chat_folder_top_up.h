@@ -2,7 +2,8 @@
 // shows fewer chats than fit on screen, and whether it stopped at its ceiling (then the chats tab offers to
 // search further). The chat list controller sets it; screens watch it.
 //
-//   scope_.watch(chatFolderTopUpProvider, [this](ChatFolderTopUpStatus s) { showSearchFurther(s == ceiling); });
+//   scope_.watch(chatFolderTopUpProvider, [this](ChatFolderTopUpStatus s) { showSearchFurther(s == ceiling);
+//   });
 //
 // Kept alive for the container's life. UI thread only.
 #pragma once

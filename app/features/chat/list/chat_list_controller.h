@@ -5,10 +5,9 @@
 // realtime channel through the chat list reducer and changes rows at once when the user mutes, pins,
 // archives or deletes a chat (put back when the server refuses).
 //
-//   scope_.watch(chatListControllerProvider, [this](const AsyncValue<QList<ChatListItem>>& v) { render(v); });
-//   auto list = container.read(chatListControllerProvider.notifier());
-//   co_await list->loadMore();                                  // the user reached the last row
-//   ChatMembershipOutcome o = co_await list->setPinned(chatId, true);
+//   scope_.watch(chatListControllerProvider, [this](const AsyncValue<QList<ChatListItem>>& v) { render(v);
+//   }); auto list = container.read(chatListControllerProvider.notifier()); co_await list->loadMore(); // the
+//   user reached the last row ChatMembershipOutcome o = co_await list->setPinned(chatId, true);
 //
 // The first page runs under a retry loop (list sync status "chats"; non-network failures are retried after
 // 30, 120 and 600 s). Every chat is listed once. Disposed when nothing watches it; replies that arrive after
@@ -123,7 +122,8 @@ class ChatListController : public foundation::AsyncNotifier<QList<ChatListItem>>
   std::optional<ChatFolderDef> selectedFolder() const;
 
   // Row actions (chat_list_controller_actions.cpp)
-  QCoro::Task<ChatMembershipOutcome> patchAndPersist(qint64 chatId, std::function<ChatListItem(ChatListItem)> patch,
+  QCoro::Task<ChatMembershipOutcome> patchAndPersist(qint64 chatId,
+                                                     std::function<ChatListItem(ChatListItem)> patch,
                                                      std::function<QCoro::Task<>()> persist);
   void rollback(qint64 chatId, const std::optional<ChatListItem>& previous);
   // Takes the chat's row out; gives it and where it stood, none when the chat is not listed.
@@ -134,6 +134,7 @@ class ChatListController : public foundation::AsyncNotifier<QList<ChatListItem>>
   std::shared_ptr<ChatRepository> repo_;
   std::shared_ptr<foundation::Clock> clock_;
   std::shared_ptr<ChatReadWatermarks> watermarks_;
+  std::shared_ptr<ChatFolderTopUp> topUp_;
 
   std::optional<qint64> meId_;
   std::optional<ListScope> scope_;
@@ -154,6 +155,7 @@ class ChatListController : public foundation::AsyncNotifier<QList<ChatListItem>>
 };
 
 inline const auto chatListControllerProvider =
-    foundation::AsyncNotifierProvider<ChatListController>::autoDispose(QStringLiteral("chatListControllerProvider"));
+    foundation::AsyncNotifierProvider<ChatListController>::autoDispose(
+        QStringLiteral("chatListControllerProvider"));
 
 }  // namespace halvoren

@@ -34,7 +34,8 @@ ChatListLink chatListLinkOf(foundation::ProviderContainer& container);
 ChatListRefresh chatListRefreshOf(foundation::ProviderContainer& container);
 
 inline const auto chatListLinkProvider = foundation::Provider<ChatListLink>::keepAlive(
-    QStringLiteral("chatListLinkProvider"), [](foundation::Ref& ref) { return chatListLinkOf(ref.container()); });
+    QStringLiteral("chatListLinkProvider"),
+    [](foundation::Ref& ref) { return chatListLinkOf(ref.container()); });
 
 inline const auto chatListRefreshProvider = foundation::Provider<ChatListRefresh>::keepAlive(
     QStringLiteral("chatListRefreshProvider"),

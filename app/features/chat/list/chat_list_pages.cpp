@@ -35,7 +35,8 @@ QList<ChatListItem> appendChatListPage(const QList<ChatListItem>& rows, const QL
   return next;
 }
 
-QList<ChatListItem> spliceChatsByRecency(const QList<ChatListItem>& rows, const QList<ChatListItem>& fetched) {
+QList<ChatListItem> spliceChatsByRecency(const QList<ChatListItem>& rows,
+                                         const QList<ChatListItem>& fetched) {
   QList<ChatListItem> next = rows;
   QSet<qint64> seen = chatIdsOf(rows);
   qsizetype pinnedEnd = 0;

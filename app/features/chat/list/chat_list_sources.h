@@ -21,8 +21,10 @@
 namespace halvoren {
 
 // The folder whose chats the chats tab shows; none: all chats.
-inline const auto chatListSelectedFolderProvider = foundation::Provider<std::optional<ChatFolderDef>>::keepAlive(
-    QStringLiteral("chatListSelectedFolderProvider"), [](foundation::Ref&) { return std::optional<ChatFolderDef>(); });
+inline const auto chatListSelectedFolderProvider =
+    foundation::Provider<std::optional<ChatFolderDef>>::keepAlive(
+        QStringLiteral("chatListSelectedFolderProvider"),
+        [](foundation::Ref&) { return std::optional<ChatFolderDef>(); });
 
 // The user ids the signed-in user blocked.
 inline const auto chatListBlockedUserIdsProvider = foundation::Provider<QSet<qint64>>::keepAlive(

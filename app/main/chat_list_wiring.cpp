@@ -15,6 +15,8 @@
 
 #include "foundation/di/provider_container.h"
 
+#include <algorithm>
+
 namespace halvoren {
 
 namespace {

@@ -60,10 +60,10 @@ TEST_F(ChatListControllerTest, FirstValueComesFromTheCacheOnlyForTheCurrentScope
       {"tag of the workspace-only scope", u"12:ACTIVE_WORKSPACE"_s, {}},
       {"tag of another workspace", u"13:ALL"_s, {}},
   };
-  cacheTwoRows();
   workspaceId = 12;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    cacheTwoRows();  // the previous case's first page replaced the cache
     *cacheTag = c.tag;
     states.clear();
     listReply = [](const ListCall&) {

@@ -1,5 +1,7 @@
 #include "app/main/app_session_reset_steps.h"
 
+#include "app/main/chat_list_wiring.h"
+
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/notifications/push_services.h"
 #include "app/core/search/recent/recent_search_controller.h"
@@ -77,6 +79,7 @@ void registerAppSessionResetSteps(SessionResetRegistry& registry) {
   // The previous user's per-chat counts would otherwise stand until the next user's first chat list page.
   registry.addSync(SessionResetStep::chatReadWatermarks, QStringLiteral("server unread snapshot"),
                    [](foundation::ProviderContainer& c) { c.read(serverUnreadSnapshotProvider)->clear(); });
+  registerChatListResetSteps(registry);
 }
 
 }  // namespace halvoren

@@ -1,5 +1,7 @@
 #include "app/main/start_up_overrides.h"
 
+#include "app/main/chat_list_wiring.h"
+
 #include "app/core/uploads/upload_providers.h"
 #include "app/features/auth/profile_setup/profile_setup_providers.h"
 #include "app/main/upload_avatar_uploader.h"
@@ -98,6 +100,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
       std::shared_ptr<const AppScreenRegistry>(buildAppScreenRegistry())));
   overrides.push_back(appRouteTableFromRegistryOverride());
   for (auto& shell : appShellOverrides()) overrides.push_back(std::move(shell));
+  for (auto& chats : chatListOverrides()) overrides.push_back(std::move(chats));
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));
   return overrides;

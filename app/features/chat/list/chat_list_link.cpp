@@ -1,0 +1,40 @@
+#include "app/features/chat/list/chat_list_link.h"
+
+#include "app/features/chat/list/chat_list_controller.h"
+
+#include "foundation/di/provider_container.h"
+
+namespace halvoren {
+
+namespace {
+
+// The running chat list controller, none when nothing shows the list.
+std::shared_ptr<ChatListController> runningChatList(foundation::ProviderContainer* container) {
+  if (container->isDisposed() || !container->exists(chatListControllerProvider)) return nullptr;
+  return container->read(chatListControllerProvider.notifier());
+}
+
+QCoro::Task<> refreshRunningChatList(foundation::ProviderContainer* container) {
+  if (auto list = runningChatList(container)) co_await list->silentRefresh();
+}
+
+}  // namespace
+
+ChatListLink chatListLinkOf(foundation::ProviderContainer& container) {
+  foundation::ProviderContainer* c = &container;
+  ChatListLink link;
+  link.insertRow = [c](ChatListItem row) {
+    if (auto list = runningChatList(c)) list->insertRow(row);
+  };
+  link.removeRow = [c](qint64 chatId) {
+    if (auto list = runningChatList(c)) list->removeRow(chatId);
+  };
+  return link;
+}
+
+ChatListRefresh chatListRefreshOf(foundation::ProviderContainer& container) {
+  foundation::ProviderContainer* c = &container;
+  return [c] { return refreshRunningChatList(c); };
+}
+
+}  // namespace halvoren

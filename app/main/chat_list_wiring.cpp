@@ -1,0 +1,136 @@
+#include "app/main/chat_list_wiring.h"
+
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/errors/module_disabled_exception.h"
+#include "app/core/notifications/notification_providers.h"
+#include "app/core/notifications/notification_sources.h"
+#include "app/features/chat/application/read_watermarks.h"
+#include "app/features/chat/conversation/chat_workspace_cache.h"
+#include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/data/chat_repository_providers.h"
+#include "app/features/chat/data/chat_unread_snapshot.h"
+#include "app/features/chat/list/chat_list_controller.h"
+#include "app/features/home/application/home_shell_sources.h"
+#include "app/features/home/application/user_profile_changed_realtime.h"
+
+#include "foundation/di/provider_container.h"
+
+#include <algorithm>
+
+namespace halvoren {
+
+namespace {
+
+using ChatListValue = foundation::AsyncValue<QList<ChatListItem>>;
+
+bool isSignedIn(const AuthState& state) {
+  return state.kind() == AuthState::Kind::Authenticated ||
+         state.kind() == AuthState::Kind::AuthenticatedNoWorkspace;
+}
+
+// The chat list's value while someone is signed in (watching it keeps the list running), none otherwise.
+const auto signedInChatListProvider = foundation::Provider<std::optional<ChatListValue>>::keepAlive(
+    QStringLiteral("signedInChatListProvider"), [](foundation::Ref& ref) -> std::optional<ChatListValue> {
+      if (!isSignedIn(ref.watch(authStateControllerProvider))) return std::nullopt;
+      return ref.watch(chatListControllerProvider);
+    });
+
+ChatRowSummary summaryOf(const ChatListItem& row) {
+  ChatRowSummary summary;
+  summary.id = row.id;
+  summary.title = row.title;
+  summary.avatarUrl = row.avatarUrl;
+  summary.avatarSeed = row.avatarSeed;
+  summary.unreadCount = row.unreadCount;
+  summary.muted = row.muted;
+  summary.lastMessageId = row.lastMessageId;
+  return summary;
+}
+
+ChatListItem rowOfSummary(const ChatRowSummary& summary) {
+  ChatListItem row;
+  row.id = summary.id;
+  row.unreadCount = summary.unreadCount;
+  row.muted = summary.muted;
+  row.lastMessageId = summary.lastMessageId;
+  return row;
+}
+
+// The list's error as the shell wants it: a module switch-off inside a chat failure is given as itself.
+std::exception_ptr shellErrorOf(std::exception_ptr error) {
+  if (!error) return error;
+  try {
+    std::rethrow_exception(error);
+  } catch (const ChatException& e) {
+    if (e.cause() && isModuleDisabledError(e.cause())) return e.cause();
+  } catch (...) {
+  }
+  return error;
+}
+
+QCoro::Task<std::optional<qint64>> fetchServerUnreadTotal(foundation::ProviderContainer* container) {
+  std::shared_ptr<ChatRepository> repo = container->read(chatRepositoryProvider);
+  co_return co_await repo->fetchUnreadTotal();
+}
+
+QCoro::Task<> patchCachedPeer(foundation::ProviderContainer* container, UserProfileChangedEvent event) {
+  std::shared_ptr<ChatRepository> repo = container->read(chatRepositoryProvider);
+  co_await repo->patchCachedPeerAvatar(event.avatarUrl, event.firstName, event.lastName, event.userId,
+                                       event.username);
+}
+
+}  // namespace
+
+std::vector<foundation::Override> chatListOverrides() {
+  std::vector<foundation::Override> overrides;
+  overrides.push_back(chatListRowsProvider.overrideWith([](foundation::Ref& ref) {
+    const std::optional<ChatListValue> list = ref.watch(signedInChatListProvider);
+    if (!list || !list->hasValue()) return std::optional<QList<ChatRowSummary>>();
+    QList<ChatRowSummary> rows;
+    for (const ChatListItem& row : *list->valueOrNull()) rows.append(summaryOf(row));
+    return std::optional<QList<ChatRowSummary>>(std::move(rows));
+  }));
+  overrides.push_back(chatUnreadSourcesProvider.overrideWith([](foundation::Ref& ref) {
+    foundation::ProviderContainer* container = &ref.container();
+    ChatUnreadSources sources;
+    sources.fetchUnreadTotal = [container] { return fetchServerUnreadTotal(container); };
+    sources.serverSideVisibleUnread = [container](const QList<ChatRowSummary>& visible) {
+      QList<ChatListItem> rows;
+      rows.reserve(visible.size());
+      for (const ChatRowSummary& summary : visible) rows.append(rowOfSummary(summary));
+      return serverSideVisibleUnread(rows, *container->read(serverUnreadSnapshotProvider),
+                                     container->read(chatReadWatermarksProvider)->entries());
+    };
+    sources.clearServerUnreadSnapshot = [container] {
+      container->read(serverUnreadSnapshotProvider)->clear();
+    };
+    return sources;
+  }));
+  overrides.push_back(homeChatListHasPeerChatsProvider.overrideWith([](foundation::Ref& ref) {
+    const std::optional<ChatListValue> list = ref.watch(signedInChatListProvider);
+    if (!list || !list->hasValue()) return false;
+    const QList<ChatListItem>& rows = *list->valueOrNull();
+    return std::any_of(rows.cbegin(), rows.cend(), [](const ChatListItem& row) { return !row.savedSelf; });
+  }));
+  overrides.push_back(homeChatsBadgeProvider.overrideWith(
+      [](foundation::Ref& ref) { return ref.watch(chatsTabUnreadCountProvider); }));
+  overrides.push_back(homeChatListErrorProvider.overrideWith([](foundation::Ref& ref) {
+    const std::optional<ChatListValue> list = ref.watch(signedInChatListProvider);
+    return list ? shellErrorOf(list->error()) : std::exception_ptr();
+  }));
+  overrides.push_back(cachedChatPeerPatchProvider.overrideWith([](foundation::Ref& ref) {
+    foundation::ProviderContainer* container = &ref.container();
+    return CachedChatPeerPatch(
+        [container](UserProfileChangedEvent event) { return patchCachedPeer(container, std::move(event)); });
+  }));
+  return overrides;
+}
+
+void registerChatListResetSteps(SessionResetRegistry& registry) {
+  // Without it the previous user's chat-to-workspace map outlived the sign-out and named their workspaces
+  // for the next user's uploads.
+  registry.addSync(SessionResetStep::chatWorkspaceCache, QStringLiteral("chat workspace cache"),
+                   [](foundation::ProviderContainer& c) { c.invalidate(chatWorkspaceCacheProvider); });
+}
+
+}  // namespace halvoren

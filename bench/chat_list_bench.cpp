@@ -1,0 +1,124 @@
+// The chats tab under a busy user channel: 1,000 chat activity events (new messages and reads elsewhere,
+// each for one listed chat) applied through the chat list reducer to a list of 50 rows and to one of 500
+// rows (ten merged pages). Reports the time per event and, as the counter rows_rebuilt_per_event, how many
+// rows differ from the row of the same chat before the event (what a screen must lay out again). Target:
+// the cost per event grows by at most 1.3 times from 50 to 500 rows; one row rebuilt per event.
+#include "app/features/chat/application/chat_list_reducer.h"
+#include "app/features/chat/list/chat_list_pages.h"
+
+#include <QtCore/QHash>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using halvoren::ChatActivityEvent;
+using halvoren::ChatListItem;
+using halvoren::UserRealtimeEvent;
+
+constexpr int kEvents = 1000;
+constexpr qint64 kMe = 7;
+const halvoren::foundation::DateTime kStart = halvoren::foundation::DateTime::utc(2026, 3, 1, 9);
+
+// `count` rows appended page by page (30 a page), newest first.
+QList<ChatListItem> listOf(int count) {
+  QList<ChatListItem> rows;
+  for (int first = 0; first < count; first += 30) {
+    QList<ChatListItem> page;
+    for (int i = first; i < std::min(count, first + 30); ++i) {
+      ChatListItem row;
+      row.id = i + 1;
+      row.type = i % 3 == 0 ? halvoren::ChatType::GROUP : halvoren::ChatType::PERSONAL;
+      row.isGroup = i % 3 == 0;
+      row.title = u"Малая группа №%1"_s.arg(i + 1);
+      row.lastMessageId = 10'000 + i;
+      row.lastMessageText = u"See you on Sunday"_s;
+      row.lastMessageType = u"TEXT"_s;
+      row.lastMessageAt = kStart - std::chrono::minutes(i);
+      page.append(row);
+    }
+    rows = halvoren::appendChatListPage(rows, page);
+  }
+  return rows;
+}
+
+// Activity in listed chats spread over the list: mostly new messages, every fifth a read elsewhere.
+std::vector<UserRealtimeEvent> eventsFor(int rows) {
+  std::vector<UserRealtimeEvent> events;
+  events.reserve(kEvents);
+  for (int i = 0; i < kEvents; ++i) {
+    ChatActivityEvent e;
+    e.chatId = 1 + (i * 37) % rows;
+    e.lastMessageId = 20'000 + i;
+    if (i % 5 == 4) {
+      e.kind = u"CLEAR"_s;
+      e.unreadCount = 0;
+    } else {
+      e.kind = u"MESSAGE"_s;
+      e.unreadCount = 1 + i % 4;
+      e.preview = u"Служба в 10 / Service at ten"_s;
+      e.senderId = 100 + i % 9;
+      e.senderName = u"Anna"_s;
+      e.messageType = u"TEXT"_s;
+    }
+    events.push_back(e);
+  }
+  return events;
+}
+
+// Rows of `after` that differ from the row of the same chat in `before` (or are new).
+int rowsRebuilt(const QList<ChatListItem>& before, const QList<ChatListItem>& after) {
+  QHash<qint64, const ChatListItem*> old;
+  for (const ChatListItem& row : before) old.insert(row.id, &row);
+  int changed = 0;
+  for (const ChatListItem& row : after) {
+    const auto it = old.constFind(row.id);
+    changed += it == old.cend() || !(**it == row);
+  }
+  return changed;
+}
+
+void repeatedList(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMicrosecond)
+      ->Repetitions(10)
+      ->ReportAggregatesOnly(true)
+      ->ComputeStatistics("min",
+                          [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
+void BM_ChatListUserEvents1000(benchmark::State& state) {
+  const int size = int(state.range(0));
+  const QList<ChatListItem> start = listOf(size);
+  const std::vector<UserRealtimeEvent> events = eventsFor(size);
+  for (auto _ : state) {
+    QList<ChatListItem> rows = start;
+    halvoren::foundation::DateTime now = kStart;
+    for (const UserRealtimeEvent& event : events) {
+      now = now + std::chrono::seconds(1);
+      const halvoren::ChatListPatch patch = halvoren::reduceUserChannelEvent(rows, event, kMe, now);
+      if (const auto* replace = std::get_if<halvoren::ReplaceChatList>(&patch)) rows = replace->rows;
+    }
+    benchmark::DoNotOptimize(rows.data());
+  }
+  // Outside the timing: how many rows each event changed.
+  QList<ChatListItem> rows = start;
+  halvoren::foundation::DateTime now = kStart;
+  qint64 rebuilt = 0;
+  for (const UserRealtimeEvent& event : events) {
+    now = now + std::chrono::seconds(1);
+    const halvoren::ChatListPatch patch = halvoren::reduceUserChannelEvent(rows, event, kMe, now);
+    if (const auto* replace = std::get_if<halvoren::ReplaceChatList>(&patch)) {
+      rebuilt += rowsRebuilt(rows, replace->rows);
+      rows = replace->rows;
+    }
+  }
+  state.counters["rows_rebuilt_per_event"] = double(rebuilt) / kEvents;
+  state.SetItemsProcessed(state.iterations() * kEvents);
+}
+BENCHMARK(BM_ChatListUserEvents1000)->Arg(50)->Arg(500)->Apply(repeatedList);
+
+}  // namespace

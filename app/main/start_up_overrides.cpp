@@ -30,6 +30,7 @@
 #include "app/features/notifications/notification_permission.h"
 #include "app/main/app_screen_catalog.h"
 #include "app/main/app_shell_wiring.h"
+#include "app/main/chat_views_wiring.h"
 
 #include "foundation/async/error.h"
 #include "foundation/di/clock_provider.h"
@@ -98,6 +99,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
       std::shared_ptr<const AppScreenRegistry>(buildAppScreenRegistry())));
   overrides.push_back(appRouteTableFromRegistryOverride());
   for (auto& shell : appShellOverrides()) overrides.push_back(std::move(shell));
+  for (auto& chat : chatViewsOverrides()) overrides.push_back(std::move(chat));
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));
   return overrides;

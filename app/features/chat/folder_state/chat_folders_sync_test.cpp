@@ -19,6 +19,7 @@ namespace halvoren {
 namespace {
 
 using foundation::testing::spinUntil;
+using testing::settleDatabase;
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 

@@ -113,11 +113,13 @@ TEST_F(ArchivedChatsControllerTest, RefusedChangesPutTheArchiveBackAndAcceptedOn
     settle();
     *listRefreshes = 0;
     const bool refused = c.refused;
-    const Route answer = [refused](const TransportRequest&) {
+    routes[u"PATCH /api/v1/chats/1/membership"_s] = [refused](const TransportRequest&) {
+      return refused ? refusal(403, "MESSENGER.NOT_PARTICIPANT")
+                     : ok(envelope({{"chatId", 1}, {"muted", true}, {"pinned", false}, {"archived", false}}));
+    };
+    routes[u"DELETE /api/v1/chats/1"_s] = [refused](const TransportRequest&) {
       return refused ? refusal(403, "MESSENGER.NOT_PARTICIPANT") : ok(envelope(nullptr));
     };
-    routes[u"PATCH /api/v1/chats/1/membership"_s] = answer;
-    routes[u"DELETE /api/v1/chats/1"_s] = answer;
     openArchive();
     auto controller = archive();
     const auto change = c.change;

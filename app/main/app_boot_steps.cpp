@@ -12,6 +12,7 @@
 #include "app/core/session/auth_bootstrap_controller.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/core/update/update_providers.h"
+#include "app/features/chat/folder_state/chat_folders_sync.h"
 #include "app/features/chat/outbox/message_outbox_providers.h"
 #include "app/features/home/application/user_profile_changed_realtime.h"
 #include "app/features/tasks/application/task_ops_outbox_providers.h"
@@ -53,6 +54,8 @@ QList<AppBootStep> appBootSteps() {
   // The task operation queue drains from the start of the process, not only once a task screen opens.
   steps.append(readStep("taskOpsOutbox", taskOpsOutboxProvider));
   steps.append(keptAliveStep("syncCoordinatorBootstrap", syncCoordinatorBootstrapProvider));
+  // The folder sync's loop exists whenever someone is signed in.
+  steps.append(keptAliveStep("chatFoldersSync", chatFoldersSyncProvider));
   steps.append(keptAliveStep("domainSyncNudges", domainSyncNudgesProvider));
   steps.append(keptAliveStep("updateCheck", updateCheckControllerProvider));
   steps.append(

@@ -11,6 +11,7 @@
 #include "app/features/chat/data/chat_unread_snapshot.h"
 #include "app/features/chat/data/outbox_file_store_providers.h"
 #include "app/features/presence/presence_providers.h"
+#include "app/main/chat_views_wiring.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
@@ -73,6 +74,7 @@ void registerAppSessionResetSteps(SessionResetRegistry& registry) {
                [](foundation::ProviderContainer& c) { return withdrawNotifications(&c); });
   registry.addSync(SessionResetStep::presenceState, QStringLiteral("presence"),
                    [](foundation::ProviderContainer& c) { c.invalidate(onlinePresenceControllerProvider); });
+  registerChatViewsResetSteps(registry);
   registerRecentSearchReset(registry);
   registry.addSync(SessionResetStep::chatReadWatermarks, QStringLiteral("chat read watermarks"),
                    [](foundation::ProviderContainer& c) { c.read(chatReadWatermarksProvider)->clear(); });

@@ -32,6 +32,7 @@
 #include "app/features/notifications/notification_permission.h"
 #include "app/main/app_screen_catalog.h"
 #include "app/main/app_shell_wiring.h"
+#include "app/main/chat_views_wiring.h"
 
 #include "foundation/async/error.h"
 #include "foundation/di/clock_provider.h"
@@ -101,6 +102,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   overrides.push_back(appRouteTableFromRegistryOverride());
   for (auto& shell : appShellOverrides()) overrides.push_back(std::move(shell));
   for (auto& chats : chatListOverrides()) overrides.push_back(std::move(chats));
+  for (auto& chat : chatViewsOverrides()) overrides.push_back(std::move(chat));
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));
   return overrides;

@@ -71,4 +71,16 @@ QCoro::Task<> ListScopeStore::saveChatsCacheTag(QString tag) {
   printFailure(u"cache tag write failed"_s, failure);
 }
 
+QCoro::Task<> ListScopeStore::saveChoice(ScopedList list, qint64 workspaceId, ListScope scope) {
+  auto kv = kv_;
+  std::exception_ptr failure;
+  try {
+    co_await kv->setString(choiceKey(list, workspaceId), toWire(scope));
+    co_return;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  printFailure(u"choice write failed"_s, failure);
+}
+
 }  // namespace halvoren

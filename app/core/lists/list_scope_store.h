@@ -41,6 +41,7 @@ class ListScopeStore {
   // None for a missing row or any text other than a scope's wire value.
   QCoro::Task<std::optional<ListScope>> readChoice(ScopedList list, qint64 workspaceId);
   // true for "true", false for "false", none for anything else.
+  QCoro::Task<> saveChoice(ScopedList list, qint64 workspaceId, ListScope scope);
   QCoro::Task<std::optional<bool>> readDefault(ScopedList list, qint64 workspaceId);
   QCoro::Task<std::optional<QString>> readChatsCacheTag();
   QCoro::Task<> saveChatsCacheTag(QString tag);

@@ -1,0 +1,29 @@
+// effectiveChatScopeProvider: the scope the chats list, the archive and the chat search use now — the scope
+// the user chose for the active workspace, else the workspace's stored default (true: the active workspace
+// only), else all workspaces. Without a signed-in workspace it is all workspaces.
+//
+//   const ListScope scope = co_await ref.future(effectiveChatScopeProvider);
+//   co_await chooseChatScope(&container, ListScope::all);   // stores the choice; the scope follows
+//
+// Auto-dispose; recomputed when the session changes and whenever a new choice is stored. UI thread only.
+#pragma once
+
+#include "app/core/lists/list_scope.h"
+
+#include "foundation/di/future_provider.h"
+#include "foundation/di/provider_container.h"
+
+#include "foundation/async/task.h"
+
+namespace halvoren {
+
+QCoro::Task<ListScope> effectiveChatScope(foundation::Ref ref);
+
+inline const auto effectiveChatScopeProvider = foundation::FutureProvider<ListScope>::autoDispose(
+    QStringLiteral("effectiveChatScopeProvider"), effectiveChatScope);
+
+// Stores `scope` as the chats choice of the active workspace (kept in memory only without one) and makes
+// the effective scope follow it at once.
+QCoro::Task<> chooseChatScope(foundation::ProviderContainer* container, ListScope scope);
+
+}  // namespace halvoren

@@ -1,0 +1,45 @@
+#include "app/main/chat_views_wiring.h"
+
+#include "app/core/search/sources/search_sources_provider.h"
+#include "app/core/session/session_reset_registry.h"
+#include "app/features/chat/folder_state/chat_folder_display.h"
+#include "app/features/chat/folder_state/chat_folder_top_up.h"
+#include "app/features/chat/folder_state/chat_folders.h"
+#include "app/features/chat/folder_state/chat_folders_sync.h"
+#include "app/features/chat/folder_state/selected_chat_folder.h"
+#include "app/features/chat/search_sources/chat_search_sources.h"
+
+#include "foundation/di/provider_container.h"
+
+namespace halvoren {
+
+SyncDomainRunFactory chatFoldersSyncRun() {
+  return [](foundation::Ref& ref, const QString&) -> SyncDomainRun {
+    foundation::ProviderContainer* container = &ref.container();
+    return [container]() -> QCoro::Task<> {
+      return container->read(chatFoldersSyncProvider.notifier())->syncNow();
+    };
+  };
+}
+
+std::vector<foundation::Override> chatViewsOverrides() {
+  SyncDomainRuns runs;
+  runs.chatFolders = chatFoldersSyncRun();
+  std::vector<foundation::Override> overrides;
+  overrides.push_back(chatSearchSourcesProvider.overrideWith(
+      [](foundation::Ref& ref) { return buildChatSearchSources(ref); }));
+  overrides.push_back(syncDomainSourcesProvider.overrideWithValue(syncDomainSources(runs)));
+  return overrides;
+}
+
+void registerChatViewsResetSteps(SessionResetRegistry& registry) {
+  registry.addSync(SessionResetStep::chatFolderState, QStringLiteral("chat folder state"),
+                   [](foundation::ProviderContainer& c) {
+                     c.invalidate(chatFoldersProvider);
+                     c.invalidate(selectedChatFolderProvider);
+                     c.invalidate(chatFolderDisplayProvider);
+                     c.invalidate(chatFolderTopUpProvider);
+                   });
+}
+
+}  // namespace halvoren

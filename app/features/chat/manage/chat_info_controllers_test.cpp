@@ -120,18 +120,18 @@ TEST_F(ChatInfoControllersTest, LastOwnerRefusalsReachTheScreenAsTheirOutcome) {
     const char* name;
     bool isGroup;
     QString route;
-    std::function<QCoro::Task<QString>(ChatInfoControllersTest&)> call;
+    std::function<QCoro::Task<QString>(foundation::ProviderContainer&)> call;
     QString outcome;
   };
   const auto channelCall = [](auto op) {
-    return [op](ChatInfoControllersTest& t) -> QCoro::Task<QString> {
-      auto c = t.container->read(channelInfoControllerProvider(1).notifier());
+    return [op](foundation::ProviderContainer& container) -> QCoro::Task<QString> {
+      auto c = container.read(channelInfoControllerProvider(1).notifier());
       co_return toString(co_await op(*c));
     };
   };
   const auto groupCall = [](auto op) {
-    return [op](ChatInfoControllersTest& t) -> QCoro::Task<QString> {
-      auto c = t.container->read(groupInfoControllerProvider(1).notifier());
+    return [op](foundation::ProviderContainer& container) -> QCoro::Task<QString> {
+      auto c = container.read(groupInfoControllerProvider(1).notifier());
       co_return toString(co_await op(*c));
     };
   };
@@ -163,7 +163,7 @@ TEST_F(ChatInfoControllersTest, LastOwnerRefusalsReachTheScreenAsTheirOutcome) {
     const int loads = count(u"GET /api/v1/chats/1"_s);
     // The lambda is kept alive for the whole call.
     auto call = c.call;
-    EXPECT_EQ(finish(call(*this)), c.outcome);
+    EXPECT_EQ(finish(call(*container)), c.outcome);
     EXPECT_EQ(count(c.route), 1);
     EXPECT_EQ(count(u"GET /api/v1/chats/1"_s), loads);  // a refusal reloads nothing
     EXPECT_FALSE(c.isGroup ? groupState().isBusy : channelState().isBusy);

@@ -1,3 +1,4 @@
+#include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/manage/accept_invite_controller.h"
 #include "app/features/chat/manage/available_channels_controller.h"
 #include "app/features/chat/manage/invite_preview_provider.h"

@@ -15,6 +15,7 @@
 #include "app/core/session/workspace_bootstrap_providers.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/features/auth/profile_setup/profile_setup_providers.h"
 #include "app/features/chat/conversation/chat_channel_feed.h"
 #include "app/features/chat/data/channel_catalog_providers.h"
 #include "app/features/chat/data/chat_repository_test_support.h"

@@ -161,10 +161,11 @@ TEST_F(ChatInfoControllersTest, LastOwnerRefusalsReachTheScreenAsTheirOutcome) {
       channel();
     }
     const int loads = count(u"GET /api/v1/chats/1"_s);
+    const int sent = count(c.route);
     // The lambda is kept alive for the whole call.
     auto call = c.call;
     EXPECT_EQ(finish(call(*container)), c.outcome);
-    EXPECT_EQ(count(c.route), 1);
+    EXPECT_EQ(count(c.route), sent + 1);
     EXPECT_EQ(count(u"GET /api/v1/chats/1"_s), loads);  // a refusal reloads nothing
     EXPECT_FALSE(c.isGroup ? groupState().isBusy : channelState().isBusy);
   }

@@ -70,10 +70,11 @@ TEST_F(InviteAndCatalogueTest, AcceptingStoresTheFailureThrowsItAndMayBeTriedAga
   EXPECT_EQ(lastBody(accept), foundation::Json::object());  // no consent: an empty object
   EXPECT_EQ(*listRefreshes, 0);
 
-  routes[accept] = [](auto&) { return ok(envelope({{"chat", chatObject(12, "GROUP")}, {"role", "MEMBER"}})); };
+  routes[accept] = [](auto&) { return ok(envelope({{"chat", chatObject(12, "GROUP")}, {"role", "MEMBER"}})).withResponseDelay(std::chrono::seconds(1)); };
   foundation::SharedFuture<InviteAcceptOutcome> joining(controller->accept(u"h1"_s, u"v2"_s, u"tok"_s));
-  EXPECT_TRUE(container->read(acceptInviteControllerProvider).isLoading());
   settle();
+  EXPECT_TRUE(container->read(acceptInviteControllerProvider).isLoading());
+  advance(std::chrono::seconds(1));
   ASSERT_TRUE(joining.isReady());
   EXPECT_EQ(joining.result().conversation.id, 12);
   EXPECT_EQ(lastBody(accept), foundation::Json({{"consentVersion", "v2"}, {"consentHash", "h1"}}));

@@ -49,6 +49,14 @@ class FakeImagePicker final : public ImagePicker {
   int picks = 0;
 };
 
+// Takes the picked file as it is.
+class FakeImageCropper final : public ImageCropper {
+ public:
+  QCoro::Task<std::optional<CroppedFile>> crop(QString sourcePath, CropSettings) override {
+    co_return CroppedFile{sourcePath};
+  }
+};
+
 // Answers `mediaUploadId` after reporting progress 0 and 0.5, or fails with `failure`; with `gate` set it
 // waits for the gate first.
 class FakeChatAvatarUploader final : public ChatAvatarUploader {
@@ -130,6 +138,7 @@ class ManageTestBase : public ChatRepositoryTestBase {
         foundation::clockProvider.overrideWithValue(sharedClock),
         currentUserIdProvider.overrideWithValue(signedIn ? std::optional<qint64>(kMe) : std::nullopt),
         imagePickerProvider.overrideWithValue(sharedPicker),
+        imageCropperProvider.overrideWithValue(std::shared_ptr<ImageCropper>(std::make_shared<FakeImageCropper>())),
         chatAvatarUploaderProvider.overrideWithValue(sharedUploader),
         createdChatListRefreshProvider.overrideWithValue(CreatedChatListRefresh([refreshes] { ++*refreshes; })),
         chatChannelPublicationsProvider.overrideWith([publications](foundation::Ref&, const qint64&) { return publications; }),

@@ -102,12 +102,14 @@ QCoro::Task<ChatConversation> ChatRepository::createGroupChat(QString name, QLis
 
 QCoro::Task<ChatConversation> ChatRepository::createChannel(QString name, qint64 workspaceId,
                                                             std::optional<QString> description,
-                                                            std::optional<bool> commentsEnabled) {
+                                                            std::optional<bool> commentsEnabled,
+                                                            std::optional<api::ChannelVisibility> visibility) {
   auto p = parts_;
   api::CreateChatRequest body{.type = api::ChatType::CHANNEL,
                               .name = std::move(name),
                               .description = std::move(description),
                               .workspaceId = workspaceId,
+                              .channelVisibility = visibility,
                               .mandatory = false,
                               .commentsEnabled = commentsEnabled};
   const auto reply = co_await chatCall(p->chats->createChat(std::move(body)));

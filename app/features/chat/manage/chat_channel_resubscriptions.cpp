@@ -1,0 +1,13 @@
+#include "app/features/chat/manage/chat_channel_resubscriptions.h"
+
+#include "app/core/realtime/realtime_providers.h"
+
+namespace halvoren {
+
+foundation::Stream<foundation::CentrifugoSubscribedEvent> buildChatChannelResubscriptions(foundation::Ref& ref,
+                                                                                          qint64 chatId) {
+  const QString channel = QStringLiteral("chat:") + QString::number(chatId);
+  return ref.read(channelSubscriptionProvider(channel))->subscribed();
+}
+
+}  // namespace halvoren

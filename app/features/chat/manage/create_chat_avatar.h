@@ -1,0 +1,93 @@
+// CreateChatAvatar: what the create-channel and create-group forms share: the photo of the new chat, picked,
+// cropped and uploaded as soon as the user chooses it (so that submitting only attaches the finished upload),
+// the attach step after the chat exists, and asking the chat list to show the new chat. Each form's state
+// extends ChatAvatarDraft with its own fields; its controller derives from CreateChatAvatar<its state>.
+//
+//   co_await form->pickAvatar();      // cropping → uploading → done (with the media id) or failed
+//   form->clearAvatar();              // none; an upload still running is then ignored
+//
+// Cancelling the picker or the cropper keeps an earlier photo (status done when a preview or a media id is
+// there, else none). Failures of the pick and the upload end in the state (failed), never in the caller.
+// UI thread only; nothing a running step finishes reaches a disposed form.
+#pragma once
+
+#include "app/features/chat/domain/chat_conversation.h"
+
+#include "foundation/async/task.h"
+#include "foundation/di/ref.h"
+#include "foundation/reactive/state_notifier.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtGui/QImage>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+class ChatRepository;
+namespace foundation {
+class ProviderContainer;
+}
+
+enum class GroupAvatarStatus {
+  none,       // no photo
+  cropping,   // the picker or the cropper is open
+  uploading,  //
+  done,       // uploaded (avatarMediaUploadId set), or an earlier picture kept after a cancel
+  failed,     // picking or uploading failed; the previous picture, if any, is still shown
+};
+
+struct ChatAvatarDraft {
+  GroupAvatarStatus avatarStatus = GroupAvatarStatus::none;
+  double avatarProgress = 0.0;  // 0 to 1 while uploading; exactly 1 once done
+  std::optional<QByteArray> pickedAvatarBytes;
+  std::optional<QString> pickedAvatarContentType;  // "image/jpeg" once a picture is picked
+  std::optional<QImage> pickedAvatarPreview;
+  std::optional<qint64> avatarMediaUploadId;  // the finished upload
+  bool operator==(const ChatAvatarDraft&) const = default;
+};
+
+// What attaching the uploaded photo to a just-created chat came to.
+struct AttachedChatAvatar {
+  std::optional<QString> avatarUrl;  // as the server returned it
+  bool failed = false;               // the chat exists without its photo
+};
+
+template <typename S>
+class CreateChatAvatar : public foundation::StateNotifier<S> {
+ public:
+  ~CreateChatAvatar() override;
+
+  QCoro::Task<> pickAvatar();
+  void clearAvatar();
+
+ protected:
+  // area: the prefix of printed failures ("[CreateChannel]").
+  CreateChatAvatar(foundation::Ref& ref, QString area);
+
+  void patch(const std::function<void(S&)>& change);
+  // Attaches the uploaded photo, if there is one, to the chat. Any failure of this step leaves the chat
+  // created: it is printed and reported as failed, never thrown.
+  QCoro::Task<AttachedChatAvatar> attachAvatar(qint64 chatId);
+  // What asks the chat list to show a chat that was just created; read it before the first wait, so that it
+  // can still be called when the form has gone meanwhile.
+  std::function<void()> chatListRefresh() const;
+
+  std::shared_ptr<ChatRepository> repository() const { return repo_; }
+  foundation::ProviderContainer& container() const { return *container_; }
+  const QString& area() const { return area_; }
+
+ private:
+  QCoro::Task<> uploadAvatar(QByteArray bytes, int generation);
+  void restoreAfterCancel();
+
+  foundation::ProviderContainer* container_;
+  std::shared_ptr<ChatRepository> repo_;
+  QString area_;
+  int avatarGeneration_ = 0;  // a newer pick or a clear makes a running upload's result stale
+};
+
+}  // namespace halvoren

@@ -33,6 +33,7 @@
 #include "app/main/app_screen_catalog.h"
 #include "app/main/app_shell_wiring.h"
 #include "app/main/chat_views_wiring.h"
+#include "app/main/chat_links_wiring.h"
 
 #include "foundation/async/error.h"
 #include "foundation/di/clock_provider.h"
@@ -103,6 +104,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& shell : appShellOverrides()) overrides.push_back(std::move(shell));
   for (auto& chats : chatListOverrides()) overrides.push_back(std::move(chats));
   for (auto& chat : chatViewsOverrides()) overrides.push_back(std::move(chat));
+  for (auto& link : chatLinksOverrides()) overrides.push_back(std::move(link));
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));
   return overrides;

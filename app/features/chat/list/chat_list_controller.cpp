@@ -11,7 +11,7 @@
 #include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/data/chat_repository_providers.h"
-#include "app/features/chat/list/chat_folder_top_up.h"
+#include "app/features/chat/folder_state/chat_folder_top_up.h"
 #include "app/features/chat/list/chat_list_pages.h"
 #include "app/features/chat/list/chat_list_sources.h"
 

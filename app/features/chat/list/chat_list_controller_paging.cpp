@@ -3,7 +3,7 @@
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/domain/chat_list_visibility.h"
-#include "app/features/chat/list/chat_folder_top_up.h"
+#include "app/features/chat/folder_state/chat_folder_top_up.h"
 #include "app/features/chat/list/chat_list_pages.h"
 #include "app/features/chat/list/chat_list_sources.h"
 

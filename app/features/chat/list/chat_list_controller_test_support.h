@@ -17,7 +17,7 @@
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/features/chat/data/chat_repository_test_support.h"
-#include "app/features/chat/list/chat_folder_top_up.h"
+#include "app/features/chat/folder_state/chat_folder_top_up.h"
 #include "app/features/chat/list/chat_list_controller.h"
 #include "app/features/chat/list/chat_list_sources.h"
 

@@ -29,6 +29,11 @@ ChatListLink chatListLinkOf(foundation::ProviderContainer& container) {
   link.removeRow = [c](qint64 chatId) {
     if (auto list = runningChatList(c)) list->removeRow(chatId);
   };
+  link.loadedRows = [c]() -> std::optional<QList<ChatListItem>> {
+    const auto list = runningChatList(c);
+    if (!list || list->state().valueOrNull() == nullptr) return std::nullopt;
+    return *list->state().valueOrNull();
+  };
   return link;
 }
 

@@ -15,7 +15,10 @@
 #include "foundation/async/task.h"
 #include "foundation/di/provider.h"
 
+#include <QtCore/QList>
+
 #include <functional>
+#include <optional>
 
 namespace halvoren {
 
@@ -25,6 +28,8 @@ struct ChatListLink {
   std::function<void(ChatListItem row)> insertRow;
   // Takes the chat's row out; nothing when it is not listed.
   std::function<void(qint64 chatId)> removeRow;
+  // The rows the list shows now; none when no list is running or it has not loaded.
+  std::function<std::optional<QList<ChatListItem>>()> loadedRows;
 };
 
 // One quiet refresh of the first page; completes when it has run (at once when no list is running).

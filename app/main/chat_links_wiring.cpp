@@ -1,0 +1,39 @@
+#include "app/main/chat_links_wiring.h"
+
+#include "app/features/chat/folder_state/selected_chat_folder.h"
+#include "app/features/chat/list/chat_list_link.h"
+#include "app/features/chat/list/chat_list_sources.h"
+#include "app/features/chat/list_views/archive_list_refresh.h"
+#include "app/features/chat/list_views/chat_list_lookups.h"
+#include "app/features/chat/manage/created_chat_list_refresh.h"
+
+#include "foundation/async/spawn.h"
+#include "foundation/di/provider_container.h"
+
+namespace halvoren {
+
+namespace {
+
+// A quiet refresh of the chat list that nobody awaits.
+std::function<void()> spawnedChatListRefresh(foundation::Ref& ref) {
+  ChatListRefresh refresh = ref.read(chatListRefreshProvider);
+  return [refresh] { spawn(refresh(), QStringLiteral("[ChatList]")); };
+}
+
+}  // namespace
+
+std::vector<foundation::Override> chatLinksOverrides() {
+  std::vector<foundation::Override> overrides;
+  overrides.push_back(chatListSelectedFolderProvider.overrideWith(
+      [](foundation::Ref& ref) { return std::optional<ChatFolderDef>(ref.watch(selectedChatFolderProvider)); }));
+  overrides.push_back(archiveListRefreshProvider.overrideWith(
+      [](foundation::Ref& ref) { return ArchiveListRefresh(spawnedChatListRefresh(ref)); }));
+  overrides.push_back(createdChatListRefreshProvider.overrideWith(
+      [](foundation::Ref& ref) { return CreatedChatListRefresh(spawnedChatListRefresh(ref)); }));
+  overrides.push_back(chatListLoadedRowsProvider.overrideWith([](foundation::Ref& ref) {
+    return ChatListLoadedRows(ref.read(chatListLinkProvider).loadedRows);
+  }));
+  return overrides;
+}
+
+}  // namespace halvoren

@@ -175,7 +175,8 @@ TEST_F(ChatControllerBackendTest, ATextSentFromOneOpenChatIsShownLiveOnceInTheOt
       10s))
       << "the message was not sent";
   const ChatMessage sent = sender_->read(chatControllerProvider(key)).messages.first();
-  EXPECT_EQ(sent.status, MessageDeliveryStatus::sent);
+  EXPECT_TRUE(sent.status == MessageDeliveryStatus::sent || sent.status == MessageDeliveryStatus::read)
+      << "confirmed (Boris's open chat may already have read it)";
   ASSERT_TRUE(spinUntil(
       [&] {
         const ChatState s = container_->read(chatControllerProvider(key));

@@ -93,6 +93,7 @@ TEST_F(ChatControllerSendingTest, AMessageThatRealtimeBroughtFirstIsShownOnce) {
   serveHistory({msg(10, 10, kPeer)});
   open();
   ASSERT_TRUE(runTask(controller()->sendText(u"Amen"_s)));
+  clock->advance(1s);
   runTask(controller()->sendImage(QString(), {PendingImage{.bytes = "jpeg", .path = u"/p/a.jpg"_s}}));
   // The server's copies (ids 1000 and 1001, as the sends will answer) arrive before the sends end.
   publish(R"({"event":"message.created","id":1000,"chatId":1,"senderId":7,"type":"TEXT","content":"Amen"})");
@@ -107,6 +108,7 @@ TEST_F(ChatControllerSendingTest, FailedIsMarkedAbortedIsRemovedAndAnAbortedVide
   sends->outcomes = {testing::FakeSendOutcome::refused};
   open();
   ASSERT_TRUE(runTask(controller()->sendText(u"refused"_s)));
+  clock->advance(1s);
   const QString clip = file(u"clip.mp4"_s);
   runTask(controller()->sendVideo(u"big"_s, 4000, 720, std::nullopt, clip, 1280));
   ASSERT_EQ(state().messages.size(), 2);
@@ -158,6 +160,7 @@ TEST_F(ChatControllerSendingTest, RetryAndDiscardActOnlyOnTheViewsOwnBubbles) {
   sends->outcomes = {testing::FakeSendOutcome::refused, testing::FakeSendOutcome::refused};
   open();
   ASSERT_TRUE(runTask(controller()->sendText(u"first"_s)));
+  clock->advance(1s);
   ASSERT_TRUE(runTask(controller()->sendText(u"second"_s)));
   drain();
   const QString second = state().messages[0].localId;

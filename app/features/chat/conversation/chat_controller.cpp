@@ -9,7 +9,10 @@
 #include "app/features/chat/conversation/chat_workspace_cache.h"
 #include "app/features/chat/conversation/sync_domain.h"
 #include "app/features/chat/data/chat_repository_providers.h"
+#include "app/features/chat/outbox/message_outbox_providers.h"
+#include "app/core/errors/error_description.h"
 
+#include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
@@ -64,8 +67,28 @@ ChatController::ChatController(foundation::Ref& ref, const ChatKey& key)
         if (next == ConnectivityStatus::online && previous != ConnectivityStatus::online) pokeLoops();
       },
       false, ignoreErrors);
+  // A realtime reconnect may have missed pin changes as well.
   ref.listen(
-      reconnectSyncProvider, [this](const std::optional<int>&, int) { pokeLoops(); }, false, ignoreErrors);
+      reconnectSyncProvider,
+      [this](const std::optional<int>&, int) {
+        pokeLoops();
+        if (meId_) foundation::spawn(loadPins(), kArea);
+      },
+      false, ignoreErrors);
+  // Every view of the chat follows what becomes of the messages sent in it (or in another view of it).
+  try {
+    ref.listen(
+        messageOutboxProvider,
+        [this](const std::optional<std::shared_ptr<MessageOutbox>>&, std::shared_ptr<MessageOutbox> next) {
+          followOutbox(std::move(next));
+        },
+        true,
+        [](std::exception_ptr error) {
+          foundation::debugPrint(kArea + u" message outbox unavailable: "_s + describeError(error));
+        });
+  } catch (const std::exception& e) {
+    foundation::debugPrint(kArea + u" message outbox unavailable: "_s + QString::fromUtf8(e.what()));
+  }
   // The start runs after the build has returned, so that its first writes reach the provider's listeners.
   bootTimer_ = clock_->singleShot(foundation::Duration(0), [this] { foundation::spawn(bootstrap(), kArea); });
 }
@@ -74,6 +97,7 @@ ChatController::~ChatController() = default;
 
 void ChatController::onDispose() {
   bootTimer_.cancel();
+  outboxSub_.cancel();
   chatPublicationSub_.cancel();
   userChannelSub_.cancel();
   gapTimer_.cancel();
@@ -112,6 +136,8 @@ QCoro::Task<> ChatController::bootstrap() {
     next.conversation = std::move(cachedConversation);
     write(std::move(next));
   }
+  co_await hydrateOutboxBubbles(*me);
+  if (!alive) co_return;
 
   historyLoop_ = std::make_unique<SyncRetryLoop>(
       clock_, [this] { return runHistoryFetch(); }, statusWriter(container_, SyncDomain::messages(chatId)),
@@ -138,16 +164,9 @@ QCoro::Task<> ChatController::bootstrap() {
   if (failure) std::rethrow_exception(failure);
 }
 
-QList<ChatMessage> ChatController::keepOutboxBubbles(QList<ChatMessage> page) const {
-  if (outboxBubbles_.isEmpty()) return page;
-  QList<ChatMessage> list = outboxBubbles_;
-  list.append(std::move(page));
-  return list;
-}
-
 void ChatController::applyFirstPage(const MessageHistoryPage& page) {
   ChatState next = state();
-  next.messages = keepOutboxBubbles(withReadTicks(stripRootQuotes(page.messages)));
+  next.messages = withOutboxBubbles(withReadTicks(stripRootQuotes(page.messages)));
   next.isLoadingInitial = false;
   next.hasMore = page.hasMore;
   next.cursor = page.nextCursor;

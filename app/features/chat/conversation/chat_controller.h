@@ -12,16 +12,27 @@
 //   co_await controller->loadMore();                        // the user scrolled to the oldest message
 //   controller->notifyTyping();                             // on each change of the composer's text
 //
-// Sending new messages goes through the message outbox, whose bubbles the controller keeps in front of the
-// server's pages (see keepOutboxBubbles). One member per ChatKey, disposed when no screen watches it; after
-// disposal nothing a running request finishes reaches the state, except that a mark-read already started
-// runs its retries to the end. UI thread only.
+// Sending: each send shows its bubble at once (a new local id, status sending, in front of the list) and hands
+// the message to the message outbox; the outbox's events then replace the bubble by the server's message,
+// mark it failed (for retry or discardLocal) or remove it, in every open view of the chat. Bubbles of
+// messages still queued stay in front when a fresh first page replaces the list, and come back from the
+// outbox when the chat is opened again. In a thread view every send answers the thread's root.
+//
+//   co_await controller->sendText(u"Amen"_s);             // false: blank, or nobody signed in
+//   co_await controller->sendImage(caption, picked);        // a failed store removes the bubble and throws
+//
+// One member per ChatKey, disposed when no screen watches it; after disposal nothing a running request
+// finishes reaches the state, except that a mark-read already started runs its retries to the end. UI
+// thread only.
 #pragma once
 
 #include "app/core/realtime/user_realtime_event.h"
 #include "app/features/chat/conversation/chat_key.h"
 #include "app/features/chat/conversation/chat_state.h"
 #include "app/features/chat/data/chat_repository_types.h"
+#include "app/features/chat/data/outbox_message_event.h"
+#include "app/features/chat/outbox/chat_media_uploader.h"
+#include "app/features/chat/outbox/pending_media.h"
 #include "app/features/chat/domain/chat_realtime_event.h"
 
 #include "foundation/async/clock.h"
@@ -45,6 +56,7 @@
 namespace halvoren {
 
 class ChatReadWatermarks;
+class MessageOutbox;
 class ChatRepository;
 class SyncRetryLoop;
 namespace foundation {
@@ -75,6 +87,23 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   QCoro::Task<> loadMore();
   // Pages back (at most 20 pages) until the message is loaded; whether it is in the list at the end.
   QCoro::Task<bool> loadUntilMessage(qint64 messageId, foundation::DateTime sentAt);
+
+  // --- Sending (chat_controller_sending.cpp). Each completes once the outbox has stored the message; a
+  // failed store removes the bubble and fails the call. Before the chat's start knows the user (or signed
+  // out) nothing is sent.
+  // A trimmed, non-blank text, quoting the reply target (which is cleared); whether a bubble was added.
+  QCoro::Task<bool> sendText(QString text);
+  // 2 to 10 non-blank options (trimmed; blank ones dropped) and a non-blank question; otherwise nothing.
+  QCoro::Task<> sendPoll(QString question, QStringList options, bool multiChoice, bool anonymous);
+  QCoro::Task<> sendFile(QByteArray bytes, QString caption, QString fileName, QString contentType);
+  QCoro::Task<> sendImage(QString caption, QList<PendingImage> images);
+  QCoro::Task<> sendVideo(QString caption, qint64 durationMs, qint64 height, std::optional<QString> posterPath,
+                          QString sourcePath, qint64 width);
+  QCoro::Task<> sendVoice(qint64 durationMs, QString path, QList<int> waveform);
+  QCoro::Task<> sendAlbum(QString caption, QList<PendingMedia> items);
+  // Only for this view's own bubbles of queued messages; any other local id does nothing.
+  QCoro::Task<> retry(QString localId);
+  QCoro::Task<> discardLocal(QString localId);
 
   // --- Typing
   // Tells the chat's participants that the user types; at most once per 3 s.
@@ -116,9 +145,29 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   void surfaceInitialError(std::exception_ptr error);
   void pokeLoops();
   void write(ChatState next);
-  // The outbox's unsent bubbles of this view, put in front of a fresh first page so that a history refresh
-  // never hides what the user is still sending. The message outbox fills outboxBubbles_.
-  QList<ChatMessage> keepOutboxBubbles(QList<ChatMessage> page) const;
+
+  // Sending and outbox bubbles (chat_controller_sending.cpp)
+  void followOutbox(std::shared_ptr<MessageOutbox> outbox);
+  std::shared_ptr<MessageOutbox> requireOutbox() const;
+  QString appendOutboxBubble(MessageContent content, QList<ChatAttachment> attachments = {},
+                             std::optional<ReplyInfo> replyTo = std::nullopt, bool clearReply = false);
+  void appendOptimistic(const ChatMessage& message, bool clearReply);
+  QCoro::Task<> enqueueGuarded(QString localId, QCoro::Task<OutboxMessage> enqueue);
+  std::optional<ChatMessage> byLocalId(const QString& localId) const;
+  void removeByLocalId(const QString& localId);
+  void replaceByLocalId(const QString& localId, const ChatMessage& message);
+  bool hasOutboxBubble(const QString& localId) const;
+  void forgetOutboxBubble(const QString& localId);
+  // The queued bubbles of this view, sorted newest first, in front of `page`, so that a history refresh never
+  // hides what the user is still sending.
+  QList<ChatMessage> withOutboxBubbles(QList<ChatMessage> page) const;
+  QCoro::Task<> hydrateOutboxBubbles(qint64 me);
+  void onOutboxEvent(const OutboxEvent& event);
+  void applySent(const OutboxMessageSent& event);
+  void applyFailed(const OutboxMessageFailed& event);
+  void applyAborted(const OutboxSendAborted& event);
+  bool answersThisView(const ChatMessage& message) const;
+  MessageDeliveryStatus confirmedStatus(const ChatMessage& server) const;
 
   // Paging (chat_controller_paging.cpp)
   QCoro::Task<> loadMorePage();
@@ -187,7 +236,9 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   std::map<qint64, foundation::Timer> typerTimers_;
   foundation::Timer typingThrottle_;
 
-  QList<ChatMessage> outboxBubbles_;  // newest first; filled by the message outbox's side of the controller
+  std::shared_ptr<MessageOutbox> outbox_;
+  foundation::Subscription outboxSub_;
+  QList<ChatMessage> outboxBubbles_;  // the bubbles of this view's queued messages, in the order they came
   QSet<qint64> pollsInFlight_;
 };
 

@@ -9,6 +9,7 @@
 #include "app/core/offline/connectivity_providers.h"
 #include "app/core/offline/fake_network_interface_probe.h"
 #include "app/core/platform/app_lifecycle.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
@@ -19,6 +20,7 @@
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/ports/app_directories.h"
 #include "foundation/testing/run_async.h"
 #include "tests/support/backend_session_testing.h"
 #include "tests/support/realtime_test_server.h"
@@ -43,20 +45,31 @@ class ChatControllerBackendTest : public testing::DbTestBase {
   }
   void TearDown() override {
     watch_.cancel();
+    senderWatch_.cancel();
     container_.reset();
+    sender_.reset();
     if (db_) testing::settleDatabase(*db_);
+    if (senderDb_) testing::settleDatabase(*senderDb_);
   }
 
   // A client container signed in as `session`, on the backend's REST and realtime servers.
-  void signInAs(const BackendSession& session) {
+  void signInAs(const BackendSession& session) { container_ = clientOf(session, db_, directory() + u"/b"_s); }
+
+  // The container of one user's client: its own database and folders, its outbox sending through the app's
+  // own wiring (uploads and file store included).
+  std::unique_ptr<foundation::ProviderContainer> clientOf(const BackendSession& session,
+                                                          std::shared_ptr<AppDatabase> db, QString root) {
     ChatRepository::Links links;
     links.isListable = isListableChat;
     auto repo = std::make_shared<ChatRepository>(
-        session.client, std::make_shared<ChatsDao>(db_), std::make_shared<ChatMessagesDao>(db_),
-        std::make_shared<ChatMetaDao>(db_), clock_, std::move(links));
+        session.client, std::make_shared<ChatsDao>(db), std::make_shared<ChatMessagesDao>(db),
+        std::make_shared<ChatMetaDao>(db), clock_, std::move(links));
     std::shared_ptr<NetworkInterfaceProbe> probe = std::make_shared<FakeNetworkInterfaceProbe>();
-    container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
-        appDatabaseProvider.overrideWithValue(db_),
+    std::shared_ptr<const foundation::AppDirectories> directories =
+        std::make_shared<foundation::FakeAppDirectories>(root);
+    return std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+        appDatabaseProvider.overrideWithValue(db),
+        appDirectoriesProvider.overrideWithValue(directories),
         appResumedProvider.overrideWithValue(true),
         apiClientProvider.overrideWithValue(session.client),
         foundation::clockProvider.overrideWithValue(clock_),
@@ -83,6 +96,9 @@ class ChatControllerBackendTest : public testing::DbTestBase {
   std::shared_ptr<AppDatabase> db_;
   std::unique_ptr<foundation::ProviderContainer> container_;
   foundation::Subscription watch_;
+  std::shared_ptr<AppDatabase> senderDb_;
+  std::unique_ptr<foundation::ProviderContainer> sender_;
+  foundation::Subscription senderWatch_;
 };
 
 TEST_F(ChatControllerBackendTest, AMessageFromTheOtherUserAppearsInTheOpenChatLive) {
@@ -122,6 +138,65 @@ TEST_F(ChatControllerBackendTest, AMessageFromTheOtherUserAppearsInTheOpenChatLi
   EXPECT_FALSE(shown.isMine);
   EXPECT_EQ(shown.content, sent.content);
   EXPECT_EQ(historyRequests(chat), fetched) << "shown without asking for the history again";
+}
+
+TEST_F(ChatControllerBackendTest, ATextSentFromOneOpenChatIsShownLiveOnceInTheOthers) {
+  foundation::SystemClock realClock;
+  const BackendSession ann = testing::signInToBackend(backend_, realClock, TestBackend::demoPhone());
+  const BackendSession boris = testing::signInToBackend(backend_, realClock, TestBackend::demoSecondPhone());
+  const qint64 chat = TestBackend::demoPersonalChatId;
+  const ChatKey key{chat, std::nullopt};
+
+  signInAs(boris);
+  watch_ = container_->listen(
+      chatControllerProvider(key), [](const auto&, const ChatState&) {}, true);
+  ASSERT_TRUE(
+      spinUntil([&] { return !container_->read(chatControllerProvider(key)).isLoadingInitial; }, 10s));
+  auto channel = container_->read(channelSubscriptionProvider(u"chat:%1"_s.arg(chat)));
+  ASSERT_TRUE(
+      spinUntil([&] { return channel->state() == foundation::CentrifugoSubscriptionState::subscribed; }, 10s));
+  const qsizetype before = container_->read(chatControllerProvider(key)).messages.size();
+
+  senderDb_ = openDatabase(AppDatabaseOptions{.supportDirectory = [d = directory() + u"/a"_s] { return d; }});
+  sender_ = clientOf(ann, senderDb_, directory() + u"/a"_s);
+  senderWatch_ = sender_->listen(
+      chatControllerProvider(key), [](const auto&, const ChatState&) {}, true);
+  ASSERT_TRUE(spinUntil([&] { return !sender_->read(chatControllerProvider(key)).isLoadingInitial; }, 10s));
+  auto annChat = sender_->read(chatControllerProvider(key).notifier());
+  const QString text = u"Собираемся в 18:00 / We meet at six"_s;
+  ASSERT_TRUE(runTask(annChat->sendText(text)));
+
+  // Ann's bubble becomes the server's message; Boris sees it once, live.
+  ASSERT_TRUE(spinUntil(
+      [&] {
+        const ChatState s = sender_->read(chatControllerProvider(key));
+        return !s.messages.isEmpty() && s.messages.first().id.has_value();
+      },
+      10s))
+      << "the message was not sent";
+  const ChatMessage sent = sender_->read(chatControllerProvider(key)).messages.first();
+  EXPECT_TRUE(sent.status == MessageDeliveryStatus::sent || sent.status == MessageDeliveryStatus::read)
+      << "confirmed (Boris's open chat may already have read it)";
+  ASSERT_TRUE(spinUntil(
+      [&] {
+        const ChatState s = container_->read(chatControllerProvider(key));
+        return !s.messages.isEmpty() && s.messages.first().id == sent.id;
+      },
+      10s))
+      << "the message did not arrive";
+  spinUntil([] { return false; }, 500ms);  // a late duplicate would show up now
+  const ChatState shown = container_->read(chatControllerProvider(key));
+  EXPECT_EQ(shown.messages.size(), before + 1);
+  EXPECT_EQ(std::count_if(shown.messages.cbegin(), shown.messages.cend(),
+                          [&](const ChatMessage& m) { return m.id == sent.id; }),
+            1);
+  EXPECT_FALSE(shown.messages.first().isMine);
+  EXPECT_EQ(shown.messages.first().content, MessageContent(TextContent{text}));
+  int posts = 0;
+  for (const auto& r : backend_.requests()) {
+    posts += r.method == u"POST"_s && r.path == u"/api/v1/chats/%1/messages"_s.arg(chat);
+  }
+  EXPECT_EQ(posts, 1);
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 //   publish(R"({"event":"chat.typing","userId":8,"displayName":"Bob"})");
 //   clock->advance(5s);
 //
+// Sends go through a real message outbox (rows in the test's database, files in its folder) whose sends the
+// test scripts in `sends` (by default the server answers with ids 1000, 1001, …) and whose drain runs only
+// while `outboxDrains` is set (see drain()).
+//
 // Tests only. UI thread.
 #pragma once
 
@@ -21,16 +25,36 @@
 #include "app/features/chat/conversation/chat_channel_feed.h"
 #include "app/features/chat/conversation/chat_controller.h"
 #include "app/features/chat/data/chat_repository_test_support.h"
+#include "app/core/storage/db/daos/chat/outbox_dao.h"
+#include "app/features/chat/data/outbox_file_store.h"
+#include "app/features/chat/data/outbox_message_store.h"
+#include "app/features/chat/outbox/compressing_send.h"
+#include "app/features/chat/outbox/fake_chat_media_uploader.h"
+#include "app/features/chat/outbox/message_outbox.h"
+#include "app/features/chat/outbox/message_outbox_providers.h"
+#include "app/features/chat/outbox/send_upload_keys.h"
+#include "app/features/chat/outbox/video_send_pipeline.h"
 
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtCore/QHash>
 
+#include <deque>
 #include <functional>
 #include <memory>
 
 namespace halvoren::testing {
+
+// What the outbox's sends answer, in turn (then ok), and what they were given. Shared with the outbox's send
+// function, so that a pass finishing late never reaches into a finished fixture.
+struct ScriptedSends {
+  std::deque<FakeSendOutcome> outcomes;
+  QList<OutboxMessage> sent;
+  qint64 nextId = 1000;
+  // The server's message for `message`: the queued message with the next id, as its sender sees it.
+  std::function<void(ChatMessage&)> shape;
+};
 
 class ChatControllerTestBase : public ChatRepositoryTestBase {
  protected:
@@ -49,6 +73,7 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
   void TearDown() override {
     stateSub_.cancel();
     container.reset();
+    if (outbox) outbox->dispose();
     // Mark-read retries and other background work end before the database goes.
     for (int i = 0; i < 100 && clock->advanceToNextTimer(); ++i) {
     }
@@ -82,7 +107,58 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
     };
   }
 
+  // The outbox that the container's views share; made on first use, before the container.
+  std::shared_ptr<MessageOutbox> makeOutbox() {
+    if (outbox) return outbox;
+    auto files = std::make_shared<OutboxFileStore>([d = directory()] { return d + QStringLiteral("/outbox"); });
+    MessageOutbox::Deps deps;
+    deps.clock = clock;
+    deps.files = files;
+    deps.store = std::make_shared<OutboxMessageStore>(std::make_shared<OutboxDao>(db), files);
+    deps.send = [script = sends, c = std::shared_ptr<foundation::Clock>(clock)](
+                    OutboxMessage message, qint64 userId) -> QCoro::Task<ChatMessage> {
+      return answerSend(script, c, std::move(message), userId);
+    };
+    deps.uploader = [u = uploader] { return u; };
+    deps.video = video;
+    deps.compressing = std::make_shared<CompressingSend>();
+    deps.keys = std::make_shared<SendUploadKeys>();
+    outbox = std::make_shared<MessageOutbox>(deps);
+    outbox->setSession({.userId = kMe, .drainAllowed = outboxDrains, .workspaceId = 1});
+    return outbox;
+  }
+  static QCoro::Task<ChatMessage> answerSend(std::shared_ptr<ScriptedSends> script,
+                                             std::shared_ptr<foundation::Clock> clock, OutboxMessage message,
+                                             qint64 userId) {
+    script->sent.append(message);
+    const FakeSendOutcome outcome = script->outcomes.empty() ? FakeSendOutcome::ok : script->outcomes.front();
+    if (!script->outcomes.empty()) script->outcomes.pop_front();
+    if (outcome != FakeSendOutcome::ok) std::rethrow_exception(fakeSendFailure(outcome));
+    ChatMessage server = message.toChatMessage(userId);
+    server.id = script->nextId++;
+    server.localId = QStringLiteral("srv-") + QString::number(*server.id);
+    server.sentAt = clock->now();
+    server.status = MessageDeliveryStatus::sent;
+    if (message.replyToMessageId) {
+      server.replyTo = ReplyInfo{.messageId = *message.replyToMessageId, .type = QStringLiteral("TEXT")};
+    }
+    qint64 mediaId = 900;
+    for (ChatAttachment& a : server.attachments) {
+      a.mediaUploadId = mediaId++;
+      a.localPath.reset();
+    }
+    if (script->shape) script->shape(server);
+    co_return server;
+  }
+  // Lets the outbox's loop send what is queued (with the scripted answers).
+  void drain() {
+    outboxDrains = true;
+    makeOutbox()->setSession({.userId = kMe, .drainAllowed = true, .workspaceId = 1});
+    settle();
+  }
+
   std::vector<foundation::Override> overrides() {
+    std::shared_ptr<MessageOutbox> sharedOutbox = makeOutbox();
     std::shared_ptr<foundation::Clock> sharedClock = clock;
     std::shared_ptr<NetworkInterfaceProbe> sharedProbe = probe;
     auto socketStream = socket.stream();
@@ -103,6 +179,7 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
         chatChannelPublicationsProvider.overrideWith(
             [chatStream](foundation::Ref&, const qint64&) { return chatStream; }),
         userRealtimeEventsProvider.overrideWith([userStream](foundation::Ref&) { return userStream; }),
+        messageOutboxProvider.overrideWithValue(sharedOutbox),
     };
   }
 
@@ -168,6 +245,11 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
   }
 
   QHash<QString, Route> routes;
+  bool outboxDrains = false;
+  std::shared_ptr<ScriptedSends> sends = std::make_shared<ScriptedSends>();
+  std::shared_ptr<FakeChatMediaUploader> uploader = std::make_shared<FakeChatMediaUploader>();
+  std::shared_ptr<VideoSendPipeline> video = std::make_shared<VideoSendPipeline>();
+  std::shared_ptr<MessageOutbox> outbox;
   bool signedIn = true;
   bool foreground = true;
   std::optional<qint64> openChatId;  // the chat of the active route

@@ -1,6 +1,7 @@
 // ChatController: changes to messages already shown (edits, deletions, media removal, reactions, votes,
 // comments, answers), the pins, the conversation and its roster, from realtime events and user actions.
 #include "app/features/chat/conversation/chat_controller.h"
+#include "app/features/chat/conversation/content_type_word.h"
 
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/domain/message_content_reader.h"
@@ -14,14 +15,6 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The content's wire type word ("TEXT", "IMAGE", …), as an edit that removed attachments sends it.
-QString contentTypeWord(const MessageContent& content) {
-  static const char* const kWords[] = {"TEXT", "IMAGE", "VIDEO",    "ALBUM",          "VOICE",  "FILE",
-                                       "LINK", "POLL",  "QUESTION", "CONTACT_SHARED", "SYSTEM", ""};
-  if (const auto* unsupported = std::get_if<UnsupportedContent>(&content)) return unsupported->rawType;
-  return QString::fromLatin1(kWords[content.index()]);
-}
 
 // The text or caption an edit replaced; none for kinds without one.
 std::optional<QString> editableText(const MessageContent& content) {

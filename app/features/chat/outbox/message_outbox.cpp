@@ -89,11 +89,17 @@ QCoro::Task<OutboxMessage> MessageOutbox::persist(OutboxMessage message, qint64 
 }
 
 QCoro::Task<OutboxMessage> MessageOutbox::enqueueText(qint64 chatId, QString localId, QString text,
-                                                      std::optional<qint64> replyToMessageId) {
+                                                      std::optional<qint64> replyToMessageId,
+                                                      ReplyQuote quote) {
   const qint64 owner = requireUser();
   OutboxMessage message = newMessage(chatId, std::move(localId), OutboxSendKind::text);
   message.text = std::move(text);
   message.replyToMessageId = replyToMessageId;
+  if (replyToMessageId && quote.type) {
+    message.replySenderId = quote.senderId;
+    message.replyType = std::move(quote.type);
+    message.replyPreview = std::move(quote.preview);
+  }
   co_return co_await persist(std::move(message), owner);
 }
 

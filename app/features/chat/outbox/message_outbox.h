@@ -83,8 +83,17 @@ class MessageOutbox : public foundation::StateNotifier<int>,
   // New work or regained connectivity: a pass now, or right after the running one.
   void poke();
 
+  // The answered message of a text reply as its bubble quotes it (kept with the row, so that the bubble
+  // shows the quote again when the chat is opened later).
+  struct ReplyQuote {
+    std::optional<qint64> senderId;
+    std::optional<QString> type;
+    std::optional<QString> preview;
+  };
+
   QCoro::Task<OutboxMessage> enqueueText(qint64 chatId, QString localId, QString text,
-                                         std::optional<qint64> replyToMessageId = std::nullopt);
+                                         std::optional<qint64> replyToMessageId = std::nullopt,
+                                         ReplyQuote quote = ReplyQuote{});
   QCoro::Task<OutboxMessage> enqueuePoll(qint64 chatId, QString localId, QString question,
                                          QStringList options, bool multiChoice, bool anonymous);
   QCoro::Task<OutboxMessage> enqueueFile(qint64 chatId, QByteArray bytes, QString caption, QString fileName,

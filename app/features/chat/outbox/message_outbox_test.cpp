@@ -7,6 +7,7 @@
 #include "app/features/chat/data/outbox_file_store.h"
 #include "app/features/chat/data/outbox_message_store.h"
 #include "app/features/chat/outbox/compressing_send.h"
+#include "app/features/chat/outbox/fake_chat_media_uploader.h"
 #include "app/features/chat/outbox/media_send_aborted.h"
 #include "app/features/chat/outbox/send_upload_keys.h"
 #include "app/features/chat/outbox/video_send_pipeline.h"
@@ -27,53 +28,10 @@ using namespace std::chrono_literals;
 using foundation::testing::runAsync;
 using foundation::testing::spinUntil;
 
-// What a send or an upload does when its turn comes.
-enum class Outcome { ok, noConnection, refused };
+using Outcome = testing::FakeSendOutcome;
+using testing::FakeChatMediaUploader;
 
-std::exception_ptr failureOf(Outcome outcome) {
-  if (outcome == Outcome::noConnection)
-    return std::make_exception_ptr(
-        foundation::HttpException(foundation::HttpErrorKind::connectionError, nullptr));
-  return std::make_exception_ptr(ChatException(ChatErrorReason::notAllowed, u"refused"_s));
-}
-
-// Uploads without a server: ids from 900 on, in call order; the next scripted outcome first.
-class FakeChatMediaUploader : public ChatMediaUploader {
- public:
-  QCoro::Task<QList<UploadedImage>> uploadImages(QList<PendingImage> images, QStringList keys,
-                                                 std::optional<qint64> workspaceId) override {
-    QList<UploadedImage> result;
-    for (const PendingImage& image : images) result.append({next(workspaceId, keys), image.path});
-    co_return result;
-  }
-  QCoro::Task<qint64> uploadFile(QByteArray, QString, QString key,
-                                 std::optional<qint64> workspaceId) override {
-    co_return next(workspaceId, {key});
-  }
-  QCoro::Task<qint64> uploadVoice(QString, QString key, std::optional<qint64> workspaceId) override {
-    co_return next(workspaceId, {key});
-  }
-  QCoro::Task<qint64> uploadVideo(QString, QString key, std::optional<qint64> workspaceId) override {
-    co_return next(workspaceId, {key});
-  }
-  QCoro::Task<qint64> uploadVideoPoster(QByteArray, std::optional<qint64> workspaceId) override {
-    co_return next(workspaceId, {});
-  }
-
-  qint64 next(std::optional<qint64> workspaceId, const QStringList& keys) {
-    workspaces.append(workspaceId);
-    lastKeys = keys;
-    const Outcome outcome = outcomes.empty() ? Outcome::ok : outcomes.front();
-    if (!outcomes.empty()) outcomes.pop_front();
-    if (outcome != Outcome::ok) std::rethrow_exception(failureOf(outcome));
-    return 900 + calls++;
-  }
-
-  int calls = 0;
-  std::deque<Outcome> outcomes;
-  QList<std::optional<qint64>> workspaces;
-  QStringList lastKeys;
-};
+std::exception_ptr failureOf(Outcome outcome) { return testing::fakeSendFailure(outcome); }
 
 class OversizedVideo : public VideoSendPipeline {
  public:

@@ -24,15 +24,15 @@ std::function<void()> spawnedChatListRefresh(foundation::Ref& ref) {
 
 std::vector<foundation::Override> chatLinksOverrides() {
   std::vector<foundation::Override> overrides;
-  overrides.push_back(chatListSelectedFolderProvider.overrideWith(
-      [](foundation::Ref& ref) { return std::optional<ChatFolderDef>(ref.watch(selectedChatFolderProvider)); }));
+  overrides.push_back(chatListSelectedFolderProvider.overrideWith([](foundation::Ref& ref) {
+    return std::optional<ChatFolderDef>(ref.watch(selectedChatFolderProvider));
+  }));
   overrides.push_back(archiveListRefreshProvider.overrideWith(
       [](foundation::Ref& ref) { return ArchiveListRefresh(spawnedChatListRefresh(ref)); }));
   overrides.push_back(createdChatListRefreshProvider.overrideWith(
       [](foundation::Ref& ref) { return CreatedChatListRefresh(spawnedChatListRefresh(ref)); }));
-  overrides.push_back(chatListLoadedRowsProvider.overrideWith([](foundation::Ref& ref) {
-    return ChatListLoadedRows(ref.read(chatListLinkProvider).loadedRows);
-  }));
+  overrides.push_back(chatListLoadedRowsProvider.overrideWith(
+      [](foundation::Ref& ref) { return ChatListLoadedRows(ref.read(chatListLinkProvider).loadedRows); }));
   return overrides;
 }
 

@@ -32,8 +32,8 @@
 #include "app/features/notifications/notification_permission.h"
 #include "app/main/app_screen_catalog.h"
 #include "app/main/app_shell_wiring.h"
-#include "app/main/chat_views_wiring.h"
 #include "app/main/chat_links_wiring.h"
+#include "app/main/chat_views_wiring.h"
 
 #include "foundation/async/error.h"
 #include "foundation/di/clock_provider.h"

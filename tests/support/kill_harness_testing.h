@@ -29,7 +29,8 @@ namespace halvoren::testing {
 inline QProcess* startTestWorker(const QString& gtestFilter, const QHash<QString, QString>& environment) {
   auto* process = new QProcess();
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (auto it = environment.constBegin(); it != environment.constEnd(); ++it) env.insert(it.key(), it.value());
+  for (auto it = environment.constBegin(); it != environment.constEnd(); ++it)
+    env.insert(it.key(), it.value());
   process->setProcessEnvironment(env);
   process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   process->setStandardOutputFile(QProcess::nullDevice());

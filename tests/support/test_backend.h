@@ -5,12 +5,11 @@
 // the workspace switch, the first screens' lists, realtime tokens, the health probe) and the chat family
 // (chats, messages, polls, reactions, pins, participants, invites, folders, media and links, message
 // search; the route families and their shared store are in backend/), tasks (tasks, checklists,
-// participants, projects with boards, the sync pages with tombstones; backend/task_*) and uploads (presigned slots, the
-// content host under /content/uploads that takes the bytes, confirmation, after which the chat media routes
-// serve them). Every chat change is published on
-// "chat:<id>" and on "user:<id>" of each member concerned, so two signed-in clients see each other; every
-// task change is announced as {"event":"task.sync"} on "user:<id>" of everyone who saw the task before or
-// sees it now.
+// participants, projects with boards, the sync pages with tombstones; backend/task_*) and uploads (presigned
+// slots, the content host under /content/uploads that takes the bytes, confirmation, after which the chat
+// media routes serve them). Every chat change is published on "chat:<id>" and on "user:<id>" of each member
+// concerned, so two signed-in clients see each other; every task change is announced as {"event":"task.sync"}
+// on "user:<id>" of everyone who saw the task before or sees it now.
 //
 //   foundation::SystemClock clock;
 //   TestBackend backend(clock);

@@ -93,11 +93,12 @@ TEST(TaskOpsKillWorker, QueueOrDrain) {
 class TaskOpsKillTest : public ::testing::Test {
  protected:
   QProcess* startWorker(const QString& mode, const QString& url) {
-    return testing::startTestWorker(u"TaskOpsKillWorker.*"_s, {{u"HALVOREN_TASK_OPS_WORKER"_s, mode},
-                                                               {u"HALVOREN_TASK_OPS_DB"_s, dir_.path()},
-                                                               {u"HALVOREN_TASK_OPS_URL"_s, url},
-                                                               {u"HALVOREN_TASK_OPS_TOKEN"_s, token_},
-                                                               {u"HALVOREN_TASK_OPS_USER"_s, QString::number(userId_)}});
+    return testing::startTestWorker(u"TaskOpsKillWorker.*"_s,
+                                    {{u"HALVOREN_TASK_OPS_WORKER"_s, mode},
+                                     {u"HALVOREN_TASK_OPS_DB"_s, dir_.path()},
+                                     {u"HALVOREN_TASK_OPS_URL"_s, url},
+                                     {u"HALVOREN_TASK_OPS_TOKEN"_s, token_},
+                                     {u"HALVOREN_TASK_OPS_USER"_s, QString::number(userId_)}});
   }
 
   // The test tasks the server shows their creator, by title.
@@ -134,9 +135,8 @@ TEST_F(TaskOpsKillTest, TheServerEndsWithExactlyTheQueuedChangesWhateverMomentTh
 
   QElapsedTimer elapsed;
   elapsed.start();
-  const testing::KillRun run =
-      testing::killWorkersAtRandom(kKills, [&] { return startWorker(u"drain"_s, backend_.baseUrl()); },
-                                   kShortestLife, kLongestLife);
+  const testing::KillRun run = testing::killWorkersAtRandom(
+      kKills, [&] { return startWorker(u"drain"_s, backend_.baseUrl()); }, kShortestLife, kLongestLife);
   int copiesAfterKills = 0;
   serverTasks(ann, copiesAfterKills);
   ASSERT_TRUE(testing::finishTestWorker(startWorker(u"drain"_s, backend_.baseUrl()), 60s))

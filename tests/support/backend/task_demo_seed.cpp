@@ -74,7 +74,8 @@ bool TaskDemoSeed::load() {
     if (const std::optional<qint64> index = jsonInt(seed, "project"); index && *index < projectIds.size()) {
       const BackendTaskProject* project = store_.project(projectIds[*index]);
       task.projectId = project->id;
-      const qint64 stage = std::clamp<qint64>(jsonInt(seed, "stage").value_or(0), 0, project->stages.size() - 1);
+      const qint64 stage =
+          std::clamp<qint64>(jsonInt(seed, "stage").value_or(0), 0, project->stages.size() - 1);
       task.stageId = project->stages[stage].id;
     }
     for (const qint64 id : jsonIntList(seed, "coExecutors").value_or(QList<qint64>()))

@@ -61,7 +61,8 @@ std::optional<BackendReply> TaskProjectRoutes::dispatch(const BackendCall& call)
   if (call.match("PATCH", "tasks/projects/#")) return update(call, *project);
   if (call.match("GET", "tasks/projects/#/members")) return listMembers(*project);
   if (call.match("POST", "tasks/projects/#/members")) return addMember(call, *project);
-  if (auto a = call.match("PATCH", "tasks/projects/#/members/#")) return updateMember(call, *project, a->id(1));
+  if (auto a = call.match("PATCH", "tasks/projects/#/members/#"))
+    return updateMember(call, *project, a->id(1));
   if (auto a = call.match("DELETE", "tasks/projects/#/members/#")) return removeMember(*project, a->id(1));
   if (call.match("GET", "tasks/projects/#/stages")) return listStages(*project);
   if (call.match("POST", "tasks/projects/#/stages")) return addStage(call, *project);
@@ -76,7 +77,8 @@ BackendReply TaskProjectRoutes::create(const BackendCall& call) {
     return *first;
   const std::optional<Json> body = call.body();
   const std::optional<QString> name = body ? jsonText(*body, "name") : std::nullopt;
-  if (!name || name->trimmed().isEmpty()) return state_.fail(400, u"REQUEST.INVALID"_s, u"name is required"_s);
+  if (!name || name->trimmed().isEmpty())
+    return state_.fail(400, u"REQUEST.INVALID"_s, u"name is required"_s);
   BackendTaskProject project;
   project.workspaceId = call.workspaceId();
   project.name = name->trimmed();
@@ -134,14 +136,16 @@ BackendReply TaskProjectRoutes::addMember(const BackendCall& call, BackendTaskPr
   const std::optional<Json> body = call.body();
   const std::optional<qint64> userId = body ? jsonInt(*body, "userId") : std::nullopt;
   const std::optional<QString> role = body ? jsonText(*body, "role") : std::nullopt;
-  if (!userId || !isProjectRole(role)) return state_.fail(400, u"REQUEST.INVALID"_s, u"userId and role are required"_s);
+  if (!userId || !isProjectRole(role))
+    return state_.fail(400, u"REQUEST.INVALID"_s, u"userId and role are required"_s);
   if (!state_.membership(*userId, call.workspaceId()))
     return state_.fail(400, u"TASK.PARTICIPANT_INVALID"_s, u"Not a member of this workspace"_s);
   for (const BackendProjectMember& m : project.members) {
     if (m.userId == *userId) return state_.fail(409, u"TASK.ALREADY_MEMBER"_s, u"Already a member"_s);
   }
   const foundation::DateTime now = state_.clock.now().toUtc();
-  project.members.append(BackendProjectMember{store_.nextMemberId(), *userId, *role, call.userId(), now, now});
+  project.members.append(
+      BackendProjectMember{store_.nextMemberId(), *userId, *role, call.userId(), now, now});
   const BackendProjectMember added = project.members.last();
   store_.touch(project);
   return state_.ok(TaskStore::memberJson(added));
@@ -188,7 +192,8 @@ BackendReply TaskProjectRoutes::listStages(BackendTaskProject& project) {
 BackendReply TaskProjectRoutes::addStage(const BackendCall& call, BackendTaskProject& project) {
   const std::optional<Json> body = call.body();
   const std::optional<QString> name = body ? jsonText(*body, "name") : std::nullopt;
-  if (!name || name->trimmed().isEmpty()) return state_.fail(400, u"REQUEST.INVALID"_s, u"name is required"_s);
+  if (!name || name->trimmed().isEmpty())
+    return state_.fail(400, u"REQUEST.INVALID"_s, u"name is required"_s);
   const foundation::DateTime now = state_.clock.now().toUtc();
   BackendTaskStage stage{store_.nextStageId(), name->trimmed(), jsonText(*body, "color"), 0, false, now, now};
   const qsizetype at = std::clamp<qsizetype>(jsonInt(*body, "sortOrder").value_or(project.stages.size()), 0,

@@ -84,7 +84,8 @@ BackendReply TaskRoutes::create(const BackendCall& call) {
     return state_.fail(400, u"REQUEST.INVALID"_s, u"title is required"_s);
   const std::optional<QString> priority = jsonText(*body, "priority");
   const std::optional<QString> scopeType = jsonText(*body, "scopeType");
-  if (!isOneOf(priority, {u"LOW", u"NORMAL", u"HIGH"}) || !isOneOf(scopeType, {u"NONE", u"MINISTRY", u"GROUP"}))
+  if (!isOneOf(priority, {u"LOW", u"NORMAL", u"HIGH"}) ||
+      !isOneOf(scopeType, {u"NONE", u"MINISTRY", u"GROUP"}))
     return state_.fail(400, u"REQUEST.INVALID"_s, u"Unknown priority or scope"_s);
 
   BackendTask task;
@@ -139,7 +140,8 @@ BackendReply TaskRoutes::list(const BackendCall& call) {
   qint64 last = 0;
   bool hasMore = false;
   for (const auto& [id, task] : store_.tasks()) {
-    if (id <= after || task.workspaceId != call.workspaceId() || !TaskStore::sees(task, call.userId())) continue;
+    if (id <= after || task.workspaceId != call.workspaceId() || !TaskStore::sees(task, call.userId()))
+      continue;
     if (static_cast<qint64>(items.size()) == size) {
       hasMore = true;
       break;
@@ -162,14 +164,15 @@ BackendReply TaskRoutes::update(const BackendCall& call, qint64 taskId) {
   if (!body) return state_.fail(400, u"REQUEST.INVALID"_s, u"A JSON object is required"_s);
   const std::optional<QString> priority = jsonText(*body, "priority");
   const std::optional<QString> scopeType = jsonText(*body, "scopeType");
-  if (!isOneOf(priority, {u"LOW", u"NORMAL", u"HIGH"}) || !isOneOf(scopeType, {u"NONE", u"MINISTRY", u"GROUP"}))
+  if (!isOneOf(priority, {u"LOW", u"NORMAL", u"HIGH"}) ||
+      !isOneOf(scopeType, {u"NONE", u"MINISTRY", u"GROUP"}))
     return state_.fail(400, u"REQUEST.INVALID"_s, u"Unknown priority or scope"_s);
   if (const std::optional<QString> title = jsonText(*body, "title"); title && title->trimmed().isEmpty())
     return state_.fail(400, u"REQUEST.INVALID"_s, u"title must not be empty"_s);
   if (const std::optional<qint64> parentId = jsonInt(*body, "parentTaskId")) {
     // A task cannot go under itself or under one of its own subtasks.
-    for (std::optional<qint64> up = parentId; up; up = store_.task(*up) ? store_.task(*up)->parentTaskId
-                                                                        : std::nullopt) {
+    for (std::optional<qint64> up = parentId; up;
+         up = store_.task(*up) ? store_.task(*up)->parentTaskId : std::nullopt) {
       if (*up == taskId) return state_.fail(409, u"TASK.CYCLE"_s, u"A task cannot be its own ancestor"_s);
     }
     if (!store_.taskForViewer(*parentId, call.userId())) return notFound();
@@ -331,7 +334,8 @@ BackendReply TaskRoutes::updateItem(const BackendCall& call, qint64 taskId, qint
 BackendReply TaskRoutes::removeItem(const BackendCall& call, qint64 taskId, qint64 itemId) {
   BackendTask* task = store_.taskForViewer(taskId, call.userId());
   if (!task) return notFound();
-  const qsizetype removed = task->checklist.removeIf([itemId](const BackendChecklistItem& i) { return i.id == itemId; });
+  const qsizetype removed =
+      task->checklist.removeIf([itemId](const BackendChecklistItem& i) { return i.id == itemId; });
   if (removed == 0)
     return state_.fail(404, u"TASK.CHECKLIST_ITEM_NOT_FOUND"_s, u"Checklist item not found"_s);
   store_.touch(*task, store_.viewersOf(*task));

@@ -155,8 +155,7 @@ Json TaskStore::taskJson(const BackendTask& task) const {
   }
   Json tagIds = Json::array();
   for (const qint64 id : task.tagIds) tagIds.push_back(id);
-  const bool overdue =
-      task.dueAt && task.status != u"DONE" && task.dueAt->isBefore(state_.clock.now());
+  const bool overdue = task.dueAt && task.status != u"DONE" && task.dueAt->isBefore(state_.clock.now());
   Json j = Json::object();
   j["id"] = task.id;
   j["workspaceId"] = task.workspaceId;

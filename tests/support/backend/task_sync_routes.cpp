@@ -110,8 +110,8 @@ BackendReply TaskSyncRoutes::sync(const BackendCall& call) {
       const BackendTask* task = store_.task(removal.taskId);
       if (!task || task->workspaceId != workspaceId) continue;
       if (!inRange(removal.version) || removal.version <= cursor.after) continue;
-      entries.emplace_back(removal.version,
-                           Json{{"id", removal.taskId}, {"tombstone", task->deleted ? "DELETED" : "REVOKED"}});
+      entries.emplace_back(removal.version, Json{{"id", removal.taskId},
+                                                 {"tombstone", task->deleted ? "DELETED" : "REVOKED"}});
     }
   }
   std::stable_sort(entries.begin(), entries.end(),

@@ -1,6 +1,7 @@
 #include "app/features/chat/conversation/chat_controller.h"
 
 #include "app/core/auth/current_user.h"
+#include "app/core/errors/error_description.h"
 #include "app/core/offline/connectivity_providers.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/sync_retry_loop.h"
@@ -10,7 +11,6 @@
 #include "app/features/chat/conversation/sync_domain.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/outbox/message_outbox_providers.h"
-#include "app/core/errors/error_description.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"

@@ -12,10 +12,10 @@
 //   co_await controller->loadMore();                        // the user scrolled to the oldest message
 //   controller->notifyTyping();                             // on each change of the composer's text
 //
-// Sending: each send shows its bubble at once (a new local id, status sending, in front of the list) and hands
-// the message to the message outbox; the outbox's events then replace the bubble by the server's message,
-// mark it failed (for retry or discardLocal) or remove it, in every open view of the chat. Bubbles of
-// messages still queued stay in front when a fresh first page replaces the list, and come back from the
+// Sending: each send shows its bubble at once (a new local id, status sending, in front of the list) and
+// hands the message to the message outbox; the outbox's events then replace the bubble by the server's
+// message, mark it failed (for retry or discardLocal) or remove it, in every open view of the chat. Bubbles
+// of messages still queued stay in front when a fresh first page replaces the list, and come back from the
 // outbox when the chat is opened again. In a thread view every send answers the thread's root.
 //
 //   co_await controller->sendText(u"Amen"_s);             // false: blank, or nobody signed in
@@ -31,9 +31,9 @@
 #include "app/features/chat/conversation/chat_state.h"
 #include "app/features/chat/data/chat_repository_types.h"
 #include "app/features/chat/data/outbox_message_event.h"
+#include "app/features/chat/domain/chat_realtime_event.h"
 #include "app/features/chat/outbox/chat_media_uploader.h"
 #include "app/features/chat/outbox/pending_media.h"
-#include "app/features/chat/domain/chat_realtime_event.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/shared_future.h"
@@ -97,8 +97,8 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   QCoro::Task<> sendPoll(QString question, QStringList options, bool multiChoice, bool anonymous);
   QCoro::Task<> sendFile(QByteArray bytes, QString caption, QString fileName, QString contentType);
   QCoro::Task<> sendImage(QString caption, QList<PendingImage> images);
-  QCoro::Task<> sendVideo(QString caption, qint64 durationMs, qint64 height, std::optional<QString> posterPath,
-                          QString sourcePath, qint64 width);
+  QCoro::Task<> sendVideo(QString caption, qint64 durationMs, qint64 height,
+                          std::optional<QString> posterPath, QString sourcePath, qint64 width);
   QCoro::Task<> sendVoice(qint64 durationMs, QString path, QList<int> waveform);
   QCoro::Task<> sendAlbum(QString caption, QList<PendingMedia> items);
   // Only for this view's own bubbles of queued messages; any other local id does nothing.

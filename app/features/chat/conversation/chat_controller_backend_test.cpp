@@ -61,9 +61,9 @@ class ChatControllerBackendTest : public testing::DbTestBase {
                                                           std::shared_ptr<AppDatabase> db, QString root) {
     ChatRepository::Links links;
     links.isListable = isListableChat;
-    auto repo = std::make_shared<ChatRepository>(
-        session.client, std::make_shared<ChatsDao>(db), std::make_shared<ChatMessagesDao>(db),
-        std::make_shared<ChatMetaDao>(db), clock_, std::move(links));
+    auto repo = std::make_shared<ChatRepository>(session.client, std::make_shared<ChatsDao>(db),
+                                                 std::make_shared<ChatMessagesDao>(db),
+                                                 std::make_shared<ChatMetaDao>(db), clock_, std::move(links));
     std::shared_ptr<NetworkInterfaceProbe> probe = std::make_shared<FakeNetworkInterfaceProbe>();
     std::shared_ptr<const foundation::AppDirectories> directories =
         std::make_shared<foundation::FakeAppDirectories>(root);
@@ -153,8 +153,8 @@ TEST_F(ChatControllerBackendTest, ATextSentFromOneOpenChatIsShownLiveOnceInTheOt
   ASSERT_TRUE(
       spinUntil([&] { return !container_->read(chatControllerProvider(key)).isLoadingInitial; }, 10s));
   auto channel = container_->read(channelSubscriptionProvider(u"chat:%1"_s.arg(chat)));
-  ASSERT_TRUE(
-      spinUntil([&] { return channel->state() == foundation::CentrifugoSubscriptionState::subscribed; }, 10s));
+  ASSERT_TRUE(spinUntil(
+      [&] { return channel->state() == foundation::CentrifugoSubscriptionState::subscribed; }, 10s));
   const qsizetype before = container_->read(chatControllerProvider(key)).messages.size();
 
   senderDb_ = openDatabase(AppDatabaseOptions{.supportDirectory = [d = directory() + u"/a"_s] { return d; }});

@@ -227,7 +227,8 @@ QCoro::Task<> ChatController::sendPoll(QString question, QStringList options, bo
   std::shared_ptr<MessageOutbox> outbox = requireOutbox();
   PollContent poll;
   poll.question = trimmedQuestion;
-  for (qsizetype i = 0; i < kept.size(); ++i) poll.options.append(PollOption{.optionId = -(i + 1), .text = kept[i]});
+  for (qsizetype i = 0; i < kept.size(); ++i)
+    poll.options.append(PollOption{.optionId = -(i + 1), .text = kept[i]});
   poll.multiChoice = multiChoice;
   poll.anonymous = anonymous;
   const QString localId = appendOutboxBubble(std::move(poll));
@@ -241,13 +242,10 @@ QCoro::Task<> ChatController::sendFile(QByteArray bytes, QString caption, QStrin
   if (!meId_ || name.isEmpty()) co_return;
   std::shared_ptr<MessageOutbox> outbox = requireOutbox();
   const QString trimmedCaption = caption.trimmed();
-  const QString localId = appendOutboxBubble(FileContent{.fileName = name,
-                                                         .sizeBytes = bytes.size(),
-                                                         .mimeType = contentType,
-                                                         .caption = trimmedCaption});
-  auto enqueue =
-      outbox->enqueueFile(key_.chatId, std::move(bytes), trimmedCaption, name, localId, contentType,
-                          key_.threadRootId);
+  const QString localId = appendOutboxBubble(FileContent{
+      .fileName = name, .sizeBytes = bytes.size(), .mimeType = contentType, .caption = trimmedCaption});
+  auto enqueue = outbox->enqueueFile(key_.chatId, std::move(bytes), trimmedCaption, name, localId,
+                                     contentType, key_.threadRootId);
   co_await enqueueGuarded(localId, std::move(enqueue));
 }
 
@@ -270,10 +268,10 @@ QCoro::Task<> ChatController::sendImage(QString caption, QList<PendingImage> ima
 
 QCoro::Task<> ChatController::sendVideo(QString caption, qint64 durationMs, qint64 height,
                                         std::optional<QString> posterPath, QString sourcePath, qint64 width) {
-  vlog(u"controller.sendVideo"_s,
-       u"uid="_s + (meId_ ? QString::number(*meId_) : u"null"_s) + u" optimistic dur="_s +
-           QString::number(durationMs) + u' ' + QString::number(width) + u'x' + QString::number(height) +
-           u" poster="_s + orNull(posterPath));
+  vlog(u"controller.sendVideo"_s, u"uid="_s + (meId_ ? QString::number(*meId_) : u"null"_s) +
+                                      u" optimistic dur="_s + QString::number(durationMs) + u' ' +
+                                      QString::number(width) + u'x' + QString::number(height) +
+                                      u" poster="_s + orNull(posterPath));
   if (!meId_) co_return;
   std::shared_ptr<MessageOutbox> outbox = requireOutbox();
   const QString trimmedCaption = caption.trimmed();
@@ -366,9 +364,8 @@ void ChatController::applySent(const OutboxMessageSent& event) {
   forgetOutboxBubble(event.localId);
   const ChatMessage server = event.message;
   ChatState next = state();
-  const bool serverShown =
-      server.id && std::any_of(next.messages.cbegin(), next.messages.cend(),
-                               [&](const ChatMessage& m) { return m.id == server.id; });
+  const bool serverShown = server.id && std::any_of(next.messages.cbegin(), next.messages.cend(),
+                                                    [&](const ChatMessage& m) { return m.id == server.id; });
   const auto bubble = std::find_if(next.messages.begin(), next.messages.end(),
                                    [&](const ChatMessage& m) { return m.localId == event.localId; });
   if (bubble == next.messages.end()) {

@@ -130,7 +130,8 @@ TEST_F(ChatControllerSendingTest, FailedIsMarkedAbortedIsRemovedAndAnAbortedVide
 
 TEST_F(ChatControllerSendingTest, APollKeepsItsNonBlankOptionsWithNegativeIds) {
   open();
-  runTask(controller()->sendPoll(u"  Tea after the service? "_s, {u" Yes "_s, u"   "_s, u"No"_s}, true, false));
+  runTask(
+      controller()->sendPoll(u"  Tea after the service? "_s, {u" Yes "_s, u"   "_s, u"No"_s}, true, false));
   ASSERT_EQ(state().messages.size(), 1);
   // Copied out of the state before anything else can replace it.
   const PollContent poll = std::get<PollContent>(state().messages.first().content);

@@ -22,10 +22,10 @@
 #include "app/core/platform/app_lifecycle.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/chat/outbox_dao.h"
 #include "app/features/chat/conversation/chat_channel_feed.h"
 #include "app/features/chat/conversation/chat_controller.h"
 #include "app/features/chat/data/chat_repository_test_support.h"
-#include "app/core/storage/db/daos/chat/outbox_dao.h"
 #include "app/features/chat/data/outbox_file_store.h"
 #include "app/features/chat/data/outbox_message_store.h"
 #include "app/features/chat/outbox/compressing_send.h"
@@ -110,7 +110,8 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
   // The outbox that the container's views share; made on first use, before the container.
   std::shared_ptr<MessageOutbox> makeOutbox() {
     if (outbox) return outbox;
-    auto files = std::make_shared<OutboxFileStore>([d = directory()] { return d + QStringLiteral("/outbox"); });
+    auto files =
+        std::make_shared<OutboxFileStore>([d = directory()] { return d + QStringLiteral("/outbox"); });
     MessageOutbox::Deps deps;
     deps.clock = clock;
     deps.files = files;

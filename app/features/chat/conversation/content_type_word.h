@@ -1,5 +1,6 @@
 // contentTypeWord: the wire type word of a message's content ("TEXT", "IMAGE", …; an unsupported kind's own
-// raw type), as reply quotes, edits that removed attachments and the chat list's last-message preview name it.
+// raw type), as reply quotes, edits that removed attachments and the chat list's last-message preview name
+// it.
 //
 //   reply.type = contentTypeWord(target.content);   // "POLL"
 //

@@ -153,10 +153,10 @@ class ChatRepository {
   QCoro::Task<ChatConversation> createGroupChat(QString name, QList<qint64> participantIds,
                                                 std::optional<QString> description = std::nullopt);
   // Without a visibility the server's default applies (listed in the workspace's channel catalogue).
-  QCoro::Task<ChatConversation> createChannel(QString name, qint64 workspaceId,
-                                              std::optional<QString> description = std::nullopt,
-                                              std::optional<bool> commentsEnabled = std::nullopt,
-                                              std::optional<api::ChannelVisibility> visibility = std::nullopt);
+  QCoro::Task<ChatConversation> createChannel(
+      QString name, qint64 workspaceId, std::optional<QString> description = std::nullopt,
+      std::optional<bool> commentsEnabled = std::nullopt,
+      std::optional<api::ChannelVisibility> visibility = std::nullopt);
   QCoro::Task<ChatConversation> updateChat(qint64 chatId, ChatSettingsChange change);
   QCoro::Task<> deleteChat(qint64 chatId);
   QCoro::Task<ChatMembershipPrefs> updateMembership(qint64 chatId, ChatMembershipChange change);

@@ -100,10 +100,9 @@ QCoro::Task<ChatConversation> ChatRepository::createGroupChat(QString name, QLis
   co_return conversationOf(reply);
 }
 
-QCoro::Task<ChatConversation> ChatRepository::createChannel(QString name, qint64 workspaceId,
-                                                            std::optional<QString> description,
-                                                            std::optional<bool> commentsEnabled,
-                                                            std::optional<api::ChannelVisibility> visibility) {
+QCoro::Task<ChatConversation> ChatRepository::createChannel(
+    QString name, qint64 workspaceId, std::optional<QString> description, std::optional<bool> commentsEnabled,
+    std::optional<api::ChannelVisibility> visibility) {
   auto p = parts_;
   api::CreateChatRequest body{.type = api::ChatType::CHANNEL,
                               .name = std::move(name),

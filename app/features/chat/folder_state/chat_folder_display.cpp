@@ -35,7 +35,8 @@ QCoro::Task<> ChatFolderDisplay::restore() {
   auto kv = kv_;
   auto restored = restored_;
   try {
-    const QSet<QString> keys = {ChatFoldersStore::displayCompactKey, ChatFoldersStore::displayUnreadCountersKey,
+    const QSet<QString> keys = {ChatFoldersStore::displayCompactKey,
+                                ChatFoldersStore::displayUnreadCountersKey,
                                 ChatFoldersStore::displayUnreadFolderKey};
     const QMap<QString, QString> stored = co_await kv->getMany(keys);
     if (alive) {

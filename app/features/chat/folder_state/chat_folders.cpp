@@ -69,7 +69,9 @@ QCoro::Task<> ChatFolders::saveFolder(ChatFolderDef folder) {
   return publishEdit(repo_->saveFolder(std::move(folder)));
 }
 
-QCoro::Task<> ChatFolders::deleteFolder(QString id) { return publishEdit(repo_->deleteFolder(std::move(id))); }
+QCoro::Task<> ChatFolders::deleteFolder(QString id) {
+  return publishEdit(repo_->deleteFolder(std::move(id)));
+}
 
 QCoro::Task<> ChatFolders::reorder(QList<QString> ids) {
   return publishEdit(repo_->reorderFolders(std::move(ids)));

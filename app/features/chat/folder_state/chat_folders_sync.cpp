@@ -28,8 +28,7 @@ ChatFoldersSync::ChatFoldersSync(foundation::Ref& ref)
   enabled_ = true;
   auto alive = lifetimeToken();
   loop_ = attachLocalFirstSync(
-      ref, listKey,
-      [this, alive]() { return alive ? syncNow() : folderSyncAfterDisposal(); },
+      ref, listKey, [this, alive]() { return alive ? syncNow() : folderSyncAfterDisposal(); },
       [this, alive](std::exception_ptr failure) {
         if (!alive) return;
         try {

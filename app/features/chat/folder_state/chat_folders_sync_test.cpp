@@ -35,8 +35,10 @@ class ChatFoldersSyncTest : public testing::ChatFoldersTestBase {
     container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         foundation::clockProvider.overrideWithValue(sharedClock),
         networkInterfaceProbeProvider.overrideWithValue(sharedProbe),
-        centrifugoConnectionStateProvider.overrideWith([socketStream](foundation::Ref&) { return socketStream; }),
-        reconnectSyncProvider.overrideWith([](foundation::Ref&) { return std::make_shared<ReconnectSync>(); }),
+        centrifugoConnectionStateProvider.overrideWith(
+            [socketStream](foundation::Ref&) { return socketStream; }),
+        reconnectSyncProvider.overrideWith(
+            [](foundation::Ref&) { return std::make_shared<ReconnectSync>(); }),
         appDatabaseProvider.overrideWithValue(db),
         kvDaoProvider.overrideWithValue(kv),
         chatFoldersStoreProvider.overrideWithValue(store),
@@ -44,7 +46,8 @@ class ChatFoldersSyncTest : public testing::ChatFoldersTestBase {
         initialAuthStateProvider.overrideWithValue(AuthState::unauthenticated()),
     });
     // Start-up keeps the runner alive from its step on.
-    keep_ = container->listen(chatFoldersSyncProvider, [](const auto&, const auto&) {}, true);
+    keep_ = container->listen(
+        chatFoldersSyncProvider, [](const auto&, const auto&) {}, true);
   }
   void TearDown() override {
     keep_.cancel();

@@ -5,7 +5,8 @@
 // user has joined.
 //
 //   auto controller = container.read(acceptInviteControllerProvider.notifier());
-//   InviteAcceptOutcome joined = co_await controller->accept(preview.consentHash, preview.consentVersion, token);
+//   InviteAcceptOutcome joined = co_await controller->accept(preview.consentHash, preview.consentVersion,
+//   token);
 //
 // accept() stores a failure as the error value and throws it again (a ChatException for the server's
 // refusals) so the screen can name the reason. UI thread only.
@@ -33,8 +34,8 @@ class AcceptInviteController : public foundation::AsyncNotifier<std::optional<In
 
   QCoro::Task<std::optional<InviteAcceptOutcome>> build() override;
 
-  QCoro::Task<InviteAcceptOutcome> accept(std::optional<QString> consentHash, std::optional<QString> consentVersion,
-                                          QString token);
+  QCoro::Task<InviteAcceptOutcome> accept(std::optional<QString> consentHash,
+                                          std::optional<QString> consentVersion, QString token);
 
  private:
   foundation::ProviderContainer* container_;

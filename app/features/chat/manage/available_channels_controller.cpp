@@ -19,7 +19,8 @@ QCoro::Task<std::optional<qint64>> readActiveWorkspaceId(foundation::ProviderCon
   co_return id;
 }
 
-AvailableChannelsController::AvailableChannelsController(foundation::Ref& ref) : container_(&ref.container()) {}
+AvailableChannelsController::AvailableChannelsController(foundation::Ref& ref)
+    : container_(&ref.container()) {}
 
 QCoro::Task<QList<AvailableChannel>> AvailableChannelsController::build() {
   auto catalog = container_->read(channelCatalogRepositoryProvider);

@@ -3,8 +3,8 @@
 // watching it; not refreshed by realtime events. Without an active workspace (or with one stored that is not
 // a number) the catalogue is empty and nothing is asked.
 //
-//   scope_.watch(availableChannelsControllerProvider, [this](const AsyncValue<QList<AvailableChannel>>& v) { … });
-//   qint64 id = co_await container.read(availableChannelsControllerProvider.notifier())->join(chatId);
+//   scope_.watch(availableChannelsControllerProvider, [this](const AsyncValue<QList<AvailableChannel>>& v) {
+//   … }); qint64 id = co_await container.read(availableChannelsControllerProvider.notifier())->join(chatId);
 //
 // join() throws the subscription's failure unchanged (a ChatException for the server's refusals) and then
 // changes nothing; after a join the entry is marked joined and the chat list is asked to refresh. UI thread

@@ -15,7 +15,8 @@ QCoro::Task<std::optional<QByteArray>> pickChatAvatarBytes(std::shared_ptr<Image
   const std::optional<CroppedFile> cropped = co_await cropper->crop(*path, settings);
   if (!cropped) co_return std::nullopt;
   QFile file(cropped->path);
-  if (!file.open(QIODevice::ReadOnly)) throw Error(u"cannot read "_s + cropped->path + u": "_s + file.errorString());
+  if (!file.open(QIODevice::ReadOnly))
+    throw Error(u"cannot read "_s + cropped->path + u": "_s + file.errorString());
   co_return file.readAll();
 }
 

@@ -3,11 +3,11 @@
 namespace halvoren {
 
 QCoro::Task<qint64> HandoffChatAvatarUploader::upload(QByteArray bytes, QString localId,
-                                                     std::function<void(double)> onProgress) {
+                                                      std::function<void(double)> onProgress) {
   auto uploads = uploads_;
   // The listener ends with this call on every path (the subscription is a local of the frame).
-  foundation::Subscription progress = uploads->addListener(
-      [localId, onProgress](const UploadStateMap&, const UploadStateMap& next) {
+  foundation::Subscription progress =
+      uploads->addListener([localId, onProgress](const UploadStateMap&, const UploadStateMap& next) {
         const auto it = next.constFind(localId);
         if (it == next.cend() || it->status != UploadStatus::uploading || it->progress <= 0) return;
         if (onProgress) onProgress(it->progress);

@@ -27,14 +27,17 @@ namespace halvoren {
 class ChatAvatarUploader {
  public:
   virtual ~ChatAvatarUploader() = default;
-  virtual QCoro::Task<qint64> upload(QByteArray bytes, QString localId, std::function<void(double)> onProgress) = 0;
+  virtual QCoro::Task<qint64> upload(QByteArray bytes, QString localId,
+                                     std::function<void(double)> onProgress) = 0;
 };
 
 // The avatar hand-off of the upload controller, with the progress read from its state map.
 class HandoffChatAvatarUploader final : public ChatAvatarUploader {
  public:
-  explicit HandoffChatAvatarUploader(std::shared_ptr<UploadController> uploads) : uploads_(std::move(uploads)) {}
-  QCoro::Task<qint64> upload(QByteArray bytes, QString localId, std::function<void(double)> onProgress) override;
+  explicit HandoffChatAvatarUploader(std::shared_ptr<UploadController> uploads)
+      : uploads_(std::move(uploads)) {}
+  QCoro::Task<qint64> upload(QByteArray bytes, QString localId,
+                             std::function<void(double)> onProgress) override;
 
  private:
   std::shared_ptr<UploadController> uploads_;
@@ -42,7 +45,8 @@ class HandoffChatAvatarUploader final : public ChatAvatarUploader {
 
 inline const auto chatAvatarUploaderProvider =
     foundation::Provider<std::shared_ptr<ChatAvatarUploader>>::autoDispose(
-        QStringLiteral("chatAvatarUploaderProvider"), [](foundation::Ref& ref) -> std::shared_ptr<ChatAvatarUploader> {
+        QStringLiteral("chatAvatarUploaderProvider"),
+        [](foundation::Ref& ref) -> std::shared_ptr<ChatAvatarUploader> {
           return std::make_shared<HandoffChatAvatarUploader>(ref.watch(uploadControllerProvider));
         });
 

@@ -4,8 +4,8 @@
 
 namespace halvoren {
 
-foundation::Stream<foundation::CentrifugoSubscribedEvent> buildChatChannelResubscriptions(foundation::Ref& ref,
-                                                                                          qint64 chatId) {
+foundation::Stream<foundation::CentrifugoSubscribedEvent> buildChatChannelResubscriptions(
+    foundation::Ref& ref, qint64 chatId) {
   const QString channel = QStringLiteral("chat:") + QString::number(chatId);
   return ref.read(channelSubscriptionProvider(channel))->subscribed();
 }

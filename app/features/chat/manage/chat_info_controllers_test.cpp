@@ -72,7 +72,9 @@ TEST_F(ChatInfoControllersTest, AChannelWhoseRosterIsRefusedShowsWithoutManaging
 }
 
 TEST_F(ChatInfoControllersTest, AGroupWhoseRosterIsRefusedShowsTheLoadError) {
-  routes[u"GET /api/v1/chats/1/participants"_s] = [](auto&) { return refusal(403, "MESSENGER.NOT_PARTICIPANT"); };
+  routes[u"GET /api/v1/chats/1/participants"_s] = [](auto&) {
+    return refusal(403, "MESSENGER.NOT_PARTICIPANT");
+  };
   group();
   const GroupInfoState s = groupState();
   EXPECT_FALSE(s.isLoading);
@@ -199,7 +201,9 @@ TEST_F(ChatInfoControllersTest, RosterAndChatChangesAndResubscriptionsReloadSile
 
 TEST_F(ChatInfoControllersTest, AGroupPhotoChangeHoldsBackRealtimeReloadsButInviteWorkDoesNot) {
   uploader->gate.emplace();
-  routes[u"POST /api/v1/chats/1/avatar/finalize"_s] = [](auto&) { return ok(envelope(chatObject(1, "GROUP"))); };
+  routes[u"POST /api/v1/chats/1/avatar/finalize"_s] = [](auto&) {
+    return ok(envelope(chatObject(1, "GROUP")));
+  };
   auto controller = group();
   foundation::SharedFuture<GroupActionOutcome> changing(controller->changeAvatar());
   settle();

@@ -37,8 +37,8 @@ QCoro::Task<bool> uploadAndAttachChatAvatar(std::shared_ptr<ChatRepository> repo
   co_return true;
 }
 
-QCoro::Task<bool> storeCreatedInvite(std::shared_ptr<ChatRepository> repo, qint64 chatId, qint64 expiresInDays,
-                                     std::optional<qint64> maxUses, bool unlimitedUses,
+QCoro::Task<bool> storeCreatedInvite(std::shared_ptr<ChatRepository> repo, qint64 chatId,
+                                     qint64 expiresInDays, std::optional<qint64> maxUses, bool unlimitedUses,
                                      std::function<void(ChatInviteLink)> store) {
   const std::optional<bool> unlimited = unlimitedUses;
   ChatInviteLink link = co_await repo->createInvite(chatId, expiresInDays, maxUses, unlimited);
@@ -64,8 +64,8 @@ ChatInfoCore<S, O>::ChatInfoCore(foundation::Ref& ref, qint64 chatId, Traits tra
       repo_(ref.watch(chatRepositoryProvider)),
       clock_(ref.read(foundation::clockProvider)) {
   // The start runs after the build has returned, so that its first writes reach the provider's listeners.
-  bootTimer_ = clock_->singleShot(foundation::Duration(0),
-                                  [this] { foundation::spawn(bootstrap(), traits_.area); });
+  bootTimer_ =
+      clock_->singleShot(foundation::Duration(0), [this] { foundation::spawn(bootstrap(), traits_.area); });
 }
 
 template <typename S, typename O>
@@ -151,8 +151,9 @@ QCoro::Task<> ChatInfoCore<S, O>::refresh() {
 template <typename S, typename O>
 void ChatInfoCore<S, O>::subscribeRealtime() {
   try {
-    publicationSub_ = container_->read(chatChannelPublicationsProvider(chatId_))
-                          .listen([this](const foundation::CentrifugoPublication& p) { onPublication(p.data); });
+    publicationSub_ =
+        container_->read(chatChannelPublicationsProvider(chatId_))
+            .listen([this](const foundation::CentrifugoPublication& p) { onPublication(p.data); });
   } catch (const std::exception& e) {
     foundation::debugPrint(traits_.area + u" chat channel unavailable: "_s + QString::fromUtf8(e.what()));
     return;
@@ -173,7 +174,8 @@ void ChatInfoCore<S, O>::onPublication(const QByteArray& data) {
   if (!this->mounted()) return;
   const auto event = parseChatRealtimeEvent(data, this->state().currentUserId.value_or(-1), clock_->now());
   if (!event) return;
-  if (std::holds_alternative<ChatParticipantEvent>(*event) || std::holds_alternative<ChatUpdatedEvent>(*event)) {
+  if (std::holds_alternative<ChatParticipantEvent>(*event) ||
+      std::holds_alternative<ChatUpdatedEvent>(*event)) {
     foundation::spawn(reloadFromRealtime(), traits_.area);
   }
 }
@@ -227,7 +229,8 @@ void ChatInfoCore<S, O>::setBusy(ChatChangeKind kind, bool busy) {
 }
 
 template <typename S, typename O>
-QCoro::Task<O> ChatInfoCore<S, O>::runChange(ChatChangeKind kind, QString label, ChangeAction action, O done) {
+QCoro::Task<O> ChatInfoCore<S, O>::runChange(ChatChangeKind kind, QString label, ChangeAction action,
+                                             O done) {
   if (!this->mounted() || isBusy(kind)) co_return O::failure;
   auto alive = this->lifetimeToken();
   const QString area = traits_.area;
@@ -243,7 +246,8 @@ QCoro::Task<O> ChatInfoCore<S, O>::runChange(ChatChangeKind kind, QString label,
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) foundation::debugPrint(area + u' ' + label + u" failed: "_s + foundation::describeException(failure));
+  if (failure)
+    foundation::debugPrint(area + u' ' + label + u" failed: "_s + foundation::describeException(failure));
   if (alive) setBusy(kind, false);
   if (refusal) co_return *refusal;
   co_return failure ? O::failure : done;
@@ -265,7 +269,8 @@ QCoro::Task<> ChatInfoCore<S, O>::loadInvites() {
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) foundation::debugPrint(area + u" listInvites failed: "_s + foundation::describeException(failure));
+  if (failure)
+    foundation::debugPrint(area + u" listInvites failed: "_s + foundation::describeException(failure));
   if (!alive) co_return;
   next = this->state();
   next.isInvitesLoading = false;
@@ -287,7 +292,8 @@ QCoro::Task<O> ChatInfoCore<S, O>::createInvite(qint64 expiresInDays, std::optio
                                 write(std::move(next));
                               });
   };
-  const O outcome = co_await runChange(ChatChangeKind::invite, u"createInvite"_s, std::move(action), O::success);
+  const O outcome =
+      co_await runChange(ChatChangeKind::invite, u"createInvite"_s, std::move(action), O::success);
   if (alive && outcome == O::success) foundation::spawn(loadInvites(), traits_.area);
   co_return outcome;
 }
@@ -321,7 +327,9 @@ QCoro::Task<O> ChatInfoCore<S, O>::changeAvatar() {
 
 template <typename S, typename O>
 QCoro::Task<O> ChatInfoCore<S, O>::removeAvatar() {
-  ChangeAction action = [repo = repo_, chatId = chatId_] { return reloadAfter(repo->deleteChatAvatar(chatId)); };
+  ChangeAction action = [repo = repo_, chatId = chatId_] {
+    return reloadAfter(repo->deleteChatAvatar(chatId));
+  };
   co_return co_await runChange(ChatChangeKind::avatar, u"removeAvatar"_s, std::move(action), O::success);
 }
 

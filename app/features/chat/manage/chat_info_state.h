@@ -26,10 +26,10 @@ struct ChatInfoState {
   std::optional<qint64> currentUserId;           // read once when the controller starts
   bool isLoading = true;                         // a load or explicit refresh runs
   std::shared_ptr<const ChatException> loadError;
-  bool isBusy = false;            // details, roster, settings, delete or leave
-  bool isAvatarBusy = false;      // the chat's photo is being changed or removed
-  bool isInviteBusy = false;      // an invite link is being created or revoked
-  bool isInvitesLoading = false;  // the invite list is being fetched
+  bool isBusy = false;                         // details, roster, settings, delete or leave
+  bool isAvatarBusy = false;                   // the chat's photo is being changed or removed
+  bool isInviteBusy = false;                   // an invite link is being created or revoked
+  bool isInvitesLoading = false;               // the invite list is being fetched
   std::optional<ChatInviteLink> activeInvite;  // the link created last while the controller lives
   QList<ChatInviteSummary> invites;
 

@@ -9,7 +9,8 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-CreateChannelController::CreateChannelController(foundation::Ref& ref) : CreateChatAvatar(ref, u"[CreateChannel]"_s) {}
+CreateChannelController::CreateChannelController(foundation::Ref& ref)
+    : CreateChatAvatar(ref, u"[CreateChannel]"_s) {}
 
 void CreateChannelController::onNameChanged(QString text) {
   patch([&text](CreateChannelState& s) {
@@ -26,8 +27,10 @@ void CreateChannelController::onCommentsEnabledChanged(bool value) {
   patch([value](CreateChannelState& s) { s.commentsEnabled = value; });
 }
 
-QCoro::Task<CreateChannelResult> CreateChannelController::submit(QString genericFailureText, QString forbiddenText,
-                                                                 QString nameRequiredText, QString noWorkspaceText) {
+QCoro::Task<CreateChannelResult> CreateChannelController::submit(QString genericFailureText,
+                                                                 QString forbiddenText,
+                                                                 QString nameRequiredText,
+                                                                 QString noWorkspaceText) {
   CreateChannelResult result;
   if (!mounted() || state().isSubmitting) co_return result;
   const QString name = state().name.trimmed();
@@ -90,7 +93,8 @@ QCoro::Task<CreateChannelResult> CreateChannelController::submit(QString generic
     if (alive) patch([](CreateChannelState& s) { s.isSubmitting = false; });
     co_return result;
   }
-  if (failure) foundation::debugPrint(area + u" submit non-Chat error: "_s + foundation::describeException(failure));
+  if (failure)
+    foundation::debugPrint(area + u" submit non-Chat error: "_s + foundation::describeException(failure));
   if (!alive) co_return result;
   if (refused && refused->reason() == ChatErrorReason::channelCreateForbidden) {
     result.outcome = CreateChannelOutcome::createForbidden;

@@ -28,11 +28,12 @@ class CreateChannelController : public CreateChatAvatar<CreateChannelState> {
   void onCommentsEnabledChanged(bool value);
 
   // failure at once while a submission runs; the texts end up in the state's errors.
-  QCoro::Task<CreateChannelResult> submit(QString genericFailureText, QString forbiddenText, QString nameRequiredText,
-                                          QString noWorkspaceText);
+  QCoro::Task<CreateChannelResult> submit(QString genericFailureText, QString forbiddenText,
+                                          QString nameRequiredText, QString noWorkspaceText);
 };
 
-inline const auto createChannelControllerProvider = foundation::NotifierProvider<CreateChannelController>::autoDispose(
-    QStringLiteral("createChannelControllerProvider"));
+inline const auto createChannelControllerProvider =
+    foundation::NotifierProvider<CreateChannelController>::autoDispose(
+        QStringLiteral("createChannelControllerProvider"));
 
 }  // namespace halvoren

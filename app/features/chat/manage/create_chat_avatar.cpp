@@ -47,7 +47,8 @@ void CreateChatAvatar<S>::clearAvatar() {
 template <typename S>
 void CreateChatAvatar<S>::restoreAfterCancel() {
   patch([](S& s) {
-    s.avatarStatus = s.avatarMediaUploadId || s.pickedAvatarPreview ? GroupAvatarStatus::done : GroupAvatarStatus::none;
+    s.avatarStatus =
+        s.avatarMediaUploadId || s.pickedAvatarPreview ? GroupAvatarStatus::done : GroupAvatarStatus::none;
   });
 }
 
@@ -69,7 +70,8 @@ QCoro::Task<> CreateChatAvatar<S>::pickAvatar() {
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) foundation::debugPrint(area + u" pickAvatar failed: "_s + foundation::describeException(failure));
+  if (failure)
+    foundation::debugPrint(area + u" pickAvatar failed: "_s + foundation::describeException(failure));
   if (!alive || generation != avatarGeneration_) co_return;
   if (failure) {
     patch([](S& s) { s.avatarStatus = GroupAvatarStatus::failed; });
@@ -107,7 +109,8 @@ QCoro::Task<> CreateChatAvatar<S>::uploadAvatar(QByteArray bytes, int generation
   } catch (...) {
     failure = std::current_exception();
   }
-  if (failure) foundation::debugPrint(area + u" avatar upload failed: "_s + foundation::describeException(failure));
+  if (failure)
+    foundation::debugPrint(area + u" avatar upload failed: "_s + foundation::describeException(failure));
   if (!current()) co_return;
   patch([&mediaUploadId](S& s) {
     if (!mediaUploadId) {

@@ -8,7 +8,8 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-CreateGroupController::CreateGroupController(foundation::Ref& ref) : CreateChatAvatar(ref, u"[CreateGroup]"_s) {}
+CreateGroupController::CreateGroupController(foundation::Ref& ref)
+    : CreateChatAvatar(ref, u"[CreateGroup]"_s) {}
 
 void CreateGroupController::onNameChanged(QString text) {
   patch([&text](CreateGroupState& s) {
@@ -28,7 +29,8 @@ void CreateGroupController::toggleParticipant(qint64 userId) {
   });
 }
 
-QCoro::Task<CreateGroupResult> CreateGroupController::submit(QString genericFailureText, QString nameRequiredText,
+QCoro::Task<CreateGroupResult> CreateGroupController::submit(QString genericFailureText,
+                                                             QString nameRequiredText,
                                                              QString participantsRequiredText,
                                                              QString notEligibleText) {
   CreateGroupResult result;
@@ -38,7 +40,8 @@ QCoro::Task<CreateGroupResult> CreateGroupController::submit(QString genericFail
   if (name.isEmpty() || participantIds.isEmpty()) {
     patch([&](CreateGroupState& s) {
       s.nameError = name.isEmpty() ? std::optional<QString>(nameRequiredText) : std::nullopt;
-      s.inlineError = participantIds.isEmpty() ? std::optional<QString>(participantsRequiredText) : std::nullopt;
+      s.inlineError =
+          participantIds.isEmpty() ? std::optional<QString>(participantsRequiredText) : std::nullopt;
     });
     result.outcome = CreateGroupOutcome::invalidInput;
     co_return result;
@@ -79,7 +82,8 @@ QCoro::Task<CreateGroupResult> CreateGroupController::submit(QString genericFail
     if (alive) patch([](CreateGroupState& s) { s.isSubmitting = false; });
     co_return result;
   }
-  if (failure) foundation::debugPrint(area + u" submit non-Chat error: "_s + foundation::describeException(failure));
+  if (failure)
+    foundation::debugPrint(area + u" submit non-Chat error: "_s + foundation::describeException(failure));
   if (!alive) co_return result;
   if (refused && refused->reason() == ChatErrorReason::participantNotEligible) {
     result.outcome = CreateGroupOutcome::participantNotEligible;

@@ -31,7 +31,8 @@ class CreateGroupController : public CreateChatAvatar<CreateGroupState> {
                                         QString participantsRequiredText, QString notEligibleText);
 };
 
-inline const auto createGroupControllerProvider = foundation::NotifierProvider<CreateGroupController>::autoDispose(
-    QStringLiteral("createGroupControllerProvider"));
+inline const auto createGroupControllerProvider =
+    foundation::NotifierProvider<CreateGroupController>::autoDispose(
+        QStringLiteral("createGroupControllerProvider"));
 
 }  // namespace halvoren

@@ -31,9 +31,9 @@ enum class CreateGroupOutcome { success, invalidInput, participantNotEligible, f
 
 struct CreateGroupResult {
   CreateGroupOutcome outcome = CreateGroupOutcome::failure;
-  std::optional<qint64> chatId;       // set on success only
-  std::optional<QString> avatarUrl;   // the group's photo as the server returned it
-  bool avatarFailed = false;          // the group exists, its photo could not be attached
+  std::optional<qint64> chatId;      // set on success only
+  std::optional<QString> avatarUrl;  // the group's photo as the server returned it
+  bool avatarFailed = false;         // the group exists, its photo could not be attached
   bool operator==(const CreateGroupResult&) const = default;
 };
 

@@ -4,7 +4,8 @@
 // chat list controller's refresh.
 //
 //   ProviderContainer c({createdChatListRefreshProvider.overrideWithValue(
-//       CreatedChatListRefresh([&container] { container.read(chatListControllerProvider.notifier())->refresh(); }))});
+//       CreatedChatListRefresh([&container] {
+//       container.read(chatListControllerProvider.notifier())->refresh(); }))});
 //
 // Called on the UI thread, never awaited: it must return at once and must not throw.
 #pragma once
@@ -18,6 +19,7 @@ namespace halvoren {
 using CreatedChatListRefresh = std::function<void()>;
 
 inline const auto createdChatListRefreshProvider = foundation::Provider<CreatedChatListRefresh>::keepAlive(
-    QStringLiteral("createdChatListRefreshProvider"), [](foundation::Ref&) { return CreatedChatListRefresh([] {}); });
+    QStringLiteral("createdChatListRefreshProvider"),
+    [](foundation::Ref&) { return CreatedChatListRefresh([] {}); });
 
 }  // namespace halvoren

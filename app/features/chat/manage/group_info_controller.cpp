@@ -57,8 +57,11 @@ QCoro::Task<GroupActionOutcome> GroupInfoController::updateDetails(QString name,
 }
 
 QCoro::Task<GroupActionOutcome> GroupInfoController::deleteChat() {
-  ChangeAction action = [repo = repository(), chatId = chatId()] { return noReloadAfter(repo->deleteChat(chatId)); };
-  return runChange(ChatChangeKind::details, u"deleteChat"_s, std::move(action), GroupActionOutcome::chatDeleted);
+  ChangeAction action = [repo = repository(), chatId = chatId()] {
+    return noReloadAfter(repo->deleteChat(chatId));
+  };
+  return runChange(ChatChangeKind::details, u"deleteChat"_s, std::move(action),
+                   GroupActionOutcome::chatDeleted);
 }
 
 QCoro::Task<GroupActionOutcome> GroupInfoController::leave() {
@@ -67,7 +70,8 @@ QCoro::Task<GroupActionOutcome> GroupInfoController::leave() {
   ChangeAction action = [repo = repository(), chatId = chatId(), userId = *me] {
     return noReloadAfter(repo->removeParticipant(chatId, userId));
   };
-  co_return co_await runChange(ChatChangeKind::details, u"leave"_s, std::move(action), GroupActionOutcome::leftGroup);
+  co_return co_await runChange(ChatChangeKind::details, u"leave"_s, std::move(action),
+                               GroupActionOutcome::leftGroup);
 }
 
 }  // namespace halvoren

@@ -41,7 +41,8 @@ class GroupInfoController : public ChatInfoCore<GroupInfoState, GroupActionOutco
   QCoro::Task<GroupActionOutcome> mutate(ChangeAction action);
 };
 
-inline const auto groupInfoControllerProvider = foundation::NotifierFamily<GroupInfoController, qint64>::autoDispose(
-    QStringLiteral("groupInfoControllerProvider"));
+inline const auto groupInfoControllerProvider =
+    foundation::NotifierFamily<GroupInfoController, qint64>::autoDispose(
+        QStringLiteral("groupInfoControllerProvider"));
 
 }  // namespace halvoren

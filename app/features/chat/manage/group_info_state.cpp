@@ -51,13 +51,15 @@ bool GroupInfoState::canInvite() const {
 }
 
 QList<ChatParticipantInfo> GroupInfoState::sortedParticipants() const {
-  QList<ChatParticipantInfo> sorted = conversation ? conversation->participants : QList<ChatParticipantInfo>();
-  std::stable_sort(sorted.begin(), sorted.end(), [](const ChatParticipantInfo& a, const ChatParticipantInfo& b) {
-    const int ra = groupRoleRank(a.role);
-    const int rb = groupRoleRank(b.role);
-    if (ra != rb) return ra < rb;
-    return a.displayName().toLower() < b.displayName().toLower();  // code units, as QString compares
-  });
+  QList<ChatParticipantInfo> sorted =
+      conversation ? conversation->participants : QList<ChatParticipantInfo>();
+  std::stable_sort(
+      sorted.begin(), sorted.end(), [](const ChatParticipantInfo& a, const ChatParticipantInfo& b) {
+        const int ra = groupRoleRank(a.role);
+        const int rb = groupRoleRank(b.role);
+        if (ra != rb) return ra < rb;
+        return a.displayName().toLower() < b.displayName().toLower();  // code units, as QString compares
+      });
   return sorted;
 }
 

@@ -49,7 +49,9 @@ TEST_F(InviteAndCatalogueTest, JoiningMarksTheEntryAndRefreshesTheChatList) {
   EXPECT_TRUE(list[1].joined);
   EXPECT_EQ(*listRefreshes, 1);
 
-  routes[u"POST /api/v1/chats/5/subscribe"_s] = [](auto&) { return refusal(403, "CHANNEL.NOT_SUBSCRIBABLE"); };
+  routes[u"POST /api/v1/chats/5/subscribe"_s] = [](auto&) {
+    return refusal(403, "CHANNEL.NOT_SUBSCRIBABLE");
+  };
   EXPECT_THROW(finish(catalogue->join(5)), ChatException);
   EXPECT_FALSE(container->read(availableChannelsControllerProvider).value()->at(0).joined);
   EXPECT_EQ(*listRefreshes, 1);
@@ -70,7 +72,10 @@ TEST_F(InviteAndCatalogueTest, AcceptingStoresTheFailureThrowsItAndMayBeTriedAga
   EXPECT_EQ(lastBody(accept), foundation::Json::object());  // no consent: an empty object
   EXPECT_EQ(*listRefreshes, 0);
 
-  routes[accept] = [](auto&) { return ok(envelope({{"chat", chatObject(12, "GROUP")}, {"role", "MEMBER"}})).withResponseDelay(std::chrono::seconds(1)); };
+  routes[accept] = [](auto&) {
+    return ok(envelope({{"chat", chatObject(12, "GROUP")}, {"role", "MEMBER"}}))
+        .withResponseDelay(std::chrono::seconds(1));
+  };
   foundation::SharedFuture<InviteAcceptOutcome> joining(controller->accept(u"h1"_s, u"v2"_s, u"tok"_s));
   settle();
   EXPECT_TRUE(container->read(acceptInviteControllerProvider).isLoading());
@@ -86,9 +91,12 @@ TEST_F(InviteAndCatalogueTest, AcceptingStoresTheFailureThrowsItAndMayBeTriedAga
 
 TEST_F(InviteAndCatalogueTest, ThePreviewOfATokenIsItsValueAndARefusalItsError) {
   routes[u"GET /api/v1/public/chat-invites/good"_s] = [](auto&) {
-    return ok(envelope({{"status", "ACTIVE"}, {"chatName", "Choir"}, {"expiresAt", "2026-02-01T00:00:00.000Z"}}));
+    return ok(
+        envelope({{"status", "ACTIVE"}, {"chatName", "Choir"}, {"expiresAt", "2026-02-01T00:00:00.000Z"}}));
   };
-  routes[u"GET /api/v1/public/chat-invites/gone"_s] = [](auto&) { return refusal(404, "MESSENGER.INVITE_NOT_FOUND"); };
+  routes[u"GET /api/v1/public/chat-invites/gone"_s] = [](auto&) {
+    return refusal(404, "MESSENGER.INVITE_NOT_FOUND");
+  };
   watch(invitePreviewProvider(u"good"_s));
   watch(invitePreviewProvider(u"gone"_s));
   const auto good = container->read(invitePreviewProvider(u"good"_s));

@@ -2,8 +2,8 @@
 // (screen-scoped: fetched again when the token is watched anew, when it is invalidated, and when the chat
 // repository is replaced). A refusal (inviteNotFound, inviteExpired, …) is the provider's error value.
 //
-//   scope_.watch(invitePreviewProvider(token), [this](const AsyncValue<ChatInvitePreview>& v) { render(v); });
-//   container.invalidate(invitePreviewProvider(token));   // "Try again"
+//   scope_.watch(invitePreviewProvider(token), [this](const AsyncValue<ChatInvitePreview>& v) { render(v);
+//   }); container.invalidate(invitePreviewProvider(token));   // "Try again"
 //
 // UI thread only.
 #pragma once

@@ -1,10 +1,10 @@
 // The management controllers on a ChatRepository over the fake transport and a real database, in a container
-// whose clock, signed-in user, realtime channel, image picker, avatar uploader, active workspace and chat list
-// refresh the test drives. Each REST operation answers from a route the test may replace; by default chat 1
-// is a channel whose owner is the signed-in user.
+// whose clock, signed-in user, realtime channel, image picker, avatar uploader, active workspace and chat
+// list refresh the test drives. Each REST operation answers from a route the test may replace; by default
+// chat 1 is a channel whose owner is the signed-in user.
 //
-//   routes[u"GET /api/v1/chats/1/participants"_s] = [](auto&) { return refusal(403, "MESSENGER.NOT_ADMIN_OR_OWNER"); };
-//   auto channel = start(channelInfoControllerProvider(1));
+//   routes[u"GET /api/v1/chats/1/participants"_s] = [](auto&) { return refusal(403,
+//   "MESSENGER.NOT_ADMIN_OR_OWNER"); }; auto channel = start(channelInfoControllerProvider(1));
 //   EXPECT_FALSE(container->read(channelInfoControllerProvider(1)).canManage);
 //
 // The container owns every override's value and is destroyed in TearDown before the repository, the database
@@ -61,7 +61,8 @@ class FakeImageCropper final : public ImageCropper {
 // waits for the gate first.
 class FakeChatAvatarUploader final : public ChatAvatarUploader {
  public:
-  QCoro::Task<qint64> upload(QByteArray bytes, QString localId, std::function<void(double)> onProgress) override {
+  QCoro::Task<qint64> upload(QByteArray bytes, QString localId,
+                             std::function<void(double)> onProgress) override {
     uploads.append(bytes);
     localIds.append(localId);
     if (onProgress) {
@@ -114,7 +115,8 @@ class ManageTestBase : public ChatRepositoryTestBase {
   static foundation::FakeReply defaultReply(const QString& key) {
     if (key == QStringLiteral("GET /api/v1/chats/1")) return ok(envelope(chatObject(1, "CHANNEL")));
     if (key == QStringLiteral("GET /api/v1/chats/1/participants")) {
-      return ok(envelope(foundation::Json::array({member(kMe, "Ann", "OWNER"), member(kOther, "Boris", "MEMBER")})));
+      return ok(envelope(
+          foundation::Json::array({member(kMe, "Ann", "OWNER"), member(kOther, "Boris", "MEMBER")})));
     }
     if (key == QStringLiteral("GET /api/v1/chats/1/invites")) return ok(envelope(foundation::Json::array()));
     return ok(envelope(nullptr));
@@ -126,7 +128,8 @@ class ManageTestBase : public ChatRepositoryTestBase {
     std::shared_ptr<ImagePicker> sharedPicker = picker;
     std::shared_ptr<ChatAvatarUploader> sharedUploader = uploader;
     auto store = std::make_shared<ActiveWorkspaceStore>(kv);
-    auto catalog = std::make_shared<ChannelCatalogRepository>(std::make_shared<api::ChannelAudienceApi>(client));
+    auto catalog =
+        std::make_shared<ChannelCatalogRepository>(std::make_shared<api::ChannelAudienceApi>(client));
     auto publications = chatChannel.stream();
     auto resubscriptions = chatResubscribed.stream();
     auto refreshes = listRefreshes;
@@ -138,10 +141,13 @@ class ManageTestBase : public ChatRepositoryTestBase {
         foundation::clockProvider.overrideWithValue(sharedClock),
         currentUserIdProvider.overrideWithValue(signedIn ? std::optional<qint64>(kMe) : std::nullopt),
         imagePickerProvider.overrideWithValue(sharedPicker),
-        imageCropperProvider.overrideWithValue(std::shared_ptr<ImageCropper>(std::make_shared<FakeImageCropper>())),
+        imageCropperProvider.overrideWithValue(
+            std::shared_ptr<ImageCropper>(std::make_shared<FakeImageCropper>())),
         chatAvatarUploaderProvider.overrideWithValue(sharedUploader),
-        createdChatListRefreshProvider.overrideWithValue(CreatedChatListRefresh([refreshes] { ++*refreshes; })),
-        chatChannelPublicationsProvider.overrideWith([publications](foundation::Ref&, const qint64&) { return publications; }),
+        createdChatListRefreshProvider.overrideWithValue(
+            CreatedChatListRefresh([refreshes] { ++*refreshes; })),
+        chatChannelPublicationsProvider.overrideWith(
+            [publications](foundation::Ref&, const qint64&) { return publications; }),
         chatChannelResubscriptionsProvider.overrideWith(
             [resubscriptions](foundation::Ref&, const qint64&) { return resubscriptions; }),
     };
@@ -155,7 +161,8 @@ class ManageTestBase : public ChatRepositoryTestBase {
   template <typename P>
   void watch(const P& provider) {
     make();
-    watches.push_back(container->listen(provider, [](const auto&, const auto&) {}, true));
+    watches.push_back(container->listen(
+        provider, [](const auto&, const auto&) {}, true));
     settle();
   }
 

@@ -20,7 +20,8 @@ QSet<QString> shownCapabilities(const ChatParticipantInfo& participant) {
 
 }  // namespace
 
-ParticipantCapabilitiesController::ParticipantCapabilitiesController(foundation::Ref& ref, const ParticipantKey& key)
+ParticipantCapabilitiesController::ParticipantCapabilitiesController(foundation::Ref& ref,
+                                                                     const ParticipantKey& key)
     : StateNotifier(ParticipantCapabilitiesState{}), key_(key), repo_(ref.watch(chatRepositoryProvider)) {
   bootTimer_ = ref.read(foundation::clockProvider)->singleShot(foundation::Duration(0), [this] {
     foundation::spawn(load(), kCapabilitiesArea);
@@ -72,7 +73,8 @@ QCoro::Task<> ParticipantCapabilitiesController::refresh() {
 
 bool ParticipantCapabilitiesController::refusesChange() const {
   // An owner always has every capability.
-  return !mounted() || !state().participant || state().participant->role == GroupRole::owner || state().isBusy;
+  return !mounted() || !state().participant || state().participant->role == GroupRole::owner ||
+         state().isBusy;
 }
 
 QCoro::Task<bool> ParticipantCapabilitiesController::toggle(QString capability) {

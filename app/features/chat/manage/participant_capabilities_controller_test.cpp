@@ -31,7 +31,9 @@ class ParticipantCapabilitiesControllerTest : public ManageTestBase {
     watch(participantCapabilitiesControllerProvider(kBoris));
     return container->read(participantCapabilitiesControllerProvider(kBoris).notifier());
   }
-  ParticipantCapabilitiesState state() { return container->read(participantCapabilitiesControllerProvider(kBoris)); }
+  ParticipantCapabilitiesState state() {
+    return container->read(participantCapabilitiesControllerProvider(kBoris));
+  }
   static const inline QString kSave = u"PATCH /api/v1/chats/1/participants/8/capabilities"_s;
 };
 
@@ -47,7 +49,8 @@ TEST_F(ParticipantCapabilitiesControllerTest, AnOwnersCapabilitiesAreNeverSwitch
 TEST_F(ParticipantCapabilitiesControllerTest, ASwitchSendsTheWholeSetAndShowsWhatTheServerStored) {
   serveRoster(boris("MEMBER", {"SEND_MESSAGE", "REACT"}));
   routes[kSave] = [](auto&) {
-    return ok(envelope(boris("MEMBER", {"SEND_MESSAGE", "REACT", "PIN_MESSAGE"}, {"SEND_MESSAGE", "PIN_MESSAGE"})))
+    return ok(envelope(
+                  boris("MEMBER", {"SEND_MESSAGE", "REACT", "PIN_MESSAGE"}, {"SEND_MESSAGE", "PIN_MESSAGE"})))
         .withResponseDelay(1s);
   };
   auto editor = open();
@@ -56,8 +59,9 @@ TEST_F(ParticipantCapabilitiesControllerTest, ASwitchSendsTheWholeSetAndShowsWha
   foundation::SharedFuture<bool> saving(editor->toggle(u"PIN_MESSAGE"_s));
   settle();
   EXPECT_TRUE(state().isBusy);
-  EXPECT_EQ(state().working, QSet<QString>({u"SEND_MESSAGE"_s, u"REACT"_s, u"PIN_MESSAGE"_s}));  // moves at once
-  EXPECT_FALSE(finish(editor->toggle(u"REACT"_s)));  // one save at a time
+  EXPECT_EQ(state().working,
+            QSet<QString>({u"SEND_MESSAGE"_s, u"REACT"_s, u"PIN_MESSAGE"_s}));  // moves at once
+  EXPECT_FALSE(finish(editor->toggle(u"REACT"_s)));                             // one save at a time
   EXPECT_EQ(count(kSave), 1);
 
   advance(1s);

@@ -43,7 +43,7 @@ AttachmentSendKind attachmentSendKindFor(const QString& path, const std::optiona
   static const QStringList kImageExtensions = {u"jpg"_s,  u"jpeg"_s, u"png"_s,  u"gif"_s,
                                                u"webp"_s, u"bmp"_s,  u"heic"_s, u"heif"_s};
   return kImageExtensions.contains(sendExtensionOf(path)) ? AttachmentSendKind::image
-                                                           : AttachmentSendKind::file;
+                                                          : AttachmentSendKind::file;
 }
 
 }  // namespace halvoren

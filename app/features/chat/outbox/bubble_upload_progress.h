@@ -28,7 +28,8 @@
 
 namespace halvoren {
 
-std::optional<double> bubbleUploadProgress(const QString& localId, const std::optional<QString>& compressingSend,
+std::optional<double> bubbleUploadProgress(const QString& localId,
+                                           const std::optional<QString>& compressingSend,
                                            std::optional<double> videoCompression,
                                            const QHash<QString, QStringList>& sendUploadKeys,
                                            const UploadStateMap& uploads);

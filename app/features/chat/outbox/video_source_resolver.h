@@ -5,7 +5,8 @@
 //
 //   auto resolver = ref.watch(videoSourceResolverProvider);
 //   VideoSourceDecision d = co_await resolver->decide(cacheKey, attachment.sizeBytes);
-//   if (d.kind == VideoSourceKind::download) path = co_await resolver->downloadWithProgress(key, onProgress, url);
+//   if (d.kind == VideoSourceKind::download) path = co_await resolver->downloadWithProgress(key, onProgress,
+//   url);
 //
 // Neither call throws: a failed lookup counts as not cached, a failed download gives none. The provider's
 // resolver reads the budget at each decision. UI thread only.

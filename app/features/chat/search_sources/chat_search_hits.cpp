@@ -7,11 +7,16 @@
 
 namespace halvoren {
 
-SearchHit chatSearchHit(const ChatListItem& row, const AppLocalizations& texts, const ChatSearchTitles& titles) {
+SearchHit chatSearchHit(const ChatListItem& row, const AppLocalizations& texts,
+                        const ChatSearchTitles& titles) {
   std::optional<QString> subtitle;
   if (const auto preview = buildChatListPreview(texts, row)) subtitle = preview->text;
-  return SearchHit{SearchScope::chats,          QString::number(row.id), chatRowDisplayTitle(row, titles),
-                   subtitle,                    row.avatarUrl,           AppRoutes::chatPath(row.id),
+  return SearchHit{SearchScope::chats,
+                   QString::number(row.id),
+                   chatRowDisplayTitle(row, titles),
+                   subtitle,
+                   row.avatarUrl,
+                   AppRoutes::chatPath(row.id),
                    {}};
 }
 

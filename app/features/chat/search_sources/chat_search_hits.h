@@ -17,7 +17,8 @@ namespace halvoren {
 
 class AppLocalizations;
 
-SearchHit chatSearchHit(const ChatListItem& row, const AppLocalizations& texts, const ChatSearchTitles& titles);
+SearchHit chatSearchHit(const ChatListItem& row, const AppLocalizations& texts,
+                        const ChatSearchTitles& titles);
 
 SearchHit messageSearchHit(qint64 chatId, qint64 messageId, foundation::DateTime sentAt, QString text,
                            const ChatRowTitleIndex& index, SearchScope scope = SearchScope::messages,

@@ -1,7 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
+#include "app/features/chat/search_sources/chat_search_sources.h"
 #include "app/features/chat/conversation/message_jump_target.h"
 #include "app/features/chat/data/chat_repository_test_support.h"
-#include "app/features/chat/search_sources/chat_search_sources.h"
 #include "app/features/chat/search_sources/chats_search_source.h"
 #include "app/features/chat/search_sources/messages_search_source.h"
 #include "app/l10n/app_localizations.h"
@@ -85,9 +85,11 @@ TEST_F(ChatSearchSourcesTest, ServerChatsAskOnePageInTheScopeAndARefusalFindsNot
   EXPECT_TRUE(search(source, u" "_s).isEmpty());
   EXPECT_TRUE(transport->requests().isEmpty());
 
-  transport->enqueue(ok(paged(Json::array({named(3, "Choir"), named(4, "Choir Moscow")}), {{"hasMore", true}})));
+  transport->enqueue(
+      ok(paged(Json::array({named(3, "Choir"), named(4, "Choir Moscow")}), {{"hasMore", true}})));
   const QList<SearchHit> hits = search(source, u"choir"_s);
-  EXPECT_EQ(request().url.query(QUrl::FullyEncoded), u"size=20&archived=false&scope=ACTIVE_WORKSPACE&q=choir"_s);
+  EXPECT_EQ(request().url.query(QUrl::FullyEncoded),
+            u"size=20&archived=false&scope=ACTIVE_WORKSPACE&q=choir"_s);
   EXPECT_EQ(idsOf(hits), (QStringList{u"3"_s, u"4"_s}));
   EXPECT_EQ(hits[0].route, u"/chat/3"_s);
 

@@ -43,7 +43,11 @@ class ChatsGlobalSearchSource final : public SearchSource {
  public:
   ChatsGlobalSearchSource(std::shared_ptr<ChatRepository> repo, std::optional<qint64> userId,
                           const AppLocalizations* texts, ChatSearchTitles titles, ListScope listScope)
-      : repo_(std::move(repo)), userId_(userId), texts_(texts), titles_(std::move(titles)), listScope_(listScope) {}
+      : repo_(std::move(repo)),
+        userId_(userId),
+        texts_(texts),
+        titles_(std::move(titles)),
+        listScope_(listScope) {}
 
   SearchScope scope() const override { return SearchScope::chats; }
   bool isLocal() const override { return false; }

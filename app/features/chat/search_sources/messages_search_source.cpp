@@ -36,8 +36,8 @@ QCoro::Task<QList<SearchHit>> MessagesSearchSource::search(QString query, int /*
     QString text = cachedMessageSearchText(row.searchText, row.payload);
     if (isServiceEventKey(text)) continue;
     hits.append(messageSearchHit(row.chatId, row.messageId,
-                                 foundation::DateTime::fromMillisecondsSinceEpoch(row.sentAtMs), std::move(text),
-                                 index));
+                                 foundation::DateTime::fromMillisecondsSinceEpoch(row.sentAtMs),
+                                 std::move(text), index));
   }
   co_return hits;
 }

@@ -26,17 +26,24 @@ const QString kCreatePath = u"POST /api/v1/tasks/projects"_s;
 const QString kMembersPath = u"POST /api/v1/tasks/projects/30/members"_s;
 
 Json projectJson(qint64 id) {
-  return {{"id", id},           {"workspaceId", 7},
-          {"path", "30"},       {"depth", 0},
-          {"name", "Camp"},     {"ownerType", "WORKSPACE"},
-          {"status", "ACTIVE"}, {"createdAt", "2026-01-01T09:00:00.000Z"},
+  return {{"id", id},
+          {"workspaceId", 7},
+          {"path", "30"},
+          {"depth", 0},
+          {"name", "Camp"},
+          {"ownerType", "WORKSPACE"},
+          {"status", "ACTIVE"},
+          {"createdAt", "2026-01-01T09:00:00.000Z"},
           {"updatedAt", "2026-01-01T09:00:00.000Z"}};
 }
 
 Json stageJson(qint64 id) {
-  return {{"id", id},           {"projectId", 30},
-          {"name", "Review"},   {"sortOrder", 3},
-          {"isDefault", false}, {"createdAt", "2026-01-01T09:00:00.000Z"},
+  return {{"id", id},
+          {"projectId", 30},
+          {"name", "Review"},
+          {"sortOrder", 3},
+          {"isDefault", false},
+          {"createdAt", "2026-01-01T09:00:00.000Z"},
           {"updatedAt", "2026-01-01T09:00:00.000Z"}};
 }
 
@@ -115,15 +122,18 @@ TEST_F(ProjectsControllerTest, EachStageChangeSendsOnlyItsFieldsThenSyncsAndAFai
     std::optional<const char*> body;
   };
   const Case cases[] = {
-      {"create", [](auto c) { return c->createStage(30, u"Review"_s); }, u"POST /api/v1/tasks/projects/30/stages"_s,
-       stageJson(40), R"({"name":"Review"})"},
+      {"create", [](auto c) { return c->createStage(30, u"Review"_s); },
+       u"POST /api/v1/tasks/projects/30/stages"_s, stageJson(40), R"({"name":"Review"})"},
       {"rename", [](auto c) { return c->renameStage(30, 40, u"Checked"_s); },
        u"PATCH /api/v1/tasks/projects/30/stages/40"_s, stageJson(40), R"({"name":"Checked"})"},
       {"recolour", [](auto c) { return c->recolorStage(30, 40, u"#ff8800"_s); },
        u"PATCH /api/v1/tasks/projects/30/stages/40"_s, stageJson(40), R"({"color":"#ff8800"})"},
-      {"delete", [](auto c) { return c->deleteStage(30, 40); }, u"DELETE /api/v1/tasks/projects/30/stages/40"_s,
-       std::nullopt, std::nullopt},
-      {"reorder", [](auto c) { return c->reorderStages(30, {42, 40, 41}); },
+      {"delete", [](auto c) { return c->deleteStage(30, 40); },
+       u"DELETE /api/v1/tasks/projects/30/stages/40"_s, std::nullopt, std::nullopt},
+      {"reorder",
+       [](auto c) {
+         return c->reorderStages(30, {42, 40, 41});
+       },
        u"POST /api/v1/tasks/projects/30/stages/reorder"_s, Json::array(), R"({"stageIds":[42,40,41]})"},
   };
   for (const Case& c : cases) {

@@ -17,7 +17,8 @@ auto projectRecordOf(Reply reply) {
 TaskProjectsApi::TaskProjectsApi(std::shared_ptr<foundation::HttpClient> client)
     : api_(std::make_shared<api::TaskProjectApi>(std::move(client))) {}
 
-QCoro::Task<api::TaskProjectResponse> TaskProjectsApi::createProject(api::CreateTaskProjectRequest request) const {
+QCoro::Task<api::TaskProjectResponse> TaskProjectsApi::createProject(
+    api::CreateTaskProjectRequest request) const {
   auto projects = api_;
   co_return projectRecordOf(co_await withTasksFailures(projects->createTaskProject(std::move(request))));
 }

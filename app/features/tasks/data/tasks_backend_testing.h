@@ -66,16 +66,15 @@ class TasksClientTesting {
   }
   // The key of the task's checklist item with this title; empty when there is none (or several).
   QString itemKeyByTitle(const QString& workspaceId, const QString& taskKey, const QString& title) const {
-    const QStringList keys = column(
-        QStringLiteral("SELECT item_id FROM task_checklist_items WHERE workspace_id = ? AND task_local_key = ? "
-                       "AND title = ?"),
-        {workspaceId, taskKey, title});
+    const QStringList keys =
+        column(QStringLiteral(
+                   "SELECT item_id FROM task_checklist_items WHERE workspace_id = ? AND task_local_key = ? "
+                   "AND title = ?"),
+               {workspaceId, taskKey, title});
     return keys.size() == 1 ? keys.first() : QString();
   }
   // Queued operations of every status.
-  int queued() const {
-    return int(column(QStringLiteral("SELECT op_id FROM task_ops"), {}).size());
-  }
+  int queued() const { return int(column(QStringLiteral("SELECT op_id FROM task_ops"), {}).size()); }
 
   std::shared_ptr<AppDatabase> db;
   std::shared_ptr<TasksDao> tasks;

@@ -1,5 +1,6 @@
 #include "app/main/chat_links_wiring.h"
 
+#include "app/features/chat/conversation/own_message_sent.h"
 #include "app/features/chat/folder_state/selected_chat_folder.h"
 #include "app/features/chat/list/chat_list_link.h"
 #include "app/features/chat/list/chat_list_sources.h"
@@ -33,6 +34,8 @@ std::vector<foundation::Override> chatLinksOverrides() {
       [](foundation::Ref& ref) { return CreatedChatListRefresh(spawnedChatListRefresh(ref)); }));
   overrides.push_back(chatListLoadedRowsProvider.overrideWith(
       [](foundation::Ref& ref) { return ChatListLoadedRows(ref.read(chatListLinkProvider).loadedRows); }));
+  overrides.push_back(ownMessageSentProvider.overrideWith(
+      [](foundation::Ref& ref) { return OwnMessageSent(ref.read(chatListLinkProvider).noteOwnMessageSent); }));
   return overrides;
 }
 

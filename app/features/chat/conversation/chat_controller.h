@@ -163,6 +163,7 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   QList<ChatMessage> withOutboxBubbles(QList<ChatMessage> page) const;
   QCoro::Task<> hydrateOutboxBubbles(qint64 me);
   void onOutboxEvent(const OutboxEvent& event);
+  void tellChatListOfOwnSend(const ChatMessage& server);
   void applySent(const OutboxMessageSent& event);
   void applyFailed(const OutboxMessageFailed& event);
   void applyAborted(const OutboxSendAborted& event);

@@ -5,6 +5,7 @@
 #include "app/core/auth/current_user.h"
 #include "app/core/errors/error_description.h"
 #include "app/features/chat/conversation/content_type_word.h"
+#include "app/features/chat/conversation/own_message_sent.h"
 #include "app/features/chat/outbox/message_outbox.h"
 
 #include "foundation/di/provider_container.h"
@@ -360,6 +361,12 @@ MessageDeliveryStatus ChatController::confirmedStatus(const ChatMessage& server)
   return read ? MessageDeliveryStatus::read : MessageDeliveryStatus::sent;
 }
 
+void ChatController::tellChatListOfOwnSend(const ChatMessage& server) {
+  const auto* text = std::get_if<TextContent>(&server.content);
+  const OwnMessageSent tell = container_->read(ownMessageSentProvider);
+  tell(key_.chatId, contentTypeWord(server.content), text ? text->text : QString());
+}
+
 void ChatController::applySent(const OutboxMessageSent& event) {
   forgetOutboxBubble(event.localId);
   const ChatMessage server = event.message;
@@ -368,6 +375,7 @@ void ChatController::applySent(const OutboxMessageSent& event) {
                                                     [&](const ChatMessage& m) { return m.id == server.id; });
   const auto bubble = std::find_if(next.messages.begin(), next.messages.end(),
                                    [&](const ChatMessage& m) { return m.localId == event.localId; });
+  if (bubble != next.messages.end() && !key_.threadRootId) tellChatListOfOwnSend(server);
   if (bubble == next.messages.end()) {
     // Sent from another view of this chat (or before this one opened).
     if (serverShown || !answersThisView(server)) return;

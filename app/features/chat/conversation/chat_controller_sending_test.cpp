@@ -83,6 +83,7 @@ TEST_F(ChatControllerSendingTest, ATextShowsAtOnceAndTheSentMessageTakesItsPlace
   EXPECT_EQ(shown[0].status, MessageDeliveryStatus::sent);
   EXPECT_EQ(text(shown[0]), u"Amen"_s);
   EXPECT_TRUE(queued().isEmpty());
+  EXPECT_EQ(*ownSendsTold, QStringList{u"1 TEXT Amen"_s}) << "the chat list hears of it once";
 
   // Blank texts and a signed-out view send nothing.
   EXPECT_FALSE(runTask(controller()->sendText(u" \n\t "_s)));
@@ -225,6 +226,7 @@ TEST_F(ChatControllerSendingTest, EverySendOfAThreadViewAnswersItsRoot) {
   EXPECT_EQ(ids(stateOf({1, std::nullopt})), (QList<qint64>{1003, 1002, 1001, 1000, 12}))
       << "the timeline shows what was sent in the thread, once";
   EXPECT_EQ(ids(stateOf({1, 11})), QList<qint64>{12}) << "another thread shows none of it";
+  EXPECT_EQ(*ownSendsTold, QStringList{u"1 IMAGE "_s}) << "only the timeline's own send reaches the chat list";
 }
 
 TEST_F(ChatControllerSendingTest, QueuedMessagesComeBackInFrontWhenTheChatOpens) {

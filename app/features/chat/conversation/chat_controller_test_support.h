@@ -25,6 +25,7 @@
 #include "app/core/storage/db/daos/chat/outbox_dao.h"
 #include "app/features/chat/conversation/chat_channel_feed.h"
 #include "app/features/chat/conversation/chat_controller.h"
+#include "app/features/chat/conversation/own_message_sent.h"
 #include "app/features/chat/data/chat_repository_test_support.h"
 #include "app/features/chat/data/outbox_file_store.h"
 #include "app/features/chat/data/outbox_message_store.h"
@@ -158,6 +159,9 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
     settle();
   }
 
+  // What the open chats told the chat list of their own sent messages: "<chat id> <type> <text>".
+  std::shared_ptr<QStringList> ownSendsTold = std::make_shared<QStringList>();
+
   std::vector<foundation::Override> overrides() {
     std::shared_ptr<MessageOutbox> sharedOutbox = makeOutbox();
     std::shared_ptr<foundation::Clock> sharedClock = clock;
@@ -181,6 +185,10 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
             [chatStream](foundation::Ref&, const qint64&) { return chatStream; }),
         userRealtimeEventsProvider.overrideWith([userStream](foundation::Ref&) { return userStream; }),
         messageOutboxProvider.overrideWithValue(sharedOutbox),
+        ownMessageSentProvider.overrideWithValue(
+            OwnMessageSent([told = ownSendsTold](qint64 chatId, const QString& type, const QString& text) {
+              told->append(QString::number(chatId) + u' ' + type + u' ' + text);
+            })),
     };
   }
 

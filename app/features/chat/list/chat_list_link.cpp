@@ -29,6 +29,9 @@ ChatListLink chatListLinkOf(foundation::ProviderContainer& container) {
   link.removeRow = [c](qint64 chatId) {
     if (auto list = runningChatList(c)) list->removeRow(chatId);
   };
+  link.noteOwnMessageSent = [c](qint64 chatId, const QString& type, const QString& text) {
+    if (auto list = runningChatList(c)) list->noteOwnMessageSent(chatId, type, text);
+  };
   link.loadedRows = [c]() -> std::optional<QList<ChatListItem>> {
     const auto list = runningChatList(c);
     if (!list || list->state().valueOrNull() == nullptr) return std::nullopt;

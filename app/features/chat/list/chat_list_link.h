@@ -30,6 +30,8 @@ struct ChatListLink {
   std::function<void(qint64 chatId)> removeRow;
   // The rows the list shows now; none when no list is running or it has not loaded.
   std::function<std::optional<QList<ChatListItem>>()> loadedRows;
+  // The user's own message was sent in that chat: its row shows it and moves to the front.
+  std::function<void(qint64 chatId, const QString& type, const QString& text)> noteOwnMessageSent;
 };
 
 // One quiet refresh of the first page; completes when it has run (at once when no list is running).

@@ -90,6 +90,96 @@ QCoro::Task<> ArchivedChatsController::loadMore() {
   request.archived = true;
   request.cursor = nextCursor_;
   auto repo = repo_;
+  std::exception_ptr failure;
+  std::optional<ChatListPage> page;
+  try {
+    page = co_await repo->listChats(meId_, request);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!alive) co_return;
+  loadingMore_ = false;
+  if (failure) {
+    try {
+      std::rethrow_exception(failure);
+    } catch (const ChatException&) {
+      co_return;  // the list stays as it was; the next scroll tries again
+    }
+  }
+  nextCursor_ = page->nextCursor;
+  hasMore_ = page->hasMore;
+  if (!rows()) co_return;
+  QList<ChatListItem> next = *rows();
+  // A row that moved between pages while they were fetched is shown once, where it was first listed.
+  for (const ChatListItem& row : page->items) {
+    if (archivedRowIndex(next, row.id) < 0) next.append(row);
+  }
+  setData(std::move(next));
+}
+
+QCoro::Task<ChatMembershipOutcome> ArchivedChatsController::setMuted(qint64 chatId, bool muted) {
+  if (!rows()) co_return ChatMembershipOutcome::failure;
+  const qsizetype index = archivedRowIndex(*rows(), chatId);
+  if (index < 0) co_return ChatMembershipOutcome::failure;
+  auto alive = lifetimeToken();
+  const ChatListItem remembered = rows()->at(index);
+  QList<ChatListItem> changed = *rows();
+  changed[index].muted = muted;
+  setData(std::move(changed));
+
+  ChatMembershipChange change;
+  change.muted = muted;
+  auto repo = repo_;
+  std::exception_ptr failure;
+  try {
+    co_await repo->updateMembership(chatId, change);
+    co_return ChatMembershipOutcome::success;
+  } catch (const ChatException&) {
+    failure = std::current_exception();
+  }
+  if (alive && rows()) {
+    const qsizetype now = archivedRowIndex(*rows(), chatId);
+    if (now >= 0) {
+      QList<ChatListItem> restored = *rows();
+      restored[now] = remembered;
+      setData(std::move(restored));
+    }
+  }
+  co_return ChatMembershipOutcome::failure;
+}
+
+QCoro::Task<ChatMembershipOutcome> ArchivedChatsController::unarchive(qint64 chatId) {
+  if (!rows()) co_return ChatMembershipOutcome::failure;
+  auto alive = lifetimeToken();
+  const QList<ChatListItem> remembered = *rows();
+  setData(withoutArchivedChat(remembered, chatId));
+
+  ChatMembershipChange change;
+  change.archived = false;
+  auto repo = repo_;
+  auto* container = container_;
+  bool refused = false;
+  try {
+    co_await repo->updateMembership(chatId, change);
+  } catch (const ChatException&) {
+    refused = true;
+  }
+  if (!refused) {
+    // The chats list may be gone with its screen; its refresh is not awaited.
+    if (alive) container->read(archiveListRefreshProvider)();
+    co_return ChatMembershipOutcome::success;
+  }
+  if (alive) setData(remembered);
+  co_return ChatMembershipOutcome::failure;
+}
+
+QCoro::Task<GroupActionOutcome> ArchivedChatsController::deleteChat(qint64 chatId) {
+  if (!rows()) co_return GroupActionOutcome::failure;
+  auto alive = lifetimeToken();
+  const QList<ChatListItem> remembered = *rows();
+  setData(withoutArchivedChat(remembered, chatId));
+
+  auto repo = repo_;
   std::optional<GroupActionOutcome> refused;
   try {
     co_await repo->deleteChat(chatId);

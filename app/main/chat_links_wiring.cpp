@@ -18,7 +18,7 @@ namespace {
 // A quiet refresh of the chat list that nobody awaits.
 std::function<void()> spawnedChatListRefresh(foundation::Ref& ref) {
   ChatListRefresh refresh = ref.read(chatListRefreshProvider);
-  return [refresh] { spawn(refresh(), QStringLiteral("[ChatList]")); };
+  return [refresh] { foundation::spawn(refresh(), QStringLiteral("[ChatList]")); };
 }
 
 }  // namespace

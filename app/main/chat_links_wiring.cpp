@@ -34,8 +34,9 @@ std::vector<foundation::Override> chatLinksOverrides() {
       [](foundation::Ref& ref) { return CreatedChatListRefresh(spawnedChatListRefresh(ref)); }));
   overrides.push_back(chatListLoadedRowsProvider.overrideWith(
       [](foundation::Ref& ref) { return ChatListLoadedRows(ref.read(chatListLinkProvider).loadedRows); }));
-  overrides.push_back(ownMessageSentProvider.overrideWith(
-      [](foundation::Ref& ref) { return OwnMessageSent(ref.read(chatListLinkProvider).noteOwnMessageSent); }));
+  overrides.push_back(ownMessageSentProvider.overrideWith([](foundation::Ref& ref) {
+    return OwnMessageSent(ref.read(chatListLinkProvider).noteOwnMessageSent);
+  }));
   return overrides;
 }
 

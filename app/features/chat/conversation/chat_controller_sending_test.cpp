@@ -226,7 +226,8 @@ TEST_F(ChatControllerSendingTest, EverySendOfAThreadViewAnswersItsRoot) {
   EXPECT_EQ(ids(stateOf({1, std::nullopt})), (QList<qint64>{1003, 1002, 1001, 1000, 12}))
       << "the timeline shows what was sent in the thread, once";
   EXPECT_EQ(ids(stateOf({1, 11})), QList<qint64>{12}) << "another thread shows none of it";
-  EXPECT_EQ(*ownSendsTold, QStringList{u"1 IMAGE "_s}) << "only the timeline's own send reaches the chat list";
+  EXPECT_EQ(*ownSendsTold, QStringList{u"1 IMAGE "_s})
+      << "only the timeline's own send reaches the chat list";
 }
 
 TEST_F(ChatControllerSendingTest, QueuedMessagesComeBackInFrontWhenTheChatOpens) {

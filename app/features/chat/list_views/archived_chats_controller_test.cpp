@@ -104,7 +104,13 @@ TEST_F(ArchivedChatsControllerTest, RefusedChangesPutTheArchiveBackAndAcceptedOn
       {"mute accepted", false, mute, accepted, {1, 2}, true, 0},
       {"unarchive refused", true, unarchive, failed, {1, 2}, false, 0},
       {"unarchive accepted", false, unarchive, accepted, {2}, false, 1},
-      {"delete refused", true, remove, static_cast<int>(GroupActionOutcome::failure), {1, 2}, false, 0},
+      {"delete refused",
+       true,
+       remove,
+       static_cast<int>(GroupActionOutcome::notParticipant),
+       {1, 2},
+       false,
+       0},
       {"delete accepted", false, remove, static_cast<int>(GroupActionOutcome::chatDeleted), {2}, false, 0},
   };
   for (const Case& c : cases) {

@@ -60,7 +60,7 @@ TEST_F(CreateChatControllersTest, AChannelIsCreatedByInviteOnlyWithTrimmedTextsA
   EXPECT_EQ(count(u"POST /api/v1/chats/41/avatar/finalize"_s), 0);  // no photo, nothing to attach
 }
 
-TEST_F(CreateChatControllersTest, DISABLED_AChatWhosePhotoCannotBeAttachedIsStillReportedCreated) {
+TEST_F(CreateChatControllersTest, AChatWhosePhotoCannotBeAttachedIsStillReportedCreated) {
   struct Case {
     const char* name;
     foundation::FakeReply finalize;
@@ -170,7 +170,7 @@ TEST_F(CreateChatControllersTest, RefusalsAndMissingInputEndInTheForm) {
   EXPECT_EQ(*listRefreshes, 0);
 }
 
-TEST_F(CreateChatControllersTest, DISABLED_APickCancelledAfterAnUploadKeepsTheUploadedPhoto) {
+TEST_F(CreateChatControllersTest, APickCancelledAfterAnUploadKeepsTheUploadedPhoto) {
   auto form = channelForm();
   finish(form->pickAvatar());
   ASSERT_EQ(channelState().avatarMediaUploadId, 900);

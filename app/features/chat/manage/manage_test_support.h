@@ -42,7 +42,9 @@ class FakeImagePicker final : public ImagePicker {
   QCoro::Task<std::optional<QString>> pickImage() override {
     ++picks;
     if (cancel) co_return std::nullopt;
-    co_return path;
+    // A copy: g++ 12 moves a member named in co_return, which would leave the picker empty for the next pick.
+    std::optional<QString> picked = path;
+    co_return picked;
   }
   QString path;
   bool cancel = false;

@@ -42,12 +42,13 @@ add_compile_definitions(QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB QT_NETWORK_LIB QT_
 
 # QtTest for test sources: Qt6::Test defines the folder of each target (QT_TESTCASE_BUILDDIR/SOURCEDIR), which
 # would make the shared precompiled header of tests unusable in every other folder, so tests use it through
-# halvoren_qt_test, which gives the same definitions to all (a module's TEST_DEPS may still name Qt6::Test).
+# halvoren_qt_test, which leaves both out (nothing here uses QFINDTESTDATA): an absolute folder in the flags
+# would also keep the compiler cache from serving a second checkout (a module's TEST_DEPS may still name
+# Qt6::Test).
 if(HALVOREN_BUILD_TESTS)
   add_library(halvoren_qt_test INTERFACE)
   target_include_directories(halvoren_qt_test INTERFACE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
-  target_compile_definitions(halvoren_qt_test INTERFACE QT_TESTLIB_LIB QT_TESTCASE_BUILDDIR="${PROJECT_BINARY_DIR}"
-                             QT_TESTCASE_SOURCEDIR="${PROJECT_SOURCE_DIR}")
+  target_compile_definitions(halvoren_qt_test INTERFACE QT_TESTLIB_LIB)
   target_link_libraries(halvoren_qt_test INTERFACE $<LINK_ONLY:Qt6::Test>)
 endif()
 
@@ -210,15 +211,40 @@ function(_halvoren_test_launcher out)
   set(${out} ${_file} PARENT_SCOPE)
 endfunction()
 
-# halvoren_add_test_binaries(): the test binaries of the areas, made once every module is known (called at the
-# end of the top-level CMakeLists.txt). ctest lists each test case on its own (gtest_discover_tests asks the
-# binary for its tests when ctest starts, so nothing runs at build time).
-function(halvoren_add_test_binaries)
-  include(GoogleTest)
-  _halvoren_test_binary_source(_source)
-  # The list is split again at each of the several steps between here and ctest: escape it for each.
-  string(REPLACE ";" "\\\\\\\\\\\\\\;" _environment "${HALVOREN_TEST_ENVIRONMENT}")
+# _halvoren_discover_suites(<binary> <index> <filter> <label>): ctest lists the binary's suites that match
+# <filter> when it starts (cmake/ListTestSuites.cmake, again only after the binary changed) and runs each suite
+# as one test, so nothing runs at build time.
+set(_HALVOREN_LIST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ListTestSuites.cmake)
+function(_halvoren_discover_suites binary index filter label)
   _halvoren_test_launcher(_launcher)
+  set(_base "${CMAKE_CURRENT_BINARY_DIR}/${binary}[${index}]")
+  set(_include "${_base}_include.cmake")
+  set(_tests "${_base}_tests.cmake")
+  file(GENERATE OUTPUT "${_include}" CONTENT
+"if(EXISTS \"$<TARGET_FILE:${binary}>\")
+  if(NOT EXISTS \"${_tests}\" OR NOT \"${_tests}\" IS_NEWER_THAN \"$<TARGET_FILE:${binary}>\"
+     OR NOT \"${_tests}\" IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")
+    set(TEST_BINARY \"$<TARGET_FILE:${binary}>\")
+    set(TEST_LAUNCHER \"${_launcher}\")
+    set(TEST_FILTER [==[${filter}]==])
+    set(TEST_LABEL ${label})
+    set(TEST_TIMEOUT 600)
+    set(TEST_ENVIRONMENT \"${HALVOREN_TEST_ENVIRONMENT}\")
+    set(TESTS_FILE \"${_tests}\")
+    include(\"${_HALVOREN_LIST_SUITES_SCRIPT}\")
+  endif()
+  include(\"${_tests}\")
+else()
+  add_test(${binary}_NOT_BUILT ${binary}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_include}")
+endfunction()
+
+# halvoren_add_test_binaries(): the test binaries of the areas, made once every module is known (called at the
+# end of the top-level CMakeLists.txt). ctest runs each suite as one test (see _halvoren_discover_suites).
+function(halvoren_add_test_binaries)
+  _halvoren_test_binary_source(_source)
   foreach(_area foundation api core features main)
     get_property(_objects GLOBAL PROPERTY HALVOREN_TEST_OBJECTS_${_area})
     if(NOT _objects)
@@ -228,34 +254,36 @@ function(halvoren_add_test_binaries)
     add_executable(${_binary} ${_source})
     target_link_libraries(${_binary} PRIVATE ${_objects})
     target_compile_options(${_binary} PRIVATE ${HALVOREN_WARNINGS})
-    # ctest lists the tests by running the binary too, in the same environment (the launcher).
-    set_target_properties(${_binary} PROPERTIES CROSSCOMPILING_EMULATOR "${_launcher}")
+    _halvoren_fixed_address(${_binary})
     # One listing per label (its suites only) and one for every other suite.
     get_property(_labels GLOBAL PROPERTY HALVOREN_TEST_LABELS_${_area})
     list(REMOVE_DUPLICATES _labels)
     set(_labelled)
+    set(_index 0)
     foreach(_label ${_labels})
       get_property(_patterns GLOBAL PROPERTY HALVOREN_TEST_PATTERNS_${_area}_${_label})
       list(REMOVE_DUPLICATES _patterns)
       list(APPEND _labelled ${_patterns})
       string(JOIN ":" _filter ${_patterns})
-      gtest_discover_tests(${_binary}
-        DISCOVERY_MODE PRE_TEST
-        DISCOVERY_TIMEOUT 120
-        TEST_FILTER "${_filter}"
-        PROPERTIES ENVIRONMENT "${_environment}" TIMEOUT 300 LABELS ${_label})
+      math(EXPR _index "${_index} + 1")
+      _halvoren_discover_suites(${_binary} ${_index} "${_filter}" ${_label})
     endforeach()
-    set(_rest_filter)
+    set(_rest_filter "*")
     if(_labelled)
       string(JOIN ":" _rest_filter ${_labelled})
-      set(_rest_filter TEST_FILTER "-${_rest_filter}")
+      set(_rest_filter "-${_rest_filter}")
     endif()
-    gtest_discover_tests(${_binary}
-      DISCOVERY_MODE PRE_TEST
-      DISCOVERY_TIMEOUT 120
-      ${_rest_filter}
-      PROPERTIES ENVIRONMENT "${_environment}" TIMEOUT 300 LABELS ${_area})
+    _halvoren_discover_suites(${_binary} 0 "${_rest_filter}" ${_area})
   endforeach()
+endfunction()
+
+# Test binaries are linked at a fixed address (not position-independent executables): a sanitized binary holds
+# hundreds of megabytes of check data full of pointers, which the loader would otherwise relocate page by page
+# at every start.
+function(_halvoren_fixed_address binary)
+  if(NOT WIN32 AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    target_link_options(${binary} PRIVATE -no-pie)
+  endif()
 endfunction()
 
 # halvoren_tests(<binary> SOURCES <files>... DEPS <targets>...)
@@ -272,6 +300,7 @@ function(halvoren_tests binary)
   add_executable(${binary} ${_source})
   target_link_libraries(${binary} PRIVATE ${binary}_objects)
   target_compile_options(${binary} PRIVATE ${HALVOREN_WARNINGS})
+  _halvoren_fixed_address(${binary})
   add_test(NAME ${binary} COMMAND ${binary})
   set_tests_properties(${binary} PROPERTIES ENVIRONMENT "${HALVOREN_TEST_ENVIRONMENT}" TIMEOUT 300)
 endfunction()

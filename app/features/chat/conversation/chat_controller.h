@@ -31,6 +31,7 @@
 #include "app/features/chat/conversation/chat_state.h"
 #include "app/features/chat/data/chat_repository_types.h"
 #include "app/features/chat/data/outbox_message_event.h"
+#include "app/features/chat/domain/chat_contact_card.h"
 #include "app/features/chat/domain/chat_realtime_event.h"
 #include "app/features/chat/outbox/chat_media_uploader.h"
 #include "app/features/chat/outbox/pending_media.h"
@@ -101,6 +102,10 @@ class ChatController : public foundation::StateNotifier<ChatState> {
                           std::optional<QString> posterPath, QString sourcePath, qint64 width);
   QCoro::Task<> sendVoice(qint64 durationMs, QString path, QList<int> waveform);
   QCoro::Task<> sendAlbum(QString caption, QList<PendingMedia> items);
+  // A contact card goes to the server at once, not through the outbox: its bubble is confirmed by the reply,
+  // marked failed by a refusal (ChatException, passed on) and left sending by any other error. Nothing for a
+  // contact without an account.
+  QCoro::Task<> sendSharedContact(ChatContactCard contact);
   // Only for this view's own bubbles of queued messages; any other local id does nothing.
   QCoro::Task<> retry(QString localId);
   QCoro::Task<> discardLocal(QString localId);
@@ -167,6 +172,7 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   void applySent(const OutboxMessageSent& event);
   void applyFailed(const OutboxMessageFailed& event);
   void applyAborted(const OutboxSendAborted& event);
+  void confirmSharedContact(const QString& localId, const ChatMessage& server);
   bool answersThisView(const ChatMessage& message) const;
   MessageDeliveryStatus confirmedStatus(const ChatMessage& server) const;
 

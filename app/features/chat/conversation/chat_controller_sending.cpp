@@ -6,6 +6,8 @@
 #include "app/core/errors/error_description.h"
 #include "app/features/chat/conversation/content_type_word.h"
 #include "app/features/chat/conversation/own_message_sent.h"
+#include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/outbox/message_outbox.h"
 
 #include "foundation/di/provider_container.h"
@@ -314,6 +316,64 @@ QCoro::Task<> ChatController::sendAlbum(QString caption, QList<PendingMedia> ite
   auto enqueue =
       outbox->enqueueAlbum(key_.chatId, trimmedCaption, std::move(items), localId, key_.threadRootId);
   co_await enqueueGuarded(localId, std::move(enqueue));
+}
+
+QCoro::Task<> ChatController::sendSharedContact(ChatContactCard contact) {
+  if (!meId_ || !contact.userId) co_return;
+  auto alive = lifetimeToken();
+  std::shared_ptr<ChatRepository> repo = repo_;
+  const qint64 me = *meId_;
+  ChatMessage bubble;
+  bubble.localId = newSendLocalId();
+  bubble.chatId = key_.chatId;
+  bubble.senderId = me;
+  bubble.content = sharedContactOf(contact);
+  bubble.sentAt = clock_->now();
+  bubble.isMine = true;
+  bubble.status = MessageDeliveryStatus::sending;
+  const QString localId = bubble.localId;
+  // Not an outbox bubble: a history refresh while the request runs drops it.
+  appendOptimistic(bubble, false);
+  std::exception_ptr failure;
+  bool refused = false;
+  ChatMessage server;
+  try {
+    server = co_await repo->sendSharedContact(key_.chatId, me, localId, *contact.userId);
+  } catch (const ChatException&) {
+    failure = std::current_exception();
+    refused = true;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    if (alive && refused) {
+      if (std::optional<ChatMessage> shown = byLocalId(localId)) {
+        shown->status = MessageDeliveryStatus::failed;
+        replaceByLocalId(localId, *shown);
+      }
+    }
+    std::rethrow_exception(failure);
+  }
+  if (!alive) co_return;
+  confirmSharedContact(localId, server);
+}
+
+void ChatController::confirmSharedContact(const QString& localId, const ChatMessage& server) {
+  const std::optional<ChatMessage> shown = byLocalId(localId);
+  if (!shown) return;
+  if (shown->id && shown->id == server.id) return;
+  if (server.id && hasMessage(*server.id)) {
+    removeByLocalId(localId);  // the realtime copy came first
+    return;
+  }
+  ChatMessage confirmed = *shown;
+  confirmed.id = server.id;
+  confirmed.content = server.content;
+  confirmed.sentAt = server.sentAt;
+  confirmed.readCount = server.readCount;
+  confirmed.status = confirmedStatus(server);
+  replaceByLocalId(localId, confirmed);
+  if (!key_.threadRootId) tellChatListOfOwnSend(server);
 }
 
 QCoro::Task<> ChatController::retry(QString localId) {

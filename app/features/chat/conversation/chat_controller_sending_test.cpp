@@ -4,6 +4,7 @@
 #include "app/features/chat/conversation/chat_controller.h"
 
 #include "app/features/chat/conversation/chat_controller_test_support.h"
+#include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/outbox/media_send_aborted.h"
 #include "foundation/testing/run_async.h"
 
@@ -259,6 +260,72 @@ TEST_F(ChatControllerSendingTest, QueuedMessagesComeBackInFrontWhenTheChatOpens)
   const QList<ChatMessage> inThread = stateOf({1, 10}).messages;
   ASSERT_EQ(inThread.size(), 2) << "the thread shows its own queued message only";
   EXPECT_EQ(text(inThread[0]), u"in a thread"_s);
+}
+
+// A contact card goes straight to the server: confirmed in place by the reply, failed by a refusal, removed
+// when the realtime copy came first; a contact without an account sends nothing.
+TEST_F(ChatControllerSendingTest, AContactCardIsSentDirectlyAndFollowsTheServersAnswer) {
+  const QString post = u"POST /api/v1/chats/1/messages"_s;
+  const auto card = [](qint64 id) {
+    foundation::Json m = msg(id, 30, kMe, "");
+    m["type"] = "CONTACT_SHARED";
+    m["sharedContact"] = {{"userId", 42}, {"firstName", "Ann"}, {"lastNameInitial", "B"}};
+    return m;
+  };
+  routes[post] = [card](const foundation::TransportRequest&) {
+    return ok(envelope(card(500))).withResponseDelay(2s);
+  };
+  serveHistory({msg(10, 10, kPeer)});
+  open();
+  const ChatContactCard ann{.userId = 42, .firstName = u"Ann"_s, .lastName = u"  brook"_s};
+
+  runTask(controller()->sendSharedContact(ChatContactCard{.firstName = u"Nobody"_s}));
+  EXPECT_EQ(count(post), 0) << "a contact without an account is not shared";
+
+  auto task = controller()->sendSharedContact(ann);
+  settle();
+  const ChatMessage bubble = state().messages.first();
+  ASSERT_EQ(state().messages.size(), 2);
+  EXPECT_EQ(bubble.status, MessageDeliveryStatus::sending);
+  EXPECT_EQ(bubble.content, MessageContent(ContactSharedContent{
+                                .userId = 42, .firstName = u"Ann"_s, .lastNameInitial = u"B"_s}));
+  ASSERT_EQ(count(post), 1);
+  EXPECT_EQ(lastBody(post), foundation::Json({{"sharedUserId", 42}}));
+  EXPECT_EQ(transport->requests().back().headers.value(u"Idempotency-Key"_s), bubble.localId);
+  advance(2s);
+  runTask(std::move(task));
+  ASSERT_EQ(state().messages.size(), 2);
+  EXPECT_EQ(state().messages[0].localId, bubble.localId) << "confirmed in place";
+  EXPECT_EQ(state().messages[0].id, 500);
+  EXPECT_EQ(state().messages[0].status, MessageDeliveryStatus::sent);
+  EXPECT_TRUE(queued().isEmpty()) << "never an outbox row";
+  EXPECT_EQ(ownSendsTold->value(0), u"1 CONTACT_SHARED "_s);
+
+  // The realtime copy arrives before the reply: the bubble goes, the copy stays.
+  routes[post] = [card](const foundation::TransportRequest&) {
+    return ok(envelope(card(501))).withResponseDelay(2s);
+  };
+  auto second = controller()->sendSharedContact(ann);
+  settle();
+  publish(R"({"event":"message.created","id":501,"chatId":1,"senderId":7,"type":"CONTACT_SHARED","content":""})");
+  advance(2s);
+  runTask(std::move(second));
+  EXPECT_EQ(ids(state()), (QList<qint64>{501, 500, 10}));
+
+  // A refusal marks the bubble failed and reaches the caller with its reason.
+  routes[post] = [](const foundation::TransportRequest&) {
+    return refusal(403, "MESSENGER.CONTACT_SHARE_FORBIDDEN");
+  };
+  std::optional<ChatErrorReason> reason;
+  try {
+    runTask(controller()->sendSharedContact(ann));
+  } catch (const ChatException& e) {
+    reason = e.reason();
+  }
+  EXPECT_EQ(reason, ChatErrorReason::contactShareForbidden);
+  ASSERT_EQ(state().messages.size(), 4);
+  EXPECT_EQ(state().messages[0].status, MessageDeliveryStatus::failed);
+  EXPECT_FALSE(state().messages[0].id);
 }
 
 }  // namespace

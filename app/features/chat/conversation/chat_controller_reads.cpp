@@ -1,11 +1,10 @@
 // ChatController: read marks sent to the server, the peer's reading, read receipts and typing.
 #include "app/features/chat/conversation/chat_controller.h"
 
-#include "app/core/notifications/notification_providers.h"
+#include "app/features/chat/application/chat_notification_withdrawal.h"
 #include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/data/chat_repository.h"
 
-#include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
 
@@ -53,13 +52,7 @@ void ChatController::advanceReadMarker() {
 }
 
 void ChatController::withdrawNotifications(qint64 upTo) {
-  try {
-    foundation::spawn(container_->read(localNotificationsServiceProvider)->cancelForChat(key_.chatId, upTo),
-                      kArea);
-  } catch (const std::exception& e) {
-    // Without the notification service there is nothing on screen to withdraw; reading goes on.
-    foundation::debugPrint(kArea + u" notifications unavailable: "_s + QString::fromUtf8(e.what()));
-  }
+  withdrawChatNotifications(*container_, key_.chatId, upTo, kArea);
 }
 
 void ChatController::applyPeerRead(qint64 upTo) {

@@ -37,10 +37,12 @@ class ChatMediaProxy {
   std::optional<QString> videoPoster(const ChatMessage& message) const;
   std::optional<QString> blobOriginal(const ChatMessage& message) const;
 
+  // The URL of one variant ("thumb-240", "original", …) of an upload; none without an upload id.
+  std::optional<QString> url(const std::optional<qint64>& mediaUploadId, const QString& variant) const;
+
   bool operator==(const ChatMediaProxy&) const = default;
 
  private:
-  std::optional<QString> url(const std::optional<qint64>& mediaUploadId, const QString& variant) const;
 
   QString baseUrl_;
 };

@@ -7,11 +7,15 @@
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/sync_retry_loop.h"
 #include "app/core/realtime/realtime_providers.h"
+#include "app/core/lists/effective_chat_scope.h"
 #include "app/features/chat/application/chat_list_reducer.h"
+#include "app/features/chat/application/chat_notification_withdrawal.h"
+#include "app/features/chat/application/media_prefetch_planner.h"
 #include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/folder_state/chat_folder_top_up.h"
+#include "app/features/chat/list/chat_list_media_prefetch.h"
 #include "app/features/chat/list/chat_list_pages.h"
 #include "app/features/chat/list/chat_list_sources.h"
 
@@ -80,6 +84,12 @@ void ChatListController::listenToSources(foundation::Ref& ref) {
       },
       false, ignoreErrors);
   ref.listen(
+      effectiveChatScopeProvider,
+      [this](const std::optional<foundation::AsyncValue<ListScope>>&, const foundation::AsyncValue<ListScope>& next) {
+        if (scope_ && next.hasValue() && *next.value() != *scope_) foundation::spawn(refresh(), kArea);
+      },
+      false, ignoreErrors);
+  ref.listen(
       chatListSelectedFolderProvider,
       [this](const std::optional<std::optional<ChatFolderDef>>&, const std::optional<ChatFolderDef>&) {
         startFolderPasses();
@@ -122,13 +132,10 @@ QCoro::Task<QList<ChatListItem>> ChatListController::build() {
 }
 
 QCoro::Task<ListScope> ChatListController::effectiveScope() {
-  const std::optional<qint64> workspaceId = container_->read(chatListActiveWorkspaceIdProvider);
-  if (!workspaceId) co_return ListScope::all;
-  std::shared_ptr<ListScopeStore> store = container_->read(listScopeStoreProvider);
-  const std::optional<ListScope> chosen = co_await store->readChoice(ScopedList::chats, *workspaceId);
-  if (chosen) co_return *chosen;
-  const std::optional<bool> byDefault = co_await store->readDefault(ScopedList::chats, *workspaceId);
-  co_return byDefault.value_or(false) ? ListScope::activeWorkspace : ListScope::all;
+  // The one reading of the user's choice, which also knows a choice made a moment ago and not yet stored.
+  foundation::ProviderContainer* container = container_;
+  const ListScope scope = co_await container->future(effectiveChatScopeProvider);
+  co_return scope;
 }
 
 QCoro::Task<QList<ChatListItem>> ChatListController::readCacheForCurrentScope() {
@@ -206,6 +213,16 @@ void ChatListController::onUserEvent(const UserRealtimeEvent& event) {
   if (!mounted()) return;
   const QList<ChatListItem>* current = rows();
   if (current == nullptr) return;
+  if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
+    if (activity->kind == u"CLEAR") {
+      // Read elsewhere: what the desktop still shows of the chat goes with the badge.
+      withdrawChatNotifications(*container_, activity->chatId, activity->lastMessageId, kArea);
+    } else if (!activity->media.isEmpty()) {
+      prefetchActivityMedia(*current, *activity);
+      current = rows();
+      if (current == nullptr) return;
+    }
+  }
   const ChatListPatch patch = reduceUserChannelEvent(*current, event, meId_, clock_->now());
   if (const auto* replace = std::get_if<ReplaceChatList>(&patch)) {
     publish(replace->rows);
@@ -222,6 +239,19 @@ const QList<ChatListItem>* ChatListController::rows() const { return state().val
 
 void ChatListController::publish(QList<ChatListItem> rows) { setData(std::move(rows)); }
 
+void ChatListController::prefetchActivityMedia(const QList<ChatListItem>& current, const ChatActivityEvent& event) {
+  const auto row = std::find_if(current.cbegin(), current.cend(),
+                                [&](const ChatListItem& r) { return r.id == event.chatId; });
+  if (row == current.cend()) return;
+  const PrefetchChatKind kind = prefetchChatKindOf(row->type);
+  try {
+    container_->read(chatListMediaPrefetchProvider)(event, kind);
+  } catch (const std::exception& e) {
+    // A prefetch is only a head start: the chat loads its media when it is opened.
+    foundation::debugPrint(kArea + QStringLiteral(" media prefetch unavailable: ") + QString::fromUtf8(e.what()));
+  }
+}
+
 void ChatListController::clearUnread(qint64 chatId) {
   const QList<ChatListItem>* current = rows();
   if (current == nullptr) return;
@@ -229,6 +259,7 @@ void ChatListController::clearUnread(qint64 chatId) {
   for (ChatListItem& row : next) {
     if (row.id != chatId) continue;
     if (row.unreadCount == 0) return;
+    withdrawChatNotifications(*container_, chatId, row.lastMessageId, kArea);
     if (row.lastMessageId && watermarks_) watermarks_->mark(chatId, *row.lastMessageId);
     row.unreadCount = 0;
     publish(std::move(next));

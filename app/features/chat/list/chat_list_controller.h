@@ -107,6 +107,7 @@ class ChatListController : public foundation::AsyncNotifier<QList<ChatListItem>>
   void onSyncError(std::exception_ptr error);
   void listenToSources(foundation::Ref& ref);
   void onUserEvent(const UserRealtimeEvent& event);
+  void prefetchActivityMedia(const QList<ChatListItem>& current, const ChatActivityEvent& event);
   QList<ChatListItem> withWatermarks(QList<ChatListItem> rows) const;
   const QList<ChatListItem>* rows() const;
   void publish(QList<ChatListItem> rows);

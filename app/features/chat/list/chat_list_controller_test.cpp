@@ -1,9 +1,11 @@
 #include "app/features/chat/list/chat_list_controller_test_support.h"
 
 #include "app/core/lists/list_scope_store.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/chat/application/read_watermarks.h"
 
 #include "foundation/async/spawn.h"
+#include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
+using foundation::testing::runTask;
 
 class ChatListControllerTest : public ChatListControllerTestBase {
  protected:
@@ -290,6 +293,59 @@ TEST_F(ChatListControllerTest, LocalPatchesOfUnreadAndOwnMessages) {
     list->noteRowCapacity(given);
     EXPECT_EQ(list->rowCapacity(), kept);
   }
+}
+
+TEST_F(ChatListControllerTest, ANewScopeChoiceReloadsTheListInThatScope) {
+  serveRows({row(1, "GROUP", 9)});
+  const auto lastScope = [this] {
+    for (auto it = transport->requests().crbegin(); it != transport->requests().crend(); ++it) {
+      if (it->url.path() == u"/api/v1/chats"_s) return QUrlQuery(it->url).queryItemValue(u"scope"_s);
+    }
+    return QString();
+  };
+  open();
+  ASSERT_EQ(firstPageCalls(), 1);
+  EXPECT_EQ(lastScope(), toWire(ListScope::all));
+
+  chooseScope(ListScope::activeWorkspace);
+  EXPECT_EQ(firstPageCalls(), 2);
+  EXPECT_EQ(lastScope(), toWire(ListScope::activeWorkspace));
+
+  chooseScope(ListScope::activeWorkspace);  // the same choice again: nothing to reload
+  EXPECT_EQ(firstPageCalls(), 2);
+}
+
+// A chat read elsewhere takes its desktop notifications with its badge, as reading it here does; new media in
+// a listed chat are prefetched with the chat's kind.
+TEST_F(ChatListControllerTest, AReadChatWithdrawsItsNotificationsAndNewMediaArePrefetched) {
+  listReply = [](const ListCall&) {
+    foundation::Json unread = row(2, "CHANNEL", 8);
+    unread["unreadCount"] = 3;
+    return ok(listPage({row(1, "GROUP", 9), unread}, false));
+  };
+  open();
+  auto kv = container->read(kvDaoProvider);
+  runTask(kv->setString(u"notif.shown.1"_s, u"[[500,11],[501,12]]"_s));
+  runTask(kv->setString(u"notif.shown.2"_s, u"[[40,21]]"_s));
+
+  ChatActivityEvent cleared{.chatId = 1, .unreadCount = 0, .lastMessageId = 500};
+  cleared.kind = u"CLEAR"_s;
+  publishUser(cleared);
+  settle();
+  EXPECT_EQ(notifications->cancelled, QList<int>{11}) << "only what the read covers";
+  controller()->clearUnread(2);
+  settle();
+  EXPECT_EQ(notifications->cancelled, (QList<int>{11, 21}));
+
+  ChatActivityEvent photo{.chatId = 2, .unreadCount = 1, .preview = u"pic"_s, .lastMessageId = 41};
+  photo.media = {ChatActivityMedia{.mediaUploadId = 9, .kind = u"CHAT_IMAGE"_s, .thumbnailsReady = true}};
+  publishUser(photo);
+  ChatActivityEvent elsewhere = photo;
+  elsewhere.chatId = 77;  // not listed: nothing to prefetch for
+  publishUser(elsewhere);
+  ASSERT_EQ(prefetchAsked->size(), 1);
+  EXPECT_EQ(prefetchAsked->first().first, 2);
+  EXPECT_EQ(prefetchAsked->first().second, PrefetchChatKind::channel);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #pragma once
 
 #include "app/core/auth/current_user.h"
+#include "app/core/lists/effective_chat_scope.h"
+#include "app/core/notifications/notification_sources.h"
 #include "app/core/offline/connectivity_providers.h"
 #include "app/core/offline/fake_network_interface_probe.h"
 #include "app/core/platform/app_lifecycle.h"
@@ -19,9 +21,11 @@
 #include "app/features/chat/data/chat_repository_test_support.h"
 #include "app/features/chat/folder_state/chat_folder_top_up.h"
 #include "app/features/chat/list/chat_list_controller.h"
+#include "app/features/chat/list/chat_list_media_prefetch.h"
 #include "app/features/chat/list/chat_list_sources.h"
 
 #include "foundation/di/clock_provider.h"
+#include "foundation/ports/fake_desktop_notifications.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtCore/QHash>
@@ -113,6 +117,15 @@ class ChatListControllerTestBase : public ChatRepositoryTestBase {
         userRealtimeEventsProvider.overrideWith([userStream](foundation::Ref&) { return userStream; }),
         chatListActiveWorkspaceIdProvider.overrideWithValue(workspaceId),
         chatListSelectedFolderProvider.overrideWithValue(folder),
+        desktopNotificationsProvider.overrideWithValue(
+            std::shared_ptr<foundation::DesktopNotifications>(notifications)),
+        effectiveChatScopeProvider.overrideWith([scope = chatScope](foundation::Ref) -> QCoro::Task<ListScope> {
+          co_return *scope;
+        }),
+        chatListMediaPrefetchProvider.overrideWithValue(
+            ChatListMediaPrefetch([asked = prefetchAsked](const ChatActivityEvent& event, PrefetchChatKind kind) {
+              asked->append({event.chatId, kind});
+            })),
     };
   }
 
@@ -183,6 +196,18 @@ class ChatListControllerTestBase : public ChatRepositoryTestBase {
   std::shared_ptr<std::optional<QString>> cacheTag = std::make_shared<std::optional<QString>>();
   std::optional<qint64> workspaceId;
   std::optional<ChatFolderDef> folder;
+  std::shared_ptr<foundation::FakeDesktopNotifications> notifications =
+      std::make_shared<foundation::FakeDesktopNotifications>();
+  // The scope the user chose; chooseScope() makes the list hear of a new choice.
+  std::shared_ptr<ListScope> chatScope = std::make_shared<ListScope>(ListScope::all);
+  void chooseScope(ListScope scope) {
+    *chatScope = scope;
+    container->invalidate(effectiveChatScopeProvider);
+    settle();
+  }
+  // The chats whose activity media the list asked to prefetch, with the chat's kind.
+  std::shared_ptr<QList<std::pair<qint64, PrefetchChatKind>>> prefetchAsked =
+      std::make_shared<QList<std::pair<qint64, PrefetchChatKind>>>();
   std::shared_ptr<FakeNetworkInterfaceProbe> probe = std::make_shared<FakeNetworkInterfaceProbe>();
   foundation::StreamController<CentrifugoConnectionState> socket;
   foundation::StreamController<UserRealtimeEvent> userEvents;

@@ -29,7 +29,9 @@ class FakeClipboard final : public Clipboard {
   QCoro::Task<std::optional<QString>> readText() override {
     co_await wait();
     ++readCount;
-    co_return text;
+    // A copy: g++ 12 moves a member named in co_return, which would empty the clipboard after one read.
+    std::optional<QString> current = text;
+    co_return current;
   }
   QCoro::Task<> writeText(QString value) override {
     co_await wait();

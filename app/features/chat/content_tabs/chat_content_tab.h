@@ -132,7 +132,7 @@ class ChatContentTab : public foundation::AsyncNotifier<QList<Item>> {
 
   void onDispose() override { channelSub_.cancel(); }
 
-  std::shared_ptr<ChatContentRepository> repo_;
+  const std::shared_ptr<ChatContentRepository>& repo() const { return repo_; }
 
  private:
   static inline const QString kArea = QStringLiteral("[ChatContent]");
@@ -193,6 +193,7 @@ class ChatContentTab : public foundation::AsyncNotifier<QList<Item>> {
 
   foundation::ProviderContainer* container_;
   qint64 chatId_;
+  std::shared_ptr<ChatContentRepository> repo_;
   std::shared_ptr<foundation::Clock> clock_;
   std::optional<qint64> meId_;
   foundation::Subscription channelSub_;

@@ -14,6 +14,7 @@ namespace {
 using foundation::FakeReply;
 using foundation::Json;
 using namespace Qt::StringLiterals;
+using testing::settleDatabase;
 
 Json tabMediaJson(qint64 uploadId, qint64 messageId, const char* type = "IMAGE") {
   return {{"mediaUploadId", uploadId},   {"messageId", messageId},      {"sentAt", "2026-03-01T10:00:00Z"},

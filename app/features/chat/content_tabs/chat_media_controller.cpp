@@ -8,11 +8,11 @@ ChatMediaController::ChatMediaController(foundation::Ref& ref, const ChatMediaTa
     : ChatContentTab(ref, key.chatId), scope_(key.scope) {}
 
 QCoro::Task<ChatMediaPage> ChatMediaController::fetchPage(std::optional<QString> cursor) {
-  return repo_->listMedia(chatId(), scope_, std::move(cursor));
+  return repo()->listMedia(chatId(), scope_, std::move(cursor));
 }
 
 QCoro::Task<QList<ChatMediaItem>> ChatMediaController::cachedItems() {
-  return repo_->getCachedMedia(chatId(), scope_);
+  return repo()->getCachedMedia(chatId(), scope_);
 }
 
 QList<ChatMediaItem> ChatMediaController::itemsOf(const ChatMessage& message) const {
@@ -22,16 +22,16 @@ QList<ChatMediaItem> ChatMediaController::itemsOf(const ChatMessage& message) co
 }
 
 QCoro::Task<> ChatMediaController::cacheInFront(ChatMediaItem item) {
-  return repo_->prependMediaItem(chatId(), std::move(item), scope_);
+  return repo()->prependMediaItem(chatId(), std::move(item), scope_);
 }
 
 ChatLinkController::ChatLinkController(foundation::Ref& ref, const qint64& chatId) : ChatContentTab(ref, chatId) {}
 
 QCoro::Task<ChatLinkPage> ChatLinkController::fetchPage(std::optional<QString> cursor) {
-  return repo_->listLinks(chatId(), std::move(cursor));
+  return repo()->listLinks(chatId(), std::move(cursor));
 }
 
-QCoro::Task<QList<ChatLinkItem>> ChatLinkController::cachedItems() { return repo_->getCachedLinks(chatId()); }
+QCoro::Task<QList<ChatLinkItem>> ChatLinkController::cachedItems() { return repo()->getCachedLinks(chatId()); }
 
 QList<ChatLinkItem> ChatLinkController::itemsOf(const ChatMessage& message) const {
   const std::optional<ChatLinkItem> link = chatLinkItemOf(message);
@@ -39,7 +39,7 @@ QList<ChatLinkItem> ChatLinkController::itemsOf(const ChatMessage& message) cons
 }
 
 QCoro::Task<> ChatLinkController::cacheInFront(ChatLinkItem item) {
-  return repo_->prependLinkItem(chatId(), std::move(item));
+  return repo()->prependLinkItem(chatId(), std::move(item));
 }
 
 }  // namespace halvoren

@@ -84,31 +84,16 @@ QCoro::Task<CreateChannelResult> CreateChannelController::submit(QString generic
 
   if (result.chatId) {
     // The channel exists from here on: whatever happens to its photo, this is a success.
-    if (alive) {
-      const AttachedChatAvatar attached = co_await attachAvatar(*result.chatId);
-      result.avatarFailed = attached.failed;
-    }
+    const AttachedChatAvatar attached = co_await finishCreated(this, alive, *result.chatId, refreshList);
+    result.avatarFailed = attached.failed;
     result.outcome = CreateChannelOutcome::success;
-    if (refreshList) refreshList();
-    if (alive) patch([](CreateChannelState& s) { s.isSubmitting = false; });
     co_return result;
   }
   if (failure)
     foundation::debugPrint(area + u" submit non-Chat error: "_s + foundation::describeException(failure));
   if (!alive) co_return result;
-  if (refused && refused->reason() == ChatErrorReason::channelCreateForbidden) {
+  if (showRefusal(refused, ChatErrorReason::channelCreateForbidden, forbiddenText, genericFailureText))
     result.outcome = CreateChannelOutcome::createForbidden;
-    patch([&forbiddenText](CreateChannelState& s) {
-      s.isSubmitting = false;
-      s.inlineError = forbiddenText;
-    });
-    co_return result;
-  }
-  const QString message = refused && refused->message() ? *refused->message() : genericFailureText;
-  patch([&message](CreateChannelState& s) {
-    s.isSubmitting = false;
-    s.inlineError = message;
-  });
   co_return result;
 }
 

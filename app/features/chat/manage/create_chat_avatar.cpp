@@ -1,5 +1,6 @@
 #include "app/features/chat/manage/create_chat_avatar.h"
 
+#include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/manage/chat_avatar_pick.h"
 #include "app/features/chat/manage/chat_avatar_uploader.h"
@@ -147,6 +148,33 @@ QCoro::Task<AttachedChatAvatar> CreateChatAvatar<S>::attachAvatar(qint64 chatId)
 template <typename S>
 std::function<void()> CreateChatAvatar<S>::chatListRefresh() const {
   return container_->read(createdChatListRefreshProvider);
+}
+
+template <typename S>
+QCoro::Task<AttachedChatAvatar> CreateChatAvatar<S>::finishCreated(CreateChatAvatar* form,
+                                                                   foundation::LifetimeToken alive,
+                                                                   qint64 chatId,
+                                                                   std::function<void()> refreshList) {
+  AttachedChatAvatar attached;
+  if (alive) attached = co_await form->attachAvatar(chatId);
+  if (refreshList) refreshList();
+  if (alive) form->patch([](S& s) { s.isSubmitting = false; });
+  co_return attached;
+}
+
+template <typename S>
+bool CreateChatAvatar<S>::showRefusal(const std::shared_ptr<const ChatException>& refused,
+                                      ChatErrorReason specialReason, const QString& specialText,
+                                      const QString& genericText) {
+  const bool special = refused && refused->reason() == specialReason;
+  const QString message = special                         ? specialText
+                          : refused && refused->message() ? *refused->message()
+                                                          : genericText;
+  patch([&message](S& s) {
+    s.isSubmitting = false;
+    s.inlineError = message;
+  });
+  return special;
 }
 
 template class CreateChatAvatar<CreateChannelState>;

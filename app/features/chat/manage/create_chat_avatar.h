@@ -11,8 +11,10 @@
 // UI thread only; nothing a running step finishes reaches a disposed form.
 #pragma once
 
+#include "app/features/chat/data/chat_error_reason.h"
 #include "app/features/chat/domain/chat_conversation.h"
 
+#include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"
 #include "foundation/di/ref.h"
 #include "foundation/reactive/state_notifier.h"
@@ -27,6 +29,7 @@
 
 namespace halvoren {
 
+class ChatException;
 class ChatRepository;
 namespace foundation {
 class ProviderContainer;
@@ -75,6 +78,17 @@ class CreateChatAvatar : public foundation::StateNotifier<S> {
   // What asks the chat list to show a chat that was just created; read it before the first wait, so that it
   // can still be called when the form has gone meanwhile.
   std::function<void()> chatListRefresh() const;
+
+  // Ends a submission whose chat now exists: attaches the photo while the form lives, asks the chat list to
+  // show the chat (also when the form has gone) and clears the busy flag. `alive` is the form's token taken
+  // before the submission's first wait.
+  static QCoro::Task<AttachedChatAvatar> finishCreated(CreateChatAvatar* form,
+                                                       foundation::LifetimeToken alive, qint64 chatId,
+                                                       std::function<void()> refreshList);
+  // Ends a submission that created no chat (call it only while the form lives): shows specialText when the
+  // server refused for specialReason, and answers true; else the refusal's own message or genericText.
+  bool showRefusal(const std::shared_ptr<const ChatException>& refused, ChatErrorReason specialReason,
+                   const QString& specialText, const QString& genericText);
 
   std::shared_ptr<ChatRepository> repository() const { return repo_; }
   foundation::ProviderContainer& container() const { return *container_; }

@@ -72,32 +72,17 @@ QCoro::Task<CreateGroupResult> CreateGroupController::submit(QString genericFail
 
   if (result.chatId) {
     // The group exists from here on: whatever happens to its photo, this is a success.
-    if (alive) {
-      const AttachedChatAvatar attached = co_await attachAvatar(*result.chatId);
-      result.avatarUrl = attached.avatarUrl;
-      result.avatarFailed = attached.failed;
-    }
+    const AttachedChatAvatar attached = co_await finishCreated(this, alive, *result.chatId, refreshList);
+    result.avatarUrl = attached.avatarUrl;
+    result.avatarFailed = attached.failed;
     result.outcome = CreateGroupOutcome::success;
-    if (refreshList) refreshList();
-    if (alive) patch([](CreateGroupState& s) { s.isSubmitting = false; });
     co_return result;
   }
   if (failure)
     foundation::debugPrint(area + u" submit non-Chat error: "_s + foundation::describeException(failure));
   if (!alive) co_return result;
-  if (refused && refused->reason() == ChatErrorReason::participantNotEligible) {
+  if (showRefusal(refused, ChatErrorReason::participantNotEligible, notEligibleText, genericFailureText))
     result.outcome = CreateGroupOutcome::participantNotEligible;
-    patch([&notEligibleText](CreateGroupState& s) {
-      s.isSubmitting = false;
-      s.inlineError = notEligibleText;
-    });
-    co_return result;
-  }
-  const QString message = refused && refused->message() ? *refused->message() : genericFailureText;
-  patch([&message](CreateGroupState& s) {
-    s.isSubmitting = false;
-    s.inlineError = message;
-  });
   co_return result;
 }
 

@@ -294,8 +294,10 @@ class NoteBody : public BubbleBody {
     const double room = std::max(1.0, maxWidth - kBodyIcon - 8);
     labelWidth_ = std::min(room, std::max(textWidth(label_, kitFont(view, TextStyles::body)),
                                           textWidth(hint_, kitFont(view, TextStyles::caption2Semibold))) + 1);
-    labelHeight_ = textHeight(label_, kitFont(view, TextStyles::body), labelWidth_);
-    hintHeight_ = hint_.isEmpty() ? 0 : 2 + textHeight(hint_, kitFont(view, TextStyles::caption2Semibold), labelWidth_);
+    labelHeight_ = textHeight(label_, kitFont(view, TextStyles::body), labelWidth_, {.maxLines = 0});
+    hintHeight_ = hint_.isEmpty() ? 0
+                                  : 2 + textHeight(hint_, kitFont(view, TextStyles::caption2Semibold), labelWidth_,
+                                                   {.maxLines = 0});
     noteHeight_ = std::max(kBodyIcon, labelHeight_ + hintHeight_);
     const double captionHeight = caption_.layOut(maxWidth, view);
     return {std::max(kBodyIcon + 8 + labelWidth_, caption_.size.width()),

@@ -4,6 +4,8 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/domain/chat_media_proxy.h"
+#include "app/features/chat/presentation/bubble_image_source.h"
 #include "app/features/chat/presentation/bubble_message_row_builder.h"
 #include "app/features/chat/presentation/message_list.h"
 #include "app/l10n/locale_resolution.h"
@@ -12,6 +14,7 @@
 #include "foundation/ports/fake_url_launcher.h"
 #include "foundation/testing/run_async.h"
 
+#include <QtGui/QPainter>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -188,6 +191,60 @@ TEST_F(MessageBubbleRowTest, ATappedLinkOpensOnlyThroughTheLauncher) {
   clickPart(u"msg-srv-2"_s, u"mention:anna"_s);
   EXPECT_EQ(launcher->opened, QList<QUrl>{QUrl(u"https://example.org/x"_s)});
   EXPECT_EQ(tapped, (QStringList{u"link:https://example.org/x"_s, u"mention:anna"_s}));
+}
+
+// Pictures decoded on demand: none until `decoded` is set, then a red square.
+class FakeBubbleImages : public BubbleImageSource {
+ public:
+  std::optional<QImage> image(const QString& url, const std::optional<QString>& cacheKey, int,
+                              std::function<void()> ready) override {
+    asked.append(url + u'|' + cacheKey.value_or(QString()));
+    ready_ = std::move(ready);
+    if (!decoded) return std::nullopt;
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    return red;
+  }
+  void finish() {
+    decoded = true;
+    if (ready_) ready_();
+  }
+  QStringList asked;
+  bool decoded = false;
+
+ private:
+  std::function<void()> ready_;
+};
+
+TEST_F(MessageBubbleRowTest, APhotoShowsItsPlaceholderUntilThePictureIsDecoded) {
+  ChatMessage photo = bubbleMessage(6, ImageContent{});
+  ChatAttachment a;
+  a.mediaUploadId = 21;
+  a.kind = QString::fromUtf16(chat_media_kind::image);
+  a.width = 400;
+  a.height = 300;
+  a.medium = u"m.jpg"_s;
+  photo.attachments = {a};
+  auto images = std::make_shared<FakeBubbleImages>();
+  auto proxy = std::make_shared<const ChatMediaProxy>(u"https://media.example.org"_s);
+  MessageBubbleRow r(itemOf(photo), {labels_, {}, false, false, images, proxy});
+  const double height = r.measure(375, &view_);
+  EXPECT_EQ(r.hitTest(r.bubbleRect().center(), 375, &view_), u"media:0"_s);
+
+  auto paintedCentre = [&] {
+    QImage canvas(375, int(height), QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    r.paint(painter, {QRectF(0, 0, 375, height), &view_, std::nullopt});
+    painter.end();
+    return QColor(canvas.pixel(r.bubbleRect().center().toPoint()));
+  };
+  EXPECT_NE(paintedCentre(), QColor(Qt::red)) << "the placeholder paints first";
+  ASSERT_EQ(images->asked.size(), 1);
+  EXPECT_TRUE(images->asked.first().startsWith(u"https://media.example.org"_s)) << images->asked.first().toStdString();
+  EXPECT_TRUE(images->asked.first().endsWith(u"|media:21:preview"_s)) << "a single photo asks for its preview";
+  images->finish();
+  EXPECT_EQ(paintedCentre(), QColor(Qt::red));
 }
 
 TEST(MetaMeasureTest, TheCacheIsEmptiedWholeWhenItIsFull) {

@@ -272,6 +272,9 @@ void MessageBubbleRow::layOut(double width, const QWidget* view) {
                 ? QRectF(0, item_.topGap + bubbleH - kAvatar, kAvatar, kAvatar)
                 : QRectF();
   height_ = item_.topGap + bubbleH;
+  // Built once per width: painting only moves it, so a scroll step unites no paths.
+  const QRectF shape(0, 0, bubbleW, bubbleH);
+  outline_ = hasTail() ? bubbleTailOutline(shape, outgoing_) : bubbleOutline(shape);
 }
 
 void MessageBubbleRow::paint(QPainter& painter, const ListRowPaint& row) {
@@ -303,8 +306,7 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
   const auto kit = kitColors(view);
   const QColor fill = ChatPalette::of(view).fill(outgoing_);
   const QColor accent = palette.accent;
-  const QPainterPath outline = hasTail() ? bubbleTailOutline(box, outgoing_) : bubbleOutline(box);
-  p.fillPath(outline, fill);
+  p.fillPath(outline_.translated(box.topLeft()), fill);
   const QPointF o = box.topLeft();
   const ChatMessage& m = item_.message;
   const QColor nameColor = m.senderId ? halvorenAccentColor(view, *m.senderId) : accent;

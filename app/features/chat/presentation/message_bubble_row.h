@@ -22,6 +22,7 @@
 #include "app/features/chat/presentation/message_text_spans.h"
 
 #include <QtCore/QRectF>
+#include <QtGui/QPainterPath>
 
 #include <functional>
 #include <memory>
@@ -102,6 +103,7 @@ class MessageBubbleRow : public ListRowElement {
   BubbleWidth widths_;
   double height_ = 0;
   QRectF bubble_;  // in row coordinates
+  QPainterPath outline_;  // the bubble's shape at the origin
   // In bubble coordinates:
   QRectF quote_;
   QRectF sender_;

@@ -155,6 +155,7 @@ TEST_F(MessageBubbleRowTest, PartsOfHeadersReactionsAndAFailedMessage) {
 }
 
 TEST_F(MessageBubbleRowTest, ATappedLinkOpensOnlyThroughTheLauncher) {
+  QStringList tapped;  // outlives the list that reports into it
   foundation::FakeClock clock;
   QWidget window;
   setWidgetClock(&window, &clock);
@@ -163,7 +164,6 @@ TEST_F(MessageBubbleRowTest, ATappedLinkOpensOnlyThroughTheLauncher) {
   list->setLabels(labels_, false, false);
   list->setMentionNames(kNames);
   list->setUrlLauncher(launcher);
-  QStringList tapped;
   QObject::connect(list, &MessageList::partTapped, list, [&tapped](const QString&, const QString& part) {
     tapped.append(part);
   });

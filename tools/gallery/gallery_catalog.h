@@ -30,6 +30,8 @@ QList<GalleryEntry> inputsGalleryEntries();
 QList<GalleryEntry> pickersGalleryEntries();
 // Entries of the long lists (gallery_lists.cpp).
 QList<GalleryEntry> listsGalleryEntries();
+// Entries of the message bubbles (gallery_bubbles.cpp).
+QList<GalleryEntry> bubblesGalleryEntries();
 
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);

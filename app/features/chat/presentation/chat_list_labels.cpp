@@ -1,17 +1,22 @@
 #include "app/features/chat/presentation/chat_list_labels.h"
 
+#include "app/l10n/app_localizations.h"
+#include "app/features/chat/domain/system_message_texts.h"
 #include "app/l10n/chat_message_views_strings.h"
+#include "app/l10n/chat_messages_strings.h"
 
 namespace halvoren {
 
-ChatListLabels::ChatListLabels(const QString& localeName)
+ChatListLabels::ChatListLabels(const AppLocalizations& strings, const QString& localeName)
     : localeName(localeName),
+      strings_(&strings),
       dayFormat_(QStringLiteral("MMMMd"), localeName),
       dayWithYearFormat_(QStringLiteral("yMMMMd"), localeName),
       timeFormat_(QStringLiteral("Hm"), localeName) {}
 
-ChatListLabels ChatListLabels::of(const ChatMessageViewsStrings& strings, const QString& localeName) {
-  ChatListLabels labels(localeName);
+ChatListLabels ChatListLabels::of(const AppLocalizations& catalogue, const QString& localeName) {
+  const ChatMessageViewsStrings strings(catalogue);
+  ChatListLabels labels(catalogue, localeName);
   labels.today = strings.messageListToday();
   labels.yesterday = strings.messageListYesterday();
   labels.unreadMessages = strings.messageListUnreadMessages();
@@ -21,8 +26,34 @@ ChatListLabels ChatListLabels::of(const ChatMessageViewsStrings& strings, const 
   labels.retry = strings.messageListRetry();
   labels.scrollToLatest = strings.messageListScrollToLatest();
   labels.media = MessageMediaLabels::of(strings);
+  labels.edited = strings.messageBubbleEdited();
+  labels.unsupported = strings.messageBubbleUnsupported();
+  labels.unsupportedHint = strings.messageBubbleUnsupportedHint();
+  labels.attachmentDeleted = strings.messageBubbleAttachmentDeleted();
+  labels.forwarded = strings.messageBubbleForwarded();
+  labels.roleOwner = strings.messageBubbleRoleOwner();
+  labels.roleAdmin = strings.messageBubbleRoleAdmin();
+  labels.poll = {strings.messagePollAnonymous(), strings.messagePollChooseOneOrMore(),
+                 strings.messagePollClosed(),    strings.messagePollFinalResults(),
+                 strings.messagePollResults(),   strings.messagePollVote()};
   return labels;
 }
+
+QString ChatListLabels::forwardedFrom(const QString& name) const {
+  return ChatMessageViewsStrings(*strings_).messageBubbleForwardedFrom(name);
+}
+
+QString ChatListLabels::systemLine(const SystemContent& system) const {
+  if (!looksLikeSystemMessageKey(system.text)) return system.text;
+  const auto meta = system.meta.value_or(SystemMessageMeta{});
+  return localizeSystemMessageKey(ChatMessagesStrings(*strings_), system.text, meta.actorName, meta.targetName,
+                                  meta.title)
+      .value_or(system.text);
+}
+
+QString ChatListLabels::votesCount(qint64 count) const { return strings_->chatPollVotesCount(count); }
+
+QString ChatListLabels::commentsCount(qint64 count) const { return strings_->chatCommentsCount(count); }
 
 QString ChatListLabels::dayLabel(const QDate& day, const QDate& today) const {
   if (day == today) return this->today;

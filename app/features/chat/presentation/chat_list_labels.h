@@ -2,12 +2,13 @@
 // the chat screen and passed down unchanged until the language changes (a new record drops every built row).
 //
 //   const auto labels = std::make_shared<const ChatListLabels>(
-//       ChatListLabels::of(ChatMessageViewsStrings::of(this), locale().name()));
+//       ChatListLabels::of(AppLocalizations::of(this), locale().name()));
 //   labels->dayLabel(message.sentAt.toLocal().date(), today);   // "Today", "Yesterday", "5 March", ...
 //
 // Immutable once built; UI thread (its date formats are ICU formatters).
 #pragma once
 
+#include "app/features/chat/domain/message_content.h"
 #include "app/features/chat/presentation/message_media_labels.h"
 #include "app/l10n/skeleton_date_format.h"
 
@@ -16,11 +17,22 @@
 
 namespace halvoren {
 
-class ChatMessageViewsStrings;
+class AppLocalizations;
+
+// The texts of a poll body.
+struct PollLabels {
+  QString anonymousPoll;
+  QString chooseOneOrMore;
+  QString pollClosed;
+  QString finalResults;
+  QString results;
+  QString vote;
+  bool operator==(const PollLabels&) const = default;
+};
 
 class ChatListLabels {
  public:
-  static ChatListLabels of(const ChatMessageViewsStrings& strings, const QString& localeName);
+  static ChatListLabels of(const AppLocalizations& strings, const QString& localeName);
 
   QString localeName;
   QString today;
@@ -32,6 +44,24 @@ class ChatListLabels {
   QString retry;
   QString scrollToLatest;
   MessageMediaLabels media;
+  // Bubble texts.
+  QString edited;
+  QString unsupported;
+  QString unsupportedHint;
+  QString attachmentDeleted;
+  QString forwarded;
+  QString roleOwner;
+  QString roleAdmin;
+  PollLabels poll;
+
+  // "Forwarded from Anna".
+  QString forwardedFrom(const QString& name) const;
+  // "No votes yet", "3 votes" / "3 голоса".
+  QString votesCount(qint64 count) const;
+  // The sentence of a system notice in this language; its own text when it is not a known key.
+  QString systemLine(const SystemContent& system) const;
+  // "Comment" for none, else "5 comments" / "5 комментариев".
+  QString commentsCount(qint64 count) const;
 
   // The label of a day separator: today, yesterday (the calendar day before today), else the month and day,
   // with the year when it is not this year's.
@@ -40,7 +70,9 @@ class ChatListLabels {
   QString timeLabel(const QDateTime& wallClock) const;
 
  private:
-  explicit ChatListLabels(const QString& localeName);
+  ChatListLabels(const AppLocalizations& strings, const QString& localeName);
+
+  const AppLocalizations* strings_;  // the catalogues live for the whole process
 
   SkeletonDateFormat dayFormat_;
   SkeletonDateFormat dayWithYearFormat_;

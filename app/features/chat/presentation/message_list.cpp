@@ -3,6 +3,9 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/chat/presentation/scroll_to_bottom_fab.h"
+#include "foundation/ports/url_launcher.h"
+
+#include <QtCore/QUrl>
 
 namespace halvoren {
 
@@ -28,11 +31,33 @@ MessageList::MessageList(std::shared_ptr<MessageRowBuilder> builder, QWidget* pa
   setInsets(0, 0);
   connect(view_, &VirtualListView::scrolled, this, &MessageList::onScrolled);
   connect(fab_, &ScrollToBottomFab::pressed, this, &MessageList::jumpToBottom);
+  connect(view_, &VirtualListView::rowClicked, this, &MessageList::onRowClicked);
+}
+
+void MessageList::setMentionNames(QHash<QString, QString> names) {
+  auto context = model_.context();
+  context.mentionNames = std::make_shared<const QHash<QString, QString>>(std::move(names));
+  model_.setContext(std::move(context));
+}
+
+void MessageList::setUrlLauncher(std::shared_ptr<foundation::UrlLauncher> launcher) {
+  launcher_ = std::move(launcher);
+}
+
+void MessageList::onRowClicked(const QString& key, const QString& part) {
+  if (part.isEmpty()) return;
+  static const QString kLink = QStringLiteral("link:");
+  if (part.startsWith(kLink) && launcher_) launcher_->launch(QUrl(part.mid(kLink.size())));
+  emit partTapped(key, part);
 }
 
 void MessageList::setLabels(std::shared_ptr<const ChatListLabels> labels, bool isGroup, bool isChannel) {
   fab_->setLabel(labels ? labels->scrollToLatest : QString());
-  model_.setContext({std::move(labels), isGroup, isChannel});
+  auto context = model_.context();
+  context.labels = std::move(labels);
+  context.isGroup = isGroup;
+  context.isChannel = isChannel;
+  model_.setContext(std::move(context));
 }
 
 void MessageList::setUnreadCountAtOpen(int count) { model_.setUnreadCountAtOpen(count); }

@@ -19,6 +19,10 @@
 
 namespace halvoren {
 
+namespace foundation {
+class UrlLauncher;
+}
+
 class ScrollToBottomFab;
 class VirtualListView;
 
@@ -29,6 +33,10 @@ class MessageList : public QWidget {
   explicit MessageList(std::shared_ptr<MessageRowBuilder> builder, QWidget* parent = nullptr);
 
   void setLabels(std::shared_ptr<const ChatListLabels> labels, bool isGroup, bool isChannel);
+  // Lower-cased handles → display names: mentions of these members show by name and can be tapped.
+  void setMentionNames(QHash<QString, QString> names);
+  // Links tapped in messages open through it (only http, https, mailto and tel ever reach the system).
+  void setUrlLauncher(std::shared_ptr<foundation::UrlLauncher> launcher);
   void setUnreadCountAtOpen(int count);
   void setMessages(QList<ChatMessage> newestFirst);
   void setLoadingMore(bool loadingMore);
@@ -45,12 +53,16 @@ class MessageList : public QWidget {
  signals:
   // Asked on every scroll step within reach of the top; the controller runs one fetch at a time.
   void loadMoreRequested();
+  // A tap on a part of a row (MessageBubbleRow names the parts: "mention:anna", "reaction:👍", "retry", …).
+  // Link parts are opened through the URL launcher and reported here as well.
+  void partTapped(const QString& rowKey, const QString& part);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void onScrolled();
+  void onRowClicked(const QString& key, const QString& part);
   void showTrackerState();
   void placeButton();
 
@@ -60,6 +72,7 @@ class MessageList : public QWidget {
   ScrollToBottomFab* fab_;
   std::optional<QString> newestKey_;
   double bottomInset_ = 0;
+  std::shared_ptr<foundation::UrlLauncher> launcher_;
 };
 
 }  // namespace halvoren

@@ -35,6 +35,7 @@ class MessageListModel : public ListRowModel {
   // Newest first. Messages whose sender is blocked are expected to be left out by the caller already.
   void setMessages(QList<ChatMessage> newestFirst);
   void setContext(MessageRowContext context);
+  const MessageRowContext& context() const { return context_; }
   void setLoadingMore(bool loadingMore);
   // Used by the first state that has messages; later changes have no effect.
   void setUnreadCountAtOpen(int count);

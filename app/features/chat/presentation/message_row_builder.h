@@ -15,6 +15,8 @@
 #include "app/features/chat/presentation/chat_list_labels.h"
 #include "app/features/chat/presentation/message_display_item.h"
 
+#include <QtCore/QHash>
+
 #include <memory>
 
 namespace halvoren {
@@ -24,6 +26,8 @@ struct MessageRowContext {
   std::shared_ptr<const ChatListLabels> labels;
   bool isGroup = false;
   bool isChannel = false;
+  // Lower-cased mention handles → the members' display names.
+  std::shared_ptr<const QHash<QString, QString>> mentionNames;
 
   bool operator==(const MessageRowContext&) const = default;  // labels by identity, as they are passed on
 };
@@ -41,7 +45,7 @@ class MessageRowBuilder {
                                                 const MessageRowState& state) = 0;
   // The text the item's row offers to a selection (its element's selectableText), known without building the
   // row, so that copying a selection longer than the screen builds nothing out of view.
-  virtual QString selectableText(const MessageDisplayItem& item) const = 0;
+  virtual QString selectableText(const MessageDisplayItem& item, const MessageRowContext& context) const = 0;
 };
 
 }  // namespace halvoren

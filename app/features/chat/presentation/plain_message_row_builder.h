@@ -15,7 +15,7 @@ class PlainMessageRowBuilder : public MessageRowBuilder {
  public:
   std::unique_ptr<ListRowElement> build(const MessageDisplayItem& item, const MessageRowContext& context,
                                         const MessageRowState& state) override;
-  QString selectableText(const MessageDisplayItem& item) const override;
+  QString selectableText(const MessageDisplayItem& item, const MessageRowContext& context) const override;
 };
 
 }  // namespace halvoren

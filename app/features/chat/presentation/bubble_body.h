@@ -1,0 +1,69 @@
+// BubbleBody: the content of one bubble below its headers — a text, a file, a link card, a voice message, a
+// shared contact, a poll, a picture mosaic, a deleted-attachment note or the unsupported-content note —
+// laid out once per width, painted at an offset and hit-tested in its own coordinates.
+//
+//   auto body = makeBubbleBody(inputs);        // chosen by the content kind
+//   const QSizeF size = body->layOut(maxWidth, view);
+//   body->paint(painter, topLeft, {view, fill, outgoing, selection});
+//   body->partAt(pos);                         // "file", "link:https://…", "poll-option:3", "media:1", …
+//
+// UI thread only.
+#pragma once
+
+#include "app/features/chat/domain/chat_message.h"
+#include "app/features/chat/presentation/chat_list_labels.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QPointF>
+#include <QtCore/QSizeF>
+#include <QtGui/QColor>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+class QPainter;
+class QWidget;
+
+namespace halvoren {
+
+class BubbleImageSource;
+class ChatMediaProxy;
+
+struct BubblePaint {
+  const QWidget* view = nullptr;
+  QColor fill;
+  bool outgoing = false;
+  std::optional<std::pair<int, int>> selection;  // in the body's selectableText
+};
+
+class BubbleBody {
+ public:
+  virtual ~BubbleBody() = default;
+  virtual QSizeF layOut(double maxWidth, const QWidget* view) = 0;
+  virtual void paint(QPainter& painter, QPointF topLeft, const BubblePaint& paint) const = 0;
+  virtual QString partAt(QPointF) const { return {}; }
+  virtual QString selectableText() const { return {}; }
+  virtual int positionAt(QPointF) const { return 0; }
+  // Pictures and videos span the bubble's whole width, without padding.
+  virtual bool isEdgeMedia() const { return false; }
+};
+
+struct BubbleBodyInputs {
+  ChatMessage message;
+  std::shared_ptr<const ChatListLabels> labels;
+  QHash<QString, QString> mentionNames;
+  double mediaHeight = 480;  // the height limit of pictures
+  std::shared_ptr<BubbleImageSource> images;
+  std::shared_ptr<const ChatMediaProxy> proxy;
+};
+
+// The body of every content kind but text and system notices (the bubble lays text out itself).
+std::unique_ptr<BubbleBody> makeBubbleBody(const BubbleBodyInputs& inputs);
+std::unique_ptr<BubbleBody> makePollBody(const PollContent& poll, const ChatListLabels& labels);
+std::unique_ptr<BubbleBody> makeMediaBody(const BubbleBodyInputs& inputs);
+
+// A circle of the seed's hue with the name's initials: the avatar of a painted row.
+void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, qint64 seed, const QWidget* view);
+
+}  // namespace halvoren

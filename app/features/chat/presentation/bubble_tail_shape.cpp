@@ -1,0 +1,75 @@
+#include "app/features/chat/presentation/bubble_tail_shape.h"
+
+#include <QtGui/QTransform>
+
+#include <algorithm>
+
+namespace halvoren {
+
+namespace {
+
+constexpr double kFinScale = 0.78;
+constexpr double kFinOffsetX = 4.377594;   // 5.6123 × 0.78
+constexpr double kFinOffsetY = 25.91979;   // 33.2305 × 0.78
+
+const QPainterPath& finPath() {
+  static const QPainterPath fin = [] {
+    QPainterPath p;
+    p.moveTo(1, 24.2305);
+    p.cubicTo(5.42042, 28.0524, 3.19779, 31.339, 0, 33.0244);
+    p.cubicTo(0.851596, 33.1596, 1.72394, 33.2305, 2.6123, 33.2305);
+    p.cubicTo(6.53776, 33.2305, 10.1517, 31.8599, 13.0293, 29.5596);
+    p.cubicTo(10.7434, 27.898, 8.86922, 25.7134, 7.57422, 23.1719);
+    p.cubicTo(6.3971, 20.8617, 5.9262, 18.123, 5.6123, 14.1242);
+    p.lineTo(1, 14.1242);
+    p.closeSubpath();
+    return p;
+  }();
+  return fin;
+}
+
+QPainterPath cornerRect(const QRectF& r, bool squareBottomLeft, bool squareBottomRight) {
+  const double k = std::min({kBubbleCornerRadius, r.width() / 2, r.height() / 2});
+  QPainterPath p;
+  p.moveTo(r.left() + k, r.top());
+  p.lineTo(r.right() - k, r.top());
+  p.arcTo(QRectF(r.right() - 2 * k, r.top(), 2 * k, 2 * k), 90, -90);
+  if (squareBottomRight) {
+    p.lineTo(r.right(), r.bottom());
+  } else {
+    p.lineTo(r.right(), r.bottom() - k);
+    p.arcTo(QRectF(r.right() - 2 * k, r.bottom() - 2 * k, 2 * k, 2 * k), 0, -90);
+  }
+  if (squareBottomLeft) {
+    p.lineTo(r.left(), r.bottom());
+  } else {
+    p.lineTo(r.left() + k, r.bottom());
+    p.arcTo(QRectF(r.left(), r.bottom() - 2 * k, 2 * k, 2 * k), 270, -90);
+  }
+  p.lineTo(r.left(), r.top() + k);
+  p.arcTo(QRectF(r.left(), r.top(), 2 * k, 2 * k), 180, -90);
+  p.closeSubpath();
+  return p;
+}
+
+}  // namespace
+
+QPainterPath bubbleTailOutline(const QRectF& box, bool outgoing) {
+  QTransform place;
+  if (outgoing) {
+    place.translate(box.right() - kFinOffsetX, box.bottom() - kFinOffsetY);
+    place.scale(kFinScale, kFinScale);
+  } else {
+    place.translate(box.left() + kFinOffsetX, box.bottom() - kFinOffsetY);
+    place.scale(-kFinScale, kFinScale);
+  }
+  return cornerRect(box, !outgoing, outgoing).united(place.map(finPath()));
+}
+
+QPainterPath bubbleOutline(const QRectF& box) {
+  QPainterPath p;
+  p.addRoundedRect(box, std::min(kBubbleCornerRadius, box.height() / 2), std::min(kBubbleCornerRadius, box.height() / 2));
+  return p;
+}
+
+}  // namespace halvoren

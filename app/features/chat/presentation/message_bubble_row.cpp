@@ -1,0 +1,497 @@
+#include "app/features/chat/presentation/message_bubble_row.h"
+
+#include "app/core/theme/halvoren_colors.h"
+#include "app/core/theme/icons.h"
+#include "app/core/theme/kit_palette.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/avatar/avatar_colors.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/features/chat/presentation/bubble_tail_shape.h"
+#include "app/features/chat/presentation/chat_bubble_colors.h"
+#include "app/features/chat/text/mention_names.h"
+
+#include <QtGui/QPainter>
+
+#include <cmath>
+
+namespace halvoren {
+
+namespace {
+
+constexpr double kPadX = 12;
+constexpr double kPadY = 6;
+constexpr double kAvatar = 40;
+constexpr double kQuoteBar = 2.5;
+constexpr double kPillHeight = 28;
+constexpr double kPillGap = 4;
+constexpr double kCommentsHeight = 44;
+constexpr double kFace = 24;
+constexpr double kFaceStep = 16;
+constexpr double kSystemMargin = 6;
+constexpr char32_t kCommentGlyph = 0xE17E;
+constexpr TextStyle kQuoteTitleStyle{13, QFont::DemiBold};
+constexpr TextStyle kQuoteTextStyle{11, QFont::Normal};
+constexpr TextStyle kEmojiStyle{20, QFont::Normal};
+
+QString captionOf(const MessageContent& content) {
+  if (const auto* image = std::get_if<ImageContent>(&content)) return image->caption;
+  if (const auto* video = std::get_if<VideoContent>(&content)) return video->caption;
+  if (const auto* album = std::get_if<AlbumContent>(&content)) return album->caption;
+  return {};
+}
+
+QFont emojiFont(const QWidget* view) {
+  QFont font = kitFont(view, kEmojiStyle);
+  font.setFamilies(emojiFontFamilies(font.family()));
+  return font;
+}
+
+QString commenterName(const ChatUserPreview& user) {
+  QStringList parts;
+  if (!user.firstName.trimmed().isEmpty()) parts.append(user.firstName.trimmed());
+  if (user.lastName && !user.lastName->trimmed().isEmpty()) parts.append(user.lastName->trimmed());
+  return parts.join(u' ');
+}
+
+}  // namespace
+
+MessageBubbleRow::MessageBubbleRow(MessageDisplayItem item, MessageBubbleInputs inputs)
+    : item_(std::move(item)), in_(std::move(inputs)) {
+  const ChatMessage& m = item_.message;
+  const ChatListLabels& labels = *in_.labels;
+  if (const auto* system = std::get_if<SystemContent>(&m.content)) {
+    isSystem_ = true;
+    systemLine_ = labels.systemLine(*system);
+    return;
+  }
+  outgoing_ = m.isMine && !in_.isChannel;
+  failed_ = m.isMine && m.status == MessageDeliveryStatus::failed;
+  hasSender_ = (in_.isGroup || in_.isChannel) && !m.isMine && m.senderId.has_value();
+  if (hasSender_ && item_.showSenderName) senderName_ = m.senderName.value_or(QString());
+  if (m.forwardedFrom) {
+    const QString origin = m.forwardedFrom->senderName.value_or(m.forwardedFrom->chatTitle.value_or(QString()));
+    forwardedLabel_ = origin.trimmed().isEmpty() ? labels.forwarded : labels.forwardedFrom(origin.trimmed());
+  }
+  if (m.replyTo) {
+    quoteTitle_ = m.replyTo->senderName.value_or(QString()).trimmed();
+    quoteText_ = applyMentionNames(m.replyTo->preview.value_or(QString()), in_.mentionNames);
+  }
+  if (in_.isChannel && m.discussionRootMessageId) commentsLabel_ = labels.commentsCount(m.commentCount.value_or(0));
+  meta_ = BubbleMetaRow{labels.timeLabel(m.sentAt.toLocal().toQDateTime()),
+                        labels.edited,
+                        m.editedAt.has_value(),
+                        outgoing_,
+                        failed_,
+                        m.status,
+                        in_.isChannel || in_.isGroup ? m.readCount : std::nullopt};
+  const bool hugs = bubbleHugsMedia(m);
+  mediaOnly_ = hugs && !m.hasReactions() && captionOf(m.content).isEmpty();
+  if (const auto* text = std::get_if<TextContent>(&m.content)) {
+    text_.emplace(text->text, in_.mentionNames);
+  } else {
+    if (hugs && !captionOf(m.content).trimmed().isEmpty()) text_.emplace(captionOf(m.content), in_.mentionNames);
+    body_ = makeBubbleBody({m, in_.labels, in_.mentionNames, 480, in_.images, in_.proxy});
+  }
+  for (const auto& r : m.reactions) pills_.append(Pill{r.emoji, QString::number(r.count), r.reactedByMe, QRectF()});
+}
+
+MessageBubbleRow::~MessageBubbleRow() = default;
+
+QString MessageBubbleRow::shownText(const ChatMessage& message, const QHash<QString, QString>& names) {
+  if (const auto* text = std::get_if<TextContent>(&message.content)) return messageShownText(text->text, names);
+  if (const auto* file = std::get_if<FileContent>(&message.content)) return messageShownText(file->caption, names);
+  if (const auto* link = std::get_if<LinkContent>(&message.content)) return messageShownText(link->text, names);
+  const QString caption = captionOf(message.content);
+  return caption.trimmed().isEmpty() ? QString() : messageShownText(caption, names);
+}
+
+double MessageBubbleRow::measure(double width, const QWidget* view) {
+  layOut(width, view);
+  return height_;
+}
+
+void MessageBubbleRow::layOutSystem(double width, const QWidget* view) {
+  const QFont font = kitFont(view, TextStyles::footnoteMedium);
+  const double textW = std::min(width * 0.8, textWidth(systemLine_, font) + 1);
+  const double textH = textHeight(systemLine_, font, textW, {.maxLines = 0});
+  const QSizeF pill(textW + 24, textH + 10);
+  bubble_ = QRectF((width - pill.width()) / 2, item_.topGap + kSystemMargin, pill.width(), pill.height());
+  height_ = item_.topGap + 2 * kSystemMargin + pill.height();
+}
+
+double MessageBubbleRow::layOutPills(double inner, double reserve, const QWidget* view, double top, double left) {
+  const QFont emoji = emojiFont(view);
+  const QFont count = kitFont(view, TextStyles::caption2Semibold);
+  QList<QList<int>> lines{{}};
+  QList<double> lineWidths{0};
+  for (int i = 0; i < pills_.size(); ++i) {
+    const double w = 10 + textWidth(pills_[i].emoji, emoji) + 3 + textWidth(pills_[i].count, count) + 10;
+    pills_[i].rect.setSize(QSizeF(w, kPillHeight));
+    if (!lines.last().isEmpty() && lineWidths.last() + kPillGap + w > inner) {
+      lines.append(QList<int>());
+      lineWidths.append(0);
+    }
+    lineWidths.last() += (lines.last().isEmpty() ? 0 : kPillGap) + w;
+    lines.last().append(i);
+  }
+  double height = lines.size() * kPillHeight + (lines.size() - 1) * kPillGap;
+  if (reserve > 0 && lineWidths.last() + kPillGap + reserve > inner) height += kPillGap + 16;
+  double widest = 0;
+  for (double w : lineWidths) widest = std::max(widest, w);
+  const double rowWidth = std::min(inner, std::max(widest, reserve > 0 ? lineWidths.last() + kPillGap + reserve : 0.0));
+  pillsRight_ = left + rowWidth;
+  for (int l = 0; l < lines.size(); ++l) {
+    double x = outgoing_ ? left + rowWidth - lineWidths[l] : left;
+    for (int i : lines[l]) {
+      pills_[i].rect.moveTopLeft(QPointF(x, top + l * (kPillHeight + kPillGap)));
+      x += pills_[i].rect.width() + kPillGap;
+    }
+  }
+  return height;
+}
+
+void MessageBubbleRow::layOut(double width, const QWidget* view) {
+  if (width == laidOutWidth_) return;
+  laidOutWidth_ = width;
+  if (isSystem_) return layOutSystem(width, view);
+  const ChatMessage& m = item_.message;
+  widths_ = bubbleWidth(m, width, {.hasSender = hasSender_, .isChannel = in_.isChannel});
+  const double maxW = widths_.maxWidth;
+  const double inner = std::max(1.0, maxW - 2 * kPadX);
+  const double metaW = meta_.width(view);
+  const double metaH = meta_.height(view);
+  const bool edgeMedia = body_ && body_->isEdgeMedia();
+  double natural = 0;  // the widest content, without padding
+  double y = kPadY;
+  quote_ = sender_ = forwarded_ = textBox_ = bodyBox_ = metaBox_ = comments_ = QRectF();
+  metaOnScrim_ = false;
+
+  if (m.replyTo) {
+    const QFont titleFont = kitFont(view, kQuoteTitleStyle);
+    const QFont textFont = kitFont(view, kQuoteTextStyle);
+    const double h = QFontMetricsF(titleFont).height() + QFontMetricsF(textFont).height() + 4;
+    const double w = std::min(inner, std::max(textWidth(quoteTitle_, titleFont), textWidth(quoteText_, textFont)) + 12);
+    quote_ = QRectF(kPadX, y, w, h);
+    natural = std::max(natural, w);
+    y += h + 4;
+  }
+  if (!senderName_.isEmpty()) {
+    const QFont font = kitFont(view, TextStyles::callout);
+    const double w = std::min(inner, textWidth(senderName_, font) + 1 + (in_.isChannel ? 30 : 0));
+    sender_ = QRectF(kPadX, y, w, std::max(in_.isChannel ? 24.0 : 0.0, QFontMetricsF(font).height()));
+    natural = std::max(natural, w);
+    y += sender_.height() + 2;
+  }
+  if (!forwardedLabel_.isEmpty()) {
+    QFont font = kitFont(view, TextStyles::callout);
+    font.setItalic(true);
+    const double w = std::min(inner, 20 + textWidth(forwardedLabel_, font) + 1);
+    forwarded_ = QRectF(kPadX, y, w, QFontMetricsF(font).height());
+    natural = std::max(natural, w);
+    y += forwarded_.height() + 2;
+  }
+  const bool hasHeader = m.replyTo || !senderName_.isEmpty() || !forwardedLabel_.isEmpty();
+  const double readReserve = meta_.readCount ? 16 : 12;
+
+  if (edgeMedia) {
+    if (!hasHeader) y = 0;
+    const QSizeF media = body_->layOut(maxW, view);
+    bodyBox_ = QRectF(0, y, media.width(), media.height());
+    natural = std::max(natural, media.width() - 2 * kPadX);
+    y += media.height();
+    if (mediaOnly_) {
+      metaOnScrim_ = true;
+      metaBox_ = QRectF(0, 0, metaW + 12, metaH + 4);
+    } else {
+      y += kPadY;
+      if (text_) {
+        const QSizeF size = text_->layOut(std::max(1.0, media.width() - 2 * kPadX), kitFont(view, TextStyles::body));
+        textBox_ = QRectF(kPadX, y, size.width(), size.height());
+        y += size.height();
+        if (!pills_.isEmpty()) y += 4;
+      }
+      if (!pills_.isEmpty()) y += layOutPills(media.width() - 2 * kPadX, 0, view, y, kPadX);
+      y += 2;
+      metaBox_ = QRectF(0, y, metaW, metaH);  // placed at the right edge below, once the width is known
+      y += metaH + kPadY;
+    }
+  } else if (text_ && !body_) {
+    const double reserve = pills_.isEmpty() ? metaW + readReserve : 0;
+    const QSizeF size = text_->layOut(inner, kitFont(view, TextStyles::body), reserve);
+    textBox_ = QRectF(kPadX, y, size.width(), size.height());
+    natural = std::max(natural, size.width());
+    y += size.height();
+    if (!pills_.isEmpty()) {
+      y += 8;
+      const double h = layOutPills(inner, metaW + readReserve, view, y, kPadX);
+      for (const auto& pill : pills_) natural = std::max(natural, pill.rect.right() - kPadX);
+      natural = std::max(natural, std::min(inner, metaW + readReserve));
+      y += h;
+    }
+    metaBox_ = QRectF(0, y + kPadY - kPadY - metaH, metaW, metaH);
+    y += kPadY;
+  } else {
+    const QSizeF size = body_->layOut(inner, view);
+    bodyBox_ = QRectF(kPadX, y, size.width(), size.height());
+    natural = std::max(natural, size.width());
+    y += size.height();
+    if (!pills_.isEmpty()) {
+      y += 8;
+      y += layOutPills(inner, metaW + 12, view, y, kPadX);
+      for (const auto& pill : pills_) natural = std::max(natural, pill.rect.right() - kPadX);
+      metaBox_ = QRectF(0, y - metaH, metaW, metaH);
+    } else {
+      y += 2;
+      metaBox_ = QRectF(kPadX, y, metaW, metaH);
+      natural = std::max(natural, metaW);
+      y += metaH;
+    }
+    y += kPadY;
+  }
+
+  double bubbleW = edgeMedia ? bodyBox_.width() : std::min(maxW, natural + 2 * kPadX);
+  bubbleW = std::max(bubbleW, metaW + 2 * kPadX);
+  if (!commentsLabel_.isEmpty()) {
+    comments_ = QRectF(0, y, bubbleW, kCommentsHeight);
+    y += kCommentsHeight;
+  }
+  // The meta row's final place: lower right, except under a padded body without reactions.
+  if (metaOnScrim_) {
+    metaBox_.moveTopLeft(QPointF(bubbleW - 6 - metaBox_.width(), bodyBox_.bottom() - 6 - metaBox_.height()));
+  } else if (edgeMedia || body_ == nullptr || !pills_.isEmpty()) {
+    metaBox_.moveLeft(bubbleW - kPadX - metaBox_.width());
+    if (!edgeMedia) metaBox_.moveTop((comments_.isEmpty() ? y : comments_.top()) - kPadY - metaBox_.height());
+  }
+  if (outgoing_)  // an outgoing bubble's pills line up on its right edge
+    for (auto& pill : pills_) pill.rect.translate(bubbleW - kPadX - pillsRight_, 0);
+  const double bubbleH = y;
+  const double left = outgoing_ ? width - bubbleW : widths_.gutter;
+  bubble_ = QRectF(left, item_.topGap, bubbleW, bubbleH);
+  avatar_ = widths_.gutter > 0 && item_.showAvatar
+                ? QRectF(0, item_.topGap + bubbleH - kAvatar, kAvatar, kAvatar)
+                : QRectF();
+  height_ = item_.topGap + bubbleH;
+  // Built once per width: painting only moves it, so a scroll step unites no paths.
+  const QRectF shape(0, 0, bubbleW, bubbleH);
+  outline_ = hasTail() ? bubbleTailOutline(shape, outgoing_) : bubbleOutline(shape);
+}
+
+void MessageBubbleRow::paint(QPainter& painter, const ListRowPaint& row) {
+  layOut(row.rect.width(), row.view);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const auto palette = colors(row.view);
+  const auto kit = kitColors(row.view);
+  if (isSystem_) {
+    const QRectF pill = bubble_.translated(row.rect.topLeft());
+    painter.fillPath(pillPath(pill), withOpacity(palette.surface, 0.72));
+    drawText(painter, pill.adjusted(12, 5, -12, -5), systemLine_, kitFont(row.view, TextStyles::footnoteMedium),
+             kit.labelSecondary, {.maxLines = 0, .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    painter.restore();
+    return;
+  }
+  if (!avatar_.isEmpty()) {
+    const ChatMessage& m = item_.message;
+    paintRowAvatar(painter, avatar_.translated(row.rect.topLeft()), m.senderName.value_or(QString()),
+                   m.senderId.value_or(0), row.view);
+  }
+  paintBubble(painter, bubble_.translated(row.rect.topLeft()), row.view, row.selection);
+  painter.restore();
+}
+
+void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget* view,
+                                   std::optional<std::pair<int, int>> selection) {
+  const auto palette = colors(view);
+  const auto kit = kitColors(view);
+  const QColor fill = ChatPalette::of(view).fill(outgoing_);
+  const QColor accent = palette.accent;
+  p.fillPath(outline_.translated(box.topLeft()), fill);
+  const QPointF o = box.topLeft();
+  const ChatMessage& m = item_.message;
+  const QColor nameColor = m.senderId ? halvorenAccentColor(view, *m.senderId) : accent;
+
+  if (!quote_.isEmpty()) {
+    const QRectF q = quote_.translated(o);
+    p.fillPath(roundedRect(q, 6), withOpacity(accent, 0.08));
+    p.fillRect(QRectF(q.left(), q.top(), kQuoteBar, q.height()), accent);
+    const QFont titleFont = kitFont(view, kQuoteTitleStyle);
+    const double titleH = QFontMetricsF(titleFont).height();
+    drawText(p, QRectF(q.left() + 8, q.top() + 2, q.width() - 10, titleH), quoteTitle_, titleFont, accent,
+             {.maxLines = 1, .wrap = false});
+    drawText(p, QRectF(q.left() + 8, q.top() + 2 + titleH, q.width() - 10, q.height() - titleH), quoteText_,
+             kitFont(view, kQuoteTextStyle), kit.labelSecondary, {.maxLines = 1, .wrap = false});
+  }
+  if (!sender_.isEmpty()) {
+    QRectF s = sender_.translated(o);
+    if (in_.isChannel) {
+      paintRowAvatar(p, QRectF(s.left(), s.top(), 24, 24), senderName_, m.senderId.value_or(0), view);
+      s.setLeft(s.left() + 30);
+    }
+    drawText(p, s, senderName_, kitFont(view, TextStyles::callout), nameColor,
+             {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+  }
+  if (!forwarded_.isEmpty()) {
+    const QRectF f = forwarded_.translated(o);
+    const QColor color = senderName_.isEmpty() ? accent : nameColor;
+    QPainterPath arrow;
+    const double cy = f.center().y();
+    arrow.moveTo(f.left() + 2, cy + 5);
+    arrow.quadTo(f.left() + 3, cy - 3, f.left() + 12, cy - 3);
+    arrow.moveTo(f.left() + 9, cy - 7);
+    arrow.lineTo(f.left() + 13, cy - 3);
+    arrow.lineTo(f.left() + 9, cy + 1);
+    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(arrow);
+    QFont font = kitFont(view, TextStyles::callout);
+    font.setItalic(true);
+    drawText(p, f.adjusted(20, 0, 0, 0), forwardedLabel_, font, color,
+             {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+  }
+  const QColor selectionFill = withOpacity(accent, 0.3);
+  if (body_) {
+    const QRectF b = bodyBox_.translated(o);
+    if (body_->isEdgeMedia()) {
+      const bool roundTop = quote_.isEmpty() && sender_.isEmpty() && forwarded_.isEmpty();
+      const double bottomRadius = mediaOnly_ && comments_.isEmpty() ? kBubbleCornerRadius : 0;
+      QPainterPath clip;
+      clip.addRoundedRect(b, kBubbleCornerRadius, kBubbleCornerRadius);
+      if (!roundTop) clip = clip.united([&] { QPainterPath t; t.addRect(b.adjusted(0, 0, 0, -b.height() / 2)); return t; }());
+      if (bottomRadius == 0) clip = clip.united([&] { QPainterPath t; t.addRect(b.adjusted(0, b.height() / 2, 0, 0)); return t; }());
+      p.save();
+      p.setClipPath(clip);
+      body_->paint(p, b.topLeft(), {view, fill, outgoing_, std::nullopt});
+      p.restore();
+    } else {
+      body_->paint(p, b.topLeft(), {view, fill, outgoing_, selection});
+    }
+  }
+  if (text_ && !textBox_.isEmpty())
+    text_->paint(p, textBox_.translated(o).topLeft(), kit.labelPrimary, accent, selection, selectionFill);
+
+  const QFont emoji = emojiFont(view);
+  const QFont countFont = kitFont(view, TextStyles::caption2Semibold);
+  for (const auto& pill : pills_) {
+    const QRectF r = pill.rect.translated(o);
+    const auto pc = ReactionPillColors::resolve(accent, fill, pill.mine);
+    const QPainterPath shape = pillPath(r.adjusted(0.5, 0.5, -0.5, -0.5));
+    p.fillPath(shape, pc.fill);
+    p.setPen(QPen(pc.border, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+    const double emojiW = textWidth(pill.emoji, emoji);
+    drawText(p, QRectF(r.left() + 10, r.top(), emojiW + 2, r.height()), pill.emoji, emoji, kit.labelPrimary,
+             {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+    drawText(p, QRectF(r.left() + 10 + emojiW + 3, r.top(), r.width(), r.height()), pill.count, countFont, pc.count,
+             {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+  }
+
+  const MetaRowColors metaColors = MetaRowColors::resolve(accent, fill);
+  const QRectF metaBox = metaBox_.translated(o);
+  if (metaOnScrim_) {
+    p.fillPath(pillPath(metaBox), withOpacity(fill, 0.82));
+    meta_.paint(p, metaBox.topLeft() + QPointF(6, 2), view, metaColors);
+  } else {
+    meta_.paint(p, metaBox.topLeft(), view, metaColors);
+  }
+
+  paintSendProgress(p, box, view, fill);
+
+  if (!comments_.isEmpty()) {
+    const QRectF c = comments_.translated(o);
+    p.fillRect(QRectF(c.left(), c.top(), c.width(), 0.5), kit.separator);
+    double x = c.left() + kPadX;
+    const auto commenters = m.recentCommenters.value_or(QList<ChatUserPreview>()).mid(0, 3);
+    if (commenters.isEmpty()) {
+      paintIcon(p, QRectF(x, c.center().y() - 10, 20, 20), kCommentGlyph, 20, accent);
+      x += 20;
+    } else {
+      for (qsizetype i = commenters.size() - 1; i >= 0; --i) {
+        const QRectF face(x + i * kFaceStep, c.center().y() - kFace / 2, kFace, kFace);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ChatPalette::of(view).incomingBubble);
+        p.drawEllipse(face.adjusted(-1.5, -1.5, 1.5, 1.5));
+        paintRowAvatar(p, face, commenterName(commenters[i]), commenters[i].id, view);
+      }
+      x += (commenters.size() - 1) * kFaceStep + kFace;
+    }
+    x += 8;
+    drawText(p, QRectF(x, c.top(), c.right() - x - 8 - 16 - kPadX, c.height()), commentsLabel_,
+             kitFont(view, TextStyles::headline), accent,
+             {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+    paintIcon(p, QRectF(c.right() - kPadX - 16, c.center().y() - 8, 16, 16), Icons::caretRight, 16, kit.labelTertiary);
+  }
+}
+
+void MessageBubbleRow::paintSendProgress(QPainter& p, const QRectF& box, const QWidget* view,
+                                         const QColor& fill) const {
+  const ChatMessage& m = item_.message;
+  if (!in_.uploadProgress || !m.isMine || m.status != MessageDeliveryStatus::sending ||
+      std::holds_alternative<TextContent>(m.content))
+    return;
+  const auto progress = in_.uploadProgress(m.localId);
+  if (!progress) return;
+  const QColor accent = colors(view).accent;
+  const QRectF circle(box.center() - QPointF(22, 22), QSizeF(44, 44));
+  p.setPen(Qt::NoPen);
+  p.setBrush(withOpacity(fill, 0.82));
+  p.drawEllipse(circle);
+  const QRectF ring = circle.adjusted(8 + 1.5, 8 + 1.5, -8 - 1.5, -8 - 1.5);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(withOpacity(accent, 0.15), 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawEllipse(ring);
+  p.setPen(QPen(accent, 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(ring, 90 * 16, -int(std::clamp(*progress, 0.0, 1.0) * 360 * 16));
+}
+
+QString MessageBubbleRow::hitTest(QPointF pos, double width, const QWidget* view) {
+  layOut(width, view);
+  if (isSystem_) return bubble_.contains(pos) ? QStringLiteral("system-pill") : QString();
+  if (!avatar_.isEmpty() && avatar_.contains(pos)) return QStringLiteral("avatar");
+  if (!bubble_.contains(pos)) return {};
+  return bubblePartAt(pos - bubble_.topLeft());
+}
+
+QString MessageBubbleRow::bubblePartAt(QPointF pos) const {
+  // A failed own message answers only its retry; unsupported content only its update hint.
+  if (failed_) return QStringLiteral("retry");
+  if (std::holds_alternative<UnsupportedContent>(item_.message.content)) return QStringLiteral("unsupported");
+  if (quote_.contains(pos)) return QStringLiteral("reply-quote");
+  if (sender_.contains(pos)) return QStringLiteral("sender");
+  if (forwarded_.contains(pos)) return QStringLiteral("forwarded-header");
+  if (comments_.contains(pos)) return QStringLiteral("comments");
+  for (const auto& pill : pills_)
+    if (pill.rect.contains(pos)) return QStringLiteral("reaction:") + pill.emoji;
+  if (text_ && textBox_.contains(pos)) {
+    const QString part = text_->partAt(pos - textBox_.topLeft());
+    if (!part.isEmpty()) return part;
+  }
+  if (body_ && bodyBox_.contains(pos)) {
+    const QString part = body_->partAt(pos - bodyBox_.topLeft());
+    if (!part.isEmpty()) return part;
+  }
+  return QStringLiteral("bubble");
+}
+
+QString MessageBubbleRow::selectableText() const {
+  if (isSystem_) return {};
+  if (text_) return text_->shownText();
+  return body_ ? body_->selectableText() : QString();
+}
+
+int MessageBubbleRow::textPositionAt(QPointF pos, double width, const QWidget* view) {
+  layOut(width, view);
+  const QPointF local = pos - bubble_.topLeft();
+  if (text_) {
+    if (local.y() < textBox_.top()) return 0;
+    return text_->positionAt(local - textBox_.topLeft());
+  }
+  if (body_) {
+    if (local.y() < bodyBox_.top()) return 0;
+    return body_->positionAt(local - bodyBox_.topLeft());
+  }
+  return 0;
+}
+
+}  // namespace halvoren

@@ -91,12 +91,27 @@ void TaskStore::deleteTask(BackendTask& task, bool cascade) {
     if (cascade) {
       deleteTask(child, true);
     } else {
-      const QSet<qint64> childViewers = viewersOf(child);
       child.parentTaskId.reset();
-      touch(child, childViewers);
+      // The child's subtree moved up a level: every path in it changed.
+      QList<qint64> moved{id};
+      for (int i = 0; i < moved.size(); ++i) {
+        BackendTask& up = tasks_.at(moved[i]);
+        touch(up, viewersOf(up));
+        for (const auto& [below, other] : tasks_) {
+          if (!other.deleted && other.parentTaskId == up.id && !moved.contains(below)) moved.append(below);
+        }
+      }
     }
   }
   touch(task, before);
+}
+
+void TaskStore::nudge(const QSet<qint64>& users) {
+  QList<qint64> ordered(users.begin(), users.end());
+  std::sort(ordered.begin(), ordered.end());
+  for (const qint64 userId : ordered) {
+    state_.publish(QStringLiteral("user:%1").arg(userId), Json{{"event", "task.sync"}});
+  }
 }
 
 // ---- tags ----------------------------------------------------------------------------------------------

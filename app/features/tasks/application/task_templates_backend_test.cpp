@@ -60,6 +60,14 @@ class TaskTemplatesBackendTest : public ::testing::Test {
     return request;
   }
 
+  TaskTemplatesApi templates() const { return TaskTemplatesApi(ann_.client); }
+  // Moves the backend's clock on; the sessions sign in again, as their tokens expired meanwhile.
+  void advance(foundation::Duration by) {
+    clock_->advance(by);
+    ann_ = testing::signInToBackend(backend_, realClock_, TestBackend::demoPhone());
+    maria_ = testing::signInToBackend(backend_, realClock_, TestBackend::demoSecondPhone());
+  }
+
   std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
   foundation::SystemClock realClock_;
   TestBackend backend_{*clock_};
@@ -151,26 +159,25 @@ TEST_F(TaskTemplatesBackendTest, TheDemoRotaIsADutyWhoseComingSundaysAreMadeInTu
 }
 
 TEST_F(TaskTemplatesBackendTest, ADutyHandsItsRunsToThePoolInTurnAtOnceAndWhenItsTimeComes) {
-  const TaskTemplatesApi api(ann_.client);
-  const api::TaskTemplateResponse duty =
-      runTask(api.createTemplate(dailyDuty(u"Open the building / Открыть здание"_s, {kMaria, kJohn})));
+  const api::TaskTemplateResponse duty = runTask(
+      templates().createTemplate(dailyDuty(u"Open the building / Открыть здание"_s, {kMaria, kJohn})));
   ASSERT_TRUE(duty.nextRunAt);
   EXPECT_TRUE(duty.nextRunAt->isAfter(clock_->now()));
   EXPECT_EQ(duty.nextRunAt->toLocal().time(), QTime(7, 15));
   EXPECT_EQ(duty.executors.size(), 2);
 
   // Run at once: the next occurrence is made ahead, for the first of the pool.
-  const api::TaskResponse first = runTask(api.runNow(duty.id));
+  const api::TaskResponse first = runTask(templates().runNow(duty.id));
   EXPECT_EQ(first.assigneeId, kMaria);
   EXPECT_EQ(first.dueAt, duty.nextRunAt);
-  const api::TaskTemplateResponse afterRun = runTask(api.getTemplate(duty.id));
+  const api::TaskTemplateResponse afterRun = runTask(templates().getTemplate(duty.id));
   EXPECT_EQ(afterRun.lastRotationIdx, 0);
   ASSERT_TRUE(afterRun.nextRunAt);
   EXPECT_EQ(afterRun.nextRunAt->toLocal().date(), duty.nextRunAt->toLocal().date().addDays(1));
 
   // John goes first from now on; the next turn is index 1 of the new pool: Maria again.
   const QList<api::TaskTemplateExecutorResponse> pool =
-      runTask(api.replaceExecutors(duty.id, {kJohn, kMaria}));
+      runTask(templates().replaceExecutors(duty.id, {kJohn, kMaria}));
   ASSERT_EQ(pool.size(), 2);
   EXPECT_EQ(pool.at(0).userId, kJohn);
   EXPECT_EQ(pool.at(1).sortOrder, 1);
@@ -178,28 +185,28 @@ TEST_F(TaskTemplatesBackendTest, ADutyHandsItsRunsToThePoolInTurnAtOnceAndWhenIt
   // The backend runs the duty itself when its clock reaches the next run, once.
   const auto untilRun =
       std::chrono::duration_cast<std::chrono::milliseconds>(*afterRun.nextRunAt - clock_->now());
-  clock_->advance(untilRun - 1ms);
+  advance(untilRun - 1ms);
   EXPECT_EQ(tasksMadeFrom(maria_, duty.id).size(), 1) << "ran before its time";
-  clock_->advance(1ms);
-  clock_->advance(10min);
+  advance(1ms);
+  advance(10min);
   const QList<api::TaskResponse> maria = tasksMadeFrom(maria_, duty.id);
   ASSERT_EQ(maria.size(), 2);
   EXPECT_EQ(maria.at(1).dueAt, afterRun.nextRunAt);
   EXPECT_EQ(maria.at(1).checklist->size(), 2);
-  EXPECT_EQ(runTask(api.getTemplate(duty.id)).lastRotationIdx, 1);
+  EXPECT_EQ(runTask(templates().getTemplate(duty.id)).lastRotationIdx, 1);
 
   // Paused, it makes nothing; resumed, it runs from now on, without the missed days.
   api::UpdateTaskTemplateRequest pause;
   pause.active = false;
-  EXPECT_FALSE(runTask(api.updateTemplate(duty.id, pause)).nextRunAt);
-  clock_->advance(72h);
+  EXPECT_FALSE(runTask(templates().updateTemplate(duty.id, pause)).nextRunAt);
+  advance(72h);
   EXPECT_EQ(tasksMadeFrom(ann_, duty.id).size(), 2);
   api::UpdateTaskTemplateRequest resume;
   resume.active = true;
-  const api::TaskTemplateResponse resumed = runTask(api.updateTemplate(duty.id, resume));
+  const api::TaskTemplateResponse resumed = runTask(templates().updateTemplate(duty.id, resume));
   ASSERT_TRUE(resumed.nextRunAt);
   EXPECT_TRUE(resumed.nextRunAt->isAfter(clock_->now()));
-  clock_->advance(24h);
+  advance(24h);
   EXPECT_EQ(tasksMadeFrom(ann_, duty.id).size(), 3) << "one run a day, for John (index 0)";
   EXPECT_EQ(tasksMadeFrom(maria_, duty.id).size(), 2);
 }

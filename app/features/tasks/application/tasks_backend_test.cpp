@@ -283,9 +283,17 @@ TEST_F(TasksBackendTest, TagsAreWorkspaceRecordsAndADeletedParentLeavesItsSubtas
   ASSERT_TRUE(changed.contains(child.id));
   EXPECT_FALSE(changed.value(child.id).parentTaskId);
   EXPECT_EQ(changed.value(child.id).depth, 0);
-  const api::TaskResponse stillUnder = runTask(mariaApi.getTask(grandchild.id));
-  EXPECT_EQ(stillUnder.parentTaskId, child.id);
-  EXPECT_EQ(stillUnder.path, QStringLiteral("%1.%2").arg(child.id).arg(grandchild.id));
+  ASSERT_TRUE(changed.contains(grandchild.id)) << "its path changed with its parent's";
+  EXPECT_EQ(changed.value(grandchild.id).parentTaskId, child.id);
+  EXPECT_EQ(changed.value(grandchild.id).path, QStringLiteral("%1.%2").arg(child.id).arg(grandchild.id));
+
+  // Asked for, the deletion takes the whole subtree, and each of its tasks reaches Maria as removed.
+  auto cascade = ann_.client->compose(u"DELETE"_s, QStringLiteral("/api/v1/tasks/%1").arg(child.id));
+  cascade->queryParameters.insert(u"cascade"_s, u"true"_s);
+  runTask(ann_.client->fetch(cascade));
+  const TasksSyncPage gone = runTask(mariaApi.syncPage(std::nullopt, delta.pagination.syncToken));
+  EXPECT_EQ(tombstonesOf(gone), (QList<qint64>{grandchild.id, child.id}));
+  EXPECT_TRUE(titlesOf(gone).isEmpty());
 
   // The new tag reached Maria once, with the pass after it was made.
   QStringList newTags;

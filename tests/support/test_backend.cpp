@@ -12,10 +12,12 @@
 #include "tests/support/backend/message_routes.h"
 #include "tests/support/backend/pin_routes.h"
 #include "tests/support/backend/task_demo_seed.h"
+#include "tests/support/backend/task_duty_runner.h"
 #include "tests/support/backend/task_project_routes.h"
 #include "tests/support/backend/task_routes.h"
 #include "tests/support/backend/task_store.h"
 #include "tests/support/backend/task_sync_routes.h"
+#include "tests/support/backend/task_template_routes.h"
 #include "tests/support/backend/upload_routes.h"
 
 #include <QtCore/QDateTime>
@@ -77,6 +79,8 @@ struct TestBackend::State {
   TaskSyncRoutes taskSyncRoutes{tasks};
   TaskProjectRoutes taskProjectRoutes{tasks};
   TaskRoutes taskRoutes{tasks};
+  TaskDutyRunner dutyRunner{tasks};
+  TaskTemplateRoutes taskTemplateRoutes{tasks, dutyRunner};
   QHash<QString, QString> codes;  // phone → the code last sent
   QHash<QString, Grant> accessTokens;
   QHash<QString, Grant> refreshTokens;
@@ -164,6 +168,7 @@ struct TestBackend::State {
     if (auto reply = uploadRoutes.route(call)) return *reply;
     if (auto reply = taskSyncRoutes.route(call)) return *reply;
     if (auto reply = taskProjectRoutes.route(call)) return *reply;
+    if (auto reply = taskTemplateRoutes.route(call)) return *reply;
     if (auto reply = taskRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
@@ -407,7 +412,7 @@ struct TestBackend::State {
         BackendMembership{demoUserId, demoWorkspaceId, QStringLiteral("MEMBER"), QStringLiteral("Member")});
     core.memberships.append(BackendMembership{demoUserId, demoGuestWorkspaceId, QStringLiteral("GUEST"),
                                               QStringLiteral("Guest")});
-    return ChatDemoSeed(core, chats).load() && TaskDemoSeed(core, tasks).load();
+    return ChatDemoSeed(core, chats).load() && TaskDemoSeed(core, tasks, dutyRunner).load();
   }
 };
 

@@ -43,6 +43,19 @@ bool TaskDemoSeed::load() {
     return false;
   }
   const DateTime now = state_.clock.now();
+  QList<qint64> tagIds;
+  for (const Json& seed : data.value("tags", Json::array())) {
+    tagIds.append(
+        store_.addTag(kDemoWorkspace, jsonText(seed, "name").value_or(QString()), jsonText(seed, "color"))
+            .id);
+  }
+  auto tagsOf = [&tagIds](const Json& seed) {
+    QList<qint64> ids;
+    for (const qint64 index : jsonIntList(seed, "tags").value_or(QList<qint64>())) {
+      if (index >= 0 && index < tagIds.size()) ids.append(tagIds[index]);
+    }
+    return ids;
+  };
   QList<qint64> projectIds;
   for (const Json& seed : data.value("projects", Json::array())) {
     BackendTaskProject project;
@@ -91,29 +104,51 @@ bool TaskDemoSeed::load() {
       added.sortOrder = order++;
       task.checklist.append(added);
     }
+    task.tagIds = tagsOf(seed);
     store_.addTask(std::move(task));
   }
   for (const Json& duty : data.value("duties", Json::array())) loadDuty(duty);
+  for (const Json& preset : data.value("presets", Json::array())) {
+    BackendTaskTemplate t = templateOf(preset);
+    t.dueOffsetMinutes = jsonInt(preset, "dueOffsetMinutes");
+    t.fixedAssigneeId = jsonInt(preset, "assignee");
+    t.tagIds = tagsOf(preset);
+    store_.addTemplate(std::move(t));
+  }
   return !store_.tasks().empty();
 }
 
-void TaskDemoSeed::loadDuty(const Json& duty) {
-  const DateTime now = state_.clock.now();
-  const QTime time = QTime::fromString(jsonText(duty, "time").value_or(u"09:30"_s), u"HH:mm"_s);
-  const QList<qint64> rota = jsonIntList(duty, "rota").value_or(QList<qint64>());
-  const qint64 weeks = jsonInt(duty, "weeks").value_or(4);
-  if (rota.isEmpty()) return;
-  // The next Sunday (today when it is Sunday), then one a week.
-  const int toSunday = 7 - now.toLocal().date().dayOfWeek();
-  for (qint64 week = 0; week < weeks; ++week) {
-    BackendTask task;
-    task.workspaceId = kDemoWorkspace;
-    task.title = jsonText(duty, "title").value_or(QString());
-    task.creatorId = jsonInt(duty, "creator").value_or(0);
-    task.assigneeId = rota[week % rota.size()];
-    task.dueAt = localDayAt(now, toSunday + 7 * week, time);
-    store_.addTask(std::move(task));
+BackendTaskTemplate TaskDemoSeed::templateOf(const Json& seed) {
+  BackendTaskTemplate t;
+  t.workspaceId = kDemoWorkspace;
+  t.title = jsonText(seed, "title").value_or(QString());
+  t.priority = jsonText(seed, "priority").value_or(u"NORMAL"_s);
+  t.needsAcceptance = jsonBool(seed, "needsAcceptance").value_or(false);
+  t.createdBy = jsonInt(seed, "creator").value_or(0);
+  if (seed.contains("checklist")) {
+    QStringList items;
+    for (const Json& item : seed.at("checklist"))
+      items.append(QString::fromStdString(item.get<std::string>()));
+    t.checklist = items;
   }
+  return t;
+}
+
+void TaskDemoSeed::loadDuty(const Json& duty) {
+  const QList<qint64> rota = jsonIntList(duty, "rota").value_or(QList<qint64>());
+  if (rota.isEmpty()) return;
+  BackendTaskTemplate t = templateOf(duty);
+  t.recurrence = BackendRecurrence{.preset = u"WEEKLY"_s,
+                                   .byWeekday = QList<qint64>{jsonInt(duty, "weekday").value_or(7)},
+                                   .atTime = jsonText(duty, "time").value_or(u"09:30"_s)};
+  t.rotationMode = u"ROUND_ROBIN"_s;
+  for (const qint64 userId : rota) t.executors.append({userId, int(t.executors.size())});
+  t.nextRunAt = TaskDutyRunner::nextOccurrence(*t.recurrence, state_.clock.now());
+  BackendTaskTemplate& stored = store_.addTemplate(std::move(t));
+  // The server makes the next few runs ahead, so the rota shows the coming weeks.
+  for (qint64 run = jsonInt(duty, "runsAhead").value_or(1); run > 0; --run)
+    runner_.run(stored, stored.createdBy);
+  runner_.reschedule();
 }
 
 }  // namespace halvoren::testing

@@ -52,10 +52,10 @@ std::optional<BackendReply> TaskProjectRoutes::dispatch(const BackendCall& call)
     if (call.request().method != u"GET"_s) return first;
   }
   BackendTaskProject* project = store_.projectForMember(projectId, call.userId());
-  if (!project) return state_.fail(404, u"TASK.PROJECT_NOT_FOUND"_s, u"Project not found"_s);
+  if (!project) return state_.fail(404, u"TASKS.PROJECT_NOT_FOUND"_s, u"Project not found"_s);
   const bool reading = call.request().method == u"GET"_s;
   if (!reading && !isLead(*project, call.userId()))
-    return state_.fail(403, u"TASK.FORBIDDEN"_s, u"Only a lead may change this project"_s);
+    return state_.fail(403, u"TASKS.FORBIDDEN"_s, u"Only a lead may change this project"_s);
 
   if (call.match("GET", "tasks/projects/#")) return state_.ok(TaskStore::projectJson(*project));
   if (call.match("PATCH", "tasks/projects/#")) return update(call, *project);
@@ -87,7 +87,7 @@ BackendReply TaskProjectRoutes::create(const BackendCall& call) {
   project.ownerId = jsonInt(*body, "ownerId");
   project.leadUserId = jsonInt(*body, "leadUserId").value_or(call.userId());
   if (!state_.membership(*project.leadUserId, call.workspaceId()))
-    return state_.fail(400, u"TASK.PARTICIPANT_INVALID"_s, u"Not a member of this workspace"_s);
+    return state_.fail(400, u"TASKS.PARTICIPANT_INVALID"_s, u"Not a member of this workspace"_s);
   project.stages = defaultStages();
   project.members.append(BackendProjectMember{.userId = call.userId(), .role = u"LEAD"_s});
   if (*project.leadUserId != call.userId())
@@ -139,9 +139,9 @@ BackendReply TaskProjectRoutes::addMember(const BackendCall& call, BackendTaskPr
   if (!userId || !isProjectRole(role))
     return state_.fail(400, u"REQUEST.INVALID"_s, u"userId and role are required"_s);
   if (!state_.membership(*userId, call.workspaceId()))
-    return state_.fail(400, u"TASK.PARTICIPANT_INVALID"_s, u"Not a member of this workspace"_s);
+    return state_.fail(400, u"TASKS.PARTICIPANT_INVALID"_s, u"Not a member of this workspace"_s);
   for (const BackendProjectMember& m : project.members) {
-    if (m.userId == *userId) return state_.fail(409, u"TASK.ALREADY_MEMBER"_s, u"Already a member"_s);
+    if (m.userId == *userId) return state_.fail(409, u"TASKS.ALREADY_MEMBER"_s, u"Already a member"_s);
   }
   const foundation::DateTime now = state_.clock.now().toUtc();
   project.members.append(
@@ -164,18 +164,18 @@ BackendReply TaskProjectRoutes::updateMember(const BackendCall& call, BackendTas
     store_.touch(project);
     return state_.ok(TaskStore::memberJson(changed));
   }
-  return state_.fail(404, u"TASK.MEMBER_NOT_FOUND"_s, u"Not a member"_s);
+  return state_.fail(404, u"TASKS.MEMBER_NOT_FOUND"_s, u"Not a member"_s);
 }
 
 BackendReply TaskProjectRoutes::removeMember(BackendTaskProject& project, qint64 userId) {
   const auto it = std::find_if(project.members.begin(), project.members.end(),
                                [&](const BackendProjectMember& m) { return m.userId == userId; });
-  if (it == project.members.end()) return state_.fail(404, u"TASK.MEMBER_NOT_FOUND"_s, u"Not a member"_s);
+  if (it == project.members.end()) return state_.fail(404, u"TASKS.MEMBER_NOT_FOUND"_s, u"Not a member"_s);
   // The project keeps at least one lead.
   const auto leads = std::count_if(project.members.begin(), project.members.end(),
                                    [](const BackendProjectMember& m) { return m.role == u"LEAD"_s; });
   if (it->role == u"LEAD"_s && leads == 1)
-    return state_.fail(409, u"TASK.LAST_LEAD"_s, u"A project needs a lead"_s);
+    return state_.fail(409, u"TASKS.LAST_LEAD"_s, u"A project needs a lead"_s);
   const qint64 memberId = it->id;
   project.members.erase(it);
   store_.touch(project, {userId});
@@ -208,7 +208,7 @@ BackendReply TaskProjectRoutes::updateStage(const BackendCall& call, BackendTask
                                             qint64 stageId) {
   const auto it = std::find_if(project.stages.begin(), project.stages.end(),
                                [&](const BackendTaskStage& s) { return s.id == stageId; });
-  if (it == project.stages.end()) return state_.fail(404, u"TASK.STAGE_NOT_FOUND"_s, u"Stage not found"_s);
+  if (it == project.stages.end()) return state_.fail(404, u"TASKS.STAGE_NOT_FOUND"_s, u"Stage not found"_s);
   const std::optional<Json> body = call.body();
   if (!body) return state_.fail(400, u"REQUEST.INVALID"_s, u"A JSON object is required"_s);
   if (const std::optional<QString> name = jsonText(*body, "name")) {
@@ -236,12 +236,12 @@ BackendReply TaskProjectRoutes::updateStage(const BackendCall& call, BackendTask
 BackendReply TaskProjectRoutes::removeStage(BackendTaskProject& project, qint64 stageId) {
   const auto it = std::find_if(project.stages.begin(), project.stages.end(),
                                [&](const BackendTaskStage& s) { return s.id == stageId; });
-  if (it == project.stages.end()) return state_.fail(404, u"TASK.STAGE_NOT_FOUND"_s, u"Stage not found"_s);
+  if (it == project.stages.end()) return state_.fail(404, u"TASKS.STAGE_NOT_FOUND"_s, u"Stage not found"_s);
   if (project.stages.size() == 1)
-    return state_.fail(409, u"TASK.LAST_STAGE"_s, u"A board keeps at least one stage"_s);
+    return state_.fail(409, u"TASKS.LAST_STAGE"_s, u"A board keeps at least one stage"_s);
   for (const auto& [id, task] : store_.tasks()) {
     if (!task.deleted && task.stageId == stageId)
-      return state_.fail(409, u"TASK.STAGE_NOT_EMPTY"_s, u"Move the stage's tasks first"_s);
+      return state_.fail(409, u"TASKS.STAGE_NOT_EMPTY"_s, u"Move the stage's tasks first"_s);
   }
   const bool wasDefault = it->isDefault;
   project.stages.erase(it);

@@ -5,7 +5,7 @@
 //   TaskProjectRoutes projects(store);
 //   if (auto reply = projects.route(call)) return *reply;
 //
-// Members read; leads change. A stage holding tasks cannot be removed (409 "TASK.STAGE_NOT_EMPTY"), nor the
+// Members read; leads change. A stage holding tasks cannot be removed (409 "TASKS.STAGE_NOT_EMPTY"), nor the
 // last stage of a board. Every change is published to the members as "task.sync" and reaches them with the
 // next sync pass. Test equipment; UI thread only; the store outlives it.
 #pragma once

@@ -68,7 +68,7 @@ std::optional<BackendReply> TaskRoutes::dispatch(const BackendCall& call) {
   return std::nullopt;
 }
 
-BackendReply TaskRoutes::notFound() { return state_.fail(404, u"TASK.NOT_FOUND"_s, u"Task not found"_s); }
+BackendReply TaskRoutes::notFound() { return state_.fail(404, u"TASKS.NOT_FOUND"_s, u"Task not found"_s); }
 
 std::optional<qint64> TaskRoutes::strangerAmong(const BackendCall& call, const QList<qint64>& userIds) const {
   for (const qint64 id : userIds) {
@@ -108,7 +108,7 @@ BackendReply TaskRoutes::create(const BackendCall& call) {
   QList<qint64> people = coExecutors + observers;
   people.append(*task.assigneeId);
   if (strangerAmong(call, people))
-    return state_.fail(400, u"TASK.PARTICIPANT_INVALID"_s, u"Not a member of this workspace"_s);
+    return state_.fail(400, u"TASKS.PARTICIPANT_INVALID"_s, u"Not a member of this workspace"_s);
   for (const qint64 id : coExecutors) task.participants.append({id, u"CO_EXECUTOR"_s, call.userId(), {}});
   for (const qint64 id : observers) task.participants.append({id, u"OBSERVER"_s, call.userId(), {}});
 
@@ -121,7 +121,7 @@ BackendReply TaskRoutes::create(const BackendCall& call) {
   if (const std::optional<qint64> projectId = jsonInt(*body, "projectId")) task.projectId = projectId;
   if (task.projectId) {
     BackendTaskProject* project = store_.projectForMember(*task.projectId, call.userId());
-    if (!project) return state_.fail(404, u"TASK.PROJECT_NOT_FOUND"_s, u"Project not found"_s);
+    if (!project) return state_.fail(404, u"TASKS.PROJECT_NOT_FOUND"_s, u"Project not found"_s);
     task.stageId = jsonInt(*body, "stageId");
     if (!task.stageId) {
       for (const BackendTaskStage& stage : project->stages) {
@@ -173,7 +173,7 @@ BackendReply TaskRoutes::update(const BackendCall& call, qint64 taskId) {
     // A task cannot go under itself or under one of its own subtasks.
     for (std::optional<qint64> up = parentId; up;
          up = store_.task(*up) ? store_.task(*up)->parentTaskId : std::nullopt) {
-      if (*up == taskId) return state_.fail(409, u"TASK.CYCLE"_s, u"A task cannot be its own ancestor"_s);
+      if (*up == taskId) return state_.fail(409, u"TASKS.CYCLE"_s, u"A task cannot be its own ancestor"_s);
     }
     if (!store_.taskForViewer(*parentId, call.userId())) return notFound();
   }
@@ -203,12 +203,12 @@ BackendReply TaskRoutes::changeStatus(const BackendCall& call, qint64 taskId) {
   const QString action = body ? jsonText(*body, "action").value_or(QString()) : QString();
   const std::optional<QString> next = statusAfter(action, task->status, task->needsAcceptance);
   if (!next) {
-    return state_.fail(409, u"TASK.INVALID_TRANSITION"_s,
+    return state_.fail(409, u"TASKS.INVALID_TRANSITION"_s,
                        QStringLiteral("%1 is not possible from %2").arg(action, task->status));
   }
   // Accepting or returning a finished task is its creator's decision.
   if ((action == u"ACCEPT"_s || action == u"RETURN"_s) && task->creatorId != call.userId())
-    return state_.fail(403, u"TASK.FORBIDDEN"_s, u"Only the creator may review this task"_s);
+    return state_.fail(403, u"TASKS.FORBIDDEN"_s, u"Only the creator may review this task"_s);
   const QSet<qint64> before = store_.viewersOf(*task);
   if (action == u"RETURN"_s) ++task->returnedCount;
   task->status = *next;
@@ -225,7 +225,7 @@ BackendReply TaskRoutes::delegate(const BackendCall& call, qint64 taskId) {
   const std::optional<qint64> assignee = body ? jsonInt(*body, "assigneeId") : std::nullopt;
   if (!assignee) return state_.fail(400, u"REQUEST.INVALID"_s, u"assigneeId is required"_s);
   if (strangerAmong(call, {*assignee}))
-    return state_.fail(400, u"TASK.PARTICIPANT_INVALID"_s, u"Not a member of this workspace"_s);
+    return state_.fail(400, u"TASKS.PARTICIPANT_INVALID"_s, u"Not a member of this workspace"_s);
   const QSet<qint64> before = store_.viewersOf(*task);
   task->assigneeId = *assignee;
   store_.touch(*task, before);
@@ -236,10 +236,9 @@ BackendReply TaskRoutes::remove(const BackendCall& call, qint64 taskId) {
   BackendTask* task = store_.taskForViewer(taskId, call.userId());
   if (!task) return notFound();
   if (task->creatorId != call.userId())
-    return state_.fail(403, u"TASK.FORBIDDEN"_s, u"Only the creator may delete this task"_s);
-  const QSet<qint64> before = store_.viewersOf(*task);
-  task->deleted = true;
-  store_.touch(*task, before);
+    return state_.fail(403, u"TASKS.FORBIDDEN"_s, u"Only the creator may delete this task"_s);
+  // Without cascade=true the subtasks outlive their parent as tasks of their own.
+  store_.deleteTask(*task, call.query(u"cascade"_s) == u"true"_s);
   return state_.ok(nullptr);
 }
 
@@ -252,7 +251,7 @@ BackendReply TaskRoutes::replaceParticipants(const BackendCall& call, qint64 tas
   if (!coExecutors || !observers)
     return state_.fail(400, u"REQUEST.INVALID"_s, u"coExecutorIds and observerIds are required"_s);
   if (strangerAmong(call, *coExecutors + *observers))
-    return state_.fail(400, u"TASK.PARTICIPANT_INVALID"_s, u"Not a member of this workspace"_s);
+    return state_.fail(400, u"TASKS.PARTICIPANT_INVALID"_s, u"Not a member of this workspace"_s);
   const QSet<qint64> before = store_.viewersOf(*task);
   // Who stays keeps the moment they joined.
   QList<BackendTaskParticipant> next;
@@ -280,8 +279,31 @@ BackendReply TaskRoutes::replaceTags(const BackendCall& call, qint64 taskId) {
   const std::optional<Json> body = call.body();
   std::optional<QList<qint64>> tagIds = body ? jsonIntList(*body, "tagIds") : std::nullopt;
   if (!tagIds) return state_.fail(400, u"REQUEST.INVALID"_s, u"tagIds is required"_s);
+  for (const qint64 id : *tagIds) {
+    if (!store_.tag(id, call.workspaceId()))
+      return state_.fail(404, u"TASKS.TAG_NOT_FOUND"_s, QStringLiteral("No tag %1 here").arg(id));
+  }
+  // New tags named by text join the set; a name the workspace already has means that tag.
+  QStringList newTags;
+  if (body->contains("newTags") && !(*body)["newTags"].is_null()) {
+    if (!(*body)["newTags"].is_array()) return state_.fail(400, u"REQUEST.INVALID"_s, u"newTags is a list"_s);
+    for (const Json& name : (*body)["newTags"]) {
+      if (!name.is_string() || QString::fromStdString(name.get<std::string>()).trimmed().isEmpty())
+        return state_.fail(400, u"REQUEST.INVALID"_s, u"A new tag needs a name"_s);
+      newTags.append(QString::fromStdString(name.get<std::string>()).trimmed());
+    }
+  }
+  for (const QString& name : newTags) {
+    const BackendTaskTag* tag = store_.tagNamed(call.workspaceId(), name);
+    if (!tag) tag = &store_.addTag(call.workspaceId(), name);
+    tagIds->append(tag->id);
+  }
+  QList<qint64> unique;
+  for (const qint64 id : *tagIds) {
+    if (!unique.contains(id)) unique.append(id);
+  }
   const QSet<qint64> before = store_.viewersOf(*task);
-  task->tagIds = *tagIds;
+  task->tagIds = unique;
   store_.touch(*task, before);
   Json ids = Json::array();
   for (const qint64 id : task->tagIds) ids.push_back(id);
@@ -314,7 +336,7 @@ BackendReply TaskRoutes::updateItem(const BackendCall& call, qint64 taskId, qint
   auto it = std::find_if(task->checklist.begin(), task->checklist.end(),
                          [itemId](const BackendChecklistItem& i) { return i.id == itemId; });
   if (it == task->checklist.end())
-    return state_.fail(404, u"TASK.CHECKLIST_ITEM_NOT_FOUND"_s, u"Checklist item not found"_s);
+    return state_.fail(404, u"TASKS.CHECKLIST_ITEM_NOT_FOUND"_s, u"Checklist item not found"_s);
   const std::optional<Json> body = call.body();
   if (!body) return state_.fail(400, u"REQUEST.INVALID"_s, u"A JSON object is required"_s);
   if (auto v = jsonText(*body, "title")) it->title = *v;
@@ -337,7 +359,7 @@ BackendReply TaskRoutes::removeItem(const BackendCall& call, qint64 taskId, qint
   const qsizetype removed =
       task->checklist.removeIf([itemId](const BackendChecklistItem& i) { return i.id == itemId; });
   if (removed == 0)
-    return state_.fail(404, u"TASK.CHECKLIST_ITEM_NOT_FOUND"_s, u"Checklist item not found"_s);
+    return state_.fail(404, u"TASKS.CHECKLIST_ITEM_NOT_FOUND"_s, u"Checklist item not found"_s);
   store_.touch(*task, store_.viewersOf(*task));
   return state_.ok(nullptr);
 }

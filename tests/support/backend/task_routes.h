@@ -6,9 +6,10 @@
 //   if (auto reply = tasks.route(call)) return *reply;   // none: the path is not one of its routes
 //
 // A change sent again with an Idempotency-Key this user already used is answered with the first reply and
-// changes nothing. Only users who see a task may read or change it; only its creator may delete it. Status
+// changes nothing. Only users who see a task may read or change it; only its creator may delete it, and its
+// subtasks go with it only when the request asks for cascade=true (else they lose their parent). Status
 // actions follow the task's life (NEW → IN_PROGRESS → DONE or PENDING_REVIEW → DONE, DEFERRED and back,
-// RETURN and REOPEN); an action the status does not allow is 409 "TASK.INVALID_TRANSITION".
+// RETURN and REOPEN); an action the status does not allow is 409 "TASKS.INVALID_TRANSITION".
 // Test equipment; UI thread only; the store outlives it.
 #pragma once
 

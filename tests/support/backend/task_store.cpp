@@ -71,10 +71,39 @@ void TaskStore::touch(BackendTask& task, const QSet<qint64>& before) {
   task.version = ++version_;
   task.updatedAt = state_.clock.now().toUtc();
   const QSet<qint64> after = viewersOf(task);
-  for (const qint64 userId : before) {
-    if (!after.contains(userId)) removals_[userId].append(BackendTaskRemoval{task.id, task.version});
-  }
+  recordRemovals(task, before - after);
   nudge(before | after);
+}
+
+void TaskStore::recordRemovals(const BackendTask& task, const QSet<qint64>& users) {
+  for (const qint64 userId : users) removals_[userId].append(BackendTaskRemoval{task.id, task.version});
+}
+
+void TaskStore::deleteTask(BackendTask& task, bool cascade) {
+  const QSet<qint64> before = viewersOf(task);
+  task.deleted = true;  // first, so that a parent loop in the data cannot bring the walk back here
+  QList<qint64> children;
+  for (const auto& [id, other] : tasks_) {
+    if (!other.deleted && other.parentTaskId == task.id) children.append(id);
+  }
+  for (const qint64 id : children) {
+    BackendTask& child = tasks_.at(id);
+    if (cascade) {
+      deleteTask(child, true);
+    } else {
+      child.parentTaskId.reset();
+      // The child's subtree moved up a level: every path in it changed.
+      QList<qint64> moved{id};
+      for (int i = 0; i < moved.size(); ++i) {
+        BackendTask& up = tasks_.at(moved[i]);
+        touch(up, viewersOf(up));
+        for (const auto& [below, other] : tasks_) {
+          if (!other.deleted && other.parentTaskId == up.id && !moved.contains(below)) moved.append(below);
+        }
+      }
+    }
+  }
+  touch(task, before);
 }
 
 void TaskStore::nudge(const QSet<qint64>& users) {
@@ -83,6 +112,46 @@ void TaskStore::nudge(const QSet<qint64>& users) {
   for (const qint64 userId : ordered) {
     state_.publish(QStringLiteral("user:%1").arg(userId), Json{{"event", "task.sync"}});
   }
+}
+
+// ---- tags ----------------------------------------------------------------------------------------------
+
+BackendTaskTag& TaskStore::addTag(qint64 workspaceId, const QString& name, std::optional<QString> color) {
+  BackendTaskTag tag;
+  tag.id = ++lastTagId_;
+  tag.workspaceId = workspaceId;
+  tag.name = name.trimmed();
+  tag.color = std::move(color);
+  tag.createdAt = tag.updatedAt = state_.clock.now().toUtc();
+  tag.version = ++version_;
+  return tags_[tag.id] = tag;
+}
+
+BackendTaskTag* TaskStore::tagNamed(qint64 workspaceId, const QString& name) {
+  for (auto& [id, tag] : tags_) {
+    if (tag.workspaceId == workspaceId && tag.name.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
+      return &tag;
+  }
+  return nullptr;
+}
+
+BackendTaskTag* TaskStore::tag(qint64 id, qint64 workspaceId) {
+  const auto it = tags_.find(id);
+  return it == tags_.end() || it->second.workspaceId != workspaceId ? nullptr : &it->second;
+}
+
+// ---- templates -----------------------------------------------------------------------------------------
+
+BackendTaskTemplate& TaskStore::addTemplate(BackendTaskTemplate taskTemplate) {
+  taskTemplate.id = ++lastTemplateId_;
+  taskTemplate.createdAt = taskTemplate.updatedAt = state_.clock.now().toUtc();
+  const qint64 id = taskTemplate.id;
+  return templates_[id] = std::move(taskTemplate);
+}
+
+BackendTaskTemplate* TaskStore::taskTemplate(qint64 id, qint64 workspaceId) {
+  const auto it = templates_.find(id);
+  return it == templates_.end() || it->second.workspaceId != workspaceId ? nullptr : &it->second;
 }
 
 // ---- projects ------------------------------------------------------------------------------------------
@@ -218,6 +287,17 @@ Json TaskStore::participantJson(const BackendTaskParticipant& participant) {
   j["role"] = wireText(participant.role);
   j["addedBy"] = optionalInt(participant.addedBy);
   j["createdAt"] = wireTime(participant.createdAt);
+  return j;
+}
+
+Json TaskStore::tagJson(const BackendTaskTag& tag) {
+  Json j = Json::object();
+  j["id"] = tag.id;
+  j["workspaceId"] = tag.workspaceId;
+  j["name"] = wireText(tag.name);
+  j["color"] = optionalText(tag.color);
+  j["createdAt"] = wireTime(tag.createdAt);
+  j["updatedAt"] = wireTime(tag.updatedAt);
   return j;
 }
 

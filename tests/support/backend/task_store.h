@@ -1,6 +1,6 @@
 // TaskStore: the tasks and task projects of the local test backend, with one version counter for every
 // change, the removals each user has to learn of, the JSON forms the task routes answer with, and the
-// realtime nudges that every change publishes.
+// realtime nudges that every change publishes; the workspaces' tags and task templates (presets and duties).
 //
 // Route families (TaskRoutes, TaskProjectRoutes, TaskSyncRoutes) share one store; the demo seed fills it.
 //
@@ -131,6 +131,61 @@ struct BackendTaskRemoval {
   qint64 version = 0;
 };
 
+// A tag of a workspace; tasks name it by id.
+struct BackendTaskTag {
+  qint64 id = 0;
+  qint64 workspaceId = 0;
+  QString name;
+  std::optional<QString> color;
+  foundation::DateTime createdAt;
+  foundation::DateTime updatedAt;
+  qint64 version = 0;
+};
+
+struct BackendTemplateExecutor {
+  qint64 userId = 0;
+  int sortOrder = 0;
+};
+
+// When a duty runs: local time of day `atTime` ("HH:mm") on the days the preset picks.
+struct BackendRecurrence {
+  QString preset;  // DAILY, EVERY_N_DAYS, WEEKLY or MONTHLY_DAY
+  std::optional<qint64> interval;
+  std::optional<QList<qint64>> byWeekday;  // 1 Monday to 7 Sunday
+  std::optional<qint64> byMonthDay;
+  QString atTime;
+  std::optional<QString> timezone;  // kept and given back; runs follow the backend's local time
+
+  bool operator==(const BackendRecurrence&) const = default;
+};
+
+// A task template: a duty when it has a recurrence, a preset when not.
+struct BackendTaskTemplate {
+  qint64 id = 0;
+  qint64 workspaceId = 0;
+  std::optional<qint64> projectId;
+  QString title;
+  std::optional<QString> description;
+  QString priority = QStringLiteral("NORMAL");
+  QString scopeType = QStringLiteral("NONE");
+  std::optional<qint64> scopeId;
+  bool needsAcceptance = false;
+  std::optional<BackendRecurrence> recurrence;
+  std::optional<QStringList> checklist;
+  std::optional<QList<qint64>> tagIds;
+  std::optional<qint64> dueOffsetMinutes;
+  QString rotationMode = QStringLiteral("FIXED");
+  std::optional<qint64> fixedAssigneeId;
+  qint64 lastRotationIdx = -1;
+  QList<BackendTemplateExecutor> executors;  // in rotation order; sortOrder follows it
+  std::optional<foundation::DateTime> nextRunAt;
+  std::optional<foundation::DateTime> lastRunAt;
+  bool active = true;
+  qint64 createdBy = 0;
+  foundation::DateTime createdAt;
+  foundation::DateTime updatedAt;
+};
+
 class TaskStore {
  public:
   explicit TaskStore(BackendState& state) : state_(state) {}
@@ -148,10 +203,28 @@ class TaskStore {
   // After a change: the next version, updatedAt now, removals for the users in `before` who no longer see
   // the task, and "task.sync" on "user:<id>" of everyone in `before` or seeing it now.
   void touch(BackendTask& task, const QSet<qint64>& before);
+  // Deletes the task. Its subtasks go with it (and theirs, all the way down) when `cascade` is set;
+  // otherwise they stay as tasks of their own, without a parent. Everyone who saw a deleted task learns of
+  // its removal.
+  void deleteTask(BackendTask& task, bool cascade);
   qint64 nextItemId() { return ++lastItemId_; }
   // Every task, by id.
   const std::map<qint64, BackendTask>& tasks() const { return tasks_; }
   QList<BackendTaskRemoval> removalsOf(qint64 userId) const { return removals_.value(userId); }
+
+  // ---- tags ----
+  BackendTaskTag& addTag(qint64 workspaceId, const QString& name, std::optional<QString> color = {});
+  // The workspace's tag of that name, compared without case; none when there is none.
+  BackendTaskTag* tagNamed(qint64 workspaceId, const QString& name);
+  BackendTaskTag* tag(qint64 id, qint64 workspaceId);
+  const std::map<qint64, BackendTaskTag>& tags() const { return tags_; }
+
+  // ---- templates ----
+  BackendTaskTemplate& addTemplate(BackendTaskTemplate taskTemplate);
+  // The template when it exists in that workspace.
+  BackendTaskTemplate* taskTemplate(qint64 id, qint64 workspaceId);
+  void removeTemplate(qint64 id) { templates_.erase(id); }
+  std::map<qint64, BackendTaskTemplate>& templates() { return templates_; }
 
   // ---- projects ----
   BackendTaskProject& addProject(BackendTaskProject project);
@@ -172,6 +245,7 @@ class TaskStore {
   foundation::Json taskJson(const BackendTask& task) const;
   static foundation::Json itemJson(qint64 taskId, const BackendChecklistItem& item);
   static foundation::Json participantJson(const BackendTaskParticipant& participant);
+  static foundation::Json tagJson(const BackendTaskTag& tag);
   static foundation::Json projectJson(const BackendTaskProject& project);
   static foundation::Json stageJson(qint64 projectId, const BackendTaskStage& stage);
   static foundation::Json memberJson(const BackendProjectMember& member);
@@ -185,9 +259,13 @@ class TaskStore {
 
  private:
   void nudge(const QSet<qint64>& users);
+  // Records, for each of `users`, that the task left their sight at its current version.
+  void recordRemovals(const BackendTask& task, const QSet<qint64>& users);
 
   BackendState& state_;
   std::map<qint64, BackendTask> tasks_;
+  std::map<qint64, BackendTaskTag> tags_;
+  std::map<qint64, BackendTaskTemplate> templates_;
   std::map<qint64, BackendTaskProject> projects_;
   QHash<qint64, QList<BackendTaskRemoval>> removals_;
   QHash<QString, BackendReply> replies_;  // "<user>:<key>" → the first reply
@@ -197,6 +275,8 @@ class TaskStore {
   qint64 lastProjectId_ = 0;
   qint64 lastStageId_ = 0;
   qint64 lastMemberId_ = 0;
+  qint64 lastTagId_ = 0;
+  qint64 lastTemplateId_ = 0;
 };
 
 }  // namespace halvoren::testing

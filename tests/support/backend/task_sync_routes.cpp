@@ -74,7 +74,14 @@ BackendReply TaskSyncRoutes::sync(const BackendCall& call) {
 
   Json page = Json::object();
   Json projects = Json::array(), members = Json::array(), stages = Json::array(), tasks = Json::array();
-  // Projects travel whole on the first page of a pass.
+  Json tags = Json::array();
+  // Projects and the workspace's tags travel whole on the first page of a pass.
+  if (firstPage) {
+    for (const auto& [id, tag] : store_.tags()) {
+      if (tag.workspaceId == workspaceId && (!delta || inRange(tag.version)))
+        tags.push_back(Json{{"id", id}, {"tag", TaskStore::tagJson(tag)}});
+    }
+  }
   if (firstPage) {
     for (const auto& [id, project] : store_.projects()) {
       if (project.workspaceId != workspaceId) continue;
@@ -123,7 +130,7 @@ BackendReply TaskSyncRoutes::sync(const BackendCall& call) {
   page["projects"] = projects;
   page["projectMembers"] = members;
   page["stages"] = stages;
-  page["tags"] = Json::array();
+  page["tags"] = tags;
   page["tasks"] = tasks;
   page["reminders"] = Json::array();
 

@@ -4,12 +4,12 @@
 //   if (auto reply = sync.route(call)) return *reply;
 //
 // Without a token the pass is a snapshot of everything the user sees in the workspace: projects they belong
-// to with their stages and members on the first page, then their tasks by id. With a token "v<N>" it is a
-// delta: what changed after version N, in version order, with a tombstone for each task the user stopped
-// seeing (deleted, or they were taken off it) and removal entries for stages and memberships. A token that
-// cannot be read gives a snapshot marked `fullResync`. The last page carries the token of the version the
-// pass started at; a change made while a pass pages comes with the next pass.
-// Test equipment; UI thread only; the store outlives it.
+// to with their stages and members, and the workspace's tags, on the first page, then their tasks by id. With
+// a token "v<N>" it is a delta: what changed after version N, in version order, with a tombstone for each
+// task the user stopped seeing (deleted, or they were taken off it) and removal entries for stages and
+// memberships. A token that cannot be read gives a snapshot marked `fullResync`. The last page carries the
+// token of the version the pass started at; a change made while a pass pages comes with the next pass. Test
+// equipment; UI thread only; the store outlives it.
 #pragma once
 
 #include "tests/support/backend/backend_call.h"

@@ -6,6 +6,7 @@
 #include "app/features/tasks/application/tasks_realtime.h"
 #include "app/features/tasks/data/task_creation.h"
 #include "app/features/tasks/data/tasks_backend_testing.h"
+#include "app/features/tasks/data/tasks_exception.h"
 #include "app/features/tasks/domain/task_keys.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/realtime/centrifugo_client.h"
@@ -234,6 +235,73 @@ TEST_F(TasksBackendTest, ARepeatedKeyGetsTheFirstReplyAndChangesNothing) {
   EXPECT_EQ(now.checklist->size(), 1);
   const TasksSyncPage all = runTask(annApi.syncPage(std::nullopt, std::nullopt));
   EXPECT_EQ(titlesOf(all).count(u"Print the programme again"_s), 1);
+}
+
+TEST_F(TasksBackendTest, TagsAreWorkspaceRecordsAndADeletedParentLeavesItsSubtasksStanding) {
+  GeneratedTasksApi annApi(ann_.client);
+  GeneratedTasksApi mariaApi(maria_.client);
+  const TasksSyncPage snapshot = runTask(mariaApi.syncPage(std::nullopt, std::nullopt));
+  QHash<QString, qint64> tagIds;
+  for (const auto& entry : snapshot.page.tags) {
+    if (entry.tag) tagIds.insert(entry.tag->name, entry.id);
+  }
+  ASSERT_EQ(tagIds.size(), 4) << "the demo tags travel with the first page";
+  const qint64 music = tagIds.value(u"Music / Музыка"_s);
+
+  auto create = [&](const QString& title, std::optional<qint64> parent, const QString& key) {
+    api::CreateTaskRequest request;
+    request.title = title;
+    request.assigneeId = kMaria;
+    request.parentTaskId = parent;
+    return runTask(annApi.createTask(request, key));
+  };
+  const api::TaskResponse parent = create(u"Baptism Sunday"_s, std::nullopt, u"p"_s);
+  const api::TaskResponse child = create(u"Towels"_s, parent.id, u"c"_s);
+  const api::TaskResponse grandchild = create(u"Wash the towels"_s, child.id, u"g"_s);
+  EXPECT_EQ(grandchild.depth, 2);
+
+  // A new tag by name; a name the workspace has, in other case, is that tag.
+  api::ReplaceTaskTagsRequest tags;
+  tags.tagIds = QList<qint64>{music};
+  tags.newTags = QList<QString>{u"Крещение"_s, u"MUSIC / МУЗЫКА"_s};
+  runTask(annApi.replaceTags(parent.id, tags, u"t"_s));
+  const QList<qint64> parentTags = runTask(annApi.getTask(parent.id)).tagIds.value_or(QList<qint64>());
+  ASSERT_EQ(parentTags.size(), 2);
+  EXPECT_EQ(parentTags.first(), music);
+  tags.tagIds = QList<qint64>{999};
+  tags.newTags.reset();
+  EXPECT_THROW(runTask(annApi.replaceTags(parent.id, tags, u"t2"_s)), TasksException) << "a tag of nowhere";
+
+  const TasksSyncPage before = runTask(mariaApi.syncPage(std::nullopt, snapshot.pagination.syncToken));
+  runTask(annApi.deleteTask(parent.id, u"d"_s));
+  const TasksSyncPage delta = runTask(mariaApi.syncPage(std::nullopt, before.pagination.syncToken));
+  EXPECT_EQ(tombstonesOf(delta), QList<qint64>{parent.id}) << "the subtasks outlive their parent";
+  QHash<qint64, api::TaskResponse> changed;
+  for (const auto& entry : delta.page.tasks) {
+    if (entry.task) changed.insert(entry.id, *entry.task);
+  }
+  ASSERT_TRUE(changed.contains(child.id));
+  EXPECT_FALSE(changed.value(child.id).parentTaskId);
+  EXPECT_EQ(changed.value(child.id).depth, 0);
+  ASSERT_TRUE(changed.contains(grandchild.id)) << "its path changed with its parent's";
+  EXPECT_EQ(changed.value(grandchild.id).parentTaskId, child.id);
+  EXPECT_EQ(changed.value(grandchild.id).path, QStringLiteral("%1.%2").arg(child.id).arg(grandchild.id));
+
+  // Asked for, the deletion takes the whole subtree, and each of its tasks reaches Maria as removed.
+  auto cascade = ann_.client->compose(u"DELETE"_s, QStringLiteral("/api/v1/tasks/%1").arg(child.id));
+  cascade->queryParameters.insert(u"cascade"_s, u"true"_s);
+  runTask(ann_.client->fetch(cascade));
+  const TasksSyncPage gone = runTask(mariaApi.syncPage(std::nullopt, delta.pagination.syncToken));
+  EXPECT_EQ(tombstonesOf(gone), (QList<qint64>{grandchild.id, child.id}));
+  EXPECT_TRUE(titlesOf(gone).isEmpty());
+
+  // The new tag reached Maria once, with the pass after it was made.
+  QStringList newTags;
+  for (const auto& entry : before.page.tags) {
+    if (entry.tag) newTags.append(entry.tag->name);
+  }
+  EXPECT_EQ(newTags, QStringList{u"Крещение"_s});
+  EXPECT_TRUE(delta.page.tags.empty());
 }
 
 }  // namespace

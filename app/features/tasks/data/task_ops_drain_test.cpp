@@ -214,6 +214,43 @@ TEST_F(TaskOpsDrainTest, OnlyTheLastOfTwoTogglesWritesItsReply) {
   EXPECT_FALSE(items.first().isDone);
 }
 
+TEST_F(TaskOpsDrainTest, EachWorkspaceDrainsInItsOwnFlight) {
+  const QString other = u"8"_s;
+  seedServerTask(5);
+  auto row = taskRow(other, u"s:6"_s);
+  row.serverId = 6;
+  insertTask(row);
+  status(u"s:5"_s, "START");
+  run([p = processor, other]() {
+    return p->enqueueStatusChange(other, u"s:6"_s, u"START"_s, std::nullopt, std::nullopt);
+  });
+  // Workspace 7's change waits on a slow server; workspace 8's must go out meanwhile.
+  answer(u"POST /api/v1/tasks/5/status"_s,
+         ok(taskJson(5, "2026-01-01T10:00:00.000Z", {{"status", "IN_PROGRESS"}})).withResponseDelay(5s));
+  answer(u"POST /api/v1/tasks/6/status"_s,
+         ok(taskJson(6, "2026-01-01T10:00:00.000Z", {{"status", "IN_PROGRESS"}, {"workspaceId", 8}})));
+
+  foundation::SharedFuture<void> slow(processor->drainPass(ws));
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return transport->requests().size() == 1; }, 10s));
+  foundation::SharedFuture<void> fast(processor->drainPass(other));
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return fast.isReady(); }, 10s));
+  fast.result();
+  EXPECT_FALSE(slow.isReady());
+  EXPECT_EQ(sent(), (QStringList{u"POST /api/v1/tasks/5/status"_s, u"POST /api/v1/tasks/6/status"_s}))
+      << "workspace 8's pass returned without sending, folded into workspace 7's";
+  EXPECT_EQ(taskAt(u"s:5"_s)->status, u"IN_PROGRESS"_s) << "still the optimistic row";
+
+  // A second request for the slow workspace still folds into its running pass.
+  foundation::SharedFuture<void> folded(processor->drainPass(ws));
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return folded.isReady(); }, 10s));
+  EXPECT_EQ(transport->requests().size(), 2);
+  clock->advance(5s);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return slow.isReady(); }, 10s));
+  slow.result();
+  EXPECT_EQ(transport->requests().size(), 2);
+  EXPECT_TRUE(queue().isEmpty());
+}
+
 TEST_F(TaskOpsDrainTest, DiscardingARefusedCreationRemovesTheTaskAndItsQueue) {
   const QString key = run(
       [p = processor]() { return p->enqueueCreate(ws, TaskCreation{.title = u"Nope"_s, .assigneeId = me}); });

@@ -10,11 +10,12 @@
 //   QString key = co_await processor->enqueueCreate(u"7"_s, creation);
 //   co_await processor->drainPass(u"7"_s);                    // what the outbox's retry loop runs
 //
-// Only operations this user queued are ever sent. One drain pass runs at a time; a request during a pass
-// makes it sweep once more. A refused operation blocks the later operations of its own task only, until it
-// is retried or cancelled. Failures of enqueueing (database) reach the caller with nothing written; a pass
-// ends with the failure that stopped it. UI thread only; always owned by a shared_ptr (running work keeps the
-// processor alive). After dispose() no event is emitted and a running pass takes up no further operation.
+// Only operations this user queued are ever sent. One drain pass runs at a time per workspace; a request
+// during a pass of that workspace makes it sweep once more, while another workspace's pass runs beside it.
+// A refused operation blocks the later operations of its own task only, until it is retried or cancelled.
+// Failures of enqueueing (database) reach the caller with nothing written; a pass ends with the failure that
+// stopped it. UI thread only; always owned by a shared_ptr (running work keeps the processor alive). After
+// dispose() no event is emitted and a running pass takes up no further operation.
 #pragma once
 
 #include "app/core/storage/db/app_database.h"
@@ -29,6 +30,7 @@
 
 #include "foundation/async/task.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -129,8 +131,8 @@ class TaskOpsProcessor : public std::enable_shared_from_this<TaskOpsProcessor> {
   foundation::StreamController<TaskOpsEvent> events_;
   std::function<void()> poke_;
   qint64 lastStamp_ = 0;
-  bool draining_ = false;
-  bool rerun_ = false;
+  // The workspaces whose drain runs now, each with whether one more pass was asked for meanwhile.
+  QHash<QString, bool> drains_;
   bool disposed_ = false;
 };
 

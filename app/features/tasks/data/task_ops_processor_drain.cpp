@@ -48,22 +48,22 @@ QString payloadTextOf(const TaskOp& op) { return QString::fromUtf8(foundation::d
 
 QCoro::Task<> TaskOpsProcessor::drainPass(QString workspaceId) {
   auto self = shared_from_this();
-  if (draining_) {
-    rerun_ = true;
+  // One pass per workspace at a time; a pass of another workspace runs beside it.
+  if (auto it = drains_.find(workspaceId); it != drains_.end()) {
+    *it = true;
     co_return;
   }
-  draining_ = true;
+  drains_.insert(workspaceId, false);
   std::exception_ptr failure;
   try {
     do {
-      rerun_ = false;
+      drains_[workspaceId] = false;
       co_await drainOnce(workspaceId);
-    } while (rerun_);
+    } while (drains_.value(workspaceId));
   } catch (...) {
     failure = std::current_exception();
   }
-  draining_ = false;
-  rerun_ = false;
+  drains_.remove(workspaceId);
   if (failure) std::rethrow_exception(failure);
 }
 

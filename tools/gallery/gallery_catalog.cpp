@@ -477,7 +477,7 @@ QList<GalleryEntry> galleryEntries() {
   QList<GalleryEntry> all;
   for (const auto& group :
        {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(), modals(), layouts(),
-        inputsGalleryEntries(), pickersGalleryEntries(), listsGalleryEntries()}) {
+        inputsGalleryEntries(), pickersGalleryEntries(), listsGalleryEntries(), tasksGalleryEntries()}) {
     all.append(group);
   }
   return all;

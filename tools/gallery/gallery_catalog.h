@@ -30,6 +30,8 @@ QList<GalleryEntry> inputsGalleryEntries();
 QList<GalleryEntry> pickersGalleryEntries();
 // Entries of the long lists (gallery_lists.cpp).
 QList<GalleryEntry> listsGalleryEntries();
+// Entries of the task screens over sample data, in English and Russian (gallery_tasks.cpp).
+QList<GalleryEntry> tasksGalleryEntries();
 
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);

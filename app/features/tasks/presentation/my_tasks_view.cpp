@@ -4,6 +4,8 @@
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/presentation/tasks_empty_state.h"
 
+#include <QtWidgets/QVBoxLayout>
+
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
@@ -18,11 +20,14 @@ constexpr std::array<MyTasksTab, 4> kMyTasksTabs = {MyTasksTab::doing, MyTasksTa
 MyTasksView::MyTasksView(foundation::ProviderContainer& container, QWidget* parent)
     : TaskListPage(container, parent) {
   setObjectName(u"tasks-my-tasks"_s);
-  chips_ = new HalvorenSegmentedBar({}, 0, {}, this);
+  auto* chipBox = new QWidget(this);
+  auto* chipLayout = new QVBoxLayout(chipBox);
+  chipLayout->setContentsMargins(16, 0, 16, 8);
+  chips_ = new HalvorenSegmentedBar({}, 0, {}, chipBox);
   chips_->setObjectName(u"tasks-my-role-chips"_s);
-  chips_->setCompact(true);
   chips_->setOnChanged([this](int index) { selectTab(kMyTasksTabs[index]); });
-  setTopWidget(chips_);
+  chipLayout->addWidget(chips_);
+  setTopWidget(chipBox);
   for (MyTasksTab tab : kMyTasksTabs) {
     scope().watch(myTasksProvider(tab), [this, tab](const foundation::AsyncValue<QList<Task>>& v) {
       lists_[static_cast<int>(tab)] = v.hasValue() ? *v.value() : QList<Task>();

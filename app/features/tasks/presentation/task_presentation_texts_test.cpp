@@ -2,6 +2,7 @@
 #include "app/features/tasks/presentation/task_count_texts.h"
 #include "app/features/tasks/presentation/task_due_label.h"
 #include "app/features/tasks/presentation/task_due_times.h"
+#include "app/features/tasks/presentation/task_failed_op_sheet.h"
 #include "app/features/tasks/presentation/task_status_visuals.h"
 #include "app/l10n/locale_resolution.h"
 
@@ -167,6 +168,24 @@ TEST(TaskCountTextsTest, SectionTitlesCountDoneOfAll) {
   EXPECT_EQ(taskChecklistTitle(screensIn(u"ru"), 2, 5), u"Чек-лист  2/5"_s);
   EXPECT_EQ(taskChecklistTitle(screensIn(u"en"), 0, 0), u"Checklist"_s);
   EXPECT_EQ(taskSubtasksTitle(screensIn(u"en"), 0, 1), u"Subtasks  0/1"_s);
+}
+
+TEST(TaskFailedOpTextTest, NamesTheRefusalByItsExactCode) {
+  struct Case {
+    std::optional<QString> code;
+    QString en;
+  };
+  const std::vector<Case> cases = {
+      {u"TASK.GONE"_s, u"The task is no longer available"_s},
+      {u"TASKS.NOT_FOUND"_s, u"The task is no longer available"_s},
+      {u"TASKS.ALREADY_TAKEN"_s, u"The task was already changed by someone else"_s},
+      {u"AUTH.FORBIDDEN"_s, u"You don't have permission for this change"_s},
+      {u"tasks.forbidden"_s, u"The server rejected the change"_s},  // letter case counts
+      {u""_s, u"The server rejected the change"_s},
+      {std::nullopt, u"The server rejected the change"_s},
+  };
+  for (const Case& c : cases) EXPECT_EQ(taskOpFailureText(screensIn(u"en"), c.code), c.en);
+  EXPECT_EQ(taskOpFailureText(screensIn(u"ru"), u"TASKS.CONFLICT"_s), u"Задачу уже изменил другой участник"_s);
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "app/core/search/presentation/search_overlay_host.h"
 #include "app/features/auth/login_code/login_code_dialog.h"
 #include "app/features/home/application/home_shell_sources.h"
+#include "app/features/home/presentation/home_pane_registry.h"
 #include "app/features/home/presentation/home_search_scope_facts.h"
 #include "app/features/password_nudge/password_nudge_prompt.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
+#include "app/features/tasks/presentation/tasks_master_detail_pane.h"
 #include "app/main/root/halvor_app.h"
 
 #include <QtCore/QPointer>
@@ -82,6 +84,12 @@ std::vector<foundation::Override> appShellOverrides() {
   overrides.push_back(homeTasksAttentionCountProvider.overrideWith([](foundation::Ref& ref) {
     const foundation::AsyncValue<int> count = ref.watch(tasksAttentionCountProvider);
     return count.hasValue() ? *count.value() : 0;
+  }));
+  // The panes of the home shell's tabs that their features supply.
+  overrides.push_back(homePaneRegistryProvider.overrideWith([](foundation::Ref&) {
+    auto registry = std::make_shared<HomePaneRegistry>();
+    registerTasksHomePane(*registry);
+    return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
   return overrides;
 }

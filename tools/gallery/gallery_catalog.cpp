@@ -475,10 +475,9 @@ QList<GalleryEntry> layouts() {
 
 QList<GalleryEntry> galleryEntries() {
   QList<GalleryEntry> all;
-  for (const auto& group :
-       {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(), modals(), layouts(),
-        inputsGalleryEntries(), pickersGalleryEntries(), listsGalleryEntries(),
-        bubblesGalleryEntries()}) {
+  for (const auto& group : {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(),
+                            modals(), layouts(), inputsGalleryEntries(), pickersGalleryEntries(),
+                            listsGalleryEntries(), bubblesGalleryEntries(), tasksGalleryEntries()}) {
     all.append(group);
   }
   return all;

@@ -32,6 +32,8 @@ QList<GalleryEntry> pickersGalleryEntries();
 QList<GalleryEntry> listsGalleryEntries();
 // Entries of the message bubbles (gallery_bubbles.cpp).
 QList<GalleryEntry> bubblesGalleryEntries();
+// Entries of the task screens over sample data, in English and Russian (gallery_tasks.cpp).
+QList<GalleryEntry> tasksGalleryEntries();
 
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);

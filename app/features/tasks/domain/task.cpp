@@ -34,6 +34,7 @@ Task Task::fromEntity(const TaskEntity& row) {
   task.parentLocalKey = row.parentLocalKey;
   task.roleDelegated = row.roleDelegated;
   task.allowAssigneeReschedule = payload.isTrue("allowAssigneeReschedule");
+  task.needsAcceptance = payload.isTrue("needsAcceptance");
   return task;
 }
 

@@ -37,6 +37,8 @@ struct Task {
   // The user created the task.
   bool roleDelegated = false;
   bool allowAssigneeReschedule = false;
+  // Completion waits for the author's acceptance (the task goes to review, not to done).
+  bool needsAcceptance = false;
 
   static Task fromEntity(const TaskEntity& row);
 

@@ -1,0 +1,170 @@
+// The tasks hub over sample data: which view shows while searching, what the views list, and what the rows
+// offer on the desktop (menu, keys, the failed mark).
+#include "app/features/tasks/presentation/tasks_hub_screen.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/inputs/list_search_controller.h"
+#include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/tasks/presentation/all_tasks_view.h"
+#include "app/features/tasks/presentation/due_buckets_view.h"
+#include "app/features/tasks/presentation/my_day_view.h"
+#include "app/features/tasks/presentation/my_tasks_view.h"
+#include "app/features/tasks/presentation/task_list_rows.h"
+#include "app/features/tasks/presentation/task_list_view.h"
+#include "app/features/tasks/presentation/tasks_empty_state.h"
+#include "app/features/tasks/presentation/tasks_preview_data.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/testing/run_async.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
+#include <QtWidgets/QMenu>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class TasksHubScreenTest : public ::testing::Test {
+ protected:
+  TasksHubScreenTest() { setApplicationTheme(HalvorenTheme::light()); }
+  ~TasksHubScreenTest() override {
+    hub_.reset();
+    container_.reset();
+    foundation::testing::settleUi();
+    clearApplicationTheme();
+  }
+
+  void open(TasksPreviewData data, const char* language = "en") {
+    auto overrides = data.overrides();
+    overrides.push_back(
+        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)));
+    container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
+    hub_ = std::make_unique<QWidget>();
+    hub_->setLocale(QLocale(QString::fromLatin1(language)));
+    screen_ = new TasksHubScreen(*container_, TasksSegment::day, hub_.get());
+    screen_->resize(420, 760);
+    hub_->resize(420, 760);
+    hub_->show();
+    foundation::testing::settleUi();
+  }
+  QStringList keysOf(TasksSegment segment) const {
+    QStringList keys;
+    for (const TaskListItem& item : screen_->view(segment)->list()->items()) keys << item.key();
+    return keys;
+  }
+
+  // Wednesday 16 December 2026, 15:00.
+  const foundation::DateTime now_ = foundation::DateTime::local(2026, 12, 16, 15, 0);
+  std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
+  std::unique_ptr<foundation::ProviderContainer> container_;
+  std::unique_ptr<QWidget> hub_;
+  TasksHubScreen* screen_ = nullptr;
+};
+
+TEST_F(TasksHubScreenTest, SearchShowsAllUntilASegmentIsPickedAndReturnsToTheLastPick) {
+  open(TasksPreviewData::sample(now_));
+  EXPECT_EQ(screen_->shownSegment(), TasksSegment::day);
+  ListSearchController* search = screen_->search();
+  search->activate();
+  EXPECT_EQ(screen_->shownSegment(), TasksSegment::all);
+  screen_->selectSegment(TasksSegment::deadlines);
+  EXPECT_EQ(screen_->shownSegment(), TasksSegment::deadlines);
+  search->textController().setText(u"coffee"_s);
+  foundation::testing::settleUi();
+  EXPECT_EQ(screen_->shownSegment(), TasksSegment::all);
+  EXPECT_EQ(keysOf(TasksSegment::all), QStringList{u"task-row-s:2"_s});
+  search->cancel();
+  EXPECT_EQ(screen_->shownSegment(), TasksSegment::deadlines);
+  EXPECT_EQ(keysOf(TasksSegment::all).size(), 6);
+  screen_->setActive(false);
+  EXPECT_FALSE(search->isActive());
+}
+
+TEST_F(TasksHubScreenTest, ViewsGroupThePlanningList) {
+  open(TasksPreviewData::sample(now_), "ru");
+  EXPECT_EQ(keysOf(TasksSegment::day), (QStringList{u"task-section-overdue"_s, u"task-row-s:1"_s,
+                                                    u"task-section-today"_s, u"task-row-s:2"_s}));
+  auto* summary = screen_->findChild<KitLabel*>(u"tasks-my-day-summary"_s);
+  ASSERT_NE(summary, nullptr);
+  EXPECT_EQ(summary->text(), u"2 задачи · 1 просрочена"_s);
+  // Due: every bucket with tasks, "Label (count)"; a folded bucket keeps its header only.
+  QStringList due = keysOf(TasksSegment::deadlines);
+  EXPECT_EQ(due.filter(u"task-section-"_s).size(), 5);
+  auto* dueView = static_cast<DueBucketsView*>(screen_->view(TasksSegment::deadlines));
+  dueView->toggleBucket(DueBucket::overdue);
+  due = keysOf(TasksSegment::deadlines);
+  EXPECT_FALSE(due.contains(u"task-row-s:1"_s));
+  EXPECT_EQ(screen_->view(TasksSegment::deadlines)->list()->items().first().header->text,
+            u"Просрочено (1)"_s);
+}
+
+TEST_F(TasksHubScreenTest, EmptyListsShowTheirEmptyState) {
+  TasksPreviewData data = TasksPreviewData::sample(now_);
+  data.planning.clear();
+  data.all.clear();
+  open(data);
+  for (TasksSegment segment :
+       {TasksSegment::day, TasksSegment::my, TasksSegment::all, TasksSegment::deadlines}) {
+    auto* empty = qobject_cast<TasksEmptyState*>(screen_->view(segment)->emptyState());
+    ASSERT_NE(empty, nullptr) << int(segment);
+    EXPECT_FALSE(empty->title().isEmpty());
+  }
+  EXPECT_EQ(qobject_cast<TasksEmptyState*>(screen_->view(TasksSegment::day)->emptyState())->title(),
+            u"You're all done for today!"_s);
+}
+
+TEST_F(TasksHubScreenTest, RowsOfferWhatTheirListAllows) {
+  open(TasksPreviewData::sample(now_));
+  TaskListView* day = screen_->view(TasksSegment::day)->list();
+  std::unique_ptr<QMenu> menu(day->buildRowMenu(u"task-row-s:1"_s, nullptr));
+  ASSERT_NE(menu, nullptr);
+  QStringList actions;
+  for (QAction* a : menu->actions()) actions << a->objectName();
+  EXPECT_EQ(actions, (QStringList{u"task-row-menu-done"_s, u"task-row-menu-tomorrow"_s,
+                                  u"task-row-menu-reschedule"_s, u"task-row-menu-defer"_s}));
+  // All has plain rows: no menu.
+  EXPECT_EQ(screen_->view(TasksSegment::all)->list()->buildRowMenu(u"task-row-s:6"_s, nullptr), nullptr);
+
+  // The keyboard: down to the first row, Ctrl+Enter completes it.
+  screen_->selectSegment(TasksSegment::day);
+  QSignalSpy requested(day, &TaskListView::actionRequested);
+  QTest::keyClick(day->listView(), Qt::Key_Down);
+  QTest::keyClick(day->listView(), Qt::Key_Return, Qt::ControlModifier);
+  ASSERT_EQ(requested.size(), 1);
+  EXPECT_EQ(requested[0][0].value<Task>().localKey, u"s:1"_s);
+  EXPECT_EQ(requested[0][1].value<TaskRowAction>(), TaskRowAction::done);
+}
+
+TEST_F(TasksHubScreenTest, RowsShowTheirMetaLineAndMarks) {
+  open(TasksPreviewData::sample(now_));
+  TaskListView* due = screen_->view(TasksSegment::deadlines)->list();
+  const auto row = [&](const QString& key) { return *due->rows()->itemOfKey(key)->row; };
+  EXPECT_EQ(due->rows()->metaTexts(row(u"task-row-s:1"_s), due), (QStringList{u"Dec 15"_s, u"Youth camp"_s}));
+  EXPECT_EQ(due->rows()->metaTexts(row(u"task-row-s:2"_s), due),
+            (QStringList{u"Today"_s, u"Group"_s, u"helping"_s}));
+  EXPECT_EQ(row(u"task-row-s:3"_s).mark, TaskOpsMark::failed);
+  EXPECT_EQ(row(u"task-row-l:preview-5"_s).mark, TaskOpsMark::pending);
+  EXPECT_TRUE(due->rows()->metaTexts(row(u"task-row-l:preview-5"_s), due).isEmpty());
+
+  // A click on the failed mark asks for the failed-change sheet, not for the task.
+  screen_->selectSegment(TasksSegment::deadlines);
+  foundation::testing::settleUi();
+  QSignalSpy failed(due, &TaskListView::failedMarkerClicked);
+  QSignalSpy opened(due, &TaskListView::taskOpened);
+  const auto box = due->listView()->rowRect(u"task-row-s:3"_s);
+  ASSERT_TRUE(box);
+  QTest::mouseClick(due->listView()->viewport(), Qt::LeftButton, {},
+                    QPoint(int(box->right()) - 20, int(box->center().y())));
+  QTest::mouseClick(due->listView()->viewport(), Qt::LeftButton, {}, box->center().toPoint() - QPoint(60, 0));
+  EXPECT_EQ(failed.size(), 1);
+  EXPECT_EQ(opened.size(), 1);
+}
+
+}  // namespace
+}  // namespace halvoren

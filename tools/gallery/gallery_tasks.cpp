@@ -1,0 +1,58 @@
+// Gallery entries of the task screens: the hub on each of its views over sample data, in both languages.
+#include "tools/gallery/gallery_catalog.h"
+
+#include "app/features/tasks/presentation/tasks_hub_screen.h"
+#include "app/features/tasks/presentation/tasks_preview_data.h"
+
+#include "foundation/di/provider_container.h"
+
+#include <QtCore/QLocale>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+namespace halvoren::gallery {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Owns the container of the screens it holds; the screens go first, while the container is still there.
+class TasksGalleryHost : public QWidget {
+ public:
+  TasksGalleryHost(std::vector<foundation::Override> overrides, QWidget* parent)
+      : QWidget(parent), container_(std::make_unique<foundation::ProviderContainer>(std::move(overrides))) {}
+  ~TasksGalleryHost() override { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
+  foundation::ProviderContainer& container() { return *container_; }
+
+ private:
+  std::unique_ptr<foundation::ProviderContainer> container_;
+};
+
+GalleryEntry hubEntry(const QString& name, const QString& language, TasksSegment segment, bool stale) {
+  return {name, {420, 760}, [language, segment, stale](QWidget* stage) {
+            TasksPreviewData data =
+                TasksPreviewData::sample(foundation::DateTime::local(2026, 12, 16, 15, 0));
+            data.stale = stale;
+            auto* host = new TasksGalleryHost(data.overrides(), stage);
+            host->setLocale(QLocale(language));
+            host->setGeometry(stage->rect());
+            auto* hub = new TasksHubScreen(host->container(), segment, host);
+            hub->setGeometry(host->rect());
+          }};
+}
+
+}  // namespace
+
+QList<GalleryEntry> tasksGalleryEntries() {
+  return {
+      hubEntry(u"tasks-hub-day-en"_s, u"en"_s, TasksSegment::day, false),
+      hubEntry(u"tasks-hub-day-ru"_s, u"ru"_s, TasksSegment::day, true),
+      hubEntry(u"tasks-hub-mine-en"_s, u"en"_s, TasksSegment::my, false),
+      hubEntry(u"tasks-hub-all-ru"_s, u"ru"_s, TasksSegment::all, false),
+      hubEntry(u"tasks-hub-due-en"_s, u"en"_s, TasksSegment::deadlines, false),
+      hubEntry(u"tasks-hub-due-ru"_s, u"ru"_s, TasksSegment::deadlines, false),
+  };
+}
+
+}  // namespace halvoren::gallery

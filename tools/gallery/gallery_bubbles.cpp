@@ -60,12 +60,18 @@ QList<ChatMessage> textThread(const Lang& lang) {
   Thread t(lang);
   t.add(2, TextContent{lang.pick(u"Who is bringing the chairs for Sunday? @boris can you help?"_s,
                                  u"Кто принесёт стулья к воскресенью? @boris, поможешь?"_s)});
-  auto& reply = t.add(3, TextContent{lang.pick(u"Sure, twenty from the hall 👍"_s, u"Конечно, двадцать из зала 👍"_s)});
-  reply.replyTo = ReplyInfo{1, 2, t.lang().pick(u"Anna Petrova"_s, u"Анна Петрова"_s), u"TEXT"_s,
-                            lang.pick(u"Who is bringing the chairs?"_s, u"Кто принесёт стулья?"_s), std::nullopt};
+  auto& reply =
+      t.add(3, TextContent{lang.pick(u"Sure, twenty from the hall 👍"_s, u"Конечно, двадцать из зала 👍"_s)});
+  reply.replyTo = ReplyInfo{1,
+                            2,
+                            t.lang().pick(u"Anna Petrova"_s, u"Анна Петрова"_s),
+                            u"TEXT"_s,
+                            lang.pick(u"Who is bringing the chairs?"_s, u"Кто принесёт стулья?"_s),
+                            std::nullopt};
   reply.reactions = {MessageReaction{u"🙏"_s, 2, true, {}}, MessageReaction{u"❤️"_s, 1, false, {}}};
-  auto& forwarded = t.add(3, TextContent{lang.pick(u"Rehearsal moved to 18:30, details at https://example.org/plan"_s,
-                                                   u"Репетиция в 18:30, подробности: https://example.org/plan"_s)});
+  auto& forwarded =
+      t.add(3, TextContent{lang.pick(u"Rehearsal moved to 18:30, details at https://example.org/plan"_s,
+                                     u"Репетиция в 18:30, подробности: https://example.org/plan"_s)});
   forwarded.forwardedFrom = ForwardedFromInfo{lang.pick(u"Choir"_s, u"Хор"_s), std::nullopt};
   auto& read = t.add(1, TextContent{lang.pick(u"I'll come at nine."_s, u"Я приду к девяти."_s)});
   read.status = MessageDeliveryStatus::read;
@@ -83,9 +89,10 @@ QList<ChatMessage> attachmentThread(const Lang& lang) {
   Thread t(lang);
   t.add(2, FileContent{u"Service order.pdf"_s, 1536000, u"application/pdf"_s,
                        lang.pick(u"The order for Sunday"_s, u"Порядок служения"_s)});
-  t.add(1, LinkContent{u"https://example.org/choir"_s, lang.pick(u"Our page"_s, u"Наша страница"_s),
-                       lang.pick(u"Parish choir"_s, u"Приходской хор"_s),
-                       lang.pick(u"Rehearsals every Thursday"_s, u"Репетиции по четвергам"_s), u"example.org"_s})
+  t.add(1,
+        LinkContent{u"https://example.org/choir"_s, lang.pick(u"Our page"_s, u"Наша страница"_s),
+                    lang.pick(u"Parish choir"_s, u"Приходской хор"_s),
+                    lang.pick(u"Rehearsals every Thursday"_s, u"Репетиции по четвергам"_s), u"example.org"_s})
       .status = MessageDeliveryStatus::read;
   t.add(2, VoiceContent{42000, {3, 8, 20, 30, 12, 5, 18, 25, 9, 2, 14, 28, 31, 22, 6, 4, 19, 27, 11, 7}});
   t.add(3, ContactSharedContent{5, u"Maria"_s, u"K"_s, u"maria_k"_s, std::nullopt});
@@ -96,7 +103,8 @@ QList<ChatMessage> mediaThread(const Lang& lang) {
   Thread t(lang);
   t.add(2, ImageContent{}).attachments = {picture(11, chat_media_kind::image, 1200, 800)};
   auto& album = t.add(3, AlbumContent{lang.pick(u"Saturday's clean-up"_s, u"Субботник"_s)});
-  album.attachments = {picture(12, chat_media_kind::image, 800, 800), picture(13, chat_media_kind::image, 600, 900),
+  album.attachments = {picture(12, chat_media_kind::image, 800, 800),
+                       picture(13, chat_media_kind::image, 600, 900),
                        picture(14, chat_media_kind::image, 1200, 800)};
   auto& video = t.add(1, VideoContent{QString(), 83000, 1280, 720});
   video.attachments = {picture(15, chat_media_kind::video, 1280, 720)};
@@ -109,11 +117,20 @@ QList<ChatMessage> pollThread(const Lang& lang) {
   PollContent open{lang.pick(u"Picnic date?"_s, u"Когда пикник?"_s),
                    {PollOption{1, lang.pick(u"Saturday"_s, u"Суббота"_s), 0, {}},
                     PollOption{2, lang.pick(u"Sunday"_s, u"Воскресенье"_s), 0, {}}},
-                   true, false, false, {}, 0};
+                   true,
+                   false,
+                   false,
+                   {},
+                   0};
   t.add(2, open);
   PollContent voted{lang.pick(u"Hymn for the closing?"_s, u"Гимн в конце?"_s),
-                    {PollOption{1, u"Amazing Grace"_s, 3, {}}, PollOption{2, lang.pick(u"Be Thou My Vision"_s, u"Будь мне видением"_s), 1, {}}},
-                    false, false, false, {1}, 4};
+                    {PollOption{1, u"Amazing Grace"_s, 3, {}},
+                     PollOption{2, lang.pick(u"Be Thou My Vision"_s, u"Будь мне видением"_s), 1, {}}},
+                    false,
+                    false,
+                    false,
+                    {1},
+                    4};
   t.add(3, voted);
   SystemContent system;
   system.text = lang.pick(u"Anna pinned a message"_s, u"Анна закрепила сообщение"_s);
@@ -133,9 +150,10 @@ QList<ChatMessage> channelThread(const Lang& lang) {
   post.discussionRootMessageId = 1;
   post.commentCount = 5;
   post.readCount = 128;
-  post.recentCommenters = QList<ChatUserPreview>{{4, u"Ivan"_s, u"P"_s, {}, {}}, {5, u"Olga"_s, {}, {}, {}},
-                                                 {6, u"Petr"_s, {}, {}, {}}};
-  auto& empty = t.add(1, TextContent{lang.pick(u"Parking is free today."_s, u"Парковка сегодня бесплатная."_s)});
+  post.recentCommenters = QList<ChatUserPreview>{
+      {4, u"Ivan"_s, u"P"_s, {}, {}}, {5, u"Olga"_s, {}, {}, {}}, {6, u"Petr"_s, {}, {}, {}}};
+  auto& empty =
+      t.add(1, TextContent{lang.pick(u"Parking is free today."_s, u"Парковка сегодня бесплатная."_s)});
   empty.discussionRootMessageId = 2;
   empty.commentCount = 0;
   empty.readCount = 40;

@@ -14,7 +14,8 @@ void withdrawChatNotifications(foundation::ProviderContainer& container, qint64 
     foundation::spawn(container.read(localNotificationsServiceProvider)->cancelForChat(chatId, upTo), area);
   } catch (const std::exception& e) {
     // Without the notification service there is nothing on screen to withdraw; reading goes on.
-    foundation::debugPrint(area + QStringLiteral(" notifications unavailable: ") + QString::fromUtf8(e.what()));
+    foundation::debugPrint(area + QStringLiteral(" notifications unavailable: ") +
+                           QString::fromUtf8(e.what()));
   }
 }
 

@@ -19,7 +19,8 @@ struct ActivityTarget {
 std::optional<ActivityTarget> activityTargetOf(const ChatActivityMedia& media, bool severalImages) {
   if (media.kind == chat_media_kind::image) {
     if (!media.thumbnailsReady) return std::nullopt;
-    if (severalImages) return ActivityTarget{MediaCacheVariant::grid, u"thumb-240"_s, MediaPrefetchKindGroup::image};
+    if (severalImages)
+      return ActivityTarget{MediaCacheVariant::grid, u"thumb-240"_s, MediaPrefetchKindGroup::image};
     return ActivityTarget{MediaCacheVariant::preview, u"thumb-1280"_s, MediaPrefetchKindGroup::image};
   }
   if (media.kind == chat_media_kind::videoPoster) {

@@ -8,9 +8,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-ChatActivityMedia activityMedia(qint64 id, const char* kind, bool ready = true, std::optional<qint64> size = {}) {
-  return ChatActivityMedia{.mediaUploadId = id, .kind = QString::fromLatin1(kind), .sizeBytes = size,
-                           .thumbnailsReady = ready};
+ChatActivityMedia activityMedia(qint64 id, const char* kind, bool ready = true,
+                                std::optional<qint64> size = {}) {
+  return ChatActivityMedia{
+      .mediaUploadId = id, .kind = QString::fromLatin1(kind), .sizeBytes = size, .thumbnailsReady = ready};
 }
 
 // "key url kind" per request.
@@ -35,7 +36,9 @@ TEST(MediaPrefetchPlannerTest, ActivityMediaAreFetchedAtTheSizeTheListWillShow) 
       {"two ready images: grid thumbnails",
        {activityMedia(1, "CHAT_IMAGE"), activityMedia(2, "CHAT_IMAGE")},
        {u"media:1:grid 1/thumb-240 image"_s, u"media:2:grid 2/thumb-240 image"_s}},
-      {"one ready image: the preview", {activityMedia(1, "CHAT_IMAGE")}, {u"media:1:preview 1/thumb-1280 image"_s}},
+      {"one ready image: the preview",
+       {activityMedia(1, "CHAT_IMAGE")},
+       {u"media:1:preview 1/thumb-1280 image"_s}},
       {"an image whose thumbnails are not ready", {activityMedia(1, "CHAT_IMAGE", false)}, {}},
       {"a video with its poster",
        {activityMedia(4, "CHAT_VIDEO_POSTER"), activityMedia(5, "CHAT_VIDEO", false)},

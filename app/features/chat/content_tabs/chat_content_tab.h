@@ -5,7 +5,8 @@
 // tabItemId: media by upload id, links by message id.
 //
 //   class ChatLinkController : public ChatContentTab<ChatLinkItem, ChatLinkPage> { … };
-//   co_await controller->loadMore();     // nothing while a page loads, without more pages or before the first
+//   co_await controller->loadMore();     // nothing while a page loads, without more pages or before the
+//   first
 //
 // A derived tab gives its fetches (plain calls into the repository, never coroutines of its own), the items
 // a new message adds and the cache write of one new item. Auto-dispose notifiers; after disposal neither a
@@ -142,7 +143,8 @@ class ChatContentTab : public foundation::AsyncNotifier<QList<Item>> {
       channelSub_ = container_->read(chatChannelPublicationsProvider(chatId_))
                         .listen([this](const foundation::CentrifugoPublication& p) { onPublication(p); });
     } catch (const std::exception& e) {
-      foundation::debugPrint(kArea + QStringLiteral(" chat channel unavailable: ") + QString::fromUtf8(e.what()));
+      foundation::debugPrint(kArea + QStringLiteral(" chat channel unavailable: ") +
+                             QString::fromUtf8(e.what()));
     }
   }
 

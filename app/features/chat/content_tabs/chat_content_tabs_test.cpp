@@ -61,7 +61,8 @@ class ChatContentTabsTest : public testing::ChatRepositoryTestBase {
         chatContentRepositoryProvider.overrideWithValue(content),
         foundation::clockProvider.overrideWithValue(sharedClock),
         currentUserIdProvider.overrideWithValue(std::optional<qint64>(7)),
-        chatChannelPublicationsProvider.overrideWith([stream](foundation::Ref&, const qint64&) { return stream; }),
+        chatChannelPublicationsProvider.overrideWith(
+            [stream](foundation::Ref&, const qint64&) { return stream; }),
     });
   }
   void TearDown() override {
@@ -72,7 +73,8 @@ class ChatContentTabsTest : public testing::ChatRepositoryTestBase {
 
   template <typename P>
   void watch(const P& provider) {
-    subs.push_back(container->listen(provider, [](const auto&, const auto&) {}, true));
+    subs.push_back(container->listen(
+        provider, [](const auto&, const auto&) {}, true));
     settle();
   }
   void settle() {
@@ -92,8 +94,14 @@ class ChatContentTabsTest : public testing::ChatRepositoryTestBase {
     return a;
   }
   static Json created(qint64 id, const char* type, Json attachments, Json body = Json::object()) {
-    return {{"event", "message.created"}, {"id", id},         {"chatId", 1},       {"senderId", 8},
-            {"type", type},               {"content", "cap"}, {"body", body},      {"attachments", attachments}};
+    return {{"event", "message.created"},
+            {"id", id},
+            {"chatId", 1},
+            {"senderId", 8},
+            {"type", type},
+            {"content", "cap"},
+            {"body", body},
+            {"attachments", attachments}};
   }
 
   ChatMediaTabKey media{1, ChatMediaScope::media};
@@ -109,11 +117,14 @@ class ChatContentTabsTest : public testing::ChatRepositoryTestBase {
 TEST_F(ChatContentTabsTest, NewMessagesLandInTheirOwnTabsOnceAndDeletionsTakeThemOut) {
   for (const auto& key : {media, files, voice}) watch(chatMediaControllerProvider(key));
   watch(chatLinkControllerProvider(1));
-  const auto rows = [this](const ChatMediaTabKey& key) { return tabIds(container->read(chatMediaControllerProvider(key))); };
+  const auto rows = [this](const ChatMediaTabKey& key) {
+    return tabIds(container->read(chatMediaControllerProvider(key)));
+  };
 
-  const Json album = created(50, "ALBUM",
-                             Json::array({attachmentJson(501, "CHAT_IMAGE", true), attachmentJson(502, "CHAT_VIDEO"),
-                                          attachmentJson(503, "CHAT_VIDEO_POSTER")}));
+  const Json album =
+      created(50, "ALBUM",
+              Json::array({attachmentJson(501, "CHAT_IMAGE", true), attachmentJson(502, "CHAT_VIDEO"),
+                           attachmentJson(503, "CHAT_VIDEO_POSTER")}));
   publish(album);
   publish(album);  // delivered twice
   publish(created(51, "FILE", Json::array({attachmentJson(511, "CHAT_FILE")}),
@@ -149,7 +160,8 @@ TEST_F(ChatContentTabsTest, NewMessagesLandInTheirOwnTabsOnceAndDeletionsTakeThe
 
   // What arrived live is kept for the next time the server cannot be reached.
   ChatContentCache cache(std::make_shared<ChatContentCacheDao>(db));
-  const QList<ChatMediaItem> cached = foundation::testing::runTask(cache.cachedMedia(1, ChatMediaScope::voice));
+  const QList<ChatMediaItem> cached =
+      foundation::testing::runTask(cache.cachedMedia(1, ChatMediaScope::voice));
   ASSERT_EQ(cached.size(), 1);
   EXPECT_EQ(cached[0].mediaUploadId, 521);
 }
@@ -162,7 +174,8 @@ TEST_F(ChatContentTabsTest, PagesComeOneAtATimeWithoutRepeatsAndARefusalLeavesTh
     if (++pageCalls == 1) {
       return FakeReply::json(429, {{"success", false}, {"error", {{"code", "RATE"}, {"message", "slow"}}}});
     }
-    return tabPage({tabMediaJson(2, 20), tabMediaJson(1, 10)}, std::nullopt, false).withResponseDelay(std::chrono::seconds(1));
+    return tabPage({tabMediaJson(2, 20), tabMediaJson(1, 10)}, std::nullopt, false)
+        .withResponseDelay(std::chrono::seconds(1));
   };
   watch(chatMediaControllerProvider(media));
   auto tab = container->read(chatMediaControllerProvider(media).notifier());
@@ -190,7 +203,9 @@ TEST_F(ChatContentTabsTest, PagesComeOneAtATimeWithoutRepeatsAndARefusalLeavesTh
 }
 
 TEST_F(ChatContentTabsTest, WithTheServerAwayTheCachedFirstPageShowsAndPagingIsOff) {
-  respond = [](const foundation::TransportRequest&) { return tabPage({tabMediaJson(9, 90), tabMediaJson(8, 80)}, "c1", true); };
+  respond = [](const foundation::TransportRequest&) {
+    return tabPage({tabMediaJson(9, 90), tabMediaJson(8, 80)}, "c1", true);
+  };
   watch(chatLinkControllerProvider(1));  // a link tab of the same chat is no bother
   watch(chatMediaControllerProvider(media));
   subs.clear();

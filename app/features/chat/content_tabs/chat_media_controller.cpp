@@ -25,13 +25,16 @@ QCoro::Task<> ChatMediaController::cacheInFront(ChatMediaItem item) {
   return repo()->prependMediaItem(chatId(), std::move(item), scope_);
 }
 
-ChatLinkController::ChatLinkController(foundation::Ref& ref, const qint64& chatId) : ChatContentTab(ref, chatId) {}
+ChatLinkController::ChatLinkController(foundation::Ref& ref, const qint64& chatId)
+    : ChatContentTab(ref, chatId) {}
 
 QCoro::Task<ChatLinkPage> ChatLinkController::fetchPage(std::optional<QString> cursor) {
   return repo()->listLinks(chatId(), std::move(cursor));
 }
 
-QCoro::Task<QList<ChatLinkItem>> ChatLinkController::cachedItems() { return repo()->getCachedLinks(chatId()); }
+QCoro::Task<QList<ChatLinkItem>> ChatLinkController::cachedItems() {
+  return repo()->getCachedLinks(chatId());
+}
 
 QList<ChatLinkItem> ChatLinkController::itemsOf(const ChatMessage& message) const {
   const std::optional<ChatLinkItem> link = chatLinkItemOf(message);

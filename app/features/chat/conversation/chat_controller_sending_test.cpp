@@ -307,7 +307,8 @@ TEST_F(ChatControllerSendingTest, AContactCardIsSentDirectlyAndFollowsTheServers
   };
   auto second = controller()->sendSharedContact(ann);
   settle();
-  publish(R"({"event":"message.created","id":501,"chatId":1,"senderId":7,"type":"CONTACT_SHARED","content":""})");
+  publish(
+      R"({"event":"message.created","id":501,"chatId":1,"senderId":7,"type":"CONTACT_SHARED","content":""})");
   advance(2s);
   runTask(std::move(second));
   EXPECT_EQ(ids(state()), (QList<qint64>{501, 500, 10}));

@@ -43,7 +43,6 @@ class ChatMediaProxy {
   bool operator==(const ChatMediaProxy&) const = default;
 
  private:
-
   QString baseUrl_;
 };
 

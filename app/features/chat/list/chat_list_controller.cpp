@@ -2,12 +2,12 @@
 
 #include "app/core/auth/current_user.h"
 #include "app/core/errors/module_disabled_exception.h"
+#include "app/core/lists/effective_chat_scope.h"
 #include "app/core/lists/list_scope_store.h"
 #include "app/core/offline/connectivity_providers.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/sync_retry_loop.h"
 #include "app/core/realtime/realtime_providers.h"
-#include "app/core/lists/effective_chat_scope.h"
 #include "app/features/chat/application/chat_list_reducer.h"
 #include "app/features/chat/application/chat_notification_withdrawal.h"
 #include "app/features/chat/application/media_prefetch_planner.h"
@@ -85,7 +85,8 @@ void ChatListController::listenToSources(foundation::Ref& ref) {
       false, ignoreErrors);
   ref.listen(
       effectiveChatScopeProvider,
-      [this](const std::optional<foundation::AsyncValue<ListScope>>&, const foundation::AsyncValue<ListScope>& next) {
+      [this](const std::optional<foundation::AsyncValue<ListScope>>&,
+             const foundation::AsyncValue<ListScope>& next) {
         if (scope_ && next.hasValue() && *next.value() != *scope_) foundation::spawn(refresh(), kArea);
       },
       false, ignoreErrors);
@@ -239,7 +240,8 @@ const QList<ChatListItem>* ChatListController::rows() const { return state().val
 
 void ChatListController::publish(QList<ChatListItem> rows) { setData(std::move(rows)); }
 
-void ChatListController::prefetchActivityMedia(const QList<ChatListItem>& current, const ChatActivityEvent& event) {
+void ChatListController::prefetchActivityMedia(const QList<ChatListItem>& current,
+                                               const ChatActivityEvent& event) {
   const auto row = std::find_if(current.cbegin(), current.cend(),
                                 [&](const ChatListItem& r) { return r.id == event.chatId; });
   if (row == current.cend()) return;
@@ -248,7 +250,8 @@ void ChatListController::prefetchActivityMedia(const QList<ChatListItem>& curren
     container_->read(chatListMediaPrefetchProvider)(event, kind);
   } catch (const std::exception& e) {
     // A prefetch is only a head start: the chat loads its media when it is opened.
-    foundation::debugPrint(kArea + QStringLiteral(" media prefetch unavailable: ") + QString::fromUtf8(e.what()));
+    foundation::debugPrint(kArea + QStringLiteral(" media prefetch unavailable: ") +
+                           QString::fromUtf8(e.what()));
   }
 }
 

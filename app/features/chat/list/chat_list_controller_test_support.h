@@ -25,8 +25,8 @@
 #include "app/features/chat/list/chat_list_sources.h"
 
 #include "foundation/di/clock_provider.h"
-#include "foundation/ports/fake_desktop_notifications.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/ports/fake_desktop_notifications.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QUrlQuery>
@@ -119,11 +119,10 @@ class ChatListControllerTestBase : public ChatRepositoryTestBase {
         chatListSelectedFolderProvider.overrideWithValue(folder),
         desktopNotificationsProvider.overrideWithValue(
             std::shared_ptr<foundation::DesktopNotifications>(notifications)),
-        effectiveChatScopeProvider.overrideWith([scope = chatScope](foundation::Ref) -> QCoro::Task<ListScope> {
-          co_return *scope;
-        }),
-        chatListMediaPrefetchProvider.overrideWithValue(
-            ChatListMediaPrefetch([asked = prefetchAsked](const ChatActivityEvent& event, PrefetchChatKind kind) {
+        effectiveChatScopeProvider.overrideWith(
+            [scope = chatScope](foundation::Ref) -> QCoro::Task<ListScope> { co_return *scope; }),
+        chatListMediaPrefetchProvider.overrideWithValue(ChatListMediaPrefetch(
+            [asked = prefetchAsked](const ChatActivityEvent& event, PrefetchChatKind kind) {
               asked->append({event.chatId, kind});
             })),
     };

@@ -41,6 +41,14 @@ struct CaptionText {
       spans->paint(p, at, kitColors(paint.view).labelPrimary, colors(paint.view).accent, paint.selection,
                    withOpacity(colors(paint.view).accent, 0.3));
   }
+  // Hit-testing and selection of a caption laid out `top` below the body's origin.
+  QString partAt(QPointF pos, double top) const {
+    return spans ? spans->partAt(pos - QPointF(0, top + kCaptionGap)) : QString();
+  }
+  int positionAt(QPointF pos, double top) const {
+    return spans ? spans->positionAt(pos - QPointF(0, top + kCaptionGap)) : 0;
+  }
+  QString shownText() const { return spans ? spans->shownText() : QString(); }
 };
 
 void paintDocumentGlyph(QPainter& p, const QRectF& box, const QColor& color) {
@@ -78,8 +86,9 @@ class FileBody : public BubbleBody {
     const QFont nameFont = kitFont(view, TextStyles::headline);
     const QFont subFont = kitFont(view, TextStyles::caption);
     const double textRoom = std::max(1.0, maxWidth - kBadge - 10);
-    textWidth_ = std::min(textRoom, std::max(textWidth(name_, nameFont),
-                                             subtitle_.isEmpty() ? 0.0 : textWidth(subtitle_, subFont)) + 1);
+    textWidth_ = std::min(
+        textRoom,
+        std::max(textWidth(name_, nameFont), subtitle_.isEmpty() ? 0.0 : textWidth(subtitle_, subFont)) + 1);
     nameHeight_ = textHeight(name_, nameFont, textWidth_, {.maxLines = 2});
     subHeight_ = subtitle_.isEmpty() ? 0 : 2 + textHeight(subtitle_, subFont, textWidth_);
     rowHeight_ = std::max(kBadge, nameHeight_ + subHeight_);
@@ -104,13 +113,12 @@ class FileBody : public BubbleBody {
   }
 
   QString partAt(QPointF pos) const override {
-    if (pos.y() <= rowHeight_) return pos.x() <= kBadge + 10 + textWidth_ ? QStringLiteral("file") : QString();
-    return caption_.spans ? caption_.spans->partAt(pos - QPointF(0, rowHeight_ + kCaptionGap)) : QString();
+    if (pos.y() <= rowHeight_)
+      return pos.x() <= kBadge + 10 + textWidth_ ? QStringLiteral("file") : QString();
+    return caption_.partAt(pos, rowHeight_);
   }
-  QString selectableText() const override { return caption_.spans ? caption_.spans->shownText() : QString(); }
-  int positionAt(QPointF pos) const override {
-    return caption_.spans ? caption_.spans->positionAt(pos - QPointF(0, rowHeight_ + kCaptionGap)) : 0;
-  }
+  QString selectableText() const override { return caption_.shownText(); }
+  int positionAt(QPointF pos) const override { return caption_.positionAt(pos, rowHeight_); }
 
  private:
   FileContent file_;
@@ -137,7 +145,8 @@ class LinkBody : public BubbleBody {
     cardWidth_ = std::min(260.0, maxWidth);
     const double inner = cardWidth_ - 2 * 10 - 2;
     double h = 10;
-    if (!link_.siteName.isEmpty()) h += textHeight(link_.siteName, kitFont(view, TextStyles::caption), inner) + 2;
+    if (!link_.siteName.isEmpty())
+      h += textHeight(link_.siteName, kitFont(view, TextStyles::caption), inner) + 2;
     h += textHeight(title_, kitFont(view, TextStyles::headline), inner, {.maxLines = 2});
     if (!link_.description.isEmpty())
       h += 2 + textHeight(link_.description, kitFont(view, TextStyles::caption), inner, {.maxLines = 2});
@@ -160,12 +169,14 @@ class LinkBody : public BubbleBody {
     double y = card.top() + 10;
     const double x = card.left() + 12;
     if (!link_.siteName.isEmpty())
-      y += drawText(p, QRectF(x, y, inner, 100), link_.siteName, kitFont(paint.view, TextStyles::caption), accent) + 2;
-    y += drawText(p, QRectF(x, y, inner, 200), title_, kitFont(paint.view, TextStyles::headline), k.labelPrimary,
-                  {.maxLines = 2});
+      y += drawText(p, QRectF(x, y, inner, 100), link_.siteName, kitFont(paint.view, TextStyles::caption),
+                    accent) +
+           2;
+    y += drawText(p, QRectF(x, y, inner, 200), title_, kitFont(paint.view, TextStyles::headline),
+                  k.labelPrimary, {.maxLines = 2});
     if (!link_.description.isEmpty())
-      y += 2 + drawText(p, QRectF(x, y + 2, inner, 200), link_.description, kitFont(paint.view, TextStyles::caption),
-                        k.labelTertiary, {.maxLines = 2});
+      y += 2 + drawText(p, QRectF(x, y + 2, inner, 200), link_.description,
+                        kitFont(paint.view, TextStyles::caption), k.labelTertiary, {.maxLines = 2});
     if (!link_.url.isEmpty())
       drawText(p, QRectF(x, y + 4, inner, 100), hint_, kitFont(paint.view, TextStyles::caption2Semibold),
                k.labelTertiary);
@@ -191,7 +202,8 @@ class LinkBody : public BubbleBody {
   double cardHeight_ = 0;
 };
 
-// A voice message: the play badge, the label, the waveform and the duration (224 wide). It starts no playback.
+// A voice message: the play badge, the label, the waveform and the duration (224 wide). It starts no
+// playback.
 class VoiceBody : public BubbleBody {
  public:
   VoiceBody(VoiceContent voice, const ChatListLabels& labels)
@@ -224,7 +236,8 @@ class VoiceBody : public BubbleBody {
     const QRectF wave(x, at.y() + labelHeight_ + 4, w, 24);
     const WaveformLayout bars = layoutWaveform(bars_, wave.size(), 0);
     if (bars.flatLine) p.fillPath(roundedRect(bars.flatLine->translated(wave.topLeft()), 2), k.labelTertiary);
-    for (const QRectF& bar : bars.bars) p.fillPath(roundedRect(bar.translated(wave.topLeft()), 1), k.labelTertiary);
+    for (const QRectF& bar : bars.bars)
+      p.fillPath(roundedRect(bar.translated(wave.topLeft()), 1), k.labelTertiary);
     drawText(p, QRectF(x, wave.bottom() + 4, w, timeHeight_), time_, kitFont(paint.view, TextStyles::caption),
              k.labelTertiary);
   }
@@ -234,7 +247,9 @@ class VoiceBody : public BubbleBody {
   }
 
  private:
-  static QString previewText(const VoiceContent& voice) { return halvoren::previewText(MessageContent(voice)); }
+  static QString previewText(const VoiceContent& voice) {
+    return halvoren::previewText(MessageContent(voice));
+  }
 
   QList<int> bars_;
   QString label_;
@@ -254,7 +269,8 @@ class ContactBody : public BubbleBody {
     handle_ = contact_.username && !contact_.username->isEmpty() ? u'@' + *contact_.username : QString();
     const double room = std::max(1.0, maxWidth - kBadge - 12 - 8 - 16);
     textWidth_ = std::min(room, std::max(textWidth(name_, kitFont(view, TextStyles::calloutSemibold)),
-                                         textWidth(handle_, kitFont(view, TextStyles::footnote))) + 1);
+                                         textWidth(handle_, kitFont(view, TextStyles::footnote))) +
+                                    1);
     return {kBadge + 12 + textWidth_ + 8 + 16, kBadge};
   }
 
@@ -287,17 +303,19 @@ class ContactBody : public BubbleBody {
 // A note with an icon: the deleted attachment (with the caption under it) and the unsupported content.
 class NoteBody : public BubbleBody {
  public:
-  NoteBody(char32_t icon, QString label, QString hint, const QString& caption, const QHash<QString, QString>& names)
+  NoteBody(char32_t icon, QString label, QString hint, const QString& caption,
+           const QHash<QString, QString>& names)
       : icon_(icon), label_(std::move(label)), hint_(std::move(hint)), caption_(caption, names) {}
 
   QSizeF layOut(double maxWidth, const QWidget* view) override {
     const double room = std::max(1.0, maxWidth - kBodyIcon - 8);
     labelWidth_ = std::min(room, std::max(textWidth(label_, kitFont(view, TextStyles::body)),
-                                          textWidth(hint_, kitFont(view, TextStyles::caption2Semibold))) + 1);
+                                          textWidth(hint_, kitFont(view, TextStyles::caption2Semibold))) +
+                                     1);
     labelHeight_ = textHeight(label_, kitFont(view, TextStyles::body), labelWidth_, {.maxLines = 0});
     hintHeight_ = hint_.isEmpty() ? 0
-                                  : 2 + textHeight(hint_, kitFont(view, TextStyles::caption2Semibold), labelWidth_,
-                                                   {.maxLines = 0});
+                                  : 2 + textHeight(hint_, kitFont(view, TextStyles::caption2Semibold),
+                                                   labelWidth_, {.maxLines = 0});
     noteHeight_ = std::max(kBodyIcon, labelHeight_ + hintHeight_);
     const double captionHeight = caption_.layOut(maxWidth, view);
     return {std::max(kBodyIcon + 8 + labelWidth_, caption_.size.width()),
@@ -306,8 +324,10 @@ class NoteBody : public BubbleBody {
 
   void paint(QPainter& p, QPointF at, const BubblePaint& paint) const override {
     const auto k = kitColors(paint.view);
-    paintIcon(p, QRectF(at.x(), at.y() + (std::min(labelHeight_, noteHeight_) - kBodyIcon) / 2, kBodyIcon, kBodyIcon),
-              icon_, kBodyIcon, k.labelSecondary);
+    paintIcon(
+        p,
+        QRectF(at.x(), at.y() + (std::min(labelHeight_, noteHeight_) - kBodyIcon) / 2, kBodyIcon, kBodyIcon),
+        icon_, kBodyIcon, k.labelSecondary);
     const double x = at.x() + kBodyIcon + 8;
     drawText(p, QRectF(x, at.y(), labelWidth_, labelHeight_), label_, kitFont(paint.view, TextStyles::body),
              k.labelSecondary, {.maxLines = 0});
@@ -317,13 +337,9 @@ class NoteBody : public BubbleBody {
     caption_.paint(p, at + QPointF(0, noteHeight_ + kCaptionGap), paint);
   }
 
-  QString partAt(QPointF pos) const override {
-    return caption_.spans ? caption_.spans->partAt(pos - QPointF(0, noteHeight_ + kCaptionGap)) : QString();
-  }
-  QString selectableText() const override { return caption_.spans ? caption_.spans->shownText() : QString(); }
-  int positionAt(QPointF pos) const override {
-    return caption_.spans ? caption_.spans->positionAt(pos - QPointF(0, noteHeight_ + kCaptionGap)) : 0;
-  }
+  QString partAt(QPointF pos) const override { return caption_.partAt(pos, noteHeight_); }
+  QString selectableText() const override { return caption_.shownText(); }
+  int positionAt(QPointF pos) const override { return caption_.positionAt(pos, noteHeight_); }
 
  private:
   char32_t icon_;
@@ -345,7 +361,8 @@ QString mediaCaption(const MessageContent& content) {
 
 }  // namespace
 
-void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, qint64 seed, const QWidget* view) {
+void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,
+                    const QWidget* view) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
@@ -360,8 +377,8 @@ std::unique_ptr<BubbleBody> makeBubbleBody(const BubbleBodyInputs& in) {
   const ChatMessage& m = in.message;
   const ChatListLabels& labels = *in.labels;
   if (m.leadingAttachmentDeleted())
-    return std::make_unique<NoteBody>(Icons::xCircle, labels.attachmentDeleted, QString(), mediaCaption(m.content),
-                                      in.mentionNames);
+    return std::make_unique<NoteBody>(Icons::xCircle, labels.attachmentDeleted, QString(),
+                                      mediaCaption(m.content), in.mentionNames);
   if (const auto* q = std::get_if<QuestionContent>(&m.content))
     return std::make_unique<NoteBody>(Icons::info, q->text, QString(), QString(), in.mentionNames);
   if (const auto* c = std::get_if<ContactSharedContent>(&m.content)) return std::make_unique<ContactBody>(*c);
@@ -370,12 +387,13 @@ std::unique_ptr<BubbleBody> makeBubbleBody(const BubbleBodyInputs& in) {
     return std::make_unique<LinkBody>(*link, labels, in.mentionNames);
   if (const auto* file = std::get_if<FileContent>(&m.content))
     return std::make_unique<FileBody>(*file, labels, in.mentionNames);
-  if (const auto* voice = std::get_if<VoiceContent>(&m.content)) return std::make_unique<VoiceBody>(*voice, labels);
+  if (const auto* voice = std::get_if<VoiceContent>(&m.content))
+    return std::make_unique<VoiceBody>(*voice, labels);
   if (std::holds_alternative<AlbumContent>(m.content) || std::holds_alternative<VideoContent>(m.content) ||
       std::holds_alternative<ImageContent>(m.content))
     return makeMediaBody(in);
-  return std::make_unique<NoteBody>(Icons::warningCircle, labels.unsupported, labels.unsupportedHint, QString(),
-                                    in.mentionNames);
+  return std::make_unique<NoteBody>(Icons::warningCircle, labels.unsupported, labels.unsupportedHint,
+                                    QString(), in.mentionNames);
 }
 
 }  // namespace halvoren

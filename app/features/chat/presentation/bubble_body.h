@@ -64,6 +64,7 @@ std::unique_ptr<BubbleBody> makePollBody(const PollContent& poll, const ChatList
 std::unique_ptr<BubbleBody> makeMediaBody(const BubbleBodyInputs& inputs);
 
 // A circle of the seed's hue with the name's initials: the avatar of a painted row.
-void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, qint64 seed, const QWidget* view);
+void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,
+                    const QWidget* view);
 
 }  // namespace halvoren

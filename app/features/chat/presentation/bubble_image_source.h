@@ -2,9 +2,11 @@
 // paint; a picture not decoded yet answers none (the body paints its placeholder) and `ready` is called once
 // it is, on the UI thread, so that the list repaints.
 //
-//   if (auto image = source->image(url, cacheKey, 720, [] { list->viewport()->update(); })) drawCover(*image);
+//   if (auto image = source->image(url, cacheKey, 720, [] { list->viewport()->update(); }))
+//   drawCover(*image);
 //
-// MediaCacheBubbleImages loads through the media cache's image loader (decoding off the UI thread). UI thread.
+// MediaCacheBubbleImages loads through the media cache's image loader (decoding off the UI thread). UI
+// thread.
 #pragma once
 
 #include <QtCore/QString>

@@ -12,8 +12,8 @@
 #include "app/features/chat/presentation/bubble_image_source.h"
 #include "app/features/chat/presentation/media_mosaic_layout.h"
 
-#include <QtGui/QPainter>
 #include <QtCore/QPointer>
+#include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
 #include <cmath>
@@ -43,7 +43,8 @@ GridItem pictureItem(const ChatAttachment& a, const ChatMediaProxy* proxy, bool 
     return item;
   }
   if (proxy) item.url = (single ? proxy->imagePreview(a) : proxy->imageGrid(a)).value_or(QString());
-  item.cacheKey = mediaCacheKeyFor(a.mediaUploadId, single ? MediaCacheVariant::preview : MediaCacheVariant::grid);
+  item.cacheKey =
+      mediaCacheKeyFor(a.mediaUploadId, single ? MediaCacheVariant::preview : MediaCacheVariant::grid);
   return item;
 }
 
@@ -79,7 +80,8 @@ QList<GridItem> gridItemsOf(const ChatMessage& m, const ChatMediaProxy* proxy) {
     }
     items.append(item);
   } else if (std::holds_alternative<AlbumContent>(m.content)) {
-    for (const auto& a : m.albumItems()) items.append(a.isVideo() ? videoItem(m, a, proxy) : pictureItem(a, proxy, false));
+    for (const auto& a : m.albumItems())
+      items.append(a.isVideo() ? videoItem(m, a, proxy) : pictureItem(a, proxy, false));
   } else {
     const auto images = m.imageAttachments();
     for (const auto& a : images) items.append(pictureItem(a, proxy, images.size() == 1));
@@ -96,7 +98,8 @@ void drawCover(QPainter& p, const QRectF& box, const QImage& image) {
   const QSizeF scaled = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
   const QRectF source((scaled.width() - box.width()) / 2 * image.width() / scaled.width(),
                       (scaled.height() - box.height()) / 2 * image.height() / scaled.height(),
-                      box.width() * image.width() / scaled.width(), box.height() * image.height() / scaled.height());
+                      box.width() * image.width() / scaled.width(),
+                      box.height() * image.height() / scaled.height());
   p.drawImage(box, image, source);
 }
 
@@ -112,7 +115,8 @@ class MediaBody : public BubbleBody {
     QList<double> ratios;
     for (const auto& item : items_) ratios.append(item.aspectRatio.value_or(1.0));
     tiles_ = mosaicLayout(ratios, maxWidth, std::max(mediaHeight_, maxWidth * 4 / 3));
-    if (tiles_.isEmpty() && !items_.isEmpty()) tiles_ = {MosaicTile{0, QRectF(0, 0, maxWidth, maxWidth * 0.75)}};
+    if (tiles_.isEmpty() && !items_.isEmpty())
+      tiles_ = {MosaicTile{0, QRectF(0, 0, maxWidth, maxWidth * 0.75)}};
     const QSizeF size = mosaicSize(tiles_);
     return {maxWidth, size.height()};
   }
@@ -126,13 +130,15 @@ class MediaBody : public BubbleBody {
       std::optional<QImage> image;
       if (images_ && !item.url.isEmpty()) {
         QPointer<QWidget> target = const_cast<QWidget*>(paint.view);
-        image = images_->image(item.url, item.cacheKey, int(std::ceil(std::max(box.width(), box.height()) * dpr)),
-                               [target] {
+        image = images_->image(item.url, item.cacheKey,
+                               int(std::ceil(std::max(box.width(), box.height()) * dpr)), [target] {
                                  if (target) target->update();
                                });
       }
-      if (image && !image->isNull()) drawCover(p, box, *image);
-      else p.fillRect(box, withOpacity(k.labelPrimary, 0.08));
+      if (image && !image->isNull())
+        drawCover(p, box, *image);
+      else
+        p.fillRect(box, withOpacity(k.labelPrimary, 0.08));
       if (item.isVideo) paintVideoMarks(p, box, item, paint.view);
     }
   }

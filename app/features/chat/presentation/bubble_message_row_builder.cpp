@@ -19,8 +19,8 @@ std::unique_ptr<ListRowElement> BubbleMessageRowBuilder::build(const MessageDisp
                                                                const MessageRowState& state) {
   if (item.kind != MessageDisplayItem::Kind::message) return plain_.build(item, context, state);
   return std::make_unique<MessageBubbleRow>(
-      item, MessageBubbleInputs{context.labels, namesOf(context), context.isGroup, context.isChannel, media_.images,
-                                media_.proxy, media_.uploadProgress});
+      item, MessageBubbleInputs{context.labels, namesOf(context), context.isGroup, context.isChannel,
+                                media_.images, media_.proxy, media_.uploadProgress});
 }
 
 QString BubbleMessageRowBuilder::selectableText(const MessageDisplayItem& item,

@@ -1,6 +1,6 @@
 // BubbleMessageRowBuilder: the message list's rows as bubbles (MessageBubbleRow) — message rows with their
-// bodies, reactions and meta rows, system notices as pills; day separators, the unread divider and the loading
-// footer as the plain builder draws them.
+// bodies, reactions and meta rows, system notices as pills; day separators, the unread divider and the
+// loading footer as the plain builder draws them.
 //
 //   auto images = std::make_shared<MediaCacheBubbleImages>(loader, cacheManager);
 //   auto* list = new MessageList(std::make_shared<BubbleMessageRowBuilder>(

@@ -79,8 +79,8 @@ void BubbleMetaRow::paint(QPainter& painter, QPointF topLeft, const QWidget* vie
     x += w;
   };
   if (readCount) {
-    paintIcon(painter, QRectF(x, topLeft.y() + (h - kViewIconSize) / 2, kViewIconSize, kViewIconSize), kEyeGlyph,
-              kViewIconSize, iconColor);
+    paintIcon(painter, QRectF(x, topLeft.y() + (h - kViewIconSize) / 2, kViewIconSize, kViewIconSize),
+              kEyeGlyph, kViewIconSize, iconColor);
     x += kViewIconSize + 2;
     drawRun(QString::number(*readCount));
     x += 8;
@@ -93,7 +93,8 @@ void BubbleMetaRow::paint(QPainter& painter, QPointF topLeft, const QWidget* vie
   if (outgoing) {
     x += 4;
     paintStatusTicks(painter, QRectF(x, topLeft.y() + (h - kTicksSize) / 2, kTicksSize, kTicksSize),
-                     failed ? MessageDeliveryStatus::failed : status, iconColor, meta.read, palette.destructive);
+                     failed ? MessageDeliveryStatus::failed : status, iconColor, meta.read,
+                     palette.destructive);
   }
 }
 

@@ -46,8 +46,8 @@ struct BubbleMetaRow {
   void paint(QPainter& painter, QPointF topLeft, const QWidget* view, const MetaRowColors& colors) const;
 };
 
-// The delivery glyph: a clock while sending, one tick when sent, two when read, an alert when failed (always in
-// the danger colour).
+// The delivery glyph: a clock while sending, one tick when sent, two when read, an alert when failed (always
+// in the danger colour).
 void paintStatusTicks(QPainter& painter, const QRectF& box, MessageDeliveryStatus status, const QColor& color,
                       const QColor& readColor, const QColor& danger);
 

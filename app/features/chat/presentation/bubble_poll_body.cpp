@@ -26,8 +26,8 @@ constexpr double kPercentWidth = 44;
 class PollBody : public BubbleBody {
  public:
   PollBody(PollContent poll, const ChatListLabels& labels) : poll_(std::move(poll)), labels_(labels.poll) {
-    kindLine_ = poll_.closed      ? labels_.pollClosed
-                : poll_.anonymous ? labels_.anonymousPoll
+    kindLine_ = poll_.closed        ? labels_.pollClosed
+                : poll_.anonymous   ? labels_.anonymousPoll
                 : poll_.multiChoice ? labels_.chooseOneOrMore
                                     : QString();
     footer_ = labels.votesCount(poll_.totalVoters);
@@ -39,7 +39,8 @@ class PollBody : public BubbleBody {
 
   // The share of votes cast, rounded half up, as the row shows it.
   int percentOf(const PollOption& option) const {
-    const double share = totalVotes_ > 0 ? std::clamp(double(option.voteCount) / double(totalVotes_), 0.0, 1.0) : 0;
+    const double share =
+        totalVotes_ > 0 ? std::clamp(double(option.voteCount) / double(totalVotes_), 0.0, 1.0) : 0;
     return int(std::floor(share * 100 + 0.5));
   }
 
@@ -51,8 +52,8 @@ class PollBody : public BubbleBody {
     y += 8;
     rows_.clear();
     for (const auto& option : poll_.options) {
-      const double textW = showingResults() ? width_ - kPercentWidth - 8 - (mine(option) ? 20 : 0)
-                                            : width_ - kMark - kMarkGap;
+      const double textW =
+          showingResults() ? width_ - kPercentWidth - 8 - (mine(option) ? 20 : 0) : width_ - kMark - kMarkGap;
       const double h = std::max(showingResults() ? 0.0 : kMark,
                                 textHeight(option.text, optionFont, std::max(1.0, textW), {.maxLines = 0}));
       const double rowH = showingResults() ? h + 4 + kBarHeight + 10 : h + 2 * kRowPadding;
@@ -83,7 +84,8 @@ class PollBody : public BubbleBody {
     double y = drawText(p, QRectF(0, 0, width_, 1000), poll_.question, kitFont(paint.view, TextStyles::title),
                         k.labelPrimary, {.maxLines = 0});
     if (!kindLine_.isEmpty())
-      drawText(p, QRectF(0, y + 2, width_, 100), kindLine_, kitFont(paint.view, TextStyles::caption), k.labelSecondary);
+      drawText(p, QRectF(0, y + 2, width_, 100), kindLine_, kitFont(paint.view, TextStyles::caption),
+               k.labelSecondary);
     const QFont optionFont = kitFont(paint.view, TextStyles::body);
     for (int i = 0; i < poll_.options.size(); ++i) {
       const auto& option = poll_.options[i];
@@ -95,33 +97,38 @@ class PollBody : public BubbleBody {
           x = 20;
         }
         const double textW = width_ - kPercentWidth - 8 - x;
-        const double h = drawText(p, QRectF(x, row.top(), textW, 1000), option.text, optionFont, k.labelPrimary,
-                                  {.maxLines = 0});
+        const double h = drawText(p, QRectF(x, row.top(), textW, 1000), option.text, optionFont,
+                                  k.labelPrimary, {.maxLines = 0});
         drawText(p, QRectF(width_ - kPercentWidth, row.top(), kPercentWidth, h),
                  QString::number(percentOf(option)) + u'%', kitFont(paint.view, TextStyles::calloutSemibold),
-                 mine(option) ? accent : k.labelSecondary, {.maxLines = 1, .alignment = Qt::AlignRight | Qt::AlignVCenter});
+                 mine(option) ? accent : k.labelSecondary,
+                 {.maxLines = 1, .alignment = Qt::AlignRight | Qt::AlignVCenter});
         const QRectF bar(0, row.top() + h + 4, width_, kBarHeight);
         p.fillPath(pillPath(bar), k.separator);
         const double share = totalVotes_ > 0 ? double(option.voteCount) / double(totalVotes_) : 0;
         if (share > 0)
-          p.fillPath(pillPath(QRectF(bar.topLeft(), QSizeF(std::max(kBarHeight, bar.width() * share), kBarHeight))),
-                     mine(option) ? accent : withOpacity(accent, 0.45));
+          p.fillPath(
+              pillPath(QRectF(bar.topLeft(), QSizeF(std::max(kBarHeight, bar.width() * share), kBarHeight))),
+              mine(option) ? accent : withOpacity(accent, 0.45));
       } else {
         const QRectF mark(0, row.top() + kRowPadding, kMark, kMark);
         p.setPen(QPen(k.labelTertiary, 1.5));
         p.setBrush(Qt::NoBrush);
-        if (poll_.multiChoice) p.drawRoundedRect(mark.adjusted(1, 1, -1, -1), 6, 6);
-        else p.drawEllipse(mark.adjusted(1, 1, -1, -1));
-        drawText(p, QRectF(kMark + kMarkGap, row.top() + kRowPadding, width_ - kMark - kMarkGap, 1000), option.text,
-                 optionFont, k.labelPrimary, {.maxLines = 0});
+        if (poll_.multiChoice)
+          p.drawRoundedRect(mark.adjusted(1, 1, -1, -1), 6, 6);
+        else
+          p.drawEllipse(mark.adjusted(1, 1, -1, -1));
+        drawText(p, QRectF(kMark + kMarkGap, row.top() + kRowPadding, width_ - kMark - kMarkGap, 1000),
+                 option.text, optionFont, k.labelPrimary, {.maxLines = 0});
         if (i + 1 < poll_.options.size())
-          p.fillRect(QRectF(kMark + kMarkGap, row.bottom() - 0.5, width_ - kMark - kMarkGap, 0.5), k.separator);
+          p.fillRect(QRectF(kMark + kMarkGap, row.bottom() - 0.5, width_ - kMark - kMarkGap, 0.5),
+                     k.separator);
       }
     }
     if (!voteButton_.isEmpty()) {
       p.fillPath(roundedRect(voteButton_, 10), withOpacity(accent, 0.12));
-      drawText(p, voteButton_, labels_.vote, kitFont(paint.view, TextStyles::headline), withOpacity(accent, 0.55),
-               {.maxLines = 1, .alignment = Qt::AlignCenter});
+      drawText(p, voteButton_, labels_.vote, kitFont(paint.view, TextStyles::headline),
+               withOpacity(accent, 0.55), {.maxLines = 1, .alignment = Qt::AlignCenter});
     }
     if (!resultsButton_.isEmpty()) {
       p.fillPath(roundedRect(resultsButton_, 10), withOpacity(accent, 0.12));

@@ -9,8 +9,8 @@ namespace halvoren {
 namespace {
 
 constexpr double kFinScale = 0.78;
-constexpr double kFinOffsetX = 4.377594;   // 5.6123 × 0.78
-constexpr double kFinOffsetY = 25.91979;   // 33.2305 × 0.78
+constexpr double kFinOffsetX = 4.377594;  // 5.6123 × 0.78
+constexpr double kFinOffsetY = 25.91979;  // 33.2305 × 0.78
 
 const QPainterPath& finPath() {
   static const QPainterPath fin = [] {
@@ -68,7 +68,8 @@ QPainterPath bubbleTailOutline(const QRectF& box, bool outgoing) {
 
 QPainterPath bubbleOutline(const QRectF& box) {
   QPainterPath p;
-  p.addRoundedRect(box, std::min(kBubbleCornerRadius, box.height() / 2), std::min(kBubbleCornerRadius, box.height() / 2));
+  p.addRoundedRect(box, std::min(kBubbleCornerRadius, box.height() / 2),
+                   std::min(kBubbleCornerRadius, box.height() / 2));
   return p;
 }
 

@@ -35,7 +35,8 @@ BubbleWidth bubbleWidth(const ChatMessage& message, double rowWidth, BubbleWidth
   w.bubbleLimit = std::max(0.0, (rowWidth - w.gutter) * factor);
   w.mediaLimit = std::min(w.bubbleLimit, kBubbleMediaMaxWidth);
   w.mediaHeight = w.mediaLimit * 4 / 3;
-  w.maxWidth = bubbleHugsMedia(message) ? mediaBubbleWidth(message, w.mediaLimit, w.mediaHeight) : w.bubbleLimit;
+  w.maxWidth =
+      bubbleHugsMedia(message) ? mediaBubbleWidth(message, w.mediaLimit, w.mediaHeight) : w.bubbleLimit;
   return w;
 }
 

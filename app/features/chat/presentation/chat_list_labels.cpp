@@ -1,7 +1,7 @@
 #include "app/features/chat/presentation/chat_list_labels.h"
 
-#include "app/l10n/app_localizations.h"
 #include "app/features/chat/domain/system_message_texts.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_message_views_strings.h"
 #include "app/l10n/chat_messages_strings.h"
 
@@ -46,8 +46,8 @@ QString ChatListLabels::forwardedFrom(const QString& name) const {
 QString ChatListLabels::systemLine(const SystemContent& system) const {
   if (!looksLikeSystemMessageKey(system.text)) return system.text;
   const auto meta = system.meta.value_or(SystemMessageMeta{});
-  return localizeSystemMessageKey(ChatMessagesStrings(*strings_), system.text, meta.actorName, meta.targetName,
-                                  meta.title)
+  return localizeSystemMessageKey(ChatMessagesStrings(*strings_), system.text, meta.actorName,
+                                  meta.targetName, meta.title)
       .value_or(system.text);
 }
 

@@ -34,8 +34,9 @@ MediaCacheBubbleImages::MediaCacheBubbleImages(std::shared_ptr<ImageLoader> load
                                                std::shared_ptr<CacheManager> manager)
     : loader_(std::move(loader)), manager_(std::move(manager)) {}
 
-std::optional<QImage> MediaCacheBubbleImages::image(const QString& url, const std::optional<QString>& cacheKey,
-                                                    int maxSide, std::function<void()> ready) {
+std::optional<QImage> MediaCacheBubbleImages::image(const QString& url,
+                                                    const std::optional<QString>& cacheKey, int maxSide,
+                                                    std::function<void()> ready) {
   if (!loader_ || url.isEmpty()) return std::nullopt;
   const QUrl parsed(url);
   if (parsed.scheme() != u"http" && parsed.scheme() != u"https") return std::nullopt;
@@ -44,8 +45,9 @@ std::optional<QImage> MediaCacheBubbleImages::image(const QString& url, const st
   const QString key = source.memoryKey() + u'|' + QString::number(maxSide);
   if (loading_.contains(key) || failed_.contains(key)) return std::nullopt;
   loading_.insert(key);
-  foundation::spawn(MediaCacheBubbleImagesLoad::run(weak_from_this(), loader_, source, maxSide, key, std::move(ready)),
-                    QStringLiteral("[ChatMedia]"));
+  foundation::spawn(
+      MediaCacheBubbleImagesLoad::run(weak_from_this(), loader_, source, maxSide, key, std::move(ready)),
+      QStringLiteral("[ChatMedia]"));
   return std::nullopt;
 }
 

@@ -70,14 +70,16 @@ MessageBubbleRow::MessageBubbleRow(MessageDisplayItem item, MessageBubbleInputs 
   hasSender_ = (in_.isGroup || in_.isChannel) && !m.isMine && m.senderId.has_value();
   if (hasSender_ && item_.showSenderName) senderName_ = m.senderName.value_or(QString());
   if (m.forwardedFrom) {
-    const QString origin = m.forwardedFrom->senderName.value_or(m.forwardedFrom->chatTitle.value_or(QString()));
+    const QString origin =
+        m.forwardedFrom->senderName.value_or(m.forwardedFrom->chatTitle.value_or(QString()));
     forwardedLabel_ = origin.trimmed().isEmpty() ? labels.forwarded : labels.forwardedFrom(origin.trimmed());
   }
   if (m.replyTo) {
     quoteTitle_ = m.replyTo->senderName.value_or(QString()).trimmed();
     quoteText_ = applyMentionNames(m.replyTo->preview.value_or(QString()), in_.mentionNames);
   }
-  if (in_.isChannel && m.discussionRootMessageId) commentsLabel_ = labels.commentsCount(m.commentCount.value_or(0));
+  if (in_.isChannel && m.discussionRootMessageId)
+    commentsLabel_ = labels.commentsCount(m.commentCount.value_or(0));
   meta_ = BubbleMetaRow{labels.timeLabel(m.sentAt.toLocal().toQDateTime()),
                         labels.edited,
                         m.editedAt.has_value(),
@@ -90,18 +92,23 @@ MessageBubbleRow::MessageBubbleRow(MessageDisplayItem item, MessageBubbleInputs 
   if (const auto* text = std::get_if<TextContent>(&m.content)) {
     text_.emplace(text->text, in_.mentionNames);
   } else {
-    if (hugs && !captionOf(m.content).trimmed().isEmpty()) text_.emplace(captionOf(m.content), in_.mentionNames);
+    if (hugs && !captionOf(m.content).trimmed().isEmpty())
+      text_.emplace(captionOf(m.content), in_.mentionNames);
     body_ = makeBubbleBody({m, in_.labels, in_.mentionNames, 480, in_.images, in_.proxy});
   }
-  for (const auto& r : m.reactions) pills_.append(Pill{r.emoji, QString::number(r.count), r.reactedByMe, QRectF()});
+  for (const auto& r : m.reactions)
+    pills_.append(Pill{r.emoji, QString::number(r.count), r.reactedByMe, QRectF()});
 }
 
 MessageBubbleRow::~MessageBubbleRow() = default;
 
 QString MessageBubbleRow::shownText(const ChatMessage& message, const QHash<QString, QString>& names) {
-  if (const auto* text = std::get_if<TextContent>(&message.content)) return messageShownText(text->text, names);
-  if (const auto* file = std::get_if<FileContent>(&message.content)) return messageShownText(file->caption, names);
-  if (const auto* link = std::get_if<LinkContent>(&message.content)) return messageShownText(link->text, names);
+  if (const auto* text = std::get_if<TextContent>(&message.content))
+    return messageShownText(text->text, names);
+  if (const auto* file = std::get_if<FileContent>(&message.content))
+    return messageShownText(file->caption, names);
+  if (const auto* link = std::get_if<LinkContent>(&message.content))
+    return messageShownText(link->text, names);
   const QString caption = captionOf(message.content);
   return caption.trimmed().isEmpty() ? QString() : messageShownText(caption, names);
 }
@@ -120,7 +127,8 @@ void MessageBubbleRow::layOutSystem(double width, const QWidget* view) {
   height_ = item_.topGap + 2 * kSystemMargin + pill.height();
 }
 
-double MessageBubbleRow::layOutPills(double inner, double reserve, const QWidget* view, double top, double left) {
+double MessageBubbleRow::layOutPills(double inner, double reserve, const QWidget* view, double top,
+                                     double left) {
   const QFont emoji = emojiFont(view);
   const QFont count = kitFont(view, TextStyles::caption2Semibold);
   QList<QList<int>> lines{{}};
@@ -139,7 +147,8 @@ double MessageBubbleRow::layOutPills(double inner, double reserve, const QWidget
   if (reserve > 0 && lineWidths.last() + kPillGap + reserve > inner) height += kPillGap + 16;
   double widest = 0;
   for (double w : lineWidths) widest = std::max(widest, w);
-  const double rowWidth = std::min(inner, std::max(widest, reserve > 0 ? lineWidths.last() + kPillGap + reserve : 0.0));
+  const double rowWidth =
+      std::min(inner, std::max(widest, reserve > 0 ? lineWidths.last() + kPillGap + reserve : 0.0));
   pillsRight_ = left + rowWidth;
   for (int l = 0; l < lines.size(); ++l) {
     double x = outgoing_ ? left + rowWidth - lineWidths[l] : left;
@@ -171,7 +180,8 @@ void MessageBubbleRow::layOut(double width, const QWidget* view) {
     const QFont titleFont = kitFont(view, kQuoteTitleStyle);
     const QFont textFont = kitFont(view, kQuoteTextStyle);
     const double h = QFontMetricsF(titleFont).height() + QFontMetricsF(textFont).height() + 4;
-    const double w = std::min(inner, std::max(textWidth(quoteTitle_, titleFont), textWidth(quoteText_, textFont)) + 12);
+    const double w =
+        std::min(inner, std::max(textWidth(quoteTitle_, titleFont), textWidth(quoteText_, textFont)) + 12);
     quote_ = QRectF(kPadX, y, w, h);
     natural = std::max(natural, w);
     y += h + 4;
@@ -206,7 +216,8 @@ void MessageBubbleRow::layOut(double width, const QWidget* view) {
     } else {
       y += kPadY;
       if (text_) {
-        const QSizeF size = text_->layOut(std::max(1.0, media.width() - 2 * kPadX), kitFont(view, TextStyles::body));
+        const QSizeF size =
+            text_->layOut(std::max(1.0, media.width() - 2 * kPadX), kitFont(view, TextStyles::body));
         textBox_ = QRectF(kPadX, y, size.width(), size.height());
         y += size.height();
         if (!pills_.isEmpty()) y += 4;
@@ -286,8 +297,9 @@ void MessageBubbleRow::paint(QPainter& painter, const ListRowPaint& row) {
   if (isSystem_) {
     const QRectF pill = bubble_.translated(row.rect.topLeft());
     painter.fillPath(pillPath(pill), withOpacity(palette.surface, 0.72));
-    drawText(painter, pill.adjusted(12, 5, -12, -5), systemLine_, kitFont(row.view, TextStyles::footnoteMedium),
-             kit.labelSecondary, {.maxLines = 0, .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    drawText(painter, pill.adjusted(12, 5, -12, -5), systemLine_,
+             kitFont(row.view, TextStyles::footnoteMedium), kit.labelSecondary,
+             {.maxLines = 0, .alignment = Qt::AlignHCenter | Qt::AlignTop});
     painter.restore();
     return;
   }
@@ -357,8 +369,18 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
       const double bottomRadius = mediaOnly_ && comments_.isEmpty() ? kBubbleCornerRadius : 0;
       QPainterPath clip;
       clip.addRoundedRect(b, kBubbleCornerRadius, kBubbleCornerRadius);
-      if (!roundTop) clip = clip.united([&] { QPainterPath t; t.addRect(b.adjusted(0, 0, 0, -b.height() / 2)); return t; }());
-      if (bottomRadius == 0) clip = clip.united([&] { QPainterPath t; t.addRect(b.adjusted(0, b.height() / 2, 0, 0)); return t; }());
+      if (!roundTop)
+        clip = clip.united([&] {
+          QPainterPath t;
+          t.addRect(b.adjusted(0, 0, 0, -b.height() / 2));
+          return t;
+        }());
+      if (bottomRadius == 0)
+        clip = clip.united([&] {
+          QPainterPath t;
+          t.addRect(b.adjusted(0, b.height() / 2, 0, 0));
+          return t;
+        }());
       p.save();
       p.setClipPath(clip);
       body_->paint(p, b.topLeft(), {view, fill, outgoing_, std::nullopt});
@@ -383,8 +405,8 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
     const double emojiW = textWidth(pill.emoji, emoji);
     drawText(p, QRectF(r.left() + 10, r.top(), emojiW + 2, r.height()), pill.emoji, emoji, kit.labelPrimary,
              {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
-    drawText(p, QRectF(r.left() + 10 + emojiW + 3, r.top(), r.width(), r.height()), pill.count, countFont, pc.count,
-             {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+    drawText(p, QRectF(r.left() + 10 + emojiW + 3, r.top(), r.width(), r.height()), pill.count, countFont,
+             pc.count, {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
   }
 
   const MetaRowColors metaColors = MetaRowColors::resolve(accent, fill);
@@ -420,7 +442,8 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
     drawText(p, QRectF(x, c.top(), c.right() - x - 8 - 16 - kPadX, c.height()), commentsLabel_,
              kitFont(view, TextStyles::headline), accent,
              {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
-    paintIcon(p, QRectF(c.right() - kPadX - 16, c.center().y() - 8, 16, 16), Icons::caretRight, 16, kit.labelTertiary);
+    paintIcon(p, QRectF(c.right() - kPadX - 16, c.center().y() - 8, 16, 16), Icons::caretRight, 16,
+              kit.labelTertiary);
   }
 }
 

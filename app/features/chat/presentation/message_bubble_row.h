@@ -5,7 +5,8 @@
 //
 //   "link:<url>", "mention:<handle>", "sender", "avatar", "reply-quote", "forwarded-header",
 //   "reaction:<emoji>", "comments", "retry" (a failed own message), "unsupported", "file", "contact",
-//   "voice-play-badge", "media:<index>", "poll-option:<id>", "poll-vote", "poll-results", "bubble", "system-pill"
+//   "voice-play-badge", "media:<index>", "poll-option:<id>", "poll-vote", "poll-results", "bubble",
+//   "system-pill"
 //
 //   MessageBubbleRow row(item, inputs);
 //   row.measure(width, view);
@@ -102,7 +103,7 @@ class MessageBubbleRow : public ListRowElement {
   double laidOutWidth_ = -1;
   BubbleWidth widths_;
   double height_ = 0;
-  QRectF bubble_;  // in row coordinates
+  QRectF bubble_;         // in row coordinates
   QPainterPath outline_;  // the bubble's shape at the origin
   // In bubble coordinates:
   QRectF quote_;

@@ -53,12 +53,14 @@ class MessageBubbleRowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setApplicationTheme(HalvorenTheme::light());
-    labels_ = std::make_shared<const ChatListLabels>(ChatListLabels::of(lookupAppLocalizations(u"en"_s), u"en"_s));
+    labels_ =
+        std::make_shared<const ChatListLabels>(ChatListLabels::of(lookupAppLocalizations(u"en"_s), u"en"_s));
   }
   void TearDown() override { clearApplicationTheme(); }
 
   MessageBubbleRow row(ChatMessage m, bool isGroup = false, bool isChannel = false, bool showTail = true) {
-    return MessageBubbleRow(itemOf(std::move(m), showTail), {labels_, kNames, isGroup, isChannel, nullptr, nullptr});
+    return MessageBubbleRow(itemOf(std::move(m), showTail),
+                            {labels_, kNames, isGroup, isChannel, nullptr, nullptr});
   }
 
   // Every part a sweep over the row finds, with the first point that answers it.
@@ -88,8 +90,10 @@ TEST_F(MessageBubbleRowTest, MentionsShowNamesAndALinkKeepsItsMention) {
       {u"ask @ANNA now"_s, u"ask @Anna Petrova now"_s, {u"mention:anna"_s}, {}},
       {u"ask @boris"_s, u"ask @boris"_s, {u"mention:boris"_s}, {}},
       {u"ask @carl"_s, u"ask @carl"_s, {}, {u"mention:carl"_s}},
-      {u"see https://example.org/@anna today"_s, u"see https://example.org/@anna today"_s,
-       {u"link:https://example.org/@anna"_s}, {u"mention:anna"_s}},
+      {u"see https://example.org/@anna today"_s,
+       u"see https://example.org/@anna today"_s,
+       {u"link:https://example.org/@anna"_s},
+       {u"mention:anna"_s}},
   };
   for (const auto& c : cases) {
     auto r = row(bubbleMessage(1, TextContent{c.text}));
@@ -122,10 +126,12 @@ TEST_F(MessageBubbleRowTest, SideTailAndGutterFollowTheSenderAndTheChat) {
     double left;  // the bubble's left edge; -1 for "on the right edge"
   };
   const Case cases[] = {
-      {"own message stands on the right", bubbleMessage(1, TextContent{u"hi"_s}, true), false, false, true, true, -1},
-      {"own channel post stands on the left", bubbleMessage(1, TextContent{u"hi"_s}, true), false, true, false, true, 0},
-      {"another member in a group leaves the gutter", bubbleMessage(2, TextContent{u"hi"_s}), true, false, false, true,
-       46},
+      {"own message stands on the right", bubbleMessage(1, TextContent{u"hi"_s}, true), false, false, true,
+       true, -1},
+      {"own channel post stands on the left", bubbleMessage(1, TextContent{u"hi"_s}, true), false, true,
+       false, true, 0},
+      {"another member in a group leaves the gutter", bubbleMessage(2, TextContent{u"hi"_s}), true, false,
+       false, true, 46},
       {"a media-only photo has no tail", photo, false, false, false, false, 0},
       {"a reaction brings the tail back", reacted, false, false, false, true, 0},
   };
@@ -134,8 +140,10 @@ TEST_F(MessageBubbleRowTest, SideTailAndGutterFollowTheSenderAndTheChat) {
     r.measure(400, &view_);
     EXPECT_EQ(r.isOutgoing(), c.outgoing) << c.name;
     EXPECT_EQ(r.hasTail(), c.tail) << c.name;
-    if (c.left < 0) EXPECT_DOUBLE_EQ(r.bubbleRect().right(), 400) << c.name;
-    else EXPECT_DOUBLE_EQ(r.bubbleRect().left(), c.left) << c.name;
+    if (c.left < 0)
+      EXPECT_DOUBLE_EQ(r.bubbleRect().right(), 400) << c.name;
+    else
+      EXPECT_DOUBLE_EQ(r.bubbleRect().left(), c.left) << c.name;
   }
 }
 
@@ -164,10 +172,10 @@ TEST_F(MessageBubbleRowTest, ATappedLinkOpensOnlyThroughTheLauncher) {
   list->setLabels(labels_, false, false);
   list->setMentionNames(kNames);
   list->setUrlLauncher(launcher);
-  QObject::connect(list, &MessageList::partTapped, list, [&tapped](const QString&, const QString& part) {
-    tapped.append(part);
-  });
-  list->setMessages({bubbleMessage(2, TextContent{u"ping @anna"_s}), bubbleMessage(1, TextContent{u"read https://example.org/x"_s})});
+  QObject::connect(list, &MessageList::partTapped, list,
+                   [&tapped](const QString&, const QString& part) { tapped.append(part); });
+  list->setMessages({bubbleMessage(2, TextContent{u"ping @anna"_s}),
+                     bubbleMessage(1, TextContent{u"read https://example.org/x"_s})});
   window.resize(375, 500);
   list->resize(375, 500);
   window.show();
@@ -182,7 +190,8 @@ TEST_F(MessageBubbleRowTest, ATappedLinkOpensOnlyThroughTheLauncher) {
     for (double y = 0; y < rect->height(); y += 2)
       for (double x = 0; x < rect->width(); x += 2)
         if (list->model().hitTest(*index, {x, y}, rect->width(), view) == part) {
-          QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, (rect->topLeft() + QPointF(x, y)).toPoint());
+          QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                            (rect->topLeft() + QPointF(x, y)).toPoint());
           return;
         }
     FAIL() << "no " << part.toStdString();
@@ -241,8 +250,10 @@ TEST_F(MessageBubbleRowTest, APhotoShowsItsPlaceholderUntilThePictureIsDecoded) 
   };
   EXPECT_NE(paintedCentre(), QColor(Qt::red)) << "the placeholder paints first";
   ASSERT_EQ(images->asked.size(), 1);
-  EXPECT_TRUE(images->asked.first().startsWith(u"https://media.example.org"_s)) << images->asked.first().toStdString();
-  EXPECT_TRUE(images->asked.first().endsWith(u"|media:21:preview"_s)) << "a single photo asks for its preview";
+  EXPECT_TRUE(images->asked.first().startsWith(u"https://media.example.org"_s))
+      << images->asked.first().toStdString();
+  EXPECT_TRUE(images->asked.first().endsWith(u"|media:21:preview"_s))
+      << "a single photo asks for its preview";
   images->finish();
   EXPECT_EQ(paintedCentre(), QColor(Qt::red));
 }

@@ -188,7 +188,9 @@ QString MessageListModel::hitTest(int index, QPointF pos, double width, const QW
   return row(index).hitTest(pos, width, view);
 }
 
-QString MessageListModel::selectableText(int index) const { return builder_->selectableText(items_[index], context_); }
+QString MessageListModel::selectableText(int index) const {
+  return builder_->selectableText(items_[index], context_);
+}
 
 int MessageListModel::textPositionAt(int index, QPointF pos, double width, const QWidget* view) const {
   return row(index).textPositionAt(pos, width, view);

@@ -19,7 +19,8 @@ QSet<QString> handlesOf(const QHash<QString, QString>& names) {
 }
 
 QString tokenShownText(const MessageTextToken& token, const QHash<QString, QString>& names) {
-  if (token.kind == MessageTokenKind::mention) return mentionDisplayText(token.handle().value_or(QString()), names);
+  if (token.kind == MessageTokenKind::mention)
+    return mentionDisplayText(token.handle().value_or(QString()), names);
   return token.text;
 }
 
@@ -111,7 +112,8 @@ QSizeF MessageTextSpans::layOut(double maxWidth, const QFont& font, double trail
 }
 
 void MessageTextSpans::paint(QPainter& painter, QPointF origin, const QColor& text, const QColor& accent,
-                             std::optional<std::pair<int, int>> selection, const QColor& selectionFill) const {
+                             std::optional<std::pair<int, int>> selection,
+                             const QColor& selectionFill) const {
   if (!layout_) return;
   auto ranges = formats(accent);
   if (selection && selection->second > selection->first) {
@@ -144,7 +146,8 @@ QString MessageTextSpans::partAt(QPointF pos) const {
     for (const Range& r : ranges_) {
       if (at < r.start || at >= r.start + r.length) continue;
       const MessageTextToken& token = tokens_[r.token];
-      if (token.kind == MessageTokenKind::link) return QStringLiteral("link:") + token.url.value_or(token.text);
+      if (token.kind == MessageTokenKind::link)
+        return QStringLiteral("link:") + token.url.value_or(token.text);
       return QStringLiteral("mention:") + token.handle().value_or(QString());
     }
     return {};

@@ -224,7 +224,8 @@ std::unique_ptr<ListRowElement> PlainMessageRowBuilder::build(const MessageDispl
   return nullptr;
 }
 
-QString PlainMessageRowBuilder::selectableText(const MessageDisplayItem& item, const MessageRowContext&) const {
+QString PlainMessageRowBuilder::selectableText(const MessageDisplayItem& item,
+                                               const MessageRowContext&) const {
   return item.kind == MessageDisplayItem::Kind::message ? rowText(item.message) : QString();
 }
 

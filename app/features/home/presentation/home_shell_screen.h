@@ -12,11 +12,11 @@
 // "home-shell", "home-page-stack", "home-slot-<n>", the rail's items (HomeShellNavRail). UI thread only.
 #pragma once
 
+#include "app/features/home/application/home_pane_registry.h"
 #include "app/features/home/application/home_shell_controller.h"
 #include "app/features/home/application/home_shell_intents.h"
 #include "app/features/home/application/home_shell_layout.h"
 #include "app/features/home/application/more_modules.h"
-#include "app/features/home/presentation/home_pane_registry.h"
 #include "foundation/async/clock.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/di/consumer_scope.h"

@@ -185,7 +185,8 @@ TEST(TaskFailedOpTextTest, NamesTheRefusalByItsExactCode) {
       {std::nullopt, u"The server rejected the change"_s},
   };
   for (const Case& c : cases) EXPECT_EQ(taskOpFailureText(screensIn(u"en"), c.code), c.en);
-  EXPECT_EQ(taskOpFailureText(screensIn(u"ru"), u"TASKS.CONFLICT"_s), u"Задачу уже изменил другой участник"_s);
+  EXPECT_EQ(taskOpFailureText(screensIn(u"ru"), u"TASKS.CONFLICT"_s),
+            u"Задачу уже изменил другой участник"_s);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 // hub's search. A tapped row opens the task on the app's navigator. UI thread only.
 #pragma once
 
-#include "app/features/home/presentation/home_pane_registry.h"
+#include "app/features/home/application/home_pane_registry.h"
 
 #include "foundation/di/provider_container.h"
 

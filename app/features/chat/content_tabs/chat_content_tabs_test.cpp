@@ -22,17 +22,6 @@ Json tabMediaJson(qint64 uploadId, qint64 messageId, const char* type = "IMAGE")
           {"thumbnails", Json::object()}};
 }
 
-FakeReply tabPage(std::vector<Json> items, std::optional<const char*> cursor, bool hasMore) {
-  Json data = Json::array();
-  for (auto& item : items) data.push_back(std::move(item));
-  return FakeReply::json(
-      200, {{"success", true},
-            {"data", data},
-            {"error", nullptr},
-            {"meta", {{"requestId", "r"}}},
-            {"pagination", {{"cursor", cursor ? Json(*cursor) : Json()}, {"hasMore", hasMore}}}});
-}
-
 template <typename Item>
 QList<qint64> tabIds(const foundation::AsyncValue<QList<Item>>& value) {
   QList<qint64> ids;
@@ -50,7 +39,7 @@ class ChatContentTabsTest : public testing::ChatRepositoryTestBase {
     ChatRepositoryTestBase::SetUp();
     transport->setResponder([this](const foundation::TransportRequest& r) {
       requested.append(r.url.path() + u'?' + r.url.query());
-      return respond ? respond(r) : tabPage({}, std::nullopt, false);
+      return respond ? respond(r) : testing::cursorPageReply({}, std::nullopt, false);
     });
     auto content = std::make_shared<ChatContentRepository>(
         std::make_shared<api::ChatContentApi>(client),
@@ -170,11 +159,12 @@ TEST_F(ChatContentTabsTest, PagesComeOneAtATimeWithoutRepeatsAndARefusalLeavesTh
   int pageCalls = 0;
   respond = [&pageCalls](const foundation::TransportRequest& r) {
     const QString cursor = QUrlQuery(r.url).queryItemValue(u"cursor"_s);
-    if (cursor.isEmpty()) return tabPage({tabMediaJson(3, 30), tabMediaJson(2, 20)}, "c1", true);
+    if (cursor.isEmpty())
+      return testing::cursorPageReply({tabMediaJson(3, 30), tabMediaJson(2, 20)}, "c1", true);
     if (++pageCalls == 1) {
       return FakeReply::json(429, {{"success", false}, {"error", {{"code", "RATE"}, {"message", "slow"}}}});
     }
-    return tabPage({tabMediaJson(2, 20), tabMediaJson(1, 10)}, std::nullopt, false)
+    return testing::cursorPageReply({tabMediaJson(2, 20), tabMediaJson(1, 10)}, std::nullopt, false)
         .withResponseDelay(std::chrono::seconds(1));
   };
   watch(chatMediaControllerProvider(media));
@@ -204,7 +194,7 @@ TEST_F(ChatContentTabsTest, PagesComeOneAtATimeWithoutRepeatsAndARefusalLeavesTh
 
 TEST_F(ChatContentTabsTest, WithTheServerAwayTheCachedFirstPageShowsAndPagingIsOff) {
   respond = [](const foundation::TransportRequest&) {
-    return tabPage({tabMediaJson(9, 90), tabMediaJson(8, 80)}, "c1", true);
+    return testing::cursorPageReply({tabMediaJson(9, 90), tabMediaJson(8, 80)}, "c1", true);
   };
   watch(chatLinkControllerProvider(1));  // a link tab of the same chat is no bother
   watch(chatMediaControllerProvider(media));

@@ -3,6 +3,7 @@
 
 #include "app/core/storage/db/db_test_support.h"
 #include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/data/chat_repository_test_support.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
@@ -26,17 +27,6 @@ Json mediaJson(qint64 uploadId, qint64 messageId, const char* type = "IMAGE") {
 
 Json linkJson(qint64 messageId, const char* sentAt) {
   return {{"messageId", messageId}, {"sentAt", sentAt}, {"messageType", "TEXT"}, {"url", "https://x.org"}};
-}
-
-FakeReply page(std::vector<Json> items, std::optional<const char*> cursor, bool hasMore) {
-  Json data = Json::array();
-  for (auto& item : items) data.push_back(std::move(item));
-  return FakeReply::json(
-      200, {{"success", true},
-            {"data", data},
-            {"error", nullptr},
-            {"meta", {{"requestId", "r"}}},
-            {"pagination", {{"cursor", cursor ? Json(*cursor) : Json()}, {"hasMore", hasMore}}}});
 }
 
 QList<qint64> uploadIds(const QList<ChatMediaItem>& items) {
@@ -75,7 +65,7 @@ class ChatContentRepositoryTest : public testing::DbTestBase {
 };
 
 TEST_F(ChatContentRepositoryTest, MediaPagesAskForTheirTabAndAreCachedInFetchOrder) {
-  transport_->enqueue(page({mediaJson(3, 30), mediaJson(2, 20)}, "c1", true));
+  transport_->enqueue(testing::cursorPageReply({mediaJson(3, 30), mediaJson(2, 20)}, "c1", true));
   const ChatMediaPage first = listMedia(ChatMediaScope::media);
   EXPECT_EQ(uploadIds(first.items), (QList<qint64>{3, 2}));
   EXPECT_EQ(first.nextCursor, u"c1"_s);
@@ -84,7 +74,7 @@ TEST_F(ChatContentRepositoryTest, MediaPagesAskForTheirTabAndAreCachedInFetchOrd
   EXPECT_FALSE(lastQuery().hasQueryItem(u"types"_s)) << "the media tab sends no filter";
   EXPECT_EQ(lastQuery().queryItemValue(u"size"_s), u"60"_s);
 
-  transport_->enqueue(page({mediaJson(1, 10)}, std::nullopt, false));
+  transport_->enqueue(testing::cursorPageReply({mediaJson(1, 10)}, std::nullopt, false));
   const ChatMediaPage second = listMedia(ChatMediaScope::media, u"c1"_s);
   EXPECT_EQ(lastQuery().queryItemValue(u"cursor"_s), u"c1"_s);
   EXPECT_EQ(second.nextCursor, std::nullopt);
@@ -94,14 +84,15 @@ TEST_F(ChatContentRepositoryTest, MediaPagesAskForTheirTabAndAreCachedInFetchOrd
   runAsync([r = repo_]() {
     return r->prependMediaItem(5, ChatMediaItem::fromJson(mediaJson(4, 40)), ChatMediaScope::media);
   });
-  transport_->enqueue(page({mediaJson(4, 40), mediaJson(3, 30), mediaJson(2, 20)}, "c1", true));
+  transport_->enqueue(
+      testing::cursorPageReply({mediaJson(4, 40), mediaJson(3, 30), mediaJson(2, 20)}, "c1", true));
   listMedia(ChatMediaScope::media);
   EXPECT_EQ(uploadIds(cached(ChatMediaScope::media)), (QList<qint64>{4, 3, 2, 1}));
 
-  transport_->enqueue(page({mediaJson(9, 90, "VOICE")}, std::nullopt, false));
+  transport_->enqueue(testing::cursorPageReply({mediaJson(9, 90, "VOICE")}, std::nullopt, false));
   listMedia(ChatMediaScope::voice);
   EXPECT_EQ(lastQuery().queryItemValue(u"types"_s), u"VOICE"_s);
-  transport_->enqueue(page({}, std::nullopt, false));
+  transport_->enqueue(testing::cursorPageReply({}, std::nullopt, false));
   listMedia(ChatMediaScope::files);
   EXPECT_EQ(lastQuery().queryItemValue(u"types"_s), u"FILE"_s);
   EXPECT_EQ(uploadIds(cached(ChatMediaScope::voice)), QList<qint64>{9});
@@ -118,8 +109,8 @@ TEST_F(ChatContentRepositoryTest, UnreadableCachedRowsAreSkipped) {
 }
 
 TEST_F(ChatContentRepositoryTest, LinksAreFetchedThirtyAtATimeAndReadBackLatestFirst) {
-  transport_->enqueue(
-      page({linkJson(1, "2024-03-01T10:00:00Z"), linkJson(2, "2024-03-02T10:00:00Z")}, "n", true));
+  transport_->enqueue(testing::cursorPageReply(
+      {linkJson(1, "2024-03-01T10:00:00Z"), linkJson(2, "2024-03-02T10:00:00Z")}, "n", true));
   const ChatLinkPage links = runAsync([r = repo_]() { return r->listLinks(5, std::nullopt); });
   testing::settleDatabase(*db_);
   EXPECT_EQ(links.items.size(), 2);

@@ -19,8 +19,24 @@
 #include <QtCore/QUrlQuery>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace halvoren::testing {
+
+// A 200 reply of a cursor page: the items, the next cursor (none at the end) and whether more follow.
+inline foundation::FakeReply cursorPageReply(std::vector<foundation::Json> items,
+                                             std::optional<const char*> cursor, bool hasMore) {
+  foundation::Json data = foundation::Json::array();
+  for (auto& item : items) data.push_back(std::move(item));
+  return foundation::FakeReply::json(
+      200, {{"success", true},
+            {"data", data},
+            {"error", nullptr},
+            {"meta", {{"requestId", "r"}}},
+            {"pagination",
+             {{"cursor", cursor ? foundation::Json(*cursor) : foundation::Json()}, {"hasMore", hasMore}}}});
+}
 
 class ChatRepositoryTestBase : public DbTestBase {
  protected:

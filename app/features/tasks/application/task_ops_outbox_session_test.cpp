@@ -1,6 +1,7 @@
 #include "app/core/api/api_providers.h"
 #include "app/core/auth/current_user.h"
 #include "app/core/offline/background_test_fixture.h"
+#include "app/core/platform/app_lifecycle.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/features/tasks/application/task_ops_outbox_providers.h"
 #include "foundation/http/fake_http_transport.h"
@@ -83,6 +84,36 @@ TEST_F(TaskOpsOutboxSessionTest, TheSessionDrainsItsWorkspaceAndSigningOutEndsIt
   runAsync([second]() { return second->createTask(TaskCreation{.title = u"Hall"_s}); });
   EXPECT_EQ(queuedRows(u"8"_s), 1);
   EXPECT_EQ(queuedRows(u"7"_s), 1);
+}
+
+TEST_F(TaskOpsOutboxSessionTest, RegainedConnectivityAndReturningToTheForegroundDrainAtOnce) {
+  auto outbox = container->read(taskOpsOutboxProvider);
+  runAsync([outbox]() { return outbox->createTask(TaskCreation{.title = u"Chairs"_s}); });
+  ASSERT_TRUE(spinUntil([&] { return transport->requests().size() == 1; }, 10s));
+  // The server was down: the loop now waits out its back-off, which the fake clock never reaches.
+  auto requestsSettle = [&] {
+    for (int i = 0; i < 3; ++i) queuedRows(u"7"_s);
+    settle();
+    return transport->requests().size();
+  };
+  setSocket(CentrifugoConnectionState::disconnected);
+  reportInterface(true);
+  EXPECT_EQ(requestsSettle(), 1) << "connecting is not online yet";
+  setSocket(CentrifugoConnectionState::connected);
+  ASSERT_EQ(connectivity(), ConnectivityStatus::online);
+  ASSERT_TRUE(spinUntil([&] { return transport->requests().size() == 2; }, 10s)) << "online did not drain";
+  reportInterface(false);
+  EXPECT_EQ(requestsSettle(), 2) << "going offline drained";
+
+  auto lifecycle = container->read(appLifecycleProvider.notifier());
+  lifecycle->didChangeAppLifecycleState(AppLifecycleState::resumed);
+  lifecycle->didChangeAppLifecycleState(AppLifecycleState::paused);
+  const qsizetype inBackground = requestsSettle();
+  lifecycle->didChangeAppLifecycleState(AppLifecycleState::resumed);
+  ASSERT_TRUE(spinUntil([&] { return transport->requests().size() == inBackground + 1; }, 10s))
+      << "resuming did not drain";
+  lifecycle->didChangeAppLifecycleState(AppLifecycleState::resumed);
+  EXPECT_EQ(requestsSettle(), inBackground + 1) << "staying in the foreground drained again";
 }
 
 }  // namespace

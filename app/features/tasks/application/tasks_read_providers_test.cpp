@@ -1,5 +1,7 @@
+#include "app/core/storage/db/daos/contacts/search_query_tokens_provider.h"
 #include "app/features/tasks/application/project_read_providers.h"
 #include "app/features/tasks/application/task_card_providers.h"
+#include "app/features/tasks/application/task_people_providers.h"
 #include "app/features/tasks/application/tasks_application_test_support.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 
@@ -13,6 +15,12 @@ using namespace Qt::StringLiterals;
 
 class TasksReadProvidersTest : public testing::TasksApplicationTest {
  protected:
+  std::vector<foundation::Override> overrides() override {
+    auto list = TasksApplicationTest::overrides();
+    list.push_back(searchQueryTokensProvider.overrideWithValue(
+        std::function<QStringList(const QString&)>([](const QString& q) { return q.split(u' '); })));
+    return list;
+  }
   void exec(const QString& statement) {
     auto job = [statement](foundation::SqlConnection& c) { c.execute(statement); };
     runAsync([d = db, job]() { return d->run(job); });
@@ -62,6 +70,37 @@ TEST_F(TasksReadProvidersTest, CountsTreesAndProjectsFollowTheTablesAndEmptyWhen
   EXPECT_TRUE(first(subtasksTreeProvider(u"s:1"_s)).isEmpty());
   EXPECT_FALSE(first(projectOverviewProvider(1)));
   EXPECT_TRUE(first(myTasksProvider(MyTasksTab::doing)).isEmpty());
+}
+
+TEST_F(TasksReadProvidersTest, PeopleGroupsAndMinistriesComeFromTheWorkspacesLocalMirrors) {
+  exec(
+      u"INSERT INTO workspace_members (workspace_id, user_id, first_name, last_name, payload) VALUES "
+      u"('7', 5, 'boris', '', '{\"displayTitle\":\"Deacon\",\"avatarUrl\":\"a/5\"}'), "
+      u"('7', 3, 'Anna', 'Petrova', 'not json'), "
+      u"('7', 4, 'Anna', NULL, '{\"displayTitle\":7}'), "
+      u"('8', 6, 'Other', 'Workspace', '{}')"_s);
+  exec(
+      u"INSERT INTO small_groups (workspace_id, id, name, payload) VALUES ('7', 1, 'Youth', '{}'), "
+      u"('8', 2, 'Elsewhere', '{}')"_s);
+  exec(u"INSERT INTO ministries (workspace_id, id, name, payload) VALUES ('7', 9, 'Worship', '{}')"_s);
+
+  const QList<PickerPerson> expected = {
+      {.id = 4, .name = u"Anna"_s},
+      {.id = 3, .name = u"Anna Petrova"_s},
+      {.id = 5, .name = u"boris"_s, .subtitle = u"Deacon"_s, .avatarUrl = u"a/5"_s},
+  };
+  EXPECT_EQ(first(taskAssigneeCandidatesProvider), expected) << "order, names without a trailing space";
+  const QHash<qint64, PickerPerson> directory = first(taskMemberDirectoryProvider);
+  EXPECT_EQ(directory.size(), 3);
+  EXPECT_EQ(directory.value(5), expected.at(2));
+  EXPECT_EQ(first(taskGroupNamesProvider), (QHash<qint64, QString>{{1, u"Youth"_s}}));
+  EXPECT_EQ(first(taskMinistryNamesProvider), (QHash<qint64, QString>{{9, u"Worship"_s}}));
+
+  setSession(AuthState::unauthenticated());
+  EXPECT_TRUE(first(taskAssigneeCandidatesProvider).isEmpty());
+  EXPECT_TRUE(first(taskMemberDirectoryProvider).isEmpty());
+  EXPECT_TRUE(first(taskGroupNamesProvider).isEmpty());
+  EXPECT_TRUE(first(taskMinistryNamesProvider).isEmpty());
 }
 
 TEST(TaskChatUnreadTest, OnlyANumberInAnObjectCounts) {

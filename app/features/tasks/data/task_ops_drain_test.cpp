@@ -179,6 +179,64 @@ TEST_F(TaskOpsDrainTest, AnItemDeletedWhileItsAdditionIsInFlightIsNotRecreated) 
   EXPECT_TRUE(queue().isEmpty());
 }
 
+TEST_F(TaskOpsDrainTest, ATaskDeletedWhileItsCreationIsInFlightIsDeletedOnTheServerToo) {
+  const QString key = run(
+      [p = processor]() { return p->enqueueCreate(ws, TaskCreation{.title = u"Oops"_s, .assigneeId = me}); });
+  answer(u"POST /api/v1/tasks"_s, ok(taskJson(100)).withResponseDelay(5s));
+  answer(u"DELETE /api/v1/tasks/100"_s, ok(nullptr));
+
+  foundation::SharedFuture<void> pass(processor->drainPass(ws));
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return transport->requests().size() == 1; }, 10s));
+  run([p = processor, key]() { return p->enqueueDeleteTask(ws, key); });
+  EXPECT_TRUE(firstOf(tasks->watchAllLive(ws)).isEmpty());
+  clock->advance(5s);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return pass.isReady(); }, 10s));
+  pass.result();
+
+  EXPECT_EQ(sent(), (QStringList{u"POST /api/v1/tasks"_s, u"DELETE /api/v1/tasks/100"_s}))
+      << "the task the server made stayed there";
+  EXPECT_FALSE(taskAt(u"s:100"_s)) << "the late reply brought the deleted task back";
+  EXPECT_TRUE(firstOf(tasks->watchAllLive(ws)).isEmpty());
+  EXPECT_TRUE(queue().isEmpty());
+}
+
+// A drainer of an ended session may still be waiting for a reply while the new session's drainer sends the
+// same row again: the second acknowledgement must not take the task, or an item, for deleted.
+TEST_F(TaskOpsDrainTest, TwoAcknowledgementsOfOneChangeKeepWhatTheyCreated) {
+  seedServerTask(5);
+  const QString key = run([p = processor]() {
+    return p->enqueueCreate(ws, TaskCreation{.title = u"Twice"_s, .assigneeId = me});
+  });
+  run([p = processor]() { return p->enqueueAddChecklistItem(ws, u"s:5"_s, u"Chairs"_s); });
+  answer(u"POST /api/v1/tasks"_s, ok(taskJson(100)).withResponseDelay(5s));
+  answer(u"POST /api/v1/tasks"_s, ok(taskJson(100)).withResponseDelay(5s));
+  answer(u"POST /api/v1/tasks/5/checklist"_s, ok(itemJson(500, 5, "Chairs", false)).withResponseDelay(5s));
+  answer(u"POST /api/v1/tasks/5/checklist"_s, ok(itemJson(500, 5, "Chairs", false)).withResponseDelay(5s));
+  auto second = std::make_shared<TaskOpsProcessor>(api, db_, ops, tasks, repo, clock, me);
+
+  foundation::SharedFuture<void> first(processor->drainPass(ws));
+  foundation::SharedFuture<void> again(second->drainPass(ws));
+  for (int reply = 1; reply <= 2; ++reply) {
+    ASSERT_TRUE(
+        foundation::testing::spinUntil([&] { return transport->requests().size() == 2 * reply; }, 10s));
+    clock->advance(5s);
+  }
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return first.isReady() && again.isReady(); }, 10s));
+  first.result();
+  again.result();
+  second->dispose();
+
+  EXPECT_EQ(sent().size(), 4) << "something was deleted on the server: "
+                              << sent().join(u", "_s).toStdString();
+  const auto task = taskAt(u"s:100"_s);
+  ASSERT_TRUE(task);
+  EXPECT_FALSE(task->isDeleted);
+  EXPECT_FALSE(taskAt(key));
+  ASSERT_EQ(itemsOf(u"s:5"_s).size(), 1);
+  EXPECT_EQ(itemsOf(u"s:5"_s).first().itemId, u"s:500"_s);
+  EXPECT_TRUE(queue().isEmpty());
+}
+
 TEST_F(TaskOpsDrainTest, ARefusedDeletionPurgesATaskTheServerNoLongerShows) {
   seedServerTask(5);
   run([p = processor]() { return p->enqueueDeleteTask(ws, u"s:5"_s); });

@@ -300,10 +300,17 @@ QCoro::Task<> TaskOpsProcessor::enqueueAddChecklistItem(QString workspaceId, QSt
   const Json itemPayload = {{"title", title.toStdString()}, {"assigneeId", nullptr}};
   const AppTaskChecklistItemsCompanion item = AppTaskChecklistItemsCompanion::insert(
       workspaceId, taskKey, itemKey, title, QString::fromUtf8(foundation::dumpJson(itemPayload)),
-      {.isDone = false, .position = localItemPosition, .syncedAtMs = stamp});
+      {.isDone = false, .syncedAtMs = stamp});
   const AddChecklistItemOp op{.itemLocalKey = itemKey, .title = title, .assigneeId = std::nullopt};
-  QueuedChange change{.localWrites = [tasks = tasks_, item](
-                                         SqlConnection& c) { tasks->insertLocalChecklistItemSync(c, item); },
+  // Items added here follow the server's items in the order they were added, not in the random order of
+  // their keys.
+  QueuedChange change{.localWrites =
+                          [tasks = tasks_, item, workspaceId, taskKey](SqlConnection& c) {
+                            AppTaskChecklistItemsCompanion placed = item;
+                            placed.position =
+                                tasks->nextChecklistPositionSync(c, workspaceId, taskKey, localItemPosition);
+                            tasks->insertLocalChecklistItemSync(c, placed);
+                          },
                       .row = queueRow(workspaceId, taskKey, op, stamp)};
   co_await commit(std::move(change));
 }

@@ -48,7 +48,8 @@ class TasksRepository;
 
 class TaskOpsProcessor : public std::enable_shared_from_this<TaskOpsProcessor> {
  public:
-  // Position of a checklist item added on this device: after every item the server placed.
+  // The least position of a checklist item added on this device, so that it follows every item the server
+  // placed; each further one goes one past the task's last item.
   static constexpr qint64 localItemPosition = qint64(1) << 30;
 
   TaskOpsProcessor(std::shared_ptr<GeneratedTasksApi> api, std::shared_ptr<AppDatabase> db,

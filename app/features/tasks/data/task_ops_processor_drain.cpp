@@ -6,6 +6,7 @@
 #include "app/features/tasks/data/queued_task_op.h"
 #include "app/features/tasks/data/task_op_requests.h"
 #include "app/features/tasks/data/task_ops_processor.h"
+#include "app/features/tasks/data/task_row_builders.h"
 #include "app/features/tasks/data/tasks_exception.h"
 #include "app/features/tasks/data/tasks_repository.h"
 #include "app/features/tasks/domain/task_keys.h"
@@ -295,10 +296,28 @@ QCoro::Task<> TaskOpsProcessor::ackCreation(QString workspaceId, TaskOpEntity ro
   auto self = shared_from_this();
   const QString oldKey = row.taskLocalKey;
   const QString newKey = serverTaskKey(reply.id);
+  // Used only when the task was deleted here while its creation was on its way: the server's new task is
+  // kept marked deleted until its own deletion has gone out, so that it neither comes back nor stays.
+  const qint64 stamp = nextEnqueueMs();
+  TaskWritePlan discarded = TaskRowBuilders::taskPlan(workspaceId, userId_, reply);
+  discarded.task.isDeleted = true;
+  discarded.task.syncedAtMs = stamp;
+  const AppTaskOpsCompanion deletion = queueRow(workspaceId, newKey, DeleteTaskOp{}, stamp);
   auto rekey = [ops = ops_, tasks = tasks_, workspaceId, owner = QString::number(userId_), opId = row.opId,
-                oldKey, newKey, serverId = reply.id](SqlConnection& c) {
+                oldKey, newKey, serverId = reply.id, discarded, deletion](SqlConnection& c) {
+    bool kept = true;
     c.transaction([&] {
       ops->deleteOpSync(c, opId);
+      if (!tasks->taskByKeySync(c, workspaceId, oldKey)) {
+        // Either deleted here meanwhile, or already re-keyed by another acknowledgement of this creation
+        // (a drainer of an earlier session that sent it too): only the first has no row under either key.
+        kept = false;
+        if (!tasks->taskByKeySync(c, workspaceId, newKey)) {
+          tasks->insertLocalTaskSync(c, discarded.task, {});
+          ops->insertOpSync(c, deletion);
+        }
+        return;
+      }
       tasks->rekeyTaskSync(c, workspaceId, oldKey, newKey, serverId);
       // Subtasks created under the new task before it reached the server now name it by its server id.
       for (const TaskOpEntity& queued : ops->pendingOpsSync(c, workspaceId, owner)) {
@@ -311,9 +330,10 @@ QCoro::Task<> TaskOpsProcessor::ackCreation(QString workspaceId, TaskOpEntity ro
         ops->rewritePayloadSync(c, queued.opId, payloadTextOf(child));
       }
     });
+    return kept;
   };
-  co_await db_->run(rekey);
-  co_await settle(workspaceId, newKey, std::move(reply));
+  const bool kept = co_await db_->run(rekey);
+  if (kept) co_await settle(workspaceId, newKey, std::move(reply));
   emitEvent(TaskOpsEvent::acked);
 }
 
@@ -329,8 +349,11 @@ QCoro::Task<> TaskOpsProcessor::ackAddedItem(QString workspaceId, TaskOpEntity r
     c.transaction([&] {
       ops->deleteOpSync(c, row.opId);
       if (!tasks->hasChecklistItemSync(c, workspaceId, row.taskLocalKey, itemLocalKey)) {
-        // Deleted locally meanwhile: the server's new item goes too, instead of coming back here.
-        ops->insertOpSync(c, deletion);
+        // Deleted locally meanwhile: the server's new item goes too, instead of coming back here. An item
+        // already under its server key was settled by another acknowledgement of the same addition.
+        if (!tasks->hasChecklistItemSync(c, workspaceId, row.taskLocalKey, newItemKey)) {
+          ops->insertOpSync(c, deletion);
+        }
         return;
       }
       tasks->rekeyChecklistItemSync(c, workspaceId, row.taskLocalKey, itemLocalKey, newItemKey);

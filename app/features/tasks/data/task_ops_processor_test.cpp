@@ -1,5 +1,6 @@
 #include "app/features/tasks/data/queued_task_op.h"
 #include "app/features/tasks/data/tasks_data_test_support.h"
+#include "app/features/tasks/domain/task_keys.h"
 #include "app/features/tasks/domain/task_payload.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,25 @@ TEST_F(TaskOpsEnqueueTest, DeletingANeverSyncedItemTakesItsQueuedChangesAlong) {
   const auto after = queue();
   ASSERT_EQ(after.size(), 2);  // "s:abc" never reached the server
   EXPECT_EQ(opOf(after.first()), TaskOp(DeleteChecklistItemOp{.itemId = u"s:12"_s}));
+}
+
+TEST_F(TaskOpsEnqueueTest, ItemsAddedHereFollowTheServersItemsInTheOrderTheyWereAdded) {
+  seedServerTask(5);
+  for (const qint64 id : {21, 20}) {
+    run([t = tasks, id]() {
+      return t->insertLocalChecklistItem(AppTaskChecklistItemsCompanion::insert(
+          ws, u"s:5"_s, serverTaskKey(id), u"server-%1"_s.arg(id), u"{}"_s, {.position = id - 19}));
+    });
+  }
+  const QStringList added = {u"one"_s, u"two"_s, u"three"_s, u"four"_s, u"five"_s, u"six"_s};
+  for (const QString& title : added) {
+    run([p = processor, title]() { return p->enqueueAddChecklistItem(ws, u"s:5"_s, title); });
+  }
+  QStringList titles;
+  for (const auto& item : itemsOf(u"s:5"_s)) titles.append(item.title);
+  EXPECT_EQ(titles, QStringList({u"server-20"_s, u"server-21"_s}) + added)
+      << "items added offline are listed in the random order of their keys";
+  EXPECT_EQ(itemsOf(u"s:5"_s).at(2).position, TaskOpsProcessor::localItemPosition);
 }
 
 TEST_F(TaskOpsEnqueueTest, DeletingATaskCreatedOfflineLeavesNoRowBehind) {

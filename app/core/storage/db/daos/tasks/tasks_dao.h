@@ -74,6 +74,10 @@ class TasksDao {
   foundation::Stream<QList<TaskLinkEntity>> watchLinks(QString workspaceId, QString taskLocalKey) const;
   bool hasChecklistItemSync(foundation::SqlConnection& c, const QString& workspaceId,
                             const QString& taskLocalKey, const QString& itemId) const;
+  // The position for an item appended to the task's checklist: one past its last item, and at least
+  // `atLeast`.
+  qint64 nextChecklistPositionSync(foundation::SqlConnection& c, const QString& workspaceId,
+                                   const QString& taskLocalKey, qint64 atLeast) const;
 
   // At most 20 live tasks whose title contains the trimmed query (full Unicode case folding); an empty
   // query gives an empty list without touching the database.

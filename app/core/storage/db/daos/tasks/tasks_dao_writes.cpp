@@ -6,6 +6,8 @@
 
 #include <QtCore/QSet>
 
+#include <algorithm>
+
 namespace halvoren {
 namespace {
 
@@ -253,6 +255,15 @@ bool TasksDao::hasChecklistItemSync(SqlConnection& c, const QString& workspaceId
                u"AND item_id = ?"_s,
                {SqlValue(workspaceId), SqlValue(localKey), SqlValue(itemId)})
               .isEmpty();
+}
+
+qint64 TasksDao::nextChecklistPositionSync(SqlConnection& c, const QString& workspaceId,
+                                           const QString& localKey, qint64 atLeast) const {
+  const auto last = c.select(
+      u"SELECT MAX(position) FROM task_checklist_items WHERE workspace_id = ? AND task_local_key = ?"_s,
+      {SqlValue(workspaceId), SqlValue(localKey)});
+  if (last.isEmpty() || last.first().at(0).isNull()) return atLeast;
+  return std::max(atLeast, last.first().at(0).toInt64() + 1);
 }
 
 void TasksDao::rekeyChecklistItemSync(SqlConnection& c, const QString& workspaceId, const QString& localKey,

@@ -1,0 +1,81 @@
+#include "app/features/tasks/application/task_people_providers.h"
+
+#include "app/core/storage/db/daos/groups/groups_providers.h"
+#include "app/features/tasks/application/tasks_read_context.h"
+#include "app/features/tasks/application/tasks_session.h"
+
+#include "foundation/json/json.h"
+
+namespace halvoren {
+namespace {
+
+using foundation::Json;
+
+std::optional<QString> textOf(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  if (it == object.end() || !it->is_string()) return std::nullopt;
+  return QString::fromStdString(it->get<std::string>());
+}
+
+template <typename Row>
+QHash<qint64, QString> namesOf(const QList<Row>& rows) {
+  QHash<qint64, QString> names;
+  for (const Row& row : rows) names.insert(row.id, row.name);  // a later row of one id wins
+  return names;
+}
+
+}  // namespace
+
+PickerPerson taskPickerPerson(const WorkspaceMemberEntity& member) {
+  Json payload = Json::parse(member.payload.toStdString(), nullptr, /*allow_exceptions=*/false);
+  if (!payload.is_object()) payload = Json::object();
+  QString name = member.firstName;
+  if (const QString lastName = member.lastName.value_or(QString()); !lastName.isEmpty()) {
+    name += u' ';
+    name += lastName;
+  }
+  return PickerPerson{.id = member.userId,
+                      .name = name,
+                      .subtitle = textOf(payload, "displayTitle"),
+                      .avatarUrl = textOf(payload, "avatarUrl")};
+}
+
+foundation::Stream<QHash<qint64, PickerPerson>> watchTaskMemberDirectory(foundation::Ref& ref) {
+  const auto ws = watchTaskWorkspace(ref);
+  if (!ws) return taskSessionlessValue(QHash<qint64, PickerPerson>{});
+  return ref.watch(workspaceMembersDaoProvider)
+      ->watchWorkspace(*ws)
+      .map([](const QList<WorkspaceMemberEntity>& members) {
+        QHash<qint64, PickerPerson> directory;
+        for (const WorkspaceMemberEntity& member : members)
+          directory.insert(member.userId, taskPickerPerson(member));
+        return directory;
+      });
+}
+
+foundation::Stream<QList<PickerPerson>> watchTaskAssigneeCandidates(foundation::Ref& ref) {
+  const auto ws = watchTaskWorkspace(ref);
+  if (!ws) return taskSessionlessValue(QList<PickerPerson>{});
+  return ref.watch(workspaceMembersDaoProvider)
+      ->watchWorkspace(*ws)
+      .map([](const QList<WorkspaceMemberEntity>& members) {
+        QList<PickerPerson> people;
+        people.reserve(members.size());
+        for (const WorkspaceMemberEntity& member : members) people.append(taskPickerPerson(member));
+        return people;
+      });
+}
+
+foundation::Stream<QHash<qint64, QString>> watchTaskGroupNames(foundation::Ref& ref) {
+  const auto ws = watchTaskWorkspace(ref);
+  if (!ws) return taskSessionlessValue(QHash<qint64, QString>{});
+  return ref.watch(smallGroupsDaoProvider)->watchWorkspace(*ws).map(namesOf<SmallGroupEntity>);
+}
+
+foundation::Stream<QHash<qint64, QString>> watchTaskMinistryNames(foundation::Ref& ref) {
+  const auto ws = watchTaskWorkspace(ref);
+  if (!ws) return taskSessionlessValue(QHash<qint64, QString>{});
+  return ref.watch(ministriesDaoProvider)->watchWorkspace(*ws).map(namesOf<MinistryEntity>);
+}
+
+}  // namespace halvoren

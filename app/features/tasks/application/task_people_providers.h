@@ -1,0 +1,50 @@
+// The people and places the task screens name, from the local mirrors of the active workspace:
+// - taskMemberDirectoryProvider: user id → PickerPerson, for names and avatars on task cards;
+// - taskAssigneeCandidatesProvider: the members a task can be given to, in the members table's order
+//   (first name, last name, user id);
+// - taskGroupNamesProvider, taskMinistryNamesProvider: small group and ministry id → name, for the scope
+//   of a task row.
+//
+//   const auto people = ref.watch(taskMemberDirectoryProvider);   // AsyncValue<QHash<qint64, PickerPerson>>
+//   const PickerPerson anna = taskPickerPerson(memberRow);        // "Anna Petrova", her title and avatar
+//
+// They follow the local tables and never ask the server; not signed in with a workspace, each gives its
+// empty value at once. All auto-dispose. UI thread only.
+#pragma once
+
+#include "app/core/storage/db/tables/app_workspace_members.h"
+#include "app/core/ui/people_picker/picker_person.h"
+
+#include "foundation/di/provider.h"
+#include "foundation/di/stream_provider.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+namespace halvoren {
+
+// A member as the people picker shows them: the first name, then the last name when there is one; the
+// member's display title as subtitle and avatar address from the stored member record (none when the record
+// does not hold them as text).
+PickerPerson taskPickerPerson(const WorkspaceMemberEntity& member);
+
+foundation::Stream<QHash<qint64, PickerPerson>> watchTaskMemberDirectory(foundation::Ref& ref);
+inline const auto taskMemberDirectoryProvider =
+    foundation::StreamProvider<QHash<qint64, PickerPerson>>::autoDispose(
+        QStringLiteral("taskMemberDirectoryProvider"), watchTaskMemberDirectory);
+
+foundation::Stream<QList<PickerPerson>> watchTaskAssigneeCandidates(foundation::Ref& ref);
+inline const auto taskAssigneeCandidatesProvider =
+    foundation::StreamProvider<QList<PickerPerson>>::autoDispose(
+        QStringLiteral("taskAssigneeCandidatesProvider"), watchTaskAssigneeCandidates);
+
+foundation::Stream<QHash<qint64, QString>> watchTaskGroupNames(foundation::Ref& ref);
+inline const auto taskGroupNamesProvider = foundation::StreamProvider<QHash<qint64, QString>>::autoDispose(
+    QStringLiteral("taskGroupNamesProvider"), watchTaskGroupNames);
+
+foundation::Stream<QHash<qint64, QString>> watchTaskMinistryNames(foundation::Ref& ref);
+inline const auto taskMinistryNamesProvider = foundation::StreamProvider<QHash<qint64, QString>>::autoDispose(
+    QStringLiteral("taskMinistryNamesProvider"), watchTaskMinistryNames);
+
+}  // namespace halvoren

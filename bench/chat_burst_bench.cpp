@@ -59,10 +59,10 @@ Json envelope(Json data) {
 }
 
 std::string sentAt(qint64 id) {
-  const int second = int(id % 60);
-  const int minute = int(id / 60 % 60);
-  auto two = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-  return "2026-03-01T10:" + two(minute) + ":" + two(second) + ".000Z";
+  return QStringLiteral("2026-03-01T10:%1:%2.000Z")
+      .arg(id / 60 % 60, 2, 10, QChar(u'0'))
+      .arg(id % 60, 2, 10, QChar(u'0'))
+      .toStdString();
 }
 
 // A message as the chat channel and the history page carry it: text from one of a few members, now and then

@@ -134,9 +134,9 @@ void BM_ChatListUserEventTurns1000(benchmark::State& state) {
   QList<QList<halvoren::TimedUserRealtimeEvent>> turns;
   halvoren::foundation::DateTime now = kStart;
   for (const UserRealtimeEvent& event : eventsFor(size)) {
-    if (turns.isEmpty() || turns.last().size() == perTurn) turns.append({});
+    if (turns.isEmpty() || turns.last().size() == perTurn) turns.emplaceBack();
     now = now + std::chrono::seconds(1);
-    turns.last().append({event, now});
+    turns.last().append(halvoren::TimedUserRealtimeEvent{event, now});
   }
   for (auto _ : state) {
     QList<ChatListItem> rows = start;

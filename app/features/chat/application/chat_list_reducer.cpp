@@ -10,8 +10,8 @@ namespace halvoren {
 namespace {
 
 // The row of a listed chat after a new message in it.
-ChatListItem withActivity(ChatListItem row, const ChatActivityEvent& event,
-                          std::optional<qint64> currentUserId, const foundation::DateTime& now) {
+void applyActivityTo(ChatListItem& row, const ChatActivityEvent& event, std::optional<qint64> currentUserId,
+                     const foundation::DateTime& now) {
   const bool mine = event.senderId && event.senderId == currentUserId;
   if (!event.preview.isEmpty() || event.messageType) {
     row.lastMessageText = event.preview;
@@ -21,7 +21,6 @@ ChatListItem withActivity(ChatListItem row, const ChatActivityEvent& event,
   row.unreadCount = event.unreadCount;
   row.lastMessageAt = now;
   row.lastMessageIsMine = mine;
-  return row;
 }
 
 bool isClear(const ChatActivityEvent& event) { return event.kind == u"CLEAR"; }
@@ -40,7 +39,9 @@ ChatListPatch applyActivity(const QList<ChatListItem>& rows, const ChatActivityE
     return ReplaceChatList{std::move(cleared)};
   }
   if (found == rows.end()) return RefreshChatList{};
-  return ReplaceChatList{bumpChatToFront(rows, withActivity(*found, event, currentUserId, now))};
+  ChatListItem row = *found;
+  applyActivityTo(row, event, currentUserId, now);
+  return ReplaceChatList{bumpChatToFront(rows, row)};
 }
 
 ChatListPatch applyRemoved(const QList<ChatListItem>& rows, const ChatRemovedEvent& event) {
@@ -96,13 +97,14 @@ ChatListPatch applyProfileChanged(const QList<ChatListItem>& rows, const UserPro
   return ReplaceChatList{std::move(patched)};
 }
 
-// The rows while a run of events is applied: the list as it was, each chat an event changed, and the order
-// in which chats moved to the front. Events never add a chat, so the chats are those of the list less the
-// removed ones.
+// The rows while a run of events is applied: the list as it was, the run's own copy of each chat an event
+// changed, and the order in which chats moved to the front. Events never add a chat, so the chats are those
+// of the list less the removed ones.
 class RowsInBurst {
  public:
-  explicit RowsInBurst(const QList<ChatListItem>& rows) : rows_(rows) {
+  RowsInBurst(const QList<ChatListItem>& rows, qsizetype events) : rows_(rows) {
     index_.reserve(rows.size());
+    touched_.reserve(std::min(rows.size(), events));
     for (qsizetype i = 0; i < rows.size(); ++i) {
       if (index_.contains(rows[i].id)) duplicates_ = true;
       index_.insert(rows[i].id, i);
@@ -121,12 +123,15 @@ class RowsInBurst {
     return i == index_.cend() ? nullptr : &rows_[*i];
   }
 
-  void put(ChatListItem row, bool toFront) {
-    Touched& t = touched_[row.id];
-    if (toFront) t.frontOrder = ++fronts_;
-    t.row = std::move(row);
+  // The row of a chat that find() gives, to change in place.
+  ChatListItem& edit(qint64 chatId) {
     changed_ = true;
+    auto t = touched_.find(chatId);
+    if (t == touched_.end()) t = touched_.insert(chatId, Touched{rows_[index_.value(chatId)]});
+    return t->row;
   }
+
+  void moveToFront(qint64 chatId) { touched_.find(chatId)->frontOrder = ++fronts_; }
 
   void remove(qint64 chatId) {
     Touched& t = touched_[chatId];
@@ -141,22 +146,23 @@ class RowsInBurst {
     for (const ChatListItem& row : rows_) f(row.id);
   }
 
-  QList<ChatListItem> result() const {
-    QList<std::pair<qint64, const ChatListItem*>> fronts;
-    for (auto it = touched_.cbegin(); it != touched_.cend(); ++it) {
+  // The rows after the run; the run's own rows move into it.
+  QList<ChatListItem> take() {
+    QList<std::pair<qint64, ChatListItem*>> fronts;
+    for (auto it = touched_.begin(); it != touched_.end(); ++it) {
       if (!it->removed && it->frontOrder > 0) fronts.append({it->frontOrder, &it->row});
     }
     // The chat moved last is first.
     std::sort(fronts.begin(), fronts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     QList<ChatListItem> next;
     next.reserve(rows_.size());
-    for (const auto& front : fronts) next.append(*front.second);
+    for (const auto& front : fronts) next.append(std::move(*front.second));
     for (const ChatListItem& row : rows_) {
-      const auto t = touched_.constFind(row.id);
-      if (t == touched_.cend()) {
+      const auto t = touched_.find(row.id);
+      if (t == touched_.end()) {
         next.append(row);
       } else if (!t->removed && t->frontOrder == 0) {
-        next.append(t->row);
+        next.append(std::move(t->row));
       }
     }
     return next;
@@ -184,15 +190,12 @@ bool applyInBurst(RowsInBurst& rows, const TimedUserRealtimeEvent& timed,
   if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
     const ChatListItem* found = rows.find(activity->chatId);
     if (isClear(*activity)) {
-      if (found && found->unreadCount != 0) {
-        ChatListItem cleared = *found;
-        cleared.unreadCount = 0;
-        rows.put(std::move(cleared), false);
-      }
+      if (found && found->unreadCount != 0) rows.edit(activity->chatId).unreadCount = 0;
       return false;
     }
     if (!found) return true;
-    rows.put(withActivity(*found, *activity, currentUserId, timed.receivedAt), true);
+    applyActivityTo(rows.edit(activity->chatId), *activity, currentUserId, timed.receivedAt);
+    rows.moveToFront(activity->chatId);
     return false;
   }
   if (const auto* removed = std::get_if<ChatRemovedEvent>(&event)) {
@@ -204,7 +207,7 @@ bool applyInBurst(RowsInBurst& rows, const TimedUserRealtimeEvent& timed,
     rows.forEachChat([&](qint64 chatId) {
       const ChatListItem* row = rows.find(chatId);
       if (!row) return;
-      if (auto next = withProfile(*row, *profile, name)) rows.put(std::move(*next), false);
+      if (auto next = withProfile(*row, *profile, name)) rows.edit(chatId) = std::move(*next);
     });
     return false;
   }
@@ -237,11 +240,11 @@ ChatListBurstPatch reduceUserChannelEvents(const QList<ChatListItem>& rows,
                                            const QList<TimedUserRealtimeEvent>& events,
                                            std::optional<qint64> currentUserId) {
   ChatListBurstPatch merged;
-  RowsInBurst burst(rows);
+  RowsInBurst burst(rows, events.size());
   if (!burst.hasDuplicates()) {
     for (const TimedUserRealtimeEvent& timed : events)
       merged.refresh |= applyInBurst(burst, timed, currentUserId);
-    if (burst.changed()) merged.rows = burst.result();
+    if (burst.changed()) merged.rows = burst.take();
     return merged;
   }
   QList<ChatListItem> current = rows;

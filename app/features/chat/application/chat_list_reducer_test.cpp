@@ -226,7 +226,7 @@ TEST(ChatListReducerTest, ARunOfEventsAppliedAtOnceMatchesThemOneByOne) {
     bool expectRefresh = false;
     for (qsizetype i = 0; i < c.events.size(); ++i) {
       const DateTime at = kNow + std::chrono::seconds(i);
-      timed.append({c.events[i], at});
+      timed.append(TimedUserRealtimeEvent{c.events[i], at});
       const ChatListPatch patch = reduceUserChannelEvent(expected, c.events[i], kMe, at);
       if (const auto* replace = std::get_if<ReplaceChatList>(&patch)) {
         expected = replace->rows;
@@ -237,7 +237,9 @@ TEST(ChatListReducerTest, ARunOfEventsAppliedAtOnceMatchesThemOneByOne) {
     const ChatListBurstPatch merged = reduceUserChannelEvents(c.rows, timed, kMe);
     EXPECT_EQ(merged.refresh, expectRefresh);
     ASSERT_EQ(merged.rows.has_value(), expectChange);
-    if (merged.rows) EXPECT_EQ(*merged.rows, expected);
+    if (merged.rows) {
+      EXPECT_EQ(*merged.rows, expected);
+    }
   }
 }
 

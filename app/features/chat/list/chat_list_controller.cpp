@@ -226,7 +226,7 @@ void ChatListController::onUserEvent(const UserRealtimeEvent& event) {
       if (current == nullptr) return;
     }
   }
-  queuedUserEvents_.append({event, clock_->now()});
+  queuedUserEvents_.append(TimedUserRealtimeEvent{event, clock_->now()});
   if (!userEventsTimer_.isActive()) {
     userEventsTimer_ = clock_->singleShot(foundation::Duration(0), [this] { applyQueuedUserEvents(); });
   }

@@ -240,12 +240,15 @@ ChatListBurstPatch reduceUserChannelEvents(const QList<ChatListItem>& rows,
                                            const QList<TimedUserRealtimeEvent>& events,
                                            std::optional<qint64> currentUserId) {
   ChatListBurstPatch merged;
-  RowsInBurst burst(rows, events.size());
-  if (!burst.hasDuplicates()) {
-    for (const TimedUserRealtimeEvent& timed : events)
-      merged.refresh |= applyInBurst(burst, timed, currentUserId);
-    if (burst.changed()) merged.rows = burst.take();
-    return merged;
+  // A single event is cheaper on its own than through the index of every row.
+  if (events.size() > 1) {
+    RowsInBurst burst(rows, events.size());
+    if (!burst.hasDuplicates()) {
+      for (const TimedUserRealtimeEvent& timed : events)
+        merged.refresh |= applyInBurst(burst, timed, currentUserId);
+      if (burst.changed()) merged.rows = burst.take();
+      return merged;
+    }
   }
   QList<ChatListItem> current = rows;
   for (const TimedUserRealtimeEvent& timed : events) {

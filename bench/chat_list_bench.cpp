@@ -1,8 +1,14 @@
 // The chats tab under a busy user channel: 1,000 chat activity events (new messages and reads elsewhere,
 // each for one listed chat) applied through the chat list reducer to a list of 50 rows and to one of 500
 // rows (ten merged pages). Reports the time per event and, as the counter rows_rebuilt_per_event, how many
-// rows differ from the row of the same chat before the event (what a screen must lay out again). Target:
-// the cost per event grows by at most 1.3 times from 50 to 500 rows; one row rebuilt per event.
+// rows differ from the row of the same chat before the event (what a screen must lay out again).
+//
+// BM_ChatListUserEventTurns1000/<rows>/<events per turn>: the way the chat list controller applies them,
+// the events of one event-loop turn together (reduceUserChannelEvents, one new list per turn); the 1,000
+// events arrive in turns of 1, 10, 100 or all 1,000. Target: with the burst in one turn, the cost per event
+// grows by at most 1.3 times from 50 to 500 rows; at most one row rebuilt per event.
+// BM_ChatListUserEvents1000/<rows>: each event on its own through reduceUserChannelEvent (one new list per
+// event), for comparison: its cost per event is a copy of the list, so it grows with the rows.
 #include "app/features/chat/application/chat_list_reducer.h"
 #include "app/features/chat/list/chat_list_pages.h"
 
@@ -120,5 +126,41 @@ void BM_ChatListUserEvents1000(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kEvents);
 }
 BENCHMARK(BM_ChatListUserEvents1000)->Arg(50)->Arg(500)->Apply(repeatedList);
+
+void BM_ChatListUserEventTurns1000(benchmark::State& state) {
+  const int size = int(state.range(0));
+  const int perTurn = int(state.range(1));
+  const QList<ChatListItem> start = listOf(size);
+  QList<QList<halvoren::TimedUserRealtimeEvent>> turns;
+  halvoren::foundation::DateTime now = kStart;
+  for (const UserRealtimeEvent& event : eventsFor(size)) {
+    if (turns.isEmpty() || turns.last().size() == perTurn) turns.emplaceBack();
+    now = now + std::chrono::seconds(1);
+    turns.last().append(halvoren::TimedUserRealtimeEvent{event, now});
+  }
+  for (auto _ : state) {
+    QList<ChatListItem> rows = start;
+    for (const auto& turn : turns) {
+      halvoren::ChatListBurstPatch patch = halvoren::reduceUserChannelEvents(rows, turn, kMe);
+      if (patch.rows) rows = std::move(*patch.rows);
+    }
+    benchmark::DoNotOptimize(rows.data());
+  }
+  // Outside the timing: how many rows each turn changed, per event.
+  QList<ChatListItem> rows = start;
+  qint64 rebuilt = 0;
+  for (const auto& turn : turns) {
+    halvoren::ChatListBurstPatch patch = halvoren::reduceUserChannelEvents(rows, turn, kMe);
+    if (patch.rows) {
+      rebuilt += rowsRebuilt(rows, *patch.rows);
+      rows = std::move(*patch.rows);
+    }
+  }
+  state.counters["rows_rebuilt_per_event"] = double(rebuilt) / kEvents;
+  state.SetItemsProcessed(state.iterations() * kEvents);
+}
+BENCHMARK(BM_ChatListUserEventTurns1000)
+    ->ArgsProduct({{50, 500}, {1, 10, 100, kEvents}})
+    ->Apply(repeatedList);
 
 }  // namespace

@@ -7,6 +7,14 @@
 //   if (const auto* replace = std::get_if<ReplaceChatList>(&patch)) setRows(replace->rows);
 //   else if (std::holds_alternative<RefreshChatList>(patch)) refreshSoon();
 //
+// Events that arrive together (a busy channel delivers many within one event-loop turn) are applied in one
+// pass with reduceUserChannelEvents: the same rows as applying them one by one, at the cost of one new list
+// rather than one per event.
+//
+//   ChatListBurstPatch merged = reduceUserChannelEvents(rows, queued, currentUserId);
+//   if (merged.rows) setRows(*merged.rows);
+//   if (merged.refresh) refreshSoon();
+//
 // Pure; any thread.
 #pragma once
 
@@ -41,6 +49,26 @@ using ChatListPatch = std::variant<ReplaceChatList, RefreshChatList, NoChatListC
 // row's last message id stays until the next server page). `currentUserId` absent: no message is the user's.
 ChatListPatch reduceUserChannelEvent(const QList<ChatListItem>& rows, const UserRealtimeEvent& event,
                                      std::optional<qint64> currentUserId, const foundation::DateTime& now);
+
+// One user-channel event with the local time taken when it arrived.
+struct TimedUserRealtimeEvent {
+  UserRealtimeEvent event;
+  foundation::DateTime receivedAt;
+};
+
+// What a run of events does to the rows: the rows after the last event that changed them (none when no event
+// did), and whether any event asked for the list again.
+struct ChatListBurstPatch {
+  std::optional<QList<ChatListItem>> rows;
+  bool refresh = false;
+  bool operator==(const ChatListBurstPatch&) const = default;
+};
+
+// The events in order, each as reduceUserChannelEvent would apply it to the rows the one before left. Costs
+// one pass over the rows plus a constant per event (a profile change looks at every row).
+ChatListBurstPatch reduceUserChannelEvents(const QList<ChatListItem>& rows,
+                                           const QList<TimedUserRealtimeEvent>& events,
+                                           std::optional<qint64> currentUserId);
 
 // `row` first, then every row of another chat in order.
 QList<ChatListItem> bumpChatToFront(const QList<ChatListItem>& rows, const ChatListItem& row);

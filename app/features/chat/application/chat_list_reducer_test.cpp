@@ -169,5 +169,79 @@ TEST(ChatListReducerTest, APeersNewNameOrPictureChangesTheirPersonalChats) {
       apply({.userId = 50, .firstName = u"Anna"_s, .lastName = u"Lee"_s, .avatarUrl = u"old.png"_s})));
 }
 
+// Applying a run of events at once gives what applying them one by one gives: the same rows (or none when
+// nothing changed) and a refresh when any of them asked for one.
+TEST(ChatListReducerTest, ARunOfEventsAppliedAtOnceMatchesThemOneByOne) {
+  ChatListItem peer = chat(5, false);
+  peer.peerUserId = 40;
+  ChatListItem pinned = chat(6);
+  pinned.pinned = true;
+  pinned.unreadCount = 2;
+  const QList<ChatListItem> rows{chat(1), chat(2), chat(3), chat(4), peer, pinned};
+  const auto clear = [](qint64 chatId) {
+    ChatActivityEvent e{.chatId = chatId};
+    e.kind = u"CLEAR"_s;
+    return e;
+  };
+  struct Case {
+    const char* name;
+    QList<ChatListItem> rows;
+    QList<UserRealtimeEvent> events;
+  };
+  const Case cases[] = {
+      {"nothing", rows, {}},
+      {"one activity", rows, {activity(3, 1, u"hi"_s, u"TEXT"_s)}},
+      {"the same chat twice, then another, then the first again",
+       rows,
+       {activity(3, 1, u"a"_s, u"TEXT"_s), activity(3, 2, u"b"_s, u"TEXT"_s),
+        activity(1, 1, u"c"_s, u"TEXT"_s), activity(3, 3, u"d"_s, std::nullopt)}},
+      {"a read elsewhere after the chat moved, and of a row without unread messages",
+       rows,
+       {activity(4, 5, u"a"_s, u"TEXT"_s), clear(4), clear(2), clear(6)}},
+      {"a removed chat that then has activity asks for the list",
+       rows,
+       {activity(2, 1, u"a"_s, u"TEXT"_s), ChatRemovedEvent{.chatId = 2}, activity(2, 1, u"b"_s, u"TEXT"_s)}},
+      {"a removed chat is gone whether it had moved or not",
+       rows,
+       {ChatRemovedEvent{.chatId = 4}, activity(1, 1, u"a"_s, u"TEXT"_s), ChatRemovedEvent{.chatId = 1}}},
+      {"a renamed peer whose chat moved before and after",
+       rows,
+       {activity(5, 1, u"a"_s, u"TEXT"_s), UserProfileChangedEvent{.userId = 40, .firstName = u"Vera"_s},
+        activity(5, 2, u"b"_s, u"TEXT"_s), UserProfileChangedEvent{.userId = 40, .firstName = u"Vera"_s}}},
+      {"new and joined chats and events the list ignores",
+       rows,
+       {ChatCreatedEvent{.chatId = 9}, ChatParticipantSelfEvent{.chatId = 9, .action = u"removed"_s},
+        activity(2, 1, u"a"_s, u"TEXT"_s), ChatParticipantSelfEvent{.chatId = 9, .action = u"added"_s}}},
+      {"only a read of a row without unread messages changes nothing", rows, {clear(1), clear(8)}},
+      {"activity of a chat not listed", rows, {activity(8, 1, u"a"_s, u"TEXT"_s)}},
+      {"a chat listed twice",
+       {chat(1), chat(2), chat(1), chat(3)},
+       {activity(3, 1, u"a"_s, u"TEXT"_s), activity(1, 4, u"b"_s, u"TEXT"_s), clear(1)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QList<TimedUserRealtimeEvent> timed;
+    QList<ChatListItem> expected = c.rows;
+    bool expectChange = false;
+    bool expectRefresh = false;
+    for (qsizetype i = 0; i < c.events.size(); ++i) {
+      const DateTime at = kNow + std::chrono::seconds(i);
+      timed.append(TimedUserRealtimeEvent{c.events[i], at});
+      const ChatListPatch patch = reduceUserChannelEvent(expected, c.events[i], kMe, at);
+      if (const auto* replace = std::get_if<ReplaceChatList>(&patch)) {
+        expected = replace->rows;
+        expectChange = true;
+      }
+      expectRefresh |= std::holds_alternative<RefreshChatList>(patch);
+    }
+    const ChatListBurstPatch merged = reduceUserChannelEvents(c.rows, timed, kMe);
+    EXPECT_EQ(merged.refresh, expectRefresh);
+    ASSERT_EQ(merged.rows.has_value(), expectChange);
+    if (merged.rows) {
+      EXPECT_EQ(*merged.rows, expected);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

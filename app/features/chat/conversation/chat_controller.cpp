@@ -99,6 +99,8 @@ void ChatController::onDispose() {
   bootTimer_.cancel();
   outboxSub_.cancel();
   chatPublicationSub_.cancel();
+  publicationsTimer_.cancel();
+  queuedPublications_.clear();
   userChannelSub_.cancel();
   gapTimer_.cancel();
   typerTimers_.clear();
@@ -107,7 +109,13 @@ void ChatController::onDispose() {
   if (metaLoop_) metaLoop_->dispose();
 }
 
-void ChatController::write(ChatState next) { setState(std::move(next)); }
+void ChatController::write(ChatState next) {
+  if (merging_) {
+    *merging_ = std::move(next);
+    return;
+  }
+  setState(std::move(next));
+}
 
 QCoro::Task<> ChatController::bootstrap() {
   auto alive = lifetimeToken();

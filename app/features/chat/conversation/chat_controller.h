@@ -1,7 +1,8 @@
 // ChatController: the controller of one open chat view (a chat's timeline, or the comment thread of a
 // channel post). It shows the cached messages and conversation first, then loads the conversation, its pins
 // and the newest history page side by side under two retry loops; pages back on demand; follows the chat's
-// and the user's realtime channels (with a 3 s check for messages the chat channel missed); sends read
+// and the user's realtime channels (with a 3 s check for messages the chat channel missed; a burst of
+// publications goes in over several event-loop turns, in order, one state change per turn); sends read
 // marks (retried at 2, 5 and 15 s) and withdraws the chat's desktop notifications, shows the peer's reading
 // and who is typing; and applies message edits, deletions, reactions, votes, pins and roster changes.
 // Everything it knows is in its ChatState.
@@ -45,9 +46,11 @@
 #include "foundation/reactive/state_notifier.h"
 #include "foundation/reactive/subscription.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QSet>
 
+#include <deque>
 #include <exception>
 #include <map>
 #include <memory>
@@ -70,9 +73,17 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   static constexpr foundation::Duration kRealtimeGapGrace{3000};
   static constexpr foundation::Duration kTypingExpiry{5000};
   static constexpr foundation::Duration kTypingThrottleWindow{3000};
+  // A burst of chat-channel publications is applied in slices, one per event-loop turn, each ending after
+  // this many publications or this much time, so that the screen keeps drawing while a burst goes in.
+  static constexpr int kPublicationsPerTurn = 64;
+  static constexpr foundation::Duration kPublicationTurnBudget{8};
 
   ChatController(foundation::Ref& ref, const ChatKey& key);
   ~ChatController() override;
+
+  // The state as the controller's own steps see it: while a slice of publications is applied, the state it
+  // builds (published once, at the slice's end).
+  const ChatState& state() const { return merging_ ? *merging_ : StateNotifier::state(); }
 
   qint64 chatId() const { return key_.chatId; }
   std::optional<qint64> threadRootId() const { return key_.threadRootId; }
@@ -185,6 +196,7 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   // Realtime (chat_controller_realtime.cpp)
   void subscribeRealtime();
   void onPublication(const foundation::CentrifugoPublication& publication);
+  void applyQueuedPublications();
   void dispatch(const ChatRealtimeEvent& event);
   void onUserEvent(const UserRealtimeEvent& event);
   void noteChatActivity(const ChatActivityEvent& event);
@@ -236,6 +248,10 @@ class ChatController : public foundation::StateNotifier<ChatState> {
 
   foundation::Subscription chatPublicationSub_;
   foundation::Subscription userChannelSub_;
+  std::deque<QByteArray> queuedPublications_;  // arrived, not applied yet, in order
+  foundation::Timer publicationsTimer_;
+  std::optional<ChatState> merging_;  // set only while a slice of publications is applied
+  bool readMarkerDue_ = false;        // a slice took another member's message: mark read once at its end
   foundation::Timer gapTimer_;
   std::optional<qint64> gapProbeMessageId_;
   bool liveMessageSeen_ = false;

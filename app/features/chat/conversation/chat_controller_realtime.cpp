@@ -46,7 +46,42 @@ void ChatController::subscribeRealtime() {
 
 void ChatController::onPublication(const foundation::CentrifugoPublication& publication) {
   if (!mounted() || !meId_) return;
-  if (auto event = parseChatRealtimeEvent(publication.data, *meId_, clock_->now())) dispatch(*event);
+  queuedPublications_.push_back(publication.data);
+  if (!publicationsTimer_.isActive()) {
+    publicationsTimer_ = clock_->singleShot(foundation::Duration(0), [this] { applyQueuedPublications(); });
+  }
+}
+
+// One slice of the queued publications, applied to one merged state that is published at the end; what is
+// left waits for the next turn.
+void ChatController::applyQueuedPublications() {
+  if (!mounted() || !meId_) {
+    queuedPublications_.clear();
+    return;
+  }
+  const foundation::Duration started = clock_->elapsed();
+  merging_ = StateNotifier::state();
+  int applied = 0;
+  while (!queuedPublications_.empty() && applied < kPublicationsPerTurn &&
+         clock_->elapsed() - started < kPublicationTurnBudget && mounted()) {
+    const QByteArray data = std::move(queuedPublications_.front());
+    queuedPublications_.pop_front();
+    ++applied;
+    try {
+      if (auto event = parseChatRealtimeEvent(data, *meId_, clock_->now())) dispatch(*event);
+    } catch (const std::exception& e) {
+      foundation::debugPrint(kArea + u" realtime event not applied: "_s + QString::fromUtf8(e.what()));
+    }
+  }
+  ChatState merged = std::move(*merging_);
+  merging_.reset();
+  write(std::move(merged));
+  if (std::exchange(readMarkerDue_, false) && mounted()) advanceReadMarker();
+  if (!mounted()) {
+    queuedPublications_.clear();
+  } else if (!queuedPublications_.empty()) {
+    publicationsTimer_ = clock_->singleShot(foundation::Duration(0), [this] { applyQueuedPublications(); });
+  }
 }
 
 void ChatController::dispatch(const ChatRealtimeEvent& event) {
@@ -160,11 +195,20 @@ void ChatController::addIncoming(ChatMessage message) {
       return;
     }
   }
-  ChatState next = state();
-  next.messages.prepend(message);
-  write(std::move(next));
+  if (merging_) {
+    // The slice's own copy: prepending costs nothing per message already there.
+    merging_->messages.prepend(message);
+  } else {
+    ChatState next = state();
+    next.messages.prepend(message);
+    write(std::move(next));
+  }
   if (message.isMine) return;
-  advanceReadMarker();
+  if (merging_) {
+    readMarkerDue_ = true;
+  } else {
+    advanceReadMarker();
+  }
   recordLiveDelivery(message);
 }
 

@@ -249,5 +249,60 @@ TEST_F(ChatControllerRealtimeTest, NoTypingWhereTheUserMayNotPost) {
   EXPECT_EQ(count(kTyping), 0);
 }
 
+// A burst arriving in one turn goes in over several turns, each publishing one state that holds the burst's
+// messages up to some point, in order, with the edits and reactions that came after them.
+TEST_F(ChatControllerRealtimeTest, ABurstGoesInCompleteAndInOrderOverSeveralTurns) {
+  serveHistory({msg(10, 10, kPeer)});
+  open();
+  const int marksBefore = count(kMarkRead);
+  const qsizetype statesBefore = states.size();
+  constexpr int kBurst = 2 * ChatController::kPublicationsPerTurn + 10;
+  const auto add = [this](const Json& event) {
+    chatChannel.add(foundation::CentrifugoPublication{QByteArray::fromStdString(event.dump()), std::nullopt});
+  };
+  for (qint64 id = 11; id < 11 + kBurst; ++id) {
+    add({{"event", "message.created"},
+         {"id", id},
+         {"chatId", 1},
+         {"senderId", kPeer},
+         {"type", "TEXT"},
+         {"content", "m" + std::to_string(id)}});
+    if (id == 20)
+      add({{"event", "message.edited"},
+           {"id", 20},
+           {"content", "changed"},
+           {"editedAt", "2026-03-01T12:00:00Z"}});
+    if (id == 30)
+      add({{"event", "reaction.updated"},
+           {"messageId", 30},
+           {"reactions", Json::array({{{"emoji", "🙏"}, {"count", 1}}})}});
+  }
+  add({{"event", "message.created"},
+       {"id", 11},
+       {"chatId", 1},
+       {"senderId", kPeer},
+       {"type", "TEXT"},
+       {"content", "m11"}});
+  clock->flushMicrotasks();
+  EXPECT_EQ(ids(state()), QList<qint64>{10}) << "nothing applied within the turn it arrived in";
+  settle();
+
+  QList<qint64> all;
+  for (qint64 id = 10 + kBurst; id >= 10; --id) all.append(id);
+  ASSERT_EQ(ids(state()), all);
+  EXPECT_EQ(std::get<TextContent>(state().messages[all.indexOf(20)].content).text, u"changed"_s);
+  ASSERT_EQ(state().messages[all.indexOf(30)].reactions.size(), 1);
+
+  const QList<ChatState> published = states.mid(statesBefore);
+  EXPECT_GT(published.size(), 1) << "spread over turns";
+  EXPECT_LT(published.size(), kBurst / 10) << "one state per turn, not per message";
+  for (const ChatState& s : published) {
+    const QList<qint64> shown = ids(s);
+    EXPECT_EQ(shown, all.mid(all.size() - shown.size())) << "a state shows the burst up to a point";
+  }
+  EXPECT_LT(count(kMarkRead) - marksBefore, published.size() + 1) << "one read mark per turn at most";
+  EXPECT_EQ(lastBody(kMarkRead), Json({{"messageId", 10 + kBurst}}));
+}
+
 }  // namespace
 }  // namespace halvoren

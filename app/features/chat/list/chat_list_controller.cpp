@@ -61,6 +61,8 @@ ChatListController::~ChatListController() = default;
 void ChatListController::onDispose() {
   userChannelSub_.cancel();
   silentRefreshTimer_.cancel();
+  userEventsTimer_.cancel();
+  queuedUserEvents_.clear();
   if (loop_) loop_->dispose();
   topUp_->set(ChatFolderTopUpStatus::idle);
 }
@@ -212,7 +214,7 @@ void ChatListController::scheduleSilentRefresh() {
 
 void ChatListController::onUserEvent(const UserRealtimeEvent& event) {
   if (!mounted()) return;
-  const QList<ChatListItem>* current = rows();
+  const QList<ChatListItem>* current = shownRows();
   if (current == nullptr) return;
   if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
     if (activity->kind == u"CLEAR") {
@@ -220,23 +222,37 @@ void ChatListController::onUserEvent(const UserRealtimeEvent& event) {
       withdrawChatNotifications(*container_, activity->chatId, activity->lastMessageId, kArea);
     } else if (!activity->media.isEmpty()) {
       prefetchActivityMedia(*current, *activity);
-      current = rows();
+      current = shownRows();
       if (current == nullptr) return;
     }
   }
-  const ChatListPatch patch = reduceUserChannelEvent(*current, event, meId_, clock_->now());
-  if (const auto* replace = std::get_if<ReplaceChatList>(&patch)) {
-    publish(replace->rows);
-  } else if (std::holds_alternative<RefreshChatList>(patch)) {
-    scheduleSilentRefresh();
+  queuedUserEvents_.append(TimedUserRealtimeEvent{event, clock_->now()});
+  if (!userEventsTimer_.isActive()) {
+    userEventsTimer_ = clock_->singleShot(foundation::Duration(0), [this] { applyQueuedUserEvents(); });
   }
+}
+
+void ChatListController::applyQueuedUserEvents() {
+  userEventsTimer_.cancel();
+  const QList<TimedUserRealtimeEvent> events = std::exchange(queuedUserEvents_, {});
+  if (!mounted() || events.isEmpty()) return;
+  const QList<ChatListItem>* current = shownRows();
+  if (current == nullptr) return;
+  ChatListBurstPatch patch = reduceUserChannelEvents(*current, events, meId_);
+  if (patch.rows) publish(std::move(*patch.rows));
+  if (patch.refresh) scheduleSilentRefresh();
 }
 
 QList<ChatListItem> ChatListController::withWatermarks(QList<ChatListItem> rows) const {
   return watermarks_ ? watermarks_->applyTo(rows) : rows;
 }
 
-const QList<ChatListItem>* ChatListController::rows() const { return state().valueOrNull(); }
+const QList<ChatListItem>* ChatListController::shownRows() const { return state().valueOrNull(); }
+
+const QList<ChatListItem>* ChatListController::rows() {
+  if (!queuedUserEvents_.isEmpty()) applyQueuedUserEvents();
+  return shownRows();
+}
 
 void ChatListController::publish(QList<ChatListItem> rows) { setData(std::move(rows)); }
 

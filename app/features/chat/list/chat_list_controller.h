@@ -2,7 +2,8 @@
 // the list's current workspace and scope), replaces it by the server's first page, extends it page by page,
 // loads further pages on its own while the selected folder shows fewer chats than fit on screen (at most 5,
 // then the ceiling is reported), fetches the chats a folder names that no page brought, follows the user's
-// realtime channel through the chat list reducer and changes rows at once when the user mutes, pins,
+// realtime channel through the chat list reducer (the events of one event-loop turn together, so a burst
+// publishes one new list) and changes rows at once when the user mutes, pins,
 // archives or deletes a chat (put back when the server refuses).
 //
 //   scope_.watch(chatListControllerProvider, [this](const AsyncValue<QList<ChatListItem>>& v) { render(v);
@@ -16,6 +17,7 @@
 
 #include "app/core/lists/list_scope.h"
 #include "app/core/realtime/user_realtime_event.h"
+#include "app/features/chat/application/chat_list_reducer.h"
 #include "app/features/chat/data/group_action_outcome.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_membership_outcome.h"
@@ -107,9 +109,14 @@ class ChatListController : public foundation::AsyncNotifier<QList<ChatListItem>>
   void onSyncError(std::exception_ptr error);
   void listenToSources(foundation::Ref& ref);
   void onUserEvent(const UserRealtimeEvent& event);
+  void applyQueuedUserEvents();
   void prefetchActivityMedia(const QList<ChatListItem>& current, const ChatActivityEvent& event);
   QList<ChatListItem> withWatermarks(QList<ChatListItem> rows) const;
-  const QList<ChatListItem>* rows() const;
+  // The rows now, after the queued user-channel events: every change of the rows starts from it, so that a
+  // local change never lands before (and is then undone by) an event that arrived earlier.
+  const QList<ChatListItem>* rows();
+  // The rows as last published.
+  const QList<ChatListItem>* shownRows() const;
   void publish(QList<ChatListItem> rows);
 
   // Paging, top-up and named chats (chat_list_controller_paging.cpp)
@@ -152,6 +159,9 @@ class ChatListController : public foundation::AsyncNotifier<QList<ChatListItem>>
   QSet<qint64> requestedNamedIds_;
   foundation::Timer silentRefreshTimer_;
   foundation::Subscription userChannelSub_;
+  // User-channel events that arrived during this event-loop turn, applied together on the next one.
+  QList<TimedUserRealtimeEvent> queuedUserEvents_;
+  foundation::Timer userEventsTimer_;
   std::unique_ptr<SyncRetryLoop> loop_;
 };
 

@@ -75,7 +75,7 @@ QCoro::Task<ChatListController::PageFetch> ChatListController::appendNextPage() 
 }
 
 int ChatListController::visibleRowCount() const {
-  const QList<ChatListItem>* current = rows();
+  const QList<ChatListItem>* current = shownRows();
   if (current == nullptr || container_->isDisposed()) return 0;
   QList<ChatListItem> visible = listableChats(*current, container_->read(chatListBlockedUserIdsProvider));
   if (const std::optional<ChatFolderDef> folder = selectedFolder())
@@ -86,7 +86,7 @@ int ChatListController::visibleRowCount() const {
 bool ChatListController::shouldTopUp() const {
   if (!mounted() || searchActive_) return false;
   if (isManualOnlyFolder(selectedFolder()) || !hasMore_ || !nextCursor_) return false;
-  const QList<ChatListItem>* current = rows();
+  const QList<ChatListItem>* current = shownRows();
   if (current == nullptr || current->isEmpty()) return false;
   const int visible = visibleRowCount();
   return visible < current->size() && visible < rowCapacity_;

@@ -348,5 +348,28 @@ TEST_F(ChatListControllerTest, AReadChatWithdrawsItsNotificationsAndNewMediaAreP
   EXPECT_EQ(prefetchAsked->first().second, PrefetchChatKind::channel);
 }
 
+TEST_F(ChatListControllerTest, UserEventsOfOneTurnPublishOneListInTheirOrder) {
+  serveRows({row(1, "GROUP", 5), row(2, "GROUP", 4), row(3, "GROUP", 3), row(4, "GROUP", 2)});
+  open();
+  ASSERT_EQ(rowIds(), (QList<qint64>{1, 2, 3, 4}));
+  const qsizetype before = states.size();
+
+  // Arrived within one turn: one new list, as if applied one by one.
+  for (const auto& event : {activity(3, 1), activity(2, 1), activity(4, 1), activity(3, 2)})
+    userEvents.add(event);
+  settle();
+  EXPECT_EQ(rowIds(), (QList<qint64>{3, 4, 2, 1}));
+  EXPECT_EQ(rowOf(3)->unreadCount, 2);
+  EXPECT_EQ(states.size(), before + 1) << "one list for the burst, not one per event";
+
+  // A local change in the same turn as earlier events starts from the rows those events made.
+  userEvents.add(activity(1, 6));
+  clock->flushMicrotasks();
+  controller()->clearUnread(1);
+  settle();
+  EXPECT_EQ(rowIds(), (QList<qint64>{1, 3, 4, 2}));
+  EXPECT_EQ(rowOf(1)->unreadCount, 0) << "the read comes after the event and stays";
+}
+
 }  // namespace
 }  // namespace halvoren::testing

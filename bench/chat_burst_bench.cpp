@@ -1,0 +1,293 @@
+// An open chat under a realtime burst: 1,000 publications of its channel (new messages, with a few edits and
+// reactions of messages of the burst) arrive within one event-loop turn and go through the real
+// ChatController, on a repository over a scripted transport and a database in a temporary folder, with the
+// system clock and the real event loop. Reported as the benchmark's time: the longest the UI thread went
+// without turning its event loop while the burst was applied (a zero-interval timer beats on every turn; the
+// longest gap between two beats). Counters: the whole burst's time (burst_ms), the state changes the screen
+// saw (states) and how many turns the burst took (turns). Target: no stall over 16 ms. Next to it, the time
+// to parse the same 1,000 publications alone.
+#include "app/core/auth/current_user.h"
+#include "app/core/notifications/notification_sources.h"
+#include "app/core/offline/connectivity_providers.h"
+#include "app/core/offline/fake_network_interface_probe.h"
+#include "app/core/platform/app_lifecycle.h"
+#include "app/core/realtime/realtime_providers.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
+#include "app/core/storage/db/daos/chat/chat_meta_dao.h"
+#include "app/core/storage/db/daos/chat/chats_dao.h"
+#include "app/features/chat/conversation/chat_channel_feed.h"
+#include "app/features/chat/conversation/chat_controller.h"
+#include "app/features/chat/data/chat_repository.h"
+#include "app/features/chat/data/chat_repository_providers.h"
+#include "app/features/chat/outbox/message_outbox_providers.h"
+#include "foundation/async/clock.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/di/provider_container.h"
+#include "foundation/http/fake_http_transport.h"
+#include "foundation/http/http_client.h"
+#include "foundation/json/json.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using halvoren::foundation::Json;
+
+constexpr qint64 kMe = 7;
+constexpr qint64 kChat = 1;
+constexpr int kBurst = 1000;
+constexpr int kHistory = 50;
+constexpr qint64 kFirstBurstId = 5000;
+
+Json envelope(Json data) {
+  return {{"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}};
+}
+
+std::string sentAt(qint64 id) {
+  return QStringLiteral("2026-03-01T10:%1:%2.000Z")
+      .arg(id / 60 % 60, 2, 10, QChar(u'0'))
+      .arg(id % 60, 2, 10, QChar(u'0'))
+      .toStdString();
+}
+
+// A message as the chat channel and the history page carry it: text from one of a few members, now and then
+// a reply or reactions.
+Json messageJson(qint64 id) {
+  Json m = {{"id", id},
+            {"chatId", kChat},
+            {"senderId", 100 + id % 5},
+            {"senderName", id % 2 ? "Мария Иванова" : "John Carter"},
+            {"type", "TEXT"},
+            {"content", "Репетиция хора в четверг в 19:00, see you there! #" + std::to_string(id)},
+            {"sentAt", sentAt(id)}};
+  if (id % 4 == 0) m["reactions"] = Json::array({{{"emoji", "🙏"}, {"count", 2}, {"reactedByMe", false}}});
+  if (id % 5 == 0) {
+    m["replyTo"] = {{"messageId", id - 1}, {"type", "TEXT"}, {"senderName", "John"}, {"preview", "Who?"}};
+  }
+  return m;
+}
+
+// The burst: new messages in order, and every 25th publication an edit or the reactions of a message the
+// burst brought a little earlier.
+const std::vector<QByteArray>& burst() {
+  static const std::vector<QByteArray> texts = [] {
+    std::vector<QByteArray> out;
+    qint64 next = kFirstBurstId;
+    for (int i = 0; i < kBurst; ++i) {
+      Json event;
+      if (i % 50 == 49) {
+        event = {{"event", "message.edited"},
+                 {"id", next - 10},
+                 {"editedAt", "2026-03-01T11:00:00.000Z"},
+                 {"content", "Исправлено: репетиция в 18:30"}};
+      } else if (i % 50 == 24) {
+        event = {{"event", "reaction.updated"},
+                 {"messageId", next - 5},
+                 {"reactions",
+                  Json::array({{{"emoji", "🙏"}, {"count", 4}}, {{"emoji", "❤️"}, {"count", 1}}})}};
+      } else {
+        event = messageJson(next++);
+        event["event"] = "message.created";
+      }
+      out.push_back(QByteArray::fromStdString(event.dump()));
+    }
+    return out;
+  }();
+  return texts;
+}
+
+qint64 burstMessages() {
+  qint64 n = 0;
+  for (int i = 0; i < kBurst; ++i) n += i % 50 != 49 && i % 50 != 24;
+  return n;
+}
+
+QString benchDirectoryTemplate() {
+  const QString shm = u"/dev/shm"_s;
+  return QFileInfo(shm).isWritable() ? shm + u"/bench_chat_burst-XXXXXX"_s
+                                     : QDir::tempPath() + u"/bench_chat_burst-XXXXXX"_s;
+}
+
+// Runs the event loop until `done` holds (checked on every turn) or 30 s have passed.
+bool runUntil(const std::function<bool()>& done) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done()) {
+    if (waited.elapsed() > 30'000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return true;
+}
+
+// One open chat with 50 messages shown, in its own container, database and transport.
+struct OpenChat {
+  QTemporaryDir dir{benchDirectoryTemplate()};
+  std::shared_ptr<halvoren::foundation::Clock> clock = std::make_shared<halvoren::foundation::SystemClock>();
+  std::shared_ptr<halvoren::foundation::FakeHttpTransport> transport =
+      std::make_shared<halvoren::foundation::FakeHttpTransport>(*clock);
+  std::shared_ptr<halvoren::AppDatabase> db;
+  std::shared_ptr<halvoren::ChatRepository> repo;
+  std::shared_ptr<halvoren::FakeNetworkInterfaceProbe> probe =
+      std::make_shared<halvoren::FakeNetworkInterfaceProbe>();
+  halvoren::foundation::StreamController<halvoren::CentrifugoConnectionState> socket;
+  halvoren::foundation::StreamController<halvoren::foundation::CentrifugoPublication> chatChannel;
+  halvoren::foundation::StreamController<halvoren::UserRealtimeEvent> userEvents;
+  std::unique_ptr<halvoren::foundation::ProviderContainer> container;
+  halvoren::foundation::Subscription stateSub;
+  qsizetype shown = 0;
+  int states = 0;
+
+  OpenChat() {
+    transport->setResponder([](const halvoren::foundation::TransportRequest& request) {
+      const QString path = request.url.path();
+      if (path.endsWith(u"/messages"_s)) {
+        Json page = Json::array();
+        for (qint64 id = kFirstBurstId - 1; id >= kFirstBurstId - kHistory; --id)
+          page.push_back(messageJson(id));
+        Json reply = envelope(std::move(page));
+        reply["pagination"] = {{"hasMore", true}, {"cursor", "c"}};
+        return halvoren::foundation::FakeReply::json(200, reply);
+      }
+      if (path.endsWith(u"/participants"_s) || path.endsWith(u"/pins"_s))
+        return halvoren::foundation::FakeReply::json(200, envelope(Json::array()));
+      if (request.method == "GET" && path == u"/api/v1/chats/1"_s) {
+        return halvoren::foundation::FakeReply::json(
+            200, envelope({{"id", kChat},
+                           {"type", "GROUP"},
+                           {"name", "Choir"},
+                           {"participants", Json::array({{{"id", kMe}, {"firstName", "Ann"}}})},
+                           {"canPostMessage", true},
+                           {"crossChurch", false},
+                           {"historyVisibleToNewMembers", false},
+                           {"createdAt", "2026-01-01T00:00:00.000Z"}}));
+      }
+      return halvoren::foundation::FakeReply::json(200, envelope(nullptr));
+    });
+    db = halvoren::AppDatabase::atFile({.supportDirectory = [path = dir.path()] { return path; }});
+    halvoren::foundation::BaseOptions base;
+    base.baseUrl = u"https://api.example.com"_s;
+    auto client = std::make_shared<halvoren::foundation::HttpClient>(base, transport);
+    repo = std::make_shared<halvoren::ChatRepository>(
+        client, std::make_shared<halvoren::ChatsDao>(db), std::make_shared<halvoren::ChatMessagesDao>(db),
+        std::make_shared<halvoren::ChatMetaDao>(db), clock, halvoren::ChatRepository::Links{});
+
+    std::shared_ptr<halvoren::NetworkInterfaceProbe> sharedProbe = probe;
+    auto socketStream = socket.stream();
+    auto chatStream = chatChannel.stream();
+    auto userStream = userEvents.stream();
+    container =
+        std::make_unique<halvoren::foundation::ProviderContainer>(std::vector<halvoren::foundation::Override>{
+            halvoren::appDatabaseProvider.overrideWithValue(db),
+            halvoren::appResumedProvider.overrideWithValue(true),
+            halvoren::openChatIdProvider.overrideWithValue(std::optional<qint64>(kChat)),
+            halvoren::chatRepositoryProvider.overrideWithValue(repo),
+            halvoren::foundation::clockProvider.overrideWithValue(clock),
+            halvoren::currentUserIdProvider.overrideWithValue(std::optional<qint64>(kMe)),
+            halvoren::networkInterfaceProbeProvider.overrideWithValue(sharedProbe),
+            halvoren::centrifugoConnectionStateProvider.overrideWith(
+                [socketStream](halvoren::foundation::Ref&) { return socketStream; }),
+            halvoren::reconnectSyncProvider.overrideWith(
+                [](halvoren::foundation::Ref&) { return std::make_shared<halvoren::ReconnectSync>(); }),
+            halvoren::chatChannelPublicationsProvider.overrideWith(
+                [chatStream](halvoren::foundation::Ref&, const qint64&) { return chatStream; }),
+            halvoren::userRealtimeEventsProvider.overrideWith(
+                [userStream](halvoren::foundation::Ref&) { return userStream; }),
+            // Nothing is sent here: the chat goes without the outbox.
+            halvoren::messageOutboxProvider.overrideWithValue(std::shared_ptr<halvoren::MessageOutbox>()),
+        });
+    stateSub = container->listen(
+        halvoren::chatControllerProvider(halvoren::ChatKey{kChat, std::nullopt}),
+        [this](const auto&, const halvoren::ChatState& s) {
+          shown = s.messages.size();
+          ++states;
+        },
+        true);
+  }
+
+  ~OpenChat() {
+    stateSub.cancel();
+    container.reset();
+    // The database's last answers come back before it goes.
+    QElapsedTimer drained;
+    drained.start();
+    while (drained.elapsed() < 100) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+};
+
+void BM_ChatOpenBurst1000(benchmark::State& state) {
+  const auto& texts = burst();
+  const qint64 expected = kHistory + burstMessages();
+  for (auto _ : state) {
+    auto chat = std::make_unique<OpenChat>();
+    if (!runUntil([&] { return chat->shown == kHistory; })) {
+      state.SkipWithError("the chat did not open");
+      break;
+    }
+    // Let the start's trailing work (read mark, pins, caches) settle.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+
+    const int statesBefore = chat->states;
+    qint64 longestNs = 0;
+    int turns = 0;
+    QElapsedTimer beat;
+    QTimer heartbeat;
+    heartbeat.setInterval(0);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+      longestNs = std::max(longestNs, beat.nsecsElapsed());
+      ++turns;
+      beat.restart();
+    });
+    QElapsedTimer whole;
+    whole.start();
+    beat.start();
+    heartbeat.start();
+    for (const QByteArray& text : texts) chat->chatChannel.add({text, std::nullopt});
+    const bool complete = runUntil([&] { return chat->shown == expected; });
+    const double burstNs = double(whole.nsecsElapsed());
+    heartbeat.stop();
+    longestNs = std::max(longestNs, beat.nsecsElapsed());
+    if (!complete) {
+      state.SkipWithError("the burst was not applied");
+      break;
+    }
+    state.SetIterationTime(double(longestNs) / 1e9);
+    state.counters["burst_ms"] = burstNs / 1e6;
+    state.counters["states"] = chat->states - statesBefore;
+    state.counters["turns"] = turns;
+    chat.reset();
+  }
+}
+BENCHMARK(BM_ChatOpenBurst1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ChatOpenBurstParseOnly1000(benchmark::State& state) {
+  const auto& texts = burst();
+  const halvoren::foundation::DateTime now = halvoren::foundation::DateTime::utc(2026, 3, 1, 11);
+  for (auto _ : state) {
+    int events = 0;
+    for (const QByteArray& text : texts)
+      events += halvoren::parseChatRealtimeEvent(text, kMe, now).has_value();
+    if (events != kBurst) state.SkipWithError("a publication did not parse");
+    benchmark::DoNotOptimize(events);
+  }
+  state.SetItemsProcessed(state.iterations() * kBurst);
+}
+BENCHMARK(BM_ChatOpenBurstParseOnly1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -283,7 +283,7 @@ class Writer:
             body.append("const ModelReader kReaders[] = {")
             for name in names:
                 body.append(f"    {{\"{name}\", [](const foundation::Json& json) -> std::any "
-                            f"{{ return {name}::fromJson(json); }}, &readModelText<{name}, kModel{name}>}},")
+                            f"{{ return {name}::fromJson(json); }}, &readModelText<{name}, kModel{name}>, &typeid({name})}},")
             body += ["};", ""]
         lines = [self.banner(family)]
         lines += [f'#include "{self.prefix}/{self.family_header(family)}"', "",
@@ -291,7 +291,8 @@ class Writer:
                   '#include "halvoren_api/src/model/model_codec.h"',
                   '#include "halvoren_api/src/model/model_type_ops.h"']
         if self.registry:
-            lines += ['#include "halvoren_api/src/deserialize/model_reader.h"', "", "#include <any>", "#include <span>"]
+            lines += ['#include "halvoren_api/src/deserialize/model_reader.h"', "", "#include <any>", "#include <span>",
+                      "#include <typeinfo>"]
         # The chunk's own descriptors sit in a namespace named after the chunk, so that chunks compiled together
         # (a unity build) keep them apart.
         local = self.chunk_namespace(family, index)

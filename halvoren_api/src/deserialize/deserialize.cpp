@@ -5,25 +5,34 @@
 #include "halvoren_api/src/deserialize/model_reader.h"
 #include "halvoren_api/src/model/json_text_form.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QRegularExpression>
 
 #include <charconv>
 #include <string_view>
-#include <unordered_map>
 
 namespace halvoren::api {
 namespace {
 
 using foundation::Json;
 
-const std::unordered_map<std::string_view, const ModelReader*>& readersByName() {
+// Keyed by QString, as the names come: a lookup converts nothing and allocates nothing.
+const QHash<QString, const ModelReader*>& readersByName() {
   static const auto table = [] {
-    std::unordered_map<std::string_view, const ModelReader*> byName;
+    QHash<QString, const ModelReader*> byName;
     for (const auto& span : modelReaderTables())
-      for (const ModelReader& reader : span) byName.emplace(reader.name, &reader);
+      for (const ModelReader& reader : span) byName.insert(QString::fromUtf8(reader.name), &reader);
     return byName;
   }();
   return table;
+}
+
+const ModelReader* readerNamed(const QString& name) { return readersByName().value(name, nullptr); }
+
+void checkObject(const Json& value, const QString& name) {
+  if (!value.is_object())
+    throw DeserializeTypeError(QStringLiteral("A %1 is read from a JSON object, not from %2.")
+                                   .arg(name, QString::fromStdString(value.type_name())));
 }
 
 [[noreturn]] void cannotDeserialize() { throw DeserializeError(QStringLiteral("Cannot deserialize")); }
@@ -105,13 +114,9 @@ std::any readNamed(const Json& value, const QString& name, bool growable) {
     return parseDouble(jsonTextForm(value));
   }
 
-  const QByteArray utf8 = name.toUtf8();
-  const auto& readers = readersByName();
-  if (auto it = readers.find(std::string_view(utf8.constData(), size_t(utf8.size()))); it != readers.end()) {
-    if (!value.is_object())
-      throw DeserializeTypeError(QStringLiteral("A %1 is read from a JSON object, not from %2.")
-                                     .arg(name, QString::fromStdString(value.type_name())));
-    return it->second->read(value);
+  if (const ModelReader* reader = readerNamed(name)) {
+    checkObject(value, name);
+    return reader->read(value);
   }
 
   static const QRegularExpression listName(QStringLiteral("^List<(.*)>$"));
@@ -145,17 +150,32 @@ std::any deserialize(const foundation::Json& value, const QString& typeName, boo
 }
 
 std::any deserializeText(QByteArrayView text, const QString& typeName) {
-  const QByteArray utf8 = typeName.toUtf8();
-  const auto& readers = readersByName();
-  if (auto it = readers.find(std::string_view(utf8.constData(), size_t(utf8.size())));
-      it != readers.end() && it->second->readText) {
-    std::any value = it->second->readText(text);
+  if (const ModelReader* reader = readerNamed(typeName); reader && reader->readText) {
+    std::any value = reader->readText(text);
     if (value.has_value()) return value;
   }
   return readNamed(foundation::parseJson(text), typeName, true);
 }
 
 namespace detail {
+
+bool namesModel(const QString& typeName, const std::type_info& type) {
+  // The class name of each model type, by the address of its type_info: the typed read of a small model
+  // costs little more than the model's own reader.
+  static const auto names = [] {
+    QHash<const std::type_info*, QString> byType;
+    const auto& byName = readersByName();
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+      if (it.value()->type) byType.insert(it.value()->type, it.key());
+    return byType;
+  }();
+  if (const auto it = names.constFind(&type); it != names.constEnd()) return typeName == *it;
+  // The same class may have a second type_info object in another module: compared by name.
+  const ModelReader* reader = readerNamed(typeName);
+  return reader && reader->type && *reader->type == type;
+}
+
+void checkModelValue(const foundation::Json& value, const QString& typeName) { checkObject(value, typeName); }
 
 void throwResultTypeMismatch(const QString& typeName) {
   throw DeserializeTypeError(

@@ -27,6 +27,8 @@
 #include <QtCore/QString>
 
 #include <any>
+#include <concepts>
+#include <typeinfo>
 
 namespace halvoren::api {
 
@@ -40,6 +42,17 @@ std::any deserializeText(QByteArrayView text, const QString& typeName);
 namespace detail {
 
 [[noreturn]] void throwResultTypeMismatch(const QString& typeName);
+
+// Whether `typeName` is the registry's name of the model class `type`.
+bool namesModel(const QString& typeName, const std::type_info& type);
+// Throws what deserialize() throws when a model is asked of a value that is no JSON object.
+void checkModelValue(const foundation::Json& value, const QString& typeName);
+
+// The generated models, which read themselves from a JSON object.
+template <typename T>
+concept ReadsItself = requires(const foundation::Json& json) {
+  { T::fromJson(json) } -> std::same_as<T>;
+};
 
 template <typename T>
 struct FromAny {
@@ -82,6 +95,14 @@ struct FromAny<StringMap<T>> {
 
 template <typename T>
 T deserialize(const foundation::Json& value, const QString& typeName, bool growable = true) {
+  if constexpr (detail::ReadsItself<T>) {
+    // A model asked for by its own class name is read straight into its type: the same reader and result,
+    // without the round through std::any (an allocation and a move, a large share for a small model).
+    if (detail::namesModel(typeName, typeid(T))) {
+      detail::checkModelValue(value, typeName);
+      return T::fromJson(value);
+    }
+  }
   return detail::FromAny<T>::convert(deserialize(value, typeName, growable), typeName);
 }
 

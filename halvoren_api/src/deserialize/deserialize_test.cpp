@@ -176,7 +176,14 @@ TEST(DeserializeTest, RefusesWhatNoNameOrPatternFits) {
 
   EXPECT_THROW(deserialize(parse("[]"), u"ApiMeta"_s), DeserializeTypeError);
   EXPECT_THROW(deserialize(parse("null"), u"ApiMeta"_s), DeserializeTypeError);
+  // A model asked for by type and name fails as the untyped read does.
+  EXPECT_THROW(deserialize<ApiMeta>(parse("[]"), u"ApiMeta"_s), DeserializeTypeError);
+  EXPECT_THROW(deserialize<ApiMeta>(parse("{}"), u"ApiMeta"_s), ModelDecodeError);
+  EXPECT_THROW(deserialize<ApiMeta>(parse(R"({"requestId":"r"})"), u"apiMeta"_s), DeserializeError);
   // The result is not what the caller asked for.
+  EXPECT_THROW(deserialize<ApiMeta>(parse(R"({"page":0,"size":1,"totalElements":0,"totalPages":0})"),
+                                    u"OffsetPagination"_s),
+               DeserializeTypeError);
   EXPECT_THROW(deserialize<QString>(parse("5"), u"int"_s), DeserializeTypeError);
   EXPECT_THROW(deserialize<QList<QString>>(parse("[5]"), u"List<int>"_s), DeserializeTypeError);
 }

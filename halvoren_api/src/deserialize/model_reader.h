@@ -5,7 +5,7 @@
 // them by name once.
 //
 //   {"SessionInfo", [](const Json& json) -> std::any { return SessionInfo::fromJson(json); },
-//    &readModelText<SessionInfo, kModelSessionInfo>}
+//    &readModelText<SessionInfo, kModelSessionInfo>, &typeid(SessionInfo)}
 //
 // Constant data; safe from any thread.
 #pragma once
@@ -17,6 +17,7 @@
 
 #include <any>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 namespace halvoren::api {
@@ -26,6 +27,8 @@ struct ModelReader {
   std::any (*read)(const foundation::Json& object);
   // The model read from a whole JSON text by ModelCodec::readText; empty when that cannot read it.
   std::any (*readText)(QByteArrayView text) = nullptr;
+  // The class `read` gives, so that a caller asking for that class can take it without std::any.
+  const std::type_info* type = nullptr;
 };
 
 template <typename Model, const ModelInfo& info>

@@ -148,11 +148,14 @@ void readTextValue(const TypeInfo& type, const element& value, void* slot) {
       if (kind != element_type::OBJECT) giveUp();
       readTextObject(*type.model, value, slot);
       return;
-    case TypeKind::List:
+    case TypeKind::List: {
       if (kind != element_type::ARRAY) giveUp();
-      for (const element child : arrayOf(value))
-        readTextValue(*type.element, child, type.sequence->append(slot));
+      const simdjson::dom::array array = arrayOf(value);
+      // A page of thousands of models would otherwise be moved to a larger block again and again.
+      type.sequence->reserve(slot, qsizetype(array.size()));
+      for (const element child : array) readTextValue(*type.element, child, type.sequence->append(slot));
       return;
+    }
     case TypeKind::Set: {
       if (kind != element_type::ARRAY) giveUp();
       read_rules::SetInserter set(type, slot);
@@ -177,11 +180,19 @@ void readTextValue(const TypeInfo& type, const element& value, void* slot) {
   }
 }
 
+// Whether the field key `name` (NUL-terminated) is `key`, without measuring `name` first.
+// A key holding "\u0000" never matches: `name` ends there.
+bool sameKey(std::string_view key, const char* name) {
+  for (size_t i = 0; i < key.size(); ++i)
+    if (name[i] != key[i] || name[i] == '\0') return false;
+  return name[key.size()] == '\0';
+}
+
 int fieldIndex(const ModelInfo& info, std::string_view key, int& next) {
   for (int step = 0; step < info.fieldCount; ++step) {
     int i = next + step;
     if (i >= info.fieldCount) i -= info.fieldCount;
-    if (key == info.fields[i].key) {
+    if (sameKey(key, info.fields[i].key)) {
       next = i + 1;
       return i;
     }

@@ -56,6 +56,7 @@ struct SequenceOps {
   const void* (*at)(const void* list, qsizetype index);
   void* (*append)(void* list);  // appends a default element and returns it
   void (*removeLast)(void* list);
+  void (*reserve)(void* list, qsizetype count);  // room for `count` elements, so appending does not move them
 };
 
 // How the codec reaches the entries of a StringMap<T>.

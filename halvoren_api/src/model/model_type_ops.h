@@ -26,6 +26,7 @@ inline constexpr SequenceOps sequenceOps{
     },
     [](void* list) -> void* { return &static_cast<List*>(list)->emplaceBack(); },
     [](void* list) { static_cast<List*>(list)->removeLast(); },
+    [](void* list, qsizetype count) { static_cast<List*>(list)->reserve(count); },
 };
 
 template <typename Map>

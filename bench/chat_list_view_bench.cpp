@@ -1,7 +1,8 @@
 // The message list (MessageList with the bubble rows) on a 1280 × 800 window, offscreen:
 // - a thread of 1,000 and of 100,000 messages (text, photo and poll in turn) scrolled a page at a time from
 //   the newest message to the oldest, each step laid out and painted: the median and the 99th percentile step
-//   (manual time), and the resident memory the list adds over the messages themselves (counter list_rss_mb);
+//   (manual time), and the resident memory the list adds over the messages themselves (counter list_rss_mb;
+//   list_held_mb once the heap has given freed pages back);
 // - opening the list on 50 messages to its first painted frame, next to a QListWidget showing the same 50
 //   texts in the same run.
 // Targets (bench/references/bench_chat_list_view.json): the median step at 100,000 at most 1.3x that at
@@ -21,6 +22,8 @@
 #include "foundation/async/microtask_queue.h"
 
 #include <QtCore/QFile>
+
+#include <malloc.h>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QListWidget>
 
@@ -102,6 +105,7 @@ std::shared_ptr<const ChatListLabels> labels() {
 struct Sweep {
   std::vector<double> stepsNs;
   double listMb = 0;
+  double listHeldMb = 0;
 };
 
 std::map<int, Sweep> sweeps;
@@ -117,6 +121,7 @@ const Sweep& sweep(int count) {
     QWidget window;
     setWidgetClock(&window, &clock);
     window.resize(kWindow);
+    malloc_trim(0);
     const double before = residentMb();
     {
       auto* list = new MessageList(std::make_shared<BubbleMessageRowBuilder>(), &window);
@@ -136,6 +141,8 @@ const Sweep& sweep(int count) {
         result.stepsNs.push_back(double(std::chrono::nanoseconds(Clock::now() - start).count()));
       }
       result.listMb = residentMb() - before;
+      malloc_trim(0);  // what the list still holds, without the heap pages freed rows left behind
+      result.listHeldMb = residentMb() - before;
       delete list;
     }
   }
@@ -151,6 +158,7 @@ double percentile(const std::vector<double>& sorted, double p) {
 void reportMemory(benchmark::State& state, const Sweep& s, int count) {
   state.counters["steps"] = double(s.stepsNs.size());
   state.counters["list_rss_mb"] = s.listMb;
+  state.counters["list_held_mb"] = s.listHeldMb;
   if (count == 100000 && sweeps.count(1000)) {
     const double growth = s.listMb - sweeps.at(1000).listMb;
     state.counters["rss_growth_mb"] = growth;

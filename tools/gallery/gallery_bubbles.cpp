@@ -3,6 +3,7 @@
 #include "tools/gallery/gallery_catalog.h"
 
 #include "app/features/chat/presentation/bubble_message_row_builder.h"
+#include "app/features/chat/presentation/chat_wallpaper_fill.h"
 #include "app/features/chat/presentation/message_list.h"
 #include "app/l10n/locale_resolution.h"
 
@@ -163,6 +164,9 @@ QList<ChatMessage> channelThread(const Lang& lang) {
 GalleryEntry bubblesEntry(const QString& name, const Lang& lang, bool isGroup, bool isChannel, QSize size,
                           QList<ChatMessage> (*thread)(const Lang&)) {
   return {name + u'-' + lang.code, size, [lang, isGroup, isChannel, thread](QWidget* stage) {
+            auto* wallpaper = new ChatWallpaperFill(
+                isChannel ? ChatWallpaperSurface::channel : ChatWallpaperSurface::conversation, stage);
+            wallpaper->setGeometry(stage->rect());
             auto* list = new MessageList(std::make_shared<BubbleMessageRowBuilder>(), stage);
             list->setLabels(std::make_shared<const ChatListLabels>(
                                 ChatListLabels::of(lookupAppLocalizations(lang.code), lang.code)),
@@ -170,6 +174,45 @@ GalleryEntry bubblesEntry(const QString& name, const Lang& lang, bool isGroup, b
             list->setMentionNames({{u"boris"_s, lang.pick(u"Boris Ivanov"_s, u"Борис Иванов"_s)}});
             list->setMessages(thread(lang));
             list->setGeometry(stage->rect());
+          }};
+}
+
+// Every wallpaper side by side: the five patterns, a solid swatch, and the default of each surface.
+GalleryEntry wallpapersEntry() {
+  return {u"chat-wallpapers"_s, {7 * 150, 260}, [](QWidget* stage) {
+            struct Tile {
+              ChatWallpaperChoice choice;
+              ChatWallpaperSurface surface;
+            };
+            const QList<Tile> tiles{
+                {{ChatBackgroundKind::image, {}, u"pattern:dots"_s}, ChatWallpaperSurface::conversation},
+                {{ChatBackgroundKind::image, {}, u"pattern:diagonal"_s}, ChatWallpaperSurface::conversation},
+                {{ChatBackgroundKind::image, {}, u"pattern:glow"_s}, ChatWallpaperSurface::conversation},
+                {{ChatBackgroundKind::image, {}, u"pattern:doodle"_s}, ChatWallpaperSurface::conversation},
+                {{ChatBackgroundKind::image, {}, u"pattern:rings"_s}, ChatWallpaperSurface::conversation},
+                {{ChatBackgroundKind::solidColor, 0xFF4890BF, {}}, ChatWallpaperSurface::conversation},
+                {{ChatBackgroundKind::defaultWallpaper, {}, {}}, ChatWallpaperSurface::channel},
+            };
+            for (int i = 0; i < tiles.size(); ++i) {
+              auto* fill = new ChatWallpaperFill(tiles[i].surface, stage);
+              fill->setChoice(tiles[i].choice);
+              fill->setGeometry(i * 150, 0, 146, 260);
+            }
+          }};
+}
+
+// A message reached by a jump, in its flash.
+GalleryEntry jumpEntry(const Lang& lang) {
+  return {u"message-list-jump-"_s + lang.code, {420, 420}, [lang](QWidget* stage) {
+            auto* wallpaper = new ChatWallpaperFill(ChatWallpaperSurface::conversation, stage);
+            wallpaper->setGeometry(stage->rect());
+            auto* list = new MessageList(std::make_shared<BubbleMessageRowBuilder>(), stage);
+            list->setLabels(std::make_shared<const ChatListLabels>(
+                                ChatListLabels::of(lookupAppLocalizations(lang.code), lang.code)),
+                            true, false);
+            list->setMessages(textThread(lang));
+            list->setGeometry(stage->rect());
+            list->model().setHighlight(u"msg-srv-2"_s, 1);
           }};
 }
 
@@ -183,7 +226,9 @@ QList<GalleryEntry> bubblesGalleryEntries() {
     entries.append(bubblesEntry(u"bubbles-media"_s, lang, true, false, {420, 900}, mediaThread));
     entries.append(bubblesEntry(u"bubbles-poll"_s, lang, true, false, {420, 900}, pollThread));
     entries.append(bubblesEntry(u"bubbles-channel"_s, lang, false, true, {420, 420}, channelThread));
+    entries.append(jumpEntry(lang));
   }
+  entries.append(wallpapersEntry());
   return entries;
 }
 

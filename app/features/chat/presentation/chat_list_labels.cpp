@@ -25,6 +25,11 @@ ChatListLabels ChatListLabels::of(const AppLocalizations& catalogue, const QStri
   labels.loadFailed = strings.messageListLoadFailed();
   labels.retry = strings.messageListRetry();
   labels.scrollToLatest = strings.messageListScrollToLatest();
+  labels.messageUnavailable = strings.messageListMessageUnavailable();
+  labels.jumpSearching = strings.messageListJumpSearching();
+  labels.jumpTooFar = strings.messageListJumpTooFar();
+  labels.pinFailed = strings.messageListPinFailed();
+  labels.pinLimitReached = strings.messageListPinLimitReached();
   labels.media = MessageMediaLabels::of(strings);
   labels.edited = strings.messageBubbleEdited();
   labels.unsupported = strings.messageBubbleUnsupported();

@@ -43,6 +43,12 @@ class ChatListLabels {
   QString loadFailed;
   QString retry;
   QString scrollToLatest;
+  // Jumps to a message and pins.
+  QString messageUnavailable;
+  QString jumpSearching;
+  QString jumpTooFar;
+  QString pinFailed;
+  QString pinLimitReached;
   MessageMediaLabels media;
   // Bubble texts.
   QString edited;

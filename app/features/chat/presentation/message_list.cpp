@@ -1,7 +1,10 @@
 #include "app/features/chat/presentation/message_list.h"
 
 #include "app/core/motion/widget_clock.h"
+#include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/presentation/jump_progress_pill.h"
 #include "app/features/chat/presentation/scroll_to_bottom_fab.h"
 #include "foundation/ports/url_launcher.h"
 
@@ -16,6 +19,15 @@ constexpr double kEdgePadding = 8;
 constexpr double kButtonRight = 16;
 constexpr double kButtonAboveInset = 12;
 constexpr foundation::Duration kToBottom{280};
+constexpr foundation::Duration kToMessage{250};
+constexpr double kMessageAlignment = 0.3;  // from the bottom edge of the view toward its top
+constexpr double kUnreadAlignment = 0.85;
+// The flash of a row reached by a jump: the tint comes in over 200 ms, stays 1.2 s, goes over 600 ms, and the
+// row loses its box 650 ms after the tint began to go.
+constexpr foundation::Duration kHighlightIn{200};
+constexpr foundation::Duration kHighlightOut{600};
+constexpr foundation::Duration kHighlightHold{1200};
+constexpr foundation::Duration kHighlightRemove{650};
 
 }  // namespace
 
@@ -23,7 +35,9 @@ MessageList::MessageList(std::shared_ptr<MessageRowBuilder> builder, QWidget* pa
     : QWidget(parent),
       model_(std::move(builder)),
       view_(new VirtualListView(this)),
-      fab_(new ScrollToBottomFab(this)) {
+      fab_(new ScrollToBottomFab(this)),
+      pill_(new JumpProgressPill(this)),
+      highlight_(clockOf(this), kHighlightIn, kHighlightOut) {
   setObjectName(QStringLiteral("message-list"));
   view_->setObjectName(QStringLiteral("message-list-view"));
   view_->setReversed(true);
@@ -32,6 +46,13 @@ MessageList::MessageList(std::shared_ptr<MessageRowBuilder> builder, QWidget* pa
   connect(view_, &VirtualListView::scrolled, this, &MessageList::onScrolled);
   connect(fab_, &ScrollToBottomFab::pressed, this, &MessageList::jumpToBottom);
   connect(view_, &VirtualListView::rowClicked, this, &MessageList::onRowClicked);
+  connect(view_, &VirtualListView::layoutDone, this, &MessageList::onLayoutDone);
+  pill_->hide();
+  highlight_.setCurves(easeOutCubic, easeOutCubic);
+  highlight_.setOnTick([this] {
+    model_.setHighlight(model_.highlightedKey(), highlight_.curvedValue());
+    view_->viewport()->update();
+  });
 }
 
 void MessageList::setMentionNames(QHash<QString, QString> names) {
@@ -53,6 +74,7 @@ void MessageList::onRowClicked(const QString& key, const QString& part) {
 
 void MessageList::setLabels(std::shared_ptr<const ChatListLabels> labels, bool isGroup, bool isChannel) {
   fab_->setLabel(labels ? labels->scrollToLatest : QString());
+  pill_->setLabel(labels ? labels->jumpSearching : QString());
   auto context = model_.context();
   context.labels = std::move(labels);
   context.isGroup = isGroup;
@@ -67,7 +89,9 @@ void MessageList::setMessages(QList<ChatMessage> newestFirst) {
       newestFirst.isEmpty() ? std::nullopt : std::optional(messageRowKey(newestFirst.first()));
   const bool newestIsMine = !newestFirst.isEmpty() && newestFirst.first().isMine;
   model_.setToday(clockOf(this).now().toLocal().date());
+  const bool hadUnreadBoundary = model_.unreadBoundary().has_value();
   model_.setMessages(std::move(newestFirst));
+  if (!hadUnreadBoundary && model_.unreadBoundary()) unreadJumpPending_ = true;
   const auto previous = std::exchange(newestKey_, newest);
   if (tracker_.onNewestMessageChanged(previous, newest, newestIsMine)) showTrackerState();
 }
@@ -75,6 +99,7 @@ void MessageList::setMessages(QList<ChatMessage> newestFirst) {
 void MessageList::setLoadingMore(bool loadingMore) { model_.setLoadingMore(loadingMore); }
 
 void MessageList::setInsets(double top, double bottom) {
+  topInset_ = top;
   bottomInset_ = bottom;
   view_->setPadding(QMarginsF(kSidePadding, top + kEdgePadding, kSidePadding, bottom + kEdgePadding));
   placeButton();
@@ -101,11 +126,128 @@ void MessageList::resizeEvent(QResizeEvent*) {
   placeButton();
 }
 
+void MessageList::setBackfill(Backfill backfill) { backfill_ = std::move(backfill); }
+
+QCoro::Task<> MessageList::scrollToMessage(qint64 messageId, std::optional<foundation::DateTime> sentAt) {
+  auto alive = lifetime_.token();
+  ++jumpsInFlight_;
+  // Every step of a jump ends when the list went away or a newer jump began.
+  const quint64 generation = ++jumpGeneration_;
+  auto stale = [&] { return !alive || jumpGeneration_ != generation; };
+  std::exception_ptr failure;
+  try {
+    auto loaded = [&] {
+      const auto& messages = model_.messages();
+      return std::find_if(messages.begin(), messages.end(),
+                          [&](const ChatMessage& m) { return m.id == messageId; }) != messages.end();
+    };
+    bool reachable = loaded();
+    if (!reachable) {
+      if (!sentAt) {
+        showToast(model_.context().labels->messageUnavailable);
+      } else {
+        const bool backfilled = co_await backfillTo(messageId, *sentAt);
+        if (!stale() && !backfilled) showToast(model_.context().labels->jumpTooFar);
+        reachable = !stale() && backfilled;
+      }
+    }
+    if (reachable && !stale()) {
+      std::optional<QString> key;
+      for (const auto& m : model_.messages()) {
+        if (m.id == messageId) {
+          key = messageRowKey(m);
+          break;
+        }
+      }
+      // A loaded message without a row is filtered out (a blocked sender) or hidden.
+      if (key && model_.indexOfKey(*key)) {
+        view_->animateTo(*key, kMessageAlignment, kToMessage, easeOutCubic);
+        flash(*key);
+      } else {
+        showToast(model_.context().labels->messageUnavailable);
+      }
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (alive) --jumpsInFlight_;
+  if (failure) std::rethrow_exception(failure);
+}
+
+QCoro::Task<bool> MessageList::backfillTo(qint64 messageId, foundation::DateTime sentAt) {
+  if (!backfill_) co_return false;
+  auto alive = lifetime_.token();
+  setBackfillsInFlight(backfillsInFlight_ + 1);
+  std::exception_ptr failure;
+  bool loaded = false;
+  try {
+    loaded = co_await backfill_(messageId, sentAt);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!alive) co_return false;
+  setBackfillsInFlight(backfillsInFlight_ - 1);
+  if (failure) std::rethrow_exception(failure);
+  co_return loaded;
+}
+
+void MessageList::setBackfillsInFlight(int count) {
+  backfillsInFlight_ = count;
+  pill_->setGeometry(pill_->placement(rect(), topInset_));
+  pill_->setVisible(count > 0);
+  pill_->raise();
+}
+
+void MessageList::flash(const QString& key) {
+  // A newer flash takes over the box and its timers.
+  fadeTimer_.cancel();
+  highlight_.stop();
+  model_.setHighlight(key, 0);
+  highlight_.forward();
+  auto& clock = clockOf(this);
+  highlightTimer_ = clock.singleShot(kHighlightHold, [this, &clock] {
+    highlight_.reverse();
+    fadeTimer_ = clock.singleShot(kHighlightRemove, [this] {
+      model_.setHighlight(std::nullopt, 0);
+      view_->viewport()->update();
+    });
+  });
+}
+
+QCoro::Task<> MessageList::runPin(QCoro::Task<> operation) {
+  auto alive = lifetime_.token();
+  std::optional<ChatErrorReason> refused;
+  try {
+    co_await operation;
+  } catch (const ChatException& e) {
+    refused = e.reason();
+  }
+  if (!refused || !alive) co_return;
+  const auto& labels = *model_.context().labels;
+  showToast(*refused == ChatErrorReason::chatPinLimit ? labels.pinLimitReached : labels.pinFailed);
+}
+
+void MessageList::showToast(const QString& text) { showAppToast(this, text, {.kind = FeedbackKind::error}); }
+
+void MessageList::onLayoutDone() {
+  // Placed after the layout pass that first laid the divider's rows out, never from inside it.
+  if (!unreadJumpPending_ || view_->viewport()->height() <= 0) return;
+  unreadJumpPending_ = false;
+  QMetaObject::invokeMethod(this, &MessageList::jumpToUnread, Qt::QueuedConnection);
+}
+
+void MessageList::jumpToUnread() {
+  // A jump to a message asked meanwhile wins over the unread divider.
+  if (jumpsInFlight_ == 0) view_->jumpTo(kUnreadDividerKey, kUnreadAlignment);
+  if (tracker_.onUnreadRevealed(view_->scrollOffset(), model_.unreadCountAtOpen())) showTrackerState();
+}
+
 void MessageList::placeButton() {
   const QSize size = fab_->sizeHint();
   fab_->move(int(width() - kButtonRight - size.width()),
              int(height() - bottomInset_ - kButtonAboveInset - size.height()));
   fab_->raise();
+  pill_->setGeometry(pill_->placement(rect(), topInset_));
 }
 
 }  // namespace halvoren

@@ -8,14 +8,29 @@
 //   list->setMessages(state.messages);                        // newest first
 //   connect(list, &MessageList::loadMoreRequested, …);        // the controller fetches one page at a time
 //
+// Jumps: scrollToMessage pages back through the backfill the screen gives (the chat controller's
+// loadUntilMessage) while a progress pill shows, scrolls the row into view and flashes it; what cannot be
+// reached ends in a toast. A newer jump makes an older one end silently at its next step. On the first state
+// with unread messages the unread divider is brought near the top and the button shows their count.
+//
+//   list->setBackfill([controller](qint64 id, DateTime at) { return controller->loadUntilMessage(id, at); });
+//   spawn(list->scrollToMessage(target.messageId, target.sentAt), "[Chat]");
+//   spawn(list->runPin(controller->pinMessage(id, PinScope::all)), "[Chat]");   // refusals become toasts
+//
 // The screen passes the thread's state in; the list keeps none of the chat's data. UI thread only; timers and
 // animations run on the widget's clock (widget_clock.h), which must be installed before the list is made.
 #pragma once
 
+#include "app/core/motion/clock_animation.h"
 #include "app/features/chat/presentation/message_list_model.h"
 #include "app/features/chat/presentation/message_list_scroll_tracker.h"
 
+#include "foundation/async/lifetime.h"
+#include "foundation/async/task.h"
+
 #include <QtWidgets/QWidget>
+
+#include <functional>
 
 namespace halvoren {
 
@@ -23,6 +38,7 @@ namespace foundation {
 class UrlLauncher;
 }
 
+class JumpProgressPill;
 class ScrollToBottomFab;
 class VirtualListView;
 
@@ -46,9 +62,22 @@ class MessageList : public QWidget {
   // Scrolls to the newest message (280 ms) and clears the count of unseen messages.
   void jumpToBottom();
 
+  // Pages the thread back until the message is loaded; true when it is. The screen passes the chat
+  // controller's loadUntilMessage, which brings the new messages to setMessages before it completes.
+  using Backfill = std::function<QCoro::Task<bool>(qint64 messageId, foundation::DateTime sentAt)>;
+  void setBackfill(Backfill backfill);
+  // Scrolls the message into view (250 ms, 0.3 of the way up) and flashes it. A message not loaded is paged
+  // to first when its send time is known. Ends with a toast when the message cannot be shown; silently when
+  // the list goes away or a newer jump starts. A failing backfill reaches the caller.
+  QCoro::Task<> scrollToMessage(qint64 messageId, std::optional<foundation::DateTime> sentAt);
+  // Awaits a pin or unpin; a refusal at the pin limit, or any other refusal of the chat service, shows its
+  // toast. Other failures reach the caller.
+  QCoro::Task<> runPin(QCoro::Task<> operation);
+
   VirtualListView* view() const { return view_; }
   MessageListModel& model() { return model_; }
   ScrollToBottomFab* scrollToBottomButton() const { return fab_; }
+  JumpProgressPill* jumpProgressPill() const { return pill_; }
 
  signals:
   // Asked on every scroll step within reach of the top; the controller runs one fetch at a time.
@@ -65,14 +94,32 @@ class MessageList : public QWidget {
   void onRowClicked(const QString& key, const QString& part);
   void showTrackerState();
   void placeButton();
+  void showToast(const QString& text);
+  QCoro::Task<bool> backfillTo(qint64 messageId, foundation::DateTime sentAt);
+  void setBackfillsInFlight(int count);
+  void flash(const QString& key);
+  void onLayoutDone();
+  void jumpToUnread();
 
   MessageListModel model_;
   MessageListScrollTracker tracker_;
   VirtualListView* view_;
   ScrollToBottomFab* fab_;
   std::optional<QString> newestKey_;
+  double topInset_ = 0;
   double bottomInset_ = 0;
   std::shared_ptr<foundation::UrlLauncher> launcher_;
+
+  JumpProgressPill* pill_;
+  Backfill backfill_;
+  int backfillsInFlight_ = 0;
+  quint64 jumpGeneration_ = 0;
+  int jumpsInFlight_ = 0;
+  bool unreadJumpPending_ = false;
+  ClockAnimation highlight_;
+  foundation::Timer highlightTimer_;
+  foundation::Timer fadeTimer_;
+  foundation::Lifetime lifetime_;
 };
 
 }  // namespace halvoren

@@ -1,5 +1,13 @@
 #include "app/features/chat/presentation/message_list_model.h"
 
+#include "app/core/theme/halvoren_colors.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_painting.h"
+
+#include <QtGui/QPainter>
+
+#include <algorithm>
+
 namespace halvoren {
 
 namespace {
@@ -7,6 +15,9 @@ namespace {
 // Heights assumed for rows not measured yet: a one-line message, a separator pill.
 constexpr double kEstimatedMessageHeight = 64;
 constexpr double kEstimatedSeparatorHeight = 40;
+// The tint of a row flashed after a jump: the accent at 14 %, in a box with rounded corners.
+constexpr double kHighlightOpacity = 0.14;
+constexpr double kHighlightRadius = 10;
 
 }  // namespace
 
@@ -168,19 +179,47 @@ double MessageListModel::estimatedHeight(int index) const {
 ListRowElement& MessageListModel::row(int index) const {
   const auto& item = items_[index];
   auto& built = built_[item.key];
-  if (!built) {
+  built.lastUse = ++useStamp_;
+  if (!built.element) {
     const bool fresh = item.kind == MessageDisplayItem::Kind::message && freshKeys_.contains(item.key);
-    built = builder_->build(item, context_, {fresh});
+    built.element = builder_->build(item, context_, {fresh});
     ++buildCount_;
   }
-  return *built;
+  auto element = built.element;  // the reference below outlives a rehash of built_
+  if (built_.size() > 2 * kKeptRows) dropLeastRecentlyUsed();
+  return *element;
+}
+
+void MessageListModel::dropLeastRecentlyUsed() const {
+  std::vector<quint64> stamps;
+  stamps.reserve(built_.size());
+  for (const auto& entry : std::as_const(built_)) stamps.push_back(entry.lastUse);
+  const auto keepFrom = stamps.end() - kKeptRows;
+  std::nth_element(stamps.begin(), keepFrom, stamps.end());
+  const quint64 oldestKept = *keepFrom;
+  for (auto it = built_.begin(); it != built_.end();) {
+    it = it->lastUse < oldestKept ? built_.erase(it) : std::next(it);
+  }
 }
 
 double MessageListModel::measure(int index, double width, const QWidget* view) const {
   return row(index).measure(width, view);
 }
 
+void MessageListModel::setHighlight(std::optional<QString> key, double strength) {
+  highlightKey_ = std::move(key);
+  highlightStrength_ = std::clamp(strength, 0.0, 1.0);
+}
+
 void MessageListModel::paint(int index, QPainter& painter, const ListRowPaint& rowPaint) const {
+  if (highlightKey_ && highlightStrength_ > 0 && items_[index].key == *highlightKey_) {
+    QColor tint = colors(rowPaint.view).accent;
+    tint.setAlphaF(kHighlightOpacity * highlightStrength_);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(roundedRect(rowPaint.rect, kHighlightRadius), tint);
+    painter.restore();
+  }
   row(index).paint(painter, rowPaint);
 }
 

@@ -10,7 +10,8 @@
 //
 // A new state of the thread is compared with the last one item by item (messages by value): rows that did not
 // change are neither rebuilt nor measured again, and the list hears of the rows inserted, removed and
-// changed, so it keeps its place. The unread divider is placed once, on the first state with messages.
+// changed, so it keeps its place. The unread divider is placed once, on the first state with messages. Only
+// the few hundred rows used last stay built; a row scrolled far away is built again when it comes back.
 //
 // Nothing shows before setContext gives the labels. UI thread only. The builder is shared; the model owns the
 // built rows.
@@ -43,10 +44,19 @@ class MessageListModel : public ListRowModel {
   // first messages and moves it at midnight.
   void setToday(const QDate& today);
 
+  // The row flashed after a jump to it, and how strongly (0 … 1 of its tint); painted under the row.
+  void setHighlight(std::optional<QString> key, double strength);
+  std::optional<QString> highlightedKey() const { return highlightKey_; }
+  double highlightStrength() const { return highlightStrength_; }
+
+  const QList<ChatMessage>& messages() const { return messages_; }
   const QList<MessageDisplayItem>& items() const { return items_; }
   std::optional<QString> unreadBoundary() const { return unreadBoundary_; }
+  int unreadCountAtOpen() const { return unreadCountAtOpen_; }
   // How many rows the builder has built so far (each build of a row counts).
   int buildCount() const { return buildCount_; }
+  // How many built rows the model holds now.
+  int builtRowCount() const { return int(built_.size()); }
 
   int rowCount() const override { return int(items_.size()); }
   QString rowKey(int index) const override { return items_[index].key; }
@@ -65,6 +75,8 @@ class MessageListModel : public ListRowModel {
   void applyItems(QList<MessageDisplayItem> next);
   void reindex();
   ListRowElement& row(int index) const;
+  // Keeps the kKeptRows rows used last: the rows in view and around them, never a whole long thread.
+  void dropLeastRecentlyUsed() const;
 
   std::shared_ptr<MessageRowBuilder> builder_;
   QList<ChatMessage> messages_;
@@ -74,6 +86,8 @@ class MessageListModel : public ListRowModel {
   bool unreadResolved_ = false;
   std::optional<QString> unreadBoundary_;
   QDate today_;
+  std::optional<QString> highlightKey_;
+  double highlightStrength_ = 0;
 
   QList<MessageDisplayItem> items_;
   QHash<QString, int> indexByKey_;
@@ -81,7 +95,13 @@ class MessageListModel : public ListRowModel {
   quint64 nextVersion_ = 1;
   QSet<QString> seenKeys_;
   QSet<QString> freshKeys_;
-  mutable QHash<QString, std::shared_ptr<ListRowElement>> built_;
+  struct BuiltRow {
+    std::shared_ptr<ListRowElement> element;
+    quint64 lastUse = 0;
+  };
+  static constexpr qsizetype kKeptRows = 300;
+  mutable QHash<QString, BuiltRow> built_;
+  mutable quint64 useStamp_ = 0;
   mutable int buildCount_ = 0;
 };
 

@@ -29,4 +29,12 @@ bool MessageListScrollTracker::onJumpToBottom() {
   return true;
 }
 
+bool MessageListScrollTracker::onUnreadRevealed(double offset, int unreadCount) {
+  if (offset <= kAtBottomWithin) return false;
+  if (showScrollToBottom_ && unseenCount_ == unreadCount) return false;
+  showScrollToBottom_ = true;
+  unseenCount_ = unreadCount;
+  return true;
+}
+
 }  // namespace halvoren

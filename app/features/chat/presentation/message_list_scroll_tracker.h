@@ -35,6 +35,8 @@ class MessageListScrollTracker {
                               bool newestIsMine);
   // The button was pressed: the count clears at once.
   bool onJumpToBottom();
+  // The list was placed on the unread divider: away from the bottom, the button shows the unread count.
+  bool onUnreadRevealed(double offset, int unreadCount);
 
   bool showScrollToBottom() const { return showScrollToBottom_; }
   int unseenCount() const { return unseenCount_; }

@@ -3,12 +3,16 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/presentation/jump_progress_pill.h"
 #include "app/features/chat/presentation/plain_message_row_builder.h"
 #include "app/features/chat/presentation/scroll_to_bottom_fab.h"
 #include "app/l10n/chat_message_views_strings.h"
 #include "app/l10n/locale_resolution.h"
 
+#include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
 
@@ -50,7 +54,38 @@ class MessageListTest : public ::testing::Test {
     window_.show();
     foundation::testing::settleUi();
   }
-  void TearDown() override { clearApplicationTheme(); }
+  void TearDown() override {
+    gate_.tryComplete(false);
+    foundation::testing::settleUi();
+    clearApplicationTheme();
+  }
+
+  // The thread holds messages 21 … 60 only; the backfill brings 1 … 20 when the gate opens with true.
+  void startWithRecentOnly() {
+    messages_.erase(messages_.begin() + 40, messages_.end());
+    list_->setMessages(messages_);
+    list_->setBackfill([this](qint64 id, DateTime at) { return backfill(id, at); });
+    foundation::testing::settleUi();
+  }
+
+  QCoro::Task<bool> backfill(qint64, DateTime) {
+    ++backfills_;
+    const bool loads = co_await gate_.future();
+    if (loads) {
+      for (int id = 20; id >= 1; --id) messages_.append(incoming(id));
+      list_->setMessages(messages_);
+    }
+    co_return loads;
+  }
+
+  QStringList toasts() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList shown;
+    for (auto* toast : window_.findChildren<AppToast*>()) {
+      if (toast->isVisibleTo(&window_)) shown.append(toast->message());
+    }
+    return shown;
+  }
 
   void arrive(ChatMessage message) {
     messages_.prepend(std::move(message));
@@ -62,6 +97,8 @@ class MessageListTest : public ::testing::Test {
   QWidget window_;
   MessageList* list_ = nullptr;
   QList<ChatMessage> messages_;
+  foundation::Completer<bool> gate_;
+  int backfills_ = 0;
 };
 
 TEST_F(MessageListTest, TheButtonCountsMessagesFromOthersAndBringsTheUserBack) {
@@ -108,6 +145,172 @@ TEST_F(MessageListTest, AsksForOlderMessagesNearTheTop) {
   list_->setLoadingMore(false);
   EXPECT_EQ(list_->view()->rowRect(bottomRow), before);
   EXPECT_TRUE(list_->view()->rowRect(u"msg-srv-0"_s).has_value());
+}
+
+TEST_F(MessageListTest, ALongThreadScrolledThroughKeepsOnlyRecentRowsBuilt) {
+  messages_.clear();
+  for (int id = 2000; id >= 1; --id) messages_.append(incoming(id));
+  list_->setMessages(messages_);
+  auto* view = list_->view();
+  while (view->scrollOffset() < view->maxScrollOffset()) {
+    view->jumpToOffset(view->scrollOffset() + view->viewport()->height());
+    view->layoutNow();
+  }
+  EXPECT_TRUE(view->rowRect(u"msg-srv-1"_s).has_value()) << "the oldest message was reached";
+  auto& model = list_->model();
+  EXPECT_GE(model.buildCount(), 2000);
+  EXPECT_LE(model.builtRowCount(), 601) << "rows far out of view are let go";
+
+  // Coming back to the bottom builds the rows there again, and only those.
+  const int builds = model.buildCount();
+  view->jumpToOffset(0);
+  view->layoutNow();
+  EXPECT_TRUE(view->rowRect(u"msg-srv-2000"_s).has_value());
+  EXPECT_LT(model.buildCount() - builds, 40);
+}
+
+TEST_F(MessageListTest, AJumpScrollsTheMessageInAndFlashesIt) {
+  const QString key = u"msg-srv-5"_s;
+  auto jump = list_->scrollToMessage(5, std::nullopt);
+  clock_.advance(250ms);
+  foundation::testing::settleUi();
+  EXPECT_TRUE(jump.isReady());
+  const auto box = list_->view()->rowRect(key);
+  ASSERT_TRUE(box.has_value()) << "the row is in view";
+  const double fromBottom = list_->view()->viewport()->height() - box->bottom();
+  EXPECT_NEAR(fromBottom / list_->view()->viewport()->height(), 0.3, 0.2);
+
+  auto& model = list_->model();
+  EXPECT_EQ(model.highlightedKey(), key);
+  clock_.advance(900ms);
+  EXPECT_DOUBLE_EQ(model.highlightStrength(), 1);
+  clock_.advance(650ms);  // held 1.2 s from the jump, then 600 ms of fading
+  EXPECT_DOUBLE_EQ(model.highlightStrength(), 0);
+  EXPECT_EQ(model.highlightedKey(), key) << "the box stays until 650 ms after the fade began";
+  clock_.advance(100ms);
+  EXPECT_EQ(model.highlightedKey(), std::nullopt);
+  EXPECT_TRUE(toasts().isEmpty());
+}
+
+TEST_F(MessageListTest, AJumpThatCannotReachItsMessageEndsInAToast) {
+  struct Case {
+    const char* name;
+    qint64 id;
+    std::optional<DateTime> sentAt;
+    std::optional<bool> backfillLoads;  // none: no backfill is asked
+    QString toast;
+    bool found;
+  };
+  const auto at = DateTime::local(2024, 3, 5, 8, 5);
+  const Case cases[] = {
+      {"not loaded and no send time", 5, std::nullopt, std::nullopt, u"Message unavailable"_s, false},
+      {"too far back", 5, at, false,
+       u"Couldn't reach that message — it is too far back in the conversation."_s, false},
+      {"paged back to", 5, at, true, u""_s, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clock_.advance(6s);  // the last case's toast has gone
+    delete list_;
+    messages_.clear();
+    backfills_ = 0;
+    gate_ = {};
+    SetUp();
+    list_->show();
+    startWithRecentOnly();
+
+    auto jump = list_->scrollToMessage(c.id, c.sentAt);
+    EXPECT_EQ(list_->jumpProgressPill()->isVisible(), c.backfillLoads.has_value())
+        << "the pill shows while paging";
+    if (c.backfillLoads) {
+      EXPECT_EQ(list_->jumpProgressPill()->label(), u"Looking for the message…"_s);
+      gate_.complete(*c.backfillLoads);
+    }
+    foundation::testing::settleUi();
+    clock_.advance(250ms);
+    EXPECT_TRUE(jump.isReady());
+    EXPECT_FALSE(list_->jumpProgressPill()->isVisible());
+    EXPECT_EQ(backfills_, c.backfillLoads ? 1 : 0);
+    EXPECT_EQ(toasts(), c.toast.isEmpty() ? QStringList{} : QStringList{c.toast});
+    EXPECT_EQ(list_->model().highlightedKey().has_value(), c.found);
+    if (c.found) {
+      EXPECT_TRUE(list_->view()->rowRect(u"msg-srv-5"_s).has_value());
+    }
+  }
+}
+
+TEST_F(MessageListTest, ANewerJumpWinsOverOneStillPaging) {
+  startWithRecentOnly();
+  auto older = list_->scrollToMessage(5, DateTime::local(2024, 3, 5, 8, 5));
+  auto newer = list_->scrollToMessage(30, std::nullopt);
+  EXPECT_TRUE(newer.isReady());
+  gate_.complete(true);
+  foundation::testing::settleUi();
+  clock_.advance(250ms);
+  EXPECT_TRUE(older.isReady());
+  EXPECT_EQ(list_->model().highlightedKey(), u"msg-srv-30"_s);
+  EXPECT_TRUE(list_->view()->rowRect(u"msg-srv-30"_s).has_value());
+  EXPECT_TRUE(toasts().isEmpty());
+  EXPECT_FALSE(list_->jumpProgressPill()->isVisible());
+}
+
+QCoro::Task<> refuse(std::optional<ChatErrorReason> reason) {
+  if (reason) throw ChatException(*reason, std::nullopt);
+  co_return;
+}
+
+TEST_F(MessageListTest, ARefusedPinShowsWhyAndOtherFailuresReachTheCaller) {
+  struct Case {
+    const char* name;
+    std::optional<ChatErrorReason> reason;
+    QStringList toasts;
+  };
+  const Case cases[] = {
+      {"pinned", std::nullopt, {}},
+      {"at the limit",
+       ChatErrorReason::chatPinLimit,
+       {u"This chat already has the maximum number of pinned messages."_s}},
+      {"another refusal", ChatErrorReason::unknown, {u"Couldn't update the pin. Please try again."_s}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clock_.advance(6s);  // the last case's toast has gone
+    auto run = list_->runPin(refuse(c.reason));
+    EXPECT_TRUE(run.isReady());
+    EXPECT_EQ(toasts(), c.toasts);
+  }
+  auto broken = []() -> QCoro::Task<> {
+    throw std::runtime_error("disk full");
+    co_return;
+  };
+  EXPECT_THROW(foundation::testing::runTask(list_->runPin(broken())), std::runtime_error);
+}
+
+TEST(MessageListUnreadTest, OpensOnTheUnreadDividerWithTheButtonCountingThem) {
+  setApplicationTheme(HalvorenTheme::light());
+  foundation::FakeClock clock;
+  QWidget window;
+  setWidgetClock(&window, &clock);
+  auto* list = new MessageList(std::make_shared<PlainMessageRowBuilder>(), &window);
+  list->setLabels(
+      std::make_shared<const ChatListLabels>(ChatListLabels::of(lookupAppLocalizations(u"en"_s), u"en"_s)),
+      true, false);
+  list->setUnreadCountAtOpen(25);
+  QList<ChatMessage> messages;
+  for (int id = 60; id >= 1; --id) messages.append(incoming(id));
+  list->setMessages(messages);
+  window.resize(360, 500);
+  list->resize(360, 500);
+  window.show();
+  foundation::testing::settleUi();
+
+  const auto divider = list->view()->rowRect(kUnreadDividerKey);
+  ASSERT_TRUE(divider.has_value()) << "the divider is in view";
+  EXPECT_LT(divider->top(), list->view()->viewport()->height() * 0.3) << "near the top";
+  EXPECT_TRUE(list->scrollToBottomButton()->isShown());
+  EXPECT_EQ(list->scrollToBottomButton()->count(), 25);
+  delete list;
+  clearApplicationTheme();
 }
 
 }  // namespace

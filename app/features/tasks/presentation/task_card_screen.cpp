@@ -17,9 +17,9 @@
 #include "app/features/tasks/application/task_clock_providers.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/application/tasks_sync_providers.h"
+#include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_create_sheet.h"
 #include "app/features/tasks/presentation/task_discussion_section.h"
-#include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_primary_action_view.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_screen_writes.h"
@@ -72,7 +72,10 @@ QString trimmedOf(const std::optional<QString>& text) { return text.value_or(QSt
 }  // namespace
 
 TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 taskId, QWidget* parent)
-    : QWidget(parent), scope_(container, this), taskId_(taskId), localKey_(u"s:"_s + QString::number(taskId)) {
+    : QWidget(parent),
+      scope_(container, this),
+      taskId_(taskId),
+      localKey_(u"s:"_s + QString::number(taskId)) {
   setObjectName(u"task-card"_s);
   const TasksCardStrings s = TasksCardStrings::of(this);
   lookups_.localeName = AppLocalizations::of(this).localeName();
@@ -82,7 +85,8 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
   back->setObjectName(u"task-card-back"_s);
   QPointer<TaskCardScreen> self(this);
   back->setOnTap([self] {
-    if (self) foundation::spawn(BackNavigation::popOrGo(self->scope_.container(), self, u"/tasks"_s), kTasksUiArea);
+    if (self)
+      foundation::spawn(BackNavigation::popOrGo(self->scope_.container(), self, u"/tasks"_s), kTasksUiArea);
   });
   topBar_->setLeading(back);
 
@@ -152,7 +156,9 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
     clockNow_ = v.hasValue() ? std::optional(*v.value()) : std::nullopt;
     renderBody();
   });
-  const auto listOf = [](const auto& v) { return v.hasValue() ? *v.value() : std::decay_t<decltype(*v.value())>(); };
+  const auto listOf = [](const auto& v) {
+    return v.hasValue() ? *v.value() : std::decay_t<decltype(*v.value())>();
+  };
   scope_.watch(taskCardParticipantsProvider(localKey_),
                [this, listOf](const foundation::AsyncValue<QList<TaskParticipantEntity>>& v) {
                  lookups_.participants = listOf(v);
@@ -163,19 +169,21 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
                  lookups_.checklist = listOf(v);
                  renderBody();
                });
-  scope_.watch(taskCardSubtasksProvider(localKey_), [this, listOf](const foundation::AsyncValue<QList<Task>>& v) {
-    lookups_.subtasks = listOf(v);
-    renderBody();
-  });
+  scope_.watch(taskCardSubtasksProvider(localKey_),
+               [this, listOf](const foundation::AsyncValue<QList<Task>>& v) {
+                 lookups_.subtasks = listOf(v);
+                 renderBody();
+               });
   scope_.watch(taskCardLinksProvider(localKey_),
                [this, listOf](const foundation::AsyncValue<QList<TaskLinkEntity>>& v) {
                  lookups_.links = listOf(v);
                  renderBody();
                });
-  scope_.watch(taskProjectNamesProvider, [this, listOf](const foundation::AsyncValue<QHash<qint64, QString>>& v) {
-    lookups_.projectNames = listOf(v);
-    renderBody();
-  });
+  scope_.watch(taskProjectNamesProvider,
+               [this, listOf](const foundation::AsyncValue<QHash<qint64, QString>>& v) {
+                 lookups_.projectNames = listOf(v);
+                 renderBody();
+               });
   scope_.watch(taskTagNamesProvider, [this, listOf](const foundation::AsyncValue<QHash<qint64, QString>>& v) {
     lookups_.tagNames = listOf(v);
     renderBody();
@@ -292,12 +300,14 @@ void TaskCardScreen::renderBody() {
   };
   callbacks.deleteItem = [self](const QString& itemId) {
     if (!self || !self->detail_) return;
-    foundation::spawn(self->scope_.read(taskScreenWritesProvider)->deleteChecklistItem(self->detail_->localKey, itemId),
-                      kTasksUiArea);
+    foundation::spawn(
+        self->scope_.read(taskScreenWritesProvider)->deleteChecklistItem(self->detail_->localKey, itemId),
+        kTasksUiArea);
   };
   callbacks.addItem = [self] {
     if (self && self->detail_)
-      foundation::spawn(addChecklistItem(self, &self->scope_.container(), self->detail_->localKey), kTasksUiArea);
+      foundation::spawn(addChecklistItem(self, &self->scope_.container(), self->detail_->localKey),
+                        kTasksUiArea);
   };
   callbacks.addSubtask = [self] {
     if (!self || !self->detail_ || !self->detail_->serverId) return;
@@ -332,7 +342,8 @@ void TaskCardScreen::renderBody() {
 
 void TaskCardScreen::open(const QString& location) {
   foundation::spawn(
-      [](foundation::ProviderContainer* container, QPointer<TaskCardScreen> self, QString to) -> QCoro::Task<> {
+      [](foundation::ProviderContainer* container, QPointer<TaskCardScreen> self,
+         QString to) -> QCoro::Task<> {
         if (!self) co_return;
         co_await adaptivePush(*container, self, to);
       }(&scope_.container(), QPointer<TaskCardScreen>(this), location),
@@ -385,8 +396,9 @@ void TaskCardScreen::runMenuItem(TaskCardMenuItem item) {
   if (!detail_) return;
   const TaskDetail d = *detail_;
   if (const std::optional<QString> action = taskCardMenuStatusAction(item)) {
-    foundation::spawn(scope_.read(taskScreenWritesProvider)->changeStatus(d.localKey, *action, std::nullopt, std::nullopt),
-                      kTasksUiArea);
+    foundation::spawn(
+        scope_.read(taskScreenWritesProvider)->changeStatus(d.localKey, *action, std::nullopt, std::nullopt),
+        kTasksUiArea);
     return;
   }
   switch (item) {
@@ -398,15 +410,16 @@ void TaskCardScreen::runMenuItem(TaskCardMenuItem item) {
       open(AppRoutes::taskParticipantsPath(taskId_));
       return;
     case TaskCardMenuItem::remove:
-      foundation::spawn(confirmDelete(QPointer<TaskCardScreen>(this), &scope_.container(), d.localKey), kTasksUiArea);
+      foundation::spawn(confirmDelete(QPointer<TaskCardScreen>(this), &scope_.container(), d.localKey),
+                        kTasksUiArea);
       return;
     default:
       return;
   }
 }
 
-QCoro::Task<> TaskCardScreen::confirmDelete(QPointer<TaskCardScreen> self, foundation::ProviderContainer* container,
-                                            QString key) {
+QCoro::Task<> TaskCardScreen::confirmDelete(QPointer<TaskCardScreen> self,
+                                            foundation::ProviderContainer* container, QString key) {
   if (!self) co_return;
   const TasksCardStrings s = TasksCardStrings::of(self);
   auto confirmed = std::make_shared<bool>(false);
@@ -430,11 +443,11 @@ QCoro::Task<> TaskCardScreen::addChecklistItem(QPointer<TaskCardScreen> self,
                                                foundation::ProviderContainer* container, QString key) {
   if (!self) co_return;
   const TasksCardStrings s = TasksCardStrings::of(self);
-  const std::optional<QString> title = co_await promptTaskText(
-      QPointer<QWidget>(self.data()), {.title = s.taskCardChecklistAdd(),
-             .fieldLabel = s.taskCardChecklistField(),
-             .submitLabel = s.taskCardChecklistAdd(),
-             .required = true});
+  const std::optional<QString> title =
+      co_await promptTaskText(QPointer<QWidget>(self.data()), {.title = s.taskCardChecklistAdd(),
+                                                               .fieldLabel = s.taskCardChecklistField(),
+                                                               .submitLabel = s.taskCardChecklistAdd(),
+                                                               .required = true});
   if (!self || !title || title->isEmpty()) co_return;
   co_await container->read(taskScreenWritesProvider)->addChecklistItem(key, *title);
 }

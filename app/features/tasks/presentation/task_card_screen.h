@@ -71,8 +71,8 @@ class TaskCardScreen : public QWidget {
   static QCoro::Task<> showMenu(QPointer<TaskCardScreen> self);
   static QCoro::Task<> confirmDelete(QPointer<TaskCardScreen> self, foundation::ProviderContainer* container,
                                      QString key);
-  static QCoro::Task<> addChecklistItem(QPointer<TaskCardScreen> self, foundation::ProviderContainer* container,
-                                        QString key);
+  static QCoro::Task<> addChecklistItem(QPointer<TaskCardScreen> self,
+                                        foundation::ProviderContainer* container, QString key);
 
   foundation::ConsumerScope scope_;
   const qint64 taskId_;

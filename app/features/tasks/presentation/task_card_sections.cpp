@@ -142,9 +142,9 @@ QWidget* taskCardHeader(const TaskDetail& detail, bool overdue, const TaskCardCa
   pillsLayout->setContentsMargins(4, 0, 4, 0);
   pillsLayout->setSpacing(6);
   const QString status = detail.status;
-  auto* statusPill = new TaskCardPill(taskStatusIcon(status),
-                                      taskStatusLabel(TasksScreensStrings::of(parent), status),
-                                      [status](const QWidget* w) { return taskStatusColor(w, status); }, pills);
+  auto* statusPill = new TaskCardPill(
+      taskStatusIcon(status), taskStatusLabel(TasksScreensStrings::of(parent), status),
+      [status](const QWidget* w) { return taskStatusColor(w, status); }, pills);
   statusPill->setObjectName(u"task-card-status-pill"_s);
   pillsLayout->addWidget(statusPill);
   if (overdue) {
@@ -153,7 +153,8 @@ QWidget* taskCardHeader(const TaskDetail& detail, bool overdue, const TaskCardCa
     pillsLayout->addWidget(pill);
   }
   if (detail.isConfidential) {
-    auto* pill = new TaskCardPill(TaskGlyphs::confidential, s.taskCardConfidential(), taskLabelSecondary, pills);
+    auto* pill =
+        new TaskCardPill(TaskGlyphs::confidential, s.taskCardConfidential(), taskLabelSecondary, pills);
     pill->setObjectName(u"task-card-confidential-pill"_s);
     pillsLayout->addWidget(pill);
   }
@@ -177,7 +178,8 @@ QWidget* taskCardPeopleSection(const TaskDetail& detail, const TaskCardLookups& 
   const TasksCardStrings s = TasksCardStrings::of(parent);
   const TaskCardPeople people = taskCardPeopleOf(detail, lookups.participants);
   const bool editable = (detail.roleDo || detail.roleHelp || detail.roleDelegated) && detail.serverId;
-  const QString participants = detail.serverId ? AppRoutes::taskParticipantsPath(*detail.serverId) : QString();
+  const QString participants =
+      detail.serverId ? AppRoutes::taskParticipantsPath(*detail.serverId) : QString();
   struct Line {
     QString title;
     QList<qint64> ids;
@@ -190,11 +192,13 @@ QWidget* taskCardPeopleSection(const TaskDetail& detail, const TaskCardLookups& 
        editable},
       {s.taskCardAuthor(), idsOf(people.authorId), u"—"_s, u"task-card-people-creator"_s, false},
       {s.taskCardHelpers(), people.helperIds, s.taskCardNobody(), u"task-card-people-helpers"_s, editable},
-      {s.taskCardWatchers(), people.watcherIds, s.taskCardNobody(), u"task-card-people-observers"_s, editable},
+      {s.taskCardWatchers(), people.watcherIds, s.taskCardNobody(), u"task-card-people-observers"_s,
+       editable},
   };
   QList<QWidget*> rows;
   for (const Line& line : lines) {
-    auto* row = valueRow(line.title, taskPeopleNames(line.ids, lookups.memberNames, line.placeholder), nullptr);
+    auto* row =
+        valueRow(line.title, taskPeopleNames(line.ids, lookups.memberNames, line.placeholder), nullptr);
     row->setObjectName(line.key);
     if (line.tappable) {
       row->setChevron(true);
@@ -256,8 +260,8 @@ QWidget* taskCardChecklistSection(const TaskDetail& detail, const QList<TaskChec
     });
     rows << add;
   }
-  QWidget* card =
-      taskSectionCard(taskChecklistTitle(TasksScreensStrings::of(parent), done, int(items.size())), rows, parent);
+  QWidget* card = taskSectionCard(
+      taskChecklistTitle(TasksScreensStrings::of(parent), done, int(items.size())), rows, parent);
   card->setObjectName(u"task-card-checklist"_s);
   return card;
 }
@@ -271,7 +275,8 @@ QWidget* taskCardSubtasksSection(const TaskDetail& detail, const QList<Task>& su
   for (int i = 0; i < subtasks.size() && i < kShownSubtasks; ++i) {
     const Task& t = subtasks[i];
     const bool terminal = TaskStatuses::isTerminal(t.status);
-    auto* row = new TaskCardLine(taskStatusIcon(t.status), t.title, terminal ? taskAccent : taskLabelSecondary);
+    auto* row =
+        new TaskCardLine(taskStatusIcon(t.status), t.title, terminal ? taskAccent : taskLabelSecondary);
     row->setTextStyle(TextStyles::body, taskLabelPrimary);
     row->setObjectName(u"task-card-subtask-"_s + t.localKey);
     if (t.serverId) {
@@ -295,9 +300,10 @@ QWidget* taskCardSubtasksSection(const TaskDetail& detail, const QList<Task>& su
               });
   }
   if (detail.serverId) {
-    actionRow(TaskGlyphs::plus, s.taskCardSubtaskAdd(), u"task-card-subtask-add"_s, [add = callbacks.addSubtask] {
-      if (add) add();
-    });
+    actionRow(TaskGlyphs::plus, s.taskCardSubtaskAdd(), u"task-card-subtask-add"_s,
+              [add = callbacks.addSubtask] {
+                if (add) add();
+              });
   }
   QWidget* card = taskSectionCard(
       taskSubtasksTitle(TasksScreensStrings::of(parent), done, int(subtasks.size())), rows, parent);
@@ -394,9 +400,9 @@ QWidget* taskCardHistorySection(const TaskDetail& detail, const TaskCardLookups&
 }
 
 QWidget* taskCardFooter(const TaskDetail& detail, const TaskCardLookups& lookups, QWidget* parent) {
-  auto* label =
-      new KitLabel(taskCardFooterText(TasksCardStrings::of(parent), detail, lookups.memberNames, lookups.localeName),
-                   TextStyles::caption, taskLabelTertiary, parent);
+  auto* label = new KitLabel(
+      taskCardFooterText(TasksCardStrings::of(parent), detail, lookups.memberNames, lookups.localeName),
+      TextStyles::caption, taskLabelTertiary, parent);
   label->setObjectName(u"task-card-footer"_s);
   label->setMaxLines(2);
   label->setContentsMargins(16, 0, 16, 0);

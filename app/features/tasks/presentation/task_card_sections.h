@@ -71,7 +71,8 @@ QString taskCardFooterText(const TasksCardStrings& strings, const TaskDetail& de
 
 QWidget* taskCardHeader(const TaskDetail& detail, bool overdue, const TaskCardCallbacks& callbacks,
                         QWidget* parent);
-QWidget* taskCardDueSection(const TaskDetail& detail, bool overdue, const QString& localeName, QWidget* parent);
+QWidget* taskCardDueSection(const TaskDetail& detail, bool overdue, const QString& localeName,
+                            QWidget* parent);
 QWidget* taskCardPeopleSection(const TaskDetail& detail, const TaskCardLookups& lookups,
                                const TaskCardCallbacks& callbacks, QWidget* parent);
 QWidget* taskCardTextSection(const QString& title, const QString& text, const QString& key, QWidget* parent);

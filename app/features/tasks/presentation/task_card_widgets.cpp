@@ -156,8 +156,8 @@ TaskCardPill::TaskCardPill(char32_t icon, QString label, TaskColorOf color, QWid
 }
 
 QSize TaskCardPill::sizeHint() const {
-  const double w = 2 * kPillPaddingX + kPillIcon + kPillGap +
-                   textWidth(label_, kitFont(this, TextStyles::footnoteMedium));
+  const double w =
+      2 * kPillPaddingX + kPillIcon + kPillGap + textWidth(label_, kitFont(this, TextStyles::footnoteMedium));
   return QSize(int(std::ceil(w)) + 2, int(kPillHeight));
 }
 

@@ -75,7 +75,8 @@ class TaskParamChip : public TapTarget {
   QString label() const { return label_; }
   bool isHighlighted() const { return highlighted_; }
   QSize sizeHint() const override {
-    const double w = 2 * kChipPaddingX + kChipIcon + 6 + textWidth(label_, kitFont(this, TextStyles::footnoteMedium));
+    const double w =
+        2 * kChipPaddingX + kChipIcon + 6 + textWidth(label_, kitFont(this, TextStyles::footnoteMedium));
     return QSize(int(std::ceil(w)) + 2, kChipHeight);
   }
 
@@ -258,11 +259,13 @@ void TaskCreateSheet::applyPreset(const TaskPreset& preset) {
   dueAt_ = TaskPreset::dueDateFromOffset(now(), preset.dueOffsetMinutes);
   dueLabel_.reset();
   if (dueAt_) {
-    dueLabel_ = SkeletonDateFormat(u"MMMEd"_s, AppLocalizations::of(this).localeName()).format(dueAt_->toLocal().toQDateTime());
+    dueLabel_ = SkeletonDateFormat(u"MMMEd"_s, AppLocalizations::of(this).localeName())
+                    .format(dueAt_->toLocal().toQDateTime());
   }
   // The workspace's member names are not on the device yet: a fixed assignee is shown by id.
   assignee_.reset();
-  if (preset.fixedAssigneeId) assignee_ = Person{*preset.fixedAssigneeId, u"#"_s + QString::number(*preset.fixedAssigneeId)};
+  if (preset.fixedAssigneeId)
+    assignee_ = Person{*preset.fixedAssigneeId, u"#"_s + QString::number(*preset.fixedAssigneeId)};
   if (preset.projectId) {
     projectId_ = preset.projectId;
     const auto it = projectNames_.constFind(*preset.projectId);
@@ -339,6 +342,7 @@ QCoro::Task<> TaskCreateSheet::submit() {
   QPointer<TaskCreateSheet> self(this);
   QPointer<AppOverlay> overlay(AppOverlay::of(this));
   const QString created = TasksCardStrings::of(this).taskCreateCreated();
+  const QString notQueued = TasksCardStrings::of(this).taskCreateNotQueued();
   submitting_ = true;
   renderChips();
   const TaskQuickAddDraft d = draft();
@@ -375,6 +379,11 @@ QCoro::Task<> TaskCreateSheet::submit() {
   if (!self) co_return;
   self->submitting_ = false;
   self->renderChips();
+  if (!key) {
+    // Nothing was queued (no workspace or user): the values stay for another try.
+    showAppToastVia(overlay, notQueued, {.kind = FeedbackKind::error});
+    co_return;
+  }
   if (ModalRoute::of(self)) closeModal(self);
   showAppToastVia(overlay, created);
 }
@@ -394,17 +403,19 @@ QCoro::Task<> TaskCreateSheet::pickDue(QPointer<TaskCreateSheet> self) {
   const foundation::DateTime now = self->now();
   const QDate today = now.toLocal().date();
   const QDate tomorrow = today.addDays(1);
-  const foundation::DateTime initial =
-      self->dueAt_.value_or(foundation::DateTime::local(tomorrow.year(), tomorrow.month(), tomorrow.day(), 18));
+  const foundation::DateTime initial = self->dueAt_.value_or(
+      foundation::DateTime::local(tomorrow.year(), tomorrow.month(), tomorrow.day(), 18));
   const foundation::DateTime earliest = foundation::DateTime::local(today.year(), today.month(), today.day());
   const foundation::DateTime latest = foundation::DateTime::local(today.year() + 5, 1, 1);
   const TasksCardStrings s = TasksCardStrings::of(self);
-  const std::optional<HalvorenDatePickerResult> result = co_await HalvorenDatePickerSheet::showClearable(
-      self, initial, HalvorenDatePickerMode::dateAndTime, s.taskCreateDue(), s.taskCardNoDue(), earliest, latest);
+  const std::optional<HalvorenDatePickerResult> result =
+      co_await HalvorenDatePickerSheet::showClearable(self, initial, HalvorenDatePickerMode::dateAndTime,
+                                                      s.taskCreateDue(), s.taskCardNoDue(), earliest, latest);
   if (!self || !result) co_return;
   if (const auto* picked = std::get_if<HalvorenDatePicked>(&*result)) {
-    self->setDue(picked->value, taskDueLabel(TasksScreensStrings::of(self), AppLocalizations::of(self).localeName(),
-                                             picked->value, self->now()));
+    self->setDue(picked->value,
+                 taskDueLabel(TasksScreensStrings::of(self), AppLocalizations::of(self).localeName(),
+                              picked->value, self->now()));
   } else {
     self->setDue(std::nullopt, std::nullopt);
   }
@@ -412,7 +423,8 @@ QCoro::Task<> TaskCreateSheet::pickDue(QPointer<TaskCreateSheet> self) {
 
 QCoro::Task<> TaskCreateSheet::pickProject(QPointer<TaskCreateSheet> self) {
   QList<std::pair<qint64, QString>> projects;
-  for (auto it = self->projectNames_.cbegin(); it != self->projectNames_.cend(); ++it) projects.append({it.key(), it.value()});
+  for (auto it = self->projectNames_.cbegin(); it != self->projectNames_.cend(); ++it)
+    projects.append({it.key(), it.value()});
   std::sort(projects.begin(), projects.end(), [](const auto& a, const auto& b) {
     return a.second != b.second ? a.second < b.second : a.first < b.first;
   });
@@ -441,7 +453,8 @@ QCoro::Task<> TaskCreateSheet::pickProject(QPointer<TaskCreateSheet> self) {
     layout->addWidget(new HalvorenFormCard(rows, body));
     return body;
   };
-  const std::optional<ProjectChoice> choice = co_await showHalvorenSheet<ProjectChoice>(self, content, s.taskCreateProject());
+  const std::optional<ProjectChoice> choice =
+      co_await showHalvorenSheet<ProjectChoice>(self, content, s.taskCreateProject());
   if (!self || !choice) co_return;
   self->setProject(choice->projectId);
 }

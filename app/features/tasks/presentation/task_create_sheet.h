@@ -2,7 +2,8 @@
 // due time and a project, optionally filled from a preset of the strip above the title (or from a title
 // suggestion when there are no presets). The task is created through taskScreenWritesProvider, then the
 // preset's checklist texts are added one after the other and its tags replace the new task's; then the sheet
-// closes with "Task created". A subtask (opened with a parent task) is created without a project.
+// closes with "Task created". When nothing could be queued (no workspace or user) the sheet stays open with
+// its values and says so. A subtask (opened with a parent task) is created without a project.
 //
 //   TaskCreateSheetArgs args;
 //   args.initialParentTaskId = 42;
@@ -76,7 +77,8 @@ class TaskCreateSheet : public QWidget {
   Q_OBJECT
 
  public:
-  TaskCreateSheet(foundation::ProviderContainer& container, TaskCreateSheetArgs args, QWidget* parent = nullptr);
+  TaskCreateSheet(foundation::ProviderContainer& container, TaskCreateSheetArgs args,
+                  QWidget* parent = nullptr);
   ~TaskCreateSheet() override;
 
   struct Person {

@@ -38,7 +38,8 @@ class TaskStripPill : public TapTarget {
   QSize sizeHint() const override {
     double w = 2 * kStripPillPaddingX + textWidth(label_, font());
     if (icon_) w += kStripIcon + (label_.isEmpty() ? 0 : kStripIconGap);
-    const double h = std::max<double>(kStripPillMinHeight, 2 * kStripPillPaddingY + QFontMetricsF(font()).height());
+    const double h =
+        std::max<double>(kStripPillMinHeight, 2 * kStripPillPaddingY + QFontMetricsF(font()).height());
     return QSize(std::max(kStripPillMinWidth, int(std::ceil(w))), int(std::ceil(h)));
   }
 
@@ -115,7 +116,8 @@ void TaskPresetStrip::setContent(TaskPresetStripContent content) {
       }
     } else {
       for (const TaskPreset& preset : content.presets) {
-        auto* pill = new TaskStripPill(std::nullopt, preset.title, content.selectedPresetId == preset.id, row_);
+        auto* pill =
+            new TaskStripPill(std::nullopt, preset.title, content.selectedPresetId == preset.id, row_);
         pill->setObjectName(u"task-preset-pill-"_s + QString::number(preset.id));
         pill->setOnTap([on = content.onPreset, preset] {
           if (on) on(preset);
@@ -124,7 +126,8 @@ void TaskPresetStrip::setContent(TaskPresetStripContent content) {
       }
     }
     if (content.onManage) {
-      auto* manage = new TaskStripPill(kManageGlyph, TasksCardStrings::of(this).taskPresetManage(), false, row_);
+      auto* manage =
+          new TaskStripPill(kManageGlyph, TasksCardStrings::of(this).taskPresetManage(), false, row_);
       manage->setObjectName(u"task-preset-manage"_s);
       manage->setOnTap(content.onManage);
       layout_->addWidget(manage);

@@ -30,7 +30,8 @@ TaskPrimaryActionView::TaskPrimaryActionView(foundation::ProviderContainer& cont
   layout->addWidget(secondary_);
   QPointer<TaskPrimaryActionView> self(this);
   secondary_->setOnPressed([self] {
-    if (self) foundation::spawn(returnForRework(self, self->container_, self->detail_.localKey), kTasksUiArea);
+    if (self)
+      foundation::spawn(returnForRework(self, self->container_, self->detail_.localKey), kTasksUiArea);
   });
   primary_->hide();
   secondary_->hide();
@@ -83,9 +84,9 @@ QCoro::Task<> TaskPrimaryActionView::returnForRework(QPointer<TaskPrimaryActionV
   const QString label = TasksScreensStrings::of(self).tasksCardPrimaryReturn();
   const std::optional<QString> text = co_await promptTaskText(
       QPointer<QWidget>(self.data()), {.title = label,
-             .fieldLabel = TasksCardStrings::of(self).taskCardReturnField(),
-             .submitLabel = label,
-             .required = true});
+                                       .fieldLabel = TasksCardStrings::of(self).taskCardReturnField(),
+                                       .submitLabel = label,
+                                       .required = true});
   if (!self || !text || text->isEmpty()) co_return;
   auto writes = container->read(taskScreenWritesProvider);
   co_await writes->changeStatus(key, u"RETURN"_s, *text, std::nullopt);
@@ -99,9 +100,9 @@ QCoro::Task<> TaskPrimaryActionView::sendForReview(QPointer<TaskPrimaryActionVie
   const QString label = TasksScreensStrings::of(self).tasksCardPrimarySendForReview();
   const std::optional<QString> text = co_await promptTaskText(
       QPointer<QWidget>(self.data()), {.title = label,
-             .fieldLabel = TasksCardStrings::of(self).taskCardReviewField(),
-             .submitLabel = label,
-             .required = false});
+                                       .fieldLabel = TasksCardStrings::of(self).taskCardReviewField(),
+                                       .submitLabel = label,
+                                       .required = false});
   if (!self || !text) co_return;
   auto writes = container->read(taskScreenWritesProvider);
   co_await writes->changeStatus(key, u"COMPLETE"_s, std::nullopt,

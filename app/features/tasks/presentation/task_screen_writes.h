@@ -46,8 +46,9 @@ class TaskScreenWrites {
 std::shared_ptr<TaskScreenWrites> outboxTaskScreenWrites(std::shared_ptr<TaskOpsOutbox> outbox);
 
 std::shared_ptr<TaskScreenWrites> buildTaskScreenWrites(foundation::Ref& ref);
-inline const auto taskScreenWritesProvider = foundation::Provider<std::shared_ptr<TaskScreenWrites>>::autoDispose(
-    QStringLiteral("taskScreenWritesProvider"), buildTaskScreenWrites);
+inline const auto taskScreenWritesProvider =
+    foundation::Provider<std::shared_ptr<TaskScreenWrites>>::autoDispose(
+        QStringLiteral("taskScreenWritesProvider"), buildTaskScreenWrites);
 
 // Opens the chat `chatId` of a task titled `title` from `context`.
 using TaskChatOpener = std::function<void(QWidget* context, qint64 chatId, QString title)>;

@@ -30,11 +30,11 @@ PaneRouteList tasksPaneRoutes(foundation::ProviderContainer& container) {
   auto routes = std::make_shared<std::vector<PaneRoute>>();
   // Literal locations first: each has as many segments as a task's own and must not be taken for one.
   for (const QString& pattern :
-       {u"/tasks/create"_s, u"/tasks/calendar"_s, u"/tasks/projects"_s, u"/tasks/projects/:projectId/stages"_s,
-        u"/tasks/projects/:projectId"_s, u"/tasks/duty"_s, u"/tasks/duty/:templateId/edit"_s,
-        u"/tasks/duty/:templateId"_s, u"/tasks/scope/ministry/:scopeId"_s, u"/tasks/scope/group/:scopeId"_s,
-        u"/tasks/person/:personId"_s, u"/tasks/:taskId/subtasks"_s, u"/tasks/:taskId/participants"_s,
-        u"/tasks/:taskId/activity"_s, u"/tasks/:taskId/edit"_s}) {
+       {u"/tasks/create"_s, u"/tasks/calendar"_s, u"/tasks/projects"_s,
+        u"/tasks/projects/:projectId/stages"_s, u"/tasks/projects/:projectId"_s, u"/tasks/duty"_s,
+        u"/tasks/duty/:templateId/edit"_s, u"/tasks/duty/:templateId"_s, u"/tasks/scope/ministry/:scopeId"_s,
+        u"/tasks/scope/group/:scopeId"_s, u"/tasks/person/:personId"_s, u"/tasks/:taskId/subtasks"_s,
+        u"/tasks/:taskId/participants"_s, u"/tasks/:taskId/activity"_s, u"/tasks/:taskId/edit"_s}) {
     routes->push_back(PaneRoute{pattern, notInPane});
   }
   routes->push_back(PaneRoute{u"/tasks/:taskId"_s, [c](const PaneRouteMatch& m) -> QWidget* {

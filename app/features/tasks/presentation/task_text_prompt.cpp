@@ -16,7 +16,8 @@ namespace {
 // Holds the prompt's text for as long as the sheet shows it.
 class TaskTextPromptBody : public QWidget {
  public:
-  TaskTextPromptBody(const TaskTextPrompt& prompt, QWidget* parent) : QWidget(parent), required_(prompt.required) {
+  TaskTextPromptBody(const TaskTextPrompt& prompt, QWidget* parent)
+      : QWidget(parent), required_(prompt.required) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 4, 16, 16);
     layout->setSpacing(12);

@@ -272,7 +272,11 @@ void TaskCardScreen::render() {
 void TaskCardScreen::setSlot(int index, QWidget* content) {
   QWidget* slot = slots_[size_t(index)];
   for (QWidget* child : slot->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // Deleted once the current event returns (a row may be the one whose tap got here); its keys go at once
+    // so that only the new section answers to them.
     child->hide();
+    child->setObjectName(QString());
+    for (QWidget* w : child->findChildren<QWidget*>()) w->setObjectName(QString());
     child->deleteLater();
   }
   if (content) {
@@ -318,26 +322,26 @@ void TaskCardScreen::renderBody() {
                       kTasksUiArea);
   };
 
-  setSlot(kHeader, taskCardHeader(d, overdue, callbacks, nullptr));
+  setSlot(kHeader, taskCardHeader(d, overdue, callbacks, this));
   primary_->setDetail(d);
-  setSlot(kDue, taskCardDueSection(d, overdue, lookups_.localeName, nullptr));
-  setSlot(kPeople, taskCardPeopleSection(d, lookups_, callbacks, nullptr));
+  setSlot(kDue, taskCardDueSection(d, overdue, lookups_.localeName, this));
+  setSlot(kPeople, taskCardPeopleSection(d, lookups_, callbacks, this));
   const QString description = trimmedOf(d.description);
   slots_[kDescription]->setVisible(!description.isEmpty());
   setSlot(kDescription, description.isEmpty() ? nullptr
                                               : taskCardTextSection(s.taskCardDescription(), description,
-                                                                    u"task-card-description"_s, nullptr));
-  setSlot(kChecklist, taskCardChecklistSection(d, lookups_.checklist, callbacks, nullptr));
-  setSlot(kSubtasks, taskCardSubtasksSection(d, lookups_.subtasks, callbacks, nullptr));
+                                                                    u"task-card-description"_s, this));
+  setSlot(kChecklist, taskCardChecklistSection(d, lookups_.checklist, callbacks, this));
+  setSlot(kSubtasks, taskCardSubtasksSection(d, lookups_.subtasks, callbacks, this));
   discussion_->setDetail(d);
-  setSlot(kWhere, taskCardWhereSection(d, lookups_, callbacks, nullptr));
+  setSlot(kWhere, taskCardWhereSection(d, lookups_, callbacks, this));
   const QString result = trimmedOf(d.resultText);
   slots_[kResult]->setVisible(!result.isEmpty());
   setSlot(kResult, result.isEmpty()
                        ? nullptr
-                       : taskCardTextSection(s.taskCardResult(), result, u"task-card-result"_s, nullptr));
-  setSlot(kHistory, taskCardHistorySection(d, lookups_, callbacks, nullptr));
-  setSlot(kFooter, taskCardFooter(d, lookups_, nullptr));
+                       : taskCardTextSection(s.taskCardResult(), result, u"task-card-result"_s, this));
+  setSlot(kHistory, taskCardHistorySection(d, lookups_, callbacks, this));
+  setSlot(kFooter, taskCardFooter(d, lookups_, this));
 }
 
 void TaskCardScreen::open(const QString& location) {
@@ -364,6 +368,7 @@ QCoro::Task<> TaskCardScreen::showMenu(QPointer<TaskCardScreen> self) {
   QList<std::pair<TaskCardMenuItem, QString>> labelled;
   for (TaskCardMenuItem item : items) labelled.append({item, taskCardMenuLabel(strings, item)});
   const QString cancel = strings.tasksActionCancel();
+  const QString menuTitle = self->detail_->title;
   SheetContentBuilder content = [labelled, cancel](QWidget* sheet) -> QWidget* {
     auto* body = new QWidget(sheet);
     auto* layout = new QVBoxLayout(body);
@@ -387,7 +392,7 @@ QCoro::Task<> TaskCardScreen::showMenu(QPointer<TaskCardScreen> self) {
     return body;
   };
   const std::optional<TaskCardMenuItem> picked =
-      co_await showHalvorenSheet<TaskCardMenuItem>(self, content, self->detail_->title);
+      co_await showHalvorenSheet<TaskCardMenuItem>(self, content, menuTitle);
   if (!self || !picked) co_return;
   self->runMenuItem(*picked);
 }
@@ -423,15 +428,18 @@ QCoro::Task<> TaskCardScreen::confirmDelete(QPointer<TaskCardScreen> self,
   if (!self) co_return;
   const TasksCardStrings s = TasksCardStrings::of(self);
   auto confirmed = std::make_shared<bool>(false);
-  co_await showHalvorenDialog(self, kTrashGlyph, s.taskCardDeleteTitle(), s.taskCardDeleteMessage(),
-                              TasksScreensStrings::of(self).tasksCardMenuDelete(),
-                              {.destructivePrimary = true,
-                               .onPrimary =
-                                   [confirmed](QWidget* dialog) {
-                                     *confirmed = true;
-                                     closeModal(dialog);
-                                   },
-                               .secondaryLabel = TasksScreensStrings::of(self).tasksActionCancel()});
+  // Every value the awaited call takes is a named local: g++ 12 mishandles temporaries inside co_await.
+  HalvorenDialogOptions options{.destructivePrimary = true,
+                                .onPrimary =
+                                    [confirmed](QWidget* dialog) {
+                                      *confirmed = true;
+                                      closeModal(dialog);
+                                    },
+                                .secondaryLabel = TasksScreensStrings::of(self).tasksActionCancel()};
+  const QString title = s.taskCardDeleteTitle();
+  const QString message = s.taskCardDeleteMessage();
+  const QString primary = TasksScreensStrings::of(self).tasksCardMenuDelete();
+  co_await showHalvorenDialog(self, kTrashGlyph, title, message, primary, options);
   if (!self || !*confirmed) co_return;
   co_await container->read(taskScreenWritesProvider)->deleteTask(key);
   if (!self) co_return;
@@ -443,11 +451,12 @@ QCoro::Task<> TaskCardScreen::addChecklistItem(QPointer<TaskCardScreen> self,
                                                foundation::ProviderContainer* container, QString key) {
   if (!self) co_return;
   const TasksCardStrings s = TasksCardStrings::of(self);
-  const std::optional<QString> title =
-      co_await promptTaskText(QPointer<QWidget>(self.data()), {.title = s.taskCardChecklistAdd(),
-                                                               .fieldLabel = s.taskCardChecklistField(),
-                                                               .submitLabel = s.taskCardChecklistAdd(),
-                                                               .required = true});
+  TaskTextPrompt prompt{.title = s.taskCardChecklistAdd(),
+                        .fieldLabel = s.taskCardChecklistField(),
+                        .submitLabel = s.taskCardChecklistAdd(),
+                        .required = true};
+  QPointer<QWidget> context(self.data());
+  const std::optional<QString> title = co_await promptTaskText(context, prompt);
   if (!self || !title || title->isEmpty()) co_return;
   co_await container->read(taskScreenWritesProvider)->addChecklistItem(key, *title);
 }

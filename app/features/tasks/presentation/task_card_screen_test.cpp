@@ -3,7 +3,7 @@
 // build a card.
 #include "app/features/tasks/presentation/task_card_screen.h"
 
-#include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/navigation/app_router.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
@@ -18,6 +18,7 @@
 #include "app/features/tasks/presentation/task_primary_action_view.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/presentation/task_screens_test_support.h"
+#include "foundation/router/router.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
@@ -56,15 +57,14 @@ class TaskCardScreenTest : public ::testing::Test {
     });
     overrides.push_back(
         foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)));
-    // The card's own navigator: leaving records the pop instead of going anywhere.
-    overrides.push_back(nearestNavigatorLookupProvider.overrideWithValue(
-        NearestNavigatorLookup([this](QWidget*) -> std::optional<NearestNavigator> {
-          return NearestNavigator{[this]() -> QCoro::Task<bool> {
-                                    ++pops_;
-                                    co_return true;
-                                  },
-                                  [] { return false; }};
-        })));
+    // The app's router, with the card's location on top of nothing: leaving goes to "/tasks".
+    std::vector<foundation::Route> routes;
+    for (const QString& pattern : {u"/tasks"_s, u"/tasks/:taskId"_s, u"/tasks/:taskId/participants"_s}) {
+      routes.push_back(
+          foundation::Route::screen(pattern, [](const foundation::RouteState&) { return new QWidget; }));
+    }
+    router_ = std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/tasks/42"_s});
+    overrides.push_back(appRouterProvider.overrideWithValue(router_));
     container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
     window_ = std::make_unique<QWidget>();
     window_->resize(420, 900);
@@ -84,6 +84,7 @@ class TaskCardScreenTest : public ::testing::Test {
 
   template <typename W = QWidget>
   W* find(const QString& key) const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return window_->findChild<W*>(key);
   }
   void click(const QString& key) {
@@ -117,7 +118,7 @@ class TaskCardScreenTest : public ::testing::Test {
   std::shared_ptr<testing::RecordingTaskWrites> writes_ = std::make_shared<testing::RecordingTaskWrites>();
   std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
   QList<qint64> openedChats_;
-  int pops_ = 0;
+  std::shared_ptr<foundation::Router> router_;
   std::unique_ptr<foundation::ProviderContainer> container_;
   std::unique_ptr<QWidget> window_;
   TaskCardScreen* card_ = nullptr;
@@ -210,14 +211,14 @@ TEST_F(TaskCardScreenTest, DeletingAsksFirstThenQueuesAndLeaves) {
   click(u"task-card-menu-delete"_s);
   click(u"halvoren-dialog-secondary"_s);
   EXPECT_TRUE(writes_->calls.isEmpty());
-  EXPECT_EQ(pops_, 0);
+  EXPECT_EQ(router_->location(), u"/tasks/42"_s);
 
   click(u"task-card-menu"_s);
   click(u"task-card-menu-delete"_s);
   click(u"halvoren-dialog-primary"_s);
   EXPECT_EQ(writes_->calls, QStringList{u"delete s:42"_s});
   EXPECT_TRUE(toasts().contains(u"Task deleted"_s));
-  EXPECT_EQ(pops_, 1);
+  EXPECT_EQ(router_->location(), u"/tasks"_s);
 }
 
 TEST_F(TaskCardScreenTest, ATaskThatIsNotThereShowsNoMenu) {
@@ -273,7 +274,7 @@ TEST_F(TaskCardScreenTest, ChecklistOffersWhatTheRoleAllows) {
     if (!c.empty) {
       click(u"checklist-s:102"_s);
       QWidget* done = find(u"checklist-s:100"_s);
-      QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(10, 10));
+      QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(10, 10), done->mapToGlobal(QPoint(10, 10)));
       QCoreApplication::sendEvent(done, &menu);
       foundation::testing::settleUi();
       QStringList expected;

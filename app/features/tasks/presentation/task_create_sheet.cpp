@@ -187,7 +187,8 @@ TaskCreateSheet::TaskCreateSheet(foundation::ProviderContainer& container, TaskC
   renderChips();
 }
 
-TaskCreateSheet::~TaskCreateSheet() = default;
+// The title field goes before the title text it is bound to.
+TaskCreateSheet::~TaskCreateSheet() { delete field_; }
 
 foundation::DateTime TaskCreateSheet::now() const { return scope_.read(foundation::clockProvider)->now(); }
 
@@ -408,9 +409,11 @@ QCoro::Task<> TaskCreateSheet::pickDue(QPointer<TaskCreateSheet> self) {
   const foundation::DateTime earliest = foundation::DateTime::local(today.year(), today.month(), today.day());
   const foundation::DateTime latest = foundation::DateTime::local(today.year() + 5, 1, 1);
   const TasksCardStrings s = TasksCardStrings::of(self);
-  const std::optional<HalvorenDatePickerResult> result =
-      co_await HalvorenDatePickerSheet::showClearable(self, initial, HalvorenDatePickerMode::dateAndTime,
-                                                      s.taskCreateDue(), s.taskCardNoDue(), earliest, latest);
+  // What the awaited call takes is named: g++ 12 mishandles temporaries inside co_await.
+  const QString title = s.taskCreateDue();
+  const QString clearLabel = s.taskCardNoDue();
+  const std::optional<HalvorenDatePickerResult> result = co_await HalvorenDatePickerSheet::showClearable(
+      self, initial, HalvorenDatePickerMode::dateAndTime, title, clearLabel, earliest, latest);
   if (!self || !result) co_return;
   if (const auto* picked = std::get_if<HalvorenDatePicked>(&*result)) {
     self->setDue(picked->value,
@@ -431,6 +434,7 @@ QCoro::Task<> TaskCreateSheet::pickProject(QPointer<TaskCreateSheet> self) {
   const std::optional<qint64> current = self->projectId_;
   const TasksCardStrings s = TasksCardStrings::of(self);
   const QString none = s.taskCreateNoProject();
+  const QString sheetTitle = s.taskCreateProject();
   SheetContentBuilder content = [projects, current, none](QWidget* sheet) -> QWidget* {
     auto* body = new QWidget(sheet);
     auto* layout = new QVBoxLayout(body);
@@ -454,7 +458,7 @@ QCoro::Task<> TaskCreateSheet::pickProject(QPointer<TaskCreateSheet> self) {
     return body;
   };
   const std::optional<ProjectChoice> choice =
-      co_await showHalvorenSheet<ProjectChoice>(self, content, s.taskCreateProject());
+      co_await showHalvorenSheet<ProjectChoice>(self, content, sheetTitle);
   if (!self || !choice) co_return;
   self->setProject(choice->projectId);
 }
@@ -465,7 +469,8 @@ QCoro::Task<> showTaskCreateSheet(QPointer<QWidget> context, foundation::Provide
   SheetContentBuilder content = [container, args](QWidget* sheet) -> QWidget* {
     return new TaskCreateSheet(*container, args, sheet);
   };
-  co_await showHalvorenSheet<bool>(context, content, TasksCardStrings::of(context).taskCreateTitle());
+  const QString title = TasksCardStrings::of(context).taskCreateTitle();
+  co_await showHalvorenSheet<bool>(context, content, title);
 }
 
 }  // namespace halvoren

@@ -22,6 +22,7 @@
 #include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/reactive/async_value.h"
 #include "foundation/time/date_time.h"
 
 #include <QtCore/QHash>

@@ -260,7 +260,7 @@ TEST(TaskPresetStripTest, ShowsPresetsOrSuggestionsAndTheManagePill) {
     if (c.manage) content.onManage = [] {};
     strip.setContent(content);
     EXPECT_EQ(strip.pillKeys(), c.keys);
-    EXPECT_EQ(strip.isVisibleTo(nullptr) || !strip.isHidden(), !c.keys.isEmpty());
+    EXPECT_EQ(!strip.isHidden(), !c.keys.isEmpty());
     QStringList selected;
     for (const QString& key : c.keys) {
       if (strip.isPillSelected(key)) selected << key;

@@ -121,12 +121,15 @@ QCoro::Task<> TaskDiscussionSection::ensure(QPointer<TaskDiscussionSection> self
     self->waitingToOpen_ = true;
     auto clock = container->read(foundation::clockProvider);
     auto sync = container->read(tasksSyncServiceProvider);
-    const std::optional<qint64> polled = co_await pollTaskChatEnsure(
-        clock, [writes, serverId] { return writes->ensureChat(serverId); },
-        [self] { return self && self->waitingToOpen_; },
-        [sync] {
-          if (sync) sync->nudge();
-        });
+    // What the awaited call takes is named: g++ 12 mishandles temporaries inside co_await.
+    std::function<QCoro::Task<std::optional<qint64>>()> fetch = [writes, serverId] {
+      return writes->ensureChat(serverId);
+    };
+    std::function<bool()> keepGoing = [self] { return self && self->waitingToOpen_; };
+    std::function<void()> nudge = [sync] {
+      if (sync) sync->nudge();
+    };
+    const std::optional<qint64> polled = co_await pollTaskChatEnsure(clock, fetch, keepGoing, nudge);
     if (!self || !self->waitingToOpen_) co_return;
     if (polled) {
       self->creating_ = false;

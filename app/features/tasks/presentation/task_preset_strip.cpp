@@ -98,7 +98,13 @@ TaskPresetStrip::TaskPresetStrip(QWidget* parent) : QScrollArea(parent) {
 
 void TaskPresetStrip::setContent(TaskPresetStripContent content) {
   while (QLayoutItem* item = layout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
+    if (QWidget* w = item->widget()) {
+      // Deleted once the current event returns (a pill may be the one whose tap got here); its key goes at
+      // once so that only the new pill answers to it.
+      w->hide();
+      w->setObjectName(QString());
+      w->deleteLater();
+    }
     delete item;
   }
   const bool suggestions = content.presets.isEmpty() && !content.suggestions.isEmpty();

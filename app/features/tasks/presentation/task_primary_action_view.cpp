@@ -82,14 +82,17 @@ QCoro::Task<> TaskPrimaryActionView::returnForRework(QPointer<TaskPrimaryActionV
                                                      foundation::ProviderContainer* container, QString key) {
   if (!self) co_return;
   const QString label = TasksScreensStrings::of(self).tasksCardPrimaryReturn();
-  const std::optional<QString> text = co_await promptTaskText(
-      QPointer<QWidget>(self.data()), {.title = label,
-                                       .fieldLabel = TasksCardStrings::of(self).taskCardReturnField(),
-                                       .submitLabel = label,
-                                       .required = true});
+  // What the awaited call takes is named: g++ 12 mishandles temporaries inside co_await.
+  TaskTextPrompt prompt{.title = label,
+                        .fieldLabel = TasksCardStrings::of(self).taskCardReturnField(),
+                        .submitLabel = label,
+                        .required = true};
+  QPointer<QWidget> context(self.data());
+  const std::optional<QString> text = co_await promptTaskText(context, prompt);
   if (!self || !text || text->isEmpty()) co_return;
   auto writes = container->read(taskScreenWritesProvider);
-  co_await writes->changeStatus(key, u"RETURN"_s, *text, std::nullopt);
+  const std::optional<QString> comment = *text;
+  co_await writes->changeStatus(key, u"RETURN"_s, comment, std::nullopt);
   if (!self) co_return;
   showAppToast(self, TasksCardStrings::of(self).taskCardReturned());
 }
@@ -98,15 +101,16 @@ QCoro::Task<> TaskPrimaryActionView::sendForReview(QPointer<TaskPrimaryActionVie
                                                    foundation::ProviderContainer* container, QString key) {
   if (!self) co_return;
   const QString label = TasksScreensStrings::of(self).tasksCardPrimarySendForReview();
-  const std::optional<QString> text = co_await promptTaskText(
-      QPointer<QWidget>(self.data()), {.title = label,
-                                       .fieldLabel = TasksCardStrings::of(self).taskCardReviewField(),
-                                       .submitLabel = label,
-                                       .required = false});
+  TaskTextPrompt prompt{.title = label,
+                        .fieldLabel = TasksCardStrings::of(self).taskCardReviewField(),
+                        .submitLabel = label,
+                        .required = false};
+  QPointer<QWidget> context(self.data());
+  const std::optional<QString> text = co_await promptTaskText(context, prompt);
   if (!self || !text) co_return;
   auto writes = container->read(taskScreenWritesProvider);
-  co_await writes->changeStatus(key, u"COMPLETE"_s, std::nullopt,
-                                text->isEmpty() ? std::nullopt : std::optional<QString>(*text));
+  const std::optional<QString> resultText = text->isEmpty() ? std::nullopt : std::optional<QString>(*text);
+  co_await writes->changeStatus(key, u"COMPLETE"_s, std::nullopt, resultText);
 }
 
 }  // namespace halvoren

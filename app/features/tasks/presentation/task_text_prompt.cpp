@@ -33,6 +33,11 @@ class TaskTextPromptBody : public QWidget {
     connect(&text_, &TextEditingController::changed, this, [this] { sync(); });
     sync();
   }
+  // The field goes before the text it is bound to.
+  ~TaskTextPromptBody() override {
+    delete field_;
+    delete submit_;
+  }
 
  private:
   void sync() {

@@ -67,6 +67,8 @@ GalleryEntry createEntry(const QString& name, const QString& language, bool with
             TaskCardPreviewData data = TaskCardPreviewData::sample(kGalleryNow);
             if (!withPresets) data.presets.clear();
             auto* host = new TasksGalleryHost(data.overrides(), stage);
+            // The sheet sits in the window's overlay, outside the host: the window speaks the language.
+            stage->window()->setLocale(QLocale(language));
             host->setLocale(QLocale(language));
             host->setGeometry(stage->rect());
             foundation::ProviderContainer* container = &host->container();

@@ -32,6 +32,7 @@
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 
+#include <QtGui/QPainter>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
@@ -129,7 +130,10 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
   }
   bodyLayout->addStretch(1);
   scroll->setWidget(holder);
+  // The card's own background shows through (setWidget turns the holder's filling on).
+  holder->setAutoFillBackground(false);
   scroll->viewport()->setAutoFillBackground(false);
+  scroll->setAutoFillBackground(false);
   stack_->addWidget(loading_);
   stack_->addWidget(unavailable_);
   stack_->addWidget(scroll);
@@ -205,6 +209,11 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
 }
 
 TaskCardScreen::~TaskCardScreen() = default;
+
+void TaskCardScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kitColors(this).bgGroupedPrimary);
+}
 
 foundation::DateTime TaskCardScreen::now() const {
   if (clockNow_) return *clockNow_;

@@ -62,6 +62,9 @@ class TaskCardScreen : public QWidget {
 
   static QString menuItemKey(TaskCardMenuItem item);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void render();
   void renderBody();

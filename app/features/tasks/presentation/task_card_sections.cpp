@@ -52,12 +52,20 @@ HalvorenFormRow* valueRow(const QString& title, const QString& value, QWidget* p
   return row;
 }
 
+// `label` inside the row padding of a form card.
+QWidget* padded(KitLabel* label, QWidget* parent) {
+  auto* box = new QWidget(parent);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(16, 14, 16, 14);
+  layout->addWidget(label);
+  return box;
+}
+
 QWidget* captionText(const QString& text, const QString& key, QWidget* parent) {
-  auto* label = new KitLabel(text, TextStyles::footnote, taskLabelTertiary, parent);
+  auto* label = new KitLabel(text, TextStyles::footnote, taskLabelTertiary);
   label->setObjectName(key);
-  label->setContentsMargins(16, 14, 16, 14);
   label->setMaxLines(3);
-  return label;
+  return padded(label, parent);
 }
 
 }  // namespace
@@ -215,8 +223,7 @@ QWidget* taskCardTextSection(const QString& title, const QString& text, const QS
   auto* label = new KitLabel(text, TextStyles::body, taskLabelPrimary);
   label->setObjectName(key);
   label->setMaxLines(0);
-  label->setContentsMargins(16, 14, 16, 14);
-  return taskSectionCard(title, {label}, parent);
+  return taskSectionCard(title, {padded(label, nullptr)}, parent);
 }
 
 QWidget* taskCardChecklistSection(const TaskDetail& detail, const QList<TaskChecklistItem>& items,
@@ -405,8 +412,12 @@ QWidget* taskCardFooter(const TaskDetail& detail, const TaskCardLookups& lookups
       TextStyles::caption, taskLabelTertiary, parent);
   label->setObjectName(u"task-card-footer"_s);
   label->setMaxLines(2);
-  label->setContentsMargins(16, 0, 16, 0);
-  return label;
+  auto* box = new QWidget(parent);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(16, 0, 16, 0);
+  label->setParent(box);
+  layout->addWidget(label);
+  return box;
 }
 
 }  // namespace halvoren

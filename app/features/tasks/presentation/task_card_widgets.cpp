@@ -180,9 +180,13 @@ QWidget* taskSectionCard(const QString& title, const QList<QWidget*>& rows, QWid
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(6);
-  auto* caption = new KitLabel(title, TextStyles::footnoteMedium, taskLabelSecondary, box);
-  caption->setContentsMargins(16, 0, 16, 0);
-  layout->addWidget(caption);
+
+  // The title lines up with the rows' text.
+  auto* captionBox = new QWidget(box);
+  auto* captionLayout = new QVBoxLayout(captionBox);
+  captionLayout->setContentsMargins(16, 0, 16, 0);
+  captionLayout->addWidget(new KitLabel(title, TextStyles::footnoteMedium, taskLabelSecondary, captionBox));
+  layout->addWidget(captionBox);
   layout->addWidget(new HalvorenFormCard(rows, box));
   return box;
 }

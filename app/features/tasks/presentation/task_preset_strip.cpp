@@ -92,6 +92,8 @@ TaskPresetStrip::TaskPresetStrip(QWidget* parent) : QScrollArea(parent) {
   layout_->setContentsMargins(16, kStripPillMargin, 16, kStripPillMargin);
   layout_->setSpacing(8);
   setWidget(row_);
+  row_->setAutoFillBackground(false);
+  setAutoFillBackground(false);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   hide();
 }

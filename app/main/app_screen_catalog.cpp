@@ -10,6 +10,7 @@
 #include "app/features/auth/restore/restore_screens.h"
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
+#include "app/features/tasks/presentation/task_screens.h"
 #include "app/market/market_screens.h"
 #include "app/splash/splash_screens.h"
 
@@ -35,6 +36,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerHomeScreens(*registry);
   registerOnboardingScreens(*registry);
   registerMarketScreens(*registry);
+  registerTaskScreens(*registry);
   return registry;
 }
 

@@ -4,6 +4,7 @@
 #include "app/core/navigation/active_route.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/notifications/notification_sources.h"
 #include "app/core/prompts/arrival_prompt_ports.h"
 #include "app/core/search/availability/search_scope_availability.h"
@@ -15,6 +16,7 @@
 #include "app/features/home/presentation/home_search_scope_facts.h"
 #include "app/features/password_nudge/password_nudge_prompt.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
+#include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
 #include "app/main/root/halvor_app.h"
 
@@ -91,6 +93,7 @@ std::vector<foundation::Override> appShellOverrides() {
     registerTasksHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
+  overrides.push_back(tasksPaneRoutesProvider.overrideWith(buildTasksPaneRoutes));
   return overrides;
 }
 

@@ -7,6 +7,7 @@
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
+#include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
@@ -16,6 +17,7 @@
 #include "app/features/tasks/presentation/due_buckets_view.h"
 #include "app/features/tasks/presentation/my_day_view.h"
 #include "app/features/tasks/presentation/my_tasks_view.h"
+#include "app/features/tasks/presentation/task_create_sheet.h"
 #include "app/features/tasks/presentation/task_list_view.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_status_visuals.h"
@@ -64,6 +66,12 @@ TasksHubScreen::TasksHubScreen(foundation::ProviderContainer& container, TasksSe
   projects->setObjectName(u"tasks-projects-button"_s);
   auto* quickAdd = new AuthTopBarIconButton(TaskGlyphs::plus, s.tasksHubNewTask(), trailing);
   quickAdd->setObjectName(u"tasks-quick-add-button"_s);
+  quickAdd->setOnTap([self] {
+    if (self) {
+      foundation::spawn(showTaskCreateSheet(QPointer<QWidget>(self.data()), &self->scope_.container(), {}),
+                        kTasksUiArea);
+    }
+  });
   trailingLayout->addWidget(refreshButton);
   trailingLayout->addWidget(projects);
   trailingLayout->addWidget(quickAdd);

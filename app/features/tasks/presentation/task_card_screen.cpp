@@ -1,0 +1,473 @@
+#include "app/features/tasks/presentation/task_card_screen.h"
+
+#include "app/core/navigation/app_routes.h"
+#include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/navigation/panes/adaptive_push.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/spinner.h"
+#include "app/core/ui/dialogs/halvoren_dialog.h"
+#include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/form/halvoren_form_card.h"
+#include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
+#include "app/core/ui/toolbars/halvoren_top_bar.h"
+#include "app/features/tasks/application/task_card_providers.h"
+#include "app/features/tasks/application/task_clock_providers.h"
+#include "app/features/tasks/application/tasks_list_providers.h"
+#include "app/features/tasks/application/tasks_sync_providers.h"
+#include "app/features/tasks/presentation/task_card_widgets.h"
+#include "app/features/tasks/presentation/task_create_sheet.h"
+#include "app/features/tasks/presentation/task_discussion_section.h"
+#include "app/features/tasks/presentation/task_primary_action_view.h"
+#include "app/features/tasks/presentation/task_row_action_runner.h"
+#include "app/features/tasks/presentation/task_screen_writes.h"
+#include "app/features/tasks/presentation/task_text_prompt.h"
+#include "app/features/tasks/presentation/tasks_empty_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/tasks_card_strings.h"
+#include "app/l10n/tasks_screens_strings.h"
+
+#include "foundation/async/spawn.h"
+#include "foundation/di/clock_provider.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <memory>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char32_t kMoreGlyph = 0xE1FE;
+constexpr char32_t kTrashGlyph = 0xE4A6;
+constexpr char32_t kUnavailableGlyph = 0xE4E2;
+constexpr int kCardMaxWidth = 720;
+
+enum Slot {
+  kHeader,
+  kPrimary,
+  kDue,
+  kPeople,
+  kDescription,
+  kChecklist,
+  kSubtasks,
+  kDiscussion,
+  kWhere,
+  kResult,
+  kHistory,
+  kFooter,
+  kSlotCount
+};
+
+QString trimmedOf(const std::optional<QString>& text) { return text.value_or(QString()).trimmed(); }
+
+}  // namespace
+
+TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 taskId, QWidget* parent)
+    : QWidget(parent),
+      scope_(container, this),
+      taskId_(taskId),
+      localKey_(u"s:"_s + QString::number(taskId)) {
+  setObjectName(u"task-card"_s);
+  const TasksCardStrings s = TasksCardStrings::of(this);
+  lookups_.localeName = AppLocalizations::of(this).localeName();
+
+  topBar_ = new HalvorenTopBar(s.taskCardTitle(), this);
+  auto* back = new AuthTopBarIconButton(Icons::caretLeft, s.taskCardBack());
+  back->setObjectName(u"task-card-back"_s);
+  QPointer<TaskCardScreen> self(this);
+  back->setOnTap([self] {
+    if (self)
+      foundation::spawn(BackNavigation::popOrGo(self->scope_.container(), self, u"/tasks"_s), kTasksUiArea);
+  });
+  topBar_->setLeading(back);
+
+  stack_ = new QStackedWidget(this);
+  loading_ = new QWidget(stack_);
+  loading_->setObjectName(u"task-card-loading"_s);
+  auto* spinner = new Spinner(loading_);
+  spinner->setFixedSize(28, 28);
+  auto* loadingLayout = new QVBoxLayout(loading_);
+  loadingLayout->addStretch(1);
+  loadingLayout->addWidget(spinner, 0, Qt::AlignHCenter);
+  loadingLayout->addStretch(1);
+  unavailable_ = new TasksEmptyState(kUnavailableGlyph, s.taskCardUnavailableTitle(),
+                                     s.taskCardUnavailableSubtitle(), std::nullopt, {}, stack_);
+  unavailable_->setObjectName(u"task-card-unavailable"_s);
+
+  auto* scroll = new QScrollArea(stack_);
+  scroll->setObjectName(u"task-card-body"_s);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* holder = new QWidget;
+  holder->setAutoFillBackground(false);
+  auto* holderLayout = new QHBoxLayout(holder);
+  holderLayout->setContentsMargins(16, 8, 16, 24);
+  body_ = new QWidget(holder);
+  body_->setMaximumWidth(kCardMaxWidth);
+  holderLayout->addWidget(body_);
+  auto* bodyLayout = new QVBoxLayout(body_);
+  bodyLayout->setContentsMargins(0, 0, 0, 0);
+  bodyLayout->setSpacing(0);
+  for (int i = 0; i < kSlotCount; ++i) {
+    auto* slot = new QWidget(body_);
+    auto* slotLayout = new QVBoxLayout(slot);
+    const int gap = i == 0 ? 0 : (i == kFooter ? 12 : 16);
+    slotLayout->setContentsMargins(0, gap, 0, 0);
+    slotLayout->setSpacing(0);
+    bodyLayout->addWidget(slot);
+    slots_.push_back(slot);
+  }
+  bodyLayout->addStretch(1);
+  scroll->setWidget(holder);
+  // The card's own background shows through (setWidget turns the holder's filling on).
+  holder->setAutoFillBackground(false);
+  scroll->viewport()->setAutoFillBackground(false);
+  scroll->setAutoFillBackground(false);
+  stack_->addWidget(loading_);
+  stack_->addWidget(unavailable_);
+  stack_->addWidget(scroll);
+
+  primary_ = new TaskPrimaryActionView(container, slots_[kPrimary]);
+  slots_[kPrimary]->layout()->addWidget(primary_);
+  discussion_ = new TaskDiscussionSection(container, slots_[kDiscussion]);
+  slots_[kDiscussion]->layout()->addWidget(discussion_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(topBar_);
+  layout->addWidget(stack_, 1);
+
+  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+  f5->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(f5, &QShortcut::activated, this, [this] { refresh(); });
+
+  // The card keeps the session's pull sync and realtime listener running while it shows.
+  scope_.watch(tasksSyncServiceProvider, [](const std::shared_ptr<TasksSyncService>&) {});
+  scope_.watch(tasksRealtimeProvider, [](const std::shared_ptr<TasksRealtime>&) {});
+  scope_.watch(taskClockProvider, [this](const foundation::AsyncValue<foundation::DateTime>& v) {
+    clockNow_ = v.hasValue() ? std::optional(*v.value()) : std::nullopt;
+    renderBody();
+  });
+  const auto listOf = [](const auto& v) {
+    return v.hasValue() ? *v.value() : std::decay_t<decltype(*v.value())>();
+  };
+  scope_.watch(taskCardParticipantsProvider(localKey_),
+               [this, listOf](const foundation::AsyncValue<QList<TaskParticipantEntity>>& v) {
+                 lookups_.participants = listOf(v);
+                 renderBody();
+               });
+  scope_.watch(taskCardChecklistProvider(localKey_),
+               [this, listOf](const foundation::AsyncValue<QList<TaskChecklistItem>>& v) {
+                 lookups_.checklist = listOf(v);
+                 renderBody();
+               });
+  scope_.watch(taskCardSubtasksProvider(localKey_),
+               [this, listOf](const foundation::AsyncValue<QList<Task>>& v) {
+                 lookups_.subtasks = listOf(v);
+                 renderBody();
+               });
+  scope_.watch(taskCardLinksProvider(localKey_),
+               [this, listOf](const foundation::AsyncValue<QList<TaskLinkEntity>>& v) {
+                 lookups_.links = listOf(v);
+                 renderBody();
+               });
+  scope_.watch(taskProjectNamesProvider,
+               [this, listOf](const foundation::AsyncValue<QHash<qint64, QString>>& v) {
+                 lookups_.projectNames = listOf(v);
+                 renderBody();
+               });
+  scope_.watch(taskTagNamesProvider, [this, listOf](const foundation::AsyncValue<QHash<qint64, QString>>& v) {
+    lookups_.tagNames = listOf(v);
+    renderBody();
+  });
+  scope_.watch(taskCardDetailProvider(localKey_),
+               [this](const foundation::AsyncValue<std::optional<TaskDetail>>& v) {
+                 if (v.hasValue()) {
+                   detail_ = *v.value();
+                   state_ = detail_ ? State::task : State::unavailable;
+                   if (v.hasError() && !v.isLoading()) state_ = State::unavailable;
+                 } else if (v.hasError()) {
+                   state_ = State::unavailable;
+                 } else {
+                   state_ = State::loading;
+                 }
+                 render();
+               });
+  render();
+}
+
+TaskCardScreen::~TaskCardScreen() = default;
+
+void TaskCardScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kitColors(this).bgGroupedPrimary);
+}
+
+foundation::DateTime TaskCardScreen::now() const {
+  if (clockNow_) return *clockNow_;
+  return scope_.read(foundation::clockProvider)->now();
+}
+
+QList<TaskCardMenuItem> TaskCardScreen::menuItems() const {
+  return detail_ ? taskCardMenuItems(*detail_) : QList<TaskCardMenuItem>{};
+}
+
+QString TaskCardScreen::menuItemKey(TaskCardMenuItem item) {
+  switch (item) {
+    case TaskCardMenuItem::edit:
+      return u"task-card-menu-edit"_s;
+    case TaskCardMenuItem::handOver:
+      return u"task-card-menu-hand-over"_s;
+    case TaskCardMenuItem::defer:
+      return u"task-card-menu-defer"_s;
+    case TaskCardMenuItem::resume:
+      return u"task-card-menu-resume"_s;
+    case TaskCardMenuItem::reopen:
+      return u"task-card-menu-reopen"_s;
+    case TaskCardMenuItem::remove:
+      return u"task-card-menu-delete"_s;
+  }
+  return {};
+}
+
+void TaskCardScreen::render() {
+  // The menu button stays while a task is known, also one kept from before an error.
+  if (detail_ && !menuButton_) {
+    menuButton_ = new AuthTopBarIconButton(kMoreGlyph, TasksCardStrings::of(this).taskCardTitle());
+    menuButton_->setObjectName(u"task-card-menu"_s);
+    QPointer<TaskCardScreen> self(this);
+    menuButton_->setOnTap([self] {
+      if (self) foundation::spawn(showMenu(self), kTasksUiArea);
+    });
+    topBar_->setTrailing(menuButton_);
+  } else if (!detail_ && menuButton_) {
+    topBar_->setTrailing(nullptr);
+    menuButton_ = nullptr;
+  }
+  switch (state_) {
+    case State::loading:
+      stack_->setCurrentWidget(loading_);
+      return;
+    case State::unavailable:
+      stack_->setCurrentIndex(1);
+      return;
+    case State::task:
+      stack_->setCurrentIndex(2);
+      break;
+  }
+  if (detail_ && detail_->serverId && !activityWatched_) {
+    activityWatched_ = true;
+    scope_.watch(taskActivityProvider(*detail_->serverId),
+                 [this](const foundation::AsyncValue<QList<api::TaskActivityResponse>>& v) {
+                   lookups_.activity = v;
+                   renderBody();
+                 });
+  }
+  renderBody();
+}
+
+void TaskCardScreen::setSlot(int index, QWidget* content) {
+  QWidget* slot = slots_[size_t(index)];
+  for (QWidget* child : slot->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    // Deleted once the current event returns (a row may be the one whose tap got here); its keys go at once
+    // so that only the new section answers to them.
+    child->hide();
+    child->setObjectName(QString());
+    for (QWidget* w : child->findChildren<QWidget*>()) w->setObjectName(QString());
+    child->deleteLater();
+  }
+  if (content) {
+    content->setParent(slot);
+    slot->layout()->addWidget(content);
+    content->show();
+  }
+}
+
+void TaskCardScreen::renderBody() {
+  if (state_ != State::task || !detail_) return;
+  const TaskDetail& d = *detail_;
+  const TasksCardStrings s = TasksCardStrings::of(this);
+  const bool overdue = d.isOverdue(now());
+  QPointer<TaskCardScreen> self(this);
+  TaskCardCallbacks callbacks;
+  callbacks.open = [self](const QString& location) {
+    if (self) self->open(location);
+  };
+  callbacks.toggleItem = [self](const QString& itemId, bool isDone) {
+    if (!self || !self->detail_) return;
+    foundation::spawn(
+        self->scope_.read(taskScreenWritesProvider)->toggleChecklist(self->detail_->localKey, itemId, isDone),
+        kTasksUiArea);
+  };
+  callbacks.deleteItem = [self](const QString& itemId) {
+    if (!self || !self->detail_) return;
+    foundation::spawn(
+        self->scope_.read(taskScreenWritesProvider)->deleteChecklistItem(self->detail_->localKey, itemId),
+        kTasksUiArea);
+  };
+  callbacks.addItem = [self] {
+    if (self && self->detail_)
+      foundation::spawn(addChecklistItem(self, &self->scope_.container(), self->detail_->localKey),
+                        kTasksUiArea);
+  };
+  callbacks.addSubtask = [self] {
+    if (!self || !self->detail_ || !self->detail_->serverId) return;
+    TaskCreateSheetArgs args;
+    args.initialParentTaskId = self->detail_->serverId;
+    args.initialParentLocalKey = self->detail_->localKey;
+    foundation::spawn(showTaskCreateSheet(QPointer<QWidget>(self.data()), &self->scope_.container(), args),
+                      kTasksUiArea);
+  };
+
+  setSlot(kHeader, taskCardHeader(d, overdue, callbacks, this));
+  primary_->setDetail(d);
+  setSlot(kDue, taskCardDueSection(d, overdue, lookups_.localeName, this));
+  setSlot(kPeople, taskCardPeopleSection(d, lookups_, callbacks, this));
+  const QString description = trimmedOf(d.description);
+  slots_[kDescription]->setVisible(!description.isEmpty());
+  setSlot(kDescription, description.isEmpty() ? nullptr
+                                              : taskCardTextSection(s.taskCardDescription(), description,
+                                                                    u"task-card-description"_s, this));
+  setSlot(kChecklist, taskCardChecklistSection(d, lookups_.checklist, callbacks, this));
+  setSlot(kSubtasks, taskCardSubtasksSection(d, lookups_.subtasks, callbacks, this));
+  discussion_->setDetail(d);
+  setSlot(kWhere, taskCardWhereSection(d, lookups_, callbacks, this));
+  const QString result = trimmedOf(d.resultText);
+  slots_[kResult]->setVisible(!result.isEmpty());
+  setSlot(kResult, result.isEmpty()
+                       ? nullptr
+                       : taskCardTextSection(s.taskCardResult(), result, u"task-card-result"_s, this));
+  setSlot(kHistory, taskCardHistorySection(d, lookups_, callbacks, this));
+  setSlot(kFooter, taskCardFooter(d, lookups_, this));
+}
+
+void TaskCardScreen::open(const QString& location) {
+  foundation::spawn(
+      [](foundation::ProviderContainer* container, QPointer<TaskCardScreen> self,
+         QString to) -> QCoro::Task<> {
+        if (!self) co_return;
+        co_await adaptivePush(*container, self, to);
+      }(&scope_.container(), QPointer<TaskCardScreen>(this), location),
+      kTasksUiArea);
+}
+
+void TaskCardScreen::refresh() {
+  if (!detail_ || !detail_->serverId) return;
+  scope_.container().invalidate(taskActivityProvider(*detail_->serverId));
+}
+
+QCoro::Task<> TaskCardScreen::openMenu() { co_await showMenu(QPointer<TaskCardScreen>(this)); }
+
+QCoro::Task<> TaskCardScreen::showMenu(QPointer<TaskCardScreen> self) {
+  if (!self || !self->detail_) co_return;
+  const QList<TaskCardMenuItem> items = self->menuItems();
+  const TasksScreensStrings strings = TasksScreensStrings::of(self);
+  QList<std::pair<TaskCardMenuItem, QString>> labelled;
+  for (TaskCardMenuItem item : items) labelled.append({item, taskCardMenuLabel(strings, item)});
+  const QString cancel = strings.tasksActionCancel();
+  const QString menuTitle = self->detail_->title;
+  SheetContentBuilder content = [labelled, cancel](QWidget* sheet) -> QWidget* {
+    auto* body = new QWidget(sheet);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(16, 4, 16, 16);
+    layout->setSpacing(12);
+    QList<QWidget*> rows;
+    for (const auto& [item, label] : labelled) {
+      auto* row = new HalvorenFormRow(label);
+      row->setObjectName(menuItemKey(item));
+      if (item == TaskCardMenuItem::remove) {
+        row->setTitleWidget(new KitLabel(label, TextStyles::body, taskDanger));
+      }
+      row->setOnTap([row, item] { closeHalvorenSheet(row, item); });
+      rows << row;
+    }
+    if (!rows.isEmpty()) layout->addWidget(new HalvorenFormCard(rows, body));
+    auto* cancelRow = new HalvorenFormRow(cancel);
+    cancelRow->setObjectName(u"task-card-menu-cancel"_s);
+    cancelRow->setOnTap([cancelRow] { closeModal(cancelRow); });
+    layout->addWidget(new HalvorenFormCard({cancelRow}, body));
+    return body;
+  };
+  const std::optional<TaskCardMenuItem> picked =
+      co_await showHalvorenSheet<TaskCardMenuItem>(self, content, menuTitle);
+  if (!self || !picked) co_return;
+  self->runMenuItem(*picked);
+}
+
+void TaskCardScreen::runMenuItem(TaskCardMenuItem item) {
+  if (!detail_) return;
+  const TaskDetail d = *detail_;
+  if (const std::optional<QString> action = taskCardMenuStatusAction(item)) {
+    foundation::spawn(
+        scope_.read(taskScreenWritesProvider)->changeStatus(d.localKey, *action, std::nullopt, std::nullopt),
+        kTasksUiArea);
+    return;
+  }
+  switch (item) {
+    case TaskCardMenuItem::edit:
+      open(AppRoutes::taskEditPath(taskId_));
+      return;
+    case TaskCardMenuItem::handOver:
+      // The people of the task, where its assignee is changed.
+      open(AppRoutes::taskParticipantsPath(taskId_));
+      return;
+    case TaskCardMenuItem::remove:
+      foundation::spawn(confirmDelete(QPointer<TaskCardScreen>(this), &scope_.container(), d.localKey),
+                        kTasksUiArea);
+      return;
+    default:
+      return;
+  }
+}
+
+QCoro::Task<> TaskCardScreen::confirmDelete(QPointer<TaskCardScreen> self,
+                                            foundation::ProviderContainer* container, QString key) {
+  if (!self) co_return;
+  const TasksCardStrings s = TasksCardStrings::of(self);
+  auto confirmed = std::make_shared<bool>(false);
+  // Every value the awaited call takes is a named local: g++ 12 mishandles temporaries inside co_await.
+  HalvorenDialogOptions options{.destructivePrimary = true,
+                                .onPrimary =
+                                    [confirmed](QWidget* dialog) {
+                                      *confirmed = true;
+                                      closeModal(dialog);
+                                    },
+                                .secondaryLabel = TasksScreensStrings::of(self).tasksActionCancel()};
+  const QString title = s.taskCardDeleteTitle();
+  const QString message = s.taskCardDeleteMessage();
+  const QString primary = TasksScreensStrings::of(self).tasksCardMenuDelete();
+  co_await showHalvorenDialog(self, kTrashGlyph, title, message, primary, options);
+  if (!self || !*confirmed) co_return;
+  co_await container->read(taskScreenWritesProvider)->deleteTask(key);
+  if (!self) co_return;
+  showAppToast(self, TasksCardStrings::of(self).taskCardDeleted());
+  co_await BackNavigation::popOrGo(*container, self, u"/tasks"_s);
+}
+
+QCoro::Task<> TaskCardScreen::addChecklistItem(QPointer<TaskCardScreen> self,
+                                               foundation::ProviderContainer* container, QString key) {
+  if (!self) co_return;
+  const TasksCardStrings s = TasksCardStrings::of(self);
+  TaskTextPrompt prompt{.title = s.taskCardChecklistAdd(),
+                        .fieldLabel = s.taskCardChecklistField(),
+                        .submitLabel = s.taskCardChecklistAdd(),
+                        .required = true};
+  QPointer<QWidget> context(self.data());
+  const std::optional<QString> title = co_await promptTaskText(context, prompt);
+  if (!self || !title || title->isEmpty()) co_return;
+  co_await container->read(taskScreenWritesProvider)->addChecklistItem(key, *title);
+}
+
+}  // namespace halvoren

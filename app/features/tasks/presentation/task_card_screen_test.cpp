@@ -1,0 +1,465 @@
+// The task card over sample data: what its menu and status button offer by role, the writes its menu,
+// checklist and deletion queue, the subtasks it lists, the discussion row's flows, and which task locations
+// build a card.
+#include "app/features/tasks/presentation/task_card_screen.h"
+
+#include "app/core/navigation/app_router.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/buttons/secondary_button.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/feedback/app_toast.h"
+#include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/inputs/halvoren_text_field.h"
+#include "app/features/tasks/presentation/task_card_preview_data.h"
+#include "app/features/tasks/presentation/task_card_widgets.h"
+#include "app/features/tasks/presentation/task_discussion_section.h"
+#include "app/features/tasks/presentation/task_primary_action_view.h"
+#include "app/features/tasks/presentation/task_screens.h"
+#include "app/features/tasks/presentation/task_screens_test_support.h"
+#include "foundation/router/router.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/testing/run_async.h"
+
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct Roles {
+  bool doer = false, helper = false, author = false;
+};
+
+class TaskCardScreenTest : public ::testing::Test {
+ protected:
+  TaskCardScreenTest() { setApplicationTheme(HalvorenTheme::light()); }
+  ~TaskCardScreenTest() override {
+    window_.reset();
+    container_.reset();
+    foundation::testing::settleUi();
+    clearApplicationTheme();
+  }
+
+  void open(const TaskCardPreviewData& data) {
+    window_.reset();
+    container_.reset();
+    foundation::testing::settleUi();
+    auto overrides = data.overrides(writes_, [this](QWidget*, qint64 chatId, QString title) {
+      openedChats_ << chatId;
+      EXPECT_EQ(title, data_.detail ? data_.detail->title : QString());
+    });
+    overrides.push_back(
+        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)));
+    // The app's router, with the card's location on top of nothing: leaving goes to "/tasks".
+    std::vector<foundation::Route> routes;
+    for (const QString& pattern : {u"/tasks"_s, u"/tasks/:taskId"_s, u"/tasks/:taskId/participants"_s}) {
+      routes.push_back(
+          foundation::Route::screen(pattern, [](const foundation::RouteState&) { return new QWidget; }));
+    }
+    router_ = std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/tasks/42"_s});
+    overrides.push_back(appRouterProvider.overrideWithValue(router_));
+    container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
+    window_ = std::make_unique<QWidget>();
+    window_->resize(420, 900);
+    card_ = new TaskCardScreen(*container_, data.taskId, window_.get());
+    card_->resize(420, 900);
+    window_->show();
+    foundation::testing::settleUi();
+  }
+  void openAs(const QString& status, Roles roles, bool needsAcceptance = false) {
+    data_.detail->status = status;
+    data_.detail->roleDo = roles.doer;
+    data_.detail->roleHelp = roles.helper;
+    data_.detail->roleDelegated = roles.author;
+    data_.detail->needsAcceptance = needsAcceptance;
+    open(data_);
+  }
+
+  template <typename W = QWidget>
+  W* find(const QString& key) const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window_->findChild<W*>(key);
+  }
+  void click(const QString& key) {
+    QWidget* w = find(key);
+    ASSERT_NE(w, nullptr) << key.toStdString();
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    foundation::testing::settleUi();
+  }
+  // The keys of the rows of the menu sheet on screen.
+  QStringList menuRows() const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList keys;
+    for (auto* row : window_->findChildren<HalvorenFormRow*>()) {
+      if (row->objectName().startsWith(u"task-card-menu-"_s) && row->isVisibleTo(window_.get()))
+        keys << row->objectName();
+    }
+    return keys;
+  }
+  QStringList toasts() const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList shown;
+    for (auto* toast : window_->findChildren<AppToast*>()) shown << toast->message();
+    return shown;
+  }
+  QString lineText(const QString& key) const {
+    auto* line = find<TaskCardLine>(key);
+    return line ? line->text() : u"<none>"_s;
+  }
+
+  TaskCardPreviewData data_ = TaskCardPreviewData::sample(foundation::DateTime::local(2026, 12, 16, 15, 0));
+  std::shared_ptr<testing::RecordingTaskWrites> writes_ = std::make_shared<testing::RecordingTaskWrites>();
+  std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
+  QList<qint64> openedChats_;
+  std::shared_ptr<foundation::Router> router_;
+  std::unique_ptr<foundation::ProviderContainer> container_;
+  std::unique_ptr<QWidget> window_;
+  TaskCardScreen* card_ = nullptr;
+};
+
+TEST_F(TaskCardScreenTest, MenuAndStatusButtonFollowStatusAndRole) {
+  const Roles doer{.doer = true}, helper{.helper = true}, author{.author = true}, watcher{};
+  struct Case {
+    QString status;
+    Roles roles;
+    bool needsAcceptance;
+    QStringList menu;
+    QString primary;  // empty: no status button
+    bool enabled;
+    bool offersReturn;
+  };
+  const QString edit = u"task-card-menu-edit"_s, handOver = u"task-card-menu-hand-over"_s,
+                defer = u"task-card-menu-defer"_s, resume = u"task-card-menu-resume"_s,
+                reopen = u"task-card-menu-reopen"_s, remove = u"task-card-menu-delete"_s;
+  const std::vector<Case> cases = {
+      {u"DONE"_s, author, false, {edit, handOver, reopen, remove}, {}, false, false},
+      {u"DEFERRED"_s, doer, false, {edit, handOver, resume}, u"Resume"_s, true, false},
+      {u"NEW"_s, helper, false, {handOver, defer}, u"Start"_s, true, false},
+      {u"IN_PROGRESS"_s, doer, true, {edit, handOver, defer}, u"Send for review"_s, true, false},
+      {u"IN_PROGRESS"_s, doer, false, {edit, handOver, defer}, u"Done"_s, true, false},
+      {u"PENDING_REVIEW"_s,
+       Roles{.doer = true, .author = true},
+       false,
+       {edit, handOver, defer, remove},
+       u"Accept"_s,
+       true,
+       true},
+      {u"PENDING_REVIEW"_s,
+       helper,
+       false,
+       {handOver, defer},
+       u"Awaiting the author's review"_s,
+       false,
+       false},
+      {u"IN_PROGRESS"_s, watcher, false, {}, {}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.status + u" menu "_s + c.menu.join(u',')).toStdString());
+    openAs(c.status, c.roles, c.needsAcceptance);
+    TaskPrimaryActionView* cta = card_->primaryAction();
+    EXPECT_EQ(cta->isVisibleTo(window_.get()), !c.primary.isEmpty());
+    if (!c.primary.isEmpty()) {
+      EXPECT_EQ(cta->primaryButton()->label(), c.primary);
+      EXPECT_EQ(cta->primaryButton()->isEnabled(), c.enabled);
+      EXPECT_EQ(cta->secondaryButton()->isVisibleTo(window_.get()), c.offersReturn);
+    }
+    click(u"task-card-menu"_s);
+    EXPECT_EQ(menuRows(), c.menu + QStringList{u"task-card-menu-cancel"_s});
+    click(u"task-card-menu-cancel"_s);
+    EXPECT_TRUE(menuRows().isEmpty());
+    EXPECT_TRUE(writes_->calls.isEmpty());
+    window_.reset();
+    container_.reset();
+    foundation::testing::settleUi();
+  }
+}
+
+TEST_F(TaskCardScreenTest, StatusChangesAreQueuedFromTheButtonAndTheMenu) {
+  openAs(u"DEFERRED"_s, {.doer = true});
+  click(u"task-card-menu"_s);
+  click(u"task-card-menu-resume"_s);
+  EXPECT_EQ(writes_->calls, QStringList{u"status s:42 RESUME"_s});
+  EXPECT_TRUE(menuRows().isEmpty());
+
+  // Return asks what needs fixing and will not send a blank answer; the answer goes trimmed.
+  writes_->calls.clear();
+  window_.reset();
+  container_.reset();
+  openAs(u"PENDING_REVIEW"_s, {.author = true});
+  click(u"task-card-secondary-cta"_s);
+  auto* submit = find<PrimaryButton>(u"task-prompt-submit"_s);
+  ASSERT_NE(submit, nullptr);
+  auto* field = find<HalvorenTextField>(u"task-prompt-field"_s);
+  field->controller()->setText(u"   "_s);
+  EXPECT_FALSE(submit->isEnabled());
+  field->controller()->setText(u"  Fix the sound  "_s);
+  click(u"task-prompt-submit"_s);
+  EXPECT_EQ(writes_->calls, QStringList{u"status s:42 RETURN comment=Fix the sound"_s});
+  EXPECT_TRUE(toasts().contains(u"Task returned for rework"_s));
+}
+
+TEST_F(TaskCardScreenTest, DeletingAsksFirstThenQueuesAndLeaves) {
+  openAs(u"NEW"_s, {.author = true});
+  click(u"task-card-menu"_s);
+  click(u"task-card-menu-delete"_s);
+  click(u"halvoren-dialog-secondary"_s);
+  EXPECT_TRUE(writes_->calls.isEmpty());
+  EXPECT_EQ(router_->location(), u"/tasks/42"_s);
+
+  click(u"task-card-menu"_s);
+  click(u"task-card-menu-delete"_s);
+  click(u"halvoren-dialog-primary"_s);
+  EXPECT_EQ(writes_->calls, QStringList{u"delete s:42"_s});
+  EXPECT_TRUE(toasts().contains(u"Task deleted"_s));
+  EXPECT_EQ(router_->location(), u"/tasks"_s);
+}
+
+TEST_F(TaskCardScreenTest, ATaskThatIsNotThereShowsNoMenu) {
+  struct Case {
+    const char* name;
+    bool stored;
+    bool answers;
+    TaskCardScreen::State state;
+  };
+  auto silent = std::make_shared<foundation::StreamController<std::optional<TaskDetail>>>(
+      foundation::StreamController<std::optional<TaskDetail>>::single());
+  for (const Case& c : {Case{"missing", false, true, TaskCardScreen::State::unavailable},
+                        Case{"loading", true, false, TaskCardScreen::State::loading}}) {
+    SCOPED_TRACE(c.name);
+    TaskCardPreviewData data = data_;
+    if (!c.stored) data.detail.reset();
+    if (!c.answers) data.detailStream = silent->stream();
+    open(data);
+    EXPECT_EQ(card_->state(), c.state);
+    EXPECT_EQ(find(u"task-card-menu"_s), nullptr);
+    EXPECT_EQ(find(u"task-card-unavailable"_s)->isVisibleTo(window_.get()), !c.stored);
+    window_.reset();
+    container_.reset();
+    foundation::testing::settleUi();
+  }
+}
+
+TEST_F(TaskCardScreenTest, ChecklistOffersWhatTheRoleAllows) {
+  struct Case {
+    const char* name;
+    Roles roles;
+    bool empty;
+    bool section;
+    bool toggles;
+    bool edits;
+  };
+  for (const Case& c : {Case{"author", {.author = true}, false, true, true, true},
+                        Case{"helper", {.helper = true}, false, true, true, false},
+                        Case{"watcher", {}, false, true, false, false},
+                        Case{"empty for the assignee", {.doer = true}, true, true, false, true},
+                        Case{"empty for a helper", {.helper = true}, true, false, false, false}}) {
+    SCOPED_TRACE(c.name);
+    data_ = TaskCardPreviewData::sample(data_.now);
+    writes_->calls.clear();
+    if (c.empty) data_.checklist.clear();
+    openAs(u"IN_PROGRESS"_s, c.roles);
+    QWidget* section = find(u"task-card-checklist"_s);
+    ASSERT_EQ(section != nullptr, c.section);
+    if (!c.section) continue;
+    auto* title = section->findChild<KitLabel*>();
+    EXPECT_EQ(title->text(), c.empty ? u"Checklist"_s : u"Checklist  2/5"_s);
+    EXPECT_EQ(find(u"task-card-checklist-add"_s) != nullptr, c.edits);
+    if (!c.empty) {
+      click(u"checklist-s:102"_s);
+      QWidget* done = find(u"checklist-s:100"_s);
+      QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(10, 10), done->mapToGlobal(QPoint(10, 10)));
+      QCoreApplication::sendEvent(done, &menu);
+      foundation::testing::settleUi();
+      QStringList expected;
+      if (c.toggles) expected << u"toggle s:42 s:102 done"_s;
+      if (c.edits) expected << u"remove-item s:42 s:100"_s;
+      EXPECT_EQ(writes_->calls, expected);
+    }
+  }
+}
+
+TEST_F(TaskCardScreenTest, AddingAChecklistItemAsksForItsTitle) {
+  openAs(u"IN_PROGRESS"_s, {.doer = true});
+  click(u"task-card-checklist-add"_s);
+  auto* field = find<HalvorenTextField>(u"task-prompt-field"_s);
+  ASSERT_NE(field, nullptr);
+  EXPECT_FALSE(find(u"task-prompt-submit"_s)->isEnabled());
+  QTest::keyClicks(field->input()->editor(), u"  Ladders "_s);
+  foundation::testing::settleUi();
+  click(u"task-prompt-submit"_s);
+  EXPECT_EQ(writes_->calls, QStringList{u"add s:42 Ladders"_s});
+}
+
+TEST_F(TaskCardScreenTest, SubtasksShowFiveAndLeadToTheRest) {
+  for (int count : {5, 6}) {
+    SCOPED_TRACE(count);
+    data_.subtasks.clear();
+    for (int i = 0; i < count; ++i) {
+      Task t;
+      t.localKey = u"s:"_s + QString::number(60 + i);
+      t.serverId = 60 + i;
+      t.title = u"Part "_s + QString::number(i);
+      t.status = i == 0 ? u"DONE"_s : u"NEW"_s;
+      data_.subtasks << t;
+    }
+    open(data_);
+    QWidget* section = find(u"task-card-subtasks"_s);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(section->findChild<KitLabel*>()->text(), u"Subtasks  1/"_s + QString::number(count));
+    int rows = 0;
+    for (auto* line : section->findChildren<TaskCardLine*>()) {
+      rows += line->objectName().startsWith(u"task-card-subtask-s:"_s) ? 1 : 0;
+    }
+    EXPECT_EQ(rows, 5);
+    EXPECT_EQ(lineText(u"task-card-subtasks-show-all"_s), count > 5 ? u"Show all (6)"_s : u"<none>"_s);
+    EXPECT_EQ(lineText(u"task-card-subtask-add"_s), u"Subtask"_s);
+    window_.reset();
+    container_.reset();
+    foundation::testing::settleUi();
+  }
+}
+
+TEST_F(TaskCardScreenTest, SectionsShowWhatTheTaskHas) {
+  data_.detail->description = u"  \n "_s;
+  data_.detail->resultText = u" Done well "_s;
+  data_.detail->isConfidential = true;
+  open(data_);
+  EXPECT_EQ(find(u"task-card-description"_s), nullptr);
+  EXPECT_EQ(find<KitLabel>(u"task-card-result"_s)->text(), u"Done well"_s);
+  EXPECT_NE(find(u"task-card-confidential-pill"_s), nullptr);
+  EXPECT_NE(find(u"task-card-where-confidential"_s), nullptr);
+  EXPECT_EQ(
+      qobject_cast<KitLabel*>(find<HalvorenFormRow>(u"task-card-where-project"_s)->valueWidget())->text(),
+      u"Christmas"_s);
+  EXPECT_EQ(qobject_cast<KitLabel*>(find<HalvorenFormRow>(u"task-card-where-tags"_s)->valueWidget())->text(),
+            u"#music  #hall"_s);
+  EXPECT_EQ(
+      qobject_cast<KitLabel*>(find<HalvorenFormRow>(u"task-card-people-helpers"_s)->valueWidget())->text(),
+      u"#17"_s);
+  EXPECT_EQ(find<KitLabel>(u"task-card-footer"_s)->text(), u"Created Dec 1, 2026"_s);
+  EXPECT_EQ(lineText(u"task-card-due"_s), u"December 17, 18:00"_s);
+  EXPECT_NE(find(u"task-card-activity-all"_s), nullptr);
+}
+
+TEST_F(TaskCardScreenTest, PeopleFallBackToTheTaskAndToIds) {
+  TaskDetail d = *data_.detail;
+  d.creatorId = 5;
+  d.assigneeId = 6;
+  const TaskCardPeople none = taskCardPeopleOf(d, {});
+  EXPECT_EQ(none.authorId, 5);
+  EXPECT_EQ(none.assigneeId, 6);
+  const TaskCardPeople people = taskCardPeopleOf(d, data_.participants);
+  EXPECT_EQ(people.authorId, 42);
+  EXPECT_EQ(people.helperIds, QList<qint64>{17});
+  EXPECT_EQ(taskPeopleNames({17, 23}, {{23, u"Anna"_s}}, u"Nobody"_s), u"#17, Anna"_s);
+  EXPECT_EQ(taskPeopleNames({}, {}, u"Nobody"_s), u"Nobody"_s);
+}
+
+TEST_F(TaskCardScreenTest, DiscussionOpensAnExistingChatEvenOffline) {
+  data_.online = false;
+  open(data_);
+  auto* row = card_->discussion()->row();
+  EXPECT_EQ(row->text(), u"Open discussion"_s);
+  EXPECT_EQ(row->badge(), 3);
+  EXPECT_TRUE(row->hasChevron());
+  click(u"task-card-discussion"_s);
+  EXPECT_EQ(openedChats_, QList<qint64>{900});
+  EXPECT_TRUE(writes_->calls.isEmpty());
+}
+
+TEST_F(TaskCardScreenTest, DiscussionNeedsTheNetworkToStart) {
+  data_.online = false;
+  data_.detail->chatId.reset();
+  open(data_);
+  auto* row = card_->discussion()->row();
+  EXPECT_EQ(row->text(), u"You need a connection to start a discussion"_s);
+  EXPECT_EQ(row->textColor(), kitColors(row).labelTertiary);
+  EXPECT_FALSE(row->badge().has_value());
+  click(u"task-card-discussion"_s);
+  EXPECT_TRUE(writes_->calls.isEmpty());
+  EXPECT_TRUE(openedChats_.isEmpty());
+}
+
+TEST_F(TaskCardScreenTest, DiscussionOpensOnceWhenTheSyncBringsTheChat) {
+  data_.detail->chatId.reset();
+  auto detail = foundation::StreamController<std::optional<TaskDetail>>::single();
+  data_.detailStream = detail.stream();
+  open(data_);
+  detail.add(data_.detail);
+  foundation::testing::settleUi();
+  auto* row = card_->discussion()->row();
+  EXPECT_EQ(row->text(), u"Start discussion"_s);
+  click(u"task-card-discussion"_s);
+  click(u"task-card-discussion"_s);  // ignored while it runs
+  EXPECT_EQ(row->text(), u"Creating discussion…"_s);
+  EXPECT_TRUE(row->isBusy());
+  EXPECT_EQ(writes_->calls, QStringList{u"ensure-chat 42"_s});
+
+  clock_->advance(std::chrono::seconds(4));
+  foundation::testing::settleUi();
+  EXPECT_EQ(writes_->calls.size(), 3);  // the answer without an id, then the poll at 1 s and 3 s
+  TaskDetail synced = *data_.detail;
+  synced.chatId = 901;
+  detail.add(synced);
+  foundation::testing::settleUi();
+  writes_->chatAnswers = {901, 901, 901, 901};
+  clock_->advance(std::chrono::seconds(20));
+  foundation::testing::settleUi();
+  EXPECT_EQ(openedChats_, QList<qint64>{901});
+  EXPECT_EQ(row->text(), u"Open discussion"_s);
+  EXPECT_FALSE(card_->discussion()->isCreating());
+  EXPECT_TRUE(toasts().isEmpty());
+}
+
+TEST_F(TaskCardScreenTest, DiscussionGivesUpWhenNoChatComes) {
+  data_.detail->chatId.reset();
+  open(data_);
+  click(u"task-card-discussion"_s);
+  clock_->advance(std::chrono::seconds(16));
+  foundation::testing::settleUi();
+  EXPECT_TRUE(toasts().contains(u"Couldn't open the discussion"_s));
+  EXPECT_EQ(card_->discussion()->row()->text(), u"Start discussion"_s);
+  EXPECT_TRUE(openedChats_.isEmpty());
+}
+
+TEST_F(TaskCardScreenTest, OnlyTaskIdsBuildACard) {
+  open(data_);
+  const PaneRouteList routes = tasksPaneRoutes(*container_);
+  struct Case {
+    QString location;
+    std::optional<qint64> card;
+  };
+  const std::vector<Case> cases = {
+      {u"/tasks/42"_s, 42},
+      {u"/tasks/42?from=home"_s, 42},
+      {u"/tasks/create"_s, {}},
+      {u"/tasks/calendar"_s, {}},
+      {u"/tasks/projects"_s, {}},
+      {u"/tasks/duty"_s, {}},
+      {u"/tasks/42/edit"_s, {}},
+      {u"/tasks/abc"_s, {}},
+      {u"/tasks/0"_s, {}},
+      {u"/tasks/-4"_s, {}},
+      {u"/tasks/projects/create"_s, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.location.toStdString());
+    std::unique_ptr<QWidget> screen(buildPaneRoute(*routes, c.location, {}));
+    auto* card = qobject_cast<TaskCardScreen*>(screen.get());
+    ASSERT_EQ(card != nullptr, c.card.has_value());
+    if (card) {
+      EXPECT_EQ(card->taskId(), *c.card);
+      EXPECT_EQ(card->objectName(), u"task-card-"_s + QString::number(*c.card));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace halvoren

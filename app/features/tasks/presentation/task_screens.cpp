@@ -1,0 +1,52 @@
+#include "app/features/tasks/presentation/task_screens.h"
+
+#include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/features/tasks/presentation/task_card_screen.h"
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+std::optional<qint64> parseTaskRouteId(const QString& segment) {
+  if (segment.isEmpty() || segment.size() > 18) return std::nullopt;
+  for (QChar c : segment) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+  }
+  const qint64 id = segment.toLongLong();
+  return id > 0 ? std::optional<qint64>(id) : std::nullopt;
+}
+
+void registerTaskScreens(AppScreenRegistry& registry) {
+  registry.add(u"/tasks/:taskId"_s,
+               [](foundation::ProviderContainer& container, const foundation::RouteState& state) -> QWidget* {
+                 const auto id = parseTaskRouteId(state.pathParameter(u"taskId"_s).value_or(QString()));
+                 return id ? new TaskCardScreen(container, *id) : nullptr;
+               });
+}
+
+PaneRouteList tasksPaneRoutes(foundation::ProviderContainer& container) {
+  foundation::ProviderContainer* c = &container;
+  const auto notInPane = [](const PaneRouteMatch&) -> QWidget* { return nullptr; };
+  auto routes = std::make_shared<std::vector<PaneRoute>>();
+  // Literal locations first: each has as many segments as a task's own and must not be taken for one.
+  for (const QString& pattern :
+       {u"/tasks/create"_s, u"/tasks/calendar"_s, u"/tasks/projects"_s,
+        u"/tasks/projects/:projectId/stages"_s, u"/tasks/projects/:projectId"_s, u"/tasks/duty"_s,
+        u"/tasks/duty/:templateId/edit"_s, u"/tasks/duty/:templateId"_s, u"/tasks/scope/ministry/:scopeId"_s,
+        u"/tasks/scope/group/:scopeId"_s, u"/tasks/person/:personId"_s, u"/tasks/:taskId/subtasks"_s,
+        u"/tasks/:taskId/participants"_s, u"/tasks/:taskId/activity"_s, u"/tasks/:taskId/edit"_s}) {
+    routes->push_back(PaneRoute{pattern, notInPane});
+  }
+  routes->push_back(PaneRoute{u"/tasks/:taskId"_s, [c](const PaneRouteMatch& m) -> QWidget* {
+                                const auto id = parseTaskRouteId(m.params.value(u"taskId"_s));
+                                if (!id) return nullptr;
+                                auto* card = new TaskCardScreen(*c, *id);
+                                card->setObjectName(u"task-card-"_s + QString::number(*id));
+                                return card;
+                              }});
+  return routes;
+}
+
+PaneRouteList buildTasksPaneRoutes(foundation::Ref& ref) { return tasksPaneRoutes(ref.container()); }
+
+}  // namespace halvoren

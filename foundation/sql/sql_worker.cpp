@@ -40,14 +40,30 @@ void SqlWorker::run() {
       queue_.pop_front();
     }
     job->execute(connection_);
-    QSet<QString> tables = connection_.takeCommittedTables();
-    QStringList lines = connection_.takeDebugLines();
-    // The job (and the closure in it) is released on the UI thread, where its captures were made.
+    Finished finished{std::move(job), connection_.takeCommittedTables(), connection_.takeDebugLines()};
+    {
+      QMutexLocker lock(&mutex_);
+      finished_.push_back(std::move(finished));
+    }
+    // The queued call carries no job: had it carried one, the worker's own reference to the call could be the
+    // last to go, releasing the job (and the database its closure may hold) on this thread.
     QMetaObject::invokeMethod(
-        uiContext_, [done = done_, job = std::move(job), tables, lines] { done(job, tables, lines); },
-        Qt::QueuedConnection);
+        uiContext_, [this] { deliverFinished(); }, Qt::QueuedConnection);
   }
   connection_.close();
+}
+
+void SqlWorker::deliverFinished() {
+  for (;;) {
+    Finished next;
+    {
+      QMutexLocker lock(&mutex_);
+      if (finished_.empty()) return;
+      next = std::move(finished_.front());
+      finished_.pop_front();
+    }
+    done_(next.job, next.tables, next.lines);
+  }
 }
 
 }  // namespace halvoren::foundation

@@ -1,6 +1,8 @@
 // SqlWorker: the database's one worker thread. It owns the SQLite connection and runs jobs one at a time,
 // in the order they were posted; after each job it hands the job back to the UI thread together with the
-// tables the job committed writes to and the diagnostic lines it printed.
+// tables the job committed writes to and the diagnostic lines it printed. The worker keeps no reference to a
+// finished job: it leaves it in a queue that the UI thread empties, so a job (and whatever its closure holds,
+// the database itself among it) is always released on the UI thread.
 //
 //   SqlWorker worker(&uiContext, [](std::shared_ptr<SqlJob> job, QSet<QString> tables, QStringList lines) { …
 //   }); worker.post(job);          // starts the thread on first use
@@ -38,11 +40,20 @@ class SqlWorker final : public QThread {
   void run() override;
 
  private:
+  struct Finished {
+    std::shared_ptr<SqlJob> job;
+    QSet<QString> tables;
+    QStringList lines;
+  };
+  // On the UI thread: hands every finished job to `done_`, in the order they finished.
+  void deliverFinished();
+
   QObject* uiContext_;
   Done done_;
   QMutex mutex_;
   QWaitCondition wake_;
   std::deque<std::shared_ptr<SqlJob>> queue_;
+  std::deque<Finished> finished_;  // guarded by mutex_
   bool stopping_ = false;
   SqlConnection connection_;  // touched only by run()
 };

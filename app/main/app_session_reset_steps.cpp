@@ -10,6 +10,7 @@
 #include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/data/chat_unread_snapshot.h"
 #include "app/features/chat/data/outbox_file_store_providers.h"
+#include "app/features/chat/voice/voice_player_controller.h"
 #include "app/features/presence/presence_providers.h"
 #include "app/main/chat_views_wiring.h"
 
@@ -72,6 +73,12 @@ void registerAppSessionResetSteps(SessionResetRegistry& registry) {
                    });
   registry.add(SessionResetStep::notifications, QStringLiteral("notifications"),
                [](foundation::ProviderContainer& c) { return withdrawNotifications(&c); });
+  // The player exists once a voice clip was played: nothing to stop before that.
+  registry.addSync(SessionResetStep::voicePlayer, QStringLiteral("voice player"),
+                   [](foundation::ProviderContainer& c) {
+                     if (c.exists(voicePlayerControllerProvider))
+                       c.read(voicePlayerControllerProvider.notifier())->resetForLogout();
+                   });
   registry.addSync(SessionResetStep::presenceState, QStringLiteral("presence"),
                    [](foundation::ProviderContainer& c) { c.invalidate(onlinePresenceControllerProvider); });
   registerChatViewsResetSteps(registry);

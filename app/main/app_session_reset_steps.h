@@ -1,7 +1,8 @@
 // The session reset steps of the services that start-up brings together: the push token, the chat content
 // cache (the chat information tabs' media, files, voice and links, emptied with the other cached tables), the
-// outbox files, the shown desktop notifications, the app-group store, the workspace logo folder, the presence
-// state, the chat read watermarks, the server unread snapshot and the chat-to-workspace map.
+// outbox files, the shown desktop notifications, the app-group store, the workspace logo folder, the voice
+// player, the presence state, the chat read watermarks, the server unread snapshot and the chat-to-workspace
+// map.
 //
 //   registerAppSessionResetSteps(*container.read(sessionResetRegistryProvider));   // once, before the boot
 //   steps

@@ -206,6 +206,8 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
   objects.secureStorage = secureStorage;
   objects.transport = ports.transport;
   objects.links = ports.links;
+  objects.audioPlayer = ports.audioPlayer;
+  objects.audioRecorder = ports.audioRecorder;
 
   scope->container = std::make_unique<foundation::ProviderContainer>(
       startUpOverrides(objects, std::move(ports.extraOverrides)));

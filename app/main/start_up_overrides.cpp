@@ -8,6 +8,7 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/appearance/appearance_providers.h"
+#include "app/core/audio/audio_providers.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/auth/media_auth_headers.h"
 #include "app/core/config/config_providers.h"
@@ -66,6 +67,8 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   overrides.push_back(secureStorageProvider.overrideWithValue(o.secureStorage));
   overrides.push_back(httpTransportProvider.overrideWithValue(o.transport));
   overrides.push_back(appLinksProvider.overrideWithValue(o.links));
+  if (o.audioPlayer) overrides.push_back(audioPlayerPortProvider.overrideWithValue(o.audioPlayer));
+  if (o.audioRecorder) overrides.push_back(audioRecorderPortProvider.overrideWithValue(o.audioRecorder));
 
   const QString versionHeader = o.version ? o.version->header() : QString();
   overrides.push_back(clientReportDeviceProvider.overrideWithValue(

@@ -26,6 +26,8 @@
 #include "foundation/di/provider_base.h"
 #include "foundation/http/http_client.h"
 #include "foundation/http/http_transport.h"
+#include "foundation/ports/audio_player.h"
+#include "foundation/ports/audio_recorder.h"
 #include "foundation/ports/link_intake.h"
 #include "foundation/ports/secure_storage.h"
 
@@ -56,6 +58,9 @@ struct StartUpObjects {
   std::shared_ptr<foundation::SecureStorage> secureStorage;
   std::shared_ptr<foundation::HttpTransport> transport;
   std::shared_ptr<foundation::LinkIntake> links;
+  // None: the build's default (no player, no recorder).
+  std::shared_ptr<foundation::AudioPlayer> audioPlayer;
+  std::shared_ptr<foundation::AudioRecorder> audioRecorder;
 };
 
 std::vector<foundation::Override> startUpOverrides(const StartUpObjects& objects,

@@ -14,6 +14,8 @@
 #include "foundation/async/clock.h"
 #include "foundation/di/provider_base.h"
 #include "foundation/http/http_transport.h"
+#include "foundation/ports/audio_player.h"
+#include "foundation/ports/audio_recorder.h"
 #include "foundation/ports/link_intake.h"
 #include "foundation/ports/secure_storage.h"
 
@@ -47,11 +49,14 @@ struct StartUpPorts {
   AppEnvironment environment = AppEnvironment::resolve();
   // Trusted by the realtime connection besides the system's certificates (a local test backend only).
   QList<QSslCertificate> realtimeCertificates;
+  // The platform's audio player and microphone recorder; none leaves playback failing and recording refused.
+  std::shared_ptr<foundation::AudioPlayer> audioPlayer;
+  std::shared_ptr<foundation::AudioRecorder> audioRecorder;
   // Placed after start-up's own overrides: what a host or a test adds.
   std::vector<foundation::Override> extraOverrides;
 
   // The process's own: system clock, keychain, the platform's support directory, the Qt transport, the
-  // build's version, and `links`.
+  // build's version, the Qt Multimedia player and recorder, and `links`.
   static StartUpPorts system(std::shared_ptr<foundation::LinkIntake> links);
 };
 

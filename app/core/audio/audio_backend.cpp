@@ -2,16 +2,17 @@
 
 namespace halvoren {
 
-AudioBackend::AudioBackend(std::shared_ptr<AudioPlayerPort> port, std::shared_ptr<foundation::Clock> clock)
+AudioBackend::AudioBackend(std::shared_ptr<foundation::AudioPlayer> port,
+                           std::shared_ptr<foundation::Clock> clock)
     : port_(std::move(port)), clock_(std::move(clock)) {
   if (!port_) return;
   port_->setListeners(
       [this](foundation::Duration position) {
         if (!disposed_) positions_.add(position);
       },
-      [this](AudioProcessingState state) {
-        const bool arrived =
-            state == AudioProcessingState::completed && lastState_ != AudioProcessingState::completed;
+      [this](foundation::AudioProcessingState state) {
+        const bool arrived = state == foundation::AudioProcessingState::completed &&
+                             lastState_ != foundation::AudioProcessingState::completed;
         lastState_ = state;
         if (arrived && !disposed_) completions_.add(AudioCompletion{});
       });
@@ -22,12 +23,14 @@ AudioBackend::~AudioBackend() { dispose(); }
 QCoro::Task<std::optional<foundation::Duration>> AudioBackend::loadFile(QString path) {
   auto port = port_;
   auto clock = clock_;
-  if (!port) throw AudioPlaybackUnavailable(QStringLiteral("no audio player is available on this platform"));
+  if (!port)
+    throw foundation::AudioPlaybackUnavailable(
+        QStringLiteral("no audio player is available on this platform"));
   bool interrupted = false;
   std::optional<foundation::Duration> duration;
   try {
     duration = co_await port->load(path);
-  } catch (const AudioLoadInterrupted&) {
+  } catch (const foundation::AudioLoadInterrupted&) {
     interrupted = true;
   }
   if (!interrupted) co_return duration;

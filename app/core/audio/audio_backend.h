@@ -1,6 +1,6 @@
 // AudioBackend: the one audio player of the client, shared by the voice message and song players.
 //
-//   auto duration = co_await backend->loadFile(path);   // AudioPlaybackUnavailable on this build
+//   auto duration = co_await backend->loadFile(path);   // AudioPlaybackUnavailable without a player
 //   backend->play();
 //   auto sub = backend->completions().listen([this](const AudioCompletion&) { onDone(); });
 //
@@ -8,8 +8,8 @@
 // completed state. UI thread only; lives as long as the container (audioBackendProvider).
 #pragma once
 
-#include "app/core/audio/audio_player_port.h"
 #include "foundation/async/clock.h"
+#include "foundation/ports/audio_player.h"
 #include "foundation/reactive/stream.h"
 
 #include "foundation/async/task.h"
@@ -29,7 +29,7 @@ class AudioBackend {
   static constexpr std::chrono::milliseconds kInterruptedRetryDelay{250};
 
   // `port` is null where the platform has no audio player.
-  AudioBackend(std::shared_ptr<AudioPlayerPort> port, std::shared_ptr<foundation::Clock> clock);
+  AudioBackend(std::shared_ptr<foundation::AudioPlayer> port, std::shared_ptr<foundation::Clock> clock);
   ~AudioBackend();
 
   QCoro::Task<std::optional<foundation::Duration>> loadFile(QString path);
@@ -44,11 +44,11 @@ class AudioBackend {
   void dispose();
 
  private:
-  std::shared_ptr<AudioPlayerPort> port_;
+  std::shared_ptr<foundation::AudioPlayer> port_;
   std::shared_ptr<foundation::Clock> clock_;
   foundation::StreamController<foundation::Duration> positions_;
   foundation::StreamController<AudioCompletion> completions_;
-  AudioProcessingState lastState_ = AudioProcessingState::idle;
+  foundation::AudioProcessingState lastState_ = foundation::AudioProcessingState::idle;
   bool disposed_ = false;
 };
 

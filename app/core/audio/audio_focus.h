@@ -27,7 +27,7 @@
 
 namespace halvoren {
 
-enum class AudioFocusOwner { voicePlayer, songAudioPlayer };
+enum class AudioFocusOwner { voicePlayer, voiceRecorder, songAudioPlayer };
 
 // What a feature's player offers the focus.
 class SharedAudioPlayer {

@@ -1,8 +1,11 @@
-// Providers of the shared audio pieces: the focus, the one backend, the session configurator and the clip
-// resolver. This build registers no audio player and no audio session: loads fail, session calls do nothing.
+// Providers of the shared audio pieces: the focus, the one backend, the session configurator, the clip
+// resolver and the platform's player and microphone recorder. Start-up puts the platform's player and
+// recorder in place; without them loads fail and recording is refused. No audio session exists on this build:
+// session calls do nothing.
 //
 //   auto focus = ref.watch(audioFocusProvider);
-//   ProviderContainer c({audioPlayerPortProvider.overrideWithValue(fakePort)});   // tests, other builds
+//   ProviderContainer c({audioPlayerPortProvider.overrideWithValue(fakePort),
+//                        audioRecorderPortProvider.overrideWithValue(fakeRecorder)});   // tests
 //
 // UI thread only.
 #pragma once
@@ -10,19 +13,26 @@
 #include "app/core/audio/audio_backend.h"
 #include "app/core/audio/audio_clip_resolver.h"
 #include "app/core/audio/audio_focus.h"
-#include "app/core/audio/audio_player_port.h"
 #include "app/core/audio/audio_session_configurator.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider.h"
+#include "foundation/ports/audio_player.h"
+#include "foundation/ports/audio_recorder.h"
 
 #include <memory>
 
 namespace halvoren {
 
-inline const auto audioPlayerPortProvider = foundation::Provider<std::shared_ptr<AudioPlayerPort>>::keepAlive(
-    QStringLiteral("audioPlayerPortProvider"),
-    [](foundation::Ref&) { return std::shared_ptr<AudioPlayerPort>(); });
+inline const auto audioPlayerPortProvider =
+    foundation::Provider<std::shared_ptr<foundation::AudioPlayer>>::keepAlive(
+        QStringLiteral("audioPlayerPortProvider"),
+        [](foundation::Ref&) { return std::shared_ptr<foundation::AudioPlayer>(); });
+
+inline const auto audioRecorderPortProvider =
+    foundation::Provider<std::shared_ptr<foundation::AudioRecorder>>::keepAlive(
+        QStringLiteral("audioRecorderPortProvider"),
+        [](foundation::Ref&) { return std::shared_ptr<foundation::AudioRecorder>(); });
 
 inline const auto audioSessionPortProvider =
     foundation::Provider<std::shared_ptr<AudioSessionPort>>::keepAlive(

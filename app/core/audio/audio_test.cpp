@@ -4,6 +4,7 @@
 #include "app/core/audio/audio_providers.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/ports/fake_audio_player.h"
 #include "foundation/testing/run_async.h"
 
 #include <QtCore/QFile>
@@ -101,7 +102,7 @@ TEST_F(AudioFocusTest, ALoadFailureReachesTheCallerAndFreesTheChain) {
                           return focus.loadIfOwner(AudioFocusOwner::songAudioPlayer,
                                                    [&] { return backend.loadFile(u"/tmp/x.m4a"_s); });
                         }),
-               AudioPlaybackUnavailable);
+               foundation::AudioPlaybackUnavailable);
   const auto next = runAsync(*clock, [&] {
     return focus.loadIfOwner(AudioFocusOwner::songAudioPlayer,
                              [&] { return slowLoad(clock.get(), 1s, &log, u"d"_s); });
@@ -109,48 +110,25 @@ TEST_F(AudioFocusTest, ALoadFailureReachesTheCallerAndFreesTheChain) {
   EXPECT_TRUE(next.loaded);
 }
 
-class ScriptedPort final : public AudioPlayerPort {
- public:
-  int loads = 0;
-  int interruptions = 0;
-  std::function<void(foundation::Duration)> onPosition;
-  std::function<void(AudioProcessingState)> onState;
-
-  QCoro::Task<std::optional<foundation::Duration>> load(QString) override {
-    ++loads;
-    if (interruptions-- > 0) throw AudioLoadInterrupted(u"interrupted"_s);
-    co_return foundation::Duration(5000);
-  }
-  void play() override {}
-  void pause() override {}
-  void seek(foundation::Duration) override {}
-  void setSpeed(double) override {}
-  void setListeners(std::function<void(foundation::Duration)> p,
-                    std::function<void(AudioProcessingState)> s) override {
-    onPosition = std::move(p);
-    onState = std::move(s);
-  }
-  void dispose() override {}
-};
-
 TEST(AudioBackendTest, InterruptedLoadIsRetriedOnceAfter250Ms) {
   auto clock = std::make_shared<foundation::FakeClock>();
-  auto port = std::make_shared<ScriptedPort>();
+  auto port = std::make_shared<foundation::FakeAudioPlayer>();
+  port->duration = foundation::Duration(5000);
   AudioBackend backend(port, clock);
   port->interruptions = 1;
   const auto start = clock->elapsed();
   EXPECT_EQ(runAsync(*clock, [&] { return backend.loadFile(u"a"_s); }), foundation::Duration(5000));
   EXPECT_EQ(clock->elapsed() - start, 250ms);
-  EXPECT_EQ(port->loads, 2);
+  EXPECT_EQ(port->loads.size(), 2);
   port->interruptions = 2;
-  EXPECT_THROW(runAsync(*clock, [&] { return backend.loadFile(u"a"_s); }), AudioLoadInterrupted);
+  EXPECT_THROW(runAsync(*clock, [&] { return backend.loadFile(u"a"_s); }), foundation::AudioLoadInterrupted);
 
   int completions = 0;
   auto sub = backend.completions().listen([&](const AudioCompletion&) { ++completions; });
-  for (auto s :
-       {AudioProcessingState::ready, AudioProcessingState::completed, AudioProcessingState::completed,
-        AudioProcessingState::ready, AudioProcessingState::completed})
-    port->onState(s);
+  for (auto s : {foundation::AudioProcessingState::ready, foundation::AudioProcessingState::completed,
+                 foundation::AudioProcessingState::completed, foundation::AudioProcessingState::ready,
+                 foundation::AudioProcessingState::completed})
+    port->reportState(s);
   clock->flushMicrotasks();
   EXPECT_EQ(completions, 2) << "repeated completed states collapse into one";
 }
@@ -161,7 +139,7 @@ TEST(AudioProvidersTest, ThisBuildHasNoPlayerSoLoadsFail) {
       {foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock))});
   auto backend = container.read(audioBackendProvider);
   EXPECT_THROW(runAsync(*clock, [&] { return backend->loadFile(u"/tmp/voice.m4a"_s); }),
-               AudioPlaybackUnavailable);
+               foundation::AudioPlaybackUnavailable);
   backend->play();  // no effect, no crash
   auto session = container.read(audioSessionConfiguratorProvider);
   runAsync(*clock, [&] { return session->configureForPlayback(); });  // completes without effect

@@ -29,6 +29,12 @@ QString QtAppDirectories::downloadsDirectory() const {
 
 QString QtAppDirectories::systemTemporaryDirectory() const { return QDir::tempPath(); }
 
+QString FakeAppDirectories::systemTemporaryDirectory() const {
+  const QString path = root_ + QStringLiteral("/system-tmp");
+  QDir().mkpath(path);
+  return path;
+}
+
 QString FakeAppDirectories::applicationTemporaryDirectory() const {
   if (temporaryUnavailable)
     throw AppDirectoriesError(QStringLiteral("The platform has no application temporary folder"));

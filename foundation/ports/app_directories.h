@@ -44,7 +44,8 @@ class FakeAppDirectories final : public AppDirectories {
   QString applicationTemporaryDirectory() const override;
   QString applicationSupportDirectory() const override { return root_ + QStringLiteral("/support"); }
   QString downloadsDirectory() const override { return root_ + QStringLiteral("/downloads"); }
-  QString systemTemporaryDirectory() const override { return root_ + QStringLiteral("/system-tmp"); }
+  // Exists, as the system's own temporary folder always does.
+  QString systemTemporaryDirectory() const override;
 
  private:
   QString root_;

@@ -26,6 +26,9 @@
 #include "tests/support/realtime_test_server.h"
 #include "tests/support/test_backend.h"
 
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
+
 namespace halvoren {
 namespace {
 
@@ -44,6 +47,9 @@ class ChatControllerBackendTest : public testing::DbTestBase {
     db_ = openDatabase();
   }
   void TearDown() override {
+    // An open chat marks what it showed as read, and a mark that fails is retried seconds later: let every
+    // mark reach the backend and its answer come back before the backend goes.
+    settleReadMarks();
     watch_.cancel();
     senderWatch_.cancel();
     container_.reset();
@@ -80,6 +86,21 @@ class ChatControllerBackendTest : public testing::DbTestBase {
         networkInterfaceProbeProvider.overrideWithValue(probe),
         chatRepositoryProvider.overrideWithValue(repo),
     });
+  }
+
+  int readMarks() const {
+    int n = 0;
+    for (const auto& r : backend_.requests()) n += r.method == u"POST"_s && r.path.endsWith(u"/read"_s);
+    return n;
+  }
+  // Until no new read mark has arrived for 300 ms (at most 5 s).
+  void settleReadMarks() {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    int seen = -1;
+    while (seen != readMarks() && std::chrono::steady_clock::now() < deadline) {
+      seen = readMarks();
+      spinUntil([] { return false; }, 300ms);
+    }
   }
 
   int historyRequests(qint64 chat) const {
@@ -197,6 +218,62 @@ TEST_F(ChatControllerBackendTest, ATextSentFromOneOpenChatIsShownLiveOnceInTheOt
     posts += r.method == u"POST"_s && r.path == u"/api/v1/chats/%1/messages"_s.arg(chat);
   }
   EXPECT_EQ(posts, 1);
+}
+
+TEST_F(ChatControllerBackendTest, APhotoSentFromAnOpenChatIsUploadedAndReachesTheOtherUser) {
+  foundation::SystemClock realClock;
+  const BackendSession ann = testing::signInToBackend(backend_, realClock, TestBackend::demoPhone());
+  const BackendSession boris = testing::signInToBackend(backend_, realClock, TestBackend::demoSecondPhone());
+  const qint64 chat = TestBackend::demoPersonalChatId;
+  const ChatKey key{chat, std::nullopt};
+
+  signInAs(boris);
+  watch_ = container_->listen(
+      chatControllerProvider(key), [](const auto&, const ChatState&) {}, true);
+  ASSERT_TRUE(
+      spinUntil([&] { return !container_->read(chatControllerProvider(key)).isLoadingInitial; }, 10s));
+  auto channel = container_->read(channelSubscriptionProvider(u"chat:%1"_s.arg(chat)));
+  ASSERT_TRUE(spinUntil(
+      [&] { return channel->state() == foundation::CentrifugoSubscriptionState::subscribed; }, 10s));
+
+  senderDb_ = openDatabase(AppDatabaseOptions{.supportDirectory = [d = directory() + u"/a"_s] { return d; }});
+  sender_ = clientOf(ann, senderDb_, directory() + u"/a"_s);
+  senderWatch_ = sender_->listen(
+      chatControllerProvider(key), [](const auto&, const ChatState&) {}, true);
+  ASSERT_TRUE(spinUntil([&] { return !sender_->read(chatControllerProvider(key)).isLoadingInitial; }, 10s));
+  QImage picture(320, 200, QImage::Format_RGB32);
+  picture.fill(QColor(40, 90, 160));
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  auto annChat = sender_->read(chatControllerProvider(key).notifier());
+  runTask(annChat->sendImage(u"Зал / The hall"_s, {PendingImage{.bytes = png, .path = u"/pics/hall.png"_s}}));
+
+  // Uploaded through the app's own upload pipeline, then sent: Ann's bubble becomes the server's message.
+  ASSERT_TRUE(spinUntil(
+      [&] {
+        const ChatState s = sender_->read(chatControllerProvider(key));
+        return !s.messages.isEmpty() && (s.messages.first().id.has_value() ||
+                                         s.messages.first().status == MessageDeliveryStatus::failed);
+      },
+      15s))
+      << "the photo was neither sent nor refused";
+  const ChatMessage sent = sender_->read(chatControllerProvider(key)).messages.first();
+  ASSERT_TRUE(sent.id.has_value()) << "the photo message failed";
+  ASSERT_EQ(sent.attachments.size(), 1);
+  EXPECT_GT(sent.attachments[0].mediaUploadId.value_or(0), 0);
+
+  ASSERT_TRUE(spinUntil(
+      [&] {
+        const ChatState s = container_->read(chatControllerProvider(key));
+        return !s.messages.isEmpty() && s.messages.first().id == sent.id;
+      },
+      10s))
+      << "the photo did not reach the other user";
+  const ChatMessage shown = container_->read(chatControllerProvider(key)).messages.first();
+  EXPECT_EQ(shown.content, MessageContent(ImageContent{u"Зал / The hall"_s}));
+  EXPECT_EQ(shown.attachments.size(), 1);
 }
 
 }  // namespace

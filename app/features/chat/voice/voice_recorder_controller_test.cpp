@@ -185,8 +185,9 @@ TEST_F(VoiceRecorderTest, ASentNoteReachesTheChatAndItsTemporaryFileIsDeleted) {
   ASSERT_TRUE(sent.isReady());
   sent.result();
   EXPECT_FALSE(QFile::exists(note->path));
-  ASSERT_FALSE(state().messages.isEmpty());
-  const auto* voice = std::get_if<VoiceContent>(&state().messages.first().content);
+  const ChatState shown = state();
+  ASSERT_FALSE(shown.messages.isEmpty());
+  const auto* voice = std::get_if<VoiceContent>(&shown.messages.first().content);
   ASSERT_TRUE(voice) << "the chat shows the voice bubble";
   EXPECT_EQ(voice->durationMs, 2000);
   EXPECT_EQ(voice->waveform, QList<int>(20, 50));

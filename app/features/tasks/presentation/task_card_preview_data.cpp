@@ -6,6 +6,7 @@
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/application/tasks_sync_providers.h"
 #include "app/features/tasks/presentation/task_screen_writes.h"
+#include "app/features/tasks/presentation/tasks_preview_data.h"
 
 #include "foundation/reactive/stream.h"
 
@@ -14,13 +15,6 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template <typename T>
-foundation::Stream<T> cardStreamOf(T value) {
-  auto controller = foundation::StreamController<T>::single();
-  controller.add(std::move(value));
-  return controller.stream();
-}
 
 Task subtaskOf(qint64 id, QString title, QString status) {
   Task t;
@@ -111,26 +105,26 @@ std::vector<foundation::Override> TaskCardPreviewData::overrides(std::shared_ptr
   const QString key = u"s:"_s + QString::number(taskId);
   std::vector<foundation::Override> list;
   list.push_back(taskCardDetailProvider(key).overrideWith(
-      [d](foundation::Ref&) { return d.detailStream ? *d.detailStream : cardStreamOf(d.detail); }));
+      [d](foundation::Ref&) { return d.detailStream ? *d.detailStream : previewStreamOf(d.detail); }));
   list.push_back(taskCardParticipantsProvider(key).overrideWith(
-      [d](foundation::Ref&) { return cardStreamOf(d.participants); }));
+      [d](foundation::Ref&) { return previewStreamOf(d.participants); }));
   list.push_back(taskCardChecklistProvider(key).overrideWith(
-      [d](foundation::Ref&) { return cardStreamOf(d.checklist); }));
+      [d](foundation::Ref&) { return previewStreamOf(d.checklist); }));
+  list.push_back(taskCardSubtasksProvider(key).overrideWith(
+      [d](foundation::Ref&) { return previewStreamOf(d.subtasks); }));
   list.push_back(
-      taskCardSubtasksProvider(key).overrideWith([d](foundation::Ref&) { return cardStreamOf(d.subtasks); }));
-  list.push_back(
-      taskCardLinksProvider(key).overrideWith([d](foundation::Ref&) { return cardStreamOf(d.links); }));
+      taskCardLinksProvider(key).overrideWith([d](foundation::Ref&) { return previewStreamOf(d.links); }));
   list.push_back(taskActivityProvider(taskId).overrideWithValue(d.activity));
   if (d.detail && d.detail->chatId) {
     list.push_back(taskChatUnreadProvider(*d.detail->chatId).overrideWith([d](foundation::Ref&) {
-      return cardStreamOf(d.chatUnread);
+      return previewStreamOf(d.chatUnread);
     }));
   }
+  list.push_back(taskProjectNamesProvider.overrideWith(
+      [d](foundation::Ref&) { return previewStreamOf(d.projectNames); }));
   list.push_back(
-      taskProjectNamesProvider.overrideWith([d](foundation::Ref&) { return cardStreamOf(d.projectNames); }));
-  list.push_back(
-      taskTagNamesProvider.overrideWith([d](foundation::Ref&) { return cardStreamOf(d.tagNames); }));
-  list.push_back(taskClockProvider.overrideWith([d](foundation::Ref&) { return cardStreamOf(d.now); }));
+      taskTagNamesProvider.overrideWith([d](foundation::Ref&) { return previewStreamOf(d.tagNames); }));
+  list.push_back(taskClockProvider.overrideWith([d](foundation::Ref&) { return previewStreamOf(d.now); }));
   list.push_back(taskScreensOnlineProvider.overrideWithValue(d.online));
   list.push_back(taskPresetsProvider.overrideWithValue(d.presets));
   list.push_back(canManageTaskPresetsProvider.overrideWithValue(d.canManagePresets));

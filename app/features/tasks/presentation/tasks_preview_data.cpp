@@ -15,13 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <typename T>
-foundation::Stream<T> previewStreamOf(T value) {
-  auto controller = foundation::StreamController<T>::single();
-  controller.add(std::move(value));
-  return controller.stream();
-}
-
 Task previewTask(qint64 id, QString title, QString status, std::optional<foundation::DateTime> due) {
   Task task;
   task.localKey = u"s:"_s + QString::number(id);

@@ -14,6 +14,7 @@
 #include "app/features/tasks/domain/task.h"
 
 #include "foundation/di/provider_container.h"
+#include "foundation/reactive/stream.h"
 #include "foundation/time/date_time.h"
 
 #include <QtCore/QHash>
@@ -22,6 +23,14 @@
 #include <vector>
 
 namespace halvoren {
+
+// A stream whose listener gets `value` at once: how the sample data stands in for the task sources.
+template <typename T>
+foundation::Stream<T> previewStreamOf(T value) {
+  auto controller = foundation::StreamController<T>::single();
+  controller.add(std::move(value));
+  return controller.stream();
+}
 
 struct TasksPreviewData {
   foundation::DateTime now;

@@ -1,0 +1,27 @@
+#include "app/features/chat/composer/chat_search_status.h"
+
+#include "app/l10n/chat_composer_strings.h"
+
+namespace halvoren {
+
+ChatSearchLabels ChatSearchLabels::of(const ChatComposerStrings& s) {
+  ChatSearchLabels labels{s.chatSearchHint(),      s.chatSearchClose(),        s.chatSearchOlder(),
+                          s.chatSearchNewer(),     s.chatSearchSearching(),    s.chatSearchNothingFound(),
+                          s.chatSearchFailed(),    {},                         {}};
+  labels.counter = [s](int position, int total) { return s.chatSearchCounter(position, total); };
+  labels.counterMore = [s](int position, int total) { return s.chatSearchCounterMore(position, total); };
+  return labels;
+}
+
+QString chatSearchStatus(const ChatSearchLabels& labels, const ChatSearchStatusInput& in) {
+  if (in.failed) return labels.failedText;
+  if (in.loading) return labels.searchingText;
+  if (!in.queryActionable) return QString();
+  if (in.total > 0) {
+    const auto& format = in.hasMore ? labels.counterMore : labels.counter;
+    return format ? format(in.position, in.total) : QString();
+  }
+  return labels.nothingFoundText;
+}
+
+}  // namespace halvoren

@@ -1,5 +1,6 @@
 #include "app/features/chat/composer/emoji_picker_config.h"
 
+#include "foundation/async/completer.h"
 #include "foundation/async/worker_pool.h"
 
 #include <QtCore/QFile>
@@ -64,6 +65,14 @@ EmojiCatalogLoader::EmojiCatalogLoader(QString path, std::function<bool(const QS
     : path_(std::move(path)), canDraw_(std::move(canDraw)), pool_(std::make_shared<foundation::WorkerPool>(1)) {}
 
 EmojiCatalogLoader::~EmojiCatalogLoader() = default;
+
+std::shared_ptr<EmojiCatalogLoader> EmojiCatalogLoader::withCatalog(std::shared_ptr<const EmojiCatalog> catalog) {
+  auto loader = std::make_shared<EmojiCatalogLoader>(QString(), nullptr);
+  foundation::Completer<std::shared_ptr<const EmojiCatalog>> ready;
+  ready.tryComplete(std::move(catalog));
+  loader->catalog_.emplace(ready.future());
+  return loader;
+}
 
 foundation::SharedFuture<std::shared_ptr<const EmojiCatalog>> EmojiCatalogLoader::catalog() {
   if (!catalog_) catalog_.emplace(load());

@@ -78,6 +78,8 @@ class EmojiCatalogLoader {
   // `path` is read on a worker; `canDraw` (empty: keep all) runs on the UI thread once the text is parsed.
   EmojiCatalogLoader(QString path, std::function<bool(const QString&)> canDraw);
   ~EmojiCatalogLoader();
+  // A loader that already holds `catalog` (previews and tests that must not wait for a worker).
+  static std::shared_ptr<EmojiCatalogLoader> withCatalog(std::shared_ptr<const EmojiCatalog> catalog);
 
   foundation::SharedFuture<std::shared_ptr<const EmojiCatalog>> catalog();
   int parseCount() const { return parses_; }

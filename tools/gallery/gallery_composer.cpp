@@ -5,10 +5,10 @@
 #include "tools/gallery/gallery_catalog.h"
 
 #include "app/core/audio/audio_providers.h"
-#include "app/core/ui/inputs/focus_node.h"
-#include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/glass/glass_icon_button.h"
+#include "app/core/ui/inputs/focus_node.h"
+#include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/chat/composer/attach_sheet.h"
 #include "app/features/chat/composer/chat_app_bar.h"
 #include "app/features/chat/composer/chat_composer.h"
@@ -51,7 +51,8 @@ class ComposerHost : public QWidget {
  public:
   explicit ComposerHost(QWidget* parent) : QWidget(parent) {
     std::vector<foundation::Override> overrides;
-    overrides.push_back(foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)));
+    overrides.push_back(
+        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)));
     overrides.push_back(
         audioRecorderPortProvider.overrideWithValue(std::shared_ptr<foundation::AudioRecorder>(microphone)));
     overrides.push_back(voiceRecordingDirectoryProvider.overrideWithValue(recordings.path()));
@@ -105,7 +106,8 @@ class ComposerHost : public QWidget {
   }
 
   std::shared_ptr<foundation::FakeClock> clock = std::make_shared<foundation::FakeClock>();
-  std::shared_ptr<foundation::FakeAudioRecorder> microphone = std::make_shared<foundation::FakeAudioRecorder>();
+  std::shared_ptr<foundation::FakeAudioRecorder> microphone =
+      std::make_shared<foundation::FakeAudioRecorder>();
   QTemporaryDir recordings;
   std::unique_ptr<foundation::ProviderContainer> container;
   std::shared_ptr<VoiceRecorderController> recorderHandle;
@@ -150,8 +152,8 @@ ChatAttachment sampleAttachment(qint64 id, const QString& kind) {
 
 QList<ChatParticipantInfo> sampleParticipants(bool ru) {
   QList<ChatParticipantInfo> people;
-  const QStringList names = ru ? QStringList{u"Анна"_s, u"Андрей"_s, u"Алиса"_s}
-                               : QStringList{u"Anna"_s, u"Andrew"_s, u"Alice"_s};
+  const QStringList names =
+      ru ? QStringList{u"Анна"_s, u"Андрей"_s, u"Алиса"_s} : QStringList{u"Anna"_s, u"Andrew"_s, u"Alice"_s};
   const QStringList lasts = ru ? QStringList{u"Петрова"_s, u"Смирнов"_s, u"Кузнецова"_s}
                                : QStringList{u"Peterson"_s, u"Smith"_s, u"Kuznetsova"_s};
   const QStringList handles{u"anna"_s, u"andrew_s"_s, u"alice.k"_s};
@@ -167,76 +169,77 @@ QList<ChatParticipantInfo> sampleParticipants(bool ru) {
 }
 
 GalleryEntry composerStates(const QString& name, const QString& language) {
-  return {name, {440, 900}, [language](QWidget* stage) {
-            const bool ru = language == u"ru";
-            int y = 12;
-            auto label = [&](const QString& text) {
-              auto* c = new Caption(text, stage);
-              c->setGeometry(16, y, 400, 18);
-              y += 20;
-            };
-            auto row = [&](const QString& caption, int height, auto&& build) {
-              label(caption);
-              ComposerHost* h = host(stage, language, QRect(0, y, 440, height));
-              build(h);
-              y += height + 10;
-            };
-            row(u"empty"_s, 52, [](ComposerHost* h) { h->composer(h->inputs(), QRect(8, 4, 424, 44)); });
-            row(u"typing"_s, 96, [ru](ComposerHost* h) {
-              h->text.setText(ru ? u"Встречаемся в воскресенье после служения у входа в зал, не опаздывайте!"_s
-                                 : u"Let's meet on Sunday after the service by the hall entrance, don't be late!"_s);
-              h->composer(h->inputs(), QRect(8, 4, 424, 88));
-            });
-            row(u"editing"_s, 120, [ru](ComposerHost* h) {
-              auto* strip = new EditAttachmentsStrip(h);
-              const auto s = ChatComposerStrings::of(h);
-              strip->setLabels(s.composerRemoveAttachment(), s.composerRestoreAttachment());
-              strip->setAttachments({sampleAttachment(1, u"CHAT_IMAGE"_s), sampleAttachment(2, u"CHAT_VIDEO"_s),
-                                     sampleAttachment(3, u"CHAT_FILE"_s)},
-                                    {2}, [](qint64) {});
-              strip->setGeometry(0, 0, 440, 64);
-              ChatComposerInputs in = h->inputs();
-              in.onAttach = nullptr;
-              in.onSendVoice = nullptr;
-              in.onPasteMedia = nullptr;
-              in.sendIcon = composer_glyphs::editConfirm;
-              in.allowEmptySend = true;
-              h->text.setText(ru ? u"Исправленная подпись"_s : u"Corrected caption"_s);
-              h->composer(in, QRect(8, 70, 424, 44));
-            });
-            row(u"replying, with mention suggestions"_s, 230, [ru](ComposerHost* h) {
-              auto* mentions = new MentionSuggestions(h);
-              mentions->setCandidates(sampleParticipants(ru));
-              mentions->setGeometry(8, 0, 424, mentions->sizeHint().height());
-              const auto labels = ReplyPreviewLabels::fromL10n(ChatComposerStrings::of(h));
-              auto* reply = new Caption(u"↩ "_s + (ru ? u"Анна Петрова · "_s : u"Anna Peterson · "_s) +
-                                            labels.labelFor(u"IMAGE"_s),
-                                        h);
-              reply->setGeometry(20, mentions->height() + 2, 400, 20);
-              h->text.setText(u"@an"_s);
-              h->composer(h->inputs(), QRect(8, mentions->height() + 26, 424, 44));
-            });
-            row(u"recording (held), 1:05"_s, 52, [](ComposerHost* h) {
-              ChatComposer* c = h->composer(h->inputs(), QRect(8, 4, 424, 44));
-              h->record(false, 65'900ms);
-              (void)c;
-            });
-            row(u"recording (held), slid to cancel"_s, 52, [](ComposerHost* h) {
-              h->composer(h->inputs(), QRect(8, 4, 424, 44));
-              h->record(false, 4'000ms);
-              h->recorderHandle->setCancelling(true);
-            });
-            row(u"locked"_s, 52, [](ComposerHost* h) {
-              h->composer(h->inputs(), QRect(8, 4, 424, 44));
-              h->record(true, 12'300ms);
-            });
-            row(u"read-only"_s, 52, [](ComposerHost* h) {
-              ChatComposerInputs in = h->inputs();
-              in.canWrite = false;
-              in.readOnlyText = ChatComposerStrings::of(h).composerReadOnlyChannel();
-              h->composer(in, QRect(8, 4, 424, 40));
-            });
-          }};
+  return {
+      name, {440, 900}, [language](QWidget* stage) {
+        const bool ru = language == u"ru";
+        int y = 12;
+        auto label = [&](const QString& text) {
+          auto* c = new Caption(text, stage);
+          c->setGeometry(16, y, 400, 18);
+          y += 20;
+        };
+        auto row = [&](const QString& caption, int height, auto&& build) {
+          label(caption);
+          ComposerHost* h = host(stage, language, QRect(0, y, 440, height));
+          build(h);
+          y += height + 10;
+        };
+        row(u"empty"_s, 52, [](ComposerHost* h) { h->composer(h->inputs(), QRect(8, 4, 424, 44)); });
+        row(u"typing"_s, 96, [ru](ComposerHost* h) {
+          h->text.setText(
+              ru ? u"Встречаемся в воскресенье после служения у входа в зал, не опаздывайте!"_s
+                 : u"Let's meet on Sunday after the service by the hall entrance, don't be late!"_s);
+          h->composer(h->inputs(), QRect(8, 4, 424, 88));
+        });
+        row(u"editing"_s, 120, [ru](ComposerHost* h) {
+          auto* strip = new EditAttachmentsStrip(h);
+          const auto s = ChatComposerStrings::of(h);
+          strip->setLabels(s.composerRemoveAttachment(), s.composerRestoreAttachment());
+          strip->setAttachments({sampleAttachment(1, u"CHAT_IMAGE"_s), sampleAttachment(2, u"CHAT_VIDEO"_s),
+                                 sampleAttachment(3, u"CHAT_FILE"_s)},
+                                {2}, [](qint64) {});
+          strip->setGeometry(0, 0, 440, 64);
+          ChatComposerInputs in = h->inputs();
+          in.onAttach = nullptr;
+          in.onSendVoice = nullptr;
+          in.onPasteMedia = nullptr;
+          in.sendIcon = composer_glyphs::editConfirm;
+          in.allowEmptySend = true;
+          h->text.setText(ru ? u"Исправленная подпись"_s : u"Corrected caption"_s);
+          h->composer(in, QRect(8, 70, 424, 44));
+        });
+        row(u"replying, with mention suggestions"_s, 230, [ru](ComposerHost* h) {
+          auto* mentions = new MentionSuggestions(h);
+          mentions->setCandidates(sampleParticipants(ru));
+          mentions->setGeometry(8, 0, 424, mentions->sizeHint().height());
+          const auto labels = ReplyPreviewLabels::fromL10n(ChatComposerStrings::of(h));
+          auto* reply = new Caption(
+              u"↩ "_s + (ru ? u"Анна Петрова · "_s : u"Anna Peterson · "_s) + labels.labelFor(u"IMAGE"_s), h);
+          reply->setGeometry(20, mentions->height() + 2, 400, 20);
+          h->text.setText(u"@an"_s);
+          h->composer(h->inputs(), QRect(8, mentions->height() + 26, 424, 44));
+        });
+        row(u"recording (held), 1:05"_s, 52, [](ComposerHost* h) {
+          ChatComposer* c = h->composer(h->inputs(), QRect(8, 4, 424, 44));
+          h->record(false, 65'900ms);
+          (void)c;
+        });
+        row(u"recording (held), slid to cancel"_s, 52, [](ComposerHost* h) {
+          h->composer(h->inputs(), QRect(8, 4, 424, 44));
+          h->record(false, 4'000ms);
+          h->recorderHandle->setCancelling(true);
+        });
+        row(u"locked"_s, 52, [](ComposerHost* h) {
+          h->composer(h->inputs(), QRect(8, 4, 424, 44));
+          h->record(true, 12'300ms);
+        });
+        row(u"read-only"_s, 52, [](ComposerHost* h) {
+          ChatComposerInputs in = h->inputs();
+          in.canWrite = false;
+          in.readOnlyText = ChatComposerStrings::of(h).composerReadOnlyChannel();
+          h->composer(in, QRect(8, 4, 424, 40));
+        });
+      }};
 }
 
 GalleryEntry emojiPanel(const QString& name, const QString& language, double width) {
@@ -244,7 +247,8 @@ GalleryEntry emojiPanel(const QString& name, const QString& language, double wid
             ComposerHost* h = host(stage, language, QRect(0, 0, static_cast<int>(width), 420));
             auto* panel = new EmojiComposerPanel(*h->container, h);
             panel->setGeometry(0, 0, static_cast<int>(width), EmojiComposerPanel::kHeight + 10);
-            h->composer(h->inputs(), QRect(8, EmojiComposerPanel::kHeight + 20, static_cast<int>(width) - 16, 44));
+            h->composer(h->inputs(),
+                        QRect(8, EmojiComposerPanel::kHeight + 20, static_cast<int>(width) - 16, 44));
             h->clock->advance(10ms);
           }};
 }
@@ -287,8 +291,8 @@ GalleryEntry captionSheet(const QString& name, const QString& language) {
             }
             items.append(CaptionVideoFileItem{});
             const bool ru = language == u"ru";
-            items.append(CaptionDocumentItem{ru ? u"Отчёт служения за квартал.pdf"_s : u"Quarterly ministry report.pdf"_s,
-                                             1536 * 1024});
+            items.append(CaptionDocumentItem{
+                ru ? u"Отчёт служения за квартал.pdf"_s : u"Quarterly ministry report.pdf"_s, 1536 * 1024});
             const QString initial = ru ? u"Фото с праздника"_s : u"Photos from the celebration"_s;
             foundation::spawn(openCaption(stage, initial, items), u"[Gallery]"_s);
           }};

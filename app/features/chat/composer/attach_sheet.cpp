@@ -38,31 +38,43 @@ constexpr double kSheetRadius = 24;
 
 char32_t glyphOf(AttachTab tab) {
   switch (tab) {
-    case AttachTab::media: return composer_glyphs::image;
-    case AttachTab::file: return composer_glyphs::file;
-    case AttachTab::geo: return composer_glyphs::location;
-    case AttachTab::poll: return composer_glyphs::poll;
-    case AttachTab::list: return composer_glyphs::list;
-    case AttachTab::contact: return composer_glyphs::contact;
+    case AttachTab::media:
+      return composer_glyphs::image;
+    case AttachTab::file:
+      return composer_glyphs::file;
+    case AttachTab::geo:
+      return composer_glyphs::location;
+    case AttachTab::poll:
+      return composer_glyphs::poll;
+    case AttachTab::list:
+      return composer_glyphs::list;
+    case AttachTab::contact:
+      return composer_glyphs::contact;
   }
   return composer_glyphs::file;
 }
 
 QString labelOf(const ChatComposerStrings& s, AttachTab tab) {
   switch (tab) {
-    case AttachTab::media: return s.attachTabGallery();
-    case AttachTab::file: return s.attachTabFile();
-    case AttachTab::geo: return s.attachTabLocation();
-    case AttachTab::poll: return s.attachTabPoll();
-    case AttachTab::list: return s.attachTabList();
-    case AttachTab::contact: return s.attachTabContact();
+    case AttachTab::media:
+      return s.attachTabGallery();
+    case AttachTab::file:
+      return s.attachTabFile();
+    case AttachTab::geo:
+      return s.attachTabLocation();
+    case AttachTab::poll:
+      return s.attachTabPoll();
+    case AttachTab::list:
+      return s.attachTabList();
+    case AttachTab::contact:
+      return s.attachTabContact();
   }
   return {};
 }
 
 // The big icon, an optional title, the text and the main button of the gallery and file tabs.
-QWidget* hintView(QWidget* parent, char32_t glyph, const QString& title, const QString& text, const QString& action,
-                  std::function<void()> onAction, int reserve) {
+QWidget* hintView(QWidget* parent, char32_t glyph, const QString& title, const QString& text,
+                  const QString& action, std::function<void()> onAction, int reserve) {
   auto* view = new QWidget(parent);
   auto* col = new QVBoxLayout(view);
   col->setContentsMargins(32, 32, 32, reserve + 8);
@@ -84,7 +96,8 @@ QWidget* hintView(QWidget* parent, char32_t glyph, const QString& title, const Q
   col->addWidget(big, 0, Qt::AlignHCenter);
   if (!title.isEmpty()) {
     col->addSpacing(16);
-    auto* t = new KitLabel(title, TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, view);
+    auto* t = new KitLabel(
+        title, TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, view);
     t->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     t->setMaxLines(2);
     col->addWidget(t);
@@ -92,7 +105,8 @@ QWidget* hintView(QWidget* parent, char32_t glyph, const QString& title, const Q
   } else {
     col->addSpacing(16);
   }
-  auto* body = new KitLabel(text, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelSecondary; }, view);
+  auto* body = new KitLabel(
+      text, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelSecondary; }, view);
   body->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   body->setMaxLines(0);
   col->addWidget(body);
@@ -110,7 +124,8 @@ QWidget* hintView(QWidget* parent, char32_t glyph, const QString& title, const Q
 QList<AttachTab> attachTabsFor(AttachSheetMode mode) {
   switch (mode) {
     case AttachSheetMode::chat:
-      return {AttachTab::media, AttachTab::file, AttachTab::geo, AttachTab::poll, AttachTab::list, AttachTab::contact};
+      return {AttachTab::media, AttachTab::file, AttachTab::geo,
+              AttachTab::poll,  AttachTab::list, AttachTab::contact};
     case AttachSheetMode::channelPost:
       return {AttachTab::media, AttachTab::file, AttachTab::geo, AttachTab::poll, AttachTab::list};
     case AttachSheetMode::answerQuestion:
@@ -192,15 +207,21 @@ class AttachSheet::TabBar : public QWidget {
 };
 
 AttachSheet::AttachSheet(AttachSheetMode mode, AttachSheetContent content, QWidget* parent)
-    : QWidget(parent), mode_(mode), content_(std::move(content)), tabs_(attachTabsFor(mode)),
-      toolbar_(new QWidget(this)), body_(new QWidget(this)), bar_(new TabBar(this)) {
+    : QWidget(parent),
+      mode_(mode),
+      content_(std::move(content)),
+      tabs_(attachTabsFor(mode)),
+      toolbar_(new QWidget(this)),
+      body_(new QWidget(this)),
+      bar_(new TabBar(this)) {
   setObjectName(QStringLiteral("attach-sheet"));
-  auto* cancel = new GlassIconButton(composer_glyphs::cross, ChatComposerStrings::of(this).attachCancel(), toolbar_);
+  auto* cancel =
+      new GlassIconButton(composer_glyphs::cross, ChatComposerStrings::of(this).attachCancel(), toolbar_);
   cancel->setObjectName(QStringLiteral("attach-cancel"));
   cancel->setOnTap([this] { finish(std::nullopt); });
   cancel->move(16, (kToolbarHeight - 44) / 2);
-  auto* title = new KitLabel(QString(), TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; },
-                             toolbar_);
+  auto* title = new KitLabel(
+      QString(), TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, toolbar_);
   title->setObjectName(QStringLiteral("attach-title"));
   title->setAlignment(Qt::AlignCenter);
   rebuildBody();
@@ -209,11 +230,16 @@ AttachSheet::AttachSheet(AttachSheetMode mode, AttachSheetContent content, QWidg
 QString AttachSheet::toolbarTitle() const {
   const auto s = ChatComposerStrings::of(this);
   switch (current_) {
-    case AttachTab::media: return s.attachTitleRecents();
-    case AttachTab::file: return s.attachTabFile();
-    case AttachTab::poll: return s.attachTabPoll();
-    case AttachTab::contact: return s.attachTabContact();
-    default: return {};
+    case AttachTab::media:
+      return s.attachTitleRecents();
+    case AttachTab::file:
+      return s.attachTabFile();
+    case AttachTab::poll:
+      return s.attachTabPoll();
+    case AttachTab::contact:
+      return s.attachTabContact();
+    default:
+      return {};
   }
 }
 
@@ -237,21 +263,24 @@ void AttachSheet::rebuildBody() {
   const int reserve = bottomReserve(0);
   switch (current_) {
     case AttachTab::media:
-      bodyContent_ = hintView(body_, composer_glyphs::image, s.attachNoPhotoAccessTitle(), s.attachNoPhotoAccessText(),
-                              s.attachChooseFromGallery(), [this] { finish(AttachSystemGalleryResult{}); }, reserve);
+      bodyContent_ = hintView(
+          body_, composer_glyphs::image, s.attachNoPhotoAccessTitle(), s.attachNoPhotoAccessText(),
+          s.attachChooseFromGallery(), [this] { finish(AttachSystemGalleryResult{}); }, reserve);
       break;
     case AttachTab::file:
-      bodyContent_ = hintView(body_, composer_glyphs::file, QString(), s.attachFileText(), s.attachChooseFile(),
-                              [this] { finish(AttachFilePickResult{}); }, reserve);
+      bodyContent_ = hintView(
+          body_, composer_glyphs::file, QString(), s.attachFileText(), s.attachChooseFile(),
+          [this] { finish(AttachFilePickResult{}); }, reserve);
       break;
     case AttachTab::poll:
       if (content_.pollTab)
-        bodyContent_ = content_.pollTab(body_, [this](std::any draft) { finish(AttachPollResult{std::move(draft)}); });
+        bodyContent_ =
+            content_.pollTab(body_, [this](std::any draft) { finish(AttachPollResult{std::move(draft)}); });
       break;
     case AttachTab::contact:
       if (content_.contactTab)
-        bodyContent_ =
-            content_.contactTab(body_, [this](std::any contact) { finish(AttachContactResult{std::move(contact)}); });
+        bodyContent_ = content_.contactTab(
+            body_, [this](std::any contact) { finish(AttachContactResult{std::move(contact)}); });
       break;
     default:
       break;
@@ -260,7 +289,8 @@ void AttachSheet::rebuildBody() {
     bodyContent_->setGeometry(body_->rect());
     bodyContent_->show();
   }
-  if (auto* title = toolbar_->findChild<KitLabel*>(QStringLiteral("attach-title"))) title->setText(toolbarTitle());
+  if (auto* title = toolbar_->findChild<KitLabel*>(QStringLiteral("attach-title")))
+    title->setText(toolbarTitle());
   bar_->backdrop.invalidate();
   bar_->update();
 }
@@ -295,7 +325,8 @@ void AttachSheet::paintEvent(QPaintEvent*) {
 }
 
 QCoro::Task<std::optional<AttachResult>> showAttachSheet(QWidget* context, AttachSheetMode mode,
-                                                         std::optional<int> maxSelection, AttachSheetContent content) {
+                                                         std::optional<int> maxSelection,
+                                                         AttachSheetContent content) {
   (void)maxSelection;  // no in-sheet gallery here: nothing to limit
   if (!context) co_return std::nullopt;
   auto* sheet = new AttachSheet(mode, std::move(content));

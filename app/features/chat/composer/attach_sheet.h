@@ -47,8 +47,8 @@ struct AttachContactResult {
 struct AttachMediaResult {
   QStringList assets;  // never produced on the desktop
 };
-using AttachResult =
-    std::variant<AttachSystemGalleryResult, AttachFilePickResult, AttachPollResult, AttachContactResult, AttachMediaResult>;
+using AttachResult = std::variant<AttachSystemGalleryResult, AttachFilePickResult, AttachPollResult,
+                                  AttachContactResult, AttachMediaResult>;
 
 struct AttachSheetContent {
   // Builds a tab's content; the content calls `submit` with its value (a poll draft, a contact).
@@ -68,7 +68,9 @@ class AttachSheet : public QWidget {
   QString toolbarTitle() const;
   // What a tap on a tab does (a disabled or current tab changes nothing).
   void selectTab(AttachTab tab);
-  void setOnResult(std::function<void(std::optional<AttachResult>)> onResult) { onResult_ = std::move(onResult); }
+  void setOnResult(std::function<void(std::optional<AttachResult>)> onResult) {
+    onResult_ = std::move(onResult);
+  }
   // The safe bottom value: the larger of the system's bottom padding and 25.
   static int safeBottom(int systemBottomPadding);
   // The room every tab's content keeps free at its bottom for the floating tab bar.
@@ -100,7 +102,8 @@ class AttachSheet : public QWidget {
 
 // Opens the sheet over `context`'s window; completes with the choice, or none after Cancel, a tap outside
 // or Escape. `maxSelection` changes nothing on the desktop, which has no in-sheet gallery.
-QCoro::Task<std::optional<AttachResult>> showAttachSheet(QWidget* context, AttachSheetMode mode = AttachSheetMode::chat,
+QCoro::Task<std::optional<AttachResult>> showAttachSheet(QWidget* context,
+                                                         AttachSheetMode mode = AttachSheetMode::chat,
                                                          std::optional<int> maxSelection = std::nullopt,
                                                          AttachSheetContent content = {});
 

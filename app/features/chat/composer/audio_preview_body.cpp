@@ -63,12 +63,14 @@ class PlayControl : public TapTarget {
 
 QString audioPreviewTimeText(const VoicePlayerState& state, qint64 clipId) {
   const bool current = state.clipId == clipId;
-  const bool active = current && state.status != VoicePlayStatus::idle && state.status != VoicePlayStatus::error;
+  const bool active =
+      current && state.status != VoicePlayStatus::idle && state.status != VoicePlayStatus::error;
   if (!active) return QString();
   return minutesSeconds(state.position) + QStringLiteral(" / ") + minutesSeconds(state.duration);
 }
 
-AudioPreviewBody::AudioPreviewBody(foundation::ProviderContainer& container, AudioPreviewArgs args, QWidget* parent)
+AudioPreviewBody::AudioPreviewBody(foundation::ProviderContainer& container, AudioPreviewArgs args,
+                                   QWidget* parent)
     : QWidget(parent),
       scope_(container, this),
       args_(std::move(args)),

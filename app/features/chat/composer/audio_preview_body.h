@@ -38,7 +38,8 @@ class AudioPreviewBody : public QWidget {
   Q_OBJECT
 
  public:
-  AudioPreviewBody(foundation::ProviderContainer& container, AudioPreviewArgs args, QWidget* parent = nullptr);
+  AudioPreviewBody(foundation::ProviderContainer& container, AudioPreviewArgs args,
+                   QWidget* parent = nullptr);
   ~AudioPreviewBody() override;
 
   void toggle();
@@ -82,8 +83,8 @@ class VideoPreviewBody : public QWidget {
   Q_OBJECT
 
  public:
-  VideoPreviewBody(std::shared_ptr<VideoPreviewHost> host, QString path, std::function<void()> onRendererFailed,
-                   QWidget* parent = nullptr);
+  VideoPreviewBody(std::shared_ptr<VideoPreviewHost> host, QString path,
+                   std::function<void()> onRendererFailed, QWidget* parent = nullptr);
   ~VideoPreviewBody() override;
 
   bool isLoading() const { return loading_; }

@@ -50,7 +50,8 @@ QImage blurImage(const QImage& image, int radius) {
   return a;
 }
 
-void BackdropBlur::paint(QPainter& painter, QWidget* glass, QWidget* source, const QRectF& box, double strength) {
+void BackdropBlur::paint(QPainter& painter, QWidget* glass, QWidget* source, const QRectF& box,
+                         double strength) {
   if (!source || grabbing_) return;
   const bool dark = isDarkTheme(glass);
   if (cached_.isNull() || size_ != glass->size() || dark_ != dark) {

@@ -51,7 +51,8 @@ class ChatAppBar::TitleIsland : public TapTarget {
     const double titleH = QFontMetricsF(titleFont).height();
     const double subH = hasSub ? QFontMetricsF(subFont).height() : 0;
     const double top = inner.top() + (inner.height() - titleH - subH) / 2;
-    drawText(p, QRectF(inner.left(), top, inner.width(), titleH), title, titleFont, kitColors(this).textStrong, one);
+    drawText(p, QRectF(inner.left(), top, inner.width(), titleH), title, titleFont,
+             kitColors(this).textStrong, one);
     const QRectF subBox(inner.left(), top + titleH, inner.width(), subH);
     if (blend < 1) {
       p.setOpacity(1 - blend);
@@ -193,8 +194,9 @@ void ChatEmptyState::showEvent(QShowEvent* event) {
 QSizeF ChatEmptyState::cardSize() const {
   const double width = std::min(280.0, std::max(0.0, this->width() - 32.0));
   const double text = width - 32;
-  const double h = 16 + 56 + 8 + textHeight(title_, kitFont(this, TextStyles::calloutSemibold), text, {.maxLines = 0}) +
-                   4 + textHeight(subtitle_, kitFont(this, TextStyles::footnote), text, {.maxLines = 0}) + 16;
+  const double h = 16 + 56 + 8 +
+                   textHeight(title_, kitFont(this, TextStyles::calloutSemibold), text, {.maxLines = 0}) + 4 +
+                   textHeight(subtitle_, kitFont(this, TextStyles::footnote), text, {.maxLines = 0}) + 16;
   return {width, h};
 }
 
@@ -219,8 +221,8 @@ void ChatEmptyState::paintEvent(QPaintEvent*) {
   y += 56 + 8;
   const double textW = card.width() - 32;
   const TextOptions centred{.maxLines = 0, .alignment = Qt::AlignHCenter | Qt::AlignTop};
-  y += drawText(p, QRectF(card.left() + 16, y, textW, 200), title_, kitFont(this, TextStyles::calloutSemibold),
-                kitColors(this).labelPrimary, centred);
+  y += drawText(p, QRectF(card.left() + 16, y, textW, 200), title_,
+                kitFont(this, TextStyles::calloutSemibold), kitColors(this).labelPrimary, centred);
   y += 4;
   drawText(p, QRectF(card.left() + 16, y, textW, 200), subtitle_, kitFont(this, TextStyles::footnote),
            kitColors(this).labelSecondary, centred);

@@ -1,6 +1,7 @@
 // ChatAppBar: the bar at the top of a conversation: the back button, the glass title island (the chat's name
 // over who is typing, or else the presence line) centred on the bar, the chat's action buttons and the
-// peer's avatar. Both side blocks are (n + 1) × 44 + n × 8 px wide for n actions, so the island stays centred.
+// peer's avatar. Both side blocks are (n + 1) × 44 + n × 8 px wide for n actions, so the island stays
+// centred.
 //
 //   auto* bar = new ChatAppBar(this);
 //   bar->setTitle(u"Anna Petrova"_s);

@@ -82,7 +82,8 @@ ChatComposer::ChatComposer(foundation::ProviderContainer& container, TextEditing
   lockedSend_->setObjectName(QStringLiteral("composer-locked-send"));
   field_->setOnSubmit([this] { handleSend(); });
   discard_->setOnTap([this] {
-    std::shared_ptr<VoiceRecorderController> recorder = scope_.read(voiceRecorderControllerProvider.notifier());
+    std::shared_ptr<VoiceRecorderController> recorder =
+        scope_.read(voiceRecorderControllerProvider.notifier());
     foundation::spawn(recorder->stop(true), QStringLiteral("[ChatComposer]"));
   });
   lockedSend_->setOnTap([this] { foundation::spawn(stopAndSend(), QStringLiteral("[ChatComposer]")); });

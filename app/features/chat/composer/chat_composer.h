@@ -49,13 +49,13 @@ struct ChatComposerInputs {
   QString hintText;
   QString sendLabel;
   QString attachLabel;
-  std::function<void()> onAttach;                      // absent while a message is edited
-  std::function<void(VoiceRecording)> onSendVoice;     // absent while a message is edited
-  std::optional<VoiceComposerLabels> voiceLabels;      // without them no recording face shows
+  std::function<void()> onAttach;                   // absent while a message is edited
+  std::function<void(VoiceRecording)> onSendVoice;  // absent while a message is edited
+  std::optional<VoiceComposerLabels> voiceLabels;   // without them no recording face shows
   std::optional<QString> readOnlyText;
-  char32_t sendIcon = composer_glyphs::send;           // the edit-confirm glyph while editing
-  bool allowEmptySend = false;                         // editing the caption of a media message
-  std::function<void(ClipboardMedia)> onPasteMedia;    // absent while a message is edited
+  char32_t sendIcon = composer_glyphs::send;         // the edit-confirm glyph while editing
+  bool allowEmptySend = false;                       // editing the caption of a media message
+  std::function<void(ClipboardMedia)> onPasteMedia;  // absent while a message is edited
 };
 
 class ChatComposer : public QWidget {

@@ -31,8 +31,8 @@ TEST_F(ChatComposerTest, EnterSubmitsAndShiftEnterBreaksTheLine) {
   const QList<Case> cases{
       {"Enter with text sends", u"hi"_s, false, Qt::Key_Return, Qt::NoModifier, 1, false},
       {"keypad Enter sends", u"hi"_s, false, Qt::Key_Enter, Qt::KeypadModifier, 1, false},
-      {"Enter on blank text is silent and inserts nothing", u"  \n "_s, false, Qt::Key_Return, Qt::NoModifier, 0,
-       false},
+      {"Enter on blank text is silent and inserts nothing", u"  \n "_s, false, Qt::Key_Return, Qt::NoModifier,
+       0, false},
       {"Enter on empty text submits when empty sends are allowed", QString(), true, Qt::Key_Return,
        Qt::NoModifier, 1, false},
       {"Shift+Enter breaks the line", u"hi"_s, false, Qt::Key_Return, Qt::ShiftModifier, 0, true},

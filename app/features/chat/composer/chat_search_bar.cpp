@@ -56,7 +56,8 @@ void ChatSearchBar::setState(ChatSearchStatusInput state) {
   state_ = state;
   status_->setText(statusText());
   const bool failed = state.failed;
-  status_->setColor([failed](const QWidget* w) { return failed ? colors(w).destructive : kitColors(w).textMuted; });
+  status_->setColor(
+      [failed](const QWidget* w) { return failed ? colors(w).destructive : kitColors(w).textMuted; });
 }
 
 void ChatSearchBar::resizeEvent(QResizeEvent* event) {
@@ -69,7 +70,8 @@ void ChatSearchBar::resizeEvent(QResizeEvent* event) {
   const int statusTop = kSearchRowHeight + (50 - kSearchButton) / 2;
   newer_->move(w - kSearchSideInset - kSearchButton, statusTop);
   older_->move(w - kSearchSideInset - 2 * kSearchButton - kSearchGap, statusTop);
-  status_->setGeometry(kSearchSideInset + 4, statusTop, older_->x() - kSearchGap - kSearchSideInset - 4, kSearchButton);
+  status_->setGeometry(kSearchSideInset + 4, statusTop, older_->x() - kSearchGap - kSearchSideInset - 4,
+                       kSearchButton);
 }
 
 }  // namespace halvoren

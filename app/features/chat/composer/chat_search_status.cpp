@@ -5,9 +5,15 @@
 namespace halvoren {
 
 ChatSearchLabels ChatSearchLabels::of(const ChatComposerStrings& s) {
-  ChatSearchLabels labels{s.chatSearchHint(),      s.chatSearchClose(),        s.chatSearchOlder(),
-                          s.chatSearchNewer(),     s.chatSearchSearching(),    s.chatSearchNothingFound(),
-                          s.chatSearchFailed(),    {},                         {}};
+  ChatSearchLabels labels{s.chatSearchHint(),
+                          s.chatSearchClose(),
+                          s.chatSearchOlder(),
+                          s.chatSearchNewer(),
+                          s.chatSearchSearching(),
+                          s.chatSearchNothingFound(),
+                          s.chatSearchFailed(),
+                          {},
+                          {}};
   labels.counter = [s](int position, int total) { return s.chatSearchCounter(position, total); };
   labels.counterMore = [s](int position, int total) { return s.chatSearchCounterMore(position, total); };
   return labels;

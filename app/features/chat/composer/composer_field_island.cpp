@@ -64,7 +64,8 @@ bool isSubmitKey(const QKeyEvent* key) {
 
 }  // namespace
 
-ComposerFieldIsland::ComposerFieldIsland(TextEditingController* controller, FocusNode* focusNode, QWidget* parent)
+ComposerFieldIsland::ComposerFieldIsland(TextEditingController* controller, FocusNode* focusNode,
+                                         QWidget* parent)
     : QWidget(parent),
       input_(new KitTextInput(controller, focusNode, KitTextInput::Lines::multi, this)),
       emoji_(new EmojiToggle(this)) {
@@ -90,7 +91,8 @@ void ComposerFieldIsland::setHint(const QString& hint) {
   input_->setHint(hint, [](const QWidget* w) { return kitColors(w).textMuted; });
 }
 
-void ComposerFieldIsland::setOnToggleEmoji(std::function<void()> onToggle, bool panelOpen, const QString& label) {
+void ComposerFieldIsland::setOnToggleEmoji(std::function<void()> onToggle, bool panelOpen,
+                                           const QString& label) {
   panelOpen_ = panelOpen;
   static_cast<EmojiToggle*>(emoji_)->setOpen(panelOpen);
   emoji_->setAccessibleName(label);

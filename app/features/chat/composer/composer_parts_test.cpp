@@ -40,7 +40,7 @@ using namespace std::chrono_literals;
 
 ChatComposerStrings english() { return ChatComposerStrings(lookupAppLocalizations(u"en"_s)); }
 
-class WidgetTest : public ::testing::Test {
+class ComposerWidgetsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setApplicationTheme(HalvorenTheme::light());
@@ -71,11 +71,15 @@ TEST(ChatSearchStatusTest, FirstRuleThatAppliesWins) {
   };
   const QList<Case> cases{
       {"too short a query", {.total = 4, .position = 1, .queryActionable = false}, QString()},
-      {"searching even with earlier matches", {.total = 4, .position = 1, .loading = true, .queryActionable = true},
+      {"searching even with earlier matches",
+       {.total = 4, .position = 1, .loading = true, .queryActionable = true},
        u"Searching…"_s},
-      {"failure before everything", {.loading = true, .failed = true, .queryActionable = false},
+      {"failure before everything",
+       {.loading = true, .failed = true, .queryActionable = false},
        u"Couldn't search. Check the connection and try again."_s},
-      {"more on the server", {.total = 12, .position = 3, .hasMore = true, .queryActionable = true}, u"3 of 12+"_s},
+      {"more on the server",
+       {.total = 12, .position = 3, .hasMore = true, .queryActionable = true},
+       u"3 of 12+"_s},
       {"all loaded", {.total = 12, .position = 3, .queryActionable = true}, u"3 of 12"_s},
       {"nothing", {.queryActionable = true}, u"Nothing found"_s},
   };
@@ -85,7 +89,7 @@ TEST(ChatSearchStatusTest, FirstRuleThatAppliesWins) {
             u"3 из 20+"_s);
 }
 
-TEST_F(WidgetTest, SearchBarReportsEachChangeAndClearKeepsTheSearchOpen) {
+TEST_F(ComposerWidgetsTest, SearchBarReportsEachChangeAndClearKeepsTheSearchOpen) {
   TextEditingController query;
   auto* bar = new ChatSearchBar(&query, ChatSearchLabels::of(english()), &window);
   bar->resize(420, 104);
@@ -106,10 +110,11 @@ TEST_F(WidgetTest, SearchBarReportsEachChangeAndClearKeepsTheSearchOpen) {
   EXPECT_EQ(closes, 0);
   bar->setState({.failed = true});
   EXPECT_TRUE(bar->statusIsError());
-  EXPECT_EQ(bar->findChild<QWidget*>(u"chat-search-older"_s)->isEnabled(), false) << "inert without a callback";
+  EXPECT_EQ(bar->findChild<QWidget*>(u"chat-search-older"_s)->isEnabled(), false)
+      << "inert without a callback";
 }
 
-TEST_F(WidgetTest, AppBarSideBlocksKeepTheTitleCentred) {
+TEST_F(ComposerWidgetsTest, AppBarSideBlocksKeepTheTitleCentred) {
   struct Case {
     int actions;
     int side;
@@ -128,7 +133,7 @@ TEST_F(WidgetTest, AppBarSideBlocksKeepTheTitleCentred) {
   }
 }
 
-TEST_F(WidgetTest, AppBarCrossFadesBetweenPresenceAndTyping) {
+TEST_F(ComposerWidgetsTest, AppBarCrossFadesBetweenPresenceAndTyping) {
   auto* bar = new ChatAppBar(&window);
   bar->resize(420, 54);
   bar->setSubtitle(u"online"_s);
@@ -148,15 +153,17 @@ TEST_F(WidgetTest, AppBarCrossFadesBetweenPresenceAndTyping) {
 
 TEST(AttachTabsTest, TabsByMode) {
   using T = AttachTab;
-  EXPECT_EQ(attachTabsFor(AttachSheetMode::chat), (QList<T>{T::media, T::file, T::geo, T::poll, T::list, T::contact}));
-  EXPECT_EQ(attachTabsFor(AttachSheetMode::channelPost), (QList<T>{T::media, T::file, T::geo, T::poll, T::list}));
+  EXPECT_EQ(attachTabsFor(AttachSheetMode::chat),
+            (QList<T>{T::media, T::file, T::geo, T::poll, T::list, T::contact}));
+  EXPECT_EQ(attachTabsFor(AttachSheetMode::channelPost),
+            (QList<T>{T::media, T::file, T::geo, T::poll, T::list}));
   EXPECT_EQ(attachTabsFor(AttachSheetMode::answerQuestion), (QList<T>{T::media, T::file, T::geo, T::list}));
   EXPECT_EQ(AttachSheet::safeBottom(0), 25);
   EXPECT_EQ(AttachSheet::safeBottom(34), 34);
   EXPECT_EQ(AttachSheet::bottomReserve(0), 103);
 }
 
-TEST_F(WidgetTest, AttachSheetOpensOnGalleryAndIgnoresPlaceholderTabs) {
+TEST_F(ComposerWidgetsTest, AttachSheetOpensOnGalleryAndIgnoresPlaceholderTabs) {
   auto* sheet = new AttachSheet(AttachSheetMode::chat, {}, &window);
   sheet->resize(420, 700);
   sheet->show();
@@ -174,7 +181,7 @@ TEST_F(WidgetTest, AttachSheetOpensOnGalleryAndIgnoresPlaceholderTabs) {
   EXPECT_DOUBLE_EQ(sheet->pillPosition(), 1.0) << "the pill slides to the second slot";
 }
 
-TEST_F(WidgetTest, AttachSheetCompletesWithTheChoiceOrNothing) {
+TEST_F(ComposerWidgetsTest, AttachSheetCompletesWithTheChoiceOrNothing) {
   struct Case {
     const char* name;
     AttachTab tab;
@@ -183,7 +190,8 @@ TEST_F(WidgetTest, AttachSheetCompletesWithTheChoiceOrNothing) {
   };
   for (const Case& c : {Case{"gallery", AttachTab::media, false, 0}, Case{"file", AttachTab::file, false, 1},
                         Case{"cancel", AttachTab::media, true, -1}}) {
-    foundation::SharedFuture<std::optional<AttachResult>> result(showAttachSheet(&window, AttachSheetMode::chat, 0));
+    foundation::SharedFuture<std::optional<AttachResult>> result(
+        showAttachSheet(&window, AttachSheetMode::chat, 0));
     settle();
     auto* sheet = window.findChild<AttachSheet*>();
     ASSERT_NE(sheet, nullptr) << c.name;
@@ -196,20 +204,21 @@ TEST_F(WidgetTest, AttachSheetCompletesWithTheChoiceOrNothing) {
     QTest::mouseClick(button, Qt::LeftButton);
     settle();
     ASSERT_TRUE(result.isReady()) << c.name;
-    EXPECT_EQ(result.result().has_value() ? static_cast<int>(result.result()->index()) : -1, c.index) << c.name;
+    EXPECT_EQ(result.result().has_value() ? static_cast<int>(result.result()->index()) : -1, c.index)
+        << c.name;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 
-TEST_F(WidgetTest, CaptionSheetTrimsTheCaptionAndSizesItsTiles) {
+TEST_F(ComposerWidgetsTest, CaptionSheetTrimsTheCaptionAndSizesItsTiles) {
   QTemporaryDir dir;
   QImage picture(300, 200, QImage::Format_RGB32);
   picture.fill(Qt::blue);
   const QString path = dir.filePath(u"a.png"_s);
   picture.save(path);
-  QList<CaptionItem> items{CaptionImageFileItem{path}, CaptionVideoFileItem{},
-                           CaptionDocumentItem{QString(), 0},
-                           CaptionDocumentItem{u"A very long name of a quarterly report for the council.pdf"_s, 1536}};
+  QList<CaptionItem> items{
+      CaptionImageFileItem{path}, CaptionVideoFileItem{}, CaptionDocumentItem{QString(), 0},
+      CaptionDocumentItem{u"A very long name of a quarterly report for the council.pdf"_s, 1536}};
   foundation::SharedFuture<std::optional<QString>> result(showMediaCaptionSheet(&window, u"hello"_s, items));
   settle();
   auto* sheet = window.findChild<MediaCaptionSheet*>();
@@ -227,7 +236,7 @@ TEST_F(WidgetTest, CaptionSheetTrimsTheCaptionAndSizesItsTiles) {
   EXPECT_EQ(*result.result(), QString());
 }
 
-TEST_F(WidgetTest, DismissingTheCaptionSheetGivesNothingEvenWithText) {
+TEST_F(ComposerWidgetsTest, DismissingTheCaptionSheetGivesNothingEvenWithText) {
   foundation::SharedFuture<std::optional<QString>> result(
       showMediaCaptionSheet(&window, u"draft"_s, {CaptionVideoFileItem{}}));
   settle();
@@ -282,7 +291,9 @@ TEST(ComposerPasteFlowTest, ADismissedSheetSendsNothing) {
   foundation::FakeClock clock;
   int sendsMade = 0;
   ComposerPasteFlow::Steps steps;
-  steps.askCaption = [](QString, QList<CaptionItem>) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
+  steps.askCaption = [](QString, QList<CaptionItem>) -> QCoro::Task<std::optional<QString>> {
+    co_return std::nullopt;
+  };
   steps.sendImages = [&](QString, QStringList) -> QCoro::Task<> {
     ++sendsMade;
     co_return;
@@ -320,7 +331,7 @@ TEST(EditAttachmentsTest, RemovableKindsAndPosters) {
   EXPECT_EQ(posterFor(video, {video, poster, other}), other);
 }
 
-TEST_F(WidgetTest, EditStripLabelsAndTogglesTiles) {
+TEST_F(ComposerWidgetsTest, EditStripLabelsAndTogglesTiles) {
   auto* strip = new EditAttachmentsStrip(&window);
   strip->setLabels(u"Remove attachment"_s, u"Restore attachment"_s);
   QList<qint64> toggled;
@@ -349,11 +360,12 @@ TEST(ReplyPreviewLabelsTest, LabelForEveryType) {
                         Case{u"TEXT"_s, u"Attachment"_s}, Case{std::nullopt, u"Attachment"_s}}) {
     EXPECT_EQ(en.labelFor(c.type), c.label) << c.type.value_or(u"none"_s).toStdString();
   }
-  EXPECT_EQ(ReplyPreviewLabels::fromL10n(ChatComposerStrings(lookupAppLocalizations(u"ru"_s))).labelFor(u"POLL"_s),
-            u"Опрос"_s);
+  EXPECT_EQ(
+      ReplyPreviewLabels::fromL10n(ChatComposerStrings(lookupAppLocalizations(u"ru"_s))).labelFor(u"POLL"_s),
+      u"Опрос"_s);
 }
 
-TEST_F(WidgetTest, MentionRowsHandTheParticipantOn) {
+TEST_F(ComposerWidgetsTest, MentionRowsHandTheParticipantOn) {
   auto* list = new MentionSuggestions(&window);
   ChatParticipantInfo anna;
   anna.id = 7;
@@ -383,12 +395,13 @@ class FakeVideoHost final : public VideoPreviewHost {
   }
 };
 
-TEST_F(WidgetTest, VideoPreviewFallsBackWhenTheFileCannotPlay) {
+TEST_F(ComposerWidgetsTest, VideoPreviewFallsBackWhenTheFileCannotPlay) {
   for (bool playable : {true, false}) {
     auto host = std::make_shared<FakeVideoHost>();
     host->playable = playable;
     int failures = 0;
-    auto* body = new VideoPreviewBody(host, u"/tmp/v.mp4"_s, [&] { ++failures; }, &window);
+    auto* body = new VideoPreviewBody(
+        host, u"/tmp/v.mp4"_s, [&] { ++failures; }, &window);
     EXPECT_TRUE(body->isLoading());
     host->gate.tryComplete();
     settle();
@@ -400,7 +413,8 @@ TEST_F(WidgetTest, VideoPreviewFallsBackWhenTheFileCannotPlay) {
   auto host = std::make_shared<FakeVideoHost>();
   host->playable = false;
   int failures = 0;
-  delete new VideoPreviewBody(host, u"/tmp/v.mp4"_s, [&] { ++failures; }, &window);
+  delete new VideoPreviewBody(
+      host, u"/tmp/v.mp4"_s, [&] { ++failures; }, &window);
   host->gate.tryComplete();
   settle();
   EXPECT_EQ(failures, 0);

@@ -8,9 +8,15 @@ PastedFiles sortPastedFiles(const QStringList& paths) {
   PastedFiles files;
   for (const QString& path : paths) {
     switch (clipboardFileKindFor(path)) {
-      case ClipboardFileKind::image: files.images.append(path); break;
-      case ClipboardFileKind::video: files.videos.append(path); break;
-      case ClipboardFileKind::document: files.documents.append(path); break;
+      case ClipboardFileKind::image:
+        files.images.append(path);
+        break;
+      case ClipboardFileKind::video:
+        files.videos.append(path);
+        break;
+      case ClipboardFileKind::document:
+        files.documents.append(path);
+        break;
     }
   }
   return files;

@@ -6,9 +6,9 @@
 //   ComposerPasteFlow::Steps steps;
 //   steps.askCaption = [this](QString initial, QList<CaptionItem> items) {
 //     return showMediaCaptionSheet(this, initial, items); };
-//   steps.sendImages = [chat](QString caption, QStringList paths) { return chat->sendImages(caption, paths); };
-//   steps.sendFile = …; steps.sendVideo = …;
-//   co_await ComposerPasteFlow::run(media, text.trimmed(), clip, steps);
+//   steps.sendImages = [chat](QString caption, QStringList paths) { return chat->sendImages(caption, paths);
+//   }; steps.sendFile = …; steps.sendVideo = …; co_await ComposerPasteFlow::run(media, text.trimmed(), clip,
+//   steps);
 //
 // The caption rides on the first message sent (the pictures when there are any), never twice. A failure of
 // a send reaches the caller and stops the rest. UI thread only; the steps are called in order.
@@ -39,7 +39,8 @@ QList<CaptionItem> captionItemsFor(const PastedFiles& files);
 class ComposerPasteFlow {
  public:
   struct Steps {
-    std::function<QCoro::Task<std::optional<QString>>(QString initialCaption, QList<CaptionItem> items)> askCaption;
+    std::function<QCoro::Task<std::optional<QString>>(QString initialCaption, QList<CaptionItem> items)>
+        askCaption;
     std::function<QCoro::Task<>(QString caption, QStringList imagePaths)> sendImages;
     std::function<QCoro::Task<>(QString caption, QString videoPath)> sendVideo;
     std::function<QCoro::Task<>(QString caption, QString filePath)> sendFile;

@@ -43,7 +43,8 @@ class ComposerTestBase : public ::testing::Test {
     setApplicationTheme(HalvorenTheme::light());
     setWidgetClock(&window, clock);
     std::vector<foundation::Override> overrides;
-    overrides.push_back(foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)));
+    overrides.push_back(
+        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)));
     overrides.push_back(
         audioRecorderPortProvider.overrideWithValue(std::shared_ptr<foundation::AudioRecorder>(microphone)));
     overrides.push_back(voiceRecordingDirectoryProvider.overrideWithValue(recordings.path()));
@@ -66,8 +67,12 @@ class ComposerTestBase : public ::testing::Test {
     settle();
   }
   static VoiceComposerLabels labels() {
-    return {QStringLiteral("Hold to record a voice message"), QStringLiteral("‹ Slide to cancel"), QStringLiteral("Release to cancel"),
-            QStringLiteral("Hold to record a voice message"), QStringLiteral("No microphone access. Allow it in Settings"), QStringLiteral("Cancel")};
+    return {QStringLiteral("Hold to record a voice message"),
+            QStringLiteral("‹ Slide to cancel"),
+            QStringLiteral("Release to cancel"),
+            QStringLiteral("Hold to record a voice message"),
+            QStringLiteral("No microphone access. Allow it in Settings"),
+            QStringLiteral("Cancel")};
   }
   ChatComposerInputs voiceInputs() {
     ChatComposerInputs in;
@@ -118,7 +123,8 @@ class ComposerTestBase : public ::testing::Test {
   }
 
   std::shared_ptr<foundation::FakeClock> clock = std::make_shared<foundation::FakeClock>();
-  std::shared_ptr<foundation::FakeAudioRecorder> microphone = std::make_shared<foundation::FakeAudioRecorder>();
+  std::shared_ptr<foundation::FakeAudioRecorder> microphone =
+      std::make_shared<foundation::FakeAudioRecorder>();
   QTemporaryDir recordings;
   std::unique_ptr<foundation::ProviderContainer> container;
   QWidget window;

@@ -77,7 +77,8 @@ void ComposerTrailingAction::apply(bool animate) {
 
 void ComposerTrailingAction::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  for (QWidget* child : {static_cast<QWidget*>(record_), static_cast<QWidget*>(stub_), static_cast<QWidget*>(send_)})
+  for (QWidget* child :
+       {static_cast<QWidget*>(record_), static_cast<QWidget*>(stub_), static_cast<QWidget*>(send_)})
     child->move((width() - child->width()) / 2, (height() - child->height()) / 2);
 }
 

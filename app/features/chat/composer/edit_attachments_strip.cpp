@@ -8,9 +8,9 @@
 #include "app/features/chat/composer/composer_glyphs.h"
 #include "app/features/chat/presentation/bubble_image_source.h"
 
+#include <QtCore/QPointer>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtCore/QPointer>
 
 namespace halvoren {
 
@@ -22,8 +22,8 @@ constexpr int kStripTop = 8;
 }  // namespace
 
 bool isRemovableAttachment(const ChatAttachment& a) {
-  return a.mediaUploadId.has_value() &&
-         (a.kind == chat_media_kind::image || a.kind == chat_media_kind::video || a.kind == chat_media_kind::file);
+  return a.mediaUploadId.has_value() && (a.kind == chat_media_kind::image ||
+                                         a.kind == chat_media_kind::video || a.kind == chat_media_kind::file);
 }
 
 bool hasRemovableAttachments(const QList<ChatAttachment>& attachments) {
@@ -37,7 +37,8 @@ QList<ChatAttachment> removableAttachments(const QList<ChatAttachment>& attachme
   return out;
 }
 
-std::optional<ChatAttachment> posterFor(const ChatAttachment& video, const QList<ChatAttachment>& attachments) {
+std::optional<ChatAttachment> posterFor(const ChatAttachment& video,
+                                        const QList<ChatAttachment>& attachments) {
   if (!video.isVideo()) return std::nullopt;
   QList<ChatAttachment> posters;
   for (const ChatAttachment& a : attachments)
@@ -56,7 +57,8 @@ EditAttachmentsStrip::EditAttachmentsStrip(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void EditAttachmentsStrip::setImages(std::shared_ptr<BubbleImageSource> images, std::optional<ChatMediaProxy> proxy) {
+void EditAttachmentsStrip::setImages(std::shared_ptr<BubbleImageSource> images,
+                                     std::optional<ChatMediaProxy> proxy) {
   images_ = std::move(images);
   proxy_ = std::move(proxy);
   update();
@@ -102,7 +104,8 @@ std::optional<ChatAttachment> EditAttachmentsStrip::previewSource(int k) const {
 
 QSize EditAttachmentsStrip::sizeHint() const {
   if (tiles_.isEmpty()) return {0, 0};
-  return {kStripInset * 2 + static_cast<int>(tiles_.size()) * (kStripTile + kStripGap), kStripTop + kStripTile};
+  return {kStripInset * 2 + static_cast<int>(tiles_.size()) * (kStripTile + kStripGap),
+          kStripTop + kStripTile};
 }
 
 QRectF EditAttachmentsStrip::tileBox(int k) const {
@@ -132,8 +135,9 @@ void EditAttachmentsStrip::paintEvent(QPaintEvent*) {
     std::optional<QImage> image;
     const std::optional<ChatAttachment> source = previewSource(i);
     if (source && images_) {
-      image = images_->image(*proxy_->imageGrid(*source), mediaCacheKeyFor(source->mediaUploadId, MediaCacheVariant::grid),
-                             kStripTile * 2, [self] {
+      image = images_->image(*proxy_->imageGrid(*source),
+                             mediaCacheKeyFor(source->mediaUploadId, MediaCacheVariant::grid), kStripTile * 2,
+                             [self] {
                                if (self) self->update();
                              });
     }

@@ -29,7 +29,8 @@ bool isRemovableAttachment(const ChatAttachment& attachment);
 bool hasRemovableAttachments(const QList<ChatAttachment>& attachments);
 QList<ChatAttachment> removableAttachments(const QList<ChatAttachment>& attachments);
 // The poster of a video: the one its posterMediaUploadId names, else the only poster; none otherwise.
-std::optional<ChatAttachment> posterFor(const ChatAttachment& video, const QList<ChatAttachment>& attachments);
+std::optional<ChatAttachment> posterFor(const ChatAttachment& video,
+                                        const QList<ChatAttachment>& attachments);
 
 class EditAttachmentsStrip : public QWidget {
   Q_OBJECT
@@ -38,7 +39,8 @@ class EditAttachmentsStrip : public QWidget {
   explicit EditAttachmentsStrip(QWidget* parent = nullptr);
 
   void setImages(std::shared_ptr<BubbleImageSource> images, std::optional<ChatMediaProxy> proxy);
-  void setAttachments(QList<ChatAttachment> attachments, QSet<qint64> removedIds, std::function<void(qint64)> onToggle);
+  void setAttachments(QList<ChatAttachment> attachments, QSet<qint64> removedIds,
+                      std::function<void(qint64)> onToggle);
   void setLabels(const QString& removeLabel, const QString& restoreLabel);
 
   // Tile k's accessible text ("Remove attachment 2").

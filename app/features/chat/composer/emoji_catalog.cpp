@@ -94,7 +94,8 @@ EmojiCatalog parseEmojiTestFile(const QString& text, const std::function<bool(co
     const QString emoji = fromCodePoints(codePoints);
     if (emoji.isEmpty()) continue;
     // The comment: the emoji, its version ("E1.0"), then the name.
-    const QStringList comment = line.sliced(hash + 1).trimmed().toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList comment =
+        line.sliced(hash + 1).trimmed().toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (comment.size() < 3) continue;
     const QString name = comment.mid(2).join(QLatin1Char(' '));
     if (canDraw && !canDraw(emoji)) continue;

@@ -17,11 +17,22 @@
 
 namespace halvoren {
 
-enum class EmojiCategory { recent, smileys, people, animals, food, travel, activities, objects, symbols, flags };
+enum class EmojiCategory {
+  recent,
+  smileys,
+  people,
+  animals,
+  food,
+  travel,
+  activities,
+  objects,
+  symbols,
+  flags
+};
 
 struct EmojiEntry {
   QString emoji;
-  QString name;          // English, lower case as in the list ("grinning face")
+  QString name;           // English, lower case as in the list ("grinning face")
   QStringList skinTones;  // light … dark, empty when the emoji takes none
 
   bool operator==(const EmojiEntry&) const = default;

@@ -134,7 +134,8 @@ QRectF EmojiComposerPanel::panelBox() const {
 
 QRectF EmojiComposerPanel::barBox() const {
   const QRectF p = panelBox();
-  return QRectF(p.left() + 8, p.top(), p.width() - 16, buildEmojiPickerConfig(EmojiCategory::smileys, 0).categoryBarHeight);
+  return QRectF(p.left() + 8, p.top(), p.width() - 16,
+                buildEmojiPickerConfig(EmojiCategory::smileys, 0).categoryBarHeight);
 }
 
 QRectF EmojiComposerPanel::gridBox() const {
@@ -145,7 +146,8 @@ QRectF EmojiComposerPanel::gridBox() const {
 
 void EmojiComposerPanel::layOut() {
   const QRectF p = panelBox();
-  searchInput_->setGeometry(QRectF(p.left() + 40, p.bottom() - kSearchHeight + 4, p.width() - 56, kSearchHeight - 8).toRect());
+  searchInput_->setGeometry(
+      QRectF(p.left() + 40, p.bottom() - kSearchHeight + 4, p.width() - 56, kSearchHeight - 8).toRect());
 }
 
 void EmojiComposerPanel::resizeEvent(QResizeEvent* event) {
@@ -243,7 +245,8 @@ void EmojiComposerPanel::paintEvent(QPaintEvent*) {
   p.setClipRect(grid);
   if (shown_.isEmpty() && category_ == EmojiCategory::recent && query_.isEmpty()) {
     drawText(p, grid.adjusted(16, 0, -16, 0), ChatComposerStrings::of(this).emojiPanelNoRecent(),
-             kitFont(this, TextStyles::body), k.labelSecondary, {.maxLines = 0, .alignment = Qt::AlignCenter});
+             kitFont(this, TextStyles::body), k.labelSecondary,
+             {.maxLines = 0, .alignment = Qt::AlignCenter});
   }
   p.setFont(emojiFont(conf.emojiSize));
   p.setPen(k.labelPrimary);
@@ -262,8 +265,8 @@ void EmojiComposerPanel::paintEvent(QPaintEvent*) {
   p.restore();
   // Search row: the magnifier before the field.
   p.fillRect(QRectF(panel.left(), panel.bottom() - kSearchHeight, panel.width(), 0.5), k.separator);
-  paintIcon(p, QRectF(panel.left() + 8, panel.bottom() - kSearchHeight, 32, kSearchHeight), composer_glyphs::search,
-            20, k.labelSecondary);
+  paintIcon(p, QRectF(panel.left() + 8, panel.bottom() - kSearchHeight, 32, kSearchHeight),
+            composer_glyphs::search, 20, k.labelSecondary);
 }
 
 }  // namespace halvoren

@@ -22,7 +22,8 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-const QString kSample = uR"(# group: Smileys & Emotion
+const QString kSample =
+    uR"(# group: Smileys & Emotion
 # subgroup: face-smiling
 1F600                                                  ; fully-qualified     # 😀 E1.0 grinning face
 263A FE0F                                              ; fully-qualified     # ☺️ E0.6 smiling face
@@ -55,8 +56,8 @@ TEST(EmojiCatalogTest, ReadsGroupsNamesAndSingleSkinTones) {
 }
 
 TEST(EmojiCatalogTest, LeavesOutWhatTheFontCannotDraw) {
-  const EmojiCatalog catalog =
-      parseEmojiTestFile(kSample, [](const QString& emoji) { return emoji != u"😀"_s && emoji != u"👍🏿"_s; });
+  const EmojiCatalog catalog = parseEmojiTestFile(
+      kSample, [](const QString& emoji) { return emoji != u"😀"_s && emoji != u"👍🏿"_s; });
   EXPECT_EQ(catalog.group(EmojiCategory::smileys)->emojis.size(), 1);
   EXPECT_EQ(catalog.group(EmojiCategory::people)->emojis[0].skinTones, QStringList{u"👍🏻"_s});
 }

@@ -62,11 +62,14 @@ QCoro::Task<EmojiCategory> resolveInitialEmojiCategory(std::shared_ptr<RecentEmo
 }
 
 EmojiCatalogLoader::EmojiCatalogLoader(QString path, std::function<bool(const QString&)> canDraw)
-    : path_(std::move(path)), canDraw_(std::move(canDraw)), pool_(std::make_shared<foundation::WorkerPool>(1)) {}
+    : path_(std::move(path)),
+      canDraw_(std::move(canDraw)),
+      pool_(std::make_shared<foundation::WorkerPool>(1)) {}
 
 EmojiCatalogLoader::~EmojiCatalogLoader() = default;
 
-std::shared_ptr<EmojiCatalogLoader> EmojiCatalogLoader::withCatalog(std::shared_ptr<const EmojiCatalog> catalog) {
+std::shared_ptr<EmojiCatalogLoader> EmojiCatalogLoader::withCatalog(
+    std::shared_ptr<const EmojiCatalog> catalog) {
   auto loader = std::make_shared<EmojiCatalogLoader>(QString(), nullptr);
   foundation::Completer<std::shared_ptr<const EmojiCatalog>> ready;
   ready.tryComplete(std::move(catalog));
@@ -92,7 +95,8 @@ QCoro::Task<std::shared_ptr<const EmojiCatalog>> EmojiCatalogLoader::load() {
   if (canDraw_) {
     for (EmojiGroup& group : parsed.groups) {
       group.emojis.removeIf([this](const EmojiEntry& e) { return !canDraw_(e.emoji); });
-      for (EmojiEntry& e : group.emojis) e.skinTones.removeIf([this](const QString& t) { return !canDraw_(t); });
+      for (EmojiEntry& e : group.emojis)
+        e.skinTones.removeIf([this](const QString& t) { return !canDraw_(t); });
     }
   }
   co_return std::make_shared<const EmojiCatalog>(std::move(parsed));

@@ -68,9 +68,12 @@ class MemoryRecentEmojiStore final : public RecentEmojiStore {
 // The recent category when there are recently used emoji, the smileys otherwise or when reading fails.
 QCoro::Task<EmojiCategory> resolveInitialEmojiCategory(std::shared_ptr<RecentEmojiStore> store);
 
-inline const auto recentEmojiStoreProvider = foundation::Provider<std::shared_ptr<RecentEmojiStore>>::keepAlive(
-    QStringLiteral("recentEmojiStoreProvider"),
-    [](foundation::Ref&) -> std::shared_ptr<RecentEmojiStore> { return std::make_shared<MemoryRecentEmojiStore>(); });
+inline const auto recentEmojiStoreProvider =
+    foundation::Provider<std::shared_ptr<RecentEmojiStore>>::keepAlive(
+        QStringLiteral("recentEmojiStoreProvider"),
+        [](foundation::Ref&) -> std::shared_ptr<RecentEmojiStore> {
+          return std::make_shared<MemoryRecentEmojiStore>();
+        });
 
 // Reads and parses the emoji list once and hands every panel the same catalogue.
 class EmojiCatalogLoader {
@@ -97,9 +100,10 @@ class EmojiCatalogLoader {
 // Whether the colour emoji font draws every visible code point of `emoji` (joiners and selectors aside).
 bool emojiFontCanDraw(const QString& emoji);
 
-inline const auto emojiCatalogLoaderProvider = foundation::Provider<std::shared_ptr<EmojiCatalogLoader>>::keepAlive(
-    QStringLiteral("emojiCatalogLoaderProvider"), [](foundation::Ref&) {
-      return std::make_shared<EmojiCatalogLoader>(QString::fromLatin1(kEmojiTestPath), emojiFontCanDraw);
-    });
+inline const auto emojiCatalogLoaderProvider =
+    foundation::Provider<std::shared_ptr<EmojiCatalogLoader>>::keepAlive(
+        QStringLiteral("emojiCatalogLoaderProvider"), [](foundation::Ref&) {
+          return std::make_shared<EmojiCatalogLoader>(QString::fromLatin1(kEmojiTestPath), emojiFontCanDraw);
+        });
 
 }  // namespace halvoren

@@ -61,7 +61,8 @@ class ImageTile : public QWidget {
     p.setClipPath(clip);
     // The whole picture, fitted inside the tile.
     const QSizeF fitted = QSizeF(image_.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio);
-    p.drawImage(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted), image_);
+    p.drawImage(QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted),
+                image_);
   }
 
  private:
@@ -112,8 +113,10 @@ class DocumentCard : public QWidget {
     const QString size = sizeLine();
     const double sizeH = size.isEmpty() ? 0 : QFontMetricsF(sizeFont).height();
     const double top = inner.top() + (inner.height() - nameH - sizeH) / 2;
-    paintIcon(p, QRectF(inner.left(), inner.center().y() - 12, 24, 24), composer_glyphs::file, 24, colors(this).accent);
-    drawText(p, QRectF(textLeft, top, textW, nameH), name(), nameFont, kitColors(this).labelPrimary, {.maxLines = 2});
+    paintIcon(p, QRectF(inner.left(), inner.center().y() - 12, 24, 24), composer_glyphs::file, 24,
+              colors(this).accent);
+    drawText(p, QRectF(textLeft, top, textW, nameH), name(), nameFont, kitColors(this).labelPrimary,
+             {.maxLines = 2});
     if (!size.isEmpty())
       drawText(p, QRectF(textLeft, top + nameH, textW, sizeH), size, sizeFont, kitColors(this).labelSecondary,
                {.maxLines = 1, .wrap = false});
@@ -232,7 +235,8 @@ void MediaCaptionSheet::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   QPainterPath sheet;
-  sheet.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, kCaptionSheetRadius), kCaptionSheetRadius, kCaptionSheetRadius);
+  sheet.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, kCaptionSheetRadius), kCaptionSheetRadius,
+                       kCaptionSheetRadius);
   p.fillPath(sheet, kitColors(this).bgGroupedPrimary);
   p.setPen(QPen(kitColors(this).separator, 0.5));
   p.drawPath(sheet);

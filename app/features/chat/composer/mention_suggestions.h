@@ -28,7 +28,9 @@ class MentionSuggestions : public QWidget {
   explicit MentionSuggestions(QWidget* parent = nullptr);
 
   void setCandidates(QList<ChatParticipantInfo> candidates);
-  void setOnSelect(std::function<void(const ChatParticipantInfo&)> onSelect) { onSelect_ = std::move(onSelect); }
+  void setOnSelect(std::function<void(const ChatParticipantInfo&)> onSelect) {
+    onSelect_ = std::move(onSelect);
+  }
   const QList<ChatParticipantInfo>& candidates() const { return candidates_; }
   void select(int row);
 

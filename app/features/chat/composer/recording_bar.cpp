@@ -57,7 +57,8 @@ double RecordingBar::timeWidth() const {
 
 double RecordingBar::slideHintWidth() const {
   if (!showsSlideHint()) return 0;
-  const double natural = std::ceil(textWidth(labels_.slideToCancelHint, kitFont(this, TextStyles::caption2Semibold)));
+  const double natural =
+      std::ceil(textWidth(labels_.slideToCancelHint, kitFont(this, TextStyles::caption2Semibold)));
   return std::min(natural, width() * 0.5);
 }
 

@@ -5,9 +5,9 @@
 namespace halvoren {
 
 ReplyPreviewLabels ReplyPreviewLabels::fromL10n(const ChatComposerStrings& s) {
-  return {s.replyPreviewPhoto(),   s.replyPreviewVideo(),   s.replyPreviewVoice(),
-          s.replyPreviewFile(),    s.replyPreviewPoll(),    s.replyPreviewContact(),
-          s.replyPreviewQuestion(), s.replyPreviewLink(),   s.replyPreviewAttachment()};
+  return {s.replyPreviewPhoto(),    s.replyPreviewVideo(), s.replyPreviewVoice(),
+          s.replyPreviewFile(),     s.replyPreviewPoll(),  s.replyPreviewContact(),
+          s.replyPreviewQuestion(), s.replyPreviewLink(),  s.replyPreviewAttachment()};
 }
 
 QString ReplyPreviewLabels::labelFor(const std::optional<QString>& type) const {

@@ -5,8 +5,8 @@
 namespace halvoren {
 
 VoiceComposerLabels VoiceComposerLabels::of(const ChatComposerStrings& strings) {
-  return {strings.composerHoldToRecord(),  strings.composerSlideToCancel(), strings.composerReleaseToCancel(),
-          strings.composerTooShort(),      strings.composerMicDenied(),     strings.composerCancel()};
+  return {strings.composerHoldToRecord(), strings.composerSlideToCancel(), strings.composerReleaseToCancel(),
+          strings.composerTooShort(),     strings.composerMicDenied(),     strings.composerCancel()};
 }
 
 QString formatRecordingElapsed(qint64 elapsedMs) {

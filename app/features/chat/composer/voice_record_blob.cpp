@@ -58,7 +58,8 @@ VoiceRecordBlob::VoiceRecordBlob(QWidget* parent) : QWidget(parent) {
                     [](double x) { return 1.0 - easeOutCubic(1.0 - x); });
   pulse_ = std::make_unique<ClockAnimation>(clock, 160ms);
   armed_ = std::make_unique<ClockAnimation>(clock, 160ms);
-  for (ClockAnimation* anim : {scale_.get(), pulse_.get(), armed_.get()}) anim->setOnTick([this] { update(); });
+  for (ClockAnimation* anim : {scale_.get(), pulse_.get(), armed_.get()})
+    anim->setOnTick([this] { update(); });
   scale_->setOnStatus([this](ClockAnimation::Status status) {
     if (status == ClockAnimation::Status::dismissed && onDismissed_) onDismissed_();
   });

@@ -44,7 +44,9 @@ class VoiceRecordButton : public QWidget {
   VoiceRecordButton(foundation::ProviderContainer& container, QWidget* parent = nullptr);
   ~VoiceRecordButton() override;
 
-  void setOnSendVoice(std::function<void(VoiceRecording)> onSendVoice) { onSendVoice_ = std::move(onSendVoice); }
+  void setOnSendVoice(std::function<void(VoiceRecording)> onSendVoice) {
+    onSendVoice_ = std::move(onSendVoice);
+  }
   void setSemanticLabel(const QString& label);
   void setVoiceLabels(std::optional<VoiceComposerLabels> labels) { labels_ = std::move(labels); }
 

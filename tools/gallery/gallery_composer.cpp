@@ -12,6 +12,7 @@
 #include "app/features/chat/composer/attach_sheet.h"
 #include "app/features/chat/composer/chat_app_bar.h"
 #include "app/features/chat/composer/chat_composer.h"
+#include "app/features/chat/composer/chat_empty_state.h"
 #include "app/features/chat/composer/chat_search_bar.h"
 #include "app/features/chat/composer/composer_glyphs.h"
 #include "app/features/chat/composer/edit_attachments_strip.h"

@@ -69,32 +69,4 @@ class ChatAppBar : public QWidget {
   std::unique_ptr<ClockAnimation> fade_;
 };
 
-// ChatEmptyState: the greeting card in the middle of a conversation without messages: the hatching chick,
-// the title and the subtitle on glass, fading and growing in once when shown.
-//
-//   auto* empty = new ChatEmptyState(strings.chatEmptyTitle(), strings.chatEmptySubtitle(), this);
-//
-// UI thread only.
-class ChatEmptyState : public QWidget {
-  Q_OBJECT
-
- public:
-  ChatEmptyState(QString title, QString subtitle, QWidget* parent = nullptr);
-  ~ChatEmptyState() override;
-
-  double entrance() const;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-
- private:
-  QSizeF cardSize() const;
-
-  QString title_;
-  QString subtitle_;
-  bool shown_ = false;
-  std::unique_ptr<ClockAnimation> entrance_;
-};
-
 }  // namespace halvoren

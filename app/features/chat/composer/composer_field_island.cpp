@@ -46,10 +46,6 @@ class EmojiToggle : public TapTarget {
     const QColor tone = open_ ? colors(this).accent : kitColors(this).textMuted;
     paintIcon(p, QRectF(rect()), open_ ? composer_glyphs::keyboard : composer_glyphs::emoji, 24, tone);
   }
-  void changeEvent(QEvent* event) override {
-    // Inert without a callback, but drawn in its usual colour rather than dimmed.
-    QWidget::changeEvent(event);
-  }
 
  private:
   bool open_ = false;

@@ -88,6 +88,7 @@ class ComposerTestBase : public ::testing::Test {
     foundation::testing::settleUi();
     clock->flushMicrotasks();
     foundation::testing::settleUi();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   void advance(foundation::Duration d) {
     clock->advance(d);

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kTile = 96;
 constexpr int kTileGap = 6;
-constexpr int kStripInset = 16;
+constexpr int kCaptionStripInset = 16;
 constexpr int kDocMaxWidth = 220;
 constexpr double kTileRadius = 10;
 constexpr double kCaptionSheetRadius = 24;
@@ -174,7 +174,7 @@ MediaCaptionSheet::MediaCaptionSheet(const QString& initialCaption, QList<Captio
       sendButton_(new CaptionSendButton(this)) {
   setObjectName(QStringLiteral("media-caption-sheet"));
   static_cast<Strip*>(strip_)->content = stripContent_;
-  int x = kStripInset;
+  int x = kCaptionStripInset;
   for (const CaptionItem& item : items) {
     QWidget* tile = nullptr;
     if (const auto* image = std::get_if<CaptionImageFileItem>(&item)) {
@@ -188,7 +188,7 @@ MediaCaptionSheet::MediaCaptionSheet(const QString& initialCaption, QList<Captio
     x += tile->width() + kTileGap;
     tiles_.append(tile);
   }
-  stripContent_->resize(std::max(0, x - kTileGap + kStripInset), kTile);
+  stripContent_->resize(std::max(0, x - kTileGap + kCaptionStripInset), kTile);
   field_->setObjectName(QStringLiteral("media-caption-field"));
   field_->setTextStyle(TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
   field_->setHint(ChatComposerStrings::of(this).captionSheetHint(),

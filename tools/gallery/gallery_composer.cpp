@@ -22,6 +22,7 @@
 #include "app/features/chat/composer/reply_preview_labels.h"
 #include "app/features/chat/voice/voice_recorder_backend.h"
 #include "app/features/chat/voice/voice_recorder_controller.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_composer_strings.h"
 
 #include "foundation/async/fake_clock.h"
@@ -321,12 +322,12 @@ GalleryEntry bars(const QString& name, const QString& language) {
             typingBar->setTyping(true, ru ? u"печатает…"_s : u"typing…"_s);
             static TextEditingController query;
             query.setText(ru ? u"служение"_s : u"service"_s);
-            auto* searchBar = new ChatSearchBar(&query, ChatSearchLabels::of(s), h);
+            auto* searchBar = new ChatSearchBar(&query, ChatSearchLabels::of(AppLocalizations::of(h)), h);
             searchBar->setGeometry(0, 136, 420, 104);
             searchBar->setOnClose([] {});
             searchBar->setOnOlder([] {});
             searchBar->setState({.total = 12, .position = 3, .hasMore = true, .queryActionable = true});
-            auto* failed = new ChatSearchBar(&query, ChatSearchLabels::of(s), h);
+            auto* failed = new ChatSearchBar(&query, ChatSearchLabels::of(AppLocalizations::of(h)), h);
             failed->setGeometry(0, 244, 420, 104);
             failed->setOnClose([] {});
             failed->setState({.failed = true, .queryActionable = true});

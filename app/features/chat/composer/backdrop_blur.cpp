@@ -55,9 +55,12 @@ void BackdropBlur::paint(QPainter& painter, QWidget* glass, QWidget* source, con
   if (!source || grabbing_) return;
   const bool dark = isDarkTheme(glass);
   if (cached_.isNull() || size_ != glass->size() || dark_ != dark) {
-    // The glass is hidden while its backdrop is taken, so it does not end up in its own snapshot.
+    // The two need not be parent and child: the glass usually floats over a sibling.
+    QWidget* top = glass->window();
+    if (top != source->window()) return;
+    // A paint of the glass during its own snapshot draws no backdrop.
     grabbing_ = true;
-    const QRect below(glass->mapTo(source, QPoint(0, 0)), glass->size());
+    const QRect below(source->mapFrom(top, glass->mapTo(top, QPoint(0, 0))), glass->size());
     const QImage shot = source->grab(below).toImage();
     grabbing_ = false;
     const int radius = std::max(1, static_cast<int>(std::round(strength / 3)));

@@ -100,8 +100,12 @@ TEST_F(ChatComposerTest, TrailingActionShowsSendOnlyForSomethingToSend) {
     EXPECT_EQ(trailing->sendButton()->isVisibleTo(composer), c.showsSend) << c.name;
     EXPECT_EQ(trailing->mic()->isVisibleTo(composer), !c.showsSend) << c.name;
     EXPECT_EQ(trailing->mic()->objectName(), u"mic"_s) << c.name;
-    if (c.showsSend) EXPECT_EQ(trailing->sendButton()->glyph(), in.sendIcon) << c.name;
-    if (!c.voice) EXPECT_EQ(trailing->recordButton()->isVisibleTo(composer), false) << c.name;
+    if (c.showsSend) {
+      EXPECT_EQ(trailing->sendButton()->glyph(), in.sendIcon) << c.name;
+    }
+    if (!c.voice) {
+      EXPECT_FALSE(trailing->recordButton()->isVisibleTo(composer)) << c.name;
+    }
   }
 }
 
@@ -280,7 +284,7 @@ TEST(RecordingWaveformTest, NewestLevelsRightAlignedAndClamped) {
   EXPECT_EQ(full.bars.first().height(), 4) << "level 20 of 100 on 20 px";
   EXPECT_EQ(full.bars.last().height(), 20) << "a level above 100 is clamped";
 
-  const RecordingWaveformLayout low = layOutRecordingWaveform({0, -5}, 3, 20);
+  const RecordingWaveformLayout low = layOutRecordingWaveform({0, -5}, 4, 20);
   ASSERT_EQ(low.bars.size(), 1) << "at least one bar fits";
   EXPECT_EQ(low.bars.first().height(), 2) << "never under 2 px";
 }

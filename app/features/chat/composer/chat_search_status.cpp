@@ -1,10 +1,12 @@
 #include "app/features/chat/composer/chat_search_status.h"
 
 #include "app/l10n/chat_composer_strings.h"
+#include "app/l10n/chat_strings.h"
 
 namespace halvoren {
 
-ChatSearchLabels ChatSearchLabels::of(const ChatComposerStrings& s) {
+ChatSearchLabels ChatSearchLabels::of(const AppLocalizations& catalogue) {
+  const ChatComposerStrings s = catalogue;
   ChatSearchLabels labels{s.chatSearchHint(),
                           s.chatSearchClose(),
                           s.chatSearchOlder(),
@@ -14,8 +16,10 @@ ChatSearchLabels ChatSearchLabels::of(const ChatComposerStrings& s) {
                           s.chatSearchFailed(),
                           {},
                           {}};
-  labels.counter = [s](int position, int total) { return s.chatSearchCounter(position, total); };
-  labels.counterMore = [s](int position, int total) { return s.chatSearchCounterMore(position, total); };
+  // The counters are the chat search's own texts ("3 of 12", "3 of 20+").
+  const ChatStrings chat = catalogue;
+  labels.counter = [chat](int position, int total) { return chat.chatSearchCounter(position, total); };
+  labels.counterMore = [chat](int position, int total) { return chat.chatSearchCounterMore(position, total); };
   return labels;
 }
 

@@ -14,7 +14,7 @@
 
 namespace halvoren {
 
-class ChatComposerStrings;
+class AppLocalizations;
 
 struct ChatSearchLabels {
   QString hint;
@@ -27,7 +27,7 @@ struct ChatSearchLabels {
   std::function<QString(int position, int total)> counter;
   std::function<QString(int position, int total)> counterMore;
 
-  static ChatSearchLabels of(const ChatComposerStrings& strings);
+  static ChatSearchLabels of(const AppLocalizations& catalogue);
 };
 
 struct ChatSearchStatusInput {

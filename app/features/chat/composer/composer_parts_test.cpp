@@ -17,6 +17,7 @@
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_composer_strings.h"
 #include "app/l10n/locale_resolution.h"
 
@@ -40,7 +41,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-ChatComposerStrings english() { return ChatComposerStrings(lookupAppLocalizations(u"en"_s)); }
+const AppLocalizations& english() { return lookupAppLocalizations(u"en"_s); }
 
 class ComposerWidgetsTest : public ::testing::Test {
  protected:
@@ -86,7 +87,7 @@ TEST(ChatSearchStatusTest, FirstRuleThatAppliesWins) {
       {"nothing", {.queryActionable = true}, u"Nothing found"_s},
   };
   for (const Case& c : cases) EXPECT_EQ(chatSearchStatus(labels, c.in), c.text) << c.name;
-  const ChatSearchLabels russian = ChatSearchLabels::of(ChatComposerStrings(lookupAppLocalizations(u"ru"_s)));
+  const ChatSearchLabels russian = ChatSearchLabels::of(lookupAppLocalizations(u"ru"_s));
   EXPECT_EQ(chatSearchStatus(russian, {.total = 20, .position = 3, .hasMore = true, .queryActionable = true}),
             u"3 из 20+"_s);
 }

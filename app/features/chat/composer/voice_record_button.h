@@ -17,6 +17,7 @@
 
 #include "app/core/motion/pressable.h"
 #include "app/features/chat/composer/voice_composer_labels.h"
+#include "app/features/chat/composer/voice_record_blob.h"
 #include "app/features/chat/voice/voice_recorder_state.h"
 
 #include "foundation/async/clock.h"
@@ -32,7 +33,6 @@
 
 namespace halvoren {
 
-class VoiceRecordBlob;
 class VoiceRecorderController;
 
 class VoiceRecordButton : public QWidget {

@@ -232,15 +232,39 @@ TEST_F(ChatComposerTest, WithTheMicrophoneRefusedNeitherGestureRecords) {
   EXPECT_TRUE(notes.isEmpty());
 }
 
-TEST_F(ChatComposerTest, AReleaseBeforeTheStartIsConfirmedStillEndsTheRecording) {
-  microphone->holdStart();
+class ChatComposerSlowMicrophoneTest : public testing::ComposerTestBase {
+ protected:
+  void SetUp() override {
+    slowPermission = true;
+    ComposerTestBase::SetUp();
+  }
+};
+
+TEST_F(ChatComposerSlowMicrophoneTest, AReleaseWhileTheStartIsPendingStillEndsTheRecording) {
   makeComposer(voiceInputs());
   startHold();
+  ASSERT_TRUE(mic()->isStarting()) << "the permission question is still open";
   releaseMic();
-  microphone->confirmStart();
+  slowMicrophone->answer();
   advance(1s);
   EXPECT_FALSE(recorderState().isRecording) << "no held recording without a pointer down";
   EXPECT_FALSE(microphone->microphoneOn());
+  EXPECT_TRUE(notes.isEmpty());
+  EXPECT_EQ(toasts(), QStringList{labels().tooShortHint});
+}
+
+TEST_F(ChatComposerSlowMicrophoneTest, ASecondTapWhileTheFirstStartIsPendingIsIgnored) {
+  makeComposer(voiceInputs());
+  pressMic();
+  releaseMic();
+  ASSERT_TRUE(mic()->isStarting());
+  pressMic();
+  releaseMic();
+  slowMicrophone->answer();
+  advance(100ms);
+  EXPECT_TRUE(recorderState().isRecording);
+  EXPECT_TRUE(recorderState().locked);
+  EXPECT_EQ(composer->face(), ChatComposer::Face::lockedRecording);
 }
 
 TEST_F(ChatComposerTest, DuringAHoldTheMicrophoneStaysEvenOverText) {

@@ -19,7 +19,9 @@ ChatSearchLabels ChatSearchLabels::of(const AppLocalizations& catalogue) {
   // The counters are the chat search's own texts ("3 of 12", "3 of 20+").
   const ChatStrings chat = catalogue;
   labels.counter = [chat](int position, int total) { return chat.chatSearchCounter(position, total); };
-  labels.counterMore = [chat](int position, int total) { return chat.chatSearchCounterMore(position, total); };
+  labels.counterMore = [chat](int position, int total) {
+    return chat.chatSearchCounterMore(position, total);
+  };
   return labels;
 }
 

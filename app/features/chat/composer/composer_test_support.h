@@ -21,6 +21,7 @@
 #include "app/features/chat/voice/voice_recorder_backend.h"
 #include "app/features/chat/voice/voice_recorder_controller.h"
 
+#include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
@@ -37,6 +38,29 @@
 
 namespace halvoren::testing {
 
+// The fake microphone behind a permission question that waits until the test answers it.
+class SlowPermissionMicrophone final : public foundation::AudioRecorder {
+ public:
+  explicit SlowPermissionMicrophone(std::shared_ptr<foundation::FakeAudioRecorder> device)
+      : device_(std::move(device)) {}
+  void answer() { gate_.tryComplete(); }
+
+  QCoro::Task<bool> hasPermission() override {
+    auto wait = gate_.future();
+    co_await wait;
+    co_return co_await device_->hasPermission();
+  }
+  QCoro::Task<> start(QString path) override { return device_->start(std::move(path)); }
+  QCoro::Task<std::optional<QString>> stop() override { return device_->stop(); }
+  QCoro::Task<> cancel() override { return device_->cancel(); }
+  QCoro::Task<double> currentAmplitude() override { return device_->currentAmplitude(); }
+  void dispose() override { device_->dispose(); }
+
+ private:
+  std::shared_ptr<foundation::FakeAudioRecorder> device_;
+  foundation::Completer<> gate_;
+};
+
 class ComposerTestBase : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -45,8 +69,9 @@ class ComposerTestBase : public ::testing::Test {
     std::vector<foundation::Override> overrides;
     overrides.push_back(
         foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock)));
-    overrides.push_back(
-        audioRecorderPortProvider.overrideWithValue(std::shared_ptr<foundation::AudioRecorder>(microphone)));
+    std::shared_ptr<foundation::AudioRecorder> device = microphone;
+    if (slowPermission) device = slowMicrophone = std::make_shared<SlowPermissionMicrophone>(microphone);
+    overrides.push_back(audioRecorderPortProvider.overrideWithValue(device));
     overrides.push_back(voiceRecordingDirectoryProvider.overrideWithValue(recordings.path()));
     container = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
     window.resize(420, 300);
@@ -126,6 +151,8 @@ class ComposerTestBase : public ::testing::Test {
   std::shared_ptr<foundation::FakeClock> clock = std::make_shared<foundation::FakeClock>();
   std::shared_ptr<foundation::FakeAudioRecorder> microphone =
       std::make_shared<foundation::FakeAudioRecorder>();
+  bool slowPermission = false;  // set before SetUp: the permission question waits for answer()
+  std::shared_ptr<SlowPermissionMicrophone> slowMicrophone;
   QTemporaryDir recordings;
   std::unique_ptr<foundation::ProviderContainer> container;
   QWidget window;

@@ -172,7 +172,7 @@ QList<ChatParticipantInfo> sampleParticipants(bool ru) {
 
 GalleryEntry composerStates(const QString& name, const QString& language) {
   return {
-      name, {440, 900}, [language](QWidget* stage) {
+      name, {440, 1130}, [language](QWidget* stage) {
         const bool ru = language == u"ru";
         int y = 12;
         auto label = [&](const QString& text) {
@@ -187,11 +187,11 @@ GalleryEntry composerStates(const QString& name, const QString& language) {
           y += height + 10;
         };
         row(u"empty"_s, 52, [](ComposerHost* h) { h->composer(h->inputs(), QRect(8, 4, 424, 44)); });
-        row(u"typing"_s, 96, [ru](ComposerHost* h) {
+        row(u"typing"_s, 112, [ru](ComposerHost* h) {
           h->text.setText(
               ru ? u"Встречаемся в воскресенье после служения у входа в зал, не опаздывайте!"_s
                  : u"Let's meet on Sunday after the service by the hall entrance, don't be late!"_s);
-          h->composer(h->inputs(), QRect(8, 4, 424, 88));
+          h->composer(h->inputs(), QRect(8, 4, 424, 104));
         });
         row(u"editing"_s, 120, [ru](ComposerHost* h) {
           auto* strip = new EditAttachmentsStrip(h);
@@ -221,13 +221,13 @@ GalleryEntry composerStates(const QString& name, const QString& language) {
           h->text.setText(u"@an"_s);
           h->composer(h->inputs(), QRect(8, mentions->height() + 26, 424, 44));
         });
-        row(u"recording (held), 1:05"_s, 52, [](ComposerHost* h) {
-          ChatComposer* c = h->composer(h->inputs(), QRect(8, 4, 424, 44));
+        row(u"recording (held), 1:05"_s, 120, [](ComposerHost* h) {
+          ChatComposer* c = h->composer(h->inputs(), QRect(8, 38, 424, 44));
           h->record(false, 65'900ms);
           (void)c;
         });
-        row(u"recording (held), slid to cancel"_s, 52, [](ComposerHost* h) {
-          h->composer(h->inputs(), QRect(8, 4, 424, 44));
+        row(u"recording (held), slid to cancel"_s, 120, [](ComposerHost* h) {
+          h->composer(h->inputs(), QRect(8, 38, 424, 44));
           h->record(false, 4'000ms);
           h->recorderHandle->setCancelling(true);
         });

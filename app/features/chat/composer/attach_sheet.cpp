@@ -257,7 +257,10 @@ void AttachSheet::finish(std::optional<AttachResult> result) {
 }
 
 void AttachSheet::rebuildBody() {
-  if (bodyContent_) bodyContent_->deleteLater();
+  if (bodyContent_) {
+    bodyContent_->hide();  // gone from the screen now, deleted once the event loop gets there
+    bodyContent_->deleteLater();
+  }
   bodyContent_ = nullptr;
   const auto s = ChatComposerStrings::of(this);
   const int reserve = bottomReserve(0);
@@ -329,7 +332,8 @@ QCoro::Task<std::optional<AttachResult>> showAttachSheet(QWidget* context, Attac
                                                          AttachSheetContent content) {
   (void)maxSelection;  // no in-sheet gallery here: nothing to limit
   if (!context) co_return std::nullopt;
-  auto* sheet = new AttachSheet(mode, std::move(content));
+  // Built inside the window, so that it speaks the window's language from the start.
+  auto* sheet = new AttachSheet(mode, std::move(content), context->window());
   auto* route = new ModalRoute(sheet, [sheet](QWidget*, QSize area) {
     const int h = static_cast<int>(area.height() * 0.92);
     sheet->setGeometry(0, area.height() - h, area.width(), h);

@@ -81,6 +81,10 @@ ChatComposer::ChatComposer(foundation::ProviderContainer& container, TextEditing
   discard_->setObjectName(QStringLiteral("composer-discard"));
   lockedSend_->setObjectName(QStringLiteral("composer-locked-send"));
   field_->setOnSubmit([this] { handleSend(); });
+  connect(field_, &ComposerFieldIsland::heightChanged, this, [this] {
+    updateGeometry();
+    layOut();
+  });
   discard_->setOnTap([this] {
     std::shared_ptr<VoiceRecorderController> recorder =
         scope_.read(voiceRecorderControllerProvider.notifier());

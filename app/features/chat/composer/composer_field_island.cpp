@@ -8,8 +8,10 @@
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/features/chat/composer/composer_glyphs.h"
 
+#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QResizeEvent>
 #include <QtWidgets/QPlainTextEdit>
 
 #include <algorithm>
@@ -77,10 +79,12 @@ ComposerFieldIsland::ComposerFieldIsland(TextEditingController* controller, Focu
   QPalette palette = input_->textEdit()->palette();
   palette.setColor(QPalette::Text, kitColors(this).labelPrimary);
   input_->textEdit()->setPalette(palette);
-  connect(input_->textEdit(), &QPlainTextEdit::textChanged, this, [this] {
-    updateGeometry();
-    layOut();
-  });
+  connect(input_->textEdit()->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+          this, [this] {
+            updateGeometry();
+            layOut();
+            emit heightChanged();
+          });
 }
 
 void ComposerFieldIsland::setHint(const QString& hint) {
@@ -117,22 +121,38 @@ bool ComposerFieldIsland::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+int ComposerFieldIsland::textHeight() const {
+  // Measured here rather than asked of the editor, whose line count lags behind a change of width.
+  const QPlainTextEdit* editor = input_->textEdit();
+  const double margin = editor->document()->documentMargin();
+  const int wrap = std::max(20, static_cast<int>(inputWidth() - 2 * margin - 2));
+  const QFontMetricsF metrics(editor->font());
+  const QString text = editor->toPlainText().isEmpty() ? QStringLiteral(" ") : editor->toPlainText();
+  const double used = metrics.boundingRect(QRectF(0, 0, wrap, 1e6), Qt::TextWordWrap, text).height();
+  const int lines = std::max(1, static_cast<int>(std::ceil(used / metrics.lineSpacing() - 0.01)));
+  return static_cast<int>(std::ceil(lines * input_->lineHeight() + 2 * margin));
+}
+
+int ComposerFieldIsland::inputWidth() const {
+  const int w = width() > 0 ? width() : 240;
+  return std::max(0, w - kPadRight - kGlyphBox - kIslandGap - kPadLeft);
+}
+
 QSize ComposerFieldIsland::sizeHint() const {
-  const int inner = input_->sizeHint().height();
-  return {240, std::clamp(inner + 2 * kPadVertical, kMinHeight, kMaxHeight)};
+  return {240, std::clamp(textHeight() + 2 * kPadVertical - 8, kMinHeight, kMaxHeight)};
 }
 
 void ComposerFieldIsland::layOut() {
   const int glyphLeft = width() - kPadRight - kGlyphBox;
   emoji_->move(glyphLeft, height() - kGlyphBox - (kMinHeight - kGlyphBox) / 2);
-  const int fieldHeight = std::min(height() - 2 * kPadVertical, input_->sizeHint().height());
-  input_->setGeometry(kPadLeft, (height() - fieldHeight) / 2, std::max(0, glyphLeft - kIslandGap - kPadLeft),
-                      std::max(0, fieldHeight));
+  const int fieldHeight = std::min(height() - 2 * kPadVertical + 8, textHeight());
+  input_->setGeometry(kPadLeft, (height() - fieldHeight) / 2, inputWidth(), std::max(0, fieldHeight));
 }
 
 void ComposerFieldIsland::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   layOut();
+  if (event->oldSize().width() != width()) emit heightChanged();  // the text wraps anew
 }
 
 void ComposerFieldIsland::paintEvent(QPaintEvent*) {

@@ -47,6 +47,10 @@ class ComposerFieldIsland : public QWidget {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return {80, kMinHeight}; }
 
+ signals:
+  // The text now takes another number of lines (typing, or a new width).
+  void heightChanged();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -54,6 +58,8 @@ class ComposerFieldIsland : public QWidget {
 
  private:
   void layOut();
+  int textHeight() const;
+  int inputWidth() const;
 
   KitTextInput* input_;
   TapTarget* emoji_;

@@ -251,7 +251,8 @@ void MediaCaptionSheet::paintEvent(QPaintEvent*) {
 QCoro::Task<std::optional<QString>> showMediaCaptionSheet(QWidget* context, QString initialCaption,
                                                           QList<CaptionItem> items) {
   if (!context) co_return std::nullopt;
-  auto* sheet = new MediaCaptionSheet(initialCaption, std::move(items));
+  // Built inside the window, so that it speaks the window's language from the start.
+  auto* sheet = new MediaCaptionSheet(initialCaption, std::move(items), context->window());
   auto* route = new ModalRoute(sheet, [sheet](QWidget*, QSize area) {
     const int h = std::min(area.height(), sheet->sizeHint().height());
     sheet->setGeometry(0, area.height() - h, area.width(), h);

@@ -9,6 +9,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
 
@@ -63,8 +64,12 @@ MentionSuggestions::MentionSuggestions(QWidget* parent)
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setWidgetResizable(true);
   scroll_->viewport()->setAutoFillBackground(false);
-  rows_->setAutoFillBackground(false);
   scroll_->setWidget(rows_);
+  // The scroll area fills its widget with the window colour; the card paints its own.
+  rows_->setAutoFillBackground(false);
+  auto* column = new QVBoxLayout(rows_);
+  column->setContentsMargins(0, 4, 0, 4);
+  column->setSpacing(0);
 }
 
 void MentionSuggestions::setCandidates(QList<ChatParticipantInfo> candidates) {
@@ -72,13 +77,11 @@ void MentionSuggestions::setCandidates(QList<ChatParticipantInfo> candidates) {
   qDeleteAll(rows_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
   for (int i = 0; i < candidates_.size(); ++i) {
     auto* row = new MentionRow(candidates_[i], rows_);
+    row->setFixedHeight(kRowHeight);
     row->setOnTap([this, i] { select(i); });
-    row->setGeometry(0, 4 + i * kRowHeight, std::max(1, rows_->width()), kRowHeight);
-    row->show();
+    rows_->layout()->addWidget(row);
   }
-  rows_->setMinimumHeight(8 + static_cast<int>(candidates_.size()) * kRowHeight);
   setFixedHeight(sizeHint().height());
-  resizeEvent(nullptr);
 }
 
 void MentionSuggestions::select(int row) {
@@ -90,12 +93,7 @@ QSize MentionSuggestions::sizeHint() const {
   return {320, list + 4};
 }
 
-void MentionSuggestions::resizeEvent(QResizeEvent*) {
-  scroll_->setGeometry(0, 0, width(), height() - 4);
-  const int w = scroll_->viewport()->width();
-  const auto rows = rows_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  for (QWidget* row : rows) row->resize(w, kRowHeight);
-}
+void MentionSuggestions::resizeEvent(QResizeEvent*) { scroll_->setGeometry(0, 0, width(), height() - 4); }
 
 void MentionSuggestions::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -54,6 +54,8 @@ void VoiceRecordButton::onRecorderState(const VoiceRecorderState& state) {
   const bool holding = state.isRecording && !state.locked;
   if (holding != holding_) onHoldRecordingChanged(holding);
   if (blob_) {
+    // The composer may have moved the button since the hold began.
+    blob_->setAnchor(mapTo(window(), rect().center()));
     const double level = state.waveform.isEmpty() ? 0.0 : state.waveform.last() / 100.0;
     VoiceRecordBlob::Inputs in = blob_->inputs();
     in.level = level;

@@ -1,5 +1,6 @@
 #include "app/features/chat/composer/attach_sheet.h"
 #include "app/features/chat/composer/audio_preview_body.h"
+#include "app/features/chat/composer/backdrop_blur.h"
 #include "app/features/chat/composer/chat_app_bar.h"
 #include "app/features/chat/composer/chat_empty_state.h"
 #include "app/features/chat/composer/chat_search_bar.h"
@@ -433,6 +434,30 @@ TEST(AudioPreviewTimeTest, OnlyTheActiveClipShowsItsTime) {
   EXPECT_EQ(audioPreviewTimeText(state, 6), QString()) << "another clip is current";
   state.status = VoicePlayStatus::error;
   EXPECT_EQ(audioPreviewTimeText(state, 5), QString());
+}
+
+TEST_F(ComposerWidgetsTest, BackdropIsSnapshotOncePerSizeAndTheme) {
+  auto* content = new QWidget(&window);
+  content->setGeometry(0, 0, 420, 400);
+  auto* glass = new QWidget(&window);
+  glass->setGeometry(20, 300, 380, 62);
+  content->show();
+  glass->show();
+  BackdropBlur backdrop;
+  QImage canvas(380, 62, QImage::Format_ARGB32_Premultiplied);
+  auto paintFrame = [&] {
+    QPainter p(&canvas);
+    backdrop.paint(p, glass, content, QRectF(0, 0, 380, 62), 25);
+  };
+  for (int frame = 0; frame < 5; ++frame) paintFrame();
+  EXPECT_EQ(backdrop.snapshots(), 1) << "frames reuse the blurred snapshot";
+  glass->resize(300, 62);
+  paintFrame();
+  EXPECT_EQ(backdrop.snapshots(), 2) << "a new size takes a new one";
+  setApplicationTheme(HalvorenTheme::dark());
+  paintFrame();
+  paintFrame();
+  EXPECT_EQ(backdrop.snapshots(), 3) << "so does a new theme";
 }
 
 }  // namespace

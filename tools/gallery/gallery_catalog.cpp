@@ -477,7 +477,8 @@ QList<GalleryEntry> galleryEntries() {
   QList<GalleryEntry> all;
   for (const auto& group : {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(),
                             modals(), layouts(), inputsGalleryEntries(), pickersGalleryEntries(),
-                            listsGalleryEntries(), bubblesGalleryEntries(), tasksGalleryEntries()}) {
+                            listsGalleryEntries(), bubblesGalleryEntries(), tasksGalleryEntries(),
+                            taskEditorGalleryEntries()}) {
     all.append(group);
   }
   return all;

@@ -34,6 +34,8 @@ QList<GalleryEntry> listsGalleryEntries();
 QList<GalleryEntry> bubblesGalleryEntries();
 // Entries of the task screens over sample data, in English and Russian (gallery_tasks.cpp).
 QList<GalleryEntry> tasksGalleryEntries();
+// Entries of the task editor and the preset screens, in English and Russian (gallery_task_editor.cpp).
+QList<GalleryEntry> taskEditorGalleryEntries();
 
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);

@@ -9,8 +9,8 @@
 #include "app/features/tasks/presets/task_choice_sheet.h"
 #include "app/features/tasks/presets/task_preset_form_screen.h"
 #include "app/features/tasks/presets/task_preset_name_sheet.h"
-#include "app/features/tasks/presets/task_presets_screen.h"
 #include "app/features/tasks/presets/task_preset_texts.h"
+#include "app/features/tasks/presets/task_presets_screen.h"
 #include "app/l10n/tasks_editor_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -91,9 +91,9 @@ GalleryEntry offsetSheetEntry(const QString& name, const QString& language) {
             stage->setLocale(QLocale(language));
             const TasksEditorStrings s = TasksEditorStrings::of(stage);
             QList<TaskChoiceOption> options;
-            for (std::optional<qint64> offset : {std::optional<qint64>(), std::optional<qint64>(1440),
-                                                 std::optional<qint64>(4320), std::optional<qint64>(10080),
-                                                 std::optional<qint64>(2880)}) {
+            for (std::optional<qint64> offset :
+                 {std::optional<qint64>(), std::optional<qint64>(1440), std::optional<qint64>(4320),
+                  std::optional<qint64>(10080), std::optional<qint64>(2880)}) {
               options.append({taskPresetOffsetLabel(s, offset), u"gallery-offset"_s, offset == 2880});
             }
             // The sheet stays open for the picture; its answer is never read.
@@ -105,25 +105,28 @@ GalleryEntry offsetSheetEntry(const QString& name, const QString& language) {
 
 QList<GalleryEntry> taskEditorGalleryEntries() {
   QList<GalleryEntry> all;
-  all << languagePair(u"task-editor-create"_s, {420, 1280}, [](foundation::ProviderContainer& c, QWidget* parent) {
-    return new TaskEditorScreen(c, std::nullopt, galleryDraft(), parent);
-  });
-  all << languagePair(u"task-editor-edit"_s, {420, 760}, [](foundation::ProviderContainer& c, QWidget* parent) {
-    return new TaskEditorScreen(c, 42, std::nullopt, parent);
-  });
-  all << languagePair(
-      u"task-editor-edit-options"_s, {420, 1180},
-      [](foundation::ProviderContainer& c, QWidget* parent) {
-        auto* editor = new TaskEditorScreen(c, 42, std::nullopt, parent);
-        editor->showOptions();
-        return editor;
-      });
-  all << languagePair(u"task-preset-form-edit"_s, {420, 1160}, [](foundation::ProviderContainer& c, QWidget* parent) {
-    return new TaskPresetFormScreen(c, 7, parent);
-  });
-  all << languagePair(u"task-preset-form-new"_s, {420, 900}, [](foundation::ProviderContainer& c, QWidget* parent) {
-    return new TaskPresetFormScreen(c, std::nullopt, parent);
-  });
+  all << languagePair(u"task-editor-create"_s, {420, 1280},
+                      [](foundation::ProviderContainer& c, QWidget* parent) {
+                        return new TaskEditorScreen(c, std::nullopt, galleryDraft(), parent);
+                      });
+  all << languagePair(u"task-editor-edit"_s, {420, 760},
+                      [](foundation::ProviderContainer& c, QWidget* parent) {
+                        return new TaskEditorScreen(c, 42, std::nullopt, parent);
+                      });
+  all << languagePair(u"task-editor-edit-options"_s, {420, 1180},
+                      [](foundation::ProviderContainer& c, QWidget* parent) {
+                        auto* editor = new TaskEditorScreen(c, 42, std::nullopt, parent);
+                        editor->showOptions();
+                        return editor;
+                      });
+  all << languagePair(u"task-preset-form-edit"_s, {420, 1160},
+                      [](foundation::ProviderContainer& c, QWidget* parent) {
+                        return new TaskPresetFormScreen(c, 7, parent);
+                      });
+  all << languagePair(u"task-preset-form-new"_s, {420, 900},
+                      [](foundation::ProviderContainer& c, QWidget* parent) {
+                        return new TaskPresetFormScreen(c, std::nullopt, parent);
+                      });
   all << languagePair(
       u"task-presets-list"_s, {420, 520},
       [](foundation::ProviderContainer& c, QWidget* parent) { return new TaskPresetsScreen(c, parent); },

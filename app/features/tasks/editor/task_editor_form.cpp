@@ -15,8 +15,9 @@ void appendOnce(QList<qint64>& ids, qint64 id) {
 }
 
 Json utcIsoOf(const foundation::DateTime& moment) {
-  const foundation::DateTime utc = foundation::DateTime::fromMillisecondsSinceEpoch(moment.millisecondsSinceEpoch(),
-                                                                                     /*isUtc=*/true);
+  const foundation::DateTime utc =
+      foundation::DateTime::fromMillisecondsSinceEpoch(moment.millisecondsSinceEpoch(),
+                                                       /*isUtc=*/true);
   return utc.toIso8601String().toStdString();
 }
 
@@ -39,7 +40,8 @@ TaskEditorForm TaskEditorForm::fromDraft(const TaskEditorDraft& draft) {
   return form;
 }
 
-TaskEditorForm TaskEditorForm::fromTask(const TaskDetail& task, const QList<TaskParticipantEntity>& participants,
+TaskEditorForm TaskEditorForm::fromTask(const TaskDetail& task,
+                                        const QList<TaskParticipantEntity>& participants,
                                         const std::optional<QHash<qint64, QString>>& projectNames,
                                         const std::function<QString(const foundation::DateTime&)>& dueLabel) {
   TaskEditorForm form;
@@ -98,7 +100,8 @@ Json taskEditorPatch(const TaskEditorForm& form, const TaskEditorSeed& seed) {
   const auto millisOf = [](const std::optional<foundation::DateTime>& d) {
     return d ? std::optional<qint64>(d->millisecondsSinceEpoch()) : std::nullopt;
   };
-  if (millisOf(form.dueAt) != millisOf(seed.dueAt)) patch["dueAt"] = form.dueAt ? utcIsoOf(*form.dueAt) : Json();
+  if (millisOf(form.dueAt) != millisOf(seed.dueAt))
+    patch["dueAt"] = form.dueAt ? utcIsoOf(*form.dueAt) : Json();
   if (form.projectId != seed.projectId) patch["projectId"] = form.projectId ? Json(*form.projectId) : Json();
   if (form.needsAcceptance != seed.needsAcceptance) patch["needsAcceptance"] = form.needsAcceptance;
   if (form.isConfidential != seed.isConfidential) patch["isConfidential"] = form.isConfidential;
@@ -146,7 +149,8 @@ TaskPresetDraft taskEditorPresetDraft(const TaskEditorForm& form, const QString&
   return d;
 }
 
-QString taskEditorAssigneeLabel(const TasksEditorStrings& strings, const std::optional<PickerPerson>& assignee,
+QString taskEditorAssigneeLabel(const TasksEditorStrings& strings,
+                                const std::optional<PickerPerson>& assignee,
                                 const QHash<qint64, PickerPerson>& directory) {
   if (!assignee) return strings.taskEditorUnassigned();
   const auto it = directory.constFind(assignee->id);

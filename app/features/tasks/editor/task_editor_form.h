@@ -95,7 +95,8 @@ TaskPresetDraft taskEditorPresetDraft(const TaskEditorForm& form, const QString&
                                       const foundation::DateTime& now);
 
 // Row texts.
-QString taskEditorAssigneeLabel(const TasksEditorStrings& strings, const std::optional<PickerPerson>& assignee,
+QString taskEditorAssigneeLabel(const TasksEditorStrings& strings,
+                                const std::optional<PickerPerson>& assignee,
                                 const QHash<qint64, PickerPerson>& directory);
 QString taskEditorDueLabel(const TasksEditorStrings& strings, const std::optional<QString>& dueLabel);
 QString taskEditorProjectLabel(const TasksEditorStrings& strings, std::optional<qint64> projectId,

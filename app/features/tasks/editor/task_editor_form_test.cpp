@@ -36,9 +36,9 @@ TaskParticipantEntity participant(qint64 userId, QString role) {
 }
 
 TaskEditorForm filledForm() {
-  return TaskEditorForm::fromTask(storedTask(), {participant(42, u"ASSIGNEE"_s), participant(17, u"CO_EXECUTOR"_s)},
-                                  QHash<qint64, QString>{{5, u"Christmas"_s}},
-                                  [](const DateTime&) { return u"Thu, Dec 17, 18:00"_s; });
+  return TaskEditorForm::fromTask(
+      storedTask(), {participant(42, u"ASSIGNEE"_s), participant(17, u"CO_EXECUTOR"_s)},
+      QHash<qint64, QString>{{5, u"Christmas"_s}}, [](const DateTime&) { return u"Thu, Dec 17, 18:00"_s; });
 }
 
 TEST(TaskEditorFormTest, AnEditSendsOnlyTheKeysThatChanged) {
@@ -58,7 +58,8 @@ TEST(TaskEditorFormTest, AnEditSendsOnlyTheKeysThatChanged) {
        [](TaskEditorForm& f) { f.dueAt = DateTime::utc(2026, 12, 20, 15, 30); },
        R"({"dueAt":"2026-12-20T15:30:00.000Z"})"},
       {"the same due moment written in UTC", [](TaskEditorForm& f) { f.dueAt = f.dueAt->toUtc(); }, "{}"},
-      {"a removed due date is an explicit null", [](TaskEditorForm& f) { f.dueAt.reset(); }, R"({"dueAt":null})"},
+      {"a removed due date is an explicit null", [](TaskEditorForm& f) { f.dueAt.reset(); },
+       R"({"dueAt":null})"},
       {"another project", [](TaskEditorForm& f) { f.projectId = 9; }, R"({"projectId":9})"},
       {"no project any more", [](TaskEditorForm& f) { f.projectId.reset(); }, R"({"projectId":null})"},
       {"the two switches",
@@ -94,12 +95,11 @@ TEST(TaskEditorFormTest, AnEditSendsOnlyTheKeysThatChanged) {
 
 TEST(TaskEditorFormTest, AStoredTaskFillsTheFormWithItsPeopleInListOrder) {
   const TaskDetail task = storedTask();
-  const QList<TaskParticipantEntity> people = {participant(42, u"CREATOR"_s), participant(23, u"OBSERVER"_s),
-                                               participant(17, u"CO_EXECUTOR"_s), participant(55, u"CO_EXECUTOR"_s),
-                                               participant(17, u"CO_EXECUTOR"_s), participant(31, u"OBSERVER"_s)};
-  const TaskEditorForm form = TaskEditorForm::fromTask(task, people, std::nullopt, [](const DateTime&) {
-    return u"due"_s;
-  });
+  const QList<TaskParticipantEntity> people = {
+      participant(42, u"CREATOR"_s),     participant(23, u"OBSERVER"_s),    participant(17, u"CO_EXECUTOR"_s),
+      participant(55, u"CO_EXECUTOR"_s), participant(17, u"CO_EXECUTOR"_s), participant(31, u"OBSERVER"_s)};
+  const TaskEditorForm form =
+      TaskEditorForm::fromTask(task, people, std::nullopt, [](const DateTime&) { return u"due"_s; });
   EXPECT_EQ(form.helperIds, (QList<qint64>{17, 55}));
   EXPECT_EQ(form.watcherIds, (QList<qint64>{23, 31}));
   EXPECT_EQ(form.assignee, (PickerPerson{.id = 42}));
@@ -108,9 +108,8 @@ TEST(TaskEditorFormTest, AStoredTaskFillsTheFormWithItsPeopleInListOrder) {
   TaskDetail bare = task;
   bare.description.reset();
   bare.dueAt.reset();
-  const TaskEditorForm bareForm = TaskEditorForm::fromTask(bare, {}, std::nullopt, [](const DateTime&) {
-    return u"due"_s;
-  });
+  const TaskEditorForm bareForm =
+      TaskEditorForm::fromTask(bare, {}, std::nullopt, [](const DateTime&) { return u"due"_s; });
   EXPECT_EQ(bareForm.description, QString());
   EXPECT_EQ(bareForm.dueLabel, std::nullopt);
 }

@@ -1,6 +1,7 @@
 #include "app/features/tasks/editor/task_editor_options.h"
 
 #include "app/core/theme/icons.h"
+#include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -43,7 +44,10 @@ void refillTaskEditorSlot(QWidget* slot, QWidget* content) {
     }
     delete item;
   }
-  if (content) layout->addWidget(content);
+  if (content) {
+    layout->addWidget(content);
+    content->show();
+  }
 }
 
 QWidget* taskEditorSlot(QWidget* parent) {
@@ -66,10 +70,11 @@ TaskEditorOptions::TaskEditorOptions(foundation::ProviderContainer& container, T
   priorityLayout->setContentsMargins(0, 0, 0, 0);
   priorityLayout->setSpacing(8);
   priorityLayout->addWidget(taskSectionLabel(s.taskEditorPriority(), prioritySection));
-  priority_ = new HalvorenChoicePills({{u"LOW"_s, s.taskEditorPriorityLow(), u"task-editor-priority-low"_s},
-                                       {u"NORMAL"_s, s.taskEditorPriorityNormal(), u"task-editor-priority-normal"_s},
-                                       {u"HIGH"_s, s.taskEditorPriorityHigh(), u"task-editor-priority-high"_s}},
-                                      prioritySection);
+  priority_ =
+      new HalvorenChoicePills({{u"LOW"_s, s.taskEditorPriorityLow(), u"task-editor-priority-low"_s},
+                               {u"NORMAL"_s, s.taskEditorPriorityNormal(), u"task-editor-priority-normal"_s},
+                               {u"HIGH"_s, s.taskEditorPriorityHigh(), u"task-editor-priority-high"_s}},
+                              prioritySection);
   priorityLayout->addWidget(priority_);
   layout->addWidget(prioritySection);
   peopleSlot_ = taskEditorSlot(this);
@@ -108,13 +113,14 @@ void TaskEditorOptions::render() {
   });
   QPointer<TaskEditorOptions> self(this);
   auto* people = new HalvorenFormCard(
-      {taskPickerRow(kHelpersGlyph, s.taskEditorHelpers(), taskEditorPeopleLabel(s, form_->helperIds, directory_),
-                     u"task-editor-helpers"_s,
+      {taskPickerRow(kHelpersGlyph, s.taskEditorHelpers(),
+                     taskEditorPeopleLabel(s, form_->helperIds, directory_), u"task-editor-helpers"_s,
                      [self] {
                        if (self) foundation::spawn(pickPeople(self, true), kTasksUiArea);
                      }),
        taskPickerRow(kWatchersGlyph, s.taskEditorWatchers(),
-                     taskEditorPeopleLabel(s, form_->watcherIds, directory_), u"task-editor-observers"_s, [self] {
+                     taskEditorPeopleLabel(s, form_->watcherIds, directory_), u"task-editor-observers"_s,
+                     [self] {
                        if (self) foundation::spawn(pickPeople(self, false), kTasksUiArea);
                      })});
   refillTaskEditorSlot(peopleSlot_, people);
@@ -125,8 +131,8 @@ void TaskEditorOptions::render() {
                        form_->needsAcceptance = on;
                        changed();
                      }),
-       taskSwitchRow(u"task-editor-confidential"_s, s.taskEditorConfidential(), s.taskEditorConfidentialSubtitle(),
-                     form_->isConfidential, [this](bool on) {
+       taskSwitchRow(u"task-editor-confidential"_s, s.taskEditorConfidential(),
+                     s.taskEditorConfidentialSubtitle(), form_->isConfidential, [this](bool on) {
                        form_->isConfidential = on;
                        changed();
                      })});
@@ -134,8 +140,8 @@ void TaskEditorOptions::render() {
   tags_->setTags(tagNames_, form_->tagIds);
   QWidget* preset = nullptr;
   if (canManagePresets_) {
-    auto* row = taskPickerRow(kSavePresetGlyph, s.taskEditorSaveAsPreset(), QString(), u"task-editor-save-preset"_s,
-                              [self] {
+    auto* row = taskPickerRow(kSavePresetGlyph, s.taskEditorSaveAsPreset(), QString(),
+                              u"task-editor-save-preset"_s, [self] {
                                 if (self) foundation::spawn(self->saveAsPreset(), kTasksUiArea);
                               });
     preset = new HalvorenFormCard({row});
@@ -152,8 +158,9 @@ QCoro::Task<> TaskEditorOptions::pickPeople(QPointer<TaskEditorOptions> self, bo
   QList<qint64> excluded = helpers ? form.watcherIds : form.helperIds;
   if (form.assignee) excluded.append(form.assignee->id);
   foundation::ProviderContainer* container = self->container_;
+  const QPointer<QWidget> context(self.data());
   const std::optional<QList<qint64>> picked =
-      co_await showTaskPeopleSetSheet(self.data(), container, title, selected, excluded);
+      co_await showTaskPeopleSetSheet(context, container, title, selected, excluded);
   if (!self || !picked) co_return;
   (helpers ? self->form_->helperIds : self->form_->watcherIds) = *picked;
   self->changed();
@@ -165,7 +172,8 @@ QCoro::Task<> TaskEditorOptions::saveAsPreset() {
   foundation::ProviderContainer* container = container_;
   const QString proposed = form_->title.trimmed();
   const QString sheetTitle = s.taskEditorPresetNameTitle();
-  const std::optional<QString> name = co_await showTaskPresetNameSheet(self.data(), proposed, sheetTitle);
+  const QPointer<QWidget> context(this);
+  const std::optional<QString> name = co_await showTaskPresetNameSheet(context, proposed, sheetTitle);
   if (!self || !name || name->isEmpty()) co_return;
   const foundation::DateTime now = container->read(foundation::clockProvider)->now();
   const TaskPresetDraft draft = taskEditorPresetDraft(*form_, *name, now);

@@ -34,10 +34,11 @@ class TaskEditorOptions : public QWidget {
   Q_OBJECT
 
  public:
-  TaskEditorOptions(foundation::ProviderContainer& container, TaskEditorForm* form, std::function<void()> onChanged,
-                    QWidget* parent = nullptr);
+  TaskEditorOptions(foundation::ProviderContainer& container, TaskEditorForm* form,
+                    std::function<void()> onChanged, QWidget* parent = nullptr);
 
-  void setLookups(QHash<qint64, PickerPerson> directory, QHash<qint64, QString> tagNames, bool canManagePresets);
+  void setLookups(QHash<qint64, PickerPerson> directory, QHash<qint64, QString> tagNames,
+                  bool canManagePresets);
   void render();
 
   // "Save as preset": asks for a name, then creates the preset; a refusal is a toast.

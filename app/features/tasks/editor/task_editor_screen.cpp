@@ -5,6 +5,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/calendar/halvoren_date_picker_sheet.h"
+#include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -73,7 +74,9 @@ TaskEditorScreen::TaskEditorScreen(foundation::ProviderContainer& container, std
   back->setObjectName(u"task-editor-back"_s);
   QPointer<TaskEditorScreen> self(this);
   back->setOnTap([self] {
-    if (self) foundation::spawn(BackNavigation::popOrGo(self->scope_.container(), self, self->parentRoute()), kTasksUiArea);
+    if (self)
+      foundation::spawn(BackNavigation::popOrGo(self->scope_.container(), self, self->parentRoute()),
+                        kTasksUiArea);
   });
   topBar->setLeading(back);
 
@@ -167,10 +170,11 @@ TaskEditorScreen::TaskEditorScreen(foundation::ProviderContainer& container, std
   });
   connect(&description_, &TextEditingController::changed, this, [this] { syncTexts(); });
 
-  scope_.watch(taskMemberDirectoryProvider, [this](const foundation::AsyncValue<QHash<qint64, PickerPerson>>& v) {
-    directory_ = v.hasValue() ? *v.value() : QHash<qint64, PickerPerson>();
-    render();
-  });
+  scope_.watch(taskMemberDirectoryProvider,
+               [this](const foundation::AsyncValue<QHash<qint64, PickerPerson>>& v) {
+                 directory_ = v.hasValue() ? *v.value() : QHash<qint64, PickerPerson>();
+                 render();
+               });
   scope_.watch(taskProjectNamesProvider, [this](const foundation::AsyncValue<QHash<qint64, QString>>& v) {
     projectNames_ = v.hasValue() ? std::optional(*v.value()) : std::nullopt;
     render();
@@ -207,7 +211,9 @@ TaskEditorScreen::~TaskEditorScreen() {
   delete checklistEditor_;
 }
 
-QString TaskEditorScreen::localKey() const { return taskId_ ? u"s:"_s + QString::number(*taskId_) : QString(); }
+QString TaskEditorScreen::localKey() const {
+  return taskId_ ? u"s:"_s + QString::number(*taskId_) : QString();
+}
 
 QString TaskEditorScreen::parentRoute() const {
   return taskId_ ? u"/tasks/"_s + QString::number(*taskId_) : u"/tasks"_s;
@@ -231,10 +237,13 @@ QString TaskEditorScreen::assigneeLabel() const {
   return taskEditorAssigneeLabel(TasksEditorStrings::of(this), form_.assignee, directory_);
 }
 
-QString TaskEditorScreen::dueLabel() const { return taskEditorDueLabel(TasksEditorStrings::of(this), form_.dueLabel); }
+QString TaskEditorScreen::dueLabel() const {
+  return taskEditorDueLabel(TasksEditorStrings::of(this), form_.dueLabel);
+}
 
 QString TaskEditorScreen::projectLabel() const {
-  return taskEditorProjectLabel(TasksEditorStrings::of(this), form_.projectId, form_.projectName, projectNames_);
+  return taskEditorProjectLabel(TasksEditorStrings::of(this), form_.projectId, form_.projectName,
+                                projectNames_);
 }
 
 void TaskEditorScreen::trySeed() {
@@ -244,13 +253,15 @@ void TaskEditorScreen::trySeed() {
 
 void TaskEditorScreen::seed(const TaskDetail& task) {
   const QString locale = localeName_;
-  form_ = TaskEditorForm::fromTask(task, *participants_, projectNames_, [locale](const foundation::DateTime& due) {
-    return taskDueFarHint(due, locale);
-  });
-  seed_ = TaskEditorSeed::of(form_);
+  const TaskEditorForm seeded = TaskEditorForm::fromTask(
+      task, *participants_, projectNames_,
+      [locale](const foundation::DateTime& due) { return taskDueFarHint(due, locale); });
+  form_ = seeded;
+  seed_ = TaskEditorSeed::of(seeded);
   seeded_ = true;
-  title_.setText(form_.title);
-  description_.setText(form_.description);
+  // Each text change copies both texts into the form: set them from the copy.
+  title_.setText(seeded.title);
+  description_.setText(seeded.description);
   render();
 }
 
@@ -402,7 +413,8 @@ QCoro::Task<> TaskEditorScreen::pickAssignee(QPointer<TaskEditorScreen> self) {
   const std::optional<qint64> current =
       self->form_.assignee ? std::optional<qint64>(self->form_.assignee->id) : std::nullopt;
   foundation::ProviderContainer* container = &self->scope_.container();
-  const std::optional<PickerPerson> picked = co_await showTaskPersonSheet(self.data(), container, title, current);
+  const QPointer<QWidget> context(self.data());
+  const std::optional<PickerPerson> picked = co_await showTaskPersonSheet(context, container, title, current);
   if (!self || !picked) co_return;
   self->form_.assignee = PickerPerson{.id = picked->id, .name = picked->name};
   self->render();
@@ -440,13 +452,15 @@ QCoro::Task<> TaskEditorScreen::pickProject(QPointer<TaskEditorScreen> self) {
     return a.second != b.second ? a.second < b.second : a.first < b.first;
   });
   QList<std::optional<qint64>> ids = {std::nullopt};
-  QList<TaskChoiceOption> options = {{s.taskEditorNoProject(), u"task-editor-project-none"_s, !self->form_.projectId}};
+  QList<TaskChoiceOption> options = {
+      {s.taskEditorNoProject(), u"task-editor-project-none"_s, !self->form_.projectId}};
   for (const auto& [id, name] : projects) {
     ids.append(id);
     options.append({name, u"task-editor-project-"_s + QString::number(id), self->form_.projectId == id});
   }
   const QString title = s.taskEditorProject();
-  const std::optional<int> picked = co_await showTaskChoiceSheet(self.data(), title, options);
+  const QPointer<QWidget> context(self.data());
+  const std::optional<int> picked = co_await showTaskChoiceSheet(context, title, options);
   if (!self || !picked) co_return;
   self->setProject(ids.value(*picked));
 }

@@ -12,7 +12,8 @@
 // changed (a patch of the changed keys, a delegation, the participants, the tags) and an edit that changes
 // nothing queues nothing. Then "Task created" / "Changes saved" and back to the previous screen. A failing
 // write keeps the screen open with its values; saving again does not queue the task a second time. Keys:
-// "task-editor-title", "-description", "-assignee", "-due", "-project", "-checklist-I", "-checklist-remove-I",
+// "task-editor-title", "-description", "-assignee", "-due", "-project", "-checklist-I",
+// "-checklist-remove-I",
 // "-checklist-input", "-show-all", "-save", and those of TaskEditorOptions. UI thread only.
 #pragma once
 

@@ -36,7 +36,8 @@ class TaskEditorScreenTest : public ::testing::Test {
 
   TaskEditorScreen* open(std::optional<qint64> taskId, std::optional<TaskEditorDraft> draft = std::nullopt) {
     auto overrides = data_.overrides(writes_);
-    overrides.push_back(foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)));
+    overrides.push_back(
+        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)));
     container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
     window_ = std::make_unique<QWidget>();
     window_->resize(420, 1400);
@@ -73,8 +74,10 @@ class TaskEditorScreenTest : public ::testing::Test {
     return shown;
   }
 
-  TaskEditorPreviewData data_ = TaskEditorPreviewData::sample(foundation::DateTime::local(2026, 12, 16, 15, 0));
-  std::shared_ptr<testing::RecordingTaskEditorWrites> writes_ = std::make_shared<testing::RecordingTaskEditorWrites>();
+  TaskEditorPreviewData data_ =
+      TaskEditorPreviewData::sample(foundation::DateTime::local(2026, 12, 16, 15, 0));
+  std::shared_ptr<testing::RecordingTaskEditorWrites> writes_ =
+      std::make_shared<testing::RecordingTaskEditorWrites>();
   std::shared_ptr<foundation::FakeClock> clock_ =
       std::make_shared<foundation::FakeClock>(foundation::DateTime::local(2026, 12, 16, 15, 0));
   std::unique_ptr<foundation::ProviderContainer> container_;
@@ -103,11 +106,14 @@ TEST_F(TaskEditorScreenTest, AnEditQueuesThePatchOfChangedKeysWithExplicitClears
   EXPECT_EQ(editor->dueLabel(), u"No due date"_s);
   EXPECT_EQ(editor->projectLabel(), u"No project"_s);
   click(u"task-editor-save"_s);
-  EXPECT_EQ(writes_->calls,
-            (QStringList{uR"(update s:42 {"title":"Prepare the hall for the Christmas concert now","dueAt":null,"projectId":null})"_s}));
+  EXPECT_EQ(
+      writes_->calls,
+      (QStringList{
+          uR"(update s:42 {"title":"Prepare the hall for the Christmas concert now","dueAt":null,"projectId":null})"_s}));
 }
 
-TEST_F(TaskEditorScreenTest, ChangingOnlyTheWatchersReplacesBothListsAndPickingTheSameAssigneeDelegatesNothing) {
+TEST_F(TaskEditorScreenTest,
+       ChangingOnlyTheWatchersReplacesBothListsAndPickingTheSameAssigneeDelegatesNothing) {
   open(42);
   click(u"task-editor-assignee"_s);
   click(u"pick-42"_s);
@@ -131,8 +137,9 @@ TEST_F(TaskEditorScreenTest, ACreateQueuesTheTaskThenEachItemIncludingTheUnsentI
   ASSERT_NE(find(u"task-editor-checklist-1"_s), nullptr);
   EXPECT_EQ(find(u"task-editor-checklist-2"_s), nullptr) << "the typed text is not an item yet";
   click(u"task-editor-save"_s);
-  EXPECT_EQ(writes_->calls, (QStringList{u"create Sunday set-up"_s, u"add l:new Chairs"_s, u"add l:new Sound check"_s,
-                                         u"add l:new Coffee"_s, u"tags l:new 2"_s}));
+  EXPECT_EQ(writes_->calls,
+            (QStringList{u"create Sunday set-up"_s, u"add l:new Chairs"_s, u"add l:new Sound check"_s,
+                         u"add l:new Coffee"_s, u"tags l:new 2"_s}));
   ASSERT_EQ(writes_->creations.size(), 1);
   EXPECT_EQ(writes_->creations[0].priority, std::nullopt);
   EXPECT_TRUE(toasts().contains(u"Task created"_s));
@@ -149,7 +156,8 @@ TEST_F(TaskEditorScreenTest, RemovingAnItemRenumbersTheOthers) {
 
 TEST_F(TaskEditorScreenTest, SavingAgainAfterAFailedItemDoesNotQueueTheTaskTwice) {
   writes_->failAddAt = 2;
-  TaskEditorScreen* editor = open(std::nullopt, TaskEditorDraft{.title = u"x"_s, .checklist = {u"a"_s, u"b"_s}});
+  TaskEditorScreen* editor =
+      open(std::nullopt, TaskEditorDraft{.title = u"x"_s, .checklist = {u"a"_s, u"b"_s}});
   EXPECT_THROW(foundation::testing::runAsync([editor] { return editor->save(); }), std::runtime_error);
   EXPECT_FALSE(editor->isSaving());
   EXPECT_TRUE(toasts().isEmpty()) << "a failure shows no success";
@@ -194,12 +202,13 @@ TEST_F(TaskEditorScreenTest, TheProjectSheetListsNamesInCodeUnitOrderAndMarksThe
   open(42);
   click(u"task-editor-project"_s);
   QList<QWidget*> rows;
-  for (const QString& key : {u"task-editor-project-none"_s, u"task-editor-project-5"_s, u"task-editor-project-7"_s,
-                             u"task-editor-project-6"_s}) {
+  for (const QString& key : {u"task-editor-project-none"_s, u"task-editor-project-5"_s,
+                             u"task-editor-project-7"_s, u"task-editor-project-6"_s}) {
     rows << find(key);
     ASSERT_NE(rows.last(), nullptr) << key.toStdString();
   }
-  for (int i = 1; i < rows.size(); ++i) EXPECT_LT(rows[i - 1]->mapToGlobal(QPoint()).y(), rows[i]->mapToGlobal(QPoint()).y());
+  for (int i = 1; i < rows.size(); ++i)
+    EXPECT_LT(rows[i - 1]->mapToGlobal(QPoint()).y(), rows[i]->mapToGlobal(QPoint()).y());
   EXPECT_NE(find(u"task-editor-project-5-check"_s), nullptr);
   EXPECT_EQ(find(u"task-editor-project-none-check"_s), nullptr);
 }

@@ -42,7 +42,8 @@ class TaskEditorWrites {
 std::shared_ptr<TaskEditorWrites> outboxTaskEditorWrites(std::shared_ptr<TaskOpsOutbox> outbox);
 
 std::shared_ptr<TaskEditorWrites> buildTaskEditorWrites(foundation::Ref& ref);
-inline const auto taskEditorWritesProvider = foundation::Provider<std::shared_ptr<TaskEditorWrites>>::autoDispose(
-    QStringLiteral("taskEditorWritesProvider"), buildTaskEditorWrites);
+inline const auto taskEditorWritesProvider =
+    foundation::Provider<std::shared_ptr<TaskEditorWrites>>::autoDispose(
+        QStringLiteral("taskEditorWritesProvider"), buildTaskEditorWrites);
 
 }  // namespace halvoren

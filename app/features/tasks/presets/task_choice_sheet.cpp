@@ -80,7 +80,8 @@ QCoro::Task<std::optional<int>> showTaskChoiceSheet(QPointer<QWidget> context, Q
     scroll->setMinimumHeight(std::min(natural, std::max(cap, 120)));
     return scroll;
   };
-  const std::optional<TaskChoiceAnswer> answer = co_await showHalvorenSheet<TaskChoiceAnswer>(context, content, title);
+  const std::optional<TaskChoiceAnswer> answer =
+      co_await showHalvorenSheet<TaskChoiceAnswer>(context, content, title);
   if (!answer) co_return std::nullopt;
   co_return answer->index;
 }

@@ -68,9 +68,10 @@ HalvorenFormRow* taskSwitchRow(const QString& key, const QString& title, const Q
   auto* textsLayout = new QVBoxLayout(texts);
   textsLayout->setContentsMargins(0, 8, 0, 8);
   textsLayout->setSpacing(2);
-  auto* titleLabel = new KitLabel(title, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
-  auto* subtitleLabel =
-      new KitLabel(subtitle, TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; });
+  auto* titleLabel =
+      new KitLabel(title, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
+  auto* subtitleLabel = new KitLabel(subtitle, TextStyles::footnote,
+                                     [](const QWidget* w) { return kitColors(w).labelSecondary; });
   subtitleLabel->setMaxLines(2);
   textsLayout->addWidget(titleLabel);
   textsLayout->addWidget(subtitleLabel);

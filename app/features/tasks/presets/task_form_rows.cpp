@@ -24,10 +24,13 @@ namespace {
 
 constexpr TextStyle kSectionStyle{13, QFont::DemiBold};
 constexpr double kRowIcon = 20;
+constexpr int kChecklistRowHeight = 52;
 
 class TaskRowIcon : public QWidget {
  public:
-  TaskRowIcon(char32_t icon, QWidget* parent = nullptr) : QWidget(parent), icon_(icon) { setFixedSize(24, 24); }
+  TaskRowIcon(char32_t icon, QWidget* parent = nullptr) : QWidget(parent), icon_(icon) {
+    setFixedSize(24, 24);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -44,8 +47,8 @@ class TaskRowIcon : public QWidget {
 }  // namespace
 
 KitLabel* taskSectionLabel(const QString& text, QWidget* parent) {
-  auto* label =
-      new KitLabel(text, kSectionStyle, [](const QWidget* w) { return kitColors(w).labelSecondary; }, parent);
+  auto* label = new KitLabel(
+      text, kSectionStyle, [](const QWidget* w) { return kitColors(w).labelSecondary; }, parent);
   label->setContentsMargins(4, 0, 4, 0);
   return label;
 }
@@ -93,18 +96,28 @@ void TaskChecklistEditor::setItems(const QList<QString>& items) {
   if (items.isEmpty()) return;
   QList<QWidget*> rows;
   for (int i = 0; i < items.size(); ++i) {
-    auto* row = new HalvorenFormRow(items[i]);
+    // A plain row: a form row without a tap of its own would disable its remove button with it.
+    auto* row = new QWidget;
     row->setObjectName(keyPrefix_ + u"-"_s + QString::number(i));
-    auto* remove = new AuthTopBarIconButton(Icons::x, removeLabel_);
+    row->setMinimumHeight(kChecklistRowHeight);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(16, 4, 8, 4);
+    rowLayout->setSpacing(8);
+    auto* text = new KitLabel(
+        items[i], TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; }, row);
+    text->setMaxLines(3);
+    rowLayout->addWidget(text, 1);
+    auto* remove = new AuthTopBarIconButton(Icons::x, removeLabel_, row);
     remove->setObjectName(keyPrefix_ + u"-remove-"_s + QString::number(i));
     remove->setOnTap([this, i] {
       if (onRemove_) onRemove_(i);
     });
-    row->setValueWidget(remove);
+    rowLayout->addWidget(remove, 0, Qt::AlignVCenter);
     rows << row;
   }
   card_ = new HalvorenFormCard(rows, this);
   layout_->insertWidget(0, card_);
+  card_->show();
 }
 
 TaskTagPills::TaskTagPills(QString keyPrefix, QString title, QWidget* parent)

@@ -3,7 +3,8 @@
 // checklist of a form (rows with a remove button over a one-line input) and the tag pills.
 //
 //   layout->addWidget(taskSectionLabel(s.taskEditorPriority()));
-//   card = new HalvorenFormCard({taskPickerRow(0xE4C4, s.taskEditorAssignee(), label, u"task-editor-assignee"_s,
+//   card = new HalvorenFormCard({taskPickerRow(0xE4C4, s.taskEditorAssignee(), label,
+//   u"task-editor-assignee"_s,
 //                                              [this] { pickAssignee(); })}, this);
 //
 // UI thread only.
@@ -40,8 +41,8 @@ class TaskChecklistEditor : public QWidget {
   Q_OBJECT
 
  public:
-  TaskChecklistEditor(QString keyPrefix, QString inputLabel, QString removeLabel, TextEditingController* input,
-                      QWidget* parent = nullptr);
+  TaskChecklistEditor(QString keyPrefix, QString inputLabel, QString removeLabel,
+                      TextEditingController* input, QWidget* parent = nullptr);
   ~TaskChecklistEditor() override;
 
   void setItems(const QList<QString>& items);

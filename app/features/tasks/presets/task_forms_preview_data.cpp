@@ -20,7 +20,8 @@ TaskFormsPreviewData TaskFormsPreviewData::sample(const foundation::DateTime& no
   return data;
 }
 
-std::vector<foundation::Override> TaskFormsPreviewData::overrides(std::shared_ptr<TaskTemplatesApi> templatesApi) const {
+std::vector<foundation::Override> TaskFormsPreviewData::overrides(
+    std::shared_ptr<TaskTemplatesApi> templatesApi) const {
   std::vector<foundation::Override> list = card.overrides();
   QHash<qint64, PickerPerson> directory;
   for (const PickerPerson& p : members) directory.insert(p.id, p);

@@ -57,10 +57,11 @@ class TaskPeopleSheetBody : public QWidget {
       holderLayout->addWidget(done);
       layout->addWidget(holder);
     }
-    scope_.watch(taskAssigneeCandidatesProvider, [this](const foundation::AsyncValue<QList<PickerPerson>>& v) {
-      candidates_ = v.hasValue() ? *v.value() : QList<PickerPerson>();
-      render();
-    });
+    scope_.watch(taskAssigneeCandidatesProvider,
+                 [this](const foundation::AsyncValue<QList<PickerPerson>>& v) {
+                   candidates_ = v.hasValue() ? *v.value() : QList<PickerPerson>();
+                   render();
+                 });
     render();
   }
 

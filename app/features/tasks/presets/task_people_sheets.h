@@ -6,7 +6,8 @@
 //   are not offered. Completes with the chosen ids in the order they were chosen, or nothing when closed.
 //
 //   const auto person = co_await showTaskPersonSheet(this, container, s.taskEditorAssignee(), currentId);
-//   const auto ids = co_await showTaskPeopleSetSheet(this, container, s.taskEditorHelpers(), helpers, excluded);
+//   const auto ids = co_await showTaskPeopleSetSheet(this, container, s.taskEditorHelpers(), helpers,
+//   excluded);
 //
 // Rows are keyed "pick-" + id; "Done" is "task-people-done". UI thread only; the caller checks its own
 // lifetime after the await.

@@ -62,6 +62,7 @@ void refillPresetSlot(QWidget* slot, QWidget* content) {
     delete item;
   }
   layout->addWidget(content);
+  content->show();
 }
 
 QWidget* presetSlot(QWidget* parent) {
@@ -79,7 +80,8 @@ TaskPresetFormScreen::TaskPresetFormScreen(foundation::ProviderContainer& contai
   setObjectName(u"task-preset-form"_s);
   const TasksEditorStrings s = TasksEditorStrings::of(this);
 
-  auto* topBar = new HalvorenTopBar(presetId_ ? s.taskPresetFormEditTitle() : s.taskPresetFormNewTitle(), this);
+  auto* topBar =
+      new HalvorenTopBar(presetId_ ? s.taskPresetFormEditTitle() : s.taskPresetFormNewTitle(), this);
   auto* back = new AuthTopBarIconButton(Icons::caretLeft, s.taskEditorBack());
   back->setObjectName(u"task-preset-form-back"_s);
   QPointer<TaskPresetFormScreen> self(this);
@@ -99,8 +101,9 @@ TaskPresetFormScreen::TaskPresetFormScreen(foundation::ProviderContainer& contai
   loadingLayout->addStretch(1);
   loadingLayout->addWidget(spinner, 0, Qt::AlignHCenter);
   loadingLayout->addStretch(1);
-  failed_ = new KitLabel(s.taskPresetFormLoadFailed(), TextStyles::callout,
-                         [](const QWidget* w) { return kitColors(w).labelSecondary; }, stack_);
+  failed_ = new KitLabel(
+      s.taskPresetFormLoadFailed(), TextStyles::callout,
+      [](const QWidget* w) { return kitColors(w).labelSecondary; }, stack_);
   failed_->setObjectName(u"task-preset-form-load-failed"_s);
   failed_->setAlignment(Qt::AlignCenter);
 
@@ -337,15 +340,15 @@ void TaskPresetFormScreen::renderForm() {
                      u"task-preset-form-assignee"_s, spawnPick(&TaskPresetFormScreen::pickAssignee)),
        taskPickerRow(kPresetDueGlyph, s.taskPresetFormDue(), dueOffsetLabel(), u"task-preset-form-due"_s,
                      spawnPick(&TaskPresetFormScreen::pickDueOffset)),
-       taskPickerRow(kPresetProjectGlyph, s.taskEditorProject(), projectLabel(), u"task-preset-form-project"_s,
-                     spawnPick(&TaskPresetFormScreen::pickProject))});
+       taskPickerRow(kPresetProjectGlyph, s.taskEditorProject(), projectLabel(),
+                     u"task-preset-form-project"_s, spawnPick(&TaskPresetFormScreen::pickProject))});
   refillPresetSlot(pickersSlot_, pickers);
-  auto* review = new HalvorenFormCard({taskSwitchRow(u"task-preset-form-needs-acceptance"_s, s.taskEditorReview(),
-                                                     s.taskEditorReviewSubtitle(), needsAcceptance_,
-                                                     [this](bool on) {
-                                                       needsAcceptance_ = on;
-                                                       renderForm();
-                                                     })});
+  auto* review =
+      new HalvorenFormCard({taskSwitchRow(u"task-preset-form-needs-acceptance"_s, s.taskEditorReview(),
+                                          s.taskEditorReviewSubtitle(), needsAcceptance_, [this](bool on) {
+                                            needsAcceptance_ = on;
+                                            renderForm();
+                                          })});
   refillPresetSlot(reviewSlot_, review);
   checklistEditor_->setItems(checklist_);
   tags_->setTags(tagNames_, tagIds_);
@@ -393,7 +396,8 @@ QCoro::Task<> TaskPresetFormScreen::save() {
     co_return;
   }
   showAppToastVia(overlay, updating ? s.taskPresetUpdated() : s.taskPresetSaved());
-  co_await BackNavigation::popOrGo(*container, self, u"/tasks/presets"_s);
+  const QString fallback = u"/tasks/presets"_s;
+  co_await BackNavigation::popOrGo(*container, self, fallback);
   if (!self) co_return;
   self->saving_ = false;
   self->renderForm();
@@ -403,10 +407,13 @@ QCoro::Task<> TaskPresetFormScreen::pickAssignee(QPointer<TaskPresetFormScreen> 
   if (!self) co_return;
   const TasksEditorStrings s = TasksEditorStrings::of(self);
   const QString title = s.taskEditorAssignee();
-  const QList<PickerPerson> leading = {PickerPerson{.id = kWhoeverStartsId, .name = s.taskPresetFormWhoeverStarts()}};
+  const QList<PickerPerson> leading = {
+      PickerPerson{.id = kWhoeverStartsId, .name = s.taskPresetFormWhoeverStarts()}};
   const std::optional<qint64> current = self->fixedAssignee_;
   foundation::ProviderContainer* container = &self->scope_.container();
-  const std::optional<PickerPerson> picked = co_await showTaskPersonSheet(self, container, title, current, leading);
+  const QPointer<QWidget> context(self.data());
+  const std::optional<PickerPerson> picked =
+      co_await showTaskPersonSheet(context, container, title, current, leading);
   if (!self || !picked) co_return;
   self->fixedAssignee_ = picked->id == kWhoeverStartsId ? std::nullopt : std::optional<qint64>(picked->id);
   self->renderForm();
@@ -423,7 +430,8 @@ QCoro::Task<> TaskPresetFormScreen::pickDueOffset(QPointer<TaskPresetFormScreen>
                     offset == self->dueOffset_});
   }
   const QString title = s.taskPresetFormDue();
-  const std::optional<int> picked = co_await showTaskChoiceSheet(self, title, options);
+  const QPointer<QWidget> context(self.data());
+  const std::optional<int> picked = co_await showTaskChoiceSheet(context, title, options);
   if (!self || !picked) co_return;
   self->dueOffset_ = offsets.value(*picked);
   self->renderForm();
@@ -446,7 +454,8 @@ QCoro::Task<> TaskPresetFormScreen::pickProject(QPointer<TaskPresetFormScreen> s
     options.append({name, u"task-preset-form-project-"_s + QString::number(id), self->projectId_ == id});
   }
   const QString title = s.taskEditorProject();
-  const std::optional<int> picked = co_await showTaskChoiceSheet(self, title, options);
+  const QPointer<QWidget> context(self.data());
+  const std::optional<int> picked = co_await showTaskChoiceSheet(context, title, options);
   if (!self || !picked) co_return;
   self->projectId_ = ids.value(*picked);
   self->renderForm();

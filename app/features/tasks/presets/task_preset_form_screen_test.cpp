@@ -90,7 +90,8 @@ TEST_F(TaskPresetFormScreenTest, ARefusalWhileOfflineSaysSoAndKeepsTheForm) {
   type(u"task-preset-form-title"_s, u" 2"_s);
   click(u"task-preset-form-save"_s);
   EXPECT_EQ(requests(), (QStringList{u"PATCH /api/v1/tasks/templates/7"_s}));
-  EXPECT_TRUE(toasts().contains(u"Presets are managed online — check your connection"_s)) << toasts().join(u"; "_s).toStdString();
+  EXPECT_TRUE(toasts().contains(u"Presets are managed online — check your connection"_s))
+      << toasts().join(u"; "_s).toStdString();
   EXPECT_FALSE(form->isSaving());
   EXPECT_EQ(form->titleText().text(), u"Sunday set-up 2"_s);
   EXPECT_TRUE(form->canSave()) << "the user can try again";

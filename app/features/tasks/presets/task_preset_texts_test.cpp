@@ -30,7 +30,8 @@ TEST(TaskPresetTextsTest, SummaryNamesPriorityDueChecklistAndTagsInOrder) {
     QString ru;
   };
   const std::vector<Case> cases = {
-      {presetOf(u"HIGH"_s, 2880, 3, 0), u"High · due in 2 d · checklist: 3"_s, u"Высокий · срок через 2 дн. · чек-лист: 3"_s},
+      {presetOf(u"HIGH"_s, 2880, 3, 0), u"High · due in 2 d · checklist: 3"_s,
+       u"Высокий · срок через 2 дн. · чек-лист: 3"_s},
       {presetOf(u"NORMAL"_s, std::nullopt, 0, 0), u"Title only"_s, u"Только заголовок"_s},
       {presetOf(u"LOW"_s, std::nullopt, 0, 2), u"Low · tags: 2"_s, u"Низкий · теги: 2"_s},
       // Days are rounded half away from zero; below one day is "same day", zero and negative too.
@@ -57,9 +58,12 @@ TEST(TaskPresetTextsTest, OffsetLabelsNameTheFixedChoicesAndRoundTheRest) {
     QString ru;
   };
   const std::vector<Case> cases = {
-      {std::nullopt, u"No due date"_s, u"Без срока"_s}, {1440, u"In a day"_s, u"Через день"_s},
-      {4320, u"In 3 days"_s, u"Через 3 дня"_s},         {10080, u"In a week"_s, u"Через неделю"_s},
-      {2880, u"In 2 d"_s, u"Через 2 дн."_s},            {120, u"In 1 d"_s, u"Через 1 дн."_s},
+      {std::nullopt, u"No due date"_s, u"Без срока"_s},
+      {1440, u"In a day"_s, u"Через день"_s},
+      {4320, u"In 3 days"_s, u"Через 3 дня"_s},
+      {10080, u"In a week"_s, u"Через неделю"_s},
+      {2880, u"In 2 d"_s, u"Через 2 дн."_s},
+      {120, u"In 1 d"_s, u"Через 1 дн."_s},
       {2160, u"In 2 d"_s, u"Через 2 дн."_s},
   };
   const TasksEditorStrings en = lookupAppLocalizations(u"en"_s);
@@ -72,7 +76,8 @@ TEST(TaskPresetTextsTest, OffsetLabelsNameTheFixedChoicesAndRoundTheRest) {
 
 TEST(TaskPresetTextsTest, OfflineWinsOverTheServersMessage) {
   const TasksEditorStrings en = lookupAppLocalizations(u"en"_s);
-  EXPECT_EQ(taskPresetFailureText(en, false, u"Title taken"_s), u"Presets are managed online — check your connection"_s);
+  EXPECT_EQ(taskPresetFailureText(en, false, u"Title taken"_s),
+            u"Presets are managed online — check your connection"_s);
   EXPECT_EQ(taskPresetFailureText(en, true, u"Title taken"_s), u"Title taken"_s);
   EXPECT_EQ(taskPresetFailureText(en, true, std::nullopt), u"Couldn't save the preset"_s);
   EXPECT_EQ(taskPresetFailureText(en, true, QString()), u"Couldn't save the preset"_s);

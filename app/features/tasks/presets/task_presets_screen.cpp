@@ -52,8 +52,8 @@ QWidget* presetRowTexts(const QString& title, const QString& summary) {
   auto* titleLabel =
       new KitLabel(title, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
   titleLabel->setMaxLines(2);
-  auto* summaryLabel =
-      new KitLabel(summary, TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; });
+  auto* summaryLabel = new KitLabel(summary, TextStyles::footnote,
+                                    [](const QWidget* w) { return kitColors(w).labelSecondary; });
   summaryLabel->setObjectName(u"task-preset-summary"_s);
   layout->addWidget(titleLabel);
   layout->addWidget(summaryLabel);
@@ -71,7 +71,8 @@ TaskPresetsScreen::TaskPresetsScreen(foundation::ProviderContainer& container, Q
   back->setObjectName(u"task-presets-back"_s);
   QPointer<TaskPresetsScreen> self(this);
   back->setOnTap([self] {
-    if (self) foundation::spawn(BackNavigation::popOrGo(self->scope_.container(), self, u"/tasks"_s), kTasksUiArea);
+    if (self)
+      foundation::spawn(BackNavigation::popOrGo(self->scope_.container(), self, u"/tasks"_s), kTasksUiArea);
   });
   topBar->setLeading(back);
   add_ = new AuthTopBarIconButton(TaskGlyphs::plus, s.taskPresetFormCreate());
@@ -128,8 +129,9 @@ void TaskPresetsScreen::render() {
       auto* l = new QVBoxLayout(next);
       l->setContentsMargins(32, 0, 32, 0);
       l->setSpacing(16);
-      auto* text = new KitLabel(s.taskPresetFormLoadFailed(), TextStyles::callout,
-                                [](const QWidget* w) { return kitColors(w).labelSecondary; }, next);
+      auto* text = new KitLabel(
+          s.taskPresetFormLoadFailed(), TextStyles::callout,
+          [](const QWidget* w) { return kitColors(w).labelSecondary; }, next);
       text->setAlignment(Qt::AlignCenter);
       auto* retry = new PrimaryButton(s.taskPresetsRetry(), next);
       retry->setObjectName(u"task-presets-retry"_s);
@@ -274,11 +276,14 @@ QCoro::Task<> TaskPresetsScreen::rename(TaskPreset preset) {
   foundation::ProviderContainer* container = &scope_.container();
   const TasksEditorStrings s = TasksEditorStrings::of(this);
   const QString sheetTitle = s.taskPresetsRename();
-  const std::optional<QString> name = co_await showTaskPresetNameSheet(self.data(), preset.title, sheetTitle);
+  const QPointer<QWidget> context(this);
+  const QString initial = preset.title;
+  const std::optional<QString> name = co_await showTaskPresetNameSheet(context, initial, sheetTitle);
   if (!self || !name || name->isEmpty() || *name == preset.title) co_return;
   auto controller = container->read(taskPresetsControllerProvider);
   QCoro::Task<> operation = controller->rename(preset.id, *name);
-  co_await run(self, container, std::move(operation), s.taskPresetsRenamed());
+  const QString renamed = s.taskPresetsRenamed();
+  co_await run(self, container, std::move(operation), renamed);
 }
 
 QCoro::Task<> TaskPresetsScreen::remove(TaskPreset preset) {
@@ -300,11 +305,13 @@ QCoro::Task<> TaskPresetsScreen::remove(TaskPreset preset) {
   if (!self || !*confirmed) co_return;
   auto controller = container->read(taskPresetsControllerProvider);
   QCoro::Task<> operation = controller->remove(preset.id);
-  co_await run(self, container, std::move(operation), s.taskPresetsDeleted());
+  const QString deleted = s.taskPresetsDeleted();
+  co_await run(self, container, std::move(operation), deleted);
 }
 
-QCoro::Task<> TaskPresetsScreen::run(QPointer<TaskPresetsScreen> self, foundation::ProviderContainer* container,
-                                     QCoro::Task<> operation, QString successText) {
+QCoro::Task<> TaskPresetsScreen::run(QPointer<TaskPresetsScreen> self,
+                                     foundation::ProviderContainer* container, QCoro::Task<> operation,
+                                     QString successText) {
   QPointer<AppOverlay> overlay(self ? AppOverlay::of(self) : nullptr);
   const TasksEditorStrings s = TasksEditorStrings::of(self);
   std::optional<std::optional<QString>> refusal;

@@ -14,7 +14,8 @@ using foundation::Json;
 class TaskPresetsScreenTest : public testing::TaskPresetScreensTest {
  protected:
   TaskPresetsScreen* open() {
-    return show([](foundation::ProviderContainer& c, QWidget* parent) { return new TaskPresetsScreen(c, parent); });
+    return show(
+        [](foundation::ProviderContainer& c, QWidget* parent) { return new TaskPresetsScreen(c, parent); });
   }
   void rename(const QString& typed) {
     click(u"task-preset-row-7"_s);

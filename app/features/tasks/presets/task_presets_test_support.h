@@ -46,7 +46,8 @@ class TaskPresetScreensTest : public ::testing::Test {
     });
     auto api = std::make_shared<TaskTemplatesApi>(std::make_shared<foundation::HttpClient>(base, transport_));
     auto overrides = data_.overrides(api);
-    overrides.push_back(foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)));
+    overrides.push_back(
+        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)));
     container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
     window_ = std::make_unique<QWidget>();
     window_->resize(420, 1200);
@@ -99,7 +100,8 @@ class TaskPresetScreensTest : public ::testing::Test {
   }
   void answer(const QString& request, foundation::Json data) {
     script_[request].append(foundation::FakeReply::json(
-        200, {{"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}}));
+        200,
+        {{"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}}));
   }
   static foundation::Json templateJson(qint64 id, const char* title) {
     return {{"id", id},

@@ -47,7 +47,7 @@ namespace {
 constexpr char32_t kEditorAssigneeGlyph = 0xE4C4;
 constexpr char32_t kEditorDueGlyph = 0xE10A;
 constexpr char32_t kEditorProjectGlyph = 0xEB54;
-constexpr char32_t kEditorOptionsGlyph = 0xE4D2;
+constexpr char32_t kEditorOptionsGlyph = 0xE136;  // caret-down: more below
 constexpr int kEditorMaxWidth = 720;
 
 }  // namespace
@@ -313,7 +313,9 @@ void TaskEditorScreen::render() {
   refillTaskEditorSlot(pickersSlot_, pickers);
   if (checklistEditor_) checklistEditor_->setItems(form_.checklist);
   if (optionsShown_ && !options_) {
-    options_ = new TaskEditorOptions(scope_.container(), &form_, [this] { render(); });
+    // Made inside its holder, so that it speaks the screen's language from the start.
+    options_ = new TaskEditorOptions(
+        scope_.container(), &form_, [this] { render(); }, optionsHolder_);
     refillTaskEditorSlot(optionsHolder_, options_);
   }
   if (options_) options_->setLookups(directory_, tagNames_, canManagePresets_);

@@ -23,6 +23,7 @@ constexpr double kCheckSize = 20;
 class TaskChoiceCheck : public QWidget {
  public:
   explicit TaskChoiceCheck(QWidget* parent = nullptr) : QWidget(parent) { setFixedSize(28, 28); }
+  QSize sizeHint() const override { return QSize(28, 28); }
 
  protected:
   void paintEvent(QPaintEvent*) override {

@@ -31,6 +31,7 @@ class TaskRowIcon : public QWidget {
   TaskRowIcon(char32_t icon, QWidget* parent = nullptr) : QWidget(parent), icon_(icon) {
     setFixedSize(24, 24);
   }
+  QSize sizeHint() const override { return QSize(24, 24); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -49,7 +50,7 @@ class TaskRowIcon : public QWidget {
 KitLabel* taskSectionLabel(const QString& text, QWidget* parent) {
   auto* label = new KitLabel(
       text, kSectionStyle, [](const QWidget* w) { return kitColors(w).labelSecondary; }, parent);
-  label->setContentsMargins(4, 0, 4, 0);
+  label->setContentsMargins(16, 0, 16, 0);
   return label;
 }
 

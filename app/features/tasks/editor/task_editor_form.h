@@ -16,8 +16,8 @@
 #include "app/core/ui/people_picker/picker_person.h"
 #include "app/features/tasks/data/task_creation.h"
 #include "app/features/tasks/domain/task_detail.h"
+#include "app/features/tasks/domain/task_editor_draft.h"
 #include "app/features/tasks/domain/task_preset.h"
-#include "app/features/tasks/editor/task_editor_draft.h"
 #include "app/l10n/tasks_editor_strings.h"
 
 #include "foundation/json/json.h"

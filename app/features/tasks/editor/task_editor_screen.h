@@ -18,7 +18,7 @@
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/features/tasks/editor/task_editor_draft.h"
+#include "app/features/tasks/domain/task_editor_draft.h"
 #include "app/features/tasks/editor/task_editor_form.h"
 
 #include "foundation/async/task.h"

@@ -1,7 +1,7 @@
 #include "app/features/tasks/editor/task_editor_screens.h"
 
 #include "app/core/navigation/screens/app_screen_registry.h"
-#include "app/features/tasks/editor/task_editor_draft.h"
+#include "app/features/tasks/domain/task_editor_draft.h"
 #include "app/features/tasks/editor/task_editor_screen.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/presets/task_preset_form_screen.h"

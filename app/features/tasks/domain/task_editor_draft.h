@@ -5,7 +5,7 @@
 //   auto draft = std::make_shared<const TaskEditorDraft>(TaskEditorDraft{.title = u"Chairs"_s});
 //   router->push(u"/tasks/create"_s, std::any(draft));
 //
-// A value type.
+// A value type. It sits with the domain values so that the quick create sheet can build one.
 #pragma once
 
 #include "foundation/time/date_time.h"

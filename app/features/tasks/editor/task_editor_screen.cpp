@@ -396,17 +396,39 @@ QCoro::Task<> TaskEditorScreen::saveEdit(QPointer<TaskEditorScreen> self) {
   const TaskEditorSeed seed = *seed_;
   const QString key = localKey();
   auto writes = scope_.read(taskEditorWritesProvider);
+  // After each call that went through, what it queued becomes the starting point, so that saving again
+  // after a later call failed queues only what is still missing.
+  const TaskEditorSeed done = TaskEditorSeed::of(f);
   const foundation::Json patch = taskEditorPatch(f, seed);
-  if (!patch.empty()) co_await writes->updateTask(key, patch);
+  if (!patch.empty()) {
+    co_await writes->updateTask(key, patch);
+    if (self && self->seed_) {
+      TaskEditorSeed& s = *self->seed_;
+      s.title = done.title.trimmed();
+      s.description = done.description.trimmed();
+      s.priority = done.priority;
+      s.dueAt = done.dueAt;
+      s.projectId = done.projectId;
+      s.needsAcceptance = done.needsAcceptance;
+      s.isConfidential = done.isConfidential;
+    }
+  }
   if (f.assignee && std::optional<qint64>(f.assignee->id) != seed.assigneeId) {
     const qint64 assigneeId = f.assignee->id;
     co_await writes->delegate(key, assigneeId);
+    if (self && self->seed_) self->seed_->assigneeId = assigneeId;
   }
-  if (!taskEditorSameIds(f.helperIds, seed.helperIds) || !taskEditorSameIds(f.watcherIds, seed.watcherIds))
+  if (!taskEditorSameIds(f.helperIds, seed.helperIds) || !taskEditorSameIds(f.watcherIds, seed.watcherIds)) {
     co_await writes->replaceParticipants(key, f.helperIds, f.watcherIds);
-  if (!taskEditorSameIds(f.tagIds, seed.tagIds)) co_await writes->replaceTags(key, f.tagIds);
-  // What was queued is the new starting point: saving again after a later failure queues nothing twice.
-  if (self) self->seed_ = TaskEditorSeed::of(f);
+    if (self && self->seed_) {
+      self->seed_->helperIds = done.helperIds;
+      self->seed_->watcherIds = done.watcherIds;
+    }
+  }
+  if (!taskEditorSameIds(f.tagIds, seed.tagIds)) {
+    co_await writes->replaceTags(key, f.tagIds);
+    if (self && self->seed_) self->seed_->tagIds = done.tagIds;
+  }
 }
 
 QCoro::Task<> TaskEditorScreen::pickAssignee(QPointer<TaskEditorScreen> self) {

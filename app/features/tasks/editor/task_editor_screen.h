@@ -11,8 +11,8 @@
 // typed into the checklist input and not yet added is the last one), then the tags; edit queues only what
 // changed (a patch of the changed keys, a delegation, the participants, the tags) and an edit that changes
 // nothing queues nothing. Then "Task created" / "Changes saved" and back to the previous screen. A failing
-// write keeps the screen open with its values; saving again does not queue the task a second time. Keys:
-// "task-editor-title", "-description", "-assignee", "-due", "-project", "-checklist-I",
+// write keeps the screen open with its values; saving again queues only what is still missing (never the task
+// twice). Keys: "task-editor-title", "-description", "-assignee", "-due", "-project", "-checklist-I",
 // "-checklist-remove-I",
 // "-checklist-input", "-show-all", "-save", and those of TaskEditorOptions. UI thread only.
 #pragma once

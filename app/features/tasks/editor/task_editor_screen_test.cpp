@@ -167,6 +167,21 @@ TEST_F(TaskEditorScreenTest, SavingAgainAfterAFailedItemDoesNotQueueTheTaskTwice
   EXPECT_TRUE(toasts().contains(u"Task created"_s));
 }
 
+TEST_F(TaskEditorScreenTest, SavingAnEditAgainAfterAFailedCallQueuesOnlyWhatIsMissing) {
+  writes_->failDelegateOnce = true;
+  TaskEditorScreen* editor = open(42);
+  type(u"task-editor-title"_s, u"!"_s);
+  click(u"task-editor-assignee"_s);
+  click(u"pick-17"_s);
+  EXPECT_EQ(editor->assigneeLabel(), u"Anna Petrova"_s);
+  EXPECT_THROW(foundation::testing::runAsync([editor] { return editor->save(); }), std::runtime_error);
+  const QString update = uR"(update s:42 {"title":"Prepare the hall for the Christmas concert!"})"_s;
+  EXPECT_EQ(writes_->calls, (QStringList{update}));
+  click(u"task-editor-save"_s);
+  EXPECT_EQ(writes_->calls, (QStringList{update, u"delegate s:42 17"_s}));
+  EXPECT_TRUE(toasts().contains(u"Changes saved"_s));
+}
+
 TEST_F(TaskEditorScreenTest, ACreateThatQueuedNothingSaysSoInsteadOfCreated) {
   writes_->createdKey.reset();
   TaskEditorScreen* editor = open(std::nullopt, TaskEditorDraft{.title = u"x"_s, .checklist = {u"a"_s}});

@@ -1,7 +1,7 @@
 // A recorder of the task editor's writes for its tests: every call is logged as one line ("create Chairs",
 // "add l:new Coffee", "tags l:new 1,2", "update s:42 {"title":"x"}", "delegate s:42 17",
 // "participants s:42 17|23"); createTask answers with `createdKey`; `failAddAt` makes the n-th
-// addChecklistItem (counting from 1) throw once.
+// addChecklistItem (counting from 1) throw once, `failDelegateOnce` the next delegate.
 //
 // Tests only. UI thread.
 #pragma once
@@ -41,6 +41,10 @@ class RecordingTaskEditorWrites : public TaskEditorWrites {
     co_return;
   }
   QCoro::Task<> delegate(QString taskKey, qint64 assigneeId) override {
+    if (failDelegateOnce) {
+      failDelegateOnce = false;
+      throw std::runtime_error("refused");
+    }
     calls << QStringLiteral("delegate ") + taskKey + u' ' + QString::number(assigneeId);
     co_return;
   }
@@ -60,6 +64,7 @@ class RecordingTaskEditorWrites : public TaskEditorWrites {
   QList<TaskCreation> creations;
   std::optional<QString> createdKey = QStringLiteral("l:new");
   int failAddAt = 0;
+  bool failDelegateOnce = false;
   int adds = 0;
 };
 

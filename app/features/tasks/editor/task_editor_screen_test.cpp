@@ -192,6 +192,16 @@ TEST_F(TaskEditorScreenTest, ACreateThatQueuedNothingSaysSoInsteadOfCreated) {
   EXPECT_EQ(editor->titleText().text(), u"x"_s) << "the values stay";
 }
 
+TEST_F(TaskEditorScreenTest, AStoredTitleThatWrapsGetsItsSecondLine) {
+  TaskEditorScreen* editor = open(42);
+  QWidget* title = find(u"task-editor-title"_s);
+  ASSERT_NE(title, nullptr);
+  const int wrapped = title->height();
+  editor->titleText().setText(u"Chairs"_s);
+  foundation::testing::settleUi();
+  EXPECT_GT(wrapped, title->height()) << "the stored title, two lines at this width, is taller than one line";
+}
+
 TEST_F(TaskEditorScreenTest, ABlankTitleCannotBeSaved) {
   TaskEditorScreen* editor = open(std::nullopt);
   EXPECT_EQ(editor->assigneeLabel(), u"Unassigned"_s);

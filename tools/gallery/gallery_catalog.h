@@ -34,6 +34,8 @@ QList<GalleryEntry> listsGalleryEntries();
 QList<GalleryEntry> bubblesGalleryEntries();
 // Entries of the task screens over sample data, in English and Russian (gallery_tasks.cpp).
 QList<GalleryEntry> tasksGalleryEntries();
+// Entries of the task editor and the preset screens, in English and Russian (gallery_task_editor.cpp).
+QList<GalleryEntry> taskEditorGalleryEntries();
 
 // Entries of the chat composer, its sheets and the chat's bars, in English and Russian
 // (gallery_composer.cpp).

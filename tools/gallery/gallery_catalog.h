@@ -34,6 +34,8 @@ QList<GalleryEntry> listsGalleryEntries();
 QList<GalleryEntry> bubblesGalleryEntries();
 // Entries of the task screens over sample data, in English and Russian (gallery_tasks.cpp).
 QList<GalleryEntry> tasksGalleryEntries();
+// Entries of the chats list rows, the folder views and the notices chat's views (gallery_chat_rows.cpp).
+QList<GalleryEntry> chatRowsGalleryEntries();
 
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);

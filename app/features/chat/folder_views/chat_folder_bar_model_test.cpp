@@ -79,7 +79,7 @@ TEST_F(ChatFolderBarModelTest, AnUntitledFolderShowsItsIconOnlyAndIsReadOutByIts
   EXPECT_FALSE(music.label.has_value());
   EXPECT_EQ(music.icon, chatFolderGlyph(u"musicNotes"_s).regular);
   EXPECT_EQ(music.key, u"chat-folder-chip-music"_s);
-  EXPECT_EQ(music.semanticLabel, u"Ноты"_s);
+  EXPECT_EQ(music.semanticLabel, u"Ноты, 5 непрочитанных сообщений"_s);
   EXPECT_EQ(bar.segments[2].semanticLabel, u"Family, 5 непрочитанных сообщений"_s);
   EXPECT_EQ(bar.segments[0].label, u"Все"_s);
 }

@@ -137,7 +137,9 @@ void ChatFolderIconSheetBody::rebuildGrid() {
 QCoro::Task<std::optional<QString>> showChatFolderIconSheet(QWidget* context,
                                                             std::optional<QString> current) {
   const QString title = ChatFoldersStrings::of(context).chatFolderIconSheetTitle();
-  SheetContentBuilder content = [current](QWidget* sheet) -> QWidget* {
+  const QLocale locale = context->locale();
+  SheetContentBuilder content = [current, locale](QWidget* sheet) -> QWidget* {
+    sheet->setLocale(locale);  // the body reads its texts before the sheet joins the window
     return new ChatFolderIconSheetBody(current, sheet);
   };
   auto opened = showHalvorenSheet<QString>(context, content, title, 0.72);

@@ -69,8 +69,8 @@ QCoro::Task<> showChatFolderMenu(foundation::ProviderContainer* container, QPoin
       showChatActionSheet(context, chatFolderRowLabel(folder, s), rows, s.chatFolderMenuCancel(),
                           QStringLiteral("chat-folder-menu-cancel"), QStringLiteral("chat-folder-menu"));
   const std::optional<int> choice = co_await opened;
-  if (!choice || !context) co_return;
-  switch (actions.value(*choice)) {
+  if (!choice || *choice < 0 || *choice >= actions.size() || !context) co_return;
+  switch (actions[*choice]) {
     case ChatFolderMenuAction::edit: {
       auto pushed = adaptivePush(*container, context, AppRoutes::settingsChatFolderEditPath(folder.id));
       co_await pushed;

@@ -93,6 +93,9 @@ ModalRoute* openChatFolderSheet(QWidget* context, const ChatFolderSheetArgs& arg
   AppOverlay* overlay = AppOverlay::of(context);
   if (!overlay) return nullptr;
   auto* frame = new ChatFolderSheetFrame(args);
+  // The body reads its texts as it is built, before the frame joins the window: it speaks the caller's
+  // language.
+  frame->setLocale(context->locale());
   frame->setBody(build(frame));
   auto* route = new ModalRoute(frame, [frame](QWidget*, QSize area) {
     const int h = frame->heightFor(area.height());

@@ -132,7 +132,6 @@ TEST_F(ChatFolderViewsTest, MutateReportsLimitsByTheirTextAndOtherFailuresAsASav
       {std::make_exception_ptr(std::runtime_error("disk full")), false, u"Could not save the folder"_s},
   };
   for (const Case& c : cases) {
-    for (auto* toast : window.findChildren<AppToast*>()) delete toast->parentWidget();
     auto out = std::make_shared<Outcome<bool>>();
     std::exception_ptr error = c.error;
     ChatFoldersChange change = [error] { return saveOutcome(error); };
@@ -182,7 +181,7 @@ TEST_F(ChatFolderViewsTest, AddToFolderWithoutOwnFoldersOffersCreateOnlyOnceTheS
   EXPECT_NE(find(u"chat-add-to-folder-create"_s), nullptr);
 }
 
-class ChatFolderPinsTest : public ChatFolderViewsTest {
+class ChatFolderPinsSheetTest : public ChatFolderViewsTest {
  protected:
   std::shared_ptr<Outcome<std::optional<QList<qint64>>>> open(ChatFolderPinList list, QList<qint64> initial) {
     auto out = std::make_shared<Outcome<std::optional<QList<qint64>>>>();
@@ -197,7 +196,7 @@ class ChatFolderPinsTest : public ChatFolderViewsTest {
   }
 };
 
-TEST_F(ChatFolderPinsTest, AtTwoHundredPicksTapsOnUnpickedRowsDoNothing) {
+TEST_F(ChatFolderPinsSheetTest, AtTwoHundredPicksTapsOnUnpickedRowsDoNothing) {
   setRows(
       foundation::AsyncValue<QList<ChatListItem>>::data({chatRow(1, u"Anna"_s), chatRow(500, u"Boris"_s)}));
   QList<qint64> initial = idsFrom(1, kChatFolderPinnedChatsMax);
@@ -218,7 +217,7 @@ TEST_F(ChatFolderPinsTest, AtTwoHundredPicksTapsOnUnpickedRowsDoNothing) {
   EXPECT_FALSE(out->value->contains(1));
 }
 
-TEST_F(ChatFolderPinsTest, NoMatchOffersToSearchFurtherUntilTheLastPage) {
+TEST_F(ChatFolderPinsSheetTest, NoMatchOffersToSearchFurtherUntilTheLastPage) {
   window.setLocale(QLocale(u"ru"_s));
   setRows(foundation::AsyncValue<QList<ChatListItem>>::data({chatRow(1, u"Анна"_s)}));
   hasMore = true;
@@ -245,7 +244,7 @@ TEST_F(ChatFolderPinsTest, NoMatchOffersToSearchFurtherUntilTheLastPage) {
   EXPECT_FALSE(out->value.has_value());
 }
 
-TEST_F(ChatFolderPinsTest, DoneWithoutChangesGivesTheInitialIdsAndFailedListsSayWhy) {
+TEST_F(ChatFolderPinsSheetTest, DoneWithoutChangesGivesTheInitialIdsAndFailedListsSayWhy) {
   setRows(foundation::AsyncValue<QList<ChatListItem>>::error(
       std::make_exception_ptr(std::runtime_error("offline"))));
   auto out = open(ChatFolderPinList::always, {5, 3});

@@ -18,7 +18,6 @@
 #include "app/features/chat/list_rows/chat_row_content.h"
 #include "app/features/chat/list_rows/workspace_notice_records.h"
 
-#include "foundation/async/lifetime.h"
 #include "foundation/time/date_time.h"
 
 #include <QtCore/QHash>
@@ -82,7 +81,6 @@ class ChatListRows : public ListRowModel {
   QString focusKey_;
   mutable QHash<QString, QImage> pictures_;
   mutable QSet<QString> requested_;
-  foundation::Lifetime lifetime_;
 };
 
 }  // namespace halvoren

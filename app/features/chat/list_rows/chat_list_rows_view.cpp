@@ -79,16 +79,16 @@ void ChatListRowsView::followRows() {
     if (item.peerUserId) peers.insert(*item.peerUserId);
   }
   for (auto it = draftSubscriptions_.begin(); it != draftSubscriptions_.end();) {
-    if (chats.contains(it.key())) {
+    if (chats.contains(it->first)) {
       ++it;
       continue;
     }
-    rows_->setDraft(it.key(), std::nullopt);
+    rows_->setDraft(it->first, std::nullopt);
     it = draftSubscriptions_.erase(it);
   }
   for (qint64 chatId : std::as_const(chats)) {
-    if (draftSubscriptions_.contains(chatId)) continue;
-    draftSubscriptions_.insert(
+    if (draftSubscriptions_.count(chatId) > 0) continue;
+    draftSubscriptions_.emplace(
         chatId, container_.listen(
                     chatDraftProvider(chatId),
                     [this, chatId](const auto&, const foundation::AsyncValue<std::optional<QString>>& next) {
@@ -99,26 +99,26 @@ void ChatListRowsView::followRows() {
   }
   if (!watchesPresence_) return;
   for (auto it = presenceSubscriptions_.begin(); it != presenceSubscriptions_.end();) {
-    if (peers.contains(it.key())) {
+    if (peers.contains(it->first)) {
       ++it;
       continue;
     }
-    online_.remove(it.key());
+    online_.remove(it->first);
     it = presenceSubscriptions_.erase(it);
   }
   for (qint64 peer : std::as_const(peers)) {
-    if (presenceSubscriptions_.contains(peer)) continue;
-    presenceSubscriptions_.insert(peer, container_.listen(
-                                            userOnlineProvider(peer),
-                                            [this, peer](const auto&, bool online) {
-                                              if (online) {
-                                                online_.insert(peer);
-                                              } else {
-                                                online_.remove(peer);
-                                              }
-                                              rows_->setOnlineUsers(online_);
-                                            },
-                                            true, [](std::exception_ptr) {}));
+    if (presenceSubscriptions_.count(peer) > 0) continue;
+    presenceSubscriptions_.emplace(peer, container_.listen(
+                                             userOnlineProvider(peer),
+                                             [this, peer](const auto&, bool online) {
+                                               if (online) {
+                                                 online_.insert(peer);
+                                               } else {
+                                                 online_.remove(peer);
+                                               }
+                                               rows_->setOnlineUsers(online_);
+                                             },
+                                             true, [](std::exception_ptr) {}));
   }
   rows_->setOnlineUsers(online_);
 }

@@ -22,6 +22,7 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <map>
 
 namespace halvoren {
 
@@ -60,8 +61,8 @@ class ChatListRowsView : public QWidget {
   std::function<ChatRowActions(const ChatListItem&)> actionsFor_;
   std::function<void(const ChatListItem&)> onTap_;
   bool watchesPresence_ = false;
-  QHash<qint64, foundation::Subscription> draftSubscriptions_;
-  QHash<qint64, foundation::Subscription> presenceSubscriptions_;
+  std::map<qint64, foundation::Subscription> draftSubscriptions_;
+  std::map<qint64, foundation::Subscription> presenceSubscriptions_;
   QSet<qint64> online_;
 };
 

@@ -46,16 +46,16 @@ class ChatListRowsViewsTest : public testing::ChatListViewTestBase {
   ChatRowActions recordingActions(bool withPin) {
     ChatRowActions a;
     a.onMuteChanged = [this](bool v) {
-      calls.append(u"mute:%1"_s.arg(v));
+      calls.append(u"mute:%1"_s.arg(v ? u"true"_s : u"false"_s));
       return membership(outcome);
     };
     a.onArchivedChanged = [this](bool v) {
-      calls.append(u"archive:%1"_s.arg(v));
+      calls.append(u"archive:%1"_s.arg(v ? u"true"_s : u"false"_s));
       return membership(outcome);
     };
     if (withPin) {
       a.onPinnedChanged = [this](bool v) {
-        calls.append(u"pin:%1"_s.arg(v));
+        calls.append(u"pin:%1"_s.arg(v ? u"true"_s : u"false"_s));
         return membership(outcome);
       };
     }
@@ -164,6 +164,8 @@ TEST_F(ChatListRowsViewsTest, TheNotificationsSwitchFollowsTheListAndReportsARef
   setRows(foundation::AsyncValue<QList<ChatListItem>>::data({muted}));
   auto* missing = new ChatNotificationsToggleCard(*container, 99, &window);
   auto* card = new ChatNotificationsToggleCard(*container, 8, &window);
+  missing->show();
+  card->show();
   settle();
   EXPECT_TRUE(missing->toggle()->isOn());  // a chat the list does not hold counts as not muted
   EXPECT_FALSE(card->toggle()->isOn());

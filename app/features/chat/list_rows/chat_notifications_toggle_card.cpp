@@ -95,6 +95,9 @@ ChatNotificationsToggleCard::ChatNotificationsToggleCard(foundation::ProviderCon
   row_->setLeading(icon_);
   switch_ = new ChatNotificationsSwitch(row_);
   switch_->setOnTap([this] { turn(!switch_->isOn()); });
+  // The whole row flips the switch (a row without a callback would be drawn disabled, and its switch with
+  // it).
+  row_->setOnTap([this] { turn(!switch_->isOn()); });
   row_->setValueWidget(switch_);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
@@ -106,11 +109,11 @@ ChatNotificationsToggleCard::ChatNotificationsToggleCard(foundation::ProviderCon
         if (row.id == chatId_) muted = row.muted;
       }
     }
-    show(muted);
+    showMuted(muted);
   });
 }
 
-void ChatNotificationsToggleCard::show(bool muted) {
+void ChatNotificationsToggleCard::showMuted(bool muted) {
   muted_ = muted;
   static_cast<NotificationsGlyph*>(icon_)->setMuted(muted);
   switch_->setOn(!muted);

@@ -49,7 +49,7 @@ class ChatNotificationsToggleCard : public QWidget {
   bool isMuted() const { return muted_; }
 
  private:
-  void show(bool muted);
+  void showMuted(bool muted);
   void turn(bool on);
 
   foundation::ConsumerScope scope_;

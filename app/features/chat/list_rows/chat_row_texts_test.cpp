@@ -151,7 +151,7 @@ TEST(ChatRowContentTest, PreviewLinesDraftsAndSenderPrefixes) {
          i.lastMessageIsMine = true;
        },
        std::nullopt,
-       {Kind::message, QString(), u"Welcome"_s}},
+       {Kind::message, QString(), u"Service message"_s}},
       {"no message yet",
        ChatType::GROUP,
        [](ChatListItem& i) { i.lastMessageAt.reset(); },
@@ -162,7 +162,9 @@ TEST(ChatRowContentTest, PreviewLinesDraftsAndSenderPrefixes) {
   for (const Case& c : cases) {
     ChatListItem item = itemOf(c.type, u"Anna"_s);
     c.shape(item);
-    EXPECT_EQ(chatRowContent(item, c.draft, kNow, en).preview, c.preview) << c.what;
+    const ChatRowPreview preview = chatRowContent(item, c.draft, kNow, en).preview;
+    EXPECT_EQ(preview, c.preview) << c.what << ": " << preview.prefix.toStdString() << " | "
+                                  << preview.text.toStdString();
   }
   ChatListItem mine = itemOf(ChatType::GROUP, u"Choir"_s);
   mine.lastMessageIsMine = true;

@@ -35,7 +35,7 @@ ChatUserFacepile::ChatUserFacepile(const QList<ChatUserPreview>& users, const QC
     const ChatUserPreview& user = shown[i];
     const QString name = chatPersonDisplayName(user.firstName, user.lastName, user.username);
     auto* face = new HalvorenAvatar(name, user.id, faceSize, this);
-    face->setInitials(chatFacepileInitials(name).value_or(QString()));
+    face->setInitials(chatFacepileInitials(name));
     face->setAvatarUrl(user.avatarUrl);
     face->setThumbSize(kFacepileThumbSize);
     face->setOpensViewer(false);

@@ -182,13 +182,15 @@ ChatListViewOps sampleOps() {
   return ops;
 }
 
-std::vector<foundation::Override> sampleOverrides(const QString& language,
-                                                  ChatFolderDisplayPrefs prefs = {}) {
+std::vector<foundation::Override> sampleOverrides(
+    const QString& language, ChatFolderDisplayPrefs prefs = {},
+    std::optional<QList<ChatFolderDef>> shownFolders = std::nullopt) {
   const QList<ChatFolderDef> folders = sampleFolders(language);
+  const QList<ChatFolderDef> listed = shownFolders.value_or(folders);
   const bool ru = isRu(language);
   return {
       chatListViewFoldersProvider.overrideWithValue(
-          foundation::AsyncValue<QList<ChatFolderDef>>::data(folders)),
+          foundation::AsyncValue<QList<ChatFolderDef>>::data(listed)),
       chatListViewSelectedFolderProvider.overrideWithValue(folders[2]),
       chatListViewDisplayProvider.overrideWithValue(prefs),
       chatListViewRowsProvider.overrideWithValue(
@@ -299,19 +301,17 @@ GalleryEntry deleteDialogEntry(const QString& name, const QString& language) {
 }
 
 GalleryEntry addToFolderEntry(const QString& name, const QString& language, bool withFolders) {
-  return {name, {420, 560}, [language, withFolders](QWidget* stage) {
-            auto overrides = sampleOverrides(language);
-            if (!withFolders) {
-              overrides.push_back(chatListViewFoldersProvider.overrideWithValue(
-                  foundation::AsyncValue<QList<ChatFolderDef>>::data({builtInAllChatsFolder()})));
-            }
-            auto* host = hostOn(stage, language, std::move(overrides));
-            rowsOn(host, language);
-            foundation::spawn(
-                showChatAddToFolderSheet(&host->container(), host, 2,
-                                         isRu(language) ? u"Анна Петрова"_s : u"Anna Petrova"_s),
-                u"[Gallery]"_s);
-          }};
+  return {
+      name, {420, 560}, [language, withFolders](QWidget* stage) {
+        auto overrides = withFolders
+                             ? sampleOverrides(language)
+                             : sampleOverrides(language, {}, QList<ChatFolderDef>{builtInAllChatsFolder()});
+        auto* host = hostOn(stage, language, std::move(overrides));
+        rowsOn(host, language);
+        foundation::spawn(showChatAddToFolderSheet(&host->container(), host, 2,
+                                                   isRu(language) ? u"Анна Петрова"_s : u"Anna Petrova"_s),
+                          u"[Gallery]"_s);
+      }};
 }
 
 GalleryEntry pinsEntry(const QString& name, const QString& language, ChatFolderPinList list) {
@@ -357,7 +357,7 @@ QList<ChatUserPreview> samplePeople(int count) {
 }
 
 GalleryEntry noticesEntry(const QString& name, const QString& language) {
-  return {name, {420, 470}, [language](QWidget* stage) {
+  return {name, {420, 560}, [language](QWidget* stage) {
             auto* host = hostOn(stage, language, sampleOverrides(language));
             auto* column = new QVBoxLayout(host);
             column->setContentsMargins(0, 12, 0, 12);

@@ -90,6 +90,7 @@ ChatFolderIconSheetBody::ChatFolderIconSheetBody(std::optional<QString> current,
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->viewport()->setAutoFillBackground(false);
   grid_ = new QWidget(scroll);
   grid_->setAutoFillBackground(false);
@@ -97,6 +98,7 @@ ChatFolderIconSheetBody::ChatFolderIconSheetBody(std::optional<QString> current,
   gridLayout->setContentsMargins(16, 4, 16, 24);
   gridLayout->setSpacing(kIconGridGap);
   scroll->setWidget(grid_);
+  grid_->setAutoFillBackground(false);  // setWidget turns it on; the sheet's own fill shows through
   column->addWidget(scroll, 1);
   scroll_ = scroll;
 

@@ -84,6 +84,8 @@ ChatFolderPinsBody::ChatFolderPinsBody(foundation::ProviderContainer& container,
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setVerticalScrollBarPolicy(
+      Qt::ScrollBarAlwaysOff);  // the wheel and the keys scroll, as in the kit's pickers
   scroll_->viewport()->setAutoFillBackground(false);
   column->addWidget(scroll_, 1);
   connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, &ChatFolderPinsBody::onScrolled);
@@ -196,6 +198,7 @@ void ChatFolderPinsBody::render() {
     column->addStretch(1);
   }
   scroll_->setWidget(area);
+  area->setAutoFillBackground(false);  // setWidget turns it on; the sheet's own fill shows through
   scroll_->verticalScrollBar()->setValue(keptScroll);
 }
 

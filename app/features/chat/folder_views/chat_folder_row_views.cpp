@@ -33,6 +33,7 @@ void ChatFolderTickRow::setFolder(const ChatFolderDef& folder, bool ticked, cons
   folder_ = folder;
   ticked_ = ticked;
   name_ = chatFolderRowLabel(folder, ChatFoldersStrings::of(this));
+  setMinimumHeight(sizeHint().height());
   check_->setObjectName(checkKey);
   check_->setVisible(ticked);
   setAccessibleName(name_);
@@ -45,10 +46,11 @@ void ChatFolderTickRow::setChat(const ChatListItem& chat, const QString& name, b
   ticked_ = ticked;
   name_ = name;
   if (!avatar_) {
-    avatar_ = new HalvorenAvatar(chat.title, chat.avatarSeed, kTickChatAvatar, this);
+    avatar_ = new HalvorenAvatar(name, chat.avatarSeed, kTickChatAvatar, this);
     avatar_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setMinimumHeight(sizeHint().height());
   }
-  avatar_->setName(chat.title);
+  avatar_->setName(name);
   avatar_->setColorSeed(chat.avatarSeed);
   avatar_->setAvatarUrl(chat.avatarUrl);
   avatar_->setRadius(chat.isGroup ? std::optional<double>(20) : std::nullopt);

@@ -188,7 +188,7 @@ void ChatListRows::paintPicture(QPainter& p, const QRectF& box, const QString& n
 }
 
 void ChatListRows::paintAvatar(QPainter& p, const QRectF& box, const ChatListItem& item, ChatRowAvatar kind,
-                               const QWidget* view) const {
+                               const QString& title, const QWidget* view) const {
   const QColor accent = colors(view).accent;
   const QColor onAccent = colors(view).onAccent;
   switch (kind) {
@@ -218,7 +218,7 @@ void ChatListRows::paintAvatar(QPainter& p, const QRectF& box, const ChatListIte
       break;
   }
   const bool roundedSquare = item.type != ChatType::PERSONAL;
-  paintPicture(p, box, item.title, item.avatarSeed, item.avatarUrl,
+  paintPicture(p, box, title, item.avatarSeed, item.avatarUrl,
                roundedSquare ? std::optional<double>(kRowsGroupRadius) : std::nullopt, view);
   if (item.peerUserId && online_.contains(*item.peerUserId)) {
     const QRectF dot(box.right() - kRowsOnlineDot + 1, box.bottom() - kRowsOnlineDot + 1, kRowsOnlineDot,
@@ -246,7 +246,7 @@ void ChatListRows::paint(int index, QPainter& p, const ListRowPaint& row) const 
 
   const QRectF avatar(box.left() + kRowsLeadingPad, box.top() + (box.height() - kAvatarSize) / 2, kAvatarSize,
                       kAvatarSize);
-  paintAvatar(p, avatar, item, content.avatar, view);
+  paintAvatar(p, avatar, item, content.avatar, content.title, view);
 
   const double left = avatar.right() + kRowsAvatarGap;
   const double right = box.right() - kRowsTrailingPad;

@@ -63,8 +63,9 @@ class ChatListRows : public ListRowModel {
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
 
  private:
+  // `title`: the name the row shows, whose initials stand in for a missing picture.
   void paintAvatar(QPainter& p, const QRectF& box, const ChatListItem& item, ChatRowAvatar kind,
-                   const QWidget* view) const;
+                   const QString& title, const QWidget* view) const;
   void paintPicture(QPainter& p, const QRectF& box, const QString& name, qint64 seed,
                     const std::optional<QString>& url, std::optional<double> radius,
                     const QWidget* view) const;

@@ -27,7 +27,8 @@ constexpr double kSwitchInset = 2;
 // The row's leading glyph: notifications, or notifications off while muted.
 class NotificationsGlyph : public QWidget {
  public:
-  explicit NotificationsGlyph(QWidget* parent) : QWidget(parent) { setFixedSize(28, 28); }
+  explicit NotificationsGlyph(QWidget* parent) : QWidget(parent) { setFixedSize(sizeHint()); }
+  QSize sizeHint() const override { return QSize(28, 28); }
   void setMuted(bool muted) {
     muted_ = muted;
     update();

@@ -3,7 +3,7 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/glass/glass_surface.h"
 #include "app/l10n/chat_list_rows_strings.h"
@@ -11,6 +11,7 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
+#include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
 
@@ -23,7 +24,6 @@ constexpr double kFooterPadH = 12;
 constexpr double kFooterPadV = 10;
 constexpr double kFooterRadius = 21;
 constexpr double kFooterButtonGap = 8;
-constexpr double kFooterButtonHeight = 36;
 
 QCoro::Task<> openNoticeAskForm(foundation::ProviderContainer* container, QPointer<QWidget> context,
                                 QString location) {
@@ -51,13 +51,28 @@ std::optional<NoticeAskAction> workspaceNoticeAskAction(const std::optional<Noti
 WorkspaceNoticeFooter::WorkspaceNoticeFooter(foundation::ProviderContainer* container, QWidget* parent)
     : QWidget(parent), container_(container), ask_(new KitTextButton(this)) {
   setObjectName(QStringLiteral("workspace-notice-footer"));
+  // As tall as the wrapped notice needs at the width it is given.
+  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+  policy.setHeightForWidth(true);
+  setSizePolicy(policy);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(int(kFooterSide + kFooterPadH), int(kFooterTop + kFooterPadV),
+                             int(kFooterSide + kFooterPadH), int(kFooterBottom + kFooterPadV));
+  column->setSpacing(int(kFooterButtonGap));
+  auto* text = new KitLabel(
+      ChatListRowsStrings::of(this).chatNoticeFooterText(), TextStyles::footnote,
+      [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
+  text->setObjectName(QStringLiteral("workspace-notice-text"));
+  text->setAlignment(Qt::AlignHCenter);
+  text->setMaxLines(0);
+  column->addWidget(text);
   ask_->setObjectName(QStringLiteral("workspace-notice-ask-question"));
   ask_->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
   ask_->setOnTap([this] {
     if (action_)
       foundation::spawn(openNoticeAskForm(container_, this, action_->location), QStringLiteral("[Chat]"));
   });
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  column->addWidget(ask_, 0, Qt::AlignHCenter);
   refresh();
 }
 
@@ -76,41 +91,13 @@ void WorkspaceNoticeFooter::refresh() {
       workspaceNoticeAskAction(workspace_, showcase_, ChatListRowsStrings::of(this).chatNoticeAskQuestion());
   ask_->setVisible(action_.has_value());
   if (action_) ask_->setText(action_->label);
-  updateGeometry();
-  resizeEvent(nullptr);
-  update();
-}
-
-int WorkspaceNoticeFooter::heightForWidth(int width) const {
-  const double inner = width - 2 * kFooterSide - 2 * kFooterPadH;
-  const double text = textHeight(ChatListRowsStrings::of(this).chatNoticeFooterText(),
-                                 kitFont(this, TextStyles::footnote), inner, {.maxLines = 0});
-  const double button = action_ ? kFooterButtonGap + kFooterButtonHeight : 0;
-  return int(std::ceil(kFooterTop + kFooterBottom + 2 * kFooterPadV + text + button));
-}
-
-QSize WorkspaceNoticeFooter::sizeHint() const { return QSize(360, heightForWidth(360)); }
-
-QRectF WorkspaceNoticeFooter::glassBox() const {
-  return QRectF(kFooterSide, kFooterTop, width() - 2 * kFooterSide, height() - kFooterTop - kFooterBottom);
-}
-
-void WorkspaceNoticeFooter::resizeEvent(QResizeEvent*) {
-  const QRectF box = glassBox();
-  ask_->setGeometry(QRectF(box.left() + kFooterPadH, box.bottom() - kFooterPadV - kFooterButtonHeight,
-                           box.width() - 2 * kFooterPadH, kFooterButtonHeight)
-                        .toRect());
 }
 
 void WorkspaceNoticeFooter::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF box = glassBox();
+  const QRectF box(kFooterSide, kFooterTop, width() - 2 * kFooterSide, height() - kFooterTop - kFooterBottom);
   paintGlass(p, this, box, kFooterRadius);
-  const QRectF text(box.left() + kFooterPadH, box.top() + kFooterPadV, box.width() - 2 * kFooterPadH,
-                    box.height() - 2 * kFooterPadV);
-  drawText(p, text, ChatListRowsStrings::of(this).chatNoticeFooterText(), kitFont(this, TextStyles::footnote),
-           kitColors(this).labelSecondary, {.maxLines = 0, .alignment = Qt::AlignHCenter | Qt::AlignTop});
 }
 
 }  // namespace halvoren

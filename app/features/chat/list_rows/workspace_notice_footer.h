@@ -44,17 +44,11 @@ class WorkspaceNoticeFooter : public QWidget {
   void setShowcase(std::optional<NoticeShowcase> showcase);
   KitTextButton* askButton() const { return ask_; }
 
-  bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int width) const override;
-  QSize sizeHint() const override;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void refresh();
-  QRectF glassBox() const;
 
   foundation::ProviderContainer* container_;
   std::optional<NoticeWorkspace> workspace_;

@@ -475,10 +475,10 @@ QList<GalleryEntry> layouts() {
 
 QList<GalleryEntry> galleryEntries() {
   QList<GalleryEntry> all;
-  for (const auto& group :
-       {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(), modals(), layouts(),
-        inputsGalleryEntries(), pickersGalleryEntries(), listsGalleryEntries(), bubblesGalleryEntries(),
-        tasksGalleryEntries(), composerGalleryEntries(), taskEditorGalleryEntries()}) {
+  for (const auto& group : {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(),
+                            modals(), layouts(), inputsGalleryEntries(), pickersGalleryEntries(),
+                            listsGalleryEntries(), bubblesGalleryEntries(), tasksGalleryEntries(),
+                            composerGalleryEntries(), taskEditorGalleryEntries(), chatRowsGalleryEntries()}) {
     all.append(group);
   }
   return all;

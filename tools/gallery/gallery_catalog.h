@@ -41,6 +41,9 @@ QList<GalleryEntry> taskEditorGalleryEntries();
 // (gallery_composer.cpp).
 QList<GalleryEntry> composerGalleryEntries();
 
+// Entries of the chats list rows, the folder views and the notices chat's views (gallery_chat_rows.cpp).
+QList<GalleryEntry> chatRowsGalleryEntries();
+
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);
 

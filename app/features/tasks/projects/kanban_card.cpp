@@ -204,8 +204,10 @@ void KanbanCard::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_) {
     if ((global - pressAt_).manhattanLength() < QApplication::startDragDistance()) return;
     dragging_ = true;
-    pressed_ = false;
-    update();
+    // Ends the press without a tap: a release outside the card.
+    QMouseEvent cancel(QEvent::MouseButtonRelease, QPointF(-1, -1), event->globalPosition(), Qt::LeftButton,
+                       Qt::NoButton, event->modifiers());
+    TapTarget::mouseReleaseEvent(&cancel);
     auto started = drag_.started;
     started(pressAt_);
   }
@@ -219,8 +221,6 @@ void KanbanCard::mouseReleaseEvent(QMouseEvent* event) {
   tracking_ = false;
   if (dragging_ && event->button() == Qt::LeftButton) {
     dragging_ = false;
-    pressed_ = false;
-    update();
     // The board may rebuild its columns (and delete this card) on the drop.
     auto released = drag_.released;
     if (released) released(event->globalPosition().toPoint());

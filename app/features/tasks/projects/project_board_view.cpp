@@ -173,6 +173,11 @@ ProjectBoardView::ProjectBoardView(foundation::ProviderContainer& container, qin
   stack_->addWidget(row_);
   stack_->addWidget(narrow_);
 
+  // The clock first: the cards' due labels read it.
+  scope_.watch(taskClockProvider, [this](const foundation::AsyncValue<foundation::DateTime>& v) {
+    clockNow_ = v.hasValue() ? std::optional(*v.value()) : std::nullopt;
+    rebuild();
+  });
   scope_.watch(projectBoardProvider(projectId_), [this](const foundation::AsyncValue<KanbanBoard>& v) {
     if (!v.hasValue()) return;
     board_ = *v.value();
@@ -188,9 +193,6 @@ ProjectBoardView::ProjectBoardView(foundation::ProviderContainer& container, qin
                  markers_ = v.hasValue() ? *v.value() : QHash<QString, TaskOpsMarker>();
                  rebuild();
                });
-  scope_.watch(taskClockProvider, [this](const foundation::AsyncValue<foundation::DateTime>& v) {
-    clockNow_ = v.hasValue() ? std::optional(*v.value()) : std::nullopt;
-  });
   relayout();
 }
 

@@ -120,7 +120,7 @@ TEST(BoardRulesTest, RankFollowsTheTargetColumnsLastCard) {
        {taskOf(u"s:2"_s, 20, u"V"_s), taskOf(u"s:1"_s, 20, u"l"_s)},
        u"l"_s},
       {"last rank ends in the lowest digit", {taskOf(u"s:2"_s, 20, u"V0"_s)}, std::nullopt},
-      {"last rank has a foreign character", {taskOf(u"s:2"_s, 20, u"V-"_s)}, std::nullopt},
+      {"last rank starts with a foreign character", {taskOf(u"s:2"_s, 20, u"-V"_s)}, std::nullopt},
   };
   for (const Case& c : cases) {
     KanbanBoard board;

@@ -154,12 +154,14 @@ void ProjectScreen::renderBar() {
     h->setSpacing(4);
     auto* add = new AuthTopBarIconButton(ProjectGlyphs::plus, addTaskLabel(), trailing);
     add->setObjectName(u"project-add-task"_s);
+    add->setToolTip(addTaskLabel());
     add->setOnTap([self] {
       if (self) self->addTask();
     });
     h->addWidget(add);
     auto* edit = new AuthTopBarIconButton(kEditGlyph, s.tasksProjectEdit(), trailing);
     edit->setObjectName(u"project-edit"_s);
+    edit->setToolTip(s.tasksProjectEdit());
     edit->setOnTap([self] {
       if (self) foundation::spawn(self->openMenu(), kTasksUiArea);
     });
@@ -181,7 +183,7 @@ void ProjectScreen::renderBar() {
     bar->setBottom(tabsHolder);
   }
   if (bar_) {
-    layout_->replaceWidget(bar_, bar);
+    delete layout_->replaceWidget(bar_, bar);
     bar_->deleteLater();
   } else {
     layout_->insertWidget(0, bar);

@@ -173,6 +173,7 @@ ProjectStagesScreen::ProjectStagesScreen(foundation::ProviderContainer& containe
   bar->setLeading(back);
   auto* add = new AuthTopBarIconButton(ProjectGlyphs::plus, s.tasksStagesAdd());
   add->setObjectName(u"stage-add-button"_s);
+  add->setToolTip(s.tasksStagesAdd());
   add->setOnTap([self] {
     if (self) foundation::spawn(self->addStage(), kTasksUiArea);
   });
@@ -354,9 +355,10 @@ void ProjectStagesScreen::handleReleased(QPoint global) {
 
 QCoro::Task<> ProjectStagesScreen::addStage() {
   QPointer<ProjectStagesScreen> self(this);
+  QPointer<QWidget> context(this);
   const QString title = TasksProjectsStrings::of(this).tasksStagesAdd();
   const QString empty;
-  const std::optional<QString> name = co_await promptStageName(self, title, empty);
+  const std::optional<QString> name = co_await promptStageName(context, title, empty);
   if (!self || !name || name->isEmpty()) co_return;
   const qint64 projectId = projectId_;
   const QString text = *name;
@@ -369,9 +371,10 @@ QCoro::Task<> ProjectStagesScreen::addStage() {
 
 QCoro::Task<> ProjectStagesScreen::renameStage(TaskStage stage) {
   QPointer<ProjectStagesScreen> self(this);
+  QPointer<QWidget> context(this);
   const QString title = TasksProjectsStrings::of(this).tasksStagesRename();
   const QString initial = stage.name;
-  const std::optional<QString> name = co_await promptStageName(self, title, initial);
+  const std::optional<QString> name = co_await promptStageName(context, title, initial);
   if (!self || !name || name->isEmpty()) co_return;
   const qint64 projectId = projectId_;
   const QString text = *name;
@@ -384,8 +387,9 @@ QCoro::Task<> ProjectStagesScreen::renameStage(TaskStage stage) {
 
 QCoro::Task<> ProjectStagesScreen::recolorStage(TaskStage stage) {
   QPointer<ProjectStagesScreen> self(this);
+  QPointer<QWidget> context(this);
   const std::optional<QString> current = stage.color;
-  const std::optional<QString> color = co_await pickStageColor(self, current);
+  const std::optional<QString> color = co_await pickStageColor(context, current);
   if (!self || !color) co_return;
   const qint64 projectId = projectId_;
   const QString name = *color;

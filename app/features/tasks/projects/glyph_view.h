@@ -24,6 +24,7 @@ class GlyphView : public QWidget {
 
   char32_t glyph() const { return glyph_; }
   void setGlyph(char32_t glyph);
+  QSize sizeHint() const override { return minimumSize(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

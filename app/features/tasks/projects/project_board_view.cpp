@@ -249,7 +249,8 @@ void ProjectBoardView::rebuild() {
   for (BoardStageColumn* column : std::as_const(columns_)) column->deleteLater();
   columns_.clear();
   for (const KanbanColumn& kc : board_->columns) {
-    auto* column = new BoardStageColumn(kc.stage);
+    // Built inside the board, so that its texts are in the board's language from the start.
+    auto* column = new BoardStageColumn(kc.stage, row_->widget());
     QList<KanbanCard*> cards;
     for (const Task& task : kc.tasks) cards << cardFor(task, column);
     column->setCards(cards);

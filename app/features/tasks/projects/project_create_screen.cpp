@@ -154,10 +154,18 @@ QString ProjectCreateScreen::membersLabel() const {
 void ProjectCreateScreen::sync() {
   const TasksProjectsStrings s = TasksProjectsStrings::of(this);
   const QString localeName = AppLocalizations::of(this).localeName();
-  leadRow_->setValue(leadLabel());
-  membersRow_->setValue(membersLabel());
-  startRow_->setValue(start_ ? projectDateText(localeName, *start_) : s.tasksProjectDateNotSet());
-  dueRow_->setValue(due_ ? projectDateText(localeName, *due_) : s.tasksProjectDateNotSet());
+  // A row makes a new value view on every setValue: only a changed value is set.
+  const auto show = [](HalvorenFormRow* row, const QString& value) {
+    if (row->property("shownValue").toString() == value) return;
+    row->setProperty("shownValue", value);
+    // The row deletes its old value view later; it must not show under the new one meanwhile.
+    if (QWidget* old = row->valueWidget()) old->hide();
+    row->setValue(value);
+  };
+  show(leadRow_, leadLabel());
+  show(membersRow_, membersLabel());
+  show(startRow_, start_ ? projectDateText(localeName, *start_) : s.tasksProjectDateNotSet());
+  show(dueRow_, due_ ? projectDateText(localeName, *due_) : s.tasksProjectDateNotSet());
   submit_->setLoading(submitting_);
   QPointer<ProjectCreateScreen> self(this);
   if (canSubmit()) {

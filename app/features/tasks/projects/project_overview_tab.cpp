@@ -70,7 +70,7 @@ QWidget* metaRow(const QString& label, QWidget* value, QWidget* parent) {
   title->setFixedWidth(kMetaLabelWidth);
   h->addWidget(title);
   value->setParent(row);
-  h->addWidget(value, 1, Qt::AlignLeft | Qt::AlignVCenter);
+  h->addWidget(value, 1);
   row->setMinimumHeight(32);
   return row;
 }
@@ -153,6 +153,7 @@ void ProjectOverviewTab::setOverview(const ProjectOverview& overview,
                                                 overview.project.startsOn, overview.project.dueOn),
                                TextStyles::callout, taskLabelPrimary);
     dates->setObjectName(u"project-dates-value"_s);
+    dates->setMaxLines(2);  // a Russian range does not fit one line of a phone
     datesCard->column()->addWidget(metaRow(s.tasksProjectDates(), dates, datesCard));
     cards_->addWidget(datesCard);
   }

@@ -210,14 +210,15 @@ void ProjectScreen::render() {
       break;
     case ProjectTab::list:
       if (!listTab_) {
-        listTab_ = new ProjectListTab(scope_.container(), projectId_);
+        listTab_ = new ProjectListTab(scope_.container(), projectId_, stack_->parentWidget());
         stack_->addWidget(listTab_);
       }
       stack_->setCurrentWidget(listTab_);
       break;
     case ProjectTab::board:
       if (!board_) {
-        board_ = new ProjectBoardView(scope_.container(), projectId_, overview_->project.name);
+        board_ = new ProjectBoardView(scope_.container(), projectId_, overview_->project.name,
+                                      stack_->parentWidget());
         stack_->addWidget(board_);
       }
       stack_->setCurrentWidget(board_);

@@ -18,6 +18,7 @@
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
+#include "app/features/tasks/projects/task_project_screens.h"
 #include "app/main/root/halvor_app.h"
 
 #include <QtCore/QPointer>
@@ -93,7 +94,9 @@ std::vector<foundation::Override> appShellOverrides() {
     registerTasksHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
-  overrides.push_back(tasksPaneRoutesProvider.overrideWith(buildTasksPaneRoutes));
+  overrides.push_back(tasksPaneRoutesProvider.overrideWith([](foundation::Ref& ref) {
+    return withTaskProjectPaneRoutes(buildTasksPaneRoutes(ref), ref.container());
+  }));
   return overrides;
 }
 

@@ -32,4 +32,26 @@ void registerTaskProjectScreens(AppScreenRegistry& registry) {
                });
 }
 
+PaneRouteList withTaskProjectPaneRoutes(const PaneRouteList& routes,
+                                        foundation::ProviderContainer& container) {
+  foundation::ProviderContainer* c = &container;
+  auto filled = std::make_shared<std::vector<PaneRoute>>(routes ? *routes : std::vector<PaneRoute>{});
+  for (PaneRoute& route : *filled) {
+    if (route.pattern == u"/tasks/projects"_s) {
+      route.builder = [c](const PaneRouteMatch&) -> QWidget* { return new TaskProjectsScreen(*c); };
+    } else if (route.pattern == u"/tasks/projects/:projectId/stages"_s) {
+      route.builder = [c](const PaneRouteMatch& m) -> QWidget* {
+        const auto id = parseTaskRouteId(m.params.value(u"projectId"_s));
+        return id ? new ProjectStagesScreen(*c, *id) : nullptr;
+      };
+    } else if (route.pattern == u"/tasks/projects/:projectId"_s) {
+      route.builder = [c](const PaneRouteMatch& m) -> QWidget* {
+        const auto id = parseTaskRouteId(m.params.value(u"projectId"_s));
+        return id ? new ProjectScreen(*c, *id) : nullptr;
+      };
+    }
+  }
+  return filled;
+}
+
 }  // namespace halvoren

@@ -210,9 +210,9 @@ QCoro::Task<> ProjectCreateScreen::pickDate(bool isStart) {
   const foundation::DateTime now = scope_.read(foundation::clockProvider)->now().toLocal();
   const std::optional<foundation::DateTime>& current = isStart ? start_ : due_;
   const foundation::DateTime initial = current.value_or(now);
-  const int year = now.date().year();
-  const std::optional<foundation::DateTime> earliest = foundation::DateTime::local(year - 1, 1, 1);
-  const std::optional<foundation::DateTime> latest = foundation::DateTime::local(year + 5, 1, 1);
+  const ProjectDateBounds bounds = projectDateBounds(now);
+  const std::optional<foundation::DateTime> earliest = bounds.earliest;
+  const std::optional<foundation::DateTime> latest = bounds.latest;
   const TasksProjectsStrings s = TasksProjectsStrings::of(this);
   const std::optional<QString> title = isStart ? s.tasksProjectCreateStart() : s.tasksProjectCreateDue();
   QWidget* context = this;

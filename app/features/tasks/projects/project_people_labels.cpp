@@ -41,4 +41,9 @@ QString projectDateRange(const TasksProjectsStrings& strings, const QString& loc
   return strings.tasksProjectDateNotSet();
 }
 
+ProjectDateBounds projectDateBounds(const foundation::DateTime& now) {
+  const int year = now.toLocal().date().year();
+  return {foundation::DateTime::local(year - 1, 1, 1), foundation::DateTime::local(year + 5, 1, 1)};
+}
+
 }  // namespace halvoren

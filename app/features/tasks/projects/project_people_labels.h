@@ -4,7 +4,8 @@
 //   when the people list has them, else "You" for oneself and "Member #…" for another;
 // - projectMembersLabel: "None", or "3 members";
 // - projectDateText / projectDateRange: a date in the language's "yMMMd" form ("Mar 5, 2026"), a range as
-//   "start — due", a single date alone, "Not set" for neither.
+//   "start — due", a single date alone, "Not set" for neither;
+// - projectDateBounds: what the form's date pickers offer: 1 January of last year to 1 January five years on.
 //
 //   row->setValue(projectLeadLabel(s, people, chosenLead_, currentUserId));
 //
@@ -34,5 +35,11 @@ QString projectDateText(const QString& localeName, const foundation::DateTime& d
 QString projectDateRange(const TasksProjectsStrings& strings, const QString& localeName,
                          const std::optional<foundation::DateTime>& start,
                          const std::optional<foundation::DateTime>& due);
+
+struct ProjectDateBounds {
+  foundation::DateTime earliest;
+  foundation::DateTime latest;
+};
+ProjectDateBounds projectDateBounds(const foundation::DateTime& now);
 
 }  // namespace halvoren

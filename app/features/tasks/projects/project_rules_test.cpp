@@ -252,6 +252,14 @@ TEST(ProjectPeopleLabelsTest, LeadMembersAndDates) {
   EXPECT_EQ(projectDateRange(en, u"en"_s, std::nullopt, due), u"Apr 12, 2026"_s);
   EXPECT_EQ(projectDateRange(en, u"en"_s, start, std::nullopt), u"Mar 5, 2026"_s);
   EXPECT_EQ(projectDateRange(ru, u"ru"_s, std::nullopt, std::nullopt), u"Не задано"_s);
+
+  // The pickers: from 1 January of last year to 1 January five years on, whatever the day.
+  for (const DateTime& now : {DateTime::local(2026, 3, 14, 10), DateTime::local(2026, 1, 1, 0),
+                              DateTime::local(2026, 12, 31, 23, 59)}) {
+    const ProjectDateBounds bounds = projectDateBounds(now);
+    EXPECT_EQ(bounds.earliest, DateTime::local(2025, 1, 1));
+    EXPECT_EQ(bounds.latest, DateTime::local(2031, 1, 1));
+  }
 }
 
 }  // namespace

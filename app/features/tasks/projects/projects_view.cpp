@@ -260,7 +260,11 @@ void ProjectsView::render() {
       });
       h->addWidget(toggle);
     } else {
-      h->addSpacing(kToggleSize);
+      // A blank of the toggle's size (a spacer item would not get the layout's spacing), so names align.
+      auto* blank = new QWidget(row);
+      blank->setFixedSize(kToggleSize, kToggleSize);
+      blank->setAttribute(Qt::WA_TransparentForMouseEvents);
+      h->addWidget(blank);
     }
     h->addWidget(new GlyphView(ProjectGlyphs::project, 20, taskAccent, IconStyle::regular, row));
     auto* texts = new QWidget(row);
@@ -283,6 +287,8 @@ void ProjectsView::render() {
     auto* percent = new KitLabel(QString::number(projectDonePercent(node->progress)) + u'%',
                                  TextStyles::footnote, taskLabelSecondary, row);
     percent->setObjectName(u"project-percent"_s);
+    percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    percent->setFixedWidth(40);  // the bars of every row end at the same place
     percent->setAttribute(Qt::WA_TransparentForMouseEvents);
     h->addWidget(percent);
     rows_->addWidget(row);

@@ -475,13 +475,13 @@ QList<GalleryEntry> layouts() {
 
 QList<GalleryEntry> galleryEntries() {
   QList<GalleryEntry> all;
-  for (const auto& group : {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(),
-                            modals(), layouts(), inputsGalleryEntries(), pickersGalleryEntries(),
-                            listsGalleryEntries(), bubblesGalleryEntries(), tasksGalleryEntries(),
-                            composerGalleryEntries(), taskEditorGalleryEntries(), chatRowsGalleryEntries()}) {
+  inputsGalleryEntries(), pickersGalleryEntries(), listsGalleryEntries(), bubblesGalleryEntries(),
+      tasksGalleryEntries(), composerGalleryEntries(), taskEditorGalleryEntries(), chatRowsGalleryEntries(),
+      taskProjectsGalleryEntries()
+}) {
     all.append(group);
   }
-  return all;
+return all;
 }
 
 QStringList renderGallery(const QString& directory) {

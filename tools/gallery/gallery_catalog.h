@@ -37,6 +37,9 @@ QList<GalleryEntry> tasksGalleryEntries();
 // Entries of the task editor and the preset screens, in English and Russian (gallery_task_editor.cpp).
 QList<GalleryEntry> taskEditorGalleryEntries();
 
+// Entries of the project screens over sample data, in English and Russian (gallery_task_projects.cpp).
+QList<GalleryEntry> taskProjectsGalleryEntries();
+
 // Entries of the chat composer, its sheets and the chat's bars, in English and Russian
 // (gallery_composer.cpp).
 QList<GalleryEntry> composerGalleryEntries();

@@ -1,15 +1,23 @@
 // Gallery entries of the task screens over sample data, in both languages: the hub on each of its views, the
-// task card, and the quick create sheet with its preset strip.
+// tasks pane with a task beside the list, the task card, its participants and history screens, the quick
+// create sheet with its preset strip, the due sheet and the people picker sheet.
 #include "tools/gallery/gallery_catalog.h"
 
 #include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/features/tasks/presentation/task_activity_screen.h"
 #include "app/features/tasks/presentation/task_card_preview_data.h"
 #include "app/features/tasks/presentation/task_card_screen.h"
 #include "app/features/tasks/presentation/task_create_sheet.h"
+#include "app/features/tasks/presentation/task_due_sheet.h"
+#include "app/features/tasks/presentation/task_participants_screen.h"
+#include "app/features/tasks/presentation/task_people_pickers.h"
+#include "app/features/tasks/presentation/task_screens_test_support.h"
 #include "app/features/tasks/presentation/tasks_hub_screen.h"
+#include "app/features/tasks/presentation/tasks_master_detail_pane.h"
 #include "app/features/tasks/presentation/tasks_preview_data.h"
 
 #include "app/l10n/tasks_card_strings.h"
+#include "app/l10n/tasks_subscreens_strings.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -53,7 +61,7 @@ const foundation::DateTime kGalleryNow = foundation::DateTime::local(2026, 12, 1
 
 GalleryEntry cardEntry(const QString& name, const QString& language) {
   return {name, {420, 1560}, [language](QWidget* stage) {
-            const TaskCardPreviewData data = TaskCardPreviewData::sample(kGalleryNow);
+            const TaskCardPreviewData data = TaskCardPreviewData::sample(kGalleryNow, language);
             auto* host = new TasksGalleryHost(data.overrides(), stage);
             host->setLocale(QLocale(language));
             host->setGeometry(stage->rect());
@@ -64,7 +72,7 @@ GalleryEntry cardEntry(const QString& name, const QString& language) {
 
 GalleryEntry createEntry(const QString& name, const QString& language, bool withPresets) {
   return {name, {420, 640}, [language, withPresets](QWidget* stage) {
-            TaskCardPreviewData data = TaskCardPreviewData::sample(kGalleryNow);
+            TaskCardPreviewData data = TaskCardPreviewData::sample(kGalleryNow, language);
             if (!withPresets) data.presets.clear();
             auto* host = new TasksGalleryHost(data.overrides(), stage);
             // The sheet sits in the window's overlay, outside the host: the window speaks the language.
@@ -74,11 +82,85 @@ GalleryEntry createEntry(const QString& name, const QString& language, bool with
             foundation::ProviderContainer* container = &host->container();
             TaskCreateSheetArgs args;
             args.initialProjectId = 5;
-            args.initialProjectName = u"Christmas"_s;
+            args.initialProjectName = data.projectNames.value(5);
             openHalvorenSheet(
                 host,
                 [container, args](QWidget* sheet) { return new TaskCreateSheet(*container, args, sheet); },
                 TasksCardStrings::of(host).taskCreateTitle());
+          }};
+}
+
+// The card's sub-screens and sheets over the card's sample data, in `language`.
+template <typename Build>
+GalleryEntry cardDataEntry(const QString& name, QSize size, const QString& language, Build build) {
+  return {name, size, [language, build](QWidget* stage) {
+            TaskCardPreviewData data = TaskCardPreviewData::sample(kGalleryNow, language);
+            // The history screen reads its pages through the writes: the sample's entries are one page.
+            auto writes = std::make_shared<testing::RecordingTaskWrites>();
+            writes->activityPages << TaskActivityPage{.items = data.activity};
+            auto* host = new TasksGalleryHost(data.overrides(writes), stage);
+            stage->window()->setLocale(QLocale(language));
+            host->setLocale(QLocale(language));
+            host->setGeometry(stage->rect());
+            build(host, data);
+          }};
+}
+
+GalleryEntry participantsEntry(const QString& name, const QString& language) {
+  return cardDataEntry(name, {420, 520}, language, [](TasksGalleryHost* host, const TaskCardPreviewData& d) {
+    auto* screen = new TaskParticipantsScreen(host->container(), d.taskId, host);
+    screen->setGeometry(host->rect());
+    screen->pickAssignee(d.members[2]);
+  });
+}
+
+GalleryEntry activityEntry(const QString& name, const QString& language) {
+  return cardDataEntry(name, {420, 520}, language, [](TasksGalleryHost* host, const TaskCardPreviewData& d) {
+    auto* screen = new TaskActivityScreen(host->container(), d.taskId, host);
+    screen->setGeometry(host->rect());
+  });
+}
+
+GalleryEntry dueSheetEntry(const QString& name, const QString& language) {
+  return cardDataEntry(name, {420, 620}, language, [](TasksGalleryHost* host, const TaskCardPreviewData& d) {
+    TaskDueSheetOptions options{.earliest = taskDueEarliestPastYear(d.now),
+                                .latest = taskDueLatest(d.now),
+                                .title = TasksCardStrings::of(host).taskCreateDue()};
+    const foundation::DateTime now = d.now;
+    openHalvorenSheet(
+        host, [options, now](QWidget* sheet) { return new TaskDueSheetBody(options, now, sheet); },
+        options.title);
+  });
+}
+
+GalleryEntry pickerEntry(const QString& name, const QString& language) {
+  return cardDataEntry(name, {420, 760}, language, [](TasksGalleryHost* host, const TaskCardPreviewData&) {
+    foundation::ProviderContainer* container = &host->container();
+    openHalvorenSheet(
+        host,
+        [container](QWidget* sheet) {
+          return new TaskPeoplePickerBody(*container, TaskPeoplePickerBody::Mode::several, {17, 31}, {42},
+                                          sheet);
+        },
+        TasksCardStrings::of(host).taskCardHelpers(), kTaskPickerSheetHeight);
+  });
+}
+
+GalleryEntry paneEntry(const QString& name, const QString& language) {
+  return {name, {1180, 800}, [language](QWidget* stage) {
+            std::vector<foundation::Override> overrides = TasksPreviewData::sample(kGalleryNow).overrides();
+            QSet<QString> names;
+            for (const foundation::Override& o : overrides) names.insert(o.name());
+            for (foundation::Override& o : TaskCardPreviewData::sample(kGalleryNow, language).overrides()) {
+              if (!names.contains(o.name())) overrides.push_back(std::move(o));
+            }
+            auto* host = new TasksGalleryHost(std::move(overrides), stage);
+            stage->window()->setLocale(QLocale(language));
+            host->setLocale(QLocale(language));
+            host->setGeometry(stage->rect());
+            auto* pane = new TasksMasterDetailPane(host->container(), host);
+            pane->setGeometry(host->rect());
+            pane->select(42);
           }};
 }
 
@@ -96,6 +178,17 @@ QList<GalleryEntry> tasksGalleryEntries() {
       cardEntry(u"task-card-ru"_s, u"ru"_s),
       createEntry(u"task-create-presets-en"_s, u"en"_s, true),
       createEntry(u"task-create-suggestions-ru"_s, u"ru"_s, false),
+      createEntry(u"task-create-presets-ru"_s, u"ru"_s, true),
+      paneEntry(u"tasks-pane-en"_s, u"en"_s),
+      paneEntry(u"tasks-pane-ru"_s, u"ru"_s),
+      participantsEntry(u"task-participants-en"_s, u"en"_s),
+      participantsEntry(u"task-participants-ru"_s, u"ru"_s),
+      activityEntry(u"task-activity-en"_s, u"en"_s),
+      activityEntry(u"task-activity-ru"_s, u"ru"_s),
+      dueSheetEntry(u"task-due-sheet-en"_s, u"en"_s),
+      dueSheetEntry(u"task-due-sheet-ru"_s, u"ru"_s),
+      pickerEntry(u"task-people-picker-en"_s, u"en"_s),
+      pickerEntry(u"task-people-picker-ru"_s, u"ru"_s),
   };
 }
 

@@ -44,6 +44,21 @@ class TasksGalleryHost : public QWidget {
   std::unique_ptr<foundation::ProviderContainer> container_;
 };
 
+// The language of widgets made before they have a parent (a sheet's content is built before the sheet joins
+// the window), as the app's own default locale gives it, for the time of one entry's build.
+class EntryLanguage {
+ public:
+  explicit EntryLanguage(const QString& language) : previous_(QLocale()) {
+    QLocale::setDefault(QLocale(language));
+  }
+  ~EntryLanguage() { QLocale::setDefault(previous_); }
+  EntryLanguage(const EntryLanguage&) = delete;
+  EntryLanguage& operator=(const EntryLanguage&) = delete;
+
+ private:
+  QLocale previous_;
+};
+
 GalleryEntry hubEntry(const QString& name, const QString& language, TasksSegment segment, bool stale) {
   return {name, {420, 760}, [language, segment, stale](QWidget* stage) {
             TasksPreviewData data =
@@ -74,6 +89,7 @@ GalleryEntry createEntry(const QString& name, const QString& language, bool with
   return {name, {420, 640}, [language, withPresets](QWidget* stage) {
             TaskCardPreviewData data = TaskCardPreviewData::sample(kGalleryNow, language);
             if (!withPresets) data.presets.clear();
+            const EntryLanguage speaks(language);
             auto* host = new TasksGalleryHost(data.overrides(), stage);
             // The sheet sits in the window's overlay, outside the host: the window speaks the language.
             stage->window()->setLocale(QLocale(language));
@@ -94,6 +110,7 @@ GalleryEntry createEntry(const QString& name, const QString& language, bool with
 template <typename Build>
 GalleryEntry cardDataEntry(const QString& name, QSize size, const QString& language, Build build) {
   return {name, size, [language, build](QWidget* stage) {
+            const EntryLanguage speaks(language);
             TaskCardPreviewData data = TaskCardPreviewData::sample(kGalleryNow, language);
             // The history screen reads its pages through the writes: the sample's entries are one page.
             auto writes = std::make_shared<testing::RecordingTaskWrites>();
@@ -107,10 +124,9 @@ GalleryEntry cardDataEntry(const QString& name, QSize size, const QString& langu
 }
 
 GalleryEntry participantsEntry(const QString& name, const QString& language) {
-  return cardDataEntry(name, {420, 520}, language, [](TasksGalleryHost* host, const TaskCardPreviewData& d) {
+  return cardDataEntry(name, {420, 420}, language, [](TasksGalleryHost* host, const TaskCardPreviewData& d) {
     auto* screen = new TaskParticipantsScreen(host->container(), d.taskId, host);
     screen->setGeometry(host->rect());
-    screen->pickAssignee(d.members[2]);
   });
 }
 
@@ -148,6 +164,7 @@ GalleryEntry pickerEntry(const QString& name, const QString& language) {
 
 GalleryEntry paneEntry(const QString& name, const QString& language) {
   return {name, {1180, 800}, [language](QWidget* stage) {
+            const EntryLanguage speaks(language);
             std::vector<foundation::Override> overrides = TasksPreviewData::sample(kGalleryNow).overrides();
             QSet<QString> names;
             for (const foundation::Override& o : overrides) names.insert(o.name());

@@ -53,6 +53,7 @@ constexpr char32_t kMoreGlyph = 0xE1FE;
 constexpr char32_t kTrashGlyph = 0xE4A6;
 constexpr char32_t kUnavailableGlyph = 0xE4E2;
 constexpr int kCardMaxWidth = 720;
+constexpr int kCardSide = 16;
 
 enum Slot {
   kHeader,
@@ -114,9 +115,11 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
   auto* holder = new QWidget;
   holder->setAutoFillBackground(false);
   auto* holderLayout = new QHBoxLayout(holder);
-  holderLayout->setContentsMargins(16, 8, 16, 24);
+  // The sections keep their 16 px sides inside the column, so that the primary action can give its button's
+  // shadow room on every side.
+  holderLayout->setContentsMargins(0, 8, 0, 24);
   body_ = new QWidget(holder);
-  body_->setMaximumWidth(kCardMaxWidth);
+  body_->setMaximumWidth(kCardMaxWidth + 2 * kCardSide);
   holderLayout->addWidget(body_);
   auto* bodyLayout = new QVBoxLayout(body_);
   bodyLayout->setContentsMargins(0, 0, 0, 0);
@@ -126,7 +129,8 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
     auto* slotLayout = new QVBoxLayout(slot);
     // The primary action keeps room for its shadow inside itself, so the gap above it is smaller.
     const int gap = i == 0 ? 0 : (i == kFooter ? 12 : (i == kPrimary ? 8 : 16));
-    slotLayout->setContentsMargins(0, gap, 0, 0);
+    const int side = i == kPrimary ? 0 : kCardSide;
+    slotLayout->setContentsMargins(side, gap, side, 0);
     slotLayout->setSpacing(0);
     bodyLayout->addWidget(slot);
     slots_.push_back(slot);
@@ -344,7 +348,7 @@ void TaskCardScreen::renderBody() {
   // Under the primary action its own bottom margin is the gap.
   const bool hasPrimary = !primary_->isHidden();
   slots_[kPrimary]->setVisible(hasPrimary);
-  slots_[kDue]->layout()->setContentsMargins(0, hasPrimary ? 0 : 16, 0, 0);
+  slots_[kDue]->layout()->setContentsMargins(kCardSide, hasPrimary ? 0 : 16, kCardSide, 0);
   setSlot(kDue, taskCardDueSection(d, overdue, lookups_.localeName, this));
   setSlot(kPeople, taskCardPeopleSection(d, lookups_, callbacks, this));
   const QString description = trimmedOf(d.description);

@@ -1,5 +1,6 @@
 #include "app/features/tasks/presentation/task_due_sheet.h"
 
+#include "app/core/theme/icons.h"
 #include "app/core/ui/calendar/halvoren_date_picker_sheet.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -14,6 +15,7 @@
 
 #include "foundation/async/spawn.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -29,12 +31,23 @@ constexpr char32_t kDueNextWeekGlyph = 0xE714;
 constexpr char32_t kDueNoneGlyph = 0xE3DE;
 constexpr char32_t kDuePickGlyph = 0xE10A;
 
-QWidget* dueRowIcon(char32_t glyph) {
-  auto* icon = new TaskCardLine(glyph, QString(), taskAccent);
-  icon->setIcon(glyph, 20, taskAccent);
-  icon->setFixedSize(28, 28);
-  return icon;
-}
+// The accent icon at the start of a row.
+class DueRowIcon : public QWidget {
+ public:
+  explicit DueRowIcon(char32_t glyph) : glyph_(glyph) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+  QSize sizeHint() const override { return QSize(24, 24); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    paintIcon(p, QRectF(rect()), glyph_, 20, taskAccent(this));
+  }
+
+ private:
+  char32_t glyph_;
+};
+
+QWidget* dueRowIcon(char32_t glyph) { return new DueRowIcon(glyph); }
 
 QString duePresetTitle(const TasksScreensStrings& s, TaskDuePresetKind kind) {
   switch (kind) {

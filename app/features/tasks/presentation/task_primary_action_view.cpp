@@ -19,6 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int kShadowRoomSide = 16;
 constexpr int kShadowRoomTop = 8;
 constexpr int kShadowRoomBottom = 28;
 
@@ -29,7 +30,7 @@ TaskPrimaryActionView::TaskPrimaryActionView(foundation::ProviderContainer& cont
   auto* layout = new QVBoxLayout(this);
   // The primary button's shadow (8 px down, blur 40) is painted outside the button and clipped to this view:
   // the margins give it room to fade out instead of ending in a grey band.
-  layout->setContentsMargins(0, kShadowRoomTop, 0, kShadowRoomBottom);
+  layout->setContentsMargins(kShadowRoomSide, kShadowRoomTop, kShadowRoomSide, kShadowRoomBottom);
   layout->setSpacing(12);
   primary_ = new PrimaryButton(QString(), this);
   primary_->setObjectName(u"task-card-primary-cta"_s);

@@ -36,9 +36,10 @@ TasksMasterDetailPane::TasksMasterDetailPane(foundation::ProviderContainer& cont
     : QWidget(parent), container_(&container) {
   setObjectName(u"tasks-pane"_s);
   pane_ = new PaneNavigatorController(this);
-  hub_ = new TasksHubScreen(container, TasksSegment::day);
+  // Made inside this pane so that they read its language from the start; the layouts re-parent them.
+  hub_ = new TasksHubScreen(container, TasksSegment::day, this);
   hub_->setObjectName(u"tasks-pane-list"_s);
-  detail_ = new QWidget;
+  detail_ = new QWidget(this);
   detail_->setObjectName(u"tasks-pane-detail"_s);
   detailLayout_ = new QVBoxLayout(detail_);
   detailLayout_->setContentsMargins(0, 0, 0, 0);
@@ -132,19 +133,19 @@ void TasksMasterDetailPane::applyLayout() {
 
 QWidget* TasksMasterDetailPane::buildRoot() {
   if (selected_) {
-    auto* card = new TaskCardScreen(*container_, *selected_);
+    auto* card = new TaskCardScreen(*container_, *selected_, detail_);
     card->setObjectName(u"task-card-"_s + QString::number(*selected_));
     return card;
   }
   const TasksScreensStrings s = TasksScreensStrings::of(this);
-  auto* newTask = new PrimaryButton(s.tasksHubNewTask());
+  auto* newTask = new PrimaryButton(s.tasksHubNewTask(), detail_);
   newTask->setObjectName(u"tasks-pane-new-task"_s);
   newTask->setMaximumWidth(kTasksPaneNewTaskMaxWidth);
   QPointer<TasksMasterDetailPane> self(this);
   newTask->setOnPressed([self] {
     if (self) self->compose();
   });
-  auto* empty = new EmptyDetailPane(kTasksPaneSelectGlyph, s.tasksPaneSelectTask(), newTask);
+  auto* empty = new EmptyDetailPane(kTasksPaneSelectGlyph, s.tasksPaneSelectTask(), newTask, detail_);
   empty->setObjectName(u"tasks-pane-empty"_s);
   return empty;
 }

@@ -5,6 +5,7 @@
 #include "app/features/tasks/presentation/task_activity_screen.h"
 #include "app/features/tasks/presentation/task_card_screen.h"
 #include "app/features/tasks/presentation/task_participants_screen.h"
+#include "app/features/tasks/presentation/tasks_calendar_screen.h"
 
 namespace halvoren {
 
@@ -47,6 +48,10 @@ void registerTaskScreens(AppScreenRegistry& registry) {
           return id ? make(container, *id) : nullptr;
         });
   }
+  registry.add(u"/tasks/calendar"_s,
+               [](foundation::ProviderContainer& container, const foundation::RouteState&) -> QWidget* {
+                 return new TasksCalendarScreen(container);
+               });
   registry.add(u"/tasks/:taskId"_s,
                [](foundation::ProviderContainer& container, const foundation::RouteState& state) -> QWidget* {
                  const auto id = parseTaskRouteId(state.pathParameter(u"taskId"_s).value_or(QString()));
@@ -58,12 +63,14 @@ PaneRouteList tasksPaneRoutes(foundation::ProviderContainer& container) {
   foundation::ProviderContainer* c = &container;
   const auto notInPane = [](const PaneRouteMatch&) -> QWidget* { return nullptr; };
   auto routes = std::make_shared<std::vector<PaneRoute>>();
+  routes->push_back(PaneRoute{
+      u"/tasks/calendar"_s, [c](const PaneRouteMatch&) -> QWidget* { return new TasksCalendarScreen(*c); }});
   // Literal locations first: each has as many segments as a task's own and must not be taken for one.
   for (const QString& pattern :
-       {u"/tasks/create"_s, u"/tasks/calendar"_s, u"/tasks/projects"_s,
-        u"/tasks/projects/:projectId/stages"_s, u"/tasks/projects/:projectId"_s, u"/tasks/duty"_s,
-        u"/tasks/duty/:templateId/edit"_s, u"/tasks/duty/:templateId"_s, u"/tasks/scope/ministry/:scopeId"_s,
-        u"/tasks/scope/group/:scopeId"_s, u"/tasks/person/:personId"_s}) {
+       {u"/tasks/create"_s, u"/tasks/projects"_s, u"/tasks/projects/:projectId/stages"_s,
+        u"/tasks/projects/:projectId"_s, u"/tasks/duty"_s, u"/tasks/duty/:templateId/edit"_s,
+        u"/tasks/duty/:templateId"_s, u"/tasks/scope/ministry/:scopeId"_s, u"/tasks/scope/group/:scopeId"_s,
+        u"/tasks/person/:personId"_s}) {
     routes->push_back(PaneRoute{pattern, notInPane});
   }
   for (const auto& [pattern, make] : kTaskSubScreens) {

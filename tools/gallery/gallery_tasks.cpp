@@ -12,6 +12,7 @@
 #include "app/features/tasks/presentation/task_participants_screen.h"
 #include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_screens_test_support.h"
+#include "app/features/tasks/presentation/tasks_calendar_screen.h"
 #include "app/features/tasks/presentation/tasks_hub_screen.h"
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
 #include "app/features/tasks/presentation/tasks_preview_data.h"
@@ -19,6 +20,8 @@
 #include "app/l10n/tasks_card_strings.h"
 #include "app/l10n/tasks_subscreens_strings.h"
 
+#include "foundation/async/fake_clock.h"
+#include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtCore/QLocale>
@@ -162,6 +165,21 @@ GalleryEntry pickerEntry(const QString& name, const QString& language) {
   });
 }
 
+GalleryEntry calendarEntry(const QString& name, const QString& language) {
+  return {name, {420, 760}, [language](QWidget* stage) {
+            const EntryLanguage speaks(language);
+            std::vector<foundation::Override> overrides = TasksPreviewData::sample(kGalleryNow).overrides();
+            overrides.push_back(foundation::clockProvider.overrideWithValue(
+                std::shared_ptr<foundation::Clock>(std::make_shared<foundation::FakeClock>(kGalleryNow))));
+            auto* host = new TasksGalleryHost(std::move(overrides), stage);
+            host->setLocale(QLocale(language));
+            host->setGeometry(stage->rect());
+            auto* calendar = new TasksCalendarScreen(host->container(), host);
+            calendar->setGeometry(host->rect());
+            calendar->selectDay(QDate(2026, 12, 15));
+          }};
+}
+
 GalleryEntry paneEntry(const QString& name, const QString& language) {
   return {name, {1180, 800}, [language](QWidget* stage) {
             const EntryLanguage speaks(language);
@@ -196,6 +214,8 @@ QList<GalleryEntry> tasksGalleryEntries() {
       createEntry(u"task-create-presets-en"_s, u"en"_s, true),
       createEntry(u"task-create-suggestions-ru"_s, u"ru"_s, false),
       createEntry(u"task-create-presets-ru"_s, u"ru"_s, true),
+      calendarEntry(u"tasks-calendar-en"_s, u"en"_s),
+      calendarEntry(u"tasks-calendar-ru"_s, u"ru"_s),
       paneEntry(u"tasks-pane-en"_s, u"en"_s),
       paneEntry(u"tasks-pane-ru"_s, u"ru"_s),
       participantsEntry(u"task-participants-en"_s, u"en"_s),

@@ -25,9 +25,13 @@
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 
+#include "app/core/ui/list/virtual_list_view.h"
+
 #include <QtGui/QPainter>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
+
+#include <cmath>
 
 namespace halvoren {
 
@@ -83,6 +87,7 @@ TasksCalendarScreen::TasksCalendarScreen(foundation::ProviderContainer& containe
   auto* todayButton = new KitTextButton;
   todayButton->setText(screens.tasksDueToday());
   todayButton->setStyle(TextStyles::body, taskAccent);
+  todayButton->setMetrics(12, 44, 12);
   todayButton->setObjectName(u"calendar-today-button"_s);
   todayButton->setOnTap([self] {
     if (self) self->goToday();
@@ -155,6 +160,7 @@ TasksCalendarScreen::TasksCalendarScreen(foundation::ProviderContainer& containe
   });
   agendaLayout->addWidget(agenda_, 1);
   agendaLayout->addWidget(addOnDay_);
+  agendaLayout->addStretch(0);
   body_->addWidget(empty);
   body_->addWidget(agendaPage);
   columnLayout->addWidget(body_, 1);
@@ -217,6 +223,18 @@ void TasksCalendarScreen::render() {
   QList<TaskListItem> items;
   for (const Task& task : tasks) items << TaskListItem::ofRow(TaskRowData{.task = task});
   agenda_->setItems(items, calendar_.now);
+  fitAgenda();
+}
+
+void TasksCalendarScreen::fitAgenda() {
+  // The add line follows the last row: the agenda is as tall as its rows, and scrolls only beyond the space.
+  const QList<TaskListItem>& items = agenda_->items();
+  agenda_->setMaximumHeight(QWIDGETSIZE_MAX);
+  if (items.isEmpty()) return;
+  const std::optional<QRectF> last = agenda_->listView()->rowRect(items.last().key());
+  const std::optional<QRectF> first = agenda_->listView()->rowRect(items.first().key());
+  if (!last || !first) return;
+  agenda_->setMaximumHeight(int(std::ceil(last->bottom() - first->top())) + 8);
 }
 
 void TasksCalendarScreen::addOnSelected() {

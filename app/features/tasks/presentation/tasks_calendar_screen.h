@@ -7,8 +7,8 @@
 //   auto* calendar = new TasksCalendarScreen(container, this);
 //   calendar->selectDay(QDate(2027, 3, 5));
 //
-// The grid stays in place and the agenda scrolls under it (its rows are the shared painted task rows). Days
-// and months are calendar dates, never 24 h steps. UI thread only.
+// The grid stays in place and the agenda (as tall as its rows) scrolls under it (its rows are the shared
+// painted task rows). Days and months are calendar dates, never 24 h steps. UI thread only.
 #pragma once
 
 #include "app/features/tasks/domain/tasks_calendar.h"
@@ -48,6 +48,7 @@ class TasksCalendarScreen : public QWidget {
 
  private:
   void render();
+  void fitAgenda();
   void addOnSelected();
   QDate today() const;
 

@@ -475,13 +475,14 @@ QList<GalleryEntry> layouts() {
 
 QList<GalleryEntry> galleryEntries() {
   QList<GalleryEntry> all;
-  inputsGalleryEntries(), pickersGalleryEntries(), listsGalleryEntries(), bubblesGalleryEntries(),
-      tasksGalleryEntries(), composerGalleryEntries(), taskEditorGalleryEntries(), chatRowsGalleryEntries(),
-      taskProjectsGalleryEntries()
-}) {
+  for (const QList<GalleryEntry>& group :
+       {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(), modals(), layouts(),
+        inputsGalleryEntries(), pickersGalleryEntries(), listsGalleryEntries(), bubblesGalleryEntries(),
+        tasksGalleryEntries(), composerGalleryEntries(), taskEditorGalleryEntries(), chatRowsGalleryEntries(),
+        taskProjectsGalleryEntries()}) {
     all.append(group);
   }
-return all;
+  return all;
 }
 
 QStringList renderGallery(const QString& directory) {

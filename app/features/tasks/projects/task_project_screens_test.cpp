@@ -77,8 +77,8 @@ TEST(TaskProjectScreensTest, TheProjectRowsOfThePaneTableBuildTheirScreens) {
       {u"/tasks/projects"_s, "TaskProjectsScreen"},
       {u"/tasks/projects/7"_s, "ProjectScreen"},
       {u"/tasks/projects/7/stages"_s, "ProjectStagesScreen"},
-      {u"/tasks/projects/create"_s, nullptr},  // the form opens over the whole window
-      {u"/tasks/calendar"_s, nullptr},         // another row, left as it was
+      {u"/tasks/projects/create"_s, nullptr},         // the form opens over the whole window
+      {u"/tasks/calendar"_s, "TasksCalendarScreen"},  // another row, left as it was
   };
   for (const Case& c : cases) {
     std::unique_ptr<QWidget> screen(buildPaneRoute(*routes, c.location, {}));

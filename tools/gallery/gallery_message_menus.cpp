@@ -18,6 +18,7 @@
 #include "app/features/chat/message_menus/message_people_sheet.h"
 #include "app/features/chat/message_menus/pinned_messages_view.h"
 #include "app/features/chat/message_menus/poll_composer_form.h"
+#include "app/features/chat/message_menus/recent_emojis.h"
 #include "app/features/chat/presentation/chat_bubble_colors.h"
 #include "app/features/chat/presentation/chat_wallpaper_fill.h"
 
@@ -38,14 +39,14 @@ using namespace Qt::StringLiterals;
 
 const QString kGalleryArea = u"[gallery]"_s;
 
-struct Lang {
+struct MenuLang {
   QString code;
   QString pick(const QString& en, const QString& ru) const { return code == u"ru" ? ru : en; }
 };
 
-const QList<Lang> kLanguages{{u"en"_s}, {u"ru"_s}};
+const QList<MenuLang> kLanguages{{u"en"_s}, {u"ru"_s}};
 
-void speak(QWidget* stage, const Lang& lang) {
+void speak(QWidget* stage, const MenuLang& lang) {
   stage->window()->setLocale(QLocale(lang.code));
   stage->setLocale(QLocale(lang.code));
 }
@@ -61,7 +62,7 @@ class SampleBubble : public QWidget {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(roundedRect(QRectF(rect()), 18), ChatPalette::of(this).fill(outgoing_));
     drawText(p, QRectF(rect()).adjusted(14, 9, -14, -9), text_, kitFont(this, TextStyles::body),
-             outgoing_ ? kitColors(this).onColor : kitColors(this).labelPrimary, {.maxLines = 3});
+             kitColors(this).labelPrimary, {.maxLines = 3});
   }
 
  private:
@@ -69,7 +70,7 @@ class SampleBubble : public QWidget {
   bool outgoing_;
 };
 
-void conversationBehind(QWidget* stage, const Lang& lang) {
+void conversationBehind(QWidget* stage, const MenuLang& lang) {
   auto* wallpaper = new ChatWallpaperFill(ChatWallpaperSurface::conversation, stage);
   wallpaper->setGeometry(stage->rect());
   const QList<std::pair<QString, bool>> lines{
@@ -87,7 +88,7 @@ void conversationBehind(QWidget* stage, const Lang& lang) {
   }
 }
 
-GalleryEntry menuEntry(const Lang& lang) {
+GalleryEntry menuEntry(const MenuLang& lang) {
   return {u"message-menu-"_s + lang.code, {420, 820}, [lang](QWidget* stage) {
             speak(stage, lang);
             conversationBehind(stage, lang);
@@ -114,7 +115,7 @@ GalleryEntry menuEntry(const Lang& lang) {
           }};
 }
 
-GalleryEntry outgoingMenuEntry(const Lang& lang) {
+GalleryEntry outgoingMenuEntry(const MenuLang& lang) {
   return {u"message-menu-outgoing-"_s + lang.code, {420, 640}, [lang](QWidget* stage) {
             speak(stage, lang);
             conversationBehind(stage, lang);
@@ -133,21 +134,21 @@ GalleryEntry outgoingMenuEntry(const Lang& lang) {
           }};
 }
 
-GalleryEntry deleteEntry(const Lang& lang) {
+GalleryEntry deleteEntry(const MenuLang& lang) {
   return {u"message-delete-dialog-"_s + lang.code, {420, 560}, [lang](QWidget* stage) {
             speak(stage, lang);
             foundation::spawn(showDeleteMessageDialog(stage), kGalleryArea);
           }};
 }
 
-GalleryEntry reportEntry(const Lang& lang) {
+GalleryEntry reportEntry(const MenuLang& lang) {
   return {u"message-report-sheet-"_s + lang.code, {420, 640}, [lang](QWidget* stage) {
             speak(stage, lang);
             foundation::spawn(showReportMessageSheet(stage), kGalleryArea);
           }};
 }
 
-GalleryEntry pinScopeEntry(const Lang& lang, PinScopeAction action) {
+GalleryEntry pinScopeEntry(const MenuLang& lang, PinScopeAction action) {
   const QString name = action == PinScopeAction::pin ? u"pin-scope-"_s : u"unpin-scope-"_s;
   return {name + lang.code, {420, 520}, [lang, action](QWidget* stage) {
             speak(stage, lang);
@@ -158,14 +159,14 @@ GalleryEntry pinScopeEntry(const Lang& lang, PinScopeAction action) {
 PinnedMessage samplePin(qint64 id, PinScope scope, const QString& preview) {
   PinnedMessage p;
   p.messageId = id;
-  p.senderId = id % 2;
+  p.senderId = id == 9 ? 2 : 1;
   p.preview = preview;
   p.scope = scope;
   p.sentAt = foundation::DateTime::local(2026, 3, int(id), 10, 0);
   return p;
 }
 
-GalleryEntry pinnedEntry(const Lang& lang, bool empty) {
+GalleryEntry pinnedEntry(const MenuLang& lang, bool empty) {
   return {(empty ? u"pinned-messages-empty-"_s : u"pinned-messages-"_s) + lang.code,
           {420, 640},
           [lang, empty](QWidget* stage) {
@@ -193,7 +194,7 @@ GalleryEntry pinnedEntry(const Lang& lang, bool empty) {
           }};
 }
 
-GalleryEntry unpinAllEntry(const Lang& lang) {
+GalleryEntry unpinAllEntry(const MenuLang& lang) {
   return {u"pinned-unpin-all-"_s + lang.code, {420, 420}, [lang](QWidget* stage) {
             speak(stage, lang);
             foundation::spawn(showUnpinAllChoice(stage, {true, true}), kGalleryArea);
@@ -203,7 +204,7 @@ GalleryEntry unpinAllEntry(const Lang& lang) {
 // Answers at once with sample people.
 class SamplePeople : public MessagePeopleSource {
  public:
-  explicit SamplePeople(Lang lang) : lang_(std::move(lang)) {}
+  explicit SamplePeople(MenuLang lang) : lang_(std::move(lang)) {}
   QCoro::Task<QList<MessageReactors>> listMessageReactors(qint64, qint64) override {
     co_return QList<MessageReactors>{
         {u"👍"_s,
@@ -238,12 +239,12 @@ class SamplePeople : public MessagePeopleSource {
   ChatUserPreview person(qint64 id, const QString& en, const QString& ru) const {
     return {id, lang_.pick(en, ru), lang_.pick(u"Petrova"_s, u"Петрова"_s), std::nullopt, std::nullopt};
   }
-  Lang lang_;
+  MenuLang lang_;
 };
 
 enum class PeopleKind { reactors, readers, voters };
 
-GalleryEntry peopleEntry(const Lang& lang, PeopleKind kind) {
+GalleryEntry peopleEntry(const MenuLang& lang, PeopleKind kind) {
   const QString name = kind == PeopleKind::reactors  ? u"reactors-sheet-"_s
                        : kind == PeopleKind::readers ? u"readers-sheet-"_s
                                                      : u"voters-sheet-"_s;
@@ -267,7 +268,7 @@ GalleryEntry peopleEntry(const Lang& lang, PeopleKind kind) {
           }};
 }
 
-GalleryEntry pollEntry(const Lang& lang, bool filled) {
+GalleryEntry pollEntry(const MenuLang& lang, bool filled) {
   return {
       (filled ? u"poll-composer-filled-"_s : u"poll-composer-"_s) + lang.code,
       {420, 760},
@@ -285,7 +286,7 @@ GalleryEntry pollEntry(const Lang& lang, bool filled) {
       }};
 }
 
-GalleryEntry answerEntry(const Lang& lang) {
+GalleryEntry answerEntry(const MenuLang& lang) {
   return {
       u"answer-question-sheet-"_s + lang.code, {420, 700}, [lang](QWidget* stage) {
         speak(stage, lang);
@@ -375,7 +376,7 @@ class TabsHost : public QWidget {
   std::unique_ptr<foundation::ProviderContainer> container_;
 };
 
-std::vector<foundation::Override> tabOverrides(const Lang& lang, bool empty) {
+std::vector<foundation::Override> tabOverrides(const MenuLang& lang, bool empty) {
   QList<ChatMediaItem> media;
   for (int i = 0; i < 8; ++i)
     media.append(mediaItem(100 + i, 10 + i / 2, i % 3 == 2 ? u"VIDEO"_s : u"ALBUM"_s,
@@ -426,7 +427,7 @@ std::vector<foundation::Override> tabOverrides(const Lang& lang, bool empty) {
   };
 }
 
-GalleryEntry tabsEntry(const Lang& lang, bool empty) {
+GalleryEntry tabsEntry(const MenuLang& lang, bool empty) {
   return {(empty ? u"chat-content-tabs-empty-"_s : u"chat-content-tabs-"_s) + lang.code,
           {1280, 560},
           [lang, empty](QWidget* stage) {
@@ -450,6 +451,8 @@ GalleryEntry tabsEntry(const Lang& lang, bool empty) {
               scroll->setWidgetResizable(true);
               scroll->setGeometry(i * 320 + 4, 4, 312, stage->height() - 8);
               scroll->setWidget(makers[i](scroll));
+              scroll->widget()->setAutoFillBackground(false);
+              scroll->viewport()->setAutoFillBackground(false);
             }
           }};
 }
@@ -458,7 +461,7 @@ GalleryEntry tabsEntry(const Lang& lang, bool empty) {
 
 QList<GalleryEntry> messageMenusGalleryEntries() {
   QList<GalleryEntry> all;
-  for (const Lang& lang : kLanguages) {
+  for (const MenuLang& lang : kLanguages) {
     all.append({menuEntry(lang), outgoingMenuEntry(lang), deleteEntry(lang), reportEntry(lang),
                 pinScopeEntry(lang, PinScopeAction::pin), pinScopeEntry(lang, PinScopeAction::unpin),
                 pinnedEntry(lang, false), pinnedEntry(lang, true), unpinAllEntry(lang),

@@ -11,6 +11,7 @@
 #include "app/features/chat/content_tabs/chat_content_tab_texts.h"
 #include "app/features/chat/message_menus/message_context_actions.h"
 #include "app/features/chat/message_menus/message_context_menu.h"
+#include "app/features/chat/message_menus/padded.h"
 #include "app/features/chat/presentation/file_preview_kind.h"
 #include "app/features/chat/voice/voice_player_controller.h"
 #include "app/l10n/chat_message_menus_strings.h"
@@ -259,13 +260,13 @@ void ChatContentTabView::showError() {
 void ChatContentTabView::showEmpty() {
   clear();
   shown_ = Shown::empty;
-  auto* label = new KitLabel(
-      emptyText_, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
-  label->setObjectName(keyPrefix_ + QStringLiteral("-empty"));
+  auto* label = new KitLabel(emptyText_, TextStyles::body,
+                             [](const QWidget* w) { return kitColors(w).labelSecondary; });
   label->setMaxLines(3);
   label->setAlignment(Qt::AlignCenter);
-  label->setContentsMargins(24, 48, 24, 48);
-  column_->addWidget(label);
+  QWidget* box = padded(label, QMargins(24, 48, 24, 48), this);
+  box->setObjectName(keyPrefix_ + QStringLiteral("-empty"));
+  column_->addWidget(box);
 }
 
 void ChatContentTabView::beginItems() {

@@ -29,7 +29,7 @@ namespace halvoren {
 
 namespace {
 
-const QString kArea = QStringLiteral("[AnswerQuestion]");
+const QString kAnswerArea = QStringLiteral("[AnswerQuestion]");
 constexpr int kTile = 64;
 constexpr double kTileRadius = 10;
 constexpr int kMaxAnswerLength = 4096;
@@ -216,7 +216,7 @@ void AnswerQuestionView::addPicks(const QList<AnswerPick>& picks) {
 void AnswerQuestionView::startUpload(const QString& localId) {
   for (const AnswerAttachment& a : attachments_.items()) {
     if (a.localId == localId) {
-      foundation::spawn(uploadOne(this, a.pick, localId), kArea);
+      foundation::spawn(uploadOne(this, a.pick, localId), kAnswerArea);
       return;
     }
   }
@@ -249,7 +249,7 @@ void AnswerQuestionView::attach() {
     return;
   }
   if (QWidget* focused = focusWidget()) focused->clearFocus();
-  foundation::spawn(pickAndAdd(this, attachments_.freePlaces()), kArea);
+  foundation::spawn(pickAndAdd(this, attachments_.freePlaces()), kAnswerArea);
 }
 
 QCoro::Task<> AnswerQuestionView::pickAndAdd(QPointer<AnswerQuestionView> self, int freePlaces) {
@@ -258,7 +258,9 @@ QCoro::Task<> AnswerQuestionView::pickAndAdd(QPointer<AnswerQuestionView> self, 
   QList<AnswerPick> picks;
   bool failed = false;
   try {
-    picks = co_await pick(self.data(), freePlaces);
+    QPointer<QWidget> context = self.data();
+    auto picking = pick(context, freePlaces);
+    picks = co_await std::move(picking);
   } catch (const std::exception&) {
     failed = true;
   }
@@ -290,7 +292,7 @@ void AnswerQuestionView::send() {
   if (!attachments_.canSend(text_->text(), sending_)) return;
   sending_ = true;
   refresh();
-  foundation::spawn(sendAnswer(this, text_->text().trimmed(), attachments_.readyIds()), kArea);
+  foundation::spawn(sendAnswer(this, text_->text().trimmed(), attachments_.readyIds()), kAnswerArea);
 }
 
 QCoro::Task<> AnswerQuestionView::sendAnswer(QPointer<AnswerQuestionView> self, QString text,

@@ -13,7 +13,7 @@ namespace halvoren {
 
 namespace {
 
-constexpr double kSide = 16;
+constexpr double kChoiceSide = 16;
 constexpr double kIconSize = 22;
 constexpr double kIconGap = 14;
 constexpr double kVertical = 12;
@@ -27,10 +27,10 @@ ChoiceRow::ChoiceRow(QString title, QString subtitle, QWidget* parent)
   setAccessibleName(title_);
 }
 
-double ChoiceRow::textLeft() const { return icon_ ? kSide + kIconSize + kIconGap : kSide; }
+double ChoiceRow::textLeft() const { return icon_ ? kChoiceSide + kIconSize + kIconGap : kChoiceSide; }
 
 int ChoiceRow::heightForWidth(int width) const {
-  const double textWidth = std::max(1.0, width - textLeft() - kSide);
+  const double textWidth = std::max(1.0, width - textLeft() - kChoiceSide);
   double h = textHeight(title_, kitFont(this, TextStyles::body), textWidth, {.maxLines = 2});
   if (!subtitle_.isEmpty())
     h +=
@@ -44,10 +44,10 @@ void ChoiceRow::paintEvent(QPaintEvent*) {
   const QRectF box(rect());
   const auto k = kitColors(this);
   if (icon_)
-    paintIcon(p, QRectF(kSide, (box.height() - kIconSize) / 2, kIconSize, kIconSize), *icon_, kIconSize,
+    paintIcon(p, QRectF(kChoiceSide, (box.height() - kIconSize) / 2, kIconSize, kIconSize), *icon_, kIconSize,
               k.labelSecondary);
   const double left = textLeft();
-  const double width = box.width() - left - kSide;
+  const double width = box.width() - left - kChoiceSide;
   const QFont titleFont = kitFont(this, TextStyles::body);
   const QFont subFont = kitFont(this, TextStyles::footnote);
   const Qt::Alignment align = centered_ ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop;
@@ -91,7 +91,7 @@ void ChoiceList::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QColor line = kitColors(this).separator;
   for (int i = 1; i < rows_.size(); ++i)
-    p.fillRect(QRectF(kSide, rows_[i]->geometry().top(), width() - 2 * kSide, 1), line);
+    p.fillRect(QRectF(kChoiceSide, rows_[i]->geometry().top(), width() - 2 * kChoiceSide, 1), line);
 }
 
 }  // namespace halvoren

@@ -23,11 +23,14 @@ constexpr double kPickerHeightShare = 0.6;
 
 const QStringList& emojiPickerChoices() {
   static const QStringList choices = QStringLiteral(
-                                         "👍 ❤️ 😂 😮 😢 🙏 😀 😃 😄 😁 😆 😅 🤣 😊 😇 🙂 😉 😍 🥰 😘 😋 😎 🤩 🥳 "
+                                         "👍 ❤️ 😂 😮 😢 🙏 😀 😃 😄 😁 😆 😅 🤣 😊 😇 🙂 😉 😍 🥰 😘 😋 😎 🤩 "
+                                         "🥳 "
                                          "😏 "
-                                         "😌 🤔 🤗 🤭 😐 😴 😬 🙄 😳 🥺 😭 😤 😡 🤯 😱 🤝 👏 🙌 👋 ✌️ 👌 "
+                                         "😌 🤔 🤗 🤭 😐 😴 😬 🙄 😳 🥺 😭 😤 😡 🤯 😱 🤝 👏 🙌 👋 ✌️ "
+                                         "👌 "
                                          "💪 🔥 "
-                                         "✨ 🎉 🎊 💯 ✅ ❌ ⭐ 🌟 💡 📌 🕊️ ⛪ 📖 🎵 🎶 🌷 🌹 🌻 ☀️ 🌈 🍰 ☕ 🍎 "
+                                         "✨ 🎉 🎊 💯 ✅ ❌ ⭐ 🌟 💡 📌 🕊️ ⛪ 📖 🎵 🎶 🌷 🌹 🌻 ☀️ 🌈 🍰 ☕ "
+                                         "🍎 "
                                          "🎁 "
                                          "💙 💚 💛 🧡 💜 🤍 💔")
                                          .split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -49,7 +52,6 @@ EmojiPickerGrid::EmojiPickerGrid(QString title, QWidget* parent) : QWidget(paren
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->viewport()->setAutoFillBackground(false);
   auto* cells = new QWidget;
-  cells->setAutoFillBackground(false);
   auto* grid = new QGridLayout(cells);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(4);
@@ -65,6 +67,7 @@ EmojiPickerGrid::EmojiPickerGrid(QString title, QWidget* parent) : QWidget(paren
   }
   grid->setRowStretch(int(choices.size()) / kColumns + 1, 1);
   scroll->setWidget(cells);
+  cells->setAutoFillBackground(false);  // setWidget turns it on; the card shows through
   column->addWidget(scroll, 1);
 }
 

@@ -59,7 +59,13 @@ GlassActionMenu::GlassActionMenu(const MessageContextRows& rows, QWidget* parent
 }
 
 QSize GlassActionMenu::sizeHint() const {
-  return QSize(int(kContextMenuWidth), int(contextMenuHeight(int(rows_.size()), band_)));
+  // 238 px, or wider when a label would not fit on its line (long Russian labels).
+  double width = kContextMenuWidth;
+  const QFont font = kitFont(this, TextStyles::body);
+  for (const GlassMenuRow* row : rows_)
+    width = std::max(
+        width, kRowSidePadding * 2 + kRowIconSize + kRowIconGap + textWidth(row->action().label, font) + 2);
+  return QSize(int(std::ceil(width)), int(contextMenuHeight(int(rows_.size()), band_)));
 }
 
 void GlassActionMenu::resizeEvent(QResizeEvent* event) {

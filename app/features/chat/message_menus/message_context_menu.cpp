@@ -7,6 +7,7 @@
 #include "app/features/chat/message_menus/glass_action_menu.h"
 #include "app/features/chat/message_menus/message_context_placement.h"
 #include "app/features/chat/message_menus/reaction_bar.h"
+#include "app/features/chat/message_menus/recent_emojis.h"
 
 #include "foundation/async/spawn.h"
 
@@ -17,7 +18,7 @@ namespace halvoren {
 
 namespace {
 
-const QString kArea = QStringLiteral("[MessageMenu]");
+const QString kMenuArea = QStringLiteral("[MessageMenu]");
 constexpr double kBackdropDim = 0.18;
 // The backdrop is the window's picture shrunk by this factor and drawn back smoothly: a cheap blur.
 constexpr int kBackdropBlurFactor = 10;
@@ -72,7 +73,9 @@ QPixmap blurredBackdrop(QWidget* window) {
 
 QCoro::Task<> chooseFromPicker(QPointer<MessageContextOverlay> overlay, QPointer<ModalRoute> route,
                                QString title, std::function<void(const QString&)> onReact) {
-  std::optional<QString> emoji = co_await showEmojiPickerSheet(overlay.data(), std::move(title));
+  QPointer<QWidget> context = overlay.data();
+  auto picking = showEmojiPickerSheet(context, std::move(title));
+  std::optional<QString> emoji = co_await std::move(picking);
   if (!emoji) co_return;
   if (route) route->close();
   if (onReact) onReact(*emoji);
@@ -138,7 +141,7 @@ void MessageContextOverlay::layOut() {
   previewFrame_->setGeometry(alignX(previewWidth), int(y), previewWidth, int(at.previewHeight));
   static_cast<PreviewFrame*>(previewFrame_)->place(request_.anchor.size());
   y += at.previewHeight + kContextGap;
-  const int menuWidth = std::min(int(kContextMenuWidth), int(at.width));
+  const int menuWidth = std::min(menu_->sizeHint().width(), int(at.width));
   menu_->setGeometry(alignX(menuWidth), int(y), menuWidth, int(at.menuHeight));
 }
 
@@ -169,14 +172,14 @@ void MessageContextOverlay::mousePressEvent(QMouseEvent* event) {
 void MessageContextOverlay::pick(const QString& emoji) {
   const auto onReact = request_.options.onReact;
   if (!request_.options.myReactions.contains(emoji) && request_.recentEmojis)
-    foundation::spawn(request_.recentEmojis->registerEmojiUsage(emoji), kArea);
+    foundation::spawn(request_.recentEmojis->registerEmojiUsage(emoji), kMenuArea);
   if (auto* route = ModalRoute::of(this)) route->close();
   if (onReact) onReact(emoji);
 }
 
 void MessageContextOverlay::chooseMore() {
   const QString title = ChatMessageMenusStrings::of(this).messageMenuAllReactions();
-  foundation::spawn(chooseFromPicker(this, ModalRoute::of(this), title, request_.options.onReact), kArea);
+  foundation::spawn(chooseFromPicker(this, ModalRoute::of(this), title, request_.options.onReact), kMenuArea);
 }
 
 ModalRoute* openMessageContextMenu(QWidget* context, MessageContextMenuRequest request,

@@ -7,6 +7,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/features/chat/message_menus/floating_card_sheet.h"
+#include "app/features/chat/message_menus/padded.h"
 #include "app/features/chat/presentation/message_text_spans.h"
 #include "app/l10n/chat_message_menus_strings.h"
 #include "app/l10n/chat_strings.h"
@@ -22,15 +23,15 @@ namespace halvoren {
 
 namespace {
 
-const QString kArea = QStringLiteral("[MessagePeople]");
-constexpr int kSide = 16;
+const QString kPeopleArea = QStringLiteral("[MessagePeople]");
+constexpr int kPeopleSide = 16;
 constexpr int kPersonHeight = 52;
 constexpr int kAvatar = 40;
 constexpr int kAvatarGap = 10;
 constexpr int kTitleHeight = 17 + 24 + 4;
-constexpr int kHintPadding = 24;
+constexpr int kPeopleHintPadding = 24;
 constexpr int kLoadingPadding = 12;
-constexpr double kMaxHeightShare = 0.6;
+constexpr double kPeopleMaxHeightShare = 0.6;
 
 // An emoji or option header: the text at the left, the count at the right.
 class HeaderRow : public QWidget {
@@ -48,7 +49,7 @@ class HeaderRow : public QWidget {
     const QFont countFont = kitFont(this, TextStyles::footnote);
     const QString count = QString::number(row_.count);
     const double countW = textWidth(count, countFont) + 1;
-    const QRectF line(kSide, 12, width() - 2 * kSide, height() - 16);
+    const QRectF line(kPeopleSide, 12, width() - 2 * kPeopleSide, height() - 16);
     if (emoji_) {
       QFont font = kitFont(this, TextStyles::body);
       font.setFamilies(emojiFontFamilies(font.family()));
@@ -77,7 +78,7 @@ class PersonRow : public QWidget {
     auto* avatar = new HalvorenAvatar(row.title, row.userId, kAvatar, this);
     avatar->setAvatarUrl(row.avatarUrl);
     avatar->setThumbSize(HalvorenAvatar::kLowResThumbSize);
-    avatar->setGeometry(kSide, (kPersonHeight - kAvatar) / 2, kAvatar, kAvatar);
+    avatar->setGeometry(kPeopleSide, (kPersonHeight - kAvatar) / 2, kAvatar, kAvatar);
   }
 
  protected:
@@ -85,11 +86,11 @@ class PersonRow : public QWidget {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const auto k = kitColors(this);
-    if (divider_) p.fillRect(QRectF(kSide, 0, width() - 2 * kSide, 1), k.separator);
+    if (divider_) p.fillRect(QRectF(kPeopleSide, 0, width() - 2 * kPeopleSide, 1), k.separator);
     const QFont trailingFont = kitFont(this, TextStyles::caption);
     const double trailingW = trailing_.isEmpty() ? 0 : textWidth(trailing_, trailingFont) + 1;
-    const double left = kSide + kAvatar + kAvatarGap;
-    const double right = width() - kSide;
+    const double left = kPeopleSide + kAvatar + kAvatarGap;
+    const double right = width() - kPeopleSide;
     const double nameW = right - left - (trailingW > 0 ? trailingW + 8 : 0);
     drawText(p, QRectF(left, 0, nameW, height()), name_, kitFont(this, TextStyles::body), k.labelPrimary,
              {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
@@ -122,15 +123,16 @@ class LoadingRow : public QWidget {
   Spinner* spinner_;
 };
 
-KitLabel* hintLabel(const QString& text, QWidget* parent) {
-  auto* hint = new KitLabel(
-      text, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; }, parent);
+QWidget* hintLabel(const QString& text, QMargins margins, QWidget* parent) {
+  auto* hint =
+      new KitLabel(text, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; });
   hint->setObjectName(QStringLiteral("people-sheet-hint"));
   hint->setMaxLines(3);
   hint->setAlignment(Qt::AlignCenter);
-  hint->setContentsMargins(kHintPadding, kHintPadding, kHintPadding, kHintPadding);
-  return hint;
+  return padded(hint, margins, parent);
 }
+
+const QMargins kHintMargins(kPeopleHintPadding, kPeopleHintPadding, kPeopleHintPadding, kPeopleHintPadding);
 
 }  // namespace
 
@@ -143,19 +145,18 @@ MessagePeopleSheet::MessagePeopleSheet(QString title, QString failureHint, QStri
   title_ = new KitLabel(
       std::move(title), TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; },
       this);
-  title_->setContentsMargins(kSide, 12, kSide, 12);
-  outer->addWidget(title_);
+  outer->addWidget(padded(title_, QMargins(kPeopleSide, 12, kPeopleSide, 12), this));
   scroll_ = new QScrollArea(this);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->viewport()->setAutoFillBackground(false);
   body_ = new QWidget;
-  body_->setAutoFillBackground(false);
   column_ = new QVBoxLayout(body_);
   column_->setContentsMargins(0, 0, 0, 0);
   column_->setSpacing(0);
   scroll_->setWidget(body_);
+  body_->setAutoFillBackground(false);  // setWidget turns it on; the card shows through
   outer->addWidget(scroll_, 1);
   QScrollBar* bar = scroll_->verticalScrollBar();
   connect(bar, &QScrollBar::valueChanged, this, [this, bar](int value) { scrolled(value, bar->maximum()); });
@@ -194,11 +195,11 @@ void MessagePeopleSheet::rebuild() {
     delete item;
   }
   if (phase_ == Phase::loading) {
-    column_->addWidget(new LoadingRow(kHintPadding, body_));
+    column_->addWidget(new LoadingRow(kPeopleHintPadding, body_));
   } else if (phase_ == Phase::failed) {
-    column_->addWidget(hintLabel(failureHint_, body_));
+    column_->addWidget(hintLabel(failureHint_, kHintMargins, body_));
   } else if (rows_.isEmpty()) {
-    column_->addWidget(hintLabel(emptyHint_, body_));
+    column_->addWidget(hintLabel(emptyHint_, kHintMargins, body_));
   } else {
     bool firstPerson = true;
     for (int i = 0; i < rows_.size(); ++i) {
@@ -213,9 +214,7 @@ void MessagePeopleSheet::rebuild() {
           firstPerson = false;
           break;
         case PeopleRow::Kind::hiddenTail: {
-          auto* hint = hintLabel(hiddenTailText(row.count), body_);
-          hint->setContentsMargins(kSide, 8, kSide, 8);
-          w = hint;
+          w = hintLabel(hiddenTailText(row.count), QMargins(kPeopleSide, 8, kPeopleSide, 8), body_);
           break;
         }
         case PeopleRow::Kind::loading:
@@ -251,7 +250,7 @@ MessageReactorsView::MessageReactorsView(std::shared_ptr<MessagePeopleSource> so
                          ChatMessageMenusStrings::of(parent ? parent : this).reactorsSheetFailed(),
                          ChatMessageMenusStrings::of(parent ? parent : this).reactorsSheetEmpty(), parent) {
   setObjectName(QStringLiteral("reactors-sheet"));
-  foundation::spawn(load(this, std::move(source), chatId, messageId), kArea);
+  foundation::spawn(load(this, std::move(source), chatId, messageId), kPeopleArea);
 }
 
 QCoro::Task<> MessageReactorsView::load(QPointer<MessageReactorsView> self,
@@ -279,7 +278,7 @@ PollVotersView::PollVotersView(std::shared_ptr<MessagePeopleSource> source, qint
                          ChatMessageMenusStrings::of(parent ? parent : this).votersSheetFailed(),
                          ChatMessageMenusStrings::of(parent ? parent : this).votersSheetEmpty(), parent) {
   setObjectName(QStringLiteral("voters-sheet"));
-  foundation::spawn(load(this, std::move(source), chatId, messageId, std::move(poll)), kArea);
+  foundation::spawn(load(this, std::move(source), chatId, messageId, std::move(poll)), kPeopleArea);
 }
 
 QCoro::Task<> PollVotersView::load(QPointer<PollVotersView> self, std::shared_ptr<MessagePeopleSource> source,
@@ -321,7 +320,7 @@ MessageReadersView::MessageReadersView(std::shared_ptr<MessagePeopleSource> sour
       chatId_(chatId),
       messageId_(messageId) {
   setObjectName(QStringLiteral("readers-sheet"));
-  foundation::spawn(loadFirst(this), kArea);
+  foundation::spawn(loadFirst(this), kPeopleArea);
 }
 
 QString MessageReadersView::trailingText(const PeopleRow& row) const {
@@ -336,7 +335,7 @@ void MessageReadersView::scrolled(int position, int maximum) {
 void MessageReadersView::requestMore() {
   if (!hasMore_ || loadingMore_ || !firstArrived_ || !cursor_) return;
   loadingMore_ = true;
-  foundation::spawn(loadNext(this, *cursor_), kArea);
+  foundation::spawn(loadNext(this, *cursor_), kPeopleArea);
 }
 
 QCoro::Task<> MessageReadersView::loadFirst(QPointer<MessageReadersView> self) {
@@ -389,7 +388,7 @@ QCoro::Task<> MessageReadersView::loadNext(QPointer<MessageReadersView> self, QS
 namespace {
 
 QCoro::Task<> showPeopleSheet(QPointer<QWidget> context, MessagePeopleSheet* sheet) {
-  ModalRoute* route = openFloatingCardSheet(context, sheet, {.maxHeightShare = kMaxHeightShare});
+  ModalRoute* route = openFloatingCardSheet(context, sheet, {.maxHeightShare = kPeopleMaxHeightShare});
   if (!route) {
     delete sheet;
     co_return;

@@ -11,6 +11,7 @@
 #include "app/features/chat/message_menus/choice_row.h"
 #include "app/features/chat/message_menus/floating_card_sheet.h"
 #include "app/features/chat/message_menus/message_context_actions.h"
+#include "app/features/chat/message_menus/padded.h"
 #include "app/l10n/chat_message_menus_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 
@@ -27,15 +28,15 @@ namespace halvoren {
 
 namespace {
 
-const QString kArea = QStringLiteral("[PinnedMessages]");
-constexpr double kSide = 16;
+const QString kPinnedArea = QStringLiteral("[PinnedMessages]");
+constexpr double kPinnedSide = 16;
 constexpr double kRowVertical = 10;
 constexpr double kLineGap = 3;
 constexpr double kUnpinSize = 36;
 constexpr double kOnlyYouIcon = 13;
 constexpr int kHeaderHeight = 52;
-constexpr int kHintPadding = 24;
-constexpr double kMaxHeightShare = 0.7;
+constexpr int kPinnedHintPadding = 24;
+constexpr double kPinnedMaxHeightShare = 0.7;
 constexpr char32_t kOnlyYouGlyph = 0xE2FA;  // lock
 
 class UnpinButton : public TapTarget {
@@ -92,14 +93,14 @@ class PinRow : public TapTarget {
  protected:
   void resizeEvent(QResizeEvent*) override {
     if (unpin_)
-      unpin_->setGeometry(int(width() - kSide - kUnpinSize + 8), int((height() - kUnpinSize) / 2),
+      unpin_->setGeometry(int(width() - kPinnedSide - kUnpinSize + 8), int((height() - kUnpinSize) / 2),
                           int(kUnpinSize), int(kUnpinSize));
   }
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const auto k = kitColors(this);
-    if (divider_) p.fillRect(QRectF(kSide, 0, width() - 2 * kSide, 1), k.separator);
+    if (divider_) p.fillRect(QRectF(kPinnedSide, 0, width() - 2 * kPinnedSide, 1), k.separator);
     const double w = textWidth(width());
     const QFont authorFont = kitFont(this, TextStyles::calloutSemibold);
     const QFont dateFont = kitFont(this, TextStyles::caption);
@@ -107,22 +108,22 @@ class PinRow : public TapTarget {
     const double authorW = std::min(textWidthOf(author_, authorFont), w - dateW - 8);
     double y = kRowVertical;
     const double line = QFontMetricsF(authorFont).height();
-    drawText(p, QRectF(kSide, y, authorW, line), author_, authorFont, colors(this).accent,
+    drawText(p, QRectF(kPinnedSide, y, authorW, line), author_, authorFont, colors(this).accent,
              {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
-    drawText(p, QRectF(kSide + authorW + 8, y, dateW, line), date_, dateFont, k.labelTertiary,
+    drawText(p, QRectF(kPinnedSide + authorW + 8, y, dateW, line), date_, dateFont, k.labelTertiary,
              {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
     y += line;
     if (!preview_.isEmpty()) {
       y += kLineGap;
-      y += drawText(p, QRectF(kSide, y, w, 100), preview_, kitFont(this, TextStyles::body), k.labelPrimary,
-                    {.maxLines = 2});
+      y += drawText(p, QRectF(kPinnedSide, y, w, 100), preview_, kitFont(this, TextStyles::body),
+                    k.labelPrimary, {.maxLines = 2});
     }
     if (pin_.scope == PinScope::self) {
       y += kLineGap;
       const double h = QFontMetricsF(dateFont).height();
-      paintIcon(p, QRectF(kSide, y + (h - kOnlyYouIcon) / 2, kOnlyYouIcon, kOnlyYouIcon), kOnlyYouGlyph,
+      paintIcon(p, QRectF(kPinnedSide, y + (h - kOnlyYouIcon) / 2, kOnlyYouIcon, kOnlyYouIcon), kOnlyYouGlyph,
                 kOnlyYouIcon, k.labelTertiary);
-      drawText(p, QRectF(kSide + kOnlyYouIcon + 4, y, w - kOnlyYouIcon - 4, h), onlyYou_, dateFont,
+      drawText(p, QRectF(kPinnedSide + kOnlyYouIcon + 4, y, w - kOnlyYouIcon - 4, h), onlyYou_, dateFont,
                k.labelTertiary,
                {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
     }
@@ -135,7 +136,9 @@ class PinRow : public TapTarget {
   static double textWidthOf(const QString& text, const QFont& font) {
     return halvoren::textWidth(text, font) + 1;
   }
-  double textWidth(int width) const { return std::max(1.0, width - 2 * kSide - (unpin_ ? kUnpinSize : 0)); }
+  double textWidth(int width) const {
+    return std::max(1.0, width - 2 * kPinnedSide - (unpin_ ? kUnpinSize : 0));
+  }
 
   PinnedMessage pin_;
   QString author_;
@@ -190,7 +193,7 @@ PinnedMessagesView::PinnedMessagesView(PinnedMessagesArgs args, QWidget* parent)
   auto* header = new QWidget(this);
   header->setFixedHeight(kHeaderHeight);
   auto* headerRow = new QHBoxLayout(header);
-  headerRow->setContentsMargins(int(kSide), 0, 6, 0);
+  headerRow->setContentsMargins(int(kPinnedSide), 0, 6, 0);
   title_ = new KitLabel(
       QString(), TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, header);
   unpinAll_ = new KitTextButton(header);
@@ -234,8 +237,9 @@ void PinnedMessagesView::rebuild() {
     hint->setObjectName(QStringLiteral("pinned-empty"));
     hint->setMaxLines(3);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setContentsMargins(kHintPadding, kHintPadding, kHintPadding, kHintPadding);
-    rows_->addWidget(hint);
+    rows_->addWidget(
+        padded(hint, QMargins(kPinnedHintPadding, kPinnedHintPadding, kPinnedHintPadding, kPinnedHintPadding),
+               body_));
     return;
   }
   auto* scroll = new QScrollArea(body_);
@@ -244,7 +248,6 @@ void PinnedMessagesView::rebuild() {
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->viewport()->setAutoFillBackground(false);
   auto* list = new PinColumn;
-  list->setAutoFillBackground(false);
   auto* listLayout = new QVBoxLayout(list);
   listLayout->setContentsMargins(0, 0, 0, 0);
   listLayout->setSpacing(0);
@@ -270,6 +273,7 @@ void PinnedMessagesView::rebuild() {
   }
   listLayout->addStretch();
   scroll->setWidget(list);
+  list->setAutoFillBackground(false);  // setWidget turns it on; the card shows through
   rows_->addWidget(scroll);
 }
 
@@ -277,8 +281,8 @@ int PinnedMessagesView::heightForWidth(int width) const {
   int h = kHeaderHeight + 8;
   if (pins_.isEmpty()) {
     h += int(textHeight(ChatMessageMenusStrings::of(this).pinnedMessagesEmpty(),
-                        kitFont(this, TextStyles::body), width - 2 * kHintPadding, {.maxLines = 3})) +
-         2 * kHintPadding;
+                        kitFont(this, TextStyles::body), width - 2 * kPinnedHintPadding, {.maxLines = 3})) +
+         2 * kPinnedHintPadding;
     return h;
   }
   if (auto* scroll = body_->findChild<QScrollArea*>())
@@ -289,11 +293,13 @@ int PinnedMessagesView::heightForWidth(int width) const {
 void PinnedMessagesView::confirmUnpinAll() {
   const UnpinAllChoices choices = unpinAllChoices(pins_, args_.canPinForAll);
   const auto run = [](QPointer<PinnedMessagesView> view, UnpinAllChoices c) -> QCoro::Task<> {
-    std::optional<PinScope> scope = co_await showUnpinAllChoice(view.data(), c);
+    QPointer<QWidget> context = view.data();
+    auto choosing = showUnpinAllChoice(context, c);
+    std::optional<PinScope> scope = co_await std::move(choosing);
     if (!view || !scope) co_return;
     if (view->onUnpinAll_) view->onUnpinAll_(*scope);
   };
-  foundation::spawn(run(this, choices), kArea);
+  foundation::spawn(run(this, choices), kPinnedArea);
 }
 
 QCoro::Task<std::optional<PinScope>> showUnpinAllChoice(QPointer<QWidget> context, UnpinAllChoices choices) {
@@ -349,13 +355,13 @@ QCoro::Task<> showPinnedMessagesSheet(QPointer<QWidget> context, foundation::Pro
   foundation::ProviderContainer* c = &container;
   view->setOnUnpin([c, key](const PinnedMessage& pin) {
     auto controller = c->read(chatControllerProvider(key).notifier());
-    foundation::spawn(controller->unpinMessage(pin.messageId, pin.scope), kArea);
+    foundation::spawn(controller->unpinMessage(pin.messageId, pin.scope), kPinnedArea);
   });
   view->setOnUnpinAll([c, key](PinScope scope) {
     auto controller = c->read(chatControllerProvider(key).notifier());
-    foundation::spawn(controller->unpinAllMessages(scope), kArea);
+    foundation::spawn(controller->unpinAllMessages(scope), kPinnedArea);
   });
-  ModalRoute* route = openFloatingCardSheet(context, view, {.maxHeightShare = kMaxHeightShare});
+  ModalRoute* route = openFloatingCardSheet(context, view, {.maxHeightShare = kPinnedMaxHeightShare});
   if (!route) {
     delete view;
     co_return;

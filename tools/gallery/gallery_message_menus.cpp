@@ -12,6 +12,7 @@
 #include "app/features/chat/content_tabs/chat_content_tab_views.h"
 #include "app/features/chat/conversation/chat_channel_feed.h"
 #include "app/features/chat/message_menus/answer_question_view.h"
+#include "app/features/chat/message_menus/emoji_picker_sheet.h"
 #include "app/features/chat/message_menus/floating_card_sheet.h"
 #include "app/features/chat/message_menus/message_action_dialogs.h"
 #include "app/features/chat/message_menus/message_context_menu.h"
@@ -131,6 +132,14 @@ GalleryEntry outgoingMenuEntry(const MenuLang& lang) {
             r.options.onCopy = none;
             r.options.onDelete = none;
             openMessageContextMenu(stage, std::move(r), {});
+          }};
+}
+
+GalleryEntry emojiPickerEntry(const MenuLang& lang) {
+  return {u"emoji-picker-sheet-"_s + lang.code, {420, 700}, [lang](QWidget* stage) {
+            speak(stage, lang);
+            foundation::spawn(showEmojiPickerSheet(stage, lang.pick(u"All reactions"_s, u"Все реакции"_s)),
+                              kGalleryArea);
           }};
 }
 
@@ -462,12 +471,13 @@ GalleryEntry tabsEntry(const MenuLang& lang, bool empty) {
 QList<GalleryEntry> messageMenusGalleryEntries() {
   QList<GalleryEntry> all;
   for (const MenuLang& lang : kLanguages) {
-    all.append({menuEntry(lang), outgoingMenuEntry(lang), deleteEntry(lang), reportEntry(lang),
-                pinScopeEntry(lang, PinScopeAction::pin), pinScopeEntry(lang, PinScopeAction::unpin),
-                pinnedEntry(lang, false), pinnedEntry(lang, true), unpinAllEntry(lang),
-                peopleEntry(lang, PeopleKind::reactors), peopleEntry(lang, PeopleKind::readers),
-                peopleEntry(lang, PeopleKind::voters), pollEntry(lang, false), pollEntry(lang, true),
-                answerEntry(lang), tabsEntry(lang, false), tabsEntry(lang, true)});
+    all.append({menuEntry(lang), outgoingMenuEntry(lang), emojiPickerEntry(lang), deleteEntry(lang),
+                reportEntry(lang), pinScopeEntry(lang, PinScopeAction::pin),
+                pinScopeEntry(lang, PinScopeAction::unpin), pinnedEntry(lang, false), pinnedEntry(lang, true),
+                unpinAllEntry(lang), peopleEntry(lang, PeopleKind::reactors),
+                peopleEntry(lang, PeopleKind::readers), peopleEntry(lang, PeopleKind::voters),
+                pollEntry(lang, false), pollEntry(lang, true), answerEntry(lang), tabsEntry(lang, false),
+                tabsEntry(lang, true)});
   }
   return all;
 }

@@ -23,13 +23,16 @@ constexpr double kPickerHeightShare = 0.6;
 
 const QStringList& emojiPickerChoices() {
   static const QStringList choices = QStringLiteral(
-                                         "👍 ❤️ 😂 😮 😢 🙏 😀 😃 😄 😁 😆 😅 🤣 😊 😇 🙂 😉 😍 🥰 😘 😋 😎 🤩 "
+                                         "👍 ❤️ 😂 😮 😢 🙏 😀 😃 😄 😁 😆 😅 🤣 😊 😇 🙂 😉 😍 🥰 😘 😋 😎 "
+                                         "🤩 "
                                          "🥳 "
                                          "😏 "
-                                         "😌 🤔 🤗 🤭 😐 😴 😬 🙄 😳 🥺 😭 😤 😡 🤯 😱 🤝 👏 🙌 👋 ✌️ "
+                                         "😌 🤔 🤗 🤭 😐 😴 😬 🙄 😳 🥺 😭 😤 😡 🤯 😱 🤝 👏 🙌 👋 "
+                                         "✌️ "
                                          "👌 "
                                          "💪 🔥 "
-                                         "✨ 🎉 🎊 💯 ✅ ❌ ⭐ 🌟 💡 📌 🕊️ ⛪ 📖 🎵 🎶 🌷 🌹 🌻 ☀️ 🌈 🍰 ☕ "
+                                         "✨ 🎉 🎊 💯 ✅ ❌ ⭐ 🌟 💡 📌 🕊️ ⛪ 📖 🎵 🎶 🌷 🌹 🌻 ☀️ 🌈 🍰 "
+                                         "☕ "
                                          "🍎 "
                                          "🎁 "
                                          "💙 💚 💛 🧡 💜 🤍 💔")
@@ -50,6 +53,7 @@ EmojiPickerGrid::EmojiPickerGrid(QString title, QWidget* parent) : QWidget(paren
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the wheel scrolls, as in the kit's lists
   scroll->viewport()->setAutoFillBackground(false);
   auto* cells = new QWidget;
   auto* grid = new QGridLayout(cells);

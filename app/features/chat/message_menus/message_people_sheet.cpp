@@ -150,6 +150,7 @@ MessagePeopleSheet::MessagePeopleSheet(QString title, QString failureHint, QStri
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the wheel scrolls, as in the kit's lists
   scroll_->viewport()->setAutoFillBackground(false);
   body_ = new QWidget;
   column_ = new QVBoxLayout(body_);
@@ -235,9 +236,8 @@ int MessagePeopleSheet::heightForWidth(int width) const {
   for (int i = 0; i < column_->count(); ++i) {
     QWidget* w = column_->itemAt(i)->widget();
     if (!w) continue;
-    h += w->hasHeightForWidth()
-             ? w->heightForWidth(width) + w->contentsMargins().top() + w->contentsMargins().bottom()
-             : w->sizeHint().height();
+    h += w->hasHeightForWidth() ? w->heightForWidth(width)
+                                : std::max(w->sizeHint().height(), w->minimumHeight());
   }
   return h;
 }

@@ -246,6 +246,7 @@ void PinnedMessagesView::rebuild() {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the wheel scrolls, as in the kit's lists
   scroll->viewport()->setAutoFillBackground(false);
   auto* list = new PinColumn;
   auto* listLayout = new QVBoxLayout(list);

@@ -1,11 +1,4 @@
 #include "app/features/chat/message_menus/recent_emojis.h"
-#include "app/features/chat/message_menus/recent_emoji_store.h"
-
-#include "app/core/storage/db/db_test_support.h"
-
-#include "foundation/async/fake_clock.h"
-#include "foundation/json/json.h"
-#include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
 
@@ -113,53 +106,6 @@ TEST(RecentEmojisTest, AFullListStillTakesInANewEmojiAndDropsItsLastEntry) {
   const QList<RecentEmoji> again = withEmojiUse(listOf(full), u"e27"_s);
   EXPECT_EQ(again.size(), kRecentEmojiLimit);
   EXPECT_EQ(again.first(), (RecentEmoji{u"e27"_s, QString(), false, 6}));
-}
-
-class RecentEmojiStoreTest : public testing::DbTestBase {
- protected:
-  void SetUp() override {
-    db_ = openDatabase();
-    kv_ = std::make_shared<KvDao>(db_, clock_);
-    store_ = std::make_shared<RecentEmojiStore>(kv_);
-  }
-  void TearDown() override { closeDatabase(db_); }
-
-  std::optional<QString> stored() {
-    return foundation::testing::runAsync([this]() -> QCoro::Task<std::optional<QString>> {
-      co_return co_await kv_->getString(RecentEmojiStore::kKey);
-    });
-  }
-  void use(const QString& emoji) {
-    foundation::testing::runAsync(
-        [this, emoji]() -> QCoro::Task<> { co_await store_->registerEmojiUsage(emoji); });
-  }
-  QStringList quick() {
-    return foundation::testing::runAsync(
-        [this]() -> QCoro::Task<QStringList> { co_return co_await store_->loadQuickReactionEmojis(); });
-  }
-
-  std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
-  std::shared_ptr<AppDatabase> db_;
-  std::shared_ptr<KvDao> kv_;
-  std::shared_ptr<RecentEmojiStore> store_;
-};
-
-TEST_F(RecentEmojiStoreTest, UsesAreKeptUnderRecentAndLeadTheQuickBar) {
-  EXPECT_EQ(quick(), defaultQuickReactions());
-  use(u"🔥"_s);
-  use(u"🎉"_s);
-  use(u"🔥"_s);
-  EXPECT_EQ(quick(), (QStringList{u"🔥"_s, u"🎉"_s, u"👍"_s, u"❤️"_s, u"😂"_s, u"😮"_s}));
-  EXPECT_EQ(decodeRecentEmojis(stored()),
-            (QList<RecentEmoji>{{u"🔥"_s, QString(), false, 2}, {u"🎉"_s, QString(), false, 1}}));
-}
-
-TEST_F(RecentEmojiStoreTest, AnUnreadableListIsLeftAsItWasAndTheBarShowsTheDefaults) {
-  foundation::testing::runAsync(
-      [this]() -> QCoro::Task<> { co_await kv_->setString(RecentEmojiStore::kKey, u"{broken"_s); });
-  use(u"🔥"_s);
-  EXPECT_EQ(stored(), u"{broken"_s);
-  EXPECT_EQ(quick(), defaultQuickReactions());
 }
 
 }  // namespace

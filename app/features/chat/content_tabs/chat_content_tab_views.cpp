@@ -353,7 +353,10 @@ void ChatMediaTabView::render(const QList<ChatMediaItem>& items) {
     tile->setObjectName(QStringLiteral("chat-media-tile-") + QString::number(item.mediaUploadId));
     tile->setMinimumSize(40, 40);
     tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    if (deps().onOpenMedia) tile->setOnTap([f = deps().onOpenMedia, item, ordinal] { f(item, ordinal); });
+    // The viewer opens once the tile has its picture to grow from.
+    const bool pictureReady = item.isVideo() ? item.posterMediaUploadId.has_value() : item.gridThumbReady();
+    if (deps().onOpenMedia && pictureReady)
+      tile->setOnTap([f = deps().onOpenMedia, item, ordinal] { f(item, ordinal); });
     tile->setOnLongPress([this, tile, item] {
       openItemActions(tile, new MediaTile(item, deps(), nullptr), item.messageId, item.senderId, item.sentAt);
     });

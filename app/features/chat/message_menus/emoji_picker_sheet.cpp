@@ -22,21 +22,24 @@ constexpr double kPickerHeightShare = 0.6;
 }  // namespace
 
 const QStringList& emojiPickerChoices() {
-  static const QStringList choices = QStringLiteral(
-                                         "👍 ❤️ 😂 😮 😢 🙏 😀 😃 😄 😁 😆 😅 🤣 😊 😇 🙂 😉 😍 🥰 😘 😋 😎 "
-                                         "🤩 "
-                                         "🥳 "
-                                         "😏 "
-                                         "😌 🤔 🤗 🤭 😐 😴 😬 🙄 😳 🥺 😭 😤 😡 🤯 😱 🤝 👏 🙌 👋 "
-                                         "✌️ "
-                                         "👌 "
-                                         "💪 🔥 "
-                                         "✨ 🎉 🎊 💯 ✅ ❌ ⭐ 🌟 💡 📌 🕊️ ⛪ 📖 🎵 🎶 🌷 🌹 🌻 ☀️ 🌈 🍰 "
-                                         "☕ "
-                                         "🍎 "
-                                         "🎁 "
-                                         "💙 💚 💛 🧡 💜 🤍 💔")
-                                         .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  static const QStringList choices =
+      QStringLiteral(
+          "👍 ❤️ 😂 😮 😢 🙏 😀 😃 😄 😁 😆 😅 🤣 😊 😇 🙂 😉 😍 🥰 😘 😋 "
+          "😎 "
+          "🤩 "
+          "🥳 "
+          "😏 "
+          "😌 🤔 🤗 🤭 😐 😴 😬 🙄 😳 🥺 😭 😤 😡 🤯 😱 🤝 👏 🙌 👋 "
+          "✌️ "
+          "👌 "
+          "💪 🔥 "
+          "✨ 🎉 🎊 💯 ✅ ❌ ⭐ 🌟 💡 📌 🕊️ ⛪ 📖 🎵 🎶 🌷 🌹 🌻 ☀️ 🌈 "
+          "🍰 "
+          "☕ "
+          "🍎 "
+          "🎁 "
+          "💙 💚 💛 🧡 💜 🤍 💔")
+          .split(QLatin1Char(' '), Qt::SkipEmptyParts);
   return choices;
 }
 

@@ -1,5 +1,6 @@
 #include "app/features/chat/message_menus/answer_question_view.h"
 
+#include "app/core/platform/clipboard_paste_shortcut.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
@@ -13,6 +14,7 @@
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/features/chat/conversation/chat_controller.h"
+#include "app/features/chat/message_menus/answer_clipboard_picks.h"
 #include "app/features/chat/message_menus/boxed_text_field.h"
 #include "app/features/chat/message_menus/floating_card_sheet.h"
 #include "app/features/chat/message_menus/icon_text_button.h"
@@ -124,6 +126,11 @@ AnswerQuestionView::AnswerQuestionView(qint64 questionId, QString questionText,
   field_->setMaxLength(kMaxAnswerLength);
   column->addWidget(field_);
   connect(text_.get(), &TextEditingController::changed, this, [this] { refresh(); });
+  if (services_.readClipboard) {
+    ClipboardPasteShortcut::install(
+        field_->input()->editor(), [this](ClipboardMedia media) { paste(std::move(media)); },
+        services_.readClipboard);
+  }
   strip_ = new QWidget(this);
   strip_->setObjectName(QStringLiteral("answer-question-attachments"));
   strip_->setFixedHeight(kTile);
@@ -211,6 +218,34 @@ void AnswerQuestionView::addPicks(const QList<AnswerPick>& picks) {
     showAppToast(this, ChatMessageMenusStrings::of(this).answerSheetLimit(), {.kind = FeedbackKind::warning});
   refresh();
   for (const QString& localId : outcome.added) startUpload(localId);
+}
+
+void AnswerQuestionView::paste(ClipboardMedia media) {
+  if (sending_) return;
+  if (auto* files = std::get_if<ClipboardFilesMedia>(&media)) {
+    addPicks(answerPicksFromFiles(files->paths));
+    return;
+  }
+  foundation::spawn(pasteImage(this, std::get<ClipboardImageMedia>(std::move(media))), kAnswerArea);
+}
+
+QCoro::Task<> AnswerQuestionView::pasteImage(QPointer<AnswerQuestionView> self, ClipboardImageMedia image) {
+  auto write = self->services_.writeImageToTempFile;
+  std::optional<QString> path;
+  try {
+    if (write) {
+      auto writing = write(image);
+      path = co_await std::move(writing);
+    }
+  } catch (const std::exception&) {
+  }
+  if (!self) co_return;
+  if (!path) {
+    showAppToast(self, ChatMessageMenusStrings::of(self).answerSheetAttachFailed(),
+                 {.kind = FeedbackKind::error});
+    co_return;
+  }
+  self->addPicks({answerPickFromImage(image, *path)});
 }
 
 void AnswerQuestionView::startUpload(const QString& localId) {

@@ -12,6 +12,7 @@
 // Closing the sheet before the answer was accepted cancels the uploads still running. UI thread only.
 #pragma once
 
+#include "app/core/platform/clipboard_media.h"
 #include "app/features/chat/message_menus/answer_attachments.h"
 
 #include "foundation/async/error.h"
@@ -58,6 +59,10 @@ struct AnswerQuestionServices {
   // The server's media upload id of one pick, uploaded under `localId`.
   std::function<QCoro::Task<qint64>(AnswerPick pick, QString localId)> upload;
   std::function<void(const QString& localId)> cancelUpload;
+  // What the clipboard holds for a paste (none: the field pastes text), and a pasted picture written to a
+  // temporary file (its path). Without them pasting adds nothing.
+  std::function<QCoro::Task<std::optional<ClipboardMedia>>()> readClipboard;
+  std::function<QCoro::Task<QString>(ClipboardImageMedia image)> writeImageToTempFile;
   // Sends the answer; throws AnswerRefusedError when refused.
   std::function<QCoro::Task<AnswerQuestionResult>(qint64 questionId, QString text, QList<qint64> mediaIds)>
       answer;
@@ -77,6 +82,8 @@ class AnswerQuestionView : public QWidget {
   PrimaryButton* sendButton() const { return send_; }
 
   void addPicks(const QList<AnswerPick>& picks);
+  // A paste of clipboard media into the answer field (ignored while sending).
+  void paste(ClipboardMedia media);
   void attach();
   void send();
   void retry(int index);
@@ -95,6 +102,7 @@ class AnswerQuestionView : public QWidget {
   void startUpload(const QString& localId);
   static QCoro::Task<> uploadOne(QPointer<AnswerQuestionView> self, AnswerPick pick, QString localId);
   static QCoro::Task<> pickAndAdd(QPointer<AnswerQuestionView> self, int freePlaces);
+  static QCoro::Task<> pasteImage(QPointer<AnswerQuestionView> self, ClipboardImageMedia image);
   static QCoro::Task<> sendAnswer(QPointer<AnswerQuestionView> self, QString text, QList<qint64> ids);
 
   qint64 questionId_;

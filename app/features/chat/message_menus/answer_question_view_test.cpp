@@ -1,5 +1,6 @@
 #include "app/features/chat/message_menus/answer_question_view.h"
 #include "app/features/chat/message_menus/answer_attachments.h"
+#include "app/features/chat/message_menus/answer_clipboard_picks.h"
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
@@ -10,6 +11,8 @@
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -91,6 +94,33 @@ TEST(AnswerAttachmentsTest, ARetryClearsTheFailureAndTheReadyIdsKeepListOrder) {
   EXPECT_EQ(a.readyIds(), (QList<qint64>{20, 30}));
 }
 
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  return path;
+}
+
+TEST(AnswerClipboardPicksTest, PastedFilesBecomePicksByTheirKindAndUnreadableOnesAreLeftOut) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = writeFile(dir, u"Order.PDF"_s, "%PDF");
+  const QString mov = dir.filePath(u"clip.MOV"_s);  // a video is uploaded from its file: never read here
+  const QString mp4 = dir.filePath(u"clip.mkv"_s);
+  const QString png = writeFile(dir, u"photo.png"_s, "png-bytes");
+  const QString gone = dir.filePath(u"missing.txt"_s);
+  const QList<AnswerPick> picks = answerPicksFromFiles({pdf, mov, mp4, png, gone});
+  ASSERT_EQ(picks.size(), 4);
+  EXPECT_EQ(picks[0], (AnswerPick{QByteArray("%PDF"), u"application/pdf"_s, AnswerAttachmentKind::file,
+                                  u"Order.PDF"_s, std::nullopt}));
+  EXPECT_EQ(picks[1],
+            (AnswerPick{std::nullopt, u"video/quicktime"_s, AnswerAttachmentKind::video, std::nullopt, mov}));
+  EXPECT_EQ(picks[2].contentType, u"video/mp4"_s);
+  EXPECT_EQ(picks[3], (AnswerPick{QByteArray("png-bytes"), u"image/png"_s, AnswerAttachmentKind::image,
+                                  std::nullopt, png}));
+}
+
 class AnswerQuestionViewTest : public ::testing::Test {
  protected:
   AnswerQuestionViewTest() {
@@ -157,6 +187,25 @@ TEST_F(AnswerQuestionViewTest, ThePickerIsOfferedTheFreePlacesAndNothingAtTen) {
   view_->attach();
   settle();
   EXPECT_EQ(offered_, QList<int>{1}) << "at ten the limit toast shows instead of the picker";
+}
+
+TEST_F(AnswerQuestionViewTest, APasteBeyondTheFreePlacesAddsWhatFitsAndNothingWhileSending) {
+  QTemporaryDir dir;
+  make();
+  view_->addPicks(photos(9));
+  const QStringList files{writeFile(dir, u"a.pdf"_s, "a"), writeFile(dir, u"b.pdf"_s, "b"),
+                          writeFile(dir, u"c.pdf"_s, "c")};
+  view_->paste(ClipboardFilesMedia{files});
+  settle();
+  ASSERT_EQ(view_->attachments().size(), 10);
+  EXPECT_EQ(view_->attachments().items()[9].pick.name, u"a.pdf"_s);
+
+  for (int i = 0; i < 10; ++i) view_->remove(0);
+  view_->textController()->setText(u"Yes"_s);
+  view_->send();
+  view_->paste(ClipboardFilesMedia{files});
+  settle();
+  EXPECT_EQ(view_->attachments().size(), 0) << "a paste while sending is ignored";
 }
 
 TEST_F(AnswerQuestionViewTest, TheButtonWaitsForUploadsThenSendsTheReadyIdsAndTheTrimmedText) {

@@ -24,7 +24,8 @@ constexpr double kPickerHeightShare = 0.6;
 const QStringList& emojiPickerChoices() {
   static const QStringList choices =
       QStringLiteral(
-          "👍 ❤️ 😂 😮 😢 🙏 😀 😃 😄 😁 😆 😅 🤣 😊 😇 🙂 😉 😍 🥰 😘 "
+          "👍 ❤️ 😂 😮 😢 🙏 😀 😃 😄 😁 😆 😅 🤣 😊 😇 🙂 😉 😍 🥰 "
+          "😘 "
           "😋 "
           "😎 "
           "🤩 "

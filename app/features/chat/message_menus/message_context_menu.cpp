@@ -1,5 +1,7 @@
 #include "app/features/chat/message_menus/message_context_menu.h"
 
+#include "app/core/motion/clock_animation.h"
+#include "app/core/motion/widget_clock.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/overlay/app_overlay.h"
@@ -9,10 +11,13 @@
 #include "app/features/chat/message_menus/reaction_bar.h"
 #include "app/features/chat/message_menus/recent_emojis.h"
 
+#include "app/core/utils/easing.h"
+
 #include "foundation/async/spawn.h"
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsOpacityEffect>
 
 namespace halvoren {
 
@@ -22,6 +27,7 @@ const QString kMenuArea = QStringLiteral("[MessageMenu]");
 constexpr double kBackdropDim = 0.18;
 // The backdrop is the window's picture shrunk by this factor and drawn back smoothly: a cheap blur.
 constexpr int kBackdropBlurFactor = 10;
+constexpr foundation::Duration kMenuEntrance{220};
 
 // The menu's route: no dimming of its own (the page draws the backdrop); Escape closes it.
 class MessageContextRoute : public ModalRoute {
@@ -104,6 +110,22 @@ MessageContextOverlay::MessageContextOverlay(MessageContextMenuRequest request, 
     if (auto* route = ModalRoute::of(this)) route->close();
     if (run) run();
   });
+}
+
+MessageContextOverlay::~MessageContextOverlay() = default;
+
+void MessageContextOverlay::startEntrance() {
+  auto* fade = new QGraphicsOpacityEffect(this);
+  fade->setOpacity(0);
+  setGraphicsEffect(fade);
+  entrance_ = std::make_unique<ClockAnimation>(clockOf(this), kMenuEntrance);
+  entrance_->setCurves(easeOutCubic, easeOutCubic);
+  entrance_->setOnTick([this, fade] { fade->setOpacity(entrance_->curvedValue()); });
+  entrance_->setOnStatus([this](ClockAnimation::Status status) {
+    // Drawn without the effect once it has faded in.
+    if (status == ClockAnimation::Status::completed) setGraphicsEffect(nullptr);
+  });
+  entrance_->forward();
 }
 
 QRect MessageContextOverlay::areaRect() const {
@@ -194,6 +216,7 @@ ModalRoute* openMessageContextMenu(QWidget* context, MessageContextMenuRequest r
                                          blurredBackdrop(overlay->window()), overlay->window());
   auto* route = new MessageContextRoute(page);
   route->open(overlay);
+  page->startEntrance();
   return route;
 }
 

@@ -29,6 +29,7 @@
 
 namespace halvoren {
 
+class ClockAnimation;
 class ReactionBar;
 class GlassActionMenu;
 
@@ -49,12 +50,15 @@ class MessageContextOverlay : public QWidget {
  public:
   MessageContextOverlay(MessageContextMenuRequest request, QStringList quickEmojis, QPixmap backdrop,
                         QWidget* parent = nullptr);
+  ~MessageContextOverlay() override;
 
   ReactionBar* reactionBar() const { return bar_; }
   GlassActionMenu* menu() const { return menu_; }
   QWidget* previewFrame() const { return previewFrame_; }
   // The composition's box in this widget's coordinates.
   QRect compositionRect() const;
+  // Fades the page in over 220 ms (ease-out cubic) on its widget clock.
+  void startEntrance();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -73,6 +77,7 @@ class MessageContextOverlay : public QWidget {
   ReactionBar* bar_ = nullptr;
   QWidget* previewFrame_;
   GlassActionMenu* menu_;
+  std::unique_ptr<ClockAnimation> entrance_;
 };
 
 // Opens the menu at once with `quickEmojis` (none when the request has no onReact); null without a window.

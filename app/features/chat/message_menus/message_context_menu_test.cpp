@@ -12,6 +12,7 @@
 #include "foundation/async/fake_clock.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QGraphicsOpacityEffect>
 
 #include <gtest/gtest.h>
 
@@ -199,6 +200,20 @@ TEST_F(MessageContextMenuTest, TheBackdropClosesWithoutAnActionAndThePanelDoesNo
   QTest::mouseClick(page(), Qt::LeftButton, {}, QPoint(390, 10));
   EXPECT_TRUE(routeClosed());
   EXPECT_EQ(actions, 0);
+}
+
+TEST_F(MessageContextMenuTest, ThePageFadesInOverTwoHundredTwentyMilliseconds) {
+  MessageContextMenuOptions o;
+  o.onCopy = [] {};
+  open(o);
+  auto* fade = qobject_cast<QGraphicsOpacityEffect*>(page()->graphicsEffect());
+  ASSERT_NE(fade, nullptr);
+  EXPECT_DOUBLE_EQ(fade->opacity(), 0);
+  clock_.advance(std::chrono::milliseconds(110));
+  EXPECT_GT(fade->opacity(), 0.5) << "ease-out: more than half way at half time";
+  EXPECT_LT(fade->opacity(), 1);
+  clock_.advance(std::chrono::milliseconds(110));
+  EXPECT_EQ(page()->graphicsEffect(), nullptr);
 }
 
 TEST_F(MessageContextMenuTest, TheCompositionStandsWhereTheItemStoodWithTheBarAbove) {

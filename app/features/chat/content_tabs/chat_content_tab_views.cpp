@@ -91,6 +91,10 @@ class ContentRow : public TapTarget {
   }
   const QString& title() const { return title_; }
   const std::optional<QString>& subtitle() const { return subtitle_; }
+  // The badge's picture (a link's preview), asked for on each paint; the glyph shows until it is there.
+  void setPicture(std::function<std::optional<QImage>(std::function<void()> ready)> picture) {
+    picture_ = std::move(picture);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -107,8 +111,24 @@ class ContentRow : public TapTarget {
                 IconStyle::fill);
     } else {
       badgeShape = roundedRect(badge, 10);
-      p.fillPath(badgeShape, k.fillSecondary);
-      paintIcon(p, badge.adjusted(11, 11, -11, -11), glyph_, kBadgeGlyph, k.labelTertiary);
+      QPointer<ContentRow> self(this);
+      const std::optional<QImage> picture = picture_ ? picture_([self] {
+        if (self) self->update();
+      })
+                                                     : std::nullopt;
+      if (picture) {
+        p.save();
+        p.setClipPath(badgeShape);
+        const QImage scaled =
+            picture->scaled(QSize(kBadge, kBadge), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        p.drawImage(
+            QPointF(badge.center().x() - scaled.width() / 2.0, badge.center().y() - scaled.height() / 2.0),
+            scaled);
+        p.restore();
+      } else {
+        p.fillPath(badgeShape, k.fillSecondary);
+        paintIcon(p, badge.adjusted(11, 11, -11, -11), glyph_, kBadgeGlyph, k.labelTertiary);
+      }
     }
     const double left = kSide + kBadge + kBadgeGap;
     const double width = this->width() - left - kSide;
@@ -131,6 +151,7 @@ class ContentRow : public TapTarget {
   QString title_;
   std::optional<QString> subtitle_;
   Badge shape_ = Badge::square;
+  std::function<std::optional<QImage>(std::function<void()>)> picture_;
   char32_t glyph_ = 0;
   bool spinning_ = false;
   bool error_ = false;
@@ -431,10 +452,16 @@ void ChatFileTabView::render(const QList<ChatMediaItem>& items) {
 
 namespace {
 
-ContentRow* linkRow(const ChatLinkItem& item, QWidget* parent) {
+ContentRow* linkRow(const ChatLinkItem& item, const ChatContentTabDeps& deps, QWidget* parent) {
   auto* row = new ContentRow(parent);
   row->setTexts(item.displayTitle(), linkRowSubtitle(item));
   row->setBadge(ContentRow::Badge::square, kLinkGlyph);
+  if (item.previewMediaUploadId && deps.images && deps.mediaUrl) {
+    const QString url = deps.mediaUrl(*item.previewMediaUploadId, QStringLiteral("thumb-96"));
+    row->setPicture([images = deps.images, url](std::function<void()> ready) {
+      return images->image(url, std::nullopt, kBadge, std::move(ready));
+    });
+  }
   return row;
 }
 
@@ -467,7 +494,7 @@ void ChatLinkTabView::render(const QList<ChatLinkItem>& items) {
   }
   beginItems();
   for (const ChatLinkItem& item : items) {
-    ContentRow* row = linkRow(item, this);
+    ContentRow* row = linkRow(item, deps(), this);
     row->setObjectName(QStringLiteral("chat-link-row-") + QString::number(item.messageId));
     if (deps().onOpenLink) {
       row->setOnTap([f = deps().onOpenLink, url = item.url.value_or(QString())] {
@@ -476,7 +503,7 @@ void ChatLinkTabView::render(const QList<ChatLinkItem>& items) {
       });
     }
     row->setOnLongPress([this, row, item] {
-      ContentRow* copy = linkRow(item, nullptr);
+      ContentRow* copy = linkRow(item, deps(), nullptr);
       copy->setFixedWidth(row->width());
       openItemActions(row, copy, item.messageId, item.senderId, item.sentAt);
     });

@@ -38,6 +38,10 @@ QList<GalleryEntry> messageMenusGalleryEntries();
 // Entries of the task screens over sample data, in English and Russian (gallery_tasks.cpp).
 QList<GalleryEntry> tasksGalleryEntries();
 
+// Entries of the chat composer, its sheets and the chat's bars, in English and Russian
+// (gallery_composer.cpp).
+QList<GalleryEntry> composerGalleryEntries();
+
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);
 

@@ -224,7 +224,7 @@ QCoro::Task<> showMessageContextMenu(QPointer<QWidget> context, MessageContextMe
   QStringList quick;
   if (request.options.onReact) {
     if (request.recentEmojis) {
-      std::shared_ptr<RecentEmojiStore> store = request.recentEmojis;
+      std::shared_ptr<StoredRecentEmojis> store = request.recentEmojis;
       quick = co_await store->loadQuickReactionEmojis();
     } else {
       quick = quickReactionEmojis({});

@@ -8,7 +8,7 @@
 //   r.preview = makeInertCopy(bubble);                 // the menu takes it over
 //   r.options.onReply = [this] { startReply(); };
 //   r.options.onReact = [this](const QString& e) { toggle(e); };
-//   r.recentEmojis = container.read(recentEmojiStoreProvider);
+//   r.recentEmojis = container.read(storedRecentEmojisProvider);
 //   co_await showMessageContextMenu(this, std::move(r));   // completes when the menu has closed
 //
 // A tap on the backdrop ("message-context-backdrop") or Escape closes it without an action. UI thread only;
@@ -17,7 +17,7 @@
 
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/features/chat/message_menus/message_context_actions.h"
-#include "app/features/chat/message_menus/recent_emoji_store.h"
+#include "app/features/chat/message_menus/stored_recent_emojis.h"
 
 #include "foundation/async/task.h"
 
@@ -40,7 +40,7 @@ struct MessageContextMenuRequest {
   QWidget* preview = nullptr;     // taken over by the menu; may be null
   MessageContextMenuOptions options;
   // Where the quick reactions come from and a quick reaction is counted; null: the defaults, nothing counted.
-  std::shared_ptr<RecentEmojiStore> recentEmojis;
+  std::shared_ptr<StoredRecentEmojis> recentEmojis;
 };
 
 // The page of the menu: backdrop, reaction bar, preview and panel, laid out over the whole window.

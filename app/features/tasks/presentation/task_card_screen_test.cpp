@@ -33,7 +33,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct Roles {
+struct CardRoles {
   bool doer = false, helper = false, author = false;
 };
 
@@ -73,7 +73,7 @@ class TaskCardScreenTest : public ::testing::Test {
     window_->show();
     foundation::testing::settleUi();
   }
-  void openAs(const QString& status, Roles roles, bool needsAcceptance = false) {
+  void openAs(const QString& status, CardRoles roles, bool needsAcceptance = false) {
     data_.detail->status = status;
     data_.detail->roleDo = roles.doer;
     data_.detail->roleHelp = roles.helper;
@@ -125,10 +125,10 @@ class TaskCardScreenTest : public ::testing::Test {
 };
 
 TEST_F(TaskCardScreenTest, MenuAndStatusButtonFollowStatusAndRole) {
-  const Roles doer{.doer = true}, helper{.helper = true}, author{.author = true}, watcher{};
+  const CardRoles doer{.doer = true}, helper{.helper = true}, author{.author = true}, watcher{};
   struct Case {
     QString status;
-    Roles roles;
+    CardRoles roles;
     bool needsAcceptance;
     QStringList menu;
     QString primary;  // empty: no status button
@@ -145,7 +145,7 @@ TEST_F(TaskCardScreenTest, MenuAndStatusButtonFollowStatusAndRole) {
       {u"IN_PROGRESS"_s, doer, true, {edit, handOver, defer}, u"Send for review"_s, true, false},
       {u"IN_PROGRESS"_s, doer, false, {edit, handOver, defer}, u"Done"_s, true, false},
       {u"PENDING_REVIEW"_s,
-       Roles{.doer = true, .author = true},
+       CardRoles{.doer = true, .author = true},
        false,
        {edit, handOver, defer, remove},
        u"Accept"_s,
@@ -249,7 +249,7 @@ TEST_F(TaskCardScreenTest, ATaskThatIsNotThereShowsNoMenu) {
 TEST_F(TaskCardScreenTest, ChecklistOffersWhatTheRoleAllows) {
   struct Case {
     const char* name;
-    Roles roles;
+    CardRoles roles;
     bool empty;
     bool section;
     bool toggles;

@@ -1,5 +1,5 @@
 // ctest-label: realtime (the local database answers from its own thread)
-#include "app/features/chat/message_menus/recent_emoji_store.h"
+#include "app/features/chat/message_menus/stored_recent_emojis.h"
 #include "app/features/chat/message_menus/recent_emojis.h"
 
 #include "app/core/storage/db/db_test_support.h"
@@ -14,18 +14,18 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class RecentEmojiStoreTest : public testing::DbTestBase {
+class StoredRecentEmojisTest : public testing::DbTestBase {
  protected:
   void SetUp() override {
     db_ = openDatabase();
     kv_ = std::make_shared<KvDao>(db_, clock_);
-    store_ = std::make_shared<RecentEmojiStore>(kv_);
+    store_ = std::make_shared<StoredRecentEmojis>(kv_);
   }
   void TearDown() override { closeDatabase(db_); }
 
   std::optional<QString> stored() {
     return foundation::testing::runAsync([this]() -> QCoro::Task<std::optional<QString>> {
-      co_return co_await kv_->getString(RecentEmojiStore::kKey);
+      co_return co_await kv_->getString(StoredRecentEmojis::kKey);
     });
   }
   void use(const QString& emoji) {
@@ -40,10 +40,10 @@ class RecentEmojiStoreTest : public testing::DbTestBase {
   std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
   std::shared_ptr<AppDatabase> db_;
   std::shared_ptr<KvDao> kv_;
-  std::shared_ptr<RecentEmojiStore> store_;
+  std::shared_ptr<StoredRecentEmojis> store_;
 };
 
-TEST_F(RecentEmojiStoreTest, UsesAreKeptUnderRecentAndLeadTheQuickBar) {
+TEST_F(StoredRecentEmojisTest, UsesAreKeptUnderRecentAndLeadTheQuickBar) {
   EXPECT_EQ(quick(), defaultQuickReactions());
   use(u"🔥"_s);
   use(u"🎉"_s);
@@ -53,9 +53,9 @@ TEST_F(RecentEmojiStoreTest, UsesAreKeptUnderRecentAndLeadTheQuickBar) {
             (QList<RecentEmoji>{{u"🔥"_s, QString(), false, 2}, {u"🎉"_s, QString(), false, 1}}));
 }
 
-TEST_F(RecentEmojiStoreTest, AnUnreadableListIsLeftAsItWasAndTheBarShowsTheDefaults) {
+TEST_F(StoredRecentEmojisTest, AnUnreadableListIsLeftAsItWasAndTheBarShowsTheDefaults) {
   foundation::testing::runAsync(
-      [this]() -> QCoro::Task<> { co_await kv_->setString(RecentEmojiStore::kKey, u"{broken"_s); });
+      [this]() -> QCoro::Task<> { co_await kv_->setString(StoredRecentEmojis::kKey, u"{broken"_s); });
   use(u"🔥"_s);
   EXPECT_EQ(stored(), u"{broken"_s);
   EXPECT_EQ(quick(), defaultQuickReactions());

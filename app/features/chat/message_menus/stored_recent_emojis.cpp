@@ -1,4 +1,4 @@
-#include "app/features/chat/message_menus/recent_emoji_store.h"
+#include "app/features/chat/message_menus/stored_recent_emojis.h"
 
 #include "app/features/chat/message_menus/recent_emojis.h"
 
@@ -6,7 +6,7 @@
 
 namespace halvoren {
 
-QCoro::Task<QStringList> RecentEmojiStore::loadQuickReactionEmojis() {
+QCoro::Task<QStringList> StoredRecentEmojis::loadQuickReactionEmojis() {
   std::optional<QString> stored;
   try {
     stored = co_await kv_->getString(kKey);
@@ -17,7 +17,7 @@ QCoro::Task<QStringList> RecentEmojiStore::loadQuickReactionEmojis() {
   co_return quickReactionEmojis(recentEmojiTexts(stored));
 }
 
-QCoro::Task<> RecentEmojiStore::registerEmojiUsage(QString emoji) {
+QCoro::Task<> StoredRecentEmojis::registerEmojiUsage(QString emoji) {
   try {
     const std::optional<QString> stored = co_await kv_->getString(kKey);
     const QString next = encodeRecentEmojis(withEmojiUse(decodeRecentEmojis(stored), emoji));

@@ -1,4 +1,4 @@
-// RecentEmojiStore: the recently used emojis in the key-value table under "recent", shared with the emoji
+// StoredRecentEmojis: the recently used emojis in the key-value table under "recent", shared with the emoji
 // picker: the reaction bar's quick reactions come from it, and a quick reaction counts as one use.
 //
 //   QStringList bar = co_await store->loadQuickReactionEmojis();       // six emojis, never throws
@@ -20,11 +20,11 @@
 
 namespace halvoren {
 
-class RecentEmojiStore {
+class StoredRecentEmojis {
  public:
   static inline const QString kKey = QStringLiteral("recent");
 
-  explicit RecentEmojiStore(std::shared_ptr<KvDao> kv) : kv_(std::move(kv)) {}
+  explicit StoredRecentEmojis(std::shared_ptr<KvDao> kv) : kv_(std::move(kv)) {}
 
   QCoro::Task<QStringList> loadQuickReactionEmojis();
   QCoro::Task<> registerEmojiUsage(QString emoji);
@@ -33,9 +33,9 @@ class RecentEmojiStore {
   std::shared_ptr<KvDao> kv_;
 };
 
-inline const auto recentEmojiStoreProvider =
-    foundation::Provider<std::shared_ptr<RecentEmojiStore>>::keepAlive(
-        QStringLiteral("recentEmojiStoreProvider"),
-        [](foundation::Ref& ref) { return std::make_shared<RecentEmojiStore>(ref.watch(kvDaoProvider)); });
+inline const auto storedRecentEmojisProvider =
+    foundation::Provider<std::shared_ptr<StoredRecentEmojis>>::keepAlive(
+        QStringLiteral("storedRecentEmojisProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<StoredRecentEmojis>(ref.watch(kvDaoProvider)); });
 
 }  // namespace halvoren

@@ -478,8 +478,8 @@ QList<GalleryEntry> galleryEntries() {
   for (const QList<GalleryEntry>& group :
        {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(), modals(), layouts(),
         inputsGalleryEntries(), pickersGalleryEntries(), listsGalleryEntries(), bubblesGalleryEntries(),
-        tasksGalleryEntries(), composerGalleryEntries(), taskEditorGalleryEntries(), chatRowsGalleryEntries(),
-        taskProjectsGalleryEntries()}) {
+        messageMenusGalleryEntries(), tasksGalleryEntries(), taskEditorGalleryEntries(),
+        taskProjectsGalleryEntries(), composerGalleryEntries(), chatRowsGalleryEntries()}) {
     all.append(group);
   }
   return all;

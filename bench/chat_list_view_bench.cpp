@@ -4,7 +4,7 @@
 //   (manual time), and the resident memory the list adds over the messages themselves (counter list_rss_mb;
 //   list_held_mb once the heap has given freed pages back);
 // - opening the list on 50 messages to its first painted frame, next to a QListWidget showing the same 50
-//   texts in the same run.
+//   texts in the same run, each side warmed up by one untimed open.
 // Targets (bench/references/bench_chat_list_view.json): the median step at 100,000 at most 1.3x that at
 // 1,000; the 99th percentile at most 3x the median; the open at most 2x the QListWidget's. Memory: at most 40
 // MB more at 100,000 than at 1,000 (counter rss_target_met, and a line on the error stream when missed).
@@ -193,25 +193,43 @@ BENCHMARK(BM_ChatListScrollP99Step)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// Opening on 50 messages: made, filled, shown and painted once.
+// Opening on 50 messages: made, filled, shown and painted once. Each side opens once untimed first (fonts,
+// styles and caches it needs are then warm for both), and the window goes after the timing.
+void openMessageList(const QList<ChatMessage>& messages, foundation::FakeClock& clock,
+                     benchmark::State* timed) {
+  const auto start = Clock::now();
+  QWidget window;
+  setWidgetClock(&window, &clock);
+  window.resize(kWindow);
+  auto* list = new MessageList(std::make_shared<BubbleMessageRowBuilder>(), &window);
+  list->setLabels(labels(), true, false);
+  list->setMessages(messages);
+  list->setGeometry(window.rect());
+  window.show();
+  window.repaint();
+  if (timed) timed->SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+}
+
 void BM_ChatListOpen50(benchmark::State& state) {
   const auto messages = thread(50);
   foundation::FakeClock clock;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    QWidget window;
-    setWidgetClock(&window, &clock);
-    window.resize(kWindow);
-    auto* list = new MessageList(std::make_shared<BubbleMessageRowBuilder>(), &window);
-    list->setLabels(labels(), true, false);
-    list->setMessages(messages);
-    list->setGeometry(window.rect());
-    window.show();
-    window.repaint();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  }
+  openMessageList(messages, clock, nullptr);
+  for (auto _ : state) openMessageList(messages, clock, &state);
 }
 BENCHMARK(BM_ChatListOpen50)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void openListWidget(const QStringList& texts, benchmark::State* timed) {
+  const auto start = Clock::now();
+  QWidget window;
+  window.resize(kWindow);
+  auto* list = new QListWidget(&window);
+  list->setWordWrap(true);
+  list->addItems(texts);
+  list->setGeometry(window.rect());
+  window.show();
+  window.repaint();
+  if (timed) timed->SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+}
 
 void BM_QListWidgetOpen50(benchmark::State& state) {
   QStringList texts;
@@ -219,18 +237,8 @@ void BM_QListWidgetOpen50(benchmark::State& state) {
     const auto* text = std::get_if<TextContent>(&m.content);
     texts.append(text ? text->text : u"Poll or photo"_s);
   }
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    QWidget window;
-    window.resize(kWindow);
-    auto* list = new QListWidget(&window);
-    list->setWordWrap(true);
-    list->addItems(texts);
-    list->setGeometry(window.rect());
-    window.show();
-    window.repaint();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  }
+  openListWidget(texts, nullptr);
+  for (auto _ : state) openListWidget(texts, &state);
 }
 BENCHMARK(BM_QListWidgetOpen50)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

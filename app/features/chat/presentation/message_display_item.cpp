@@ -24,6 +24,14 @@ bool isHiddenInChannel(const ChatMessage& message) {
 
 }  // namespace
 
+bool MessageDisplayItem::operator==(const MessageDisplayItem& other) const {
+  const bool sameMessage =
+      message == other.message || (message && other.message && *message == *other.message);
+  return kind == other.kind && key == other.key && sameMessage && showTail == other.showTail &&
+         topGap == other.topGap && showSenderName == other.showSenderName && showAvatar == other.showAvatar &&
+         dayLabel == other.dayLabel;
+}
+
 QString messageRowKey(const ChatMessage& message) { return QStringLiteral("msg-") + message.localId; }
 
 bool isServiceMessage(const ChatMessage& message) {
@@ -58,7 +66,7 @@ QList<MessageDisplayItem> buildMessageDisplayItems(const QList<ChatMessage>& new
 
     MessageDisplayItem item;
     item.key = messageRowKey(message);
-    item.message = message;
+    item.message = &message;
     // Whether the next message is a service message does not matter for the tail.
     item.showTail = !(next && sameDayAsNext && sameSender(*next, message));
     item.topGap = !sameDayAsPrevious ? 0 : sameSender(*previous, message) ? kRunGap : kSenderChangeGap;

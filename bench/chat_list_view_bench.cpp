@@ -7,9 +7,11 @@
 //   texts in the same run, each side warmed up by one untimed open.
 // Targets (bench/references/bench_chat_list_view.json): the median step at 100,000 at most 1.3x that at
 // 1,000; the 99th percentile at most 3x the median; the open at most 2x the QListWidget's. Memory: at most 40
-// MB more at 100,000 than at 1,000 (counter rss_target_met, and a line on the error stream when missed).
+// MB more at 100,000 than at 1,000 (counter rss_target_met, and a line on the error stream when missed). The
+// bundled fonts are registered first, as the app does at start.
 
 #include "app/core/motion/widget_clock.h"
+#include "app/core/theme/app_fonts.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/list/virtual_list_view.h"
@@ -247,6 +249,9 @@ BENCHMARK(BM_QListWidgetOpen50)->Iterations(20)->UseManualTime()->Unit(benchmark
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The bundled fonts, as the app registers them at start: without them the text falls back to whatever
+  // the system has (here the colour emoji font for digits), which the app never shows.
+  if (!halvoren::loadAppFonts()) std::fprintf(stderr, "warning: some bundled fonts did not load\n");
   halvoren::foundation::MicrotaskQueue microtasks;
   halvoren::setApplicationTheme(halvoren::HalvorenTheme::light());
   benchmark::Initialize(&argc, argv);

@@ -3,8 +3,8 @@
 //   the newest message to the oldest, each step laid out and painted: the median and the 99th percentile step
 //   (manual time), and the resident memory the list adds over the messages themselves (counter list_rss_mb;
 //   list_held_mb once the heap has given freed pages back);
-// - opening the list on 50 messages to its first painted frame, next to a QListWidget showing the same 50
-//   texts in the same run, each side warmed up by one untimed open.
+// - opening the list on 50 messages to its first painted frame (the window shown, exposed and painted), next
+//   to a QListWidget showing the same 50 texts in the same run, each side warmed up by one untimed open.
 // Targets (bench/references/bench_chat_list_view.json): the median step at 100,000 at most 1.3x that at
 // 1,000; the 99th percentile at most 3x the median; the open at most 2x the QListWidget's. Memory: at most 40
 // MB more at 100,000 than at 1,000 (counter rss_target_met, and a line on the error stream when missed). The
@@ -24,6 +24,7 @@
 #include "foundation/async/microtask_queue.h"
 
 #include <QtCore/QFile>
+#include <QtGui/QWindow>
 
 #include <malloc.h>
 #include <QtWidgets/QApplication>
@@ -98,6 +99,13 @@ QList<ChatMessage> thread(int count) {
   return newestFirst;
 }
 
+// Shows the window and turns the event loop until the window system has exposed it: the window paints its
+// first frame as it is exposed. Until then a repaint paints nothing.
+void showAndExpose(QWidget& window) {
+  window.show();
+  while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
+}
+
 std::shared_ptr<const ChatListLabels> labels() {
   static const auto english =
       std::make_shared<const ChatListLabels>(ChatListLabels::of(lookupAppLocalizations(u"en"_s), u"en"_s));
@@ -130,7 +138,7 @@ const Sweep& sweep(int count) {
       list->setLabels(labels(), true, false);
       list->setMessages(messages);
       list->setGeometry(window.rect());
-      window.show();
+      showAndExpose(window);
       auto* view = list->view();
       view->layoutNow();
       view->viewport()->repaint();
@@ -195,8 +203,9 @@ BENCHMARK(BM_ChatListScrollP99Step)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// Opening on 50 messages: made, filled, shown and painted once. Each side opens once untimed first (fonts,
-// styles and caches it needs are then warm for both), and the window goes after the timing.
+// Opening on 50 messages: made, filled, shown and painted once as the window is exposed. Each side opens once
+// untimed first (fonts, styles and caches it needs are then warm for both), and the window goes after the
+// timing.
 void openMessageList(const QList<ChatMessage>& messages, foundation::FakeClock& clock,
                      benchmark::State* timed) {
   const auto start = Clock::now();
@@ -207,8 +216,7 @@ void openMessageList(const QList<ChatMessage>& messages, foundation::FakeClock& 
   list->setLabels(labels(), true, false);
   list->setMessages(messages);
   list->setGeometry(window.rect());
-  window.show();
-  window.repaint();
+  showAndExpose(window);
   if (timed) timed->SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
 }
 
@@ -228,8 +236,7 @@ void openListWidget(const QStringList& texts, benchmark::State* timed) {
   list->setWordWrap(true);
   list->addItems(texts);
   list->setGeometry(window.rect());
-  window.show();
-  window.repaint();
+  showAndExpose(window);
   if (timed) timed->SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
 }
 

@@ -6,7 +6,7 @@ namespace halvoren {
 namespace {
 
 // The outline fills what the union of its parts fills: every point of a fine grid over the bubble and around
-// its fin is inside both or outside both.
+// its fin, away from the edges, is inside both or outside both (where the fin meets the box too).
 TEST(BubbleTailShapeTest, FillsTheBoxAndTheFinAsOneShape) {
   struct Case {
     const char* name;
@@ -34,8 +34,14 @@ TEST(BubbleTailShapeTest, FillsTheBoxAndTheFinAsOneShape) {
     for (double y = around.top(); y <= around.bottom(); y += 0.75)
       for (double x = around.left(); x <= around.right(); x += 0.75) {
         const QPointF point(x, y);
-        ASSERT_EQ(outline.contains(point), parts.contains(point)) << x << ", " << y;
-        inside += outline.contains(point);
+        // Points within a pixel of an edge are left out: the parts are polygons, the outline has curves.
+        const bool expected = parts.contains(point);
+        bool nearEdge = false;
+        for (const QPointF step : {QPointF(1, 0), QPointF(-1, 0), QPointF(0, 1), QPointF(0, -1)})
+          nearEdge |= parts.contains(point + step) != expected;
+        if (nearEdge) continue;
+        ASSERT_EQ(outline.contains(point), expected) << x << ", " << y;
+        inside += expected;
       }
     EXPECT_GT(inside, 0);
     // The fin reaches beyond the box on the sender's side only.

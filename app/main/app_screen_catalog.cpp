@@ -10,7 +10,9 @@
 #include "app/features/auth/restore/restore_screens.h"
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
+#include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
+#include "app/features/tasks/projects/task_project_screens.h"
 #include "app/market/market_screens.h"
 #include "app/splash/splash_screens.h"
 
@@ -37,6 +39,8 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerOnboardingScreens(*registry);
   registerMarketScreens(*registry);
   registerTaskScreens(*registry);
+  registerTaskEditorScreens(*registry);
+  registerTaskProjectScreens(*registry);
   return registry;
 }
 

@@ -16,8 +16,10 @@
 #include "app/features/home/presentation/home_search_scope_facts.h"
 #include "app/features/password_nudge/password_nudge_prompt.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
+#include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
+#include "app/features/tasks/projects/task_project_screens.h"
 #include "app/main/root/halvor_app.h"
 
 #include <QtCore/QPointer>
@@ -93,7 +95,9 @@ std::vector<foundation::Override> appShellOverrides() {
     registerTasksHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
-  overrides.push_back(tasksPaneRoutesProvider.overrideWith(buildTasksPaneRoutes));
+  overrides.push_back(tasksPaneRoutesProvider.overrideWith([](foundation::Ref& ref) {
+    return withTaskProjectPaneRoutes(buildTasksPaneRoutesWithEditor(ref), ref.container());
+  }));
   return overrides;
 }
 

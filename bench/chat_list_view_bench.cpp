@@ -3,13 +3,15 @@
 //   the newest message to the oldest, each step laid out and painted: the median and the 99th percentile step
 //   (manual time), and the resident memory the list adds over the messages themselves (counter list_rss_mb;
 //   list_held_mb once the heap has given freed pages back);
-// - opening the list on 50 messages to its first painted frame, next to a QListWidget showing the same 50
-//   texts in the same run.
+// - opening the list on 50 messages to its first painted frame (the window shown, exposed and painted), next
+//   to a QListWidget showing the same 50 texts in the same run, each side warmed up by one untimed open.
 // Targets (bench/references/bench_chat_list_view.json): the median step at 100,000 at most 1.3x that at
 // 1,000; the 99th percentile at most 3x the median; the open at most 2x the QListWidget's. Memory: at most 40
-// MB more at 100,000 than at 1,000 (counter rss_target_met, and a line on the error stream when missed).
+// MB more at 100,000 than at 1,000 (counter rss_target_met, and a line on the error stream when missed). The
+// bundled fonts are registered first, as the app does at start.
 
 #include "app/core/motion/widget_clock.h"
+#include "app/core/theme/app_fonts.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/list/virtual_list_view.h"
@@ -22,6 +24,7 @@
 #include "foundation/async/microtask_queue.h"
 
 #include <QtCore/QFile>
+#include <QtGui/QWindow>
 
 #include <malloc.h>
 #include <QtWidgets/QApplication>
@@ -96,6 +99,13 @@ QList<ChatMessage> thread(int count) {
   return newestFirst;
 }
 
+// Shows the window and turns the event loop until the window system has exposed it: the window paints its
+// first frame as it is exposed. Until then a repaint paints nothing.
+void showAndExpose(QWidget& window) {
+  window.show();
+  while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
+}
+
 std::shared_ptr<const ChatListLabels> labels() {
   static const auto english =
       std::make_shared<const ChatListLabels>(ChatListLabels::of(lookupAppLocalizations(u"en"_s), u"en"_s));
@@ -128,7 +138,7 @@ const Sweep& sweep(int count) {
       list->setLabels(labels(), true, false);
       list->setMessages(messages);
       list->setGeometry(window.rect());
-      window.show();
+      showAndExpose(window);
       auto* view = list->view();
       view->layoutNow();
       view->viewport()->repaint();
@@ -193,25 +203,42 @@ BENCHMARK(BM_ChatListScrollP99Step)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
-// Opening on 50 messages: made, filled, shown and painted once.
+// Opening on 50 messages: made, filled, shown and painted once as the window is exposed. Each side opens once
+// untimed first (fonts, styles and caches it needs are then warm for both), and the window goes after the
+// timing.
+void openMessageList(const QList<ChatMessage>& messages, foundation::FakeClock& clock,
+                     benchmark::State* timed) {
+  const auto start = Clock::now();
+  QWidget window;
+  setWidgetClock(&window, &clock);
+  window.resize(kWindow);
+  auto* list = new MessageList(std::make_shared<BubbleMessageRowBuilder>(), &window);
+  list->setLabels(labels(), true, false);
+  list->setMessages(messages);
+  list->setGeometry(window.rect());
+  showAndExpose(window);
+  if (timed) timed->SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+}
+
 void BM_ChatListOpen50(benchmark::State& state) {
   const auto messages = thread(50);
   foundation::FakeClock clock;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    QWidget window;
-    setWidgetClock(&window, &clock);
-    window.resize(kWindow);
-    auto* list = new MessageList(std::make_shared<BubbleMessageRowBuilder>(), &window);
-    list->setLabels(labels(), true, false);
-    list->setMessages(messages);
-    list->setGeometry(window.rect());
-    window.show();
-    window.repaint();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  }
+  openMessageList(messages, clock, nullptr);
+  for (auto _ : state) openMessageList(messages, clock, &state);
 }
 BENCHMARK(BM_ChatListOpen50)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void openListWidget(const QStringList& texts, benchmark::State* timed) {
+  const auto start = Clock::now();
+  QWidget window;
+  window.resize(kWindow);
+  auto* list = new QListWidget(&window);
+  list->setWordWrap(true);
+  list->addItems(texts);
+  list->setGeometry(window.rect());
+  showAndExpose(window);
+  if (timed) timed->SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+}
 
 void BM_QListWidgetOpen50(benchmark::State& state) {
   QStringList texts;
@@ -219,18 +246,8 @@ void BM_QListWidgetOpen50(benchmark::State& state) {
     const auto* text = std::get_if<TextContent>(&m.content);
     texts.append(text ? text->text : u"Poll or photo"_s);
   }
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    QWidget window;
-    window.resize(kWindow);
-    auto* list = new QListWidget(&window);
-    list->setWordWrap(true);
-    list->addItems(texts);
-    list->setGeometry(window.rect());
-    window.show();
-    window.repaint();
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-  }
+  openListWidget(texts, nullptr);
+  for (auto _ : state) openListWidget(texts, &state);
 }
 BENCHMARK(BM_QListWidgetOpen50)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -239,6 +256,9 @@ BENCHMARK(BM_QListWidgetOpen50)->Iterations(20)->UseManualTime()->Unit(benchmark
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The bundled fonts, as the app registers them at start: without them the text falls back to whatever
+  // the system has (here the colour emoji font for digits), which the app never shows.
+  if (!halvoren::loadAppFonts()) std::fprintf(stderr, "warning: some bundled fonts did not load\n");
   halvoren::foundation::MicrotaskQueue microtasks;
   halvoren::setApplicationTheme(halvoren::HalvorenTheme::light());
   benchmark::Initialize(&argc, argv);

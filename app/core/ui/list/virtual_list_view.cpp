@@ -186,33 +186,26 @@ bool VirtualListView::ensureMeasured(int index) {
   measured_[index] = 1;
   if (height == heights_[index]) return false;
   heights_[index] = height;
-  invalidateTops();
+  if (!topsDirty_) offsets_.setHeight(index, height);
   return true;
 }
 
 void VirtualListView::rebuildTops() {
-  tops_.resize(heights_.size() + 1);
-  double top = startPadding();
-  for (size_t i = 0; i < heights_.size(); ++i) {
-    tops_[i] = top;
-    top += heights_[i];
-  }
-  tops_[heights_.size()] = top;
+  offsets_.assign(heights_, startPadding());
   topsDirty_ = false;
 }
 
 std::pair<int, int> VirtualListView::rowsBetween(double from, double to) const {
-  // Rows whose span [tops_[i], tops_[i + 1]) meets [from, to), by binary search over the start edges.
-  const int count = int(heights_.size());
+  // Rows whose span [top(i), top(i + 1)) meets [from, to), found in the start edges.
+  const int count = offsets_.size();
   if (count == 0 || to <= from) return {0, -1};
-  const auto ends = tops_.begin() + 1;
-  const int first = int(std::upper_bound(ends, ends + count, from) - ends);
-  const int last = int(std::lower_bound(tops_.begin(), tops_.begin() + count, to) - tops_.begin()) - 1;
+  const int first = offsets_.firstEndingAfter(from);
+  const int last = offsets_.countStartingBefore(to) - 1;
   return {first, std::min(last, count - 1)};
 }
 
 double VirtualListView::clampOffset(double offset) const {
-  const double extent = (tops_.empty() ? startPadding() : tops_.back()) + endPadding();
+  const double extent = (offsets_.size() == 0 && topsDirty_ ? startPadding() : offsets_.end()) + endPadding();
   return std::clamp(offset, 0.0, std::max(0.0, extent - viewportExtent()));
 }
 
@@ -223,7 +216,7 @@ void VirtualListView::resolveAnchor() {
   }
   const auto index = model_ ? model_->indexOfKey(anchor_->key) : std::nullopt;
   // The anchor row went away: the offset stays as it was, within the new bounds.
-  if (index && *index < int(heights_.size())) offset_ = tops_[*index] - anchor_->delta;
+  if (index && *index < int(heights_.size())) offset_ = offsets_.top(*index) - anchor_->delta;
   offset_ = clampOffset(offset_);
 }
 
@@ -232,10 +225,8 @@ void VirtualListView::captureAnchor() {
     anchor_.reset();
     return;
   }
-  const auto ends = tops_.begin() + 1;
-  const int index =
-      std::min(int(std::upper_bound(ends, ends + heights_.size(), offset_) - ends), int(heights_.size()) - 1);
-  anchor_ = Anchor{model_->rowKey(index), tops_[index] - offset_};
+  const int index = std::min(offsets_.firstEndingAfter(offset_), int(heights_.size()) - 1);
+  anchor_ = Anchor{model_->rowKey(index), offsets_.top(index) - offset_};
 }
 
 void VirtualListView::layoutNow() {
@@ -331,8 +322,8 @@ std::optional<double> VirtualListView::offsetFor(const QString& key, double alig
   if (layoutScheduled_ || topsDirty_) layoutNow();
   const auto index = model_->indexOfKey(key);
   if (!index || *index >= int(heights_.size())) return std::nullopt;
-  if (layoutWidth_ > 0 && ensureMeasured(*index)) rebuildTops();
-  return tops_[*index] - alignment * (viewportExtent() - heights_[*index]);
+  if (layoutWidth_ > 0) ensureMeasured(*index);
+  return offsets_.top(*index) - alignment * (viewportExtent() - heights_[*index]);
 }
 
 bool VirtualListView::jumpTo(const QString& key, double alignment) {
@@ -344,7 +335,7 @@ bool VirtualListView::placeRow(const QString& key, double alignment) {
   const auto offset = offsetFor(key, alignment);
   if (!offset) return false;
   // Held by the row itself, so that measuring the rows around it does not move it.
-  anchor_ = Anchor{key, tops_[*model_->indexOfKey(key)] - *offset};
+  anchor_ = Anchor{key, offsets_.top(*model_->indexOfKey(key)) - *offset};
   layoutNow();
   return true;
 }
@@ -405,7 +396,7 @@ void VirtualListView::scrollByScreen(double up) {
 // --- queries -----------------------------------------------------------------------------------------------
 
 QRectF VirtualListView::rectOf(int index) const {
-  const double start = tops_[index] - offset_;
+  const double start = offsets_.top(index) - offset_;
   const double end = start + heights_[index];
   const double y = reversed_ ? viewportExtent() - end : start;
   return QRectF(padding_.left(), y, contentWidth(), heights_[index]);

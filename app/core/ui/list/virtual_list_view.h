@@ -25,6 +25,7 @@
 
 #include "app/core/motion/curves.h"
 #include "app/core/ui/list/list_text_selection.h"
+#include "app/core/ui/list/row_offsets.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/async/completer.h"
@@ -166,10 +167,12 @@ class VirtualListView : public QAbstractScrollArea {
   double preload_ = 0;
   std::shared_ptr<foundation::Clipboard> clipboard_;
 
-  // Per row: its height (measured or estimated), whether that is a current measurement, and the prefix sums.
+  // Per row: its height (measured or estimated), whether that is a current measurement, and the start edges
+  // (offsets_: from the content start, after the start padding). A measured height moves the edges after it
+  // at once; inserted and removed rows mark them dirty, and the next layout builds them again.
   std::vector<double> heights_;
   std::vector<char> measured_;
-  std::vector<double> tops_;  // tops_[i]: start edge of row i from the content start; tops_[n]: end of rows
+  RowOffsets offsets_;
   bool topsDirty_ = true;
   QHash<QString, CachedHeight> heightCache_;
   double layoutWidth_ = -1;

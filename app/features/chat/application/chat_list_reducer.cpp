@@ -4,6 +4,7 @@
 #include <QtCore/QStringList>
 
 #include <algorithm>
+#include <vector>
 
 namespace halvoren {
 
@@ -97,124 +98,170 @@ ChatListPatch applyProfileChanged(const QList<ChatListItem>& rows, const UserPro
   return ReplaceChatList{std::move(patched)};
 }
 
-// The rows while a run of events is applied: the list as it was, the run's own copy of each chat an event
-// changed, and the order in which chats moved to the front. Events never add a chat, so the chats are those
-// of the list less the removed ones.
-class RowsInBurst {
+// A run of events applied in one pass. Events never add a chat and a removed chat stays removed, so where
+// every row ends up is known from the events alone: each chat an activity moved goes to the front (the one
+// moved last first), removed chats go, the others keep their order. The rows are copied once, straight to
+// their places, and the events are then applied in order to the copies. Costs one copy of the rows and a
+// few lookups per event, never a lookup table of every row.
+class BurstOfEvents {
  public:
-  RowsInBurst(const QList<ChatListItem>& rows, qsizetype events) : rows_(rows) {
-    index_.reserve(rows.size());
-    touched_.reserve(std::min(rows.size(), events));
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-      if (index_.contains(rows[i].id)) duplicates_ = true;
-      index_.insert(rows[i].id, i);
-    }
-  }
+  BurstOfEvents(const QList<ChatListItem>& rows, const QList<TimedUserRealtimeEvent>& events,
+                std::optional<qint64> currentUserId)
+      : rows_(rows), events_(events), me_(currentUserId) {}
 
-  // A chat listed twice changes in more than one place; such a list goes event by event.
-  bool hasDuplicates() const { return duplicates_; }
-  bool changed() const { return changed_; }
-
-  // The chat's row now; null when it is not listed (or was removed by an earlier event).
-  const ChatListItem* find(qint64 chatId) const {
-    if (const auto t = touched_.constFind(chatId); t != touched_.cend())
-      return t->removed ? nullptr : &t->row;
-    const auto i = index_.constFind(chatId);
-    return i == index_.cend() ? nullptr : &rows_[*i];
-  }
-
-  // The row of a chat that find() gives, to change in place.
-  ChatListItem& edit(qint64 chatId) {
-    changed_ = true;
-    auto t = touched_.find(chatId);
-    if (t == touched_.end()) t = touched_.insert(chatId, Touched{rows_[index_.value(chatId)]});
-    return t->row;
-  }
-
-  void moveToFront(qint64 chatId) { touched_.find(chatId)->frontOrder = ++fronts_; }
-
-  void remove(qint64 chatId) {
-    Touched& t = touched_[chatId];
-    t.removed = true;
-    t.row = ChatListItem();
-    changed_ = true;
-  }
-
-  // Every listed chat in the order of the list as it was.
-  template <class F>
-  void forEachChat(F f) const {
-    for (const ChatListItem& row : rows_) f(row.id);
-  }
-
-  // The rows after the run; the run's own rows move into it.
-  QList<ChatListItem> take() {
-    QList<std::pair<qint64, ChatListItem*>> fronts;
-    for (auto it = touched_.begin(); it != touched_.end(); ++it) {
-      if (!it->removed && it->frontOrder > 0) fronts.append({it->frontOrder, &it->row});
-    }
-    // The chat moved last is first.
-    std::sort(fronts.begin(), fronts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    QList<ChatListItem> next;
-    next.reserve(rows_.size());
-    for (const auto& front : fronts) next.append(std::move(*front.second));
-    for (const ChatListItem& row : rows_) {
-      const auto t = touched_.find(row.id);
-      if (t == touched_.end()) {
-        next.append(row);
-      } else if (!t->removed && t->frontOrder == 0) {
-        next.append(std::move(t->row));
-      }
-    }
-    return next;
+  // False when a chat an event names is listed twice: such a list goes event by event.
+  bool run(ChatListBurstPatch& merged) {
+    nameChats();
+    if (!findRows()) return false;
+    merged.refresh = planOrder();
+    if (!reordered_ && !mayChange_) return true;
+    placeRows();
+    // Reads of rows without a badge and profiles no row shows change nothing by themselves.
+    if (applyContent() || reordered_) merged.rows = std::move(next_);
+    return true;
   }
 
  private:
-  struct Touched {
-    ChatListItem row;
+  struct Chat {
+    qsizetype source = -1;    // the row in the list as it was; -1 when not listed
+    qsizetype at = -1;        // the row in the new list; -1 when gone or not listed
+    qsizetype lastMove = -1;  // the event that moved it to the front last
     bool removed = false;
-    qint64 frontOrder = 0;  // 0: in its place; otherwise the later, the nearer the top
   };
 
-  const QList<ChatListItem>& rows_;
-  QHash<qint64, qsizetype> index_;
-  QHash<qint64, Touched> touched_;
-  qint64 fronts_ = 0;
-  bool duplicates_ = false;
-  bool changed_ = false;
-};
+  static std::optional<qint64> namedChat(const UserRealtimeEvent& event) {
+    if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) return activity->chatId;
+    if (const auto* removed = std::get_if<ChatRemovedEvent>(&event)) return removed->chatId;
+    return std::nullopt;
+  }
 
-// Whether the event asked for the list again.
-bool applyInBurst(RowsInBurst& rows, const TimedUserRealtimeEvent& timed,
-                  std::optional<qint64> currentUserId) {
-  const UserRealtimeEvent& event = timed.event;
-  if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
-    const ChatListItem* found = rows.find(activity->chatId);
-    if (isClear(*activity)) {
-      if (found && found->unreadCount != 0) rows.edit(activity->chatId).unreadCount = 0;
-      return false;
+  // The chats the events name, each once; eventChat_[k]: the chat of event k, -1 for none.
+  void nameChats() {
+    eventChat_.assign(size_t(events_.size()), -1);
+    index_.reserve(std::min(events_.size(), rows_.size()));
+    for (qsizetype k = 0; k < events_.size(); ++k) {
+      const auto id = namedChat(events_[k].event);
+      if (!id) continue;
+      auto it = index_.find(*id);
+      if (it == index_.end()) {
+        it = index_.insert(*id, int(chats_.size()));
+        chats_.emplace_back();
+      }
+      eventChat_[size_t(k)] = *it;
     }
-    if (!found) return true;
-    applyActivityTo(rows.edit(activity->chatId), *activity, currentUserId, timed.receivedAt);
-    rows.moveToFront(activity->chatId);
-    return false;
   }
-  if (const auto* removed = std::get_if<ChatRemovedEvent>(&event)) {
-    if (rows.find(removed->chatId)) rows.remove(removed->chatId);
-    return false;
+
+  bool findRows() {
+    rowChat_.assign(size_t(rows_.size()), -1);
+    if (chats_.empty()) return true;
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
+      const auto it = index_.constFind(rows_[i].id);
+      if (it == index_.cend()) continue;
+      Chat& chat = chats_[size_t(*it)];
+      if (chat.source >= 0) return false;
+      chat.source = i;
+      rowChat_[size_t(i)] = *it;
+    }
+    return true;
   }
-  if (const auto* profile = std::get_if<UserProfileChangedEvent>(&event)) {
-    const std::optional<QString> name = peerDisplayName(*profile);
-    rows.forEachChat([&](qint64 chatId) {
-      const ChatListItem* row = rows.find(chatId);
-      if (!row) return;
-      if (auto next = withProfile(*row, *profile, name)) rows.edit(chatId) = std::move(*next);
-    });
-    return false;
+
+  // Which chats move and which go, and whether an event asked for the list again.
+  bool planOrder() {
+    bool refresh = false;
+    for (qsizetype k = 0; k < events_.size(); ++k) {
+      const UserRealtimeEvent& event = events_[k].event;
+      const int c = eventChat_[size_t(k)];
+      Chat* chat = c >= 0 ? &chats_[size_t(c)] : nullptr;
+      const bool listed = chat && chat->source >= 0 && !chat->removed;
+      if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
+        if (isClear(*activity)) {
+          // Whether it clears a badge shows when the rows are patched.
+          if (listed) mayChange_ = true;
+        } else if (!listed) {
+          refresh = true;
+        } else {
+          chat->lastMove = k;
+          reordered_ = true;
+        }
+      } else if (std::holds_alternative<ChatRemovedEvent>(event)) {
+        if (listed) {
+          chat->removed = true;
+          reordered_ = true;
+        }
+      } else if (std::holds_alternative<UserProfileChangedEvent>(event)) {
+        mayChange_ = true;
+      } else if (std::holds_alternative<ChatCreatedEvent>(event)) {
+        refresh = true;
+      } else if (const auto* self = std::get_if<ChatParticipantSelfEvent>(&event)) {
+        refresh |= self->action == u"added";
+      }
+    }
+    return refresh;
   }
-  if (std::holds_alternative<ChatCreatedEvent>(event)) return true;
-  if (const auto* self = std::get_if<ChatParticipantSelfEvent>(&event)) return self->action == u"added";
-  return false;
-}
+
+  void placeRows() {
+    next_.reserve(rows_.size());
+    // The chat moved last is first: the events from the last, each chat at its last move.
+    for (qsizetype k = events_.size() - 1; k >= 0; --k) {
+      const int c = eventChat_[size_t(k)];
+      if (c < 0) continue;
+      Chat& chat = chats_[size_t(c)];
+      if (chat.lastMove != k || chat.removed) continue;
+      chat.at = next_.size();
+      next_.append(rows_[chat.source]);
+    }
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
+      const int c = rowChat_[size_t(i)];
+      if (c >= 0) {
+        Chat& chat = chats_[size_t(c)];
+        if (chat.removed || chat.lastMove >= 0) continue;
+        chat.at = next_.size();
+      }
+      next_.append(rows_[i]);
+    }
+  }
+
+  // The events in order on the rows in their new places (a chat still listed was listed all along); true
+  // when a read or a profile changed a row.
+  bool applyContent() {
+    bool contentChanged = false;
+    for (qsizetype k = 0; k < events_.size(); ++k) {
+      const UserRealtimeEvent& event = events_[k].event;
+      const int c = eventChat_[size_t(k)];
+      if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
+        const qsizetype at = chats_[size_t(c)].at;
+        if (at < 0) continue;
+        ChatListItem& row = next_[at];
+        if (!isClear(*activity)) {
+          applyActivityTo(row, *activity, me_, events_[k].receivedAt);
+        } else if (row.unreadCount != 0) {
+          row.unreadCount = 0;
+          contentChanged = true;
+        }
+      } else if (const auto* profile = std::get_if<UserProfileChangedEvent>(&event)) {
+        const std::optional<QString> name = peerDisplayName(*profile);
+        for (ChatListItem& row : next_) {
+          if (auto patched = withProfile(row, *profile, name)) {
+            row = std::move(*patched);
+            contentChanged = true;
+          }
+        }
+      }
+    }
+    return contentChanged;
+  }
+
+  const QList<ChatListItem>& rows_;
+  const QList<TimedUserRealtimeEvent>& events_;
+  std::optional<qint64> me_;
+  QHash<qint64, int> index_;
+  std::vector<Chat> chats_;
+  std::vector<int> eventChat_;
+  std::vector<int> rowChat_;
+  QList<ChatListItem> next_;
+  bool reordered_ = false;  // a chat moved to the front or went
+  bool mayChange_ = false;  // a read of a listed chat or a profile: changes only when a row shows it
+};
 
 }  // namespace
 
@@ -240,15 +287,11 @@ ChatListBurstPatch reduceUserChannelEvents(const QList<ChatListItem>& rows,
                                            const QList<TimedUserRealtimeEvent>& events,
                                            std::optional<qint64> currentUserId) {
   ChatListBurstPatch merged;
-  // A single event is cheaper on its own than through the index of every row.
+  // A single event is cheaper on its own.
   if (events.size() > 1) {
-    RowsInBurst burst(rows, events.size());
-    if (!burst.hasDuplicates()) {
-      for (const TimedUserRealtimeEvent& timed : events)
-        merged.refresh |= applyInBurst(burst, timed, currentUserId);
-      if (burst.changed()) merged.rows = burst.take();
-      return merged;
-    }
+    BurstOfEvents burst(rows, events, currentUserId);
+    if (burst.run(merged)) return merged;
+    merged = {};
   }
   QList<ChatListItem> current = rows;
   for (const TimedUserRealtimeEvent& timed : events) {

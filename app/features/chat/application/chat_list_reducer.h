@@ -65,7 +65,7 @@ struct ChatListBurstPatch {
 };
 
 // The events in order, each as reduceUserChannelEvent would apply it to the rows the one before left. Costs
-// one pass over the rows plus a constant per event (a profile change looks at every row).
+// one copy of the rows plus a constant per event (a profile change looks at every row).
 ChatListBurstPatch reduceUserChannelEvents(const QList<ChatListItem>& rows,
                                            const QList<TimedUserRealtimeEvent>& events,
                                            std::optional<qint64> currentUserId);

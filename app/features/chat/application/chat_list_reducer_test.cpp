@@ -243,5 +243,86 @@ TEST(ChatListReducerTest, ARunOfEventsAppliedAtOnceMatchesThemOneByOne) {
   }
 }
 
+// Long runs over many rows: every kind of event, chats moved many times, reads before and after moves,
+// removals followed by activity, peers renamed between moves; the run at once must give what the events give
+// one by one.
+TEST(ChatListReducerTest, LongMixedRunsMatchThemOneByOne) {
+  struct Case {
+    const char* name;
+    int rows;
+    int events;
+    quint32 seed;
+  };
+  const Case cases[] = {
+      {"few rows, many events each", 8, 200, 1},
+      {"many rows, a few events each", 120, 300, 2},
+      {"more events than rows", 40, 400, 3},
+      {"a long run over a mid-sized list", 30, 150, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    quint32 state = c.seed;
+    const auto next = [&state](quint32 bound) {
+      state = state * 1664525u + 1013904223u;
+      return (state >> 8) % bound;
+    };
+    QList<ChatListItem> rows;
+    for (int i = 1; i <= c.rows; ++i) {
+      ChatListItem row = chat(i, i % 2 == 0);
+      row.unreadCount = i % 3;
+      if (i % 2) row.peerUserId = 500 + i % 5;
+      rows.append(row);
+    }
+    QList<TimedUserRealtimeEvent> timed;
+    QList<ChatListItem> expected = rows;
+    bool expectChange = false;
+    bool expectRefresh = false;
+    for (int k = 0; k < c.events; ++k) {
+      const qint64 chatId = 1 + qint64(next(quint32(c.rows + c.rows / 4)));  // a quarter not listed
+      UserRealtimeEvent event;
+      switch (next(10)) {
+        case 0:
+        case 1: {
+          ChatActivityEvent e{.chatId = chatId};
+          e.kind = u"CLEAR"_s;
+          event = e;
+          break;
+        }
+        case 2:
+          event = ChatRemovedEvent{.chatId = chatId};
+          if (next(4) != 0) event = activity(chatId, 1, u"x"_s, u"TEXT"_s);  // removals are rarer
+          break;
+        case 3:
+          event = UserProfileChangedEvent{.userId = 500 + qint64(next(6)),
+                                          .firstName = u"Name "_s + QString::number(next(3)),
+                                          .avatarUrl = next(2) ? std::optional(u"a.png"_s) : std::nullopt};
+          break;
+        case 4:
+          event = ChatCreatedEvent{.chatId = chatId};
+          if (next(3) != 0) event = activity(chatId, 2, u"y"_s, std::nullopt, kMe);
+          break;
+        default:
+          event =
+              activity(chatId, qint64(next(5)), u"m"_s + QString::number(k), u"TEXT"_s, next(2) ? kMe : 9);
+      }
+      const DateTime at = kNow + std::chrono::seconds(k);
+      timed.append(TimedUserRealtimeEvent{event, at});
+      const ChatListPatch patch = reduceUserChannelEvent(expected, event, kMe, at);
+      if (const auto* replace = std::get_if<ReplaceChatList>(&patch)) {
+        expected = replace->rows;
+        expectChange = true;
+      }
+      expectRefresh |= std::holds_alternative<RefreshChatList>(patch);
+    }
+    const ChatListBurstPatch merged = reduceUserChannelEvents(rows, timed, kMe);
+    EXPECT_EQ(merged.refresh, expectRefresh);
+    ASSERT_EQ(merged.rows.has_value(), expectChange);
+    if (merged.rows) {
+      EXPECT_EQ(idsOf(*merged.rows), idsOf(expected));
+      EXPECT_EQ(*merged.rows, expected);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -25,8 +25,8 @@ std::unique_ptr<ListRowElement> BubbleMessageRowBuilder::build(const MessageDisp
 
 QString BubbleMessageRowBuilder::selectableText(const MessageDisplayItem& item,
                                                 const MessageRowContext& context) const {
-  if (item.kind != MessageDisplayItem::Kind::message) return {};
-  return MessageBubbleRow::shownText(item.message, namesOf(context));
+  if (item.kind != MessageDisplayItem::Kind::message || !item.message) return {};
+  return MessageBubbleRow::shownText(*item.message, namesOf(context));
 }
 
 }  // namespace halvoren

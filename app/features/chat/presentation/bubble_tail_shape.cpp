@@ -52,6 +52,25 @@ QPainterPath cornerRect(const QRectF& r, bool squareBottomLeft, bool squareBotto
   return p;
 }
 
+// Twice the signed area of the path's outline: its sign tells which way the outline turns.
+double turning(const QPainterPath& path) {
+  const QPolygonF polygon = path.toFillPolygon();
+  double sum = 0;
+  for (qsizetype i = 0; i < polygon.size(); ++i) {
+    const QPointF& a = polygon[i];
+    const QPointF& b = polygon[(i + 1) % polygon.size()];
+    sum += a.x() * b.y() - b.x() * a.y();
+  }
+  return sum;
+}
+
+// Whether the fin as drawn turns the way the rounded rectangle does; a mirrored fin turns the other way.
+bool finTurnsWithTheBox() {
+  static const bool same =
+      (turning(finPath()) > 0) == (turning(cornerRect(QRectF(0, 0, 100, 60), false, true)) > 0);
+  return same;
+}
+
 }  // namespace
 
 QPainterPath bubbleTailOutline(const QRectF& box, bool outgoing) {
@@ -63,7 +82,14 @@ QPainterPath bubbleTailOutline(const QRectF& box, bool outgoing) {
     place.translate(box.left() + kFinOffsetX, box.bottom() - kFinOffsetY);
     place.scale(-kFinScale, kFinScale);
   }
-  return cornerRect(box, !outgoing, outgoing).united(place.map(finPath()));
+  // The box and the fin as two outlines turning the same way, filled by the winding rule: the same area as
+  // their union, without the cost of computing one on every layout.
+  QPainterPath outline = cornerRect(box, !outgoing, outgoing);
+  outline.setFillRule(Qt::WindingFill);
+  const bool mirrored = !outgoing;
+  const QPainterPath fin = place.map(finPath());
+  outline.addPath(finTurnsWithTheBox() != mirrored ? fin : fin.toReversed());
+  return outline;
 }
 
 QPainterPath bubbleOutline(const QRectF& box) {

@@ -3,7 +3,8 @@
 //
 //   painter.fillPath(bubbleTailOutline(box, /*outgoing*/ true), fill);   // fin at the lower right
 //
-// The fin is built once per process; each outline is one path union. UI thread (the fin is shared).
+// The outline is for filling (winding rule): the box and the fin are two outlines of it. The fin is built
+// once per process. UI thread (the fin is shared).
 #pragma once
 
 #include <QtCore/QRectF>

@@ -57,8 +57,9 @@ QString commenterName(const ChatUserPreview& user) {
 }  // namespace
 
 MessageBubbleRow::MessageBubbleRow(MessageDisplayItem item, MessageBubbleInputs inputs)
-    : item_(std::move(item)), in_(std::move(inputs)) {
-  const ChatMessage& m = item_.message;
+    : message_(item.message ? *item.message : ChatMessage()), item_(std::move(item)), in_(std::move(inputs)) {
+  item_.message = &message_;
+  const ChatMessage& m = message_;
   const ChatListLabels& labels = *in_.labels;
   if (const auto* system = std::get_if<SystemContent>(&m.content)) {
     isSystem_ = true;
@@ -164,7 +165,7 @@ void MessageBubbleRow::layOut(double width, const QWidget* view) {
   if (width == laidOutWidth_) return;
   laidOutWidth_ = width;
   if (isSystem_) return layOutSystem(width, view);
-  const ChatMessage& m = item_.message;
+  const ChatMessage& m = message_;
   widths_ = bubbleWidth(m, width, {.hasSender = hasSender_, .isChannel = in_.isChannel});
   const double maxW = widths_.maxWidth;
   const double inner = std::max(1.0, maxW - 2 * kPadX);
@@ -304,7 +305,7 @@ void MessageBubbleRow::paint(QPainter& painter, const ListRowPaint& row) {
     return;
   }
   if (!avatar_.isEmpty()) {
-    const ChatMessage& m = item_.message;
+    const ChatMessage& m = message_;
     paintRowAvatar(painter, avatar_.translated(row.rect.topLeft()), m.senderName.value_or(QString()),
                    m.senderId.value_or(0), row.view);
   }
@@ -320,7 +321,7 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
   const QColor accent = palette.accent;
   p.fillPath(outline_.translated(box.topLeft()), fill);
   const QPointF o = box.topLeft();
-  const ChatMessage& m = item_.message;
+  const ChatMessage& m = message_;
   const QColor nameColor = m.senderId ? halvorenAccentColor(view, *m.senderId) : accent;
 
   if (!quote_.isEmpty()) {
@@ -449,7 +450,7 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
 
 void MessageBubbleRow::paintSendProgress(QPainter& p, const QRectF& box, const QWidget* view,
                                          const QColor& fill) const {
-  const ChatMessage& m = item_.message;
+  const ChatMessage& m = message_;
   if (!in_.uploadProgress || !m.isMine || m.status != MessageDeliveryStatus::sending ||
       std::holds_alternative<TextContent>(m.content))
     return;
@@ -479,7 +480,7 @@ QString MessageBubbleRow::hitTest(QPointF pos, double width, const QWidget* view
 QString MessageBubbleRow::bubblePartAt(QPointF pos) const {
   // A failed own message answers only its retry; unsupported content only its update hint.
   if (failed_) return QStringLiteral("retry");
-  if (std::holds_alternative<UnsupportedContent>(item_.message.content)) return QStringLiteral("unsupported");
+  if (std::holds_alternative<UnsupportedContent>(message_.content)) return QStringLiteral("unsupported");
   if (quote_.contains(pos)) return QStringLiteral("reply-quote");
   if (sender_.contains(pos)) return QStringLiteral("sender");
   if (forwarded_.contains(pos)) return QStringLiteral("forwarded-header");

@@ -81,6 +81,7 @@ class MessageBubbleRow : public ListRowElement {
   void paintSendProgress(QPainter& painter, const QRectF& box, const QWidget* view, const QColor& fill) const;
   QPointF textOrigin() const;
 
+  ChatMessage message_;  // the row's own copy: the item's list may go before the row
   MessageDisplayItem item_;
   MessageBubbleInputs in_;
   bool isSystem_ = false;

@@ -37,10 +37,11 @@ ChatMessage bubbleMessage(qint64 id, MessageContent content, bool mine = false) 
   return m;
 }
 
-MessageDisplayItem itemOf(ChatMessage m, bool showTail = true) {
+// The item points at `m`, which must live until the row is made (the row keeps a copy).
+MessageDisplayItem itemOf(const ChatMessage& m, bool showTail = true) {
   MessageDisplayItem item;
   item.key = messageRowKey(m);
-  item.message = std::move(m);
+  item.message = &m;
   item.showTail = showTail;
   item.showSenderName = true;
   item.showAvatar = true;
@@ -59,8 +60,7 @@ class MessageBubbleRowTest : public ::testing::Test {
   void TearDown() override { clearApplicationTheme(); }
 
   MessageBubbleRow row(ChatMessage m, bool isGroup = false, bool isChannel = false, bool showTail = true) {
-    return MessageBubbleRow(itemOf(std::move(m), showTail),
-                            {labels_, kNames, isGroup, isChannel, nullptr, nullptr});
+    return MessageBubbleRow(itemOf(m, showTail), {labels_, kNames, isGroup, isChannel, nullptr, nullptr});
   }
 
   // Every part a sweep over the row finds, with the first point that answers it.

@@ -3,6 +3,7 @@
 #include "app/features/chat/domain/system_message_texts.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace halvoren {
 
@@ -24,6 +25,14 @@ bool isHiddenInChannel(const ChatMessage& message) {
 
 }  // namespace
 
+bool MessageDisplayItem::operator==(const MessageDisplayItem& other) const {
+  const bool sameMessage =
+      message == other.message || (message && other.message && *message == *other.message);
+  return kind == other.kind && key == other.key && sameMessage && showTail == other.showTail &&
+         topGap == other.topGap && showSenderName == other.showSenderName && showAvatar == other.showAvatar &&
+         dayLabel == other.dayLabel;
+}
+
 QString messageRowKey(const ChatMessage& message) { return QStringLiteral("msg-") + message.localId; }
 
 bool isServiceMessage(const ChatMessage& message) {
@@ -38,15 +47,20 @@ QList<MessageDisplayItem> buildMessageDisplayItems(const QList<ChatMessage>& new
   for (auto it = newestFirst.crbegin(); it != newestFirst.crend(); ++it)
     if (!(options.isChannel && isHiddenInChannel(*it))) chronological.append(&*it);
 
+  // Each message's local date once: the conversion to local time is the costly part of a long thread.
+  std::vector<QDate> days;
+  days.reserve(size_t(chronological.size()));
+  for (const ChatMessage* message : chronological) days.push_back(localDay(*message));
+
   QList<MessageDisplayItem> items;
   items.reserve(chronological.size() + 8);
   for (qsizetype i = 0; i < chronological.size(); ++i) {
     const ChatMessage& message = *chronological[i];
     const ChatMessage* previous = i > 0 ? chronological[i - 1] : nullptr;
     const ChatMessage* next = i + 1 < chronological.size() ? chronological[i + 1] : nullptr;
-    const QDate day = localDay(message);
-    const bool sameDayAsPrevious = previous && localDay(*previous) == day;
-    const bool sameDayAsNext = next && localDay(*next) == day;
+    const QDate day = days[size_t(i)];
+    const bool sameDayAsPrevious = previous && days[size_t(i - 1)] == day;
+    const bool sameDayAsNext = next && days[size_t(i + 1)] == day;
 
     if (!sameDayAsPrevious) {
       MessageDisplayItem separator;
@@ -58,7 +72,7 @@ QList<MessageDisplayItem> buildMessageDisplayItems(const QList<ChatMessage>& new
 
     MessageDisplayItem item;
     item.key = messageRowKey(message);
-    item.message = message;
+    item.message = &message;
     // Whether the next message is a service message does not matter for the tail.
     item.showTail = !(next && sameDayAsNext && sameSender(*next, message));
     item.topGap = !sameDayAsPrevious ? 0 : sameSender(*previous, message) ? kRunGap : kSenderChangeGap;

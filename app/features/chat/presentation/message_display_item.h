@@ -8,7 +8,12 @@
 //   items[0].key;   // "msg-srv-42"
 //
 // Two messages have the same sender when they agree in being the user's own and in sender id, and are on the
-// same day when their local dates agree. Pure; any thread.
+// same day when their local dates agree.
+//
+// A message item points at its message in the list the items were built from, so a thread of 100,000
+// messages costs 100,000 small items rather than a second copy of every message: the items are valid while
+// that list lives unchanged. What keeps an item longer (a built row) keeps a copy of its message. Pure; any
+// thread.
 #pragma once
 
 #include "app/features/chat/domain/chat_message.h"
@@ -27,14 +32,15 @@ struct MessageDisplayItem {
 
   Kind kind = Kind::message;
   QString key;
-  ChatMessage message;  // message items only
+  const ChatMessage* message = nullptr;  // message items only; in the list the items were built from
   bool showTail = false;
   double topGap = 0;  // logical pixels above the row: 0 after a day separator, 2 in a run, 8 between runs
   bool showSenderName = false;
   bool showAvatar = false;
   QString dayLabel;  // day items only
 
-  bool operator==(const MessageDisplayItem&) const = default;
+  // Messages compare by value, wherever they are held.
+  bool operator==(const MessageDisplayItem& other) const;
 };
 
 struct MessageDisplayOptions {
@@ -50,11 +56,16 @@ inline const QString kLoadingFooterKey = QStringLiteral("load-more-footer");
 
 bool isServiceMessage(const ChatMessage& message);
 
-// `newestFirst` as display items, newest first. In a channel the roster service messages (members added,
-// joined, removed, left) are left out. `dayLabel` names a local date; labels must be unique within a thread.
+// `newestFirst` as display items, newest first; message items point into `newestFirst`. In a channel the
+// roster service messages (members added, joined, removed, left) are left out. `dayLabel` names a local date;
+// labels must be unique within a thread.
 QList<MessageDisplayItem> buildMessageDisplayItems(const QList<ChatMessage>& newestFirst,
                                                    const MessageDisplayOptions& options,
                                                    const std::function<QString(QDate)>& dayLabel);
+// Items of a list about to go would point at nothing.
+QList<MessageDisplayItem> buildMessageDisplayItems(QList<ChatMessage>&& newestFirst,
+                                                   const MessageDisplayOptions& options,
+                                                   const std::function<QString(QDate)>& dayLabel) = delete;
 
 // The message above which the unread divider stands: walking from the newest, the one at which the count of
 // messages that are neither the user's own nor service messages reaches `unreadCount`; the oldest message

@@ -111,19 +111,38 @@ TEST(MessageDisplayItemsTest, GroupsRunsOfOneSenderWithinADay) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(describe(buildMessageDisplayItems(newestFirst(c.chronological), c.options, dayName)),
-              c.expected);
+    const auto thread = newestFirst(c.chronological);
+    EXPECT_EQ(describe(buildMessageDisplayItems(thread, c.options, dayName)), c.expected);
   }
 }
 
 TEST(MessageDisplayItemsTest, NewestItemComesFirstWithStableKeys) {
-  const auto items = buildMessageDisplayItems(newestFirst({message(1, 7, DateTime::local(2024, 3, 1, 9)),
-                                                           message(2, 7, DateTime::local(2024, 3, 1, 10))}),
-                                              {}, dayName);
+  const auto thread = newestFirst(
+      {message(1, 7, DateTime::local(2024, 3, 1, 9)), message(2, 7, DateTime::local(2024, 3, 1, 10))});
+  const auto items = buildMessageDisplayItems(thread, {}, dayName);
   ASSERT_EQ(items.size(), 3);
   EXPECT_EQ(items[0].key, u"msg-srv-2"_s);
-  EXPECT_EQ(items[0].message.id, 2);
+  EXPECT_EQ(items[0].message->id, 2);
   EXPECT_EQ(items[2].key, u"day-2024-03-01"_s);
+}
+
+TEST(MessageDisplayItemsTest, ItemsPointIntoTheirListAndCompareMessagesByValue) {
+  const auto thread = newestFirst(
+      {message(1, 7, DateTime::local(2024, 3, 1, 9)), message(2, 7, DateTime::local(2024, 3, 1, 10))});
+  const auto items = buildMessageDisplayItems(thread, {}, dayName);
+  EXPECT_EQ(items[0].message, &thread[0]) << "no copy of the message";
+  EXPECT_EQ(items[1].message, &thread[1]);
+  EXPECT_EQ(items[2].message, nullptr) << "a day separator has no message";
+
+  // The same messages in another list make equal items; a changed message does not.
+  QList<ChatMessage> copy = thread;
+  copy.detach();
+  EXPECT_EQ(buildMessageDisplayItems(copy, {}, dayName), items);
+  QList<ChatMessage> edited = thread;
+  edited[0].content = TextContent{u"edited"_s};
+  const auto changed = buildMessageDisplayItems(edited, {}, dayName);
+  EXPECT_FALSE(changed[0] == items[0]);
+  EXPECT_TRUE(changed[1] == items[1]);
 }
 
 TEST(UnreadBoundaryTest, CountsIncomingMessagesFromTheNewest) {

@@ -86,8 +86,8 @@ void MessageList::setUnreadCountAtOpen(int count) { model_.setUnreadCountAtOpen(
 
 void MessageList::setMessages(QList<ChatMessage> newestFirst) {
   const std::optional<QString> newest =
-      newestFirst.isEmpty() ? std::nullopt : std::optional(messageRowKey(newestFirst.first()));
-  const bool newestIsMine = !newestFirst.isEmpty() && newestFirst.first().isMine;
+      newestFirst.isEmpty() ? std::nullopt : std::optional(messageRowKey(newestFirst.constFirst()));
+  const bool newestIsMine = !newestFirst.isEmpty() && newestFirst.constFirst().isMine;
   model_.setToday(clockOf(this).now().toLocal().date());
   const bool hadUnreadBoundary = model_.unreadBoundary().has_value();
   model_.setMessages(std::move(newestFirst));

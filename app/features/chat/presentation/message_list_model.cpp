@@ -25,28 +25,28 @@ MessageListModel::MessageListModel(std::shared_ptr<MessageRowBuilder> builder, Q
     : ListRowModel(parent), builder_(std::move(builder)) {}
 
 void MessageListModel::setMessages(QList<ChatMessage> newestFirst) {
-  messages_ = std::move(newestFirst);
+  // The items point into the messages: the previous list stays until they point into the new one.
+  const QList<ChatMessage> previous = std::exchange(messages_, std::move(newestFirst));
   if (!unreadResolved_ && !messages_.isEmpty()) {
     unreadResolved_ = true;
     unreadBoundary_ = unreadBoundaryKey(messages_, unreadCountAtOpen_);
   }
-  // Keys seen for the first time play their entrance; on the first state with messages that is all of them.
-  freshKeys_.clear();
-  for (const auto& message : messages_) {
-    const QString key = messageRowKey(message);
-    if (!seenKeys_.contains(key)) {
-      seenKeys_.insert(key);
-      freshKeys_.insert(key);
-    }
-  }
+  ++messagesState_;
   rebuild();
+  // Keys seen for the first time play their entrance; on the first state with messages that is all of them.
+  // A key is held once: the item's text where the message has a row.
+  for (const auto& message : std::as_const(messages_)) {  // never a copy: the items point into it
+    QString key = messageRowKey(message);
+    if (const auto row = indexByKey_.constFind(key); row != indexByKey_.constEnd()) key = row.key();
+    if (!firstSeenIn_.contains(key)) firstSeenIn_.insert(key, messagesState_);
+  }
 }
 
 void MessageListModel::setContext(MessageRowContext context) {
   if (context == context_) return;
   context_ = std::move(context);
   // Every row depends on the context: drop them all and let the list measure again.
-  built_.clear();
+  dropAllBuiltRows();
   for (auto& version : versions_) version = nextVersion_++;
   rebuild();
   if (!items_.isEmpty()) emit rowsChanged(0, int(items_.size()));
@@ -96,9 +96,10 @@ void MessageListModel::applyItems(QList<MessageDisplayItem> next) {
     last = *it;
   }
   if (!ordered) {
-    for (const auto& item : items_) built_.remove(item.key);
+    for (const auto& item : items_) dropBuiltRow(item.key);
     items_ = std::move(next);
-    for (const auto& item : items_) versions_[item.key] = nextVersion_++;
+    versions_.resize(items_.size());
+    for (auto& version : versions_) version = nextVersion_++;
     reindex();
     emit modelReset();
     return;
@@ -112,11 +113,9 @@ void MessageListModel::applyItems(QList<MessageDisplayItem> next) {
     }
     int first = end - 1;
     while (first > 0 && !nextIndex.contains(items_[first - 1].key)) --first;
-    for (int i = first; i < end; ++i) {
-      built_.remove(items_[i].key);
-      versions_.remove(items_[i].key);
-    }
+    for (int i = first; i < end; ++i) dropBuiltRow(items_[i].key);
     items_.remove(first, end - first);
+    versions_.remove(first, end - first);
     reindex();
     emit rowsRemoved(first, end - first);
     end = first;
@@ -130,9 +129,11 @@ void MessageListModel::applyItems(QList<MessageDisplayItem> next) {
     }
     int end = i;
     while (end < next.size() && !indexByKey_.contains(next[end].key)) ++end;
+    items_.insert(i, end - i, MessageDisplayItem());
+    versions_.insert(i, end - i, 0);
     for (int k = i; k < end; ++k) {
-      items_.insert(k, next[k]);
-      versions_[next[k].key] = nextVersion_++;
+      items_[k] = next[k];
+      versions_[k] = nextVersion_++;
     }
     reindex();
     emit rowsInserted(i, end - i);
@@ -142,14 +143,15 @@ void MessageListModel::applyItems(QList<MessageDisplayItem> next) {
   // Changes: a row whose item differs is built again when the list next needs it.
   for (int i = 0; i < items_.size();) {
     if (items_[i] == next[i]) {
+      items_[i].message = next[i].message;  // the same message, in the list now held
       ++i;
       continue;
     }
     int end = i;
     while (end < items_.size() && !(items_[end] == next[end])) {
       items_[end] = next[end];
-      built_.remove(items_[end].key);
-      versions_[items_[end].key] = nextVersion_++;
+      dropBuiltRow(items_[end].key);
+      versions_[end] = nextVersion_++;
       ++end;
     }
     emit rowsChanged(i, end - i);
@@ -169,7 +171,7 @@ std::optional<int> MessageListModel::indexOfKey(const QString& key) const {
   return *it;
 }
 
-quint64 MessageListModel::rowVersion(int index) const { return versions_.value(items_[index].key); }
+quint64 MessageListModel::rowVersion(int index) const { return versions_[index]; }
 
 double MessageListModel::estimatedHeight(int index) const {
   return items_[index].kind == MessageDisplayItem::Kind::message ? kEstimatedMessageHeight
@@ -178,28 +180,35 @@ double MessageListModel::estimatedHeight(int index) const {
 
 ListRowElement& MessageListModel::row(int index) const {
   const auto& item = items_[index];
-  auto& built = built_[item.key];
-  built.lastUse = ++useStamp_;
-  if (!built.element) {
-    const bool fresh = item.kind == MessageDisplayItem::Kind::message && freshKeys_.contains(item.key);
-    built.element = builder_->build(item, context_, {fresh});
-    ++buildCount_;
+  auto built = built_.find(item.key);
+  if (built != built_.end()) {
+    useOrder_.splice(useOrder_.begin(), useOrder_, built->use);
+    return *built->element;
   }
-  auto element = built.element;  // the reference below outlives a rehash of built_
-  if (built_.size() > 2 * kKeptRows) dropLeastRecentlyUsed();
-  return *element;
+  const bool fresh =
+      item.kind == MessageDisplayItem::Kind::message && firstSeenIn_.value(item.key) == messagesState_;
+  std::shared_ptr<ListRowElement> element = builder_->build(item, context_, {fresh});
+  ++buildCount_;
+  useOrder_.push_front(item.key);
+  built_.insert(item.key, BuiltRow{element, useOrder_.begin()});
+  if (built_.size() > kKeptRows) {
+    // The row used longest ago goes; the one just built is the newest in the order.
+    built_.remove(useOrder_.back());
+    useOrder_.pop_back();
+  }
+  return *element;  // held by built_
 }
 
-void MessageListModel::dropLeastRecentlyUsed() const {
-  std::vector<quint64> stamps;
-  stamps.reserve(built_.size());
-  for (const auto& entry : std::as_const(built_)) stamps.push_back(entry.lastUse);
-  const auto keepFrom = stamps.end() - kKeptRows;
-  std::nth_element(stamps.begin(), keepFrom, stamps.end());
-  const quint64 oldestKept = *keepFrom;
-  for (auto it = built_.begin(); it != built_.end();) {
-    it = it->lastUse < oldestKept ? built_.erase(it) : std::next(it);
-  }
+void MessageListModel::dropBuiltRow(const QString& key) {
+  const auto built = built_.find(key);
+  if (built == built_.end()) return;
+  useOrder_.erase(built->use);
+  built_.erase(built);
+}
+
+void MessageListModel::dropAllBuiltRows() {
+  built_.clear();
+  useOrder_.clear();
 }
 
 double MessageListModel::measure(int index, double width, const QWidget* view) const {

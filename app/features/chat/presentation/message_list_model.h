@@ -11,7 +11,9 @@
 // A new state of the thread is compared with the last one item by item (messages by value): rows that did not
 // change are neither rebuilt nor measured again, and the list hears of the rows inserted, removed and
 // changed, so it keeps its place. The unread divider is placed once, on the first state with messages. Only
-// the few hundred rows used last stay built; a row scrolled far away is built again when it comes back.
+// the 300 rows used last stay built (the rows in view and around them, never a whole long thread; the one
+// used longest ago goes when another is built); a row scrolled far away is built again when it comes back.
+// Per message the model holds a small item pointing at the message, its key, version and index entry.
 //
 // Nothing shows before setContext gives the labels. UI thread only. The builder is shared; the model owns the
 // built rows.
@@ -21,8 +23,7 @@
 #include "app/features/chat/presentation/message_row_builder.h"
 
 #include <QtCore/QHash>
-#include <QtCore/QSet>
-
+#include <list>
 #include <memory>
 
 namespace halvoren {
@@ -75,8 +76,8 @@ class MessageListModel : public ListRowModel {
   void applyItems(QList<MessageDisplayItem> next);
   void reindex();
   ListRowElement& row(int index) const;
-  // Keeps the kKeptRows rows used last: the rows in view and around them, never a whole long thread.
-  void dropLeastRecentlyUsed() const;
+  void dropBuiltRow(const QString& key);
+  void dropAllBuiltRows();
 
   std::shared_ptr<MessageRowBuilder> builder_;
   QList<ChatMessage> messages_;
@@ -89,19 +90,22 @@ class MessageListModel : public ListRowModel {
   std::optional<QString> highlightKey_;
   double highlightStrength_ = 0;
 
-  QList<MessageDisplayItem> items_;
+  QList<MessageDisplayItem> items_;  // message items point into messages_, which is only ever read
+  QList<quint64> versions_;          // per item, in the order of items_
   QHash<QString, int> indexByKey_;
-  QHash<QString, quint64> versions_;
   quint64 nextVersion_ = 1;
-  QSet<QString> seenKeys_;
-  QSet<QString> freshKeys_;
+  // Every message key seen, with the state (a count of setMessages) that first held it.
+  QHash<QString, quint64> firstSeenIn_;
+  quint64 messagesState_ = 0;
+
+  // The built rows, the one used last first; at most kKeptRows of them.
   struct BuiltRow {
     std::shared_ptr<ListRowElement> element;
-    quint64 lastUse = 0;
+    std::list<QString>::iterator use;
   };
   static constexpr qsizetype kKeptRows = 300;
   mutable QHash<QString, BuiltRow> built_;
-  mutable quint64 useStamp_ = 0;
+  mutable std::list<QString> useOrder_;
   mutable int buildCount_ = 0;
 };
 

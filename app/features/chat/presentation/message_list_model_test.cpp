@@ -156,6 +156,41 @@ TEST_F(MessageListModelTest, PlacesTheUnreadDividerOnceAndRelabelsDaysAtMidnight
   EXPECT_FALSE(rows_.indexOfKey(u"day-Today"_s).has_value());
 }
 
+TEST_F(MessageListModelTest, AnEqualThreadInAnotherListRebuildsNothingAndIsTheOneReferred) {
+  rows_.setMessages(thread(6));
+  showList();
+  builder_->built.clear();
+  auto copy = thread(6);  // equal messages, held elsewhere
+  rows_.setMessages(copy);
+  foundation::testing::settleUi();
+  EXPECT_TRUE(builder_->built.isEmpty());
+  const auto& held = rows_.messages();
+  for (const auto& item : rows_.items()) {
+    if (item.kind != MessageDisplayItem::Kind::message) continue;
+    ASSERT_NE(item.message, nullptr);
+    EXPECT_TRUE(item.message >= held.constData() && item.message < held.constData() + held.size())
+        << item.key.toStdString() << " refers to a list the model no longer holds";
+  }
+  view_.viewport()->repaint();  // the built rows paint from their own copies
+}
+
+TEST_F(MessageListModelTest, KeepsTheRowsUsedLastAndLetsTheOldestGoOneByOne) {
+  rows_.setMessages(thread(400));
+  const int kept = 300;
+  for (int i = 0; i < kept; ++i) rows_.measure(i, 320, &view_);
+  EXPECT_EQ(rows_.buildCount(), kept);
+  rows_.measure(0, 320, &view_);  // row 0 is the one used last now; row 1 the one used longest ago
+  rows_.measure(kept, 320, &view_);
+  EXPECT_EQ(rows_.builtRowCount(), kept);
+  const int builds = rows_.buildCount();
+  rows_.measure(0, 320, &view_);
+  rows_.measure(2, 320, &view_);
+  EXPECT_EQ(rows_.buildCount(), builds) << "rows used lately stay built";
+  rows_.measure(1, 320, &view_);
+  EXPECT_EQ(rows_.buildCount(), builds + 1) << "the row used longest ago went";
+  EXPECT_EQ(rows_.builtRowCount(), kept);
+}
+
 TEST_F(MessageListModelTest, NewLabelsRebuildEveryRow) {
   rows_.setMessages(thread(3));
   showList();

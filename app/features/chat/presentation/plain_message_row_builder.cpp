@@ -32,7 +32,12 @@ QString rowText(const ChatMessage& message) {
 class PlainMessageRow : public ListRowElement {
  public:
   PlainMessageRow(MessageDisplayItem item, std::shared_ptr<const ChatListLabels> labels)
-      : item_(std::move(item)), labels_(std::move(labels)), text_(rowText(item_.message)) {}
+      : message_(item.message ? *item.message : ChatMessage()),
+        item_(std::move(item)),
+        labels_(std::move(labels)),
+        text_(rowText(message_)) {
+    item_.message = &message_;
+  }
 
   double measure(double width, const QWidget* view) override {
     layOut(width, view);
@@ -45,7 +50,7 @@ class PlainMessageRow : public ListRowElement {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = bubbleBox(row.rect);
     painter.fillPath(roundedRect(box, kBubbleRadius),
-                     item_.message.isMine ? withOpacity(palette.accent, 0.16) : palette.surface);
+                     message_.isMine ? withOpacity(palette.accent, 0.16) : palette.surface);
     QPointF at = box.topLeft() + QPointF(kBubblePadding, kBubblePadding);
     if (item_.showSenderName) {
       drawText(painter, QRectF(at, QSizeF(textWidth_, nameHeight_)), senderName(),
@@ -122,17 +127,18 @@ class PlainMessageRow : public ListRowElement {
               kLineGap + timeHeight_;
     textOrigin_ = QPointF(
         kBubblePadding, item_.topGap + kBubblePadding + (item_.showSenderName ? nameHeight_ + kLineGap : 0));
-    if (item_.message.isMine) textOrigin_.rx() += width - bubbleWidth_;
+    if (message_.isMine) textOrigin_.rx() += width - bubbleWidth_;
   }
 
   QRectF bubbleBox(const QRectF& rect) const {
-    const double left = item_.message.isMine ? rect.right() - bubbleWidth_ : rect.left();
+    const double left = message_.isMine ? rect.right() - bubbleWidth_ : rect.left();
     return QRectF(left, rect.top() + item_.topGap, bubbleWidth_, height_);
   }
 
-  QString senderName() const { return item_.message.senderName.value_or(QString()); }
-  QString time() const { return labels_->timeLabel(item_.message.sentAt.toLocal().toQDateTime()); }
+  QString senderName() const { return message_.senderName.value_or(QString()); }
+  QString time() const { return labels_->timeLabel(message_.sentAt.toLocal().toQDateTime()); }
 
+  ChatMessage message_;  // the row's own copy: the item's list may go before the row
   MessageDisplayItem item_;
   std::shared_ptr<const ChatListLabels> labels_;
   QString text_;
@@ -226,7 +232,7 @@ std::unique_ptr<ListRowElement> PlainMessageRowBuilder::build(const MessageDispl
 
 QString PlainMessageRowBuilder::selectableText(const MessageDisplayItem& item,
                                                const MessageRowContext&) const {
-  return item.kind == MessageDisplayItem::Kind::message ? rowText(item.message) : QString();
+  return item.kind == MessageDisplayItem::Kind::message && item.message ? rowText(*item.message) : QString();
 }
 
 }  // namespace halvoren

@@ -10,6 +10,7 @@
 #include "app/features/auth/restore/restore_screens.h"
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
+#include "app/features/tasks/duties/duty_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/market/market_screens.h"
 #include "app/splash/splash_screens.h"
@@ -37,6 +38,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerOnboardingScreens(*registry);
   registerMarketScreens(*registry);
   registerTaskScreens(*registry);
+  registerDutyScreens(*registry);
   return registry;
 }
 

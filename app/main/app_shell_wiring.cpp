@@ -16,6 +16,7 @@
 #include "app/features/home/presentation/home_search_scope_facts.h"
 #include "app/features/password_nudge/password_nudge_prompt.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
+#include "app/features/tasks/duties/duty_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
 #include "app/main/root/halvor_app.h"
@@ -93,7 +94,7 @@ std::vector<foundation::Override> appShellOverrides() {
     registerTasksHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
-  overrides.push_back(tasksPaneRoutesProvider.overrideWith(buildTasksPaneRoutes));
+  overrides.push_back(tasksPaneRoutesProvider.overrideWith(buildTasksPaneRoutesWithDuties));
   return overrides;
 }
 

@@ -475,9 +475,10 @@ QList<GalleryEntry> layouts() {
 
 QList<GalleryEntry> galleryEntries() {
   QList<GalleryEntry> all;
-  for (const auto& group : {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(),
-                            modals(), layouts(), inputsGalleryEntries(), pickersGalleryEntries(),
-                            listsGalleryEntries(), bubblesGalleryEntries(), tasksGalleryEntries()}) {
+  for (const auto& group :
+       {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(), modals(), layouts(),
+        inputsGalleryEntries(), pickersGalleryEntries(), listsGalleryEntries(), bubblesGalleryEntries(),
+        tasksGalleryEntries(), taskDutiesGalleryEntries()}) {
     all.append(group);
   }
   return all;

@@ -34,6 +34,8 @@ QList<GalleryEntry> listsGalleryEntries();
 QList<GalleryEntry> bubblesGalleryEntries();
 // Entries of the task screens over sample data, in English and Russian (gallery_tasks.cpp).
 QList<GalleryEntry> tasksGalleryEntries();
+// Entries of the serving rotation screens, in English and Russian (gallery_task_duties.cpp).
+QList<GalleryEntry> taskDutiesGalleryEntries();
 
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);

@@ -43,7 +43,7 @@ QTime parseEditorTime(const QString& text) {
 }
 
 QString formatEditorTime(const QTime& time) {
-  return u"%1:%2"_s.arg(time.hour(), 2, 10, u'0').arg(time.minute(), 2, 10, u'0');
+  return u"%1:%2"_s.arg(time.hour(), 2, 10, QChar(u'0')).arg(time.minute(), 2, 10, QChar(u'0'));
 }
 
 QList<qint64> poolMergedWithPicked(const QList<qint64>& pool, const QList<qint64>& picked) {

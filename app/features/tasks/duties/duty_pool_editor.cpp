@@ -82,8 +82,8 @@ DutyPoolEditor::DutyPoolEditor(QWidget* parent) : QWidget(parent) {
   auto* hintBox = new QWidget(this);
   auto* hintLayout = new QVBoxLayout(hintBox);
   hintLayout->setContentsMargins(16, 8, 16, 8);
-  hint_ = new KitLabel(TasksDutiesStrings::of(parent).dutyPoolEmpty(), TextStyles::footnote,
-                       taskLabelTertiary, hintBox);
+  hint_ = new KitLabel(TasksDutiesStrings::of(this).dutyPoolEmpty(), TextStyles::footnote, taskLabelTertiary,
+                       hintBox);
   hintLayout->addWidget(hint_);
   layout->addWidget(hintBox);
   list_ = new PoolList(this, this);
@@ -148,6 +148,7 @@ void DutyPoolEditor::setPool(const QList<qint64>& pool, const QHash<qint64, Pick
     grip->installEventFilter(this);
     rowLayout->addWidget(grip);
     listLayout_->addWidget(row);
+    row->show();
     rows_.append(row);
   }
   list_->setFixedHeight(int(pool.size()) * kPoolRowHeight);
@@ -177,7 +178,7 @@ bool DutyPoolEditor::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
       if (!dragFrom_) break;
       auto* e = static_cast<QMouseEvent*>(event);
-      const QPoint inList = list_->mapFrom(grip, e->position().toPoint());
+      const QPoint inList = grip->mapTo(list_, e->position().toPoint());
       dropIndex_ = dropIndexAt(inList.y());
       list_->update();
       return true;
@@ -185,7 +186,7 @@ bool DutyPoolEditor::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       if (!dragFrom_) break;
       auto* e = static_cast<QMouseEvent*>(event);
-      const QPoint inList = list_->mapFrom(grip, e->position().toPoint());
+      const QPoint inList = grip->mapTo(list_, e->position().toPoint());
       dropIndex_ = dropIndexAt(inList.y());
       grip->setCursor(Qt::OpenHandCursor);
       finishDrag(true);

@@ -131,7 +131,10 @@ std::vector<foundation::Override> DutyPreviewData::overrides(
     std::shared_ptr<DutyWrites> writes, std::shared_ptr<DutyPeoplePickers> pickers) const {
   const DutyPreviewData d = *this;
   std::vector<foundation::Override> list;
-  list.push_back(dutyTemplatesProvider.overrideWith([d](foundation::Ref) { return previewDuties(d); }));
+  list.push_back(dutyTemplatesProvider.overrideWith([d](foundation::Ref) {
+    ++*d.listLoads;
+    return previewDuties(d);
+  }));
   list.push_back(
       dutyTemplateProvider.overrideWith([d](foundation::Ref, qint64 id) { return previewDuty(d, id); }));
   list.push_back(taskAssigneeCandidatesProvider.overrideWith(

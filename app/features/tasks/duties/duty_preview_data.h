@@ -34,6 +34,8 @@ struct DutyPreviewData {
   std::exception_ptr loadFailure;
   // The list (and each rotation) never finishes loading.
   bool neverLoads = false;
+  // How many times the list was asked for.
+  std::shared_ptr<int> listLoads = std::make_shared<int>(0);
 
   // Four rotations: greeting guests (in turn, 3 people, weekly on Sunday), coffee after the service (one
   // assignee, weekly on Sunday), cleaning the hall (in turn, monthly on the 1st, paused) and the prayer

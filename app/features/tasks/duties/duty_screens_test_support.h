@@ -14,6 +14,7 @@
 #include "app/features/tasks/duties/duty_preview_data.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/router/router.h"
 #include "foundation/testing/run_async.h"

@@ -50,6 +50,8 @@ constexpr double kNextAvatar = 44;
 constexpr double kQueueAvatar = 28;
 constexpr int kQueuePositionWidth = 22;
 constexpr int kRunNowHeight = 44;
+// The title of the card, as large as the task card's.
+constexpr TextStyle kDutyTitleStyle{22, QFont::Bold};
 
 // The 44 px circle shown when no one serves next.
 class NoServerCircle : public QWidget {
@@ -208,7 +210,7 @@ QWidget* DutyTemplateCardScreen::header(const DutyTemplate& d) {
   auto* layout = new QVBoxLayout(box);
   layout->setContentsMargins(4, 8, 4, 0);
   layout->setSpacing(10);
-  auto* title = new KitLabel(d.title, TextStyle{24, QFont::Bold}, taskLabelPrimary, box);
+  auto* title = new KitLabel(d.title, kDutyTitleStyle, taskLabelPrimary, box);
   title->setObjectName(u"duty-card-title"_s);
   title->setMaxLines(3);
   layout->addWidget(title);

@@ -20,7 +20,7 @@ class DutyCardTest : public testing::DutyScreenTest {
     card_ = show<DutyTemplateCardScreen>(
         [id](foundation::ProviderContainer& c, QWidget* w) { return new DutyTemplateCardScreen(c, id, w); },
         u"/tasks/duty"_s);
-    (void)router_->push(u"/tasks/duty/"_s + QString::number(id));
+    foundation::spawn(router_->push(u"/tasks/duty/"_s + QString::number(id)), u"[DutyTest]"_s);
     foundation::testing::settleUi();
     return card_;
   }

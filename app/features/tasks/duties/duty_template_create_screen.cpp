@@ -226,14 +226,25 @@ void DutyTemplateCreateScreen::buildBody() {
                                             {u"HIGH"_s, s.dutyPriorityHigh(), u"duty-priority-HIGH"_s}});
   priorityPills_->setObjectName(u"duty-priority-segment"_s);
   QWidget* priorityRow = captionedRow(s.dutyPriority(), priorityPills_, content);
-  auto* acceptanceRow = new HalvorenFormRow(s.dutyAcceptance(), content);
-  acceptance_ = new DutySwitch(needsAcceptance_, [self](bool on) {
-    if (!self) return;
-    self->needsAcceptance_ = on;
-    self->render();
-  });
+  // A plain row: a form row without a tap of its own would disable the switch inside it.
+  auto* acceptanceRow = new QWidget(content);
+  acceptanceRow->setMinimumHeight(52);
+  auto* acceptanceLayout = new QHBoxLayout(acceptanceRow);
+  acceptanceLayout->setContentsMargins(16, 8, 16, 8);
+  acceptanceLayout->setSpacing(12);
+  auto* acceptanceLabel = new KitLabel(s.dutyAcceptance(), TextStyles::body, taskLabelPrimary, acceptanceRow);
+  acceptanceLabel->setMaxLines(2);
+  acceptanceLayout->addWidget(acceptanceLabel, 1);
+  acceptance_ = new DutySwitch(
+      needsAcceptance_,
+      [self](bool on) {
+        if (!self) return;
+        self->needsAcceptance_ = on;
+        self->render();
+      },
+      acceptanceRow);
   acceptance_->setObjectName(u"duty-acceptance-toggle"_s);
-  acceptanceRow->setValueWidget(acceptance_);
+  acceptanceLayout->addWidget(acceptance_);
   QList<QWidget*> optionRows = {priorityRow, acceptanceRow};
   if (scopeType_ != u"NONE"_s) {
     scopeRow_ = new HalvorenFormRow(s.dutyWhere(), content);

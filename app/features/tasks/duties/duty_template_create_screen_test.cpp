@@ -27,7 +27,7 @@ class DutyFormTest : public testing::DutyScreenTest {
           return new DutyTemplateCreateScreen(c, std::nullopt, draft, w);
         },
         u"/tasks/duty"_s);
-    (void)router_->push(u"/tasks/duty/create"_s);
+    foundation::spawn(router_->push(u"/tasks/duty/create"_s), u"[DutyTest]"_s);
     foundation::testing::settleUi();
     return form_;
   }
@@ -37,13 +37,18 @@ class DutyFormTest : public testing::DutyScreenTest {
           return new DutyTemplateCreateScreen(c, id, std::nullopt, w);
         },
         u"/tasks/duty/"_s + QString::number(id));
-    (void)router_->push(u"/tasks/duty/"_s + QString::number(id) + u"/edit"_s);
+    foundation::spawn(router_->push(u"/tasks/duty/"_s + QString::number(id) + u"/edit"_s), u"[DutyTest]"_s);
     foundation::testing::settleUi();
     return form_;
   }
   void type(const QString& text) {
     find<HalvorenTextField>(u"duty-title-field"_s)->controller()->setText(text);
     foundation::testing::settleUi();
+  }
+  QString rowValue(const QString& key) const {
+    auto* row = find<HalvorenFormRow>(key);
+    auto* value = row ? qobject_cast<KitLabel*>(row->valueWidget()) : nullptr;
+    return value ? value->text() : u"<none>"_s;
   }
   bool submitEnabled() const {
     auto* submit = find<PrimaryButton>(u"duty-submit"_s);
@@ -99,10 +104,11 @@ TEST_F(DutyFormTest, SubmitNeedsANameAndSomeoneToServe) {
   // One assignee with nobody chosen: disabled until the sheet gives someone.
   click(u"duty-rotation-FIXED"_s);
   EXPECT_FALSE(submitEnabled());
-  EXPECT_EQ(find<HalvorenFormRow>(u"duty-fixed-assignee-row"_s)->valueWidget() != nullptr, true);
+  EXPECT_EQ(rowValue(u"duty-fixed-assignee-row"_s), u"None"_s);
   pickers_->oneAnswers.push_back(data_.people[3]);
   click(u"duty-fixed-assignee-row"_s);
   EXPECT_EQ(form_->fixedAssigneeId(), 14);
+  EXPECT_EQ(rowValue(u"duty-fixed-assignee-row"_s), u"David Lee"_s);
   EXPECT_TRUE(submitEnabled());
   EXPECT_EQ(pickers_->calls, (QStringList{u"many  Who serves (in turn)"_s, u"one - Assignee"_s}));
 
@@ -123,7 +129,7 @@ TEST_F(DutyFormTest, CreatingSendsTheFormAndOpensTheNewRotation) {
   draft.executorUserIds = {13, 11};
   draft.fixedAssigneeId = 14;
   create(draft);
-  EXPECT_EQ(find<HalvorenFormRow>(u"duty-scope-row"_s) != nullptr, true);
+  EXPECT_EQ(rowValue(u"duty-scope-row"_s), u"Group"_s);
   type(u"  Greeting guests "_s);
   click(u"duty-priority-HIGH"_s);
   click(u"duty-acceptance-toggle"_s);
@@ -169,7 +175,7 @@ TEST_F(DutyFormTest, ThePoolSheetKeepsTheQueueAndADragMovesARow) {
   // The first row dropped below the last becomes the third.
   drag(u"duty-pool-grip-11"_s, u"duty-pool-item-15"_s, 20);
   EXPECT_EQ(poolKeys(), (QStringList{u"13"_s, u"15"_s, u"11"_s}));
-  EXPECT_EQ(find<KitLabel>(u"duty-pool-name-11"_s) != nullptr, true);
+  EXPECT_EQ(find<KitLabel>(u"duty-pool-name-11"_s)->text(), u"3. Anna Petrova"_s);
   // Dropped back on itself: no change.
   drag(u"duty-pool-grip-15"_s, u"duty-pool-item-15"_s, 0);
   EXPECT_EQ(form_->pool(), (QList<qint64>{13, 15, 11}));
@@ -200,7 +206,7 @@ TEST_F(DutyFormTest, EditingInTurnReplacesTheExecutorsEvenWhenUnchanged) {
 TEST_F(DutyFormTest, EditingWithOneAssigneeSendsNoExecutors) {
   edit(22);
   EXPECT_EQ(form_->rotationMode(), u"FIXED"_s);
-  EXPECT_NE(find<HalvorenFormRow>(u"duty-scope-row"_s), nullptr);
+  EXPECT_EQ(rowValue(u"duty-scope-row"_s), u"Ministry"_s);
   click(u"duty-submit"_s);
   EXPECT_EQ(writes_->calls,
             QStringList{u"update 22 Coffee after the service FIXED LOW fixed=14 review=on"_s});

@@ -3,6 +3,7 @@
 #include "app/features/tasks/duties/duty_templates_screen.h"
 
 #include "app/core/ui/common/kit_label.h"
+#include "app/features/tasks/application/task_templates_providers.h"
 #include "app/features/tasks/duties/duty_screens_test_support.h"
 #include "app/features/tasks/duties/duty_tile.h"
 #include "app/features/tasks/presentation/tasks_empty_state.h"
@@ -98,15 +99,12 @@ TEST_F(DutyListTest, AFailedLoadOffersRetryAndF5) {
   data_.loadFailure = std::make_exception_ptr(std::runtime_error("offline"));
   open();
   EXPECT_EQ(screen_->state(), DutyTemplatesScreen::State::failed);
-  int loads = 0;
-  auto subscription = container_->listen(dutyTemplatesProvider, [&](const auto&, const auto& next) {
-    if (next.isLoading()) ++loads;
-  });
+  EXPECT_EQ(*data_.listLoads, 1);
   click(u"duty-list-retry"_s);
-  EXPECT_EQ(loads, 1);
+  EXPECT_EQ(*data_.listLoads, 2);
   QTest::keyClick(screen_, Qt::Key_F5);
   foundation::testing::settleUi();
-  EXPECT_EQ(loads, 2);
+  EXPECT_EQ(*data_.listLoads, 3);
   EXPECT_EQ(screen_->state(), DutyTemplatesScreen::State::failed);
 }
 

@@ -155,7 +155,10 @@ void RecurrenceEditor::rebuildPresetControls() {
     control->setObjectName(u"duty-interval-stepper"_s);
   }
   controlsHolder_->setVisible(control != nullptr);
-  if (control) controlsLayout_->addWidget(control);
+  if (control) {
+    controlsLayout_->addWidget(control);
+    control->show();
+  }
 }
 
 QCoro::Task<> RecurrenceEditor::pickTime() { co_await runTimePicker(QPointer<RecurrenceEditor>(this)); }

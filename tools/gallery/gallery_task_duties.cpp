@@ -69,6 +69,9 @@ QWidget* roundRobinCard(foundation::ProviderContainer& c, QWidget* host) {
 QWidget* pausedCard(foundation::ProviderContainer& c, QWidget* host) {
   return new DutyTemplateCardScreen(c, 23, host);
 }
+QWidget* nobodyCard(foundation::ProviderContainer& c, QWidget* host) {
+  return new DutyTemplateCardScreen(c, 24, host);
+}
 QWidget* createForm(foundation::ProviderContainer& c, QWidget* host) {
   DutyDraft draft;
   draft.executorUserIds = {11, 13, 12};
@@ -86,6 +89,7 @@ QList<GalleryEntry> taskDutiesGalleryEntries() {
     entries.append(dutyEntry(u"duty-list-"_s + language, language, 640, listScreen));
     entries.append(dutyEntry(u"duty-card-"_s + language, language, 1280, roundRobinCard));
     entries.append(dutyEntry(u"duty-card-paused-"_s + language, language, 900, pausedCard));
+    entries.append(dutyEntry(u"duty-card-nobody-"_s + language, language, 1100, nobodyCard));
     entries.append(dutyEntry(u"duty-form-create-"_s + language, language, 1100, createForm));
     entries.append(dutyEntry(u"duty-form-edit-"_s + language, language, 1000, editForm));
     entries.append(pillEntry(u"duty-pill-"_s + language, language));

@@ -342,12 +342,14 @@ QWidget* DutyTemplateCardScreen::actions(const DutyTemplate& d) {
   pairLayout->setSpacing(10);
   auto* toggle = new SecondaryButton(d.active ? s.dutyPause() : s.dutyResume(), pair);
   toggle->setObjectName(u"duty-toggle-active"_s);
+  toggle->setFixedHeight(kRunNowHeight);
   toggle->setOnPressed([self] {
     if (self) foundation::spawn(runToggle(self), kTasksUiArea);
   });
   pairLayout->addWidget(toggle, 1);
   auto* edit = new SecondaryButton(s.dutyEdit(), pair);
   edit->setObjectName(u"duty-edit"_s);
+  edit->setFixedHeight(kRunNowHeight);
   const qint64 id = d.id;
   edit->setOnPressed([self, id] {
     if (!self) return;

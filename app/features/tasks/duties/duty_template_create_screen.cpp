@@ -194,6 +194,8 @@ void DutyTemplateCreateScreen::buildBody() {
   rotationPills_ = new HalvorenChoicePills({{kRoundRobin, s.dutyInTurn(), u"duty-rotation-ROUND_ROBIN"_s},
                                             {kFixed, s.dutyOneAssignee(), u"duty-rotation-FIXED"_s}});
   rotationPills_->setObjectName(u"duty-rotation-segment"_s);
+  // The pills wrap to the width they get: their one-per-line height must not stretch the scrolling body.
+  rotationPills_->setMinimumSize(1, 1);
   QWidget* rotationHeader = captionedRow(s.dutyWhoServes(), rotationPills_, content);
   auto* rotationSlot = new QWidget(content);
   auto* slotLayout = new QVBoxLayout(rotationSlot);
@@ -225,6 +227,7 @@ void DutyTemplateCreateScreen::buildBody() {
                                             {u"NORMAL"_s, s.dutyPriorityNormal(), u"duty-priority-NORMAL"_s},
                                             {u"HIGH"_s, s.dutyPriorityHigh(), u"duty-priority-HIGH"_s}});
   priorityPills_->setObjectName(u"duty-priority-segment"_s);
+  priorityPills_->setMinimumSize(1, 1);
   QWidget* priorityRow = captionedRow(s.dutyPriority(), priorityPills_, content);
   // A plain row: a form row without a tap of its own would disable the switch inside it.
   auto* acceptanceRow = new QWidget(content);

@@ -80,6 +80,8 @@ RecurrenceEditor::RecurrenceEditor(DutyRecurrence value, std::function<void(Duty
   for (const QString& preset : editorPresets())
     options.append({preset, dutyPresetLabel(l10n, preset), u"duty-preset-"_s + preset});
   presets_ = new HalvorenChoicePills(options, top);
+  // The pills wrap to the width they get: their one-per-line height must not stretch a scrolling owner.
+  presets_->setMinimumSize(1, 1);
   topLayout->addWidget(presets_);
   layout->addWidget(top);
 
@@ -129,6 +131,7 @@ void RecurrenceEditor::rebuildPresetControls() {
       if (value_.byWeekday.contains(day)) selected.insert(QString::number(day));
     }
     auto* pills = new HalvorenChoicePills(days, box);
+    pills->setMinimumSize(1, 1);
     pills->setMultipleChoice(
         selected, [this](const QString& day) { report(recurrenceToggledWeekday(value_, day.toLongLong())); });
     boxLayout->addWidget(pills);

@@ -432,7 +432,11 @@ QCoro::Task<> DutyTemplateCardScreen::runDelete(QPointer<DutyTemplateCardScreen>
   const QString title = s.dutyDeleteTitle();
   const QString message = s.dutyDeleteMessage();
   const QString primary = s.dutyDelete();
-  co_await showHalvorenDialog(self, DutyGlyphs::trash, title, message, primary, options);
+  QCoro::Task<> shown = showHalvorenDialog(self, DutyGlyphs::trash, title, message, primary, options);
+  // The dialog is on screen once the call returns: name it for whoever looks for it.
+  const QList<HalvorenDialog*> dialogs = self->window()->findChildren<HalvorenDialog*>();
+  if (!dialogs.isEmpty()) dialogs.last()->setObjectName(u"duty-delete-confirm"_s);
+  co_await shown;
   if (!self || !*confirmed || !self->duty_) co_return;
   foundation::ProviderContainer* container = &self->scope_.container();
   const std::shared_ptr<DutyWrites> writes = container->read(dutyWritesProvider);

@@ -134,6 +134,8 @@ TEST_F(DutyCardTest, ActionsCallTheServerAndSayWhatHappened) {
 TEST_F(DutyCardTest, DeletingAsksFirstAndThenLeavesTheCard) {
   open(21);
   click(u"duty-delete"_s);
+  auto* dialog = find<HalvorenDialog>(u"duty-delete-confirm"_s);
+  ASSERT_NE(dialog, nullptr);
   ASSERT_NE(find(u"halvoren-dialog-secondary"_s), nullptr);
   click(u"halvoren-dialog-secondary"_s);
   EXPECT_TRUE(writes_->calls.isEmpty());

@@ -2,12 +2,15 @@
 // the card of a rotation in turn and of a paused one, the form creating and editing, and the pill.
 #include "tools/gallery/gallery_catalog.h"
 
+#include "app/features/tasks/duties/duty_people_pickers.h"
 #include "app/features/tasks/duties/duty_pill.h"
 #include "app/features/tasks/duties/duty_preview_data.h"
 #include "app/features/tasks/duties/duty_template_card_screen.h"
 #include "app/features/tasks/duties/duty_template_create_screen.h"
 #include "app/features/tasks/duties/duty_templates_screen.h"
+#include "app/l10n/tasks_duties_strings.h"
 
+#include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtCore/QLocale>
@@ -47,6 +50,22 @@ GalleryEntry dutyEntry(const QString& name, const QString& language, int height,
             host->setGeometry(stage->rect());
             QWidget* screen = build(host->container(), host);
             screen->setGeometry(host->rect());
+          }};
+}
+
+GalleryEntry poolSheetEntry(const QString& name, const QString& language) {
+  return {name, {420, 760}, [language](QWidget* stage) {
+            const DutyPreviewData data = DutyPreviewData::sample(kDutyGalleryNow);
+            // The sheet sits in the window's overlay, outside the host: the window speaks the language.
+            stage->window()->setLocale(QLocale(language));
+            auto* host = new DutiesGalleryHost(data.overrides(), stage);
+            host->setLocale(QLocale(language));
+            host->setGeometry(stage->rect());
+            auto* form = new DutyTemplateCreateScreen(host->container(), std::nullopt, std::nullopt, host);
+            form->setGeometry(host->rect());
+            const QString title = TasksDutiesStrings::of(form).dutyPickPoolTitle();
+            foundation::spawn(sheetDutyPeoplePickers(host->container())->pickMany(form, {13, 11}, title),
+                              u"[Gallery]"_s);
           }};
 }
 
@@ -93,6 +112,7 @@ QList<GalleryEntry> taskDutiesGalleryEntries() {
     entries.append(dutyEntry(u"duty-form-create-"_s + language, language, 1100, createForm));
     entries.append(dutyEntry(u"duty-form-edit-"_s + language, language, 1000, editForm));
     entries.append(pillEntry(u"duty-pill-"_s + language, language));
+    entries.append(poolSheetEntry(u"duty-pool-sheet-"_s + language, language));
   }
   return entries;
 }

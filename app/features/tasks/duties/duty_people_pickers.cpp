@@ -20,24 +20,35 @@ namespace {
 
 constexpr double kPickerHeightFactor = 0.85;
 
+// The texts of the sheet, taken from the screen that opens it (the sheet is not in its language yet).
+struct DutyPickerTexts {
+  QString searchHint;
+  QString nobody;
+  QString done;
+};
+
+DutyPickerTexts pickerTextsOf(const QWidget* context) {
+  const TasksDutiesStrings s = TasksDutiesStrings::of(context);
+  return {s.dutyPickerSearchHint(), s.dutyPickerNobody(), s.dutyPickerDone()};
+}
+
 // The sheet's body: the people list following the workspace's members, with an optional "OK" button.
 class DutyPickerBody : public QWidget {
  public:
   DutyPickerBody(foundation::ProviderContainer& container, QList<qint64> chosen, bool several,
-                 QWidget* parent)
+                 const DutyPickerTexts& s, QWidget* parent)
       : QWidget(parent), scope_(container, this), chosen_(std::move(chosen)), several_(several) {
-    const TasksDutiesStrings s = TasksDutiesStrings::of(parent);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 0, 16, 16);
     layout->setSpacing(12);
     picker_ = new HalvorenPeoplePicker(this);
-    picker_->setSearchHint(s.dutyPickerSearchHint());
-    picker_->setEmptyText(s.dutyPickerNobody());
+    picker_->setSearchHint(s.searchHint);
+    picker_->setEmptyText(s.nobody);
     picker_->setFillHeight(true);
     picker_->setOnToggle([this](const PickerPerson& person) { tapped(person); });
     layout->addWidget(picker_, 1);
     if (several_) {
-      auto* done = new PrimaryButton(s.dutyPickerDone(), this);
+      auto* done = new PrimaryButton(s.done, this);
       done->setObjectName(u"task-people-picker-done"_s);
       done->setOnPressed([this] { closeHalvorenSheet(this, chosen_); });
       layout->addWidget(done);
@@ -84,8 +95,9 @@ class SheetDutyPeoplePickers final : public DutyPeoplePickers {
     if (!context) co_return std::nullopt;
     foundation::ProviderContainer* container = container_;
     const QList<qint64> ids = chosen ? QList<qint64>{*chosen} : QList<qint64>{};
-    SheetContentBuilder content = [container, ids](QWidget* sheet) -> QWidget* {
-      return new DutyPickerBody(*container, ids, false, sheet);
+    const DutyPickerTexts texts = pickerTextsOf(context);
+    SheetContentBuilder content = [container, ids, texts](QWidget* sheet) -> QWidget* {
+      return new DutyPickerBody(*container, ids, false, texts, sheet);
     };
     const std::optional<double> factor = kPickerHeightFactor;
     co_return co_await showHalvorenSheet<PickerPerson>(context, content, title, factor);
@@ -95,8 +107,9 @@ class SheetDutyPeoplePickers final : public DutyPeoplePickers {
                                                      QString title) override {
     if (!context) co_return std::nullopt;
     foundation::ProviderContainer* container = container_;
-    SheetContentBuilder content = [container, chosen](QWidget* sheet) -> QWidget* {
-      return new DutyPickerBody(*container, chosen, true, sheet);
+    const DutyPickerTexts texts = pickerTextsOf(context);
+    SheetContentBuilder content = [container, chosen, texts](QWidget* sheet) -> QWidget* {
+      return new DutyPickerBody(*container, chosen, true, texts, sheet);
     };
     const std::optional<double> factor = kPickerHeightFactor;
     co_return co_await showHalvorenSheet<QList<qint64>>(context, content, title, factor);

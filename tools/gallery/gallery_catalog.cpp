@@ -478,7 +478,7 @@ QList<GalleryEntry> galleryEntries() {
   for (const auto& group :
        {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(), modals(), layouts(),
         inputsGalleryEntries(), pickersGalleryEntries(), listsGalleryEntries(), bubblesGalleryEntries(),
-        tasksGalleryEntries(), taskDutiesGalleryEntries()}) {
+        tasksGalleryEntries(), composerGalleryEntries(), taskDutiesGalleryEntries()}) {
     all.append(group);
   }
   return all;

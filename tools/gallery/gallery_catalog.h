@@ -37,6 +37,10 @@ QList<GalleryEntry> tasksGalleryEntries();
 // Entries of the serving rotation screens, in English and Russian (gallery_task_duties.cpp).
 QList<GalleryEntry> taskDutiesGalleryEntries();
 
+// Entries of the chat composer, its sheets and the chat's bars, in English and Russian
+// (gallery_composer.cpp).
+QList<GalleryEntry> composerGalleryEntries();
+
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);
 

@@ -34,6 +34,10 @@ set(HALVOREN_TEST_PCH_HEADERS
 # share are read once. File-local names must therefore be unique within a module.
 option(HALVOREN_UNITY "Compile the libraries' sources in batches (unity build)" ON)
 set(HALVOREN_UNITY_BATCH 12)
+# Test sources too: a module's tests share one fixture header and its templates, which a batch compiles once
+# (six chat controller tests take about as long together as one of them alone). Smaller batches than the
+# libraries', because a test file instantiates far more per line.
+set(HALVOREN_TEST_UNITY_BATCH 8)
 
 # GCC uses a precompiled header only where the macros it depends on are defined as when it was built, and each
 # Qt module adds its own QT_<module>_LIB to the targets that link it: every target gets all of them, so that
@@ -95,6 +99,10 @@ endfunction()
 function(_halvoren_test_defaults target)
   target_compile_options(${target} PRIVATE ${HALVOREN_WARNINGS})
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  if(HALVOREN_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HALVOREN_TEST_UNITY_BATCH})
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   if(HALVOREN_PCH)
     target_precompile_headers(${target} REUSE_FROM halvoren_test_pch)
   else()

@@ -11,7 +11,9 @@
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
 #include "app/features/tasks/duties/duty_screens.h"
+#include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
+#include "app/features/tasks/projects/task_project_screens.h"
 #include "app/market/market_screens.h"
 #include "app/splash/splash_screens.h"
 
@@ -38,6 +40,8 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerOnboardingScreens(*registry);
   registerMarketScreens(*registry);
   registerTaskScreens(*registry);
+  registerTaskEditorScreens(*registry);
+  registerTaskProjectScreens(*registry);
   registerDutyScreens(*registry);
   return registry;
 }

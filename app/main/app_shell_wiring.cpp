@@ -17,8 +17,10 @@
 #include "app/features/password_nudge/password_nudge_prompt.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/duties/duty_screens.h"
+#include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
+#include "app/features/tasks/projects/task_project_screens.h"
 #include "app/main/root/halvor_app.h"
 
 #include <QtCore/QPointer>
@@ -94,7 +96,10 @@ std::vector<foundation::Override> appShellOverrides() {
     registerTasksHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
-  overrides.push_back(tasksPaneRoutesProvider.overrideWith(buildTasksPaneRoutesWithDuties));
+  overrides.push_back(tasksPaneRoutesProvider.overrideWith([](foundation::Ref& ref) {
+    return withDutyPaneRoutes(withTaskProjectPaneRoutes(buildTasksPaneRoutesWithEditor(ref), ref.container()),
+                              ref.container());
+  }));
   return overrides;
 }
 

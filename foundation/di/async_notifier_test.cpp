@@ -4,6 +4,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
 #include "foundation/di/async_notifier_provider.h"
+#include "foundation/di/di_test_support.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider.h"
 #include "foundation/di/provider_container.h"
@@ -16,39 +17,13 @@
 namespace halvoren::foundation {
 namespace {
 
+using di_testing::shown;
+
+using di_testing::endTurn;
+using di_testing::Gates;
+
 using namespace std::chrono_literals;
 using testing::runAsync;
-
-void endTurn() { drainMicrotasks(); }
-
-template <typename T>
-QString shown(const AsyncValue<T>& v) {
-  QString text;
-  switch (v.kind()) {
-    case AsyncValue<T>::Kind::Loading:
-      text = QStringLiteral("loading");
-      break;
-    case AsyncValue<T>::Kind::Data:
-      text = QStringLiteral("data");
-      break;
-    case AsyncValue<T>::Kind::Error:
-      text = QStringLiteral("error");
-      break;
-  }
-  if (v.hasValue()) text += QStringLiteral(" %1").arg(*v.value());
-  if (v.hasError()) text += QStringLiteral(" !") + describeException(v.error());
-  return text;
-}
-
-QCoro::Task<int> awaitGate(SharedFuture<int> gate) { co_return co_await gate; }
-
-struct Gates {
-  std::vector<Completer<int>> builds;
-  QCoro::Task<int> next() {
-    builds.emplace_back();
-    return awaitGate(builds.back().future());
-  }
-};
 
 class Filter : public StateNotifier<int> {
  public:

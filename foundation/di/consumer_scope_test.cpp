@@ -1,6 +1,7 @@
 #include "foundation/di/consumer_scope.h"
 
 #include "foundation/async/microtask.h"
+#include "foundation/di/di_test_support.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider.h"
 
@@ -14,13 +15,8 @@
 namespace halvoren::foundation {
 namespace {
 
-void endTurn() { drainMicrotasks(); }
-
-class Counter : public StateNotifier<int> {
- public:
-  Counter() : StateNotifier(0) {}
-  void set(int value) { setState(value); }
-};
+using di_testing::Counter;
+using di_testing::endTurn;
 
 // A screen that shows a counter kept by an auto-dispose controller.
 class CounterScreen : public QWidget {

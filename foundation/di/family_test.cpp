@@ -2,6 +2,7 @@
 
 #include "foundation/async/microtask.h"
 #include "foundation/di/async_notifier_provider.h"
+#include "foundation/di/di_test_support.h"
 #include "foundation/di/future_provider.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider.h"
@@ -16,7 +17,7 @@
 namespace halvoren::foundation {
 namespace {
 
-void endTurn() { drainMicrotasks(); }
+using di_testing::endTurn;
 
 struct ChatKey {
   qint64 chatId = 0;

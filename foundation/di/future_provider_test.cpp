@@ -3,6 +3,7 @@
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
+#include "foundation/di/di_test_support.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/testing/run_async.h"
 
@@ -13,21 +14,13 @@
 namespace halvoren::foundation {
 namespace {
 
+using di_testing::shown;
+
+using di_testing::endTurn;
+using di_testing::Gates;
+
 using namespace std::chrono_literals;
 using testing::runAsync;
-
-void endTurn() { drainMicrotasks(); }
-
-QCoro::Task<int> awaitGate(SharedFuture<int> gate) { co_return co_await gate; }
-
-// One completer per build, settled by the test in any order.
-struct Gates {
-  std::vector<Completer<int>> builds;
-  QCoro::Task<int> next() {
-    builds.emplace_back();
-    return awaitGate(builds.back().future());
-  }
-};
 
 QCoro::Task<int> valueAfter(Clock* clock, Duration delay, int value) {
   co_await clock->delay(delay);
@@ -37,25 +30,6 @@ QCoro::Task<int> valueAfter(Clock* clock, Duration delay, int value) {
 QCoro::Task<int> failureAfter(Clock* clock, Duration delay, QString message) {
   co_await clock->delay(delay);
   throw Error(message);
-}
-
-// An AsyncValue in short: its kind, the value it carries, the error it carries.
-QString shown(const AsyncValue<int>& v) {
-  QString text;
-  switch (v.kind()) {
-    case AsyncValue<int>::Kind::Loading:
-      text = QStringLiteral("loading");
-      break;
-    case AsyncValue<int>::Kind::Data:
-      text = QStringLiteral("data");
-      break;
-    case AsyncValue<int>::Kind::Error:
-      text = QStringLiteral("error");
-      break;
-  }
-  if (v.hasValue()) text += QStringLiteral(" %1").arg(*v.value());
-  if (v.hasError()) text += QStringLiteral(" !") + describeException(v.error());
-  return text;
 }
 
 TEST(FutureProviderTest, IsLoadingUntilItsTaskSettlesThenHoldsTheData) {

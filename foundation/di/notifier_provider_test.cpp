@@ -1,6 +1,7 @@
 #include "foundation/di/notifier_provider.h"
 
 #include "foundation/async/microtask.h"
+#include "foundation/di/di_test_support.h"
 #include "foundation/di/provider.h"
 #include "foundation/di/provider_container.h"
 
@@ -11,7 +12,7 @@
 namespace halvoren::foundation {
 namespace {
 
-void endTurn() { drainMicrotasks(); }
+using di_testing::endTurn;
 
 // A session state whose signed-in variant must be seen on every assignment, as a fresh sign-in of the same
 // user has to reach listeners again.
@@ -55,9 +56,9 @@ TEST(NotifierProviderTest, NotifyPolicyOfTheNotifierDecidesWhichAssignmentsAreHe
 const auto startValueProvider = Provider<int>::keepAlive("startValueProvider", [](Ref&) { return 10; });
 
 // Made by the default recipe, from a Ref.
-class Counter : public StateNotifier<int> {
+class StartedCounter : public StateNotifier<int> {
  public:
-  explicit Counter(Ref& ref) : StateNotifier(ref.watch(startValueProvider)) {}
+  explicit StartedCounter(Ref& ref) : StateNotifier(ref.watch(startValueProvider)) {}
   void increment() { setState(state() + 1); }
 };
 
@@ -68,7 +69,7 @@ class Start : public StateNotifier<int> {
 };
 
 TEST(NotifierProviderTest, WatchingGivesTheStateAndNotifierGivesTheController) {
-  const auto counterProvider = NotifierProvider<Counter>::keepAlive("counterProvider");
+  const auto counterProvider = NotifierProvider<StartedCounter>::keepAlive("counterProvider");
   ProviderContainer container;
   EXPECT_EQ(container.read(counterProvider), 10);
   container.read(counterProvider.notifier())->increment();

@@ -1,6 +1,7 @@
 #include "foundation/di/provider_container.h"
 
 #include "foundation/async/microtask.h"
+#include "foundation/di/di_test_support.h"
 #include "foundation/di/family.h"
 #include "foundation/di/future_provider.h"
 #include "foundation/di/notifier_provider.h"
@@ -12,14 +13,10 @@
 namespace halvoren::foundation {
 namespace {
 
-// The end of the current event-loop turn, where the container rebuilds and disposes.
-void endTurn() { drainMicrotasks(); }
+using di_testing::Counter;
+using di_testing::endTurn;
 
-class Counter : public StateNotifier<int> {
- public:
-  Counter() : StateNotifier(0) {}
-  void set(int value) { setState(value); }
-};
+// The end of the current event-loop turn, where the container rebuilds and disposes.
 
 TEST(ProviderContainerTest, BuildsAMemberLazilyAndOnlyOnce) {
   int builds = 0;

@@ -1,5 +1,6 @@
 // Lifetimes of members: auto-dispose at the end of the turn, keep-alive links, and what disposal ends.
 #include "foundation/di/provider_element.h"
+#include "foundation/di/di_test_support.h"
 
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
@@ -16,15 +17,10 @@
 namespace halvoren::foundation {
 namespace {
 
+using di_testing::Counter;
+using di_testing::endTurn;
+
 using namespace std::chrono_literals;
-
-void endTurn() { drainMicrotasks(); }
-
-class Counter : public StateNotifier<int> {
- public:
-  Counter() : StateNotifier(0) {}
-  void set(int value) { setState(value); }
-};
 
 TEST(AutoDisposeTest, MemberIsDisposedAtTheEndOfTheTurnItsLastListenerLeft) {
   QStringList log;

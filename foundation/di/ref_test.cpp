@@ -2,6 +2,7 @@
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/microtask.h"
+#include "foundation/di/di_test_support.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider.h"
 #include "foundation/di/provider_container.h"
@@ -12,13 +13,8 @@
 namespace halvoren::foundation {
 namespace {
 
-void endTurn() { drainMicrotasks(); }
-
-class Counter : public StateNotifier<int> {
- public:
-  explicit Counter(NotifyPolicy policy = NotifyPolicy::WhenChanged) : StateNotifier(0, policy) {}
-  void set(int value) { setState(value); }
-};
+using di_testing::Counter;
+using di_testing::endTurn;
 
 struct Profile {
   QString name;

@@ -1,6 +1,7 @@
 #include "foundation/di/stream_provider.h"
 
 #include "foundation/async/microtask.h"
+#include "foundation/di/di_test_support.h"
 #include "foundation/di/future_provider.h"
 #include "foundation/di/provider_container.h"
 
@@ -9,27 +10,9 @@
 namespace halvoren::foundation {
 namespace {
 
-void endTurn() { drainMicrotasks(); }
+using di_testing::shown;
 
-// An AsyncValue in short: its kind, the value it carries, the error it carries.
-template <typename T>
-QString shown(const AsyncValue<T>& v) {
-  QString text;
-  switch (v.kind()) {
-    case AsyncValue<T>::Kind::Loading:
-      text = QStringLiteral("loading");
-      break;
-    case AsyncValue<T>::Kind::Data:
-      text = QStringLiteral("data");
-      break;
-    case AsyncValue<T>::Kind::Error:
-      text = QStringLiteral("error");
-      break;
-  }
-  if (v.hasValue()) text += QStringLiteral(" %1").arg(*v.value());
-  if (v.hasError()) text += QStringLiteral(" !") + describeException(v.error());
-  return text;
-}
+void endTurn() { drainMicrotasks(); }
 
 TEST(StreamProviderTest, IsLoadingUntilTheFirstEventThenHoldsTheLatestAndErrorsKeepIt) {
   StreamController<int> unread;

@@ -10,21 +10,21 @@ using namespace Qt::StringLiterals;
 namespace halvoren::foundation {
 namespace {
 
-ScreenBuilder anyScreen() {
+ScreenBuilder blankScreen() {
   return [](const RouteState&) -> QWidget* { return nullptr; };
 }
 
 class RouterTest : public ::testing::Test {
  protected:
   RouterTest() {
-    routes.push_back(Route::screen(u"/splash"_s, anyScreen()));
-    routes.push_back(Route::screen(u"/home"_s, anyScreen()));
-    routes.push_back(Route::screen(u"/market"_s, anyScreen()));
-    routes.push_back(Route::screen(u"/pick"_s, anyScreen()));
-    routes.push_back(Route::withPage(u"/viewer"_s, PageSpec{PageKind::fade, false}, anyScreen()));
+    routes.push_back(Route::screen(u"/splash"_s, blankScreen()));
+    routes.push_back(Route::screen(u"/home"_s, blankScreen()));
+    routes.push_back(Route::screen(u"/market"_s, blankScreen()));
+    routes.push_back(Route::screen(u"/pick"_s, blankScreen()));
+    routes.push_back(Route::withPage(u"/viewer"_s, PageSpec{PageKind::fade, false}, blankScreen()));
     std::vector<Route> children;
-    children.push_back(Route::screen(u"questions"_s, anyScreen()));
-    routes.push_back(Route::screen(u"/c/:slug"_s, anyScreen(), {}, std::move(children)));
+    children.push_back(Route::screen(u"questions"_s, blankScreen()));
+    routes.push_back(Route::screen(u"/c/:slug"_s, blankScreen(), {}, std::move(children)));
   }
 
   std::unique_ptr<Router> make() {
@@ -196,7 +196,7 @@ TEST_F(RouterTest, ARouteWithoutAScreenShowsTheErrorPageAfterItsGuard) {
     return u"/home"_s;
   }));
   std::vector<Route> children;
-  children.push_back(Route::screen(u"child"_s, anyScreen()));
+  children.push_back(Route::screen(u"child"_s, blankScreen()));
   routes.push_back(Route::screen(u"/bare"_s, {}, {}, std::move(children)));
   auto router = make();
   router->go(u"/later/5"_s);

@@ -478,7 +478,8 @@ QList<GalleryEntry> galleryEntries() {
   for (const auto& group :
        {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(), modals(), layouts(),
         inputsGalleryEntries(), pickersGalleryEntries(), listsGalleryEntries(), bubblesGalleryEntries(),
-        tasksGalleryEntries(), composerGalleryEntries(), taskDutiesGalleryEntries()}) {
+        tasksGalleryEntries(), composerGalleryEntries(), taskEditorGalleryEntries(), chatRowsGalleryEntries(),
+        taskProjectsGalleryEntries(), taskDutiesGalleryEntries()}) {
     all.append(group);
   }
   return all;

@@ -34,12 +34,21 @@ QList<GalleryEntry> listsGalleryEntries();
 QList<GalleryEntry> bubblesGalleryEntries();
 // Entries of the task screens over sample data, in English and Russian (gallery_tasks.cpp).
 QList<GalleryEntry> tasksGalleryEntries();
+// Entries of the task editor and the preset screens, in English and Russian (gallery_task_editor.cpp).
+QList<GalleryEntry> taskEditorGalleryEntries();
+
+// Entries of the project screens over sample data, in English and Russian (gallery_task_projects.cpp).
+QList<GalleryEntry> taskProjectsGalleryEntries();
+
 // Entries of the serving rotation screens, in English and Russian (gallery_task_duties.cpp).
 QList<GalleryEntry> taskDutiesGalleryEntries();
 
 // Entries of the chat composer, its sheets and the chat's bars, in English and Russian
 // (gallery_composer.cpp).
 QList<GalleryEntry> composerGalleryEntries();
+
+// Entries of the chats list rows, the folder views and the notices chat's views (gallery_chat_rows.cpp).
+QList<GalleryEntry> chatRowsGalleryEntries();
 
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);

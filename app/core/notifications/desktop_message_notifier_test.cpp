@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 using foundation::AppLifecycleState;
 using foundation::testing::spinUntil;
 
-constexpr qint64 kMe = 7;
+constexpr qint64 kSignedInUser = 7;
 
 class OpenChat : public foundation::StateNotifier<std::optional<qint64>> {
  public:
@@ -29,7 +29,7 @@ class OpenChat : public foundation::StateNotifier<std::optional<qint64>> {
 inline const auto testOpenChatProvider =
     foundation::NotifierProvider<OpenChat>::keepAlive(u"testOpenChatProvider"_s);
 
-ChatActivityEvent message(qint64 chatId, qint64 messageId, qint64 sender = 99) {
+ChatActivityEvent activityMessage(qint64 chatId, qint64 messageId, qint64 sender = 99) {
   ChatActivityEvent event;
   event.chatId = chatId;
   event.preview = u"Hi"_s;
@@ -53,7 +53,7 @@ class DesktopMessageNotifierTest : public testing::DbTestBase {
         appDatabaseProvider.overrideWithValue(db_),
         desktopNotificationsProvider.overrideWithValue(facility_),
         initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"1"_s)),
-        currentUserIdProvider.overrideWithValue(std::optional<qint64>(kMe)),
+        currentUserIdProvider.overrideWithValue(std::optional<qint64>(kSignedInUser)),
         userRealtimeEventsProvider.overrideWith([events](foundation::Ref&) { return events; }),
         appLifecycleSourceProvider.overrideWithValue(lifecycle_),
         systemLocaleProvider.overrideWithValue(system),
@@ -96,7 +96,7 @@ class DesktopMessageNotifierTest : public testing::DbTestBase {
 
 TEST_F(DesktopMessageNotifierTest, InTheBackgroundAMessageBecomesADesktopNotification) {
   start();
-  publish(message(3, 41));
+  publish(activityMessage(3, 41));
   ASSERT_EQ(facility_->shown.size(), 1);
   const auto& shown = facility_->shown.at(0);
   EXPECT_EQ(shown.title, u"Choir"_s);
@@ -108,8 +108,8 @@ TEST_F(DesktopMessageNotifierTest, InTheBackgroundAMessageBecomesADesktopNotific
   EXPECT_EQ(surfaced_.at(0).surface, ChatActivitySurface::osNotification);
 
   // An older message after it was announced, and the user's own message, stay silent.
-  publish(message(3, 40));
-  publish(message(3, 42, kMe));
+  publish(activityMessage(3, 40));
+  publish(activityMessage(3, 42, kSignedInUser));
   EXPECT_EQ(facility_->shown.size(), 1);
 }
 
@@ -128,7 +128,7 @@ TEST_F(DesktopMessageNotifierTest, FallbackTitleFollowsTheLanguageRussianWhenUns
     container_.reset();
     facility_ = std::make_shared<foundation::FakeDesktopNotifications>();
     start(c.system);
-    publish(message(55, 1));  // not in the loaded chat list: no title
+    publish(activityMessage(55, 1));  // not in the loaded chat list: no title
     ASSERT_EQ(facility_->shown.size(), 1);
     EXPECT_EQ(facility_->shown.at(0).title, c.expected) << c.system.name().toStdString();
   }
@@ -140,10 +140,10 @@ TEST_F(DesktopMessageNotifierTest, NothingForTheOpenChatInFrontABannerForAnother
   container_->read(testOpenChatProvider.notifier())->set(3);
   ASSERT_TRUE(spinUntil([&] { return container_->read(gateContextProvider).isViewing(3); }, 1s));
 
-  publish(message(3, 41));
+  publish(activityMessage(3, 41));
   EXPECT_TRUE(surfaced_.isEmpty());
 
-  publish(message(8, 50));
+  publish(activityMessage(8, 50));
   ASSERT_EQ(surfaced_.size(), 1);
   EXPECT_EQ(surfaced_.at(0).surface, ChatActivitySurface::inAppBanner);
   EXPECT_TRUE(facility_->shown.isEmpty());
@@ -151,7 +151,7 @@ TEST_F(DesktopMessageNotifierTest, NothingForTheOpenChatInFrontABannerForAnother
   // The same chat on top while the client is in the background is announced.
   lifecycle_->report(AppLifecycleState::paused);
   ASSERT_TRUE(spinUntil([&] { return !container_->read(gateContextProvider).foreground; }, 1s));
-  publish(message(3, 42));
+  publish(activityMessage(3, 42));
   EXPECT_EQ(facility_->shown.size(), 1);
 }
 

@@ -9,7 +9,7 @@
 namespace halvoren {
 namespace {
 
-using State = CentrifugoConnectionState;
+using ConnState = CentrifugoConnectionState;
 using Status = ConnectivityStatus;
 
 class ConnectivityTest : public testing::BackgroundFixture {
@@ -27,16 +27,16 @@ class ConnectivityTest : public testing::BackgroundFixture {
 TEST_F(ConnectivityTest, FollowsTheSocketWhileTheAdapterIsUpAndSaysOfflineWhenItGoesDown) {
   startWatching();
   EXPECT_EQ(connectivity(), Status::connecting) << "adapter up, socket not yet known";
-  setSocket(State::connecting);
-  setSocket(State::connected);
+  setSocket(ConnState::connecting);
+  setSocket(ConnState::connected);
   EXPECT_EQ(connectivity(), Status::online);
   reportInterface(false);
   EXPECT_EQ(connectivity(), Status::offline) << "unplugged: offline whatever the socket says";
-  setSocket(State::disconnected);
+  setSocket(ConnState::disconnected);
   EXPECT_EQ(connectivity(), Status::offline);
   reportInterface(true);
   EXPECT_EQ(connectivity(), Status::connecting) << "plugged back: waiting for the socket";
-  setSocket(State::connected);
+  setSocket(ConnState::connected);
   EXPECT_EQ(seen, (QList<Status>{Status::connecting, Status::online, Status::offline, Status::connecting,
                                  Status::online}))
       << "one notification per change, never the same value twice";
@@ -44,9 +44,9 @@ TEST_F(ConnectivityTest, FollowsTheSocketWhileTheAdapterIsUpAndSaysOfflineWhenIt
 
 TEST_F(ConnectivityTest, SigningOutTurnsOnlineIntoConnecting) {
   startWatching();
-  setSocket(State::connected);
+  setSocket(ConnState::connected);
   ASSERT_EQ(connectivity(), Status::online);
-  setSocket(State::disconnected);  // the lifecycle disconnects the socket at sign-out
+  setSocket(ConnState::disconnected);  // the lifecycle disconnects the socket at sign-out
   EXPECT_EQ(connectivity(), Status::connecting);
 }
 
@@ -85,7 +85,7 @@ TEST_F(ConnectivityTest, AProbeThatCannotAnswerCountsAsANetwork) {
       centrifugoConnectionStateProvider.overrideWith([s = socket.stream()](foundation::Ref&) { return s; }),
   });
   EXPECT_EQ(failing.read(connectivityControllerProvider), Status::connecting);
-  setSocket(State::connected);
+  setSocket(ConnState::connected);
   EXPECT_EQ(failing.read(connectivityControllerProvider), Status::online) << "the socket alone decides";
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
-using State = CentrifugoConnectionState;
+using SocketState = CentrifugoConnectionState;
 
 // A domain whose sync the test watches: every run is recorded with its workspace; it can fail or hold.
 struct FakeDomain {
@@ -158,9 +158,9 @@ TEST_F(SyncCoordinatorTest, RegainedConnectivityReconnectsAndResumingTriggerRuns
   reportInterface(true);  // offline → connecting
   EXPECT_EQ(totalRuns(), 0);
   setResumed(true);
-  setSocket(State::connected);  // connecting → online
+  setSocket(SocketState::connected);  // connecting → online
   reconnect();
-  setSocket(State::disconnected);  // online → connecting
+  setSocket(SocketState::disconnected);  // online → connecting
   EXPECT_EQ(reasonsPrinted(), (QStringList{u"resume"_s, u"online"_s, u"reconnect"_s}));
   EXPECT_EQ(totalRuns(), 24);
 }
@@ -224,7 +224,7 @@ TEST_F(SyncCoordinatorTest, AnotherUserDropsTheEarlierChannelAndItsPendingNudges
 
 TEST_F(SyncCoordinatorTest, AWorkspaceSwitchWhileOnlineRunsTheNewWorkspaceAtOnce) {
   startUp(AuthState::authenticated(u"7"_s));
-  setSocket(State::connected);
+  setSocket(SocketState::connected);
   ASSERT_EQ(domains.at(u"groups"_s)->runs, QStringList{u"7"_s});
   setSession(AuthState::authenticated(u"9"_s));
   EXPECT_EQ(domains.at(u"groups"_s)->runs, (QStringList{u"7"_s, u"9"_s}));

@@ -24,7 +24,7 @@ const std::string kCalendarHead = R"({"id":12.0,"owner":{"type":"USER"},"name":"
 const std::string kEventHead = R"({"id":5,"calendarId":12,"title":"Choir","startsAt":"2025-06-01T18:00:00Z",)"
                                R"("allDay":false,"isArchived":false,"createdAt":"2025-01-01T00:00:00Z",)"
                                R"("updatedAt":"2025-01-02T00:00:00Z")";
-const std::string kMeta = R"("meta":{"requestId":"r"})";
+const std::string kCalendarMeta = R"("meta":{"requestId":"r"})";
 
 TEST(CalendarModelsTest, Calendars) {
   expectModelCases(
@@ -49,10 +49,10 @@ TEST(CalendarModelsTest, Calendars) {
           {"UpdateCalendarSettingsRequest", R"({"colorOverride":""})", R"({"colorOverride":""})"},
           {"UpdateCalendarSettingsRequest", R"({"enabled":null,"notificationsEnabled":false})",
            R"({"notificationsEnabled":false})"},
-          {"ListCalendarsApiResponse", R"({"success":true,"data":[],"error":null,)" + kMeta + "}", nullptr,
-           "ListCalendarsApiResponse", "pagination", "Required keys are missing: pagination."},
+          {"ListCalendarsApiResponse", R"({"success":true,"data":[],"error":null,)" + kCalendarMeta + "}",
+           nullptr, "ListCalendarsApiResponse", "pagination", "Required keys are missing: pagination."},
           {"ListCalendarsApiResponse",
-           R"({"success":true,"data":[],"error":null,)" + kMeta + R"(,"pagination":null})", nullptr,
+           R"({"success":true,"data":[],"error":null,)" + kCalendarMeta + R"(,"pagination":null})", nullptr,
            "ListCalendarsApiResponse", "pagination"},
       });
 }
@@ -101,7 +101,7 @@ TEST(CalendarModelsTest, CalendarEventsAndOccurrences) {
           {"ListCalendarOccurrencesApiResponse",
            R"({"success":true,"data":[{"occurrenceId":"5:1","calendarId":12,"eventId":5,"title":"Choir",)"
            R"("occurrenceStart":"2025-06-01T18:00:00Z","allDay":false}],"error":null,)" +
-               kMeta + "}",
+               kCalendarMeta + "}",
            nullptr, "CalendarOccurrence", "isOverride"},
       });
 
@@ -139,7 +139,7 @@ TEST(CalendarModelsTest, CalendarFeeds) {
            R"({"scope":"CALENDAR","calendarId":12,"label":"PC"})"},
           {"IssueCalendarFeedTokenApiResponse",
            R"({"success":true,"data":{"token":"t","feedUrl":"https://f","webcalUrl":null},"error":null,)" +
-               kMeta + "}",
+               kCalendarMeta + "}",
            nullptr, "CalendarFeedToken", "webcalUrl"},
       });
   const QByteArray full =

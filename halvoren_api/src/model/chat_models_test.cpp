@@ -1,4 +1,4 @@
-// The chat family's models: where they depart from the plain pattern (defaults on required keys, a key
+// The chat family's chatModels: where they depart from the plain pattern (defaults on required keys, a key
 // written as null, sets, free-form maps, enums), the page envelopes, and the encodings that the chat caches
 // store and read back.
 #include "foundation/json/json.h"
@@ -27,7 +27,7 @@ using foundation::Json;
 
 using testing::roundTrip;
 
-const testing::ModelCodecs& models() {
+const testing::ModelCodecs& chatModels() {
   static const testing::ModelCodecs byName = {
       {"ChatResponse", roundTrip<ChatResponse>()},
       {"ChatListItemResponse", roundTrip<ChatListItemResponse>()},
@@ -70,7 +70,7 @@ constexpr const char* kPoll = R"("question":"Q","options":[{"optionId":1,"text":
                               R"("totalVoters":2,"multiChoice":false,"anonymous":false,"closed":false)";
 constexpr const char* kMedia = R"({"mediaUploadId":3,"messageId":4,"sentAt":"2024-03-01T10:00:00Z",)"
                                R"("messageType":"IMAGE","contentType":"image/png","sizeBytes":10)";
-constexpr const char* kMeta = R"("success":true,"error":null,"meta":{"requestId":"r"})";
+constexpr const char* kChatMeta = R"("success":true,"error":null,"meta":{"requestId":"r"})";
 
 class ChatModelsTest : public ::testing::Test {
  protected:
@@ -79,7 +79,7 @@ class ChatModelsTest : public ::testing::Test {
 
 TEST_F(ChatModelsTest, ReadAndWriteTheirOwnWay) {
   const std::string chat = kChat, row = kChatRow, message = kMessage, poll = kPoll, media = kMedia,
-                    meta = kMeta;
+                    meta = kChatMeta;
   const testing::NamedModelCase cases[] = {
       // Required keys that take a default on null; the optional flags default to false; orgOwned first;
       // a date with an offset is a UTC instant.
@@ -240,7 +240,7 @@ TEST_F(ChatModelsTest, ReadAndWriteTheirOwnWay) {
       {"channel without its join flags", "AvailableChannelItem", R"({"id":1,"name":"N","chatType":"FORUM"})",
        nullptr, "AvailableChannelItem", "selfJoin", "Required keys are missing: selfJoin, joined."},
   };
-  testing::expectNamedModelCases(models(), cases);
+  testing::expectNamedModelCases(chatModels(), cases);
 }
 
 // What the chat caches store must read back to the same values and the same text.

@@ -113,7 +113,7 @@ TEST(ContactModelsTest, ARequestBuiltInCodeWritesOnlyWhatItHolds) {
 }
 
 // A message as the join, connect and confirm replies may carry it.
-constexpr const char* kMessage =
+constexpr const char* kContactMessage =
     R"({"id":100,"chatId":70,"type":"TEXT","content":"Hi","sentAt":"2024-05-01T09:00:00.000Z","contentVersion":1})";
 
 TEST(ContactModelsTest, IntroductionsAndTheirOutcomes) {
@@ -154,8 +154,9 @@ TEST(ContactModelsTest, IntroductionsAndTheirOutcomes) {
           {"ConfirmContactIntroResponse", R"({"chatId":70,"membershipStatus":"EXISTING","message":null})",
            R"({"chatId":70,"membershipStatus":"EXISTING"})"},
           {"ConfirmContactIntroResponse",
-           std::string(R"({"chatId":70,"membershipStatus":"CREATED","message":)") + kMessage + "}",
-           (std::string(R"({"chatId":70,"membershipStatus":"CREATED","message":)") + kMessage + "}").c_str()},
+           std::string(R"({"chatId":70,"membershipStatus":"CREATED","message":)") + kContactMessage + "}",
+           (std::string(R"({"chatId":70,"membershipStatus":"CREATED","message":)") + kContactMessage + "}")
+               .c_str()},
           {"ConfirmContactIntroResponse", R"({"chatId":70,"membershipStatus":"NEW"})", nullptr,
            "ConfirmContactIntroResponse", "membershipStatus",
            "`NEW` is not one of the supported values: CREATED, EXISTING"},
@@ -228,8 +229,10 @@ TEST(ContactModelsTest, ScanTokenStepsReadTheirOwnWay) {
           {"ConnectScanPeerResponse", R"({"chatId":70})", nullptr, "ConnectScanPeerResponse",
            "membershipStatus", "Required keys are missing: membershipStatus."},
           {"ConnectScanPeerResponse",
-           std::string(R"({"chatId":70,"membershipStatus":"ALREADY_CONNECTED","message":)") + kMessage + "}",
-           (std::string(R"({"chatId":70,"membershipStatus":"ALREADY_CONNECTED","message":)") + kMessage + "}")
+           std::string(R"({"chatId":70,"membershipStatus":"ALREADY_CONNECTED","message":)") +
+               kContactMessage + "}",
+           (std::string(R"({"chatId":70,"membershipStatus":"ALREADY_CONNECTED","message":)") +
+            kContactMessage + "}")
                .c_str()},
           {"ScanJoinResponse", R"({"chatId":70,"membershipStatus":"CREATED","message":{"id":100}})", nullptr,
            "MessageResponse", "chatId"},

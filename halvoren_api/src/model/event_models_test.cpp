@@ -20,7 +20,7 @@ using testing::ModelCodecs;
 using testing::roundTrip;
 
 // The required keys of an event, in the server's usual order.
-const std::string kEventHead =
+const std::string kEventHeadText =
     R"({"id":4,"title":"Camp","slug":"camp","startsAt":"2025-06-01T09:00:00Z","endsAt":"2025-06-03T18:00:00Z",)"
     R"("startsOn":"2025-06-01","endsOn":"2025-06-03","timezone":"Europe/Moscow","status":"PUBLISHED",)"
     R"("isKeyEvent":true,"createdAt":"2025-01-01T00:00:00Z","updatedAt":"2025-01-02T00:00:00Z")";
@@ -36,17 +36,17 @@ TEST(EventModelsTest, EventsAndSchedules) {
       {"ListEventsApiResponse", roundTrip<ListEventsApiResponse>()},
   };
   const std::string schedule =
-      R"({"success":true,"meta":{"requestId":"r"},"data":{"event":)" + kEventHead +
+      R"({"success":true,"meta":{"requestId":"r"},"data":{"event":)" + kEventHeadText +
       R"(,"showInShowcase":false},"tracks":[],"locations":[],"speakers":[],"sessions":[]}})";
   expectModelCases(
       codecs,
       {
-          {"EventResponse", kEventHead + "}", nullptr, "EventResponse", "showInShowcase",
+          {"EventResponse", kEventHeadText + "}", nullptr, "EventResponse", "showInShowcase",
            "Required keys are missing: showInShowcase."},
           // A day alone is local midnight, written back as a full local date-time; an offset gives UTC.
           // Numbers are cut to integers; keys the model does not know are dropped; absent ones stay out.
           {"EventResponse",
-           kEventHead +
+           kEventHeadText +
                R"(,"showInShowcase":true,"startsAt":"2025-06-01T12:00:00+03:00",)"
                R"("reminderOffsetsMinutes":[10.0,60],"streamLinkLeadMinutes":15.9,"venue":null,"newKey":1})",
            R"({"id":4,"title":"Camp","slug":"camp","startsAt":"2025-06-01T09:00:00.000Z",)"
@@ -54,9 +54,9 @@ TEST(EventModelsTest, EventsAndSchedules) {
            R"("endsOn":"2025-06-03T00:00:00.000","timezone":"Europe/Moscow","status":"PUBLISHED","isKeyEvent":true,)"
            R"("showInShowcase":true,"reminderOffsetsMinutes":[10,60],"streamLinkLeadMinutes":15,)"
            R"("createdAt":"2025-01-01T00:00:00.000Z","updatedAt":"2025-01-02T00:00:00.000Z"})"},
-          {"EventResponse", kEventHead + R"(,"showInShowcase":true,"status":"DRAFT","isKeyEvent":"yes"})",
+          {"EventResponse", kEventHeadText + R"(,"showInShowcase":true,"status":"DRAFT","isKeyEvent":"yes"})",
            nullptr, "EventResponse", "isKeyEvent", "Expected a boolean, but got a string."},
-          {"EventResponse", kEventHead + R"(,"showInShowcase":true,"startsOn":"1 June"})", nullptr,
+          {"EventResponse", kEventHeadText + R"(,"showInShowcase":true,"startsOn":"1 June"})", nullptr,
            "EventResponse", "startsOn"},
           // Parts nest to any depth; one bad part anywhere fails the whole session.
           {"EventSessionResponse",
@@ -239,7 +239,7 @@ TEST(EventModelsTest, RegistrationBadgeAndMaterials) {
           {"EventSessionRegistrationResponse", registration + R"(,"cancelledAt":null})",
            R"({"sessionId":3,"status":"REGISTERED","registeredAt":"2025-05-01T10:00:00.000Z"})"},
           {"EventMyScheduleResponse",
-           R"({"event":)" + kEventHead + R"(,"showInShowcase":false},"sessions":[]})", nullptr,
+           R"({"event":)" + kEventHeadText + R"(,"showInShowcase":false},"sessions":[]})", nullptr,
            "EventMyScheduleResponse", "registrations"},
           {"EventMyBadgeResponse",
            R"({"eventId":4,"eventTitle":"Camp","participantId":7,"badgeQr":"evt:4:abc","role":"GUEST","streams":null})",

@@ -27,7 +27,7 @@ const std::string kFormWritten =
     R"({"id":3,"publicKey":"pk","showInShowcase":true,"title":"Camp","audience":"MEMBERS","status":"DRAFT",)"
     R"("fields":[],"isSensitive":false,"attendeeScope":"SELF","createdAt":"2024-05-01T10:00:00.000Z",)"
     R"("updatedAt":"2024-05-01T10:00:00.000Z"})";
-const std::string kMeta = R"("meta":{"requestId":"r1"})";
+const std::string kFormAdminMeta = R"("meta":{"requestId":"r1"})";
 const std::string kMetaWritten = R"("error":{},"meta":{"requestId":"r1"})";
 
 TEST(FormAdminModelsTest, FormDefinitionsAndTheirDefaults) {
@@ -81,20 +81,20 @@ TEST(FormAdminModelsTest, FormDefinitionsAndTheirDefaults) {
            "publishedAt", "Required keys are missing: publishedAt."},
           // A pagination key beside a plain list is ignored and not written back.
           {"ListFormsApiResponse",
-           R"({"success":true,"data":[],"error":null,)" + kMeta + R"(,"pagination":{"page":0}})",
+           R"({"success":true,"data":[],"error":null,)" + kFormAdminMeta + R"(,"pagination":{"page":0}})",
            (R"({"success":true,"data":[],)" + kMetaWritten + "}").c_str()},
           {"ListFormsApiResponse",
-           R"({"success":true,"data":[)" + kForm + "}]," + R"("error":{"x":1},)" + kMeta + "}",
+           R"({"success":true,"data":[)" + kForm + "}]," + R"("error":{"x":1},)" + kFormAdminMeta + "}",
            (R"({"success":true,"data":[)" + kFormWritten + "]," + kMetaWritten + "}").c_str()},
           {"GetFormVersionApiResponse",
            R"({"success":true,"data":{"formId":1,"versionNo":1,"fields":[],)"
            R"("publishedAt":"2024-05-01"},"error":"text",)" +
-               kMeta + "}",
+               kFormAdminMeta + "}",
            (R"({"success":true,"data":{"formId":1,"versionNo":1,"fields":[],)"
             R"("publishedAt":"2024-05-01T00:00:00.000"},)" +
             kMetaWritten + "}")
                .c_str()},
-          {"GetFormVersionApiResponse", R"({"success":true,"data":{},)" + kMeta + "}", nullptr,
+          {"GetFormVersionApiResponse", R"({"success":true,"data":{},)" + kFormAdminMeta + "}", nullptr,
            "GetFormVersionApiResponse", "error", "Required keys are missing: error."},
           {"GetFormVersionApiResponse", R"({"success":true,"data":{},"error":null})", nullptr,
            "GetFormVersionApiResponse", "meta", "Required keys are missing: meta."},
@@ -139,19 +139,21 @@ TEST(FormAdminModelsTest, ViewersAndStoredSubmissions) {
            R"({"id":1,"title":"T","status":"S","audience":"ANY"})"},
           {"ListFormViewersApiResponse",
            R"({"success":true,"data":[{"userId":5,"grantedAt":"2024-05-01"},{"userId":6}],"error":null,)" +
-               kMeta + "}",
+               kFormAdminMeta + "}",
            nullptr, "FormViewerResponse", "grantedAt", "Required keys are missing: grantedAt."},
           {"UpdateFormSubmissionRequest", "{}", "{}"},
           {"UpdateFormSubmissionRequest", R"({"status":"DONE","answers":null})", R"({"status":"DONE"})"},
           {"UpdateFormSubmissionRequest", R"({"internalAnswers":{"a":null}})", nullptr,
            "UpdateFormSubmissionRequest", "internalAnswers", "Expected a value, but got null."},
-          {"ListFormSubmissionsApiResponse", R"({"success":true,"data":[],"error":null,)" + kMeta + "}",
-           nullptr, "ListFormSubmissionsApiResponse", "pagination", "Required keys are missing: pagination."},
           {"ListFormSubmissionsApiResponse",
-           R"({"success":true,"data":[],"error":null,)" + kMeta + "," + pagination + "}",
+           R"({"success":true,"data":[],"error":null,)" + kFormAdminMeta + "}", nullptr,
+           "ListFormSubmissionsApiResponse", "pagination", "Required keys are missing: pagination."},
+          {"ListFormSubmissionsApiResponse",
+           R"({"success":true,"data":[],"error":null,)" + kFormAdminMeta + "," + pagination + "}",
            (R"({"success":true,"data":[],)" + kMetaWritten + "," + pagination + "}").c_str()},
           {"ListFormSubmissionsApiResponse",
-           R"({"success":true,"data":[],"error":null,)" + kMeta + R"(,"pagination":{"page":0,"size":20}})",
+           R"({"success":true,"data":[],"error":null,)" + kFormAdminMeta +
+               R"(,"pagination":{"page":0,"size":20}})",
            nullptr, "OffsetPagination", "totalElements",
            "Required keys are missing: totalElements, totalPages."},
       });
@@ -202,7 +204,8 @@ TEST(FormAdminModelsTest, ImportExportAndClearing) {
           {"FormSubmissionsImportPreview", R"({"rows":[],)" + summary + R"(,"unknownColumns":[3]})", nullptr,
            "FormSubmissionsImportPreview", "unknownColumns", "Expected a string, but got a number."},
           {"ImportFormSubmissionsApiResponse",
-           R"({"success":true,"data":{"created":2.0,"personsCreated":1},"error":null,)" + kMeta + "}",
+           R"({"success":true,"data":{"created":2.0,"personsCreated":1},"error":null,)" + kFormAdminMeta +
+               "}",
            (R"({"success":true,"data":{"created":2,"personsCreated":1},)" + kMetaWritten + "}").c_str()},
           // An empty export reads and writes back its four keys; cells hold texts only.
           {"FormSubmissionsExport", R"({"columns":[],"rows":[],"totalElements":0,"truncated":false})",
@@ -222,7 +225,7 @@ TEST(FormAdminModelsTest, ImportExportAndClearing) {
            "Required keys are missing: header."},
           {"FormExportColumn", R"({"key":"","header":"H"})", R"({"key":"","header":"H"})"},
           {"ClearFormSubmissionsApiResponse",
-           R"({"success":true,"data":{"deleted":7.0},"error":null,)" + kMeta + "}",
+           R"({"success":true,"data":{"deleted":7.0},"error":null,)" + kFormAdminMeta + "}",
            (R"({"success":true,"data":{"deleted":7},)" + kMetaWritten + "}").c_str()},
       });
 }

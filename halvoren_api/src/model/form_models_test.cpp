@@ -19,7 +19,7 @@ using testing::expectModelCases;
 using testing::ModelCodecs;
 using testing::roundTrip;
 
-const std::string kMeta = R"("error":null,"meta":{"requestId":"r1"})";
+const std::string kFormMeta = R"("error":null,"meta":{"requestId":"r1"})";
 const std::string kField = R"({"key":"name","type":"text","label":"Name"})";
 const std::string kFieldWritten =
     R"({"key":"name","type":"text","label":"Name","required":false,"visibility":"PUBLIC"})";
@@ -95,7 +95,7 @@ TEST(FormModelsTest, FillViewFieldsAndOptions) {
            R"({"value":"a","label":"A","available":false,"tags":[]})"},
           {"FormFieldOption", R"({"value":"a","label":"A","available":true,"people":[{"role":"Host"}]})",
            nullptr, "FormFieldOptionPerson", "name", "Required keys are missing: name."},
-          {"GetFormFillViewApiResponse", R"({"success":true,"data":)" + kView + "}," + kMeta + "}",
+          {"GetFormFillViewApiResponse", R"({"success":true,"data":)" + kView + "}," + kFormMeta + "}",
            (R"({"success":true,"data":)" + kViewWritten + R"(},"error":{},"meta":{"requestId":"r1"}})")
                .c_str()},
           {"GetFormFillViewApiResponse",
@@ -188,8 +188,8 @@ TEST(FormModelsTest, SubmissionRequestAndReply) {
           {"FormSubmissionFile", R"({"mediaUploadId":"5","deleted":true})", nullptr, "FormSubmissionFile",
            "mediaUploadId", "Expected a number, but got a string."},
           // The server stored the submission, but a reply it cannot read fails the whole envelope.
-          {"SubmitFormApiResponse", R"({"success":true,"data":{"id":9,"formId":42},)" + kMeta + "}", nullptr,
-           "FormSubmissionResponse", "formVersionNo",
+          {"SubmitFormApiResponse", R"({"success":true,"data":{"id":9,"formId":42},)" + kFormMeta + "}",
+           nullptr, "FormSubmissionResponse", "formVersionNo",
            "Required keys are missing: formVersionNo, personId, status, answers, createdAt, updatedAt."},
       });
 
@@ -232,9 +232,9 @@ TEST(FormModelsTest, AvailableFormsAndMySubmissions) {
   expectModelCases(
       codecs,
       {
-          {"ListAvailableFormsApiResponse", R"({"success":true,"data":[],)" + kMeta + "}",
+          {"ListAvailableFormsApiResponse", R"({"success":true,"data":[],)" + kFormMeta + "}",
            R"({"success":true,"data":[],"error":{},"meta":{"requestId":"r1"}})"},
-          {"ListAvailableFormsApiResponse", R"({"success":true,)" + kMeta + "}", nullptr,
+          {"ListAvailableFormsApiResponse", R"({"success":true,)" + kFormMeta + "}", nullptr,
            "ListAvailableFormsApiResponse", "data", "Required keys are missing: data."},
           {"ListAvailableFormsApiResponse",
            R"({"success":false,"data":[{"id":1,"title":"A","mySubmission":{"id":3,"submittedAt":)"
@@ -243,16 +243,16 @@ TEST(FormModelsTest, AvailableFormsAndMySubmissions) {
            R"("2024-05-01T10:00:00.000Z"}},{"id":2,"title":"B"}],"error":{},"meta":{"requestId":"r1"}})"},
           {"ListAvailableFormsApiResponse",
            R"({"success":true,"data":[{"id":1,"title":"A"},{"id":2,"title":"B","mySubmission":{"id":3}}],)" +
-               kMeta + "}",
+               kFormMeta + "}",
            nullptr, "MySubmissionBrief", "submittedAt", "Required keys are missing: submittedAt."},
           // A page needs its pagination, as an object.
-          {"ListMyFormSubmissionsApiResponse", R"({"success":true,"data":[],)" + kMeta + "}", nullptr,
+          {"ListMyFormSubmissionsApiResponse", R"({"success":true,"data":[],)" + kFormMeta + "}", nullptr,
            "ListMyFormSubmissionsApiResponse", "pagination", "Required keys are missing: pagination."},
           {"ListMyFormSubmissionsApiResponse",
-           R"({"success":true,"data":[],"pagination":null,)" + kMeta + "}", nullptr,
+           R"({"success":true,"data":[],"pagination":null,)" + kFormMeta + "}", nullptr,
            "ListMyFormSubmissionsApiResponse", "pagination", "Expected an object, but got null."},
           {"ListMyFormSubmissionsApiResponse",
-           R"({"success":true,"data":[)" + mine + "]," + pagination + "," + kMeta + "}",
+           R"({"success":true,"data":[)" + mine + "]," + pagination + "," + kFormMeta + "}",
            R"({"success":true,"data":[{"id":9,"formId":42,"formTitle":"Camp","formVersionNo":3,"personId":7,)"
            R"("status":"DONE","answers":{"days":["SAT","SUN"],"city":{"name":"Tver"}},)"
            R"("createdAt":"2024-05-01T10:00:00.000","updatedAt":"2024-05-01T10:00:00.000Z"}],"error":{},)"
@@ -316,11 +316,11 @@ TEST(FormModelsTest, PublicFormsAndCards) {
            "FormFieldSchema", "type", "Required keys are missing: type."},
           {"PublicFormResponse", kPublicForm + R"(,"fields":{}})", nullptr, "PublicFormResponse", "fields",
            "Expected an array, but got an object."},
-          {"ListPublicFormsApiResponse", R"({"success":true,"data":[],)" + kMeta + "}",
+          {"ListPublicFormsApiResponse", R"({"success":true,"data":[],)" + kFormMeta + "}",
            R"({"success":true,"data":[],"error":{},"meta":{"requestId":"r1"}})"},
           {"ListPublicFormsApiResponse", R"({"success":true,"data":[],"meta":{"requestId":"r1"}})", nullptr,
            "ListPublicFormsApiResponse", "error", "Required keys are missing: error."},
-          {"ListPublicFormsApiResponse", R"({"success":true,"data":[12],)" + kMeta + "}", nullptr,
+          {"ListPublicFormsApiResponse", R"({"success":true,"data":[12],)" + kFormMeta + "}", nullptr,
            "ListPublicFormsApiResponse", "data", "Expected an object, but got a number."},
           {"GetPublicFormApiResponse",
            R"({"success":true,"data":)" + kPublicForm + R"(},"error":"x","meta":{}})", nullptr, "ApiMeta",
@@ -367,12 +367,12 @@ TEST(FormModelsTest, PublicSubmissionModelsTheRegistryReaches) {
           {"SubmitPublicFormApiResponse", reply + R"("text"})", replyWritten},
           {"SubmitPublicFormApiResponse",
            R"({"success":true,"data":{"submissionId":5,"membershipStatus":"created","status":"NEW"},)" +
-               kMeta + "}",
+               kFormMeta + "}",
            nullptr, "SubmitPublicFormResponse", "membershipStatus",
            "`created` is not one of the supported values: CREATED, EXISTING"},
           {"SubmitPublicFormApiResponse",
-           R"({"success":true,"data":{"submissionId":5,"membershipStatus":null,"status":"NEW"},)" + kMeta +
-               "}",
+           R"({"success":true,"data":{"submissionId":5,"membershipStatus":null,"status":"NEW"},)" +
+               kFormMeta + "}",
            nullptr, "SubmitPublicFormResponse", "membershipStatus",
            "A value must be provided. Supported values: CREATED, EXISTING"},
       });

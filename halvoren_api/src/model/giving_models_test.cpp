@@ -27,7 +27,7 @@ const std::string kRequisites =
 const std::string kDetail =
     R"({"campaignId":42,"title":"Covenant 2025","versionNo":3,"myState":"IN_PROGRESS",)"
     R"("items":[])";
-const std::string kMeta = R"("error":null,"meta":{"requestId":"r"})";
+const std::string kGivingMeta = R"("error":null,"meta":{"requestId":"r"})";
 
 TEST(GivingModelsTest, DonationBlockAndQrPayload) {
   const ModelCodecs codecs = {
@@ -83,7 +83,7 @@ TEST(GivingModelsTest, DonationBlockAndQrPayload) {
           {"GetWorkspaceDonationApiResponse",
            R"({"success":true,"data":{"disclaimer":"d","purposes":[],"methods":[]},"error":null})", nullptr,
            "GetWorkspaceDonationApiResponse", "meta", "Required keys are missing: meta."},
-          {"GetPublicWorkspaceDonationQrApiResponse", R"({"success":true,"data":null,)" + kMeta + "}",
+          {"GetPublicWorkspaceDonationQrApiResponse", R"({"success":true,"data":null,)" + kGivingMeta + "}",
            nullptr, "GetPublicWorkspaceDonationQrApiResponse", "data", "Expected an object, but got null."},
       });
 }
@@ -135,7 +135,7 @@ TEST(GivingModelsTest, CommitmentCampaigns) {
           {"AskCommitmentItemQuestionRequest", "{}", nullptr, "AskCommitmentItemQuestionRequest", "text",
            "Required keys are missing: text."},
           {"ListMyCommitmentCampaignsApiResponse",
-           R"({"success":true,"data":[)" + summary + "]," + kMeta + "}",
+           R"({"success":true,"data":[)" + summary + "]," + kGivingMeta + "}",
            R"({"success":true,"data":[)" + summaryWritten + R"(],"error":{},"meta":{"requestId":"r"}})"},
           {"AgreeCommitmentItemApiResponse", R"({"success":true,"error":null,"meta":{"requestId":"r"}})",
            nullptr, "AgreeCommitmentItemApiResponse", "data", "Required keys are missing: data."},
@@ -163,7 +163,8 @@ TEST(GivingModelsTest, LargestRecordsRoundTripByteForByte) {
 }
 
 TEST(GivingModelsTest, MemberAndPublicEnvelopesAreDistinctTypesOfOneShape) {
-  const Json reply = Json::parse(R"({"success":true,"data":{"payload":"p","methodId":2},)" + kMeta + "}");
+  const Json reply =
+      Json::parse(R"({"success":true,"data":{"payload":"p","methodId":2},)" + kGivingMeta + "}");
   const auto member = GetWorkspaceDonationQrApiResponse::fromJson(reply);
   const auto open = GetPublicWorkspaceDonationQrApiResponse::fromJson(reply);
   EXPECT_EQ(member.toJson(), open.toJson());

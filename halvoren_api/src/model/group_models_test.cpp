@@ -30,7 +30,7 @@ constexpr const char* kGroupWritten =
     R"("createdAt":"2024-03-01T10:00:00.000Z","leaderUserIds":[7],"responsibleUserIds":[],)"
     R"("viewerRole":"LEADER","reminderOffsetMinutes":60,"isPinned":false,"memberCount":9)";
 
-constexpr const char* kMeta = R"("error":null,"meta":{"requestId":"r1"})";
+constexpr const char* kGroupMeta = R"("error":null,"meta":{"requestId":"r1"})";
 
 TEST(GroupModelsTest, GroupRecordsReadStrictlyAndWriteOnlyWhatTheyHold) {
   const std::string group = kGroup;
@@ -184,7 +184,7 @@ TEST(GroupModelsTest, DirectoryCardsAndJoinRequests) {
 }
 
 TEST(GroupModelsTest, EnvelopesNeedTheirKeysAndIgnoreWhatErrorHolds) {
-  const std::string meta = kMeta;
+  const std::string meta = kGroupMeta;
   const std::string card = R"({"id":4,"name":"A","leaderFirstNames":[]})";
   const std::string page = R"({"success":true,"data":[)" + card + "]," + meta;
   expectModelCases(

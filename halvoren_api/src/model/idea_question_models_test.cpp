@@ -27,7 +27,7 @@ using foundation::Json;
 using testing::ModelCodecs;
 using testing::roundTrip;
 
-constexpr const char* kMeta = R"("error":null,"meta":{"requestId":"r1"})";
+constexpr const char* kIdeaMeta = R"("error":null,"meta":{"requestId":"r1"})";
 
 constexpr const char* kIdea =
     R"({"id":7,"type":"IDEA","title":"Dark mode","description":"Please","status":"NEW","githubIssueUrl":null,)"
@@ -41,7 +41,7 @@ constexpr const char* kIdeaFull =
     R"({"mediaUploadId":3,"kind":"IDEA_IMAGE","url":"https://m/3"},{"mediaUploadId":4,"kind":"IDEA_VIDEO","url":"https://m/4"}],)"
     R"("createdAt":"2024-05-01T09:00:00.123456Z"})";
 
-constexpr const char* kCard =
+constexpr const char* kIdeaCard =
     R"({"id":15,"type":"IDEA","title":"T","description":"D","status":"OPEN","voteCount":5,"votedByMe":true,)"
     R"("isMine":false,"fixedInVersion":"2.1.0","attachments":[],"publishedAt":"2024-05-02T10:00:00.000Z"})";
 
@@ -105,9 +105,9 @@ TEST(IdeaQuestionModelsTest, SubmissionsReadStrictlyAndStoreWhatTheyRead) {
            (envelope + R"("error":{},"meta":{"requestId":"r1"}})").c_str()},
           {"GetIdeaApiResponse", envelope + R"("meta":{"requestId":"r1"}})", nullptr, "GetIdeaApiResponse",
            "error", "Required keys are missing: error."},
-          {"ListMyIdeasApiResponse", page + kMeta + R"(,"pagination":{"hasMore":false}})",
+          {"ListMyIdeasApiResponse", page + kIdeaMeta + R"(,"pagination":{"hasMore":false}})",
            (page + R"("error":{},"meta":{"requestId":"r1"},"pagination":{"hasMore":false}})").c_str()},
-          {"ListMyIdeasApiResponse", page + kMeta + "}", nullptr, "ListMyIdeasApiResponse", "pagination",
+          {"ListMyIdeasApiResponse", page + kIdeaMeta + "}", nullptr, "ListMyIdeasApiResponse", "pagination",
            "Required keys are missing: pagination."},
       });
 }
@@ -132,12 +132,12 @@ TEST(IdeaQuestionModelsTest, BoardCardsCountsAndVotes) {
       {"ListSimilarBoardItemsApiResponse", roundTrip<ListSimilarBoardItemsApiResponse>()},
       {"ListBoardItemsApiResponse", roundTrip<ListBoardItemsApiResponse>()},
   };
-  const std::string card = kCard;
-  const std::string cards = std::string(R"({"success":true,"data":[)") + kCard + "],";
+  const std::string card = kIdeaCard;
+  const std::string cards = std::string(R"({"success":true,"data":[)") + kIdeaCard + "],";
   testing::expectModelCases(
       models,
       {
-          {"BoardItemResponse", kCard, kCard},
+          {"BoardItemResponse", kIdeaCard, kIdeaCard},
           {"BoardItemResponse", card.substr(0, card.size() - 1) + R"(,"fixedInVersion":null})",
            R"({"id":15,"type":"IDEA","title":"T","description":"D","status":"OPEN","voteCount":5,"votedByMe":true,)"
            R"("isMine":false,"fixedInVersion":null,"attachments":[],"publishedAt":"2024-05-02T10:00:00.000Z"})"},
@@ -156,17 +156,17 @@ TEST(IdeaQuestionModelsTest, BoardCardsCountsAndVotes) {
           {"BoardCountsResponse", R"({"inProgress":2,"released":1})", nullptr, "BoardCountsResponse", "open",
            "Required keys are missing: open, mine."},
           // The similar cards come unpaged: a pagination key is ignored, and a page needs one.
-          {"ListSimilarBoardItemsApiResponse", cards + kMeta + R"(,"pagination":{"hasMore":true}})",
+          {"ListSimilarBoardItemsApiResponse", cards + kIdeaMeta + R"(,"pagination":{"hasMore":true}})",
            (cards + R"("error":{},"meta":{"requestId":"r1"}})").c_str()},
-          {"ListBoardItemsApiResponse", cards + kMeta + R"(,"pagination":null})", nullptr,
+          {"ListBoardItemsApiResponse", cards + kIdeaMeta + R"(,"pagination":null})", nullptr,
            "ListBoardItemsApiResponse", "pagination"},
-          {"ListBoardItemsApiResponse", cards + kMeta + R"(,"pagination":{"cursor":"c2"}})", nullptr,
+          {"ListBoardItemsApiResponse", cards + kIdeaMeta + R"(,"pagination":{"cursor":"c2"}})", nullptr,
            "CursorPagination", "hasMore", "Required keys are missing: hasMore."},
       });
 }
 
 // A submission in the moderation queue with everything set; also its largest model's round trip.
-constexpr const char* kSubmission =
+constexpr const char* kIdeaSubmission =
     R"({"id":40,"type":"BUG","title":"T","description":"D","status":"UNTRIAGED","authorUserId":9,)"
     R"("authorName":"Ann","workspaceId":3,"appVersion":"2.0.1","platform":"windows","attachments":[)"
     R"({"mediaUploadId":3,"kind":"IDEA_IMAGE","url":"https://m/3","published":false}],"githubIssueNumber":17,)"
@@ -192,7 +192,7 @@ TEST(IdeaQuestionModelsTest, ModerationModelsKeepTheirDefaultsAndWords) {
   testing::expectModelCases(
       models,
       {
-          {"IdeaSubmissionAdminView", kSubmission, kSubmission},
+          {"IdeaSubmissionAdminView", kIdeaSubmission, kIdeaSubmission},
           {"BoardItemAdminView", item, item.c_str()},
           {"BoardItemAdminView", withoutMerged, nullptr, "BoardItemAdminView", "mergedCount",
            "Required keys are missing: mergedCount."},
@@ -218,10 +218,10 @@ TEST(IdeaQuestionModelsTest, ModerationModelsKeepTheirDefaultsAndWords) {
           {"UpdateIdeaBoardItemRequest", R"({"status":"SOMEDAY","visible":false})",
            R"({"visible":false,"status":"SOMEDAY"})"},
           {"RejectIdeaSubmissionRequest", R"({"reason":null})", "{}"},
-          {"ListIdeaSubmissionsApiResponse", std::string(R"({"success":true,"data":[],)") + kMeta + "}",
+          {"ListIdeaSubmissionsApiResponse", std::string(R"({"success":true,"data":[],)") + kIdeaMeta + "}",
            nullptr, "ListIdeaSubmissionsApiResponse", "pagination"},
           {"ListIdeaSubmissionsApiResponse",
-           std::string(R"({"success":true,"data":[],)") + kMeta +
+           std::string(R"({"success":true,"data":[],)") + kIdeaMeta +
                R"(,"pagination":{"page":0,"size":20,"totalElements":0,"totalPages":0}})",
            R"({"success":true,"data":[],"error":{},"meta":{"requestId":"r1"},)"
            R"("pagination":{"page":0,"size":20,"totalElements":0,"totalPages":0}})"},
@@ -253,7 +253,7 @@ TEST(IdeaQuestionModelsTest, QuestionsAnswersAndTopics) {
   const std::string question =
       R"({"id":42,"questionText":"When?","status":"AWAITING_MINISTER","createdAt":"2024-05-01T09:00:00Z",)"
       R"("workspaceId":3,"answers":[]})";
-  const std::string page = std::string(R"({"success":true,"data":[],)") + kMeta;
+  const std::string page = std::string(R"({"success":true,"data":[],)") + kIdeaMeta;
   testing::expectModelCases(
       models,
       {
@@ -357,7 +357,7 @@ TEST(IdeaQuestionModelsTest, RegistryReadsTheModelsByClassName) {
     const char* json;
     const std::type_info& type;
   };
-  const std::string reply = std::string(R"({"success":true,)") + kMeta + R"(,"data":)";
+  const std::string reply = std::string(R"({"success":true,)") + kIdeaMeta + R"(,"data":)";
   const Case cases[] = {
       {"IdeaResponse", kIdeaFull, typeid(IdeaResponse)},
       {"ReleaseIdeaBoardApiResponse", R"({"version":"2.1.0","releasedCount":4}})",

@@ -23,10 +23,10 @@ using testing::kPage;
 using testing::replaced;
 using testing::written;
 
-const std::string kPerson =
+const std::string kAdminPerson =
     R"({"id":1,"hasAccount":false,"baptized":true,"baptizedInOurChurch":false,)"
     R"("createdAt":"2024-05-01T10:00:00.000Z","updatedAt":"2024-05-01T10:00:00.000Z"})";
-// kPerson as it is written back: the testimony visibility read as its default.
+// kAdminPerson as it is written back: the testimony visibility read as its default.
 const std::string kPersonWritten =
     R"({"id":1,"hasAccount":false,"testimonyVisibility":"MEMBERS","baptized":true,"baptizedInOurChurch":false,)"
     R"("createdAt":"2024-05-01T10:00:00.000Z","updatedAt":"2024-05-01T10:00:00.000Z"})";
@@ -44,27 +44,27 @@ TEST_F(PeopleAdminModelsTest, PersonRecordsClaimsAndLinks) {
                                  field;
   const NamedModelCase cases[] = {
       {"a record with its required keys writes the visibility default",
-       {"PersonResponse", kPerson, kPersonWritten}},
+       {"PersonResponse", kAdminPerson, kPersonWritten}},
       {"null optional fields are left out",
        {"PersonResponse",
-        replaced(kPerson, "}",
+        replaced(kAdminPerson, "}",
                  R"(,"deceased":null,"inGroup":null,"demography":null,"testimonyVisibility":null})"),
         kPersonWritten}},
       {"the record's visibility and sex are any text",
-       {"PersonResponse", replaced(kPerson, "}", R"(,"sex":"male","testimonyVisibility":"FRIENDS"})"),
+       {"PersonResponse", replaced(kAdminPerson, "}", R"(,"sex":"male","testimonyVisibility":"FRIENDS"})"),
         replaced(replaced(kPersonWritten, "MEMBERS", "FRIENDS"), R"("hasAccount":false,)",
                  R"("hasAccount":false,"sex":"male",)")}},
       {"a record without baptized",
-       {"PersonResponse", replaced(kPerson, R"("baptized":true,)", ""), nullptr, "PersonResponse", "baptized",
-        "Required keys are missing: baptized."}},
+       {"PersonResponse", replaced(kAdminPerson, R"("baptized":true,)", ""), nullptr, "PersonResponse",
+        "baptized", "Required keys are missing: baptized."}},
       {"baptized given null",
-       {"PersonResponse", replaced(kPerson, R"("baptized":true)", R"("baptized":null)"), nullptr,
+       {"PersonResponse", replaced(kAdminPerson, R"("baptized":true)", R"("baptized":null)"), nullptr,
         "PersonResponse", "baptized", "Expected a boolean, but got null."}},
       {"a demography without its avatar",
-       {"PersonResponse", replaced(kPerson, "}", R"(,"demography":)" + demography + "}}"), nullptr,
+       {"PersonResponse", replaced(kAdminPerson, "}", R"(,"demography":)" + demography + "}}"), nullptr,
         "PersonDemography", "avatar", "Required keys are missing: avatar."}},
       {"a demography field without its pin",
-       {"PersonResponse", replaced(kPerson, "}", R"(,"demography":)" + demography + R"(,"avatar":{}}})"),
+       {"PersonResponse", replaced(kAdminPerson, "}", R"(,"demography":)" + demography + R"(,"avatar":{}}})"),
         nullptr, "PersonDemographyField", "pinned", "Required keys are missing: pinned."}},
       {"a created person's sex in small letters",
        {"CreatePersonRequest", R"({"sex":"male"})", nullptr, "CreatePersonRequest", "sex",
@@ -80,7 +80,7 @@ TEST_F(PeopleAdminModelsTest, PersonRecordsClaimsAndLinks) {
        {"ListPeopleApiResponse", envelope("[]"), nullptr, "ListPeopleApiResponse", "pagination",
         "Required keys are missing: pagination."}},
       {"a person ignores a page",
-       {"GetPersonApiResponse", envelope(kPerson, kPage), written(kPersonWritten)}},
+       {"GetPersonApiResponse", envelope(kAdminPerson, kPage), written(kPersonWritten)}},
       {"a claim without its code",
        {"ClaimPersonRequest", "{}", nullptr, "ClaimPersonRequest", "code",
         "Required keys are missing: code."}},
@@ -92,7 +92,7 @@ TEST_F(PeopleAdminModelsTest, PersonRecordsClaimsAndLinks) {
        {"GetPersonClaimCodeApiResponse", envelope(R"({"code":"c"})"), nullptr, "PersonClaimCodeResponse",
         "expiresAt", "Required keys are missing: expiresAt."}},
       {"an unlinked record is written with its visibility",
-       {"UnlinkPersonApiResponse", envelope(kPerson), written(kPersonWritten)}},
+       {"UnlinkPersonApiResponse", envelope(kAdminPerson), written(kPersonWritten)}},
   };
   testing::expectNamedModelCases(codecs(), cases);
 }
@@ -103,7 +103,7 @@ TEST_F(PeopleAdminModelsTest, PeriodsOverviewsAndDuplicates) {
       R"({"id":1,"track":"STANDING","kind":"ANY","started":)" + started +
       R"(,"source":"IMPORTED","createdAt":"2024-05-01T10:00:00.000Z","updatedAt":"2024-05-01T10:00:00.000Z"})";
   const std::string overview =
-      R"({"person":)" + kPerson +
+      R"({"person":)" + kAdminPerson +
       R"(,"affiliation":{"baptized":true},"groups":[],"ministries":[],"timeline":[]})";
   const NamedModelCase cases[] = {
       {"an empty period update shifts nothing",
@@ -137,7 +137,7 @@ TEST_F(PeopleAdminModelsTest, PeriodsOverviewsAndDuplicates) {
         "ListPersonPeriodsApiResponse", "data", "Required keys are missing: data."}},
       {"an overview without a family",
        {"PersonOverviewResponse", replaced(overview, "}", R"(,"family":null})"),
-        replaced(overview, kPerson, kPersonWritten)}},
+        replaced(overview, kAdminPerson, kPersonWritten)}},
       {"an overview without its timeline",
        {"PersonOverviewResponse", replaced(overview, R"(,"timeline":[])", ""), nullptr,
         "PersonOverviewResponse", "timeline", "Required keys are missing: timeline."}},
@@ -204,7 +204,7 @@ TEST_F(PeopleAdminModelsTest, ImportsFamiliesContactsInvitesAndSuggestions) {
        {"AddFamilyMemberRequest", R"({"personId":1,"role":null})", nullptr, "AddFamilyMemberRequest", "role",
         "A value must be provided. Supported values: HEAD, SPOUSE, CHILD, DEPENDENT"}},
       {"a family member's role is any text",
-       {"FamilyMemberResponse", R"({"personId":1,"role":"guardian","person":)" + kPerson + "}",
+       {"FamilyMemberResponse", R"({"personId":1,"role":"guardian","person":)" + kAdminPerson + "}",
         R"({"personId":1,"role":"guardian","person":)" + kPersonWritten + "}"}},
       {"an empty family name is set", {"UpdateFamilyRequest", R"({"name":""})", R"({"name":""})"}},
       {"families need their page",
@@ -254,11 +254,11 @@ TEST_F(PeopleAdminModelsTest, ImportsFamiliesContactsInvitesAndSuggestions) {
 // A record holds no list, so equal JSON gives equal records; lists compare by value as well.
 TEST_F(PeopleAdminModelsTest, RecordsAndTheirListsCompareByValue) {
   const auto person = [](const std::string& json) { return PersonResponse::fromJson(Json::parse(json)); };
-  const auto plain = person(kPerson);
-  EXPECT_EQ(plain, person(replaced(kPerson, "}", R"(,"testimonyVisibility":null})")));
-  EXPECT_EQ(plain, person(replaced(kPerson, "}", R"(,"testimonyVisibility":"MEMBERS"})")));
-  EXPECT_EQ(qHash(plain), qHash(person(replaced(kPerson, "}", R"(,"testimonyVisibility":"MEMBERS"})"))));
-  EXPECT_NE(plain, person(replaced(kPerson, "}", R"(,"testimonyVisibility":"HIDDEN"})")));
+  const auto plain = person(kAdminPerson);
+  EXPECT_EQ(plain, person(replaced(kAdminPerson, "}", R"(,"testimonyVisibility":null})")));
+  EXPECT_EQ(plain, person(replaced(kAdminPerson, "}", R"(,"testimonyVisibility":"MEMBERS"})")));
+  EXPECT_EQ(qHash(plain), qHash(person(replaced(kAdminPerson, "}", R"(,"testimonyVisibility":"MEMBERS"})"))));
+  EXPECT_NE(plain, person(replaced(kAdminPerson, "}", R"(,"testimonyVisibility":"HIDDEN"})")));
 
   const auto invite = [](const char* json) { return InviteByPhonesRequest::fromJson(Json::parse(json)); };
   EXPECT_EQ(invite(R"({"phones":["+7","+1"]})"), invite(R"({"phones":["+7","+1"]})"));

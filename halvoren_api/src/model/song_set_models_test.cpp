@@ -19,10 +19,10 @@ using foundation::Json;
 using testing::ModelCodecs;
 using testing::roundTrip;
 
-constexpr const char* kSummary =
+constexpr const char* kSongSetSummary =
     R"({"id":5,"title":"Easter","visibility":"WORKSPACE","itemCount":3,"mine":true,)"
     R"("createdAt":"2025-04-01T09:00:00Z","updatedAt":"2025-04-02T09:00:00Z"})";
-constexpr const char* kSummaryWritten =
+constexpr const char* kSongSetSummaryWritten =
     R"({"id":5,"title":"Easter","visibility":"WORKSPACE","itemCount":3,"mine":true,)"
     R"("createdAt":"2025-04-01T09:00:00.000Z","updatedAt":"2025-04-02T09:00:00.000Z"})";
 
@@ -41,7 +41,7 @@ TEST(SongSetModelsTest, SetsItemsAndBodiesReadTheirOwnWay) {
       {"GetSongSetApiResponse", roundTrip<GetSongSetApiResponse>()},
       {"UpdateSongSetItemApiResponse", roundTrip<UpdateSongSetItemApiResponse>()},
   };
-  const std::string summary = kSummary;
+  const std::string summary = kSongSetSummary;
   const std::string detail =
       R"({"id":5,"title":"Easter","visibility":"PERSONAL","itemCount":0,"mine":true,"canEdit":false,)"
       R"("createdAt":"2025-04-01T09:00:00Z","updatedAt":"2025-04-02T09:00:00Z")";
@@ -52,7 +52,7 @@ TEST(SongSetModelsTest, SetsItemsAndBodiesReadTheirOwnWay) {
       {
           // Description, service day and author left out are not written; unknown keys are dropped.
           {"SongSetSummary", summary.substr(0, summary.size() - 1) + R"(,"description":null,"color":"red"})",
-           kSummaryWritten},
+           kSongSetSummaryWritten},
           {"SongSetSummary",
            R"({"id":5,"visibility":"PERSONAL","itemCount":0,"mine":false,"updatedAt":"2025-04-02"})", nullptr,
            "SongSetSummary", "title", "Required keys are missing: title, createdAt."},

@@ -21,7 +21,7 @@ using foundation::Json;
 
 using testing::roundTrip;
 
-const testing::ModelCodecs& models() {
+const testing::ModelCodecs& taskModels() {
   static const testing::ModelCodecs byName = {
       {"TaskResponse", roundTrip<TaskResponse>()},
       {"TaskActivityResponse", roundTrip<TaskActivityResponse>()},
@@ -68,7 +68,7 @@ const std::string kTemplate =
     R"("recurrence":null,"rotationMode":"FIXED","lastRotationIdx":0,"executors":[],"active":true,)"
     R"("createdAt":"2025-01-01T00:00:00.000Z","updatedAt":"2025-01-01T00:00:00.000Z"})";
 
-const std::string kMeta = R"("error":null,"meta":{"requestId":"r"})";
+const std::string kTaskMeta = R"("error":null,"meta":{"requestId":"r"})";
 const std::string kWrittenMeta = R"("error":{},"meta":{"requestId":"r"})";
 
 class TaskModelsTest : public ::testing::Test {
@@ -120,16 +120,17 @@ TEST_F(TaskModelsTest, ReadAndWriteByTheirTables) {
       {"chat not yet made", "TaskChatEnsureResponse", "{}", "{}"},
       {"chat made", "TaskChatEnsureResponse", R"({"chatId":41})", R"({"chatId":41})"},
       // Envelopes: data must be there and not null; tag ids keep their integer part.
-      {"tag ids with a fraction", "TaskTagIdsApiResponse", R"({"success":true,"data":[3.7,4],)" + kMeta + "}",
+      {"tag ids with a fraction", "TaskTagIdsApiResponse",
+       R"({"success":true,"data":[3.7,4],)" + kTaskMeta + "}",
        R"({"success":true,"data":[3,4],)" + kWrittenMeta + "}"},
       {"task envelope with null data", "CreateTaskApiResponse",
-       R"({"success":true,"data":null,)" + kMeta + "}", "", "CreateTaskApiResponse", "data",
+       R"({"success":true,"data":null,)" + kTaskMeta + "}", "", "CreateTaskApiResponse", "data",
        "Expected an object, but got null."},
       {"task envelope without error key", "CreateTaskApiResponse",
        R"({"success":true,"data":)" + kTask + R"(,"meta":{"requestId":"r"}})", "", "CreateTaskApiResponse",
        "error", "Required keys are missing: error."},
       {"failed flag returned as it is", "CreateTaskApiResponse",
-       R"({"success":false,"data":)" + kTask + "," + kMeta + "}",
+       R"({"success":false,"data":)" + kTask + "," + kTaskMeta + "}",
        R"({"success":false,"data":)" + kTask + "," + kWrittenMeta + "}"},
       // Request bodies: enums are closed; an optional one may be null, which writes nothing.
       {"status action outside the list", "ChangeTaskStatusRequest", R"({"action":"FINISH"})", "",
@@ -144,17 +145,17 @@ TEST_F(TaskModelsTest, ReadAndWriteByTheirTables) {
       {"sync page without pagination", "SyncTasksApiResponse",
        R"({"success":true,"data":{"projects":[],"projectMembers":[],"stages":[],"tags":[],"tasks":[],)"
        R"("reminders":[]},)" +
-           kMeta + "}",
+           kTaskMeta + "}",
        "", "SyncTasksApiResponse", "pagination", "Required keys are missing: pagination."},
       {"sync page with null pagination", "SyncTasksApiResponse",
        R"({"success":true,"data":{"projects":[],"projectMembers":[],"stages":[],"tags":[],"tasks":[],)"
        R"("reminders":[]},"pagination":null,)" +
-           kMeta + "}",
+           kTaskMeta + "}",
        "", "SyncTasksApiResponse", "pagination", "Expected an object, but got null."},
       {"sync page with a null list", "SyncTasksApiResponse",
        R"({"success":true,"data":{"projects":[],"projectMembers":[],"stages":[],"tags":null,"tasks":[],)"
        R"("reminders":[]},"pagination":{"hasMore":false,"fullResync":false},)" +
-           kMeta + "}",
+           kTaskMeta + "}",
        "", "TaskSyncPageResponse", "tags", "Expected an array, but got null."},
       {"pagination without fullResync", "TaskSyncPagination", R"({"hasMore":false})", "",
        "TaskSyncPagination", "fullResync", "Required keys are missing: fullResync."},
@@ -184,10 +185,10 @@ TEST_F(TaskModelsTest, ReadAndWriteByTheirTables) {
        "AddProjectMemberRequest", "role",
        "`GUEST` is not one of the supported values: LEAD, MEMBER, OBSERVER"},
       {"project list without pagination", "ListTaskProjectsApiResponse",
-       R"({"success":true,"data":[],)" + kMeta + "}", "", "ListTaskProjectsApiResponse", "pagination",
+       R"({"success":true,"data":[],)" + kTaskMeta + "}", "", "ListTaskProjectsApiResponse", "pagination",
        "Required keys are missing: pagination."},
       {"stage list has no pagination", "ListProjectStagesApiResponse",
-       R"({"success":true,"data":[)" + stage + "]," + kMeta + R"(,"pagination":{"hasMore":true}})",
+       R"({"success":true,"data":[)" + stage + "]," + kTaskMeta + R"(,"pagination":{"hasMore":true}})",
        R"({"success":true,"data":[)" + stage + "]," + kWrittenMeta + "}"},
       // Templates: a null recurrence is written back as null; a missing one fails.
       {"preset with null recurrence", "TaskTemplateResponse", kTemplate, kTemplate},
@@ -200,7 +201,7 @@ TEST_F(TaskModelsTest, ReadAndWriteByTheirTables) {
       {"update with only active", "UpdateTaskTemplateRequest", R"({"active":false,"title":null})",
        R"({"active":false})"},
   };
-  testing::expectNamedModelCases(models(), cases);
+  testing::expectNamedModelCases(taskModels(), cases);
 }
 
 TEST_F(TaskModelsTest, TheRegistryReadsAnEnvelopeThatNoOperationReturns) {

@@ -44,8 +44,8 @@ const std::string kCardWritten =
     R"({"id":9,"pipelineId":1,"personId":40,"currentStageId":5,"status":"OPEN","position":0,)"
     R"("enteredStageAt":"2024-05-01T10:00:00.000Z","createdAt":"2024-05-01T10:00:00.000Z",)"
     R"("updatedAt":"2024-05-01T10:00:00.000Z"})";
-const std::string kMeta = R"("error":null,"meta":{"requestId":"r"})";
-const std::string kPage = R"("pagination":{"page":0,"size":20,"totalElements":0,"totalPages":0})";
+const std::string kWorkflowMeta = R"("error":null,"meta":{"requestId":"r"})";
+const std::string kWorkflowPage = R"("pagination":{"page":0,"size":20,"totalElements":0,"totalPages":0})";
 
 class WorkflowModelsTest : public ::testing::Test {
  protected:
@@ -96,7 +96,7 @@ TEST_F(WorkflowModelsTest, SubscriptionsAndProcesses) {
           {"ListMyProcessSubscriptionsApiResponse", R"({"success":true,"data":[],"meta":{"requestId":"r"}})",
            nullptr, "ListMyProcessSubscriptionsApiResponse", "error", "Required keys are missing: error."},
           {"ListMyProcessSubscriptionsApiResponse",
-           R"({"success":true,"data":[{"processId":1}],)" + kMeta + "}", nullptr,
+           R"({"success":true,"data":[{"processId":1}],)" + kWorkflowMeta + "}", nullptr,
            "ProcessSubscriptionResponse", "processName",
            "Required keys are missing: processName, muted, firstNotifiedAt."},
           // A free-form object keeps any value but null; a missing one is not written.
@@ -126,7 +126,7 @@ TEST_F(WorkflowModelsTest, SubscriptionsAndProcesses) {
            R"({"templateKey":"welcome","bindings":{"group":2,"chat":4}})"},
           {"CreateProcessFromTemplateRequest", R"({"templateKey":"welcome","bindings":{"group":"2"}})",
            nullptr, "CreateProcessFromTemplateRequest", "bindings"},
-          {"GetProcessApiResponse", R"({"success":true,"data":null,)" + kMeta + "}", nullptr,
+          {"GetProcessApiResponse", R"({"success":true,"data":null,)" + kWorkflowMeta + "}", nullptr,
            "GetProcessApiResponse", "data", "Expected an object, but got null."},
           {"ListProcessesApiResponse", R"({"success":true,"data":[],"error":null,"meta":{"requestId":"r"}})",
            R"({"success":true,"data":[],"error":{},"meta":{"requestId":"r"}})"},
@@ -170,7 +170,8 @@ TEST_F(WorkflowModelsTest, VersionsTemplatesRunsAndSimulations) {
            R"({"key":"welcome","name":"Welcome","triggerType":"GUEST_JOINED","bindingKeys":["group",1],"robots":[]})",
            nullptr, "ProcessTemplateResponse", "bindingKeys"},
           // A list envelope with an unexpected pagination reads the same.
-          {"ListProcessTemplatesApiResponse", R"({"success":true,"data":[],)" + kMeta + "," + kPage + "}",
+          {"ListProcessTemplatesApiResponse",
+           R"({"success":true,"data":[],)" + kWorkflowMeta + "," + kWorkflowPage + "}",
            R"({"success":true,"data":[],"error":{},"meta":{"requestId":"r"}})"},
           {"ProcessInstanceResponse",
            instance +
@@ -190,16 +191,18 @@ TEST_F(WorkflowModelsTest, VersionsTemplatesRunsAndSimulations) {
           {"ProcessJournalEntryResponse", kJournalHead + R"(,"snapshot":null})", nullptr,
            "ProcessJournalEntryResponse", "snapshot", "Expected an object, but got null."},
           // Paged envelopes need their pagination, and it may not be null.
-          {"ListProcessJournalApiResponse", R"({"success":true,"data":[],)" + kMeta + "," + kPage + "}",
-           R"({"success":true,"data":[],"error":{},"meta":{"requestId":"r"},)" + kPage + "}"},
-          {"ListProcessJournalApiResponse", R"({"success":true,"data":[],)" + kMeta + "}", nullptr,
+          {"ListProcessJournalApiResponse",
+           R"({"success":true,"data":[],)" + kWorkflowMeta + "," + kWorkflowPage + "}",
+           R"({"success":true,"data":[],"error":{},"meta":{"requestId":"r"},)" + kWorkflowPage + "}"},
+          {"ListProcessJournalApiResponse", R"({"success":true,"data":[],)" + kWorkflowMeta + "}", nullptr,
            "ListProcessJournalApiResponse", "pagination", "Required keys are missing: pagination."},
           {"ListProcessJournalApiResponse",
-           R"({"success":true,"data":[],)" + kMeta + R"(,"pagination":null})", nullptr,
+           R"({"success":true,"data":[],)" + kWorkflowMeta + R"(,"pagination":null})", nullptr,
            "ListProcessJournalApiResponse", "pagination", "Expected an object, but got null."},
           {"ListProcessJournalApiResponse",
-           R"({"success":true,"data":[],)" + kMeta + R"(,"pagination":{"page":0,"size":20}})", nullptr,
-           "OffsetPagination", "totalElements", "Required keys are missing: totalElements, totalPages."},
+           R"({"success":true,"data":[],)" + kWorkflowMeta + R"(,"pagination":{"page":0,"size":20}})",
+           nullptr, "OffsetPagination", "totalElements",
+           "Required keys are missing: totalElements, totalPages."},
           {"SimulateProcessRequest", R"({"subjectType":"PERSON","subjectId":40})",
            R"({"subjectType":"PERSON","subjectId":40})"},
           {"SimulateProcessRequest", R"({"cardId":9,"subjectId":40,"subjectType":"CARD"})",
@@ -297,12 +300,12 @@ TEST_F(WorkflowModelsTest, PipelinesCardsAndTemplates) {
            R"("isSuccess":false,"updatedAt":"2024-05-01T10:00:00Z"},"cards":[]}]})",
            nullptr, "StageResponse", "createdAt", "Required keys are missing: createdAt."},
           {"ListCardsApiResponse",
-           R"({"success":true,"data":[)" + kCardHead + "}]," + kMeta + "," + kPage + "}",
+           R"({"success":true,"data":[)" + kCardHead + "}]," + kWorkflowMeta + "," + kWorkflowPage + "}",
            R"({"success":true,"data":[)" + kCardWritten + R"(],"error":{},"meta":{"requestId":"r"},)" +
-               kPage + "}"},
-          {"ListCardsApiResponse", R"({"success":true,"data":[],)" + kMeta + "}", nullptr,
+               kWorkflowPage + "}"},
+          {"ListCardsApiResponse", R"({"success":true,"data":[],)" + kWorkflowMeta + "}", nullptr,
            "ListCardsApiResponse", "pagination", "Required keys are missing: pagination."},
-          {"ListCardsApiResponse", R"({"success":true,"data":[],)" + kMeta + R"(,"pagination":null})",
+          {"ListCardsApiResponse", R"({"success":true,"data":[],)" + kWorkflowMeta + R"(,"pagination":null})",
            nullptr, "ListCardsApiResponse", "pagination", "Expected an object, but got null."},
           // A stage change replies with the whole pipeline; error is written as {} whatever it held.
           {"UpdateStageApiResponse",

@@ -22,7 +22,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using foundation::testing::spinUntil;
 
-const QString kPhone = u"+79991234567"_s;
+const QString kScreenPhone = u"+79991234567"_s;
 
 // The password nudge as start-up plugs it in; only the code step's mark is counted.
 class CountingNudge : public PasswordNudgePrompt {
@@ -55,7 +55,7 @@ class OtpScreenTest : public testing::SignInFixture {
          appRouterProvider.overrideWithValue(router),
          passwordNudgePromptProvider.overrideWith(
              [n = nudge](foundation::Ref&) -> std::shared_ptr<PasswordNudgePrompt> { return n; })});
-    screen = std::make_unique<OtpScreen>(*container, OtpScreenArgs{kPhone, false, false, std::nullopt});
+    screen = std::make_unique<OtpScreen>(*container, OtpScreenArgs{kScreenPhone, false, false, std::nullopt});
     screen->resize(420, 760);
     screen->show();
   }
@@ -70,7 +70,7 @@ class OtpScreenTest : public testing::SignInFixture {
     }
   }
   std::shared_ptr<OtpEntryController> controller() {
-    return container->read(otpEntryControllerProvider(OtpEntryKey{kPhone, false}).notifier());
+    return container->read(otpEntryControllerProvider(OtpEntryKey{kScreenPhone, false}).notifier());
   }
   bool settled() { return !controller()->state().isSubmitting; }
 
@@ -126,7 +126,7 @@ TEST_F(OtpScreenTest, ARegistrationTokenOpensTheProfileSetUp) {
   ASSERT_EQ(router->location(), u"/profile-setup"_s);
   const auto* args = router->pages().last().state.extraAs<std::shared_ptr<const ProfileSetupArgs>>();
   ASSERT_TRUE(args);
-  EXPECT_EQ(**args, (ProfileSetupArgs{kPhone, u"reg-1"_s}));
+  EXPECT_EQ(**args, (ProfileSetupArgs{kScreenPhone, u"reg-1"_s}));
   EXPECT_EQ(nudge->marks, 0) << "a registration is no sign-in by code";
 }
 
@@ -139,7 +139,7 @@ TEST_F(OtpScreenTest, ACodeThatSignsInStraightAwayMarksThePasswordNudge) {
 }
 
 TEST_F(OtpScreenTest, AfterAPasswordTheAcceptedCodeFinishesThatSignIn) {
-  screen = std::make_unique<OtpScreen>(*container, OtpScreenArgs{kPhone, false, true, u"secret"_s});
+  screen = std::make_unique<OtpScreen>(*container, OtpScreenArgs{kScreenPhone, false, true, u"secret"_s});
   screen->show();
   EXPECT_TRUE(screen->findChild<QWidget*>(u"otp-new-device"_s));
   transport->enqueue(testing::envelopeReply({{"passwordToken", "pw-1"}}));
@@ -156,7 +156,7 @@ TEST_F(OtpScreenTest, AfterAPasswordTheAcceptedCodeFinishesThatSignIn) {
 }
 
 TEST_F(OtpScreenTest, AFailedFinishReturnsToThePasswordWithTheSessionExpiredHint) {
-  screen = std::make_unique<OtpScreen>(*container, OtpScreenArgs{kPhone, false, true, u"secret"_s});
+  screen = std::make_unique<OtpScreen>(*container, OtpScreenArgs{kScreenPhone, false, true, u"secret"_s});
   screen->show();
   transport->enqueue(testing::envelopeReply({{"passwordToken", "pw-1"}}));
   transport->enqueue(errorReply(401, "AUTH.INVALID_PASSWORD_TOKEN", "x"));
@@ -165,7 +165,7 @@ TEST_F(OtpScreenTest, AFailedFinishReturnsToThePasswordWithTheSessionExpiredHint
       spinUntil([&] { return router->location() == u"/auth/password-login"_s; }, std::chrono::seconds(5)));
   const auto* args = router->pages().last().state.extraAs<std::shared_ptr<const PasswordLoginArgs>>();
   ASSERT_TRUE(args);
-  EXPECT_EQ(**args, (PasswordLoginArgs{kPhone, true}));
+  EXPECT_EQ(**args, (PasswordLoginArgs{kScreenPhone, true}));
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ using foundation::Json;
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-const QString kHistory = u"GET /api/v1/chats/1/messages"_s;
-const QString kMarkRead = u"POST /api/v1/chats/1/read"_s;
+using testing::kHistory;
+using testing::kMarkRead;
 const QString kTyping = u"POST /api/v1/chats/1/typing"_s;
 
 class ChatControllerRealtimeTest : public testing::ChatControllerTestBase {

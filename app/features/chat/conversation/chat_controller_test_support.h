@@ -47,6 +47,10 @@
 
 namespace halvoren::testing {
 
+// The routes of chat 1 that the tests count.
+inline const QString kHistory = QStringLiteral("GET /api/v1/chats/1/messages");
+inline const QString kMarkRead = QStringLiteral("POST /api/v1/chats/1/read");
+
 // What the outbox's sends answer, in turn (then ok), and what they were given. Shared with the outbox's send
 // function, so that a pass finishing late never reaches into a finished fixture.
 struct ScriptedSends {

@@ -16,13 +16,13 @@ ChatFolderDef folder(const QString& id, int position = 0) {
   return f;
 }
 
-QStringList idsOf(const QList<ChatFolderDef>& folders) {
+QStringList folderIdsOf(const QList<ChatFolderDef>& folders) {
   QStringList ids;
   for (const auto& f : folders) ids.append(f.id);
   return ids;
 }
 
-QStringList describe(const QList<ChatFolderOp>& ops) {
+QStringList describeOps(const QList<ChatFolderOp>& ops) {
   QStringList out;
   for (const auto& op : ops) out.append(op.toString());
   return out;
@@ -59,7 +59,7 @@ TEST(ChatFolderOpQueueTest, ALaterEditOfTheSameKeyReplacesTheEarlierAndMovesToTh
        {ChatFolderOp::upsert(folder(u"#order"_s)), ChatFolderOp::reorder({})},
        {u"ChatFolderReorderOp(seq: 2, ids: )"_s}},
   };
-  for (const Case& c : cases) EXPECT_EQ(describe(enqueueAll(c.ops)), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(describeOps(enqueueAll(c.ops)), c.expected) << c.what;
 }
 
 TEST(ChatFolderOpQueueTest, NumbersFollowTheHighestQueuedAndRestartWhenEmpty) {
@@ -99,7 +99,7 @@ TEST(ChatFolderOpQueueTest, QueueTextReadsBackAndSkipsUnusableElements) {
        uR"({"seq":5.7,"op":"order","ids":["A",1,null,"B"]}])"_s,
        {u"ChatFolderReorderOp(seq: 5, ids: A,B)"_s}},
   };
-  for (const Case& c : cases) EXPECT_EQ(describe(decodeChatFolderOps(c.text)), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(describeOps(decodeChatFolderOps(c.text)), c.expected) << c.what;
   // After a queue text that is not JSON, numbering starts again at 1.
   EXPECT_EQ(enqueueChatFolderOp(decodeChatFolderOps(u"nope"_s), ChatFolderOp::remove(u"A"_s)).first().seq, 1);
 }
@@ -140,10 +140,10 @@ TEST(ChatFolderOpQueueTest, OperationsChangeTheFolderList) {
        ChatFolderOp::reorder({u"c"_s, u"zz"_s, u"c"_s, u"a"_s}),
        {u"c"_s, u"a"_s, u"b"_s}},
   };
-  for (const Case& c : cases) EXPECT_EQ(idsOf(applyChatFolderOp(three, c.op)), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(folderIdsOf(applyChatFolderOp(three, c.op)), c.expected) << c.what;
   EXPECT_EQ(applyChatFolderOp(three, ChatFolderOp::upsert(renamed)).at(1).title,
             std::optional<QString>(u"B"_s));
-  EXPECT_EQ(idsOf(three), (QStringList{u"a"_s, u"b"_s, u"c"_s}));  // the input is untouched
+  EXPECT_EQ(folderIdsOf(three), (QStringList{u"a"_s, u"b"_s, u"c"_s}));  // the input is untouched
 }
 
 TEST(ChatFolderOpQueueTest, ReplayAppliesInQueueOrderAndRenumbers) {
@@ -152,14 +152,14 @@ TEST(ChatFolderOpQueueTest, ReplayAppliesInQueueOrderAndRenumbers) {
       enqueueAll({ChatFolderOp::upsert(folder(u"n"_s, 1)), ChatFolderOp::reorder({u"a"_s, u"all"_s}),
                   ChatFolderOp::upsert(folder(u"m"_s, 0))});
   const QList<ChatFolderDef> replayed = replayChatFolderOps(server, queue);
-  EXPECT_EQ(idsOf(replayed), (QStringList{u"m"_s, u"a"_s, u"all"_s, u"n"_s}));
+  EXPECT_EQ(folderIdsOf(replayed), (QStringList{u"m"_s, u"a"_s, u"all"_s, u"n"_s}));
   for (int i = 0; i < replayed.size(); ++i) EXPECT_EQ(replayed[i].position, i);
 }
 
 TEST(ChatFolderOpQueueTest, RemovingSentOperationsKeepsThoseQueuedMeanwhile) {
   const QList<ChatFolderOp> queue =
       enqueueAll({ChatFolderOp::remove(u"a"_s), ChatFolderOp::remove(u"b"_s), ChatFolderOp::remove(u"c"_s)});
-  EXPECT_EQ(describe(withoutSentChatFolderOps(queue, {1, 2})),
+  EXPECT_EQ(describeOps(withoutSentChatFolderOps(queue, {1, 2})),
             QStringList{u"ChatFolderDeleteOp(seq: 3, id: c)"_s});
   EXPECT_TRUE(withoutSentChatFolderOps(queue.mid(0, 2), {1, 2}).isEmpty());
 }

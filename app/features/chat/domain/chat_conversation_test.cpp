@@ -1,6 +1,7 @@
 #include "app/features/chat/domain/chat_conversation.h"
 
 #include "app/features/chat/domain/chat_capabilities.h"
+#include "app/features/chat/domain/chat_domain_test_support.h"
 #include "app/features/chat/domain/chat_header_labels.h"
 #include "app/features/chat/domain/pinned_message.h"
 
@@ -9,9 +10,9 @@
 namespace halvoren {
 namespace {
 
-using namespace Qt::StringLiterals;
+using testing::kMe;
 
-constexpr qint64 kMe = 7;
+using namespace Qt::StringLiterals;
 
 ChatParticipantInfo participant(qint64 id, GroupRole role, QSet<QString> capabilities = {}) {
   ChatParticipantInfo p;

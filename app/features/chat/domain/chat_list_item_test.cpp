@@ -1,4 +1,5 @@
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_domain_test_support.h"
 #include "app/features/chat/domain/chat_list_item_preview.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale_resolution.h"
@@ -14,9 +15,10 @@ using namespace Qt::StringLiterals;
 namespace halvoren {
 namespace {
 
+using testing::kMe;
+
 using foundation::DateTime;
 
-constexpr qint64 kMe = 7;
 const char* kAnn = R"({"id":1,"firstName":" Ann ","lastName":"Lee","avatarUrl":"ann.png"})";
 const char* kMeUser = R"({"id":7,"firstName":"Me","username":"me","avatarUrl":"me.png"})";
 const char* kBob = R"({"id":2,"firstName":"  Bob ","username":"bob"})";

@@ -1,6 +1,7 @@
 #include "app/features/chat/domain/chat_list_search.h"
 
 #include "app/core/search/model/search_tokens.h"
+#include "app/features/chat/domain/chat_domain_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace halvoren {
 namespace {
+
+using testing::idsOf;
 
 const QString kSaved = u"Saved Messages"_s;
 const QString kService = u"Halvoren"_s;
@@ -21,12 +24,6 @@ ChatListItem chat(qint64 id, const QString& title, ChatType type = ChatType::GRO
   row.title = title;
   row.lastMessageText = std::move(last);
   return row;
-}
-
-QList<qint64> idsOf(const QList<ChatListItem>& rows) {
-  QList<qint64> ids;
-  for (const auto& r : rows) ids.append(r.id);
-  return ids;
 }
 
 TEST(ChatListSearchTest, MatchKindsFollowTheNameThenTheLastMessage) {

@@ -1,5 +1,6 @@
 #include "app/features/chat/domain/chat_list_visibility.h"
 
+#include "app/features/chat/domain/chat_domain_test_support.h"
 #include "foundation/json/json.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@ using namespace Qt::StringLiterals;
 namespace halvoren {
 namespace {
 
+using testing::idsOf;
+
 using foundation::DateTime;
 
 ChatListItem chat(qint64 id, ChatType type = ChatType::GROUP) {
@@ -21,12 +24,6 @@ ChatListItem chat(qint64 id, ChatType type = ChatType::GROUP) {
   row.title = u"chat "_s + QString::number(id);
   row.lastMessageAt = DateTime::utc(2024, 3, 1);
   return row;
-}
-
-QList<qint64> idsOf(const QList<ChatListItem>& rows) {
-  QList<qint64> ids;
-  for (const auto& r : rows) ids.append(r.id);
-  return ids;
 }
 
 api::ChatListItemResponse wireRow(const std::string& fields) {

@@ -1,5 +1,6 @@
 #include "app/features/chat/domain/chat_realtime_event.h"
 
+#include "app/features/chat/domain/chat_domain_test_support.h"
 #include "foundation/time/time_testing.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,11 @@ using namespace Qt::StringLiterals;
 namespace halvoren {
 namespace {
 
+using testing::kMe;
+
 using foundation::DateTime;
 
 const DateTime kNow = DateTime::utc(2025, 1, 2, 3, 4, 5);
-constexpr qint64 kMe = 7;
 
 std::optional<ChatRealtimeEvent> parse(const char* json) {
   return parseChatRealtimeEvent(QByteArray(json), kMe, kNow);

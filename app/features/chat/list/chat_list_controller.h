@@ -75,6 +75,8 @@ class ChatListController : public foundation::AsyncNotifier<QList<ChatListItem>>
   // The chats search pauses the top-up while it is open.
   void noteSearchActive(bool active);
   int rowCapacity() const { return rowCapacity_; }
+  // Whether a further page can be asked for (the server said so and gave a cursor).
+  bool hasMorePages() const { return hasMore_ && nextCursor_.has_value(); }
 
   // --- Local patches
   // The row shows no unread messages and the chat's read mark is recorded.

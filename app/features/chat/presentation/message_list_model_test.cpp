@@ -31,7 +31,7 @@ class CountingBuilder : public PlainMessageRowBuilder {
   QStringList entrances;
 };
 
-ChatMessage message(qint64 id, qint64 sender, int minute, const QString& text = {}) {
+ChatMessage listMessage(qint64 id, qint64 sender, int minute, const QString& text = {}) {
   ChatMessage m;
   m.id = id;
   m.localId = u"srv-"_s + QString::number(id);
@@ -45,7 +45,7 @@ ChatMessage message(qint64 id, qint64 sender, int minute, const QString& text = 
 // `count` messages newest first, from two senders taking turns every three messages.
 QList<ChatMessage> thread(int count) {
   QList<ChatMessage> messages;
-  for (int id = count; id >= 1; --id) messages.append(message(id, 1 + (id / 3) % 2, id % 60));
+  for (int id = count; id >= 1; --id) messages.append(listMessage(id, 1 + (id / 3) % 2, id % 60));
   return messages;
 }
 
@@ -102,7 +102,7 @@ TEST_F(MessageListModelTest, OneChangedMessageRebuildsOnlyItsRow) {
   // A new message from the sender of the newest one: the new row and the row that stops being a tail.
   builder_->built.clear();
   changed.clear();
-  messages.prepend(message(41, messages[0].senderId.value(), 59));
+  messages.prepend(listMessage(41, messages[0].senderId.value(), 59));
   rows_.setMessages(messages);
   foundation::testing::settleUi();
   EXPECT_EQ(changed, QStringList{u"msg-srv-40+1"_s});
@@ -117,7 +117,7 @@ TEST_F(MessageListModelTest, OnlyNewMessagesPlayTheirEntrance) {
   EXPECT_EQ(builder_->entrances.size(), 3) << "every row of the first state is new";
   builder_->entrances.clear();
   auto messages = thread(3);
-  messages.prepend(message(4, 9, 10));
+  messages.prepend(listMessage(4, 9, 10));
   rows_.setMessages(messages);
   foundation::testing::settleUi();
   EXPECT_EQ(builder_->entrances, QStringList{u"msg-srv-4"_s});
@@ -136,7 +136,7 @@ TEST_F(MessageListModelTest, KeepsTheLoadingFooterOnTopAndFindsEveryKey) {
   // Older pages arrive at the top, the footer goes.
   rows_.setLoadingMore(true);
   auto messages = thread(5);
-  messages.append(message(0, 1, 0));
+  messages.append(listMessage(0, 1, 0));
   rows_.setMessages(messages);
   rows_.setLoadingMore(false);
   EXPECT_EQ(rows_.rowKey(rows_.rowCount() - 2), u"msg-srv-0"_s);

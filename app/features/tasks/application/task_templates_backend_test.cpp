@@ -21,8 +21,8 @@ using foundation::testing::runTask;
 using testing::BackendSession;
 using testing::TestBackend;
 
-constexpr qint64 kMaria = TestBackend::demoSecondUserId;
-constexpr qint64 kJohn = 103;
+constexpr qint64 kTemplateMaria = TestBackend::demoSecondUserId;
+constexpr qint64 kTemplateJohn = 103;
 
 QStringList titlesOf(const QList<api::TaskTemplateResponse>& templates) {
   QStringList titles;
@@ -86,7 +86,7 @@ TEST_F(TaskTemplatesBackendTest, PresetsAreCreatedChangedClearedAndDeletedApartF
   request.title = u"Set up the hall / Подготовить зал"_s;
   request.description = u"Before the concert"_s;
   request.dueOffsetMinutes = 1440;
-  request.fixedAssigneeId = kMaria;
+  request.fixedAssigneeId = kTemplateMaria;
   request.checklist = QList<QString>{u"Chairs"_s, u"Sound"_s};
   const api::TaskTemplateResponse created = runTask(api.createTemplate(request));
   EXPECT_FALSE(created.recurrence);
@@ -159,8 +159,8 @@ TEST_F(TaskTemplatesBackendTest, TheDemoRotaIsADutyWhoseComingSundaysAreMadeInTu
 }
 
 TEST_F(TaskTemplatesBackendTest, ADutyHandsItsRunsToThePoolInTurnAtOnceAndWhenItsTimeComes) {
-  const api::TaskTemplateResponse duty = runTask(
-      templates().createTemplate(dailyDuty(u"Open the building / Открыть здание"_s, {kMaria, kJohn})));
+  const api::TaskTemplateResponse duty = runTask(templates().createTemplate(
+      dailyDuty(u"Open the building / Открыть здание"_s, {kTemplateMaria, kTemplateJohn})));
   ASSERT_TRUE(duty.nextRunAt);
   EXPECT_TRUE(duty.nextRunAt->isAfter(clock_->now()));
   EXPECT_EQ(duty.nextRunAt->toLocal().time(), QTime(7, 15));
@@ -168,7 +168,7 @@ TEST_F(TaskTemplatesBackendTest, ADutyHandsItsRunsToThePoolInTurnAtOnceAndWhenIt
 
   // Run at once: the next occurrence is made ahead, for the first of the pool.
   const api::TaskResponse first = runTask(templates().runNow(duty.id));
-  EXPECT_EQ(first.assigneeId, kMaria);
+  EXPECT_EQ(first.assigneeId, kTemplateMaria);
   EXPECT_EQ(first.dueAt, duty.nextRunAt);
   const api::TaskTemplateResponse afterRun = runTask(templates().getTemplate(duty.id));
   EXPECT_EQ(afterRun.lastRotationIdx, 0);
@@ -177,9 +177,9 @@ TEST_F(TaskTemplatesBackendTest, ADutyHandsItsRunsToThePoolInTurnAtOnceAndWhenIt
 
   // John goes first from now on; the next turn is index 1 of the new pool: Maria again.
   const QList<api::TaskTemplateExecutorResponse> pool =
-      runTask(templates().replaceExecutors(duty.id, {kJohn, kMaria}));
+      runTask(templates().replaceExecutors(duty.id, {kTemplateJohn, kTemplateMaria}));
   ASSERT_EQ(pool.size(), 2);
-  EXPECT_EQ(pool.at(0).userId, kJohn);
+  EXPECT_EQ(pool.at(0).userId, kTemplateJohn);
   EXPECT_EQ(pool.at(1).sortOrder, 1);
 
   // The backend runs the duty itself when its clock reaches the next run, once.
@@ -213,9 +213,9 @@ TEST_F(TaskTemplatesBackendTest, ADutyHandsItsRunsToThePoolInTurnAtOnceAndWhenIt
 
 TEST_F(TaskTemplatesBackendTest, RefusesWhatTheBackendCouldNotRun) {
   const TaskTemplatesApi api(ann_.client);
-  api::CreateTaskTemplateRequest badTime = dailyDuty(u"Late"_s, {kMaria});
+  api::CreateTaskTemplateRequest badTime = dailyDuty(u"Late"_s, {kTemplateMaria});
   badTime.recurrence->atTime = u"25:00"_s;
-  api::CreateTaskTemplateRequest stranger = dailyDuty(u"Stranger"_s, {kMaria, 999});
+  api::CreateTaskTemplateRequest stranger = dailyDuty(u"Stranger"_s, {kTemplateMaria, 999});
   for (const auto& request : {badTime, stranger}) {
     EXPECT_THROW(runTask(api.createTemplate(request)), TasksException) << request.title.toStdString();
   }

@@ -61,12 +61,15 @@ PaneRouteList dutyPaneRoutes(foundation::ProviderContainer& container) {
   return routes;
 }
 
-PaneRouteList buildTasksPaneRoutesWithDuties(foundation::Ref& ref) {
-  PaneRouteList duties = dutyPaneRoutes(ref.container());
-  const PaneRouteList tasks = buildTasksPaneRoutes(ref);
+PaneRouteList withDutyPaneRoutes(const PaneRouteList& routes, foundation::ProviderContainer& container) {
+  const PaneRouteList duties = dutyPaneRoutes(container);
   auto joined = std::make_shared<std::vector<PaneRoute>>(*duties);
-  if (tasks) joined->insert(joined->end(), tasks->begin(), tasks->end());
+  if (routes) joined->insert(joined->end(), routes->begin(), routes->end());
   return joined;
+}
+
+PaneRouteList buildTasksPaneRoutesWithDuties(foundation::Ref& ref) {
+  return withDutyPaneRoutes(buildTasksPaneRoutes(ref), ref.container());
 }
 
 }  // namespace halvoren

@@ -15,6 +15,7 @@
 #include "app/features/tasks/presentation/task_card_preview_data.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_discussion_section.h"
+#include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_primary_action_view.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/presentation/task_screens_test_support.h"
@@ -33,7 +34,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct Roles {
+struct CardRoles {
   bool doer = false, helper = false, author = false;
 };
 
@@ -73,7 +74,7 @@ class TaskCardScreenTest : public ::testing::Test {
     window_->show();
     foundation::testing::settleUi();
   }
-  void openAs(const QString& status, Roles roles, bool needsAcceptance = false) {
+  void openAs(const QString& status, CardRoles roles, bool needsAcceptance = false) {
     data_.detail->status = status;
     data_.detail->roleDo = roles.doer;
     data_.detail->roleHelp = roles.helper;
@@ -125,10 +126,10 @@ class TaskCardScreenTest : public ::testing::Test {
 };
 
 TEST_F(TaskCardScreenTest, MenuAndStatusButtonFollowStatusAndRole) {
-  const Roles doer{.doer = true}, helper{.helper = true}, author{.author = true}, watcher{};
+  const CardRoles doer{.doer = true}, helper{.helper = true}, author{.author = true}, watcher{};
   struct Case {
     QString status;
-    Roles roles;
+    CardRoles roles;
     bool needsAcceptance;
     QStringList menu;
     QString primary;  // empty: no status button
@@ -145,7 +146,7 @@ TEST_F(TaskCardScreenTest, MenuAndStatusButtonFollowStatusAndRole) {
       {u"IN_PROGRESS"_s, doer, true, {edit, handOver, defer}, u"Send for review"_s, true, false},
       {u"IN_PROGRESS"_s, doer, false, {edit, handOver, defer}, u"Done"_s, true, false},
       {u"PENDING_REVIEW"_s,
-       Roles{.doer = true, .author = true},
+       CardRoles{.doer = true, .author = true},
        false,
        {edit, handOver, defer, remove},
        u"Accept"_s,
@@ -249,7 +250,7 @@ TEST_F(TaskCardScreenTest, ATaskThatIsNotThereShowsNoMenu) {
 TEST_F(TaskCardScreenTest, ChecklistOffersWhatTheRoleAllows) {
   struct Case {
     const char* name;
-    Roles roles;
+    CardRoles roles;
     bool empty;
     bool section;
     bool toggles;
@@ -342,10 +343,23 @@ TEST_F(TaskCardScreenTest, SectionsShowWhatTheTaskHas) {
             u"#music  #hall"_s);
   EXPECT_EQ(
       qobject_cast<KitLabel*>(find<HalvorenFormRow>(u"task-card-people-helpers"_s)->valueWidget())->text(),
-      u"#17"_s);
-  EXPECT_EQ(find<KitLabel>(u"task-card-footer"_s)->text(), u"Created Dec 1, 2026"_s);
+      u"Anna Petrova"_s);
+  EXPECT_EQ(find<KitLabel>(u"task-card-footer"_s)->text(), u"Created Dec 1, 2026 · Author: Mark Volkov"_s);
   EXPECT_EQ(lineText(u"task-card-due"_s), u"December 17, 18:00"_s);
   EXPECT_NE(find(u"task-card-activity-all"_s), nullptr);
+}
+
+TEST_F(TaskCardScreenTest, HandingOverPicksSomeoneElseAndQueuesTheHandOver) {
+  open(data_);
+  click(u"task-card-menu"_s);
+  click(u"task-card-menu-hand-over"_s);
+  auto* picker = find<TaskPeoplePickerBody>(u"task-people-picker"_s);
+  ASSERT_NE(picker, nullptr);
+  // The signed-in user (42) is not offered.
+  EXPECT_EQ(find(u"pick-42"_s), nullptr);
+  click(u"pick-23"_s);
+  EXPECT_EQ(writes_->calls, QStringList{u"delegate s:42 23"_s});
+  EXPECT_TRUE(toasts().contains(u"Task handed over"_s));
 }
 
 TEST_F(TaskCardScreenTest, PeopleFallBackToTheTaskAndToIds) {

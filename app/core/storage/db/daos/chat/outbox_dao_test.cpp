@@ -17,7 +17,7 @@ AppOutboxMessagesCompanion row(QString localId, qint64 chatId, qint64 createdAt,
       {.status = std::move(status), .ownerUserId = ColumnValue<QString>::ofNullable(std::move(owner))});
 }
 
-QStringList idsOf(const QList<OutboxMessageEntity>& rows) {
+QStringList localIdsOf(const QList<OutboxMessageEntity>& rows) {
   QStringList ids;
   for (const auto& r : rows) ids.append(r.localId);
   return ids;
@@ -44,11 +44,12 @@ TEST_F(OutboxDaoTest, PendingRowsAreReadPerOwnerOldestFirst) {
        row(u"other8"_s, 1, 50, u"pending"_s, u"8"_s), row(u"failed7"_s, 1, 10, u"failed"_s, u"7"_s),
        row(u"ownerless"_s, 1, 20, u"pending"_s, std::nullopt),
        row(u"seventy"_s, 1, 30, u"pending"_s, u"70"_s)});
-  EXPECT_EQ(idsOf(runAsync([&]() { return dao_->getPending(7); })), (QStringList{u"early7"_s, u"late7"_s}));
-  EXPECT_EQ(idsOf(runAsync([&]() { return dao_->getPending(8); })), QStringList{u"other8"_s});
+  EXPECT_EQ(localIdsOf(runAsync([&]() { return dao_->getPending(7); })),
+            (QStringList{u"early7"_s, u"late7"_s}));
+  EXPECT_EQ(localIdsOf(runAsync([&]() { return dao_->getPending(8); })), QStringList{u"other8"_s});
   EXPECT_TRUE(runAsync([&]() { return dao_->getPending(9); }).isEmpty());
   // Every row of a chat is listed, whatever its status and owner.
-  EXPECT_EQ(idsOf(runAsync([&]() { return dao_->getByChat(1); })),
+  EXPECT_EQ(localIdsOf(runAsync([&]() { return dao_->getByChat(1); })),
             (QStringList{u"failed7"_s, u"ownerless"_s, u"seventy"_s, u"other8"_s, u"late7"_s}));
 }
 
@@ -72,7 +73,7 @@ TEST_F(OutboxDaoTest, StatusAndPayloadChangeTogetherAndNothingElse) {
   EXPECT_EQ(runAsync([&]() { return dao_->getById(u"a"_s); })->status, u"failed"_s);
 
   put({row(u"a"_s, 1, 100, u"pending"_s, u"7"_s, u"{\"v\":4}"_s)});
-  EXPECT_EQ(idsOf(runAsync([&]() { return dao_->getPending(7); })), QStringList{u"a"_s});
+  EXPECT_EQ(localIdsOf(runAsync([&]() { return dao_->getPending(7); })), QStringList{u"a"_s});
   EXPECT_EQ(runAsync([&]() { return dao_->getById(u"a"_s); })->payload, u"{\"v\":4}"_s);
 }
 
@@ -82,7 +83,7 @@ TEST_F(OutboxDaoTest, DeleteByIdAndClearAll) {
     co_await dao_->deleteById(u"a"_s);
     co_await dao_->deleteById(u"a"_s);
   });
-  EXPECT_EQ(idsOf(runAsync([&]() { return dao_->getByChat(1); })), QStringList{u"b"_s});
+  EXPECT_EQ(localIdsOf(runAsync([&]() { return dao_->getByChat(1); })), QStringList{u"b"_s});
   runAsync([&]() { return dao_->clearAll(); });
   EXPECT_TRUE(runAsync([&]() { return dao_->getByChat(1); }).isEmpty());
 }

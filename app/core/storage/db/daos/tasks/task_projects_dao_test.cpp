@@ -13,14 +13,14 @@ namespace {
 using namespace Qt::StringLiterals;
 using foundation::SqlConnection;
 
-const QString ws = u"7"_s;
+const QString wsProjects = u"7"_s;
 
 AppTaskProjectsCompanion project(qint64 id, const QString& name, qint64 updatedAtMs = 0,
-                                 const QString& workspaceId = ws) {
+                                 const QString& workspaceId = wsProjects) {
   return AppTaskProjectsCompanion::insert(workspaceId, id, u"{}"_s, name, {.updatedAtMs = updatedAtMs});
 }
 AppTaskProjectMembersCompanion member(qint64 id, qint64 projectId, qint64 userId,
-                                      const QString& workspaceId = ws) {
+                                      const QString& workspaceId = wsProjects) {
   return AppTaskProjectMembersCompanion{.workspaceId = workspaceId,
                                         .id = id,
                                         .projectId = projectId,
@@ -28,7 +28,8 @@ AppTaskProjectMembersCompanion member(qint64 id, qint64 projectId, qint64 userId
                                         .role = u"MEMBER"_s,
                                         .payload = u"{}"_s};
 }
-AppTaskStagesCompanion stage(qint64 id, qint64 projectId, qint64 sortOrder, const QString& workspaceId = ws) {
+AppTaskStagesCompanion stage(qint64 id, qint64 projectId, qint64 sortOrder,
+                             const QString& workspaceId = wsProjects) {
   return AppTaskStagesCompanion{.workspaceId = workspaceId,
                                 .id = id,
                                 .projectId = projectId,
@@ -36,10 +37,10 @@ AppTaskStagesCompanion stage(qint64 id, qint64 projectId, qint64 sortOrder, cons
                                 .sortOrder = sortOrder,
                                 .payload = u"{}"_s};
 }
-AppTaskTagsCompanion tag(qint64 id, const QString& name, const QString& workspaceId = ws) {
+AppTaskTagsCompanion tag(qint64 id, const QString& name, const QString& workspaceId = wsProjects) {
   return AppTaskTagsCompanion{.workspaceId = workspaceId, .id = id, .name = name, .payload = u"{}"_s};
 }
-AppTaskRemindersCompanion reminder(qint64 id, const QString& workspaceId = ws) {
+AppTaskRemindersCompanion reminder(qint64 id, const QString& workspaceId = wsProjects) {
   return AppTaskRemindersCompanion{
       .workspaceId = workspaceId, .id = id, .taskId = 1, .remindAtMs = 1000, .payload = u"{}"_s};
 }
@@ -73,20 +74,21 @@ TEST_F(TaskProjectsDaoTest, NamesSortWithAsciiFoldingOnly) {
   await(dao_->upsertProjects({project(1, u"c"_s), project(2, u"B"_s), project(3, u"a"_s), project(4, u"а"_s),
                               project(5, u"Б"_s), project(6, u"Z"_s, 0, u"8"_s)}));
   // Latin capitals fold among the small letters; Cyrillic keeps code-point order (capitals first).
-  EXPECT_EQ(namesOf(firstOf(dao_->watchProjects(ws))), (QStringList{u"a"_s, u"B"_s, u"c"_s, u"Б"_s, u"а"_s}));
+  EXPECT_EQ(namesOf(firstOf(dao_->watchProjects(wsProjects))),
+            (QStringList{u"a"_s, u"B"_s, u"c"_s, u"Б"_s, u"а"_s}));
   await(dao_->upsertTags({tag(1, u"c"_s), tag(2, u"B"_s), tag(3, u"a"_s)}));
-  EXPECT_EQ(namesOf(firstOf(dao_->watchTags(ws))), (QStringList{u"a"_s, u"B"_s, u"c"_s}));
+  EXPECT_EQ(namesOf(firstOf(dao_->watchTags(wsProjects))), (QStringList{u"a"_s, u"B"_s, u"c"_s}));
 }
 
 TEST_F(TaskProjectsDaoTest, AnOlderServerRecordStillReplacesACleanRowButNotANewerLocalStamp) {
   await(dao_->upsertProjects({project(1, u"newer"_s, 500), project(2, u"stamped"_s, 10)}));
   exec(u"UPDATE task_projects SET synced_at_ms = 900 WHERE id = 2"_s);
   await(dao_->upsertProjects({project(1, u"older"_s, 100), project(2, u"server"_s, 899)}));
-  const auto one = firstOf(dao_->watchProject(ws, 1));
+  const auto one = firstOf(dao_->watchProject(wsProjects, 1));
   ASSERT_TRUE(one.has_value());
   EXPECT_EQ(one->name, u"older"_s);
   EXPECT_EQ(one->updatedAtMs, 100);
-  EXPECT_EQ(firstOf(dao_->watchProject(ws, 2))->name, u"stamped"_s);
+  EXPECT_EQ(firstOf(dao_->watchProject(wsProjects, 2))->name, u"stamped"_s);
   EXPECT_FALSE(firstOf(dao_->watchProject(u"8"_s, 1)).has_value());
 }
 
@@ -96,18 +98,18 @@ TEST_F(TaskProjectsDaoTest, DeletingAProjectTakesItsStagesAndMembersButNotTasksO
   await(dao_->upsertProjects({project(1, u"p"_s), sub, project(1, u"same id elsewhere"_s, 0, u"8"_s)}));
   await(dao_->upsertStages({stage(10, 1, 0), stage(11, 2, 0), stage(12, 1, 0, u"8"_s)}));
   await(dao_->upsertMembers({member(20, 1, 5), member(21, 2, 5)}));
-  auto task = taskRow(ws, u"s:1"_s);
+  auto task = taskRow(wsProjects, u"s:1"_s);
   task.projectId = 1;
   insertTask(task);
 
-  await(dao_->deleteProjects(ws, {}));
+  await(dao_->deleteProjects(wsProjects, {}));
   EXPECT_EQ(rowsOf(u"task_projects"_s).size(), 3);
-  await(dao_->deleteProjects(ws, {1}));
+  await(dao_->deleteProjects(wsProjects, {1}));
   EXPECT_EQ(rowsOf(u"task_projects"_s), (QStringList{u"7/2"_s, u"8/1"_s}));
   EXPECT_EQ(rowsOf(u"task_stages"_s), (QStringList{u"7/11"_s, u"8/12"_s}));
   EXPECT_EQ(rowsOf(u"task_project_members"_s), QStringList{u"7/21"_s});
   EXPECT_EQ(count(u"tasks"_s, u"project_id = 1"_s), 1);
-  EXPECT_EQ(firstOf(dao_->watchProject(ws, 2))->parentId, 1);
+  EXPECT_EQ(firstOf(dao_->watchProject(wsProjects, 2))->parentId, 1);
 }
 
 TEST_F(TaskProjectsDaoTest, DeletesByIdStayInTheirWorkspace) {
@@ -115,18 +117,18 @@ TEST_F(TaskProjectsDaoTest, DeletesByIdStayInTheirWorkspace) {
   await(dao_->upsertTags({tag(30, u"t"_s), tag(30, u"t"_s, u"8"_s)}));
   await(dao_->upsertMembers({member(20, 1, 5), member(20, 1, 5, u"8"_s)}));
   await(dao_->deleteStages(u"9"_s, {10}));
-  await(dao_->deleteStages(ws, {}));
+  await(dao_->deleteStages(wsProjects, {}));
   EXPECT_EQ(rowsOf(u"task_stages"_s).size(), 2);
-  await(dao_->deleteStages(ws, {10}));
-  await(dao_->deleteTags(ws, {30}));
-  await(dao_->deleteMembers(ws, {20}));
+  await(dao_->deleteStages(wsProjects, {10}));
+  await(dao_->deleteTags(wsProjects, {30}));
+  await(dao_->deleteMembers(wsProjects, {20}));
   EXPECT_EQ(rowsOf(u"task_stages"_s), QStringList{u"8/10"_s});
   EXPECT_EQ(rowsOf(u"task_tags"_s), QStringList{u"8/30"_s});
   EXPECT_EQ(rowsOf(u"task_project_members"_s), QStringList{u"8/20"_s});
 }
 
 TEST_F(TaskProjectsDaoTest, SweepingRemovesTheCleanRowsASnapshotOmitsInItsWorkspaceOnly) {
-  for (const QString& w : {ws, u"8"_s}) {
+  for (const QString& w : {wsProjects, u"8"_s}) {
     await(dao_->upsertProjects({project(1, u"a"_s, 0, w), project(2, u"b"_s, 0, w)}));
     await(dao_->upsertMembers({member(20, 1, 5, w), member(21, 1, 6, w)}));
     await(dao_->upsertStages({stage(10, 1, 0, w), stage(11, 1, 1, w)}));
@@ -134,13 +136,13 @@ TEST_F(TaskProjectsDaoTest, SweepingRemovesTheCleanRowsASnapshotOmitsInItsWorksp
   }
   exec(u"UPDATE task_tags SET synced_at_ms = 5 WHERE workspace_id = '7' AND id = 31"_s);
 
-  await(dao_->sweepAbsent(ws, {21}, {2}, {10}, {30}));
+  await(dao_->sweepAbsent(wsProjects, {21}, {2}, {10}, {30}));
   EXPECT_EQ(rowsOf(u"task_projects"_s), (QStringList{u"7/2"_s, u"8/1"_s, u"8/2"_s}));
   EXPECT_EQ(rowsOf(u"task_project_members"_s), (QStringList{u"7/21"_s, u"8/20"_s, u"8/21"_s}));
   EXPECT_EQ(rowsOf(u"task_stages"_s), (QStringList{u"7/10"_s, u"8/10"_s, u"8/11"_s}));
   EXPECT_EQ(rowsOf(u"task_tags"_s), (QStringList{u"7/30"_s, u"7/31"_s, u"8/30"_s, u"8/31"_s}));
 
-  await(dao_->sweepAbsent(ws, {}, {}, {}, {}));
+  await(dao_->sweepAbsent(wsProjects, {}, {}, {}, {}));
   EXPECT_EQ(rowsOf(u"task_projects"_s), (QStringList{u"8/1"_s, u"8/2"_s}));
   EXPECT_EQ(rowsOf(u"task_project_members"_s), (QStringList{u"8/20"_s, u"8/21"_s}));
   EXPECT_EQ(rowsOf(u"task_stages"_s), (QStringList{u"8/10"_s, u"8/11"_s}));
@@ -150,23 +152,23 @@ TEST_F(TaskProjectsDaoTest, SweepingRemovesTheCleanRowsASnapshotOmitsInItsWorksp
 TEST_F(TaskProjectsDaoTest, StagesComeInBoardOrderAndMembersByProject) {
   await(dao_->upsertStages({stage(12, 1, 1), stage(11, 1, 0), stage(10, 1, 1), stage(13, 2, 0)}));
   QList<qint64> ids;
-  for (const auto& s : firstOf(dao_->watchStagesForProject(ws, 1))) ids.append(s.id);
+  for (const auto& s : firstOf(dao_->watchStagesForProject(wsProjects, 1))) ids.append(s.id);
   EXPECT_EQ(ids, (QList<qint64>{11, 10, 12}));
 
   await(dao_->upsertMembers({member(20, 1, 5), member(21, 2, 6)}));
-  const auto members = firstOf(dao_->watchMembersForProject(ws, 1));
+  const auto members = firstOf(dao_->watchMembersForProject(wsProjects, 1));
   ASSERT_EQ(members.size(), 1);
   EXPECT_EQ(members.first().userId, 5);
-  EXPECT_EQ(await(dao_->memberById(ws, 21))->projectId, 2);
+  EXPECT_EQ(await(dao_->memberById(wsProjects, 21))->projectId, 2);
   EXPECT_FALSE(await(dao_->memberById(u"8"_s, 21)).has_value());
 }
 
 TEST_F(TaskProjectsDaoTest, RemindersAreReplacedPerWorkspaceAndADuplicateKeepsTheOldOnes) {
-  await(dao_->replaceReminders(ws, {reminder(1), reminder(2)}));
+  await(dao_->replaceReminders(wsProjects, {reminder(1), reminder(2)}));
   await(dao_->replaceReminders(u"8"_s, {reminder(1, u"8"_s)}));
-  await(dao_->replaceReminders(ws, {reminder(3)}));
+  await(dao_->replaceReminders(wsProjects, {reminder(3)}));
   EXPECT_EQ(rowsOf(u"task_reminders"_s), (QStringList{u"7/3"_s, u"8/1"_s}));
-  EXPECT_THROW(await(dao_->replaceReminders(ws, {reminder(4), reminder(4)})), foundation::SqlError);
+  EXPECT_THROW(await(dao_->replaceReminders(wsProjects, {reminder(4), reminder(4)})), foundation::SqlError);
   EXPECT_EQ(rowsOf(u"task_reminders"_s), (QStringList{u"7/3"_s, u"8/1"_s}));
 }
 
@@ -175,7 +177,7 @@ TEST_F(TaskProjectsDaoTest, ClearAllEmptiesTheFiveTables) {
   await(dao_->upsertMembers({member(20, 1, 5)}));
   await(dao_->upsertStages({stage(10, 1, 0)}));
   await(dao_->upsertTags({tag(30, u"x"_s)}));
-  await(dao_->replaceReminders(ws, {reminder(1)}));
+  await(dao_->replaceReminders(wsProjects, {reminder(1)}));
   await(dao_->clearAll());
   for (const QString& table : {u"task_projects"_s, u"task_project_members"_s, u"task_stages"_s,
                                u"task_tags"_s, u"task_reminders"_s}) {

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 using foundation::SqlConnection;
 using foundation::Stream;
 
-const QString ws = u"7"_s;
+const QString wsTasks = u"7"_s;
 
 QStringList keysOf(const QList<TaskEntity>& rows) {
   QStringList keys;
@@ -30,7 +30,7 @@ class TasksDaoReadTest : public testing::TasksDbTest {
     dao_ = std::make_unique<TasksDao>(db_);
   }
   void link(const QString& key, qint64 target, const QString& kind = u"PERSON"_s,
-            const QString& workspace = ws) {
+            const QString& workspace = wsTasks) {
     sql([&, t = &db_->appTaskLinks()](SqlConnection& c) {
       c.insert(*t, AppTaskLinksCompanion{.workspaceId = workspace,
                                          .taskLocalKey = key,
@@ -53,12 +53,12 @@ TEST_F(TasksDaoReadTest, ListsPutDatedTasksFirstThenCreationTimeThenKey) {
       {u"s:5"_s, 500, 3},          {u"s:4"_s, 500, 3}, {u"s:6"_s, std::nullopt, 0},
   };
   for (const Row& r : rows) {
-    auto t = taskRow(ws, r.key);
+    auto t = taskRow(wsTasks, r.key);
     t.dueAtMs = foundation::ColumnValue<qint64>::ofNullable(r.due);
     t.createdAtMs = r.created;
     insertTask(t);
   }
-  EXPECT_EQ(keysOf(firstOf(dao_->watchAllLive(ws))),
+  EXPECT_EQ(keysOf(firstOf(dao_->watchAllLive(wsTasks))),
             (QStringList{u"s:3"_s, u"s:4"_s, u"s:5"_s, u"s:2"_s, u"s:6"_s, u"s:1"_s}));
 }
 
@@ -79,17 +79,17 @@ TEST_F(TasksDaoReadTest, BoardPutsUnstagedFirstAndRankedBeforeUnrankedByBytes) {
       {u"s:7"_s, std::nullopt, std::nullopt, 0},
   };
   for (const Row& r : rows) {
-    auto t = taskRow(ws, r.key);
+    auto t = taskRow(wsTasks, r.key);
     t.projectId = 40;
     t.stageId = foundation::ColumnValue<qint64>::ofNullable(r.stage);
     t.boardRank = foundation::ColumnValue<QString>::ofNullable(r.rank);
     t.createdAtMs = r.created;
     insertTask(t);
   }
-  auto other = taskRow(ws, u"s:8"_s);
+  auto other = taskRow(wsTasks, u"s:8"_s);
   other.projectId = 41;
   insertTask(other);
-  EXPECT_EQ(keysOf(firstOf(dao_->watchProjectTasks(ws, 40))),
+  EXPECT_EQ(keysOf(firstOf(dao_->watchProjectTasks(wsTasks, 40))),
             (QStringList{u"s:6"_s, u"s:7"_s, u"s:5"_s, u"s:2"_s, u"s:1"_s, u"s:4"_s, u"s:3"_s}));
 }
 
@@ -99,7 +99,7 @@ class TasksDaoListFilterTest : public TasksDaoReadTest {
   void SetUp() override {
     TasksDaoReadTest::SetUp();
     auto add = [&](const QString& key, const std::function<void(AppTasksCompanion&)>& set) {
-      auto t = taskRow(ws, key);
+      auto t = taskRow(wsTasks, key);
       t.createdAtMs = key.mid(2).toLongLong();
       set(t);
       insertTask(t);
@@ -169,17 +169,17 @@ TEST_F(TasksDaoListFilterTest, EachListShowsItsTasksOnly) {
   };
   const QList<Case> cases = {
       {"allLive",
-       [&] { return dao_->watchAllLive(ws); },
+       [&] { return dao_->watchAllLive(wsTasks); },
        {u"s:3"_s, u"s:1"_s, u"s:2"_s, u"s:4"_s, u"s:5"_s, u"l:7"_s}},
-      {"doing", [&] { return dao_->watchDoing(ws); }, {u"s:1"_s, u"s:2"_s}},
-      {"helping", [&] { return dao_->watchHelping(ws); }, {u"s:2"_s}},
-      {"delegated", [&] { return dao_->watchDelegated(ws); }, {u"s:3"_s}},
-      {"watching", [&] { return dao_->watchWatching(ws); }, {u"s:4"_s}},
-      {"planning", [&] { return dao_->watchMineForPlanning(ws); }, {u"s:3"_s, u"s:1"_s, u"s:2"_s}},
-      {"scope", [&] { return dao_->watchScopeTasks(ws, u"GROUP"_s, 5); }, {u"s:2"_s, u"s:5"_s}},
-      {"person", [&] { return dao_->watchPersonTasks(ws, 77); }, {u"s:3"_s, u"s:5"_s}},
-      {"subtasks", [&] { return dao_->watchSubtasks(ws, u"s:1"_s); }, {u"s:4"_s, u"s:5"_s}},
-      {"project", [&] { return dao_->watchProjectTasks(ws, 40); }, {u"s:3"_s, u"s:5"_s}},
+      {"doing", [&] { return dao_->watchDoing(wsTasks); }, {u"s:1"_s, u"s:2"_s}},
+      {"helping", [&] { return dao_->watchHelping(wsTasks); }, {u"s:2"_s}},
+      {"delegated", [&] { return dao_->watchDelegated(wsTasks); }, {u"s:3"_s}},
+      {"watching", [&] { return dao_->watchWatching(wsTasks); }, {u"s:4"_s}},
+      {"planning", [&] { return dao_->watchMineForPlanning(wsTasks); }, {u"s:3"_s, u"s:1"_s, u"s:2"_s}},
+      {"scope", [&] { return dao_->watchScopeTasks(wsTasks, u"GROUP"_s, 5); }, {u"s:2"_s, u"s:5"_s}},
+      {"person", [&] { return dao_->watchPersonTasks(wsTasks, 77); }, {u"s:3"_s, u"s:5"_s}},
+      {"subtasks", [&] { return dao_->watchSubtasks(wsTasks, u"s:1"_s); }, {u"s:4"_s, u"s:5"_s}},
+      {"project", [&] { return dao_->watchProjectTasks(wsTasks, 40); }, {u"s:3"_s, u"s:5"_s}},
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.name);
@@ -188,28 +188,29 @@ TEST_F(TasksDaoListFilterTest, EachListShowsItsTasksOnly) {
 }
 
 TEST_F(TasksDaoListFilterTest, ATombstoneIsStillFoundByItsKey) {
-  const auto byKey = await(dao_->taskByKey(ws, u"s:6"_s));
+  const auto byKey = await(dao_->taskByKey(wsTasks, u"s:6"_s));
   ASSERT_TRUE(byKey.has_value());
   EXPECT_TRUE(byKey->isDeleted);
-  EXPECT_EQ(firstOf(dao_->watchTask(ws, u"s:6"_s)), byKey);
+  EXPECT_EQ(firstOf(dao_->watchTask(wsTasks, u"s:6"_s)), byKey);
   EXPECT_FALSE(await(dao_->taskByKey(u"8"_s, u"s:6"_s)).has_value());
 }
 
 TEST_F(TasksDaoListFilterTest, CounterAndProjectRowsCoverLiveTasksIncludingDone) {
-  const auto counts = firstOf(dao_->watchCountRows(ws));
+  const auto counts = firstOf(dao_->watchCountRows(wsTasks));
   EXPECT_EQ(counts.size(), 6);
   EXPECT_TRUE(counts.contains(TaskCountRow{.status = u"DONE"_s, .roleDo = true}));
   EXPECT_TRUE(counts.contains(TaskCountRow{.status = u"OPEN"_s, .dueAtMs = 1000, .roleDelegated = true}));
 
-  auto stats = firstOf(dao_->watchProjectTaskStats(ws));
+  auto stats = firstOf(dao_->watchProjectTaskStats(wsTasks));
   std::sort(stats.begin(), stats.end(), [](const auto& a, const auto& b) { return a.status < b.status; });
   EXPECT_EQ(stats, (QList<ProjectTaskStatRow>{{40, u"DONE"_s, std::nullopt}, {40, u"OPEN"_s, 1000}}));
 }
 
 TEST_F(TasksDaoListFilterTest, PersonTasksFollowNewLinks) {
   QList<QStringList> seen;
-  auto sub = dao_->watchPersonTasks(ws, 77).listen(
-      [&](const QList<TaskEntity>& rows) { seen.append(keysOf(rows)); });
+  auto sub = dao_->watchPersonTasks(wsTasks, 77).listen([&](const QList<TaskEntity>& rows) {
+    seen.append(keysOf(rows));
+  });
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return seen.size() == 1; }, std::chrono::seconds(10)));
   link(u"s:1"_s, 77);
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return seen.size() == 2; }, std::chrono::seconds(10)));
@@ -219,8 +220,8 @@ TEST_F(TasksDaoListFilterTest, PersonTasksFollowNewLinks) {
 TEST_F(TasksDaoReadTest, SearchFoldsCaseInFullUnicodeAndReturnsAtMostTwenty) {
   const QStringList titles = {u"Купить СТУЛЬЯ"_s, u"стулья в зал"_s, u"Paint the HALL"_s, u"hall keys"_s,
                               u"other"_s};
-  for (int i = 0; i < titles.size(); ++i) insertTask(taskRow(ws, u"s:%1"_s.arg(i), titles[i]));
-  auto gone = taskRow(ws, u"s:9"_s, u"hall tombstone"_s);
+  for (int i = 0; i < titles.size(); ++i) insertTask(taskRow(wsTasks, u"s:%1"_s.arg(i), titles[i]));
+  auto gone = taskRow(wsTasks, u"s:9"_s, u"hall tombstone"_s);
   gone.isDeleted = true;
   insertTask(gone);
   insertTask(taskRow(u"8"_s, u"s:10"_s, u"hall elsewhere"_s));
@@ -231,15 +232,16 @@ TEST_F(TasksDaoReadTest, SearchFoldsCaseInFullUnicodeAndReturnsAtMostTwenty) {
     return out;
   };
   // lower() folds ASCII only, so the Cyrillic capital sorts before the small letter.
-  EXPECT_EQ(titlesOf(await(dao_->searchTasks(ws, u"  стулья "_s))),
+  EXPECT_EQ(titlesOf(await(dao_->searchTasks(wsTasks, u"  стулья "_s))),
             (QStringList{u"Купить СТУЛЬЯ"_s, u"стулья в зал"_s}));
-  EXPECT_EQ(titlesOf(await(dao_->searchTasks(ws, u"hall"_s))),
+  EXPECT_EQ(titlesOf(await(dao_->searchTasks(wsTasks, u"hall"_s))),
             (QStringList{u"hall keys"_s, u"Paint the HALL"_s}));
-  EXPECT_TRUE(await(dao_->searchTasks(ws, u"   "_s)).isEmpty());
-  EXPECT_TRUE(await(dao_->searchTasks(ws, u"%"_s)).isEmpty());
+  EXPECT_TRUE(await(dao_->searchTasks(wsTasks, u"   "_s)).isEmpty());
+  EXPECT_TRUE(await(dao_->searchTasks(wsTasks, u"%"_s)).isEmpty());
 
-  for (int i = 0; i < 25; ++i) insertTask(taskRow(ws, u"s:1%1"_s.arg(i, 2, 10, QLatin1Char('0')), u"bulk"_s));
-  const auto bulk = await(dao_->searchTasks(ws, u"BULK"_s));
+  for (int i = 0; i < 25; ++i)
+    insertTask(taskRow(wsTasks, u"s:1%1"_s.arg(i, 2, 10, QLatin1Char('0')), u"bulk"_s));
+  const auto bulk = await(dao_->searchTasks(wsTasks, u"BULK"_s));
   ASSERT_EQ(bulk.size(), 20);
   EXPECT_EQ(bulk.first().localKey, u"s:100"_s);
   EXPECT_EQ(bulk.last().localKey, u"s:119"_s);
@@ -248,7 +250,7 @@ TEST_F(TasksDaoReadTest, SearchFoldsCaseInFullUnicodeAndReturnsAtMostTwenty) {
 TEST_F(TasksDaoReadTest, ChildRowsComeInTheirOrderAndPerTask) {
   sql([t = &db_->appTaskChecklistItems()](SqlConnection& c) {
     auto item = [](const QString& task, const QString& id, qint64 position) {
-      return AppTaskChecklistItemsCompanion{.workspaceId = ws,
+      return AppTaskChecklistItemsCompanion{.workspaceId = wsTasks,
                                             .taskLocalKey = task,
                                             .itemId = id,
                                             .title = id,
@@ -261,21 +263,21 @@ TEST_F(TasksDaoReadTest, ChildRowsComeInTheirOrderAndPerTask) {
     c.insert(*t, item(u"s:2"_s, u"s:10"_s, 0));
   });
   QStringList ids;
-  for (const auto& row : firstOf(dao_->watchChecklist(ws, u"s:1"_s))) ids.append(row.itemId);
+  for (const auto& row : firstOf(dao_->watchChecklist(wsTasks, u"s:1"_s))) ids.append(row.itemId);
   EXPECT_EQ(ids, (QStringList{u"l:x"_s, u"s:20"_s, u"s:30"_s}));
 }
 
 TEST_F(TasksDaoReadTest, AfterRekeyingTheOldKeyWatchesNullAndListsShowTheNewKey) {
-  auto local = taskRow(ws, u"l:abc"_s);
+  auto local = taskRow(wsTasks, u"l:abc"_s);
   local.syncedAtMs = 5;
   insertTask(local);
   std::vector<std::optional<TaskEntity>> byOldKey;
   QList<QStringList> lists;
-  auto s1 = dao_->watchTask(ws, u"l:abc"_s).listen([&](const auto& row) { byOldKey.push_back(row); });
-  auto s2 = dao_->watchAllLive(ws).listen([&](const auto& rows) { lists.append(keysOf(rows)); });
+  auto s1 = dao_->watchTask(wsTasks, u"l:abc"_s).listen([&](const auto& row) { byOldKey.push_back(row); });
+  auto s2 = dao_->watchAllLive(wsTasks).listen([&](const auto& rows) { lists.append(keysOf(rows)); });
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return byOldKey.size() == 1 && lists.size() == 1; },
                                              std::chrono::seconds(10)));
-  await(dao_->rekeyTask(ws, u"l:abc"_s, u"s:42"_s, 42));
+  await(dao_->rekeyTask(wsTasks, u"l:abc"_s, u"s:42"_s, 42));
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return byOldKey.size() == 2 && lists.size() == 2; },
                                              std::chrono::seconds(10)));
   EXPECT_FALSE(byOldKey.back().has_value());

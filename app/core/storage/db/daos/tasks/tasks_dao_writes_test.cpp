@@ -14,14 +14,15 @@ namespace {
 using namespace Qt::StringLiterals;
 using foundation::SqlConnection;
 
-const QString ws = u"7"_s;
+const QString wsWrites = u"7"_s;
 
 AppTaskParticipantsCompanion person(const QString& key, qint64 userId, const QString& role) {
-  return AppTaskParticipantsCompanion{.workspaceId = ws, .taskLocalKey = key, .userId = userId, .role = role};
+  return AppTaskParticipantsCompanion{
+      .workspaceId = wsWrites, .taskLocalKey = key, .userId = userId, .role = role};
 }
 AppTaskChecklistItemsCompanion item(const QString& key, const QString& itemId, const QString& title,
                                     bool done = false) {
-  return AppTaskChecklistItemsCompanion{.workspaceId = ws,
+  return AppTaskChecklistItemsCompanion{.workspaceId = wsWrites,
                                         .taskLocalKey = key,
                                         .itemId = itemId,
                                         .title = title,
@@ -30,8 +31,11 @@ AppTaskChecklistItemsCompanion item(const QString& key, const QString& itemId, c
                                         .payload = u"{}"_s};
 }
 AppTaskLinksCompanion personLink(const QString& key, qint64 target) {
-  return AppTaskLinksCompanion{
-      .workspaceId = ws, .taskLocalKey = key, .kind = u"PERSON"_s, .targetId = target, .payload = u"{}"_s};
+  return AppTaskLinksCompanion{.workspaceId = wsWrites,
+                               .taskLocalKey = key,
+                               .kind = u"PERSON"_s,
+                               .targetId = target,
+                               .payload = u"{}"_s};
 }
 
 class TasksDaoWriteTest : public testing::TasksDbTest {
@@ -46,7 +50,7 @@ class TasksDaoWriteTest : public testing::TasksDbTest {
   static TaskWritePlan plan(qint64 id, qint64 updatedAtMs, const QString& title,
                             QList<AppTaskChecklistItemsCompanion> checklist = {}) {
     const QString key = u"s:"_s + QString::number(id);
-    auto row = taskRow(ws, key, title);
+    auto row = taskRow(wsWrites, key, title);
     row.serverId = id;
     row.updatedAtMs = updatedAtMs;
     row.syncedAtMs = 0;
@@ -59,7 +63,7 @@ class TasksDaoWriteTest : public testing::TasksDbTest {
                          .links = {personLink(key, 2)}};
   }
   TaskEntity task(const QString& key) {
-    auto row = await(dao_->taskByKey(ws, key));
+    auto row = await(dao_->taskByKey(wsWrites, key));
     EXPECT_TRUE(row.has_value()) << key.toStdString();
     return row.value_or(TaskEntity{});
   }
@@ -77,7 +81,7 @@ class TasksDaoWriteTest : public testing::TasksDbTest {
 
 TEST_F(TasksDaoWriteTest, APlanAppliesAtTheStampAndIsSkippedWholeOneMillisecondBelowIt) {
   await(dao_->upsertServerTasks({plan(1, 100, u"v1"_s, {item(u"s:1"_s, u"s:10"_s, u"first"_s)})}));
-  await(dao_->writeLocal(ws, u"s:1"_s, AppTasksCompanion{.title = u"edited"_s, .syncedAtMs = 500}));
+  await(dao_->writeLocal(wsWrites, u"s:1"_s, AppTasksCompanion{.title = u"edited"_s, .syncedAtMs = 500}));
 
   auto older = plan(1, 499, u"server before the edit"_s, {});
   older.participants = {person(u"s:1"_s, 3, u"CREATOR"_s)};
@@ -106,7 +110,7 @@ TEST_F(TasksDaoWriteTest, APlanForAnUnknownKeyInsertsTheTaskWithItsChildRows) {
 
 TEST_F(TasksDaoWriteTest, APlanClearsATombstoneWhenNotOlderThanTheDeletion) {
   await(dao_->upsertServerTasks({plan(1, 100, u"v1"_s)}));
-  await(dao_->writeLocal(ws, u"s:1"_s, AppTasksCompanion{.isDeleted = true, .syncedAtMs = 200}));
+  await(dao_->writeLocal(wsWrites, u"s:1"_s, AppTasksCompanion{.isDeleted = true, .syncedAtMs = 200}));
   await(dao_->upsertServerTasks({plan(1, 150, u"v2"_s)}));
   EXPECT_TRUE(task(u"s:1"_s).isDeleted);
   await(dao_->upsertServerTasks({plan(1, 250, u"v3"_s)}));
@@ -119,9 +123,9 @@ TEST_F(TasksDaoWriteTest, ChecklistItemsChangedAfterTheVersionKeepTheirLocalStat
       {plan(1, 100, u"t"_s,
             {item(u"s:1"_s, u"s:10"_s, u"clean"_s), item(u"s:1"_s, u"s:11"_s, u"ticked"_s),
              item(u"s:1"_s, u"s:12"_s, u"gone"_s)})}));
-  await(dao_->writeLocalChecklistDone(ws, u"s:1"_s, u"s:11"_s, true, 300));
+  await(dao_->writeLocalChecklistDone(wsWrites, u"s:1"_s, u"s:11"_s, true, 300));
   await(dao_->insertLocalChecklistItem(
-      AppTaskChecklistItemsCompanion{.workspaceId = ws,
+      AppTaskChecklistItemsCompanion{.workspaceId = wsWrites,
                                      .taskLocalKey = u"s:1"_s,
                                      .itemId = u"l:new"_s,
                                      .title = u"local"_s,
@@ -146,15 +150,16 @@ TEST_F(TasksDaoWriteTest, ChecklistItemsChangedAfterTheVersionKeepTheirLocalStat
 TEST_F(TasksDaoWriteTest, AnEmptySnapshotKeepsLocalTombstonedAndStampedTasksOnly) {
   await(dao_->upsertServerTasks(
       {plan(1, 10, u"clean"_s), plan(2, 10, u"stamped"_s), plan(3, 10, u"tombstone"_s)}));
-  await(dao_->writeLocal(ws, u"s:2"_s, AppTasksCompanion{.title = u"stamped edit"_s, .syncedAtMs = 50}));
-  await(dao_->writeLocal(ws, u"s:3"_s, AppTasksCompanion{.isDeleted = true, .syncedAtMs = 51}));
-  auto local = taskRow(ws, u"l:1a2b"_s);
+  await(
+      dao_->writeLocal(wsWrites, u"s:2"_s, AppTasksCompanion{.title = u"stamped edit"_s, .syncedAtMs = 50}));
+  await(dao_->writeLocal(wsWrites, u"s:3"_s, AppTasksCompanion{.isDeleted = true, .syncedAtMs = 51}));
+  auto local = taskRow(wsWrites, u"l:1a2b"_s);
   local.syncedAtMs = 52;
   await(dao_->insertLocalTask(local, {person(u"l:1a2b"_s, 2, u"CREATOR"_s)}));
-  insertTask(taskRow(ws, u"l:3c4d"_s));  // local, its stamp already cleared after a refusal
+  insertTask(taskRow(wsWrites, u"l:3c4d"_s));  // local, its stamp already cleared after a refusal
   insertTask(taskRow(u"8"_s, u"s:1"_s));
 
-  await(dao_->reconcile(ws, {}));
+  await(dao_->reconcile(wsWrites, {}));
   EXPECT_EQ(column(u"SELECT workspace_id || '/' || local_key FROM tasks ORDER BY 1"_s),
             (QStringList{u"7/l:1a2b"_s, u"7/l:3c4d"_s, u"7/s:2"_s, u"7/s:3"_s, u"8/s:1"_s}));
   EXPECT_EQ(count(u"task_participants"_s, u"task_local_key = 's:1'"_s), 0);
@@ -162,8 +167,8 @@ TEST_F(TasksDaoWriteTest, AnEmptySnapshotKeepsLocalTombstonedAndStampedTasksOnly
 
 TEST_F(TasksDaoWriteTest, ASnapshotKeepsTheTasksItListsAndATaskWhosePlanItSkipped) {
   await(dao_->upsertServerTasks({plan(1, 10, u"a"_s), plan(2, 10, u"b"_s), plan(3, 10, u"c"_s)}));
-  await(dao_->writeLocal(ws, u"s:3"_s, AppTasksCompanion{.title = u"c edited"_s, .syncedAtMs = 90}));
-  await(dao_->reconcile(ws, {plan(1, 20, u"a2"_s), plan(3, 20, u"c2"_s)}));
+  await(dao_->writeLocal(wsWrites, u"s:3"_s, AppTasksCompanion{.title = u"c edited"_s, .syncedAtMs = 90}));
+  await(dao_->reconcile(wsWrites, {plan(1, 20, u"a2"_s), plan(3, 20, u"c2"_s)}));
   EXPECT_EQ(column(u"SELECT local_key || '=' || title FROM tasks ORDER BY 1"_s),
             (QStringList{u"s:1=a2"_s, u"s:3=c edited"_s}));
 }
@@ -171,20 +176,20 @@ TEST_F(TasksDaoWriteTest, ASnapshotKeepsTheTasksItListsAndATaskWhosePlanItSkippe
 TEST_F(TasksDaoWriteTest, PurgeFailsPendingOperationsWithTaskGoneAndKeepsOtherCodes) {
   await(dao_->upsertServerTasks(
       {plan(1, 10, u"parent"_s, {item(u"s:1"_s, u"s:10"_s, u"x"_s)}), plan(2, 10, u"sub"_s)}));
-  await(dao_->writeLocal(ws, u"s:2"_s, AppTasksCompanion{.parentLocalKey = u"s:1"_s}));
-  await(ops_->insertOp(opRow(u"op-a"_s, ws, u"s:1"_s, 1)));
-  await(ops_->insertOp(opRow(u"op-b"_s, ws, u"s:1"_s, 2)));
+  await(dao_->writeLocal(wsWrites, u"s:2"_s, AppTasksCompanion{.parentLocalKey = u"s:1"_s}));
+  await(ops_->insertOp(opRow(u"op-a"_s, wsWrites, u"s:1"_s, 1)));
+  await(ops_->insertOp(opRow(u"op-b"_s, wsWrites, u"s:1"_s, 2)));
   await(ops_->markFailed(u"op-b"_s, u"TASK.FORBIDDEN"_s));
   await(ops_->insertOp(opRow(u"op-c"_s, u"8"_s, u"s:1"_s, 3)));  // same key, another workspace
 
-  await(dao_->purgeTasks(ws, {u"s:1"_s}));
+  await(dao_->purgeTasks(wsWrites, {u"s:1"_s}));
   EXPECT_EQ(count(u"tasks"_s, u"local_key = 's:1'"_s), 0);
   for (const char* table : {"task_participants", "task_checklist_items", "task_links"}) {
     EXPECT_EQ(count(QString::fromLatin1(table), u"task_local_key = 's:1'"_s), 0) << table;
   }
   EXPECT_EQ(task(u"s:2"_s).parentLocalKey, u"s:1"_s);  // subtasks are not touched
 
-  const auto queued = await(ops_->opsOf(ws, u"s:1"_s));
+  const auto queued = await(ops_->opsOf(wsWrites, u"s:1"_s));
   ASSERT_EQ(queued.size(), 2);
   EXPECT_EQ(queued[0].status, u"failed"_s);
   EXPECT_EQ(queued[0].lastErrorCode, TasksDao::taskGoneCode);
@@ -194,18 +199,18 @@ TEST_F(TasksDaoWriteTest, PurgeFailsPendingOperationsWithTaskGoneAndKeepsOtherCo
 }
 
 TEST_F(TasksDaoWriteTest, RekeyingMovesTheTaskItsChildRowsSubtasksAndQueuedOperations) {
-  auto local = taskRow(ws, u"l:u1"_s, u"new task"_s);
+  auto local = taskRow(wsWrites, u"l:u1"_s, u"new task"_s);
   local.syncedAtMs = 40;
   await(dao_->insertLocalTask(local, {person(u"l:u1"_s, 2, u"CREATOR"_s)}));
   await(dao_->insertLocalChecklistItem(item(u"l:u1"_s, u"l:i1"_s, u"step"_s)));
   sql([t = &db_->appTaskLinks()](SqlConnection& c) { c.insert(*t, personLink(u"l:u1"_s, 9)); });
-  auto sub = taskRow(ws, u"l:u2"_s);
+  auto sub = taskRow(wsWrites, u"l:u2"_s);
   sub.parentLocalKey = u"l:u1"_s;
   insertTask(sub);
-  await(ops_->insertOp(opRow(u"op-1"_s, ws, u"l:u1"_s, 40, u"createTask"_s)));
-  await(ops_->insertOp(opRow(u"op-2"_s, ws, u"l:u1"_s, 41)));
+  await(ops_->insertOp(opRow(u"op-1"_s, wsWrites, u"l:u1"_s, 40, u"createTask"_s)));
+  await(ops_->insertOp(opRow(u"op-2"_s, wsWrites, u"l:u1"_s, 41)));
 
-  await(dao_->rekeyTask(ws, u"l:u1"_s, u"s:77"_s, 77));
+  await(dao_->rekeyTask(wsWrites, u"l:u1"_s, u"s:77"_s, 77));
   const auto moved = task(u"s:77"_s);
   EXPECT_EQ(moved.serverId, 77);
   EXPECT_EQ(moved.syncedAtMs, 40);  // the stamp stays until the server's version is applied
@@ -221,17 +226,17 @@ TEST_F(TasksDaoWriteTest, RekeyingMovesTheTaskItsChildRowsSubtasksAndQueuedOpera
 
 TEST_F(TasksDaoWriteTest, RekeyingOntoAnExistingKeyChangesNothing) {
   await(dao_->upsertServerTasks({plan(77, 10, u"already there"_s)}));
-  auto local = taskRow(ws, u"l:u1"_s);
+  auto local = taskRow(wsWrites, u"l:u1"_s);
   local.syncedAtMs = 5;
   insertTask(local);
-  await(ops_->insertOp(opRow(u"op-1"_s, ws, u"l:u1"_s, 5)));
-  EXPECT_THROW(await(dao_->rekeyTask(ws, u"l:u1"_s, u"s:77"_s, 77)), foundation::SqlError);
+  await(ops_->insertOp(opRow(u"op-1"_s, wsWrites, u"l:u1"_s, 5)));
+  EXPECT_THROW(await(dao_->rekeyTask(wsWrites, u"l:u1"_s, u"s:77"_s, 77)), foundation::SqlError);
   EXPECT_EQ(task(u"l:u1"_s).syncedAtMs, 5);
   EXPECT_EQ(await(ops_->opById(u"op-1"_s))->taskLocalKey, u"l:u1"_s);
 }
 
 TEST_F(TasksDaoWriteTest, InsertingALocalTaskTwiceFailsAndAddsNoParticipant) {
-  auto local = taskRow(ws, u"l:u1"_s);
+  auto local = taskRow(wsWrites, u"l:u1"_s);
   await(dao_->insertLocalTask(local, {person(u"l:u1"_s, 2, u"CREATOR"_s)}));
   EXPECT_THROW(await(dao_->insertLocalTask(local, {person(u"l:u1"_s, 3, u"ASSIGNEE"_s)})),
                foundation::SqlError);
@@ -239,7 +244,7 @@ TEST_F(TasksDaoWriteTest, InsertingALocalTaskTwiceFailsAndAddsNoParticipant) {
 }
 
 TEST_F(TasksDaoWriteTest, LocalRoleWritesTouchOnlyTheirOwnRolesAndFlags) {
-  auto row = taskRow(ws, u"s:1"_s);
+  auto row = taskRow(wsWrites, u"s:1"_s);
   row.roleDelegated = true;
   row.roleHelp = true;
   await(dao_->insertLocalTask(row,
@@ -247,7 +252,7 @@ TEST_F(TasksDaoWriteTest, LocalRoleWritesTouchOnlyTheirOwnRolesAndFlags) {
                                person(u"s:1"_s, 2, u"CO_EXECUTOR"_s), person(u"s:1"_s, 4, u"OBSERVER"_s)}));
   const QString roles = u"SELECT role || ':' || user_id FROM task_participants ORDER BY role, user_id"_s;
 
-  await(dao_->writeLocalAssignee(ws, u"s:1"_s, 2, 2, 60));
+  await(dao_->writeLocalAssignee(wsWrites, u"s:1"_s, 2, 2, 60));
   EXPECT_EQ(column(roles),
             (QStringList{u"ASSIGNEE:2"_s, u"CO_EXECUTOR:2"_s, u"CREATOR:2"_s, u"OBSERVER:4"_s}));
   auto t = task(u"s:1"_s);
@@ -256,7 +261,7 @@ TEST_F(TasksDaoWriteTest, LocalRoleWritesTouchOnlyTheirOwnRolesAndFlags) {
   EXPECT_TRUE(t.roleDelegated);
   EXPECT_EQ(t.syncedAtMs, 60);
 
-  await(dao_->writeLocalParticipants(ws, u"s:1"_s, {5, 6}, 2, {2}, 61));
+  await(dao_->writeLocalParticipants(wsWrites, u"s:1"_s, {5, 6}, 2, {2}, 61));
   EXPECT_EQ(column(roles), (QStringList{u"ASSIGNEE:2"_s, u"CO_EXECUTOR:5"_s, u"CO_EXECUTOR:6"_s,
                                         u"CREATOR:2"_s, u"OBSERVER:2"_s}));
   t = task(u"s:1"_s);
@@ -268,9 +273,9 @@ TEST_F(TasksDaoWriteTest, LocalRoleWritesTouchOnlyTheirOwnRolesAndFlags) {
 
 TEST_F(TasksDaoWriteTest, ClearingTheStampCleansTheTaskAndItsChecklist) {
   await(dao_->upsertServerTasks({plan(1, 10, u"t"_s, {item(u"s:1"_s, u"s:10"_s, u"x"_s)})}));
-  await(dao_->writeLocal(ws, u"s:1"_s, AppTasksCompanion{.status = u"DONE"_s, .syncedAtMs = 70}));
-  await(dao_->writeLocalChecklistDone(ws, u"s:1"_s, u"s:10"_s, true, 71));
-  await(dao_->clearTaskStamp(ws, u"s:1"_s));
+  await(dao_->writeLocal(wsWrites, u"s:1"_s, AppTasksCompanion{.status = u"DONE"_s, .syncedAtMs = 70}));
+  await(dao_->writeLocalChecklistDone(wsWrites, u"s:1"_s, u"s:10"_s, true, 71));
+  await(dao_->clearTaskStamp(wsWrites, u"s:1"_s));
   EXPECT_EQ(task(u"s:1"_s).syncedAtMs, 0);
   EXPECT_EQ(task(u"s:1"_s).status, u"DONE"_s);
   EXPECT_EQ(column(u"SELECT synced_at_ms || '/' || is_done FROM task_checklist_items"_s),
@@ -279,11 +284,11 @@ TEST_F(TasksDaoWriteTest, ClearingTheStampCleansTheTaskAndItsChecklist) {
 
 TEST_F(TasksDaoWriteTest, ALocalChangeAndItsOperationCommitOrRollBackTogether) {
   await(dao_->upsertServerTasks({plan(1, 10, u"before"_s)}));
-  await(ops_->insertOp(opRow(u"op-1"_s, ws, u"s:1"_s, 80)));
+  await(ops_->insertOp(opRow(u"op-1"_s, wsWrites, u"s:1"_s, 80)));
   auto change = [dao = dao_.get(), ops = ops_.get()](SqlConnection& c) {
     c.transaction([&] {
-      dao->writeLocalSync(c, ws, u"s:1"_s, AppTasksCompanion{.title = u"after"_s, .syncedAtMs = 81});
-      ops->insertOpSync(c, opRow(u"op-1"_s, ws, u"s:1"_s, 81));  // a duplicate id: the whole unit fails
+      dao->writeLocalSync(c, wsWrites, u"s:1"_s, AppTasksCompanion{.title = u"after"_s, .syncedAtMs = 81});
+      ops->insertOpSync(c, opRow(u"op-1"_s, wsWrites, u"s:1"_s, 81));  // a duplicate id: the whole unit fails
     });
   };
   EXPECT_THROW(sql(change), foundation::SqlError);
@@ -293,7 +298,7 @@ TEST_F(TasksDaoWriteTest, ALocalChangeAndItsOperationCommitOrRollBackTogether) {
 
 TEST_F(TasksDaoWriteTest, RoleLessKeysOfAProjectIncludeTombstones) {
   auto add = [&](const QString& key, qint64 project, bool role, bool deleted) {
-    auto t = taskRow(ws, key);
+    auto t = taskRow(wsWrites, key);
     t.projectId = project;
     t.roleWatch = role;
     t.isDeleted = deleted;
@@ -303,13 +308,13 @@ TEST_F(TasksDaoWriteTest, RoleLessKeysOfAProjectIncludeTombstones) {
   add(u"s:2"_s, 40, true, false);
   add(u"s:3"_s, 40, false, true);
   add(u"s:4"_s, 41, false, false);
-  EXPECT_EQ(await(dao_->roleLessTaskKeysInProject(ws, 40)), (QStringList{u"s:1"_s, u"s:3"_s}));
+  EXPECT_EQ(await(dao_->roleLessTaskKeysInProject(wsWrites, 40)), (QStringList{u"s:1"_s, u"s:3"_s}));
 }
 
 TEST_F(TasksDaoWriteTest, ClearAllEmptiesTheFourTablesOfEveryWorkspace) {
   await(dao_->upsertServerTasks({plan(1, 10, u"t"_s, {item(u"s:1"_s, u"s:10"_s, u"x"_s)})}));
   insertTask(taskRow(u"8"_s, u"s:2"_s));
-  await(ops_->insertOp(opRow(u"op-1"_s, ws, u"s:1"_s, 1)));
+  await(ops_->insertOp(opRow(u"op-1"_s, wsWrites, u"s:1"_s, 1)));
   await(dao_->clearAll());
   for (const char* table : {"tasks", "task_participants", "task_checklist_items", "task_links"}) {
     EXPECT_EQ(count(QString::fromLatin1(table)), 0) << table;

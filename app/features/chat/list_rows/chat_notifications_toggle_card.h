@@ -1,0 +1,63 @@
+// ChatNotificationsToggleCard: the notifications switch of a chat's info screen, a form card with one row
+// (key "chat-info-notifications"). The switch is on while the chat is not muted in the chats list (a chat the
+// list does not hold counts as not muted); turning it mutes or unmutes the chat through the chats list, and a
+// refused change is told as an error toast. The switch follows the list, so it springs back when the list
+// rolls the change back.
+//
+//   auto* card = new ChatNotificationsToggleCard(container, channel.id, this);
+//
+// UI thread only; the container outlives the card.
+#pragma once
+
+#include "app/core/ui/common/tap_target.h"
+
+#include "foundation/di/consumer_scope.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
+namespace halvoren {
+
+class HalvorenFormRow;
+
+// The on/off switch of the card: 51 × 31, the thumb on the right while on.
+class ChatNotificationsSwitch : public TapTarget {
+  Q_OBJECT
+
+ public:
+  explicit ChatNotificationsSwitch(QWidget* parent = nullptr);
+  void setOn(bool on);
+  bool isOn() const { return on_; }
+  QSize sizeHint() const override { return QSize(51, 31); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool on_ = false;
+};
+
+class ChatNotificationsToggleCard : public QWidget {
+  Q_OBJECT
+
+ public:
+  ChatNotificationsToggleCard(foundation::ProviderContainer& container, qint64 chatId,
+                              QWidget* parent = nullptr);
+
+  ChatNotificationsSwitch* toggle() const { return switch_; }
+  bool isMuted() const { return muted_; }
+
+ private:
+  void showMuted(bool muted);
+  void turn(bool on);
+
+  foundation::ConsumerScope scope_;
+  qint64 chatId_;
+  bool muted_ = false;
+  HalvorenFormRow* row_;
+  QWidget* icon_;
+  ChatNotificationsSwitch* switch_;
+};
+
+}  // namespace halvoren

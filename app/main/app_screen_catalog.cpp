@@ -10,6 +10,7 @@
 #include "app/features/auth/restore/restore_screens.h"
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
+#include "app/features/tasks/duties/duty_screens.h"
 #include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/projects/task_project_screens.h"
@@ -41,6 +42,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerTaskScreens(*registry);
   registerTaskEditorScreens(*registry);
   registerTaskProjectScreens(*registry);
+  registerDutyScreens(*registry);
   return registry;
 }
 

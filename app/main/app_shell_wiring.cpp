@@ -16,6 +16,7 @@
 #include "app/features/home/presentation/home_search_scope_facts.h"
 #include "app/features/password_nudge/password_nudge_prompt.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
+#include "app/features/tasks/duties/duty_screens.h"
 #include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
@@ -96,7 +97,8 @@ std::vector<foundation::Override> appShellOverrides() {
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
   overrides.push_back(tasksPaneRoutesProvider.overrideWith([](foundation::Ref& ref) {
-    return withTaskProjectPaneRoutes(buildTasksPaneRoutesWithEditor(ref), ref.container());
+    return withDutyPaneRoutes(withTaskProjectPaneRoutes(buildTasksPaneRoutesWithEditor(ref), ref.container()),
+                              ref.container());
   }));
   return overrides;
 }

@@ -475,11 +475,26 @@ QList<GalleryEntry> layouts() {
 
 QList<GalleryEntry> galleryEntries() {
   QList<GalleryEntry> all;
-  for (const QList<GalleryEntry>& group :
-       {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(), modals(), layouts(),
-        inputsGalleryEntries(), pickersGalleryEntries(), listsGalleryEntries(), bubblesGalleryEntries(),
-        messageMenusGalleryEntries(), tasksGalleryEntries(), taskEditorGalleryEntries(),
-        taskProjectsGalleryEntries(), composerGalleryEntries(), chatRowsGalleryEntries()}) {
+  for (const QList<GalleryEntry>& group : {buttons(),
+                                           forms(),
+                                           glass(),
+                                           badges(),
+                                           toolbars(),
+                                           feedback(),
+                                           banners(),
+                                           modals(),
+                                           layouts(),
+                                           inputsGalleryEntries(),
+                                           pickersGalleryEntries(),
+                                           listsGalleryEntries(),
+                                           bubblesGalleryEntries(),
+                                           messageMenusGalleryEntries(),
+                                           tasksGalleryEntries(),
+                                           taskEditorGalleryEntries(),
+                                           taskProjectsGalleryEntries(),
+                                           taskDutiesGalleryEntries(),
+                                           composerGalleryEntries(),
+                                           chatRowsGalleryEntries()}) {
     all.append(group);
   }
   return all;

@@ -43,6 +43,9 @@ QList<GalleryEntry> taskEditorGalleryEntries();
 // Entries of the project screens over sample data, in English and Russian (gallery_task_projects.cpp).
 QList<GalleryEntry> taskProjectsGalleryEntries();
 
+// Entries of the serving rotation screens, in English and Russian (gallery_task_duties.cpp).
+QList<GalleryEntry> taskDutiesGalleryEntries();
+
 // Entries of the chat composer, its sheets and the chat's bars, in English and Russian
 // (gallery_composer.cpp).
 QList<GalleryEntry> composerGalleryEntries();

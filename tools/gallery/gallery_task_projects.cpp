@@ -42,10 +42,10 @@ class ProjectsGalleryHost : public QWidget {
   std::unique_ptr<foundation::ProviderContainer> container_;
 };
 
-using ScreenBuilder =
+using ProjectScreenBuilder =
     std::function<QWidget*(foundation::ProviderContainer&, const ProjectPreviewData&, QWidget*)>;
 
-GalleryEntry screenEntry(const QString& name, const QString& language, QSize size, ScreenBuilder build,
+GalleryEntry screenEntry(const QString& name, const QString& language, QSize size, ProjectScreenBuilder build,
                          std::function<void(ProjectPreviewData&)> tweak = {}) {
   return {name, size, [language, build, tweak](QWidget* stage) {
             ProjectPreviewData data = ProjectPreviewData::sample(kProjectsNow);

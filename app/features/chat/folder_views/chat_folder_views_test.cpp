@@ -41,7 +41,7 @@ QCoro::Task<> keepOutcome(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> out) 
   out->done = true;
 }
 
-QList<qint64> idsFrom(qint64 first, int count) {
+QList<qint64> viewIdsFrom(qint64 first, int count) {
   QList<qint64> ids;
   for (int i = 0; i < count; ++i) ids.append(first + i);
   return ids;
@@ -147,7 +147,7 @@ TEST_F(ChatFolderViewsTest, AddToFolderTicksAlwaysListsAndRefusesTheTwoHundredAn
   ChatFolderDef family = customFolder(u"family"_s, u"Family"_s, u"house"_s);
   family.alwaysChatIds = {42};
   ChatFolderDef full = customFolder(u"full"_s, u"Full"_s);
-  full.alwaysChatIds = idsFrom(1000, kChatFolderPinnedChatsMax);
+  full.alwaysChatIds = viewIdsFrom(1000, kChatFolderPinnedChatsMax);
   ChatFolderDef never = customFolder(u"never"_s, u"Never"_s);
   never.neverChatIds = {42, 7};
   setFolders({builtInAllChatsFolder(), family, full, never});
@@ -199,7 +199,7 @@ class ChatFolderPinsSheetTest : public ChatFolderViewsTest {
 TEST_F(ChatFolderPinsSheetTest, AtTwoHundredPicksTapsOnUnpickedRowsDoNothing) {
   setRows(
       foundation::AsyncValue<QList<ChatListItem>>::data({chatRow(1, u"Anna"_s), chatRow(500, u"Boris"_s)}));
-  QList<qint64> initial = idsFrom(1, kChatFolderPinnedChatsMax);
+  QList<qint64> initial = viewIdsFrom(1, kChatFolderPinnedChatsMax);
   auto out = open(ChatFolderPinList::always, initial);
   EXPECT_EQ(caption(u"chat-folder-pins-counter"_s),
             u"No more than 200 chats in one list — unpick some to choose others."_s);

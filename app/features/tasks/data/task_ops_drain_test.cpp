@@ -350,12 +350,14 @@ TEST_F(TaskOpsDrainTest, AnEditSendsOnlyItsKeysWithNullsAndTheRowKeepsTheServers
     const QString path = QStringLiteral("PATCH /api/v1/tasks/%1").arg(id);
     answer(path, ok(taskJson(id, "2026-01-02T10:00:00.000Z", c.reply)));
     const qsizetype sentBefore = transport->requests().size();
+    const QString opId = queue().last().opId;
     drain();
 
     ASSERT_EQ(transport->requests().size(), sentBefore + 1);
     const auto& request = transport->requests().last();
     EXPECT_EQ(QString::fromLatin1(request.method) + u' ' + request.url.path(), path);
     EXPECT_EQ(foundation::parseJson(*request.body).dump(), Json::parse(c.body).dump());
+    EXPECT_EQ(request.headers.value(u"Idempotency-Key"_s), opId);
     const auto row = taskAt(key);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->dueAtMs, c.dueAtMs);

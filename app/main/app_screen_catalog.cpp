@@ -12,6 +12,7 @@
 #include "app/features/onboarding/presentation/onboarding_screens.h"
 #include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
+#include "app/features/tasks/projects/task_project_screens.h"
 #include "app/market/market_screens.h"
 #include "app/splash/splash_screens.h"
 
@@ -39,6 +40,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerMarketScreens(*registry);
   registerTaskScreens(*registry);
   registerTaskEditorScreens(*registry);
+  registerTaskProjectScreens(*registry);
   return registry;
 }
 

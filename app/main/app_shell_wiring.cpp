@@ -19,6 +19,7 @@
 #include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
+#include "app/features/tasks/projects/task_project_screens.h"
 #include "app/main/root/halvor_app.h"
 
 #include <QtCore/QPointer>
@@ -94,7 +95,9 @@ std::vector<foundation::Override> appShellOverrides() {
     registerTasksHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
-  overrides.push_back(tasksPaneRoutesProvider.overrideWith(buildTasksPaneRoutesWithEditor));
+  overrides.push_back(tasksPaneRoutesProvider.overrideWith([](foundation::Ref& ref) {
+    return withTaskProjectPaneRoutes(buildTasksPaneRoutesWithEditor(ref), ref.container());
+  }));
   return overrides;
 }
 

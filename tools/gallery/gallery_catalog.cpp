@@ -475,10 +475,11 @@ QList<GalleryEntry> layouts() {
 
 QList<GalleryEntry> galleryEntries() {
   QList<GalleryEntry> all;
-  for (const auto& group : {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(),
-                            modals(), layouts(), inputsGalleryEntries(), pickersGalleryEntries(),
-                            listsGalleryEntries(), bubblesGalleryEntries(), tasksGalleryEntries(),
-                            composerGalleryEntries(), taskEditorGalleryEntries(), chatRowsGalleryEntries()}) {
+  for (const QList<GalleryEntry>& group :
+       {buttons(), forms(), glass(), badges(), toolbars(), feedback(), banners(), modals(), layouts(),
+        inputsGalleryEntries(), pickersGalleryEntries(), listsGalleryEntries(), bubblesGalleryEntries(),
+        messageMenusGalleryEntries(), tasksGalleryEntries(), taskEditorGalleryEntries(),
+        taskProjectsGalleryEntries(), composerGalleryEntries(), chatRowsGalleryEntries()}) {
     all.append(group);
   }
   return all;

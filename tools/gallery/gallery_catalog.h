@@ -32,10 +32,16 @@ QList<GalleryEntry> pickersGalleryEntries();
 QList<GalleryEntry> listsGalleryEntries();
 // Entries of the message bubbles (gallery_bubbles.cpp).
 QList<GalleryEntry> bubblesGalleryEntries();
+// Entries of the message menu, its choosers and sheets, the poll composer, the answer sheet and the content
+// tabs, in English and Russian (gallery_message_menus.cpp).
+QList<GalleryEntry> messageMenusGalleryEntries();
 // Entries of the task screens over sample data, in English and Russian (gallery_tasks.cpp).
 QList<GalleryEntry> tasksGalleryEntries();
 // Entries of the task editor and the preset screens, in English and Russian (gallery_task_editor.cpp).
 QList<GalleryEntry> taskEditorGalleryEntries();
+
+// Entries of the project screens over sample data, in English and Russian (gallery_task_projects.cpp).
+QList<GalleryEntry> taskProjectsGalleryEntries();
 
 // Entries of the chat composer, its sheets and the chat's bars, in English and Russian
 // (gallery_composer.cpp).

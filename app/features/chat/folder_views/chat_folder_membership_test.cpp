@@ -10,7 +10,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QList<qint64> idsFrom(qint64 first, int count) {
+QList<qint64> consecutiveIds(qint64 first, int count) {
   QList<qint64> ids;
   for (int i = 0; i < count; ++i) ids.append(first + i);
   return ids;
@@ -35,15 +35,15 @@ TEST(ChatFolderMembershipTest, TickingMovesAChatFromNeverToAlwaysAndUntickingLea
 
 TEST(ChatFolderMembershipTest, TheTwoHundredAndFirstChatBreaksTheListLimit) {
   ChatFolderDef folder = testing::customFolder(u"f"_s, u"F"_s);
-  folder.alwaysChatIds = idsFrom(1, kChatFolderPinnedChatsMax - 1);
+  folder.alwaysChatIds = consecutiveIds(1, kChatFolderPinnedChatsMax - 1);
   EXPECT_FALSE(chatFolderWithToggledChat(folder, 1000).brokenLimit.has_value());  // the 200th fits
-  folder.alwaysChatIds = idsFrom(1, kChatFolderPinnedChatsMax);
+  folder.alwaysChatIds = consecutiveIds(1, kChatFolderPinnedChatsMax);
   EXPECT_EQ(chatFolderWithToggledChat(folder, 1000).brokenLimit, ChatFolderLimitKind::tooManyAlwaysChats);
   EXPECT_FALSE(chatFolderWithToggledChat(folder, 5).brokenLimit.has_value());  // taking one out always works
 }
 
 TEST(ChatFolderMembershipTest, PicksStopAtTwoHundredAndCountThoseNotLoaded) {
-  ChatFolderPicks picks(idsFrom(1, 200));
+  ChatFolderPicks picks(consecutiveIds(1, 200));
   EXPECT_TRUE(picks.atLimit());
   EXPECT_FALSE(picks.toggle(500));
   EXPECT_FALSE(picks.isPicked(500));

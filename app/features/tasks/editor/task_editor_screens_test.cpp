@@ -102,7 +102,8 @@ TEST_F(TaskEditorScreensTest, ThePaneTableBuildsTheEditorForCreateAndEditAndKeep
   EXPECT_TRUE(qobject_cast<TaskEditorScreen*>(edit.get())->isEditMode());
   std::unique_ptr<QWidget> card(buildPaneRoute(*routes, u"/tasks/42"_s, {}));
   EXPECT_NE(qobject_cast<TaskCardScreen*>(card.get()), nullptr);
-  EXPECT_EQ(buildPaneRoute(*routes, u"/tasks/calendar"_s, {}), nullptr) << "still not a task, nor built here";
+  std::unique_ptr<QWidget> calendar(buildPaneRoute(*routes, u"/tasks/calendar"_s, {}));
+  EXPECT_NE(calendar, nullptr) << "the calendar's own row is kept";
   EXPECT_EQ(buildPaneRoute(*routes, u"/tasks/presets"_s, {}), nullptr)
       << "the presets open on the main navigator";
 }

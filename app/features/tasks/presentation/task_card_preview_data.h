@@ -1,8 +1,9 @@
 // Sample data for looking at the task card and the quick create sheet without a session: the gallery renders
 // them from it, and their tests build the container from it (replacing the writes with a recorder). Every
 // provider the two screens read is overridden: the task's detail, participants, checklist, subtasks, links
-// and history, the project and tag names, the task clock, the connectivity, the chat's unread count, the
-// presets and the permission to manage them. Writes go nowhere; opening a chat does nothing.
+// and history, the member directory and candidates, the signed-in user, the project and tag names, the task
+// clock, the connectivity, the chat's unread count, the presets and the permission to manage them. Writes go
+// nowhere; opening a chat does nothing.
 //
 //   TaskCardPreviewData data = TaskCardPreviewData::sample(now);
 //   foundation::ProviderContainer container(data.overrides());
@@ -12,6 +13,7 @@
 #pragma once
 
 #include "app/core/storage/db/app_database.h"
+#include "app/core/ui/people_picker/picker_person.h"
 #include "app/features/tasks/domain/task.h"
 #include "app/features/tasks/domain/task_checklist_item.h"
 #include "app/features/tasks/domain/task_detail.h"
@@ -51,11 +53,14 @@ struct TaskCardPreviewData {
   bool online = true;
   QList<TaskPreset> presets;
   bool canManagePresets = false;
+  // The workspace's members (the member directory and the people pickers) and the signed-in user.
+  QList<PickerPerson> members;
+  std::optional<qint64> currentUserId;
 
   // Task 42, in progress and due tomorrow, assigned to the user (who is also its author), with a checklist
   // of 5 items (2 done), 2 subtasks, a chat with 3 unread messages, a project, two tags and 3 history
-  // entries; two presets.
-  static TaskCardPreviewData sample(const foundation::DateTime& now);
+  // entries; two presets; four members. `language` "ru" gives the same in Russian.
+  static TaskCardPreviewData sample(const foundation::DateTime& now, const QString& language = QString());
   // `writes` and `openChat` replace the writes that go nowhere and the chat opener that does nothing.
   std::vector<foundation::Override> overrides(std::shared_ptr<TaskScreenWrites> writes = nullptr,
                                               TaskChatOpener openChat = {}) const;

@@ -15,11 +15,13 @@
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/tasks/application/task_card_providers.h"
 #include "app/features/tasks/application/task_clock_providers.h"
+#include "app/features/tasks/application/task_people_providers.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/application/tasks_sync_providers.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_create_sheet.h"
 #include "app/features/tasks/presentation/task_discussion_section.h"
+#include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_primary_action_view.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_screen_writes.h"
@@ -51,6 +53,7 @@ constexpr char32_t kMoreGlyph = 0xE1FE;
 constexpr char32_t kTrashGlyph = 0xE4A6;
 constexpr char32_t kUnavailableGlyph = 0xE4E2;
 constexpr int kCardMaxWidth = 720;
+constexpr int kCardSide = 16;
 
 enum Slot {
   kHeader,
@@ -112,9 +115,11 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
   auto* holder = new QWidget;
   holder->setAutoFillBackground(false);
   auto* holderLayout = new QHBoxLayout(holder);
-  holderLayout->setContentsMargins(16, 8, 16, 24);
+  // The sections keep their 16 px sides inside the column, so that the primary action can give its button's
+  // shadow room on every side.
+  holderLayout->setContentsMargins(0, 8, 0, 24);
   body_ = new QWidget(holder);
-  body_->setMaximumWidth(kCardMaxWidth);
+  body_->setMaximumWidth(kCardMaxWidth + 2 * kCardSide);
   holderLayout->addWidget(body_);
   auto* bodyLayout = new QVBoxLayout(body_);
   bodyLayout->setContentsMargins(0, 0, 0, 0);
@@ -122,8 +127,10 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
   for (int i = 0; i < kSlotCount; ++i) {
     auto* slot = new QWidget(body_);
     auto* slotLayout = new QVBoxLayout(slot);
-    const int gap = i == 0 ? 0 : (i == kFooter ? 12 : 16);
-    slotLayout->setContentsMargins(0, gap, 0, 0);
+    // The primary action keeps room for its shadow inside itself, so the gap above it is smaller.
+    const int gap = i == 0 ? 0 : (i == kFooter ? 12 : (i == kPrimary ? 8 : 16));
+    const int side = i == kPrimary ? 0 : kCardSide;
+    slotLayout->setContentsMargins(side, gap, side, 0);
     slotLayout->setSpacing(0);
     bodyLayout->addWidget(slot);
     slots_.push_back(slot);
@@ -188,6 +195,11 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
                  lookups_.projectNames = listOf(v);
                  renderBody();
                });
+  scope_.watch(
+      taskMemberDirectoryProvider, [this](const foundation::AsyncValue<QHash<qint64, PickerPerson>>& v) {
+        lookups_.memberNames = taskMemberNamesOf(v.hasValue() ? *v.value() : QHash<qint64, PickerPerson>());
+        renderBody();
+      });
   scope_.watch(taskTagNamesProvider, [this, listOf](const foundation::AsyncValue<QHash<qint64, QString>>& v) {
     lookups_.tagNames = listOf(v);
     renderBody();
@@ -333,6 +345,10 @@ void TaskCardScreen::renderBody() {
 
   setSlot(kHeader, taskCardHeader(d, overdue, callbacks, this));
   primary_->setDetail(d);
+  // Under the primary action its own bottom margin is the gap.
+  const bool hasPrimary = !primary_->isHidden();
+  slots_[kPrimary]->setVisible(hasPrimary);
+  slots_[kDue]->layout()->setContentsMargins(kCardSide, hasPrimary ? 0 : 16, kCardSide, 0);
   setSlot(kDue, taskCardDueSection(d, overdue, lookups_.localeName, this));
   setSlot(kPeople, taskCardPeopleSection(d, lookups_, callbacks, this));
   const QString description = trimmedOf(d.description);
@@ -420,8 +436,7 @@ void TaskCardScreen::runMenuItem(TaskCardMenuItem item) {
       open(AppRoutes::taskEditPath(taskId_));
       return;
     case TaskCardMenuItem::handOver:
-      // The people of the task, where its assignee is changed.
-      open(AppRoutes::taskParticipantsPath(taskId_));
+      foundation::spawn(showDelegateSheet(QPointer<QWidget>(this), &scope_.container(), d), kTasksUiArea);
       return;
     case TaskCardMenuItem::remove:
       foundation::spawn(confirmDelete(QPointer<TaskCardScreen>(this), &scope_.container(), d.localKey),

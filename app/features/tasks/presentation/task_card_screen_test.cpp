@@ -15,6 +15,7 @@
 #include "app/features/tasks/presentation/task_card_preview_data.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_discussion_section.h"
+#include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_primary_action_view.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/presentation/task_screens_test_support.h"
@@ -342,10 +343,23 @@ TEST_F(TaskCardScreenTest, SectionsShowWhatTheTaskHas) {
             u"#music  #hall"_s);
   EXPECT_EQ(
       qobject_cast<KitLabel*>(find<HalvorenFormRow>(u"task-card-people-helpers"_s)->valueWidget())->text(),
-      u"#17"_s);
-  EXPECT_EQ(find<KitLabel>(u"task-card-footer"_s)->text(), u"Created Dec 1, 2026"_s);
+      u"Anna Petrova"_s);
+  EXPECT_EQ(find<KitLabel>(u"task-card-footer"_s)->text(), u"Created Dec 1, 2026 · Author: Mark Volkov"_s);
   EXPECT_EQ(lineText(u"task-card-due"_s), u"December 17, 18:00"_s);
   EXPECT_NE(find(u"task-card-activity-all"_s), nullptr);
+}
+
+TEST_F(TaskCardScreenTest, HandingOverPicksSomeoneElseAndQueuesTheHandOver) {
+  open(data_);
+  click(u"task-card-menu"_s);
+  click(u"task-card-menu-hand-over"_s);
+  auto* picker = find<TaskPeoplePickerBody>(u"task-people-picker"_s);
+  ASSERT_NE(picker, nullptr);
+  // The signed-in user (42) is not offered.
+  EXPECT_EQ(find(u"pick-42"_s), nullptr);
+  click(u"pick-23"_s);
+  EXPECT_EQ(writes_->calls, QStringList{u"delegate s:42 23"_s});
+  EXPECT_TRUE(toasts().contains(u"Task handed over"_s));
 }
 
 TEST_F(TaskCardScreenTest, PeopleFallBackToTheTaskAndToIds) {

@@ -114,6 +114,19 @@ QString taskActivityLabel(const TasksCardStrings& s, const QString& kind) {
   return kind;
 }
 
+QString taskActivityTime(const foundation::DateTime& at, const QString& localeName) {
+  const QDateTime wall = at.toLocal().toQDateTime();
+  return SkeletonDateFormat(u"MMMd"_s, localeName).format(wall) + u' ' +
+         SkeletonDateFormat(u"Hm"_s, localeName).format(wall);
+}
+
+QWidget* taskActivityRow(const TasksCardStrings& strings, const api::TaskActivityResponse& entry,
+                         const QString& localeName, QWidget* parent) {
+  auto* row = new HalvorenFormRow(taskActivityLabel(strings, entry.kind), parent);
+  row->setValue(taskActivityTime(entry.createdAt, localeName));
+  return row;
+}
+
 QString taskCardFooterText(const TasksCardStrings& s, const TaskDetail& detail,
                            const QHash<qint64, QString>& memberNames, const QString& localeName) {
   const QString date = SkeletonDateFormat(u"yMMMd"_s, localeName).format(detail.createdAt.toLocal().date());
@@ -179,6 +192,13 @@ QWidget* taskCardDueSection(const TaskDetail& detail, bool overdue, const QStrin
   row->setTextStyle(TextStyles::body, overdue ? taskDanger : taskLabelPrimary);
   row->setObjectName(u"task-card-due"_s);
   return taskSectionCard(s.taskCardDue(), {row}, parent);
+}
+
+QHash<qint64, QString> taskMemberNamesOf(const QHash<qint64, PickerPerson>& directory) {
+  QHash<qint64, QString> names;
+  names.reserve(directory.size());
+  for (auto it = directory.cbegin(); it != directory.cend(); ++it) names.insert(it.key(), it->name);
+  return names;
 }
 
 QWidget* taskCardPeopleSection(const TaskDetail& detail, const TaskCardLookups& lookups,
@@ -369,14 +389,9 @@ QWidget* taskCardHistorySection(const TaskDetail& detail, const TaskCardLookups&
     if (entries.isEmpty()) {
       rows << captionText(s.taskCardHistoryEmpty(), u"task-card-activity-empty"_s, nullptr);
     } else {
-      const SkeletonDateFormat day(u"MMMd"_s, lookups.localeName);
-      const SkeletonDateFormat time(u"Hm"_s, lookups.localeName);
       for (int i = 0; i < entries.size() && i < kShownActivity; ++i) {
-        const api::TaskActivityResponse& e = entries[i];
-        const QDateTime wall = e.createdAt.toLocal().toQDateTime();
-        auto* row = new HalvorenFormRow(taskActivityLabel(s, e.kind));
-        row->setValue(day.format(wall) + u' ' + time.format(wall));
-        row->setObjectName(u"task-card-activity-"_s + QString::number(e.id));
+        QWidget* row = taskActivityRow(s, entries[i], lookups.localeName, nullptr);
+        row->setObjectName(u"task-card-activity-"_s + QString::number(entries[i].id));
         rows << row;
       }
       auto* all = new HalvorenFormRow(s.taskCardHistoryAll());

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/core/storage/db/app_database.h"
+#include "app/core/ui/people_picker/picker_person.h"
 #include "app/features/tasks/domain/task.h"
 #include "app/features/tasks/domain/task_checklist_item.h"
 #include "app/features/tasks/domain/task_detail.h"
@@ -60,12 +61,19 @@ struct TaskCardPeople {
 };
 TaskCardPeople taskCardPeopleOf(const TaskDetail& detail, const QList<TaskParticipantEntity>& participants);
 
+// The display names of the member directory by user id.
+QHash<qint64, QString> taskMemberNamesOf(const QHash<qint64, PickerPerson>& directory);
 // The names of `ids` joined by ", ", "#" and the id for an unknown one; `placeholder` for none.
 QString taskPeopleNames(const QList<qint64>& ids, const QHash<qint64, QString>& names,
                         const QString& placeholder);
 // "December 5, 18:00": the "MMMMd" and "Hm" skeletons of the locale.
 QString taskCardDueText(const QString& localeName, const foundation::DateTime& dueAt);
 QString taskActivityLabel(const TasksCardStrings& strings, const QString& kind);
+// When an entry happened, in local time: "Mar 5 14:03" (the "MMMd" and "Hm" skeletons).
+QString taskActivityTime(const foundation::DateTime& at, const QString& localeName);
+// One history entry: its wording and, at the end, when it happened. Not tappable.
+QWidget* taskActivityRow(const TasksCardStrings& strings, const api::TaskActivityResponse& entry,
+                         const QString& localeName, QWidget* parent);
 QString taskCardFooterText(const TasksCardStrings& strings, const TaskDetail& detail,
                            const QHash<qint64, QString>& memberNames, const QString& localeName);
 

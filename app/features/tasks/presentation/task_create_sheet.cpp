@@ -18,11 +18,14 @@
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/features/tasks/application/task_people_providers.h"
 #include "app/features/tasks/application/task_templates_providers.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/data/task_creation.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_due_label.h"
+#include "app/features/tasks/presentation/task_due_sheet.h"
+#include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_preset_strip.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_screen_writes.h"
@@ -148,6 +151,9 @@ TaskCreateSheet::TaskCreateSheet(foundation::ProviderContainer& container, TaskC
   dueChip_ = new TaskParamChip(kDueChipGlyph, chips);
   dueChip_->setObjectName(u"task-quick-add-due-chip"_s);
   QPointer<TaskCreateSheet> self(this);
+  assigneeChip_->setOnTap([self] {
+    if (self) foundation::spawn(pickAssignee(self), kTasksUiArea);
+  });
   dueChip_->setOnTap([self] {
     if (self) foundation::spawn(pickDue(self), kTasksUiArea);
   });
@@ -184,6 +190,10 @@ TaskCreateSheet::TaskCreateSheet(foundation::ProviderContainer& container, TaskC
   scope_.watch(taskProjectNamesProvider, [this](const foundation::AsyncValue<QHash<qint64, QString>>& v) {
     projectNames_ = v.hasValue() ? *v.value() : QHash<qint64, QString>();
   });
+  scope_.watch(taskMemberDirectoryProvider,
+               [this](const foundation::AsyncValue<QHash<qint64, PickerPerson>>& v) {
+                 directory_ = v.hasValue() ? *v.value() : QHash<qint64, PickerPerson>();
+               });
   renderChips();
 }
 
@@ -263,10 +273,12 @@ void TaskCreateSheet::applyPreset(const TaskPreset& preset) {
     dueLabel_ = SkeletonDateFormat(u"MMMEd"_s, AppLocalizations::of(this).localeName())
                     .format(dueAt_->toLocal().toQDateTime());
   }
-  // The workspace's member names are not on the device yet: a fixed assignee is shown by id.
+  // A fixed assignee the directory does not know is shown by id.
   assignee_.reset();
-  if (preset.fixedAssigneeId)
-    assignee_ = Person{*preset.fixedAssigneeId, u"#"_s + QString::number(*preset.fixedAssigneeId)};
+  if (const std::optional<qint64> fixed = preset.fixedAssigneeId) {
+    const auto known = directory_.constFind(*fixed);
+    assignee_ = Person{*fixed, known != directory_.cend() ? known->name : u"#"_s + QString::number(*fixed)};
+  }
   if (preset.projectId) {
     projectId_ = preset.projectId;
     const auto it = projectNames_.constFind(*preset.projectId);
@@ -400,28 +412,42 @@ void TaskCreateSheet::openManage() {
   if (router) foundation::spawn(router->push(u"/tasks/presets"_s), kTasksUiArea);
 }
 
+QCoro::Task<> TaskCreateSheet::pickAssignee(QPointer<TaskCreateSheet> self) {
+  if (!self) co_return;
+  const std::optional<qint64> current = self->assignee_ ? std::optional(self->assignee_->id) : std::nullopt;
+  const PickerPerson me{.id = kTaskPickerMeId, .name = TasksCardStrings::of(self).taskCreateMe()};
+  foundation::ProviderContainer* container = &self->scope_.container();
+  SheetContentBuilder content = [container, current, me](QWidget* sheet) -> QWidget* {
+    const QList<qint64> chosen = current ? QList<qint64>{*current} : QList<qint64>{};
+    auto* body = new TaskPeoplePickerBody(*container, TaskPeoplePickerBody::Mode::single, chosen, {}, sheet);
+    body->setLeadingPerson(me);
+    return body;
+  };
+  const QString title = TasksCardStrings::of(self).taskCardAssignee();
+  const std::optional<double> height = kTaskPickerSheetHeight;
+  const std::optional<PickerPerson> picked =
+      co_await showHalvorenSheet<PickerPerson>(self, content, title, height);
+  if (!self || !picked) co_return;
+  if (picked->id == kTaskPickerMeId) {
+    self->setAssignee(std::nullopt);
+  } else {
+    self->setAssignee(Person{picked->id, picked->name});
+  }
+}
+
 QCoro::Task<> TaskCreateSheet::pickDue(QPointer<TaskCreateSheet> self) {
+  if (!self) co_return;
   const foundation::DateTime now = self->now();
   const QDate today = now.toLocal().date();
-  const QDate tomorrow = today.addDays(1);
-  const foundation::DateTime initial = self->dueAt_.value_or(
-      foundation::DateTime::local(tomorrow.year(), tomorrow.month(), tomorrow.day(), 18));
-  const foundation::DateTime earliest = foundation::DateTime::local(today.year(), today.month(), today.day());
-  const foundation::DateTime latest = foundation::DateTime::local(today.year() + 5, 1, 1);
-  const TasksCardStrings s = TasksCardStrings::of(self);
-  // What the awaited call takes is named: g++ 12 mishandles temporaries inside co_await.
-  const QString title = s.taskCreateDue();
-  const QString clearLabel = s.taskCardNoDue();
-  const std::optional<HalvorenDatePickerResult> result = co_await HalvorenDatePickerSheet::showClearable(
-      self, initial, HalvorenDatePickerMode::dateAndTime, title, clearLabel, earliest, latest);
-  if (!self || !result) co_return;
-  if (const auto* picked = std::get_if<HalvorenDatePicked>(&*result)) {
-    self->setDue(picked->value,
-                 taskDueLabel(TasksScreensStrings::of(self), AppLocalizations::of(self).localeName(),
-                              picked->value, self->now()));
-  } else {
-    self->setDue(std::nullopt, std::nullopt);
-  }
+  TaskDueSheetOptions options{
+      .initial = self->dueAt_,
+      .earliest = foundation::DateTime::local(today.year(), today.month(), today.day()),
+      .latest = taskDueLatest(now),
+      .title = TasksCardStrings::of(self).taskCreateDue()};
+  QPointer<QWidget> context(self.data());
+  const std::optional<TaskDueSelection> picked = co_await showTaskDueSheet(context, options, now);
+  if (!self || !picked) co_return;
+  self->setDue(picked->dueAt, picked->label);
 }
 
 QCoro::Task<> TaskCreateSheet::pickProject(QPointer<TaskCreateSheet> self) {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/people_picker/picker_person.h"
 #include "app/features/tasks/domain/task_preset.h"
 
 #include "foundation/async/task.h"
@@ -119,6 +120,7 @@ class TaskCreateSheet : public QWidget {
   void renderChips();
   void tapPreset(const TaskPreset& preset);
   void openManage();
+  static QCoro::Task<> pickAssignee(QPointer<TaskCreateSheet> self);
   static QCoro::Task<> pickDue(QPointer<TaskCreateSheet> self);
   static QCoro::Task<> pickProject(QPointer<TaskCreateSheet> self);
   foundation::DateTime now() const;
@@ -136,6 +138,7 @@ class TaskCreateSheet : public QWidget {
   std::optional<foundation::AsyncValue<QList<TaskPreset>>> presets_;
   bool canManage_ = false;
   QHash<qint64, QString> projectNames_;
+  QHash<qint64, PickerPerson> directory_;
 
   TaskPresetStrip* strip_ = nullptr;
   HalvorenTextField* field_ = nullptr;

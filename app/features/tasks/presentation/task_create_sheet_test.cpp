@@ -142,7 +142,11 @@ TEST_F(TaskCreateSheetTest, APresetFillsTheChipsAndATapOnItAgainRestoresTheOpeni
   later.fixedAssigneeId = 17;
   s->applyPreset(later);
   EXPECT_EQ(s->dueAt(), clock_->now() + std::chrono::minutes(90));
-  EXPECT_EQ(s->assigneeChipText(), u"#17"_s);
+  EXPECT_EQ(s->assigneeChipText(), u"Anna Petrova"_s);
+  // A member the directory does not know is shown by id.
+  later.fixedAssigneeId = 99;
+  s->applyPreset(later);
+  EXPECT_EQ(s->assigneeChipText(), u"#99"_s);
 }
 
 TEST_F(TaskCreateSheetTest, ASubtaskIsCreatedWithoutTheChosenProject) {

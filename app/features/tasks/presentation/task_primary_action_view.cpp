@@ -17,11 +17,21 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+constexpr int kShadowRoomSide = 16;
+constexpr int kShadowRoomTop = 8;
+constexpr int kShadowRoomBottom = 28;
+
+}  // namespace
+
 TaskPrimaryActionView::TaskPrimaryActionView(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), container_(&container) {
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(8);
+  // The primary button's shadow (8 px down, blur 40) is painted outside the button and clipped to this view:
+  // the margins give it room to fade out instead of ending in a grey band.
+  layout->setContentsMargins(kShadowRoomSide, kShadowRoomTop, kShadowRoomSide, kShadowRoomBottom);
+  layout->setSpacing(12);
   primary_ = new PrimaryButton(QString(), this);
   primary_->setObjectName(u"task-card-primary-cta"_s);
   secondary_ = new SecondaryButton(TasksScreensStrings::of(this).tasksCardPrimaryReturn(), this);

@@ -6,8 +6,9 @@
 //   auto* cta = new TaskPrimaryActionView(container, this);
 //   cta->setDetail(detail);                     // again after every change of the task
 //
-// Every change goes through taskScreenWritesProvider. Toasts after an await appear only while the view
-// exists. UI thread only.
+// It keeps 16 px on each side and room above and below for its button's shadow, so it is placed edge to edge
+// of the column its buttons line up with. Every change goes through taskScreenWritesProvider. Toasts after an
+// await appear only while the view exists. UI thread only.
 #pragma once
 
 #include "app/features/tasks/domain/task_detail.h"

@@ -1,11 +1,11 @@
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 
 #include "app/core/theme/icons.h"
-#include "app/core/ui/calendar/halvoren_date_picker_sheet.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/features/tasks/data/tasks_exception.h"
+#include "app/features/tasks/presentation/task_due_sheet.h"
 #include "app/features/tasks/presentation/task_due_times.h"
 #include "app/features/tasks/presentation/task_status_visuals.h"
 #include "app/l10n/tasks_screens_strings.h"
@@ -62,18 +62,14 @@ QCoro::Task<> completeTask(QPointer<QWidget> context, std::shared_ptr<TaskOpsOut
 QCoro::Task<> pickAndReschedule(QPointer<QWidget> context, std::shared_ptr<TaskOpsOutbox> outbox, Task task,
                                 foundation::DateTime now) {
   if (!context) co_return;
-  const TasksScreensStrings strings = TasksScreensStrings::of(context);
-  const QDate today = now.toLocal().date();
-  const auto earliest = foundation::DateTime::local(today.year() - 1, 1, 1);
-  const auto latest = foundation::DateTime::local(today.year() + 5, 1, 1);
-  const foundation::DateTime initial = task.dueAt.value_or(taskDueAtWorkdayEnd(taskDayAfter(now)));
-  const std::optional<QString> title = strings.tasksRescheduleTitle();
-  const std::optional<foundation::DateTime> minimum = earliest;
-  const std::optional<foundation::DateTime> maximum = latest;
-  const std::optional<foundation::DateTime> picked = co_await HalvorenDatePickerSheet::show(
-      context, initial, HalvorenDatePickerMode::dateAndTime, title, minimum, maximum);
-  if (!picked || !context) co_return;
-  co_await applyTaskReschedule(context, outbox, task, *picked);
+  TaskDueSheetOptions options{.initial = task.dueAt,
+                              .earliest = taskDueEarliestPastYear(now),
+                              .latest = taskDueLatest(now),
+                              .title = TasksScreensStrings::of(context).tasksRescheduleTitle(),
+                              .allowNone = false};
+  const std::optional<TaskDueSelection> picked = co_await showTaskDueSheet(context, options, now);
+  if (!picked || !picked->dueAt || !context) co_return;
+  co_await applyTaskReschedule(context, outbox, task, *picked->dueAt);
 }
 
 }  // namespace

@@ -39,6 +39,17 @@ class OutboxTaskScreenWrites : public TaskScreenWrites {
   QCoro::Task<> deleteTask(QString taskKey) override {
     if (outbox_) co_await outbox_->deleteTask(taskKey);
   }
+  QCoro::Task<> delegate(QString taskKey, qint64 assigneeId) override {
+    if (outbox_) co_await outbox_->delegate(taskKey, assigneeId);
+  }
+  QCoro::Task<> replaceParticipants(QString taskKey, QList<qint64> helperIds,
+                                    QList<qint64> watcherIds) override {
+    if (outbox_) co_await outbox_->replaceParticipants(taskKey, helperIds, watcherIds);
+  }
+  QCoro::Task<TaskActivityPage> loadActivity(qint64 taskServerId, std::optional<QString> cursor) override {
+    if (!outbox_) co_return TaskActivityPage{};
+    co_return co_await outbox_->loadActivity(taskServerId, cursor);
+  }
   QCoro::Task<std::optional<qint64>> ensureChat(qint64 taskServerId) override {
     if (!outbox_) co_return std::nullopt;
     co_return co_await outbox_->ensureChat(taskServerId);

@@ -38,7 +38,12 @@ class TaskScreenWrites {
   virtual QCoro::Task<> deleteChecklistItem(QString taskKey, QString itemKey) = 0;
   virtual QCoro::Task<> replaceTags(QString taskKey, QList<qint64> tagIds) = 0;
   virtual QCoro::Task<> deleteTask(QString taskKey) = 0;
-  // A direct server request, not queued: the chat id, or none while the server has not made one.
+  virtual QCoro::Task<> delegate(QString taskKey, qint64 assigneeId) = 0;
+  virtual QCoro::Task<> replaceParticipants(QString taskKey, QList<qint64> helperIds,
+                                            QList<qint64> watcherIds) = 0;
+  // Direct server requests, not queued: one page of the task's history (50 entries after `cursor`)…
+  virtual QCoro::Task<TaskActivityPage> loadActivity(qint64 taskServerId, std::optional<QString> cursor) = 0;
+  // … and the chat id, or none while the server has not made one.
   virtual QCoro::Task<std::optional<qint64>> ensureChat(qint64 taskServerId) = 0;
 };
 

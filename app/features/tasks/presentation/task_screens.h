@@ -1,8 +1,10 @@
-// Where the task screens are reachable: registerTaskScreens gives the app's route table the task card for
-// "/tasks/:taskId"; tasksPaneRoutes is the tasks feature's pane route table, which opens the card inside
-// the detail pane of a two-pane layout. The table names the literal task locations ("/tasks/create",
-// "/tasks/calendar", "/tasks/projects", "/tasks/duty", ...) before "/tasks/:taskId", so none of them is
-// read as a task id; their screens are not built here, so they open on the main navigator.
+// Where the task screens are reachable: registerTaskScreens gives the app's route table the calendar
+// ("/tasks/calendar"), a task's subtasks tree, participants and history ("/tasks/:taskId/subtasks",
+// ".../participants", ".../activity") and its card ("/tasks/:taskId"); tasksPaneRoutes is the tasks feature's
+// pane route table, which opens the same screens inside the detail pane of a two-pane layout. The table names
+// the literal task locations ("/tasks/create", "/tasks/projects", "/tasks/duty", ...) before
+// "/tasks/:taskId", so none of them is read as a task id; the screens it does not build here (the editor,
+// projects, duties, scope and person lists) open on the main navigator.
 //
 //   registerTaskScreens(*registry);                                              // start-up
 //   overrides.push_back(tasksPaneRoutesProvider.overrideWith(buildTasksPaneRoutes));

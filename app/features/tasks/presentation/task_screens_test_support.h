@@ -1,8 +1,9 @@
 // A recorder of the task screens' writes for their tests: every call is logged as one line ("create Chairs",
 // "add l:new Coffee", "tags l:new 1,2", "status s:42 DEFER", …); createTask answers with `createdKey` and
-// ensureChat with the next of `chatAnswers` (none when they run out); `failCreate` makes createTask throw.
+// ensureChat with the next of `chatAnswers` (none when they run out); `failCreate` makes createTask throw and
+// `failPeople` makes delegate throw; loadActivity answers with the next of `activityPages`.
 //
-// Tests only. UI thread.
+// Tests and the gallery only. UI thread.
 #pragma once
 
 #include "app/features/tasks/presentation/task_screen_writes.h"
@@ -52,6 +53,28 @@ class RecordingTaskWrites : public TaskScreenWrites {
     calls << QStringLiteral("delete ") + taskKey;
     co_return;
   }
+  QCoro::Task<> delegate(QString taskKey, qint64 assigneeId) override {
+    calls << QStringLiteral("delegate ") + taskKey + u' ' + QString::number(assigneeId);
+    if (failPeople) throw std::runtime_error("refused");
+    co_return;
+  }
+  QCoro::Task<> replaceParticipants(QString taskKey, QList<qint64> helperIds,
+                                    QList<qint64> watcherIds) override {
+    const auto joined = [](const QList<qint64>& ids) {
+      QStringList texts;
+      for (qint64 id : ids) texts << QString::number(id);
+      return texts.join(u',');
+    };
+    calls << QStringLiteral("participants ") + taskKey + QStringLiteral(" helpers=") + joined(helperIds) +
+                 QStringLiteral(" watchers=") + joined(watcherIds);
+    co_return;
+  }
+  QCoro::Task<TaskActivityPage> loadActivity(qint64 taskServerId, std::optional<QString> cursor) override {
+    calls << QStringLiteral("activity ") + QString::number(taskServerId) + u' ' +
+                 cursor.value_or(QStringLiteral("-"));
+    if (activityPages.isEmpty()) co_return TaskActivityPage{};
+    co_return activityPages.takeFirst();
+  }
   QCoro::Task<std::optional<qint64>> ensureChat(qint64 taskServerId) override {
     calls << QStringLiteral("ensure-chat ") + QString::number(taskServerId);
     if (chatAnswers.isEmpty()) co_return std::nullopt;
@@ -63,6 +86,8 @@ class RecordingTaskWrites : public TaskScreenWrites {
   std::optional<QString> createdKey = QStringLiteral("l:new");
   QList<std::optional<qint64>> chatAnswers;
   bool failCreate = false;
+  bool failPeople = false;
+  QList<TaskActivityPage> activityPages;
 };
 
 }  // namespace halvoren::testing

@@ -1,5 +1,6 @@
 #include "app/features/tasks/presentation/tasks_hub_screen.h"
 
+#include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/offline_subtitle.h"
 #include "app/core/theme/theme_lookup.h"
@@ -41,6 +42,12 @@ const QString kTasksListKey = u"tasks"_s;
 
 }  // namespace
 
+QCoro::Task<> TasksHubScreen::openLocation(foundation::ProviderContainer* container,
+                                           QPointer<TasksHubScreen> self, QString location) {
+  if (!self) co_return;
+  co_await adaptivePush(*container, self, location);
+}
+
 TasksHubScreen::TasksHubScreen(foundation::ProviderContainer& container, TasksSegment initialSegment,
                                QWidget* parent)
     : QWidget(parent), scope_(container, this), segment_(initialSegment) {
@@ -51,6 +58,11 @@ TasksHubScreen::TasksHubScreen(foundation::ProviderContainer& container, TasksSe
   topBar_ = new HalvorenTopBar(s.tasksHubTitle());
   auto* calendar = new AuthTopBarIconButton(TaskGlyphs::calendar, s.tasksHubCalendar());
   calendar->setObjectName(u"tasks-calendar-button"_s);
+  QPointer<TasksHubScreen> hub(this);
+  calendar->setOnTap([hub] {
+    if (hub)
+      foundation::spawn(openLocation(&hub->scope_.container(), hub, u"/tasks/calendar"_s), kTasksUiArea);
+  });
   topBar_->setLeading(calendar);
   auto* trailing = new QWidget;
   auto* trailingLayout = new QHBoxLayout(trailing);

@@ -15,6 +15,7 @@
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <array>
@@ -60,6 +61,9 @@ class TasksHubScreen : public QWidget {
   QCoro::Task<> refresh();
 
  private:
+  // Opens `location` beside the list in the tasks pane, else over the window.
+  static QCoro::Task<> openLocation(foundation::ProviderContainer* container, QPointer<TasksHubScreen> self,
+                                    QString location);
   bool searching() const;
   void onSearchChanged();
   void renderSegments();

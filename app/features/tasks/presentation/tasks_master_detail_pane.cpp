@@ -1,10 +1,21 @@
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
 
+#include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
-#include "app/features/tasks/presentation/task_status_visuals.h"
+#include "app/core/responsive/layout_breakpoints.h"
+#include "app/core/ui/buttons/primary_button.h"
+#include "app/features/tasks/presentation/task_card_screen.h"
+#include "app/features/tasks/presentation/task_create_sheet.h"
+#include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/tasks_hub_screen.h"
 #include "app/l10n/tasks_screens_strings.h"
+
+#include "foundation/async/spawn.h"
 
 #include <QtWidgets/QVBoxLayout>
 
@@ -14,31 +25,168 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kTasksMasterWidth = 360;
+constexpr int kTasksPaneMasterWidth = 360;
+constexpr int kTasksPaneNewTaskMaxWidth = 480;
+constexpr char32_t kTasksPaneSelectGlyph = 0xEADC;
+const QString kTasksPaneCreateLocation = u"/tasks/create"_s;
 
 }  // namespace
 
 TasksMasterDetailPane::TasksMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), container_(&container) {
   setObjectName(u"tasks-pane"_s);
-  hub_ = new TasksHubScreen(container, TasksSegment::day);
+  pane_ = new PaneNavigatorController(this);
+  // Made inside this pane so that they read its language from the start; the layouts re-parent them.
+  hub_ = new TasksHubScreen(container, TasksSegment::day, this);
   hub_->setObjectName(u"tasks-pane-list"_s);
-  auto* empty =
-      new EmptyDetailPane(TaskGlyphs::allTasks, TasksScreensStrings::of(this).tasksPaneSelectTask());
-  empty->setObjectName(u"tasks-pane-empty"_s);
-  panes_ = new AdaptiveTwoPane(hub_, empty, this);
-  panes_->setMasterWidth(kTasksMasterWidth);
+  detail_ = new QWidget(this);
+  detail_->setObjectName(u"tasks-pane-detail"_s);
+  detailLayout_ = new QVBoxLayout(detail_);
+  detailLayout_->setContentsMargins(0, 0, 0, 0);
+  panes_ = new AdaptiveTwoPane(hub_, detail_);
+  panes_->setMasterWidth(kTasksPaneMasterWidth);
+  QPointer<TasksMasterDetailPane> self(this);
+  panes_->setOnToggleCollapsed([self] {
+    if (self) self->toggleCollapsed();
+  });
+  back_ = new PaneBackHandler(pane_, panes_);
+  back_->setActive(active_);
+  back_->setOnCloseDetail([self] {
+    if (self) self->clear();
+  });
+  scope_ = new PaneNavigatorScope(pane_, back_, this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(panes_);
+  layout->addWidget(scope_);
+  rebuildDetail();
+  applyLayout();
 }
 
-void TasksMasterDetailPane::applyInputs(const HomePaneInputs& inputs) { hub_->setActive(inputs.active); }
+TasksMasterDetailPane::~TasksMasterDetailPane() {
+  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
+  delete scope_;
+  pane_->dispose();
+}
+
+void TasksMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
+  active_ = inputs.active;
+  back_->setActive(active_);
+  hub_->setActive(inputs.active);
+}
+
+void TasksMasterDetailPane::select(qint64 taskId) {
+  if (selected_ == taskId && !composing_) return;
+  selected_ = taskId;
+  composing_ = false;
+  rebuildDetail();
+}
+
+void TasksMasterDetailPane::compose() {
+  // Until the editor can sit in the pane, a new task is made in the quick create sheet.
+  QWidget* editor = buildPaneRoute(*container_->read(paneRoutesProvider), kTasksPaneCreateLocation, {});
+  if (!editor) {
+    foundation::spawn(showTaskCreateSheet(QPointer<QWidget>(this), container_, TaskCreateSheetArgs{}),
+                      kTasksUiArea);
+    return;
+  }
+  editor->setObjectName(u"task-editor-pane-create"_s);
+  composing_ = true;
+  selected_.reset();
+  rebuildDetail(editor);
+}
+
+void TasksMasterDetailPane::clear() {
+  selected_.reset();
+  composing_ = false;
+  collapsed_ = false;
+  rebuildDetail();
+  if (onCollapsedChanged_) onCollapsedChanged_(false);
+}
+
+void TasksMasterDetailPane::toggleCollapsed() {
+  collapsed_ = !collapsed_;
+  panes_->setCollapsed(collapsed_);
+  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
+}
+
+void TasksMasterDetailPane::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  applyLayout();
+}
+
+void TasksMasterDetailPane::applyLayout() {
+  const bool twoPane = isTwoPaneLayout(this);
+  if (twoPane_ == twoPane) return;
+  twoPane_ = twoPane;
+  if (twoPane) {
+    QPointer<TasksMasterDetailPane> self(this);
+    hub_->setOnTaskSelected([self](qint64 id) {
+      if (self) self->select(id);
+    });
+    hub_->setSelectedTaskId(selected_);
+  } else {
+    // A tapped row opens the task on the app's navigator.
+    hub_->setOnTaskSelected({});
+    hub_->setSelectedTaskId(std::nullopt);
+  }
+}
+
+QWidget* TasksMasterDetailPane::buildRoot() {
+  if (selected_) {
+    auto* card = new TaskCardScreen(*container_, *selected_, detail_);
+    card->setObjectName(u"task-card-"_s + QString::number(*selected_));
+    return card;
+  }
+  const TasksScreensStrings s = TasksScreensStrings::of(this);
+  auto* newTask = new PrimaryButton(s.tasksHubNewTask(), detail_);
+  newTask->setObjectName(u"tasks-pane-new-task"_s);
+  newTask->setMaximumWidth(kTasksPaneNewTaskMaxWidth);
+  QPointer<TasksMasterDetailPane> self(this);
+  newTask->setOnPressed([self] {
+    if (self) self->compose();
+  });
+  auto* empty = new EmptyDetailPane(kTasksPaneSelectGlyph, s.tasksPaneSelectTask(), newTask, detail_);
+  empty->setObjectName(u"tasks-pane-empty"_s);
+  return empty;
+}
+
+void TasksMasterDetailPane::rebuildDetail(QWidget* root) {
+  // A new host for every root: the pages pushed over the old root leave with it.
+  if (!root) root = buildRoot();
+  const bool detail = hasDetail();
+  QPointer<TasksMasterDetailPane> self(this);
+  std::function<void()> onCloseRoot;
+  if (detail) {
+    onCloseRoot = [self] {
+      if (self) self->clear();
+    };
+  }
+  PaneNavigatorHost* old = host_;
+  host_ = new PaneNavigatorHost(pane_, root, onCloseRoot, /*elevateRoot=*/false, detail_);
+  host_->setObjectName(composing_  ? u"tasks-pane-create"_s
+                       : selected_ ? u"tasks-pane-"_s + QString::number(*selected_)
+                                   : u"tasks-pane-empty-host"_s);
+  detailLayout_->addWidget(host_);
+  if (old) {
+    old->hide();
+    old->setObjectName(QString());
+    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
+    old->deleteLater();
+  }
+  host_->show();
+  panes_->setCollapsible(detail);
+  panes_->setCollapsed(collapsed_);
+  back_->setHasDetail(detail);
+  if (twoPane_.value_or(false)) hub_->setSelectedTaskId(selected_);
+}
 
 void registerTasksHomePane(HomePaneRegistry& registry) {
   registry.add(HomePaneKey::ofModule(ModuleId::tasks),
-               [](foundation::ProviderContainer& container, HomePaneHost&) -> QWidget* {
-                 return new TasksMasterDetailPane(container);
+               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
+                 auto* pane = new TasksMasterDetailPane(container);
+                 HomePaneHost* shell = &host;
+                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
+                 return pane;
                });
 }
 

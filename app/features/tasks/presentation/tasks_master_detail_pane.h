@@ -1,22 +1,37 @@
-// TasksMasterDetailPane: the tasks module in the home shell's module tab: the tasks hub, starting on Day; in
-// the two-pane layout the hub is the list beside a detail pane that says "Select a task".
+// TasksMasterDetailPane: the tasks module in the home shell's module tab. On a narrow window it is the tasks
+// hub alone (a tapped row opens the task over the window); in the two-pane layout the hub is the list on the
+// left and the detail pane beside it has a navigator of its own, whose root is the selected task's card, the
+// editor of a new task, or the "Select a task" placeholder with "New task". Screens opened with adaptivePush
+// from the hub or from the detail open inside the detail pane when the task pane routes know them.
 // registerTasksHomePane puts it in the home shell's pane registry.
 //
 //   registerTasksHomePane(*registry);       // start-up, with the other panes
+//   pane->select(42);                       // what a tapped row does in the two-pane layout
 //
-// The shell tells the pane whether its tab is selected (HomePane::applyInputs); leaving the tab closes the
-// hub's search. A tapped row opens the task on the app's navigator. UI thread only.
+// Selecting, composing and clearing start a fresh detail navigator, so pages pushed over the old root go.
+// Only clearing expands a collapsed list; each change of the collapsed flag is reported to the home shell.
+// The selection stays while the window is narrow and shows again when it widens. UI thread only.
 #pragma once
 
 #include "app/features/home/application/home_pane_registry.h"
 
 #include "foundation/di/provider_container.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
+
+#include <functional>
+#include <optional>
+
+class QVBoxLayout;
 
 namespace halvoren {
 
 class AdaptiveTwoPane;
+class PaneBackHandler;
+class PaneNavigatorController;
+class PaneNavigatorHost;
+class PaneNavigatorScope;
 class TasksHubScreen;
 
 class TasksMasterDetailPane : public QWidget, public HomePane {
@@ -24,13 +39,53 @@ class TasksMasterDetailPane : public QWidget, public HomePane {
 
  public:
   explicit TasksMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+  ~TasksMasterDetailPane() override;
 
   void applyInputs(const HomePaneInputs& inputs) override;
+  void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
+    onCollapsedChanged_ = std::move(onCollapsedChanged);
+  }
+
+  void select(qint64 taskId);
+  void compose();
+  void clear();
+  void toggleCollapsed();
+
   TasksHubScreen* hub() const { return hub_; }
+  std::optional<qint64> selectedTaskId() const { return selected_; }
+  bool composing() const { return composing_; }
+  bool collapsed() const { return collapsed_; }
+  bool hasDetail() const { return selected_.has_value() || composing_; }
+  PaneNavigatorController* paneNavigator() const { return pane_; }
+  // The detail's navigator host; its root is the card, the editor or the placeholder.
+  PaneNavigatorHost* detailHost() const { return host_; }
+  AdaptiveTwoPane* panes() const { return panes_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void applyLayout();
+  // Starts a fresh detail navigator on `root`, or on the root the state asks for.
+  void rebuildDetail(QWidget* root = nullptr);
+  QWidget* buildRoot();
+
+  foundation::ProviderContainer* container_;
+  std::optional<qint64> selected_;
+  bool composing_ = false;
+  bool collapsed_ = false;
+  bool active_ = true;
+  std::optional<bool> twoPane_;
+  std::function<void(bool)> onCollapsedChanged_;
+
+  PaneNavigatorController* pane_ = nullptr;
   TasksHubScreen* hub_ = nullptr;
   AdaptiveTwoPane* panes_ = nullptr;
+  PaneBackHandler* back_ = nullptr;
+  PaneNavigatorScope* scope_ = nullptr;
+  QWidget* detail_ = nullptr;
+  QVBoxLayout* detailLayout_ = nullptr;
+  PaneNavigatorHost* host_ = nullptr;
 };
 
 void registerTasksHomePane(HomePaneRegistry& registry);

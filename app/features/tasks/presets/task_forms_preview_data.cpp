@@ -22,14 +22,10 @@ TaskFormsPreviewData TaskFormsPreviewData::sample(const foundation::DateTime& no
 
 std::vector<foundation::Override> TaskFormsPreviewData::overrides(
     std::shared_ptr<TaskTemplatesApi> templatesApi) const {
-  std::vector<foundation::Override> list = card.overrides();
-  QHash<qint64, PickerPerson> directory;
-  for (const PickerPerson& p : members) directory.insert(p.id, p);
-  const QList<PickerPerson> candidates = members;
-  list.push_back(taskMemberDirectoryProvider.overrideWith(
-      [directory](foundation::Ref&) { return previewStreamOf(directory); }));
-  list.push_back(taskAssigneeCandidatesProvider.overrideWith(
-      [candidates](foundation::Ref&) { return previewStreamOf(candidates); }));
+  // The card's overrides already serve its members as the directory and the assignee candidates.
+  TaskCardPreviewData withMembers = card;
+  withMembers.members = members;
+  std::vector<foundation::Override> list = withMembers.overrides();
   if (templatesApi) list.push_back(taskTemplatesApiProvider.overrideWithValue(templatesApi));
   return list;
 }

@@ -1,0 +1,121 @@
+// The tasks calendar: months turn across the year, a day of the next month shown on the grid turns the grid
+// to it, the agenda keeps its day while the months move, the markers say overdue or not, and "Task on this
+// day" opens the create sheet due that day at 18:00.
+#include "app/features/tasks/presentation/tasks_calendar_screen.h"
+
+#include "app/core/theme/halvoren_colors.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/features/tasks/application/tasks_list_providers.h"
+#include "app/features/tasks/presentation/task_card_preview_data.h"
+#include "app/features/tasks/presentation/task_create_sheet.h"
+#include "app/features/tasks/presentation/task_list_view.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/testing/run_async.h"
+
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using foundation::DateTime;
+
+Task dueTask(qint64 id, DateTime due, const QString& status = u"NEW"_s) {
+  Task t;
+  t.localKey = u"s:"_s + QString::number(id);
+  t.serverId = id;
+  t.title = u"Task "_s + QString::number(id);
+  t.status = status;
+  t.priority = u"NORMAL"_s;
+  t.dueAt = due;
+  return t;
+}
+
+class TasksCalendarScreenTest : public ::testing::Test {
+ protected:
+  TasksCalendarScreenTest() { setApplicationTheme(HalvorenTheme::light()); }
+  ~TasksCalendarScreenTest() override {
+    window_.reset();
+    container_.reset();
+    foundation::testing::settleUi();
+    clearApplicationTheme();
+  }
+  TasksCalendarScreen* open(DateTime now, QList<Task> tasks) {
+    clock_ = std::make_shared<foundation::FakeClock>(now);
+    TaskCardPreviewData data = TaskCardPreviewData::sample(now);
+    auto overrides = data.overrides();
+    const TasksCalendar calendar = TasksCalendar::fromTasks(tasks, now);
+    overrides.push_back(tasksCalendarProvider.overrideWithValue(calendar));
+    overrides.push_back(
+        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)));
+    container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
+    window_ = std::make_unique<QWidget>();
+    window_->resize(420, 800);
+    auto* screen = new TasksCalendarScreen(*container_, window_.get());
+    screen->resize(420, 800);
+    window_->show();
+    foundation::testing::settleUi();
+    return screen;
+  }
+  void click(const QString& key) {
+    QWidget* w = window_->findChild<QWidget*>(key);
+    ASSERT_NE(w, nullptr) << key.toStdString();
+    ASSERT_TRUE(w->isVisibleTo(window_.get())) << key.toStdString();
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    foundation::testing::settleUi();
+  }
+
+  std::shared_ptr<foundation::FakeClock> clock_;
+  std::unique_ptr<foundation::ProviderContainer> container_;
+  std::unique_ptr<QWidget> window_;
+};
+
+TEST_F(TasksCalendarScreenTest, MonthsTurnAcrossTheYearAndTheAgendaKeepsItsDay) {
+  TasksCalendarScreen* screen = open(DateTime::local(2026, 12, 16, 10, 0), {});
+  EXPECT_EQ(screen->visibleMonth(), QDate(2026, 12, 1));
+  screen->shiftMonth(1);
+  EXPECT_EQ(screen->visibleMonth(), QDate(2027, 1, 1));
+  screen->shiftMonth(1);
+  EXPECT_EQ(screen->selectedDay(), QDate(2026, 12, 16));
+  screen->shiftMonth(-2);
+  screen->shiftMonth(-12);
+  EXPECT_EQ(screen->visibleMonth(), QDate(2025, 12, 1));
+  // A January day shown at the end of the December grid turns the grid to January.
+  screen->goToday();
+  screen->selectDay(QDate(2027, 1, 2));
+  EXPECT_EQ(screen->visibleMonth(), QDate(2027, 1, 1));
+  click(u"calendar-today-button"_s);
+  EXPECT_EQ(screen->selectedDay(), QDate(2026, 12, 16));
+  EXPECT_EQ(screen->visibleMonth(), QDate(2026, 12, 1));
+}
+
+TEST_F(TasksCalendarScreenTest, MarkersSayWhetherADayHasOverdueTasks) {
+  const DateTime now = DateTime::local(2026, 12, 16, 10, 0);
+  TasksCalendarScreen* screen = open(
+      now, {dueTask(1, DateTime::local(2026, 12, 16, 9, 0)), dueTask(2, DateTime::local(2026, 12, 18, 18, 0)),
+            dueTask(3, DateTime::local(2026, 12, 20, 18, 0), u"DONE"_s)});
+  EXPECT_EQ(screen->markersFor(QDate(2026, 12, 16)), QList<QColor>{colors(screen).warning});
+  EXPECT_EQ(screen->markersFor(QDate(2026, 12, 18)), QList<QColor>{colors(screen).accent});
+  EXPECT_TRUE(screen->markersFor(QDate(2026, 12, 17)).isEmpty());
+  EXPECT_EQ(screen->agenda()->items().size(), 1);
+  screen->selectDay(QDate(2026, 12, 17));
+  EXPECT_TRUE(window_->findChild<QWidget*>(u"calendar-empty-day"_s)->isVisibleTo(window_.get()));
+}
+
+TEST_F(TasksCalendarScreenTest, ATaskOnTheSelectedDayIsDueThereAtTheWorkdayEnd) {
+  TasksCalendarScreen* screen = open(DateTime::local(2027, 3, 1, 10, 0), {});
+  screen->selectDay(QDate(2027, 3, 5));
+  click(u"calendar-add-on-empty-day"_s);
+  auto* sheet = window_->findChild<TaskCreateSheet*>(u"task-quick-add"_s);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->dueAt(), DateTime::local(2027, 3, 5, 18, 0));
+  EXPECT_EQ(sheet->dueChipText(), u"March 5"_s);
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,122 @@
+// Gallery entries of the project screens over sample data, in both languages: the project's overview, list
+// and board (wide and narrow), the move and colour sheets, the stages editor, the projects list and the
+// new-project form.
+#include "tools/gallery/gallery_catalog.h"
+
+#include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/features/tasks/projects/board_move_sheet.h"
+#include "app/features/tasks/projects/project_board_view.h"
+#include "app/features/tasks/projects/project_create_screen.h"
+#include "app/features/tasks/projects/project_preview_data.h"
+#include "app/features/tasks/projects/project_screen.h"
+#include "app/features/tasks/projects/project_stages_screen.h"
+#include "app/features/tasks/projects/projects_view.h"
+#include "app/features/tasks/projects/stage_sheets.h"
+
+#include "app/l10n/tasks_projects_strings.h"
+
+#include "foundation/di/provider_container.h"
+
+#include <QtCore/QLocale>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+namespace halvoren::gallery {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const foundation::DateTime kProjectsNow = foundation::DateTime::local(2026, 12, 16, 15, 0);
+
+// Owns the container of the screens it holds; the screens go first, while the container is still there.
+class ProjectsGalleryHost : public QWidget {
+ public:
+  ProjectsGalleryHost(std::vector<foundation::Override> overrides, QWidget* parent)
+      : QWidget(parent), container_(std::make_unique<foundation::ProviderContainer>(std::move(overrides))) {}
+  ~ProjectsGalleryHost() override { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
+  foundation::ProviderContainer& container() { return *container_; }
+
+ private:
+  std::unique_ptr<foundation::ProviderContainer> container_;
+};
+
+using ScreenBuilder =
+    std::function<QWidget*(foundation::ProviderContainer&, const ProjectPreviewData&, QWidget*)>;
+
+GalleryEntry screenEntry(const QString& name, const QString& language, QSize size, ScreenBuilder build,
+                         std::function<void(ProjectPreviewData&)> tweak = {}) {
+  return {name, size, [language, build, tweak](QWidget* stage) {
+            ProjectPreviewData data = ProjectPreviewData::sample(kProjectsNow);
+            if (tweak) tweak(data);
+            auto* host = new ProjectsGalleryHost(data.overrides(), stage);
+            stage->window()->setLocale(QLocale(language));
+            host->setLocale(QLocale(language));
+            host->setGeometry(stage->rect());
+            QWidget* screen = build(host->container(), data, host);
+            screen->setGeometry(host->rect());
+          }};
+}
+
+QWidget* projectOn(ProjectTab tab, foundation::ProviderContainer& c, const ProjectPreviewData& d,
+                   QWidget* host) {
+  auto* screen = new ProjectScreen(c, d.projectId, host);
+  screen->selectTab(tab);
+  return screen;
+}
+
+}  // namespace
+
+QList<GalleryEntry> taskProjectsGalleryEntries() {
+  const auto overview = [](auto& c, const auto& d, QWidget* h) {
+    return projectOn(ProjectTab::overview, c, d, h);
+  };
+  const auto list = [](auto& c, const auto& d, QWidget* h) { return projectOn(ProjectTab::list, c, d, h); };
+  const auto board = [](auto& c, const auto& d, QWidget* h) { return projectOn(ProjectTab::board, c, d, h); };
+  const auto stages = [](foundation::ProviderContainer& c, const ProjectPreviewData& d,
+                         QWidget* h) -> QWidget* { return new ProjectStagesScreen(c, d.projectId, h); };
+  const auto projects = [](foundation::ProviderContainer& c, const ProjectPreviewData&,
+                           QWidget* h) -> QWidget* { return new TaskProjectsScreen(c, h); };
+  const auto create = [](foundation::ProviderContainer& c, const ProjectPreviewData&,
+                         QWidget* h) -> QWidget* { return new ProjectCreateScreen(c, h); };
+  const auto moveSheet = [](foundation::ProviderContainer& c, const ProjectPreviewData& d,
+                            QWidget* h) -> QWidget* {
+    auto* screen = new ProjectBoardView(c, d.projectId, u"Youth camp"_s, h);
+    const QList<TaskStage> stageList = d.stages();
+    openHalvorenSheet(
+        h, [stageList](QWidget* sheet) { return new BoardMoveMenuBody(stageList, 20, sheet); },
+        TasksProjectsStrings::of(h).tasksBoardMoveTitle(), 0.6);
+    return screen;
+  };
+  const auto colorSheet = [](foundation::ProviderContainer& c, const ProjectPreviewData& d,
+                             QWidget* h) -> QWidget* {
+    auto* screen = new ProjectStagesScreen(c, d.projectId, h);
+    openHalvorenSheet(
+        h, [](QWidget* sheet) { return new StageColorPickerBody(u"teal"_s, sheet); },
+        TasksProjectsStrings::of(h).tasksStagesColour());
+    return screen;
+  };
+  const auto noStages = [](ProjectPreviewData& d) { d.board.columns.clear(); };
+  const auto noProjects = [](ProjectPreviewData& d) { d.tree.clear(); };
+  return {
+      screenEntry(u"project-overview-en"_s, u"en"_s, {420, 760}, overview),
+      screenEntry(u"project-overview-ru"_s, u"ru"_s, {420, 760}, overview),
+      screenEntry(u"project-list-en"_s, u"en"_s, {420, 760}, list),
+      screenEntry(u"project-board-wide-en"_s, u"en"_s, {1320, 640}, board),
+      screenEntry(u"project-board-wide-ru"_s, u"ru"_s, {1320, 640}, board),
+      screenEntry(u"project-board-narrow-ru"_s, u"ru"_s, {420, 760}, board),
+      screenEntry(u"project-board-empty-en"_s, u"en"_s, {420, 640}, board, noStages),
+      screenEntry(u"project-move-sheet-ru"_s, u"ru"_s, {420, 700}, moveSheet),
+      screenEntry(u"project-stages-en"_s, u"en"_s, {420, 640}, stages),
+      screenEntry(u"project-stages-ru"_s, u"ru"_s, {420, 640}, stages),
+      screenEntry(u"project-stage-colour-en"_s, u"en"_s, {420, 640}, colorSheet),
+      screenEntry(u"projects-list-en"_s, u"en"_s, {420, 640}, projects),
+      screenEntry(u"projects-list-ru"_s, u"ru"_s, {420, 640}, projects),
+      screenEntry(u"projects-empty-ru"_s, u"ru"_s, {420, 640}, projects, noProjects),
+      screenEntry(u"project-create-en"_s, u"en"_s, {420, 760}, create),
+      screenEntry(u"project-create-ru"_s, u"ru"_s, {420, 760}, create),
+  };
+}
+
+}  // namespace halvoren::gallery

@@ -13,6 +13,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -26,22 +27,26 @@ class KitTextInputHeightTest : public ::testing::Test {
  protected:
   KitTextInputHeightTest() {
     setApplicationTheme(HalvorenTheme::light());
-    setWidgetClock(&window_, &clock_);
-    column_ = new QVBoxLayout(&window_);
+    setWidgetClock(window_.get(), &clock_);
+    column_ = new QVBoxLayout(window_.get());
     column_->setContentsMargins(0, 0, 0, 0);
     column_->addStretch();
   }
-  ~KitTextInputHeightTest() override { clearApplicationTheme(); }
+  ~KitTextInputHeightTest() override {
+    // The widgets go while their theme and their texts are still there.
+    window_.reset();
+    clearApplicationTheme();
+  }
 
   // Adds to the column above its stretch, shows the window at that width and lets its layout run.
   void showAt(QWidget* widget, int width) {
     column_->insertWidget(0, widget);
-    window_.resize(width, 600);
-    window_.show();
+    window_->resize(width, 600);
+    window_->show();
     foundation::testing::settleUi();
   }
   void resizeTo(int width) {
-    window_.resize(width, 600);
+    window_->resize(width, 600);
     foundation::testing::settleUi();
   }
   static int linesTall(const KitTextInput* input, int lines) {
@@ -49,13 +54,15 @@ class KitTextInputHeightTest : public ::testing::Test {
   }
 
   foundation::FakeClock clock_;
-  QWidget window_;
+  // Texts of the fields, kept until the widgets are gone.
+  TextEditingController shortText_{QStringLiteral("Chairs")};
+  TextEditingController longText_{kWrappingText};
+  std::unique_ptr<QWidget> window_ = std::make_unique<QWidget>();
   QVBoxLayout* column_;
 };
 
 TEST_F(KitTextInputHeightTest, ATextGivenBeforeLayoutTakesItsWrappedHeightAndFollowsTheWidth) {
-  TextEditingController text(kWrappingText);
-  auto* input = new KitTextInput(&text, nullptr, KitTextInput::Lines::multi);
+  auto* input = new KitTextInput(&longText_, nullptr, KitTextInput::Lines::multi);
   input->setLineRange(1, 6);
   showAt(input, 120);
   const int narrow = input->height();
@@ -96,10 +103,8 @@ TEST_F(KitTextInputHeightTest, TheLineRangeBoundsTheWrappedHeight) {
 }
 
 TEST_F(KitTextInputHeightTest, AMultiLineFieldGivenALongTextBeforeLayoutIsTallerThanOneLine) {
-  TextEditingController shortText(QStringLiteral("Chairs"));
-  TextEditingController longText(kWrappingText);
-  auto* oneLine = new HalvorenTextField(QStringLiteral("Title"), &shortText);
-  auto* wrapped = new HalvorenTextField(QStringLiteral("Title"), &longText);
+  auto* oneLine = new HalvorenTextField(QStringLiteral("Title"), &shortText_, window_.get());
+  auto* wrapped = new HalvorenTextField(QStringLiteral("Title"), &longText_, window_.get());
   for (HalvorenTextField* field : {oneLine, wrapped}) {
     field->setMinLines(1);
     field->setMaxLines(6);

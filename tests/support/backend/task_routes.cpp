@@ -30,6 +30,12 @@ std::optional<QString> statusAfter(const QString& action, const QString& status,
   return std::nullopt;
 }
 
+// The key is in the body with null: a request to clear that field.
+bool clears(const Json& body, const char* key) {
+  const auto it = body.find(key);
+  return it != body.end() && it->is_null();
+}
+
 bool isOneOf(const std::optional<QString>& value, std::initializer_list<const char16_t*> allowed) {
   if (!value) return true;
   for (const char16_t* a : allowed) {
@@ -177,18 +183,39 @@ BackendReply TaskRoutes::update(const BackendCall& call, qint64 taskId) {
     }
     if (!store_.taskForViewer(*parentId, call.userId())) return notFound();
   }
+  // A move to another project lands in that project's default stage unless the body names a stage.
+  std::optional<std::optional<qint64>> movedStage;
+  const std::optional<qint64> projectId = jsonInt(*body, "projectId");
+  if (projectId && projectId != task->projectId) {
+    BackendTaskProject* project = store_.projectForMember(*projectId, call.userId());
+    if (!project) return state_.fail(404, u"TASKS.PROJECT_NOT_FOUND"_s, u"Project not found"_s);
+    movedStage = std::optional<qint64>();
+    for (const BackendTaskStage& stage : project->stages) {
+      if (stage.isDefault) movedStage = stage.id;
+    }
+  } else if (clears(*body, "projectId") && task->projectId) {
+    movedStage = std::optional<qint64>();
+  }
   const QSet<qint64> before = store_.viewersOf(*task);
   if (auto v = jsonText(*body, "title")) task->title = *v;
   if (auto v = jsonText(*body, "description")) task->description = *v;
+  if (clears(*body, "description")) task->description.reset();
   if (priority) task->priority = *priority;
   if (scopeType) task->scopeType = *scopeType;
   if (auto v = jsonInt(*body, "scopeId")) task->scopeId = *v;
+  if (clears(*body, "scopeId")) task->scopeId.reset();
   if (auto v = jsonInstant(*body, "dueAt")) task->dueAt = *v;
+  if (clears(*body, "dueAt")) task->dueAt.reset();
   if (auto v = jsonInstant(*body, "startAt")) task->startAt = *v;
+  if (clears(*body, "startAt")) task->startAt.reset();
+  if (movedStage) task->stageId = *movedStage;
   if (auto v = jsonInt(*body, "stageId")) task->stageId = *v;
+  if (clears(*body, "stageId")) task->stageId.reset();
   if (auto v = jsonText(*body, "boardRank")) task->boardRank = *v;
+  if (clears(*body, "boardRank")) task->boardRank.reset();
   if (auto v = jsonInt(*body, "parentTaskId")) task->parentTaskId = *v;
-  if (auto v = jsonInt(*body, "projectId")) task->projectId = *v;
+  if (projectId) task->projectId = *projectId;
+  if (clears(*body, "projectId")) task->projectId.reset();
   if (auto v = jsonBool(*body, "isConfidential")) task->isConfidential = *v;
   if (auto v = jsonBool(*body, "needsAcceptance")) task->needsAcceptance = *v;
   if (auto v = jsonBool(*body, "allowAssigneeReschedule")) task->allowAssigneeReschedule = *v;

@@ -433,8 +433,22 @@ double HalvorenTextField::verticalPadding() const {
   return maxLines_ > 1 ? floatedLabelLineHeight() : kTextFieldPadY;
 }
 
-double HalvorenTextField::plateHeight() const {
-  return std::max(kTextFieldMinHeight, input_->sizeHint().height() + 2 * verticalPadding());
+std::pair<double, double> HalvorenTextField::inputSpan(double width) const {
+  double left = kTextFieldPadX;
+  if (prefixText_) left += textWidth(*prefixText_, kitFont(this, TextStyles::body)) + kPrefixGap;
+  const double right = width - kTextFieldPadX - kSlot - kTrailingGap;
+  return {left, std::max(left, right)};
+}
+
+double HalvorenTextField::inputHeight(double width) const {
+  if (maxLines_ <= 1) return input_->sizeHint().height();
+  const auto [left, right] = inputSpan(width);
+  // Rounded as the editor's geometry will be.
+  return input_->heightForWidth(qRound(right) - qRound(left));
+}
+
+double HalvorenTextField::plateHeight(double width) const {
+  return std::max(kTextFieldMinHeight, inputHeight(width) + 2 * verticalPadding());
 }
 
 double HalvorenTextField::belowHeight(double width) const {
@@ -451,7 +465,7 @@ double HalvorenTextField::belowHeight(double width) const {
 }
 
 int HalvorenTextField::heightForWidth(int width) const {
-  return static_cast<int>(std::ceil(plateHeight() + belowHeight(width)));
+  return static_cast<int>(std::ceil(plateHeight(width) + belowHeight(width)));
 }
 
 QSize HalvorenTextField::sizeHint() const { return QSize(343, heightForWidth(343)); }
@@ -474,7 +488,7 @@ void HalvorenTextField::changeEvent(QEvent* event) {
 
 void HalvorenTextField::layoutChildren() {
   if (!input_) return;
-  const double plateH = plateHeight();
+  const double plateH = plateHeight(width());
   plate_->setGeometry(0, 0, width(), static_cast<int>(std::ceil(plateH)));
   const double padY = verticalPadding();
   const QRectF content = QRectF(0, 0, width(), plateH).adjusted(kTextFieldPadX, padY, -kTextFieldPadX, -padY);
@@ -484,10 +498,8 @@ void HalvorenTextField::layoutChildren() {
   const QRect slot = QRectF(content.right() - kSlot, slotTop, kSlot, kSlot).toRect();
   status_->setGeometry(slot);
   toggle_->setGeometry(slot);
-  double left = content.left();
-  if (prefixText_) left += textWidth(*prefixText_, kitFont(this, TextStyles::body)) + kPrefixGap;
-  const double right = content.right() - kSlot - kTrailingGap;
-  const double inputH = input_->sizeHint().height();
+  const auto [left, right] = inputSpan(width());
+  const double inputH = inputHeight(width());
   const double inputTop = multi ? content.top() : content.center().y() - inputH / 2;
   input_->setGeometry(QRectF(left, inputTop, std::max(0.0, right - left), inputH).toRect());
 

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace halvoren {
 
@@ -126,7 +127,11 @@ class HalvorenTextField : public QWidget {
   void paintPlate(QPainter& painter, const QRectF& box);
   double verticalPadding() const;
   double floatedLabelLineHeight() const;
-  double plateHeight() const;
+  // The editor's left and right edges inside a plate of that width.
+  std::pair<double, double> inputSpan(double width) const;
+  // The editor's height when the field is that wide: a multi-line text wraps at the editor's width.
+  double inputHeight(double width) const;
+  double plateHeight(double width) const;
   double belowHeight(double width) const;
 
   QString label_;

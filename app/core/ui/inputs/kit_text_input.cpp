@@ -5,9 +5,11 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
-#include <QtGui/QAbstractTextDocumentLayout>
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QResizeEvent>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QProxyStyle>
@@ -147,15 +149,40 @@ void KitTextInput::setReadOnly(bool readOnly) {
 
 double KitTextInput::lineHeight() const { return QFontMetricsF(kitFont(this, style_)).height(); }
 
-QSize KitTextInput::sizeHint() const {
-  int lines = 1;
-  if (multi_) {
-    const int used =
-        static_cast<int>(std::ceil(multi_->document()->documentLayout()->documentSize().height()));
-    lines = std::clamp(std::max(1, used), minLines_, maxLines_);
+int KitTextInput::wrappedLines(int width) const {
+  // Laid out here at the input's own width rather than read from the editor's document layout, which only
+  // catches up with a new width once the editor has been resized and painted.
+  const QTextDocument* document = multi_->document();
+  const qreal margin = document->documentMargin();
+  const qreal available = width - 2 * multi_->frameWidth() - 2 * margin;
+  if (available <= 0) return 1;
+  QTextOption option = document->defaultTextOption();
+  option.setWrapMode(multi_->lineWrapMode() == QPlainTextEdit::NoWrap ? QTextOption::NoWrap
+                                                                      : multi_->wordWrapMode());
+  const QFont font = multi_->font();
+  int lines = 0;
+  for (QTextBlock block = document->begin(); block.isValid() && lines < maxLines_; block = block.next()) {
+    QTextLayout layout(block.text(), font);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int blockLines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid() && lines + blockLines < maxLines_;
+         line = layout.createLine()) {
+      line.setLineWidth(available);
+      ++blockLines;
+    }
+    layout.endLayout();
+    lines += std::max(1, blockLines);
   }
-  return QSize(120, static_cast<int>(std::ceil(lineHeight() * lines)));
+  return std::max(1, lines);
 }
+
+int KitTextInput::heightForWidth(int width) const {
+  const int lines = multi_ ? std::clamp(wrappedLines(width), minLines_, maxLines_) : 1;
+  return static_cast<int>(std::ceil(lineHeight() * lines));
+}
+
+QSize KitTextInput::sizeHint() const { return QSize(120, heightForWidth(width())); }
 
 QSize KitTextInput::minimumSizeHint() const { return QSize(20, sizeHint().height()); }
 
@@ -169,7 +196,11 @@ void KitTextInput::paintEvent(QPaintEvent*) {
   applyLook();
 }
 
-void KitTextInput::resizeEvent(QResizeEvent*) { editor()->setGeometry(rect()); }
+void KitTextInput::resizeEvent(QResizeEvent* event) {
+  editor()->setGeometry(rect());
+  // A new width wraps the text anew, so the height the input asks for may change with it.
+  if (multi_ && event->size().width() != event->oldSize().width()) updateGeometry();
+}
 
 bool KitTextInput::eventFilter(QObject* watched, QEvent* event) {
   if (watched == editor()) {

@@ -74,6 +74,10 @@ class KitTextInput : public QWidget {
   // The height of one line of text in the current style.
   double lineHeight() const;
 
+  // A multi-line editor is as tall as its text wraps at that width, within its line range; the size hint
+  // takes the input's current width.
+  bool hasHeightForWidth() const override { return multi_ != nullptr; }
+  int heightForWidth(int width) const override;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -84,6 +88,8 @@ class KitTextInput : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Lines the multi-line editor's text takes at that width, at most maxLines.
+  int wrappedLines(int width) const;
   void userEdited(TextEditingValue proposed);
   void showControllerValue();
   void applyLook();

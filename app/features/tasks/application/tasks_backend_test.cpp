@@ -304,5 +304,77 @@ TEST_F(TasksBackendTest, TagsAreWorkspaceRecordsAndADeletedParentLeavesItsSubtas
   EXPECT_TRUE(delta.page.tags.empty());
 }
 
+// Edits from the task editor: a cleared due date and a project move reach the server, stay after its answer,
+// and an edit of one field sends that field alone.
+TEST_F(TasksBackendTest, EditsClearTheDueDateAndMoveTheTaskBetweenProjectsOnTheServer) {
+  TasksClientTesting& ann = clientOf(ann_);
+  GeneratedTasksApi annApi(ann_.client);
+  const TasksSyncPage snapshot = runTask(annApi.syncPage(std::nullopt, std::nullopt));
+  QHash<QString, qint64> projectIds;
+  for (const auto& entry : snapshot.page.projects) {
+    if (entry.project) projectIds.insert(entry.project->name, entry.id);
+  }
+  const qint64 hall = projectIds.value(u"Ремонт зала"_s);
+  const qint64 camp = projectIds.value(u"Youth camp"_s);
+  ASSERT_TRUE(hall && camp) << "Ann is in both demo projects";
+
+  const QString title = u"Paint the hall / Покрасить зал"_s;
+  runTask(ann.processor->enqueueCreate(
+      kWs, TaskCreation{.title = title,
+                        .dueAt = foundation::DateTime::tryParse(u"2026-03-01T09:30:00Z"_s),
+                        .projectId = hall}));
+  runTask(ann.processor->drainPass(kWs));
+  const QString key = ann.taskKeyByTitle(kWs, title);
+  ASSERT_TRUE(key.startsWith(u"s:"_s)) << key.toStdString();
+  const qint64 id = key.mid(2).toLongLong();
+  ASSERT_TRUE(runTask(annApi.getTask(id)).dueAt);
+
+  auto edit = [&](foundation::Json patch) {
+    runTask(ann.processor->enqueueUpdate(kWs, key, std::move(patch)));
+    runTask(ann.processor->drainPass(kWs));
+    EXPECT_EQ(ann.queued(), 0) << "the edit was refused";
+    return runTask(annApi.getTask(id));
+  };
+  auto localRow = [&] {
+    return ann.column(
+        u"SELECT title || '|' || ifnull(due_at_ms, '-') || '|' || ifnull(project_id, '-') || '|' "
+        u"|| ifnull(stage_id, '-') FROM tasks WHERE local_key = ?"_s,
+        {key});
+  };
+  auto shown = [](const QString& name, std::optional<qint64> due, std::optional<qint64> project,
+                  std::optional<qint64> stage) {
+    const auto text = [](std::optional<qint64> v) { return v ? QString::number(*v) : u"-"_s; };
+    return QStringList{name + u'|' + text(due) + u'|' + text(project) + u'|' + text(stage)};
+  };
+
+  const api::TaskResponse undated = edit({{"dueAt", nullptr}});
+  EXPECT_FALSE(undated.dueAt) << "the server kept the due date";
+  EXPECT_EQ(undated.projectId, hall);
+  EXPECT_EQ(localRow(), shown(title, std::nullopt, hall, undated.stageId)) << "the old due date came back";
+
+  const api::TaskResponse moved = edit({{"projectId", camp}});
+  EXPECT_EQ(moved.projectId, camp);
+  ASSERT_TRUE(moved.stageId) << "a moved task lands in a stage of its new project";
+  EXPECT_NE(moved.stageId, undated.stageId);
+  EXPECT_FALSE(moved.dueAt);
+  EXPECT_EQ(localRow(), shown(title, std::nullopt, camp, moved.stageId));
+
+  const api::TaskResponse loose = edit({{"projectId", nullptr}});
+  EXPECT_FALSE(loose.projectId);
+  EXPECT_FALSE(loose.stageId);
+  EXPECT_EQ(localRow(), shown(title, std::nullopt, std::nullopt, std::nullopt));
+
+  const api::TaskResponse renamed = edit({{"title", "Paint the hall white"}});
+  EXPECT_EQ(renamed.title, u"Paint the hall white"_s);
+  EXPECT_FALSE(renamed.dueAt);
+  EXPECT_FALSE(renamed.projectId);
+  QByteArray lastEdit;
+  for (const testing::BackendRequest& r : backend_.requests()) {
+    if (r.method == u"PATCH"_s && r.path == QStringLiteral("/api/v1/tasks/%1").arg(id)) lastEdit = r.body;
+  }
+  EXPECT_EQ(foundation::parseJson(lastEdit).dump(), R"({"title":"Paint the hall white"})");
+  EXPECT_EQ(localRow(), shown(u"Paint the hall white"_s, std::nullopt, std::nullopt, std::nullopt));
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -43,6 +43,13 @@ QCoro::Task<api::TaskResponse> GeneratedTasksApi::updateTask(qint64 taskId, api:
       co_await withTasksFailures(core->updateTask(taskId, std::move(idempotencyKey), std::move(request))));
 }
 
+QCoro::Task<api::TaskResponse> GeneratedTasksApi::patchTask(qint64 taskId, foundation::Json body,
+                                                            QString idempotencyKey) const {
+  auto core = core_;
+  co_return payloadOf(
+      co_await withTasksFailures(core->patchTask(taskId, std::move(idempotencyKey), std::move(body))));
+}
+
 QCoro::Task<api::TaskResponse> GeneratedTasksApi::changeStatus(qint64 taskId,
                                                                api::ChangeTaskStatusRequest request,
                                                                QString idempotencyKey) const {

@@ -14,6 +14,7 @@
 
 #include "app/features/tasks/data/task_activity_page.h"
 #include "app/features/tasks/data/tasks_sync_page.h"
+#include "foundation/json/json.h"
 #include "foundation/time/date_time.h"
 #include "halvoren_api/model/tasks_models.h"
 
@@ -47,6 +48,9 @@ class GeneratedTasksApi {
   QCoro::Task<api::TaskResponse> getTask(qint64 taskId) const;
   QCoro::Task<api::TaskResponse> updateTask(qint64 taskId, api::UpdateTaskRequest request,
                                             QString idempotencyKey) const;
+  // A field edit sent as the given JSON object, nulls included (a null clears that field).
+  QCoro::Task<api::TaskResponse> patchTask(qint64 taskId, foundation::Json body,
+                                           QString idempotencyKey) const;
   QCoro::Task<api::TaskResponse> changeStatus(qint64 taskId, api::ChangeTaskStatusRequest request,
                                               QString idempotencyKey) const;
   QCoro::Task<api::TaskResponse> delegateTask(qint64 taskId, api::DelegateTaskRequest request,

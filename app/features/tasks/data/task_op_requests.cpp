@@ -60,20 +60,61 @@ api::CreateTaskRequest TaskOpRequests::create(const CreateTaskOp& op) {
   return request;
 }
 
-api::UpdateTaskRequest TaskOpRequests::updateFromPatch(const Json& patch) {
-  api::UpdateTaskRequest request;
-  if (!patch.is_object()) return request;
-  request.title = patchText(patch, "title");
-  request.description = patchText(patch, "description");
-  request.priority = wireEnum<api::UpdateTaskRequestPriorityEnum>(patchText(patch, "priority"));
-  request.scopeType = wireEnum<api::UpdateTaskRequestScopeTypeEnum>(patchText(patch, "scopeType"));
-  request.scopeId = patchInteger(patch, "scopeId");
-  request.isConfidential = patchFlag(patch, "isConfidential");
-  request.needsAcceptance = patchFlag(patch, "needsAcceptance");
-  if (const auto due = patchText(patch, "dueAt")) {
-    if (auto instant = DateTime::tryParse(*due)) request.dueAt = instant->toUtc();
-  }
-  return request;
+Json TaskOpRequests::patchBody(const Json& patch) {
+  Json body = Json::object();
+  if (!patch.is_object()) return body;
+  const auto put = [&](const char* key, std::optional<Json> value) {
+    if (value) body[key] = std::move(*value);
+  };
+  // A key the patch holds with null, sent as null: clearing is how the editor removes these.
+  const auto nullable = [&](const char* key, std::optional<Json> value) {
+    const auto it = patch.find(key);
+    if (it != patch.end() && it->is_null()) {
+      body[key] = nullptr;
+    } else {
+      put(key, std::move(value));
+    }
+  };
+  const auto text = [&](const char* key) -> std::optional<Json> {
+    if (auto v = patchText(patch, key)) return Json(v->toStdString());
+    return std::nullopt;
+  };
+  const auto flag = [&](const char* key) -> std::optional<Json> {
+    if (auto v = patchFlag(patch, key)) return Json(*v);
+    return std::nullopt;
+  };
+  const auto integer = [&](const char* key) -> std::optional<Json> {
+    if (auto v = patchInteger(patch, key)) return Json(*v);
+    return std::nullopt;
+  };
+  const auto priority = [&]() -> std::optional<Json> {
+    if (auto v = wireEnum<api::UpdateTaskRequestPriorityEnum>(patchText(patch, "priority")))
+      return Json(api::toWire(*v).toStdString());
+    return std::nullopt;
+  };
+  const auto scopeType = [&]() -> std::optional<Json> {
+    if (auto v = wireEnum<api::UpdateTaskRequestScopeTypeEnum>(patchText(patch, "scopeType")))
+      return Json(api::toWire(*v).toStdString());
+    return std::nullopt;
+  };
+  const auto instant = [&](const char* key) -> std::optional<Json> {
+    const std::optional<QString> due = patchText(patch, key);
+    if (!due) return std::nullopt;
+    const std::optional<DateTime> parsed = DateTime::tryParse(*due);
+    if (!parsed) return std::nullopt;
+    return Json(parsed->toUtc().toIso8601String().toStdString());
+  };
+
+  put("title", text("title"));
+  nullable("description", text("description"));
+  put("priority", priority());
+  nullable("dueAt", instant("dueAt"));
+  nullable("projectId", integer("projectId"));
+  put("scopeType", scopeType());
+  nullable("scopeId", integer("scopeId"));
+  put("isConfidential", flag("isConfidential"));
+  put("needsAcceptance", flag("needsAcceptance"));
+  return body;
 }
 
 }  // namespace halvoren

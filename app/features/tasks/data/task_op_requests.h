@@ -3,10 +3,11 @@
 //
 //   api::CreateTaskRequest body = TaskOpRequests::create(op);         // empty id lists left out
 //   auto action = TaskOpRequests::statusAction(u"COMPLETE"_s);         // none for an unknown action
-//   api::UpdateTaskRequest update = TaskOpRequests::updateFromPatch(patch);
+//   foundation::Json body = TaskOpRequests::patchBody(patch);         // {"dueAt":null} clears the due date
 //
-// Texts compare exactly with the wire values. A patch key of an unexpected JSON type contributes nothing, as
-// a null does: an update never clears a field on the server. Pure functions; any thread.
+// Texts compare exactly with the wire values. The edit body carries only the keys the patch holds; a null
+// clears the fields a task may lack (description, due date, project, scope id) and is left out for the
+// others, as is a value of an unexpected JSON type. Pure functions; any thread.
 #pragma once
 
 #include "app/features/tasks/domain/task_op_kinds.h"
@@ -23,7 +24,9 @@ class TaskOpRequests {
  public:
   static std::optional<api::ChangeTaskStatusRequestActionEnum> statusAction(const QString& action);
   static api::CreateTaskRequest create(const CreateTaskOp& op);
-  static api::UpdateTaskRequest updateFromPatch(const foundation::Json& patch);
+  // The PATCH body of a field edit, keys in the order of the update request; an empty object when the patch
+  // is no object.
+  static foundation::Json patchBody(const foundation::Json& patch);
 };
 
 }  // namespace halvoren

@@ -309,6 +309,66 @@ TEST_F(TaskOpsDrainTest, EachWorkspaceDrainsInItsOwnFlight) {
   EXPECT_TRUE(queue().isEmpty());
 }
 
+// Edits reach the server as they were made: a cleared due date or project as null, nothing that did not
+// change; the local row then holds what the server answered.
+TEST_F(TaskOpsDrainTest, AnEditSendsOnlyItsKeysWithNullsAndTheRowKeepsTheServersAnswer) {
+  struct Case {
+    const char* name;
+    Json patch;
+    const char* body;
+    Json reply;  // keys of the server's task besides the defaults
+    std::optional<qint64> dueAtMs;
+    std::optional<qint64> projectId;
+    std::optional<qint64> stageId;
+    const char* title;
+  };
+  const qint64 due = 1'767'261'600'000;  // 2026-01-01T10:00:00Z
+  const Json before = {
+      {"title", "Chairs"}, {"dueAt", "2026-01-01T10:00:00.000Z"}, {"projectId", 10}, {"stageId", 3}};
+  const Case cases[] = {
+      {"due date cleared", Json{{"dueAt", nullptr}}, R"({"dueAt":null})",
+       Json{{"title", "Chairs"}, {"projectId", 10}, {"stageId", 3}}, std::nullopt, 10, 3, "Chairs"},
+      {"moved to project 30", Json{{"projectId", 30}}, R"({"projectId":30})",
+       Json{{"title", "Chairs"}, {"dueAt", "2026-01-01T10:00:00.000Z"}, {"projectId", 30}, {"stageId", 31}},
+       due, 30, 31, "Chairs"},
+      {"taken out of its project", Json{{"projectId", nullptr}}, R"({"projectId":null})",
+       Json{{"title", "Chairs"}, {"dueAt", "2026-01-01T10:00:00.000Z"}}, due, std::nullopt, std::nullopt,
+       "Chairs"},
+      {"title only", Json{{"title", "Tables"}}, R"({"title":"Tables"})",
+       Json{{"title", "Tables"}, {"dueAt", "2026-01-01T10:00:00.000Z"}, {"projectId", 10}, {"stageId", 3}},
+       due, 10, 3, "Tables"},
+  };
+  qint64 id = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString key = QStringLiteral("s:%1").arg(++id);
+    seedServerTask(id, 0, QString::fromStdString(before.dump()));
+    exec(
+        u"UPDATE tasks SET title = 'Chairs', due_at_ms = ?, project_id = 10, stage_id = 3 WHERE local_key = ?"_s,
+        {due, key});
+    run([p = processor, key, patch = c.patch]() { return p->enqueueUpdate(ws, key, patch); });
+    const QString path = QStringLiteral("PATCH /api/v1/tasks/%1").arg(id);
+    answer(path, ok(taskJson(id, "2026-01-02T10:00:00.000Z", c.reply)));
+    const qsizetype sentBefore = transport->requests().size();
+    const QString opId = queue().last().opId;
+    drain();
+
+    ASSERT_EQ(transport->requests().size(), sentBefore + 1);
+    const auto& request = transport->requests().last();
+    EXPECT_EQ(QString::fromLatin1(request.method) + u' ' + request.url.path(), path);
+    EXPECT_EQ(foundation::parseJson(*request.body).dump(), Json::parse(c.body).dump());
+    EXPECT_EQ(request.headers.value(u"Idempotency-Key"_s), opId);
+    const auto row = taskAt(key);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->dueAtMs, c.dueAtMs);
+    EXPECT_EQ(row->projectId, c.projectId);
+    EXPECT_EQ(row->stageId, c.stageId);
+    EXPECT_EQ(row->title, QString::fromLatin1(c.title));
+    EXPECT_EQ(row->syncedAtMs, 0);
+  }
+  EXPECT_TRUE(queue().isEmpty());
+}
+
 TEST_F(TaskOpsDrainTest, DiscardingARefusedCreationRemovesTheTaskAndItsQueue) {
   const QString key = run(
       [p = processor]() { return p->enqueueCreate(ws, TaskCreation{.title = u"Nope"_s, .assigneeId = me}); });

@@ -50,6 +50,13 @@ QString mergedPayload(const QString& payload, const Json& entries) {
                              QString::fromLatin1(expected));
 }
 
+std::optional<qint64> nullableId(const Json& patch, const char* key) {
+  const Json& value = patch.at(key);
+  if (value.is_null()) return std::nullopt;
+  if (!value.is_number_integer()) badPatch(key, "an integer or null");
+  return truncatedJsonInteger(value, key);
+}
+
 // The columns a patch changes besides the payload; throws for a key of the wrong JSON type.
 void patchColumns(const Json& patch, AppTasksCompanion& update) {
   if (const auto it = patch.find("title"); it != patch.end()) {
@@ -73,14 +80,10 @@ void patchColumns(const Json& patch, AppTasksCompanion& update) {
     if (!it->is_string()) badPatch("scopeType", "text");
     update.scopeType = QString::fromStdString(it->get<std::string>());
   }
-  if (const auto it = patch.find("scopeId"); it != patch.end()) {
-    if (it->is_null()) {
-      update.scopeId = ColumnValue<qint64>::null();
-    } else if (it->is_number_integer()) {
-      update.scopeId = truncatedJsonInteger(*it, "scopeId");
-    } else {
-      badPatch("scopeId", "an integer or null");
-    }
+  if (patch.contains("scopeId"))
+    update.scopeId = ColumnValue<qint64>::ofNullable(nullableId(patch, "scopeId"));
+  if (patch.contains("projectId")) {
+    update.projectId = ColumnValue<qint64>::ofNullable(nullableId(patch, "projectId"));
   }
 }
 
@@ -266,8 +269,16 @@ QCoro::Task<> TaskOpsProcessor::enqueueUpdate(QString workspaceId, QString taskK
   if (!patch.is_object() || patch.empty()) co_return;
   const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, taskKey);
   if (!task) co_return;
-  AppTasksCompanion update{.payload = mergedPayload(task->payload, patch)};
+  AppTasksCompanion update;
   patchColumns(patch, update);
+  Json local = patch;
+  if (update.projectId.isPresent() && update.projectId.value() != task->projectId &&
+      !patch.contains("stageId")) {
+    // A task moved to another project leaves the old project's stage; the server's answer names the new one.
+    update.stageId = ColumnValue<qint64>::null();
+    local["stageId"] = nullptr;
+  }
+  update.payload = mergedPayload(task->payload, local);
   const qint64 stamp = nextEnqueueMs();
   update.syncedAtMs = stamp;
   QueuedChange change{

@@ -167,8 +167,8 @@ QCoro::Task<> TaskOpsProcessor::processOp(QString workspaceId, TaskOpEntity row,
     request.assigneeId = delegate->assigneeId;
     task = co_await api_->delegateTask(*taskId, std::move(request), key);
   } else if (const auto* update = op.as<UpdateTaskOp>()) {
-    api::UpdateTaskRequest request = TaskOpRequests::updateFromPatch(update->patch);
-    task = co_await api_->updateTask(*taskId, std::move(request), key);
+    foundation::Json body = TaskOpRequests::patchBody(update->patch);
+    task = co_await api_->patchTask(*taskId, std::move(body), key);
   } else if (const auto* move = op.as<MoveStageOp>()) {
     api::UpdateTaskRequest request;
     request.stageId = move->stageId;

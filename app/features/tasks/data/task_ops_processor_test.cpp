@@ -169,6 +169,44 @@ TEST_F(TaskOpsEnqueueTest, PatchesChangeThePayloadAndTheirColumns) {
   EXPECT_EQ(taskAt(u"s:5"_s)->title, u"New"_s);
 }
 
+TEST_F(TaskOpsEnqueueTest, AProjectMoveChangesTheProjectAtOnceAndLeavesTheOldStage) {
+  struct Case {
+    const char* name;
+    Json patch;
+    std::optional<qint64> projectId;
+    std::optional<qint64> stageId;
+    bool payloadStage;  // the payload still names stage 3
+  };
+  const Case cases[] = {
+      {"to another project", Json{{"projectId", 30}}, 30, std::nullopt, false},
+      {"out of any project", Json{{"projectId", nullptr}}, std::nullopt, std::nullopt, false},
+      {"to the project it is in", Json{{"projectId", 10}}, 10, 3, true},
+      {"with a stage of the new project", Json{{"projectId", 30}, {"stageId", 4}}, 30, 3, false},
+      {"something else", Json{{"title", "Other"}}, 10, 3, true},
+  };
+  qint64 id = 60;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString key = QStringLiteral("s:%1").arg(++id);
+    seedServerTask(id, 0, uR"({"projectId":10,"stageId":3})"_s);
+    exec(u"UPDATE tasks SET project_id = 10, stage_id = 3 WHERE local_key = ?"_s, {key});
+    run([p = processor, key, patch = c.patch]() { return p->enqueueUpdate(ws, key, patch); });
+    const auto row = taskAt(key);
+    EXPECT_EQ(row->projectId, c.projectId);
+    EXPECT_EQ(row->stageId, c.stageId);
+    const Json payload = foundation::parseJson(row->payload.toUtf8());
+    EXPECT_EQ(payload.value("stageId", Json()) == Json(3), c.payloadStage) << payload.dump();
+    EXPECT_EQ(opOf(queue().last()).as<UpdateTaskOp>()->patch, c.patch) << "the queued edit is the user's";
+  }
+
+  const qsizetype queued = queue().size();
+  EXPECT_THROW(run([p = processor]() {
+                 return p->enqueueUpdate(ws, u"s:61"_s, Json{{"projectId", "30"}});
+               }),
+               TaskPayloadException);
+  EXPECT_EQ(queue().size(), queued);
+}
+
 TEST_F(TaskOpsEnqueueTest, DeletingANeverSyncedItemTakesItsQueuedChangesAlong) {
   seedServerTask(5);
   run([p = processor]() { return p->enqueueAddChecklistItem(ws, u"s:5"_s, u"Buy"_s); });

@@ -116,8 +116,6 @@ TaskEditorScreen::TaskEditorScreen(foundation::ProviderContainer& container, std
   descriptionField_->setMinLines(2);
   descriptionField_->setMaxLines(6);
   column->addWidget(descriptionField_);
-  taskFollowTextHeight(titleField_);
-  taskFollowTextHeight(descriptionField_);
   pickersSlot_ = taskEditorSlot(body);
   column->addWidget(pickersSlot_);
 

@@ -12,7 +12,6 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -53,42 +52,6 @@ KitLabel* taskSectionLabel(const QString& text, QWidget* parent) {
       text, kSectionStyle, [](const QWidget* w) { return kitColors(w).labelSecondary; }, parent);
   label->setContentsMargins(16, 0, 16, 0);
   return label;
-}
-
-namespace {
-
-// When the editor gets a new width its text wraps anew: the field asks its layout for its height again, once
-// the editor has laid the text out at that width.
-class TaskTextHeightFollower : public QObject {
- public:
-  explicit TaskTextHeightFollower(HalvorenTextField* field) : QObject(field), field_(field) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize) {
-      QPointer<HalvorenTextField> field(field_);
-      QMetaObject::invokeMethod(
-          this,
-          [field] {
-            if (!field) return;
-            field->input()->updateGeometry();
-            field->updateGeometry();
-          },
-          Qt::QueuedConnection);
-    }
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  HalvorenTextField* field_;
-};
-
-}  // namespace
-
-void taskFollowTextHeight(HalvorenTextField* field) {
-  QPlainTextEdit* edit = field->input()->textEdit();
-  if (!edit) return;
-  edit->installEventFilter(new TaskTextHeightFollower(field));
 }
 
 HalvorenFormRow* taskPickerRow(char32_t icon, const QString& title, const QString& value, const QString& key,

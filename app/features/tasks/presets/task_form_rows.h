@@ -31,10 +31,6 @@ class TextEditingController;
 
 KitLabel* taskSectionLabel(const QString& text, QWidget* parent = nullptr);
 
-// Lets a multi-line field grow and shrink with its text's wrapped lines once the field has its width (a text
-// set before the field is laid out otherwise keeps the height of one line).
-void taskFollowTextHeight(HalvorenTextField* field);
-
 HalvorenFormRow* taskPickerRow(char32_t icon, const QString& title, const QString& value, const QString& key,
                                std::function<void()> onTap, QWidget* parent = nullptr);
 

@@ -133,8 +133,6 @@ TaskPresetFormScreen::TaskPresetFormScreen(foundation::ProviderContainer& contai
   descriptionField_->setMinLines(2);
   descriptionField_->setMaxLines(6);
   form->addWidget(descriptionField_);
-  taskFollowTextHeight(titleField_);
-  taskFollowTextHeight(descriptionField_);
 
   auto* prioritySection = new QWidget(body);
   auto* priorityLayout = new QVBoxLayout(prioritySection);

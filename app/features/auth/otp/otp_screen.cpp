@@ -156,7 +156,7 @@ void OtpScreen::apply(const OtpEntryState& state) {
     auto* fresh = new NetworkErrorBanner(state.networkErrorMessage.value_or(l10n.signInOtpNetwork()),
                                          l10n.signInRetry());
     fresh->setOnRetry([this] { submit(); });
-    if (auto* layout = banner_->parentWidget()->layout()) layout->replaceWidget(banner_, fresh);
+    if (auto* layout = banner_->parentWidget()->layout()) delete layout->replaceWidget(banner_, fresh);
     banner_->setObjectName(QString());
     banner_->deleteLater();
     banner_ = fresh;

@@ -138,7 +138,7 @@ void PhoneEntryScreen::apply(const PhoneEntryState& state) {
                                          l10n.signInRetry());
     fresh->setObjectName(u"phone-entry-banner"_s);
     fresh->setOnRetry([this] { submit(); });
-    if (auto* layout = banner_->parentWidget()->layout()) layout->replaceWidget(banner_, fresh);
+    if (auto* layout = banner_->parentWidget()->layout()) delete layout->replaceWidget(banner_, fresh);
     banner_->deleteLater();
     banner_->setObjectName(QString());
     banner_ = fresh;

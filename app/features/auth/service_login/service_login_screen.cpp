@@ -96,7 +96,7 @@ void ServiceLoginScreen::apply(const ServiceLoginState& state) {
     auto* fresh = new NetworkErrorBanner(state.networkErrorMessage.value_or(l10n.signInNetworkError()),
                                          l10n.signInRetry());
     fresh->setOnRetry([this] { submit(); });
-    if (auto* layout = banner_->parentWidget()->layout()) layout->replaceWidget(banner_, fresh);
+    if (auto* layout = banner_->parentWidget()->layout()) delete layout->replaceWidget(banner_, fresh);
     banner_->setObjectName(QString());
     banner_->deleteLater();
     banner_ = fresh;

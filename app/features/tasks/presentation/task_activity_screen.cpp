@@ -194,7 +194,7 @@ void TaskActivityScreen::render() {
     }
     auto* card = new HalvorenFormCard(rows);
     if (card_) {
-      rowsLayout_->replaceWidget(card_, card);
+      delete rowsLayout_->replaceWidget(card_, card);
       card_->hide();
       card_->deleteLater();
     } else {

@@ -23,6 +23,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <optional>
 
 class QStackedWidget;
@@ -38,7 +39,12 @@ struct TaskParticipantsRoster {
   QList<qint64> helperIds;
   QList<qint64> watcherIds;
 
-  bool operator==(const TaskParticipantsRoster&) const = default;
+  // Element by element: QList's own == hands memcmp a null pointer when one list is empty and unallocated and
+  // the other empty but allocated (as after removing the last helper), which is undefined behaviour.
+  bool operator==(const TaskParticipantsRoster& other) const {
+    return assigneeId == other.assigneeId && std::ranges::equal(helperIds, other.helperIds) &&
+           std::ranges::equal(watcherIds, other.watcherIds);
+  }
 };
 
 // From the participant rows (a later "ASSIGNEE" row wins); without one, the task's own assignee.

@@ -39,10 +39,9 @@ class DismissedDutyPickers final : public DutyPeoplePickers {
 };
 
 QCoro::Task<QList<DutyTemplate>> previewDuties(DutyPreviewData data) {
-  if (data.neverLoads) {
-    auto never =
-        std::make_shared<foundation::StreamController<int>>(foundation::StreamController<int>::single());
-    co_await never->stream().first();
+  if (data.holdLoads) {
+    const foundation::Stream<int> gate = data.holdLoads->stream();
+    co_await gate.first();
   }
   if (data.loadFailure) std::rethrow_exception(data.loadFailure);
   co_return data.duties;

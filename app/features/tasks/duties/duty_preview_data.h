@@ -16,6 +16,7 @@
 #include "app/features/tasks/duties/duty_writes.h"
 
 #include "foundation/di/provider_container.h"
+#include "foundation/reactive/stream.h"
 #include "foundation/time/date_time.h"
 
 #include <QtCore/QList>
@@ -32,8 +33,8 @@ struct DutyPreviewData {
   QList<PickerPerson> people;
   // When set, the list and every rotation fail to load with it.
   std::exception_ptr loadFailure;
-  // The list (and each rotation) never finishes loading.
-  bool neverLoads = false;
+  // While set and open, the list (and each rotation) stays loading; closing it fails the loads.
+  std::shared_ptr<foundation::StreamController<int>> holdLoads;
   // How many times the list was asked for.
   std::shared_ptr<int> listLoads = std::make_shared<int>(0);
 

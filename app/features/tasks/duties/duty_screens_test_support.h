@@ -120,6 +120,9 @@ class DutyScreenTest : public ::testing::Test {
   DutyScreenTest() { setApplicationTheme(HalvorenTheme::light()); }
   ~DutyScreenTest() override {
     close();
+    // A held load waits on its gate; closing it lets the load end and free itself.
+    if (data_.holdLoads) data_.holdLoads->close();
+    foundation::testing::settleUi();
     clearApplicationTheme();
   }
 

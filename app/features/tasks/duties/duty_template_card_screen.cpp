@@ -104,7 +104,9 @@ QCoro::Task<> openLocation(foundation::ProviderContainer* container, QPointer<QW
   if (context) {
     co_await adaptivePush(*container, context, location);
   } else {
-    co_await container->read(appRouterProvider)->push(location);
+    // Held as a raw pointer: the awaited page may outlive the router, which then ends the push itself.
+    foundation::Router* router = container->read(appRouterProvider).get();
+    co_await router->push(location);
   }
 }
 

@@ -37,10 +37,6 @@ namespace {
 
 const QString kDutyCreateLocation = u"/tasks/duty/create"_s;
 
-QCoro::Task<> pushOnRouter(std::shared_ptr<foundation::Router> router, QString location) {
-  co_await router->push(location);
-}
-
 QCoro::Task<> pushAdaptive(foundation::ProviderContainer* container, QPointer<QWidget> context,
                            QString location) {
   if (!context) co_return;
@@ -134,7 +130,8 @@ void DutyTemplatesScreen::paintEvent(QPaintEvent*) {
 void DutyTemplatesScreen::refresh() { scope_.container().invalidate(dutyTemplatesProvider); }
 
 void DutyTemplatesScreen::openCreate() {
-  foundation::spawn(pushOnRouter(scope_.read(appRouterProvider), kDutyCreateLocation), kTasksUiArea);
+  // The router's own push: a coroutine that held the router while the form is open would keep it alive.
+  foundation::spawn(scope_.read(appRouterProvider)->push(kDutyCreateLocation), kTasksUiArea);
 }
 
 void DutyTemplatesScreen::openCard(qint64 templateId) {

@@ -108,8 +108,7 @@ TEST_F(DutyListTest, AFailedLoadOffersRetryAndF5) {
   EXPECT_EQ(screen_->state(), DutyTemplatesScreen::State::failed);
 }
 
-// Off until the screens it pushes stop leaking the router's route table under LeakSanitizer.
-TEST_F(DutyListTest, DISABLED_TheButtonsOpenTheFormAndARowOpensItsCard) {
+TEST_F(DutyListTest, TheButtonsOpenTheFormAndARowOpensItsCard) {
   data_.duties.clear();
   open();
   EXPECT_EQ(screen_->state(), DutyTemplatesScreen::State::empty);
@@ -129,7 +128,8 @@ TEST_F(DutyListTest, DISABLED_TheButtonsOpenTheFormAndARowOpensItsCard) {
 }
 
 TEST_F(DutyListTest, WhileLoadingASpinnerShows) {
-  data_.neverLoads = true;
+  data_.holdLoads = std::make_shared<foundation::StreamController<int>>(
+      foundation::StreamController<int>::single());
   open();
   EXPECT_EQ(screen_->state(), DutyTemplatesScreen::State::loading);
   EXPECT_NE(find(u"duty-loading"_s), nullptr);

@@ -128,8 +128,8 @@ TEST_F(DutyListTest, TheButtonsOpenTheFormAndARowOpensItsCard) {
 }
 
 TEST_F(DutyListTest, WhileLoadingASpinnerShows) {
-  data_.holdLoads = std::make_shared<foundation::StreamController<int>>(
-      foundation::StreamController<int>::single());
+  data_.holdLoads =
+      std::make_shared<foundation::StreamController<int>>(foundation::StreamController<int>::single());
   open();
   EXPECT_EQ(screen_->state(), DutyTemplatesScreen::State::loading);
   EXPECT_NE(find(u"duty-loading"_s), nullptr);

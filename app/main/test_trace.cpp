@@ -50,7 +50,8 @@ TestTrace::TestTrace(QString directory, QWidget* window) : directory_(std::move(
   connect(&settle_, &QTimer::timeout, this, [this] {
     changingSince_.invalidate();
     const QString index = QString::number(count_ + 1);
-    snapshot(QStringLiteral("view ") + index, index + QStringLiteral("-view"));
+    snapshot(QStringLiteral("view ") + index + QStringLiteral(" after ") + lastChange(),
+             index + QStringLiteral("-view"));
   });
   qApp->installEventFilter(this);
 }
@@ -101,6 +102,8 @@ bool TestTrace::eventFilter(QObject* watched, QEvent* event) {
         if (auto* list = qobject_cast<VirtualListView*>(widget); list && event->type() == QEvent::Show) {
           connect(list, &VirtualListView::layoutDone, this, &TestTrace::viewChanged, Qt::UniqueConnection);
         }
+        lastChanged_ = widget;
+        lastEvent_ = static_cast<int>(event->type());
         viewChanged();
       }
       break;
@@ -110,6 +113,13 @@ bool TestTrace::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
+QString TestTrace::lastChange() const {
+  if (!lastChanged_) return QStringLiteral("- - %1").arg(lastEvent_);
+  return QStringLiteral("%1 %2 %3")
+      .arg(namedPath(lastChanged_, window_), QString::fromLatin1(lastChanged_->metaObject()->className()))
+      .arg(lastEvent_);
+}
+
 void TestTrace::viewChanged() {
   // A view that keeps changing (an animation, a busy list) is listed at least this often.
   if (!settle_.isActive()) changingSince_.start();
@@ -117,13 +127,17 @@ void TestTrace::viewChanged() {
     settle_.stop();
     changingSince_.invalidate();
     const QString index = QString::number(count_ + 1);
-    snapshot(QStringLiteral("view ") + index, index + QStringLiteral("-view"));
+    snapshot(QStringLiteral("view ") + index + QStringLiteral(" after ") + lastChange(),
+             index + QStringLiteral("-view"));
     return;
   }
   settle_.start();
 }
 
 void TestTrace::listWidgets() {
+  if (QWidget* focused = QApplication::focusWidget(); focused && focused->window() == window_) {
+    append(QStringLiteral("focus ") + namedPath(focused, window_));
+  }
   for (QWidget* widget : window_->findChildren<QWidget*>()) {
     if (widget->objectName().isEmpty() || !widget->isVisible()) continue;
     const QString path = namedPath(widget, window_);

@@ -5,12 +5,15 @@
 // so that a test knows where to click. Sheets, panes and list rows change what is on screen without a new
 // location: whenever named widgets appear or go, or a list lays out its rows, a "view <n>" listing follows
 // once the window has been still for a moment. The rows in view of a named list are listed under the list as
-// "row-<key>":
+// "row-<key>", and the widget with the keyboard focus as "focus <path>":
 //
 //   location /auth/phone
-//   widget auth-form-column/phone-entry-field 412 230 456 52     (path of named ancestors, then screen x y w
-//   h) screenshot /tmp/…/3-_auth_phone.png view 4 widget chat-list/row-chat:42 0 120 360 72 screenshot
-//   /tmp/…/4-view.png
+//   focus auth-form-column/phone-entry-field
+//   widget auth-form-column/phone-entry-field 412 230 456 52    (named ancestors' path, screen x y w h)
+//   screenshot /tmp/…/3-_auth_phone.png
+//   view 4 after home-rail/home-rail-chats halvoren::HomeNavRailButton 17   (the last change, its event)
+//   widget chat-list/row-chat:42 0 120 360 72
+//   screenshot /tmp/…/4-view.png
 //
 //   auto trace = TestTrace::fromEnvironment(window);           // none without the variable
 //   if (trace) trace->follow(container.read(appRouterProvider));
@@ -55,6 +58,7 @@ class TestTrace : public QObject {
   void listRows(QWidget* list, const QString& path);
   void snapshot(const QString& header, const QString& fileStem);
   void viewChanged();
+  QString lastChange() const;
 
   QString directory_;
   QPointer<QWidget> window_;
@@ -62,6 +66,9 @@ class TestTrace : public QObject {
   // Restarted by every change on screen; a "view" listing follows when it runs out.
   QTimer settle_;
   QElapsedTimer changingSince_;
+  // The widget whose change came last and the event, named on the "view" line.
+  QPointer<QWidget> lastChanged_;
+  int lastEvent_ = 0;
   foundation::Subscription locations_;
   std::shared_ptr<foundation::Router> router_;
 };

@@ -60,8 +60,10 @@ std::optional<QByteArray> BackendProcess::ask(const QString& command, const QByt
   process_.write((command + QLatin1Char('\n')).toUtf8());
   QDeadlineTimer deadline(limitMs);
   while (true) {
+    // Only whole lines: a long answer may arrive in pieces.
     const QByteArray text = output().mid(from);
-    for (const QByteArray& line : text.split('\n')) {
+    const QList<QByteArray> lines = text.left(text.lastIndexOf('\n') + 1).split('\n');
+    for (const QByteArray& line : lines) {
       if (line.startsWith(prefix)) return line;
     }
     if (deadline.hasExpired() || process_.state() != QProcess::Running) return std::nullopt;

@@ -27,6 +27,18 @@ const char* const kBareSessionBus =
 </busconfig>
 )";
 
+// Whether the listed `listed` path ends with `wanted`; a `wanted` ending in "*" matches the beginning of the
+// last name.
+bool pathMatches(const QString& listed, const QString& wanted) {
+  if (!wanted.endsWith(QLatin1Char('*')))
+    return listed == wanted || listed.endsWith(QLatin1Char('/') + wanted);
+  const QString stem = wanted.chopped(1);
+  const qsizetype slash = listed.lastIndexOf(QLatin1Char('/'));
+  const QString whole = slash < 0 ? listed : listed.mid(slash + 1);
+  if (!stem.contains(QLatin1Char('/'))) return whole.startsWith(stem);
+  return listed.contains(stem) && whole.startsWith(stem.mid(stem.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
 bool matchesLocation(const QString& line, const QString& location) {
   const QString prefix = QStringLiteral("location ") + location;
   return line == prefix || line.startsWith(prefix + QLatin1Char('?'));
@@ -137,7 +149,7 @@ bool ClientRun::waitForScreen(const QString& location, int limitMs) {
   }
 }
 
-std::optional<QRect> ClientRun::widget(const QString& path) const {
+QList<std::pair<QString, QRect>> ClientRun::latestListing(QString* focus) const {
   const QStringList lines = trace();
   // The latest complete listing: the lines between the last location or view line that a screenshot closes
   // and that screenshot.
@@ -155,13 +167,35 @@ std::optional<QRect> ClientRun::widget(const QString& path) const {
       break;
     }
   }
+  QList<std::pair<QString, QRect>> listed;
   for (qsizetype i = from; i < end; ++i) {
+    if (focus && lines[i].startsWith(QStringLiteral("focus "))) *focus = lines[i].mid(6);
     const QStringList parts = lines[i].split(QLatin1Char(' '));
     if (parts.size() != 6 || parts[0] != QStringLiteral("widget")) continue;
-    if (parts[1] != path && !parts[1].endsWith(QLatin1Char('/') + path)) continue;
-    return QRect(parts[2].toInt(), parts[3].toInt(), parts[4].toInt(), parts[5].toInt());
+    listed.append({parts[1], QRect(parts[2].toInt(), parts[3].toInt(), parts[4].toInt(), parts[5].toInt())});
+  }
+  return listed;
+}
+
+QString ClientRun::focused() const {
+  QString focus;
+  latestListing(&focus);
+  return focus;
+}
+
+std::optional<QRect> ClientRun::widget(const QString& path) const {
+  for (const auto& [listed, rect] : latestListing()) {
+    if (pathMatches(listed, path)) return rect;
   }
   return std::nullopt;
+}
+
+QStringList ClientRun::widgets(const QString& path) const {
+  QStringList found;
+  for (const auto& [listed, rect] : latestListing()) {
+    if (pathMatches(listed, path)) found << listed;
+  }
+  return found;
 }
 
 std::optional<QRect> ClientRun::waitForWidget(const QString& path, int limitMs) {
@@ -169,6 +203,19 @@ std::optional<QRect> ClientRun::waitForWidget(const QString& path, int limitMs) 
   while (true) {
     if (std::optional<QRect> at = widget(path)) return at;
     if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) return std::nullopt;
+    process_.waitForFinished(50);
+  }
+}
+
+bool ClientRun::waitForNextListing(int limitMs) {
+  const qsizetype from = trace().size();
+  QDeadlineTimer deadline(limitMs);
+  while (true) {
+    const QStringList lines = trace();
+    for (qsizetype i = from; i < lines.size(); ++i) {
+      if (lines[i].startsWith(QStringLiteral("screenshot "))) return true;
+    }
+    if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) return false;
     process_.waitForFinished(50);
   }
 }

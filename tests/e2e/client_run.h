@@ -16,6 +16,7 @@
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/virtual_display.h"
 
+#include <QtCore/QList>
 #include <QtCore/QProcess>
 #include <QtCore/QRect>
 #include <QtCore/QString>
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class ClientRun {
  public:
@@ -42,11 +44,18 @@ class ClientRun {
   // listed its widgets and screenshot; false when the limit passed or the client ended first.
   bool waitForScreen(const QString& location, int limitMs = 60000);
   // Where the widget whose path of names ends with `path` was, in the latest listing; none when it was not
-  // visible then.
+  // visible then. A `path` ending in "*" matches the beginning of the last name ("task-preset-pill-*").
   std::optional<QRect> widget(const QString& path) const;
+  // The path of the widget that had the keyboard focus at the latest listing; empty when none had it.
+  QString focused() const;
+  // The paths in the latest listing that match `path` as widget() matches it, in listing order.
+  QStringList widgets(const QString& path) const;
   // Waits until the latest listing (of a location or of a settled view) has the widget; none when the limit
   // passed or the client ended first. List rows are found as "<list>/row-<key>".
   std::optional<QRect> waitForWidget(const QString& path, int limitMs = 30000);
+  // Waits until the client has listed its window again after this call (after a scroll or a typed text that
+  // moves widgets without a new location); false when the limit passed or the client ended first.
+  bool waitForNextListing(int limitMs = 10000);
   // The file of the latest screenshot the client kept.
   QString lastScreenshot() const;
   // Whether the trace has shown a location beginning with `prefix` at all.
@@ -59,6 +68,10 @@ class ClientRun {
   QString console() const;
 
  private:
+  // The widgets of the latest complete listing, with where they were.
+  // `focus`, when given, gets the listing's focused widget.
+  QList<std::pair<QString, QRect>> latestListing(QString* focus = nullptr) const;
+
   QString home_;
   QString traceDir_;
   QString consoleFile_;

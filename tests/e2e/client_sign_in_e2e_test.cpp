@@ -10,6 +10,7 @@
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
+#include "tests/e2e/e2e_steps.h"
 #include "tests/e2e/virtual_display.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,7 @@
 
 namespace {
 
-const QString kPhoneDigits = QStringLiteral("9990000001");  // after the field's "+7"
-const QString kPhone = QStringLiteral("+79990000001");
-const QString kWindowTitle = QStringLiteral("Halvoren");
 const QString kNotice = QStringLiteral("sign-in-not-remembered-notice");
-
-std::string describe(const ClientRun& client) {
-  return ("trace:\n" + client.trace().join(QLatin1Char('\n')) + "\nconsole:\n" + client.console())
-      .toStdString();
-}
 
 class ClientSignInE2ETest : public ::testing::TestWithParam<ClientRun::Keyring> {
  protected:
@@ -48,32 +41,15 @@ class ClientSignInE2ETest : public ::testing::TestWithParam<ClientRun::Keyring> 
                                                       : QStringLiteral("no-keyring");
   }
 
-  // Keeps what the screen and the client show now, for a person to look at.
-  void keep(const ClientRun& client, const QString& step) {
-    const QString prefix =
-        QDir::current().filePath(QStringLiteral("e2e-") + caseName() + QLatin1Char('-') + step);
-    QFile::remove(prefix + QStringLiteral(".png"));
-    EXPECT_TRUE(display_.saveScreenshot(prefix + QStringLiteral(".png"))) << step.toStdString();
-    const QString own = client.lastScreenshot();
-    QFile::remove(prefix + QStringLiteral("-window.png"));
-    if (!own.isEmpty()) QFile::copy(own, prefix + QStringLiteral("-window.png"));
-  }
-
-  void clickOn(const ClientRun& client, const QString& widget) {
-    const std::optional<QRect> at = client.widget(widget);
-    ASSERT_TRUE(at) << widget.toStdString() << " is not on screen\n" << describe(client);
-    ASSERT_TRUE(display_.click(at->center())) << widget.toStdString();
-  }
-
-  void quit(ClientRun& client) {
-    ASSERT_TRUE(display_.closeWindow(kWindowTitle)) << describe(client);
-    ASSERT_TRUE(client.waitForExit(20000)) << describe(client);
-    EXPECT_EQ(client.exitCode(), 0) << describe(client);
-  }
+  void keep(const ClientRun& client, const QString& step) { steps_.keep(client, step); }
+  void clickOn(ClientRun& client, const QString& widget) { ASSERT_TRUE(steps_.clickOn(client, widget)); }
+  void quit(ClientRun& client) { ASSERT_TRUE(steps_.quit(client)); }
+  static std::string describe(const ClientRun& client) { return E2ESteps::describe(client); }
 
   QTemporaryDir home_;
   VirtualDisplay display_;
   BackendProcess backend_;
+  E2ESteps steps_{display_, backend_, caseName()};
 };
 
 TEST_P(ClientSignInE2ETest, SignsInWithTheTypedPhoneAndCodeAndStartsAgain) {
@@ -88,13 +64,13 @@ TEST_P(ClientSignInE2ETest, SignsInWithTheTypedPhoneAndCodeAndStartsAgain) {
     clickOn(first, QStringLiteral("welcome-sign-in"));
     ASSERT_TRUE(first.waitForScreen(QStringLiteral("/auth/phone"))) << describe(first);
     clickOn(first, QStringLiteral("phone-entry-field"));
-    ASSERT_TRUE(display_.type(kPhoneDigits));
+    ASSERT_TRUE(display_.type(kDemoPhoneDigits));
     for (int i = 0; i < 3; ++i) {
       clickOn(first, QStringLiteral("documents-card-item-%1/document-consent-checkbox").arg(i));
     }
     keep(first, QStringLiteral("2-phone"));
     clickOn(first, QStringLiteral("phone-entry-submit"));
-    const std::optional<QString> code = backend_.waitForCode(kPhone, 30000);
+    const std::optional<QString> code = backend_.waitForCode(kDemoPhone, 30000);
     ASSERT_TRUE(code) << backend_.output().constData() << describe(first);
     ASSERT_TRUE(first.waitForScreen(QStringLiteral("/auth/otp"))) << describe(first);
     ASSERT_TRUE(display_.type(*code));

@@ -1,5 +1,7 @@
 #include "tests/e2e/virtual_display.h"
 
+#include <cstdlib>
+
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -113,6 +115,13 @@ bool VirtualDisplay::xdotool(const QStringList& arguments) {
 bool VirtualDisplay::click(QPoint at) {
   return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
                   QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool VirtualDisplay::scroll(QPoint at, int notches) {
+  return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                  QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                  QString::number(std::abs(notches)), QStringLiteral("--delay"), QStringLiteral("30"),
+                  notches > 0 ? QStringLiteral("5") : QStringLiteral("4")});
 }
 
 bool VirtualDisplay::type(const QString& text) {

@@ -36,6 +36,8 @@ class VirtualDisplay {
 
   // Moves the pointer to `at` (screen coordinates) and clicks the left button there.
   bool click(QPoint at);
+  // Moves the pointer to `at` and turns the wheel by `notches` (positive: towards the user, scrolling down).
+  bool scroll(QPoint at, int notches);
   // Types `text` into the window that has the keyboard focus.
   bool type(const QString& text);
   // Presses and releases a key by its X name ("Return", "Tab").

@@ -18,6 +18,7 @@
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,24 @@ class DialogTest : public ::testing::Test {
   foundation::FakeClock clock_;
   QWidget window_;
 };
+
+// Closing gives the keyboard back to what had it, not to the window's first control.
+TEST_F(DialogTest, ClosingGivesTheFocusBackToWhereItWas) {
+  QApplication::setActiveWindow(&window_);
+  auto* first = new QLineEdit(&window_);
+  auto* typing = new QLineEdit(&window_);
+  first->show();
+  typing->show();
+  typing->setFocus();
+  ASSERT_TRUE(typing->hasFocus());
+  foundation::SharedFuture<> closed(showHalvorenDialog(&window_, Icons::warning, QStringLiteral("Leave?"),
+                                                       QStringLiteral("Changes are lost."),
+                                                       QStringLiteral("Leave")));
+  EXPECT_FALSE(typing->hasFocus());
+  QTest::mouseClick(find<PrimaryButton>("halvoren-dialog-primary"), Qt::LeftButton);
+  EXPECT_FALSE(dialogOpen());
+  EXPECT_TRUE(typing->hasFocus());
+}
 
 TEST_F(DialogTest, WithoutSecondaryLabelOnlyThePrimaryButtonIsShownAndItCloses) {
   foundation::SharedFuture<> closed(showHalvorenDialog(&window_, Icons::warning, QStringLiteral("Leave?"),

@@ -6,6 +6,7 @@
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/feedback/halvoren_progress_bar.h"
+#include "app/core/ui/feedback/toast_entry.h"
 #include "app/core/ui/overlay/app_overlay.h"
 
 #include "foundation/async/fake_clock.h"
@@ -103,8 +104,9 @@ TEST_F(ToastTest, ActionClosesWithTheExitAnimationThenRunsOnce) {
 TEST_F(ToastTest, SwipeUpRemovesAtOnceAndTheTimerDoesNothingLater) {
   showAppToast(&window_, QStringLiteral("swipe me"));
   clock_.advance(240ms);
-  QWidget* entry = window_.findChild<QWidget*>(QStringLiteral("app-toast"));
-  ASSERT_NE(entry, nullptr);
+  auto* toast = window_.findChild<ToastEntry*>(QStringLiteral("app-toast"));
+  ASSERT_NE(toast, nullptr);
+  QWidget* entry = toast->content();
   const QPoint start = entry->rect().center();
   QTest::mousePress(entry, Qt::LeftButton, {}, start);
   QMouseEvent move(QEvent::MouseMove, QPointF(start - QPoint(0, 60)),
@@ -115,6 +117,22 @@ TEST_F(ToastTest, SwipeUpRemovesAtOnceAndTheTimerDoesNothingLater) {
   EXPECT_EQ(ToastEntry::current(&window_), nullptr);
   clock_.advance(10s);
   EXPECT_TRUE(shownToasts().isEmpty());
+}
+
+// The toast's shadow reaches beyond it; what lies under the shadow still takes clicks.
+TEST_F(ToastTest, OnlyTheToastItselfTakesThePointer) {
+  QWidget beneath(&window_);
+  beneath.setGeometry(0, 0, window_.width(), 200);
+  beneath.lower();
+  beneath.show();
+  showAppToast(&window_, QStringLiteral("beside me"));
+  clock_.advance(240ms);
+  auto* toast = window_.findChild<ToastEntry*>(QStringLiteral("app-toast"));
+  ASSERT_NE(toast, nullptr);
+  const QRect body(toast->content()->mapTo(&window_, QPoint()), toast->content()->size());
+  EXPECT_EQ(window_.childAt(QPoint(body.center().x(), body.bottom() + 10)), &beneath);
+  QWidget* onBody = window_.childAt(body.center());
+  EXPECT_TRUE(onBody == toast->content() || toast->content()->isAncestorOf(onBody));
 }
 
 TEST_F(ToastTest, EachWindowHasItsOwnSlot) {

@@ -18,6 +18,29 @@ constexpr int kTop = 62;
 // Room around the content for its shadow (6 px down, blur 16).
 constexpr int kShadowPad = 24;
 constexpr double kContentRadius = 16;
+
+// The toast's shadow, drawn beside the toast rather than by it, so that the room it needs takes no clicks
+// (a search field under the shadow stays usable while the toast shows).
+class ToastShadow : public QWidget {
+ public:
+  explicit ToastShadow(QWidget* parent) : QWidget(parent), opacity_(new QGraphicsOpacityEffect(this)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    opacity_->setOpacity(0);
+    setGraphicsEffect(opacity_);
+  }
+  void setOpacity(double opacity) { opacity_->setOpacity(opacity); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = QRectF(rect()).adjusted(kShadowPad, kShadowPad, -kShadowPad, -kShadowPad);
+    paintShadow(p, roundedRect(body, kContentRadius), QColor(0, 0, 0, 41), {0, 6}, 16);
+  }
+
+ private:
+  QGraphicsOpacityEffect* opacity_;
+};
 // An upward drag of this share of the height dismisses the toast.
 constexpr double kSwipeShare = 0.4;
 
@@ -36,6 +59,7 @@ ToastEntry::ToastEntry(AppOverlay* overlay, foundation::Duration displayFor, Con
 }
 
 ToastEntry::~ToastEntry() {
+  delete shadow_.data();
   // A disposed entry clears the slot only if the slot still points to it.
   if (overlay_ && overlay_->toast() == this) overlay_->setToast(nullptr);
 }
@@ -56,6 +80,9 @@ void ToastEntry::present() {
   animation_->setOnStatus([this](ClockAnimation::Status status) { onStatus(status); });
   overlay_->insert(
       this, [this](QWidget*, QSize window) { place(window); }, AppOverlay::Layer::floating);
+  shadow_ = new ToastShadow(parentWidget());
+  shadow_->show();
+  if (windowSize_.isValid()) place(windowSize_);
   animation_->forward();
 }
 
@@ -66,9 +93,14 @@ void ToastEntry::place(QSize window) {
       content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height();
   const double v = animation_ ? animation_->curvedValue() : 0.0;
   const int slide = static_cast<int>(-(1.0 - v) * height + std::min(0.0, dragOffset_));
-  setGeometry(kSide - kShadowPad, kTop - kShadowPad + slide, width + 2 * kShadowPad, height + 2 * kShadowPad);
-  content_->setGeometry(kShadowPad, kShadowPad, width, height);
+  setGeometry(kSide, kTop + slide, width, height);
+  content_->setGeometry(0, 0, width, height);
   opacity_->setOpacity(v);
+  if (shadow_) {
+    shadow_->setGeometry(geometry().adjusted(-kShadowPad, -kShadowPad, kShadowPad, kShadowPad));
+    static_cast<ToastShadow*>(shadow_.data())->setOpacity(v);
+    shadow_->stackUnder(this);
+  }
 }
 
 void ToastEntry::onStatus(ClockAnimation::Status status) {
@@ -100,6 +132,7 @@ void ToastEntry::removeNow() {
 }
 
 void ToastEntry::detach() {
+  delete shadow_.data();
   if (overlay_ && overlay_->toast() == this) overlay_->setToast(nullptr);
   displayTimer_.cancel();
   if (overlay_ && overlay_->contains(this)) {
@@ -108,12 +141,6 @@ void ToastEntry::detach() {
     hide();
     deleteLater();
   }
-}
-
-void ToastEntry::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing);
-  paintShadow(p, roundedRect(QRectF(content_->geometry()), kContentRadius), QColor(0, 0, 0, 41), {0, 6}, 16);
 }
 
 void ToastEntry::mousePressEvent(QMouseEvent* event) {

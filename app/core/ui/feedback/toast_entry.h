@@ -53,7 +53,6 @@ class ToastEntry : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   void place(QSize window);
@@ -64,6 +63,8 @@ class ToastEntry : public QWidget {
   foundation::Duration displayFor_;
   QWidget* content_ = nullptr;
   QGraphicsOpacityEffect* opacity_ = nullptr;
+  // Beside the entry, below it in the overlay; created when the entry is presented.
+  QPointer<QWidget> shadow_;
   std::unique_ptr<ClockAnimation> animation_;
   foundation::Timer displayTimer_;
   bool removed_ = false;

@@ -235,6 +235,9 @@ HalvorenSegmentedBar::HalvorenSegmentedBar(QList<HalvorenSegment> segments, int 
 QWidget* HalvorenSegmentedBar::tab(int index) const { return tabs_.value(index); }
 
 void HalvorenSegmentedBar::setSegments(QList<HalvorenSegment> segments) {
+  // Owners re-send their segments on every change of their state: rebuilding the same tabs would drop a press
+  // in progress (the tab under the pointer is deleted before the release) and relay out the bar.
+  if (segments == segments_ && !tabs_.isEmpty()) return;
   segments_ = std::move(segments);
   rebuildTabs();
 }

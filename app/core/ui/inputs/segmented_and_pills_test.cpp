@@ -13,6 +13,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
 
+#include <QtCore/QPointer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
@@ -36,6 +37,28 @@ class SegmentedTest : public ::testing::Test {
   foundation::FakeClock clock_;
   QWidget window_;
 };
+
+// Owners send their segments again on every change of their state: a press that began before must still
+// land on its tab.
+TEST_F(SegmentedTest, TheSameSegmentsAgainKeepTheTabsSoAPressInProgressLands) {
+  QList<int> taps;
+  const QList<HalvorenSegment> segments = {{.label = QStringLiteral("Day")}, {.label = QStringLiteral("All")}};
+  HalvorenSegmentedBar bar(segments, 0, [&](int i) { taps << i; }, &window_);
+  bar.setGeometry(0, 0, 400, 41);
+  bar.show();
+  QPointer<QWidget> all = bar.tab(1);
+  QTest::mousePress(all, Qt::LeftButton);
+  bar.setSegments(segments);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_FALSE(all.isNull());
+  ASSERT_EQ(bar.tab(1), all.data());
+  QTest::mouseRelease(all, Qt::LeftButton);
+  EXPECT_EQ(taps, QList<int>{1});
+
+  // Other segments do rebuild.
+  bar.setSegments({{.label = QStringLiteral("Day")}, {.label = QStringLiteral("All"), .showDot = true}});
+  EXPECT_TRUE(bar.tab(1)->findChild<QWidget*>(QStringLiteral("segmented-bar-dot-1"))->isVisibleTo(&bar));
+}
 
 TEST_F(SegmentedTest, TapReportsTheIndexAndTheCallerMovesTheSelection) {
   QList<int> taps;

@@ -6,6 +6,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 
 namespace halvoren {
 
@@ -33,6 +34,7 @@ ModalRoute* ModalRoute::of(const QWidget* widget) {
 
 void ModalRoute::open(AppOverlay* overlay) {
   overlay_ = overlay;
+  returnFocus_ = QApplication::focusWidget();
   overlay->insert(this, [](QWidget* entry, QSize window) { entry->setGeometry(QRect(QPoint(), window)); });
   content_->show();
   setFocus();
@@ -41,11 +43,18 @@ void ModalRoute::open(AppOverlay* overlay) {
 void ModalRoute::close(std::any result) {
   if (closed_) return;
   closed_ = true;
+  // The keyboard goes back where it was before the route opened, as a dialog gives it back, unless the close
+  // moved it elsewhere on purpose; otherwise hiding the route hands it to the window's first control.
+  QWidget* focused = QApplication::focusWidget();
+  const bool focusInside = focused == nullptr || focused == this || isAncestorOf(focused);
   if (overlay_) {
     overlay_->remove(this);
   } else {
     hide();
     deleteLater();
+  }
+  if (focusInside && returnFocus_ && returnFocus_->isVisible() && returnFocus_->isEnabled()) {
+    returnFocus_->setFocus(Qt::OtherFocusReason);
   }
   completer_.complete(std::move(result));
 }

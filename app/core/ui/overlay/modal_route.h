@@ -14,6 +14,7 @@
 
 #include "foundation/async/completer.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <any>
@@ -58,6 +59,8 @@ class ModalRoute : public QWidget {
   bool barrierDismissible_;
   bool closed_ = false;
   AppOverlay* overlay_ = nullptr;
+  // What had the keyboard focus when the route opened.
+  QPointer<QWidget> returnFocus_;
   foundation::Completer<std::any> completer_;
 };
 

@@ -1,0 +1,100 @@
+#include "tests/e2e/e2e_steps.h"
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+
+namespace {
+
+const QString kWindowTitle = QStringLiteral("Halvoren");
+
+}  // namespace
+
+std::string E2ESteps::describe(const ClientRun& client) {
+  return ("trace:\n" + client.trace().join(QLatin1Char('\n')) + "\nconsole:\n" + client.console())
+      .toStdString();
+}
+
+void E2ESteps::keep(const ClientRun& client, const QString& step) const {
+  const QString prefix =
+      QDir::current().filePath(QStringLiteral("e2e-") + caseName + QLatin1Char('-') + step);
+  QFile::remove(prefix + QStringLiteral(".png"));
+  EXPECT_TRUE(display.saveScreenshot(prefix + QStringLiteral(".png"))) << step.toStdString();
+  const QString own = client.lastScreenshot();
+  QFile::remove(prefix + QStringLiteral("-window.png"));
+  if (!own.isEmpty()) QFile::copy(own, prefix + QStringLiteral("-window.png"));
+}
+
+::testing::AssertionResult E2ESteps::clickOn(ClientRun& client, const QString& widget, int limitMs) const {
+  const std::optional<QRect> at = client.waitForWidget(widget, limitMs);
+  if (!at) {
+    return ::testing::AssertionFailure() << widget.toStdString() << " is not on screen\n" << describe(client);
+  }
+  if (!display.click(at->center())) {
+    return ::testing::AssertionFailure() << "no click on " << widget.toStdString();
+  }
+  // What the click changes is listed before the next step looks (nothing may change: then the wait ends).
+  client.waitForNextListing(2000);
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult E2ESteps::typeInto(ClientRun& client, const QString& widget, const QString& text,
+                                              const QString& focusOn) const {
+  if (auto clicked = clickOn(client, widget); !clicked) return clicked;
+  const QString name = !focusOn.isEmpty()                  ? focusOn
+                       : widget.endsWith(QLatin1Char('*')) ? widget.chopped(1)
+                                                           : widget;
+  QDeadlineTimer deadline(10000);
+  while (!client.focused().contains(name)) {
+    if (deadline.hasExpired() || !client.waitForNextListing(static_cast<int>(deadline.remainingTime()))) {
+      return ::testing::AssertionFailure() << "the focus is not on " << widget.toStdString() << " but on \""
+                                           << client.focused().toStdString() << "\"\n"
+                                           << describe(client);
+    }
+  }
+  if (!display.type(text))
+    return ::testing::AssertionFailure() << "typing into " << widget.toStdString() << " failed";
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult E2ESteps::signIn(ClientRun& client, const QString& phoneDigits,
+                                            const QString& phone) const {
+  if (!client.waitForScreen(QStringLiteral("/market"))) {
+    return ::testing::AssertionFailure() << "no landing\n" << describe(client);
+  }
+  if (auto r = clickOn(client, QStringLiteral("welcome-sign-in")); !r) return r;
+  if (!client.waitForScreen(QStringLiteral("/auth/phone"))) {
+    return ::testing::AssertionFailure() << "no phone entry\n" << describe(client);
+  }
+  if (auto r = clickOn(client, QStringLiteral("phone-entry-field")); !r) return r;
+  if (!display.type(phoneDigits)) return ::testing::AssertionFailure() << "typing the phone failed";
+  for (int i = 0; i < 3; ++i) {
+    if (auto r = clickOn(client, QStringLiteral("documents-card-item-%1/document-consent-checkbox").arg(i));
+        !r) {
+      return r;
+    }
+  }
+  if (auto r = clickOn(client, QStringLiteral("phone-entry-submit")); !r) return r;
+  const std::optional<QString> code = backend.waitForCode(phone, 30000);
+  if (!code) return ::testing::AssertionFailure() << "no code\n" << backend.output().constData();
+  if (!client.waitForScreen(QStringLiteral("/auth/otp"))) {
+    return ::testing::AssertionFailure() << "no code entry\n" << describe(client);
+  }
+  if (!display.type(*code)) return ::testing::AssertionFailure() << "typing the code failed";
+  if (!client.waitForScreen(QStringLiteral("/home"))) {
+    return ::testing::AssertionFailure() << "no home screen\n" << describe(client);
+  }
+  if (client.console().contains(*code)) return ::testing::AssertionFailure() << "the code was printed";
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult E2ESteps::quit(ClientRun& client) const {
+  if (!display.closeWindow(kWindowTitle))
+    return ::testing::AssertionFailure() << "no window\n" << describe(client);
+  if (!client.waitForExit(20000))
+    return ::testing::AssertionFailure() << "still running\n" << describe(client);
+  if (client.exitCode() != 0) {
+    return ::testing::AssertionFailure() << "exit code " << client.exitCode() << "\n" << describe(client);
+  }
+  return ::testing::AssertionSuccess();
+}

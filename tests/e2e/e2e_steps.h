@@ -1,0 +1,52 @@
+// E2ESteps: what a person does in the real client during an end-to-end test — click a named widget once it
+// shows, sign in by typing a phone number and the code the backend printed, close the window — and the
+// screenshots kept of each step (e2e-<case>-<step>.png in the build folder, for a person to look at).
+//
+//   E2ESteps steps{display, backend, u"tasks"_s};
+//   ASSERT_TRUE(steps.signIn(client, u"9990000001"_s, u"+79990000001"_s));
+//   ASSERT_TRUE(steps.clickOn(client, u"tasks-quick-add-button"_s));
+//   steps.keep(client, u"2-sheet"_s);
+//
+// Real processes: every wait is bounded by real time and ends as soon as the client's trace shows what it
+// waits for. One thread.
+#pragma once
+
+#include "tests/e2e/backend_process.h"
+#include "tests/e2e/client_run.h"
+#include "tests/e2e/virtual_display.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QString>
+
+#include <string>
+
+// The demo users of the backend's seed: the phone after the field's "+7", and whole.
+inline const QString kDemoPhoneDigits = QStringLiteral("9990000001");
+inline const QString kDemoPhone = QStringLiteral("+79990000001");
+inline const QString kSecondDemoPhoneDigits = QStringLiteral("9990000002");
+inline const QString kSecondDemoPhone = QStringLiteral("+79990000002");
+
+struct E2ESteps {
+  VirtualDisplay& display;
+  BackendProcess& backend;
+  QString caseName;
+
+  // The client's trace and console, for failure messages.
+  static std::string describe(const ClientRun& client);
+  // Keeps what the screen and the client's window show now.
+  void keep(const ClientRun& client, const QString& step) const;
+  // Clicks the middle of the widget whose path of names ends with `widget` ("…*" matches a name's
+  // beginning), once a listing shows it; then waits briefly for the listing of what the click changed.
+  ::testing::AssertionResult clickOn(ClientRun& client, const QString& widget, int limitMs = 30000) const;
+  // Clicks the widget, waits until the keyboard focus is on a widget whose path has `focusOn` (the clicked
+  // widget's name when empty: a field that opens another one names that one) and types `text`.
+  ::testing::AssertionResult typeInto(ClientRun& client, const QString& widget, const QString& text,
+                                      const QString& focusOn = {}) const;
+  // From the landing: the sign-in button, the phone typed after "+7", the three consents, the code the
+  // backend printed typed in; true once the home screen shows.
+  ::testing::AssertionResult signIn(ClientRun& client, const QString& phoneDigits,
+                                    const QString& phone) const;
+  // Closes the window as the window manager would and waits for a clean exit.
+  ::testing::AssertionResult quit(ClientRun& client) const;
+};

@@ -192,6 +192,7 @@ TaskCreateSheet::TaskCreateSheet(foundation::ProviderContainer& container, TaskC
       if (self) self->expand();
     });
     expand_ = expand;
+    expandHost_ = header;
     header->installEventFilter(this);
     placeExpandButton();
   }
@@ -369,7 +370,7 @@ TaskQuickAddDraft TaskCreateSheet::draft() const {
 }
 
 bool TaskCreateSheet::eventFilter(QObject* watched, QEvent* event) {
-  if (expand_ && watched == expand_->parent() &&
+  if (expand_ && expandHost_ && watched == expandHost_.data() &&
       (event->type() == QEvent::Resize || event->type() == QEvent::Show))
     placeExpandButton();
   return QWidget::eventFilter(watched, event);

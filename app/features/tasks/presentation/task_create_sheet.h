@@ -157,7 +157,9 @@ class TaskCreateSheet : public QWidget {
   TaskParamChip* dueChip_ = nullptr;
   TaskParamChip* projectChip_ = nullptr;
   PrimaryButton* create_ = nullptr;
-  QWidget* expand_ = nullptr;
+  // The expand button and the sheet header it sits in (both owned by the header).
+  QPointer<QWidget> expand_;
+  QPointer<QWidget> expandHost_;
 };
 
 // Opens the sheet over the window of `context`; completes when it closes.

@@ -49,8 +49,20 @@ class ScopeTasksTest : public ::testing::Test {
 
   // Builds the container; `canCreate` is the create right of the signed-in user.
   void start(bool canCreate) {
+    // A test may open several screens one after the other: each gets fresh feeds.
+    window_.reset();
+    container_.reset();
+    foundation::testing::settleUi();
+    scopeFeed_ = std::make_shared<TaskFeed>(TaskFeed::single());
+    personFeed_ = std::make_shared<TaskFeed>(TaskFeed::single());
+    clockFeed_ = std::make_shared<foundation::StreamController<foundation::DateTime>>(
+        foundation::StreamController<foundation::DateTime>::single());
     TasksPreviewData data = TasksPreviewData::sample(now_);
-    auto overrides = data.overrides();
+    // The task clock is the test's own feed.
+    std::vector<foundation::Override> overrides;
+    for (foundation::Override& o : data.overrides()) {
+      if (!o.matches(taskClockProvider)) overrides.push_back(std::move(o));
+    }
     const auto scopeFeed = scopeFeed_;
     const auto personFeed = personFeed_;
     const auto clockFeed = clockFeed_;

@@ -4,6 +4,7 @@
 // phone width, at 700 px and at 1280 × 800.
 #include "tools/gallery/gallery_catalog.h"
 
+#include "app/core/theme/theme_lookup.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/duties/duty_pill.h"
 #include "app/features/tasks/presentation/task_card_preview_data.h"
@@ -17,6 +18,7 @@
 #include "foundation/di/provider_container.h"
 
 #include <QtCore/QLocale>
+#include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
@@ -129,10 +131,21 @@ QWidget* ministryScreen(foundation::ProviderContainer& c, const QString&, QWidge
 QWidget* personScreen(foundation::ProviderContainer& c, const QString& language, QWidget* host) {
   return new PersonTasksScreen(c, 77, language == u"ru"_s ? u"Анна Петрова"_s : u"Anna Petrova"_s, host);
 }
+// A group screen's page: the grouped background of the theme.
+class ScopesGalleryPage : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), kitColors(this).bgGroupedPrimary);
+  }
+};
+
 // The section as a group screen shows it: on the grouped background, with the screen's side margins.
 QWidget* sectionScreen(foundation::ProviderContainer& c, const QString& language, QWidget* host) {
-  auto* page = new QWidget(host);
-  page->setAutoFillBackground(true);
+  auto* page = new ScopesGalleryPage(host);
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(16, 16, 16, 16);
   layout->addWidget(new ScopeTasksSection(

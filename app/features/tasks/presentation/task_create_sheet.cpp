@@ -410,16 +410,18 @@ TaskEditorDraft TaskCreateSheet::editorDraft() const {
 }
 
 void TaskCreateSheet::expand() {
+  closeAndPush(u"/tasks/create"_s, std::any(std::make_shared<const TaskEditorDraft>(editorDraft())));
+}
+
+void TaskCreateSheet::closeAndPush(const QString& location, std::any extra) {
   std::shared_ptr<foundation::Router> router;
   try {
     router = scope_.read(appRouterProvider);
   } catch (const std::exception&) {
     return;
   }
-  if (!router) return;
-  auto draft = std::make_shared<const TaskEditorDraft>(editorDraft());
   if (ModalRoute::of(this)) closeModal(this);
-  foundation::spawn(router->push(u"/tasks/create"_s, std::any(std::move(draft))), kTasksUiArea);
+  if (router) foundation::spawn(router->push(location, std::move(extra)), kTasksUiArea);
 }
 
 QCoro::Task<> TaskCreateSheet::submit() {
@@ -473,16 +475,7 @@ QCoro::Task<> TaskCreateSheet::submit() {
   showAppToastVia(overlay, created);
 }
 
-void TaskCreateSheet::openManage() {
-  std::shared_ptr<foundation::Router> router;
-  try {
-    router = scope_.read(appRouterProvider);
-  } catch (const std::exception&) {
-    return;
-  }
-  if (ModalRoute::of(this)) closeModal(this);
-  if (router) foundation::spawn(router->push(u"/tasks/presets"_s), kTasksUiArea);
-}
+void TaskCreateSheet::openManage() { closeAndPush(u"/tasks/presets"_s, {}); }
 
 QCoro::Task<> TaskCreateSheet::pickAssignee(QPointer<TaskCreateSheet> self) {
   if (!self) co_return;

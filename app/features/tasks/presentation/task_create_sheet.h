@@ -35,6 +35,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+#include <any>
 #include <functional>
 #include <optional>
 
@@ -131,6 +132,8 @@ class TaskCreateSheet : public QWidget {
   void placeExpandButton();
   void tapPreset(const TaskPreset& preset);
   void openManage();
+  // Closes the sheet, then pushes `location` on the app router.
+  void closeAndPush(const QString& location, std::any extra);
   static QCoro::Task<> pickAssignee(QPointer<TaskCreateSheet> self);
   static QCoro::Task<> pickDue(QPointer<TaskCreateSheet> self);
   static QCoro::Task<> pickProject(QPointer<TaskCreateSheet> self);

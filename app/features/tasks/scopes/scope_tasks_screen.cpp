@@ -3,12 +3,9 @@
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
-#include "app/features/tasks/presentation/task_create_sheet.h"
-#include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_status_visuals.h"
+#include "app/features/tasks/scopes/scope_task_create.h"
 #include "app/l10n/tasks_scopes_strings.h"
-
-#include "foundation/async/spawn.h"
 
 namespace halvoren {
 
@@ -73,11 +70,6 @@ void ScopeTasksScreen::setCanCreate(bool canCreate) {
   list()->setConfig(configFor(canCreate));
 }
 
-void ScopeTasksScreen::create() {
-  TaskCreateSheetArgs args;
-  args.initialScopeType = scopeType_;
-  args.initialScopeId = scopeId_;
-  foundation::spawn(showTaskCreateSheet(QPointer<QWidget>(this), &scope_.container(), args), kTasksUiArea);
-}
+void ScopeTasksScreen::create() { startScopeTaskCreate(this, &scope_.container(), scopeType_, scopeId_); }
 
 }  // namespace halvoren

@@ -13,9 +13,9 @@
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/domain/task_statuses.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
-#include "app/features/tasks/presentation/task_create_sheet.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_status_visuals.h"
+#include "app/features/tasks/scopes/scope_task_create.h"
 #include "app/l10n/tasks_scopes_strings.h"
 
 #include "foundation/async/debug_print.h"
@@ -237,11 +237,6 @@ void ScopeTasksSection::openLocation(const QString& location, std::any extra) {
   if (router) foundation::spawn(router->push(location, std::move(extra)), kTasksUiArea);
 }
 
-void ScopeTasksSection::create() {
-  TaskCreateSheetArgs args;
-  args.initialScopeType = scopeType_;
-  args.initialScopeId = scopeId_;
-  foundation::spawn(showTaskCreateSheet(QPointer<QWidget>(this), &scope_.container(), args), kTasksUiArea);
-}
+void ScopeTasksSection::create() { startScopeTaskCreate(this, &scope_.container(), scopeType_, scopeId_); }
 
 }  // namespace halvoren

@@ -3,6 +3,8 @@
 #include "app/features/tasks/scopes/scope_tasks_section.h"
 
 #include "app/features/tasks/presentation/task_card_widgets.h"
+#include "app/features/tasks/presentation/task_create_sheet.h"
+#include "app/features/tasks/scopes/scope_tasks_screen.h"
 #include "app/features/tasks/scopes/scope_tasks_test_support.h"
 
 namespace halvoren {
@@ -128,6 +130,35 @@ TEST_F(ScopeTasksSectionTest, TapsPushTheScopeListWithItsNameAndTheTaskCards) {
     click(c.key);
     EXPECT_EQ(router_->location(), c.location);
     EXPECT_EQ(topExtraText(), c.extra);
+  }
+}
+
+TEST_F(ScopeTasksSectionTest, TheTaskRowAndTheScreensNewTaskOpenTheCreateSheetForTheScope) {
+  struct Case {
+    QString scopeType;
+    bool screen;
+    QString key;
+  };
+  const std::vector<Case> cases = {
+      {u"MINISTRY"_s, false, u"scope-tasks-section-add"_s},
+      {u"GROUP"_s, true, u"scope-tasks-add"_s},
+      {u"MINISTRY"_s, true, u"tasks-empty-action"_s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key.toStdString());
+    scopeType_ = c.scopeType;
+    if (c.screen) {
+      start(true);
+      place(new ScopeTasksScreen(*container_, scopeType_, 7, std::nullopt, window_.get()));
+    } else {
+      openSection(true);
+    }
+    click(c.key);
+    auto* sheet = find<TaskCreateSheet>(u"task-quick-add"_s);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->draft().scopeType, c.scopeType);
+    EXPECT_EQ(sheet->draft().scopeId, 7);
+    EXPECT_EQ(router_->location(), u"/tasks"_s) << "the sheet opens over the screen";
   }
 }
 

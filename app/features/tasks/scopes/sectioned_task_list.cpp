@@ -2,8 +2,11 @@
 
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/adaptive_push.h"
+#include "app/core/theme/icons.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_painting.h"
 #include "app/features/tasks/application/tasks_sync_providers.h"
-#include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_list_view.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_status_visuals.h"
@@ -12,8 +15,12 @@
 
 #include "foundation/async/spawn.h"
 
+#include <QtGui/QPainter>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 namespace halvoren {
 
@@ -22,6 +29,49 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kSectionedNoteIcon = 14;
+constexpr double kSectionedNoteGap = 6;
+// In line with the rows' status icons.
+constexpr int kSectionedNoteSide = 16;
+constexpr int kSectionedNoteVertical = 8;
+
+// The note above the rows: the confidential mark and, 6 px after it, the text in small type, both tertiary.
+class SectionedTaskNote : public QWidget {
+ public:
+  SectionedTaskNote(QString text, QWidget* parent) : QWidget(parent), text_(std::move(text)) {
+    setObjectName(u"sectioned-task-list-note"_s);
+    setAccessibleName(text_);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+  }
+  QString text() const { return text_; }
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override {
+    const double textWidth = width - 2 * kSectionedNoteSide - kSectionedNoteIcon - kSectionedNoteGap;
+    const double h =
+        textHeight(text_, kitFont(this, TextStyles::footnote), std::max(1.0, textWidth), {.maxLines = 0});
+    return int(std::ceil(std::max(h, kSectionedNoteIcon))) + 2 * kSectionedNoteVertical;
+  }
+  QSize sizeHint() const override { return QSize(320, heightForWidth(320)); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tone = kitColors(this).labelTertiary;
+    const QFont font = kitFont(this, TextStyles::footnote);
+    const double lineHeight = QFontMetricsF(font).height();
+    const double iconTop = kSectionedNoteVertical + (lineHeight - kSectionedNoteIcon) / 2.0;
+    paintIcon(p, QRectF(kSectionedNoteSide, iconTop, kSectionedNoteIcon, kSectionedNoteIcon),
+              TaskGlyphs::confidential, kSectionedNoteIcon, tone);
+    const double left = kSectionedNoteSide + kSectionedNoteIcon + kSectionedNoteGap;
+    drawText(p, QRectF(left, kSectionedNoteVertical, width() - left - kSectionedNoteSide, height()), text_,
+             font, tone, {.maxLines = 0});
+  }
+
+ private:
+  QString text_;
+};
 
 }  // namespace
 
@@ -36,17 +86,8 @@ SectionedTaskList::SectionedTaskList(foundation::ProviderContainer& container, S
   banner_ = new TasksStalenessBanner(top);
   topLayout->addWidget(banner_);
   if (config_.headerNote) {
-    auto* note = new TaskCardLine(TaskGlyphs::confidential, *config_.headerNote, taskLabelTertiary, top);
-    note->setIcon(TaskGlyphs::confidential, kSectionedNoteIcon, taskLabelTertiary);
-    note->setTextStyle(TextStyles::footnote, taskLabelTertiary);
-    note->setMaxLines(0);
-    note->setObjectName(u"sectioned-task-list-note"_s);
-    auto* holder = new QWidget(top);
-    auto* holderLayout = new QVBoxLayout(holder);
-    holderLayout->setContentsMargins(16, 4, 16, 4);
-    holderLayout->addWidget(note);
-    topLayout->addWidget(holder);
-    note_ = holder;
+    note_ = new SectionedTaskNote(*config_.headerNote, top);
+    topLayout->addWidget(note_);
   }
   setTopWidget(top);
 

@@ -14,6 +14,7 @@
 #include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/projects/task_project_screens.h"
+#include "app/features/tasks/scopes/task_scope_screens.h"
 #include "app/market/market_screens.h"
 #include "app/splash/splash_screens.h"
 
@@ -43,6 +44,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerTaskEditorScreens(*registry);
   registerTaskProjectScreens(*registry);
   registerDutyScreens(*registry);
+  registerTaskScopeScreens(*registry);
   return registry;
 }
 

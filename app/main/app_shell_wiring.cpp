@@ -16,11 +16,14 @@
 #include "app/features/home/presentation/home_search_scope_facts.h"
 #include "app/features/password_nudge/password_nudge_prompt.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
+#include "app/features/tasks/duties/duty_pill.h"
 #include "app/features/tasks/duties/duty_screens.h"
 #include "app/features/tasks/editor/task_editor_screens.h"
+#include "app/features/tasks/presentation/task_duty_pill_slot.h"
 #include "app/features/tasks/presentation/task_screens.h"
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
 #include "app/features/tasks/projects/task_project_screens.h"
+#include "app/features/tasks/scopes/task_scope_screens.h"
 #include "app/main/root/halvor_app.h"
 
 #include <QtCore/QPointer>
@@ -96,9 +99,11 @@ std::vector<foundation::Override> appShellOverrides() {
     registerTasksHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
+  // The task card marks a task that a serving rotation created with the rotations' own pill.
+  overrides.push_back(taskDutyPillBuilderProvider.overrideWithValue(TaskDutyPillBuilder(&buildDutyPill)));
   overrides.push_back(tasksPaneRoutesProvider.overrideWith([](foundation::Ref& ref) {
-    return withDutyPaneRoutes(withTaskProjectPaneRoutes(buildTasksPaneRoutesWithEditor(ref), ref.container()),
-                              ref.container());
+    const PaneRouteList tasks = withTaskScopePaneRoutes(buildTasksPaneRoutesWithEditor(ref), ref.container());
+    return withDutyPaneRoutes(withTaskProjectPaneRoutes(tasks, ref.container()), ref.container());
   }));
   return overrides;
 }

@@ -493,6 +493,7 @@ QList<GalleryEntry> galleryEntries() {
                                            taskEditorGalleryEntries(),
                                            taskProjectsGalleryEntries(),
                                            taskDutiesGalleryEntries(),
+                                           tasksScopesGalleryEntries(),
                                            composerGalleryEntries(),
                                            chatRowsGalleryEntries()}) {
     all.append(group);

@@ -46,6 +46,10 @@ QList<GalleryEntry> taskProjectsGalleryEntries();
 // Entries of the serving rotation screens, in English and Russian (gallery_task_duties.cpp).
 QList<GalleryEntry> taskDutiesGalleryEntries();
 
+// Entries of the group, ministry and person task lists and the scope tasks section
+// (gallery_tasks_scopes.cpp).
+QList<GalleryEntry> tasksScopesGalleryEntries();
+
 // Entries of the chat composer, its sheets and the chat's bars, in English and Russian
 // (gallery_composer.cpp).
 QList<GalleryEntry> composerGalleryEntries();

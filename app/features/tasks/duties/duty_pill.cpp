@@ -68,4 +68,8 @@ void DutyPill::paintEvent(QPaintEvent*) {
             DutyGlyphs::caretRight, kDutyPillChevron, kitColors(this).labelTertiary);
 }
 
+QWidget* buildDutyPill(std::function<void()> onTap, QWidget* parent) {
+  return new DutyPill(std::move(onTap), parent);
+}
+
 }  // namespace halvoren

@@ -4,6 +4,9 @@
 //
 //   auto* pill = new DutyPill([this] { open(AppRoutes::taskDutyCardPath(templateId)); }, header);
 //
+// buildDutyPill is the same as the task card's pill builder (taskDutyPillBuilderProvider), which the app
+// fills with it.
+//
 // Keyed "task-duty-pill"; read out as a button named by its text. UI thread only.
 #pragma once
 
@@ -26,5 +29,7 @@ class DutyPill : public TapTarget {
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
+
+QWidget* buildDutyPill(std::function<void()> onTap, QWidget* parent);
 
 }  // namespace halvoren

@@ -9,11 +9,11 @@
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/features/tasks/application/task_presets_controller.h"
 #include "app/features/tasks/data/tasks_exception.h"
+#include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_screen_writes.h"
 #include "app/features/tasks/presets/task_compact_switch.h"
 #include "app/features/tasks/presets/task_form_rows.h"
-#include "app/features/tasks/presets/task_people_sheets.h"
 #include "app/features/tasks/presets/task_preset_name_sheet.h"
 #include "app/features/tasks/presets/task_preset_texts.h"
 #include "app/l10n/tasks_editor_strings.h"
@@ -155,12 +155,13 @@ QCoro::Task<> TaskEditorOptions::pickPeople(QPointer<TaskEditorOptions> self, bo
   const TaskEditorForm& form = *self->form_;
   const QString title = helpers ? s.taskEditorHelpers() : s.taskEditorWatchers();
   const QList<qint64> selected = helpers ? form.helperIds : form.watcherIds;
-  QList<qint64> excluded = helpers ? form.watcherIds : form.helperIds;
-  if (form.assignee) excluded.append(form.assignee->id);
+  const QList<qint64> others = helpers ? form.watcherIds : form.helperIds;
+  QSet<qint64> excluded(others.cbegin(), others.cend());
+  if (form.assignee) excluded.insert(form.assignee->id);
   foundation::ProviderContainer* container = self->container_;
   const QPointer<QWidget> context(self.data());
   const std::optional<QList<qint64>> picked =
-      co_await showTaskPeopleSetSheet(context, container, title, selected, excluded);
+      co_await showTaskPeoplePicker(context, container, selected, title, excluded);
   if (!self || !picked) co_return;
   (helpers ? self->form_->helperIds : self->form_->watcherIds) = *picked;
   self->changed();

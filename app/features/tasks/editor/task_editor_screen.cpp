@@ -21,10 +21,10 @@
 #include "app/features/tasks/editor/task_editor_writes.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_due_label.h"
+#include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presets/task_choice_sheet.h"
 #include "app/features/tasks/presets/task_form_rows.h"
-#include "app/features/tasks/presets/task_people_sheets.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_card_strings.h"
 #include "app/l10n/tasks_editor_strings.h"
@@ -438,7 +438,8 @@ QCoro::Task<> TaskEditorScreen::pickAssignee(QPointer<TaskEditorScreen> self) {
       self->form_.assignee ? std::optional<qint64>(self->form_.assignee->id) : std::nullopt;
   foundation::ProviderContainer* container = &self->scope_.container();
   const QPointer<QWidget> context(self.data());
-  const std::optional<PickerPerson> picked = co_await showTaskPersonSheet(context, container, title, current);
+  const std::optional<PickerPerson> picked =
+      co_await showTaskAssigneePicker(context, container, current, title);
   if (!self || !picked) co_return;
   self->form_.assignee = PickerPerson{.id = picked->id, .name = picked->name};
   self->render();

@@ -7,6 +7,7 @@
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
+#include "app/core/ui/overlay/modal_route.h"
 #include "app/features/tasks/editor/task_editor_options.h"
 #include "app/features/tasks/editor/task_editor_preview_data.h"
 #include "app/features/tasks/editor/task_editor_test_support.h"
@@ -122,9 +123,36 @@ TEST_F(TaskEditorScreenTest,
   EXPECT_EQ(find(u"pick-17"_s), nullptr) << "a helper is not offered as a watcher";
   EXPECT_EQ(find(u"pick-42"_s), nullptr) << "nor is the assignee";
   click(u"pick-55"_s);
-  click(u"task-people-done"_s);
+  click(u"task-people-picker-done"_s);
   click(u"task-editor-save"_s);
   EXPECT_EQ(writes_->calls, (QStringList{u"participants s:42 17|23,55"_s}));
+}
+
+TEST_F(TaskEditorScreenTest, ANewTaskTakesThePeopleThePickersGaveInTheOrderTheyWereChosen) {
+  TaskEditorScreen* editor = open(std::nullopt, TaskEditorDraft{.title = u"Chairs"_s});
+  click(u"task-editor-assignee"_s);
+  click(u"pick-23"_s);
+  EXPECT_EQ(editor->assigneeLabel(), u"Boris Ivanov"_s);
+  click(u"task-editor-show-all"_s);
+  click(u"task-editor-helpers"_s);
+  EXPECT_EQ(find(u"pick-23"_s), nullptr) << "the assignee is not offered as a helper";
+  click(u"pick-55"_s);
+  click(u"pick-17"_s);
+  click(u"pick-31"_s);
+  click(u"pick-31"_s);
+  click(u"task-people-picker-done"_s);
+  click(u"task-editor-observers"_s);
+  EXPECT_EQ(find(u"pick-55"_s), nullptr) << "a helper is not offered as a watcher";
+  click(u"pick-64"_s);
+  // Closing a picker without "OK" keeps what was there.
+  for (auto* route : window_->findChildren<ModalRoute*>()) route->close();
+  foundation::testing::settleUi();
+  click(u"task-editor-save"_s);
+  ASSERT_EQ(writes_->creations.size(), 1);
+  const TaskCreation& created = writes_->creations.first();
+  EXPECT_EQ(created.assigneeId, 23);
+  EXPECT_EQ(created.coExecutorIds, (QList<qint64>{55, 17}));
+  EXPECT_EQ(created.observerIds, QList<qint64>{}) << "the watcher picker was never confirmed";
 }
 
 TEST_F(TaskEditorScreenTest, ACreateQueuesTheTaskThenEachItemIncludingTheUnsentInputThenTheTags) {

@@ -21,6 +21,7 @@
 #include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_create_sheet.h"
 #include "app/features/tasks/presentation/task_discussion_section.h"
+#include "app/features/tasks/presentation/task_duty_pill_slot.h"
 #include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_primary_action_view.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
@@ -343,6 +344,7 @@ void TaskCardScreen::renderBody() {
                       kTasksUiArea);
   };
 
+  callbacks.dutyPill = scope_.read(taskDutyPillBuilderProvider);
   setSlot(kHeader, taskCardHeader(d, overdue, callbacks, this));
   primary_->setDetail(d);
   // Under the primary action its own bottom margin is the gap.

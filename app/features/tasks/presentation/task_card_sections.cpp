@@ -137,7 +137,8 @@ QString taskCardFooterText(const TasksCardStrings& s, const TaskDetail& detail,
   return s.taskCardCreated(date);
 }
 
-QWidget* taskCardHeader(const TaskDetail& detail, bool overdue, const TaskCardCallbacks&, QWidget* parent) {
+QWidget* taskCardHeader(const TaskDetail& detail, bool overdue, const TaskCardCallbacks& callbacks,
+                        QWidget* parent) {
   const TasksCardStrings s = TasksCardStrings::of(parent);
   QVBoxLayout* layout = nullptr;
   QWidget* box = column(parent, 10, &layout);
@@ -178,6 +179,16 @@ QWidget* taskCardHeader(const TaskDetail& detail, bool overdue, const TaskCardCa
         new TaskCardPill(TaskGlyphs::confidential, s.taskCardConfidential(), taskLabelSecondary, pills);
     pill->setObjectName(u"task-card-confidential-pill"_s);
     pillsLayout->addWidget(pill);
+  }
+  if (detail.templateId && callbacks.dutyPill) {
+    const QString location = AppRoutes::taskDutyCardPath(*detail.templateId);
+    const auto open = callbacks.open;
+    if (QWidget* pill = callbacks.dutyPill(
+            [open, location] {
+              if (open) open(location);
+            },
+            pills))
+      pillsLayout->addWidget(pill);
   }
   pillsLayout->addStretch(1);
   layout->addWidget(pills);

@@ -50,6 +50,8 @@ struct TaskCardCallbacks {
   std::function<void(const QString& itemId)> deleteItem;
   std::function<void()> addItem;
   std::function<void()> addSubtask;
+  // Builds the serving-rotation pill of the header; none: no pill.
+  std::function<QWidget*(std::function<void()> onTap, QWidget* parent)> dutyPill;
 };
 
 // The people of a task from its participant rows, falling back to the detail's creator and assignee.

@@ -49,6 +49,7 @@ class TaskCardLine : public TapTarget {
   bool isBusy() const { return busy_; }
   // The colour the text is drawn in now.
   QColor textColor() const { return textColor_(this); }
+  QColor iconColor() const { return iconColor_(this); }
 
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;

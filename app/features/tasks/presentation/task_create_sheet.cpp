@@ -18,6 +18,8 @@
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/core/ui/sheets/halvoren_sheet_header.h"
+#include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/features/tasks/application/task_people_providers.h"
 #include "app/features/tasks/application/task_templates_providers.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
@@ -52,6 +54,9 @@ namespace {
 constexpr char32_t kAssigneeGlyph = 0xE4C4;
 constexpr char32_t kDueChipGlyph = 0xE10A;
 constexpr char32_t kProjectGlyph = 0xEB54;
+constexpr char32_t kExpandGlyph = 0xE0A6;
+// Where the header of the kit's sheet keeps its start button.
+constexpr int kExpandButtonInset = 4;
 constexpr double kChipIcon = 16;
 constexpr double kChipPaddingX = 12;
 constexpr int kChipHeight = 34;
@@ -177,6 +182,20 @@ TaskCreateSheet::TaskCreateSheet(foundation::ProviderContainer& container, TaskC
   create_->setObjectName(u"task-quick-add-create"_s);
   contentLayout->addWidget(create_);
   layout->addWidget(content);
+
+  // Inside the app's sheet the expand button takes the start slot of the sheet's header.
+  if (auto* header =
+          parent ? parent->findChild<HalvorenSheetHeader*>(QString(), Qt::FindDirectChildrenOnly) : nullptr) {
+    auto* expand = new AuthTopBarIconButton(kExpandGlyph, s.taskCreateExpand(), header);
+    expand->setObjectName(u"task-quick-add-expand"_s);
+    expand->setOnTap([self] {
+      if (self) self->expand();
+    });
+    expand_ = expand;
+    expandHost_ = header;
+    header->installEventFilter(this);
+    placeExpandButton();
+  }
 
   connect(&title_, &TextEditingController::changed, this, [this] { renderChips(); });
   scope_.watch(taskPresetsProvider, [this](const foundation::AsyncValue<QList<TaskPreset>>& v) {
@@ -350,6 +369,61 @@ TaskQuickAddDraft TaskCreateSheet::draft() const {
   return d;
 }
 
+bool TaskCreateSheet::eventFilter(QObject* watched, QEvent* event) {
+  if (expand_ && expandHost_ && watched == expandHost_.data() &&
+      (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    placeExpandButton();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TaskCreateSheet::placeExpandButton() {
+  if (!expand_) return;
+  const QSize size = expand_->sizeHint();
+  expand_->setGeometry(kExpandButtonInset, kExpandButtonInset, size.width(), size.height());
+  expand_->raise();
+  expand_->show();
+}
+
+TaskEditorDraft TaskCreateSheet::editorDraft() const {
+  const TaskQuickAddDraft d = draft();
+  TaskEditorDraft e;
+  e.title = d.title;
+  if (assignee_) {
+    e.assigneeId = assignee_->id;
+    e.assigneeName = assignee_->name;
+  }
+  e.dueAt = dueAt_;
+  e.dueLabel = dueAt_ ? dueLabel_ : std::nullopt;
+  // The editor opens a top-level task: a subtask's sheet hands over no project.
+  if (!args_.initialParentTaskId && !args_.initialParentLocalKey) {
+    e.projectId = projectId_;
+    e.projectName = projectId_ ? projectName_ : std::nullopt;
+  }
+  e.description = d.description;
+  e.priority = d.priority;
+  e.needsAcceptance = d.needsAcceptance;
+  e.checklist = d.checklist;
+  e.tagIds = d.tagIds;
+  e.scopeType = d.scopeType;
+  e.scopeId = d.scopeId;
+  return e;
+}
+
+void TaskCreateSheet::expand() {
+  closeAndPush(u"/tasks/create"_s, std::any(std::make_shared<const TaskEditorDraft>(editorDraft())));
+}
+
+void TaskCreateSheet::closeAndPush(const QString& location, std::any extra) {
+  std::shared_ptr<foundation::Router> router;
+  try {
+    router = scope_.read(appRouterProvider);
+  } catch (const std::exception&) {
+    return;
+  }
+  if (ModalRoute::of(this)) closeModal(this);
+  if (router) foundation::spawn(router->push(location, std::move(extra)), kTasksUiArea);
+}
+
 QCoro::Task<> TaskCreateSheet::submit() {
   if (!canSubmit()) co_return;
   QPointer<TaskCreateSheet> self(this);
@@ -401,32 +475,18 @@ QCoro::Task<> TaskCreateSheet::submit() {
   showAppToastVia(overlay, created);
 }
 
-void TaskCreateSheet::openManage() {
-  std::shared_ptr<foundation::Router> router;
-  try {
-    router = scope_.read(appRouterProvider);
-  } catch (const std::exception&) {
-    return;
-  }
-  if (ModalRoute::of(this)) closeModal(this);
-  if (router) foundation::spawn(router->push(u"/tasks/presets"_s), kTasksUiArea);
-}
+void TaskCreateSheet::openManage() { closeAndPush(u"/tasks/presets"_s, {}); }
 
 QCoro::Task<> TaskCreateSheet::pickAssignee(QPointer<TaskCreateSheet> self) {
   if (!self) co_return;
   const std::optional<qint64> current = self->assignee_ ? std::optional(self->assignee_->id) : std::nullopt;
-  const PickerPerson me{.id = kTaskPickerMeId, .name = TasksCardStrings::of(self).taskCreateMe()};
+  const std::optional<PickerPerson> me =
+      PickerPerson{.id = kTaskPickerMeId, .name = TasksCardStrings::of(self).taskCreateMe()};
   foundation::ProviderContainer* container = &self->scope_.container();
-  SheetContentBuilder content = [container, current, me](QWidget* sheet) -> QWidget* {
-    const QList<qint64> chosen = current ? QList<qint64>{*current} : QList<qint64>{};
-    auto* body = new TaskPeoplePickerBody(*container, TaskPeoplePickerBody::Mode::single, chosen, {}, sheet);
-    body->setLeadingPerson(me);
-    return body;
-  };
   const QString title = TasksCardStrings::of(self).taskCardAssignee();
-  const std::optional<double> height = kTaskPickerSheetHeight;
+  const QPointer<QWidget> context(self.data());
   const std::optional<PickerPerson> picked =
-      co_await showHalvorenSheet<PickerPerson>(self, content, title, height);
+      co_await showTaskAssigneePicker(context, container, current, title, me);
   if (!self || !picked) co_return;
   if (picked->id == kTaskPickerMeId) {
     self->setAssignee(std::nullopt);

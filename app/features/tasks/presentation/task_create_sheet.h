@@ -10,6 +10,10 @@
 //   args.initialParentLocalKey = u"s:42"_s;
 //   foundation::spawn(showTaskCreateSheet(this, &container, args), kTasksUiArea);
 //
+// The button at the start of the sheet's header ("task-quick-add-expand") hands what the sheet holds to the
+// full editor instead: it closes the sheet and pushes "/tasks/create" with a TaskEditorDraft as the extra
+// (a subtask's sheet expands into a top-level task, without project).
+//
 // Keys: "task-quick-add-title", "task-quick-add-assignee-chip", "task-quick-add-due-chip",
 // "task-quick-add-project-chip", "task-quick-add-info", "task-quick-add-create", and the strip's. A failure
 // of a write leaves the sheet open with its values and reaches whoever ran submit(). UI thread only; a
@@ -18,6 +22,7 @@
 
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/people_picker/picker_person.h"
+#include "app/features/tasks/domain/task_editor_draft.h"
 #include "app/features/tasks/domain/task_preset.h"
 
 #include "foundation/async/task.h"
@@ -30,6 +35,7 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
+#include <any>
 #include <functional>
 #include <optional>
 
@@ -110,6 +116,10 @@ class TaskCreateSheet : public QWidget {
   void setProject(std::optional<qint64> projectId);
   // The values a create would use now.
   TaskQuickAddDraft draft() const;
+  // What the full editor starts with when the sheet is expanded now.
+  TaskEditorDraft editorDraft() const;
+  // Closes the sheet and opens the full editor with editorDraft() on the app router.
+  void expand();
   // Creates the task; does nothing while the title is blank or a create runs. Failures reach the caller.
   QCoro::Task<> submit();
 
@@ -118,8 +128,12 @@ class TaskCreateSheet : public QWidget {
  private:
   void renderStrip();
   void renderChips();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void placeExpandButton();
   void tapPreset(const TaskPreset& preset);
   void openManage();
+  // Closes the sheet, then pushes `location` on the app router.
+  void closeAndPush(const QString& location, std::any extra);
   static QCoro::Task<> pickAssignee(QPointer<TaskCreateSheet> self);
   static QCoro::Task<> pickDue(QPointer<TaskCreateSheet> self);
   static QCoro::Task<> pickProject(QPointer<TaskCreateSheet> self);
@@ -146,6 +160,9 @@ class TaskCreateSheet : public QWidget {
   TaskParamChip* dueChip_ = nullptr;
   TaskParamChip* projectChip_ = nullptr;
   PrimaryButton* create_ = nullptr;
+  // The expand button and the sheet header it sits in (both owned by the header).
+  QPointer<QWidget> expand_;
+  QPointer<QWidget> expandHost_;
 };
 
 // Opens the sheet over the window of `context`; completes when it closes.

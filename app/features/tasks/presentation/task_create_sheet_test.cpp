@@ -1,7 +1,9 @@
 // The quick create sheet and its preset strip over sample data: what a preset fills in and what a create
-// queues, in which order; subtasks and their project; the strip's pills; and a create that queued nothing.
+// queues, in which order; subtasks and their project; the strip's pills; a create that queued nothing; and
+// the draft an expanded sheet hands to the full editor.
 #include "app/features/tasks/presentation/task_create_sheet.h"
 
+#include "app/core/navigation/app_router.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
@@ -11,6 +13,8 @@
 #include "app/features/tasks/presentation/task_card_preview_data.h"
 #include "app/features/tasks/presentation/task_preset_strip.h"
 #include "app/features/tasks/presentation/task_screens_test_support.h"
+
+#include "foundation/router/router.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
@@ -39,6 +43,13 @@ class TaskCreateSheetTest : public ::testing::Test {
     auto overrides = data_.overrides(writes_);
     overrides.push_back(
         foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)));
+    std::vector<foundation::Route> routes;
+    for (const QString& pattern : {u"/tasks"_s, u"/tasks/create"_s, u"/tasks/presets"_s}) {
+      routes.push_back(
+          foundation::Route::screen(pattern, [](const foundation::RouteState&) { return new QWidget; }));
+    }
+    router_ = std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/tasks"_s});
+    overrides.push_back(appRouterProvider.overrideWithValue(router_));
     container_ = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
     window_ = std::make_unique<QWidget>();
     window_->resize(420, 800);
@@ -76,9 +87,72 @@ class TaskCreateSheetTest : public ::testing::Test {
   std::shared_ptr<testing::RecordingTaskWrites> writes_ = std::make_shared<testing::RecordingTaskWrites>();
   std::shared_ptr<foundation::FakeClock> clock_ =
       std::make_shared<foundation::FakeClock>(foundation::DateTime::local(2026, 12, 16, 15, 0));
+  std::shared_ptr<foundation::Router> router_;
   std::unique_ptr<foundation::ProviderContainer> container_;
   std::unique_ptr<QWidget> window_;
 };
+
+TEST_F(TaskCreateSheetTest, ExpandingHandsWhatTheSheetHoldsToTheFullEditor) {
+  struct Case {
+    const char* name;
+    bool subtask;
+    bool preset;
+    TaskEditorDraft expected;
+  };
+  TaskEditorDraft fromPreset;
+  fromPreset.title = u"Sunday set-up"_s;
+  fromPreset.assigneeId = 17;
+  fromPreset.assigneeName = u"Anna Petrova"_s;
+  fromPreset.dueAt = foundation::DateTime::local(2026, 12, 17, 18);
+  fromPreset.dueLabel = u"Thu, Dec 17"_s;
+  fromPreset.projectId = 5;
+  fromPreset.projectName = u"Christmas"_s;
+  fromPreset.checklist = {u"Chairs"_s, u"Sound check"_s, u"Coffee"_s};
+  fromPreset.tagIds = {1, 2};
+  fromPreset.description = u"From the shared note"_s;
+  fromPreset.scopeType = u"GROUP"_s;
+  fromPreset.scopeId = 7;
+  TaskEditorDraft plainSubtask;
+  plainSubtask.title = u"Buy candles"_s;
+  plainSubtask.description = u"From the shared note"_s;
+  plainSubtask.scopeType = u"GROUP"_s;
+  plainSubtask.scopeId = 7;
+  const std::vector<Case> cases = {
+      {"preset, assignee and scope", false, true, fromPreset},
+      {"a subtask expands into a top-level task without project", true, false, plainSubtask},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TaskCreateSheetArgs args;
+    args.initialProjectId = 5;
+    args.initialProjectName = u"Christmas"_s;
+    args.initialScopeType = u"GROUP"_s;
+    args.initialScopeId = 7;
+    args.initialDescription = u"From the shared note"_s;
+    if (c.subtask) {
+      args.initialParentTaskId = 42;
+      args.initialParentLocalKey = u"s:42"_s;
+    }
+    open(args);
+    if (c.preset) {
+      click(u"task-preset-pill-7"_s);
+      sheet()->setAssignee(TaskCreateSheet::Person{17, u"Anna Petrova"_s});
+    } else {
+      typeTitle(u"  Buy candles  "_s);
+    }
+    click(u"task-quick-add-expand"_s);
+    EXPECT_EQ(sheet(), nullptr) << "the sheet closes";
+    EXPECT_TRUE(writes_->calls.isEmpty()) << "expanding creates nothing";
+    EXPECT_EQ(router_->location(), u"/tasks/create"_s);
+    const auto* draft =
+        std::any_cast<std::shared_ptr<const TaskEditorDraft>>(&router_->pages().last().state.extra);
+    ASSERT_TRUE(draft && *draft);
+    EXPECT_EQ(**draft, c.expected);
+    window_.reset();
+    container_.reset();
+    foundation::testing::settleUi();
+  }
+}
 
 TEST_F(TaskCreateSheetTest, APresetCreatesTheTaskThenItsChecklistThenItsTags) {
   struct Case {

@@ -120,12 +120,14 @@ void TaskPeoplePickerBody::tap(const PickerPerson& person) {
 
 QCoro::Task<std::optional<PickerPerson>> showTaskAssigneePicker(QPointer<QWidget> context,
                                                                 foundation::ProviderContainer* container,
-                                                                std::optional<qint64> chosenId,
-                                                                QString title) {
+                                                                std::optional<qint64> chosenId, QString title,
+                                                                std::optional<PickerPerson> leading) {
   if (!context) co_return std::nullopt;
   const QList<qint64> chosen = chosenId ? QList<qint64>{*chosenId} : QList<qint64>{};
-  SheetContentBuilder content = [container, chosen](QWidget* sheet) -> QWidget* {
-    return new TaskPeoplePickerBody(*container, TaskPeoplePickerBody::Mode::single, chosen, {}, sheet);
+  SheetContentBuilder content = [container, chosen, leading](QWidget* sheet) -> QWidget* {
+    auto* body = new TaskPeoplePickerBody(*container, TaskPeoplePickerBody::Mode::single, chosen, {}, sheet);
+    if (leading) body->setLeadingPerson(*leading);
+    return body;
   };
   const std::optional<double> height = kTaskPickerSheetHeight;
   co_return co_await showHalvorenSheet<PickerPerson>(context, content, title, height);

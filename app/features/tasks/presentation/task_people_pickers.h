@@ -1,6 +1,9 @@
 // The people picker sheets of the task screens, all over the workspace's members (taskAssigneeCandidates):
-// - showTaskAssigneePicker: one person (a task's assignee); a tap picks and closes;
-// - showTaskPeoplePicker: several (helpers, watchers); taps toggle, "OK" confirms the set;
+// - showTaskAssigneePicker: one person (a task's or a rotation's assignee, a project's lead); a tap picks and
+//   closes; `leading` lists one entry before the candidates (the quick create sheet's "Me", the preset form's
+//   "Whoever starts it");
+// - showTaskPeoplePicker: several (helpers, watchers, a project's members, a rotation's people); taps toggle,
+//   "OK" confirms the set, in the order the people were chosen;
 // - showDelegateSheet: hands a task over at once to the person tapped (never the signed-in user).
 //
 //   const std::optional<PickerPerson> who = co_await showTaskAssigneePicker(self, container, current, title);
@@ -75,10 +78,9 @@ class TaskPeoplePickerBody : public QWidget {
   HalvorenPeoplePicker* picker_ = nullptr;
 };
 
-QCoro::Task<std::optional<PickerPerson>> showTaskAssigneePicker(QPointer<QWidget> context,
-                                                                foundation::ProviderContainer* container,
-                                                                std::optional<qint64> chosenId,
-                                                                QString title);
+QCoro::Task<std::optional<PickerPerson>> showTaskAssigneePicker(
+    QPointer<QWidget> context, foundation::ProviderContainer* container, std::optional<qint64> chosenId,
+    QString title, std::optional<PickerPerson> leading = std::nullopt);
 QCoro::Task<std::optional<QList<qint64>>> showTaskPeoplePicker(QPointer<QWidget> context,
                                                                foundation::ProviderContainer* container,
                                                                QList<qint64> chosenIds, QString title,

@@ -3,8 +3,9 @@
 // ".../participants", ".../activity") and its card ("/tasks/:taskId"); tasksPaneRoutes is the tasks feature's
 // pane route table, which opens the same screens inside the detail pane of a two-pane layout. The table names
 // the literal task locations ("/tasks/create", "/tasks/projects", "/tasks/duty", ...) before
-// "/tasks/:taskId", so none of them is read as a task id; the screens it does not build here (the editor,
-// projects, duties, scope and person lists) open on the main navigator.
+// "/tasks/:taskId", so none of them is read as a task id; the rows of the screens it does not build here
+// (the editor, projects, duties, scope and person lists) open on the main navigator until those folders
+// fill them in.
 //
 //   registerTaskScreens(*registry);                                              // start-up
 //   overrides.push_back(tasksPaneRoutesProvider.overrideWith(buildTasksPaneRoutes));

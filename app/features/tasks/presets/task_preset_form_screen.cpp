@@ -20,12 +20,12 @@
 #include "app/features/tasks/application/task_templates_providers.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/data/tasks_exception.h"
+#include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_screen_writes.h"
 #include "app/features/tasks/presets/task_choice_sheet.h"
 #include "app/features/tasks/presets/task_compact_switch.h"
 #include "app/features/tasks/presets/task_form_rows.h"
-#include "app/features/tasks/presets/task_people_sheets.h"
 #include "app/features/tasks/presets/task_preset_texts.h"
 #include "app/l10n/tasks_editor_strings.h"
 
@@ -407,13 +407,13 @@ QCoro::Task<> TaskPresetFormScreen::pickAssignee(QPointer<TaskPresetFormScreen> 
   if (!self) co_return;
   const TasksEditorStrings s = TasksEditorStrings::of(self);
   const QString title = s.taskEditorAssignee();
-  const QList<PickerPerson> leading = {
-      PickerPerson{.id = kWhoeverStartsId, .name = s.taskPresetFormWhoeverStarts()}};
+  const std::optional<PickerPerson> leading =
+      PickerPerson{.id = kWhoeverStartsId, .name = s.taskPresetFormWhoeverStarts()};
   const std::optional<qint64> current = self->fixedAssignee_;
   foundation::ProviderContainer* container = &self->scope_.container();
   const QPointer<QWidget> context(self.data());
   const std::optional<PickerPerson> picked =
-      co_await showTaskPersonSheet(context, container, title, current, leading);
+      co_await showTaskAssigneePicker(context, container, current, title, leading);
   if (!self || !picked) co_return;
   self->fixedAssignee_ = picked->id == kWhoeverStartsId ? std::nullopt : std::optional<qint64>(picked->id);
   self->renderForm();

@@ -181,10 +181,9 @@ QCoro::Task<> ProjectCreateScreen::pickLead() {
   QPointer<ProjectCreateScreen> self(this);
   auto pickers = scope_.read(projectPeoplePickersProvider);
   const std::optional<qint64> current = lead_ ? lead_ : currentUserId_;
-  const QList<PickerPerson> people = people_;
   const QString title = TasksProjectsStrings::of(this).tasksProjectLead();
   QPointer<QWidget> context(this);
-  const std::optional<PickerPerson> picked = co_await pickers.pickLead(context, people, current, title);
+  const std::optional<PickerPerson> picked = co_await pickers.pickLead(context, current, title);
   if (!self || !picked) co_return;
   lead_ = picked->id;
   sync();
@@ -194,12 +193,10 @@ QCoro::Task<> ProjectCreateScreen::pickMembers() {
   QPointer<ProjectCreateScreen> self(this);
   auto pickers = scope_.read(projectPeoplePickersProvider);
   const std::optional<qint64> exclude = lead_ ? lead_ : currentUserId_;
-  const QList<PickerPerson> people = people_;
   const QList<qint64> selected = members_;
   const QString title = TasksProjectsStrings::of(this).tasksProjectMembers();
   QPointer<QWidget> context(this);
-  const std::optional<QList<qint64>> picked =
-      co_await pickers.pickMembers(context, people, selected, exclude, title);
+  const std::optional<QList<qint64>> picked = co_await pickers.pickMembers(context, selected, exclude, title);
   if (!self || !picked) co_return;
   members_ = mergedMemberOrder(members_, *picked);
   sync();

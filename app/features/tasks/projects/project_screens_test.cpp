@@ -134,18 +134,18 @@ TEST_F(ProjectsViewTest, AnEmptyWorkspaceOffersTheFirstProject) {
 class ProjectCreateScreenTest : public testing::ProjectScreensTest {
  protected:
   ProjectCreateScreen* openForm() {
-    pickers_ = ProjectPeoplePickers{
-        [this](QPointer<QWidget>, QList<PickerPerson>, std::optional<qint64> current,
-               QString) -> QCoro::Task<std::optional<PickerPerson>> {
-          leadAsked_ = current;
-          return answerLead(leadAnswer_);
-        },
-        [this](QPointer<QWidget>, QList<PickerPerson>, QList<qint64> selected, std::optional<qint64> exclude,
-               QString) -> QCoro::Task<std::optional<QList<qint64>>> {
-          membersExcluded_ = exclude;
-          membersSelected_ = selected;
-          return answerMembers(membersAnswer_);
-        }};
+    pickers_ =
+        ProjectPeoplePickers{[this](QPointer<QWidget>, std::optional<qint64> current,
+                                    QString) -> QCoro::Task<std::optional<PickerPerson>> {
+                               leadAsked_ = current;
+                               return answerLead(leadAnswer_);
+                             },
+                             [this](QPointer<QWidget>, QList<qint64> selected, std::optional<qint64> exclude,
+                                    QString) -> QCoro::Task<std::optional<QList<qint64>>> {
+                               membersExcluded_ = exclude;
+                               membersSelected_ = selected;
+                               return answerMembers(membersAnswer_);
+                             }};
     open(data_, [](foundation::ProviderContainer& c) { return new ProjectCreateScreen(c); });
     return static_cast<ProjectCreateScreen*>(screen_);
   }

@@ -26,6 +26,8 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QGraphicsOpacityEffect>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -38,6 +40,7 @@ namespace {
 const QString kForwardArea = u"[Forward]"_s;
 constexpr double kForwardSheetHeight = 0.92;
 constexpr double kForwardOpeningOpacity = 0.4;
+constexpr int kForwardContactsMaxHeight = 280;
 
 KitLabel* forwardCentredText(const QString& text, QWidget* parent) {
   auto* label = new KitLabel(
@@ -105,11 +108,19 @@ ForwardTargetSheet::ForwardTargetSheet(foundation::ProviderContainer& container,
     if (self && !self->opening_) self->pick(row);
   });
   listLayout->addWidget(chats_, 1);
-  contactsBox_ = new QWidget(list_);
+  contactsScroll_ = new QScrollArea(list_);
+  contactsScroll_->setWidgetResizable(true);
+  contactsScroll_->setFrameShape(QFrame::NoFrame);
+  contactsScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  contactsScroll_->viewport()->setAutoFillBackground(false);
+  contactsBox_ = new QWidget;
+  contactsBox_->setAutoFillBackground(false);
   contactsLayout_ = new QVBoxLayout(contactsBox_);
   contactsLayout_->setContentsMargins(0, 0, 0, 0);
   contactsLayout_->setSpacing(0);
-  listLayout->addWidget(contactsBox_);
+  contactsScroll_->setWidget(contactsBox_);
+  contactsBox_->setAutoFillBackground(false);  // setWidget turned it on
+  listLayout->addWidget(contactsScroll_);
 
   stack_->addWidget(loading_);
   stack_->addWidget(empty_);
@@ -189,14 +200,17 @@ void ForwardTargetSheet::rebuildContacts() {
     }
     delete item;
   }
-  contactsBox_->setVisible(!targets_.contacts.isEmpty());
+  contactsScroll_->setVisible(!targets_.contacts.isEmpty());
   if (targets_.contacts.isEmpty()) return;
+  auto* headerBox = new QWidget(contactsBox_);
+  auto* headerLayout = new QHBoxLayout(headerBox);
+  headerLayout->setContentsMargins(24, 12, 24, 4);
   auto* header = new KitLabel(
       ChatTabStrings::of(this).chatForwardContacts(), TextStyles::footnoteMedium,
-      [](const QWidget* w) { return kitColors(w).labelSecondary; }, contactsBox_);
+      [](const QWidget* w) { return kitColors(w).labelSecondary; }, headerBox);
   header->setObjectName(u"forward-contacts-header"_s);
-  header->setContentsMargins(16, 12, 16, 4);
-  contactsLayout_->addWidget(header);
+  headerLayout->addWidget(header);
+  contactsLayout_->addWidget(headerBox);
   QPointer<ForwardTargetSheet> self(this);
   for (qsizetype i = 0; i < targets_.contacts.size(); ++i) {
     const Contact& contact = targets_.contacts[i];
@@ -207,9 +221,15 @@ void ForwardTargetSheet::rebuildContacts() {
     });
     contactsLayout_->addWidget(row);
   }
-  if (!targets_.chats.isEmpty()) {
-    // The chats scroll above; the contacts take what they need below them.
-    contactsBox_->setMaximumHeight(std::max(120, height() / 2));
+  contactsLayout_->addStretch(1);
+  // Under the chats the contacts take what they need, at most a few rows; alone they take the whole list.
+  const int wanted = contactsBox_->sizeHint().height();
+  if (targets_.chats.isEmpty()) {
+    contactsScroll_->setMinimumHeight(0);
+    contactsScroll_->setMaximumHeight(QWIDGETSIZE_MAX);
+  } else {
+    contactsScroll_->setMinimumHeight(std::min(wanted, kForwardContactsMaxHeight));
+    contactsScroll_->setMaximumHeight(std::min(wanted, kForwardContactsMaxHeight));
   }
 }
 
@@ -263,8 +283,12 @@ QCoro::Task<> ForwardTargetSheet::openContact(Contact contact) {
 QCoro::Task<std::optional<ChatListItem>> showForwardTargetSheet(QWidget* context,
                                                                 foundation::ProviderContainer* container,
                                                                 ForwardTargetSheetArgs args) {
+  if (!context) co_return std::nullopt;
   const QString title = args.title.value_or(ChatTabStrings::of(context).chatForwardTitle());
-  SheetContentBuilder content = [container, args](QWidget* sheet) -> QWidget* {
+  // The content speaks the language of the screen that opens it.
+  const QLocale locale = context->locale();
+  SheetContentBuilder content = [container, args, locale](QWidget* sheet) -> QWidget* {
+    sheet->setLocale(locale);
     return new ForwardTargetSheet(*container, args, sheet);
   };
   QCoro::Task<std::optional<ChatListItem>> shown =

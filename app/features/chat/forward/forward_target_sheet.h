@@ -24,6 +24,7 @@
 #include <functional>
 #include <optional>
 
+class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -80,6 +81,7 @@ class ForwardTargetSheet : public QWidget {
   QWidget* showAll_ = nullptr;
   QWidget* list_ = nullptr;
   ChatListRowsView* chats_ = nullptr;
+  QScrollArea* contactsScroll_ = nullptr;
   QWidget* contactsBox_ = nullptr;
   QVBoxLayout* contactsLayout_ = nullptr;
   QWidget* openingSpinner_ = nullptr;

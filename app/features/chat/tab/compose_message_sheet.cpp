@@ -163,8 +163,12 @@ void ComposeMessageSheet::rebuild() {
 QCoro::Task<std::optional<Contact>> showComposeMessageSheet(QWidget* context,
                                                             foundation::ProviderContainer* container,
                                                             std::function<void()> onSaved) {
+  if (!context) co_return std::nullopt;
   const QString title = ChatTabStrings::of(context).chatComposeTitle();
-  SheetContentBuilder content = [container, onSaved](QWidget* sheet) -> QWidget* {
+  // The content speaks the language of the screen that opens it.
+  const QLocale locale = context->locale();
+  SheetContentBuilder content = [container, onSaved, locale](QWidget* sheet) -> QWidget* {
+    sheet->setLocale(locale);
     return new ComposeMessageSheet(*container, onSaved, sheet);
   };
   QCoro::Task<std::optional<Contact>> shown =

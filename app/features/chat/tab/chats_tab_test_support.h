@@ -157,7 +157,7 @@ class ChatsTabTestBase : public ::testing::Test {
           });
         }),
     };
-    for (auto& o : extraOverrides) overrides.push_back(std::move(o));
+    for (const auto& o : extraOverrides) overrides.push_back(o);
     container = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
     return *container;
   }

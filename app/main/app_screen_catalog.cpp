@@ -8,6 +8,7 @@
 #include "app/features/auth/profile_setup/profile_setup_screens.h"
 #include "app/features/auth/reset/reset_screens.h"
 #include "app/features/auth/restore/restore_screens.h"
+#include "app/features/chat/tab/chat_tab_screens.h"
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
 #include "app/features/tasks/duties/duty_screens.h"
@@ -45,6 +46,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerTaskProjectScreens(*registry);
   registerDutyScreens(*registry);
   registerTaskScopeScreens(*registry);
+  registerChatTabScreens(*registry);
   return registry;
 }
 

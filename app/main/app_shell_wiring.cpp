@@ -11,9 +11,13 @@
 #include "app/core/search/presentation/app_search_actions.h"
 #include "app/core/search/presentation/search_overlay_host.h"
 #include "app/features/auth/login_code/login_code_dialog.h"
+#include "app/features/chat/tab/chat_master_detail_pane.h"
+#include "app/features/chat/tab/chat_pane_routes.h"
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/home/presentation/home_search_scope_facts.h"
+#include "app/features/notifications/notifications_off_banner.h"
+#include "app/features/notifications/notifications_off_banner_providers.h"
 #include "app/features/password_nudge/password_nudge_prompt.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/duties/duty_pill.h"
@@ -25,6 +29,9 @@
 #include "app/features/tasks/projects/task_project_screens.h"
 #include "app/features/tasks/scopes/task_scope_screens.h"
 #include "app/main/root/halvor_app.h"
+
+#include "foundation/async/spawn.h"
+#include "foundation/reactive/subscription.h"
 
 #include <QtCore/QPointer>
 
@@ -47,6 +54,23 @@ QWidget* loginCodeDialogLayer(RootLayerContext& context, QWidget* content) {
 }
 
 // Handled (true) whenever the pane has a page above its root, popped or kept by the page's veto.
+// The notifications-off card over the chats; it shows only while notifications are denied.
+QWidget* chatsNotificationsBanner(foundation::ProviderContainer& container) {
+  auto* banner = new NotificationsOffBanner;
+  banner->setObjectName(QStringLiteral("chats-notifications-off-banner"));
+  foundation::ProviderContainer* c = &container;
+  banner->setOnDismiss([c] {
+    foundation::spawn(c->read(dismissedNotificationsBannerProvider.notifier())->dismiss(),
+                      QStringLiteral("[notifications]"));
+  });
+  auto subscription = std::make_shared<foundation::Subscription>(container.listen(
+      showNotificationsOffBannerProvider,
+      [banner](const std::optional<bool>&, bool show) { banner->setVisible(show); }, true));
+  // The subscription ends with the banner.
+  QObject::connect(banner, &QObject::destroyed, [subscription]() mutable { subscription.reset(); });
+  return banner;
+}
+
 QCoro::Task<bool> popPane(QPointer<PaneNavigatorController> pane) {
   if (!pane || pane->depth() == 0) co_return false;
   pane->maybePop();
@@ -97,10 +121,12 @@ std::vector<foundation::Override> appShellOverrides() {
   overrides.push_back(homePaneRegistryProvider.overrideWith([](foundation::Ref&) {
     auto registry = std::make_shared<HomePaneRegistry>();
     registerTasksHomePane(*registry);
+    registerChatsHomePane(*registry, chatsNotificationsBanner);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
   // The task card marks a task that a serving rotation created with the rotations' own pill.
   overrides.push_back(taskDutyPillBuilderProvider.overrideWithValue(TaskDutyPillBuilder(&buildDutyPill)));
+  overrides.push_back(chatPaneRoutesProvider.overrideWith(buildChatPaneRoutes));
   overrides.push_back(tasksPaneRoutesProvider.overrideWith([](foundation::Ref& ref) {
     const PaneRouteList tasks = withTaskScopePaneRoutes(buildTasksPaneRoutesWithEditor(ref), ref.container());
     return withDutyPaneRoutes(withTaskProjectPaneRoutes(tasks, ref.container()), ref.container());

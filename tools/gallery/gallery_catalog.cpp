@@ -495,7 +495,8 @@ QList<GalleryEntry> galleryEntries() {
                                            taskDutiesGalleryEntries(),
                                            tasksScopesGalleryEntries(),
                                            composerGalleryEntries(),
-                                           chatRowsGalleryEntries()}) {
+                                           chatRowsGalleryEntries(),
+                                           chatsTabGalleryEntries()}) {
     all.append(group);
   }
   return all;

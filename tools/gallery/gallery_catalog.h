@@ -57,6 +57,9 @@ QList<GalleryEntry> composerGalleryEntries();
 // Entries of the chats list rows, the folder views and the notices chat's views (gallery_chat_rows.cpp).
 QList<GalleryEntry> chatRowsGalleryEntries();
 
+// Entries of the chats tab, its pane, the compose and forward sheets and the archive (gallery_chats_tab.cpp).
+QList<GalleryEntry> chatsTabGalleryEntries();
+
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);
 

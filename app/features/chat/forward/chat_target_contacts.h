@@ -1,0 +1,37 @@
+// The contacts that a chat picker offers as new conversations, and the chat row that stands for the personal
+// chat just created with one of them.
+//
+//   QList<Contact> offered = contactChatTargets(contacts, chatRows, query, {peerOfSourceChat});
+//   ChatListItem row = personalChatTarget(conversation.id, contact);
+//
+// chatTargetContactsProvider is the seam through which the contacts area offers the user's address book
+// (empty until it does). Pure apart from the provider; any thread.
+#pragma once
+
+#include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/contacts/domain/contact.h"
+
+#include "foundation/di/provider.h"
+#include "foundation/reactive/async_value.h"
+
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+
+namespace halvoren {
+
+inline const auto chatTargetContactsProvider =
+    foundation::Provider<foundation::AsyncValue<QList<Contact>>>::autoDispose(
+        QStringLiteral("chatTargetContactsProvider"),
+        [](foundation::Ref&) { return foundation::AsyncValue<QList<Contact>>::data({}); });
+
+// Contacts with an account who accept messages, not in `excludedUserIds`, not already the peer of a personal
+// chat in `chats`, whose name contains the trimmed query (case-insensitive; every contact for a blank one),
+// each person once, in the contacts' order.
+QList<Contact> contactChatTargets(const QList<Contact>& contacts, const QList<ChatListItem>& chats,
+                                  const QString& query, const QSet<qint64>& excludedUserIds);
+
+// A personal chat row for chat `chatId` with `contact`: its name and picture, unread 0, no flags.
+ChatListItem personalChatTarget(qint64 chatId, const Contact& contact);
+
+}  // namespace halvoren

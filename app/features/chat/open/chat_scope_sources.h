@@ -1,0 +1,36 @@
+// The chats scope as the chat screens read it: whether the scope filter is offered at all (the workspace area
+// supplies it; off until then), the effective scope (all spaces while it is not known) and the way to choose
+// another one.
+//
+//   const bool scoped = ref.watch(chatsScopeFilterAvailableProvider) &&
+//                       ref.watch(chatsScopeProvider) == ListScope::activeWorkspace;
+//   foundation::spawn(container.read(chatsScopeChoiceProvider)(ListScope::all), u"[Chats]"_s);
+//
+// Auto-dispose; UI thread only.
+#pragma once
+
+#include "app/core/lists/list_scope.h"
+
+#include "foundation/async/task.h"
+#include "foundation/di/provider.h"
+
+#include <functional>
+
+namespace halvoren {
+
+inline const auto chatsScopeFilterAvailableProvider = foundation::Provider<bool>::autoDispose(
+    QStringLiteral("chatsScopeFilterAvailableProvider"), [](foundation::Ref&) { return false; });
+
+ListScope watchChatsScope(foundation::Ref& ref);
+inline const auto chatsScopeProvider =
+    foundation::Provider<ListScope>::autoDispose(QStringLiteral("chatsScopeProvider"), &watchChatsScope);
+
+using ChatsScopeChoice = std::function<QCoro::Task<>(ListScope)>;
+ChatsScopeChoice storedChatsScopeChoice(foundation::Ref& ref);
+inline const auto chatsScopeChoiceProvider = foundation::Provider<ChatsScopeChoice>::autoDispose(
+    QStringLiteral("chatsScopeChoiceProvider"), &storedChatsScopeChoice);
+
+// The filter is offered and set to the active workspace.
+bool watchChatsScoped(foundation::Ref& ref);
+
+}  // namespace halvoren

@@ -1,0 +1,276 @@
+#include "app/features/chat/tab/chat_master_detail_pane.h"
+
+#include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/responsive/adaptive_two_pane.h"
+#include "app/core/responsive/empty_detail_pane.h"
+#include "app/core/responsive/layout_breakpoints.h"
+#include "app/features/chat/conversation/chat_controller.h"
+#include "app/features/chat/folder_views/chat_list_view_sources.h"
+#include "app/features/chat/open/chat_screen_builder.h"
+#include "app/features/chat/open/draft_chat_screen.h"
+#include "app/features/chat/open/open_chat_thread.h"
+#include "app/features/chat/open/open_personal_chat.h"
+#include "app/features/chat/tab/chats_screen.h"
+#include "app/l10n/chat_tab_strings.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kChatPaneMasterWidth = 360;
+constexpr int kChatPaneCollapsedBottom = 78;
+constexpr char32_t kChatPaneSelectGlyph = 0xE168;  // chat-circle
+
+bool chatPaneListHas(const foundation::AsyncValue<QList<ChatListItem>>& value, qint64 chatId) {
+  const QList<ChatListItem>* rows = value.valueOrNull();
+  if (!rows) return false;
+  return std::any_of(rows->cbegin(), rows->cend(),
+                     [chatId](const ChatListItem& row) { return row.id == chatId; });
+}
+
+}  // namespace
+
+ChatMasterDetailPane::ChatMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent), scope_(container, this) {
+  setObjectName(u"chats-pane"_s);
+  pane_ = new PaneNavigatorController(this);
+  chats_ = new ChatsScreen(container, this);
+  chats_->setObjectName(u"chats-pane-list"_s);
+  detail_ = new QWidget(this);
+  detail_->setObjectName(u"chats-pane-detail"_s);
+  detailLayout_ = new QVBoxLayout(detail_);
+  detailLayout_->setContentsMargins(0, 0, 0, 0);
+  panes_ = new AdaptiveTwoPane(chats_, detail_);
+  panes_->setMasterWidth(kChatPaneMasterWidth);
+  QPointer<ChatMasterDetailPane> self(this);
+  panes_->setOnToggleCollapsed([self] {
+    if (self) self->toggleCollapsed();
+  });
+  back_ = new PaneBackHandler(pane_, panes_);
+  back_->setActive(active_);
+  back_->setOnCloseDetail([self] {
+    if (self) self->clear();
+  });
+  paneScope_ = new PaneNavigatorScope(pane_, back_, this);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(paneScope_);
+  rebuildDetail();
+  applyLayout();
+  // For the whole life of the pane: a selected chat that leaves the list leaves the right side too.
+  scope_.listen(
+      chatListViewRowsProvider,
+      [self](const std::optional<foundation::AsyncValue<QList<ChatListItem>>>& previous,
+             const foundation::AsyncValue<QList<ChatListItem>>& next) {
+        if (self) self->onListChanged(previous, next);
+      },
+      true);
+}
+
+ChatMasterDetailPane::~ChatMasterDetailPane() {
+  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
+  delete paneScope_;
+  pane_->dispose();
+}
+
+QString ChatMasterDetailPane::paneKey() const {
+  if (selectedDraft_) return u"chat-pane-draft-"_s + QString::number(selectedDraft_->userId.value_or(0));
+  if (selectedArgs_) return u"chat-pane-"_s + QString::number(selectedArgs_->chatId);
+  return u"chat-pane-empty"_s;
+}
+
+void ChatMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
+  const bool becameActive = inputs.active && !active_;
+  active_ = inputs.active;
+  back_->setActive(active_);
+  chats_->setActive(inputs.active);
+  chats_->setCanCompose(inputs.canStartChats);
+
+  bool seeded = false;
+  if (inputs.chatToOpen && inputs.chatToOpen != seedChat_) {
+    seedChat_ = inputs.chatToOpen;
+    ChatArgs args;
+    args.chatId = inputs.chatToOpen->chatId;
+    if (inputs.chatToOpen->args) {
+      if (auto given = chatArgsOfExtra(*inputs.chatToOpen->args); given && given->chatId == args.chatId) {
+        args = *given;
+      }
+    }
+    selectedDraft_.reset();
+    selectedArgs_ = args;
+    seenInList_ = false;
+    seeded = true;
+  } else if (inputs.draftContact && inputs.draftContact != seedDraft_) {
+    seedDraft_ = inputs.draftContact;
+    if (auto contact = contactOfExtra(*inputs.draftContact)) {
+      selectedArgs_.reset();
+      selectedDraft_ = *contact;
+      seenInList_ = false;
+      seeded = true;
+    }
+  }
+  if (seeded) {
+    collapsed_ = false;
+    rebuildDetail();
+    expandAfterSeed();
+  }
+  if (becameActive && selectedArgs_) {
+    // Only a controller that already exists is asked; none is made for this.
+    const auto controller =
+        chatControllerProvider(ChatKey{selectedArgs_->chatId, selectedArgs_->threadRootId});
+    if (scope_.container().exists(controller)) scope_.container().read(controller.notifier())->resync();
+  }
+}
+
+void ChatMasterDetailPane::expandAfterSeed() {
+  QPointer<ChatMasterDetailPane> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self && self->onCollapsedChanged_) self->onCollapsedChanged_(false);
+  });
+}
+
+void ChatMasterDetailPane::select(const ChatArgs& args) {
+  selectedDraft_.reset();
+  selectedArgs_ = args;
+  seenInList_ = false;
+  rebuildDetail();
+}
+
+void ChatMasterDetailPane::selectDraft(const Contact& contact) {
+  selectedArgs_.reset();
+  selectedDraft_ = contact;
+  seenInList_ = false;
+  rebuildDetail();
+}
+
+void ChatMasterDetailPane::clear() {
+  selectedArgs_.reset();
+  selectedDraft_.reset();
+  seenInList_ = false;
+  collapsed_ = false;
+  rebuildDetail();
+  if (onCollapsedChanged_) onCollapsedChanged_(false);
+}
+
+void ChatMasterDetailPane::toggleCollapsed() {
+  collapsed_ = !collapsed_;
+  panes_->setCollapsed(collapsed_);
+  detailLayout_->setContentsMargins(0, 0, 0, collapsed_ ? kChatPaneCollapsedBottom : 0);
+  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
+}
+
+void ChatMasterDetailPane::onListChanged(
+    const std::optional<foundation::AsyncValue<QList<ChatListItem>>>& previous,
+    const foundation::AsyncValue<QList<ChatListItem>>& next) {
+  if (!selectedArgs_ || !next.hasValue()) return;
+  const qint64 id = selectedArgs_->chatId;
+  if (chatPaneListHas(next, id)) {
+    seenInList_ = true;
+    return;
+  }
+  if (seenInList_ || (previous && chatPaneListHas(*previous, id))) clear();
+}
+
+void ChatMasterDetailPane::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  applyLayout();
+}
+
+void ChatMasterDetailPane::applyLayout() {
+  const bool twoPane = isTwoPaneLayout(this);
+  if (twoPane_ == twoPane) return;
+  twoPane_ = twoPane;
+  if (twoPane) {
+    QPointer<ChatMasterDetailPane> self(this);
+    chats_->setOnSelect([self](const ChatArgs& args) {
+      if (self) self->select(args);
+    });
+    chats_->setSelectedChatId(selectedArgs_ ? std::optional<qint64>(selectedArgs_->chatId) : std::nullopt);
+  } else {
+    // A tapped row opens the chat on the app's navigator.
+    chats_->setOnSelect({});
+    chats_->setSelectedChatId(std::nullopt);
+  }
+}
+
+QWidget* ChatMasterDetailPane::buildRoot() {
+  QPointer<ChatMasterDetailPane> self(this);
+  const auto onBack = [self] {
+    if (self) self->clear();
+  };
+  if (selectedDraft_) {
+    auto* draft = new DraftChatScreen(scope_.container(), *selectedDraft_, onBack, detail_);
+    draft->setObjectName(paneKey());
+    return draft;
+  }
+  if (selectedArgs_) {
+    const ChatScreenBuilder build = scope_.read(chatScreenBuilderProvider);
+    QWidget* screen = build ? build(scope_.container(), *selectedArgs_, onBack, detail_) : nullptr;
+    if (!screen) screen = new QWidget(detail_);
+    screen->setObjectName(u"chat-detail-"_s + QString::number(selectedArgs_->chatId));
+    return screen;
+  }
+  auto* empty = new EmptyDetailPane(kChatPaneSelectGlyph, ChatTabStrings::of(this).chatPaneSelectChat(),
+                                    nullptr, detail_);
+  empty->setObjectName(u"chat-pane-empty"_s);
+  return empty;
+}
+
+void ChatMasterDetailPane::rebuildDetail() {
+  const QString key = paneKey();
+  const bool detail = hasDetail();
+  if (host_ && key == shownKey_) {
+    // The same chat again: its navigator and pages stay.
+    panes_->setCollapsed(collapsed_);
+    return;
+  }
+  shownKey_ = key;
+  QWidget* root = buildRoot();
+  QPointer<ChatMasterDetailPane> self(this);
+  std::function<void()> onCloseRoot;
+  if (detail) {
+    onCloseRoot = [self] {
+      if (self) self->clear();
+    };
+  }
+  PaneNavigatorHost* old = host_;
+  host_ = new PaneNavigatorHost(pane_, root, onCloseRoot, /*elevateRoot=*/false, detail_);
+  host_->setObjectName(key + u"-host"_s);
+  detailLayout_->addWidget(host_);
+  if (old) {
+    old->hide();
+    old->setObjectName(QString());
+    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
+    old->deleteLater();
+  }
+  host_->show();
+  panes_->setCollapsible(detail);
+  panes_->setCollapsed(collapsed_);
+  detailLayout_->setContentsMargins(0, 0, 0, collapsed_ ? kChatPaneCollapsedBottom : 0);
+  back_->setHasDetail(detail);
+  if (twoPane_.value_or(false)) {
+    chats_->setSelectedChatId(selectedArgs_ ? std::optional<qint64>(selectedArgs_->chatId) : std::nullopt);
+  }
+}
+
+void registerChatsHomePane(HomePaneRegistry& registry, ChatsBannerFactory banner) {
+  registry.add(HomePaneKey::chats(),
+               [banner](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
+                 auto* pane = new ChatMasterDetailPane(container);
+                 if (banner) pane->chats()->setBanner(banner(container));
+                 HomePaneHost* shell = &host;
+                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
+                 return pane;
+               });
+}
+
+}  // namespace halvoren

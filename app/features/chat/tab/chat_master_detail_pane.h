@@ -1,0 +1,109 @@
+// ChatMasterDetailPane: the chats slot of the home shell. In a narrow window it is the chats list alone (rows
+// open the chat route); in the two-pane layout the list sits on the left and the right side shows the
+// selected chat, a draft chat for a contact, or the "Select a chat" placeholder, on a navigator of its own so
+// that what the chat opens (info, subscribers, the archive, threads) stays beside the list.
+//
+//   registerChatsHomePane(*registry);          // start-up, with the other panes
+//   pane->select(chatArgsForRow(row));          // what a tapped row does in the two-pane layout
+//
+// A new chat or draft starts a fresh detail navigator; selecting the chat already shown keeps it. The
+// selection is cleared when a chat the list has shown leaves it (deleted, left), never for a chat the list
+// has not shown yet (just created). Back pops the detail's pages first, then clears the selection. Each
+// change of the collapsed flag is told to the home shell. UI thread only.
+#pragma once
+
+#include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/open/chat_args.h"
+#include "app/features/contacts/domain/contact.h"
+#include "app/features/home/application/home_pane_registry.h"
+
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+#include "foundation/reactive/async_value.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QVBoxLayout;
+
+namespace halvoren {
+
+class AdaptiveTwoPane;
+class ChatsScreen;
+class PaneBackHandler;
+class PaneNavigatorController;
+class PaneNavigatorHost;
+class PaneNavigatorScope;
+
+class ChatMasterDetailPane : public QWidget, public HomePane {
+  Q_OBJECT
+
+ public:
+  explicit ChatMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+  ~ChatMasterDetailPane() override;
+
+  void applyInputs(const HomePaneInputs& inputs) override;
+  void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
+    onCollapsedChanged_ = std::move(onCollapsedChanged);
+  }
+
+  void select(const ChatArgs& args);
+  void selectDraft(const Contact& contact);
+  void clear();
+  void toggleCollapsed();
+
+  const std::optional<ChatArgs>& selectedArgs() const { return selectedArgs_; }
+  const std::optional<Contact>& selectedDraft() const { return selectedDraft_; }
+  bool collapsed() const { return collapsed_; }
+  bool seenInList() const { return seenInList_; }
+  bool hasDetail() const { return selectedArgs_.has_value() || selectedDraft_.has_value(); }
+  ChatsScreen* chats() const { return chats_; }
+  PaneNavigatorController* paneNavigator() const { return pane_; }
+  PaneNavigatorHost* detailHost() const { return host_; }
+  PaneBackHandler* backHandler() const { return back_; }
+  AdaptiveTwoPane* panes() const { return panes_; }
+  // "chat-pane-<id>", "chat-pane-draft-<userId>" or "chat-pane-empty".
+  QString paneKey() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void applyLayout();
+  void rebuildDetail();
+  QWidget* buildRoot();
+  void onListChanged(const std::optional<foundation::AsyncValue<QList<ChatListItem>>>& previous,
+                     const foundation::AsyncValue<QList<ChatListItem>>& next);
+  void expandAfterSeed();
+
+  foundation::ConsumerScope scope_;
+  std::optional<ChatArgs> selectedArgs_;
+  std::optional<Contact> selectedDraft_;
+  bool collapsed_ = false;
+  bool seenInList_ = false;
+  bool active_ = false;
+  std::optional<bool> twoPane_;
+  std::optional<HomeChatTarget> seedChat_;
+  std::shared_ptr<const std::any> seedDraft_;
+  QString shownKey_;
+  std::function<void(bool)> onCollapsedChanged_;
+
+  PaneNavigatorController* pane_ = nullptr;
+  ChatsScreen* chats_ = nullptr;
+  AdaptiveTwoPane* panes_ = nullptr;
+  PaneBackHandler* back_ = nullptr;
+  PaneNavigatorScope* paneScope_ = nullptr;
+  QWidget* detail_ = nullptr;
+  QVBoxLayout* detailLayout_ = nullptr;
+  PaneNavigatorHost* host_ = nullptr;
+};
+
+// Builds the notice the chats tab shows above its rows; none for no notice.
+using ChatsBannerFactory = std::function<QWidget*(foundation::ProviderContainer& container)>;
+
+void registerChatsHomePane(HomePaneRegistry& registry, ChatsBannerFactory banner = {});
+
+}  // namespace halvoren

@@ -1,0 +1,19 @@
+#include "app/features/chat/tab/chat_pane_routes.h"
+
+#include "app/features/chat/archive/chat_archive_screen.h"
+
+#include <vector>
+
+namespace halvoren {
+
+PaneRouteList chatPaneRoutes(foundation::ProviderContainer& container) {
+  foundation::ProviderContainer* c = &container;
+  std::vector<PaneRoute> routes;
+  routes.push_back(PaneRoute{QStringLiteral("/chats/archive"),
+                             [c](const PaneRouteMatch&) -> QWidget* { return new ChatArchiveScreen(*c); }});
+  return std::make_shared<const std::vector<PaneRoute>>(std::move(routes));
+}
+
+PaneRouteList buildChatPaneRoutes(foundation::Ref& ref) { return chatPaneRoutes(ref.container()); }
+
+}  // namespace halvoren

@@ -1,0 +1,86 @@
+#include "app/features/chat/tab/chats_screen.h"
+
+#include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_route_table.h"
+#include "app/core/ui/common/tap_target.h"
+#include "app/features/chat/archive/chat_archive_screen.h"
+#include "app/features/chat/list_rows/chat_list_rows.h"
+#include "app/features/chat/list_rows/chat_list_rows_view.h"
+#include "app/features/chat/tab/chat_master_detail_pane.h"
+#include "app/features/chat/tab/chat_pane_routes.h"
+#include "app/features/chat/tab/chats_tab_test_support.h"
+
+#include <QtWidgets/QStackedWidget>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::chatsTabRow;
+
+class ChatsScreenTest : public testing::ChatsTabTestBase {
+ protected:
+  ChatsScreenTest() { extraOverrides.push_back(chatPaneRoutesProvider.overrideWith(buildChatPaneRoutes)); }
+};
+
+TEST_F(ChatsScreenTest, AGuestGetsNoNewChatButtonAndTheRowOfThePaneIsSelected) {
+  setRows({chatsTabRow(1), chatsTabRow(2)});
+  auto* pane = new ChatMasterDetailPane(c(), &window);
+  pane->resize(window.size());
+  HomePaneInputs inputs;
+  inputs.active = true;
+  inputs.canStartChats = false;
+  pane->applyInputs(inputs);
+  window.show();
+  settle();
+  auto* newChat = find(u"chats-new-chat"_s);
+  ASSERT_NE(newChat, nullptr);
+  EXPECT_FALSE(newChat->isVisibleTo(&window));
+
+  pane->chats()->openChat(chatsTabRow(2));
+  settle();
+  EXPECT_EQ(pane->paneKey(), u"chat-pane-2"_s) << "a tapped row replaces the right side";
+  EXPECT_EQ(router->location(), u"/home"_s) << "no route is pushed";
+}
+
+TEST_F(ChatsScreenTest, TheArchiveEntryOpensTheArchiveBesideTheList) {
+  archivedCount = 2;
+  setRows({chatsTabRow(1)});
+  extraOverrides.push_back(archivedChatsViewProvider.overrideWithValue(
+      foundation::AsyncValue<QList<ChatListItem>>::data({chatsTabRow(8)})));
+  container.reset();
+  setRows({chatsTabRow(1)});
+  auto* pane = new ChatMasterDetailPane(c(), &window);
+  pane->resize(window.size());
+  window.show();
+  pane->select(ChatArgs{.chatId = 1});
+  settle();
+  auto* entry = find<TapTarget>(u"chats-archive-entry"_s);
+  ASSERT_NE(entry, nullptr);
+  entry->tap();
+  settle();
+  EXPECT_NE(qobject_cast<ChatArchiveScreen*>(pane->detailHost()->topPage()), nullptr);
+  EXPECT_EQ(router->location(), u"/home"_s);
+
+  // Opening an archived chat selects it in the pane, which starts a fresh navigator without the archive.
+  pane->select(ChatArgs{.chatId = 8});
+  settle();
+  EXPECT_EQ(pane->detailHost()->pageCount(), 1);
+}
+
+TEST(ChatPaneRoutesTest, OnlyTheArchiveOpensInThePaneForNow) {
+  foundation::ProviderContainer container;
+  const PaneRouteList routes = chatPaneRoutes(container);
+  for (const auto& [location, matches] : std::vector<std::pair<QString, bool>>{
+           {u"/chats/archive"_s, true}, {u"/chats/archive/x"_s, false}, {u"/chat/12/info/add"_s, false}}) {
+    SCOPED_TRACE(location.toStdString());
+    bool found = false;
+    for (const PaneRoute& route : *routes) {
+      if (matchPaneRoutePattern(route.pattern, paneLocationSegments(location))) found = true;
+    }
+    EXPECT_EQ(found, matches);
+  }
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,85 @@
+// What the chats tab reads besides the rows and folders of chat_list_view_sources.h, and the chats list
+// operations it calls. Each provider defaults to the real source (the archive's count, the server search, the
+// ChatListController); the counts that other areas own (acquaintance requests, whether the scope filter is
+// offered, the other workspaces with unread chats) default to their neutral values until those areas override
+// them. Tests and the gallery override them all with plain values.
+//
+//   const int archived = scope_.read(chatsTabArchivedCountProvider);
+//   ChatsTabOps ops = scope_.read(chatsTabOpsProvider);
+//   foundation::spawn(ops.refresh(), u"[ChatsTab]"_s);
+//
+// Auto-dispose; UI thread only.
+#pragma once
+
+#include "app/features/chat/data/group_action_outcome.h"
+#include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_membership_outcome.h"
+
+#include "foundation/async/task.h"
+#include "foundation/di/family.h"
+#include "foundation/di/provider.h"
+#include "foundation/reactive/async_value.h"
+
+#include <QtCore/QList>
+#include <QtCore/QSet>
+#include <QtCore/QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace halvoren {
+
+// The number of archived chats; 0 while the archive has not loaded.
+int watchArchivedChatCount(foundation::Ref& ref);
+inline const auto chatsTabArchivedCountProvider = foundation::Provider<int>::autoDispose(
+    QStringLiteral("chatsTabArchivedCountProvider"), &watchArchivedChatCount);
+
+// Incoming acquaintance requests; the contacts area supplies the count.
+inline const auto chatsTabIntroRequestsCountProvider = foundation::Provider<int>::autoDispose(
+    QStringLiteral("chatsTabIntroRequestsCountProvider"), [](foundation::Ref&) { return 0; });
+
+// How many workspaces besides the active one have unread chats; none while unknown.
+inline const auto chatsOtherWorkspacesUnreadProvider = foundation::Provider<std::optional<int>>::autoDispose(
+    QStringLiteral("chatsOtherWorkspacesUnreadProvider"),
+    [](foundation::Ref&) { return std::optional<int>(); });
+
+// The people whose personal chats are hidden; the blocking area supplies them.
+inline const auto chatsBlockedUserIdsProvider = foundation::Provider<QSet<qint64>>::autoDispose(
+    QStringLiteral("chatsBlockedUserIdsProvider"), [](foundation::Ref&) { return QSet<qint64>(); });
+
+// Opens the switcher of the user's workspaces over `context`; the workspace area supplies it.
+using ChatsWorkspaceSwitcher = std::function<void(QWidget* context)>;
+inline const auto chatsWorkspaceSwitcherProvider = foundation::Provider<ChatsWorkspaceSwitcher>::autoDispose(
+    QStringLiteral("chatsWorkspaceSwitcherProvider"),
+    [](foundation::Ref&) { return ChatsWorkspaceSwitcher([](QWidget*) {}); });
+
+// The server's hits for a query (already debounced by the search itself).
+foundation::AsyncValue<QList<ChatListItem>> watchChatsServerSearch(foundation::Ref& ref,
+                                                                   const QString& query);
+inline const auto chatsTabServerSearchProvider =
+    foundation::Family<foundation::Provider<foundation::AsyncValue<QList<ChatListItem>>>,
+                       QString>::autoDispose(QStringLiteral("chatsTabServerSearchProvider"),
+                                             &watchChatsServerSearch);
+
+struct ChatsTabOps {
+  std::function<QCoro::Task<>()> refresh;
+  std::function<QCoro::Task<>()> silentRefresh;
+  std::function<QCoro::Task<>()> loadMore;
+  std::function<QCoro::Task<>()> searchFurther;
+  std::function<void(bool)> noteSearchActive;
+  std::function<void(int)> noteRowCapacity;
+  std::function<QCoro::Task<ChatMembershipOutcome>(qint64, bool)> setMuted;
+  std::function<QCoro::Task<ChatMembershipOutcome>(qint64, bool)> setPinned;
+  std::function<QCoro::Task<ChatMembershipOutcome>(qint64)> archive;
+  std::function<QCoro::Task<GroupActionOutcome>(qint64)> deleteChat;
+  // The archive reloads after a chat went into it.
+  std::function<QCoro::Task<>()> refreshArchive;
+};
+
+ChatsTabOps chatListTabOps(foundation::Ref& ref);
+inline const auto chatsTabOpsProvider =
+    foundation::Provider<ChatsTabOps>::autoDispose(QStringLiteral("chatsTabOpsProvider"), &chatListTabOps);
+
+}  // namespace halvoren

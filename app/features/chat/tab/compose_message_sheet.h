@@ -1,0 +1,54 @@
+// showComposeMessageSheet: the "New message" sheet of the chats tab — the contacts to write to, with the
+// saved-messages chat and the ways to create a group, a contact or a channel and to browse the church's
+// channels above them while nothing is typed in the search. Completes with the picked contact, or none.
+//
+//   std::optional<Contact> picked = co_await showComposeMessageSheet(this, &container, [this] { openSaved();
+//   });
+//
+// The creation rows close the sheet and then push their route on the app's router (over the home screen);
+// the saved-messages row closes it and then runs `onSaved`. Keys: "compose-saved", "compose-create-group",
+// "compose-create-contact", "compose-create-channel", "compose-church-channels", "compose-contact-<userId>".
+// UI thread only.
+#pragma once
+
+#include "app/features/contacts/domain/contact.h"
+
+#include "foundation/async/task.h"
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <optional>
+
+class QVBoxLayout;
+
+namespace halvoren {
+
+class TextEditingController;
+
+class ComposeMessageSheet : public QWidget {
+  Q_OBJECT
+
+ public:
+  ComposeMessageSheet(foundation::ProviderContainer& container, std::function<void()> onSaved,
+                      QWidget* parent = nullptr);
+
+  TextEditingController* query() const { return query_; }
+
+ private:
+  void rebuild();
+  void closeThenPush(const QString& location);
+
+  foundation::ConsumerScope scope_;
+  std::function<void()> onSaved_;
+  TextEditingController* query_;
+  QVBoxLayout* rowsLayout_ = nullptr;
+};
+
+QCoro::Task<std::optional<Contact>> showComposeMessageSheet(QWidget* context,
+                                                            foundation::ProviderContainer* container,
+                                                            std::function<void()> onSaved);
+
+}  // namespace halvoren

@@ -7,6 +7,7 @@
 #include "app/features/auth/otp/sign_in_screens.h"
 #include "app/features/auth/profile_setup/profile_setup_screens.h"
 #include "app/features/auth/reset/reset_screens.h"
+#include "app/features/chat/screen/chat_screens.h"
 #include "app/features/auth/restore/restore_screens.h"
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
@@ -43,6 +44,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerTaskEditorScreens(*registry);
   registerTaskProjectScreens(*registry);
   registerDutyScreens(*registry);
+  registerChatScreens(*registry);
   return registry;
 }
 

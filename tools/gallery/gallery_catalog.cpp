@@ -494,7 +494,8 @@ QList<GalleryEntry> galleryEntries() {
                                            taskProjectsGalleryEntries(),
                                            taskDutiesGalleryEntries(),
                                            composerGalleryEntries(),
-                                           chatRowsGalleryEntries()}) {
+                                           chatRowsGalleryEntries(),
+                                           chatScreenGalleryEntries()}) {
     all.append(group);
   }
   return all;

@@ -53,6 +53,9 @@ QList<GalleryEntry> composerGalleryEntries();
 // Entries of the chats list rows, the folder views and the notices chat's views (gallery_chat_rows.cpp).
 QList<GalleryEntry> chatRowsGalleryEntries();
 
+// Entries of the chat screen's layers over sample data, in English and Russian (gallery_chat_screen.cpp).
+QList<GalleryEntry> chatScreenGalleryEntries();
+
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);
 

@@ -1,0 +1,162 @@
+#include "app/features/chat/screen/chat_screen.h"
+
+#include "app/core/appearance/appearance_providers.h"
+#include "app/core/motion/widget_clock.h"
+#include "app/core/offline/list_sync_status.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/features/chat/composer/chat_app_bar.h"
+#include "app/features/chat/composer/chat_search_bar.h"
+#include "app/features/chat/conversation/chat_controller_test_support.h"
+#include "app/features/chat/conversation/chat_search_controller.h"
+#include "app/features/chat/conversation/sync_domain.h"
+#include "app/features/chat/screen/chat_pinned_banner.h"
+#include "app/features/presence/presence_providers.h"
+
+#include "foundation/testing/run_async.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace halvoren::testing {
+namespace {
+
+class ChatScreenTest : public ChatControllerTestBase {
+ protected:
+  void SetUp() override {
+    ChatControllerTestBase::SetUp();
+    setApplicationTheme(HalvorenTheme::light());
+    setWidgetClock(&window_, clock.get());
+    window_.resize(700, 800);
+  }
+  void TearDown() override {
+    delete screen_;
+    screen_ = nullptr;
+    settleScreen();
+    ChatControllerTestBase::TearDown();
+    clearApplicationTheme();
+  }
+
+  // The chat's fixture, plus the appearance store and a peer who is never online.
+  std::vector<foundation::Override> screenOverrides() {
+    std::vector<foundation::Override> all = overrides();
+    all.push_back(appearanceKvWriterProvider.overrideWith(
+        [](foundation::Ref& ref) -> std::shared_ptr<KvStringWriter> { return ref.watch(kvDaoProvider); }));
+    all.push_back(userOnlineProvider.overrideWith([](foundation::Ref&, const qint64&) { return false; }));
+    return all;
+  }
+
+  ChatScreen* show(ChatArgs args) {
+    if (!container) container = std::make_unique<foundation::ProviderContainer>(screenOverrides());
+    screen_ = new ChatScreen(*container, std::move(args), {}, &window_);
+    screen_->setGeometry(window_.rect());
+    window_.show();
+    settleScreen();
+    return screen_;
+  }
+  void settleScreen() {
+    for (int i = 0; i < 3; ++i) {
+      foundation::testing::settleUi();
+      settle();
+    }
+  }
+  ChatState stateOf(ChatKey key) { return container->read(chatControllerProvider(key)); }
+  void setSync(const QString& list, const SyncStatus& status) {
+    container->read(listSyncStatusProvider(list).notifier())->set(status);
+    settleScreen();
+  }
+
+  QWidget window_;
+  ChatScreen* screen_ = nullptr;
+};
+
+foundation::Json screenPinsReply(std::initializer_list<qint64> ids) {
+  foundation::Json pins = foundation::Json::array();
+  for (qint64 id : ids) {
+    pins.push_back({{"messageId", id},
+                    {"type", "TEXT"},
+                    {"pinnedAt", "2026-03-01T10:00:00.000Z"},
+                    {"sentAt", "2026-03-01T09:00:00.000Z"},
+                    {"scope", "ALL"}});
+  }
+  return pins;
+}
+
+TEST_F(ChatScreenTest, TheSubtitleFollowsTheChatsSyncStatus) {
+  ChatScreen* screen = show({.chatId = 1});
+  struct Case {
+    SyncStatus messages;
+    SyncStatus meta;
+    QString subtitle;
+  };
+  const std::vector<Case> cases = {
+      {SyncStatus::offlineStatus(nullptr), SyncStatus::idleStatus(), u"Connecting…"_s},
+      {SyncStatus::idleStatus(), SyncStatus::offlineStatus(nullptr), u"Connecting…"_s},
+      {SyncStatus::syncingStatus(), SyncStatus::idleStatus(), u"Updating…"_s},
+      {SyncStatus::idleStatus(), SyncStatus::idleStatus(), u"last seen recently"_s},
+  };
+  for (const Case& c : cases) {
+    setSync(SyncDomain::messages(1), c.messages);
+    setSync(SyncDomain::chatMeta(1), c.meta);
+    EXPECT_EQ(screen->shownSubtitle(), c.subtitle);
+  }
+}
+
+TEST_F(ChatScreenTest, TheOpenersTextIsSentOnceAfterTheFirstLoadEvenWhenItReloads) {
+  show({.chatId = 1, .initialMessage = u"Hello from the share sheet"_s});
+  const auto texts = [this] {
+    int n = 0;
+    for (const ChatMessage& m : stateOf({1, std::nullopt}).messages) {
+      const auto* text = std::get_if<TextContent>(&m.content);
+      n += text && text->text == u"Hello from the share sheet"_s;
+    }
+    return n;
+  };
+  EXPECT_EQ(texts(), 1);
+  auto reload = container->read(chatControllerProvider(ChatKey{1, std::nullopt}).notifier())->reload();
+  settleScreen();
+  EXPECT_EQ(texts(), 1);
+}
+
+TEST_F(ChatScreenTest, AThreadNeverShowsTheSearchBarNorTheSearchButton) {
+  container = std::make_unique<foundation::ProviderContainer>(screenOverrides());
+  open();  // the chat itself, with its search open
+  container->read(chatSearchControllerProvider(1).notifier())->open();
+  settle();
+  ChatScreen* thread = show({.chatId = 1, .threadRootId = 500, .threadSubtitle = u"News"_s});
+  EXPECT_FALSE(thread->isSearchShown());
+  EXPECT_FALSE(thread->searchBar()->isVisible());
+  EXPECT_TRUE(thread->appBar()->isVisible());
+  EXPECT_EQ(thread->findChild<QWidget*>(u"chat-app-bar-search"_s), nullptr);
+  EXPECT_EQ(thread->header().title, u"Comments"_s);
+  EXPECT_EQ(thread->listTopInset(), ChatScreen::kTopBarHeight);
+}
+
+TEST_F(ChatScreenTest, PinsShowUnderTheBarAndGiveWayToSearch) {
+  routes[u"GET /api/v1/chats/1/pins"_s] = [](auto&) { return ok(envelope(screenPinsReply({10, 20, 30}))); };
+  ChatScreen* screen = show({.chatId = 1});
+  ASSERT_TRUE(screen->isPinnedBannerShown());
+  EXPECT_EQ(screen->pinnedBanner()->model().title, u"Pinned 3 of 3"_s);
+  EXPECT_EQ(screen->listTopInset(), ChatScreen::kTopBarHeight + 52);
+  for (int tap = 0; tap < 4; ++tap) screen->onPinnedBannerTap();
+  QList<qint64> jumped;
+  for (const MessageJumpTarget& t : screen->jumpsRequested()) jumped.append(t.messageId);
+  EXPECT_EQ(jumped, (QList<qint64>{30, 20, 10, 30}));
+
+  auto* searchButton = screen->findChild<QWidget*>(u"chat-app-bar-search"_s);
+  ASSERT_NE(searchButton, nullptr);
+  screen->openSearch();
+  settleScreen();
+  EXPECT_TRUE(screen->isSearchShown());
+  EXPECT_FALSE(screen->isPinnedBannerShown());
+  EXPECT_EQ(screen->listTopInset(), ChatScreen::kSearchBarHeight);
+  screen->closeSearch();
+  settleScreen();
+  EXPECT_FALSE(screen->isSearchShown());
+  EXPECT_TRUE(screen->isPinnedBannerShown());
+}
+
+}  // namespace
+}  // namespace halvoren::testing

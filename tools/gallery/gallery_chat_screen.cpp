@@ -6,9 +6,9 @@
 #include "app/core/offline/offline_subtitle.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/toolbars/top_bar_scrim.h"
 #include "app/features/chat/composer/chat_app_bar.h"
 #include "app/features/chat/composer/chat_search_bar.h"
 #include "app/features/chat/composer/reply_preview_labels.h"
@@ -17,6 +17,7 @@
 #include "app/features/chat/presentation/chat_list_labels.h"
 #include "app/features/chat/presentation/chat_wallpaper_fill.h"
 #include "app/features/chat/presentation/message_list.h"
+#include "app/features/chat/screen/chat_header_avatar_view.h"
 #include "app/features/chat/screen/chat_header_model.h"
 #include "app/features/chat/screen/chat_pinned_banner.h"
 #include "app/features/chat/screen/chat_wallpaper_swatches.h"
@@ -37,7 +38,7 @@ struct ScreenLang {
   QString pick(const QString& en, const QString& russian) const { return ru ? russian : en; }
 };
 
-enum class ScreenSample { group, channel, thread, notices, offline, search };
+enum class ScreenSample { group, channel, thread, notices, offline, search, saved };
 
 QList<ChatMessage> screenThread(const ScreenLang& lang, bool channel) {
   QList<ChatMessage> chronological;
@@ -65,6 +66,14 @@ QList<ChatMessage> screenThread(const ScreenLang& lang, bool channel) {
                   lang.pick(u"Parish choir"_s, u"Приходской хор"_s),
                   lang.pick(u"Rehearsals every Thursday"_s, u"Репетиции по четвергам"_s), u"example.org"_s})
       .status = MessageDeliveryStatus::read;
+  add(3, PollContent{lang.pick(u"Picnic date?"_s, u"Когда пикник?"_s),
+                     {PollOption{1, lang.pick(u"Saturday"_s, u"Суббота"_s), 4, {}},
+                      PollOption{2, lang.pick(u"Sunday"_s, u"Воскресенье"_s), 2, {}}},
+                     false,
+                     false,
+                     false,
+                     {},
+                     6});
   add(1, TextContent{lang.pick(u"I'll bring the chairs 👍"_s, u"Я принесу стулья 👍"_s)}).status =
       MessageDeliveryStatus::sent;
   return {chronological.rbegin(), chronological.rend()};
@@ -104,6 +113,8 @@ ChatHeaderInputs screenInputs(ScreenSample sample, const ScreenLang& lang) {
       return {.args = {.chatId = 42, .isWorkspaceNotice = true},
               .conversation = ChatConversation{.id = 42, .workspaceId = 7, .workspaceNotice = true},
               .noticeWorkspaceName = lang.pick(u"Grace Church"_s, u"Церковь Благодати"_s)};
+    case ScreenSample::saved:
+      return {.args = {.chatId = 44, .isSaved = true}};
     case ScreenSample::offline:
       return {.args = {.chatId = 43},
               .conversation = ChatConversation{.id = 43},
@@ -160,10 +171,9 @@ void buildScreen(QWidget* stage, ScreenSample sample, const ScreenLang& lang) {
       actions.append(button);
     }
     bar->setActions(actions);
-    if (header.avatar.kind == ChatHeaderAvatarKind::initials ||
-        header.avatar.kind == ChatHeaderAvatarKind::peerParticipant) {
-      bar->setAvatar(new HalvorenAvatar(header.avatar.name, header.avatar.seed, 40, bar));
-    }
+    const std::optional<NoticeWorkspace> workspace =
+        NoticeWorkspace{7, lang.pick(u"Grace Church"_s, u"Церковь Благодати"_s), std::nullopt, std::nullopt};
+    bar->setAvatar(chatHeaderAvatarView(header.avatar, workspace, bar));
     bar->setGeometry(0, 0, w, 54);
   }
   if (pins) {
@@ -199,6 +209,7 @@ QList<GalleryEntry> chatScreenGalleryEntries() {
       {u"group"_s, ScreenSample::group},     {u"channel"_s, ScreenSample::channel},
       {u"thread"_s, ScreenSample::thread},   {u"notices"_s, ScreenSample::notices},
       {u"offline"_s, ScreenSample::offline}, {u"search"_s, ScreenSample::search},
+      {u"saved"_s, ScreenSample::saved},
   };
   for (const ScreenLang& lang : {ScreenLang{u"en"_s, false}, ScreenLang{u"ru"_s, true}}) {
     for (const auto& [name, sample] : samples) {

@@ -8,16 +8,13 @@
 #include "app/core/notifications/notification_sources.h"
 #include "app/core/offline/offline_subtitle.h"
 #include "app/core/theme/icons.h"
-#include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/features/chat/composer/chat_app_bar.h"
 #include "app/features/chat/composer/composer_glyphs.h"
 #include "app/features/chat/composer/reply_preview_labels.h"
-#include "app/features/chat/list_rows/chat_row_glyphs.h"
-#include "app/features/chat/list_rows/workspace_notice_avatar.h"
 #include "app/features/chat/list_rows/workspace_notice_footer.h"
 #include "app/features/chat/message_menus/pinned_messages_view.h"
+#include "app/features/chat/screen/chat_header_avatar_view.h"
 #include "app/features/chat/screen/chat_pinned_banner.h"
 #include "app/features/presence/presence_providers.h"
 #include "app/l10n/app_localizations.h"
@@ -28,37 +25,13 @@
 #include "foundation/di/clock_provider.h"
 
 #include <QtCore/QPointer>
-#include <QtGui/QPainter>
 
 namespace halvoren {
 
 namespace {
 
 const QString kHeaderArea = QStringLiteral("[Chat]");
-constexpr int kHeaderAvatar = 40;
 constexpr char32_t kTaskGlyph = 0xE186;  // check square
-
-// The circular badge of the saved-messages, service and news chats.
-class ChatHeaderBadge : public QWidget {
- public:
-  ChatHeaderBadge(char32_t glyph, QWidget* parent) : QWidget(parent), glyph_(glyph) {
-    setFixedSize(kHeaderAvatar, kHeaderAvatar);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const auto c = colors(this);
-    p.setPen(Qt::NoPen);
-    p.setBrush(c.accent);
-    p.drawEllipse(QRectF(rect()));
-    paintIcon(p, QRectF(rect()), glyph_, 20, c.onAccent, IconStyle::fill);
-  }
-
- private:
-  char32_t glyph_;
-};
 
 std::optional<QString> noticeWorkspaceName(foundation::ProviderContainer& container,
                                            const std::optional<ChatConversation>& conversation) {
@@ -148,36 +121,7 @@ void ChatScreen::refreshHeader() {
 void ChatScreen::applyHeaderAvatar(const ChatHeaderAvatar& avatar) {
   if (shownAvatar_ == avatar) return;
   shownAvatar_ = avatar;
-  QWidget* widget = nullptr;
-  switch (avatar.kind) {
-    case ChatHeaderAvatarKind::none:
-      break;
-    case ChatHeaderAvatarKind::savedBadge:
-      widget = new ChatHeaderBadge(ChatRowGlyphs::bookmarkSimple, appBar_);
-      break;
-    case ChatHeaderAvatarKind::serviceBadge:
-      widget = new ChatHeaderBadge(ChatRowGlyphs::headset, appBar_);
-      break;
-    case ChatHeaderAvatarKind::newsBadge:
-      widget = new ChatHeaderBadge(ChatRowGlyphs::sparkle, appBar_);
-      break;
-    case ChatHeaderAvatarKind::noticeWorkspace: {
-      auto* notice = new WorkspaceNoticeAvatar(kHeaderAvatar, 20, appBar_);
-      notice->setWorkspace(noticeWorkspace(container_, state_.conversation));
-      widget = notice;
-      break;
-    }
-    case ChatHeaderAvatarKind::initials:
-    case ChatHeaderAvatarKind::peerContact:
-    case ChatHeaderAvatarKind::peerParticipant: {
-      auto* person = new HalvorenAvatar(avatar.name, avatar.seed, kHeaderAvatar, appBar_);
-      person->setAvatarUrl(avatar.url);
-      person->setOnline(avatar.online);
-      widget = person;
-      break;
-    }
-  }
-  if (widget) widget->setObjectName(QStringLiteral("chat-app-bar-avatar"));
+  QWidget* widget = chatHeaderAvatarView(avatar, noticeWorkspace(container_, state_.conversation), appBar_);
   appBar_->setAvatar(widget);
 }
 

@@ -494,7 +494,8 @@ QList<GalleryEntry> galleryEntries() {
                                            taskProjectsGalleryEntries(),
                                            taskDutiesGalleryEntries(),
                                            composerGalleryEntries(),
-                                           chatRowsGalleryEntries()}) {
+                                           chatRowsGalleryEntries(),
+                                           composeBarGalleryEntries()}) {
     all.append(group);
   }
   return all;

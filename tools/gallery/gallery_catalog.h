@@ -53,6 +53,9 @@ QList<GalleryEntry> composerGalleryEntries();
 // Entries of the chats list rows, the folder views and the notices chat's views (gallery_chat_rows.cpp).
 QList<GalleryEntry> chatRowsGalleryEntries();
 
+// Entries of the chat's bottom bar and the drop highlight, in English and Russian (gallery_compose_bar.cpp).
+QList<GalleryEntry> composeBarGalleryEntries();
+
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);
 

@@ -213,8 +213,10 @@ void ChatComposeBar::onComposerFocusChanged(bool hasFocus) {
 }
 
 void ChatComposeBar::scheduleDraftSave() {
+  // An edit may have opened since the keystroke: the draft is the member's own text, never the edited one.
   draftTimer_ = clock_->singleShot(kDraftSaveDelay, [this] {
-    foundation::spawn(saveDraftHolding(drafts_, args_.chatId, text_->text().trimmed()), kComposeBarArea);
+    const QString draft = editing_ ? preEditText_ : text_->text();
+    foundation::spawn(saveDraftHolding(drafts_, args_.chatId, draft.trimmed()), kComposeBarArea);
   });
 }
 

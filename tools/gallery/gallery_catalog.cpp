@@ -495,7 +495,8 @@ QList<GalleryEntry> galleryEntries() {
                                            taskDutiesGalleryEntries(),
                                            composerGalleryEntries(),
                                            chatRowsGalleryEntries(),
-                                           chatScreenGalleryEntries()}) {
+                                           chatScreenGalleryEntries(),
+                                           composeBarGalleryEntries()}) {
     all.append(group);
   }
   return all;

@@ -53,6 +53,8 @@ QList<GalleryEntry> composerGalleryEntries();
 // Entries of the chats list rows, the folder views and the notices chat's views (gallery_chat_rows.cpp).
 QList<GalleryEntry> chatRowsGalleryEntries();
 
+// Entries of the chat's bottom bar and the drop highlight, in English and Russian (gallery_compose_bar.cpp).
+QList<GalleryEntry> composeBarGalleryEntries();
 // Entries of the chat screen's layers over sample data, in English and Russian (gallery_chat_screen.cpp).
 QList<GalleryEntry> chatScreenGalleryEntries();
 

@@ -18,6 +18,9 @@ class ChatDropOverlay : public QWidget {
  public:
   explicit ChatDropOverlay(QWidget* parent = nullptr);
 
+  // The caption in the box, in the widget's language.
+  QString text() const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 };

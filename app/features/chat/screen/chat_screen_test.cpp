@@ -6,17 +6,24 @@
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/features/chat/compose_bar/chat_compose_bar.h"
 #include "app/features/chat/composer/chat_app_bar.h"
 #include "app/features/chat/composer/chat_search_bar.h"
 #include "app/features/chat/conversation/chat_controller_test_support.h"
 #include "app/features/chat/conversation/chat_search_controller.h"
 #include "app/features/chat/conversation/sync_domain.h"
+#include "app/features/chat/data/chat_draft_providers.h"
 #include "app/features/chat/screen/chat_pinned_banner.h"
 #include "app/features/presence/presence_providers.h"
 
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QDragEnterEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -156,6 +163,51 @@ TEST_F(ChatScreenTest, PinsShowUnderTheBarAndGiveWayToSearch) {
   settleScreen();
   EXPECT_FALSE(screen->isSearchShown());
   EXPECT_TRUE(screen->isPinnedBannerShown());
+}
+
+TEST_F(ChatScreenTest, LeavingWhileEditingKeepsTheTextFromBeforeTheEditAsTheDraft) {
+  serveHistory({msg(10, 1, kMe, "the old words")});
+  ChatScreen* screen = show({.chatId = 1});
+  ChatComposeBar* bar = screen->composeBar();
+  ASSERT_NE(bar, nullptr);
+  bar->text()->setText(u"my own words"_s);
+  settleScreen();
+  container->read(chatControllerProvider(ChatKey{1, std::nullopt}).notifier())
+      ->startEditing(stateOf({1, std::nullopt}).messages.front());
+  settleScreen();
+  ASSERT_TRUE(bar->isEditing());
+  EXPECT_EQ(bar->text()->text(), u"the old words"_s);
+  delete screen_;
+  screen_ = nullptr;
+  settleScreen();
+  auto drafts = container->read(chatDraftStoreProvider);
+  settleDatabase(*db);
+  EXPECT_EQ(foundation::testing::runAsync([drafts]() { return drafts->read(1); }),
+            std::optional(u"my own words"_s));
+}
+
+TEST_F(ChatScreenTest, DraggedFilesAreHighlightedOnlyWhereTheyCanBePosted) {
+  serveHistory({msg(10, 1, kMe, "the old words")});
+  ChatScreen* screen = show({.chatId = 1});
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile(u"/tmp/order.pdf"_s)});
+  QMimeData text;
+  text.setText(u"not a file"_s);
+  const auto enter = [&](const QMimeData& mime) {
+    QDragEnterEvent event(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(screen, &event);
+    const bool shown = screen->isDropHighlightShown();
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(screen, &leave);
+    return shown;
+  };
+  EXPECT_TRUE(enter(files));
+  EXPECT_FALSE(screen->isDropHighlightShown()) << "leaving takes the highlight away";
+  EXPECT_FALSE(enter(text));
+  container->read(chatControllerProvider(ChatKey{1, std::nullopt}).notifier())
+      ->startEditing(stateOf({1, std::nullopt}).messages.front());
+  settleScreen();
+  EXPECT_FALSE(enter(files)) << "nothing is attached to a message being edited";
 }
 
 }  // namespace

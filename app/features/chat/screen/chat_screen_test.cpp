@@ -23,6 +23,7 @@
 
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
+#include <QtCore/QUrlQuery>
 #include <QtGui/QDragEnterEvent>
 
 using namespace Qt::StringLiterals;
@@ -208,6 +209,52 @@ TEST_F(ChatScreenTest, DraggedFilesAreHighlightedOnlyWhereTheyCanBePosted) {
       ->startEditing(stateOf({1, std::nullopt}).messages.front());
   settleScreen();
   EXPECT_FALSE(enter(files)) << "nothing is attached to a message being edited";
+}
+
+TEST_F(ChatScreenTest, SearchJumpsToEachNewMatchOnceAndAgainAfterReopening) {
+  // Pages of two matches: 100 and 99, then 98 and 97 (answered 100 ms later), then nothing more.
+  routes[u"GET /api/v1/chats/1/messages/search"_s] = [](const foundation::TransportRequest& r) {
+    const bool second = QUrlQuery(r.url).queryItemValue(u"cursor"_s) == u"p2"_s;
+    foundation::Json hits = foundation::Json::array();
+    for (qint64 id : second ? std::vector<qint64>{98, 97} : std::vector<qint64>{100, 99}) {
+      hits.push_back({{"messageId", id},
+                      {"chatId", 1},
+                      {"sentAt", "2026-03-01T09:00:00.000Z"},
+                      {"headline", "<mark>Easter</mark>"},
+                      {"messageType", "TEXT"}});
+    }
+    foundation::Json more =
+        second ? foundation::Json{{"hasMore", false}} : foundation::Json{{"hasMore", true}, {"cursor", "p2"}};
+    return foundation::FakeReply(ok(paged(hits, more))).withResponseDelay(std::chrono::milliseconds(100));
+  };
+  ChatScreen* screen = show({.chatId = 1});
+  auto search = container->read(chatSearchControllerProvider(1).notifier());
+  const auto jumped = [screen] {
+    QList<qint64> ids;
+    for (const MessageJumpTarget& t : screen->jumpsRequested()) ids.append(t.messageId);
+    return ids;
+  };
+  const auto step = [this](foundation::Duration d) {
+    advance(d);
+    settleScreen();
+  };
+  screen->openSearch();
+  search->setQuery(u"Easter"_s);
+  step(ChatSearchController::kDebounce + std::chrono::milliseconds(100));
+  EXPECT_EQ(jumped(), QList<qint64>{100});
+  search->older();
+  step(std::chrono::milliseconds(0));
+  search->older();  // past the loaded ones: the current match stays while the next page loads
+  step(std::chrono::milliseconds(50));
+  EXPECT_TRUE(container->read(chatSearchControllerProvider(1)).isLoading);
+  EXPECT_EQ(jumped(), (QList<qint64>{100, 99})) << "the same match does not jump again";
+  step(std::chrono::milliseconds(100));
+  EXPECT_EQ(jumped(), (QList<qint64>{100, 99, 98}));
+  screen->closeSearch();
+  screen->openSearch();
+  search->setQuery(u"Easter"_s);
+  step(ChatSearchController::kDebounce + std::chrono::milliseconds(100));
+  EXPECT_EQ(jumped(), (QList<qint64>{100, 99, 98, 100})) << "a new search jumps again";
 }
 
 }  // namespace

@@ -151,6 +151,9 @@ ChatScreen::~ChatScreen() {
   // The compose bar saves its draft as it goes; it goes before the list it sits over.
   delete composeBar_;
   composeBar_ = nullptr;
+  // The search bar edits the screen's own text controller, which goes with the screen's members.
+  delete searchBar_;
+  searchBar_ = nullptr;
 }
 
 void ChatScreen::onChatState(const ChatState& state) {

@@ -1,14 +1,21 @@
 #include "app/main/test_trace.h"
 
+#include "app/core/ui/list/list_row_model.h"
+#include "app/core/ui/list/virtual_list_view.h"
+
 #include <QtCore/QDir>
+#include <QtCore/QEvent>
 #include <QtCore/QFile>
-#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
 
 namespace halvoren {
 namespace {
 
 // Long enough for the router's queued refresh and the new screen's first paint.
 constexpr int kScreenshotDelayMs = 400;
+// How long the window must stay still after a change before it is listed again.
+constexpr int kSettleMs = 500;
+constexpr int kLongestSettleMs = 3000;
 
 // The object names of `widget` and its named ancestors below `top`, outermost first.
 QString namedPath(const QWidget* widget, const QWidget* top) {
@@ -17,6 +24,15 @@ QString namedPath(const QWidget* widget, const QWidget* top) {
     if (!w->objectName().isEmpty()) names.prepend(w->objectName());
   }
   return names.join(QLatin1Char('/'));
+}
+
+QString widgetLine(const QString& path, QPoint topLeft, QSize size) {
+  return QStringLiteral("widget %1 %2 %3 %4 %5")
+      .arg(path)
+      .arg(topLeft.x())
+      .arg(topLeft.y())
+      .arg(size.width())
+      .arg(size.height());
 }
 
 }  // namespace
@@ -28,8 +44,18 @@ std::unique_ptr<TestTrace> TestTrace::fromEnvironment(QWidget* window) {
   return std::make_unique<TestTrace>(directory, window);
 }
 
-TestTrace::TestTrace(QString directory, QWidget* window)
-    : directory_(std::move(directory)), window_(window) {}
+TestTrace::TestTrace(QString directory, QWidget* window) : directory_(std::move(directory)), window_(window) {
+  settle_.setSingleShot(true);
+  settle_.setInterval(kSettleMs);
+  connect(&settle_, &QTimer::timeout, this, [this] {
+    changingSince_.invalidate();
+    const QString index = QString::number(count_ + 1);
+    snapshot(QStringLiteral("view ") + index, index + QStringLiteral("-view"));
+  });
+  qApp->installEventFilter(this);
+}
+
+TestTrace::~TestTrace() { qApp->removeEventFilter(this); }
 
 void TestTrace::follow(std::shared_ptr<foundation::Router> router) {
   router_ = std::move(router);
@@ -39,29 +65,83 @@ void TestTrace::follow(std::shared_ptr<foundation::Router> router) {
 
 void TestTrace::record(const QString& location) {
   append(QStringLiteral("location ") + location);
-  const int index = ++count_;
   QString name = location;
   name.replace(QLatin1Char('/'), QLatin1Char('_'));
   name.replace(QLatin1Char('?'), QLatin1Char('-'));
-  const QString file =
-      QDir(directory_).filePath(QString::number(index) + QLatin1Char('-') + name + QStringLiteral(".png"));
-  QTimer::singleShot(kScreenshotDelayMs, window_.data(), [this, file] {
+  const QString stem = QString::number(count_ + 1) + QLatin1Char('-') + name;
+  ++count_;
+  // The location's own listing replaces a view listing that was due.
+  settle_.stop();
+  QTimer::singleShot(kScreenshotDelayMs, window_.data(), [this, stem] {
     if (!window_) return;
     listWidgets();
+    const QString file = QDir(directory_).filePath(stem + QStringLiteral(".png"));
     if (window_->grab().save(file)) append(QStringLiteral("screenshot ") + file);
   });
 }
 
+void TestTrace::snapshot(const QString& header, const QString& fileStem) {
+  if (!window_) return;
+  ++count_;
+  append(header);
+  listWidgets();
+  const QString file = QDir(directory_).filePath(fileStem + QStringLiteral(".png"));
+  if (window_->grab().save(file)) append(QStringLiteral("screenshot ") + file);
+}
+
+bool TestTrace::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::LayoutRequest:
+      if (auto* widget = qobject_cast<QWidget*>(watched); widget && window_ && widget->window() == window_) {
+        // Lists paint their rows without widgets: their layout passes count as changes too.
+        if (auto* list = qobject_cast<VirtualListView*>(widget); list && event->type() == QEvent::Show) {
+          connect(list, &VirtualListView::layoutDone, this, &TestTrace::viewChanged, Qt::UniqueConnection);
+        }
+        viewChanged();
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+void TestTrace::viewChanged() {
+  // A view that keeps changing (an animation, a busy list) is listed at least this often.
+  if (!settle_.isActive()) changingSince_.start();
+  if (changingSince_.isValid() && changingSince_.elapsed() >= kLongestSettleMs) {
+    settle_.stop();
+    changingSince_.invalidate();
+    const QString index = QString::number(count_ + 1);
+    snapshot(QStringLiteral("view ") + index, index + QStringLiteral("-view"));
+    return;
+  }
+  settle_.start();
+}
+
 void TestTrace::listWidgets() {
-  for (const QWidget* widget : window_->findChildren<QWidget*>()) {
+  for (QWidget* widget : window_->findChildren<QWidget*>()) {
     if (widget->objectName().isEmpty() || !widget->isVisible()) continue;
-    const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
-    append(QStringLiteral("widget %1 %2 %3 %4 %5")
-               .arg(namedPath(widget, window_))
-               .arg(topLeft.x())
-               .arg(topLeft.y())
-               .arg(widget->width())
-               .arg(widget->height()));
+    const QString path = namedPath(widget, window_);
+    append(widgetLine(path, widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+    listRows(widget, path);
+  }
+}
+
+void TestTrace::listRows(QWidget* list, const QString& path) {
+  auto* view = qobject_cast<VirtualListView*>(list);
+  if (view == nullptr) return;
+  for (const QString& key : view->visibleKeys()) {
+    const std::optional<QRectF> box = view->rowRect(key);
+    if (!box) continue;
+    const QRect rect = box->toAlignedRect();
+    QString name = key;
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    append(widgetLine(path + QStringLiteral("/row-") + name, view->mapToGlobal(rect.topLeft()), rect.size()));
   }
 }
 

@@ -2,11 +2,15 @@
 // input events from outside. With HALVOREN_TEST_TRACE=<dir> set, it appends every router location to
 // <dir>/locations.txt (one per line, flushed at once) and, once the new screen has had time to paint, saves
 // the main window as <dir>/<n>-<location with "/" as "_">.png and lists where the window's named widgets are,
-// so that a test knows where to click:
+// so that a test knows where to click. Sheets, panes and list rows change what is on screen without a new
+// location: whenever named widgets appear or go, or a list lays out its rows, a "view <n>" listing follows
+// once the window has been still for a moment. The rows in view of a named list are listed under the list as
+// "row-<key>":
 //
 //   location /auth/phone
 //   widget auth-form-column/phone-entry-field 412 230 456 52     (path of named ancestors, then screen x y w
-//   h) screenshot /tmp/…/3-_auth_phone.png
+//   h) screenshot /tmp/…/3-_auth_phone.png view 4 widget chat-list/row-chat:42 0 120 360 72 screenshot
+//   /tmp/…/4-view.png
 //
 //   auto trace = TestTrace::fromEnvironment(window);           // none without the variable
 //   if (trace) trace->follow(container.read(appRouterProvider));
@@ -18,19 +22,23 @@
 #include "foundation/reactive/subscription.h"
 #include "foundation/router/router.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 
 #include <memory>
 
 namespace halvoren {
 
-class TestTrace {
+class TestTrace : public QObject {
  public:
   static std::unique_ptr<TestTrace> fromEnvironment(QWidget* window);
 
   TestTrace(QString directory, QWidget* window);
+  ~TestTrace() override;
 
   void follow(std::shared_ptr<foundation::Router> router);
   // Records `location` now and its screenshot and widgets shortly after.
@@ -38,13 +46,22 @@ class TestTrace {
   // A line such as "first-frame" or "start-up-failed: …" for the test to read.
   void note(const QString& line);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void append(const QString& line);
   void listWidgets();
+  void listRows(QWidget* list, const QString& path);
+  void snapshot(const QString& header, const QString& fileStem);
+  void viewChanged();
 
   QString directory_;
   QPointer<QWidget> window_;
   int count_ = 0;
+  // Restarted by every change on screen; a "view" listing follows when it runs out.
+  QTimer settle_;
+  QElapsedTimer changingSince_;
   foundation::Subscription locations_;
   std::shared_ptr<foundation::Router> router_;
 };

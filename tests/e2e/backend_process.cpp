@@ -54,3 +54,29 @@ std::optional<QString> BackendProcess::waitForCode(const QString& phone, int lim
     process_.waitForReadyRead(100);
   }
 }
+
+std::optional<QByteArray> BackendProcess::ask(const QString& command, const QByteArray& prefix, int limitMs) {
+  const qsizetype from = output().size();
+  process_.write((command + QLatin1Char('\n')).toUtf8());
+  QDeadlineTimer deadline(limitMs);
+  while (true) {
+    const QByteArray text = output().mid(from);
+    for (const QByteArray& line : text.split('\n')) {
+      if (line.startsWith(prefix)) return line;
+    }
+    if (deadline.hasExpired() || process_.state() != QProcess::Running) return std::nullopt;
+    process_.waitForReadyRead(100);
+  }
+}
+
+bool BackendProcess::setReachable(bool reachable, int limitMs) {
+  return ask(reachable ? QStringLiteral("online") : QStringLiteral("offline"),
+             reachable ? QByteArrayLiteral("ok online") : QByteArrayLiteral("ok offline"), limitMs)
+      .has_value();
+}
+
+std::optional<QByteArray> BackendProcess::inspect(const QString& what, int limitMs) {
+  const auto line = ask(QStringLiteral("inspect ") + what, QByteArrayLiteral("inspect "), limitMs);
+  if (!line || line->trimmed() == "inspect none") return std::nullopt;
+  return line->mid(8).trimmed();
+}

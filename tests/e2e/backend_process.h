@@ -30,8 +30,15 @@ class BackendProcess {
   std::optional<QString> waitForCode(const QString& phone, int limitMs);
   // Everything it printed so far.
   const QByteArray& output();
+  // Makes it unreachable, as if stopped (keeping its records), or reachable again on the same ports.
+  bool setReachable(bool reachable, int limitMs = 10000);
+  // Its records of `what` ("tasks", "messages <chatId>") as JSON text; none when it did not answer.
+  std::optional<QByteArray> inspect(const QString& what, int limitMs = 10000);
 
  private:
+  // Writes `command` and waits for the first line after it that begins with `prefix`; returns that line.
+  std::optional<QByteArray> ask(const QString& command, const QByteArray& prefix, int limitMs);
+
   QProcess process_;
   QByteArray output_;
   qsizetype codesFrom_ = 0;

@@ -139,21 +139,38 @@ bool ClientRun::waitForScreen(const QString& location, int limitMs) {
 
 std::optional<QRect> ClientRun::widget(const QString& path) const {
   const QStringList lines = trace();
-  // The latest listing: from the last screenshot's location on.
-  qsizetype from = 0;
+  // The latest complete listing: the lines between the last location or view line that a screenshot closes
+  // and that screenshot.
+  qsizetype end = lines.size();
   for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-    if (lines[i].startsWith(QStringLiteral("location "))) {
+    if (lines[i].startsWith(QStringLiteral("screenshot "))) {
+      end = i;
+      break;
+    }
+  }
+  qsizetype from = 0;
+  for (qsizetype i = end - 1; i >= 0; --i) {
+    if (lines[i].startsWith(QStringLiteral("location ")) || lines[i].startsWith(QStringLiteral("view "))) {
       from = i;
       break;
     }
   }
-  for (qsizetype i = from; i < lines.size(); ++i) {
+  for (qsizetype i = from; i < end; ++i) {
     const QStringList parts = lines[i].split(QLatin1Char(' '));
     if (parts.size() != 6 || parts[0] != QStringLiteral("widget")) continue;
     if (parts[1] != path && !parts[1].endsWith(QLatin1Char('/') + path)) continue;
     return QRect(parts[2].toInt(), parts[3].toInt(), parts[4].toInt(), parts[5].toInt());
   }
   return std::nullopt;
+}
+
+std::optional<QRect> ClientRun::waitForWidget(const QString& path, int limitMs) {
+  QDeadlineTimer deadline(limitMs);
+  while (true) {
+    if (std::optional<QRect> at = widget(path)) return at;
+    if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) return std::nullopt;
+    process_.waitForFinished(50);
+  }
 }
 
 QString ClientRun::lastScreenshot() const {

@@ -1,8 +1,8 @@
 // ClientRun: one start of the real client `halvoren` on a VirtualDisplay against a BackendProcess, inside a
 // D-Bus session of its own: with a gnome-keyring unlocked for it (the desktop's credential store) or with no
 // keyring service at all. What the client does is read from its test trace (HALVOREN_TEST_TRACE): the
-// locations it shows, the screenshots it keeps and where its named widgets are; what it prints goes to a
-// file.
+// locations it shows, the screenshots it keeps and where its named widgets and list rows are (listed again
+// whenever the window settles after a change); what it prints goes to a file.
 //
 //   ClientRun client(home.path(), u"first"_s, backend, display, ClientRun::Keyring::unlocked);
 //   ASSERT_TRUE(client.start());
@@ -44,6 +44,9 @@ class ClientRun {
   // Where the widget whose path of names ends with `path` was, in the latest listing; none when it was not
   // visible then.
   std::optional<QRect> widget(const QString& path) const;
+  // Waits until the latest listing (of a location or of a settled view) has the widget; none when the limit
+  // passed or the client ended first. List rows are found as "<list>/row-<key>".
+  std::optional<QRect> waitForWidget(const QString& path, int limitMs = 30000);
   // The file of the latest screenshot the client kept.
   QString lastScreenshot() const;
   // Whether the trace has shown a location beginning with `prefix` at all.

@@ -150,4 +150,11 @@ bool BackendHttpServer::listen(quint16 port) { return state_->server.listen(QHos
 
 quint16 BackendHttpServer::port() const { return state_->server.serverPort(); }
 
+void BackendHttpServer::close() {
+  state_->pending.clear();
+  state_->server.close();
+  // Accepted sockets are the server's children.
+  for (QTcpSocket* socket : state_->server.findChildren<QTcpSocket*>()) socket->abort();
+}
+
 }  // namespace halvoren::testing

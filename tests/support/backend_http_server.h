@@ -62,6 +62,8 @@ class BackendHttpServer {
   // Listens on 127.0.0.1; `port` 0 picks a free one.
   bool listen(quint16 port);
   quint16 port() const;
+  // Stops listening and cuts every open connection, as a stopped server would; listen(port()) resumes.
+  void close();
 
  private:
   struct State;

@@ -306,6 +306,11 @@ void RealtimeTestServer::disconnectAll(int code, const QString& reason) {
   }
 }
 
+void RealtimeTestServer::stop() {
+  dropAll();
+  if (state_->server) state_->server->close();
+}
+
 void RealtimeTestServer::dropAll() {
   const auto connections = state_->connections;
   for (const auto& c : connections) {

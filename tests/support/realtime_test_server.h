@@ -58,6 +58,8 @@ class RealtimeTestServer {
   // Listens on 127.0.0.1; `port` 0 picks a free one.
   bool start(quint16 port = 0);
   quint16 port() const;
+  // Drops every connection and stops listening; start(port) listens again on the same port.
+  void stop();
   QString url() const;
 
   // The certificate clients must trust, and the server side's TLS configuration.

@@ -86,6 +86,9 @@ struct TestBackend::State {
   QHash<QString, Grant> refreshTokens;
   QSet<QString> spentRefreshTokens;
   QHash<QString, RealtimeGrant> realtimeTokens;
+  // Kept so that the servers listen again where they were after a spell of being unreachable.
+  quint16 restPort = 0;
+  quint16 realtimePort = 0;
 
   explicit State(foundation::Clock& c)
       : clock(c),
@@ -433,11 +436,43 @@ bool TestBackend::seed(const QString& name) {
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;
+  state_->restPort = state_->http.port();
+  state_->realtimePort = state_->realtime.port();
   state_->core.baseUrl = baseUrl();
   return true;
 }
 
-quint16 TestBackend::port() const { return state_->http.port(); }
+bool TestBackend::setReachable(bool reachable) {
+  if (!reachable) {
+    state_->http.close();
+    state_->realtime.stop();
+    return true;
+  }
+  return state_->http.listen(state_->restPort) && state_->realtime.start(state_->realtimePort);
+}
+
+std::optional<Json> TestBackend::inspect(const QString& what) const {
+  const QStringList words = what.split(u' ', Qt::SkipEmptyParts);
+  if (words == QStringList{QStringLiteral("tasks")}) {
+    Json tasks = Json::array();
+    for (const auto& [id, task] : state_->tasks.tasks()) tasks.push_back(state_->tasks.taskJson(task));
+    return tasks;
+  }
+  bool isNumber = false;
+  const qint64 chatId =
+      words.size() == 2 && words[0] == QStringLiteral("messages") ? words[1].toLongLong(&isNumber) : 0;
+  if (!isNumber) return std::nullopt;
+  const BackendChat* chat = state_->chats.find(chatId);
+  if (chat == nullptr) return Json::array();
+  const qint64 viewer = chat->members.isEmpty() ? 0 : chat->members.first().userId;
+  Json messages = Json::array();
+  for (const BackendMessage& message : chat->messages) {
+    if (!message.deletedAt) messages.push_back(state_->chats.messageJson(*chat, message, viewer));
+  }
+  return messages;
+}
+
+quint16 TestBackend::port() const { return state_->restPort; }
 
 QString TestBackend::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
 

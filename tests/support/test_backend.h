@@ -90,6 +90,14 @@ class TestBackend {
   QString baseUrl() const;
   RealtimeTestServer& realtime();
 
+  // While false the backend cannot be reached, as if it were stopped: both servers stop listening and cut
+  // their connections, keeping every record; true listens again on the same ports. False when it cannot.
+  bool setReachable(bool reachable);
+  // Records as JSON, for tests that look at what reached the backend: "tasks" (every task with its
+  // checklist, by id) and "messages <chatId>" (that chat's messages as its owner sees them, oldest first,
+  // deleted ones left out). None for anything else.
+  std::optional<foundation::Json> inspect(const QString& what) const;
+
   // Faults by method and path (without query). A new fault replaces the route's previous one.
   void setFault(const QString& method, const QString& path, BackendFault fault);
   void clearFaults();

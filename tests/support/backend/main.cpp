@@ -1,7 +1,13 @@
 // halvoren-test-backend --port N --seed demo
 //
 // Runs the local test backend until killed: the REST server on 127.0.0.1:N (0 picks a free port) and the
-// realtime server on a free port, serving the committed test certificate.
+// realtime server on a free port, serving the committed test certificate. Tests steer it through its
+// standard input, one command a line, each answered on standard output:
+//
+//   offline            → "ok offline"      (unreachable as if stopped; every record is kept)
+//   online             → "ok online"       (listening again on the same ports), or "failed online"
+//   inspect tasks      → "inspect <JSON>"  (see TestBackend::inspect), or "inspect none"
+//   inspect messages 1
 
 #include "foundation/async/clock.h"
 #include "foundation/async/microtask_queue.h"
@@ -9,8 +15,34 @@
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSocketNotifier>
 
+#include <unistd.h>
 #include <cstdio>
+
+namespace {
+
+void answer(const QByteArray& line) {
+  std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+void run(halvoren::testing::TestBackend& backend, const QString& command) {
+  if (command == QStringLiteral("offline")) {
+    backend.setReachable(false);
+    answer("ok offline");
+  } else if (command == QStringLiteral("online")) {
+    answer(backend.setReachable(true) ? "ok online" : "failed online");
+  } else if (command.startsWith(QStringLiteral("inspect "))) {
+    const auto records = backend.inspect(command.mid(8));
+    answer(records ? "inspect " + QByteArray::fromStdString(records->dump()) : QByteArray("inspect none"));
+  } else if (!command.isEmpty()) {
+    answer("unknown command");
+  }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
@@ -46,6 +78,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);
     return 1;
   }
+  // Commands on standard input; nothing more is read once it ends (a backend started with no input).
+  QByteArray pending;
+  QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+  QObject::connect(&input, &QSocketNotifier::activated, &input, [&] {
+    char buffer[4096];
+    const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (count <= 0) {
+      input.setEnabled(false);
+      return;
+    }
+    pending.append(buffer, count);
+    for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+      run(backend, QString::fromUtf8(pending.left(end)).trimmed());
+      pending.remove(0, end + 1);
+    }
+  });
+
   std::printf("listening on %s\n", qPrintable(backend.baseUrl()));
   std::printf("realtime on %s\n", qPrintable(backend.realtime().url()));
   std::fflush(stdout);

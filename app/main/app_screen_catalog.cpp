@@ -9,6 +9,7 @@
 #include "app/features/auth/reset/reset_screens.h"
 #include "app/features/auth/restore/restore_screens.h"
 #include "app/features/chat/tab/chat_tab_screens.h"
+#include "app/features/chat/screen/chat_screens.h"
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
 #include "app/features/tasks/duties/duty_screens.h"
@@ -47,6 +48,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerDutyScreens(*registry);
   registerTaskScopeScreens(*registry);
   registerChatTabScreens(*registry);
+  registerChatScreens(*registry);
   return registry;
 }
 

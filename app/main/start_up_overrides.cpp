@@ -30,6 +30,7 @@
 #include "app/core/storage/db/daos/songs/songs_providers.h"
 #include "app/core/storage/secure/secure_storage_provider.h"
 #include "app/features/chat/data/chat_folders_providers.h"
+#include "app/features/chat/screen/chat_screens.h"
 #include "app/features/notifications/notification_permission.h"
 #include "app/main/app_screen_catalog.h"
 #include "app/main/app_shell_wiring.h"
@@ -108,6 +109,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& chats : chatListOverrides()) overrides.push_back(std::move(chats));
   for (auto& chat : chatViewsOverrides()) overrides.push_back(std::move(chat));
   for (auto& link : chatLinksOverrides()) overrides.push_back(std::move(link));
+  overrides.push_back(chatScreenBuilderOverride());
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));
   return overrides;

@@ -496,7 +496,9 @@ QList<GalleryEntry> galleryEntries() {
                                            tasksScopesGalleryEntries(),
                                            composerGalleryEntries(),
                                            chatRowsGalleryEntries(),
-                                           chatsTabGalleryEntries()}) {
+                                            chatsTabGalleryEntries(),
+                                            chatScreenGalleryEntries(),
+                                            composeBarGalleryEntries()}) {
     all.append(group);
   }
   return all;

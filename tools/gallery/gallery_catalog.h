@@ -59,6 +59,10 @@ QList<GalleryEntry> chatRowsGalleryEntries();
 
 // Entries of the chats tab, its pane, the compose and forward sheets and the archive (gallery_chats_tab.cpp).
 QList<GalleryEntry> chatsTabGalleryEntries();
+// Entries of the chat's bottom bar and the drop highlight, in English and Russian (gallery_compose_bar.cpp).
+QList<GalleryEntry> composeBarGalleryEntries();
+// Entries of the chat screen's layers over sample data, in English and Russian (gallery_chat_screen.cpp).
+QList<GalleryEntry> chatScreenGalleryEntries();
 
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);

@@ -1,0 +1,53 @@
+#include "app/features/chat/compose_bar/chat_compose_dialogs.h"
+
+#include "app/features/chat/message_menus/poll_composer_form.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QStandardPaths>
+#include <QtWidgets/QFileDialog>
+
+namespace halvoren {
+
+namespace {
+
+class SystemComposeDialogs final : public ChatComposeDialogs {
+ public:
+  QCoro::Task<std::optional<AttachResult>> attachSheet(QWidget* context) override {
+    AttachSheetContent content;
+    content.pollTab = [](QWidget* parent, std::function<void(std::any)> submit) -> QWidget* {
+      auto* form = new PollComposerForm(parent);
+      form->setOnSubmit([submit = std::move(submit)](const PollDraft& draft) { submit(std::any(draft)); });
+      return form;
+    };
+    return showAttachSheet(context, AttachSheetMode::chat, std::nullopt, std::move(content));
+  }
+
+  QCoro::Task<std::optional<QString>> askCaption(QWidget* context, QString initialCaption,
+                                                 QList<CaptionItem> items) override {
+    return showMediaCaptionSheet(context, std::move(initialCaption), std::move(items));
+  }
+
+  QCoro::Task<std::optional<QString>> pickFile(QWidget* context) override {
+    // The dialog runs its own event loop: the bar may be gone when it returns, so nothing of it is used
+    // after.
+    const QString path =
+        QFileDialog::getOpenFileName(context ? context->window() : nullptr, {}, homeFolder());
+    co_return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+  }
+
+  QCoro::Task<QStringList> pickImages(QWidget* context) override {
+    const QString filter = QStringLiteral("Images (*.jpg *.jpeg *.png *.gif *.webp *.bmp *.heic *.heif)");
+    co_return QFileDialog::getOpenFileNames(context ? context->window() : nullptr, {}, homeFolder(), filter);
+  }
+
+ private:
+  static QString homeFolder() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
+};
+
+}  // namespace
+
+std::shared_ptr<ChatComposeDialogs> systemComposeDialogs() {
+  return std::make_shared<SystemComposeDialogs>();
+}
+
+}  // namespace halvoren

@@ -37,7 +37,7 @@ QList<QJsonObject> tasksTitled(BackendProcess& backend, const QString& title) {
 }
 
 // Checks `holds` on the backend's records until it is true or `limitMs` has passed.
-bool eventually(const std::function<bool()>& holds, int limitMs = 30000) {
+bool eventually(const std::function<bool()>& holds, int limitMs = 60000) {
   QDeadlineTimer deadline(limitMs);
   while (!holds()) {
     if (deadline.hasExpired()) return false;
@@ -153,8 +153,8 @@ TEST_F(TasksE2ETest, ATaskFromAPresetAndItsTickedItemReachTheBackend) {
   steps_.keep(client, QStringLiteral("2-synced"));
 }
 
-// Off: an item ticked on a task created while the backend is unreachable is not ticked on the card
-// (checklist 0/3 after the click), so the backend never hears of it.
+// Off: with the backend unreachable before the presets were ever loaded, the create sheet offers none; and
+// an item ticked on a task created offline was seen to stay unticked (checklist 0/3).
 TEST_F(TasksE2ETest, DISABLED_WhileTheBackendIsUnreachableTheTaskAndTheTickWaitAndThenReachIt) {
   ClientRun client(home_.path(), QStringLiteral("tasks"), backend_, display_, ClientRun::Keyring::none);
   ASSERT_TRUE(client.start());

@@ -496,9 +496,9 @@ QList<GalleryEntry> galleryEntries() {
                                            tasksScopesGalleryEntries(),
                                            composerGalleryEntries(),
                                            chatRowsGalleryEntries(),
-                                            chatsTabGalleryEntries(),
-                                            chatScreenGalleryEntries(),
-                                            composeBarGalleryEntries()}) {
+                                           chatsTabGalleryEntries(),
+                                           chatScreenGalleryEntries(),
+                                           composeBarGalleryEntries()}) {
     all.append(group);
   }
   return all;

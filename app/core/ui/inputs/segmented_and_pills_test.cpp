@@ -42,8 +42,10 @@ class SegmentedTest : public ::testing::Test {
 // land on its tab.
 TEST_F(SegmentedTest, TheSameSegmentsAgainKeepTheTabsSoAPressInProgressLands) {
   QList<int> taps;
-  const QList<HalvorenSegment> segments = {{.label = QStringLiteral("Day")}, {.label = QStringLiteral("All")}};
-  HalvorenSegmentedBar bar(segments, 0, [&](int i) { taps << i; }, &window_);
+  const QList<HalvorenSegment> segments = {{.label = QStringLiteral("Day")},
+                                           {.label = QStringLiteral("All")}};
+  HalvorenSegmentedBar bar(
+      segments, 0, [&](int i) { taps << i; }, &window_);
   bar.setGeometry(0, 0, 400, 41);
   bar.show();
   QPointer<QWidget> all = bar.tab(1);

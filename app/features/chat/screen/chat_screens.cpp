@@ -3,6 +3,7 @@
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/features/chat/open/chat_screen_builder.h"
+#include "app/features/chat/open/open_chat_thread.h"
 #include "app/features/chat/screen/chat_screen.h"
 
 #include <memory>
@@ -10,13 +11,6 @@
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
-
-std::optional<ChatArgs> chatArgsOfExtra(const std::any& extra) {
-  if (const auto* shared = std::any_cast<std::shared_ptr<const ChatArgs>>(&extra); shared && *shared)
-    return **shared;
-  if (const auto* plain = std::any_cast<ChatArgs>(&extra)) return *plain;
-  return std::nullopt;
-}
 
 void registerChatScreens(AppScreenRegistry& registry) {
   registry.addExtraType(QString::fromLatin1(RouteExtraTypes::kChatArgs),

@@ -5,7 +5,8 @@
 //   registerChatScreens(*registry);                           // start-up, with the other features
 //   overrides.push_back(chatScreenBuilderOverride());
 //
-// The extra may travel as a std::shared_ptr<const ChatArgs> or as a ChatArgs value. UI thread only.
+// The extra may travel as a std::shared_ptr<const ChatArgs> or as a ChatArgs value (chatArgsOfExtra reads
+// both). UI thread only.
 #pragma once
 
 #include "app/features/chat/open/chat_args.h"
@@ -18,9 +19,6 @@
 namespace halvoren {
 
 class AppScreenRegistry;
-
-// The chat arguments the extra carries, or none.
-std::optional<ChatArgs> chatArgsOfExtra(const std::any& extra);
 
 void registerChatScreens(AppScreenRegistry& registry);
 

@@ -1,4 +1,5 @@
 #include "app/features/chat/screen/chat_screens.h"
+#include "app/features/chat/open/open_chat_thread.h"
 
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"

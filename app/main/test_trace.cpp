@@ -139,9 +139,11 @@ void TestTrace::listWidgets() {
     append(QStringLiteral("focus ") + namedPath(focused, window_));
   }
   for (QWidget* widget : window_->findChildren<QWidget*>()) {
-    if (widget->objectName().isEmpty() || !widget->isVisible()) continue;
+    if (!widget->isVisible()) continue;
     const QString path = namedPath(widget, window_);
-    append(widgetLine(path, widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+    // A list without a name of its own lists its rows under its named ancestors.
+    if (!widget->objectName().isEmpty())
+      append(widgetLine(path, widget->mapToGlobal(QPoint(0, 0)), widget->size()));
     listRows(widget, path);
   }
 }

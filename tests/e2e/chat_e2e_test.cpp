@@ -1,0 +1,124 @@
+// Two real clients and the local test backend, each client on a virtual X server of its own, driven only by
+// input events: both demo users sign in by typing their phone and the code the backend printed; the first
+// opens the chat with the second and sends a text; the second's window shows it and replies; the first sees
+// the reply. What reached the backend is checked in its records, what each user sees in the client's trace
+// and screenshots.
+
+#include "tests/e2e/backend_process.h"
+#include "tests/e2e/client_run.h"
+#include "tests/e2e/e2e_steps.h"
+#include "tests/e2e/virtual_display.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
+
+#include <functional>
+
+namespace {
+
+// The personal chat of the two demo users in the backend's seed.
+constexpr int kPersonalChatId = 1;
+
+// The texts of the chat's messages on the backend, oldest first.
+QStringList backendTexts(BackendProcess& backend) {
+  QStringList texts;
+  const std::optional<QByteArray> records =
+      backend.inspect(QStringLiteral("messages %1").arg(kPersonalChatId));
+  if (!records) return texts;
+  for (const QJsonValue& message : QJsonDocument::fromJson(*records).array()) {
+    texts << message[QStringLiteral("content")].toString();
+  }
+  return texts;
+}
+
+bool within(const std::function<bool()>& holds, int limitMs) {
+  QDeadlineTimer deadline(limitMs);
+  while (!holds()) {
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(200);
+  }
+  return true;
+}
+
+// The server id of the chat's message with that text, once the backend holds one.
+std::optional<qint64> messageId(BackendProcess& backend, const QString& text) {
+  const std::optional<QByteArray> records =
+      backend.inspect(QStringLiteral("messages %1").arg(kPersonalChatId));
+  if (!records) return std::nullopt;
+  for (const QJsonValue& message : QJsonDocument::fromJson(*records).array()) {
+    if (message[QStringLiteral("content")].toString() == text)
+      return message[QStringLiteral("id")].toInteger();
+  }
+  return std::nullopt;
+}
+
+// The chat's row in the chats list, and a message's row in the open chat, as the trace names them.
+const QString kChatRow = QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kPersonalChatId);
+QString messageRow(qint64 id) { return QStringLiteral("message-list-view/row-msg-srv-%1").arg(id); }
+
+class ChatE2ETest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const QStringList missing =
+        VirtualDisplay::missingTools() + ClientRun::missingTools(ClientRun::Keyring::none);
+    if (!missing.isEmpty()) {
+      GTEST_SKIP() << "end-to-end run skipped: " << missing.join(QStringLiteral(", ")).toStdString()
+                   << " not installed (scripts/install-deps installs them)";
+    }
+    ASSERT_TRUE(homeA_.isValid() && homeB_.isValid());
+    ASSERT_TRUE(displayA_.start() && displayB_.start()) << "Xvfb did not start";
+    ASSERT_TRUE(backend_.start()) << backend_.output().constData();
+  }
+
+  QTemporaryDir homeA_;
+  QTemporaryDir homeB_;
+  VirtualDisplay displayA_;
+  VirtualDisplay displayB_;
+  BackendProcess backend_;
+  E2ESteps stepsA_{displayA_, backend_, QStringLiteral("chat-a")};
+  E2ESteps stepsB_{displayB_, backend_, QStringLiteral("chat-b")};
+};
+
+TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
+  const QString hello = QStringLiteral("Hello from the first window");
+  const QString reply = QStringLiteral("Got it, thanks");
+  ClientRun a(homeA_.path(), QStringLiteral("a"), backend_, displayA_, ClientRun::Keyring::none);
+  ClientRun b(homeB_.path(), QStringLiteral("b"), backend_, displayB_, ClientRun::Keyring::none);
+  ASSERT_TRUE(a.start() && b.start());
+  ASSERT_TRUE(stepsA_.signIn(a, kDemoPhoneDigits, kDemoPhone));
+  ASSERT_TRUE(stepsB_.signIn(b, kSecondDemoPhoneDigits, kSecondDemoPhone));
+
+  // The first user opens the chat from the list and sends a text with Enter.
+  ASSERT_TRUE(stepsA_.clickOn(a, kChatRow));
+  ASSERT_TRUE(stepsA_.typeInto(a, QStringLiteral("composer-field"), hello));
+  ASSERT_TRUE(displayA_.key(QStringLiteral("Return")));
+  std::optional<qint64> sent;
+  ASSERT_TRUE(within([&] { return (sent = messageId(backend_, hello)).has_value(); }, 30000))
+      << backendTexts(backend_).join(QLatin1Char('|')).toStdString() << E2ESteps::describe(a);
+  stepsA_.keep(a, QStringLiteral("1-sent"));
+
+  // The second user sees it in the chat, and answers. The new message moves the chat up their list: the
+  // row is clicked where the list shows it after that.
+  b.waitForNextListing(10000);
+  ASSERT_TRUE(stepsB_.clickOn(b, kChatRow));
+  ASSERT_TRUE(b.waitForWidget(messageRow(*sent))) << E2ESteps::describe(b);
+  stepsB_.keep(b, QStringLiteral("2-received"));
+  ASSERT_TRUE(stepsB_.typeInto(b, QStringLiteral("composer-field"), reply));
+  ASSERT_TRUE(displayB_.key(QStringLiteral("Return")));
+  std::optional<qint64> answered;
+  ASSERT_TRUE(within([&] { return (answered = messageId(backend_, reply)).has_value(); }, 30000))
+      << E2ESteps::describe(b);
+
+  // The first user's open chat shows the answer.
+  EXPECT_TRUE(a.waitForWidget(messageRow(*answered))) << E2ESteps::describe(a);
+  stepsA_.keep(a, QStringLiteral("3-answered"));
+  EXPECT_EQ(backendTexts(backend_).count(hello), 1) << "sent once";
+}
+
+}  // namespace

@@ -16,10 +16,23 @@ std::optional<qint64> parseActiveChatId(const QString& location) {
 
 ActiveRoute::ActiveRoute(foundation::Ref& ref) : StateNotifier(std::nullopt) {
   const auto router = ref.watch(appRouterProvider);
-  setState(parseActiveChatId(router->location()));
+  homePaneChat_ = ref.watch(homePaneChatProvider);
+  location_ = router->location();
+  update();
   // The subscription ends with this notifier, which a rebuild of the router replaces.
-  subscription_ = router->locationChanged().listen(
-      [this](const QString& location) { setState(parseActiveChatId(location)); });
+  subscription_ = router->locationChanged().listen([this](const QString& location) {
+    location_ = location;
+    update();
+  });
+}
+
+void ActiveRoute::update() {
+  if (const auto routed = parseActiveChatId(location_)) {
+    setState(routed);
+    return;
+  }
+  const bool homeOnTop = foundation::RouterLocation::parse(location_).path == QStringLiteral("/home");
+  setState(homeOnTop ? homePaneChat_ : std::nullopt);
 }
 
 }  // namespace halvoren

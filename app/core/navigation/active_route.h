@@ -1,8 +1,10 @@
-// ActiveRoute: the id of the chat that the router's current location shows as a full page, or none; the
-// notifications use it to stay quiet for the chat being read.
+// ActiveRoute: the id of the chat on screen, or none: the chat that the router's current location shows as a
+// full page, else, while the home screen is the top page, the chat its chats pane shows (the pane reports
+// it); the notifications use it to stay quiet for the chat being read.
 //
 //   std::optional<qint64> chatId = container.read(activeRouteProvider);
 //   parseActiveChatId(u"/chat/42?x=1"_s);   // 42;  "/chat/42/info" and "/home?chat=42" give none
+//   container.read(homePaneChatProvider.notifier())->show(42);   // the chats pane reports what it shows
 //
 // Follows every location change of the router (pushes and pops too). Kept alive; UI thread only.
 #pragma once
@@ -19,11 +21,26 @@ namespace halvoren {
 
 std::optional<qint64> parseActiveChatId(const QString& location);
 
+// The chat the home screen's chats pane shows while that pane is on screen; none when it shows none or is
+// behind another slot. Written by the pane only.
+class HomePaneChat : public foundation::StateNotifier<std::optional<qint64>> {
+ public:
+  explicit HomePaneChat(foundation::Ref&) : StateNotifier(std::nullopt) {}
+  void show(std::optional<qint64> chatId) { setState(chatId); }
+};
+
+inline const auto homePaneChatProvider =
+    foundation::NotifierProvider<HomePaneChat>::keepAlive(QStringLiteral("homePaneChatProvider"));
+
 class ActiveRoute : public foundation::StateNotifier<std::optional<qint64>> {
  public:
   explicit ActiveRoute(foundation::Ref& ref);
 
  private:
+  void update();
+
+  QString location_;
+  std::optional<qint64> homePaneChat_;
   foundation::Subscription subscription_;
 };
 

@@ -103,5 +103,27 @@ TEST_F(AppRouterTest, ActiveRouteFollowsPushesAndPops) {
   EXPECT_EQ(container_.read(activeRouteProvider), std::nullopt);
 }
 
+// The chats pane's chat counts while the home screen is on top; a full-page chat wins, another page hides it.
+TEST_F(AppRouterTest, TheChatsPaneChatIsActiveWhileHomeIsOnTop) {
+  auto router = container_.read(appRouterProvider);
+  signIn();
+  foundation::drainMicrotasks();
+  ASSERT_TRUE(router->location().startsWith(u"/home"_s)) << router->location().toStdString();
+  container_.read(homePaneChatProvider.notifier())->show(7);
+  EXPECT_EQ(container_.read(activeRouteProvider), 7);
+  foundation::spawn(router->push(u"/chat/42"_s), u"[Test]"_s);
+  foundation::drainMicrotasks();
+  EXPECT_EQ(container_.read(activeRouteProvider), 42);
+  router->pop();
+  foundation::spawn(router->push(u"/avatar-viewer"_s), u"[Test]"_s);
+  foundation::drainMicrotasks();
+  EXPECT_EQ(container_.read(activeRouteProvider), std::nullopt);
+  router->pop();
+  foundation::drainMicrotasks();
+  EXPECT_EQ(container_.read(activeRouteProvider), 7);
+  container_.read(homePaneChatProvider.notifier())->show(std::nullopt);
+  EXPECT_EQ(container_.read(activeRouteProvider), std::nullopt);
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -1,5 +1,7 @@
 #include "app/features/chat/tab/chat_master_detail_pane.h"
 
+#include "app/core/navigation/active_route.h"
+
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
@@ -77,6 +79,7 @@ ChatMasterDetailPane::ChatMasterDetailPane(foundation::ProviderContainer& contai
 }
 
 ChatMasterDetailPane::~ChatMasterDetailPane() {
+  if (reported_) scope_.container().read(homePaneChatProvider.notifier())->show(std::nullopt);
   // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
   delete paneScope_;
   pane_->dispose();
@@ -88,11 +91,21 @@ QString ChatMasterDetailPane::paneKey() const {
   return u"chat-pane-empty"_s;
 }
 
+void ChatMasterDetailPane::reportShownChat() {
+  // Notifications stay quiet for the chat the user is reading here.
+  const std::optional<qint64> shown =
+      active_ && selectedArgs_ ? std::optional<qint64>(selectedArgs_->chatId) : std::nullopt;
+  if (shown == reported_) return;
+  reported_ = shown;
+  scope_.container().read(homePaneChatProvider.notifier())->show(shown);
+}
+
 void ChatMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   const bool becameActive = inputs.active && !active_;
   active_ = inputs.active;
   back_->setActive(active_);
   chats_->setActive(inputs.active);
+  reportShownChat();
   chats_->setCanCompose(inputs.canStartChats);
 
   bool seeded = false;
@@ -226,6 +239,7 @@ QWidget* ChatMasterDetailPane::buildRoot() {
 }
 
 void ChatMasterDetailPane::rebuildDetail() {
+  reportShownChat();
   const QString key = paneKey();
   const bool detail = hasDetail();
   if (host_ && key == shownKey_) {

@@ -74,6 +74,8 @@ class ChatMasterDetailPane : public QWidget, public HomePane {
  private:
   void applyLayout();
   void rebuildDetail();
+  // Tells the notifications which chat the pane shows while it is on screen.
+  void reportShownChat();
   QWidget* buildRoot();
   void onListChanged(const std::optional<foundation::AsyncValue<QList<ChatListItem>>>& previous,
                      const foundation::AsyncValue<QList<ChatListItem>>& next);
@@ -85,6 +87,7 @@ class ChatMasterDetailPane : public QWidget, public HomePane {
   bool collapsed_ = false;
   bool seenInList_ = false;
   bool active_ = false;
+  std::optional<qint64> reported_;
   std::optional<bool> twoPane_;
   std::optional<HomeChatTarget> seedChat_;
   std::shared_ptr<const std::any> seedDraft_;

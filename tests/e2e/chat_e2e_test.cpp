@@ -37,15 +37,6 @@ QStringList backendTexts(BackendProcess& backend) {
   return texts;
 }
 
-bool within(const std::function<bool()>& holds, int limitMs) {
-  QDeadlineTimer deadline(limitMs);
-  while (!holds()) {
-    if (deadline.hasExpired()) return false;
-    QThread::msleep(200);
-  }
-  return true;
-}
-
 // The server id of the chat's message with that text, once the backend holds one.
 std::optional<qint64> messageId(BackendProcess& backend, const QString& text) {
   const std::optional<QByteArray> records =
@@ -65,12 +56,7 @@ QString messageRow(qint64 id) { return QStringLiteral("message-list-view/row-msg
 class ChatE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QStringList missing =
-        VirtualDisplay::missingTools() + ClientRun::missingTools(ClientRun::Keyring::none);
-    if (!missing.isEmpty()) {
-      GTEST_SKIP() << "end-to-end run skipped: " << missing.join(QStringLiteral(", ")).toStdString()
-                   << " not installed (scripts/install-deps installs them)";
-    }
+    if (const auto reason = e2eSkipReason()) GTEST_SKIP() << *reason;
     ASSERT_TRUE(homeA_.isValid() && homeB_.isValid());
     ASSERT_TRUE(displayA_.start() && displayB_.start()) << "Xvfb did not start";
     ASSERT_TRUE(backend_.start()) << backend_.output().constData();
@@ -99,7 +85,7 @@ TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
   ASSERT_TRUE(stepsA_.typeInto(a, QStringLiteral("composer-field"), hello));
   ASSERT_TRUE(displayA_.key(QStringLiteral("Return")));
   std::optional<qint64> sent;
-  ASSERT_TRUE(within([&] { return (sent = messageId(backend_, hello)).has_value(); }, 30000))
+  ASSERT_TRUE(eventually([&] { return (sent = messageId(backend_, hello)).has_value(); }, 30000))
       << backendTexts(backend_).join(QLatin1Char('|')).toStdString() << E2ESteps::describe(a);
   stepsA_.keep(a, QStringLiteral("1-sent"));
 
@@ -112,7 +98,7 @@ TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
   ASSERT_TRUE(stepsB_.typeInto(b, QStringLiteral("composer-field"), reply));
   ASSERT_TRUE(displayB_.key(QStringLiteral("Return")));
   std::optional<qint64> answered;
-  ASSERT_TRUE(within([&] { return (answered = messageId(backend_, reply)).has_value(); }, 30000))
+  ASSERT_TRUE(eventually([&] { return (answered = messageId(backend_, reply)).has_value(); }, 30000))
       << E2ESteps::describe(b);
 
   // The first user's open chat shows the answer.

@@ -3,12 +3,30 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QThread>
 
 namespace {
 
 const QString kWindowTitle = QStringLiteral("Halvoren");
 
 }  // namespace
+
+std::optional<std::string> e2eSkipReason() {
+  const QStringList missing =
+      VirtualDisplay::missingTools() + ClientRun::missingTools(ClientRun::Keyring::none);
+  if (missing.isEmpty()) return std::nullopt;
+  return "end-to-end run skipped: " + missing.join(QStringLiteral(", ")).toStdString() +
+         " not installed (scripts/install-deps installs them)";
+}
+
+bool eventually(const std::function<bool()>& holds, int limitMs) {
+  QDeadlineTimer deadline(limitMs);
+  while (!holds()) {
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(200);
+  }
+  return true;
+}
 
 std::string E2ESteps::describe(const ClientRun& client) {
   return ("trace:\n" + client.trace().join(QLatin1Char('\n')) + "\nconsole:\n" + client.console())

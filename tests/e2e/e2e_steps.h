@@ -19,6 +19,8 @@
 
 #include <QtCore/QString>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 // The demo users of the backend's seed: the phone after the field's "+7", and whole.
@@ -26,6 +28,12 @@ inline const QString kDemoPhoneDigits = QStringLiteral("9990000001");
 inline const QString kDemoPhone = QStringLiteral("+79990000001");
 inline const QString kSecondDemoPhoneDigits = QStringLiteral("9990000002");
 inline const QString kSecondDemoPhone = QStringLiteral("+79990000002");
+
+// The programs a run without a keyring needs that cannot be found, as a reason to skip; none when all are
+// there.
+std::optional<std::string> e2eSkipReason();
+// Checks `holds` (on a backend's records, say) every 200 ms until it is true; false once `limitMs` passed.
+bool eventually(const std::function<bool()>& holds, int limitMs = 60000);
 
 struct E2ESteps {
   VirtualDisplay& display;

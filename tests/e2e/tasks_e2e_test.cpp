@@ -36,16 +36,6 @@ QList<QJsonObject> tasksTitled(BackendProcess& backend, const QString& title) {
   return found;
 }
 
-// Checks `holds` on the backend's records until it is true or `limitMs` has passed.
-bool eventually(const std::function<bool()>& holds, int limitMs = 60000) {
-  QDeadlineTimer deadline(limitMs);
-  while (!holds()) {
-    if (deadline.hasExpired()) return false;
-    QThread::msleep(200);
-  }
-  return true;
-}
-
 int doneItems(const QJsonObject& task) {
   int done = 0;
   for (const QJsonValue& item : task[QStringLiteral("checklist")].toArray()) {
@@ -60,12 +50,7 @@ const QString kTaskRows = QStringLiteral("all-tasks-list/task-list-rows/row-task
 class TasksE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const QStringList missing =
-        VirtualDisplay::missingTools() + ClientRun::missingTools(ClientRun::Keyring::none);
-    if (!missing.isEmpty()) {
-      GTEST_SKIP() << "end-to-end run skipped: " << missing.join(QStringLiteral(", ")).toStdString()
-                   << " not installed (scripts/install-deps installs them)";
-    }
+    if (const auto reason = e2eSkipReason()) GTEST_SKIP() << *reason;
     ASSERT_TRUE(home_.isValid());
     ASSERT_TRUE(display_.start()) << "Xvfb did not start";
     ASSERT_TRUE(backend_.start()) << backend_.output().constData();

@@ -151,8 +151,11 @@ double MessageBubbleRow::layOutPills(double inner, double reserve, const QWidget
   const double rowWidth =
       std::min(inner, std::max(widest, reserve > 0 ? lineWidths.last() + kPillGap + reserve : 0.0));
   pillsRight_ = left + rowWidth;
+  // The time sits beside the last line when it fits there: an outgoing bubble's pills end before it.
+  const bool metaBeside = reserve > 0 && lineWidths.last() + kPillGap + reserve <= inner;
   for (int l = 0; l < lines.size(); ++l) {
-    double x = outgoing_ ? left + rowWidth - lineWidths[l] : left;
+    const double end = left + rowWidth - (metaBeside && l == lines.size() - 1 ? kPillGap + reserve : 0.0);
+    double x = outgoing_ ? end - lineWidths[l] : left;
     for (int i : lines[l]) {
       pills_[i].rect.moveTopLeft(QPointF(x, top + l * (kPillHeight + kPillGap)));
       x += pills_[i].rect.width() + kPillGap;

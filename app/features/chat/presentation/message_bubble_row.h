@@ -56,6 +56,13 @@ class MessageBubbleRow : public ListRowElement {
 
   // After measure: the bubble's box in row coordinates, and whether it is drawn with a tail.
   QRectF bubbleRect() const { return bubble_; }
+  // After measure, in bubble coordinates: the time and ticks, and the reaction pills in order.
+  QRectF metaRect() const { return metaBox_; }
+  QList<QRectF> reactionRects() const {
+    QList<QRectF> rects;
+    for (const auto& pill : pills_) rects << pill.rect;
+    return rects;
+  }
   bool hasTail() const { return item_.showTail && !mediaOnly_ && !isSystem_; }
   bool isOutgoing() const { return outgoing_; }
   const BubbleWidth& widthRule() const { return widths_; }

@@ -162,6 +162,25 @@ TEST_F(MessageBubbleRowTest, PartsOfHeadersReactionsAndAFailedMessage) {
   EXPECT_EQ(partsOf(f, 400).keys(), QList<QString>{u"retry"_s}) << "a failed message offers only its retry";
 }
 
+// The time sits on the reactions' line: in an outgoing bubble the pills line up on the right but end before
+// it, as they start after the bubble's padding in an incoming one.
+TEST_F(MessageBubbleRowTest, ReactionsNeverCoverTheTime) {
+  for (const bool mine : {false, true}) {
+    SCOPED_TRACE(mine ? "outgoing" : "incoming");
+    ChatMessage m = bubbleMessage(6, TextContent{u"Beautiful, thank you"_s}, mine);
+    m.reactions = {MessageReaction{u"❤️"_s, 1, false, {}}};
+    auto r = row(m);
+    r.measure(400, &view_);
+    const QRectF meta = r.metaRect();
+    const QList<QRectF> pills = r.reactionRects();
+    ASSERT_EQ(pills.size(), 1);
+    EXPECT_FALSE(pills.first().intersects(meta))
+        << "pill " << pills.first().right() << " meta " << meta.left();
+    EXPECT_LT(qAbs(pills.first().center().y() - meta.center().y()), pills.first().height())
+        << "on the same line";
+  }
+}
+
 TEST_F(MessageBubbleRowTest, ATappedLinkOpensOnlyThroughTheLauncher) {
   QStringList tapped;  // outlives the list that reports into it
   foundation::FakeClock clock;

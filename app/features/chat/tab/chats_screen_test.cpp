@@ -68,17 +68,25 @@ TEST_F(ChatsScreenTest, TheArchiveEntryOpensTheArchiveBesideTheList) {
   EXPECT_EQ(pane->detailHost()->pageCount(), 1);
 }
 
-TEST(ChatPaneRoutesTest, OnlyTheArchiveOpensInThePaneForNow) {
+// "/chat/12/info/add" matches only the add-participants row: the info row has one segment fewer.
+TEST(ChatPaneRoutesTest, EachLocationMatchesOnlyItsOwnRow) {
   foundation::ProviderContainer container;
   const PaneRouteList routes = chatPaneRoutes(container);
-  for (const auto& [location, matches] : std::vector<std::pair<QString, bool>>{
-           {u"/chats/archive"_s, true}, {u"/chats/archive/x"_s, false}, {u"/chat/12/info/add"_s, false}}) {
+  for (const auto& [location, pattern] : std::vector<std::pair<QString, QString>>{
+           {u"/chats/archive"_s, u"/chats/archive"_s},
+           {u"/chats/archive/x"_s, QString()},
+           {u"/chat/12/info"_s, u"/chat/:chatId/info"_s},
+           {u"/chat/12/info/add"_s, u"/chat/:chatId/info/add"_s},
+           {u"/chat/12/channel"_s, u"/chat/:chatId/channel"_s},
+           {u"/chat/12/subscribers"_s, u"/chat/:chatId/subscribers"_s},
+           {u"/chat/12/participants/7/capabilities"_s, u"/chat/:chatId/participants/:userId/capabilities"_s},
+           {u"/chat/12"_s, QString()}}) {
     SCOPED_TRACE(location.toStdString());
-    bool found = false;
+    QStringList found;
     for (const PaneRoute& route : *routes) {
-      if (matchPaneRoutePattern(route.pattern, paneLocationSegments(location))) found = true;
+      if (matchPaneRoutePattern(route.pattern, paneLocationSegments(location))) found << route.pattern;
     }
-    EXPECT_EQ(found, matches);
+    EXPECT_EQ(found, pattern.isEmpty() ? QStringList() : QStringList{pattern});
   }
 }
 

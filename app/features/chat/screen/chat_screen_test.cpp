@@ -1,6 +1,7 @@
 #include "app/features/chat/screen/chat_screen.h"
 
 #include "app/core/appearance/appearance_providers.h"
+#include "app/core/config/config_providers.h"
 #include "app/core/motion/widget_clock.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
@@ -53,6 +54,7 @@ class ChatScreenTest : public ChatControllerTestBase {
     all.push_back(appearanceKvWriterProvider.overrideWith(
         [](foundation::Ref& ref) -> std::shared_ptr<KvStringWriter> { return ref.watch(kvDaoProvider); }));
     all.push_back(userOnlineProvider.overrideWith([](foundation::Ref&, const qint64&) { return false; }));
+    all.push_back(appEnvironmentProvider.overrideWithValue(AppEnvironment::fromString(u"staging"_s)));
     return all;
   }
 

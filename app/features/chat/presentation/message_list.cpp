@@ -77,11 +77,8 @@ void MessageList::onRowClicked(const QString& key, const QString& part) {
 
 std::optional<QRect> MessageList::itemViewportRect(const QString& rowKey) {
   const auto row = view_->rowRect(rowKey);
-  const auto index = model_.indexOfKey(rowKey);
-  if (!row || !index) return std::nullopt;
-  const auto bubble = model_.bubbleRectOf(*index);
-  const QRectF box = bubble ? bubble->translated(row->topLeft()) : *row;
-  return box.toAlignedRect().intersected(view_->viewport()->rect());
+  if (!row) return std::nullopt;
+  return row->toAlignedRect().intersected(view_->viewport()->rect());
 }
 
 std::optional<QRect> MessageList::itemGlobalRect(const QString& rowKey) {
@@ -91,7 +88,8 @@ std::optional<QRect> MessageList::itemGlobalRect(const QString& rowKey) {
 }
 
 QPixmap MessageList::grabItem(const QString& rowKey) {
-  // Painted on its own, without the wallpaper behind it, so that the copy keeps the bubble's round corners.
+  // Painted on its own, without the wallpaper behind it, so that the copy keeps the bubble's round corners
+  // and stands within the row as the bubble does.
   const auto box = itemViewportRect(rowKey);
   const auto row = view_->rowRect(rowKey);
   const auto index = model_.indexOfKey(rowKey);

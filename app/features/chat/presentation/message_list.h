@@ -75,8 +75,8 @@ class MessageList : public QWidget {
   // toast. Other failures reach the caller.
   QCoro::Task<> runPin(QCoro::Task<> operation);
 
-  // Where the item's bubble (else its whole row) stands on screen, and a picture of it; none while the row
-  // is out of view.
+  // The box the item's row takes on screen (the bubble is aligned within it), and a picture of the row on a
+  // clear ground; none while the row is out of view.
   std::optional<QRect> itemGlobalRect(const QString& rowKey);
   QPixmap grabItem(const QString& rowKey);
 

@@ -3,7 +3,6 @@
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/features/chat/presentation/message_bubble_row.h"
 
 #include <QtGui/QPainter>
 
@@ -235,14 +234,6 @@ void MessageListModel::paint(int index, QPainter& painter, const ListRowPaint& r
 
 QString MessageListModel::hitTest(int index, QPointF pos, double width, const QWidget* view) const {
   return row(index).hitTest(pos, width, view);
-}
-
-std::optional<QRectF> MessageListModel::bubbleRectOf(int index) const {
-  auto built = built_.find(items_[index].key);
-  if (built == built_.end()) return std::nullopt;
-  const auto* bubble = dynamic_cast<const MessageBubbleRow*>(built->element.get());
-  if (!bubble || bubble->bubbleRect().isEmpty()) return std::nullopt;
-  return bubble->bubbleRect();
 }
 
 QString MessageListModel::selectableText(int index) const {

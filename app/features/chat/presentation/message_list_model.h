@@ -69,9 +69,6 @@ class MessageListModel : public ListRowModel {
   QString hitTest(int index, QPointF pos, double width, const QWidget* view) const override;
   QString selectableText(int index) const override;
   int textPositionAt(int index, QPointF pos, double width, const QWidget* view) const override;
-  // The box of the row's bubble in row coordinates once the row is built and measured; none for rows that
-  // draw no bubble (separators, system pills keep theirs).
-  std::optional<QRectF> bubbleRectOf(int index) const;
 
  private:
   void rebuild();

@@ -15,6 +15,7 @@
 #include "app/features/chat/conversation/sync_domain.h"
 #include "app/features/chat/domain/chat_media_proxy_provider.h"
 #include "app/features/chat/list_rows/workspace_notice_footer.h"
+#include "app/features/chat/message_actions/chat_message_actions.h"
 #include "app/features/chat/presentation/bubble_message_row_builder.h"
 #include "app/features/chat/presentation/chat_background.h"
 #include "app/features/chat/presentation/chat_list_labels.h"
@@ -101,6 +102,7 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
   list_->setLabels(labels_, initialKind.group, initialKind.channel);
   list_->setUnreadCountAtOpen(args_.unreadCount);
   list_->installEventFilter(this);
+  actions_ = new ChatMessageActions(container, list_, key());
   scrim_ = new ChatWallpaperTopScrim(container, initialKind.surface(), content_);
   appBar_ = new ChatAppBar(content_);
   appBar_->setObjectName(QStringLiteral("chat-app-bar"));
@@ -182,6 +184,7 @@ void ChatScreen::onChatState(const ChatState& state) {
     ensureBottomBar(kind.notices);
     refreshNoticeFooter();
   }
+  actions_->setState(state, {.isGroup = kind.group, .isChannel = kind.channel});
   if (first || previous.messages != state.messages) list_->setMessages(state.messages);
   if (first || previous.isLoadingMore != state.isLoadingMore) list_->setLoadingMore(state.isLoadingMore);
   if (first || previous.peer != state.peer) {

@@ -107,7 +107,7 @@ class AvailableChannelRow : public TapTarget {
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath shape;
     shape.addRect(QRectF(rect()));
-    paintInk(p, shape);
+    if (item_.joined) paintInk(p, shape);  // only a joined row opens anything
     const KitPalette k = kitColors(this);
     const double left = 16 + kAvailableAvatar + 12;
     const double right = trailing_->geometry().left() - 12;
@@ -202,6 +202,7 @@ void AvailableChannelsScreen::render() {
     QWidget* trailing = nullptr;
     if (item.joined) {
       auto* member = infoText(s.availableChannelsJoined(), true, nullptr);
+      member->setMaxLines(1);
       member->setObjectName(key + u"-joined"_s);
       trailing = member;
     } else {
@@ -214,7 +215,10 @@ void AvailableChannelsScreen::render() {
     }
     auto* row = new AvailableChannelRow(item, subtitle, trailing, column);
     row->setObjectName(key);
-    if (item.joined) {
+    if (!item.joined) {
+      // Only the Join button acts; the row stays enabled so that the button inside it does too.
+      row->setEnabled(true);
+    } else {
       row->setOnTap([self, id] {
         if (self) {
           foundation::spawn(
@@ -232,6 +236,7 @@ void AvailableChannelsScreen::render() {
   outer->addWidget(column);
   delete list_->takeWidget();
   list_->setWidget(page);
+  page->setAutoFillBackground(false);  // setWidget turns it on; the screen paints its own
   list_->verticalScrollBar()->setValue(scroll);
   stack_->setCurrentWidget(list_);
 }

@@ -159,6 +159,7 @@ void ChannelInfoScreen::render() {
   QWidget* fresh = buildDynamic(state);
   pageColumn_->insertWidget(pageColumn_->indexOf(dynamic_), fresh);
   pageColumn_->removeWidget(dynamic_);
+  dynamic_->hide();  // out of sight now, not only once the deletion runs
   dynamic_->deleteLater();
   dynamic_ = fresh;
   ensureTabViews(state);
@@ -224,9 +225,10 @@ void ChannelInfoScreen::buildPage() {
       },
       page_);
   tabs_->setObjectName(u"channel-info-tabs"_s);
-  pageColumn_->addWidget(tabs_);
+  pageColumn_->addWidget(new InfoOverhang(tabs_, 16, page_));
   pageColumn_->addStretch(1);
   scroll_->setWidget(outer);
+  outer->setAutoFillBackground(false);  // setWidget turns it on; the screen paints its own
 }
 
 QWidget* ChannelInfoScreen::buildDynamic(const ChannelInfoState& state) {
@@ -321,6 +323,7 @@ void ChannelInfoScreen::ensureTabViews(const ChannelInfoState& state) {
   if (tabsManage_ == state.canManage && !contentTabs_.isEmpty()) return;
   for (QWidget* old : contentTabs_) {
     pageColumn_->removeWidget(old);
+    old->hide();
     old->deleteLater();
   }
   tabsManage_ = state.canManage;
@@ -333,7 +336,7 @@ void ChannelInfoScreen::ensureTabViews(const ChannelInfoState& state) {
   const ChatContentTabArgs named{chatId_, false, state.canManage, names};
   contentTabs_ = {new ChatMediaTabView(c, plain, {}, page_), new ChatFileTabView(c, named, {}, page_),
                   new ChatLinkTabView(c, plain, {}, page_), new ChatVoiceTabView(c, named, {}, page_)};
-  const int at = pageColumn_->indexOf(tabs_) + 1;
+  const int at = pageColumn_->indexOf(tabs_->parentWidget()) + 1;  // below the bar's holder
   for (int i = 0; i < contentTabs_.size(); ++i) {
     pageColumn_->insertWidget(at + i, contentTabs_[i]);
     static_cast<ChatContentTabView*>(contentTabs_[i])->attachToScrollArea();

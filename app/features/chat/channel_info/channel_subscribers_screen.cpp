@@ -145,6 +145,7 @@ void ChannelSubscribersScreen::render() {
   outer->addWidget(column);
   delete list_->takeWidget();
   list_->setWidget(page);
+  page->setAutoFillBackground(false);  // setWidget turns it on; the screen paints its own
   list_->verticalScrollBar()->setValue(scroll);
   stack_->setCurrentWidget(list_);
 }

@@ -10,6 +10,8 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace halvoren {
 
 InfoGlyph::InfoGlyph(char32_t glyph, ColorOf color, double size, QWidget* parent)
@@ -35,6 +37,27 @@ KitLabel* infoCaption(const QString& text, QWidget* parent, bool upperCase) {
   label->setMaxLines(0);
   label->setContentsMargins(16, 0, 16, 0);
   return label;
+}
+
+InfoOverhang::InfoOverhang(QWidget* child, int overhang, QWidget* parent)
+    : QWidget(parent), child_(child), overhang_(overhang) {
+  child_->setParent(this);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize InfoOverhang::sizeHint() const {
+  const QSize hint = child_->sizeHint();
+  return QSize(std::max(0, hint.width() - 2 * overhang_), hint.height());
+}
+
+QSize InfoOverhang::minimumSizeHint() const {
+  const QSize hint = child_->minimumSizeHint();
+  return QSize(std::max(0, hint.width() - 2 * overhang_),
+               std::max(hint.height(), child_->sizeHint().height()));
+}
+
+void InfoOverhang::resizeEvent(QResizeEvent*) {
+  child_->setGeometry(-overhang_, 0, width() + 2 * overhang_, height());
 }
 
 KitLabel* infoText(const QString& text, bool secondary, QWidget* parent) {

@@ -1,6 +1,6 @@
 // Small views that the group and channel information screens, their sheets and lists share: a glyph in a
-// palette colour, a section caption, a centred spinner or message with an optional Retry button, and the
-// page column that keeps a screen's content at a readable width.
+// palette colour, a section caption, a centred spinner or message with an optional Retry button, and a
+// holder that lets a self-padded bar overhang the column so that it lines up with the cards.
 //
 //   row->setLeading(new InfoGlyph(kLinkGlyph, [](const QWidget* w) { return colors(w).accent; }));
 //   column->addWidget(infoCaption(strings.inviteSheetActiveLinks(), this));
@@ -38,6 +38,24 @@ class InfoGlyph : public QWidget {
   char32_t glyph_;
   ColorOf color_;
   double size_;
+};
+
+// Holds one child `overhang` px wider than itself on each side, so that a kit bar that pads its own sides
+// (the segmented tab bar) lines up with the cards of the column it sits in.
+class InfoOverhang : public QWidget {
+  Q_OBJECT
+
+ public:
+  InfoOverhang(QWidget* child, int overhang, QWidget* parent = nullptr);
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QWidget* child_;
+  int overhang_;
 };
 
 // A caption above a card: footnote text in the secondary colour, indented to the card's text.

@@ -45,7 +45,7 @@ namespace {
 
 const QString kGroupInfoArea = u"[GroupInfo]"_s;
 constexpr char32_t kGroupMoreGlyph = 0xE1FE;    // dots-three
-constexpr char32_t kGroupAddGlyph = 0xE4CC;     // user-plus
+constexpr char32_t kGroupAddGlyph = 0xE4D0;     // user-plus
 constexpr char32_t kGroupInviteGlyph = 0xE2E2;  // link
 constexpr char32_t kGroupSoundGlyph = 0xE0CE;   // bell
 constexpr char32_t kGroupMutedGlyph = 0xE0D4;   // bell-slash
@@ -147,7 +147,11 @@ void GroupInfoScreen::render() {
     stack_->setCurrentWidget(state.loadError && !state.isLoading ? error_ : loading_);
     return;
   }
-  if (!page_) scroll_->setWidget(buildPage(state));
+  if (!page_) {
+    scroll_->setWidget(buildPage(state));
+    // setWidget turns the background fill on; the screen paints its own.
+    scroll_->widget()->setAutoFillBackground(false);
+  }
   // Rebuild what the state drives; the tab views keep their own state.
   const int index = pageColumn_->indexOf(dynamic_);
   auto* fresh = new QWidget(page_);
@@ -158,6 +162,7 @@ void GroupInfoScreen::render() {
   column->addWidget(buildTiles(state, fresh));
   if (state.canManageInfo() && state.isGroup()) column->addWidget(buildSettings(state, fresh));
   pageColumn_->insertWidget(index, fresh);
+  dynamic_->hide();  // out of sight now, not only once the deletion runs
   dynamic_->deleteLater();
   pageColumn_->removeWidget(dynamic_);
   dynamic_ = fresh;
@@ -166,6 +171,7 @@ void GroupInfoScreen::render() {
   QWidget* participants = buildParticipants(state, page_);
   pageColumn_->insertWidget(participantsIndex, participants);
   pageColumn_->removeWidget(participants_);
+  participants_->hide();
   participants_->deleteLater();
   participants_ = participants;
   ensureTabViews(state);
@@ -222,7 +228,6 @@ QWidget* GroupInfoScreen::buildPage(const GroupInfoState&) {
   const ChatGroupInfoStrings s = ChatGroupInfoStrings::of(this);
   QPointer<GroupInfoScreen> self(this);
   auto* outer = new QWidget;
-  outer->setAutoFillBackground(false);
   auto* outerColumn = new QHBoxLayout(outer);
   outerColumn->setContentsMargins(16, 12, 16, 24);
   page_ = new QWidget(outer);
@@ -250,7 +255,7 @@ QWidget* GroupInfoScreen::buildPage(const GroupInfoState&) {
       page_);
   tabs_->setObjectName(u"group-info-tabs"_s);
   tabs_->setScrollable(true);
-  pageColumn_->addWidget(tabs_);
+  pageColumn_->addWidget(new InfoOverhang(tabs_, 16, page_));
   participants_ = new QWidget(page_);
   pageColumn_->addWidget(participants_);
   pageColumn_->addStretch(1);
@@ -401,6 +406,7 @@ void GroupInfoScreen::ensureTabViews(const GroupInfoState& state) {
   if (tabsManage_ == manage && !contentTabs_.isEmpty()) return;
   for (QWidget* old : contentTabs_) {
     pageColumn_->removeWidget(old);
+    old->hide();
     old->deleteLater();
   }
   contentTabs_.clear();

@@ -172,11 +172,11 @@ InviteLinkSheetView::InviteLinkSheetView(foundation::ProviderContainer& containe
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   viewport()->setAutoFillBackground(false);
   content_ = new QWidget;
-  content_->setAutoFillBackground(false);
   column_ = new QVBoxLayout(content_);
   column_->setContentsMargins(16, 4, 16, 24);
   column_->setSpacing(12);
   setWidget(content_);
+  content_->setAutoFillBackground(false);  // setWidget turns it on; the sheet paints its own
   rebuild();
 }
 
@@ -208,11 +208,19 @@ QSize InviteLinkSheetView::sizeHint() const {
   return QSize(QScrollArea::sizeHint().width(), std::max(120, std::min(natural, cap)));
 }
 
+void InviteLinkSheetView::changeEvent(QEvent* event) {
+  QScrollArea::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) rebuild();
+}
+
 void InviteLinkSheetView::rebuild() {
   const ChatGroupInfoStrings s = ChatGroupInfoStrings::of(this);
   const ChatStrings chat = ChatStrings::of(this);
   while (QLayoutItem* item = column_->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->deleteLater();
+    if (QWidget* w = item->widget()) {
+      w->hide();  // gone from sight now, not only when the deletion runs
+      w->deleteLater();
+    }
     delete item;
   }
   QPointer<InviteLinkSheetView> self(this);

@@ -88,6 +88,10 @@ class InviteLinkSheetView : public QScrollArea {
   // At most 92 % of the window's height.
   QSize sizeHint() const override;
 
+ protected:
+  // The texts follow the language of the window the sheet lands in.
+  void changeEvent(QEvent* event) override;
+
  private:
   QString key(const QString& name) const;
   void rebuild();

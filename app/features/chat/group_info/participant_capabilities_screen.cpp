@@ -115,9 +115,9 @@ void ParticipantCapabilitiesScreen::renderList(const ParticipantCapabilitiesStat
   const int scroll = list_->verticalScrollBar() ? list_->verticalScrollBar()->value() : 0;
   auto* page = new QWidget;
   page->setAutoFillBackground(false);
-  auto* column = new QVBoxLayout(page);
+  // A row keeps the column centred at its readable width; the column stretches to that width.
+  auto* column = new QHBoxLayout(page);
   column->setContentsMargins(16, 12, 16, 24);
-  column->setSpacing(8);
   auto* inner = new QWidget(page);
   inner->setMaximumWidth(640);
   auto* innerColumn = new QVBoxLayout(inner);
@@ -133,9 +133,12 @@ void ParticipantCapabilitiesScreen::renderList(const ParticipantCapabilitiesStat
     toggle->setObjectName(u"capability-"_s + capability + u"-switch"_s);
     toggle->setOn(state.working.contains(capability));
     if (editable) {
-      toggle->setOnChanged([self, capability](bool) {
+      // The row takes taps too: a row without an action is disabled, and so would be its switch.
+      const auto flip = [self, capability] {
         if (self) foundation::spawn(self->toggle(capability), kCapabilitiesArea);
-      });
+      };
+      toggle->setOnChanged([flip](bool) { flip(); });
+      row->setOnTap(flip);
     } else {
       toggle->setEnabled(false);
     }
@@ -154,12 +157,11 @@ void ParticipantCapabilitiesScreen::renderList(const ParticipantCapabilitiesStat
     }
     innerColumn->addWidget(new HalvorenFormCard({resetRow}, inner));
   }
-  column->addWidget(inner, 0, Qt::AlignHCenter);
-  inner->setMinimumWidth(0);
-  inner->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  column->addStretch(1);
+  innerColumn->addStretch(1);
+  column->addWidget(inner);
   delete list_->takeWidget();
   list_->setWidget(page);
+  page->setAutoFillBackground(false);  // setWidget turns it on; the screen paints its own
   if (list_->verticalScrollBar()) list_->verticalScrollBar()->setValue(scroll);
 }
 

@@ -5,9 +5,9 @@
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/glass/glass_action_tile.h"
 #include "app/features/chat/folder_views/chat_list_view_sources.h"
+#include "app/features/chat/group_info/chat_info_screen_test_support.h"
 #include "app/features/chat/group_info/invite_link_sheet.h"
 #include "app/features/chat/manage/group_info_controller.h"
-#include "app/features/chat/manage/manage_test_support.h"
 #include "app/features/chat/message_menus/compact_switch.h"
 
 #include <QtCore/QCoreApplication>
@@ -33,74 +33,14 @@ QCoro::Task<bool> groupInfoTestGated(std::shared_ptr<foundation::Completer<bool>
 }
 
 // The group screen and its invite sheet over the real controller, the fake transport and the fake clock.
-class GroupInfoScreenTest : public testing::ManageTestBase {
+class GroupInfoScreenTest : public testing::ChatInfoScreenTestBase {
  protected:
   void SetUp() override {
-    ManageTestBase::SetUp();
-    setApplicationTheme(HalvorenTheme::light());
+    ChatInfoScreenTestBase::SetUp();
     routes[u"GET /api/v1/chats/1"_s] = [](auto&) { return ok(envelope(chatObject(1, "GROUP"))); };
-    window.resize(700, 800);
   }
-  void TearDown() override {
-    delete screen;
-    delete sheet;
-    uiSettle();
-    ManageTestBase::TearDown();
-    clearApplicationTheme();
-  }
-  void roster(foundation::Json members) {
-    routes[u"GET /api/v1/chats/1/participants"_s] = [members](auto&) { return ok(envelope(members)); };
-  }
-  static foundation::Json memberWith(qint64 id, const char* name, const char* role,
-                                     QStringList capabilities) {
-    foundation::Json m = member(id, name, role);
-    m["effectiveCapabilities"] = foundation::Json::array();
-    for (const QString& c : capabilities) m["effectiveCapabilities"].push_back(c.toStdString());
-    return m;
-  }
-  foundation::ProviderContainer& makeWithList() {
-    if (!container) {
-      auto list = overrides();
-      list.push_back(chatListViewRowsProvider.overrideWithValue(
-          foundation::AsyncValue<QList<ChatListItem>>::data(QList<ChatListItem>{})));
-      container = std::make_unique<foundation::ProviderContainer>(std::move(list));
-    }
-    return *container;
-  }
-  void openScreen() {
-    screen = new GroupInfoScreen(makeWithList(), 1, &window);
-    screen->resize(window.size());
-    window.show();
-    uiSettle();
-  }
-  void uiSettle() {
-    for (int i = 0; i < 5; ++i) {
-      settle();
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
-  template <typename W = QWidget>
-  W* find(const QString& key) {
-    uiSettle();
-    return window.findChild<W*>(key);
-  }
-  QString shownToast() {
-    uiSettle();
-    for (auto* toast : window.findChildren<AppToast*>()) {
-      if (toast->isVisibleTo(&window)) return toast->message();
-    }
-    return {};
-  }
-  int countWithBodyKey(const char* key) const {
-    int n = 0;
-    for (const auto& r : transport->requests()) {
-      if (r.body && r.body->contains(key)) ++n;
-    }
-    return n;
-  }
+  void openScreen() { screen = show(new GroupInfoScreen(screenContainer(), 1, &window)); }
 
-  QWidget window;
   GroupInfoScreen* screen = nullptr;
   InviteLinkSheetView* sheet = nullptr;
 };
@@ -121,10 +61,7 @@ TEST_F(GroupInfoScreenTest, TheTilesFollowTheUsersRights) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    delete screen;
-    screen = nullptr;
-    watches.clear();
-    container.reset();
+    restart();
     roster(foundation::Json::array(
         {memberWith(kMe, "Ann", c.role, c.capabilities), member(kOther, "Boris", "OWNER")}));
     openScreen();
@@ -166,6 +103,7 @@ TEST_F(GroupInfoScreenTest, CreatingAnUnlimitedLinkSendsNoMaximum) {
                         {"expiresAt", "2026-02-01T00:00:00.000Z"},
                         {"createdAt", "2026-01-01T00:00:00.000Z"}}));
   };
+  screenContainer();
   watch(groupInfoControllerProvider(1));
   sheet = new InviteLinkSheetView(*container, &window);
   const qint64 chatId = 1;
@@ -192,7 +130,7 @@ TEST_F(GroupInfoScreenTest, CreatingAnUnlimitedLinkSendsNoMaximum) {
 
 // The outcome of a create that ends after the sheet closed still shows, in the window's overlay taken before.
 TEST_F(GroupInfoScreenTest, AnOutcomeAfterTheSheetClosedIsToldInTheWindow) {
-  makeWithList();
+  screenContainer();
   auto gate = std::make_shared<foundation::Completer<bool>>();
   sheet = new InviteLinkSheetView(*container, &window);
   sheet->setBody(

@@ -498,7 +498,8 @@ QList<GalleryEntry> galleryEntries() {
                                            chatRowsGalleryEntries(),
                                            chatsTabGalleryEntries(),
                                            chatScreenGalleryEntries(),
-                                           composeBarGalleryEntries()}) {
+                                           composeBarGalleryEntries(),
+                                           chatInfoGalleryEntries()}) {
     all.append(group);
   }
   return all;

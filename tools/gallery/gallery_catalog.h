@@ -64,6 +64,10 @@ QList<GalleryEntry> composeBarGalleryEntries();
 // Entries of the chat screen's layers over sample data, in English and Russian (gallery_chat_screen.cpp).
 QList<GalleryEntry> chatScreenGalleryEntries();
 
+// Entries of a group's and a channel's information screens, their lists and the invite link sheet, in
+// English and Russian, wide and narrow (gallery_chat_info.cpp).
+QList<GalleryEntry> chatInfoGalleryEntries();
+
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);
 

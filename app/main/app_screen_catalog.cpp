@@ -8,6 +8,8 @@
 #include "app/features/auth/profile_setup/profile_setup_screens.h"
 #include "app/features/auth/reset/reset_screens.h"
 #include "app/features/auth/restore/restore_screens.h"
+#include "app/features/chat/file_preview/file_preview_screens.h"
+#include "app/features/chat/media_viewer/media_viewer_screens.h"
 #include "app/features/chat/screen/chat_screens.h"
 #include "app/features/chat/tab/chat_tab_screens.h"
 #include "app/features/home/presentation/home_screens.h"
@@ -49,6 +51,8 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerTaskScopeScreens(*registry);
   registerChatTabScreens(*registry);
   registerChatScreens(*registry);
+  registerChatMediaViewerScreens(*registry);
+  registerChatFilePreviewScreens(*registry);
   return registry;
 }
 

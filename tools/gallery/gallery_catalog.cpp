@@ -498,7 +498,8 @@ QList<GalleryEntry> galleryEntries() {
                                            chatRowsGalleryEntries(),
                                            chatsTabGalleryEntries(),
                                            chatScreenGalleryEntries(),
-                                           composeBarGalleryEntries()}) {
+                                           composeBarGalleryEntries(),
+                                           chatViewerGalleryEntries()}) {
     all.append(group);
   }
   return all;

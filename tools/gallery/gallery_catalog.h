@@ -63,6 +63,8 @@ QList<GalleryEntry> chatsTabGalleryEntries();
 QList<GalleryEntry> composeBarGalleryEntries();
 // Entries of the chat screen's layers over sample data, in English and Russian (gallery_chat_screen.cpp).
 QList<GalleryEntry> chatScreenGalleryEntries();
+// Entries of the media viewer and the file preview (gallery_chat_viewer.cpp).
+QList<GalleryEntry> chatViewerGalleryEntries();
 
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);

@@ -285,13 +285,18 @@ QWidget* FilePreviewScreen::makeReady() {
       return view;
     }
     case FilePreviewKind::pdf: {
-      auto* view = new QPdfView(this);
-      view->setObjectName(QStringLiteral("file-preview-pdf"));
-      auto* document = new QPdfDocument(view);
+      // The document outlives its view inside one holder (a document closing under a half-destroyed view
+      // crashes the view), and is made first so that it also goes first.
+      auto* holder = new QWidget(this);
+      auto* document = new QPdfDocument(holder);
       if (document->load(*local) != QPdfDocument::Error::None) {
-        delete view;
+        delete holder;
         return makeCard();
       }
+      auto* column = new QVBoxLayout(holder);
+      column->setContentsMargins(0, 0, 0, 0);
+      auto* view = new QPdfView(holder);
+      view->setObjectName(QStringLiteral("file-preview-pdf"));
       view->setDocument(document);
       view->setPageMode(QPdfView::PageMode::MultiPage);
       view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
@@ -300,7 +305,8 @@ QWidget* FilePreviewScreen::makeReady() {
       palette.setColor(QPalette::Window, kitColors(this).bgPrimary);
       view->setPalette(palette);
       view->setFrameShape(QFrame::NoFrame);
-      return view;
+      column->addWidget(view);
+      return holder;
     }
     case FilePreviewKind::text: {
       auto* holder = new QWidget(this);

@@ -33,6 +33,11 @@ T viewerReadOr(foundation::ProviderContainer& container, const auto& provider, T
 
 }  // namespace
 
+std::function<QCoro::Task<QMap<QString, QString>>(QString url)> mediaViewerAuthHeaders(
+    std::shared_ptr<MediaAuthHeaders> auth) {
+  return [auth](QString url) { return viewerAuthHeadersFor(auth, std::move(url)); };
+}
+
 std::optional<MediaViewerArgs> mediaViewerArgsOfExtra(const std::any& extra) {
   if (const auto* shared = std::any_cast<std::shared_ptr<const MediaViewerArgs>>(&extra)) {
     if (*shared && (*shared)->feed) return **shared;
@@ -53,7 +58,7 @@ QWidget* buildMediaViewerScreen(foundation::ProviderContainer& container, MediaV
   services.video.sourceResolver =
       viewerReadOr<std::shared_ptr<VideoSourceResolver>>(container, videoSourceResolverProvider, nullptr);
   auto auth = viewerReadOr<std::shared_ptr<MediaAuthHeaders>>(container, mediaAuthHeadersProvider, nullptr);
-  services.video.authHeaders = [auth](QString url) { return viewerAuthHeadersFor(auth, std::move(url)); };
+  services.video.authHeaders = mediaViewerAuthHeaders(std::move(auth));
   return new MediaViewerScreen(container, std::move(args), std::move(services));
 }
 

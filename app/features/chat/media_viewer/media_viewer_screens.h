@@ -11,7 +11,13 @@
 
 #include "foundation/di/provider_container.h"
 
+#include "foundation/async/task.h"
+
+#include <QtCore/QMap>
+
 #include <any>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -19,10 +25,16 @@ class QWidget;
 namespace halvoren {
 
 class AppScreenRegistry;
+class MediaAuthHeaders;
 
 void registerChatMediaViewerScreens(AppScreenRegistry& registry);
 
 std::optional<MediaViewerArgs> mediaViewerArgsOfExtra(const std::any& extra);
+
+// The media headers of one URL for the video players: the token only for the configured REST and content
+// hosts (MediaAuthHeaders decides), never for an address a payload points elsewhere.
+std::function<QCoro::Task<QMap<QString, QString>>(QString url)> mediaViewerAuthHeaders(
+    std::shared_ptr<MediaAuthHeaders> auth);
 
 // The viewer over `args` with the container's media cache, image loader, video players and media headers.
 QWidget* buildMediaViewerScreen(foundation::ProviderContainer& container, MediaViewerArgs args);

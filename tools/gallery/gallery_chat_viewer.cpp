@@ -11,7 +11,9 @@
 
 #include "foundation/di/provider_container.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
@@ -196,6 +198,12 @@ void buildPreview(QWidget* stage, PreviewSample sample, const ViewerLang& lang) 
   auto* screen = new FilePreviewScreen(holder->container, args, std::move(services), stage);
   screen->setGeometry(stage->rect());
   screen->show();
+  if (sample == PreviewSample::pdf) {
+    // The PDF view renders its pages on a worker: give it a moment before the picture is taken.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1500) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QPainter>
 #include <QtPdf/QPdfDocument>
 #include <QtPdfWidgets/QPdfView>
 #include <QtWidgets/QBoxLayout>
@@ -60,7 +61,6 @@ FilePreviewScreen::FilePreviewScreen(foundation::ProviderContainer& container, F
                                      FilePreviewServices services, QWidget* parent)
     : QWidget(parent), container_(container), services_(std::move(services)) {
   setObjectName(QStringLiteral("file-preview"));
-  setAutoFillBackground(true);
   if (!services_.system) {
     std::shared_ptr<foundation::Clipboard> clipboard;
     try {
@@ -300,11 +300,15 @@ QWidget* FilePreviewScreen::makeReady() {
       view->setDocument(document);
       view->setPageMode(QPdfView::PageMode::MultiPage);
       view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+      // The pages lie on the screen's own background, with room around them so that their edges show.
+      const QColor background = colors(this).background;
       QPalette palette = view->palette();
-      palette.setColor(QPalette::Dark, kitColors(this).bgPrimary);
-      palette.setColor(QPalette::Window, kitColors(this).bgPrimary);
+      palette.setColor(QPalette::Dark, background);
+      palette.setColor(QPalette::Window, background);
       view->setPalette(palette);
       view->setFrameShape(QFrame::NoFrame);
+      view->setDocumentMargins(QMargins(kTextPadding, kTextPadding, kTextPadding, kTextPadding));
+      view->setPageSpacing(kTextPadding);
       column->addWidget(view);
       return holder;
     }
@@ -328,6 +332,10 @@ QWidget* FilePreviewScreen::makeReady() {
       text->setPlainText(controller_->text().value_or(QString()));
       text->document()->setDocumentMargin(kTextPadding);
       text->setFont(kitFont(this, TextStyles::footnote));
+      QPalette palette = text->palette();
+      palette.setColor(QPalette::Base, colors(this).background);
+      palette.setColor(QPalette::Text, kitColors(this).labelPrimary);
+      text->setPalette(palette);
       column->addWidget(text, 1);
       return holder;
     }
@@ -359,5 +367,10 @@ void FilePreviewScreen::placeBody() {
 }
 
 void FilePreviewScreen::resizeEvent(QResizeEvent*) { placeBody(); }
+
+void FilePreviewScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
+}
 
 }  // namespace halvoren

@@ -48,6 +48,7 @@ class FilePreviewScreen : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void render();

@@ -164,6 +164,8 @@ void AcceptInviteScreen::rebuild(View view, const QString& text) {
   auto* page = new QWidget;
   page->setAutoFillBackground(false);
   scroll->setWidget(page);
+  // setWidget() turned the background filling on: the page shows through.
+  page->setAutoFillBackground(false);
   auto* outer = new QHBoxLayout(page);
   outer->setContentsMargins(16, 16, 16, 24);
   auto* columnBox = new QWidget(page);
@@ -267,12 +269,16 @@ void AcceptInviteScreen::buildForm(QVBoxLayout* column, const ChatInvitePreview&
     textBox->setAutoFillBackground(false);
     auto* textLayout = new QVBoxLayout(textBox);
     textLayout->setContentsMargins(12, 10, 12, 10);
-    KitLabel* text =
-        inviteText(inviteConsentPlainText(preview.consentText), TextStyles::footnoteMedium, textBox);
+    // The label lays out paragraphs by line separators, not by line feeds.
+    QString plain = inviteConsentPlainText(preview.consentText);
+    plain.replace(u'\n', QChar::LineSeparator);
+    KitLabel* text = inviteText(plain, TextStyles::footnoteMedium, textBox);
     text->setObjectName(u"invite-consent-text"_s);
     textLayout->addWidget(text);
     textLayout->addStretch(1);
     scroll->setWidget(textBox);
+    // setWidget() turned the background filling on: the page shows through.
+    textBox->setAutoFillBackground(false);
     documentLayout->addWidget(scroll);
     document->setFixedHeight(kInviteDocumentMaxHeight);
     column->addWidget(document);

@@ -60,6 +60,8 @@ CreateChannelScreen::CreateChannelScreen(foundation::ProviderContainer& containe
   auto* page = new QWidget;
   page->setAutoFillBackground(false);
   scroll->setWidget(page);
+  // setWidget() turned the background filling on: the page shows through.
+  page->setAutoFillBackground(false);
   auto* outer = new QHBoxLayout(page);
   outer->setContentsMargins(16, 8, 16, 24);
   auto* column = new QWidget(page);
@@ -75,8 +77,10 @@ CreateChannelScreen::CreateChannelScreen(foundation::ProviderContainer& containe
   auto* caption = new KitLabel(
       s.createChannelWhoCanSubscribe().toUpper(), TextStyles::footnote,
       [](const QWidget* w) { return kitColors(w).labelSecondary; }, column);
-  caption->setContentsMargins(16, 0, 16, 6);
-  body->addWidget(caption);
+  auto* captionRow = new QHBoxLayout;
+  captionRow->setContentsMargins(16, 0, 16, 6);
+  captionRow->addWidget(caption);
+  body->addLayout(captionRow);
   auto* notice =
       new CreateChatOptionRow(s.createChannelByInvite(), s.createChannelByInviteSubtitle(), column);
   notice->setObjectName(u"create-channel-visibility-notice"_s);

@@ -64,6 +64,8 @@ CreateGroupScreen::CreateGroupScreen(foundation::ProviderContainer& container, Q
   auto* page = new QWidget;
   page->setAutoFillBackground(false);
   scroll->setWidget(page);
+  // setWidget() turned the background filling on: the page shows through.
+  page->setAutoFillBackground(false);
   auto* outer = new QHBoxLayout(page);
   outer->setContentsMargins(16, 8, 16, 24);
   auto* column = new QWidget(page);

@@ -51,6 +51,7 @@ class FolderEditGlyph : public QWidget {
       : QWidget(parent), glyph_(glyph), accent_(accent) {
     setFixedSize(28, 28);
   }
+  QSize sizeHint() const override { return QSize(28, 28); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -113,6 +114,8 @@ ChatFolderEditScreen::ChatFolderEditScreen(foundation::ProviderContainer& contai
   scroll->viewport()->setAutoFillBackground(false);
   form_ = new QWidget;
   scroll->setWidget(form_);
+  // setWidget() turned the background filling on: the page shows through.
+  form_->setAutoFillBackground(false);
   auto* body = new QVBoxLayout(form_);
   body->setContentsMargins(16, 12, 16, 24);
   body->setSpacing(0);

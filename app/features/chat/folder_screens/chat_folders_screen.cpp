@@ -79,6 +79,8 @@ ChatFoldersScreen::ChatFoldersScreen(foundation::ProviderContainer& container, Q
   auto* column = new QWidget;
   column->setAutoFillBackground(false);
   scroll->setWidget(column);
+  // setWidget() turned the background filling on: the page shows through.
+  column->setAutoFillBackground(false);
   scroll->viewport()->setAutoFillBackground(false);
   auto* body = new QVBoxLayout(column);
   body->setContentsMargins(16, 12, 16, 24);

@@ -208,6 +208,8 @@ ChannelPostComposerScreen::ChannelPostComposerScreen(foundation::ProviderContain
   scrolledLayout->addWidget(caption);
   scrolledLayout->addStretch(1);
   scroll->setWidget(scrolled);
+  // setWidget() turned the background filling on: the page shows through.
+  scrolled->setAutoFillBackground(false);
   previewLayout->addWidget(scroll, 1);
   auto* publishButton = new PrimaryButton(s.postComposerPublish(), previewPage);
   publishButton->setObjectName(u"post-publish"_s);
@@ -333,6 +335,8 @@ void ChannelPostComposerScreen::renderEditor() {
     }
     rowLayout->addStretch(1);
     strip->setWidget(row);
+    // setWidget() turned the background filling on: the page shows through.
+    row->setAutoFillBackground(false);
     mediaSlot_->layout()->addWidget(strip);
   }
 

@@ -103,8 +103,15 @@ ChannelPostPreviewBubble::ChannelPostPreviewBubble(const ChannelPostDraft& draft
     auto* poll = new PostPollLines(*draft.poll(), this);
     poll->setObjectName(u"post-preview-poll"_s);
     layout->addWidget(poll);
-    return;
+  } else {
+    addContent(draft);
   }
+  // A fixed width: the bubble is as tall as its content at that width.
+  setFixedHeight(layout->totalHeightForWidth(kMaxWidth));
+}
+
+void ChannelPostPreviewBubble::addContent(const ChannelPostDraft& draft) {
+  auto* layout = static_cast<QVBoxLayout*>(this->layout());
   bool payloadShown = false;
   if (!draft.media().isEmpty()) {
     layout->addWidget(previewMedia(draft.media(), this));
@@ -117,7 +124,7 @@ ChannelPostPreviewBubble::ChannelPostPreviewBubble(const ChannelPostDraft& draft
   if (!text.isEmpty()) {
     if (payloadShown) layout->addSpacing(2);
     auto* body = new KitLabel(
-        text, TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
+        text, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
     body->setObjectName(u"post-preview-text"_s);
     body->setMaxLines(0);
     layout->addWidget(body);

@@ -28,6 +28,9 @@ class ChannelPostPreviewBubble : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void addContent(const ChannelPostDraft& draft);
 };
 
 }  // namespace halvoren

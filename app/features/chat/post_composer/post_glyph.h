@@ -16,6 +16,8 @@ class PostGlyph : public QWidget {
  public:
   PostGlyph(char32_t glyph, int size, QWidget* parent = nullptr, bool accent = false);
 
+  QSize sizeHint() const override { return minimumSize(); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

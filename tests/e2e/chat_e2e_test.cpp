@@ -49,6 +49,20 @@ std::optional<qint64> messageId(BackendProcess& backend, const QString& text) {
   return std::nullopt;
 }
 
+// The emojis the message carries on the backend.
+QStringList reactionsOf(BackendProcess& backend, qint64 id) {
+  QStringList emojis;
+  const std::optional<QByteArray> records =
+      backend.inspect(QStringLiteral("messages %1").arg(kPersonalChatId));
+  if (!records) return emojis;
+  for (const QJsonValue& message : QJsonDocument::fromJson(*records).array()) {
+    if (message[QStringLiteral("id")].toInteger() != id) continue;
+    for (const QJsonValue& r : message[QStringLiteral("reactions")].toArray())
+      emojis << r[QStringLiteral("emoji")].toString();
+  }
+  return emojis;
+}
+
 // The chat's row in the chats list, and a message's row in the open chat, as the trace names them.
 const QString kChatRow = QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kPersonalChatId);
 QString messageRow(qint64 id) { return QStringLiteral("message-list-view/row-msg-srv-%1").arg(id); }
@@ -105,6 +119,15 @@ TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
   EXPECT_TRUE(a.waitForWidget(messageRow(*answered))) << E2ESteps::describe(a);
   stepsA_.keep(a, QStringLiteral("3-answered"));
   EXPECT_EQ(backendTexts(backend_).count(hello), 1) << "sent once";
+
+  // The first user reacts to the answer from its menu (a right click on it), with the first quick reaction.
+  ASSERT_TRUE(stepsA_.clickOn(a, messageRow(*answered), 10000, VirtualDisplay::Button::right));
+  ASSERT_TRUE(a.waitForWidget(QStringLiteral("reaction-0"))) << E2ESteps::describe(a);
+  stepsA_.keep(a, QStringLiteral("4-menu"));
+  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("reaction-0")));
+  EXPECT_TRUE(eventually([&] { return !reactionsOf(backend_, *answered).isEmpty(); }, 30000))
+      << E2ESteps::describe(a);
+  stepsA_.keep(a, QStringLiteral("5-reacted"));
 }
 
 }  // namespace

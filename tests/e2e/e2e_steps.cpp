@@ -43,12 +43,13 @@ void E2ESteps::keep(const ClientRun& client, const QString& step) const {
   if (!own.isEmpty()) QFile::copy(own, prefix + QStringLiteral("-window.png"));
 }
 
-::testing::AssertionResult E2ESteps::clickOn(ClientRun& client, const QString& widget, int limitMs) const {
+::testing::AssertionResult E2ESteps::clickOn(ClientRun& client, const QString& widget, int limitMs,
+                                             VirtualDisplay::Button button) const {
   const std::optional<QRect> at = client.waitForWidget(widget, limitMs);
   if (!at) {
     return ::testing::AssertionFailure() << widget.toStdString() << " is not on screen\n" << describe(client);
   }
-  if (!display.click(at->center())) {
+  if (!display.click(at->center(), button)) {
     return ::testing::AssertionFailure() << "no click on " << widget.toStdString();
   }
   // What the click changes is listed before the next step looks (nothing may change: then the wait ends).

@@ -46,7 +46,8 @@ struct E2ESteps {
   void keep(const ClientRun& client, const QString& step) const;
   // Clicks the middle of the widget whose path of names ends with `widget` ("…*" matches a name's
   // beginning), once a listing shows it; then waits briefly for the listing of what the click changed.
-  ::testing::AssertionResult clickOn(ClientRun& client, const QString& widget, int limitMs = 30000) const;
+  ::testing::AssertionResult clickOn(ClientRun& client, const QString& widget, int limitMs = 30000,
+                                     VirtualDisplay::Button button = VirtualDisplay::Button::left) const;
   // Clicks the widget, waits until the keyboard focus is on a widget whose path has `focusOn` (the clicked
   // widget's name when empty: a field that opens another one names that one) and types `text`.
   ::testing::AssertionResult typeInto(ClientRun& client, const QString& widget, const QString& text,

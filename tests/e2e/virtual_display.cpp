@@ -112,9 +112,9 @@ bool VirtualDisplay::xdotool(const QStringList& arguments) {
   return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
-bool VirtualDisplay::click(QPoint at) {
+bool VirtualDisplay::click(QPoint at, Button button) {
   return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                  QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+                  QString::number(at.y()), QStringLiteral("click"), QString::number(int(button))});
 }
 
 bool VirtualDisplay::scroll(QPoint at, int notches) {

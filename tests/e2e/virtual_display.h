@@ -34,8 +34,9 @@ class VirtualDisplay {
   // ":93"
   const QString& name() const { return name_; }
 
-  // Moves the pointer to `at` (screen coordinates) and clicks the left button there.
-  bool click(QPoint at);
+  enum class Button { left = 1, right = 3 };
+  // Moves the pointer to `at` (screen coordinates) and clicks the button there.
+  bool click(QPoint at, Button button = Button::left);
   // Moves the pointer to `at` and turns the wheel by `notches` (positive: towards the user, scrolling down).
   bool scroll(QPoint at, int notches);
   // Types `text` into the window that has the keyboard focus.

@@ -9,6 +9,7 @@
 #include "foundation/ports/url_launcher.h"
 
 #include <QtCore/QUrl>
+#include <QtGui/QPainter>
 
 namespace halvoren {
 
@@ -47,6 +48,8 @@ MessageList::MessageList(std::shared_ptr<MessageRowBuilder> builder, QWidget* pa
   connect(fab_, &ScrollToBottomFab::pressed, this, &MessageList::jumpToBottom);
   connect(view_, &VirtualListView::rowClicked, this, &MessageList::onRowClicked);
   connect(view_, &VirtualListView::layoutDone, this, &MessageList::onLayoutDone);
+  connect(view_, &VirtualListView::rowContextMenuRequested, this,
+          [this](const QString& key, const QString& part, QPoint) { emit actionsRequested(key, part); });
   pill_->hide();
   highlight_.setCurves(easeOutCubic, easeOutCubic);
   highlight_.setOnTick([this] {
@@ -70,6 +73,36 @@ void MessageList::onRowClicked(const QString& key, const QString& part) {
   static const QString kLink = QStringLiteral("link:");
   if (part.startsWith(kLink) && launcher_) launcher_->launch(QUrl(part.mid(kLink.size())));
   emit partTapped(key, part);
+}
+
+std::optional<QRect> MessageList::itemViewportRect(const QString& rowKey) {
+  const auto row = view_->rowRect(rowKey);
+  if (!row) return std::nullopt;
+  return row->toAlignedRect().intersected(view_->viewport()->rect());
+}
+
+std::optional<QRect> MessageList::itemGlobalRect(const QString& rowKey) {
+  const auto box = itemViewportRect(rowKey);
+  if (!box || box->isEmpty()) return std::nullopt;
+  return QRect(view_->viewport()->mapToGlobal(box->topLeft()), box->size());
+}
+
+QPixmap MessageList::grabItem(const QString& rowKey) {
+  // Painted on its own, without the wallpaper behind it, so that the copy keeps the bubble's round corners
+  // and stands within the row as the bubble does.
+  const auto box = itemViewportRect(rowKey);
+  const auto row = view_->rowRect(rowKey);
+  const auto index = model_.indexOfKey(rowKey);
+  if (!box || box->isEmpty() || !row || !index) return {};
+  const qreal ratio = view_->devicePixelRatioF();
+  QPixmap picture(box->size() * ratio);
+  picture.setDevicePixelRatio(ratio);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(-QPointF(box->topLeft()));
+  model_.paint(*index, painter, ListRowPaint{*row, view_, std::nullopt});
+  return picture;
 }
 
 void MessageList::setLabels(std::shared_ptr<const ChatListLabels> labels, bool isGroup, bool isChannel) {

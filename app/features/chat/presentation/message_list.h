@@ -28,6 +28,7 @@
 #include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"
 
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -74,6 +75,11 @@ class MessageList : public QWidget {
   // toast. Other failures reach the caller.
   QCoro::Task<> runPin(QCoro::Task<> operation);
 
+  // The box the item's row takes on screen (the bubble is aligned within it), and a picture of the row on a
+  // clear ground; none while the row is out of view.
+  std::optional<QRect> itemGlobalRect(const QString& rowKey);
+  QPixmap grabItem(const QString& rowKey);
+
   VirtualListView* view() const { return view_; }
   MessageListModel& model() { return model_; }
   ScrollToBottomFab* scrollToBottomButton() const { return fab_; }
@@ -85,6 +91,8 @@ class MessageList : public QWidget {
   // A tap on a part of a row (MessageBubbleRow names the parts: "mention:anna", "reaction:👍", "retry", …).
   // Link parts are opened through the URL launcher and reported here as well.
   void partTapped(const QString& rowKey, const QString& part);
+  // A right click on a row: the actions of its message are asked for (`part` is what lies under the pointer).
+  void actionsRequested(const QString& rowKey, const QString& part);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -92,6 +100,7 @@ class MessageList : public QWidget {
  private:
   void onScrolled();
   void onRowClicked(const QString& key, const QString& part);
+  std::optional<QRect> itemViewportRect(const QString& rowKey);
   void showTrackerState();
   void placeButton();
   void showToast(const QString& text);

@@ -2,6 +2,8 @@
 
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/offline/list_sync_status.h"
+#include "app/core/storage/media_cache/media_cache_providers.h"
+#include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/chat/compose_bar/chat_compose_bar.h"
@@ -11,10 +13,13 @@
 #include "app/features/chat/conversation/chat_controller.h"
 #include "app/features/chat/conversation/chat_search_controller.h"
 #include "app/features/chat/conversation/sync_domain.h"
+#include "app/features/chat/domain/chat_media_proxy_provider.h"
 #include "app/features/chat/list_rows/workspace_notice_footer.h"
+#include "app/features/chat/message_actions/chat_message_actions.h"
 #include "app/features/chat/presentation/bubble_message_row_builder.h"
 #include "app/features/chat/presentation/chat_background.h"
 #include "app/features/chat/presentation/chat_list_labels.h"
+#include "app/features/chat/presentation/media_cache_bubble_images.h"
 #include "app/features/chat/presentation/message_list.h"
 #include "app/features/chat/screen/chat_pinned_banner.h"
 #include "app/features/chat/screen/chat_wallpaper_top_scrim.h"
@@ -64,6 +69,15 @@ QCoro::Task<> sendOpenerText(std::weak_ptr<ChatController> weak, QString text) {
   co_await sent;
 }
 
+// Pictures of the bubbles come through the media cache, their addresses from the chat's media proxy.
+BubbleMessageRowBuilder::Media bubbleMedia(foundation::ProviderContainer& container) {
+  BubbleMessageRowBuilder::Media media;
+  media.images = std::make_shared<MediaCacheBubbleImages>(container.read(imageLoaderProvider),
+                                                          container.read(mediaCacheManagerProvider));
+  media.proxy = std::make_shared<const ChatMediaProxy>(container.read(chatMediaProxyProvider));
+  return media;
+}
+
 }  // namespace
 
 ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, std::function<void()> onBack,
@@ -84,10 +98,11 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
   background_ = new ChatBackground(container, initialKind.surface(), this);
   content_ = new QWidget();
   background_->setContent(content_);
-  list_ = new MessageList(std::make_shared<BubbleMessageRowBuilder>(), content_);
+  list_ = new MessageList(std::make_shared<BubbleMessageRowBuilder>(bubbleMedia(container)), content_);
   list_->setLabels(labels_, initialKind.group, initialKind.channel);
   list_->setUnreadCountAtOpen(args_.unreadCount);
   list_->installEventFilter(this);
+  actions_ = new ChatMessageActions(container, list_, key());
   scrim_ = new ChatWallpaperTopScrim(container, initialKind.surface(), content_);
   appBar_ = new ChatAppBar(content_);
   appBar_->setObjectName(QStringLiteral("chat-app-bar"));
@@ -169,6 +184,7 @@ void ChatScreen::onChatState(const ChatState& state) {
     ensureBottomBar(kind.notices);
     refreshNoticeFooter();
   }
+  actions_->setState(state, {.isGroup = kind.group, .isChannel = kind.channel});
   if (first || previous.messages != state.messages) list_->setMessages(state.messages);
   if (first || previous.isLoadingMore != state.isLoadingMore) list_->setLoadingMore(state.isLoadingMore);
   if (first || previous.peer != state.peer) {

@@ -42,6 +42,7 @@ class ChatPinnedBanner;
 class ChatSearchBar;
 class ChatWallpaperTopScrim;
 class GlassIconButton;
+class ChatMessageActions;
 class MessageList;
 class TextEditingController;
 class WorkspaceNoticeFooter;
@@ -134,6 +135,7 @@ class ChatScreen : public QWidget {
 
   ChatBackground* background_;
   QWidget* content_;
+  ChatMessageActions* actions_ = nullptr;  // owned by the list
   MessageList* list_;
   ChatWallpaperTopScrim* scrim_;
   ChatAppBar* appBar_;

@@ -1,6 +1,9 @@
 #include "app/features/chat/screen/chat_screen.h"
 
+#include "app/features/chat/screen/chat_screen_test_support.h"
+
 #include "app/core/appearance/appearance_providers.h"
+#include "app/core/config/config_providers.h"
 #include "app/core/motion/widget_clock.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
@@ -31,54 +34,7 @@ using namespace Qt::StringLiterals;
 namespace halvoren::testing {
 namespace {
 
-class ChatScreenTest : public ChatControllerTestBase {
- protected:
-  void SetUp() override {
-    ChatControllerTestBase::SetUp();
-    setApplicationTheme(HalvorenTheme::light());
-    setWidgetClock(&window_, clock.get());
-    window_.resize(700, 800);
-  }
-  void TearDown() override {
-    delete screen_;
-    screen_ = nullptr;
-    settleScreen();
-    ChatControllerTestBase::TearDown();
-    clearApplicationTheme();
-  }
-
-  // The chat's fixture, plus the appearance store and a peer who is never online.
-  std::vector<foundation::Override> screenOverrides() {
-    std::vector<foundation::Override> all = overrides();
-    all.push_back(appearanceKvWriterProvider.overrideWith(
-        [](foundation::Ref& ref) -> std::shared_ptr<KvStringWriter> { return ref.watch(kvDaoProvider); }));
-    all.push_back(userOnlineProvider.overrideWith([](foundation::Ref&, const qint64&) { return false; }));
-    return all;
-  }
-
-  ChatScreen* show(ChatArgs args) {
-    if (!container) container = std::make_unique<foundation::ProviderContainer>(screenOverrides());
-    screen_ = new ChatScreen(*container, std::move(args), {}, &window_);
-    screen_->setGeometry(window_.rect());
-    window_.show();
-    settleScreen();
-    return screen_;
-  }
-  void settleScreen() {
-    for (int i = 0; i < 3; ++i) {
-      foundation::testing::settleUi();
-      settle();
-    }
-  }
-  ChatState stateOf(ChatKey key) { return container->read(chatControllerProvider(key)); }
-  void setSync(const QString& list, const SyncStatus& status) {
-    container->read(listSyncStatusProvider(list).notifier())->set(status);
-    settleScreen();
-  }
-
-  QWidget window_;
-  ChatScreen* screen_ = nullptr;
-};
+using ChatScreenTest = ChatScreenTestBase;
 
 foundation::Json screenPinsReply(std::initializer_list<qint64> ids) {
   foundation::Json pins = foundation::Json::array();

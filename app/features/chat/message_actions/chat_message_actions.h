@@ -1,0 +1,71 @@
+// ChatMessageActions: what the rows of one open chat's message list do — the menu of a message (a right
+// click on it) and the taps on its parts: replying, editing, deleting, reactions, polls, pins, copying the
+// text, forwarding, the readers, reactors and voters sheets, jumps to a quoted message, a post's comments
+// and links. Each goes to the chat's controller or opens the message menus' dialog or sheet, and refusals
+// become toasts.
+//
+//   auto* actions = new ChatMessageActions(container, list, ChatKey{chatId, threadRootId});  // list owns it
+//   actions->setState(state, {.isGroup = kind.group, .isChannel = kind.channel});          // every state
+//
+// A right click on a reaction pill of a group or channel opens who reacted. Taps on media and files are
+// left to their own openers. Every awaited step ends silently once the list is gone. UI thread only.
+#pragma once
+
+#include "app/features/chat/conversation/chat_key.h"
+#include "app/features/chat/conversation/chat_state.h"
+#include "app/features/chat/message_actions/message_row_choices.h"
+#include "app/features/chat/message_menus/message_context_actions.h"
+
+#include "foundation/di/provider_container.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+
+#include <optional>
+
+namespace halvoren {
+
+class ChatController;
+class MessageList;
+
+class ChatMessageActions : public QObject {
+  Q_OBJECT
+
+ public:
+  struct ChatFacts {
+    bool isGroup = false;  // a group or a channel
+    bool isChannel = false;
+  };
+
+  ChatMessageActions(foundation::ProviderContainer& container, MessageList* list, ChatKey key);
+
+  void setState(const ChatState& state, ChatFacts facts);
+
+  // The menu a row offers now, its callbacks bound to this chat; none when the row offers none.
+  std::optional<MessageContextMenuOptions> menuOptionsFor(const QString& rowKey) const;
+  void openMenu(const QString& rowKey, const QString& part);
+  void onPartTapped(const QString& rowKey, const QString& part);
+
+ private:
+  std::optional<ChatMessage> messageOf(const QString& rowKey) const;
+  std::optional<qint64> meId() const;
+  MessageRowFacts factsFor(const ChatMessage& message) const;
+  std::shared_ptr<ChatController> controller() const;
+  bool mayPinForAll() const;
+
+  void copyText(const QString& text);
+  void unpin(qint64 messageId);
+  void openComments(const ChatMessage& message);
+  static QCoro::Task<> deleteFlow(QPointer<ChatMessageActions> self, qint64 messageId);
+  static QCoro::Task<> pinFlow(QPointer<ChatMessageActions> self, qint64 messageId);
+  static QCoro::Task<> unpinFlow(QPointer<ChatMessageActions> self, qint64 messageId, bool ask,
+                                 PinScope scope);
+
+  foundation::ProviderContainer& container_;
+  QPointer<MessageList> list_;
+  ChatKey key_;
+  ChatState state_;
+  ChatFacts facts_;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,78 @@
+// The chat screen over the open-chat fixture: a 700 x 800 window on the fake clock in the light theme, the
+// appearance store, an environment for the media addresses and a peer who is never online.
+//
+//   ChatScreen* screen = show({.chatId = 1});
+//   settleScreen();
+//
+// Tests only. UI thread.
+#pragma once
+
+#include "app/core/appearance/appearance_providers.h"
+#include "app/core/config/config_providers.h"
+#include "app/core/motion/widget_clock.h"
+#include "app/core/offline/list_sync_status.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/features/chat/conversation/chat_controller_test_support.h"
+#include "app/features/chat/screen/chat_screen.h"
+#include "app/features/presence/presence_providers.h"
+
+#include "foundation/testing/run_async.h"
+
+#include <QtWidgets/QWidget>
+
+namespace halvoren::testing {
+
+class ChatScreenTestBase : public ChatControllerTestBase {
+ protected:
+  void SetUp() override {
+    ChatControllerTestBase::SetUp();
+    setApplicationTheme(HalvorenTheme::light());
+    setWidgetClock(&window_, clock.get());
+    window_.resize(700, 800);
+  }
+  void TearDown() override {
+    delete screen_;
+    screen_ = nullptr;
+    settleScreen();
+    ChatControllerTestBase::TearDown();
+    clearApplicationTheme();
+  }
+
+  // The chat's fixture, plus the appearance store and a peer who is never online.
+  std::vector<foundation::Override> screenOverrides() {
+    std::vector<foundation::Override> all = overrides();
+    all.push_back(appearanceKvWriterProvider.overrideWith(
+        [](foundation::Ref& ref) -> std::shared_ptr<KvStringWriter> { return ref.watch(kvDaoProvider); }));
+    all.push_back(userOnlineProvider.overrideWith([](foundation::Ref&, const qint64&) { return false; }));
+    all.push_back(
+        appEnvironmentProvider.overrideWithValue(AppEnvironment::fromString(QStringLiteral("staging"))));
+    return all;
+  }
+
+  ChatScreen* show(ChatArgs args) {
+    if (!container) container = std::make_unique<foundation::ProviderContainer>(screenOverrides());
+    screen_ = new ChatScreen(*container, std::move(args), {}, &window_);
+    screen_->setGeometry(window_.rect());
+    window_.show();
+    settleScreen();
+    return screen_;
+  }
+  void settleScreen() {
+    for (int i = 0; i < 3; ++i) {
+      foundation::testing::settleUi();
+      settle();
+    }
+  }
+  ChatState stateOf(ChatKey key) { return container->read(chatControllerProvider(key)); }
+  void setSync(const QString& list, const SyncStatus& status) {
+    container->read(listSyncStatusProvider(list).notifier())->set(status);
+    settleScreen();
+  }
+
+  QWidget window_;
+  ChatScreen* screen_ = nullptr;
+};
+
+}  // namespace halvoren::testing

@@ -8,6 +8,8 @@
 #include "app/features/chat/folder_state/chat_folders_sync.h"
 #include "app/features/chat/folder_state/selected_chat_folder.h"
 #include "app/features/chat/search_sources/chat_search_sources.h"
+#include "app/features/chat/tab/chats_tab_sources.h"
+#include "app/features/membership/application/blocked_users.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -29,6 +31,9 @@ std::vector<foundation::Override> chatViewsOverrides() {
   overrides.push_back(chatSearchSourcesProvider.overrideWith(
       [](foundation::Ref& ref) { return buildChatSearchSources(ref); }));
   overrides.push_back(syncDomainSourcesProvider.overrideWithValue(syncDomainSources(runs)));
+  // Personal chats with blocked people leave the chats list as their messages leave the chat.
+  overrides.push_back(chatsBlockedUserIdsProvider.overrideWith(
+      [](foundation::Ref& ref) { return ref.watch(blockedUserIdsProvider); }));
   return overrides;
 }
 

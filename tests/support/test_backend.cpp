@@ -19,6 +19,7 @@
 #include "tests/support/backend/task_sync_routes.h"
 #include "tests/support/backend/task_template_routes.h"
 #include "tests/support/backend/upload_routes.h"
+#include "tests/support/backend/user_block_routes.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
@@ -72,6 +73,7 @@ struct TestBackend::State {
   MessageRoutes messageRoutes{chats};
   ChatMemberRoutes memberRoutes{chats};
   PinRoutes pinRoutes{chats};
+  UserBlockRoutes blockRoutes{core};
   ChatContentRoutes contentRoutes{chats};
   ChatFolderRoutes folderRoutes{chats};
   UploadRoutes uploadRoutes{chats};
@@ -166,6 +168,7 @@ struct TestBackend::State {
     if (auto reply = messageRoutes.route(call)) return *reply;
     if (auto reply = memberRoutes.route(call)) return *reply;
     if (auto reply = pinRoutes.route(call)) return *reply;
+    if (auto reply = blockRoutes.route(call)) return *reply;
     if (auto reply = contentRoutes.route(call)) return *reply;
     if (auto reply = folderRoutes.route(call)) return *reply;
     if (auto reply = uploadRoutes.route(call)) return *reply;

@@ -55,6 +55,18 @@ BackendReply BackendState::page(const Json& items, const std::optional<QString>&
   return envelope(200, std::move(body));
 }
 
+BackendReply BackendState::numberedPage(const Json& items, qint64 page, qint64 size, qint64 total) {
+  Json body = Json::object();
+  body["success"] = true;
+  body["data"] = items;
+  body["error"] = nullptr;
+  body["pagination"] = Json{{"page", page},
+                            {"size", size},
+                            {"totalElements", total},
+                            {"totalPages", size > 0 ? (total + size - 1) / size : 0}};
+  return envelope(200, std::move(body));
+}
+
 BackendReply BackendState::fail(int status, const QString& code, const QString& message) {
   Json body = Json::object();
   body["success"] = false;

@@ -74,6 +74,8 @@ class BackendState {
   // The common envelope: {success, data, error, meta{requestId}} and, for pages, pagination{cursor, hasMore}.
   BackendReply ok(const foundation::Json& data);
   BackendReply page(const foundation::Json& items, const std::optional<QString>& cursor, bool hasMore);
+  // A page of a list counted by page numbers: pagination{page, size, totalElements, totalPages}.
+  BackendReply numberedPage(const foundation::Json& items, qint64 page, qint64 size, qint64 total);
   BackendReply fail(int status, const QString& code, const QString& message);
   // A reply that is no envelope: media bytes and the like.
   static BackendReply raw(const QByteArray& contentType, const QByteArray& body);

@@ -4,6 +4,7 @@
 #include "app/core/deeplink/deep_link_controller.h"
 #include "app/core/platform/platform_providers.h"
 #include "app/core/responsive/pane_bounds.h"
+#include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/features/chat/conversation/chat_controller.h"
 #include "app/features/chat/data/chat_exception.h"
@@ -17,6 +18,8 @@
 #include "app/features/chat/open/open_chat_thread.h"
 #include "app/features/chat/presentation/message_display_item.h"
 #include "app/features/chat/presentation/message_list.h"
+#include "app/features/membership/application/blocked_users.h"
+#include "app/features/membership/application/message_report.h"
 #include "app/l10n/chat_message_actions_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -172,6 +175,16 @@ std::optional<MessageContextMenuOptions> ChatMessageActions::menuOptionsFor(cons
       foundation::spawn(std::move(sheet), kArea);
     };
   }
+  if (choices.report) {
+    o.onReport = [self, id] {
+      if (self) foundation::spawn(reportFlow(self, id), kArea);
+    };
+  }
+  if (choices.blockSender) {
+    o.onBlockSender = [self, sender = *message->senderId] {
+      if (self) foundation::spawn(blockFlow(self, sender), kArea);
+    };
+  }
   if (choices.retractVote) {
     o.onRetractVote = [weak, id] {
       if (auto c = weak.lock()) foundation::spawn(c->retractVote(id), kArea);
@@ -288,6 +301,50 @@ void ChatMessageActions::unpin(qint64 messageId) {
     case UnpinChoice::nothing:
       return;
   }
+}
+
+QCoro::Task<> ChatMessageActions::reportFlow(QPointer<ChatMessageActions> self, qint64 messageId) {
+  if (!self || !self->list_) co_return;
+  QPointer<MessageList> list = self->list_;
+  const std::optional<QString> reason = co_await showReportMessageSheet(list.data());
+  if (!reason || !self || !list) co_return;
+  const ChatMessageActionsStrings s = ChatMessageActionsStrings::of(list.data());
+  auto reports = self->container_.read(messageReportControllerProvider);
+  bool sent = true;
+  try {
+    co_await reports->reportMessage(self->key_.chatId, messageId, *reason);
+  } catch (...) {
+    sent = false;
+  }
+  if (!list) co_return;
+  showAppToast(list.data(), sent ? s.messageReportSent() : s.messageReportFailed(),
+               {.kind = sent ? FeedbackKind::success : FeedbackKind::error});
+}
+
+QCoro::Task<> ChatMessageActions::blockFlow(QPointer<ChatMessageActions> self, qint64 userId) {
+  if (!self || !self->list_) co_return;
+  QPointer<MessageList> list = self->list_;
+  const ChatMessageActionsStrings s = ChatMessageActionsStrings::of(list.data());
+  auto confirmed = std::make_shared<bool>(false);
+  HalvorenDialogOptions options;
+  options.onPrimary = [confirmed](QWidget* dialog) {
+    *confirmed = true;
+    closeModal(dialog);
+  };
+  options.secondaryLabel = s.blockSenderCancel();
+  co_await showHalvorenDialog(list.data(), MessageMenuGlyphs::block, s.blockSenderTitle(),
+                              s.blockSenderText(), s.blockSenderAction(), std::move(options));
+  if (!*confirmed || !self || !list) co_return;
+  auto blocks = self->container_.read(blockedUsersControllerProvider.notifier());
+  bool blocked = true;
+  try {
+    co_await blocks->block(userId);
+  } catch (...) {
+    blocked = false;
+  }
+  if (!list) co_return;
+  showAppToast(list.data(), blocked ? s.blockSenderDone() : s.blockSenderFailed(),
+               {.kind = blocked ? FeedbackKind::success : FeedbackKind::error});
 }
 
 QCoro::Task<> ChatMessageActions::deleteFlow(QPointer<ChatMessageActions> self, qint64 messageId) {

@@ -23,6 +23,7 @@
 #include "app/features/chat/presentation/message_list.h"
 #include "app/features/chat/screen/chat_pinned_banner.h"
 #include "app/features/chat/screen/chat_wallpaper_top_scrim.h"
+#include "app/features/membership/application/blocked_users.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_screen_strings.h"
 
@@ -158,7 +159,26 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
                    {.kind = FeedbackKind::error});
     }
   });
+  scope_.watch(blockedUserIdsProvider, [this](const QSet<qint64>& blocked) {
+    if (blocked == blocked_) return;
+    blocked_ = blocked;
+    if (hasState_) showMessages();
+  });
   scope_.watch(chat, [this](const ChatState& s) { onChatState(s); });
+}
+
+void ChatScreen::showMessages() {
+  // Messages of blocked members are not shown; the user's own always are.
+  if (blocked_.isEmpty()) {
+    list_->setMessages(state_.messages);
+    return;
+  }
+  QList<ChatMessage> shown;
+  shown.reserve(state_.messages.size());
+  for (const ChatMessage& m : state_.messages) {
+    if (m.isMine || !m.senderId || !blocked_.contains(*m.senderId)) shown.append(m);
+  }
+  list_->setMessages(std::move(shown));
 }
 
 ChatScreen::~ChatScreen() {
@@ -185,7 +205,7 @@ void ChatScreen::onChatState(const ChatState& state) {
     refreshNoticeFooter();
   }
   actions_->setState(state, {.isGroup = kind.group, .isChannel = kind.channel});
-  if (first || previous.messages != state.messages) list_->setMessages(state.messages);
+  if (first || previous.messages != state.messages) showMessages();
   if (first || previous.isLoadingMore != state.isLoadingMore) list_->setLoadingMore(state.isLoadingMore);
   if (first || previous.peer != state.peer) {
     followPeerPresence(state.peer && !kind.broadcastLike() ? std::optional<qint64>(state.peer->id)

@@ -93,6 +93,7 @@ class ChatScreen : public QWidget {
 
  private:
   void onChatState(const ChatState& state);
+  void showMessages();
   void onSearchState(const ChatSearchState& state);
   void followPeerPresence(std::optional<qint64> peerUserId);
   void refreshHeader();
@@ -136,6 +137,7 @@ class ChatScreen : public QWidget {
   ChatBackground* background_;
   QWidget* content_;
   ChatMessageActions* actions_ = nullptr;  // owned by the list
+  QSet<qint64> blocked_;
   MessageList* list_;
   ChatWallpaperTopScrim* scrim_;
   ChatAppBar* appBar_;

@@ -86,7 +86,8 @@ TEST_F(ChatScreenActionsTest, AnotherMembersMessageOffersReplyWhichTheComposerTa
   rightClick(10);
   ASSERT_NE(menu(), nullptr) << "a right click opens the message's menu";
   const QStringList labels = menuLabels();
-  EXPECT_EQ(labels, (QStringList{u"Reply"_s, u"Copy"_s, u"Forward"_s, u"Pin"_s}))
+  EXPECT_EQ(labels,
+            (QStringList{u"Reply"_s, u"Copy"_s, u"Forward"_s, u"Pin"_s, u"Report"_s, u"Block user"_s}))
       << "no edit, delete or readers on someone else's message";
   choose(u"Reply"_s);
   const ChatState state = stateOf(ChatKey{1, std::nullopt});
@@ -107,6 +108,32 @@ TEST_F(ChatScreenActionsTest, DeletingAnOwnMessageAsksFirstAndSendsOnlyWhenConfi
   choose(u"Delete"_s);
   pressDialog("halvoren-dialog-primary");
   EXPECT_EQ(calls.value(kDeleteOwn), 1);
+}
+
+TEST_F(ChatScreenActionsTest, BlockingTheSenderAsksFirstThenTheirMessagesLeaveTheChat) {
+  int blocks = 0;
+  routes[u"POST /api/v1/users/8/block"_s] = [this, &blocks](const foundation::TransportRequest&) {
+    ++blocks;
+    blockedIds = {kPeer};
+    return ok(envelope(nullptr));
+  };
+  show({.chatId = 1});
+  const auto shownIds = [this] {
+    QList<qint64> ids;
+    for (const ChatMessage& m : list()->model().messages()) ids << m.id.value_or(0);
+    return ids;
+  };
+  ASSERT_EQ(shownIds(), (QList<qint64>{11, 10}));
+  rightClick(10);
+  choose(u"Block user"_s);
+  pressDialog("halvoren-dialog-secondary");
+  EXPECT_EQ(blocks, 0) << "cancelled: nobody is blocked";
+
+  rightClick(10);
+  choose(u"Block user"_s);
+  pressDialog("halvoren-dialog-primary");
+  EXPECT_EQ(blocks, 1);
+  EXPECT_EQ(shownIds(), (QList<qint64>{11})) << "the blocked member's message is no longer shown";
 }
 
 TEST_F(ChatScreenActionsTest, EditingFromTheMenuPutsTheMessageInTheComposer) {

@@ -1,5 +1,6 @@
 // The chat screen over the open-chat fixture: a 700 x 800 window on the fake clock in the light theme, the
-// appearance store, an environment for the media addresses and a peer who is never online.
+// appearance store, an environment for the media addresses, a peer who is never online and the blocked list
+// of `blockedIds`.
 //
 //   ChatScreen* screen = show({.chatId = 1});
 //   settleScreen();
@@ -7,6 +8,7 @@
 // Tests only. UI thread.
 #pragma once
 
+#include "app/core/api/api_providers.h"
 #include "app/core/appearance/appearance_providers.h"
 #include "app/core/config/config_providers.h"
 #include "app/core/motion/widget_clock.h"
@@ -31,6 +33,17 @@ class ChatScreenTestBase : public ChatControllerTestBase {
     setApplicationTheme(HalvorenTheme::light());
     setWidgetClock(&window_, clock.get());
     window_.resize(700, 800);
+    routes[QStringLiteral("GET /api/v1/users/me/blocks")] = [this](const foundation::TransportRequest&) {
+      return blocksReply(blockedIds);
+    };
+  }
+  // The signed-in user's blocked list as the server gives it: one page.
+  static foundation::FakeReply blocksReply(const QList<qint64>& ids) {
+    foundation::Json items = foundation::Json::array();
+    for (qint64 id : ids) items.push_back({{"userId", id}, {"blockedAt", "2026-03-01T09:00:00.000Z"}});
+    foundation::Json body = envelope(items);
+    body["pagination"] = {{"page", 0}, {"size", 20}, {"totalElements", ids.size()}, {"totalPages", 1}};
+    return ok(body);
   }
   void TearDown() override {
     delete screen_;
@@ -46,6 +59,7 @@ class ChatScreenTestBase : public ChatControllerTestBase {
     all.push_back(appearanceKvWriterProvider.overrideWith(
         [](foundation::Ref& ref) -> std::shared_ptr<KvStringWriter> { return ref.watch(kvDaoProvider); }));
     all.push_back(userOnlineProvider.overrideWith([](foundation::Ref&, const qint64&) { return false; }));
+    all.push_back(apiClientProvider.overrideWithValue(client));
     all.push_back(
         appEnvironmentProvider.overrideWithValue(AppEnvironment::fromString(QStringLiteral("staging"))));
     return all;
@@ -71,6 +85,7 @@ class ChatScreenTestBase : public ChatControllerTestBase {
     settleScreen();
   }
 
+  QList<qint64> blockedIds;  // what the server's blocked list holds
   QWidget window_;
   ChatScreen* screen_ = nullptr;
 };

@@ -1,0 +1,50 @@
+#include "app/features/membership/application/blocked_users.h"
+
+#include "app/core/api/api_providers.h"
+
+#include "foundation/async/spawn.h"
+
+#include "halvoren_api/api/user_block_api.h"
+
+namespace halvoren {
+
+namespace {
+
+// A list longer than this many pages is read no further.
+constexpr qint64 kMaxBlockPages = 50;
+
+}  // namespace
+
+BlockedUsersController::BlockedUsersController(foundation::Ref& ref)
+    : StateNotifier(QSet<qint64>()), api_(std::make_shared<api::UserBlockApi>(ref.read(apiClientProvider))) {
+  // A failed first load is logged and leaves the set empty until the next change reloads it.
+  foundation::spawn(reload(), QStringLiteral("[Blocks]"));
+}
+
+QCoro::Task<> BlockedUsersController::block(qint64 userId) {
+  auto api = api_;
+  auto alive = lifetimeToken();
+  co_await api->blockUser(userId);
+  if (!alive) co_return;
+  // Known at once; the list that follows names everyone else the server holds.
+  QSet<qint64> next = state();
+  next.insert(userId);
+  setState(std::move(next));
+  co_await reload();
+}
+
+QCoro::Task<> BlockedUsersController::reload() {
+  auto api = api_;
+  auto alive = lifetimeToken();
+  QSet<qint64> ids;
+  for (qint64 page = 0; page < kMaxBlockPages; ++page) {
+    const auto reply = co_await api->listBlockedUsers(page);
+    if (!alive) co_return;
+    if (!reply.data) break;
+    for (const auto& blocked : reply.data->data) ids.insert(blocked.userId);
+    if (reply.data->data.isEmpty() || page + 1 >= reply.data->pagination.totalPages) break;
+  }
+  if (ids != state()) setState(std::move(ids));
+}
+
+}  // namespace halvoren

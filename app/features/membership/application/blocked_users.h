@@ -1,0 +1,46 @@
+// BlockedUsersController: the users the signed-in user has blocked, loaded from the server when first asked
+// for, and blocking one more. blockedUserIdsProvider gives their ids, a new set after each change.
+//
+//   const QSet<qint64>& blocked = ref.watch(blockedUserIdsProvider);      // leave their messages out
+//   co_await container.read(blockedUsersControllerProvider.notifier())->block(userId);
+//
+// block() blocks on the server and then reloads the list; its failures reach the caller. A failed load keeps
+// what was known. Disposed when nothing watches it (the next sign-in loads afresh). UI thread only.
+#pragma once
+
+#include "foundation/async/task.h"
+#include "foundation/di/notifier_provider.h"
+#include "foundation/di/provider.h"
+#include "foundation/reactive/state_notifier.h"
+
+#include <QtCore/QSet>
+
+#include <memory>
+
+namespace halvoren {
+
+namespace api {
+class UserBlockApi;
+}
+
+class BlockedUsersController : public foundation::StateNotifier<QSet<qint64>> {
+ public:
+  explicit BlockedUsersController(foundation::Ref& ref);
+
+  QCoro::Task<> block(qint64 userId);
+  // Reads every page of the list; failures reach the caller.
+  QCoro::Task<> reload();
+
+ private:
+  std::shared_ptr<api::UserBlockApi> api_;
+};
+
+inline const auto blockedUsersControllerProvider =
+    foundation::NotifierProvider<BlockedUsersController>::autoDispose(
+        QStringLiteral("blockedUsersControllerProvider"));
+
+inline const auto blockedUserIdsProvider = foundation::Provider<QSet<qint64>>::autoDispose(
+    QStringLiteral("blockedUserIdsProvider"),
+    [](foundation::Ref& ref) { return ref.watch(blockedUsersControllerProvider); });
+
+}  // namespace halvoren

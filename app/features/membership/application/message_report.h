@@ -1,0 +1,38 @@
+// MessageReportController: sends a member's report of a chat message with its reason code (SPAM, ABUSE,
+// VIOLENCE, ILLEGAL, PORNOGRAPHY, OTHER) for the moderators to review.
+//
+//   co_await container.read(messageReportControllerProvider)->reportMessage(chatId, messageId, u"SPAM"_s);
+//
+// Failures reach the caller. UI thread only.
+#pragma once
+
+#include "foundation/async/task.h"
+#include "foundation/di/provider.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace halvoren {
+
+namespace api {
+class ModerationApi;
+}
+
+class MessageReportController {
+ public:
+  explicit MessageReportController(std::shared_ptr<api::ModerationApi> api) : api_(std::move(api)) {}
+
+  QCoro::Task<> reportMessage(qint64 chatId, qint64 messageId, QString reasonCode);
+
+ private:
+  std::shared_ptr<api::ModerationApi> api_;
+};
+
+std::shared_ptr<MessageReportController> makeMessageReportController(foundation::Ref& ref);
+
+inline const auto messageReportControllerProvider =
+    foundation::Provider<std::shared_ptr<MessageReportController>>::autoDispose(
+        QStringLiteral("messageReportControllerProvider"), makeMessageReportController);
+
+}  // namespace halvoren

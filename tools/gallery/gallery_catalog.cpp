@@ -498,7 +498,8 @@ QList<GalleryEntry> galleryEntries() {
                                            chatRowsGalleryEntries(),
                                            chatsTabGalleryEntries(),
                                            chatScreenGalleryEntries(),
-                                           composeBarGalleryEntries()}) {
+                                           composeBarGalleryEntries(),
+                                           chatCreateGalleryEntries()}) {
     all.append(group);
   }
   return all;

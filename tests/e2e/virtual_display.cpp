@@ -112,16 +112,23 @@ bool VirtualDisplay::xdotool(const QStringList& arguments) {
   return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
+QStringList VirtualDisplay::moveTo(QPoint at) {
+  // "--sync" waits for the pointer to arrive, and waits for ever when it is already there.
+  if (pointer_ == at) return {};
+  pointer_ = at;
+  return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+          QString::number(at.y())};
+}
+
 bool VirtualDisplay::click(QPoint at, Button button) {
-  return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                  QString::number(at.y()), QStringLiteral("click"), QString::number(int(button))});
+  return xdotool(moveTo(at) << QStringLiteral("click") << QString::number(int(button)));
 }
 
 bool VirtualDisplay::scroll(QPoint at, int notches) {
-  return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                  QString::number(at.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
-                  QString::number(std::abs(notches)), QStringLiteral("--delay"), QStringLiteral("30"),
-                  notches > 0 ? QStringLiteral("5") : QStringLiteral("4")});
+  return xdotool(moveTo(at) << QStringLiteral("click") << QStringLiteral("--repeat")
+                            << QString::number(std::abs(notches)) << QStringLiteral("--delay")
+                            << QStringLiteral("30")
+                            << (notches > 0 ? QStringLiteral("5") : QStringLiteral("4")));
 }
 
 bool VirtualDisplay::type(const QString& text) {

@@ -19,6 +19,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 
+#include <optional>
+
 class VirtualDisplay {
  public:
   VirtualDisplay();
@@ -50,9 +52,13 @@ class VirtualDisplay {
   bool saveScreenshot(const QString& file) const;
 
  private:
+  // The arguments that move the pointer to `at`; none when it is there already.
+  QStringList moveTo(QPoint at);
+
   bool xdotool(const QStringList& arguments);
 
   QTemporaryDir frameDir_;
   QProcess server_;
   QString name_;
+  std::optional<QPoint> pointer_;
 };

@@ -499,6 +499,7 @@ QList<GalleryEntry> galleryEntries() {
                                            chatsTabGalleryEntries(),
                                            chatScreenGalleryEntries(),
                                            composeBarGalleryEntries(),
+                                           chatCreateGalleryEntries(),
                                            chatViewerGalleryEntries()}) {
     all.append(group);
   }

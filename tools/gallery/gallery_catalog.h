@@ -63,6 +63,9 @@ QList<GalleryEntry> chatsTabGalleryEntries();
 QList<GalleryEntry> composeBarGalleryEntries();
 // Entries of the chat screen's layers over sample data, in English and Russian (gallery_chat_screen.cpp).
 QList<GalleryEntry> chatScreenGalleryEntries();
+// Entries of the post composer, the create forms, the accept-invite and folder screens
+// (gallery_chat_create.cpp).
+QList<GalleryEntry> chatCreateGalleryEntries();
 // Entries of the media viewer and the file preview (gallery_chat_viewer.cpp).
 QList<GalleryEntry> chatViewerGalleryEntries();
 

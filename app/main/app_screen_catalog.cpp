@@ -8,8 +8,14 @@
 #include "app/features/auth/profile_setup/profile_setup_screens.h"
 #include "app/features/auth/reset/reset_screens.h"
 #include "app/features/auth/restore/restore_screens.h"
+#include "app/features/chat/accept_invite/chat_accept_invite_screens.h"
 #include "app/features/chat/channel_info/channel_info_screens.h"
+#include "app/features/chat/create/chat_create_screens.h"
+#include "app/features/chat/file_preview/file_preview_screens.h"
+#include "app/features/chat/folder_screens/chat_folder_screens.h"
 #include "app/features/chat/group_info/group_info_screens.h"
+#include "app/features/chat/media_viewer/media_viewer_screens.h"
+#include "app/features/chat/post_composer/chat_post_composer_screens.h"
 #include "app/features/chat/screen/chat_screens.h"
 #include "app/features/chat/tab/chat_tab_screens.h"
 #include "app/features/home/presentation/home_screens.h"
@@ -53,6 +59,12 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerChatScreens(*registry);
   registerChatGroupInfoScreens(*registry);
   registerChatChannelInfoScreens(*registry);
+  registerChatPostComposerScreens(*registry);
+  registerChatCreateScreens(*registry);
+  registerChatAcceptInviteScreens(*registry);
+  registerChatFolderScreens(*registry);
+  registerChatMediaViewerScreens(*registry);
+  registerChatFilePreviewScreens(*registry);
   return registry;
 }
 

@@ -208,6 +208,7 @@ QCoro::Task<std::shared_ptr<StartUpScope>> runStartUp(StartUpPorts ports) {
   objects.links = ports.links;
   objects.audioPlayer = ports.audioPlayer;
   objects.audioRecorder = ports.audioRecorder;
+  objects.videoPlayerFactory = ports.videoPlayerFactory;
 
   scope->container = std::make_unique<foundation::ProviderContainer>(
       startUpOverrides(objects, std::move(ports.extraOverrides)));

@@ -30,6 +30,7 @@
 #include "app/core/storage/db/daos/songs/songs_providers.h"
 #include "app/core/storage/secure/secure_storage_provider.h"
 #include "app/features/chat/data/chat_folders_providers.h"
+#include "app/features/chat/media_viewer/media_viewer_providers.h"
 #include "app/features/chat/screen/chat_screens.h"
 #include "app/features/notifications/notification_permission.h"
 #include "app/main/app_screen_catalog.h"
@@ -70,6 +71,8 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   overrides.push_back(appLinksProvider.overrideWithValue(o.links));
   if (o.audioPlayer) overrides.push_back(audioPlayerPortProvider.overrideWithValue(o.audioPlayer));
   if (o.audioRecorder) overrides.push_back(audioRecorderPortProvider.overrideWithValue(o.audioRecorder));
+  if (o.videoPlayerFactory)
+    overrides.push_back(videoPlayerFactoryProvider.overrideWithValue(o.videoPlayerFactory));
 
   const QString versionHeader = o.version ? o.version->header() : QString();
   overrides.push_back(clientReportDeviceProvider.overrideWithValue(

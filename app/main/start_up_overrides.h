@@ -30,6 +30,7 @@
 #include "foundation/ports/audio_recorder.h"
 #include "foundation/ports/link_intake.h"
 #include "foundation/ports/secure_storage.h"
+#include "foundation/ports/video_player.h"
 
 #include <memory>
 #include <optional>
@@ -61,6 +62,7 @@ struct StartUpObjects {
   // None: the build's default (no player, no recorder).
   std::shared_ptr<foundation::AudioPlayer> audioPlayer;
   std::shared_ptr<foundation::AudioRecorder> audioRecorder;
+  foundation::VideoPlayerFactory videoPlayerFactory;  // none: no video plays in the app
 };
 
 std::vector<foundation::Override> startUpOverrides(const StartUpObjects& objects,

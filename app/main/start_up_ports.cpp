@@ -6,6 +6,7 @@
 #include "foundation/http/url_origin.h"
 #include "foundation/ports/multimedia/qt_audio_player.h"
 #include "foundation/ports/multimedia/qt_audio_recorder.h"
+#include "foundation/ports/multimedia/qt_video_player.h"
 #include "foundation/ports/qt_secure_storage.h"
 
 #include <QtCore/QFile>
@@ -49,6 +50,7 @@ StartUpPorts StartUpPorts::system(std::shared_ptr<foundation::LinkIntake> links)
   // Both touch the audio system only when first used.
   ports.audioPlayer = std::make_shared<foundation::QtAudioPlayer>(ports.clock);
   ports.audioRecorder = std::make_shared<foundation::QtAudioRecorder>(ports.clock);
+  ports.videoPlayerFactory = foundation::QtVideoPlayer::factory(ports.clock);
   ports.environment = AppEnvironment::resolve();
   for (const QString& variable : ports.environment.refusedOverrides()) {
     foundation::debugPrint(QStringLiteral("[StartUp] ") + variable +

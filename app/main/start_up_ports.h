@@ -18,6 +18,7 @@
 #include "foundation/ports/audio_recorder.h"
 #include "foundation/ports/link_intake.h"
 #include "foundation/ports/secure_storage.h"
+#include "foundation/ports/video_player.h"
 
 #include "foundation/async/task.h"
 
@@ -52,6 +53,8 @@ struct StartUpPorts {
   // The platform's audio player and microphone recorder; none leaves playback failing and recording refused.
   std::shared_ptr<foundation::AudioPlayer> audioPlayer;
   std::shared_ptr<foundation::AudioRecorder> audioRecorder;
+  // The platform's video players (the media viewer's); none shows each video's poster and a notice.
+  foundation::VideoPlayerFactory videoPlayerFactory;
   // Placed after start-up's own overrides: what a host or a test adds.
   std::vector<foundation::Override> extraOverrides;
 

@@ -17,6 +17,8 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
 
 #include <functional>
 
@@ -47,6 +49,18 @@ std::optional<qint64> messageId(BackendProcess& backend, const QString& text) {
       return message[QStringLiteral("id")].toInteger();
   }
   return std::nullopt;
+}
+
+// The id of the chat's newest message of that wire type, once the backend holds one.
+std::optional<qint64> newestOfType(BackendProcess& backend, const QString& type) {
+  const std::optional<QByteArray> records =
+      backend.inspect(QStringLiteral("messages %1").arg(kPersonalChatId));
+  if (!records) return std::nullopt;
+  std::optional<qint64> found;
+  for (const QJsonValue& message : QJsonDocument::fromJson(*records).array()) {
+    if (message[QStringLiteral("type")].toString() == type) found = message[QStringLiteral("id")].toInteger();
+  }
+  return found;
 }
 
 // The emojis the message carries on the backend.
@@ -103,11 +117,32 @@ TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
       << backendTexts(backend_).join(QLatin1Char('|')).toStdString() << E2ESteps::describe(a);
   stepsA_.keep(a, QStringLiteral("1-sent"));
 
+  // Then a photo: the attach sheet, the system's file dialog (the path typed into it), the caption sheet.
+  const QString photo = homeA_.filePath(QStringLiteral("choir.png"));
+  QImage picture(320, 200, QImage::Format_RGB32);
+  picture.fill(QColor(0x5b, 0x8d, 0xef));
+  ASSERT_TRUE(picture.save(photo));
+  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("composer-attach")));
+  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("attach-primary")));
+  // The dialog is a window of its own whose focus the client's trace does not report: its name field is
+  // clicked and typed into without waiting for a listing of the focus.
+  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("fileNameEdit"))) << E2ESteps::describe(a);
+  ASSERT_TRUE(displayA_.key(QStringLiteral("ctrl+a")));  // the field starts with the folder's name
+  ASSERT_TRUE(displayA_.type(photo));
+  ASSERT_TRUE(displayA_.key(QStringLiteral("Return")));
+  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("media-caption-send"))) << E2ESteps::describe(a);
+  std::optional<qint64> image;
+  ASSERT_TRUE(eventually(
+      [&] { return (image = newestOfType(backend_, QStringLiteral("IMAGE"))).has_value(); }, 30000))
+      << E2ESteps::describe(a);
+  stepsA_.keep(a, QStringLiteral("1-photo"));
+
   // The second user sees it in the chat, and answers. The new message moves the chat up their list: the
   // row is clicked where the list shows it after that.
   b.waitForNextListing(10000);
   ASSERT_TRUE(stepsB_.clickOn(b, kChatRow));
   ASSERT_TRUE(b.waitForWidget(messageRow(*sent))) << E2ESteps::describe(b);
+  ASSERT_TRUE(b.waitForWidget(messageRow(*image))) << E2ESteps::describe(b);
   stepsB_.keep(b, QStringLiteral("2-received"));
   ASSERT_TRUE(stepsB_.typeInto(b, QStringLiteral("composer-field"), reply));
   ASSERT_TRUE(displayB_.key(QStringLiteral("Return")));

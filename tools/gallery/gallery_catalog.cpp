@@ -499,7 +499,9 @@ QList<GalleryEntry> galleryEntries() {
                                            chatsTabGalleryEntries(),
                                            chatScreenGalleryEntries(),
                                            composeBarGalleryEntries(),
-                                           chatInfoGalleryEntries()}) {
+                                           chatInfoGalleryEntries(),
+                                           chatCreateGalleryEntries(),
+                                           chatViewerGalleryEntries()}) {
     all.append(group);
   }
   return all;

@@ -63,6 +63,11 @@ QList<GalleryEntry> chatsTabGalleryEntries();
 QList<GalleryEntry> composeBarGalleryEntries();
 // Entries of the chat screen's layers over sample data, in English and Russian (gallery_chat_screen.cpp).
 QList<GalleryEntry> chatScreenGalleryEntries();
+// Entries of the post composer, the create forms, the accept-invite and folder screens
+// (gallery_chat_create.cpp).
+QList<GalleryEntry> chatCreateGalleryEntries();
+// Entries of the media viewer and the file preview (gallery_chat_viewer.cpp).
+QList<GalleryEntry> chatViewerGalleryEntries();
 
 // Entries of a group's and a channel's information screens, their lists and the invite link sheet, in
 // English and Russian, wide and narrow (gallery_chat_info.cpp).

@@ -12,14 +12,14 @@ namespace {
 
 class SystemComposeDialogs final : public ChatComposeDialogs {
  public:
-  QCoro::Task<std::optional<AttachResult>> attachSheet(QWidget* context) override {
+  QCoro::Task<std::optional<AttachResult>> attachSheet(QWidget* context, AttachSheetMode mode) override {
     AttachSheetContent content;
     content.pollTab = [](QWidget* parent, std::function<void(std::any)> submit) -> QWidget* {
       auto* form = new PollComposerForm(parent);
       form->setOnSubmit([submit = std::move(submit)](const PollDraft& draft) { submit(std::any(draft)); });
       return form;
     };
-    return showAttachSheet(context, AttachSheetMode::chat, std::nullopt, std::move(content));
+    return showAttachSheet(context, mode, std::nullopt, std::move(content));
   }
 
   QCoro::Task<std::optional<QString>> askCaption(QWidget* context, QString initialCaption,

@@ -27,8 +27,10 @@ class ChatComposeDialogs {
  public:
   virtual ~ChatComposeDialogs() = default;
 
-  // The attach sheet in its chat mode; its poll tab hands back a PollDraft. None when dismissed.
-  virtual QCoro::Task<std::optional<AttachResult>> attachSheet(QWidget* context) = 0;
+  // The attach sheet in `mode` (the chat's by default); its poll tab hands back a PollDraft. None when
+  // dismissed.
+  virtual QCoro::Task<std::optional<AttachResult>> attachSheet(
+      QWidget* context, AttachSheetMode mode = AttachSheetMode::chat) = 0;
   // The caption, possibly empty; none when the member cancelled.
   virtual QCoro::Task<std::optional<QString>> askCaption(QWidget* context, QString initialCaption,
                                                          QList<CaptionItem> items) = 0;

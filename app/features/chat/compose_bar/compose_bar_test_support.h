@@ -153,11 +153,15 @@ class ScriptedComposeDialogs final : public ChatComposeDialogs {
   // The caption sheet's answers in turn; when none is left the initial caption is confirmed.
   std::deque<std::optional<QString>> captions;
   std::optional<AttachResult> sheetResult;
+  QList<AttachSheetMode> sheetModes;  // the mode of each attach sheet opened
   std::optional<QString> pickedFile;
   QStringList pickedImages;
   int pickerCalls = 0;
 
-  QCoro::Task<std::optional<AttachResult>> attachSheet(QWidget*) override { co_return sheetResult; }
+  QCoro::Task<std::optional<AttachResult>> attachSheet(QWidget*, AttachSheetMode mode) override {
+    sheetModes.append(mode);
+    co_return sheetResult;
+  }
   QCoro::Task<std::optional<QString>> askCaption(QWidget*, QString initialCaption,
                                                  QList<CaptionItem> items) override {
     asked.append({initialCaption, items});

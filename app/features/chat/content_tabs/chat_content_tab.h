@@ -114,6 +114,8 @@ class ChatContentTab : public foundation::AsyncNotifier<QList<Item>> {
   }
 
   bool hasMore() const { return hasMore_; }
+  // A next page is being fetched.
+  bool isLoadingMore() const { return loadingMore_; }
   qint64 chatId() const { return chatId_; }
 
  protected:

@@ -4,12 +4,15 @@
 #include "app/core/deeplink/deep_link_controller.h"
 #include "app/core/platform/platform_providers.h"
 #include "app/core/responsive/pane_bounds.h"
+#include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/features/chat/conversation/chat_controller.h"
 #include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/domain/chat_media_proxy_provider.h"
 #include "app/features/chat/domain/message_content.h"
 #include "app/features/chat/forward/forward_message_flow.h"
+#include "app/features/chat/message_actions/copy_media_actions.h"
 #include "app/features/chat/message_actions/message_part_tap.h"
 #include "app/features/chat/message_actions/unsupported_message_dialog.h"
 #include "app/features/chat/message_menus/message_action_dialogs.h"
@@ -23,6 +26,7 @@
 #include "app/l10n/chat_message_actions_strings.h"
 
 #include "foundation/async/spawn.h"
+#include "foundation/di/clock_provider.h"
 
 #include <QtCore/QUrl>
 #include <QtWidgets/QLabel>
@@ -145,6 +149,16 @@ std::optional<MessageContextMenuOptions> ChatMessageActions::menuOptionsFor(cons
   if (choices.copyText) {
     o.onCopy = [self, text = *choices.copyText] {
       if (self) self->copyText(text);
+    };
+  }
+  if (a.photo) {
+    o.onCopyPhoto = [self, m = *message] {
+      if (self) foundation::spawn(copyMediaFlow(self, m, true), kArea);
+    };
+  }
+  if (a.file) {
+    o.onCopyFile = [self, m = *message] {
+      if (self) foundation::spawn(copyMediaFlow(self, m, false), kArea);
     };
   }
   if (a.forward) {
@@ -301,6 +315,28 @@ void ChatMessageActions::unpin(qint64 messageId) {
     case UnpinChoice::nothing:
       return;
   }
+}
+
+QCoro::Task<> ChatMessageActions::copyMediaFlow(QPointer<ChatMessageActions> self, ChatMessage message,
+                                                bool photo) {
+  if (!self || !self->list_) co_return;
+  QPointer<MessageList> list = self->list_;
+  foundation::ProviderContainer& c = self->container_;
+  const CopyMediaActions copy(
+      c.read(mediaCacheManagerProvider), c.read(chatMediaProxyProvider),
+      std::make_shared<const ClipboardMediaAccess>(
+          c.read(clipboardProvider), c.read(foundation::clockProvider), c.read(appDirectoriesProvider)),
+      c.read(foundation::clockProvider));
+  bool copied = false;
+  if (photo) {
+    copied = co_await copy.copyPhoto(std::move(message));
+  } else {
+    copied = co_await copy.copyFile(std::move(message));
+  }
+  if (!list) co_return;
+  const ChatMessageActionsStrings s = ChatMessageActionsStrings::of(list.data());
+  showAppToast(list.data(), copied ? s.messageActionCopied() : s.messageActionCopyFailed(),
+               {.kind = copied ? FeedbackKind::success : FeedbackKind::error});
 }
 
 QCoro::Task<> ChatMessageActions::reportFlow(QPointer<ChatMessageActions> self, qint64 messageId) {

@@ -1,8 +1,8 @@
 // ChatMessageActions: what the rows of one open chat's message list do — the menu of a message (a right
 // click on it) and the taps on its parts: replying, editing, deleting, reactions, polls, pins, copying the
-// text, forwarding, the readers, reactors and voters sheets, reporting a message, blocking its sender,
-// jumps to a quoted message, a post's comments and links. Each goes to the chat's controller or opens the
-// message menus' dialog or sheet, and refusals become toasts.
+// text, the photos or the file, forwarding, the readers, reactors and voters sheets, reporting a message,
+// blocking its sender, jumps to a quoted message, a post's comments and links. Each goes to the chat's
+// controller or opens the message menus' dialog or sheet, and refusals become toasts.
 //
 //   auto* actions = new ChatMessageActions(container, list, ChatKey{chatId, threadRootId});  // list owns it
 //   actions->setState(state, {.isGroup = kind.group, .isChannel = kind.channel});          // every state
@@ -56,6 +56,7 @@ class ChatMessageActions : public QObject {
   void copyText(const QString& text);
   void unpin(qint64 messageId);
   void openComments(const ChatMessage& message);
+  static QCoro::Task<> copyMediaFlow(QPointer<ChatMessageActions> self, ChatMessage message, bool photo);
   static QCoro::Task<> reportFlow(QPointer<ChatMessageActions> self, qint64 messageId);
   static QCoro::Task<> blockFlow(QPointer<ChatMessageActions> self, qint64 userId);
   static QCoro::Task<> deleteFlow(QPointer<ChatMessageActions> self, qint64 messageId);

@@ -11,6 +11,7 @@
 #include "app/features/chat/presentation/bubble_body.h"
 #include "app/features/chat/presentation/bubble_image_source.h"
 #include "app/features/chat/presentation/media_mosaic_layout.h"
+#include "app/features/chat/presentation/video_marks.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
@@ -89,11 +90,6 @@ QList<GridItem> gridItemsOf(const ChatMessage& m, const ChatMediaProxy* proxy) {
   return items;
 }
 
-QString durationText(qint64 ms) {
-  const qint64 seconds = ms / 1000;
-  return QString::number(seconds / 60) + u':' + QString::number(seconds % 60).rightJustified(2, u'0');
-}
-
 void drawCover(QPainter& p, const QRectF& box, const QImage& image) {
   const QSizeF scaled = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
   const QRectF source((scaled.width() - box.width()) / 2 * image.width() / scaled.width(),
@@ -151,28 +147,8 @@ class MediaBody : public BubbleBody {
 
  private:
   static void paintVideoMarks(QPainter& p, const QRectF& box, const GridItem& item, const QWidget* view) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF circle(box.center() - QPointF(22, 22), QSizeF(44, 44));
-    p.setPen(Qt::NoPen);
-    p.setBrush(withOpacity(Qt::black, 0.45));
-    p.drawEllipse(circle);
-    QPainterPath play;
-    const QPointF c = circle.center();
-    play.moveTo(c + QPointF(-6, -10));
-    p.setBrush(Qt::white);
-    play.lineTo(c + QPointF(11, 0));
-    play.lineTo(c + QPointF(-6, 10));
-    play.closeSubpath();
-    p.drawPath(play);
-    if (item.durationMs > 0) {
-      const QString text = durationText(item.durationMs);
-      const QFont font = kitFont(view, TextStyles::caption2Semibold);
-      const QRectF pill(box.left() + 6, box.top() + 6, textWidth(text, font) + 12, 18);
-      p.fillPath(pillPath(pill), withOpacity(Qt::black, 0.45));
-      drawText(p, pill, text, font, Qt::white, {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
-    }
-    p.restore();
+    paintVideoPlayGlyph(p, box.center(), 44);
+    paintVideoDurationChip(p, box.topLeft() + QPointF(6, 6), item.durationMs, view);
   }
 
   QList<GridItem> items_;

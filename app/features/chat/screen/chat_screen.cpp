@@ -15,6 +15,7 @@
 #include "app/features/chat/conversation/sync_domain.h"
 #include "app/features/chat/domain/chat_media_proxy_provider.h"
 #include "app/features/chat/list_rows/workspace_notice_footer.h"
+#include "app/features/chat/media_viewer/chat_media_openers.h"
 #include "app/features/chat/message_actions/chat_message_actions.h"
 #include "app/features/chat/presentation/bubble_message_row_builder.h"
 #include "app/features/chat/presentation/chat_background.h"
@@ -127,6 +128,10 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
   });
   connect(list_, &MessageList::loadMoreRequested, this, [weak] {
     if (auto controller = weak.lock()) foundation::spawn(controller->loadMore(), kChatArea);
+  });
+  // A photo, album tile or video opens the media viewer over the thread; a file bubble the file preview.
+  connect(list_, &MessageList::partTapped, this, [this](const QString& rowKey, const QString& part) {
+    openChatBubblePart(&container_, key(), state_.messages, rowKey, part);
   });
 
   intents_ = std::make_unique<ChatScreenIntents>(

@@ -6,6 +6,8 @@
 #include "app/features/chat/group_info/add_participants_screen.h"
 #include "app/features/chat/group_info/group_info_screen.h"
 #include "app/features/chat/group_info/participant_capabilities_screen.h"
+#include "app/features/chat/post_composer/channel_post_composer_screen.h"
+#include "app/features/chat/post_composer/chat_post_composer_screens.h"
 
 #include <vector>
 
@@ -52,6 +54,13 @@ PaneRouteList chatPaneRoutes(foundation::ProviderContainer& container) {
       PaneRoute{QStringLiteral("/chat/:chatId/info/add"), [c](const PaneRouteMatch& m) -> QWidget* {
                   const auto id = chatPaneId(m, QStringLiteral("chatId"));
                   return id ? new AddParticipantsScreen(*c, *id) : nullptr;
+                }});
+  routes.push_back(
+      PaneRoute{QStringLiteral("/chat/:chatId/compose-post"), [c](const PaneRouteMatch& match) -> QWidget* {
+                  bool ok = false;
+                  const qint64 id = match.params.value(QStringLiteral("chatId")).toLongLong(&ok);
+                  if (!ok) return nullptr;
+                  return new ChannelPostComposerScreen(*c, id, channelPostTitleOfExtra(match.extra));
                 }});
   routes.push_back(PaneRoute{QStringLiteral("/chats/archive"),
                              [c](const PaneRouteMatch&) -> QWidget* { return new ChatArchiveScreen(*c); }});

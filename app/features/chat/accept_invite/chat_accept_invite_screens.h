@@ -1,0 +1,15 @@
+// Where the accept-invite screen is reachable: "/i/:token" (deep links of chat invites and links inside the
+// app).
+//
+//   registerChatAcceptInviteScreens(*registry);     // start-up, with the other features
+//
+// UI thread only.
+#pragma once
+
+namespace halvoren {
+
+class AppScreenRegistry;
+
+void registerChatAcceptInviteScreens(AppScreenRegistry& registry);
+
+}  // namespace halvoren

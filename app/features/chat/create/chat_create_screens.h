@@ -1,0 +1,15 @@
+// Where the create screens are reachable: "/channel/create" and "/group/create", which the compose sheet of
+// the chats tab pushes.
+//
+//   registerChatCreateScreens(*registry);     // start-up, with the other features
+//
+// UI thread only.
+#pragma once
+
+namespace halvoren {
+
+class AppScreenRegistry;
+
+void registerChatCreateScreens(AppScreenRegistry& registry);
+
+}  // namespace halvoren

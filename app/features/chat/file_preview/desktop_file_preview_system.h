@@ -1,0 +1,44 @@
+// DesktopFilePreviewSystem: the file preview's FilePreviewSystem on the desktop: Qt's save dialog, the
+// system's default application for a document, and, where the desktop has no share menu, the file put on the
+// clipboard (what sharing one file means there). Copies made under a file's own name go into folders under
+// the system temporary directory and are removed by removeTemporaryCopies (and with the object).
+//
+//   auto system = std::make_shared<DesktopFilePreviewSystem>(screen, clipboard,
+//   dirs->systemTemporaryDirectory());
+//
+// UI thread only.
+#pragma once
+
+#include "app/features/chat/file_preview/file_preview_system.h"
+
+#include "foundation/ports/clipboard.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+#include <QtWidgets/QWidget>
+
+#include <memory>
+
+namespace halvoren {
+
+class DesktopFilePreviewSystem final : public FilePreviewSystem {
+ public:
+  DesktopFilePreviewSystem(QWidget* dialogParent, std::shared_ptr<foundation::Clipboard> clipboard,
+                           QString temporaryDirectory);
+  ~DesktopFilePreviewSystem() override;
+
+  QCoro::Task<std::optional<QString>> chooseSaveLocation(QString suggestedName) override;
+  void copyTo(const QString& from, const QString& to) override;
+  QString copyUnderName(const QString& path, const QString& displayName) override;
+  QCoro::Task<> shareFile(QString path, std::optional<QRect> anchor) override;
+  bool openLocalFile(const QString& path) override;
+  void removeTemporaryCopies() override;
+
+ private:
+  QPointer<QWidget> dialogParent_;
+  std::shared_ptr<foundation::Clipboard> clipboard_;
+  QString temporaryDirectory_;
+  QStringList copies_;  // the folders made for copies
+};
+
+}  // namespace halvoren

@@ -1,0 +1,306 @@
+#include "app/features/chat/file_preview/file_preview_controller.h"
+#include "app/features/chat/file_preview/desktop_file_preview_system.h"
+#include "app/features/chat/file_preview/file_preview_text.h"
+
+#include "foundation/async/completer.h"
+#include "foundation/async/fake_clock.h"
+#include "foundation/testing/run_async.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using foundation::testing::driveUntil;
+
+class PreviewFakeSystem final : public FilePreviewSystem {
+ public:
+  std::optional<QString> saveAnswer;
+  QStringList saveDialogs;
+  QStringList copiedTo;
+  QStringList shared;
+  QStringList opened;
+  bool openSucceeds = true;
+
+  QCoro::Task<std::optional<QString>> chooseSaveLocation(QString suggestedName) override {
+    saveDialogs.append(suggestedName);
+    co_return saveAnswer;
+  }
+  void copyTo(const QString&, const QString& to) override { copiedTo.append(to); }
+  QString copyUnderName(const QString& path, const QString&) override { return path; }
+  QCoro::Task<> shareFile(QString path, std::optional<QRect>) override {
+    shared.append(path);
+    co_return;
+  }
+  bool openLocalFile(const QString& path) override {
+    opened.append(path);
+    return openSucceeds;
+  }
+  void removeTemporaryCopies() override {}
+};
+
+// Serves downloads from files it writes into a temporary folder; a download waits until the test lets it go.
+class PreviewFakeFetch {
+ public:
+  PreviewFakeFetch() { dir_.setAutoRemove(true); }
+  // A download still held ends with the fixture, so that no coroutine is left waiting.
+  ~PreviewFakeFetch() { gate_.tryComplete(); }
+
+  void serve(QByteArray body, QString name = QStringLiteral("cached")) {
+    path_ = dir_.filePath(name);
+    QFile f(path_);
+    f.open(QIODevice::WriteOnly);
+    f.write(body);
+  }
+  void setFails(bool fails) { fails_ = fails; }
+  void setHold(bool hold) { hold_ = hold; }
+  void release() { gate_.tryComplete(); }
+  int calls() const { return calls_; }
+
+  FilePreviewFetch fetch() {
+    return [this](QString, QString,
+                  std::function<void(qint64, std::optional<qint64>)> onProgress) -> QCoro::Task<QString> {
+      return run(std::move(onProgress));
+    };
+  }
+
+ private:
+  QCoro::Task<QString> run(std::function<void(qint64, std::optional<qint64>)> onProgress) {
+    ++calls_;
+    onProgress(10, 100);
+    if (hold_) co_await gate_.future();
+    if (fails_) throw Error(QStringLiteral("offline"));
+    co_return path_;
+  }
+
+  QTemporaryDir dir_;
+  QString path_;
+  bool fails_ = false;
+  bool hold_ = false;
+  int calls_ = 0;
+  foundation::Completer<void> gate_;
+};
+
+struct PreviewFixture {
+  foundation::FakeClock clock;
+  PreviewFakeFetch fetch;
+  std::shared_ptr<PreviewFakeSystem> system = std::make_shared<PreviewFakeSystem>();
+  QList<FileActionOutcome> outcomes;
+  std::unique_ptr<FilePreviewController> make(FilePreviewArgs args) {
+    auto c = std::make_unique<FilePreviewController>(std::move(args), fetch.fetch(), system, [] {});
+    c->setOnOutcome([this](FileActionOutcome o) { outcomes.append(o); });
+    return c;
+  }
+  bool settle(const std::function<bool()>& ready) { return driveUntil(clock, ready); }
+};
+
+FilePreviewArgs previewArgs(QString name, QString mime, qint64 size) {
+  return FilePreviewArgs{.url = QStringLiteral("https://api.example/api/v1/media/chat/5/original"),
+                         .fileName = std::move(name),
+                         .mimeType = std::move(mime),
+                         .sizeBytes = size,
+                         .cacheKey = QStringLiteral("media:5:file")};
+}
+
+TEST(FilePreviewControllerTest, ARenderableFileOfAtMost25MiBDownloadsOnOpen) {
+  struct Case {
+    QString name;
+    qint64 size;
+    FilePreviewStatus status;
+  };
+  const std::vector<Case> cases = {
+      {QStringLiteral("report.pdf"), 26214400, FilePreviewStatus::loading},
+      {QStringLiteral("report.pdf"), 26214401, FilePreviewStatus::card},
+      {QStringLiteral("photo.jpg"), 0, FilePreviewStatus::loading},
+      {QStringLiteral("notes.txt"), 12, FilePreviewStatus::loading},
+      {QStringLiteral("archive.zip"), 12, FilePreviewStatus::card},
+      {QStringLiteral("song.mp3"), 12, FilePreviewStatus::card},
+  };
+  for (const Case& c : cases) {
+    PreviewFixture f;
+    f.fetch.setHold(true);
+    auto preview = f.make(previewArgs(c.name, {}, c.size));
+    preview->open();
+    EXPECT_EQ(preview->status(), c.status) << c.name.toStdString() << " " << c.size;
+    f.fetch.release();
+    EXPECT_TRUE(f.settle([&] { return preview->status() != FilePreviewStatus::loading; }));
+  }
+}
+
+TEST(FilePreviewControllerTest, ALongTextFileShowsItsFirst512KiBAndABinaryOneItsCard) {
+  struct Case {
+    QByteArray body;
+    bool truncated;
+    FilePreviewStatus status;
+  };
+  QByteArray binary(100, 'a');
+  binary[50] = '\0';
+  const std::vector<Case> cases = {
+      {QByteArray(524289, 'x'), true, FilePreviewStatus::ready},
+      {QByteArray(524288, 'x'), false, FilePreviewStatus::ready},
+      {binary, false, FilePreviewStatus::card},
+  };
+  for (const Case& c : cases) {
+    PreviewFixture f;
+    f.fetch.serve(c.body);
+    auto preview = f.make(previewArgs(QStringLiteral("log.txt"), {}, c.body.size()));
+    preview->open();
+    ASSERT_TRUE(f.settle([&] { return preview->status() != FilePreviewStatus::loading; }));
+    EXPECT_EQ(preview->status(), c.status) << c.body.size();
+    EXPECT_EQ(preview->isTruncated(), c.truncated) << c.body.size();
+    if (c.status == FilePreviewStatus::ready) {
+      EXPECT_EQ(preview->text()->size(), std::min<qsizetype>(c.body.size(), kFilePreviewTextLimit));
+    } else {
+      EXPECT_FALSE(preview->text());
+      EXPECT_FALSE(preview->isPreviewable()) << "a binary file still offers its preview";
+    }
+  }
+}
+
+TEST(FilePreviewControllerTest, ADownloadedProgramOrScriptIsNeverHandedToTheSystem) {
+  const std::vector<std::pair<QString, QString>> programs = {
+      {QStringLiteral("setup.exe"), {}},
+      {QStringLiteral("run.BAT"), {}},
+      {QStringLiteral("tool.ps1"), {}},
+      {QStringLiteral("install.sh"), QStringLiteral("text/plain")},
+      {QStringLiteral("Budget.lnk"), {}},
+      {QStringLiteral("app.AppImage"), {}},
+      {QStringLiteral("launcher.desktop"), {}},
+      {QStringLiteral("invoice.pdf.exe. "), {}},
+      {QStringLiteral("notes"), QStringLiteral("application/x-msdownload")},
+      {QStringLiteral("readme"), QStringLiteral("application/x-sh; charset=utf-8")},
+  };
+  for (const auto& [name, mime] : programs) {
+    PreviewFixture f;
+    f.fetch.serve("MZ", QStringLiteral("cached.bin"));
+    f.system->saveAnswer = QStringLiteral("/home/u/Downloads/x");
+    auto preview = f.make(previewArgs(name, mime, 2));
+    preview->open();
+    EXPECT_EQ(preview->status(), FilePreviewStatus::card) << name.toStdString();
+    EXPECT_FALSE(preview->offersOpenExternally()) << name.toStdString();
+    preview->run(FilePreviewIntent::openExternally);
+    preview->run(FilePreviewIntent::save);
+    ASSERT_TRUE(f.settle([&] { return !f.system->copiedTo.isEmpty(); })) << name.toStdString();
+    preview->run(FilePreviewIntent::openExternally);
+    f.settle([] { return false; });
+    EXPECT_TRUE(f.system->opened.isEmpty()) << name.toStdString() << " was opened";
+  }
+  PreviewFixture document;
+  document.fetch.serve("%PDF", QStringLiteral("cached.pdf"));
+  auto preview =
+      document.make(previewArgs(QStringLiteral("report.pdf"), QStringLiteral("application/pdf"), 4));
+  EXPECT_TRUE(preview->offersOpenExternally());
+  preview->run(FilePreviewIntent::openExternally);
+  ASSERT_TRUE(document.settle([&] { return !document.system->opened.isEmpty(); }));
+}
+
+TEST(FilePreviewControllerTest, ShareOnTheCardDownloadsThenReturnsToTheCardAndShares) {
+  PreviewFixture f;
+  f.fetch.serve("zip");
+  f.fetch.setHold(true);
+  auto preview = f.make(previewArgs(QStringLiteral("a.zip"), {}, 3));
+  preview->open();
+  preview->run(FilePreviewIntent::share);
+  EXPECT_EQ(preview->status(), FilePreviewStatus::loading);
+  EXPECT_EQ(preview->received(), 10);
+  EXPECT_EQ(preview->total(), 100);
+  f.fetch.release();
+  ASSERT_TRUE(f.settle([&] { return f.system->shared.size() == 1; }));
+  EXPECT_EQ(preview->status(), FilePreviewStatus::card);
+}
+
+TEST(FilePreviewControllerTest, AFailedDownloadRetriedForSaveEndsOnTheCard) {
+  PreviewFixture f;
+  f.fetch.serve("pdf");
+  f.fetch.setFails(true);
+  f.system->saveAnswer = QStringLiteral("/tmp/out.pdf");
+  auto preview = f.make(previewArgs(QStringLiteral("r.pdf"), {}, 3));
+  preview->run(FilePreviewIntent::save);
+  ASSERT_TRUE(f.settle([&] { return preview->status() == FilePreviewStatus::error; }));
+  f.fetch.setFails(false);
+  preview->retry();
+  ASSERT_TRUE(f.settle([&] { return f.outcomes.size() == 1; }));
+  EXPECT_EQ(preview->status(), FilePreviewStatus::card);
+  EXPECT_EQ(f.outcomes, QList<FileActionOutcome>{FileActionOutcome::saved});
+  // A second save reuses the downloaded file.
+  preview->run(FilePreviewIntent::save);
+  ASSERT_TRUE(f.settle([&] { return f.outcomes.size() == 2; }));
+  EXPECT_EQ(f.fetch.calls(), 2);
+}
+
+TEST(FilePreviewControllerTest, ACancelledSaveDialogDoesNothingAndCancelReturnsToTheCard) {
+  PreviewFixture f;
+  f.fetch.serve("zip");
+  auto preview = f.make(previewArgs(QStringLiteral("a.zip"), {}, 3));
+  preview->run(FilePreviewIntent::save);
+  ASSERT_TRUE(f.settle([&] { return f.system->saveDialogs.size() == 1; }));
+  f.settle([] { return false; });
+  EXPECT_TRUE(f.outcomes.isEmpty());
+  EXPECT_TRUE(f.system->copiedTo.isEmpty());
+
+  PreviewFixture held;
+  held.fetch.setHold(true);
+  auto cancelled = held.make(previewArgs(QStringLiteral("a.pdf"), {}, 3));
+  cancelled->open();
+  cancelled->cancel();
+  EXPECT_EQ(cancelled->status(), FilePreviewStatus::card);
+  held.fetch.release();
+  held.settle([] { return false; });
+  EXPECT_EQ(cancelled->status(), FilePreviewStatus::card) << "a cancelled download still ended the preview";
+}
+
+TEST(FilePreviewControllerTest, ANonHttpAddressShowsTheErrorAtOnce) {
+  PreviewFixture f;
+  FilePreviewArgs args = previewArgs(QStringLiteral("a.pdf"), {}, 3);
+  args.url = QStringLiteral("file:///etc/passwd");
+  auto preview = f.make(args);
+  preview->open();
+  EXPECT_EQ(preview->status(), FilePreviewStatus::error);
+  EXPECT_EQ(f.fetch.calls(), 0);
+}
+
+TEST(FilePreviewControllerTest, TheSuggestedNameFallsBackToTheLocalFileAndThenToFile) {
+  PreviewFixture f;
+  f.fetch.serve("x", QStringLiteral("downloaded.bin"));
+  f.system->saveAnswer = std::nullopt;
+  auto named = f.make(previewArgs(QStringLiteral("C:\\docs\\report?.pdf"), {}, 1));
+  EXPECT_EQ(named->suggestedName(), u"report_.pdf");
+  auto dots = f.make(previewArgs(QStringLiteral(".."), {}, 1));
+  EXPECT_EQ(dots->suggestedName(), u"file");
+  dots->run(FilePreviewIntent::save);
+  ASSERT_TRUE(f.settle([&] { return f.system->saveDialogs.size() == 1; }));
+  EXPECT_EQ(f.system->saveDialogs.first(), u"downloaded.bin");
+}
+
+TEST(DesktopFilePreviewSystemTest, CopiesUnderTheirOwnNameAreRemovedWhenThePreviewCloses) {
+  QTemporaryDir root;
+  const QString source = root.filePath(QStringLiteral("5f3a9c"));
+  {
+    QFile f(source);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("hello");
+  }
+  const QString temp = root.filePath(QStringLiteral("tmp"));
+  QDir().mkpath(temp);
+  QString copy;
+  {
+    DesktopFilePreviewSystem system(nullptr, nullptr, temp);
+    copy = system.copyUnderName(source, QStringLiteral("Budget 2025.txt"));
+    EXPECT_TRUE(copy.endsWith(u"/Budget 2025.txt"));
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    system.removeTemporaryCopies();
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    copy = system.copyUnderName(source, QStringLiteral("Again.txt"));
+    ASSERT_TRUE(QFileInfo::exists(copy));
+  }
+  EXPECT_FALSE(QFileInfo::exists(copy)) << "a copy outlived its preview";
+  EXPECT_TRUE(QFileInfo::exists(source));
+  EXPECT_TRUE(QDir(temp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+}  // namespace
+}  // namespace halvoren

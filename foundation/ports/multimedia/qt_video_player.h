@@ -1,0 +1,63 @@
+// QtVideoPlayer: the VideoPlayer port over a QMediaPlayer with its QAudioOutput, drawing into a QVideoWidget.
+//
+//   auto player = std::make_shared<QtVideoPlayer>(source, clock);
+//   co_await player->initialize();        // VideoPlaybackUnavailable when the source cannot be played
+//
+// Initialising completes once the media is loaded and fails when it cannot be played or does not load within
+// 15 s. Qt's player cannot send request headers, so a network source that needs them (the media token) is
+// refused: the viewer downloads such videos into the cache first and plays the file. UI thread only; the
+// clock must outlive the player.
+#pragma once
+
+#include "foundation/async/clock.h"
+#include "foundation/async/completer.h"
+#include "foundation/async/lifetime.h"
+#include "foundation/ports/video_player.h"
+
+#include <QtCore/QPointer>
+
+#include <memory>
+#include <optional>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoWidget;
+
+namespace halvoren::foundation {
+
+class QtVideoPlayer final : public VideoPlayer {
+ public:
+  static constexpr Duration kLoadTimeout{15000};
+
+  QtVideoPlayer(VideoPlaybackSource source, std::shared_ptr<Clock> clock);
+  ~QtVideoPlayer() override;
+
+  // The factory the viewer is given on platforms that play video.
+  static VideoPlayerFactory factory(std::shared_ptr<Clock> clock);
+
+  QCoro::Task<> initialize() override;
+  QCoro::Task<> seekTo(Duration position) override;
+  void play() override;
+  void pause() override;
+  bool isPlaying() const override;
+  Duration position() const override;
+  Duration duration() const override;
+  void setOnChanged(std::function<void()> onChanged) override;
+  QWidget* createSurface(QWidget* parent) override;
+  void dispose() override;
+
+ private:
+  void changed();
+
+  VideoPlaybackSource source_;
+  std::shared_ptr<Clock> clock_;
+  std::unique_ptr<QAudioOutput> output_;
+  std::unique_ptr<QMediaPlayer> player_;
+  QPointer<QVideoWidget> surface_;
+  std::optional<Completer<>> loading_;
+  std::function<void()> onChanged_;
+  Lifetime lifetime_;
+  bool disposed_ = false;
+};
+
+}  // namespace halvoren::foundation

@@ -20,6 +20,7 @@
 #include "app/features/chat/folder_views/chat_action_sheet.h"
 #include "app/features/chat/group_info/chat_info_avatar.h"
 #include "app/features/chat/group_info/chat_info_sheets.h"
+#include "app/features/chat/group_info/chat_info_tab_openers.h"
 #include "app/features/chat/group_info/chat_info_widgets.h"
 #include "app/features/chat/group_info/invite_link_sheet.h"
 #include "app/features/chat/list_rows/chat_notifications_toggle_card.h"
@@ -334,7 +335,8 @@ void ChannelInfoScreen::ensureTabViews(const ChannelInfoState& state) {
   foundation::ProviderContainer& c = scope_.container();
   const ChatContentTabArgs plain{chatId_, false, state.canManage, {}};
   const ChatContentTabArgs named{chatId_, false, state.canManage, names};
-  contentTabs_ = {new ChatMediaTabView(c, plain, {}, page_), new ChatFileTabView(c, named, {}, page_),
+  contentTabs_ = {new ChatMediaTabView(c, plain, chatInfoTabOpeners(&c, chatId_), page_),
+                  new ChatFileTabView(c, named, chatInfoTabOpeners(&c, chatId_), page_),
                   new ChatLinkTabView(c, plain, {}, page_), new ChatVoiceTabView(c, named, {}, page_)};
   const int at = pageColumn_->indexOf(tabs_->parentWidget()) + 1;  // below the bar's holder
   for (int i = 0; i < contentTabs_.size(); ++i) {

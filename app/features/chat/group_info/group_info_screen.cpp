@@ -20,6 +20,7 @@
 #include "app/features/chat/domain/chat_capabilities.h"
 #include "app/features/chat/folder_views/chat_list_view_sources.h"
 #include "app/features/chat/group_info/chat_info_avatar.h"
+#include "app/features/chat/group_info/chat_info_tab_openers.h"
 #include "app/features/chat/group_info/chat_info_widgets.h"
 #include "app/features/chat/group_info/group_info_actions.h"
 #include "app/features/chat/group_info/group_participant_row.h"
@@ -416,7 +417,8 @@ void GroupInfoScreen::ensureTabViews(const GroupInfoState& state) {
   foundation::ProviderContainer& c = scope_.container();
   const ChatContentTabArgs plain{chatId_, false, manage, {}};
   const ChatContentTabArgs named{chatId_, false, manage, names};
-  contentTabs_ = {new ChatMediaTabView(c, plain, {}, page_), new ChatFileTabView(c, named, {}, page_),
+  contentTabs_ = {new ChatMediaTabView(c, plain, chatInfoTabOpeners(&c, chatId_), page_),
+                  new ChatFileTabView(c, named, chatInfoTabOpeners(&c, chatId_), page_),
                   new ChatLinkTabView(c, plain, {}, page_), new ChatVoiceTabView(c, named, {}, page_)};
   const int at = pageColumn_->indexOf(participants_) + 1;
   for (int i = 0; i < contentTabs_.size(); ++i) {

@@ -143,6 +143,22 @@ TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
   ASSERT_TRUE(stepsB_.clickOn(b, kChatRow));
   ASSERT_TRUE(b.waitForWidget(messageRow(*sent))) << E2ESteps::describe(b);
   ASSERT_TRUE(b.waitForWidget(messageRow(*image))) << E2ESteps::describe(b);
+  // The photo opens in the viewer, and Escape closes it again. An incoming bubble stands at the row's leading
+  // edge: the click goes 120 px into the row rather than to its middle.
+  const std::optional<QRect> photoRow = b.waitForWidget(messageRow(*image));
+  ASSERT_TRUE(photoRow);
+  ASSERT_TRUE(displayB_.click(QPoint(photoRow->left() + 120, photoRow->center().y())));
+  ASSERT_TRUE(b.waitForWidget(QStringLiteral("media-viewer"))) << E2ESteps::describe(b);
+  stepsB_.keep(b, QStringLiteral("2-viewer"));
+  ASSERT_TRUE(displayB_.key(QStringLiteral("Escape")));
+  // Clicks wait for a listing without the viewer: one taken while it fades out still shows the chat below.
+  ASSERT_TRUE(eventually(
+      [&] {
+        b.waitForNextListing(1000);
+        return b.widgets(QStringLiteral("media-viewer")).isEmpty();
+      },
+      10000))
+      << E2ESteps::describe(b);
   stepsB_.keep(b, QStringLiteral("2-received"));
   ASSERT_TRUE(stepsB_.typeInto(b, QStringLiteral("composer-field"), reply));
   ASSERT_TRUE(displayB_.key(QStringLiteral("Return")));

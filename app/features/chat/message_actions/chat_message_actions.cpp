@@ -75,7 +75,9 @@ std::optional<ChatMessage> ChatMessageActions::messageOf(const QString& rowKey) 
 }
 
 std::optional<qint64> ChatMessageActions::meId() const {
-  const auto* me = container_.read(currentUserIdProvider).valueOrNull();
+  // The value is read into a local: valueOrNull points into it.
+  const auto current = container_.read(currentUserIdProvider);
+  const auto* me = current.valueOrNull();
   return me ? *me : std::nullopt;
 }
 

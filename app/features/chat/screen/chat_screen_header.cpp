@@ -181,7 +181,9 @@ QString ChatScreen::pinnedAuthor(std::optional<qint64> senderId) const {
 }
 
 void ChatScreen::openPinnedList() {
-  const auto* me = container_.read(currentUserIdProvider).valueOrNull();
+  // The value is read into a local: valueOrNull points into it.
+  const auto current = container_.read(currentUserIdProvider);
+  const auto* me = current.valueOrNull();
   const std::optional<qint64> meId = me ? *me : std::nullopt;
   const AppLocalizations& strings = AppLocalizations::of(this);
   const ReplyPreviewLabels typeLabels = ReplyPreviewLabels::fromL10n(ChatComposerStrings(strings));

@@ -117,8 +117,12 @@ TEST(ViewerVideoControllerHostTest, AFailedInitialisationGivesNoPlayerAndALaterE
   ASSERT_TRUE(driveUntil(clock, [&] { return failed.isReady(); }));
   EXPECT_EQ(failed.result(), nullptr);
   EXPECT_TRUE(factory.players()[0]->isDisposed());
-  host.ensure(hostVideo(1));
+  auto again = host.ensure(hostVideo(1));
   ASSERT_TRUE(driveUntil(clock, [&] { return factory.players().size() == 2; }));
+  // The second attempt is let finish, so that no preparation is left waiting when the test ends.
+  factory.players()[1]->completeInitialize();
+  ASSERT_TRUE(driveUntil(clock, [&] { return again.isReady(); }));
+  EXPECT_NE(again.result(), nullptr);
 }
 
 TEST(ViewerVideoControllerHostTest, WithoutAPlayerFactoryNoPlayerIsEverMade) {

@@ -28,7 +28,7 @@ namespace {
 constexpr double kComposeSheetHeight = 0.92;
 constexpr char32_t kComposeSavedGlyph = 0xE0EA;    // bookmark-simple
 constexpr char32_t kComposeGroupGlyph = 0xE68E;    // users-three
-constexpr char32_t kComposeContactGlyph = 0xE4CC;  // user-plus
+constexpr char32_t kComposeContactGlyph = 0xE4D0;  // user-plus
 constexpr char32_t kComposeChannelGlyph = 0xE324;  // megaphone
 constexpr char32_t kComposeChurchGlyph = 0xECEA;   // church
 

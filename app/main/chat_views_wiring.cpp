@@ -2,11 +2,15 @@
 
 #include "app/core/search/sources/search_sources_provider.h"
 #include "app/core/session/session_reset_registry.h"
+#include "app/core/storage/media_cache/media_cache_providers.h"
+#include "app/core/storage/media_cache/media_file_cache_providers.h"
+#include "app/features/chat/content_tabs/chat_tab_images_providers.h"
 #include "app/features/chat/folder_state/chat_folder_display.h"
 #include "app/features/chat/folder_state/chat_folder_top_up.h"
 #include "app/features/chat/folder_state/chat_folders.h"
 #include "app/features/chat/folder_state/chat_folders_sync.h"
 #include "app/features/chat/folder_state/selected_chat_folder.h"
+#include "app/features/chat/presentation/media_cache_bubble_images.h"
 #include "app/features/chat/search_sources/chat_search_sources.h"
 #include "app/features/chat/tab/chats_tab_sources.h"
 #include "app/features/membership/application/blocked_users.h"
@@ -31,6 +35,12 @@ std::vector<foundation::Override> chatViewsOverrides() {
   overrides.push_back(chatSearchSourcesProvider.overrideWith(
       [](foundation::Ref& ref) { return buildChatSearchSources(ref); }));
   overrides.push_back(syncDomainSourcesProvider.overrideWithValue(syncDomainSources(runs)));
+  // The media tiles of the chats' content tabs load their pictures through the media cache.
+  overrides.push_back(
+      chatTabImagesProvider.overrideWith([](foundation::Ref& ref) -> std::shared_ptr<BubbleImageSource> {
+        return std::make_shared<MediaCacheBubbleImages>(ref.watch(imageLoaderProvider),
+                                                        ref.watch(mediaCacheManagerProvider));
+      }));
   // Personal chats with blocked people leave the chats list as their messages leave the chat.
   overrides.push_back(chatsBlockedUserIdsProvider.overrideWith(
       [](foundation::Ref& ref) { return ref.watch(blockedUserIdsProvider); }));

@@ -1,5 +1,7 @@
 #include "app/features/chat/group_info/chat_info_tab_openers.h"
 
+#include "app/features/chat/content_tabs/chat_tab_images_providers.h"
+#include "app/features/chat/domain/chat_media_proxy_provider.h"
 #include "app/features/chat/media_viewer/chat_media_tab_feed.h"
 
 namespace halvoren {
@@ -12,6 +14,13 @@ ChatContentTabDeps chatInfoTabOpeners(foundation::ProviderContainer* container, 
   deps.onOpenFile = [container, chatId](const ChatMediaItem& item) {
     openChatFileTabItem(container, chatId, item);
   };
+  // Tiles load their pictures only where the client supplies a source; their addresses are built when asked.
+  deps.images = container->read(chatTabImagesProvider);
+  if (deps.images) {
+    deps.mediaUrl = [container](qint64 uploadId, const QString& variant) {
+      return container->read(chatMediaProxyProvider).url(uploadId, variant).value_or(QString());
+    };
+  }
   return deps;
 }
 

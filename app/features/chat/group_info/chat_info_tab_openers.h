@@ -1,5 +1,6 @@
-// chatInfoTabOpeners: what the media and files tabs of a group's or channel's information screen open: a
-// tile the media viewer over the tab's items, a file row its preview.
+// chatInfoTabOpeners: what the media and files tabs of a group's or channel's information screen open (a
+// tile the media viewer over the tab's items, a file row its preview) and where their tiles' pictures come
+// from (chatTabImagesProvider).
 //
 //   new ChatMediaTabView(container, args, chatInfoTabOpeners(&container, chatId), page);
 //

@@ -30,14 +30,24 @@ set(HALVOREN_TEST_PCH_HEADERS
     "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h"
     "${PROJECT_SOURCE_DIR}/foundation/testing/run_async.h")
 
-# Libraries are built as unity sources: about a dozen files of a module compiled as one, so the headers they
-# share are read once. File-local names must therefore be unique within a module.
+# Libraries are built as unity sources: two dozen files of a module compiled as one, so the headers they share
+# are read, and the templates they share instantiated, once. File-local names must therefore be unique within
+# a module. A unit's cost is mostly the provider, task and json templates it instantiates, which the files of a
+# module have in common: a batch of 24 costs about two thirds of two batches of 12 (tasks application: 86
+# CPU-s against 84 + 46).
 option(HALVOREN_UNITY "Compile the libraries' sources in batches (unity build)" ON)
-set(HALVOREN_UNITY_BATCH 12)
+set(HALVOREN_UNITY_BATCH 24)
 # Test sources too: a module's tests share one fixture header and its templates, which a batch compiles once
-# (six chat controller tests take about as long together as one of them alone). Smaller batches than the
-# libraries', because a test file instantiates far more per line.
-set(HALVOREN_TEST_UNITY_BATCH 8)
+# (chat data tests: one batch of 16 takes 61 CPU-s, two batches of 8 take 37 + 58). Smaller batches than the
+# libraries', because a test file instantiates far more per line and a unit's memory grows with it (the
+# largest batches of 16 take 2 to 3 GB).
+set(HALVOREN_TEST_UNITY_BATCH 16)
+
+# Debug information of test sources in a Debug build: line tables and function names only (-g1), which is
+# what a sanitizer's or a crash's stack trace needs, and about 15% less compile time and half the object
+# size of -g for a test unit. Set it empty to step through tests with full variable information; the
+# product's sources keep the build type's flags.
+set(HALVOREN_TEST_DEBUG_FLAGS -g1 CACHE STRING "Debug-information flags of test sources in a Debug build")
 
 # GCC uses a precompiled header only where the macros it depends on are defined as when it was built, and each
 # Qt module adds its own QT_<module>_LIB to the targets that link it: every target gets all of them, so that
@@ -74,7 +84,8 @@ if(HALVOREN_PCH)
     target_include_directories(halvoren_test_pch PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_libraries(halvoren_test_pch PUBLIC Qt6::Widgets Qt6::Network halvoren_qt_test QCoro6::Coro
                           nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
-    target_compile_options(halvoren_test_pch PRIVATE ${HALVOREN_WARNINGS})
+    target_compile_options(halvoren_test_pch PRIVATE ${HALVOREN_WARNINGS}
+                                                     $<$<CONFIG:Debug>:${HALVOREN_TEST_DEBUG_FLAGS}>)
     target_precompile_headers(halvoren_test_pch PRIVATE ${HALVOREN_TEST_PCH_HEADERS})
   endif()
 endif()
@@ -97,7 +108,8 @@ endfunction()
 
 # Flags of an object library of test sources.
 function(_halvoren_test_defaults target)
-  target_compile_options(${target} PRIVATE ${HALVOREN_WARNINGS})
+  # The same debug flags as the shared test header's (GCC uses a precompiled header only with them).
+  target_compile_options(${target} PRIVATE ${HALVOREN_WARNINGS} $<$<CONFIG:Debug>:${HALVOREN_TEST_DEBUG_FLAGS}>)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
   if(HALVOREN_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HALVOREN_TEST_UNITY_BATCH})

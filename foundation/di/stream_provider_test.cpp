@@ -10,9 +10,8 @@
 namespace halvoren::foundation {
 namespace {
 
+using di_testing::endTurn;
 using di_testing::shown;
-
-void endTurn() { drainMicrotasks(); }
 
 TEST(StreamProviderTest, IsLoadingUntilTheFirstEventThenHoldsTheLatestAndErrorsKeepIt) {
   StreamController<int> unread;

@@ -369,8 +369,13 @@ void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, q
 void RowAvatar::paint(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,
                       const BubbleInk& ink) {
   if (initials_.isNull() || name != name_) {
+    // Shared by every row: the same members write most of a chat.
+    static QHash<QString, QString> initialsByName;
+    if (initialsByName.size() >= 512) initialsByName.clear();
+    auto found = initialsByName.constFind(name);
+    if (found == initialsByName.constEnd()) found = initialsByName.insert(name, halvorenInitials(name));
     name_ = name;
-    initials_ = halvorenInitials(name);
+    initials_ = *found;
   }
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);

@@ -70,7 +70,8 @@ std::unique_ptr<BubbleBody> makeMediaBody(const BubbleBodyInputs& inputs);
 void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,
                     const QWidget* view);
 
-// The same avatar held by a row: the initials found and laid out once for the name and size.
+// The same avatar held by a row: the initials laid out once for the name and size (the initials of a name
+// are found once for all rows, up to 512 names).
 class RowAvatar {
  public:
   void paint(QPainter& painter, const QRectF& box, const QString& name, qint64 seed, const BubbleInk& ink);

@@ -50,11 +50,16 @@ void BubbleText::layOut(const QString& text, const QFont& font, double width, co
   font_ = font;
   width_ = width;
   options_ = options;
-  // As drawText: a first pass finds the text as shown (cut with an ellipsis), a second lays that out.
-  QTextLayout probe(text);
-  const QString shown = bubbleTextLines(probe, width, options, font);
-  layout_ = std::make_unique<QTextLayout>(shown);
-  bubbleTextLines(*layout_, width, options, font);
+  // As drawText: a first pass finds the text as shown, and a text cut with an ellipsis is laid out again.
+  // The layout keeps its shaped glyphs, so drawing it shapes nothing again.
+  layout_ = std::make_unique<QTextLayout>(text);
+  layout_->setCacheEnabled(true);
+  const QString shown = bubbleTextLines(*layout_, width, options, font);
+  if (shown != text) {
+    layout_ = std::make_unique<QTextLayout>(shown);
+    layout_->setCacheEnabled(true);
+    bubbleTextLines(*layout_, width, options, font);
+  }
   height_ = 0;
   for (int i = 0; i < layout_->lineCount(); ++i) height_ = layout_->lineAt(i).rect().bottom();
 }

@@ -1,8 +1,8 @@
 #include "app/features/chat/message_menus/message_context_menu.h"
+#include "app/features/chat/composer/recent_emojis.h"
 #include "app/features/chat/message_menus/glass_action_menu.h"
 #include "app/features/chat/message_menus/message_context_actions.h"
 #include "app/features/chat/message_menus/reaction_bar.h"
-#include "app/features/chat/message_menus/recent_emojis.h"
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"

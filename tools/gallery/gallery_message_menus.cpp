@@ -86,7 +86,7 @@ void conversationBehind(QWidget* stage, const MenuLang& lang) {
   for (const auto& [text, outgoing] : lines) {
     auto* bubble = new SampleBubble(text, outgoing);
     bubble->setParent(stage);
-    bubble->setGeometry(outgoing ? 134 : 16, y, 270, 44);
+    bubble->setGeometry(outgoing ? 84 : 16, y, 320, 44);
     y += 60;
   }
 }

@@ -210,7 +210,9 @@ void InviteLinkSheetView::setChosenDays(qint64 days) {
 }
 
 QSize InviteLinkSheetView::sizeHint() const {
-  const int natural = page_->sizeHint().height();
+  // The column's own layout is current at once; the page's catches up only on the next layout pass.
+  const QMargins around = page_->layout()->contentsMargins();
+  const int natural = content_->sizeHint().height() + around.top() + around.bottom();
   const QWidget* w = window();
   const int windowHeight = w && w != this ? w->height() : 800;
   // Leaves room for the sheet's handle and header (about 64 px) within 92 % of the window.

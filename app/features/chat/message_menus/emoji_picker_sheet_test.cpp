@@ -52,6 +52,8 @@ class EmojiPickerSheetTest : public ::testing::Test {
 
   // Opens the sheet and waits until its picker shows the catalogue.
   EmojiComposerPanel* open() {
+    QCoreApplication::sendPostedEvents(nullptr,
+                                       QEvent::DeferredDelete);  // a closed sheet's picker goes first
     foundation::spawn(emojiSheetRun(&window_, &container_, &outcome_), u"[EmojiSheetTest]"_s);
     EmojiComposerPanel* panel = nullptr;
     EXPECT_TRUE(foundation::testing::spinUntil(

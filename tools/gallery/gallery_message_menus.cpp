@@ -31,8 +31,11 @@
 #include "foundation/di/provider_container.h"
 
 #include <QtCore/QLocale>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace halvoren::gallery {
 
@@ -86,7 +89,10 @@ void conversationBehind(QWidget* stage, const MenuLang& lang) {
   for (const auto& [text, outgoing] : lines) {
     auto* bubble = new SampleBubble(text, outgoing);
     bubble->setParent(stage);
-    bubble->setGeometry(outgoing ? 84 : 16, y, 320, 44);
+    // As wide as its one line, as a bubble is.
+    const int width = std::min(stage->width() - 32,
+                               QFontMetrics(kitFont(stage, TextStyles::body)).horizontalAdvance(text) + 32);
+    bubble->setGeometry(outgoing ? stage->width() - 16 - width : 16, y, width, 44);
     y += 60;
   }
 }

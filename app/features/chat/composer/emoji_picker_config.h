@@ -47,8 +47,8 @@ class RecentEmojiStore {
   virtual void recordUse(const QString& emoji) = 0;
 };
 
-// Counts uses in memory: most used first, ties by the latest use, at most 28; a new emoji always gets in
-// (the least used one makes room).
+// Counts uses in memory (previews and tests; the client keeps them in StoredRecentEmojis): most used first,
+// ties by the latest use, at most 28; a new emoji always gets in (the least used one makes room).
 class MemoryRecentEmojiStore final : public RecentEmojiStore {
  public:
   QCoro::Task<QStringList> recentEmojis() override;

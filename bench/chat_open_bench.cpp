@@ -347,9 +347,10 @@ class FirstFrame : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Paint || painted_ || !showsContent_()) return false;
-    // The frame is painted here, then timed; the viewport does not paint it a second time.
+    // The frame is painted here (through the scroll area's own filter, which paints a viewport), then timed;
+    // the viewport does not paint it a second time.
     watched->removeEventFilter(this);
-    watched->event(event);  // QObject::event is public; the viewport's own handler runs
+    QCoreApplication::sendEvent(watched, event);
     at_ = SteadyClock::now();
     painted_ = true;
     return true;
@@ -364,7 +365,7 @@ class FirstFrame : public QObject {
 std::unique_ptr<ChatsTab> chatsTab;
 
 // One open of the chat from its row; false when it did not show the messages.
-bool openChatOnce(ChatsTab& tab, benchmark::State* timed) {
+[[gnu::noinline]] bool openChatOnce(ChatsTab& tab, benchmark::State* timed) {
   const std::optional<QPoint> at = tab.rowCenter();
   if (!at) return false;
   QWidget* viewport = tab.rows()->viewport();

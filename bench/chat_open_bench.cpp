@@ -10,6 +10,9 @@
 // click on a button, timed to its first painted frame. Each side is warmed up by one untimed open and both
 // run the same count. Target (bench/references/bench_chat_open.json): the chat's open at most 2x the
 // QListWidget's. The bundled fonts are registered first, as the app does at start.
+//
+// A profile of the opens alone (openChatOnce stays out of line for it):
+//   valgrind --tool=callgrind --toggle-collect='*openChatOnce*' bench_chat_open --benchmark_filter=Chat
 
 #include "app/core/api/api_providers.h"
 #include "app/core/auth/auth_state_controller.h"

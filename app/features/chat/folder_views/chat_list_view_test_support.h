@@ -41,7 +41,7 @@ class TestViewValue : public foundation::StateNotifier<T> {
 };
 
 using TestFolders = TestViewValue<foundation::AsyncValue<QList<ChatFolderDef>>>;
-using TestRows = TestViewValue<foundation::AsyncValue<QList<ChatListItem>>>;
+using TestRows = TestViewValue<foundation::AsyncValue<ChatRows>>;
 
 inline const auto testFoldersProvider = foundation::NotifierProvider<TestFolders>::keepAlive(
     QStringLiteral("testFoldersProvider"), [](foundation::Ref&) {
@@ -49,7 +49,7 @@ inline const auto testFoldersProvider = foundation::NotifierProvider<TestFolders
     });
 inline const auto testRowsProvider = foundation::NotifierProvider<TestRows>::keepAlive(
     QStringLiteral("testRowsProvider"), [](foundation::Ref&) {
-      return std::make_shared<TestRows>(foundation::AsyncValue<QList<ChatListItem>>::loading());
+      return std::make_shared<TestRows>(foundation::AsyncValue<ChatRows>::loading());
     });
 
 class ChatListViewTestBase : public ::testing::Test {
@@ -90,7 +90,7 @@ class ChatListViewTestBase : public ::testing::Test {
         ->set(foundation::AsyncValue<QList<ChatFolderDef>>::data(folders));
     settle();
   }
-  void setRows(foundation::AsyncValue<QList<ChatListItem>> rows) {
+  void setRows(foundation::AsyncValue<ChatRows> rows) {
     container->read(testRowsProvider.notifier())->set(std::move(rows));
     settle();
   }

@@ -102,7 +102,8 @@ ChatListPatch applyProfileChanged(const ChatRows& rows, const UserProfileChanged
 // every row ends up is known from the events alone: each chat an activity moved goes to the front (the one
 // moved last first), removed chats go, the others keep their order. The rows are copied once, straight to
 // their places (as shared rows: a pointer each), and the events are then applied in order, each chat's row
-// made anew at its first change and changed in place after that. Costs a pointer per row, one new row per
+// made anew at its first change and changed in place after that. The rows a burst makes are allocated
+// together, in one block that lives while any of them is listed. Costs a pointer per row, one new row per
 // changed chat and a few lookups per event, never a lookup table of every row.
 class BurstOfEvents {
  public:
@@ -118,7 +119,9 @@ class BurstOfEvents {
     if (!reordered_ && !mayChange_) return true;
     placeRows();
     // Reads of rows without a badge and profiles no row shows change nothing by themselves.
-    if (applyContent() || reordered_) merged.rows = std::move(next_);
+    const bool contentChanged = applyContent();
+    listMadeRows();
+    if (contentChanged || reordered_) merged.rows = std::move(next_);
     return true;
   }
 
@@ -191,6 +194,7 @@ class BurstOfEvents {
         }
       } else if (std::holds_alternative<UserProfileChangedEvent>(event)) {
         mayChange_ = true;
+        hasProfile_ = true;
       } else if (std::holds_alternative<ChatCreatedEvent>(event)) {
         refresh = true;
       } else if (const auto* self = std::get_if<ChatParticipantSelfEvent>(&event)) {
@@ -233,9 +237,9 @@ class BurstOfEvents {
         const qsizetype at = chats_[size_t(c)].at;
         if (at < 0) continue;
         if (!isClear(*activity)) {
-          applyActivityTo(next_.edit(at), *activity, me_, events_[k].receivedAt);
-        } else if (next_[at].unreadCount != 0) {
-          next_.edit(at).unreadCount = 0;
+          applyActivityTo(changedRow(c), *activity, me_, events_[k].receivedAt);
+        } else if (currentRow(c).unreadCount != 0) {
+          changedRow(c).unreadCount = 0;
           contentChanged = true;
         }
       } else if (const auto* profile = std::get_if<UserProfileChangedEvent>(&event)) {
@@ -251,6 +255,39 @@ class BurstOfEvents {
     return contentChanged;
   }
 
+  // The chat's row as the events so far left it.
+  const ChatListItem& currentRow(int c) const {
+    const int slot = madeOf_.empty() ? -1 : madeOf_[size_t(c)];
+    return slot >= 0 ? made_[size_t(slot)] : next_[chats_[size_t(c)].at];
+  }
+
+  // The chat's row to change: made at its first change. A burst with a profile change (which looks at every
+  // row in place) makes each row on its own.
+  ChatListItem& changedRow(int c) {
+    const qsizetype at = chats_[size_t(c)].at;
+    if (hasProfile_) return next_.edit(at);
+    if (madeOf_.empty()) {
+      madeOf_.assign(chats_.size(), -1);
+      made_.reserve(chats_.size());  // never grows past: what is made stays where it is
+    }
+    int& slot = madeOf_[size_t(c)];
+    if (slot < 0) {
+      slot = int(made_.size());
+      made_.push_back(next_[at]);
+    }
+    return made_[size_t(slot)];
+  }
+
+  // The rows made, in their places in the new list, all sharing one block.
+  void listMadeRows() {
+    if (made_.empty()) return;
+    auto block = std::make_shared<std::vector<ChatListItem>>(std::move(made_));
+    for (size_t c = 0; c < chats_.size(); ++c) {
+      const int slot = madeOf_[c];
+      if (slot >= 0) next_.replace(chats_[c].at, ChatRows::Row(block, &(*block)[size_t(slot)]));
+    }
+  }
+
   const ChatRows& rows_;
   const QList<TimedUserRealtimeEvent>& events_;
   std::optional<qint64> me_;
@@ -259,6 +296,9 @@ class BurstOfEvents {
   std::vector<int> eventChat_;
   std::vector<int> rowChat_;
   ChatRows next_;
+  std::vector<ChatListItem> made_;  // the rows made, one per changed chat
+  std::vector<int> madeOf_;         // per chat: its row in made_, -1 while unchanged
+  bool hasProfile_ = false;
   bool reordered_ = false;  // a chat moved to the front or went
   bool mayChange_ = false;  // a read of a listed chat or a profile: changes only when a row shows it
 };
@@ -283,8 +323,7 @@ ChatListPatch reduceUserChannelEvent(const ChatRows& rows, const UserRealtimeEve
   return NoChatListChange{};
 }
 
-ChatListBurstPatch reduceUserChannelEvents(const ChatRows& rows,
-                                           const QList<TimedUserRealtimeEvent>& events,
+ChatListBurstPatch reduceUserChannelEvents(const ChatRows& rows, const QList<TimedUserRealtimeEvent>& events,
                                            std::optional<qint64> currentUserId) {
   ChatListBurstPatch merged;
   // A single event is cheaper on its own.

@@ -69,8 +69,7 @@ struct ChatListBurstPatch {
 // The events in order, each as reduceUserChannelEvent would apply it to the rows the one before left. Costs
 // one pointer per row, one new row per chat the events change and a constant per event (a profile change
 // looks at every row). Rows no event changed are the very rows given.
-ChatListBurstPatch reduceUserChannelEvents(const ChatRows& rows,
-                                           const QList<TimedUserRealtimeEvent>& events,
+ChatListBurstPatch reduceUserChannelEvents(const ChatRows& rows, const QList<TimedUserRealtimeEvent>& events,
                                            std::optional<qint64> currentUserId);
 
 // `row` first, then every row of another chat in order.

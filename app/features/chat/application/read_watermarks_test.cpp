@@ -58,7 +58,8 @@ TEST(ChatReadWatermarksTest, StaleUnreadCountsOfReadChatsBecomeZero) {
   EXPECT_EQ(applied[4], rows[4]) << "no watermark for this chat";
   EXPECT_FALSE(applied.sameRow(0, rows, 0)) << "the read row is new; the list given keeps its badge";
   EXPECT_EQ(rows[0].unreadCount, 3);
-  for (qsizetype i = 1; i < rows.size(); ++i) EXPECT_TRUE(applied.sameRow(i, rows, i)) << "unchanged row " << i;
+  for (qsizetype i = 1; i < rows.size(); ++i)
+    EXPECT_TRUE(applied.sameRow(i, rows, i)) << "unchanged row " << i;
 }
 
 }  // namespace

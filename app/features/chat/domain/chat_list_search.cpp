@@ -45,19 +45,20 @@ ChatSearchMatch chatSearchMatch(const ChatListItem& row, const QStringList& toke
   return ChatSearchMatch::none;
 }
 
-ChatRows filterChats(const ChatRows& rows, const QString& query,
-                                const QString& savedTitle, const QString& serviceTitle) {
+ChatRows filterChats(const ChatRows& rows, const QString& query, const QString& savedTitle,
+                     const QString& serviceTitle) {
   const QStringList tokens = searchQueryTokens(query);
   if (tokens.isEmpty()) return rows;
   ChatRows kept;
   for (auto it = rows.begin(); it != rows.end(); ++it) {
-    if (chatSearchMatch(*it, tokens, savedTitle, serviceTitle) != ChatSearchMatch::none) kept.append(it.row());
+    if (chatSearchMatch(*it, tokens, savedTitle, serviceTitle) != ChatSearchMatch::none)
+      kept.append(it.row());
   }
   return kept;
 }
 
-ChatRows rankChatSearchResults(const ChatRows& rows, const QString& query,
-                                          const QString& savedTitle, const QString& serviceTitle) {
+ChatRows rankChatSearchResults(const ChatRows& rows, const QString& query, const QString& savedTitle,
+                               const QString& serviceTitle) {
   const QStringList tokens = searchQueryTokens(query);
   if (tokens.isEmpty() || rows.size() < 2) return rows;
   using Key = std::tuple<int, int, int, qsizetype>;
@@ -76,9 +77,8 @@ ChatRows rankChatSearchResults(const ChatRows& rows, const QString& query,
   return ranked;
 }
 
-ChatRows mergeChatSearchResults(const ChatRows& local,
-                                           const ChatRows& server, const QString& query,
-                                           const QString& savedTitle, const QString& serviceTitle) {
+ChatRows mergeChatSearchResults(const ChatRows& local, const ChatRows& server, const QString& query,
+                                const QString& savedTitle, const QString& serviceTitle) {
   ChatRows merged;
   merged.reserve(local.size() + server.size());
   QSet<qint64> seen;

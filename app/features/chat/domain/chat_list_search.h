@@ -34,15 +34,14 @@ struct ChatSearchSections {
 ChatSearchMatch chatSearchMatch(const ChatListItem& row, const QStringList& tokens, const QString& savedTitle,
                                 const QString& serviceTitle);
 
-ChatRows filterChats(const ChatRows& rows, const QString& query,
-                                const QString& savedTitle, const QString& serviceTitle);
+ChatRows filterChats(const ChatRows& rows, const QString& query, const QString& savedTitle,
+                     const QString& serviceTitle);
 // By match kind, then a word of the name starting with the first token, then pinned, then input order.
-ChatRows rankChatSearchResults(const ChatRows& rows, const QString& query,
-                                          const QString& savedTitle, const QString& serviceTitle);
+ChatRows rankChatSearchResults(const ChatRows& rows, const QString& query, const QString& savedTitle,
+                               const QString& serviceTitle);
 // The local rows, then the server rows of chats not found locally; pinned first, then ranked.
-ChatRows mergeChatSearchResults(const ChatRows& local,
-                                           const ChatRows& server, const QString& query,
-                                           const QString& savedTitle, const QString& serviceTitle);
+ChatRows mergeChatSearchResults(const ChatRows& local, const ChatRows& server, const QString& query,
+                                const QString& savedTitle, const QString& serviceTitle);
 // Rows found only by their last message go to contentMatches; all others (hits of the server that match
 // nothing locally included) to titleMatches.
 ChatSearchSections splitChatSearchResults(const ChatRows& rows, const QString& query,

@@ -53,9 +53,13 @@ class ChatRows {
     friend const_iterator operator+(const_iterator it, difference_type n) { return it += n; }
     friend const_iterator operator+(difference_type n, const_iterator it) { return it += n; }
     friend const_iterator operator-(const_iterator it, difference_type n) { return it -= n; }
-    friend difference_type operator-(const const_iterator& a, const const_iterator& b) { return a.at_ - b.at_; }
+    friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+      return a.at_ - b.at_;
+    }
     friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.at_ == b.at_; }
-    friend auto operator<=>(const const_iterator& a, const const_iterator& b) { return (a.at_ - b.at_) <=> 0; }
+    friend auto operator<=>(const const_iterator& a, const const_iterator& b) {
+      return (a.at_ - b.at_) <=> 0;
+    }
     // The shared row under the iterator.
     const Row& row() const { return *at_; }
 
@@ -108,10 +112,9 @@ class ChatRows {
   void append(const ChatListItem& row) { rows_.append(makeRow(row)); }
   void append(Row row) { rows_.append(std::move(row)); }
   void append(const ChatRows& rows) { rows_.append(rows.rows_); }
+  ChatRows& operator<<(const ChatListItem& row) { return append(row), *this; }
   void prepend(const ChatListItem& row) { rows_.prepend(makeRow(row)); }
-  void insert(qsizetype i, const ChatListItem& row) {
-    rows_.insert(i, makeRow(row));
-  }
+  void insert(qsizetype i, const ChatListItem& row) { rows_.insert(i, makeRow(row)); }
   void insert(qsizetype i, Row row) { rows_.insert(i, std::move(row)); }
   // A new row at `i` in place of the one there.
   void replace(qsizetype i, const ChatListItem& row) { rows_[i] = makeRow(row); }

@@ -11,8 +11,8 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
-#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/domain/chat_membership_outcome.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_state/chat_folder_display.h"
 #include "app/features/chat/folder_state/chat_folders.h"
 #include "app/features/chat/folder_state/selected_chat_folder.h"

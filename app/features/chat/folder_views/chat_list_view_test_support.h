@@ -48,9 +48,8 @@ inline const auto testFoldersProvider = foundation::NotifierProvider<TestFolders
       return std::make_shared<TestFolders>(foundation::AsyncValue<QList<ChatFolderDef>>::loading());
     });
 inline const auto testRowsProvider = foundation::NotifierProvider<TestRows>::keepAlive(
-    QStringLiteral("testRowsProvider"), [](foundation::Ref&) {
-      return std::make_shared<TestRows>(foundation::AsyncValue<ChatRows>::loading());
-    });
+    QStringLiteral("testRowsProvider"),
+    [](foundation::Ref&) { return std::make_shared<TestRows>(foundation::AsyncValue<ChatRows>::loading()); });
 
 class ChatListViewTestBase : public ::testing::Test {
  protected:

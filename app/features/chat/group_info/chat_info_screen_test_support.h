@@ -54,8 +54,8 @@ class ChatInfoScreenTestBase : public ManageTestBase {
     if (!container) {
       auto list = overrides();
       list.push_back(appRouterProvider.overrideWithValue(router));
-      list.push_back(chatListViewRowsProvider.overrideWithValue(
-          foundation::AsyncValue<ChatRows>::data(chatRows)));
+      list.push_back(
+          chatListViewRowsProvider.overrideWithValue(foundation::AsyncValue<ChatRows>::data(chatRows)));
       container = std::make_unique<foundation::ProviderContainer>(std::move(list));
     }
     return *container;

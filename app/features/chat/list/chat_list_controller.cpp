@@ -256,8 +256,7 @@ const ChatRows* ChatListController::rows() {
 
 void ChatListController::publish(ChatRows rows) { setData(std::move(rows)); }
 
-void ChatListController::prefetchActivityMedia(const ChatRows& current,
-                                               const ChatActivityEvent& event) {
+void ChatListController::prefetchActivityMedia(const ChatRows& current, const ChatActivityEvent& event) {
   const auto row = std::find_if(current.cbegin(), current.cend(),
                                 [&](const ChatListItem& r) { return r.id == event.chatId; });
   if (row == current.cend()) return;

@@ -20,8 +20,8 @@
 #include "app/features/chat/application/chat_list_reducer.h"
 #include "app/features/chat/data/group_action_outcome.h"
 #include "app/features/chat/domain/chat_list_item.h"
-#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/domain/chat_membership_outcome.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folders/chat_folder_def.h"
 
 #include "foundation/async/clock.h"

@@ -132,8 +132,7 @@ class ChatListControllerTestBase : public ChatRepositoryTestBase {
     if (!container) container = std::make_unique<foundation::ProviderContainer>(overrides());
     stateSub_ = container->listen(
         chatListControllerProvider,
-        [this](const auto&, const foundation::AsyncValue<ChatRows>& v) { states.append(v); },
-        true);
+        [this](const auto&, const foundation::AsyncValue<ChatRows>& v) { states.append(v); }, true);
     settle();
   }
   // Ends the container (a following open() starts a fresh one on the same database).

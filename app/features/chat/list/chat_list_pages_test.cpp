@@ -49,7 +49,8 @@ TEST(ChatListPagesTest, SplicedChatsGoByRecencyAfterThePinnedRows) {
   for (const Case& c : cases) {
     EXPECT_EQ(idsOf(spliceChatsByRecency(rows, c.fetched)), c.expected) << c.name;
   }
-  EXPECT_EQ(idsOf(spliceChatsByRecency(ChatRows{chatAt(1, 10, true)}, {chatAt(5, 1)})), QList<qint64>({1, 5}));
+  EXPECT_EQ(idsOf(spliceChatsByRecency(ChatRows{chatAt(1, 10, true)}, {chatAt(5, 1)})),
+            QList<qint64>({1, 5}));
   const ChatRows spliced = spliceChatsByRecency(rows, {chatAt(9, 45)});
   EXPECT_TRUE(spliced.sameRow(0, rows, 0) && spliced.sameRow(3, rows, 2)) << "listed rows stay shared";
 }

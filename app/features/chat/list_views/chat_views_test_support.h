@@ -108,8 +108,7 @@ class ChatViewsTestBase : public ChatRepositoryTestBase {
   QHash<QString, Route> routes;
   std::shared_ptr<int> listRefreshes = std::make_shared<int>(0);
   // What the chats list has loaded; none: the list is not loaded.
-  std::shared_ptr<std::optional<ChatRows>> loadedRows =
-      std::make_shared<std::optional<ChatRows>>();
+  std::shared_ptr<std::optional<ChatRows>> loadedRows = std::make_shared<std::optional<ChatRows>>();
   std::unique_ptr<foundation::ProviderContainer> container;
 };
 

@@ -181,9 +181,8 @@ void ChatMasterDetailPane::toggleCollapsed() {
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
-void ChatMasterDetailPane::onListChanged(
-    const std::optional<foundation::AsyncValue<ChatRows>>& previous,
-    const foundation::AsyncValue<ChatRows>& next) {
+void ChatMasterDetailPane::onListChanged(const std::optional<foundation::AsyncValue<ChatRows>>& previous,
+                                         const foundation::AsyncValue<ChatRows>& next) {
   if (!selectedArgs_ || !next.hasValue()) return;
   const qint64 id = selectedArgs_->chatId;
   if (chatPaneListHas(next, id)) {

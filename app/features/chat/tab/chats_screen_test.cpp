@@ -47,7 +47,7 @@ TEST_F(ChatsScreenTest, TheArchiveEntryOpensTheArchiveBesideTheList) {
   archivedCount = 2;
   setRows({chatsTabRow(1)});
   extraOverrides.push_back(archivedChatsViewProvider.overrideWithValue(
-      foundation::AsyncValue<ChatRows>::data({chatsTabRow(8)})));
+      foundation::AsyncValue<QList<ChatListItem>>::data({chatsTabRow(8)})));
   container.reset();
   setRows({chatsTabRow(1)});
   auto* pane = new ChatMasterDetailPane(c(), &window);

@@ -141,7 +141,7 @@ class ChatsTabTestBase : public ::testing::Test {
         chatsScopeFilterAvailableProvider.overrideWith(
             [this](foundation::Ref&) { return scopeFilterAvailable; }),
         chatsTabServerSearchProvider.overrideWith([](foundation::Ref&, const QString&) {
-          return foundation::AsyncValue<ChatRows>::data({});
+          return foundation::AsyncValue<QList<ChatListItem>>::data({});
         }),
         chatsTabOpsProvider.overrideWith([this](foundation::Ref&) { return ops(); }),
         chatTargetContactsProvider.overrideWith(
@@ -163,8 +163,7 @@ class ChatsTabTestBase : public ::testing::Test {
   }
 
   void setRows(ChatRows rows) {
-    c().read(chatsTabTestRowsProvider.notifier())
-        ->set(foundation::AsyncValue<ChatRows>::data(rows));
+    c().read(chatsTabTestRowsProvider.notifier())->set(foundation::AsyncValue<ChatRows>::data(rows));
     settle();
   }
   void settle() {

@@ -39,8 +39,7 @@ ChatsTabView chatsTabView(const ChatsTabInputs& in) {
   const ChatRows listable = listableChats(in.rows, in.blockedUserIds);
   ChatRows visible = filterChats(listable, query, in.savedTitle, in.serviceTitle);
   if (view.searching) {
-    const ChatRows server =
-        listableChats(in.serverHits.value_or(ChatRows()), in.blockedUserIds);
+    const ChatRows server = listableChats(in.serverHits.value_or(ChatRows()), in.blockedUserIds);
     visible = mergeChatSearchResults(visible, server, query, in.savedTitle, in.serviceTitle);
   }
   visible = filterChatsByFolder(visible, in.folder);

@@ -2,6 +2,7 @@
 
 #include "app/core/navigation/active_route.h"
 
+#include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
@@ -44,28 +45,27 @@ bool chatPaneListHas(const foundation::AsyncValue<ChatRows>& value, qint64 chatI
 ChatMasterDetailPane::ChatMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), scope_(container, this) {
   setObjectName(u"chats-pane"_s);
-  pane_ = new PaneNavigatorController(this);
   chats_ = new ChatsScreen(container, this);
   chats_->setObjectName(u"chats-pane-list"_s);
-  detail_ = new QWidget(this);
-  detail_->setObjectName(u"chats-pane-detail"_s);
-  detailLayout_ = new QVBoxLayout(detail_);
-  detailLayout_->setContentsMargins(0, 0, 0, 0);
-  panes_ = new AdaptiveTwoPane(chats_, detail_);
-  panes_->setMasterWidth(kChatPaneMasterWidth);
   QPointer<ChatMasterDetailPane> self(this);
-  panes_->setOnToggleCollapsed([self] {
-    if (self) self->toggleCollapsed();
-  });
-  back_ = new PaneBackHandler(pane_, panes_);
-  back_->setActive(active_);
-  back_->setOnCloseDetail([self] {
-    if (self) self->clear();
-  });
-  paneScope_ = new PaneNavigatorScope(pane_, back_, this);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(paneScope_);
+  const MasterDetailFrame frame = buildMasterDetailFrame(this, chats_,
+                                                         {.keyPrefix = u"chats-pane"_s,
+                                                          .masterWidth = kChatPaneMasterWidth,
+                                                          .active = active_,
+                                                          .onToggleCollapsed =
+                                                              [self] {
+                                                                if (self) self->toggleCollapsed();
+                                                              },
+                                                          .onCloseDetail =
+                                                              [self] {
+                                                                if (self) self->clear();
+                                                              }});
+  pane_ = frame.pane;
+  detail_ = frame.detail;
+  detailLayout_ = frame.detailLayout;
+  panes_ = frame.panes;
+  back_ = frame.back;
+  paneScope_ = frame.scope;
   rebuildDetail();
   applyLayout();
   // For the whole life of the pane: a selected chat that leaves the list leaves the right side too.

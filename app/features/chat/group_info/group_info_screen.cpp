@@ -124,7 +124,7 @@ GroupInfoScreen::GroupInfoScreen(foundation::ProviderContainer& container, qint6
 GroupInfoContext GroupInfoScreen::actionContext() { return {&scope_.container(), chatId_, this}; }
 
 bool GroupInfoScreen::isMuted() const {
-  const foundation::AsyncValue<QList<ChatListItem>> rows = scope_.read(chatListViewRowsProvider);
+  const foundation::AsyncValue<ChatRows> rows = scope_.read(chatListViewRowsProvider);
   if (const auto* list = rows.valueOrNull()) {
     for (const ChatListItem& row : *list) {
       if (row.id == chatId_) return row.muted;

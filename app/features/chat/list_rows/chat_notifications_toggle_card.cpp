@@ -104,7 +104,7 @@ ChatNotificationsToggleCard::ChatNotificationsToggleCard(foundation::ProviderCon
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(new HalvorenFormCard({row_}, this));
-  scope_.watch(chatListViewRowsProvider, [this](const foundation::AsyncValue<QList<ChatListItem>>& value) {
+  scope_.watch(chatListViewRowsProvider, [this](const foundation::AsyncValue<ChatRows>& value) {
     bool muted = false;
     if (const auto* rows = value.valueOrNull()) {
       for (const ChatListItem& row : *rows) {

@@ -33,8 +33,8 @@ constexpr int kChatPaneMasterWidth = 360;
 constexpr int kChatPaneCollapsedBottom = 78;
 constexpr char32_t kChatPaneSelectGlyph = 0xE168;  // chat-circle
 
-bool chatPaneListHas(const foundation::AsyncValue<QList<ChatListItem>>& value, qint64 chatId) {
-  const QList<ChatListItem>* rows = value.valueOrNull();
+bool chatPaneListHas(const foundation::AsyncValue<ChatRows>& value, qint64 chatId) {
+  const ChatRows* rows = value.valueOrNull();
   if (!rows) return false;
   return std::any_of(rows->cbegin(), rows->cend(),
                      [chatId](const ChatListItem& row) { return row.id == chatId; });
@@ -71,8 +71,8 @@ ChatMasterDetailPane::ChatMasterDetailPane(foundation::ProviderContainer& contai
   // For the whole life of the pane: a selected chat that leaves the list leaves the right side too.
   scope_.listen(
       chatListViewRowsProvider,
-      [self](const std::optional<foundation::AsyncValue<QList<ChatListItem>>>& previous,
-             const foundation::AsyncValue<QList<ChatListItem>>& next) {
+      [self](const std::optional<foundation::AsyncValue<ChatRows>>& previous,
+             const foundation::AsyncValue<ChatRows>& next) {
         if (self) self->onListChanged(previous, next);
       },
       true);
@@ -181,9 +181,8 @@ void ChatMasterDetailPane::toggleCollapsed() {
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
-void ChatMasterDetailPane::onListChanged(
-    const std::optional<foundation::AsyncValue<QList<ChatListItem>>>& previous,
-    const foundation::AsyncValue<QList<ChatListItem>>& next) {
+void ChatMasterDetailPane::onListChanged(const std::optional<foundation::AsyncValue<ChatRows>>& previous,
+                                         const foundation::AsyncValue<ChatRows>& next) {
   if (!selectedArgs_ || !next.hasValue()) return;
   const qint64 id = selectedArgs_->chatId;
   if (chatPaneListHas(next, id)) {

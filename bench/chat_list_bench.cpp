@@ -1,18 +1,19 @@
 // The chats tab under a busy user channel: 1,000 chat activity events (new messages and reads elsewhere,
 // each for one listed chat) applied through the chat list reducer to a list of 50 rows and to one of 500
 // rows (ten merged pages). Reports the time per event and, as the counter rows_rebuilt_per_event, how many
-// rows differ from the row of the same chat before the event (what a screen must lay out again).
+// rows of the list after the event are not the very (shared) rows of the list before it: the rows the event
+// made anew, which is also what a screen must lay out again.
 //
 // BM_ChatListUserEventTurns1000/<rows>/<events per turn>: the way the chat list controller applies them,
 // the events of one event-loop turn together (reduceUserChannelEvents, one new list per turn); the 1,000
 // events arrive in turns of 1, 10, 100 or all 1,000. Target: with the burst in one turn, the cost per event
 // grows by at most 1.3 times from 50 to 500 rows; at most one row rebuilt per event.
 // BM_ChatListUserEvents1000/<rows>: each event on its own through reduceUserChannelEvent (one new list per
-// event), for comparison: its cost per event is a copy of the list, so it grows with the rows.
+// event), for comparison: its cost per event is a new list of shared rows, a pointer per row.
 #include "app/features/chat/application/chat_list_reducer.h"
 #include "app/features/chat/list/chat_list_pages.h"
 
-#include <QtCore/QHash>
+#include <QtCore/QSet>
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +25,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using halvoren::ChatActivityEvent;
 using halvoren::ChatListItem;
+using halvoren::ChatRows;
 using halvoren::UserRealtimeEvent;
 
 constexpr int kEvents = 1000;
@@ -31,8 +33,8 @@ constexpr qint64 kMe = 7;
 const halvoren::foundation::DateTime kStart = halvoren::foundation::DateTime::utc(2026, 3, 1, 9);
 
 // `count` rows appended page by page (30 a page), newest first.
-QList<ChatListItem> listOf(int count) {
-  QList<ChatListItem> rows;
+ChatRows listOf(int count) {
+  ChatRows rows;
   for (int first = 0; first < count; first += 30) {
     QList<ChatListItem> page;
     for (int i = first; i < std::min(count, first + 30); ++i) {
@@ -76,16 +78,13 @@ std::vector<UserRealtimeEvent> eventsFor(int rows) {
   return events;
 }
 
-// Rows of `after` that differ from the row of the same chat in `before` (or are new).
-int rowsRebuilt(const QList<ChatListItem>& before, const QList<ChatListItem>& after) {
-  QHash<qint64, const ChatListItem*> old;
-  for (const ChatListItem& row : before) old.insert(row.id, &row);
-  int changed = 0;
-  for (const ChatListItem& row : after) {
-    const auto it = old.constFind(row.id);
-    changed += it == old.cend() || !(**it == row);
-  }
-  return changed;
+// Rows of `after` that are not rows of `before` (made anew, whether or not their values differ).
+int rowsRebuilt(const ChatRows& before, const ChatRows& after) {
+  QSet<const ChatListItem*> old;
+  for (qsizetype i = 0; i < before.size(); ++i) old.insert(before.row(i).get());
+  int rebuilt = 0;
+  for (qsizetype i = 0; i < after.size(); ++i) rebuilt += !old.contains(after.row(i).get());
+  return rebuilt;
 }
 
 void repeatedList(benchmark::internal::Benchmark* b) {
@@ -98,20 +97,20 @@ void repeatedList(benchmark::internal::Benchmark* b) {
 
 void BM_ChatListUserEvents1000(benchmark::State& state) {
   const int size = int(state.range(0));
-  const QList<ChatListItem> start = listOf(size);
+  const ChatRows start = listOf(size);
   const std::vector<UserRealtimeEvent> events = eventsFor(size);
   for (auto _ : state) {
-    QList<ChatListItem> rows = start;
+    ChatRows rows = start;
     halvoren::foundation::DateTime now = kStart;
     for (const UserRealtimeEvent& event : events) {
       now = now + std::chrono::seconds(1);
       const halvoren::ChatListPatch patch = halvoren::reduceUserChannelEvent(rows, event, kMe, now);
       if (const auto* replace = std::get_if<halvoren::ReplaceChatList>(&patch)) rows = replace->rows;
     }
-    benchmark::DoNotOptimize(rows.data());
+    benchmark::DoNotOptimize(rows.size());
   }
   // Outside the timing: how many rows each event changed.
-  QList<ChatListItem> rows = start;
+  ChatRows rows = start;
   halvoren::foundation::DateTime now = kStart;
   qint64 rebuilt = 0;
   for (const UserRealtimeEvent& event : events) {
@@ -130,7 +129,7 @@ BENCHMARK(BM_ChatListUserEvents1000)->Arg(50)->Arg(500)->Apply(repeatedList);
 void BM_ChatListUserEventTurns1000(benchmark::State& state) {
   const int size = int(state.range(0));
   const int perTurn = int(state.range(1));
-  const QList<ChatListItem> start = listOf(size);
+  const ChatRows start = listOf(size);
   QList<QList<halvoren::TimedUserRealtimeEvent>> turns;
   halvoren::foundation::DateTime now = kStart;
   for (const UserRealtimeEvent& event : eventsFor(size)) {
@@ -139,15 +138,15 @@ void BM_ChatListUserEventTurns1000(benchmark::State& state) {
     turns.last().append(halvoren::TimedUserRealtimeEvent{event, now});
   }
   for (auto _ : state) {
-    QList<ChatListItem> rows = start;
+    ChatRows rows = start;
     for (const auto& turn : turns) {
       halvoren::ChatListBurstPatch patch = halvoren::reduceUserChannelEvents(rows, turn, kMe);
       if (patch.rows) rows = std::move(*patch.rows);
     }
-    benchmark::DoNotOptimize(rows.data());
+    benchmark::DoNotOptimize(rows.size());
   }
   // Outside the timing: how many rows each turn changed, per event.
-  QList<ChatListItem> rows = start;
+  ChatRows rows = start;
   qint64 rebuilt = 0;
   for (const auto& turn : turns) {
     halvoren::ChatListBurstPatch patch = halvoren::reduceUserChannelEvents(rows, turn, kMe);

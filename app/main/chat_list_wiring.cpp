@@ -21,7 +21,7 @@ namespace halvoren {
 
 namespace {
 
-using ChatListValue = foundation::AsyncValue<QList<ChatListItem>>;
+using ChatListValue = foundation::AsyncValue<ChatRows>;
 
 bool isSignedIn(const AuthState& state) {
   return state.kind() == AuthState::Kind::Authenticated ||
@@ -109,7 +109,7 @@ std::vector<foundation::Override> chatListOverrides() {
   overrides.push_back(homeChatListHasPeerChatsProvider.overrideWith([](foundation::Ref& ref) {
     const std::optional<ChatListValue> list = ref.watch(signedInChatListProvider);
     if (!list || !list->hasValue()) return false;
-    const QList<ChatListItem>& rows = *list->valueOrNull();
+    const ChatRows& rows = *list->valueOrNull();
     return std::any_of(rows.cbegin(), rows.cend(), [](const ChatListItem& row) { return !row.savedSelf; });
   }));
   overrides.push_back(homeChatsBadgeProvider.overrideWith(

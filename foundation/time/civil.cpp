@@ -2,7 +2,9 @@
 
 #include <QtCore/QDateTime>
 
+#include <chrono>
 #include <optional>
+#include <unordered_map>
 
 namespace halvoren::foundation::civil {
 
@@ -35,11 +37,61 @@ int daysInMonth(qint64 year, int month) {
   return month == 2 && leap ? 29 : kLengths[month - 1];
 }
 
-qint64 localOffsetAt(qint64 instantSeconds) {
+namespace {
+
+qint64 zoneOffsetAt(qint64 instantSeconds) {
   // Qt::LocalTime goes through the C library, which re-reads TZ on every conversion (Qt calls tzset()), and
   // covers the whole DateTime range; QTimeZone::systemTimeZone() gives the same offsets but costs more per
   // call.
   return QDateTime::fromMSecsSinceEpoch(instantSeconds * 1000, Qt::LocalTime).offsetFromUtc();
+}
+
+// The device zone's offsets of the UTC hours read lately, per thread. An hour whose first and last second
+// read the same offset reads it throughout (no zone on record changes twice within an hour); an hour with a
+// change in it is never held, and each of its instants is read from the zone itself. The hours are forgotten
+// when TZ changes, and at the latest a second after they were first read, so a new system zone
+// (/etc/localtime) shows within a second.
+class HourOffsets {
+ public:
+  qint64 offsetAt(qint64 instantSeconds) {
+    forgetIfStale();
+    const qint64 hour = floorDiv(instantSeconds, kSecondsPerHour);
+    if (const auto it = offsets_.find(hour); it != offsets_.end()) return it->second;
+    const qint64 first = zoneOffsetAt(hour * kSecondsPerHour);
+    if (zoneOffsetAt(hour * kSecondsPerHour + kSecondsPerHour - 1) != first)
+      return zoneOffsetAt(instantSeconds);
+    if (offsets_.size() >= kCapacity) offsets_.clear();
+    offsets_.emplace(hour, first);
+    return first;
+  }
+
+ private:
+  static constexpr qint64 kSecondsPerHour = 3600;
+  static constexpr size_t kCapacity = 4096;
+  static constexpr std::chrono::seconds kLifetime{1};
+
+  void forgetIfStale() {
+    const auto now = std::chrono::steady_clock::now();
+    QByteArray zone = qgetenv("TZ");
+    const bool zoneSet = qEnvironmentVariableIsSet("TZ");
+    if (zone == zone_ && zoneSet == zoneSet_ && now - readSince_ < kLifetime) return;
+    offsets_.clear();
+    zone_ = std::move(zone);
+    zoneSet_ = zoneSet;
+    readSince_ = now;
+  }
+
+  std::unordered_map<qint64, qint64> offsets_;
+  QByteArray zone_;
+  bool zoneSet_ = false;
+  std::chrono::steady_clock::time_point readSince_;
+};
+
+}  // namespace
+
+qint64 localOffsetAt(qint64 instantSeconds) {
+  thread_local HourOffsets offsets;
+  return offsets.offsetAt(instantSeconds);
 }
 
 qint64 localInstantOf(qint64 wallSeconds) {

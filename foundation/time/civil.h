@@ -9,8 +9,8 @@
 //   const qint64 days = civil::daysFromCivil(2024, 3, 1);      // 19783
 //   const qint64 midnight = civil::localInstantOf(days * 86400);
 //
-// Pure functions. The zone is read from the process (TZ, /etc/localtime) at each call, so a change of the
-// device's zone shows at once.
+// The zone is read from the process (TZ, /etc/localtime). Offsets are kept per UTC hour for a second (per
+// thread): a change of TZ shows at once, a new system zone within a second.
 #pragma once
 
 #include <QtCore/QtGlobal>

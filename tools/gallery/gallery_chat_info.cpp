@@ -270,8 +270,7 @@ std::vector<foundation::Override> infoOverrides(const QString& language, const C
       chatRepositoryProvider.overrideWithValue(std::shared_ptr<ChatRepository>()),
       chatContentRepositoryProvider.overrideWithValue(std::shared_ptr<ChatContentRepository>()),
       currentUserIdProvider.overrideWithValue(std::optional<qint64>(kInfoMe)),
-      chatListViewRowsProvider.overrideWithValue(
-          foundation::AsyncValue<QList<ChatListItem>>::data(QList<ChatListItem>{row})),
+      chatListViewRowsProvider.overrideWithValue(foundation::AsyncValue<ChatRows>::data(ChatRows{row})),
       chatListViewOpsProvider.overrideWithValue(ops),
       chatTargetContactsProvider.overrideWithValue(
           foundation::AsyncValue<QList<Contact>>::data(infoContacts(language))),

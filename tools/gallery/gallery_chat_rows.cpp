@@ -67,9 +67,9 @@ ChatListItem sampleChat(qint64 id, ChatType type, QString title, QString text, f
   return item;
 }
 
-QList<ChatListItem> sampleChats(const QString& language) {
+ChatRows sampleChats(const QString& language) {
   const bool ru = isRu(language);
-  QList<ChatListItem> rows;
+  ChatRows rows;
   ChatListItem saved = sampleChat(1, ChatType::PERSONAL, u"Me"_s,
                                   ru ? u"Список покупок на субботу"_s : u"Shopping list for Saturday"_s,
                                   foundation::DateTime::local(2026, 12, 16, 9, 5));
@@ -194,7 +194,7 @@ std::vector<foundation::Override> sampleOverrides(
       chatListViewSelectedFolderProvider.overrideWithValue(folders[2]),
       chatListViewDisplayProvider.overrideWithValue(prefs),
       chatListViewRowsProvider.overrideWithValue(
-          foundation::AsyncValue<QList<ChatListItem>>::data(sampleChats(language))),
+          foundation::AsyncValue<ChatRows>::data(sampleChats(language))),
       chatListViewOpsProvider.overrideWithValue(sampleOps()),
       chatDraftProvider.overrideWith([ru](foundation::Ref&, const qint64& chatId) {
         auto drafts = foundation::StreamController<std::optional<QString>>::single();

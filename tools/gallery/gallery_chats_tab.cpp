@@ -77,9 +77,9 @@ ChatListItem chatsTabSample(qint64 id, ChatType type, QString title, QString tex
   return item;
 }
 
-QList<ChatListItem> chatsTabSamples(const QString& language) {
+ChatRows chatsTabSamples(const QString& language) {
   const bool ru = chatsTabRu(language);
-  QList<ChatListItem> rows;
+  ChatRows rows;
   ChatListItem saved = chatsTabSample(1, ChatType::PERSONAL, u"Me"_s,
                                       ru ? u"Список на субботу"_s : u"List for Saturday"_s, 14);
   saved.savedSelf = true;
@@ -161,13 +161,13 @@ std::vector<foundation::Override> chatsTabOverrides(const QString& language, boo
   }
   auto router = std::make_shared<foundation::Router>(foundation::Router::Options{
       .routes = std::move(routes), .globalRedirect = {}, .initialLocation = u"/home"_s});
-  const QList<ChatListItem> rows = chatsTabSamples(language);
+  const ChatRows rows = chatsTabSamples(language);
   QList<ChatListItem> archived = {rows[4], rows[5]};
   if (emptyArchive) archived.clear();
   return {
       appRouterProvider.overrideWithValue(router),
       appearanceKvWriterProvider.overrideWithValue(std::shared_ptr<KvStringWriter>(new ChatsTabGalleryKv)),
-      chatListViewRowsProvider.overrideWithValue(foundation::AsyncValue<QList<ChatListItem>>::data(rows)),
+      chatListViewRowsProvider.overrideWithValue(foundation::AsyncValue<ChatRows>::data(rows)),
       chatListViewFoldersProvider.overrideWithValue(
           foundation::AsyncValue<QList<ChatFolderDef>>::data({builtInAllChatsFolder()})),
       chatListViewSelectedFolderProvider.overrideWithValue(builtInAllChatsFolder()),

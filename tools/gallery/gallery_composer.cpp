@@ -3,6 +3,7 @@
 // locked, with the caption sheet's attachments), the emoji panel, the attach and caption sheets, and the
 // chat's app bar, search bar and empty state.
 #include "tools/gallery/gallery_catalog.h"
+#include "tools/gallery/gallery_emoji_sample.h"
 
 #include "app/core/audio/audio_providers.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
@@ -20,6 +21,7 @@
 #include "app/features/chat/composer/media_caption_sheet.h"
 #include "app/features/chat/composer/mention_suggestions.h"
 #include "app/features/chat/composer/reply_preview_labels.h"
+#include "app/features/chat/composer/stored_recent_emojis.h"
 #include "app/features/chat/voice/voice_recorder_backend.h"
 #include "app/features/chat/voice/voice_recorder_controller.h"
 #include "app/l10n/app_localizations.h"
@@ -58,7 +60,9 @@ class ComposerHost : public QWidget {
     overrides.push_back(
         audioRecorderPortProvider.overrideWithValue(std::shared_ptr<foundation::AudioRecorder>(microphone)));
     overrides.push_back(voiceRecordingDirectoryProvider.overrideWithValue(recordings.path()));
-    overrides.push_back(emojiCatalogLoaderProvider.overrideWithValue(sampleLoader()));
+    overrides.push_back(emojiCatalogLoaderProvider.overrideWithValue(sampleEmojiLoader()));
+    overrides.push_back(recentEmojiStoreProvider.overrideWithValue(
+        std::shared_ptr<RecentEmojiStore>(std::make_shared<MemoryRecentEmojiStore>())));
     container = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
   }
   ~ComposerHost() override {
@@ -66,15 +70,6 @@ class ComposerHost : public QWidget {
     if (auto recorder = recorderHandle) foundation::spawn(recorder->stop(true), u"[Gallery]"_s);
     clock->advance(5s);
     clock->flushMicrotasks();
-  }
-  static std::shared_ptr<EmojiCatalogLoader> sampleLoader() {
-    static const std::shared_ptr<EmojiCatalogLoader> loader = [] {
-      QFile file(QString::fromLatin1(kEmojiTestPath));
-      file.open(QIODevice::ReadOnly);
-      auto catalog = std::make_shared<EmojiCatalog>(parseEmojiTestFile(QString::fromUtf8(file.readAll())));
-      return EmojiCatalogLoader::withCatalog(catalog);
-    }();
-    return loader;
   }
   ChatComposerInputs inputs() const {
     const auto s = ChatComposerStrings::of(this);
@@ -210,7 +205,7 @@ GalleryEntry composerStates(const QString& name, const QString& language) {
           h->text.setText(ru ? u"Исправленная подпись"_s : u"Corrected caption"_s);
           h->composer(in, QRect(8, 70, 424, 44));
         });
-        row(u"replying, with mention suggestions"_s, 230, [ru](ComposerHost* h) {
+        row(u"replying, with mention suggestions"_s, 244, [ru](ComposerHost* h) {
           auto* mentions = new MentionSuggestions(h);
           mentions->setCandidates(sampleParticipants(ru));
           mentions->setGeometry(8, 0, 424, mentions->sizeHint().height());

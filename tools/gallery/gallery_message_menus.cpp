@@ -2,6 +2,7 @@
 // choosers, the pinned messages, reactors, readers and voters sheets, the poll composer, the answer sheet and
 // the chat's content tabs, in English and Russian.
 #include "tools/gallery/gallery_catalog.h"
+#include "tools/gallery/gallery_emoji_sample.h"
 
 #include "app/core/auth/current_user.h"
 #include "app/core/theme/text_styles.h"
@@ -9,6 +10,8 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/features/chat/composer/recent_emojis.h"
+#include "app/features/chat/composer/stored_recent_emojis.h"
 #include "app/features/chat/content_tabs/chat_content_tab_views.h"
 #include "app/features/chat/conversation/chat_channel_feed.h"
 #include "app/features/chat/message_menus/answer_question_view.h"
@@ -19,7 +22,6 @@
 #include "app/features/chat/message_menus/message_people_sheet.h"
 #include "app/features/chat/message_menus/pinned_messages_view.h"
 #include "app/features/chat/message_menus/poll_composer_form.h"
-#include "app/features/chat/message_menus/recent_emojis.h"
 #include "app/features/chat/presentation/chat_bubble_colors.h"
 #include "app/features/chat/presentation/chat_wallpaper_fill.h"
 
@@ -29,8 +31,11 @@
 #include "foundation/di/provider_container.h"
 
 #include <QtCore/QLocale>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
 
 namespace halvoren::gallery {
 
@@ -84,7 +89,10 @@ void conversationBehind(QWidget* stage, const MenuLang& lang) {
   for (const auto& [text, outgoing] : lines) {
     auto* bubble = new SampleBubble(text, outgoing);
     bubble->setParent(stage);
-    bubble->setGeometry(outgoing ? 150 : 16, y, 230, 44);
+    // As wide as its one line, as a bubble is.
+    const int width = std::min(stage->width() - 32,
+                               QFontMetrics(kitFont(stage, TextStyles::body)).horizontalAdvance(text) + 32);
+    bubble->setGeometry(outgoing ? stage->width() - 16 - width : 16, y, width, 44);
     y += 60;
   }
 }
@@ -135,11 +143,23 @@ GalleryEntry outgoingMenuEntry(const MenuLang& lang) {
           }};
 }
 
+// The picker's world for the emoji sheet: the system's emoji list and an empty recent list (the sheet opens
+// on the smileys). It lives for the whole run, as the client's container does.
+foundation::ProviderContainer& emojiSheetContainer() {
+  static auto* container = new foundation::ProviderContainer(std::vector<foundation::Override>{
+      emojiCatalogLoaderProvider.overrideWithValue(sampleEmojiLoader()),
+      recentEmojiStoreProvider.overrideWithValue(
+          std::shared_ptr<RecentEmojiStore>(std::make_shared<MemoryRecentEmojiStore>()))});
+  return *container;
+}
+
 GalleryEntry emojiPickerEntry(const MenuLang& lang) {
   return {u"emoji-picker-sheet-"_s + lang.code, {420, 700}, [lang](QWidget* stage) {
             speak(stage, lang);
-            foundation::spawn(showEmojiPickerSheet(stage, lang.pick(u"All reactions"_s, u"Все реакции"_s)),
-                              kGalleryArea);
+            conversationBehind(stage, lang);
+            auto sheet = showEmojiPickerSheet(stage, emojiSheetContainer(),
+                                              lang.pick(u"All reactions"_s, u"Все реакции"_s));
+            foundation::spawn(std::move(sheet), kGalleryArea);
           }};
 }
 

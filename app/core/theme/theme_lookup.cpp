@@ -1,5 +1,7 @@
 #include "app/core/theme/theme_lookup.h"
 
+#include "app/core/theme/kit_scroll_bar_style.h"
+
 #include <QtCore/QVariant>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -35,6 +37,7 @@ void setTheme(QWidget* scope, std::shared_ptr<const HalvorenTheme> theme) {
 }
 
 void setApplicationTheme(HalvorenTheme theme) {
+  installKitScrollBarStyle();
   qApp->setProperty(kThemeProperty,
                     QVariant::fromValue(std::make_shared<const HalvorenTheme>(std::move(theme))));
   for (QWidget* widget : QApplication::topLevelWidgets()) refreshThemed(widget);

@@ -37,6 +37,11 @@ void HalvorenFormCard::setCornerRadius(double radius) {
   update();
 }
 
+void HalvorenFormCard::setOnSheet(bool onSheet) {
+  onSheet_ = onSheet;
+  update();
+}
+
 int HalvorenFormCard::dividerCount() const {
   return children_.size() >= 2 ? static_cast<int>(children_.size()) - 1 : 0;
 }
@@ -44,7 +49,7 @@ int HalvorenFormCard::dividerCount() const {
 void HalvorenFormCard::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  p.fillPath(roundedRect(rect(), radius_), colors(this).surface);
+  p.fillPath(roundedRect(rect(), radius_), onSheet_ ? kitColors(this).fillQuaternary : colors(this).surface);
   const QColor divider = dividerColor_.value_or(kitColors(this).separatorOpaque);
   for (int i = 0; i + 1 < children_.size(); ++i) {
     const int y = children_[i]->geometry().bottom() + 1;

@@ -3,6 +3,7 @@
 //
 //   auto* card = new HalvorenFormCard({languageRow, themeRow, fontRow}, this);
 //   card->setDividerIndent(16, 0);
+//   sheetCard->setOnSheet(true);   // on a sheet's surface
 //
 // UI thread only. Owns its children.
 #pragma once
@@ -25,6 +26,9 @@ class HalvorenFormCard : public QWidget {
   void setDividerColor(std::optional<QColor> color);
   void setDividerIndent(double indent, double endIndent = 0);
   void setCornerRadius(double radius);
+  // On a sheet, whose surface is the card's own colour, the card takes the kit's faint fill instead, so that
+  // its edge shows.
+  void setOnSheet(bool onSheet);
 
   // The number of dividers drawn: one between each pair of neighbours.
   int dividerCount() const;
@@ -39,6 +43,7 @@ class HalvorenFormCard : public QWidget {
   double indent_ = 16;
   double endIndent_ = 0;
   double radius_ = 26;
+  bool onSheet_ = false;
 };
 
 }  // namespace halvoren

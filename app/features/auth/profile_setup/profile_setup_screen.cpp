@@ -16,6 +16,7 @@
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/core/ui/sheets/photo_action_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/core/utils/initials.h"
 #include "app/core/utils/person_names.h"
@@ -42,8 +43,6 @@ namespace {
 
 const QString kArea = u"[ProfileSetup]"_s;
 constexpr TextStyle kTitleStyle{28, QFont::Bold};
-
-enum class PhotoAction { choose, remove };
 
 bool matchesUsername(const QString& value) {
   static const QRegularExpression pattern(QString::fromLatin1(kUsernameRegex));
@@ -351,43 +350,16 @@ QCoro::Task<> ProfileSetupScreen::openAvatarSheet() {
   auto alive = lifetime_.token();
   const auto texts = ProfileSetupStrings::of(this);
   const bool hasPreview = state_.pickedAvatarPreview.has_value();
-  SheetContentBuilder content = [t = texts, hasPreview](QWidget* sheet) -> QWidget* {
-    auto* column = new QWidget(sheet);
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(16, 8, 16, 16);
-    const auto action = [&](const QString& key, const QString& label,
-                            std::function<QColor(const QWidget*)> color, std::optional<PhotoAction> value) {
-      auto* button = new KitTextButton(column);
-      button->setObjectName(key);
-      button->setText(label);
-      button->setStyle(TextStyles::bodyMedium, std::move(color));
-      button->setOnTap([button, value] {
-        if (value) {
-          closeHalvorenSheet(button, *value);
-        } else {
-          closeModal(button);
-        }
-      });
-      layout->addWidget(button);
-    };
-    action(
-        u"profile-photo-choose"_s, t.profileSetupPhotoChoose(),
-        [](const QWidget* w) { return colors(w).accent; }, PhotoAction::choose);
-    if (hasPreview) {
-      action(
-          u"profile-photo-remove"_s, t.profileSetupPhotoRemove(),
-          [](const QWidget* w) { return colors(w).destructive; }, PhotoAction::remove);
-    }
-    action(
-        u"profile-photo-cancel"_s, t.profileSetupPhotoCancel(),
-        [](const QWidget* w) { return colors(w).textSecondary; }, std::nullopt);
-    return column;
-  };
-  const std::optional<PhotoAction> picked =
-      co_await showHalvorenSheet<PhotoAction>(this, content, texts.profileSetupPhotoSheetTitle());
+  auto sheet = showPhotoActionSheet(this,
+                                    {.title = texts.profileSetupPhotoSheetTitle(),
+                                     .choose = texts.profileSetupPhotoChoose(),
+                                     .remove = texts.profileSetupPhotoRemove(),
+                                     .cancel = texts.profileSetupPhotoCancel()},
+                                    u"profile-photo"_s, hasPreview);
+  const std::optional<PhotoSheetAction> picked = co_await sheet;
   if (!alive || !picked) co_return;
   auto controller = this->controller();
-  if (*picked == PhotoAction::remove) {
+  if (*picked == PhotoSheetAction::remove) {
     controller->clearAvatar();
   } else {
     co_await controller->pickAvatar();

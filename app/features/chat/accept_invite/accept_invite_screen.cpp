@@ -10,6 +10,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/consent/document_consent.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
@@ -156,24 +157,11 @@ void AcceptInviteScreen::rebuild(View view, const QString& text) {
   const ChatAcceptInviteStrings s = ChatAcceptInviteStrings::of(this);
   QPointer<AcceptInviteScreen> self(this);
 
-  auto* scroll = new QScrollArea(body_);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  auto* page = new QWidget;
-  page->setAutoFillBackground(false);
-  scroll->setWidget(page);
-  // setWidget() turned the background filling on: the page shows through.
-  page->setAutoFillBackground(false);
-  auto* outer = new QHBoxLayout(page);
-  outer->setContentsMargins(16, 16, 16, 24);
-  auto* columnBox = new QWidget(page);
-  columnBox->setMaximumWidth(kInviteColumnWidth);
-  outer->addWidget(columnBox);
-  auto* column = new QVBoxLayout(columnBox);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(12);
+  const ScrollPage page =
+      makeScrollPage(body_, {.maxWidth = kInviteColumnWidth, .margins = {16, 16, 16, 24}, .spacing = 12});
+  QScrollArea* scroll = page.area;
+  QWidget* columnBox = page.column;
+  QVBoxLayout* column = page.layout;
   content_ = scroll;
   body_->layout()->addWidget(scroll);
 
@@ -259,14 +247,9 @@ void AcceptInviteScreen::buildForm(QVBoxLayout* column, const ChatInvitePreview&
     document->setObjectName(u"invite-consent-document"_s);
     auto* documentLayout = new QVBoxLayout(document);
     documentLayout->setContentsMargins(1, 1, 1, 1);
-    auto* scroll = new QScrollArea(document);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea* scroll = makeTransparentScrollArea(document);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    scroll->viewport()->setAutoFillBackground(false);
     auto* textBox = new QWidget;
-    textBox->setAutoFillBackground(false);
     auto* textLayout = new QVBoxLayout(textBox);
     textLayout->setContentsMargins(12, 10, 12, 10);
     // The label lays out paragraphs by line separators, not by line feeds.
@@ -276,9 +259,7 @@ void AcceptInviteScreen::buildForm(QVBoxLayout* column, const ChatInvitePreview&
     text->setObjectName(u"invite-consent-text"_s);
     textLayout->addWidget(text);
     textLayout->addStretch(1);
-    scroll->setWidget(textBox);
-    // setWidget() turned the background filling on: the page shows through.
-    textBox->setAutoFillBackground(false);
+    setScrollPageWidget(scroll, textBox);
     documentLayout->addWidget(scroll);
     document->setFixedHeight(kInviteDocumentMaxHeight);
     column->addWidget(document);

@@ -26,16 +26,16 @@ void applyActivityTo(ChatListItem& row, const ChatActivityEvent& event, std::opt
 
 bool isClear(const ChatActivityEvent& event) { return event.kind == u"CLEAR"; }
 
-ChatListPatch applyActivity(const QList<ChatListItem>& rows, const ChatActivityEvent& event,
+ChatListPatch applyActivity(const ChatRows& rows, const ChatActivityEvent& event,
                             std::optional<qint64> currentUserId, const foundation::DateTime& now) {
   const auto found =
       std::find_if(rows.begin(), rows.end(), [&](const ChatListItem& row) { return row.id == event.chatId; });
   if (isClear(event)) {
     // Read on another device: only the badge changes.
     if (found == rows.end() || found->unreadCount == 0) return NoChatListChange{};
-    QList<ChatListItem> cleared = rows;
-    for (ChatListItem& row : cleared) {
-      if (row.id == event.chatId) row.unreadCount = 0;
+    ChatRows cleared = rows;
+    for (qsizetype i = 0; i < cleared.size(); ++i) {
+      if (cleared[i].id == event.chatId && cleared[i].unreadCount != 0) cleared.edit(i).unreadCount = 0;
     }
     return ReplaceChatList{std::move(cleared)};
   }
@@ -45,11 +45,11 @@ ChatListPatch applyActivity(const QList<ChatListItem>& rows, const ChatActivityE
   return ReplaceChatList{bumpChatToFront(rows, row)};
 }
 
-ChatListPatch applyRemoved(const QList<ChatListItem>& rows, const ChatRemovedEvent& event) {
-  QList<ChatListItem> kept;
+ChatListPatch applyRemoved(const ChatRows& rows, const ChatRemovedEvent& event) {
+  ChatRows kept;
   kept.reserve(rows.size());
-  for (const ChatListItem& row : rows) {
-    if (row.id != event.chatId) kept.append(row);
+  for (auto it = rows.begin(); it != rows.end(); ++it) {
+    if (it->id != event.chatId) kept.append(it.row());
   }
   if (kept.size() == rows.size()) return NoChatListChange{};
   return ReplaceChatList{std::move(kept)};
@@ -84,13 +84,13 @@ std::optional<ChatListItem> withProfile(const ChatListItem& row, const UserProfi
   return changed;
 }
 
-ChatListPatch applyProfileChanged(const QList<ChatListItem>& rows, const UserProfileChangedEvent& event) {
+ChatListPatch applyProfileChanged(const ChatRows& rows, const UserProfileChangedEvent& event) {
   const std::optional<QString> name = peerDisplayName(event);
-  QList<ChatListItem> patched = rows;
+  ChatRows patched = rows;
   bool changed = false;
-  for (ChatListItem& row : patched) {
-    if (auto next = withProfile(row, event, name)) {
-      row = std::move(*next);
+  for (qsizetype i = 0; i < patched.size(); ++i) {
+    if (auto next = withProfile(patched[i], event, name)) {
+      patched.replace(i, *next);
       changed = true;
     }
   }
@@ -101,11 +101,13 @@ ChatListPatch applyProfileChanged(const QList<ChatListItem>& rows, const UserPro
 // A run of events applied in one pass. Events never add a chat and a removed chat stays removed, so where
 // every row ends up is known from the events alone: each chat an activity moved goes to the front (the one
 // moved last first), removed chats go, the others keep their order. The rows are copied once, straight to
-// their places, and the events are then applied in order to the copies. Costs one copy of the rows and a
-// few lookups per event, never a lookup table of every row.
+// their places (as shared rows: a pointer each), and the events are then applied in order, each chat's row
+// made anew at its first change and changed in place after that. The rows a burst makes are allocated
+// together, in one block that lives while any of them is listed. Costs a pointer per row, one new row per
+// changed chat and a few lookups per event, never a lookup table of every row.
 class BurstOfEvents {
  public:
-  BurstOfEvents(const QList<ChatListItem>& rows, const QList<TimedUserRealtimeEvent>& events,
+  BurstOfEvents(const ChatRows& rows, const QList<TimedUserRealtimeEvent>& events,
                 std::optional<qint64> currentUserId)
       : rows_(rows), events_(events), me_(currentUserId) {}
 
@@ -117,7 +119,9 @@ class BurstOfEvents {
     if (!reordered_ && !mayChange_) return true;
     placeRows();
     // Reads of rows without a badge and profiles no row shows change nothing by themselves.
-    if (applyContent() || reordered_) merged.rows = std::move(next_);
+    const bool contentChanged = applyContent();
+    listMadeRows();
+    if (contentChanged || reordered_) merged.rows = std::move(next_);
     return true;
   }
 
@@ -190,6 +194,7 @@ class BurstOfEvents {
         }
       } else if (std::holds_alternative<UserProfileChangedEvent>(event)) {
         mayChange_ = true;
+        hasProfile_ = true;
       } else if (std::holds_alternative<ChatCreatedEvent>(event)) {
         refresh = true;
       } else if (const auto* self = std::get_if<ChatParticipantSelfEvent>(&event)) {
@@ -208,7 +213,7 @@ class BurstOfEvents {
       Chat& chat = chats_[size_t(c)];
       if (chat.lastMove != k || chat.removed) continue;
       chat.at = next_.size();
-      next_.append(rows_[chat.source]);
+      next_.append(rows_.row(chat.source));
     }
     for (qsizetype i = 0; i < rows_.size(); ++i) {
       const int c = rowChat_[size_t(i)];
@@ -217,7 +222,7 @@ class BurstOfEvents {
         if (chat.removed || chat.lastMove >= 0) continue;
         chat.at = next_.size();
       }
-      next_.append(rows_[i]);
+      next_.append(rows_.row(i));
     }
   }
 
@@ -231,18 +236,17 @@ class BurstOfEvents {
       if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
         const qsizetype at = chats_[size_t(c)].at;
         if (at < 0) continue;
-        ChatListItem& row = next_[at];
         if (!isClear(*activity)) {
-          applyActivityTo(row, *activity, me_, events_[k].receivedAt);
-        } else if (row.unreadCount != 0) {
-          row.unreadCount = 0;
+          applyActivityTo(changedRow(c), *activity, me_, events_[k].receivedAt);
+        } else if (currentRow(c).unreadCount != 0) {
+          changedRow(c).unreadCount = 0;
           contentChanged = true;
         }
       } else if (const auto* profile = std::get_if<UserProfileChangedEvent>(&event)) {
         const std::optional<QString> name = peerDisplayName(*profile);
-        for (ChatListItem& row : next_) {
-          if (auto patched = withProfile(row, *profile, name)) {
-            row = std::move(*patched);
+        for (qsizetype i = 0; i < next_.size(); ++i) {
+          if (auto patched = withProfile(next_[i], *profile, name)) {
+            next_.replace(i, *patched);
             contentChanged = true;
           }
         }
@@ -251,21 +255,57 @@ class BurstOfEvents {
     return contentChanged;
   }
 
-  const QList<ChatListItem>& rows_;
+  // The chat's row as the events so far left it.
+  const ChatListItem& currentRow(int c) const {
+    const int slot = madeOf_.empty() ? -1 : madeOf_[size_t(c)];
+    return slot >= 0 ? made_[size_t(slot)] : next_[chats_[size_t(c)].at];
+  }
+
+  // The chat's row to change: made at its first change. A burst with a profile change (which looks at every
+  // row in place) makes each row on its own.
+  ChatListItem& changedRow(int c) {
+    const qsizetype at = chats_[size_t(c)].at;
+    if (hasProfile_) return next_.edit(at);
+    if (madeOf_.empty()) {
+      madeOf_.assign(chats_.size(), -1);
+      made_.reserve(chats_.size());  // never grows past: what is made stays where it is
+    }
+    int& slot = madeOf_[size_t(c)];
+    if (slot < 0) {
+      slot = int(made_.size());
+      made_.push_back(next_[at]);
+    }
+    return made_[size_t(slot)];
+  }
+
+  // The rows made, in their places in the new list, all sharing one block.
+  void listMadeRows() {
+    if (made_.empty()) return;
+    auto block = std::make_shared<std::vector<ChatListItem>>(std::move(made_));
+    for (size_t c = 0; c < chats_.size(); ++c) {
+      const int slot = madeOf_[c];
+      if (slot >= 0) next_.replace(chats_[c].at, ChatRows::Row(block, &(*block)[size_t(slot)]));
+    }
+  }
+
+  const ChatRows& rows_;
   const QList<TimedUserRealtimeEvent>& events_;
   std::optional<qint64> me_;
   QHash<qint64, int> index_;
   std::vector<Chat> chats_;
   std::vector<int> eventChat_;
   std::vector<int> rowChat_;
-  QList<ChatListItem> next_;
+  ChatRows next_;
+  std::vector<ChatListItem> made_;  // the rows made, one per changed chat
+  std::vector<int> madeOf_;         // per chat: its row in made_, -1 while unchanged
+  bool hasProfile_ = false;
   bool reordered_ = false;  // a chat moved to the front or went
   bool mayChange_ = false;  // a read of a listed chat or a profile: changes only when a row shows it
 };
 
 }  // namespace
 
-ChatListPatch reduceUserChannelEvent(const QList<ChatListItem>& rows, const UserRealtimeEvent& event,
+ChatListPatch reduceUserChannelEvent(const ChatRows& rows, const UserRealtimeEvent& event,
                                      std::optional<qint64> currentUserId, const foundation::DateTime& now) {
   if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
     return applyActivity(rows, *activity, currentUserId, now);
@@ -283,8 +323,7 @@ ChatListPatch reduceUserChannelEvent(const QList<ChatListItem>& rows, const User
   return NoChatListChange{};
 }
 
-ChatListBurstPatch reduceUserChannelEvents(const QList<ChatListItem>& rows,
-                                           const QList<TimedUserRealtimeEvent>& events,
+ChatListBurstPatch reduceUserChannelEvents(const ChatRows& rows, const QList<TimedUserRealtimeEvent>& events,
                                            std::optional<qint64> currentUserId) {
   ChatListBurstPatch merged;
   // A single event is cheaper on its own.
@@ -293,7 +332,7 @@ ChatListBurstPatch reduceUserChannelEvents(const QList<ChatListItem>& rows,
     if (burst.run(merged)) return merged;
     merged = {};
   }
-  QList<ChatListItem> current = rows;
+  ChatRows current = rows;
   for (const TimedUserRealtimeEvent& timed : events) {
     const ChatListPatch patch = reduceUserChannelEvent(current, timed.event, currentUserId, timed.receivedAt);
     if (const auto* replace = std::get_if<ReplaceChatList>(&patch)) {
@@ -306,12 +345,12 @@ ChatListBurstPatch reduceUserChannelEvents(const QList<ChatListItem>& rows,
   return merged;
 }
 
-QList<ChatListItem> bumpChatToFront(const QList<ChatListItem>& rows, const ChatListItem& row) {
-  QList<ChatListItem> bumped;
+ChatRows bumpChatToFront(const ChatRows& rows, const ChatListItem& row) {
+  ChatRows bumped;
   bumped.reserve(rows.size() + 1);
   bumped.append(row);
-  for (const ChatListItem& other : rows) {
-    if (other.id != row.id) bumped.append(other);
+  for (auto it = rows.begin(); it != rows.end(); ++it) {
+    if (it->id != row.id) bumped.append(it.row());
   }
   return bumped;
 }

@@ -9,7 +9,8 @@
 //
 // Events that arrive together (a busy channel delivers many within one event-loop turn) are applied in one
 // pass with reduceUserChannelEvents: the same rows as applying them one by one, at the cost of one new list
-// rather than one per event.
+// rather than one per event. Either way only the rows an event changes are made anew; the new list shares
+// every other row with the one given.
 //
 //   ChatListBurstPatch merged = reduceUserChannelEvents(rows, queued, currentUserId);
 //   if (merged.rows) setRows(*merged.rows);
@@ -20,6 +21,7 @@
 
 #include "app/core/realtime/user_realtime_event.h"
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "foundation/time/date_time.h"
 
 #include <QtCore/QList>
@@ -30,7 +32,7 @@
 namespace halvoren {
 
 struct ReplaceChatList {
-  QList<ChatListItem> rows;
+  ChatRows rows;
   bool operator==(const ReplaceChatList&) const = default;
 };
 
@@ -47,7 +49,7 @@ using ChatListPatch = std::variant<ReplaceChatList, RefreshChatList, NoChatListC
 
 // `now`: the local time the caller took for this event; it becomes the moved row's last message time (the
 // row's last message id stays until the next server page). `currentUserId` absent: no message is the user's.
-ChatListPatch reduceUserChannelEvent(const QList<ChatListItem>& rows, const UserRealtimeEvent& event,
+ChatListPatch reduceUserChannelEvent(const ChatRows& rows, const UserRealtimeEvent& event,
                                      std::optional<qint64> currentUserId, const foundation::DateTime& now);
 
 // One user-channel event with the local time taken when it arrived.
@@ -59,18 +61,18 @@ struct TimedUserRealtimeEvent {
 // What a run of events does to the rows: the rows after the last event that changed them (none when no event
 // did), and whether any event asked for the list again.
 struct ChatListBurstPatch {
-  std::optional<QList<ChatListItem>> rows;
+  std::optional<ChatRows> rows;
   bool refresh = false;
   bool operator==(const ChatListBurstPatch&) const = default;
 };
 
 // The events in order, each as reduceUserChannelEvent would apply it to the rows the one before left. Costs
-// one copy of the rows plus a constant per event (a profile change looks at every row).
-ChatListBurstPatch reduceUserChannelEvents(const QList<ChatListItem>& rows,
-                                           const QList<TimedUserRealtimeEvent>& events,
+// one pointer per row, one new row per chat the events change and a constant per event (a profile change
+// looks at every row). Rows no event changed are the very rows given.
+ChatListBurstPatch reduceUserChannelEvents(const ChatRows& rows, const QList<TimedUserRealtimeEvent>& events,
                                            std::optional<qint64> currentUserId);
 
 // `row` first, then every row of another chat in order.
-QList<ChatListItem> bumpChatToFront(const QList<ChatListItem>& rows, const ChatListItem& row);
+ChatRows bumpChatToFront(const ChatRows& rows, const ChatListItem& row);
 
 }  // namespace halvoren

@@ -26,16 +26,16 @@ ChatListItem chat(qint64 id, bool group = true) {
   return row;
 }
 
-QList<qint64> idsOf(const QList<ChatListItem>& rows) {
+QList<qint64> idsOf(const ChatRows& rows) {
   QList<qint64> ids;
   for (const auto& r : rows) ids.append(r.id);
   return ids;
 }
 
-QList<ChatListItem> rowsOf(const ChatListPatch& patch) {
+ChatRows rowsOf(const ChatListPatch& patch) {
   const auto* replace = std::get_if<ReplaceChatList>(&patch);
   EXPECT_TRUE(replace) << "expected a replaced list";
-  return replace ? replace->rows : QList<ChatListItem>{};
+  return replace ? replace->rows : ChatRows{};
 }
 
 ChatActivityEvent activity(qint64 chatId, qint64 unread, QString preview, std::optional<QString> type,
@@ -50,7 +50,7 @@ ChatActivityEvent activity(qint64 chatId, qint64 unread, QString preview, std::o
 }
 
 TEST(ChatListReducerTest, EachEventKindGivesItsPatch) {
-  const QList<ChatListItem> rows{chat(1), chat(2)};
+  const ChatRows rows{chat(1), chat(2)};
   struct Case {
     const char* name;
     UserRealtimeEvent event;
@@ -79,9 +79,9 @@ TEST(ChatListReducerTest, EachEventKindGivesItsPatch) {
 TEST(ChatListReducerTest, ActivityMovesTheChatToTheFrontWithTheEvent) {
   ChatListItem personal = chat(3, false);
   personal.lastMessageSenderName.reset();
-  const QList<ChatListItem> rows{chat(1), chat(2), personal};
+  const ChatRows rows{chat(1), chat(2), personal};
 
-  const QList<ChatListItem> moved =
+  const ChatRows moved =
       rowsOf(reduceUserChannelEvent(rows, activity(2, 4, u"new"_s, u"IMAGE"_s), kMe, kNow));
   EXPECT_EQ(idsOf(moved), (QList<qint64>{2, 1, 3}));
   const ChatListItem& row = moved.first();
@@ -125,11 +125,11 @@ TEST(ChatListReducerTest, ActivityMovesTheChatToTheFrontWithTheEvent) {
 TEST(ChatListReducerTest, AClearActivityOnlyClearsAnUnreadBadge) {
   ChatListItem unread = chat(2);
   unread.unreadCount = 5;
-  const QList<ChatListItem> rows{chat(1), unread};
+  const ChatRows rows{chat(1), unread};
   ChatActivityEvent clear = activity(2, 0, u""_s, std::nullopt);
   clear.kind = u"CLEAR"_s;
 
-  const QList<ChatListItem> cleared = rowsOf(reduceUserChannelEvent(rows, clear, kMe, kNow));
+  const ChatRows cleared = rowsOf(reduceUserChannelEvent(rows, clear, kMe, kNow));
   EXPECT_EQ(idsOf(cleared), (QList<qint64>{1, 2})) << "the row stays in place";
   EXPECT_EQ(cleared[1].unreadCount, 0);
   EXPECT_EQ(cleared[1].lastMessageAt, unread.lastMessageAt);
@@ -147,21 +147,21 @@ TEST(ChatListReducerTest, APeersNewNameOrPictureChangesTheirPersonalChats) {
   withPeer.avatarUrl = u"old.png"_s;
   ChatListItem other = chat(2, false);
   other.peerUserId = 60;
-  const QList<ChatListItem> rows{withPeer, other};
+  const ChatRows rows{withPeer, other};
 
   const auto apply = [&](UserProfileChangedEvent e) { return reduceUserChannelEvent(rows, e, kMe, kNow); };
-  const QList<ChatListItem> renamed = rowsOf(
+  const ChatRows renamed = rowsOf(
       apply({.userId = 50, .firstName = u"Anna"_s, .lastName = u"Smith"_s, .avatarUrl = u"old.png"_s}));
   EXPECT_EQ(renamed[0].title, u"Anna Smith"_s);
   EXPECT_EQ(renamed[1], other);
 
   // A user name alone never renames; the picture still changes, and an absent one removes it.
-  const QList<ChatListItem> pictured = rowsOf(apply({.userId = 50, .username = u"annie"_s}));
+  const ChatRows pictured = rowsOf(apply({.userId = 50, .username = u"annie"_s}));
   EXPECT_EQ(pictured[0].title, u"Anna Lee"_s);
   EXPECT_EQ(pictured[0].avatarUrl, std::nullopt);
 
   // First and last names that are blank fall back to the user name.
-  const QList<ChatListItem> byUsername =
+  const ChatRows byUsername =
       rowsOf(apply({.userId = 50, .firstName = u"  "_s, .username = u"annie"_s, .avatarUrl = u"old.png"_s}));
   EXPECT_EQ(byUsername[0].title, u"annie"_s);
 
@@ -177,7 +177,7 @@ TEST(ChatListReducerTest, ARunOfEventsAppliedAtOnceMatchesThemOneByOne) {
   ChatListItem pinned = chat(6);
   pinned.pinned = true;
   pinned.unreadCount = 2;
-  const QList<ChatListItem> rows{chat(1), chat(2), chat(3), chat(4), peer, pinned};
+  const ChatRows rows{chat(1), chat(2), chat(3), chat(4), peer, pinned};
   const auto clear = [](qint64 chatId) {
     ChatActivityEvent e{.chatId = chatId};
     e.kind = u"CLEAR"_s;
@@ -185,7 +185,7 @@ TEST(ChatListReducerTest, ARunOfEventsAppliedAtOnceMatchesThemOneByOne) {
   };
   struct Case {
     const char* name;
-    QList<ChatListItem> rows;
+    ChatRows rows;
     QList<UserRealtimeEvent> events;
   };
   const Case cases[] = {
@@ -221,7 +221,7 @@ TEST(ChatListReducerTest, ARunOfEventsAppliedAtOnceMatchesThemOneByOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QList<TimedUserRealtimeEvent> timed;
-    QList<ChatListItem> expected = c.rows;
+    ChatRows expected = c.rows;
     bool expectChange = false;
     bool expectRefresh = false;
     for (qsizetype i = 0; i < c.events.size(); ++i) {
@@ -266,7 +266,7 @@ TEST(ChatListReducerTest, LongMixedRunsMatchThemOneByOne) {
       state = state * 1664525u + 1013904223u;
       return (state >> 8) % bound;
     };
-    QList<ChatListItem> rows;
+    ChatRows rows;
     for (int i = 1; i <= c.rows; ++i) {
       ChatListItem row = chat(i, i % 2 == 0);
       row.unreadCount = i % 3;
@@ -274,7 +274,7 @@ TEST(ChatListReducerTest, LongMixedRunsMatchThemOneByOne) {
       rows.append(row);
     }
     QList<TimedUserRealtimeEvent> timed;
-    QList<ChatListItem> expected = rows;
+    ChatRows expected = rows;
     bool expectChange = false;
     bool expectRefresh = false;
     for (int k = 0; k < c.events; ++k) {

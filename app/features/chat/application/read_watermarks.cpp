@@ -29,30 +29,18 @@ QHash<qint64, qint64> ChatReadWatermarks::entries() const {
   return map;
 }
 
-QList<ChatListItem> ChatReadWatermarks::applyTo(const QList<ChatListItem>& rows) const {
+ChatRows ChatReadWatermarks::applyTo(const ChatRows& rows) const {
   if (order_.isEmpty()) return rows;
   const QHash<qint64, qint64> marks = entries();
-  QList<ChatListItem> result;
-  bool changed = false;
+  ChatRows result = rows;
   for (qsizetype i = 0; i < rows.size(); ++i) {
     const ChatListItem& row = rows[i];
     const auto mark = marks.constFind(row.id);
     const bool stale =
         row.unreadCount >= 1 && row.lastMessageId && mark != marks.constEnd() && *mark >= *row.lastMessageId;
-    if (!stale) {
-      if (changed) result.append(row);
-      continue;
-    }
-    if (!changed) {
-      result = rows.mid(0, i);
-      result.reserve(rows.size());
-      changed = true;
-    }
-    ChatListItem read = row;
-    read.unreadCount = 0;
-    result.append(read);
+    if (stale) result.edit(i).unreadCount = 0;
   }
-  return changed ? result : rows;
+  return result;
 }
 
 void ChatReadWatermarks::clear() { order_.clear(); }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 
 #include "foundation/di/provider.h"
 
@@ -29,9 +30,9 @@ class ChatReadWatermarks {
   std::optional<qint64> watermarkOf(qint64 chatId) const;
   // Chat id to watermark.
   QHash<qint64, qint64> entries() const;
-  // Rows with unread messages whose last message the chat's watermark reaches, copied with no unread; the
-  // list itself when nothing changes.
-  QList<ChatListItem> applyTo(const QList<ChatListItem>& rows) const;
+  // Rows with unread messages whose last message the chat's watermark reaches, made anew with no unread (the
+  // other rows stay shared); the list itself when nothing changes.
+  ChatRows applyTo(const ChatRows& rows) const;
   void clear();
 
  private:

@@ -42,21 +42,24 @@ TEST(ChatReadWatermarksTest, KeepsThe256MostRecentlyMarkedChats) {
 
 TEST(ChatReadWatermarksTest, StaleUnreadCountsOfReadChatsBecomeZero) {
   ChatReadWatermarks marks;
-  const QList<ChatListItem> rows{row(1, 3, 120), row(2, 3, 120), row(3, 3, std::nullopt), row(4, 0, 120),
-                                 row(5, 2, 10)};
+  const ChatRows rows{row(1, 3, 120), row(2, 3, 120), row(3, 3, std::nullopt), row(4, 0, 120), row(5, 2, 10)};
   EXPECT_EQ(marks.applyTo(rows), rows) << "no watermarks, nothing changes";
 
   marks.mark(1, 120);
   marks.mark(2, 119);
   marks.mark(3, 500);
   marks.mark(4, 500);
-  const QList<ChatListItem> applied = marks.applyTo(rows);
+  const ChatRows applied = marks.applyTo(rows);
   ASSERT_EQ(applied.size(), rows.size());
   EXPECT_EQ(applied[0].unreadCount, 0);
   EXPECT_EQ(applied[1].unreadCount, 3) << "read up to 119 of 120";
   EXPECT_EQ(applied[2].unreadCount, 3) << "no last message to compare";
   EXPECT_EQ(applied[3], rows[3]);
   EXPECT_EQ(applied[4], rows[4]) << "no watermark for this chat";
+  EXPECT_FALSE(applied.sameRow(0, rows, 0)) << "the read row is new; the list given keeps its badge";
+  EXPECT_EQ(rows[0].unreadCount, 3);
+  for (qsizetype i = 1; i < rows.size(); ++i)
+    EXPECT_TRUE(applied.sameRow(i, rows, i)) << "unchanged row " << i;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -153,11 +154,7 @@ AvailableChannelsScreen::AvailableChannelsScreen(foundation::ProviderContainer& 
   loading_ = infoSpinner(u"available-channels-loading"_s, stack_);
   error_ = infoMessage(s.availableChannelsLoadFailed(), u"available-channels-error"_s, QString(), {}, stack_);
   empty_ = infoMessage(s.availableChannelsEmpty(), u"available-channels-empty"_s, QString(), {}, stack_);
-  list_ = new QScrollArea(stack_);
-  list_->setFrameShape(QFrame::NoFrame);
-  list_->setWidgetResizable(true);
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list_->viewport()->setAutoFillBackground(false);
+  list_ = makeTransparentScrollArea(stack_);
   for (QWidget* w : {loading_, error_, empty_, static_cast<QWidget*>(list_)}) stack_->addWidget(w);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -184,13 +181,9 @@ void AvailableChannelsScreen::render() {
   const ChatChannelInfoStrings s = ChatChannelInfoStrings::of(this);
   QPointer<AvailableChannelsScreen> self(this);
   const int scroll = list_->verticalScrollBar()->value();
-  auto* page = new QWidget;
-  auto* outer = new QHBoxLayout(page);
-  outer->setContentsMargins(16, 12, 16, 24);
-  auto* column = new QWidget(page);
-  column->setMaximumWidth(680);
-  auto* columnLayout = new QVBoxLayout(column);
-  columnLayout->setContentsMargins(0, 0, 0, 0);
+  const ScrollPage body = makeScrollColumn({.maxWidth = 680, .margins = {16, 12, 16, 24}});
+  QWidget* column = body.column;
+  QVBoxLayout* columnLayout = body.layout;
   QList<QWidget*> rows;
   for (const AvailableChannel& item : *items) {
     const QString kind = item.kind == AvailableChatKind::chat ? s.availableChannelsKindChat()
@@ -233,10 +226,8 @@ void AvailableChannelsScreen::render() {
   card->setDividerIndent(72, 16);
   columnLayout->addWidget(card);
   columnLayout->addStretch(1);
-  outer->addWidget(column);
   delete list_->takeWidget();
-  list_->setWidget(page);
-  page->setAutoFillBackground(false);  // setWidget turns it on; the screen paints its own
+  setScrollPageWidget(list_, body.page);
   list_->verticalScrollBar()->setValue(scroll);
   stack_->setCurrentWidget(list_);
 }

@@ -7,6 +7,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -131,11 +132,7 @@ ChannelInfoScreen::ChannelInfoScreen(foundation::ProviderContainer& container, q
         foundation::spawn(controller->refresh(), kChannelInfoArea);
       },
       stack_);
-  scroll_ = new QScrollArea(stack_);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setWidgetResizable(true);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->viewport()->setAutoFillBackground(false);
+  scroll_ = makeTransparentScrollArea(stack_);
   stack_->addWidget(loading_);
   stack_->addWidget(error_);
   stack_->addWidget(scroll_);
@@ -202,15 +199,10 @@ void ChannelInfoScreen::renderBar(const ChannelInfoState& state) {
 void ChannelInfoScreen::buildPage() {
   const ChatGroupInfoStrings s = ChatGroupInfoStrings::of(this);
   QPointer<ChannelInfoScreen> self(this);
-  auto* outer = new QWidget;
-  auto* outerRow = new QHBoxLayout(outer);
-  outerRow->setContentsMargins(16, 12, 16, 24);
-  page_ = new QWidget(outer);
-  page_->setMaximumWidth(kChannelPageWidth);
-  outerRow->addWidget(page_);
-  pageColumn_ = new QVBoxLayout(page_);
-  pageColumn_->setContentsMargins(0, 0, 0, 0);
-  pageColumn_->setSpacing(16);
+  const ScrollPage body = makeScrollColumn({.maxWidth = kChannelPageWidth, .margins = {16, 12, 16, 24}});
+  QWidget* outer = body.page;
+  page_ = body.column;
+  pageColumn_ = body.layout;
   dynamic_ = new QWidget(page_);
   pageColumn_->addWidget(dynamic_);
   tabs_ = new HalvorenSegmentedBar(
@@ -228,8 +220,7 @@ void ChannelInfoScreen::buildPage() {
   tabs_->setObjectName(u"channel-info-tabs"_s);
   pageColumn_->addWidget(new InfoOverhang(tabs_, 16, page_));
   pageColumn_->addStretch(1);
-  scroll_->setWidget(outer);
-  outer->setAutoFillBackground(false);  // setWidget turns it on; the screen paints its own
+  setScrollPageWidget(scroll_, outer);
 }
 
 QWidget* ChannelInfoScreen::buildDynamic(const ChannelInfoState& state) {

@@ -4,6 +4,7 @@
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
@@ -85,11 +86,7 @@ ChannelSubscribersScreen::ChannelSubscribersScreen(foundation::ProviderContainer
         foundation::spawn(controller->refresh(), kSubscribersArea);
       },
       stack_);
-  list_ = new QScrollArea(stack_);
-  list_->setFrameShape(QFrame::NoFrame);
-  list_->setWidgetResizable(true);
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list_->viewport()->setAutoFillBackground(false);
+  list_ = makeTransparentScrollArea(stack_);
   stack_->addWidget(loading_);
   stack_->addWidget(error_);
   stack_->addWidget(list_);
@@ -112,13 +109,9 @@ void ChannelSubscribersScreen::render() {
   const ChatGroupInfoStrings roles = ChatGroupInfoStrings::of(this);
   QPointer<ChannelSubscribersScreen> self(this);
   const int scroll = list_->verticalScrollBar()->value();
-  auto* page = new QWidget;
-  auto* outer = new QHBoxLayout(page);
-  outer->setContentsMargins(16, 12, 16, 24);
-  auto* column = new QWidget(page);
-  column->setMaximumWidth(680);
-  auto* columnLayout = new QVBoxLayout(column);
-  columnLayout->setContentsMargins(0, 0, 0, 0);
+  const ScrollPage body = makeScrollColumn({.maxWidth = 680, .margins = {16, 12, 16, 24}});
+  QWidget* column = body.column;
+  QVBoxLayout* columnLayout = body.layout;
   QList<QWidget*> rows;
   const QList<ChatParticipantInfo> ordered = channelSubscribersOrder(state.conversation->participants);
   for (qsizetype i = 0; i < ordered.size(); ++i) {
@@ -142,10 +135,8 @@ void ChannelSubscribersScreen::render() {
   card->setDividerColor(QColor(Qt::transparent));
   columnLayout->addWidget(card);
   columnLayout->addStretch(1);
-  outer->addWidget(column);
   delete list_->takeWidget();
-  list_->setWidget(page);
-  page->setAutoFillBackground(false);  // setWidget turns it on; the screen paints its own
+  setScrollPageWidget(list_, body.page);
   list_->verticalScrollBar()->setValue(scroll);
   stack_->setCurrentWidget(list_);
 }

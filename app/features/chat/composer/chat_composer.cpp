@@ -170,12 +170,16 @@ void ChatComposer::refresh() {
   layOut();
 }
 
-QSize ChatComposer::sizeHint() const {
+QSize ChatComposer::sizeHint() const { return {360, heightForWidth(width() > 0 ? width() : 360)}; }
+
+int ChatComposer::heightForWidth(int width) const {
   if (face_ == Face::readOnly)
-    return {360, static_cast<ReadOnlyNotice*>(readOnly_)->heightFor(std::max(width(), 200))};
-  if (face_ == Face::row) return {360, std::max(kButton, field_->sizeHint().height())};
-  return {360, kButton};
+    return static_cast<ReadOnlyNotice*>(readOnly_)->heightFor(std::max(width, 200));
+  if (face_ == Face::row) return std::max(kButton, field_->heightForWidth(fieldWidthFor(width)));
+  return kButton;
 }
+
+int ChatComposer::fieldWidthFor(int width) const { return std::max(0, width - 2 * (kButton + kRowGap)); }
 
 void ChatComposer::layOut() {
   const int w = width();
@@ -200,8 +204,8 @@ void ChatComposer::layOut() {
   trailing_->move(w - kButton, h - kButton);
   const int middle = std::max(0, w - kButton - kRowGap - left);
   if (face_ == Face::row) {
-    const int fh = std::clamp(field_->sizeHint().height(), ComposerFieldIsland::kMinHeight,
-                              ComposerFieldIsland::kMaxHeight);
+    // Measured at the width the field is about to get, not the one it had before.
+    const int fh = field_->heightForWidth(middle);
     field_->setGeometry(left, h - fh, middle, fh);
   } else {
     bar_->setGeometry(left, h - kButton, middle, kButton);

@@ -78,6 +78,9 @@ class ChatComposer : public QWidget {
   RecordingBar* recordingBar() const { return bar_; }
 
   QSize sizeHint() const override;
+  // The row's height follows the field's lines at the field's share of `width`.
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -88,6 +91,7 @@ class ChatComposer : public QWidget {
   bool hasSendable() const;
   void refresh();
   void layOut();
+  int fieldWidthFor(int width) const;
   QCoro::Task<> stopAndSend();
 
   foundation::ConsumerScope scope_;

@@ -56,6 +56,24 @@ TEST_F(ChatComposerTest, EnterSubmitsAndShiftEnterBreaksTheLine) {
   }
 }
 
+TEST_F(ChatComposerTest, TheFieldTakesTheHeightOfItsTextAtTheWidthItIsFirstGiven) {
+  // Built before it has a width, as a screen builds it: the first layout must already measure the text at
+  // the field's real width, not at a guess.
+  window.resize(1100, 300);
+  text.setText(QStringLiteral("Встречаемся в воскресенье после служения у входа в зал"));
+  composer = new ChatComposer(*container, &text, &focus, &window);
+  composer->setInputs(voiceInputs());
+  composer->setGeometry(8, 200, 1000, 60);
+  window.show();
+  settle();
+  ComposerFieldIsland* field = composer->field();
+  EXPECT_EQ(field->height(), ComposerFieldIsland::kMinHeight) << "one line at 1000 px";
+  EXPECT_EQ(composer->heightForWidth(1000), ComposerFieldIsland::kMinHeight);
+  EXPECT_GT(composer->heightForWidth(240), ComposerFieldIsland::kMinHeight) << "more lines when narrow";
+  EXPECT_TRUE(QRect(QPoint(), field->size()).contains(field->input()->geometry()))
+      << "the text sits inside the island";
+}
+
 TEST_F(ChatComposerTest, HoldingEnterRepeatsTheSubmitUntilTheScreenClearsTheText) {
   ChatComposerInputs in = voiceInputs();
   in.onSend = [this] {

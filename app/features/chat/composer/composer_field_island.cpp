@@ -121,11 +121,11 @@ bool ComposerFieldIsland::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-int ComposerFieldIsland::textHeight() const {
+int ComposerFieldIsland::textHeight(int islandWidth) const {
   // Measured here rather than asked of the editor, whose line count lags behind a change of width.
   const QPlainTextEdit* editor = input_->textEdit();
   const double margin = editor->document()->documentMargin();
-  const int wrap = std::max(20, static_cast<int>(inputWidth() - 2 * margin - 2));
+  const int wrap = std::max(20, static_cast<int>(inputWidth(islandWidth) - 2 * margin - 2));
   const QFontMetricsF metrics(editor->font());
   const QString text = editor->toPlainText().isEmpty() ? QStringLiteral(" ") : editor->toPlainText();
   const double used = metrics.boundingRect(QRectF(0, 0, wrap, 1e6), Qt::TextWordWrap, text).height();
@@ -133,20 +133,21 @@ int ComposerFieldIsland::textHeight() const {
   return static_cast<int>(std::ceil(lines * input_->lineHeight() + 2 * margin));
 }
 
-int ComposerFieldIsland::inputWidth() const {
-  const int w = width() > 0 ? width() : 240;
-  return std::max(0, w - kPadRight - kGlyphBox - kIslandGap - kPadLeft);
+int ComposerFieldIsland::inputWidth(int islandWidth) const {
+  return std::max(0, islandWidth - kPadRight - kGlyphBox - kIslandGap - kPadLeft);
 }
 
-QSize ComposerFieldIsland::sizeHint() const {
-  return {240, std::clamp(textHeight() + 2 * kPadVertical - 8, kMinHeight, kMaxHeight)};
+int ComposerFieldIsland::heightForWidth(int width) const {
+  return std::clamp(textHeight(width) + 2 * kPadVertical - 8, kMinHeight, kMaxHeight);
 }
+
+QSize ComposerFieldIsland::sizeHint() const { return {240, heightForWidth(width() > 0 ? width() : 240)}; }
 
 void ComposerFieldIsland::layOut() {
   const int glyphLeft = width() - kPadRight - kGlyphBox;
   emoji_->move(glyphLeft, height() - kGlyphBox - (kMinHeight - kGlyphBox) / 2);
-  const int fieldHeight = std::min(height() - 2 * kPadVertical + 8, textHeight());
-  input_->setGeometry(kPadLeft, (height() - fieldHeight) / 2, inputWidth(), std::max(0, fieldHeight));
+  const int fieldHeight = std::min(height() - 2 * kPadVertical + 8, textHeight(width()));
+  input_->setGeometry(kPadLeft, (height() - fieldHeight) / 2, inputWidth(width()), std::max(0, fieldHeight));
 }
 
 void ComposerFieldIsland::resizeEvent(QResizeEvent* event) {

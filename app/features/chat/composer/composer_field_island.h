@@ -46,6 +46,9 @@ class ComposerFieldIsland : public QWidget {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return {80, kMinHeight}; }
+  // The island's height for its text at `width` (44 to 120), whatever width it has now.
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
 
  signals:
   // The text now takes another number of lines (typing, or a new width).
@@ -58,8 +61,8 @@ class ComposerFieldIsland : public QWidget {
 
  private:
   void layOut();
-  int textHeight() const;
-  int inputWidth() const;
+  int textHeight(int islandWidth) const;
+  int inputWidth(int islandWidth) const;
 
   KitTextInput* input_;
   TapTarget* emoji_;

@@ -9,6 +9,7 @@
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/chat/composer/composer_glyphs.h"
+#include "app/features/chat/composer/stored_recent_emojis.h"
 #include "app/features/chat/presentation/message_text_spans.h"
 #include "app/l10n/chat_composer_strings.h"
 
@@ -54,14 +55,15 @@ QFont emojiFont(double size) {
 
 }  // namespace
 
-EmojiComposerPanel::EmojiComposerPanel(foundation::ProviderContainer& container, QWidget* parent)
+EmojiComposerPanel::EmojiComposerPanel(foundation::ProviderContainer& container, QWidget* parent, Frame frame)
     : QWidget(parent),
       scope_(container, this),
+      frame_(frame),
       search_(std::make_unique<TextEditingController>()),
       searchFocus_(std::make_unique<FocusNode>()),
       searchInput_(new KitTextInput(search_.get(), searchFocus_.get(), KitTextInput::Lines::single, this)) {
   setObjectName(QStringLiteral("emoji-panel"));
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  setSizePolicy(QSizePolicy::Expanding, frame_ == Frame::glass ? QSizePolicy::Fixed : QSizePolicy::Expanding);
   searchInput_->setObjectName(QStringLiteral("emoji-panel-search"));
   searchInput_->setTextStyle(TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
   searchInput_->setHint(ChatComposerStrings::of(this).emojiPanelSearchHint(),
@@ -128,7 +130,12 @@ void EmojiComposerPanel::refill() {
   update();
 }
 
+QSize EmojiComposerPanel::sizeHint() const {
+  return frame_ == Frame::glass ? QSize(360, kHeight + 10) : QSize(360, kHeight);
+}
+
 QRectF EmojiComposerPanel::panelBox() const {
+  if (frame_ == Frame::plain) return QRectF(rect());
   return QRectF(kSideInset, kTopInset, width() - 2 * kSideInset, kHeight);
 }
 
@@ -222,7 +229,7 @@ void EmojiComposerPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF panel = panelBox();
-  paintGlass(p, this, panel, kPanelRadius);
+  if (frame_ == Frame::glass) paintGlass(p, this, panel, kPanelRadius);
   if (!isReady()) return;  // nothing while the picker loads
   const auto c = colors(this);
   const auto k = kitColors(this);

@@ -1,9 +1,11 @@
-// EmojiComposerPanel: the emoji panel above the composer: a glass card 316 px tall with the category bar,
-// the grid of the chosen category (or of the search matches) and the search field. A click chooses an
-// emoji; a right click on one that takes skin tones opens the tone popup.
+// EmojiComposerPanel: the emoji picker: the category bar, the grid of the chosen category (or of the search
+// matches) and the search field. A click chooses an emoji; a right click on one that takes skin tones opens
+// the tone popup. Above the composer it is a glass card 316 px tall; on a sheet (Frame::plain) it draws no
+// card of its own and fills whatever height it is given.
 //
 //   auto* panel = new EmojiComposerPanel(container, this);
 //   panel->setOnSelected([this](const QString& emoji) { insertAtCaret(emoji); });
+//   auto* onSheet = new EmojiComposerPanel(container, sheet, EmojiComposerPanel::Frame::plain);
 //
 // The panel opens on the recently used emoji when there are any, else on the smileys; the catalogue comes
 // from emojiCatalogLoaderProvider (parsed once) and the recent list from recentEmojiStoreProvider. A chosen
@@ -33,7 +35,13 @@ class EmojiComposerPanel : public QWidget {
  public:
   static constexpr int kHeight = 316;
 
-  explicit EmojiComposerPanel(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+  enum class Frame {
+    glass,  // the composer's card: fixed height, inset from the edges
+    plain,  // no card: the picker fills the widget, for a host that draws its own
+  };
+
+  explicit EmojiComposerPanel(foundation::ProviderContainer& container, QWidget* parent = nullptr,
+                              Frame frame = Frame::glass);
   ~EmojiComposerPanel() override;
 
   void setOnSelected(std::function<void(const QString&)> onSelected) { onSelected_ = std::move(onSelected); }
@@ -48,7 +56,7 @@ class EmojiComposerPanel : public QWidget {
   // Clicks the cell at `index` of the grid as a user would.
   void choose(int index);
 
-  QSize sizeHint() const override { return {360, kHeight + 10}; }
+  QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -67,6 +75,7 @@ class EmojiComposerPanel : public QWidget {
   void openTones(int index);
 
   foundation::ConsumerScope scope_;
+  Frame frame_;
   std::shared_ptr<const EmojiCatalog> catalog_;
   std::optional<EmojiCategory> initial_;
   EmojiCategory category_ = EmojiCategory::smileys;

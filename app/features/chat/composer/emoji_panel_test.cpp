@@ -1,6 +1,7 @@
 #include "app/features/chat/composer/emoji_catalog.h"
 #include "app/features/chat/composer/emoji_composer_panel.h"
 #include "app/features/chat/composer/emoji_picker_config.h"
+#include "app/features/chat/composer/stored_recent_emojis.h"
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"

@@ -1,5 +1,5 @@
 // The emoji picker's settings for a panel of a given width, the category it opens on, the catalogue it
-// shows, and where the recently used emoji come from.
+// shows, and the port of the recently used emoji (stored under "recent": see stored_recent_emojis.h).
 //
 //   const EmojiCategory first = co_await resolveInitialEmojiCategory(recentStore);
 //   const EmojiPickerConfig config = buildEmojiPickerConfig(first, panelWidth);   // 4..20 columns
@@ -47,8 +47,8 @@ class RecentEmojiStore {
   virtual void recordUse(const QString& emoji) = 0;
 };
 
-// Counts uses in memory: most used first, ties by the latest use, at most 28; a new emoji always gets in
-// (the least used one makes room).
+// Counts uses in memory (previews and tests; the client keeps them in StoredRecentEmojis): most used first,
+// ties by the latest use, at most 28; a new emoji always gets in (the least used one makes room).
 class MemoryRecentEmojiStore final : public RecentEmojiStore {
  public:
   QCoro::Task<QStringList> recentEmojis() override;
@@ -67,13 +67,6 @@ class MemoryRecentEmojiStore final : public RecentEmojiStore {
 
 // The recent category when there are recently used emoji, the smileys otherwise or when reading fails.
 QCoro::Task<EmojiCategory> resolveInitialEmojiCategory(std::shared_ptr<RecentEmojiStore> store);
-
-inline const auto recentEmojiStoreProvider =
-    foundation::Provider<std::shared_ptr<RecentEmojiStore>>::keepAlive(
-        QStringLiteral("recentEmojiStoreProvider"),
-        [](foundation::Ref&) -> std::shared_ptr<RecentEmojiStore> {
-          return std::make_shared<MemoryRecentEmojiStore>();
-        });
 
 // Reads and parses the emoji list once and hands every panel the same catalogue.
 class EmojiCatalogLoader {

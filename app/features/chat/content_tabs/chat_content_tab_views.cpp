@@ -333,14 +333,18 @@ void ChatContentTabView::openItemActions(QWidget* row, QWidget* preview, qint64 
   foundation::spawn(showMessageContextMenu(row, std::move(request)), kArea);
 }
 
-// ---- media
+// ---- media, files and voice
 
-ChatMediaTabView::ChatMediaTabView(foundation::ProviderContainer& container, ChatContentTabArgs args,
-                                   ChatContentTabDeps deps, QWidget* parent)
-    : ChatContentTabView(container, std::move(args), std::move(deps), QStringLiteral("chat-media"),
-                         ChatMessageMenusStrings::of(parent ? parent : this).chatMediaTabEmpty(), parent) {
-  const ChatMediaTabKey key{this->args().chatId, ChatMediaScope::media};
-  scope().watch(chatMediaControllerProvider(key),
+ChatMediaScopeTabView::ChatMediaScopeTabView(foundation::ProviderContainer& container,
+                                             ChatContentTabArgs args, ChatContentTabDeps deps,
+                                             ChatMediaScope mediaScope, QString keyPrefix, QString emptyText,
+                                             QWidget* parent)
+    : ChatContentTabView(container, std::move(args), std::move(deps), std::move(keyPrefix),
+                         std::move(emptyText), parent),
+      mediaScope_(mediaScope) {}
+
+void ChatMediaScopeTabView::watchItems() {
+  scope().watch(chatMediaControllerProvider(ChatMediaTabKey{args().chatId, mediaScope_}),
                 [this](const foundation::AsyncValue<QList<ChatMediaItem>>& v) {
                   if (v.isLoading() && !v.hasValue())
                     showLoading();
@@ -351,10 +355,20 @@ ChatMediaTabView::ChatMediaTabView(foundation::ProviderContainer& container, Cha
                 });
 }
 
-void ChatMediaTabView::loadMore() {
-  auto controller = container().read(
-      chatMediaControllerProvider(ChatMediaTabKey{args().chatId, ChatMediaScope::media}).notifier());
+void ChatMediaScopeTabView::loadMore() {
+  auto controller =
+      container().read(chatMediaControllerProvider(ChatMediaTabKey{args().chatId, mediaScope_}).notifier());
   foundation::spawn(controller->loadMore(), kArea);
+}
+
+// ---- media
+
+ChatMediaTabView::ChatMediaTabView(foundation::ProviderContainer& container, ChatContentTabArgs args,
+                                   ChatContentTabDeps deps, QWidget* parent)
+    : ChatMediaScopeTabView(container, std::move(args), std::move(deps), ChatMediaScope::media,
+                            QStringLiteral("chat-media"),
+                            ChatMessageMenusStrings::of(parent ? parent : this).chatMediaTabEmpty(), parent) {
+  watchItems();
 }
 
 void ChatMediaTabView::render(const QList<ChatMediaItem>& items) {
@@ -408,24 +422,10 @@ ContentRow* fileRow(const ChatMediaItem& item, const QWidget* context, std::opti
 
 ChatFileTabView::ChatFileTabView(foundation::ProviderContainer& container, ChatContentTabArgs args,
                                  ChatContentTabDeps deps, QWidget* parent)
-    : ChatContentTabView(container, std::move(args), std::move(deps), QStringLiteral("chat-files"),
-                         ChatMessageMenusStrings::of(parent ? parent : this).chatFilesTabEmpty(), parent) {
-  const ChatMediaTabKey key{this->args().chatId, ChatMediaScope::files};
-  scope().watch(chatMediaControllerProvider(key),
-                [this](const foundation::AsyncValue<QList<ChatMediaItem>>& v) {
-                  if (v.isLoading() && !v.hasValue())
-                    showLoading();
-                  else if (v.hasError() && !v.hasValue())
-                    showError();
-                  else
-                    render(itemsOf(v));
-                });
-}
-
-void ChatFileTabView::loadMore() {
-  auto controller = container().read(
-      chatMediaControllerProvider(ChatMediaTabKey{args().chatId, ChatMediaScope::files}).notifier());
-  foundation::spawn(controller->loadMore(), kArea);
+    : ChatMediaScopeTabView(container, std::move(args), std::move(deps), ChatMediaScope::files,
+                            QStringLiteral("chat-files"),
+                            ChatMessageMenusStrings::of(parent ? parent : this).chatFilesTabEmpty(), parent) {
+  watchItems();
 }
 
 void ChatFileTabView::render(const QList<ChatMediaItem>& items) {
@@ -555,24 +555,10 @@ class VoiceRow : public ContentRow {
 
 ChatVoiceTabView::ChatVoiceTabView(foundation::ProviderContainer& container, ChatContentTabArgs args,
                                    ChatContentTabDeps deps, QWidget* parent)
-    : ChatContentTabView(container, std::move(args), std::move(deps), QStringLiteral("chat-voice"),
-                         ChatMessageMenusStrings::of(parent ? parent : this).chatVoiceTabEmpty(), parent) {
-  const ChatMediaTabKey key{this->args().chatId, ChatMediaScope::voice};
-  scope().watch(chatMediaControllerProvider(key),
-                [this](const foundation::AsyncValue<QList<ChatMediaItem>>& v) {
-                  if (v.isLoading() && !v.hasValue())
-                    showLoading();
-                  else if (v.hasError() && !v.hasValue())
-                    showError();
-                  else
-                    render(itemsOf(v));
-                });
-}
-
-void ChatVoiceTabView::loadMore() {
-  auto controller = container().read(
-      chatMediaControllerProvider(ChatMediaTabKey{args().chatId, ChatMediaScope::voice}).notifier());
-  foundation::spawn(controller->loadMore(), kArea);
+    : ChatMediaScopeTabView(container, std::move(args), std::move(deps), ChatMediaScope::voice,
+                            QStringLiteral("chat-voice"),
+                            ChatMessageMenusStrings::of(parent ? parent : this).chatVoiceTabEmpty(), parent) {
+  watchItems();
 }
 
 void ChatVoiceTabView::render(const QList<ChatMediaItem>& items) {

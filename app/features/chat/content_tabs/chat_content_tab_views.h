@@ -105,7 +105,26 @@ class ChatContentTabView : public QWidget {
   foundation::ConsumerScope scope_;
 };
 
-class ChatMediaTabView : public ChatContentTabView {
+// The tabs over one media scope of the chat (media, files, voice): each follows that scope's controller and
+// asks it for the next page.
+class ChatMediaScopeTabView : public ChatContentTabView {
+  Q_OBJECT
+
+ protected:
+  ChatMediaScopeTabView(foundation::ProviderContainer& container, ChatContentTabArgs args,
+                        ChatContentTabDeps deps, ChatMediaScope mediaScope, QString keyPrefix,
+                        QString emptyText, QWidget* parent);
+
+  // Starts following the scope's items; a tab calls it at the end of its constructor, as it renders them.
+  void watchItems();
+  void loadMore() override;
+  virtual void render(const QList<ChatMediaItem>& items) = 0;
+
+ private:
+  ChatMediaScope mediaScope_;
+};
+
+class ChatMediaTabView : public ChatMediaScopeTabView {
   Q_OBJECT
 
  public:
@@ -113,13 +132,10 @@ class ChatMediaTabView : public ChatContentTabView {
                    QWidget* parent = nullptr);
 
  protected:
-  void loadMore() override;
-
- private:
-  void render(const QList<ChatMediaItem>& items);
+  void render(const QList<ChatMediaItem>& items) override;
 };
 
-class ChatFileTabView : public ChatContentTabView {
+class ChatFileTabView : public ChatMediaScopeTabView {
   Q_OBJECT
 
  public:
@@ -127,10 +143,7 @@ class ChatFileTabView : public ChatContentTabView {
                   QWidget* parent = nullptr);
 
  protected:
-  void loadMore() override;
-
- private:
-  void render(const QList<ChatMediaItem>& items);
+  void render(const QList<ChatMediaItem>& items) override;
 };
 
 class ChatLinkTabView : public ChatContentTabView {
@@ -147,7 +160,7 @@ class ChatLinkTabView : public ChatContentTabView {
   void render(const QList<ChatLinkItem>& items);
 };
 
-class ChatVoiceTabView : public ChatContentTabView {
+class ChatVoiceTabView : public ChatMediaScopeTabView {
   Q_OBJECT
 
  public:
@@ -155,10 +168,7 @@ class ChatVoiceTabView : public ChatContentTabView {
                    QWidget* parent = nullptr);
 
  protected:
-  void loadMore() override;
-
- private:
-  void render(const QList<ChatMediaItem>& items);
+  void render(const QList<ChatMediaItem>& items) override;
 };
 
 }  // namespace halvoren

@@ -4,6 +4,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/overlay/app_overlay.h"
@@ -52,24 +53,10 @@ CreateChannelScreen::CreateChannelScreen(foundation::ProviderContainer& containe
   check_->setObjectName(u"create-channel-submit"_s);
   bar->topBar()->setTrailing(check_);
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  auto* page = new QWidget;
-  page->setAutoFillBackground(false);
-  scroll->setWidget(page);
-  // setWidget() turned the background filling on: the page shows through.
-  page->setAutoFillBackground(false);
-  auto* outer = new QHBoxLayout(page);
-  outer->setContentsMargins(16, 8, 16, 24);
-  auto* column = new QWidget(page);
-  column->setMaximumWidth(kCreateChannelColumn);
-  outer->addWidget(column);
-  auto* body = new QVBoxLayout(column);
-  body->setContentsMargins(0, 0, 0, 0);
-  body->setSpacing(0);
+  const ScrollPage page = makeScrollPage(this, {.maxWidth = kCreateChannelColumn, .spacing = 0});
+  QScrollArea* scroll = page.area;
+  QWidget* column = page.column;
+  QVBoxLayout* body = page.layout;
 
   header_ = new CreateChatFormHeader(u"create-channel"_s, s.createChannelName(), column);
   body->addWidget(header_);

@@ -8,6 +8,8 @@
 // Cancel, Escape or a tap outside. UI thread only.
 #pragma once
 
+#include "app/core/ui/sheets/photo_action_sheet.h"
+
 #include "foundation/async/task.h"
 
 #include <QtCore/QString>
@@ -18,7 +20,7 @@ class QWidget;
 
 namespace halvoren {
 
-enum class CreateChatPhotoAction { choose, remove };
+using CreateChatPhotoAction = PhotoSheetAction;
 
 QCoro::Task<std::optional<CreateChatPhotoAction>> showCreateChatAvatarSheet(QWidget* context, QString title,
                                                                             bool hasPreview);

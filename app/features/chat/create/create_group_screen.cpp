@@ -4,6 +4,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/people_picker/halvoren_people_picker.h"
@@ -56,24 +57,10 @@ CreateGroupScreen::CreateGroupScreen(foundation::ProviderContainer& container, Q
   check_->setObjectName(u"create-group-submit"_s);
   bar->topBar()->setTrailing(check_);
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
-  auto* page = new QWidget;
-  page->setAutoFillBackground(false);
-  scroll->setWidget(page);
-  // setWidget() turned the background filling on: the page shows through.
-  page->setAutoFillBackground(false);
-  auto* outer = new QHBoxLayout(page);
-  outer->setContentsMargins(16, 8, 16, 24);
-  auto* column = new QWidget(page);
-  column->setMaximumWidth(kColumnWidth);
-  outer->addWidget(column);
-  auto* body = new QVBoxLayout(column);
-  body->setContentsMargins(0, 0, 0, 0);
-  body->setSpacing(8);
+  const ScrollPage page = makeScrollPage(this, {.maxWidth = kColumnWidth, .spacing = 8});
+  QScrollArea* scroll = page.area;
+  QWidget* column = page.column;
+  QVBoxLayout* body = page.layout;
   header_ = new CreateChatFormHeader(u"create-group"_s, s.createGroupName(), column);
   body->addWidget(header_);
   picker_ = new HalvorenPeoplePicker(column);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 
 #include <QtCore/QList>
 
@@ -10,7 +11,7 @@ namespace halvoren::testing {
 // The user the tests are signed in as.
 inline constexpr qint64 kMe = 7;
 
-inline QList<qint64> idsOf(const QList<ChatListItem>& rows) {
+inline QList<qint64> idsOf(const ChatRows& rows) {
   QList<qint64> ids;
   for (const auto& r : rows) ids.append(r.id);
   return ids;

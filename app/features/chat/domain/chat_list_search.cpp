@@ -45,19 +45,20 @@ ChatSearchMatch chatSearchMatch(const ChatListItem& row, const QStringList& toke
   return ChatSearchMatch::none;
 }
 
-QList<ChatListItem> filterChats(const QList<ChatListItem>& rows, const QString& query,
-                                const QString& savedTitle, const QString& serviceTitle) {
+ChatRows filterChats(const ChatRows& rows, const QString& query, const QString& savedTitle,
+                     const QString& serviceTitle) {
   const QStringList tokens = searchQueryTokens(query);
   if (tokens.isEmpty()) return rows;
-  QList<ChatListItem> kept;
-  for (const ChatListItem& row : rows) {
-    if (chatSearchMatch(row, tokens, savedTitle, serviceTitle) != ChatSearchMatch::none) kept.append(row);
+  ChatRows kept;
+  for (auto it = rows.begin(); it != rows.end(); ++it) {
+    if (chatSearchMatch(*it, tokens, savedTitle, serviceTitle) != ChatSearchMatch::none)
+      kept.append(it.row());
   }
   return kept;
 }
 
-QList<ChatListItem> rankChatSearchResults(const QList<ChatListItem>& rows, const QString& query,
-                                          const QString& savedTitle, const QString& serviceTitle) {
+ChatRows rankChatSearchResults(const ChatRows& rows, const QString& query, const QString& savedTitle,
+                               const QString& serviceTitle) {
   const QStringList tokens = searchQueryTokens(query);
   if (tokens.isEmpty() || rows.size() < 2) return rows;
   using Key = std::tuple<int, int, int, qsizetype>;
@@ -70,41 +71,37 @@ QList<ChatListItem> rankChatSearchResults(const QList<ChatListItem>& rows, const
     keyed.append({Key{match, wordStart, row.pinned ? 0 : 1, i}, i});
   }
   std::sort(keyed.begin(), keyed.end());
-  QList<ChatListItem> ranked;
+  ChatRows ranked;
   ranked.reserve(rows.size());
-  for (const auto& entry : keyed) ranked.append(rows[entry.second]);
+  for (const auto& entry : keyed) ranked.append(rows.row(entry.second));
   return ranked;
 }
 
-QList<ChatListItem> mergeChatSearchResults(const QList<ChatListItem>& local,
-                                           const QList<ChatListItem>& server, const QString& query,
-                                           const QString& savedTitle, const QString& serviceTitle) {
-  QList<ChatListItem> merged;
+ChatRows mergeChatSearchResults(const ChatRows& local, const ChatRows& server, const QString& query,
+                                const QString& savedTitle, const QString& serviceTitle) {
+  ChatRows merged;
   merged.reserve(local.size() + server.size());
   QSet<qint64> seen;
-  for (const ChatListItem& row : local) {
-    if (seen.contains(row.id)) continue;
-    seen.insert(row.id);
-    merged.append(row);
-  }
-  for (const ChatListItem& row : server) {
-    if (seen.contains(row.id)) continue;
-    seen.insert(row.id);
-    merged.append(row);
+  for (const ChatRows* part : {&local, &server}) {
+    for (auto it = part->begin(); it != part->end(); ++it) {
+      if (seen.contains(it->id)) continue;
+      seen.insert(it->id);
+      merged.append(it.row());
+    }
   }
   return rankChatSearchResults(sortChatsPinnedFirst(merged), query, savedTitle, serviceTitle);
 }
 
-ChatSearchSections splitChatSearchResults(const QList<ChatListItem>& rows, const QString& query,
+ChatSearchSections splitChatSearchResults(const ChatRows& rows, const QString& query,
                                           const QString& savedTitle, const QString& serviceTitle) {
   const QStringList tokens = searchQueryTokens(query);
   if (tokens.isEmpty()) return {rows, {}};
   ChatSearchSections sections;
-  for (const ChatListItem& row : rows) {
-    if (chatSearchMatch(row, tokens, savedTitle, serviceTitle) == ChatSearchMatch::content) {
-      sections.contentMatches.append(row);
+  for (auto it = rows.begin(); it != rows.end(); ++it) {
+    if (chatSearchMatch(*it, tokens, savedTitle, serviceTitle) == ChatSearchMatch::content) {
+      sections.contentMatches.append(it.row());
     } else {
-      sections.titleMatches.append(row);
+      sections.titleMatches.append(it.row());
     }
   }
   return sections;

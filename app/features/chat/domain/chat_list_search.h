@@ -12,6 +12,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -23,8 +24,8 @@ namespace halvoren {
 enum class ChatSearchMatch { person, title, content, none };
 
 struct ChatSearchSections {
-  QList<ChatListItem> titleMatches;
-  QList<ChatListItem> contentMatches;
+  ChatRows titleMatches;
+  ChatRows contentMatches;
   bool operator==(const ChatSearchSections&) const = default;
 };
 
@@ -33,18 +34,17 @@ struct ChatSearchSections {
 ChatSearchMatch chatSearchMatch(const ChatListItem& row, const QStringList& tokens, const QString& savedTitle,
                                 const QString& serviceTitle);
 
-QList<ChatListItem> filterChats(const QList<ChatListItem>& rows, const QString& query,
-                                const QString& savedTitle, const QString& serviceTitle);
+ChatRows filterChats(const ChatRows& rows, const QString& query, const QString& savedTitle,
+                     const QString& serviceTitle);
 // By match kind, then a word of the name starting with the first token, then pinned, then input order.
-QList<ChatListItem> rankChatSearchResults(const QList<ChatListItem>& rows, const QString& query,
-                                          const QString& savedTitle, const QString& serviceTitle);
+ChatRows rankChatSearchResults(const ChatRows& rows, const QString& query, const QString& savedTitle,
+                               const QString& serviceTitle);
 // The local rows, then the server rows of chats not found locally; pinned first, then ranked.
-QList<ChatListItem> mergeChatSearchResults(const QList<ChatListItem>& local,
-                                           const QList<ChatListItem>& server, const QString& query,
-                                           const QString& savedTitle, const QString& serviceTitle);
+ChatRows mergeChatSearchResults(const ChatRows& local, const ChatRows& server, const QString& query,
+                                const QString& savedTitle, const QString& serviceTitle);
 // Rows found only by their last message go to contentMatches; all others (hits of the server that match
 // nothing locally included) to titleMatches.
-ChatSearchSections splitChatSearchResults(const QList<ChatListItem>& rows, const QString& query,
+ChatSearchSections splitChatSearchResults(const ChatRows& rows, const QString& query,
                                           const QString& savedTitle, const QString& serviceTitle);
 
 }  // namespace halvoren

@@ -69,7 +69,7 @@ TEST(ChatListSearchTest, RankingOrdersByKindThenWordStartThenPinThenInput) {
   pinnedInner.pinned = true;
   ChatListItem person = chat(5, u"Joanna"_s, ChatType::PERSONAL);
   ChatListItem miss = chat(6, u"Elders"_s);
-  const QList<ChatListItem> rows{miss, contentOnly, innerGroup, wordGroup, pinnedInner, person};
+  const ChatRows rows{miss, contentOnly, innerGroup, wordGroup, pinnedInner, person};
 
   EXPECT_EQ(idsOf(rankChatSearchResults(rows, u"anna"_s, kSaved, kService)),
             (QList<qint64>{5, 3, 4, 2, 1, 6}));
@@ -85,7 +85,7 @@ TEST(ChatListSearchTest, MergeKeepsTheLocalCopyAndSplitSeparatesMessageHits) {
   ChatListItem pinnedGroup = chat(4, u"Anna team"_s);
   pinnedGroup.pinned = true;
 
-  const QList<ChatListItem> merged =
+  const ChatRows merged =
       mergeChatSearchResults({local, pinnedGroup}, {serverCopy, serverMatchesNothing, serverOnlyMessage},
                              u"anna"_s, kSaved, kService);
   EXPECT_EQ(idsOf(merged), (QList<qint64>{1, 4, 2, 3}));

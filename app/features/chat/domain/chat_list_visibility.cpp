@@ -32,41 +32,42 @@ bool isListableChat(const api::ChatListItemResponse& row) {
   return row.type != ChatType::PERSONAL || row.lastMessage.has_value() || row.savedSelf || row.serviceChat;
 }
 
-QList<ChatListItem> listableChats(const QList<ChatListItem>& rows, const QSet<qint64>& blockedUserIds) {
+ChatRows listableChats(const ChatRows& rows, const QSet<qint64>& blockedUserIds) {
   if (blockedUserIds.isEmpty()) return hideEmptyChats(rows);
-  QList<ChatListItem> kept;
+  ChatRows kept;
   kept.reserve(rows.size());
-  for (const ChatListItem& row : rows) {
-    if (row.peerUserId && blockedUserIds.contains(*row.peerUserId)) continue;
-    kept.append(row);
+  for (auto it = rows.begin(); it != rows.end(); ++it) {
+    if (it->peerUserId && blockedUserIds.contains(*it->peerUserId)) continue;
+    kept.append(it.row());
   }
   return hideEmptyChats(kept);
 }
 
-QList<ChatListItem> hideEmptyChats(const QList<ChatListItem>& rows) {
+ChatRows hideEmptyChats(const ChatRows& rows) {
   const auto visible = [](const ChatListItem& row) {
     return row.type != ChatType::PERSONAL || row.lastMessageAt.has_value() || row.pinned || row.savedSelf ||
            row.serviceChat;
   };
   if (std::all_of(rows.begin(), rows.end(), visible)) return rows;
-  QList<ChatListItem> kept;
-  for (const ChatListItem& row : rows) {
-    if (visible(row)) kept.append(row);
+  ChatRows kept;
+  for (auto it = rows.begin(); it != rows.end(); ++it) {
+    if (visible(*it)) kept.append(it.row());
   }
   return kept;
 }
 
-QList<ChatListItem> filterChatsByFolder(const QList<ChatListItem>& rows, const ChatFolderDef& folder) {
+ChatRows filterChatsByFolder(const ChatRows& rows, const ChatFolderDef& folder) {
   if (folder.kind == ChatFolderKind::systemAll) return rows;
   const QSet<qint64> never(folder.neverChatIds.begin(), folder.neverChatIds.end());
   const QSet<qint64> always(folder.alwaysChatIds.begin(), folder.alwaysChatIds.end());
   const ChatFolderRules& rules = folder.rules;
-  QList<ChatListItem> kept;
-  for (const ChatListItem& row : rows) {
+  ChatRows kept;
+  for (auto it = rows.begin(); it != rows.end(); ++it) {
+    const ChatListItem& row = *it;
     if (never.contains(row.id)) continue;
     const bool shown = always.contains(row.id) ? (!rules.manualOnly || passesRefinements(row, rules))
                                                : chatMatchesFolderRules(row, rules);
-    if (shown) kept.append(row);
+    if (shown) kept.append(it.row());
   }
   return kept;
 }
@@ -85,7 +86,7 @@ bool chatOriginIsMinistry(const std::optional<QString>& origin) { return origin 
 
 bool chatOriginIsTask(const std::optional<QString>& origin) { return origin == u"TASK"; }
 
-bool chatOriginMayBeMissing(const QList<ChatListItem>& rows, const ChatFolderRules& rules) {
+bool chatOriginMayBeMissing(const ChatRows& rows, const ChatFolderRules& rules) {
   if (rules.manualOnly) return false;
   if (!rules.includeSmallGroups && !rules.includeMinistries && !rules.includeTasks) return false;
   if (rows.isEmpty()) return false;
@@ -93,15 +94,15 @@ bool chatOriginMayBeMissing(const QList<ChatListItem>& rows, const ChatFolderRul
                       [](const ChatListItem& row) { return row.origin.has_value(); });
 }
 
-QList<ChatListItem> sortChatsPinnedFirst(const QList<ChatListItem>& rows) {
+ChatRows sortChatsPinnedFirst(const ChatRows& rows) {
   if (std::none_of(rows.begin(), rows.end(), [](const ChatListItem& row) { return row.pinned; })) return rows;
-  QList<ChatListItem> sorted;
+  ChatRows sorted;
   sorted.reserve(rows.size());
-  for (const ChatListItem& row : rows) {
-    if (row.pinned) sorted.append(row);
+  for (auto it = rows.begin(); it != rows.end(); ++it) {
+    if (it->pinned) sorted.append(it.row());
   }
-  for (const ChatListItem& row : rows) {
-    if (!row.pinned) sorted.append(row);
+  for (auto it = rows.begin(); it != rows.end(); ++it) {
+    if (!it->pinned) sorted.append(it.row());
   }
   return sorted;
 }

@@ -66,7 +66,7 @@ TEST(ChatListVisibilityTest, BlockedPeersAndEmptyPersonalChatsAreHidden) {
   emptyGroup.lastMessageAt.reset();
   ChatListItem other = chat(6, ChatType::PERSONAL);
   other.peerUserId = 60;
-  const QList<ChatListItem> rows{blocked, empty, pinnedEmpty, savedEmpty, emptyGroup, other};
+  const ChatRows rows{blocked, empty, pinnedEmpty, savedEmpty, emptyGroup, other};
 
   EXPECT_EQ(idsOf(listableChats(rows, {50})), (QList<qint64>{3, 4, 5, 6}));
   EXPECT_EQ(idsOf(listableChats(rows, {})), (QList<qint64>{1, 3, 4, 5, 6}));
@@ -87,7 +87,7 @@ TEST(ChatListVisibilityTest, FolderFilterAppliesListsKindsAndRefinements) {
   district.origin = u"DISTRICT_CHAT"_s;
   ChatListItem task = chat(7);
   task.origin = u"TASK"_s;
-  const QList<ChatListItem> rows{personal, notice, group, mutedChannel, ministry, district, task};
+  const ChatRows rows{personal, notice, group, mutedChannel, ministry, district, task};
 
   const auto folderWith = [](auto setRules, QList<qint64> always = {}, QList<qint64> never = {}) {
     ChatFolderDef folder;

@@ -6,6 +6,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -107,15 +108,9 @@ ChatFolderEditScreen::ChatFolderEditScreen(foundation::ProviderContainer& contai
   unavailableView_ = folderEditCentred(unavailableText, stack_);
   unavailableView_->setObjectName(u"chat-folder-edit-unavailable"_s);
 
-  auto* scroll = new QScrollArea(stack_);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->viewport()->setAutoFillBackground(false);
+  QScrollArea* scroll = makeTransparentScrollArea(stack_);
   form_ = new QWidget;
-  scroll->setWidget(form_);
-  // setWidget() turned the background filling on: the page shows through.
-  form_->setAutoFillBackground(false);
+  setScrollPageWidget(scroll, form_);
   auto* body = new QVBoxLayout(form_);
   body->setContentsMargins(16, 12, 16, 24);
   body->setSpacing(0);

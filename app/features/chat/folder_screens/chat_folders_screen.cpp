@@ -8,6 +8,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
@@ -72,16 +73,9 @@ ChatFoldersScreen::ChatFoldersScreen(foundation::ProviderContainer& container, Q
     if (self) foundation::spawn(BackNavigation::popOrHome(self->scope_.container(), self), kFoldersArea);
   });
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QScrollArea* scroll = makeTransparentScrollArea(this);
   auto* column = new QWidget;
-  column->setAutoFillBackground(false);
-  scroll->setWidget(column);
-  // setWidget() turned the background filling on: the page shows through.
-  column->setAutoFillBackground(false);
-  scroll->viewport()->setAutoFillBackground(false);
+  setScrollPageWidget(scroll, column);
   auto* body = new QVBoxLayout(column);
   body->setContentsMargins(16, 12, 16, 24);
   body->setSpacing(0);

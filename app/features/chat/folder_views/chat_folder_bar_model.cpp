@@ -9,7 +9,7 @@
 
 namespace halvoren {
 
-qint64 chatFolderUnreadCount(const QList<ChatListItem>& chats, const ChatFolderDef& folder) {
+qint64 chatFolderUnreadCount(const ChatRows& chats, const ChatFolderDef& folder) {
   QList<ChatRowSummary> rows;
   for (const ChatListItem& chat : filterChatsByFolder(chats, folder)) {
     ChatRowSummary row;
@@ -22,7 +22,7 @@ qint64 chatFolderUnreadCount(const QList<ChatListItem>& chats, const ChatFolderD
 }
 
 ChatFolderBarModel chatFolderBarModel(const QList<ChatFolderDef>& folders, const ChatFolderDef& selected,
-                                      const ChatFolderDisplayPrefs& prefs, const QList<ChatListItem>& chats,
+                                      const ChatFolderDisplayPrefs& prefs, const ChatRows& chats,
                                       const ChatFoldersStrings& strings) {
   ChatFolderBarModel bar;
   for (const ChatFolderDef& folder : folders) {

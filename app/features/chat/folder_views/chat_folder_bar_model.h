@@ -10,6 +10,7 @@
 
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_state/chat_folder_display_prefs.h"
 #include "app/features/chat/folders/chat_folder_def.h"
 #include "app/l10n/chat_folders_strings.h"
@@ -25,10 +26,10 @@ struct ChatFolderBarModel {
 };
 
 // The unread messages of the folder's chats that are not muted.
-qint64 chatFolderUnreadCount(const QList<ChatListItem>& chats, const ChatFolderDef& folder);
+qint64 chatFolderUnreadCount(const ChatRows& chats, const ChatFolderDef& folder);
 
 ChatFolderBarModel chatFolderBarModel(const QList<ChatFolderDef>& folders, const ChatFolderDef& selected,
-                                      const ChatFolderDisplayPrefs& prefs, const QList<ChatListItem>& chats,
+                                      const ChatFolderDisplayPrefs& prefs, const ChatRows& chats,
                                       const ChatFoldersStrings& strings);
 
 }  // namespace halvoren

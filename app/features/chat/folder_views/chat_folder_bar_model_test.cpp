@@ -45,8 +45,8 @@ class ChatFolderBarModelTest : public ::testing::Test {
   ChatFolderDef family = customFolder(u"family"_s, u"Family"_s, u"house"_s);
   ChatFolderDef quiet = customFolder(u"quiet"_s, u"Quiet"_s);
   ChatFolderDef untitled = customFolder(u"music"_s, std::nullopt, u"musicNotes"_s);
-  QList<ChatListItem> chats = {chatRow(1, u"Anna"_s, 2), chatRow(2, u"Boris"_s, 3),
-                               chatRow(3, u"Choir"_s, 7, true), chatRow(4, u"Dan"_s, 0)};
+  ChatRows chats = {chatRow(1, u"Anna"_s, 2), chatRow(2, u"Boris"_s, 3), chatRow(3, u"Choir"_s, 7, true),
+                    chatRow(4, u"Dan"_s, 0)};
 };
 
 TEST_F(ChatFolderBarModelTest, CountsUnmutedUnreadExceptOnTheSelectedTab) {

@@ -30,7 +30,7 @@ bool ChatFolderPicks::toggle(qint64 chatId) {
   return true;
 }
 
-int ChatFolderPicks::hiddenCount(const QList<ChatListItem>& shown) const {
+int ChatFolderPicks::hiddenCount(const ChatRows& shown) const {
   QSet<qint64> present;
   for (const ChatListItem& chat : shown) present.insert(chat.id);
   int hidden = 0;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folders/chat_folder_def.h"
 #include "app/features/chat/folders/chat_folder_limits.h"
 
@@ -44,7 +45,7 @@ class ChatFolderPicks {
   bool atLimit() const { return ids_.size() >= kLimit; }
   const QList<qint64>& ids() const { return ids_; }
   // How many picks name chats that `shown` does not hold (not loaded, or not listable).
-  int hiddenCount(const QList<ChatListItem>& shown) const;
+  int hiddenCount(const ChatRows& shown) const;
 
  private:
   QList<qint64> ids_;

@@ -99,7 +99,7 @@ ChatFolderPinsBody::ChatFolderPinsBody(foundation::ProviderContainer& container,
     blocked_ = blocked;
     render();
   });
-  scope_.watch(chatListViewRowsProvider, [this](const foundation::AsyncValue<QList<ChatListItem>>& value) {
+  scope_.watch(chatListViewRowsProvider, [this](const foundation::AsyncValue<ChatRows>& value) {
     chats_ = value;
     render();
   });
@@ -127,7 +127,7 @@ void ChatFolderPinsBody::renderCaptions() {
 void ChatFolderPinsBody::render() {
   const ChatFoldersStrings s = ChatFoldersStrings::of(this);
   const ChatListRowsStrings rowTexts = ChatListRowsStrings::of(this);
-  listable_ = listableChats(chats_.value().value_or(QList<ChatListItem>()), blocked_);
+  listable_ = listableChats(chats_.value().value_or(ChatRows()), blocked_);
   matches_ = filterChats(listable_, query_, rowTexts.chatRowSavedMessages(), rowTexts.chatRowServiceTitle());
   renderCaptions();
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_views/chat_folder_membership.h"
 #include "app/features/chat/folders/chat_folder_def.h"
 
@@ -43,7 +44,7 @@ class ChatFolderPinsBody : public QWidget {
   const ChatFolderPicks& picks() const { return picks_; }
   TextEditingController* search() const { return search_; }
   // The chats the list area shows now (listable and matching the query).
-  const QList<ChatListItem>& shownChats() const { return matches_; }
+  const ChatRows& shownChats() const { return matches_; }
 
  private:
   void render();
@@ -60,10 +61,10 @@ class ChatFolderPinsBody : public QWidget {
   TextEditingController* search_;
   QString query_;
   bool loadingMore_ = false;
-  foundation::AsyncValue<QList<ChatListItem>> chats_ = foundation::AsyncValue<QList<ChatListItem>>::loading();
+  foundation::AsyncValue<ChatRows> chats_ = foundation::AsyncValue<ChatRows>::loading();
   QSet<qint64> blocked_;
-  QList<ChatListItem> listable_;
-  QList<ChatListItem> matches_;
+  ChatRows listable_;
+  ChatRows matches_;
   ChatFolderCaption* counter_ = nullptr;
   ChatFolderCaption* hidden_ = nullptr;
   QScrollArea* scroll_ = nullptr;

@@ -197,8 +197,7 @@ class ChatFolderPinsSheetTest : public ChatFolderViewsTest {
 };
 
 TEST_F(ChatFolderPinsSheetTest, AtTwoHundredPicksTapsOnUnpickedRowsDoNothing) {
-  setRows(
-      foundation::AsyncValue<QList<ChatListItem>>::data({chatRow(1, u"Anna"_s), chatRow(500, u"Boris"_s)}));
+  setRows(foundation::AsyncValue<ChatRows>::data({chatRow(1, u"Anna"_s), chatRow(500, u"Boris"_s)}));
   QList<qint64> initial = viewIdsFrom(1, kChatFolderPinnedChatsMax);
   auto out = open(ChatFolderPinList::always, initial);
   EXPECT_EQ(caption(u"chat-folder-pins-counter"_s),
@@ -219,7 +218,7 @@ TEST_F(ChatFolderPinsSheetTest, AtTwoHundredPicksTapsOnUnpickedRowsDoNothing) {
 
 TEST_F(ChatFolderPinsSheetTest, NoMatchOffersToSearchFurtherUntilTheLastPage) {
   window.setLocale(QLocale(u"ru"_s));
-  setRows(foundation::AsyncValue<QList<ChatListItem>>::data({chatRow(1, u"Анна"_s)}));
+  setRows(foundation::AsyncValue<ChatRows>::data({chatRow(1, u"Анна"_s)}));
   hasMore = true;
   auto out = open(ChatFolderPinList::never, {1, 77});
   EXPECT_EQ(caption(u"chat-folder-pins-hidden"_s),
@@ -245,8 +244,7 @@ TEST_F(ChatFolderPinsSheetTest, NoMatchOffersToSearchFurtherUntilTheLastPage) {
 }
 
 TEST_F(ChatFolderPinsSheetTest, DoneWithoutChangesGivesTheInitialIdsAndFailedListsSayWhy) {
-  setRows(foundation::AsyncValue<QList<ChatListItem>>::error(
-      std::make_exception_ptr(std::runtime_error("offline"))));
+  setRows(foundation::AsyncValue<ChatRows>::error(std::make_exception_ptr(std::runtime_error("offline"))));
   auto out = open(ChatFolderPinList::always, {5, 3});
   EXPECT_NE(find(u"chat-folder-pins-message"_s), nullptr);
   tap(u"chat-folder-pins-done"_s);

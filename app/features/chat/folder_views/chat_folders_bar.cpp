@@ -54,8 +54,8 @@ ChatFoldersBar::ChatFoldersBar(foundation::ProviderContainer& container, QWidget
     blocked_ = blocked;
     rebuild();
   });
-  scope_.watch(chatListViewRowsProvider, [this](const foundation::AsyncValue<QList<ChatListItem>>& value) {
-    chats_ = value.value().value_or(QList<ChatListItem>());
+  scope_.watch(chatListViewRowsProvider, [this](const foundation::AsyncValue<ChatRows>& value) {
+    chats_ = value.value().value_or(ChatRows());
     rebuild();
   });
 }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_state/chat_folder_display_prefs.h"
 #include "app/features/chat/folders/chat_folder_def.h"
 
@@ -45,7 +46,7 @@ class ChatFoldersBar : public QWidget {
   ChatFolderDisplayPrefs prefs_;
   QList<ChatFolderDef> folders_;
   ChatFolderDef selected_;
-  QList<ChatListItem> chats_;
+  ChatRows chats_;
   QSet<qint64> blocked_;
   QList<ChatFolderDef> shown_;
 };

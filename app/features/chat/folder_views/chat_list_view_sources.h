@@ -3,7 +3,7 @@
 // ChatFolders notifier, the selected folder, the display preferences, the ChatListController — so that the
 // views watch exactly what those hold; tests and the gallery override them with plain values.
 //
-//   scope_.watch(chatListViewRowsProvider, [this](const AsyncValue<QList<ChatListItem>>& rows) { … });
+//   scope_.watch(chatListViewRowsProvider, [this](const AsyncValue<ChatRows>& rows) { … });
 //   auto ops = scope_.read(chatListViewOpsProvider);
 //   co_await ops.setMuted(chatId, true);
 //
@@ -12,6 +12,7 @@
 
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_membership_outcome.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_state/chat_folder_display.h"
 #include "app/features/chat/folder_state/chat_folders.h"
 #include "app/features/chat/folder_state/selected_chat_folder.h"
@@ -40,7 +41,7 @@ inline const auto chatListViewDisplayProvider = foundation::Provider<ChatFolderD
     [](foundation::Ref& ref) { return ref.watch(chatFolderDisplayProvider); });
 
 inline const auto chatListViewRowsProvider =
-    foundation::Provider<foundation::AsyncValue<QList<ChatListItem>>>::autoDispose(
+    foundation::Provider<foundation::AsyncValue<ChatRows>>::autoDispose(
         QStringLiteral("chatListViewRowsProvider"),
         [](foundation::Ref& ref) { return ref.watch(chatListControllerProvider); });
 

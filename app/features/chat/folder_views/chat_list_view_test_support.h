@@ -41,16 +41,15 @@ class TestViewValue : public foundation::StateNotifier<T> {
 };
 
 using TestFolders = TestViewValue<foundation::AsyncValue<QList<ChatFolderDef>>>;
-using TestRows = TestViewValue<foundation::AsyncValue<QList<ChatListItem>>>;
+using TestRows = TestViewValue<foundation::AsyncValue<ChatRows>>;
 
 inline const auto testFoldersProvider = foundation::NotifierProvider<TestFolders>::keepAlive(
     QStringLiteral("testFoldersProvider"), [](foundation::Ref&) {
       return std::make_shared<TestFolders>(foundation::AsyncValue<QList<ChatFolderDef>>::loading());
     });
 inline const auto testRowsProvider = foundation::NotifierProvider<TestRows>::keepAlive(
-    QStringLiteral("testRowsProvider"), [](foundation::Ref&) {
-      return std::make_shared<TestRows>(foundation::AsyncValue<QList<ChatListItem>>::loading());
-    });
+    QStringLiteral("testRowsProvider"),
+    [](foundation::Ref&) { return std::make_shared<TestRows>(foundation::AsyncValue<ChatRows>::loading()); });
 
 class ChatListViewTestBase : public ::testing::Test {
  protected:
@@ -90,7 +89,7 @@ class ChatListViewTestBase : public ::testing::Test {
         ->set(foundation::AsyncValue<QList<ChatFolderDef>>::data(folders));
     settle();
   }
-  void setRows(foundation::AsyncValue<QList<ChatListItem>> rows) {
+  void setRows(foundation::AsyncValue<ChatRows> rows) {
     container->read(testRowsProvider.notifier())->set(std::move(rows));
     settle();
   }

@@ -157,7 +157,7 @@ ForwardTargetSheet::~ForwardTargetSheet() { query_->disconnect(this); }
 
 void ForwardTargetSheet::rebuild() {
   const ChatTabStrings s = ChatTabStrings::of(this);
-  const foundation::AsyncValue<QList<ChatListItem>> rows = scope_.read(chatListViewRowsProvider);
+  const foundation::AsyncValue<ChatRows> rows = scope_.read(chatListViewRowsProvider);
   if (!rows.hasValue()) {
     if (rows.hasError() && !rows.isLoading()) {
       showEmpty(s.chatForwardLoadFailed(), false);
@@ -168,7 +168,7 @@ void ForwardTargetSheet::rebuild() {
   }
   const foundation::AsyncValue<QList<Contact>> contacts = scope_.read(chatTargetContactsProvider);
   ForwardTargetInputs in;
-  in.rows = *rows.valueOrNull();
+  in.rows = rows.valueOrNull()->toList();
   in.contacts = contacts.hasValue() ? *contacts.valueOrNull() : QList<Contact>();
   in.query = lastQuery_;
   in.excludeChatId = args_.excludeChatId;

@@ -54,8 +54,8 @@ class ChatInfoScreenTestBase : public ManageTestBase {
     if (!container) {
       auto list = overrides();
       list.push_back(appRouterProvider.overrideWithValue(router));
-      list.push_back(chatListViewRowsProvider.overrideWithValue(
-          foundation::AsyncValue<QList<ChatListItem>>::data(chatRows)));
+      list.push_back(
+          chatListViewRowsProvider.overrideWithValue(foundation::AsyncValue<ChatRows>::data(chatRows)));
       container = std::make_unique<foundation::ProviderContainer>(std::move(list));
     }
     return *container;
@@ -108,7 +108,7 @@ class ChatInfoScreenTestBase : public ManageTestBase {
 
   QWidget window;
   std::shared_ptr<foundation::Router> router;
-  QList<ChatListItem> chatRows;
+  ChatRows chatRows;
 };
 
 }  // namespace halvoren::testing

@@ -108,7 +108,9 @@ QCoro::Task<std::optional<bool>> showHistoryVisibilitySheet(QWidget* context, bo
           row->setOnTap([row, visible] { closeHalvorenSheet(row, visible); });
           rows.append(row);
         }
-        column->addWidget(new HalvorenFormCard(rows, box));
+        auto* card = new HalvorenFormCard(rows, box);
+        card->setOnSheet(true);
+        column->addWidget(card);
         auto* note = infoText(texts.groupInfoHistoryNote(), true, box);
         note->setContentsMargins(16, 0, 16, 0);
         column->addWidget(note);

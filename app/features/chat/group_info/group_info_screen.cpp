@@ -6,6 +6,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -102,11 +103,7 @@ GroupInfoScreen::GroupInfoScreen(foundation::ProviderContainer& container, qint6
         foundation::spawn(controller->refresh(), kGroupInfoArea);
       },
       stack_);
-  scroll_ = new QScrollArea(stack_);
-  scroll_->setFrameShape(QFrame::NoFrame);
-  scroll_->setWidgetResizable(true);
-  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->viewport()->setAutoFillBackground(false);
+  scroll_ = makeTransparentScrollArea(stack_);
   stack_->addWidget(loading_);
   stack_->addWidget(error_);
   stack_->addWidget(scroll_);
@@ -127,7 +124,7 @@ GroupInfoScreen::GroupInfoScreen(foundation::ProviderContainer& container, qint6
 GroupInfoContext GroupInfoScreen::actionContext() { return {&scope_.container(), chatId_, this}; }
 
 bool GroupInfoScreen::isMuted() const {
-  const foundation::AsyncValue<QList<ChatListItem>> rows = scope_.read(chatListViewRowsProvider);
+  const foundation::AsyncValue<ChatRows> rows = scope_.read(chatListViewRowsProvider);
   if (const auto* list = rows.valueOrNull()) {
     for (const ChatListItem& row : *list) {
       if (row.id == chatId_) return row.muted;
@@ -148,11 +145,7 @@ void GroupInfoScreen::render() {
     stack_->setCurrentWidget(state.loadError && !state.isLoading ? error_ : loading_);
     return;
   }
-  if (!page_) {
-    scroll_->setWidget(buildPage(state));
-    // setWidget turns the background fill on; the screen paints its own.
-    scroll_->widget()->setAutoFillBackground(false);
-  }
+  if (!page_) setScrollPageWidget(scroll_, buildPage(state));
   // Rebuild what the state drives; the tab views keep their own state.
   const int index = pageColumn_->indexOf(dynamic_);
   auto* fresh = new QWidget(page_);
@@ -228,15 +221,10 @@ void GroupInfoScreen::renderBar(const GroupInfoState& state) {
 QWidget* GroupInfoScreen::buildPage(const GroupInfoState&) {
   const ChatGroupInfoStrings s = ChatGroupInfoStrings::of(this);
   QPointer<GroupInfoScreen> self(this);
-  auto* outer = new QWidget;
-  auto* outerColumn = new QHBoxLayout(outer);
-  outerColumn->setContentsMargins(16, 12, 16, 24);
-  page_ = new QWidget(outer);
-  page_->setMaximumWidth(kGroupPageWidth);
-  outerColumn->addWidget(page_);
-  pageColumn_ = new QVBoxLayout(page_);
-  pageColumn_->setContentsMargins(0, 0, 0, 0);
-  pageColumn_->setSpacing(16);
+  const ScrollPage body = makeScrollColumn({.maxWidth = kGroupPageWidth, .margins = {16, 12, 16, 24}});
+  QWidget* outer = body.page;
+  page_ = body.column;
+  pageColumn_ = body.layout;
   dynamic_ = new QWidget(page_);
   pageColumn_->addWidget(dynamic_);
   tabs_ = new HalvorenSegmentedBar(

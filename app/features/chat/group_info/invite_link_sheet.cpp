@@ -7,6 +7,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -42,6 +43,7 @@ const QString kInviteArea = u"[InviteSheet]"_s;
 constexpr char32_t kInviteLinkGlyph = 0xE2E2;  // link
 constexpr char32_t kInviteCopyGlyph = 0xE1CA;  // copy
 constexpr double kInviteMaxHeightShare = 0.92;
+constexpr int kInviteSheetColumnWidth = 520;  // as the floating sheets and the invitation screen
 constexpr auto kClipboardGiveUp = std::chrono::seconds(2);
 
 QString usesLabel(std::optional<qint64> maxUses, const ChatGroupInfoStrings& s) {
@@ -92,6 +94,13 @@ class InviteItemRow : public TapTarget {
   QString revoke_;
 };
 
+// A card on the sheet's surface, its edge shown.
+HalvorenFormCard* inviteSheetCard(const QList<QWidget*>& rows, QWidget* parent) {
+  auto* card = new HalvorenFormCard(rows, parent);
+  card->setOnSheet(true);
+  return card;
+}
+
 // The card of a picker: one row per option with a check mark on the current one; a tap closes the sheet
 // with the option's value.
 template <typename T>
@@ -112,7 +121,7 @@ QWidget* inviteOptionCard(QWidget* sheet, const QList<std::pair<QString, QString
     row->setOnTap([row, value] { closeHalvorenSheet(row, value); });
     rows.append(row);
   }
-  layout->addWidget(new HalvorenFormCard(rows, box));
+  layout->addWidget(inviteSheetCard(rows, box));
   return box;
 }
 
@@ -171,12 +180,13 @@ InviteLinkSheetView::InviteLinkSheetView(foundation::ProviderContainer& containe
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   viewport()->setAutoFillBackground(false);
-  content_ = new QWidget;
-  column_ = new QVBoxLayout(content_);
-  column_->setContentsMargins(16, 4, 16, 24);
-  column_->setSpacing(12);
-  setWidget(content_);
-  content_->setAutoFillBackground(false);  // setWidget turns it on; the sheet paints its own
+  // The sheet spans the window; its rows keep to a readable column.
+  const ScrollPage body =
+      makeScrollColumn({.maxWidth = kInviteSheetColumnWidth, .margins = {16, 4, 16, 24}, .spacing = 12});
+  page_ = body.page;
+  content_ = body.column;
+  column_ = body.layout;
+  setScrollPageWidget(this, page_);
   rebuild();
 }
 
@@ -200,7 +210,9 @@ void InviteLinkSheetView::setChosenDays(qint64 days) {
 }
 
 QSize InviteLinkSheetView::sizeHint() const {
-  const int natural = content_->sizeHint().height();
+  // The column's own layout is current at once; the page's catches up only on the next layout pass.
+  const QMargins around = page_->layout()->contentsMargins();
+  const int natural = content_->sizeHint().height() + around.top() + around.bottom();
   const QWidget* w = window();
   const int windowHeight = w && w != this ? w->height() : 800;
   // Leaves room for the sheet's handle and header (about 64 px) within 92 % of the window.
@@ -252,7 +264,7 @@ void InviteLinkSheetView::rebuild() {
   expiry->setOnTap([self] {
     if (self) foundation::spawn(self->pickDays(), kInviteArea);
   });
-  column_->addWidget(new HalvorenFormCard({uses, expiry}, content_));
+  column_->addWidget(inviteSheetCard({uses, expiry}, content_));
 
   auto* createButton = new PrimaryButton(s.inviteSheetCreate(), content_);
   createButton->setObjectName(key(u"create"_s));
@@ -295,7 +307,7 @@ QWidget* InviteLinkSheetView::buildNewLinkSection() {
   link->setOnTap([self] {
     if (self) foundation::spawn(self->copyLink(), kInviteArea);
   });
-  layout->addWidget(new HalvorenFormCard({link}, section));
+  layout->addWidget(inviteSheetCard({link}, section));
   layout->addWidget(infoText(s.inviteSheetCopyNow(), true, section));
 
   auto* share = new PrimaryButton(s.inviteSheetShare(), section);
@@ -311,7 +323,7 @@ QWidget* InviteLinkSheetView::buildNewLinkSection() {
   copy->setOnTap([self] {
     if (self) foundation::spawn(self->copyLink(), kInviteArea);
   });
-  layout->addWidget(new HalvorenFormCard({copy}, section));
+  layout->addWidget(inviteSheetCard({copy}, section));
   return section;
 }
 
@@ -337,7 +349,7 @@ QWidget* InviteLinkSheetView::buildInviteList() {
     }
     rows.append(row);
   }
-  auto* card = new HalvorenFormCard(rows, content_);
+  auto* card = inviteSheetCard(rows, content_);
   card->setDividerIndent(16, 16);
   return card;
 }

@@ -102,6 +102,7 @@ class InviteLinkSheetView : public QScrollArea {
   InviteLinkSheetBody body_;
   std::optional<qint64> maxUses_ = 10;
   qint64 days_ = 7;
+  QWidget* page_;
   QWidget* content_;
   QVBoxLayout* column_;
 };

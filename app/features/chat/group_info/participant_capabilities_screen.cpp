@@ -3,6 +3,7 @@
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -74,11 +75,7 @@ ParticipantCapabilitiesScreen::ParticipantCapabilitiesScreen(foundation::Provide
         }
       },
       stack_);
-  list_ = new QScrollArea(stack_);
-  list_->setFrameShape(QFrame::NoFrame);
-  list_->setWidgetResizable(true);
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list_->viewport()->setAutoFillBackground(false);
+  list_ = makeTransparentScrollArea(stack_);
   stack_->addWidget(loading_);
   stack_->addWidget(error_);
   stack_->addWidget(list_);
@@ -113,16 +110,9 @@ void ParticipantCapabilitiesScreen::renderList(const ParticipantCapabilitiesStat
   QPointer<ParticipantCapabilitiesScreen> self(this);
 
   const int scroll = list_->verticalScrollBar() ? list_->verticalScrollBar()->value() : 0;
-  auto* page = new QWidget;
-  page->setAutoFillBackground(false);
-  // A row keeps the column centred at its readable width; the column stretches to that width.
-  auto* column = new QHBoxLayout(page);
-  column->setContentsMargins(16, 12, 16, 24);
-  auto* inner = new QWidget(page);
-  inner->setMaximumWidth(640);
-  auto* innerColumn = new QVBoxLayout(inner);
-  innerColumn->setContentsMargins(0, 0, 0, 0);
-  innerColumn->setSpacing(8);
+  const ScrollPage body = makeScrollColumn({.maxWidth = 640, .margins = {16, 12, 16, 24}, .spacing = 8});
+  QWidget* inner = body.column;
+  QVBoxLayout* innerColumn = body.layout;
   innerColumn->addWidget(
       infoCaption(owner ? s.capabilitiesOwnerCaption() : s.capabilitiesMemberCaption(), inner, true));
   QList<QWidget*> rows;
@@ -158,10 +148,8 @@ void ParticipantCapabilitiesScreen::renderList(const ParticipantCapabilitiesStat
     innerColumn->addWidget(new HalvorenFormCard({resetRow}, inner));
   }
   innerColumn->addStretch(1);
-  column->addWidget(inner);
   delete list_->takeWidget();
-  list_->setWidget(page);
-  page->setAutoFillBackground(false);  // setWidget turns it on; the screen paints its own
+  setScrollPageWidget(list_, body.page);
   if (list_->verticalScrollBar()) list_->verticalScrollBar()->setValue(scroll);
 }
 

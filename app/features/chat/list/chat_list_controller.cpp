@@ -100,13 +100,13 @@ void ChatListController::listenToSources(foundation::Ref& ref) {
       false, ignoreErrors);
 }
 
-QCoro::Task<QList<ChatListItem>> ChatListController::build() {
+QCoro::Task<ChatRows> ChatListController::build() {
   auto alive = lifetimeToken();
   const std::optional<qint64> me = co_await container_->future(currentUserIdProvider);
-  if (!alive) co_return QList<ChatListItem>();
+  if (!alive) co_return ChatRows();
   meId_ = me;
-  QList<ChatListItem> cached = co_await readCacheForCurrentScope();
-  if (!alive) co_return QList<ChatListItem>();
+  ChatRows cached = co_await readCacheForCurrentScope();
+  if (!alive) co_return ChatRows();
 
   if (meId_) {
     try {
@@ -141,33 +141,33 @@ QCoro::Task<ListScope> ChatListController::effectiveScope() {
   co_return scope;
 }
 
-QCoro::Task<QList<ChatListItem>> ChatListController::readCacheForCurrentScope() {
+QCoro::Task<ChatRows> ChatListController::readCacheForCurrentScope() {
   auto alive = lifetimeToken();
   auto repo = repo_;
   const std::optional<QString> tag = co_await repo->readChatsCacheTag();
-  if (!alive) co_return QList<ChatListItem>();
+  if (!alive) co_return ChatRows();
   if (tag) {
     const std::optional<qint64> workspaceId = container_->read(chatListActiveWorkspaceIdProvider);
     const ListScope scope = co_await effectiveScope();
-    if (!alive) co_return QList<ChatListItem>();
-    if (*tag != ListScopeStore::cacheTag(workspaceId, scope)) co_return QList<ChatListItem>();
+    if (!alive) co_return ChatRows();
+    if (*tag != ListScopeStore::cacheTag(workspaceId, scope)) co_return ChatRows();
   }
   co_return co_await repo->readCachedChats(meId_);
 }
 
-QCoro::Task<QList<ChatListItem>> ChatListController::fetchFirstPage() {
+QCoro::Task<ChatRows> ChatListController::fetchFirstPage() {
   auto alive = lifetimeToken();
   auto repo = repo_;
   const std::optional<qint64> me = co_await container_->future(currentUserIdProvider);
-  if (!alive) co_return QList<ChatListItem>();
+  if (!alive) co_return ChatRows();
   meId_ = me;
   const std::optional<qint64> workspaceId = container_->read(chatListActiveWorkspaceIdProvider);
   const ListScope scope = co_await effectiveScope();
-  if (!alive) co_return QList<ChatListItem>();
+  if (!alive) co_return ChatRows();
   ChatListRequest request;
   request.scope = scope;
   ChatListPage page = co_await repo->listChats(me, request);
-  if (!alive) co_return QList<ChatListItem>();
+  if (!alive) co_return ChatRows();
   nextCursor_ = page.nextCursor;
   hasMore_ = page.hasMore;
   scope_ = scope;
@@ -180,7 +180,7 @@ QCoro::Task<QList<ChatListItem>> ChatListController::fetchFirstPage() {
 
 QCoro::Task<> ChatListController::runNetworkRefresh() {
   auto alive = lifetimeToken();
-  QList<ChatListItem> first = co_await fetchFirstPage();
+  ChatRows first = co_await fetchFirstPage();
   if (!alive) co_return;
   publish(std::move(first));
   startFolderPasses();
@@ -188,7 +188,7 @@ QCoro::Task<> ChatListController::runNetworkRefresh() {
 
 void ChatListController::onSyncError(std::exception_ptr error) {
   if (!mounted()) return;
-  const QList<ChatListItem>* current = rows();
+  const ChatRows* current = rows();
   if (isListModuleDisabled(error) || current == nullptr || current->isEmpty()) setError(std::move(error));
 }
 
@@ -214,7 +214,7 @@ void ChatListController::scheduleSilentRefresh() {
 
 void ChatListController::onUserEvent(const UserRealtimeEvent& event) {
   if (!mounted()) return;
-  const QList<ChatListItem>* current = shownRows();
+  const ChatRows* current = shownRows();
   if (current == nullptr) return;
   if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
     if (activity->kind == u"CLEAR") {
@@ -236,28 +236,27 @@ void ChatListController::applyQueuedUserEvents() {
   userEventsTimer_.cancel();
   const QList<TimedUserRealtimeEvent> events = std::exchange(queuedUserEvents_, {});
   if (!mounted() || events.isEmpty()) return;
-  const QList<ChatListItem>* current = shownRows();
+  const ChatRows* current = shownRows();
   if (current == nullptr) return;
   ChatListBurstPatch patch = reduceUserChannelEvents(*current, events, meId_);
   if (patch.rows) publish(std::move(*patch.rows));
   if (patch.refresh) scheduleSilentRefresh();
 }
 
-QList<ChatListItem> ChatListController::withWatermarks(QList<ChatListItem> rows) const {
+ChatRows ChatListController::withWatermarks(ChatRows rows) const {
   return watermarks_ ? watermarks_->applyTo(rows) : rows;
 }
 
-const QList<ChatListItem>* ChatListController::shownRows() const { return state().valueOrNull(); }
+const ChatRows* ChatListController::shownRows() const { return state().valueOrNull(); }
 
-const QList<ChatListItem>* ChatListController::rows() {
+const ChatRows* ChatListController::rows() {
   if (!queuedUserEvents_.isEmpty()) applyQueuedUserEvents();
   return shownRows();
 }
 
-void ChatListController::publish(QList<ChatListItem> rows) { setData(std::move(rows)); }
+void ChatListController::publish(ChatRows rows) { setData(std::move(rows)); }
 
-void ChatListController::prefetchActivityMedia(const QList<ChatListItem>& current,
-                                               const ChatActivityEvent& event) {
+void ChatListController::prefetchActivityMedia(const ChatRows& current, const ChatActivityEvent& event) {
   const auto row = std::find_if(current.cbegin(), current.cend(),
                                 [&](const ChatListItem& r) { return r.id == event.chatId; });
   if (row == current.cend()) return;
@@ -272,22 +271,21 @@ void ChatListController::prefetchActivityMedia(const QList<ChatListItem>& curren
 }
 
 void ChatListController::clearUnread(qint64 chatId) {
-  const QList<ChatListItem>* current = rows();
+  const ChatRows* current = rows();
   if (current == nullptr) return;
-  QList<ChatListItem> next = *current;
-  for (ChatListItem& row : next) {
-    if (row.id != chatId) continue;
-    if (row.unreadCount == 0) return;
-    withdrawChatNotifications(*container_, chatId, row.lastMessageId, kArea);
-    if (row.lastMessageId && watermarks_) watermarks_->mark(chatId, *row.lastMessageId);
-    row.unreadCount = 0;
-    publish(std::move(next));
-    return;
-  }
+  const qsizetype i = current->indexOf(chatId);
+  if (i < 0) return;
+  const ChatListItem& row = (*current)[i];
+  if (row.unreadCount == 0) return;
+  withdrawChatNotifications(*container_, chatId, row.lastMessageId, kArea);
+  if (row.lastMessageId && watermarks_) watermarks_->mark(chatId, *row.lastMessageId);
+  ChatRows next = *current;
+  next.edit(i).unreadCount = 0;
+  publish(std::move(next));
 }
 
 void ChatListController::noteOwnMessageSent(qint64 chatId, const QString& type, const QString& text) {
-  const QList<ChatListItem>* current = rows();
+  const ChatRows* current = rows();
   if (current == nullptr) return;
   for (const ChatListItem& row : *current) {
     if (row.id != chatId) continue;

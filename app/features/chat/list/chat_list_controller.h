@@ -6,7 +6,7 @@
 // publishes one new list) and changes rows at once when the user mutes, pins,
 // archives or deletes a chat (put back when the server refuses).
 //
-//   scope_.watch(chatListControllerProvider, [this](const AsyncValue<QList<ChatListItem>>& v) { render(v);
+//   scope_.watch(chatListControllerProvider, [this](const AsyncValue<ChatRows>& v) { render(v);
 //   }); auto list = container.read(chatListControllerProvider.notifier()); co_await list->loadMore(); // the
 //   user reached the last row ChatMembershipOutcome o = co_await list->setPinned(chatId, true);
 //
@@ -21,6 +21,7 @@
 #include "app/features/chat/data/group_action_outcome.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_membership_outcome.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folders/chat_folder_def.h"
 
 #include "foundation/async/clock.h"
@@ -46,7 +47,7 @@ namespace foundation {
 class ProviderContainer;
 }
 
-class ChatListController : public foundation::AsyncNotifier<QList<ChatListItem>> {
+class ChatListController : public foundation::AsyncNotifier<ChatRows> {
  public:
   static constexpr int kTopUpPages = 5;
   static constexpr int kMinRowCapacity = 12;
@@ -57,7 +58,7 @@ class ChatListController : public foundation::AsyncNotifier<QList<ChatListItem>>
   explicit ChatListController(foundation::Ref& ref);
   ~ChatListController() override;
 
-  QCoro::Task<QList<ChatListItem>> build() override;
+  QCoro::Task<ChatRows> build() override;
 
   // --- Loading
   // The next page, then the folder top-up.
@@ -104,22 +105,22 @@ class ChatListController : public foundation::AsyncNotifier<QList<ChatListItem>>
   }
 
   // Start and first pages (chat_list_controller.cpp)
-  QCoro::Task<QList<ChatListItem>> readCacheForCurrentScope();
+  QCoro::Task<ChatRows> readCacheForCurrentScope();
   QCoro::Task<ListScope> effectiveScope();
-  QCoro::Task<QList<ChatListItem>> fetchFirstPage();
+  QCoro::Task<ChatRows> fetchFirstPage();
   QCoro::Task<> runNetworkRefresh();
   void onSyncError(std::exception_ptr error);
   void listenToSources(foundation::Ref& ref);
   void onUserEvent(const UserRealtimeEvent& event);
   void applyQueuedUserEvents();
-  void prefetchActivityMedia(const QList<ChatListItem>& current, const ChatActivityEvent& event);
-  QList<ChatListItem> withWatermarks(QList<ChatListItem> rows) const;
+  void prefetchActivityMedia(const ChatRows& current, const ChatActivityEvent& event);
+  ChatRows withWatermarks(ChatRows rows) const;
   // The rows now, after the queued user-channel events: every change of the rows starts from it, so that a
   // local change never lands before (and is then undone by) an event that arrived earlier.
-  const QList<ChatListItem>* rows();
+  const ChatRows* rows();
   // The rows as last published.
-  const QList<ChatListItem>* shownRows() const;
-  void publish(QList<ChatListItem> rows);
+  const ChatRows* shownRows() const;
+  void publish(ChatRows rows);
 
   // Paging, top-up and named chats (chat_list_controller_paging.cpp)
   QCoro::Task<PageFetch> appendNextPage();

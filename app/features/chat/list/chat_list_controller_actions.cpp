@@ -19,15 +19,13 @@ QCoro::Task<ChatMembershipOutcome> ChatListController::patchAndPersist(
     qint64 chatId, std::function<ChatListItem(ChatListItem)> patch, std::function<QCoro::Task<>()> persist) {
   auto alive = lifetimeToken();
   std::optional<ChatListItem> previous;
-  if (const QList<ChatListItem>* current = rows()) {
-    QList<ChatListItem> next = *current;
-    for (ChatListItem& row : next) {
-      if (row.id != chatId) continue;
-      previous = row;
-      row = patch(row);
-      break;
+  if (const ChatRows* current = rows()) {
+    if (const qsizetype i = current->indexOf(chatId); i >= 0) {
+      previous = (*current)[i];
+      ChatRows next = *current;
+      next.replace(i, patch(*previous));
+      publish(std::move(next));
     }
-    if (previous) publish(std::move(next));
   }
   std::optional<ChatErrorReason> refused;
   try {
@@ -43,15 +41,13 @@ QCoro::Task<ChatMembershipOutcome> ChatListController::patchAndPersist(
 
 void ChatListController::rollback(qint64 chatId, const std::optional<ChatListItem>& previous) {
   if (!previous || !mounted()) return;
-  const QList<ChatListItem>* current = rows();
+  const ChatRows* current = rows();
   if (current == nullptr) return;
-  QList<ChatListItem> next = *current;
-  for (ChatListItem& row : next) {
-    if (row.id != chatId) continue;
-    row = *previous;
-    publish(std::move(next));
-    return;
-  }
+  const qsizetype i = current->indexOf(chatId);
+  if (i < 0) return;
+  ChatRows next = *current;
+  next.replace(i, *previous);
+  publish(std::move(next));
 }
 
 QCoro::Task<ChatMembershipOutcome> ChatListController::setMuted(qint64 chatId, bool muted) {
@@ -83,12 +79,13 @@ QCoro::Task<ChatMembershipOutcome> ChatListController::setPinned(qint64 chatId, 
 }
 
 std::optional<std::pair<qsizetype, ChatListItem>> ChatListController::takeRow(qint64 chatId) {
-  const QList<ChatListItem>* current = rows();
+  const ChatRows* current = rows();
   if (current == nullptr) return std::nullopt;
   for (qsizetype i = 0; i < current->size(); ++i) {
     if ((*current)[i].id != chatId) continue;
-    QList<ChatListItem> next = *current;
-    const ChatListItem row = next.takeAt(i);
+    const ChatListItem row = (*current)[i];
+    ChatRows next = *current;
+    next.removeAt(i);
     publish(std::move(next));
     return std::make_pair(i, row);
   }
@@ -99,12 +96,12 @@ std::optional<std::pair<qsizetype, ChatListItem>> ChatListController::takeRow(qi
 // realtime channel changed while the request ran stays.
 void ChatListController::putBack(qsizetype index, const ChatListItem& row) {
   if (!mounted()) return;
-  const QList<ChatListItem>* current = rows();
+  const ChatRows* current = rows();
   if (current == nullptr) return;
   for (const ChatListItem& listed : *current) {
     if (listed.id == row.id) return;
   }
-  QList<ChatListItem> next = *current;
+  ChatRows next = *current;
   next.insert(std::min(index, next.size()), row);
   publish(std::move(next));
 }
@@ -144,13 +141,13 @@ QCoro::Task<ChatMembershipOutcome> ChatListController::archive(qint64 chatId) {
 }
 
 void ChatListController::insertRow(const ChatListItem& row) {
-  const QList<ChatListItem>* current = rows();
+  const ChatRows* current = rows();
   if (current == nullptr) return;
   for (const ChatListItem& listed : *current) {
     if (listed.id == row.id) return;
   }
   if (row.pinned) {
-    QList<ChatListItem> next = *current;
+    ChatRows next = *current;
     next.prepend(row);
     publish(std::move(next));
     return;

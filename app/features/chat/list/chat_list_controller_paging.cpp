@@ -66,7 +66,7 @@ QCoro::Task<ChatListController::PageFetch> ChatListController::appendNextPage() 
   }
   if (!alive) co_return PageFetch::stale;
   loadingMore_ = false;
-  const QList<ChatListItem>* current = rows();
+  const ChatRows* current = rows();
   if (generation != generation_ || current == nullptr) co_return PageFetch::stale;
   nextCursor_ = page.nextCursor;
   hasMore_ = page.hasMore;
@@ -75,9 +75,9 @@ QCoro::Task<ChatListController::PageFetch> ChatListController::appendNextPage() 
 }
 
 int ChatListController::visibleRowCount() const {
-  const QList<ChatListItem>* current = shownRows();
+  const ChatRows* current = shownRows();
   if (current == nullptr || container_->isDisposed()) return 0;
-  QList<ChatListItem> visible = listableChats(*current, container_->read(chatListBlockedUserIdsProvider));
+  ChatRows visible = listableChats(*current, container_->read(chatListBlockedUserIdsProvider));
   if (const std::optional<ChatFolderDef> folder = selectedFolder())
     visible = filterChatsByFolder(visible, *folder);
   return int(visible.size());
@@ -86,7 +86,7 @@ int ChatListController::visibleRowCount() const {
 bool ChatListController::shouldTopUp() const {
   if (!mounted() || searchActive_) return false;
   if (isManualOnlyFolder(selectedFolder()) || !hasMore_ || !nextCursor_) return false;
-  const QList<ChatListItem>* current = shownRows();
+  const ChatRows* current = shownRows();
   if (current == nullptr || current->isEmpty()) return false;
   const int visible = visibleRowCount();
   return visible < current->size() && visible < rowCapacity_;
@@ -137,7 +137,7 @@ QCoro::Task<> ChatListController::fillNamedChatsForFolder() {
   if (!mounted() || fillingNamed_) co_return;
   const std::optional<ChatFolderDef> folder = selectedFolder();
   if (!folder || folder->kind == ChatFolderKind::systemAll || folder->alwaysChatIds.isEmpty()) co_return;
-  const QList<ChatListItem>* current = rows();
+  const ChatRows* current = rows();
   if (current == nullptr) co_return;
   QSet<qint64> listed;
   for (const ChatListItem& row : *current) listed.insert(row.id);
@@ -175,7 +175,7 @@ QCoro::Task<> ChatListController::fillNamedChatsForFolder() {
   if (!alive) co_return;
   fillingNamed_ = false;
   if (generation != generation_) co_return;
-  const QList<ChatListItem>* now = rows();
+  const ChatRows* now = rows();
   if (now != nullptr && !page.items.isEmpty())
     publish(spliceChatsByRecency(*now, withWatermarks(page.items)));
 }

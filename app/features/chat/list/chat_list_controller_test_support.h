@@ -132,8 +132,7 @@ class ChatListControllerTestBase : public ChatRepositoryTestBase {
     if (!container) container = std::make_unique<foundation::ProviderContainer>(overrides());
     stateSub_ = container->listen(
         chatListControllerProvider,
-        [this](const auto&, const foundation::AsyncValue<QList<ChatListItem>>& v) { states.append(v); },
-        true);
+        [this](const auto&, const foundation::AsyncValue<ChatRows>& v) { states.append(v); }, true);
     settle();
   }
   // Ends the container (a following open() starts a fresh one on the same database).
@@ -145,9 +144,9 @@ class ChatListControllerTestBase : public ChatRepositoryTestBase {
   std::shared_ptr<ChatListController> controller() {
     return container->read(chatListControllerProvider.notifier());
   }
-  QList<ChatListItem> rows() {
+  ChatRows rows() {
     const auto value = container->read(chatListControllerProvider);
-    return value.value().value_or(QList<ChatListItem>());
+    return value.value().value_or(ChatRows());
   }
   QList<qint64> rowIds() {
     QList<qint64> ids;
@@ -211,7 +210,7 @@ class ChatListControllerTestBase : public ChatRepositoryTestBase {
   foundation::StreamController<CentrifugoConnectionState> socket;
   foundation::StreamController<UserRealtimeEvent> userEvents;
   std::unique_ptr<foundation::ProviderContainer> container;
-  QList<foundation::AsyncValue<QList<ChatListItem>>> states;
+  QList<foundation::AsyncValue<ChatRows>> states;
 
  private:
   foundation::Subscription stateSub_;

@@ -32,7 +32,7 @@ ChatListLink chatListLinkOf(foundation::ProviderContainer& container) {
   link.noteOwnMessageSent = [c](qint64 chatId, const QString& type, const QString& text) {
     if (auto list = runningChatList(c)) list->noteOwnMessageSent(chatId, type, text);
   };
-  link.loadedRows = [c]() -> std::optional<QList<ChatListItem>> {
+  link.loadedRows = [c]() -> std::optional<ChatRows> {
     const auto list = runningChatList(c);
     if (!list || list->state().valueOrNull() == nullptr) return std::nullopt;
     return *list->state().valueOrNull();

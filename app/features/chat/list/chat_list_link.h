@@ -11,6 +11,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/provider.h"
@@ -29,7 +30,7 @@ struct ChatListLink {
   // Takes the chat's row out; nothing when it is not listed.
   std::function<void(qint64 chatId)> removeRow;
   // The rows the list shows now; none when no list is running or it has not loaded.
-  std::function<std::optional<QList<ChatListItem>>()> loadedRows;
+  std::function<std::optional<ChatRows>()> loadedRows;
   // The user's own message was sent in that chat: its row shows it and moves to the front.
   std::function<void(qint64 chatId, const QString& type, const QString& text)> noteOwnMessageSent;
 };

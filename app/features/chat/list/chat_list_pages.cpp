@@ -6,7 +6,7 @@ namespace halvoren {
 
 namespace {
 
-QSet<qint64> chatIdsOf(const QList<ChatListItem>& rows) {
+QSet<qint64> chatIdsOf(const ChatRows& rows) {
   QSet<qint64> ids;
   ids.reserve(rows.size());
   for (const ChatListItem& row : rows) ids.insert(row.id);
@@ -23,30 +23,29 @@ bool splicesBefore(const ChatListItem& row, const ChatListItem& other) {
 
 }  // namespace
 
-QList<ChatListItem> appendChatListPage(const QList<ChatListItem>& rows, const QList<ChatListItem>& page) {
+ChatRows appendChatListPage(const ChatRows& rows, const ChatRows& page) {
   QSet<qint64> seen = chatIdsOf(rows);
-  QList<ChatListItem> next = rows;
+  ChatRows next = rows;
   next.reserve(rows.size() + page.size());
-  for (const ChatListItem& row : page) {
-    if (seen.contains(row.id)) continue;
-    seen.insert(row.id);
-    next.append(row);
+  for (auto it = page.begin(); it != page.end(); ++it) {
+    if (seen.contains(it->id)) continue;
+    seen.insert(it->id);
+    next.append(it.row());
   }
   return next;
 }
 
-QList<ChatListItem> spliceChatsByRecency(const QList<ChatListItem>& rows,
-                                         const QList<ChatListItem>& fetched) {
-  QList<ChatListItem> next = rows;
+ChatRows spliceChatsByRecency(const ChatRows& rows, const ChatRows& fetched) {
+  ChatRows next = rows;
   QSet<qint64> seen = chatIdsOf(rows);
   qsizetype pinnedEnd = 0;
   while (pinnedEnd < next.size() && next[pinnedEnd].pinned) ++pinnedEnd;
-  for (const ChatListItem& row : fetched) {
-    if (seen.contains(row.id)) continue;
-    seen.insert(row.id);
+  for (auto it = fetched.begin(); it != fetched.end(); ++it) {
+    if (seen.contains(it->id)) continue;
+    seen.insert(it->id);
     qsizetype at = pinnedEnd;
-    while (at < next.size() && !splicesBefore(row, next[at])) ++at;
-    next.insert(at, row);
+    while (at < next.size() && !splicesBefore(*it, next[at])) ++at;
+    next.insert(at, it.row());
   }
   return next;
 }

@@ -15,24 +15,24 @@ ChatListItem chatAt(qint64 id, int minute, bool pinned = false) {
   return row;
 }
 
-QList<qint64> idsOf(const QList<ChatListItem>& rows) {
+QList<qint64> idsOf(const ChatRows& rows) {
   QList<qint64> ids;
   for (const ChatListItem& row : rows) ids.append(row.id);
   return ids;
 }
 
 TEST(ChatListPagesTest, AppendedPagesNeverRepeatAChat) {
-  const QList<ChatListItem> rows{chatAt(1, 50), chatAt(2, 40)};
+  const ChatRows rows{chatAt(1, 50), chatAt(2, 40)};
   ChatListItem moved = chatAt(2, 60);
   moved.unreadCount = 9;
-  const QList<ChatListItem> next =
-      appendChatListPage(rows, {moved, chatAt(3, 30), chatAt(3, 30), chatAt(4, 20)});
+  const ChatRows next = appendChatListPage(rows, {moved, chatAt(3, 30), chatAt(3, 30), chatAt(4, 20)});
   EXPECT_EQ(idsOf(next), QList<qint64>({1, 2, 3, 4}));
   EXPECT_EQ(next[1].unreadCount, 0) << "the loaded row stays as it was";
+  EXPECT_TRUE(next.sameRow(0, rows, 0) && next.sameRow(1, rows, 1)) << "loaded rows are shared, not copied";
 }
 
 TEST(ChatListPagesTest, SplicedChatsGoByRecencyAfterThePinnedRows) {
-  const QList<ChatListItem> rows{chatAt(1, 10, true), chatAt(2, 50), chatAt(3, 40), chatAt(4, -1)};
+  const ChatRows rows{chatAt(1, 10, true), chatAt(2, 50), chatAt(3, 40), chatAt(4, -1)};
   struct Case {
     const char* name;
     QList<ChatListItem> fetched;
@@ -49,7 +49,10 @@ TEST(ChatListPagesTest, SplicedChatsGoByRecencyAfterThePinnedRows) {
   for (const Case& c : cases) {
     EXPECT_EQ(idsOf(spliceChatsByRecency(rows, c.fetched)), c.expected) << c.name;
   }
-  EXPECT_EQ(idsOf(spliceChatsByRecency({chatAt(1, 10, true)}, {chatAt(5, 1)})), QList<qint64>({1, 5}));
+  EXPECT_EQ(idsOf(spliceChatsByRecency(ChatRows{chatAt(1, 10, true)}, {chatAt(5, 1)})),
+            QList<qint64>({1, 5}));
+  const ChatRows spliced = spliceChatsByRecency(rows, {chatAt(9, 45)});
+  EXPECT_TRUE(spliced.sameRow(0, rows, 0) && spliced.sameRow(3, rows, 2)) << "listed rows stay shared";
 }
 
 }  // namespace

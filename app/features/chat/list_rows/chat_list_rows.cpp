@@ -70,7 +70,7 @@ QCoro::Task<> loadRowPicture(QPointer<ChatListRows> rows, std::shared_ptr<Avatar
 
 }  // namespace
 
-void ChatListRows::setItems(QList<ChatListItem> items, foundation::DateTime now) {
+void ChatListRows::setItems(ChatRows items, foundation::DateTime now) {
   items_ = std::move(items);
   now_ = now;
   indexById_.clear();

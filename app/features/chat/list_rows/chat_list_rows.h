@@ -15,6 +15,7 @@
 
 #include "app/core/ui/list/list_row_model.h"
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/list_rows/chat_row_content.h"
 #include "app/features/chat/list_rows/workspace_notice_records.h"
 
@@ -40,8 +41,8 @@ class ChatListRows : public ListRowModel {
 
   static QString keyOf(qint64 chatId) { return QStringLiteral("chat-row-") + QString::number(chatId); }
 
-  void setItems(QList<ChatListItem> items, foundation::DateTime now);
-  const QList<ChatListItem>& items() const { return items_; }
+  void setItems(ChatRows items, foundation::DateTime now);
+  const ChatRows& items() const { return items_; }
   const ChatListItem* itemOfKey(const QString& key) const;
   void setDraft(qint64 chatId, const std::optional<QString>& draft);
   std::optional<QString> draftOf(qint64 chatId) const;
@@ -72,7 +73,7 @@ class ChatListRows : public ListRowModel {
   // The loaded picture of `url`, or none; asks for it once when it is not in memory.
   std::optional<QImage> pictureOf(const QString& url, const QWidget* view) const;
 
-  QList<ChatListItem> items_;
+  ChatRows items_;
   QHash<qint64, int> indexById_;
   QHash<qint64, QString> drafts_;
   QSet<qint64> online_;

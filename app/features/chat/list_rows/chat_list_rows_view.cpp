@@ -44,7 +44,7 @@ ChatListRowsView::~ChatListRowsView() {
   list_->setModel(nullptr);
 }
 
-void ChatListRowsView::setItems(QList<ChatListItem> items, foundation::DateTime now) {
+void ChatListRowsView::setItems(ChatRows items, foundation::DateTime now) {
   rows_->setItems(std::move(items), now);
   followRows();
 }

@@ -35,7 +35,7 @@ class ChatListRowsView : public QWidget {
   explicit ChatListRowsView(foundation::ProviderContainer& container, QWidget* parent = nullptr);
   ~ChatListRowsView() override;
 
-  void setItems(QList<ChatListItem> items, foundation::DateTime now);
+  void setItems(ChatRows items, foundation::DateTime now);
   void setActionsFor(std::function<ChatRowActions(const ChatListItem&)> actionsFor);
   void setOnTap(std::function<void(const ChatListItem&)> onTap);
   void setSelectedChat(std::optional<qint64> chatId);

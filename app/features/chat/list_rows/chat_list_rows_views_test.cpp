@@ -67,7 +67,7 @@ class ChatListRowsViewsTest : public testing::ChatListViewTestBase {
   }
   static QCoro::Task<GroupActionOutcome> deletion(GroupActionOutcome o) { co_return o; }
 
-  ChatListRowsView* rowsView(QList<ChatListItem> items, bool withPin = true) {
+  ChatListRowsView* rowsView(ChatRows items, bool withPin = true) {
     auto* view = new ChatListRowsView(*container, &window);
     view->setGeometry(window.rect());
     view->setItems(std::move(items), foundation::DateTime::local(2026, 12, 16, 15, 0));
@@ -161,7 +161,7 @@ TEST_F(ChatListRowsViewsTest, RowsShowTheSavedDraftOnceItHasLoaded) {
 
 TEST_F(ChatListRowsViewsTest, TheNotificationsSwitchFollowsTheListAndReportsARefusal) {
   ChatListItem muted = chatRow(8, u"News"_s, 0, true);
-  setRows(foundation::AsyncValue<QList<ChatListItem>>::data({muted}));
+  setRows(foundation::AsyncValue<ChatRows>::data({muted}));
   auto* missing = new ChatNotificationsToggleCard(*container, 99, &window);
   auto* card = new ChatNotificationsToggleCard(*container, 8, &window);
   missing->show();
@@ -176,7 +176,7 @@ TEST_F(ChatListRowsViewsTest, TheNotificationsSwitchFollowsTheListAndReportsARef
   EXPECT_EQ(shownToast(), u"Couldn't complete that action."_s);
   EXPECT_FALSE(card->toggle()->isOn());  // the list did not change: the switch stays as the list says
   muted.muted = false;
-  setRows(foundation::AsyncValue<QList<ChatListItem>>::data({muted}));
+  setRows(foundation::AsyncValue<ChatRows>::data({muted}));
   EXPECT_TRUE(card->toggle()->isOn());
 }
 

@@ -78,7 +78,8 @@ void ChatNotificationsSwitch::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF track(0, 0, 51, 31);
-  p.fillPath(pillPath(track), on_ ? kitColors(this).green : kitColors(this).fillSecondary);
+  p.fillPath(pillPath(track),
+             on_ ? colors(this).accent : kitColors(this).fillSecondary);  // as every switch of the client
   const double d = track.height() - 2 * kSwitchInset;
   const QRectF thumb(on_ ? track.right() - kSwitchInset - d : kSwitchInset, kSwitchInset, d, d);
   QPainterPath knob;
@@ -103,7 +104,7 @@ ChatNotificationsToggleCard::ChatNotificationsToggleCard(foundation::ProviderCon
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(new HalvorenFormCard({row_}, this));
-  scope_.watch(chatListViewRowsProvider, [this](const foundation::AsyncValue<QList<ChatListItem>>& value) {
+  scope_.watch(chatListViewRowsProvider, [this](const foundation::AsyncValue<ChatRows>& value) {
     bool muted = false;
     if (const auto* rows = value.valueOrNull()) {
       for (const ChatListItem& row : *rows) {

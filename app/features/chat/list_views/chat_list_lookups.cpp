@@ -54,7 +54,7 @@ QCoro::Task<QList<ChatListItem>> commonChats(foundation::Ref ref, qint64 userId)
   co_return std::move(page.items);
 }
 
-std::optional<ChatListItem> existingPersonalChatFor(const QList<ChatListItem>& rows, qint64 userId) {
+std::optional<ChatListItem> existingPersonalChatFor(const ChatRows& rows, qint64 userId) {
   for (const ChatListItem& row : rows) {
     if (!row.isGroup && row.peerUserId == userId) return row;
   }
@@ -64,7 +64,7 @@ std::optional<ChatListItem> existingPersonalChatFor(const QList<ChatListItem>& r
 QCoro::Task<std::optional<qint64>> personalChatIdFor(foundation::Ref ref, std::optional<qint64> userId) {
   if (!userId) co_return std::nullopt;
   auto repo = ref.watch(chatRepositoryProvider);
-  const std::optional<QList<ChatListItem>> loaded = ref.read(chatListLoadedRowsProvider)();
+  const std::optional<ChatRows> loaded = ref.read(chatListLoadedRowsProvider)();
   if (loaded) {
     if (const auto row = existingPersonalChatFor(*loaded, *userId)) co_return row->id;
   }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/di/family.h"
@@ -31,10 +32,10 @@ namespace halvoren {
 inline constexpr foundation::Duration kChatListSearchDebounce{350};
 inline constexpr int kChatListSearchPageSize = 50;
 
-using ChatListLoadedRows = std::function<std::optional<QList<ChatListItem>>()>;
+using ChatListLoadedRows = std::function<std::optional<ChatRows>()>;
 inline const auto chatListLoadedRowsProvider = foundation::Provider<ChatListLoadedRows>::keepAlive(
     QStringLiteral("chatListLoadedRowsProvider"),
-    [](foundation::Ref&) { return ChatListLoadedRows([] { return std::optional<QList<ChatListItem>>(); }); });
+    [](foundation::Ref&) { return ChatListLoadedRows([] { return std::optional<ChatRows>(); }); });
 
 QCoro::Task<QList<ChatListItem>> chatListSearchResults(foundation::Ref ref, QString query);
 inline const auto chatListSearchResultsProvider =
@@ -46,7 +47,7 @@ inline const auto commonChatsProvider = foundation::FutureFamily<QList<ChatListI
     QStringLiteral("commonChatsProvider"), commonChats);
 
 // The first row that is not a group and whose peer is `userId`.
-std::optional<ChatListItem> existingPersonalChatFor(const QList<ChatListItem>& rows, qint64 userId);
+std::optional<ChatListItem> existingPersonalChatFor(const ChatRows& rows, qint64 userId);
 
 QCoro::Task<std::optional<qint64>> personalChatIdFor(foundation::Ref ref, std::optional<qint64> userId);
 inline const auto personalChatIdForProvider =

@@ -77,7 +77,7 @@ TEST_F(ChatListLookupsTest, APersonalChatAlreadyListedIsAnsweredWithoutAskingThe
   ChatListItem personal;
   personal.id = 5;
   personal.peerUserId = 8;
-  *loadedRows = QList<ChatListItem>{group, personal};
+  *loadedRows = ChatRows{group, personal};
   routes[u"GET /api/v1/chats/personal-with/9"_s] = [](const TransportRequest&) {
     return ok(envelope(chatObject(12, "PERSONAL")));
   };

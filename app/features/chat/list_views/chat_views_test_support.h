@@ -76,7 +76,7 @@ class ChatViewsTestBase : public ChatRepositoryTestBase {
     if (cursor) pagination["cursor"] = cursor;
     return paged(std::move(data), std::move(pagination));
   }
-  static QList<qint64> idsOf(const QList<ChatListItem>& rows) {
+  static QList<qint64> idsOf(const ChatRows& rows) {
     QList<qint64> ids;
     for (const auto& r : rows) ids.append(r.id);
     return ids;
@@ -108,8 +108,7 @@ class ChatViewsTestBase : public ChatRepositoryTestBase {
   QHash<QString, Route> routes;
   std::shared_ptr<int> listRefreshes = std::make_shared<int>(0);
   // What the chats list has loaded; none: the list is not loaded.
-  std::shared_ptr<std::optional<QList<ChatListItem>>> loadedRows =
-      std::make_shared<std::optional<QList<ChatListItem>>>();
+  std::shared_ptr<std::optional<ChatRows>> loadedRows = std::make_shared<std::optional<ChatRows>>();
   std::unique_ptr<foundation::ProviderContainer> container;
 };
 

@@ -8,6 +8,8 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_media_viewer_strings.h"
 
+#include <QtGui/QLinearGradient>
+#include <QtGui/QPainter>
 #include <QtWidgets/QBoxLayout>
 
 namespace halvoren {
@@ -17,6 +19,7 @@ namespace {
 constexpr TextStyle kSenderStyle{17, QFont::DemiBold};
 constexpr int kActionGap = 4;
 constexpr int kBarPadding = 8;
+const QColor kScrimTop(0, 0, 0, 140);  // black at 55 %, fading out to the bar's bottom edge
 
 QColor viewerWhite(const QWidget*) { return Qt::white; }
 QColor viewerWhiteMuted(const QWidget*) { return QColor(255, 255, 255, 191); }  // white at 75 %
@@ -118,6 +121,14 @@ void MediaViewerTopBar::rebuildActions() {
   offer(share_, any, state_.onShare);
   offer(showInChat_, any && state_.onShowInChat, state_.onShowInChat);
   offer(delete_, any && state_.onDelete, state_.onDelete);
+}
+
+void MediaViewerTopBar::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  QLinearGradient scrim(0, 0, 0, height());
+  scrim.setColorAt(0, kScrimTop);
+  scrim.setColorAt(1, QColor(0, 0, 0, 0));
+  p.fillRect(rect(), scrim);
 }
 
 }  // namespace halvoren

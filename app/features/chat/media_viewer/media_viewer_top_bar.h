@@ -1,6 +1,7 @@
 // MediaViewerTopBar: the media viewer's top bar: the close button, the sender and date of the current item,
 // the page counter, and the action buttons the viewer offers for it (forward, save, share, show in chat,
-// delete, in that order, 4 px apart). White on the dimmed backdrop; no background of its own.
+// delete, in that order, 4 px apart). White over a scrim that darkens from the top down, so that it reads
+// over a bright picture.
 //
 //   bar->setState({.item = paging.currentItem(), .participants = snapshot.participants, .count = n,
 //                  .index = i, .saving = saving_, .onClose = close, .onSave = save, .onShare = share});
@@ -48,6 +49,9 @@ class MediaViewerTopBar : public QWidget {
   QString senderText() const;
   QString dateText() const;
   QString counterText() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void rebuildActions();

@@ -8,7 +8,8 @@
 namespace halvoren {
 
 namespace {
-const QColor kGlyphButtonFill(0, 0, 0, 89);  // black at 35 %
+// A dark grey that stands out from the black backdrop and still darkens a bright picture under it.
+const QColor kGlyphButtonFill(72, 72, 74, 184);
 constexpr double kGlyphSize = 20;
 }  // namespace
 

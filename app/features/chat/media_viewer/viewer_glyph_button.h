@@ -1,4 +1,4 @@
-// ViewerGlyphButton: a round button of the media viewer's chrome: a 40 px circle of black at 35 % with a
+// ViewerGlyphButton: a round button of the media viewer's chrome: a 40 px translucent dark grey circle with a
 // 20 px white glyph, announced with its label. Without a callback it is disabled and drawn dimmed.
 //
 //   auto* save = new ViewerGlyphButton(ViewerGlyphs::save, u"Save"_s, bar);

@@ -229,6 +229,7 @@ void ChatMessageActions::openMenu(const QString& rowKey, const QString& part) {
   request.preview = rowPicture(list_.data(), rowKey);
   request.options = std::move(*options);
   request.recentEmojis = container_.read(storedRecentEmojisProvider);
+  request.container = &container_;
   foundation::spawn(showMessageContextMenu(list_.data(), std::move(request)), kArea);
 }
 

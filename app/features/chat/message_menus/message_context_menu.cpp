@@ -5,11 +5,11 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/overlay/app_overlay.h"
+#include "app/features/chat/composer/recent_emojis.h"
 #include "app/features/chat/message_menus/emoji_picker_sheet.h"
 #include "app/features/chat/message_menus/glass_action_menu.h"
 #include "app/features/chat/message_menus/message_context_placement.h"
 #include "app/features/chat/message_menus/reaction_bar.h"
-#include "app/features/chat/message_menus/recent_emojis.h"
 
 #include "app/core/utils/easing.h"
 
@@ -77,10 +77,12 @@ QPixmap blurredBackdrop(QWidget* window) {
   return blurred;
 }
 
+// The picker counts the pick among the recent emoji itself.
 QCoro::Task<> chooseFromPicker(QPointer<MessageContextOverlay> overlay, QPointer<ModalRoute> route,
-                               QString title, std::function<void(const QString&)> onReact) {
+                               foundation::ProviderContainer* container, QString title,
+                               std::function<void(const QString&)> onReact) {
   QPointer<QWidget> context = overlay.data();
-  auto picking = showEmojiPickerSheet(context, std::move(title));
+  auto picking = showEmojiPickerSheet(context, *container, std::move(title));
   std::optional<QString> emoji = co_await std::move(picking);
   if (!emoji) co_return;
   if (route) route->close();
@@ -200,8 +202,11 @@ void MessageContextOverlay::pick(const QString& emoji) {
 }
 
 void MessageContextOverlay::chooseMore() {
+  if (!request_.container) return;
   const QString title = ChatMessageMenusStrings::of(this).messageMenuAllReactions();
-  foundation::spawn(chooseFromPicker(this, ModalRoute::of(this), title, request_.options.onReact), kMenuArea);
+  foundation::spawn(
+      chooseFromPicker(this, ModalRoute::of(this), request_.container, title, request_.options.onReact),
+      kMenuArea);
 }
 
 ModalRoute* openMessageContextMenu(QWidget* context, MessageContextMenuRequest request,

@@ -9,6 +9,7 @@
 //   r.options.onReply = [this] { startReply(); };
 //   r.options.onReact = [this](const QString& e) { toggle(e); };
 //   r.recentEmojis = container.read(storedRecentEmojisProvider);
+//   r.container = &container;
 //   co_await showMessageContextMenu(this, std::move(r));   // completes when the menu has closed
 //
 // A tap on the backdrop ("message-context-backdrop") or Escape closes it without an action. UI thread only;
@@ -16,10 +17,11 @@
 #pragma once
 
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/features/chat/composer/stored_recent_emojis.h"
 #include "app/features/chat/message_menus/message_context_actions.h"
-#include "app/features/chat/message_menus/stored_recent_emojis.h"
 
 #include "foundation/async/task.h"
+#include "foundation/di/provider_container.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPixmap>
@@ -41,6 +43,9 @@ struct MessageContextMenuRequest {
   MessageContextMenuOptions options;
   // Where the quick reactions come from and a quick reaction is counted; null: the defaults, nothing counted.
   std::shared_ptr<StoredRecentEmojis> recentEmojis;
+  // Where the emoji sheet behind the bar's "more" button finds its picker's catalogue and recent list; it
+  // outlives the menu. Null: "more" opens nothing.
+  foundation::ProviderContainer* container = nullptr;
 };
 
 // The page of the menu: backdrop, reaction bar, preview and panel, laid out over the whole window.

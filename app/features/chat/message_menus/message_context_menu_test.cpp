@@ -1,15 +1,20 @@
 #include "app/features/chat/message_menus/message_context_menu.h"
+#include "app/features/chat/composer/recent_emojis.h"
 #include "app/features/chat/message_menus/glass_action_menu.h"
 #include "app/features/chat/message_menus/message_context_actions.h"
 #include "app/features/chat/message_menus/reaction_bar.h"
-#include "app/features/chat/message_menus/recent_emojis.h"
+
+#include "app/features/chat/composer/emoji_composer_panel.h"
+#include "app/features/chat/composer/stored_recent_emojis.h"
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/tap_target.h"
 #include "app/l10n/locale_resolution.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/testing/run_async.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QGraphicsOpacityEffect>
@@ -137,8 +142,10 @@ class MessageContextMenuTest : public ::testing::Test {
     clearApplicationTheme();
   }
 
-  ModalRoute* open(MessageContextMenuOptions options, QStringList quick = {}) {
+  ModalRoute* open(MessageContextMenuOptions options, QStringList quick = {},
+                   foundation::ProviderContainer* container = nullptr) {
     MessageContextMenuRequest r;
+    r.container = container;
     r.anchor = QRect(window_.mapToGlobal(QPoint(40, 300)), QSize(200, 60));
     r.preview = new QWidget;
     r.options = std::move(options);
@@ -188,6 +195,43 @@ TEST_F(MessageContextMenuTest, AQuickEmojiClosesTheMenuThenReactsAndMarksTheUser
   QTest::mouseClick(bar->buttons()[1], Qt::LeftButton);
   EXPECT_EQ(reacted, u"❤️"_s);
   EXPECT_TRUE(closedFirst);
+}
+
+TEST_F(MessageContextMenuTest, MoreOpensThePickerWhosePickClosesTheMenuThenReacts) {
+  auto recent = std::make_shared<MemoryRecentEmojiStore>();
+  foundation::ProviderContainer container{std::vector<foundation::Override>{
+      emojiCatalogLoaderProvider.overrideWithValue(
+          EmojiCatalogLoader::withCatalog(std::make_shared<EmojiCatalog>(
+              parseEmojiTestFile(u"# group: Activities\n1F389 ; fully-qualified # 🎉 E0.6 party popper"_s)))),
+      recentEmojiStoreProvider.overrideWithValue(std::shared_ptr<RecentEmojiStore>(recent))}};
+  QString reacted;
+  bool closedFirst = false;
+  MessageContextMenuOptions o;
+  o.onReact = [&](const QString& e) {
+    reacted = e;
+    closedFirst = routeClosed();
+  };
+  open(o, {}, &container);
+  auto* more = page()->findChild<TapTarget*>(u"reaction-more"_s);
+  ASSERT_NE(more, nullptr);
+  QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
+  EmojiComposerPanel* panel = nullptr;
+  ASSERT_TRUE(foundation::testing::spinUntil(
+      [&] {
+        panel = window_.findChild<EmojiComposerPanel*>();
+        return panel && panel->isReady();
+      },
+      std::chrono::seconds(10)));
+  EXPECT_FALSE(routeClosed()) << "the menu waits under the sheet";
+  panel->setQuery(u"party"_s);
+  ASSERT_EQ(panel->shown().size(), 1);
+  panel->choose(0);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return !reacted.isEmpty(); }, std::chrono::seconds(10)));
+  EXPECT_EQ(reacted, u"🎉"_s);
+  EXPECT_TRUE(closedFirst);
+  EXPECT_EQ(recent->current(), QStringList{u"🎉"_s}) << "counted once, by the picker";
+  for (auto* route : window_.findChildren<ModalRoute*>()) route->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(MessageContextMenuTest, TheBackdropClosesWithoutAnActionAndThePanelDoesNot) {

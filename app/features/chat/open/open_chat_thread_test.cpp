@@ -82,7 +82,7 @@ class OpenChatThreadTest : public ::testing::Test {
   PaneNavigatorController* pane = new PaneNavigatorController;
   PaneNavigatorHost* host = nullptr;
   QWidget* window = nullptr;
-  std::optional<QList<ChatListItem>> loadedRows;
+  std::optional<ChatRows> loadedRows;
   std::vector<std::function<void()>> threadBacks;
   std::vector<ChatArgs> builtArgs;
 };
@@ -155,13 +155,13 @@ TEST_F(OpenChatThreadTest, APersonalChatOpensTheListedChatOrTheDraft) {
   struct Case {
     const char* name;
     int width;
-    std::optional<QList<ChatListItem>> rows;
+    std::optional<ChatRows> rows;
     QString location;
   };
   const std::vector<Case> cases = {
-      {"listed, narrow", 700, QList<ChatListItem>{group, personal}, u"/chat/4"_s},
-      {"listed, wide", 1280, QList<ChatListItem>{group, personal}, u"/home?chat=4"_s},
-      {"only a group with the person", 700, QList<ChatListItem>{group}, u"/chat/draft"_s},
+      {"listed, narrow", 700, ChatRows{group, personal}, u"/chat/4"_s},
+      {"listed, wide", 1280, ChatRows{group, personal}, u"/home?chat=4"_s},
+      {"only a group with the person", 700, ChatRows{group}, u"/chat/draft"_s},
       {"list still loading, narrow", 700, std::nullopt, u"/chat/draft"_s},
       {"list still loading, wide", 1280, std::nullopt, u"/home?chatDraft=1"_s},
   };

@@ -11,7 +11,7 @@
 
 namespace halvoren {
 
-std::optional<ChatListItem> existingPersonalChatFor(const std::optional<QList<ChatListItem>>& rows,
+std::optional<ChatListItem> existingPersonalChatFor(const std::optional<ChatRows>& rows,
                                                     std::optional<qint64> userId) {
   if (!rows || !userId) return std::nullopt;
   return existingPersonalChatFor(*rows, *userId);
@@ -27,7 +27,7 @@ std::optional<Contact> contactOfExtra(const std::any& extra) {
 
 QCoro::Task<> openPersonalChat(foundation::ProviderContainer* container, const QWidget* context,
                                Contact contact) {
-  const std::optional<QList<ChatListItem>> rows = container->read(chatListLoadedRowsProvider)();
+  const std::optional<ChatRows> rows = container->read(chatListLoadedRowsProvider)();
   if (const auto row = existingPersonalChatFor(rows, contact.userId)) {
     ChatArgs args;
     args.chatId = row->id;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/contacts/domain/contact.h"
 
 #include "foundation/async/task.h"
@@ -31,7 +32,7 @@ QCoro::Task<> openPersonalChat(foundation::ProviderContainer* container, const Q
                                Contact contact);
 
 // The listed personal chat with `userId`: none when the list or the id is none.
-std::optional<ChatListItem> existingPersonalChatFor(const std::optional<QList<ChatListItem>>& rows,
+std::optional<ChatListItem> existingPersonalChatFor(const std::optional<ChatRows>& rows,
                                                     std::optional<qint64> userId);
 
 // The contact a route extra carries (the shared pointer or the value itself), or none.

@@ -31,7 +31,7 @@ ServiceChatRedirectScreen::ServiceChatRedirectScreen(foundation::ProviderContain
     if (!self) return;
     self->scope_.watch(
         chatListViewRowsProvider,
-        [self](const foundation::AsyncValue<QList<ChatListItem>>&) {
+        [self](const foundation::AsyncValue<ChatRows>&) {
           if (self) self->onList();
         },
         [self](std::exception_ptr) {
@@ -42,7 +42,7 @@ ServiceChatRedirectScreen::ServiceChatRedirectScreen(foundation::ProviderContain
 
 void ServiceChatRedirectScreen::onList() {
   if (finished_) return;
-  const foundation::AsyncValue<QList<ChatListItem>> list = scope_.read(chatListViewRowsProvider);
+  const foundation::AsyncValue<ChatRows> list = scope_.read(chatListViewRowsProvider);
   if (!list.hasValue() && !list.hasError()) return;
   finished_ = true;
   foundation::ProviderContainer* container = &scope_.container();

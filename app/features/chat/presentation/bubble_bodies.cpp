@@ -363,13 +363,27 @@ QString mediaCaption(const MessageContent& content) {
 
 void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,
                     const QWidget* view) {
+  RowAvatar().paint(painter, box, name, seed, BubbleInk::of(view));
+}
+
+void RowAvatar::paint(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,
+                      const BubbleInk& ink) {
+  if (initials_.isNull() || name != name_) {
+    // Shared by every row: the same members write most of a chat.
+    static QHash<QString, QString> initialsByName;
+    if (initialsByName.size() >= 512) initialsByName.clear();
+    auto found = initialsByName.constFind(name);
+    if (found == initialsByName.constEnd()) found = initialsByName.insert(name, halvorenInitials(name));
+    name_ = name;
+    initials_ = *found;
+  }
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(halvorenAccentColor(view, seed));
+  painter.setBrush(ink.kit.seededHue(seed));
   painter.drawEllipse(box);
-  drawText(painter, box, halvorenInitials(name), kitFont(view, avatarInitialsStyle(box.width())),
-           kitColors(view).onColor, {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  text_.draw(painter, box, initials_, ink.font(avatarInitialsStyle(box.width())), ink.kit.onColor,
+             {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
   painter.restore();
 }
 

@@ -11,6 +11,8 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_message.h"
+#include "app/features/chat/presentation/bubble_ink.h"
+#include "app/features/chat/presentation/bubble_text.h"
 #include "app/features/chat/presentation/chat_list_labels.h"
 
 #include <QtCore/QHash>
@@ -35,6 +37,7 @@ struct BubblePaint {
   QColor fill;
   bool outgoing = false;
   std::optional<std::pair<int, int>> selection;  // in the body's selectableText
+  const BubbleInk* ink = nullptr;                // the theme read for this paint; none: read from the view
 };
 
 class BubbleBody {
@@ -66,5 +69,17 @@ std::unique_ptr<BubbleBody> makeMediaBody(const BubbleBodyInputs& inputs);
 // A circle of the seed's hue with the name's initials: the avatar of a painted row.
 void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,
                     const QWidget* view);
+
+// The same avatar held by a row: the initials laid out once for the name and size (the initials of a name
+// are found once for all rows, up to 512 names).
+class RowAvatar {
+ public:
+  void paint(QPainter& painter, const QRectF& box, const QString& name, qint64 seed, const BubbleInk& ink);
+
+ private:
+  QString name_;
+  QString initials_;
+  BubbleText text_;
+};
 
 }  // namespace halvoren

@@ -65,36 +65,40 @@ double BubbleMetaRow::height(const QWidget* view) const {
 
 void BubbleMetaRow::paint(QPainter& painter, QPointF topLeft, const QWidget* view,
                           const MetaRowColors& meta) const {
-  const auto palette = colors(view);
-  const QFont font = kitFont(view, kMetaStyle);
-  const double scale = scaleOf(view);
-  const double h = height(view);
-  const QColor textColor = failed ? palette.destructive : meta.time;
-  const QColor iconColor = failed ? palette.destructive : meta.icon;
+  paint(painter, topLeft, BubbleInk::of(view), meta);
+}
+
+void BubbleMetaRow::paint(QPainter& painter, QPointF topLeft, const BubbleInk& ink,
+                          const MetaRowColors& meta) const {
+  const QFont font = ink.font(kMetaStyle);
+  const double scale = font.pixelSize() / kMetaStyle.size;
+  const double h = std::max(kTicksSize, QFontMetricsF(font).height());
+  const QColor textColor = failed ? ink.palette.destructive : meta.time;
+  const QColor iconColor = failed ? ink.palette.destructive : meta.icon;
   double x = topLeft.x();
-  auto drawRun = [&](const QString& text) {
+  auto drawRun = [&](BubbleText& laidOut, const QString& text) {
     const double w = MetaMeasure::width(text, scale);
-    drawText(painter, QRectF(x, topLeft.y(), w + 1, h), text, font, textColor,
-             {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+    laidOut.draw(painter, QRectF(x, topLeft.y(), w + 1, h), text, font, textColor,
+                 {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
     x += w;
   };
   if (readCount) {
     paintIcon(painter, QRectF(x, topLeft.y() + (h - kViewIconSize) / 2, kViewIconSize, kViewIconSize),
               kEyeGlyph, kViewIconSize, iconColor);
     x += kViewIconSize + 2;
-    drawRun(QString::number(*readCount));
+    drawRun(texts[0], QString::number(*readCount));
     x += 8;
   }
   if (edited) {
-    drawRun(editedLabel);
+    drawRun(texts[1], editedLabel);
     x += 4;
   }
-  drawRun(time);
+  drawRun(texts[2], time);
   if (outgoing) {
     x += 4;
     paintStatusTicks(painter, QRectF(x, topLeft.y() + (h - kTicksSize) / 2, kTicksSize, kTicksSize),
                      failed ? MessageDeliveryStatus::failed : status, iconColor, meta.read,
-                     palette.destructive);
+                     ink.palette.destructive);
   }
 }
 

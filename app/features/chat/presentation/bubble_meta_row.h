@@ -11,10 +11,13 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_message.h"
+#include "app/features/chat/presentation/bubble_ink.h"
+#include "app/features/chat/presentation/bubble_text.h"
 #include "app/features/chat/presentation/chat_bubble_colors.h"
 
 #include <QtCore/QString>
 
+#include <array>
 #include <optional>
 
 class QPainter;
@@ -44,6 +47,10 @@ struct BubbleMetaRow {
   double height(const QWidget* view) const;
   // Draws the row with its top-left corner at `topLeft`.
   void paint(QPainter& painter, QPointF topLeft, const QWidget* view, const MetaRowColors& colors) const;
+  void paint(QPainter& painter, QPointF topLeft, const BubbleInk& ink, const MetaRowColors& colors) const;
+
+  // The read count, the edited mark and the time, each laid out when first painted.
+  mutable std::array<BubbleText, 3> texts = {};
 };
 
 // The delivery glyph: a clock while sending, one tick when sent, two when read, an alert when failed (always

@@ -7,10 +7,12 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/features/chat/presentation/bubble_body.h"
+#include "app/features/chat/presentation/bubble_text.h"
 
 #include <QtGui/QPainter>
 
 #include <cmath>
+#include <vector>
 
 namespace halvoren {
 
@@ -47,15 +49,21 @@ class PollBody : public BubbleBody {
   QSizeF layOut(double maxWidth, const QWidget* view) override {
     width_ = std::min(maxWidth, 300.0);
     const QFont optionFont = kitFont(view, TextStyles::body);
-    double y = textHeight(poll_.question, kitFont(view, TextStyles::title), width_, {.maxLines = 0});
-    if (!kindLine_.isEmpty()) y += 2 + textHeight(kindLine_, kitFont(view, TextStyles::caption), width_);
+    // The texts are laid out here once and drawn from the same layouts.
+    double y = question_.height(poll_.question, kitFont(view, TextStyles::title), width_, {.maxLines = 0});
+    if (!kindLine_.isEmpty())
+      y += 2 + kindText_.height(kindLine_, kitFont(view, TextStyles::caption), width_);
     y += 8;
     rows_.clear();
-    for (const auto& option : poll_.options) {
+    optionTexts_.resize(poll_.options.size());
+    percentTexts_.resize(poll_.options.size());
+    for (int i = 0; i < poll_.options.size(); ++i) {
+      const auto& option = poll_.options[i];
       const double textW =
           showingResults() ? width_ - kPercentWidth - 8 - (mine(option) ? 20 : 0) : width_ - kMark - kMarkGap;
-      const double h = std::max(showingResults() ? 0.0 : kMark,
-                                textHeight(option.text, optionFont, std::max(1.0, textW), {.maxLines = 0}));
+      const double h =
+          std::max(showingResults() ? 0.0 : kMark,
+                   optionTexts_[i].height(option.text, optionFont, std::max(1.0, textW), {.maxLines = 0}));
       const double rowH = showingResults() ? h + 4 + kBarHeight + 10 : h + 2 * kRowPadding;
       rows_.append(QRectF(0, y, width_, rowH));
       y += rowH;
@@ -71,22 +79,23 @@ class PollBody : public BubbleBody {
       y += kButtonHeight + 6;
     }
     footerTop_ = y;
-    y += textHeight(footer_, kitFont(view, TextStyles::caption), width_);
+    y += footerText_.height(footer_, kitFont(view, TextStyles::caption), width_);
     return {width_, y};
   }
 
   void paint(QPainter& p, QPointF at, const BubblePaint& paint) const override {
-    const auto k = kitColors(paint.view);
-    const QColor accent = colors(paint.view).accent;
+    const BubbleInk ink = paint.ink ? *paint.ink : BubbleInk::of(paint.view);
+    const KitPalette& k = ink.kit;
+    const QColor accent = ink.palette.accent;
     p.save();
     p.translate(at);
     p.setRenderHint(QPainter::Antialiasing);
-    double y = drawText(p, QRectF(0, 0, width_, 1000), poll_.question, kitFont(paint.view, TextStyles::title),
-                        k.labelPrimary, {.maxLines = 0});
+    double y = question_.draw(p, QRectF(0, 0, width_, 1000), poll_.question, ink.font(TextStyles::title),
+                              k.labelPrimary, {.maxLines = 0});
     if (!kindLine_.isEmpty())
-      drawText(p, QRectF(0, y + 2, width_, 100), kindLine_, kitFont(paint.view, TextStyles::caption),
-               k.labelSecondary);
-    const QFont optionFont = kitFont(paint.view, TextStyles::body);
+      kindText_.draw(p, QRectF(0, y + 2, width_, 100), kindLine_, ink.font(TextStyles::caption),
+                     k.labelSecondary);
+    const QFont optionFont = ink.font(TextStyles::body);
     for (int i = 0; i < poll_.options.size(); ++i) {
       const auto& option = poll_.options[i];
       const QRectF row = rows_[i];
@@ -97,12 +106,12 @@ class PollBody : public BubbleBody {
           x = 20;
         }
         const double textW = width_ - kPercentWidth - 8 - x;
-        const double h = drawText(p, QRectF(x, row.top(), textW, 1000), option.text, optionFont,
-                                  k.labelPrimary, {.maxLines = 0});
-        drawText(p, QRectF(width_ - kPercentWidth, row.top(), kPercentWidth, h),
-                 QString::number(percentOf(option)) + u'%', kitFont(paint.view, TextStyles::calloutSemibold),
-                 mine(option) ? accent : k.labelSecondary,
-                 {.maxLines = 1, .alignment = Qt::AlignRight | Qt::AlignVCenter});
+        const double h = optionTexts_[i].draw(p, QRectF(x, row.top(), textW, 1000), option.text, optionFont,
+                                              k.labelPrimary, {.maxLines = 0});
+        percentTexts_[i].draw(p, QRectF(width_ - kPercentWidth, row.top(), kPercentWidth, h),
+                              QString::number(percentOf(option)) + u'%',
+                              ink.font(TextStyles::calloutSemibold), mine(option) ? accent : k.labelSecondary,
+                              {.maxLines = 1, .alignment = Qt::AlignRight | Qt::AlignVCenter});
         const QRectF bar(0, row.top() + h + 4, width_, kBarHeight);
         p.fillPath(pillPath(bar), k.separator);
         const double share = totalVotes_ > 0 ? double(option.voteCount) / double(totalVotes_) : 0;
@@ -118,8 +127,9 @@ class PollBody : public BubbleBody {
           p.drawRoundedRect(mark.adjusted(1, 1, -1, -1), 6, 6);
         else
           p.drawEllipse(mark.adjusted(1, 1, -1, -1));
-        drawText(p, QRectF(kMark + kMarkGap, row.top() + kRowPadding, width_ - kMark - kMarkGap, 1000),
-                 option.text, optionFont, k.labelPrimary, {.maxLines = 0});
+        optionTexts_[i].draw(
+            p, QRectF(kMark + kMarkGap, row.top() + kRowPadding, width_ - kMark - kMarkGap, 1000),
+            option.text, optionFont, k.labelPrimary, {.maxLines = 0});
         if (i + 1 < poll_.options.size())
           p.fillRect(QRectF(kMark + kMarkGap, row.bottom() - 0.5, width_ - kMark - kMarkGap, 0.5),
                      k.separator);
@@ -127,16 +137,16 @@ class PollBody : public BubbleBody {
     }
     if (!voteButton_.isEmpty()) {
       p.fillPath(roundedRect(voteButton_, 10), withOpacity(accent, 0.12));
-      drawText(p, voteButton_, labels_.vote, kitFont(paint.view, TextStyles::headline),
-               withOpacity(accent, 0.55), {.maxLines = 1, .alignment = Qt::AlignCenter});
+      buttonText_.draw(p, voteButton_, labels_.vote, ink.font(TextStyles::headline),
+                       withOpacity(accent, 0.55), {.maxLines = 1, .alignment = Qt::AlignCenter});
     }
     if (!resultsButton_.isEmpty()) {
       p.fillPath(roundedRect(resultsButton_, 10), withOpacity(accent, 0.12));
-      drawText(p, resultsButton_, labels_.results, kitFont(paint.view, TextStyles::calloutSemibold), accent,
-               {.maxLines = 1, .alignment = Qt::AlignCenter});
+      buttonText_.draw(p, resultsButton_, labels_.results, ink.font(TextStyles::calloutSemibold), accent,
+                       {.maxLines = 1, .alignment = Qt::AlignCenter});
     }
-    drawText(p, QRectF(0, footerTop_, width_, 100), footer_, kitFont(paint.view, TextStyles::caption),
-             k.labelSecondary, {.maxLines = 1});
+    footerText_.draw(p, QRectF(0, footerTop_, width_, 100), footer_, ink.font(TextStyles::caption),
+                     k.labelSecondary, {.maxLines = 1});
     p.restore();
   }
 
@@ -165,6 +175,13 @@ class PollBody : public BubbleBody {
   QRectF voteButton_;
   QRectF resultsButton_;
   double footerTop_ = 0;
+  // Laid out by layOut and drawn from the same layouts (painting is const, the layouts a cache).
+  mutable BubbleText question_;
+  mutable BubbleText kindText_;
+  mutable std::vector<BubbleText> optionTexts_;
+  mutable std::vector<BubbleText> percentTexts_;
+  mutable BubbleText buttonText_;
+  mutable BubbleText footerText_;
 };
 
 }  // namespace

@@ -44,14 +44,21 @@ void ChatWallpaperFill::paintEvent(QPaintEvent*) {
     return;
   }
   const double dpr = devicePixelRatioF();
-  const CacheKey key{(QSizeF(size()) * dpr).toSize(), isDarkTheme(this), shown.pattern};
+  const ChatWallpaperRenders::Key key{(QSizeF(size()) * dpr).toSize(), dpr, isDarkTheme(this), shown.pattern};
   if (cache_.isNull() || !(key == cachedFor_)) {
-    cache_ = QPixmap(key.pixels);
-    cache_.setDevicePixelRatio(dpr);
-    QPainter into(&cache_);
-    paintChatPatternStack(into, *shown.pattern, key.dark, QSizeF(size()));
+    std::optional<QPixmap> shared = renders_ ? renders_->find(key) : std::nullopt;
+    if (shared) {
+      cache_ = std::move(*shared);
+    } else {
+      cache_ = QPixmap(key.pixels);
+      cache_.setDevicePixelRatio(dpr);
+      QPainter into(&cache_);
+      paintChatPatternStack(into, *shown.pattern, key.dark, QSizeF(size()));
+      into.end();
+      ++drawn_;
+      if (renders_) renders_->insert(key, cache_);
+    }
     cachedFor_ = key;
-    ++renders_;
   }
   painter.drawPixmap(0, 0, cache_);
 }

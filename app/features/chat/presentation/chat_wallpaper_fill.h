@@ -5,16 +5,20 @@
 //   fill->setChoice(ChatWallpaperChoice::of(appearance));      // kind, colour and pattern reference
 //
 // A pattern is drawn once into a pixmap of the widget's size and theme brightness and that pixmap is reused
-// for every paint until the size, the brightness or the choice changes. A reference that names no catalogue
-// pattern (a picture path, "pattern:" with an unknown id) shows the surface's default: no picture is ever
-// drawn as a wallpaper. UI thread only.
+// for every paint until the size, the brightness or the choice changes; with shared renders (setRenders) a
+// picture another fill drew for the same size, brightness and pattern is reused instead of drawn again. A
+// reference that names no catalogue pattern (a picture path, "pattern:" with an unknown id) shows the
+// surface's default: no picture is ever drawn as a wallpaper. UI thread only.
 #pragma once
 
 #include "app/core/appearance/appearance_settings.h"
 #include "app/features/chat/presentation/chat_wallpaper_patterns.h"
+#include "app/features/chat/presentation/chat_wallpaper_renders.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
+
+#include <memory>
 
 namespace halvoren {
 
@@ -47,26 +51,23 @@ class ChatWallpaperFill : public QWidget {
 
   void setChoice(const ChatWallpaperChoice& choice);
   void setSurface(ChatWallpaperSurface surface);
+  // The pictures shared with the other fills; without them each fill keeps its own.
+  void setRenders(std::shared_ptr<ChatWallpaperRenders> renders) { renders_ = std::move(renders); }
   ChatWallpaper wallpaper() const { return resolveChatWallpaper(choice_, surface_); }
-  // How many times a pattern was drawn into the cached pixmap (each size, brightness or choice once).
-  int patternRenders() const { return renders_; }
+  // How many times this fill drew a pattern into its pixmap (each size, brightness or choice once, unless the
+  // shared renders had it).
+  int patternRenders() const { return drawn_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  struct CacheKey {
-    QSize pixels;
-    bool dark = false;
-    const ChatWallpaperPattern* pattern = nullptr;
-    bool operator==(const CacheKey&) const = default;
-  };
-
   ChatWallpaperSurface surface_;
   ChatWallpaperChoice choice_;
-  CacheKey cachedFor_;
+  ChatWallpaperRenders::Key cachedFor_;
   QPixmap cache_;
-  int renders_ = 0;
+  std::shared_ptr<ChatWallpaperRenders> renders_;
+  int drawn_ = 0;
 };
 
 }  // namespace halvoren

@@ -10,6 +10,8 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace halvoren {
@@ -158,6 +160,44 @@ TEST_F(ChatWallpaperFillTest, PaintsTheColourOrThePatternOfTheThemeAndKeepsThePi
   fill.resize(200, 90);
   fill.grab();
   EXPECT_EQ(fill.patternRenders(), 3);
+}
+
+TEST_F(ChatWallpaperFillTest, FillsSharingTheirRendersDrawEachPictureOnceAndKeepTheLatestTwo) {
+  auto renders = std::make_shared<ChatWallpaperRenders>();
+  auto fill = [&renders](QSize size) {
+    auto made = std::make_unique<ChatWallpaperFill>(Surface::conversation);
+    made->setRenders(renders);
+    made->resize(size);
+    return made;
+  };
+  auto first = fill({120, 90});
+  const QImage drawn = first->grab().toImage();
+  EXPECT_EQ(first->patternRenders(), 1);
+
+  auto second = fill({120, 90});
+  EXPECT_EQ(second->grab().toImage(), drawn) << "the second fill shows the same wallpaper";
+  EXPECT_EQ(second->patternRenders(), 0) << "the second fill took the first one's picture";
+
+  setApplicationTheme(HalvorenTheme::dark());
+  const QImage dark = second->grab().toImage();
+  EXPECT_EQ(second->patternRenders(), 1) << "another brightness is drawn";
+  EXPECT_NE(dark, drawn);
+  auto third = fill({120, 90});
+  EXPECT_EQ(third->grab().toImage(), dark);
+  EXPECT_EQ(third->patternRenders(), 0);
+
+  // A third picture drops the least recently used one (the light one), not the dark one just shown.
+  auto wide = fill({200, 90});
+  wide->grab();
+  EXPECT_EQ(wide->patternRenders(), 1);
+  EXPECT_EQ(renders->size(), ChatWallpaperRenders::kKept);
+  auto again = fill({120, 90});
+  again->grab();
+  EXPECT_EQ(again->patternRenders(), 0) << "the dark picture is still kept";
+  setApplicationTheme(HalvorenTheme::light());
+  auto light = fill({120, 90});
+  EXPECT_EQ(light->grab().toImage(), drawn);
+  EXPECT_EQ(light->patternRenders(), 1) << "the light picture was dropped and is drawn again";
 }
 
 TEST_F(ChatWallpaperFillTest, TheBackgroundFollowsTheWallpaperChoiceOfTheAppearance) {

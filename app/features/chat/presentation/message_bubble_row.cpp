@@ -296,56 +296,55 @@ void MessageBubbleRow::paint(QPainter& painter, const ListRowPaint& row) {
   layOut(row.rect.width(), row.view);
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
-  const auto palette = colors(row.view);
-  const auto kit = kitColors(row.view);
+  const BubbleInk ink = BubbleInk::of(row.view);
   if (isSystem_) {
     const QRectF pill = bubble_.translated(row.rect.topLeft());
-    painter.fillPath(pillPath(pill), withOpacity(palette.surface, 0.72));
-    drawText(painter, pill.adjusted(12, 5, -12, -5), systemLine_,
-             kitFont(row.view, TextStyles::footnoteMedium), kit.labelSecondary,
-             {.maxLines = 0, .alignment = Qt::AlignHCenter | Qt::AlignTop});
+    painter.fillPath(pillPath(pill), withOpacity(ink.palette.surface, 0.72));
+    systemText_.draw(painter, pill.adjusted(12, 5, -12, -5), systemLine_,
+                     ink.font(TextStyles::footnoteMedium), ink.kit.labelSecondary,
+                     {.maxLines = 0, .alignment = Qt::AlignHCenter | Qt::AlignTop});
     painter.restore();
     return;
   }
   if (!avatar_.isEmpty()) {
     const ChatMessage& m = message_;
-    paintRowAvatar(painter, avatar_.translated(row.rect.topLeft()), m.senderName.value_or(QString()),
-                   m.senderId.value_or(0), row.view);
+    avatarPainter_.paint(painter, avatar_.translated(row.rect.topLeft()), m.senderName.value_or(QString()),
+                         m.senderId.value_or(0), ink);
   }
-  paintBubble(painter, bubble_.translated(row.rect.topLeft()), row.view, row.selection);
+  paintBubble(painter, bubble_.translated(row.rect.topLeft()), row.view, ink, row.selection);
   painter.restore();
 }
 
-void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget* view,
+void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget* view, const BubbleInk& ink,
                                    std::optional<std::pair<int, int>> selection) {
-  const auto palette = colors(view);
-  const auto kit = kitColors(view);
-  const QColor fill = ChatPalette::of(view).fill(outgoing_);
-  const QColor accent = palette.accent;
+  const KitPalette& kit = ink.kit;
+  const QColor fill = ink.bubbles.fill(outgoing_);
+  const QColor accent = ink.palette.accent;
   p.fillPath(outline_.translated(box.topLeft()), fill);
   const QPointF o = box.topLeft();
   const ChatMessage& m = message_;
-  const QColor nameColor = m.senderId ? halvorenAccentColor(view, *m.senderId) : accent;
+  const QColor nameColor = m.senderId ? kit.seededHue(*m.senderId) : accent;
 
   if (!quote_.isEmpty()) {
     const QRectF q = quote_.translated(o);
     p.fillPath(roundedRect(q, 6), withOpacity(accent, 0.08));
     p.fillRect(QRectF(q.left(), q.top(), kQuoteBar, q.height()), accent);
-    const QFont titleFont = kitFont(view, kQuoteTitleStyle);
+    const QFont titleFont = ink.font(kQuoteTitleStyle);
     const double titleH = QFontMetricsF(titleFont).height();
-    drawText(p, QRectF(q.left() + 8, q.top() + 2, q.width() - 10, titleH), quoteTitle_, titleFont, accent,
-             {.maxLines = 1, .wrap = false});
-    drawText(p, QRectF(q.left() + 8, q.top() + 2 + titleH, q.width() - 10, q.height() - titleH), quoteText_,
-             kitFont(view, kQuoteTextStyle), kit.labelSecondary, {.maxLines = 1, .wrap = false});
+    quoteTitleText_.draw(p, QRectF(q.left() + 8, q.top() + 2, q.width() - 10, titleH), quoteTitle_, titleFont,
+                         accent, {.maxLines = 1, .wrap = false});
+    quoteBodyText_.draw(p, QRectF(q.left() + 8, q.top() + 2 + titleH, q.width() - 10, q.height() - titleH),
+                        quoteText_, ink.font(kQuoteTextStyle), kit.labelSecondary,
+                        {.maxLines = 1, .wrap = false});
   }
   if (!sender_.isEmpty()) {
     QRectF s = sender_.translated(o);
     if (in_.isChannel) {
-      paintRowAvatar(p, QRectF(s.left(), s.top(), 24, 24), senderName_, m.senderId.value_or(0), view);
+      senderAvatar_.paint(p, QRectF(s.left(), s.top(), 24, 24), senderName_, m.senderId.value_or(0), ink);
       s.setLeft(s.left() + 30);
     }
-    drawText(p, s, senderName_, kitFont(view, TextStyles::callout), nameColor,
-             {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+    senderText_.draw(p, s, senderName_, ink.font(TextStyles::callout), nameColor,
+                     {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
   }
   if (!forwarded_.isEmpty()) {
     const QRectF f = forwarded_.translated(o);
@@ -360,10 +359,10 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
     p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(arrow);
-    QFont font = kitFont(view, TextStyles::callout);
+    QFont font = ink.font(TextStyles::callout);
     font.setItalic(true);
-    drawText(p, f.adjusted(20, 0, 0, 0), forwardedLabel_, font, color,
-             {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+    forwardedText_.draw(p, f.adjusted(20, 0, 0, 0), forwardedLabel_, font, color,
+                        {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
   }
   const QColor selectionFill = withOpacity(accent, 0.3);
   if (body_) {
@@ -387,18 +386,19 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
         }());
       p.save();
       p.setClipPath(clip);
-      body_->paint(p, b.topLeft(), {view, fill, outgoing_, std::nullopt});
+      body_->paint(p, b.topLeft(), {view, fill, outgoing_, std::nullopt, &ink});
       p.restore();
     } else {
-      body_->paint(p, b.topLeft(), {view, fill, outgoing_, selection});
+      body_->paint(p, b.topLeft(), {view, fill, outgoing_, selection, &ink});
     }
   }
   if (text_ && !textBox_.isEmpty())
     text_->paint(p, textBox_.translated(o).topLeft(), kit.labelPrimary, accent, selection, selectionFill);
 
-  const QFont emoji = emojiFont(view);
-  const QFont countFont = kitFont(view, TextStyles::caption2Semibold);
-  for (const auto& pill : pills_) {
+  QFont emoji = ink.font(kEmojiStyle);
+  emoji.setFamilies(emojiFontFamilies(emoji.family()));
+  const QFont countFont = ink.font(TextStyles::caption2Semibold);
+  for (auto& pill : pills_) {
     const QRectF r = pill.rect.translated(o);
     const auto pc = ReactionPillColors::resolve(accent, fill, pill.mine);
     const QPainterPath shape = pillPath(r.adjusted(0.5, 0.5, -0.5, -0.5));
@@ -407,22 +407,24 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
     const double emojiW = textWidth(pill.emoji, emoji);
-    drawText(p, QRectF(r.left() + 10, r.top(), emojiW + 2, r.height()), pill.emoji, emoji, kit.labelPrimary,
-             {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
-    drawText(p, QRectF(r.left() + 10 + emojiW + 3, r.top(), r.width(), r.height()), pill.count, countFont,
-             pc.count, {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+    pill.emojiText.draw(p, QRectF(r.left() + 10, r.top(), emojiW + 2, r.height()), pill.emoji, emoji,
+                        kit.labelPrimary,
+                        {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+    pill.countText.draw(p, QRectF(r.left() + 10 + emojiW + 3, r.top(), r.width(), r.height()), pill.count,
+                        countFont, pc.count,
+                        {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
   }
 
   const MetaRowColors metaColors = MetaRowColors::resolve(accent, fill);
   const QRectF metaBox = metaBox_.translated(o);
   if (metaOnScrim_) {
     p.fillPath(pillPath(metaBox), withOpacity(fill, 0.82));
-    meta_.paint(p, metaBox.topLeft() + QPointF(6, 2), view, metaColors);
+    meta_.paint(p, metaBox.topLeft() + QPointF(6, 2), ink, metaColors);
   } else {
-    meta_.paint(p, metaBox.topLeft(), view, metaColors);
+    meta_.paint(p, metaBox.topLeft(), ink, metaColors);
   }
 
-  paintSendProgress(p, box, view, fill);
+  paintSendProgress(p, box, ink, fill);
 
   if (!comments_.isEmpty()) {
     const QRectF c = comments_.translated(o);
@@ -436,22 +438,22 @@ void MessageBubbleRow::paintBubble(QPainter& p, const QRectF& box, const QWidget
       for (qsizetype i = commenters.size() - 1; i >= 0; --i) {
         const QRectF face(x + i * kFaceStep, c.center().y() - kFace / 2, kFace, kFace);
         p.setPen(Qt::NoPen);
-        p.setBrush(ChatPalette::of(view).incomingBubble);
+        p.setBrush(ink.bubbles.incomingBubble);
         p.drawEllipse(face.adjusted(-1.5, -1.5, 1.5, 1.5));
-        paintRowAvatar(p, face, commenterName(commenters[i]), commenters[i].id, view);
+        commenterAvatars_[size_t(i)].paint(p, face, commenterName(commenters[i]), commenters[i].id, ink);
       }
       x += (commenters.size() - 1) * kFaceStep + kFace;
     }
     x += 8;
-    drawText(p, QRectF(x, c.top(), c.right() - x - 8 - 16 - kPadX, c.height()), commentsLabel_,
-             kitFont(view, TextStyles::headline), accent,
-             {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+    commentsText_.draw(p, QRectF(x, c.top(), c.right() - x - 8 - 16 - kPadX, c.height()), commentsLabel_,
+                       ink.font(TextStyles::headline), accent,
+                       {.maxLines = 1, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
     paintIcon(p, QRectF(c.right() - kPadX - 16, c.center().y() - 8, 16, 16), Icons::caretRight, 16,
               kit.labelTertiary);
   }
 }
 
-void MessageBubbleRow::paintSendProgress(QPainter& p, const QRectF& box, const QWidget* view,
+void MessageBubbleRow::paintSendProgress(QPainter& p, const QRectF& box, const BubbleInk& ink,
                                          const QColor& fill) const {
   const ChatMessage& m = message_;
   if (!in_.uploadProgress || !m.isMine || m.status != MessageDeliveryStatus::sending ||
@@ -459,7 +461,7 @@ void MessageBubbleRow::paintSendProgress(QPainter& p, const QRectF& box, const Q
     return;
   const auto progress = in_.uploadProgress(m.localId);
   if (!progress) return;
-  const QColor accent = colors(view).accent;
+  const QColor accent = ink.palette.accent;
   const QRectF circle(box.center() - QPointF(22, 22), QSizeF(44, 44));
   p.setPen(Qt::NoPen);
   p.setBrush(withOpacity(fill, 0.82));

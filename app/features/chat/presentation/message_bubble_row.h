@@ -25,6 +25,7 @@
 #include <QtCore/QRectF>
 #include <QtGui/QPainterPath>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -77,15 +78,18 @@ class MessageBubbleRow : public ListRowElement {
     QString count;
     bool mine = false;
     QRectF rect;  // in bubble coordinates
+    BubbleText emojiText;
+    BubbleText countText;
   };
 
   void layOut(double width, const QWidget* view);
   void layOutSystem(double width, const QWidget* view);
   double layOutPills(double inner, double reserve, const QWidget* view, double top, double left);
-  void paintBubble(QPainter& painter, const QRectF& box, const QWidget* view,
+  void paintBubble(QPainter& painter, const QRectF& box, const QWidget* view, const BubbleInk& ink,
                    std::optional<std::pair<int, int>> selection);
   QString bubblePartAt(QPointF pos) const;
-  void paintSendProgress(QPainter& painter, const QRectF& box, const QWidget* view, const QColor& fill) const;
+  void paintSendProgress(QPainter& painter, const QRectF& box, const BubbleInk& ink,
+                         const QColor& fill) const;
   QPointF textOrigin() const;
 
   ChatMessage message_;  // the row's own copy: the item's list may go before the row
@@ -123,6 +127,17 @@ class MessageBubbleRow : public ListRowElement {
   bool metaOnScrim_ = false;
   QRectF comments_;
   QRectF avatar_;  // row coordinates
+
+  // What painting draws again on every frame, laid out once (for the width, theme and text in force).
+  RowAvatar avatarPainter_;
+  RowAvatar senderAvatar_;  // a channel post's author beside the name
+  std::array<RowAvatar, 3> commenterAvatars_;
+  BubbleText quoteTitleText_;
+  BubbleText quoteBodyText_;
+  BubbleText senderText_;
+  BubbleText forwardedText_;
+  BubbleText commentsText_;
+  BubbleText systemText_;
 };
 
 }  // namespace halvoren

@@ -6,6 +6,7 @@
 
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace halvoren {
@@ -46,8 +47,11 @@ MessageTextSpans::MessageTextSpans(const QString& text, const QHash<QString, QSt
     if (tokens_[i].kind != MessageTokenKind::plain) ranges_.append({int(shown_.size()), int(part.size()), i});
     shown_ += part;
   }
+  // Every emoji code point lies at U+20E3 or above (surrogates too): a text below that has no emoji run.
+  const bool mayHaveEmoji =
+      std::any_of(shown_.cbegin(), shown_.cend(), [](QChar c) { return c.unicode() >= 0x20E3; });
   int at = 0;
-  for (const EmojiRun& run : splitEmojiRuns(shown_)) {
+  for (const EmojiRun& run : mayHaveEmoji ? splitEmojiRuns(shown_) : QList<EmojiRun>()) {
     if (run.isEmoji) emoji_.append({at, int(run.text.size())});
     at += int(run.text.size());
   }
@@ -79,6 +83,8 @@ QSizeF MessageTextSpans::layOut(double maxWidth, const QFont& font, double trail
   key_ = key;
   font_ = font;
   layout_ = std::make_unique<QTextLayout>(shown_, font);
+  layout_->setCacheEnabled(
+      true);  // painting then draws the shaped glyphs instead of shaping every line again
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout_->setTextOption(option);

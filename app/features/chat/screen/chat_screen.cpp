@@ -23,6 +23,7 @@
 #include "app/features/chat/presentation/media_cache_bubble_images.h"
 #include "app/features/chat/presentation/message_list.h"
 #include "app/features/chat/screen/chat_pinned_banner.h"
+#include "app/features/chat/screen/chat_screen_labels.h"
 #include "app/features/chat/screen/chat_wallpaper_top_scrim.h"
 #include "app/features/membership/application/blocked_users.h"
 #include "app/l10n/app_localizations.h"
@@ -94,7 +95,7 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
   setAcceptDrops(true);
   if (args_.threadRootId) args_.unreadCount = 0;
   const AppLocalizations& strings = AppLocalizations::of(this);
-  labels_ = std::make_shared<const ChatListLabels>(ChatListLabels::of(strings, locale().name()));
+  labels_ = container.read(chatScreenLabelsProvider)->of(strings, locale().name());
 
   const ChatScreenKind initialKind = chatScreenKind(args_, std::nullopt);
   background_ = new ChatBackground(container, initialKind.surface(), this);

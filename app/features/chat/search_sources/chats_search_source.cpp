@@ -14,12 +14,12 @@ QCoro::Task<QList<SearchHit>> ChatsSearchSource::search(QString query, int /*lim
   const ChatSearchTitles titles = titles_;
   const AppLocalizations* texts = texts_;
   const QList<ChatListItem> cached = co_await repo->readCachedChats(userId_);
-  const QList<ChatListItem> ranked =
+  const ChatRows ranked =
       rankChatSearchResults(filterChats(cached, query, titles.savedMessages, titles.serviceChat), query,
                             titles.savedMessages, titles.serviceChat);
   QList<SearchHit> hits;
-  for (const ChatListItem& row : ranked.mid(0, kChatSearchSourceLimit)) {
-    hits.append(chatSearchHit(row, *texts, titles));
+  for (qsizetype i = 0; i < std::min<qsizetype>(ranked.size(), kChatSearchSourceLimit); ++i) {
+    hits.append(chatSearchHit(ranked[i], *texts, titles));
   }
   co_return hits;
 }

@@ -2,6 +2,7 @@
 
 #include "app/core/navigation/active_route.h"
 
+#include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
@@ -32,8 +33,8 @@ constexpr int kChatPaneMasterWidth = 360;
 constexpr int kChatPaneCollapsedBottom = 78;
 constexpr char32_t kChatPaneSelectGlyph = 0xE168;  // chat-circle
 
-bool chatPaneListHas(const foundation::AsyncValue<QList<ChatListItem>>& value, qint64 chatId) {
-  const QList<ChatListItem>* rows = value.valueOrNull();
+bool chatPaneListHas(const foundation::AsyncValue<ChatRows>& value, qint64 chatId) {
+  const ChatRows* rows = value.valueOrNull();
   if (!rows) return false;
   return std::any_of(rows->cbegin(), rows->cend(),
                      [chatId](const ChatListItem& row) { return row.id == chatId; });
@@ -44,35 +45,34 @@ bool chatPaneListHas(const foundation::AsyncValue<QList<ChatListItem>>& value, q
 ChatMasterDetailPane::ChatMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), scope_(container, this) {
   setObjectName(u"chats-pane"_s);
-  pane_ = new PaneNavigatorController(this);
   chats_ = new ChatsScreen(container, this);
   chats_->setObjectName(u"chats-pane-list"_s);
-  detail_ = new QWidget(this);
-  detail_->setObjectName(u"chats-pane-detail"_s);
-  detailLayout_ = new QVBoxLayout(detail_);
-  detailLayout_->setContentsMargins(0, 0, 0, 0);
-  panes_ = new AdaptiveTwoPane(chats_, detail_);
-  panes_->setMasterWidth(kChatPaneMasterWidth);
   QPointer<ChatMasterDetailPane> self(this);
-  panes_->setOnToggleCollapsed([self] {
-    if (self) self->toggleCollapsed();
-  });
-  back_ = new PaneBackHandler(pane_, panes_);
-  back_->setActive(active_);
-  back_->setOnCloseDetail([self] {
-    if (self) self->clear();
-  });
-  paneScope_ = new PaneNavigatorScope(pane_, back_, this);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(paneScope_);
+  const MasterDetailFrame frame = buildMasterDetailFrame(this, chats_,
+                                                         {.keyPrefix = u"chats-pane"_s,
+                                                          .masterWidth = kChatPaneMasterWidth,
+                                                          .active = active_,
+                                                          .onToggleCollapsed =
+                                                              [self] {
+                                                                if (self) self->toggleCollapsed();
+                                                              },
+                                                          .onCloseDetail =
+                                                              [self] {
+                                                                if (self) self->clear();
+                                                              }});
+  pane_ = frame.pane;
+  detail_ = frame.detail;
+  detailLayout_ = frame.detailLayout;
+  panes_ = frame.panes;
+  back_ = frame.back;
+  paneScope_ = frame.scope;
   rebuildDetail();
   applyLayout();
   // For the whole life of the pane: a selected chat that leaves the list leaves the right side too.
   scope_.listen(
       chatListViewRowsProvider,
-      [self](const std::optional<foundation::AsyncValue<QList<ChatListItem>>>& previous,
-             const foundation::AsyncValue<QList<ChatListItem>>& next) {
+      [self](const std::optional<foundation::AsyncValue<ChatRows>>& previous,
+             const foundation::AsyncValue<ChatRows>& next) {
         if (self) self->onListChanged(previous, next);
       },
       true);
@@ -181,9 +181,8 @@ void ChatMasterDetailPane::toggleCollapsed() {
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
-void ChatMasterDetailPane::onListChanged(
-    const std::optional<foundation::AsyncValue<QList<ChatListItem>>>& previous,
-    const foundation::AsyncValue<QList<ChatListItem>>& next) {
+void ChatMasterDetailPane::onListChanged(const std::optional<foundation::AsyncValue<ChatRows>>& previous,
+                                         const foundation::AsyncValue<ChatRows>& next) {
   if (!selectedArgs_ || !next.hasValue()) return;
   const qint64 id = selectedArgs_->chatId;
   if (chatPaneListHas(next, id)) {

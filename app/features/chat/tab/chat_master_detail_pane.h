@@ -13,6 +13,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/open/chat_args.h"
 #include "app/features/contacts/domain/contact.h"
 #include "app/features/home/application/home_pane_registry.h"
@@ -77,8 +78,8 @@ class ChatMasterDetailPane : public QWidget, public HomePane {
   // Tells the notifications which chat the pane shows while it is on screen.
   void reportShownChat();
   QWidget* buildRoot();
-  void onListChanged(const std::optional<foundation::AsyncValue<QList<ChatListItem>>>& previous,
-                     const foundation::AsyncValue<QList<ChatListItem>>& next);
+  void onListChanged(const std::optional<foundation::AsyncValue<ChatRows>>& previous,
+                     const foundation::AsyncValue<ChatRows>& next);
   void expandAfterSeed();
 
   foundation::ConsumerScope scope_;

@@ -25,8 +25,8 @@ class ChatMasterDetailPaneTest : public testing::ChatsTabTestBase {
     settle();
     return pane;
   }
-  static QList<ChatListItem> rowsOf(std::initializer_list<qint64> ids) {
-    QList<ChatListItem> rows;
+  static ChatRows rowsOf(std::initializer_list<qint64> ids) {
+    ChatRows rows;
     for (qint64 id : ids) rows.append(chatsTabRow(id));
     return rows;
   }
@@ -50,13 +50,13 @@ TEST_F(ChatMasterDetailPaneTest, ClearsAChatOnlyWhenItLeavesAListThatHadIt) {
   };
   for (const Case& tc : cases) {
     SCOPED_TRACE(tc.name);
-    QList<ChatListItem> before;
+    ChatRows before;
     for (qint64 id : tc.before) before.append(chatsTabRow(id));
     setRows(before);
     auto* pane = makePane();
     pane->select(ChatArgs{.chatId = tc.selected});
     for (const QList<qint64>& ids : tc.after) {
-      QList<ChatListItem> rows;
+      ChatRows rows;
       for (qint64 id : ids) rows.append(chatsTabRow(id));
       setRows(rows);
     }

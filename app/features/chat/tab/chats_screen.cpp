@@ -355,7 +355,7 @@ void ChatsScreen::updateChrome() {
 
 void ChatsScreen::rebuild() {
   updateChrome();
-  const foundation::AsyncValue<QList<ChatListItem>> rows = scope_.read(chatListViewRowsProvider);
+  const foundation::AsyncValue<ChatRows> rows = scope_.read(chatListViewRowsProvider);
   if (rows.hasError() && !rows.isLoading()) {
     errorText_->setText(errorMessage(rows.error()));
     stack_->setCurrentWidget(error_);

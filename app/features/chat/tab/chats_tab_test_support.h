@@ -45,10 +45,10 @@
 
 namespace halvoren::testing {
 
-class ChatsTabTestRows : public foundation::StateNotifier<foundation::AsyncValue<QList<ChatListItem>>> {
+class ChatsTabTestRows : public foundation::StateNotifier<foundation::AsyncValue<ChatRows>> {
  public:
-  ChatsTabTestRows() : StateNotifier(foundation::AsyncValue<QList<ChatListItem>>::loading()) {}
-  void set(foundation::AsyncValue<QList<ChatListItem>> value) { setState(std::move(value)); }
+  ChatsTabTestRows() : StateNotifier(foundation::AsyncValue<ChatRows>::loading()) {}
+  void set(foundation::AsyncValue<ChatRows> value) { setState(std::move(value)); }
 };
 
 inline const auto chatsTabTestRowsProvider = foundation::NotifierProvider<ChatsTabTestRows>::keepAlive(
@@ -162,9 +162,8 @@ class ChatsTabTestBase : public ::testing::Test {
     return *container;
   }
 
-  void setRows(QList<ChatListItem> rows) {
-    c().read(chatsTabTestRowsProvider.notifier())
-        ->set(foundation::AsyncValue<QList<ChatListItem>>::data(rows));
+  void setRows(ChatRows rows) {
+    c().read(chatsTabTestRowsProvider.notifier())->set(foundation::AsyncValue<ChatRows>::data(rows));
     settle();
   }
   void settle() {

@@ -36,11 +36,10 @@ ChatsTabView chatsTabView(const ChatsTabInputs& in) {
   view.searching = !query.isEmpty();
   view.searchSettled = !view.searching || in.serverHits.has_value();
 
-  const QList<ChatListItem> listable = listableChats(in.rows, in.blockedUserIds);
-  QList<ChatListItem> visible = filterChats(listable, query, in.savedTitle, in.serviceTitle);
+  const ChatRows listable = listableChats(in.rows, in.blockedUserIds);
+  ChatRows visible = filterChats(listable, query, in.savedTitle, in.serviceTitle);
   if (view.searching) {
-    const QList<ChatListItem> server =
-        listableChats(in.serverHits.value_or(QList<ChatListItem>()), in.blockedUserIds);
+    const ChatRows server = listableChats(in.serverHits.value_or(ChatRows()), in.blockedUserIds);
     visible = mergeChatSearchResults(visible, server, query, in.savedTitle, in.serviceTitle);
   }
   visible = filterChatsByFolder(visible, in.folder);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_state/chat_folder_display_prefs.h"
 #include "app/features/chat/folders/chat_folder_def.h"
 
@@ -42,10 +43,10 @@ enum class ChatsTabEmpty {
 enum class ChatsTabLayout { emptyOnly, otherWorkspacesThenEmpty, list };
 
 struct ChatsTabInputs {
-  QList<ChatListItem> rows;
+  ChatRows rows;
   QString query;
   // The server's hits for the query; none while they load.
-  std::optional<QList<ChatListItem>> serverHits;
+  std::optional<ChatRows> serverHits;
   ChatFolderDef folder;
   ChatFolderTopUpStatus topUp = ChatFolderTopUpStatus::idle;
   QSet<qint64> blockedUserIds;
@@ -60,8 +61,8 @@ struct ChatsTabInputs {
 struct ChatsTabView {
   bool searching = false;
   bool searchSettled = true;
-  QList<ChatListItem> titleMatches;
-  QList<ChatListItem> contentMatches;
+  ChatRows titleMatches;
+  ChatRows contentMatches;
   QList<ChatsTabEntry> entries;
   ChatsTabLayout layout = ChatsTabLayout::list;
   ChatsTabEmpty empty = ChatsTabEmpty::none;

@@ -42,7 +42,7 @@ TEST(ChatsTabViewTest, EmptyNoticesAndLayoutsByState) {
   searching.rows = {chatsTabViewRow(1, u"Choir"_s)};
   searching.query = u"zzz"_s;
   ChatsTabInputs settled = searching;
-  settled.serverHits = QList<ChatListItem>();
+  settled.serverHits = ChatRows();
   ChatsTabInputs manual = base;
   manual.folder = chatsTabFolder(ChatFolderRules{.manualOnly = true});
   ChatsTabInputs toppingUp = base;

@@ -6,6 +6,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/calendar/halvoren_date_picker_sheet.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -90,20 +91,11 @@ TaskEditorScreen::TaskEditorScreen(foundation::ProviderContainer& container, std
   loadingLayout->addWidget(spinner, 0, Qt::AlignHCenter);
   loadingLayout->addStretch(1);
 
-  auto* scroll = new QScrollArea(stack_);
+  const ScrollPage page = makeScrollPage(stack_, {.maxWidth = kEditorMaxWidth});
+  QScrollArea* scroll = page.area;
   scroll->setObjectName(u"task-editor-body"_s);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* holder = new QWidget;
-  auto* holderLayout = new QHBoxLayout(holder);
-  holderLayout->setContentsMargins(16, 8, 16, 24);
-  auto* body = new QWidget(holder);
-  body->setMaximumWidth(kEditorMaxWidth);
-  holderLayout->addWidget(body);
-  auto* column = new QVBoxLayout(body);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(16);
+  QWidget* body = page.column;
+  QVBoxLayout* column = page.layout;
 
   titleField_ = new HalvorenTextField(s.taskEditorTitleField(), &title_, body);
   titleField_->setObjectName(u"task-editor-title"_s);
@@ -151,10 +143,6 @@ TaskEditorScreen::TaskEditorScreen(foundation::ProviderContainer& container, std
   column->addWidget(save_);
   column->addStretch(1);
 
-  scroll->setWidget(holder);
-  holder->setAutoFillBackground(false);
-  scroll->viewport()->setAutoFillBackground(false);
-  scroll->setAutoFillBackground(false);
   stack_->addWidget(loading);
   stack_->addWidget(scroll);
 

@@ -5,6 +5,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -110,20 +111,12 @@ TaskParticipantsScreen::TaskParticipantsScreen(foundation::ProviderContainer& co
   auto* unavailable = new TasksEmptyState(kParticipantsUnavailableGlyph, card.taskCardUnavailableTitle(),
                                           card.taskCardUnavailableSubtitle(), std::nullopt, {}, stack_);
   unavailable->setObjectName(u"task-participants-unavailable"_s);
-  auto* scroll = new QScrollArea(stack_);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* holder = new QWidget;
-  auto* holderLayout = new QHBoxLayout(holder);
-  holderLayout->setContentsMargins(16, 16, 16, 24);
-  auto* column = new QWidget(holder);
-  column->setMaximumWidth(kParticipantsColumnWidth);
-  holderLayout->addWidget(column);
-  auto* columnLayout = new QVBoxLayout(column);
-  columnLayout->setContentsMargins(0, 0, 0, 0);
   // Room under the button for its shadow.
-  columnLayout->setSpacing(20);
+  const ScrollPage page = makeScrollPage(
+      stack_, {.maxWidth = kParticipantsColumnWidth, .margins = {16, 16, 16, 24}, .spacing = 20});
+  QScrollArea* scroll = page.area;
+  QWidget* column = page.column;
+  QVBoxLayout* columnLayout = page.layout;
   assigneeRow_ = new HalvorenFormRow(card.taskCardAssignee());
   assigneeRow_->setObjectName(u"task-participants-assignee"_s);
   helpersRow_ = new HalvorenFormRow(card.taskCardHelpers());
@@ -137,10 +130,6 @@ TaskParticipantsScreen::TaskParticipantsScreen(foundation::ProviderContainer& co
   columnLayout->addWidget(save_);
   columnLayout->addSpacing(24);
   columnLayout->addStretch(1);
-  scroll->setWidget(holder);
-  holder->setAutoFillBackground(false);
-  scroll->viewport()->setAutoFillBackground(false);
-  scroll->setAutoFillBackground(false);
   stack_->addWidget(unavailable);
   stack_->addWidget(scroll);
 

@@ -1,5 +1,6 @@
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
 
+#include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
@@ -35,29 +36,28 @@ const QString kTasksPaneCreateLocation = u"/tasks/create"_s;
 TasksMasterDetailPane::TasksMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent), container_(&container) {
   setObjectName(u"tasks-pane"_s);
-  pane_ = new PaneNavigatorController(this);
   // Made inside this pane so that they read its language from the start; the layouts re-parent them.
   hub_ = new TasksHubScreen(container, TasksSegment::day, this);
   hub_->setObjectName(u"tasks-pane-list"_s);
-  detail_ = new QWidget(this);
-  detail_->setObjectName(u"tasks-pane-detail"_s);
-  detailLayout_ = new QVBoxLayout(detail_);
-  detailLayout_->setContentsMargins(0, 0, 0, 0);
-  panes_ = new AdaptiveTwoPane(hub_, detail_);
-  panes_->setMasterWidth(kTasksPaneMasterWidth);
   QPointer<TasksMasterDetailPane> self(this);
-  panes_->setOnToggleCollapsed([self] {
-    if (self) self->toggleCollapsed();
-  });
-  back_ = new PaneBackHandler(pane_, panes_);
-  back_->setActive(active_);
-  back_->setOnCloseDetail([self] {
-    if (self) self->clear();
-  });
-  scope_ = new PaneNavigatorScope(pane_, back_, this);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(scope_);
+  const MasterDetailFrame frame = buildMasterDetailFrame(this, hub_,
+                                                         {.keyPrefix = u"tasks-pane"_s,
+                                                          .masterWidth = kTasksPaneMasterWidth,
+                                                          .active = active_,
+                                                          .onToggleCollapsed =
+                                                              [self] {
+                                                                if (self) self->toggleCollapsed();
+                                                              },
+                                                          .onCloseDetail =
+                                                              [self] {
+                                                                if (self) self->clear();
+                                                              }});
+  pane_ = frame.pane;
+  detail_ = frame.detail;
+  detailLayout_ = frame.detailLayout;
+  panes_ = frame.panes;
+  back_ = frame.back;
+  scope_ = frame.scope;
   rebuildDetail();
   applyLayout();
 }

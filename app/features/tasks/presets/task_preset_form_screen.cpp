@@ -6,6 +6,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -107,20 +108,11 @@ TaskPresetFormScreen::TaskPresetFormScreen(foundation::ProviderContainer& contai
   failed_->setObjectName(u"task-preset-form-load-failed"_s);
   failed_->setAlignment(Qt::AlignCenter);
 
-  auto* scroll = new QScrollArea(stack_);
+  const ScrollPage page = makeScrollPage(stack_, {.maxWidth = kPresetFormMaxWidth});
+  QScrollArea* scroll = page.area;
   scroll->setObjectName(u"task-preset-form-body"_s);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* holder = new QWidget;
-  auto* holderLayout = new QHBoxLayout(holder);
-  holderLayout->setContentsMargins(16, 8, 16, 24);
-  auto* body = new QWidget(holder);
-  body->setMaximumWidth(kPresetFormMaxWidth);
-  holderLayout->addWidget(body);
-  auto* form = new QVBoxLayout(body);
-  form->setContentsMargins(0, 0, 0, 0);
-  form->setSpacing(16);
+  QWidget* body = page.column;
+  QVBoxLayout* form = page.layout;
 
   titleField_ = new HalvorenTextField(s.taskEditorTitleField(), &title_, body);
   titleField_->setObjectName(u"task-preset-form-title"_s);
@@ -180,10 +172,6 @@ TaskPresetFormScreen::TaskPresetFormScreen(foundation::ProviderContainer& contai
   form->addWidget(save_);
   form->addStretch(1);
 
-  scroll->setWidget(holder);
-  holder->setAutoFillBackground(false);
-  scroll->viewport()->setAutoFillBackground(false);
-  scroll->setAutoFillBackground(false);
   stack_->addWidget(loading);
   stack_->addWidget(failed_);
   stack_->addWidget(scroll);

@@ -8,6 +8,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -175,19 +176,11 @@ void TaskPresetsScreen::render() {
 
 QWidget* TaskPresetsScreen::buildList(QWidget* parent) {
   const TasksEditorStrings s = TasksEditorStrings::of(this);
-  auto* scroll = new QScrollArea(parent);
+  const ScrollPage page = makeScrollPage(parent, {.maxWidth = kPresetsMaxWidth});
+  QScrollArea* scroll = page.area;
   scroll->setObjectName(u"task-presets-list"_s);
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* holder = new QWidget;
-  auto* holderLayout = new QHBoxLayout(holder);
-  holderLayout->setContentsMargins(16, 8, 16, 24);
-  auto* column = new QWidget(holder);
-  column->setMaximumWidth(kPresetsMaxWidth);
-  holderLayout->addWidget(column);
-  auto* columnLayout = new QVBoxLayout(column);
-  columnLayout->setContentsMargins(0, 0, 0, 0);
+  QWidget* column = page.column;
+  QVBoxLayout* columnLayout = page.layout;
   QList<QWidget*> rows;
   QPointer<TaskPresetsScreen> self(this);
   for (const TaskPreset& preset : *presets_->value()) {
@@ -204,10 +197,6 @@ QWidget* TaskPresetsScreen::buildList(QWidget* parent) {
   }
   columnLayout->addWidget(new HalvorenFormCard(rows, column));
   columnLayout->addStretch(1);
-  scroll->setWidget(holder);
-  holder->setAutoFillBackground(false);
-  scroll->viewport()->setAutoFillBackground(false);
-  scroll->setAutoFillBackground(false);
   return scroll;
 }
 

@@ -1,11 +1,13 @@
 // ctest-label: realtime (the local database answers from its own thread)
-#include "app/features/chat/message_menus/stored_recent_emojis.h"
-#include "app/features/chat/message_menus/recent_emojis.h"
+#include "app/features/chat/composer/stored_recent_emojis.h"
+#include "app/features/chat/composer/recent_emojis.h"
 
 #include "app/core/storage/db/db_test_support.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
+
+#include <chrono>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,27 @@ TEST_F(StoredRecentEmojisTest, AnUnreadableListIsLeftAsItWasAndTheBarShowsTheDef
   use(u"🔥"_s);
   EXPECT_EQ(stored(), u"{broken"_s);
   EXPECT_EQ(quick(), defaultQuickReactions());
+}
+
+TEST_F(StoredRecentEmojisTest, ThePickersUsesLandInTheSameListAsTheQuickBars) {
+  using namespace std::chrono_literals;
+  const auto pickerList = [this] {
+    return foundation::testing::runAsync(
+        [this]() -> QCoro::Task<QStringList> { co_return co_await store_->recentEmojis(); });
+  };
+  const auto opensOn = [this] {
+    return foundation::testing::runAsync(
+        [this]() -> QCoro::Task<EmojiCategory> { co_return co_await resolveInitialEmojiCategory(store_); });
+  };
+  EXPECT_EQ(opensOn(), EmojiCategory::smileys);
+  use(u"🔥"_s);
+  store_->recordUse(u"🎉"_s);  // as the picker counts a pick: written in the background
+  store_->recordUse(u"🎉"_s);
+  ASSERT_TRUE(foundation::testing::spinUntil(
+      [this] { return decodeRecentEmojis(stored()).value(0).counter == 2; }, 10s));
+  EXPECT_EQ(pickerList(), (QStringList{u"🎉"_s, u"🔥"_s}));
+  EXPECT_EQ(quick().mid(0, 2), (QStringList{u"🎉"_s, u"🔥"_s}));
+  EXPECT_EQ(opensOn(), EmojiCategory::recent);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/features/chat/message_menus/recent_emojis.h"
+#include "app/features/chat/composer/recent_emojis.h"
 
 #include "foundation/json/json.h"
 

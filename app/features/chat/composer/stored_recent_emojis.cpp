@@ -1,8 +1,9 @@
-#include "app/features/chat/message_menus/stored_recent_emojis.h"
+#include "app/features/chat/composer/stored_recent_emojis.h"
 
-#include "app/features/chat/message_menus/recent_emojis.h"
+#include "app/features/chat/composer/recent_emojis.h"
 
 #include "foundation/async/debug_print.h"
+#include "foundation/async/spawn.h"
 
 namespace halvoren {
 
@@ -18,6 +19,7 @@ QCoro::Task<QStringList> StoredRecentEmojis::loadQuickReactionEmojis() {
 }
 
 QCoro::Task<> StoredRecentEmojis::registerEmojiUsage(QString emoji) {
+  auto held = co_await writing_.lock();  // a read-modify-write: two at once would lose a use
   try {
     const std::optional<QString> stored = co_await kv_->getString(kKey);
     const QString next = encodeRecentEmojis(withEmojiUse(decodeRecentEmojis(stored), emoji));
@@ -26,6 +28,19 @@ QCoro::Task<> StoredRecentEmojis::registerEmojiUsage(QString emoji) {
     foundation::debugPrint(QStringLiteral("[Reactions] emoji use not recorded: ") +
                            QString::fromUtf8(e.what()));
   }
+}
+
+QCoro::Task<QStringList> StoredRecentEmojis::recentEmojis() {
+  const std::optional<QString> stored = co_await kv_->getString(kKey);
+  co_return recentEmojiTexts(stored).mid(0, kRecentEmojiLimit);
+}
+
+void StoredRecentEmojis::recordUse(const QString& emoji) {
+  foundation::spawn(recordUseHeld(shared_from_this(), emoji), QStringLiteral("[EmojiPicker]"));
+}
+
+QCoro::Task<> StoredRecentEmojis::recordUseHeld(std::shared_ptr<StoredRecentEmojis> self, QString emoji) {
+  co_await self->registerEmojiUsage(std::move(emoji));
 }
 
 }  // namespace halvoren

@@ -1,0 +1,32 @@
+#include "app/core/navigation/panes/master_detail_frame.h"
+
+#include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/responsive/adaptive_two_pane.h"
+
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+MasterDetailFrame buildMasterDetailFrame(QWidget* host, QWidget* master, MasterDetailFrameOptions options) {
+  MasterDetailFrame frame;
+  frame.pane = new PaneNavigatorController(host);
+  frame.detail = new QWidget(host);
+  frame.detail->setObjectName(options.keyPrefix + QStringLiteral("-detail"));
+  frame.detailLayout = new QVBoxLayout(frame.detail);
+  frame.detailLayout->setContentsMargins(0, 0, 0, 0);
+  frame.panes = new AdaptiveTwoPane(master, frame.detail);
+  frame.panes->setMasterWidth(options.masterWidth);
+  frame.panes->setOnToggleCollapsed(std::move(options.onToggleCollapsed));
+  frame.back = new PaneBackHandler(frame.pane, frame.panes);
+  frame.back->setActive(options.active);
+  frame.back->setOnCloseDetail(std::move(options.onCloseDetail));
+  frame.scope = new PaneNavigatorScope(frame.pane, frame.back, host);
+  auto* layout = new QVBoxLayout(host);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(frame.scope);
+  return frame;
+}
+
+}  // namespace halvoren

@@ -1,0 +1,46 @@
+// buildMasterDetailFrame: the frame of a tab's master-detail pane, built into `host`: the pane's own
+// navigator, the detail area beside the master list, the two-pane layout (whose master can be collapsed), the
+// Back handling that closes the detail, and the scope that hands the pane's navigator to the screens inside.
+//
+//   MasterDetailFrame frame = buildMasterDetailFrame(this, list, {.keyPrefix = u"chats-pane"_s,
+//       .masterWidth = 360, .onToggleCollapsed = [self] { … }, .onCloseDetail = [self] { … }});
+//   frame.detailLayout->addWidget(placeholder);
+//
+// The detail is keyed keyPrefix + "-detail". UI thread only; everything belongs to `host`, which deletes
+// `frame.scope` before disposing of `frame.pane`.
+#pragma once
+
+#include <QtCore/QString>
+
+#include <functional>
+
+class QVBoxLayout;
+class QWidget;
+
+namespace halvoren {
+
+class AdaptiveTwoPane;
+class PaneBackHandler;
+class PaneNavigatorController;
+class PaneNavigatorScope;
+
+struct MasterDetailFrameOptions {
+  QString keyPrefix;
+  int masterWidth = 360;
+  bool active = false;  // whether Back goes to this pane at first
+  std::function<void()> onToggleCollapsed;
+  std::function<void()> onCloseDetail;
+};
+
+struct MasterDetailFrame {
+  PaneNavigatorController* pane = nullptr;
+  QWidget* detail = nullptr;
+  QVBoxLayout* detailLayout = nullptr;
+  AdaptiveTwoPane* panes = nullptr;
+  PaneBackHandler* back = nullptr;
+  PaneNavigatorScope* scope = nullptr;
+};
+
+MasterDetailFrame buildMasterDetailFrame(QWidget* host, QWidget* master, MasterDetailFrameOptions options);
+
+}  // namespace halvoren

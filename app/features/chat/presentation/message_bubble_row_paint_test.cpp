@@ -1,0 +1,115 @@
+#include "app/features/chat/presentation/message_bubble_row.h"
+
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/l10n/locale_resolution.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using foundation::DateTime;
+
+constexpr double kRepaintWidth = 420;
+
+ChatMessage repaintMessage(qint64 id, MessageContent content, bool mine) {
+  ChatMessage m;
+  m.id = id;
+  m.localId = u"srv-"_s + QString::number(id);
+  m.senderId = mine ? 1 : 3;
+  m.senderName = mine ? u"Me"_s : u"Boris Ivanov"_s;
+  m.isMine = mine;
+  m.sentAt = DateTime::local(2024, 3, 5, 9, 5);
+  m.content = std::move(content);
+  return m;
+}
+
+// A row of every painted part that keeps a layout between paints: sender, quote, forwarded header, reactions,
+// meta row with an edited mark and a read count, avatar, poll texts, a channel post's comments footer.
+QList<ChatMessage> repaintMessages() {
+  ChatMessage text = repaintMessage(1, TextContent{u"Coffee after the service? Bring cups"_s}, false);
+  text.replyTo = ReplyInfo{9, 2, u"Anna"_s, u"TEXT"_s, u"Who brings cups?"_s, std::nullopt};
+  text.forwardedFrom = ForwardedFromInfo{u"Maria"_s, std::nullopt};
+  text.reactions = {MessageReaction{u"❤️"_s, 3, true, {}}, MessageReaction{u"👍"_s, 1, false, {}}};
+  text.editedAt = DateTime::local(2024, 3, 5, 9, 7);
+  ChatMessage mine = repaintMessage(2, TextContent{u"I'll come at nine."_s}, true);
+  mine.status = MessageDeliveryStatus::read;
+  mine.readCount = 4;
+  ChatMessage poll =
+      repaintMessage(3,
+                     PollContent{u"Which day suits?"_s,
+                                 {PollOption{1, u"Saturday"_s, 3, {}}, PollOption{2, u"Sunday"_s, 1, {}}},
+                                 false,
+                                 false,
+                                 false,
+                                 {1},
+                                 4},
+                     false);
+  ChatMessage post = repaintMessage(4, TextContent{u"Sunday service starts at 10."_s}, false);
+  post.discussionRootMessageId = 4;
+  post.commentCount = 2;
+  post.recentCommenters = QList<ChatUserPreview>{ChatUserPreview{7, u"Olga"_s, u"S"_s}};
+  return {text, mine, poll, post};
+}
+
+class MessageBubbleRowRepaintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setApplicationTheme(HalvorenTheme::light());
+    labels_ =
+        std::make_shared<const ChatListLabels>(ChatListLabels::of(lookupAppLocalizations(u"en"_s), u"en"_s));
+  }
+  void TearDown() override { clearApplicationTheme(); }
+
+  std::unique_ptr<MessageBubbleRow> makeRow(const ChatMessage& m) {
+    MessageDisplayItem item;
+    item.key = messageRowKey(m);
+    item.message = &m;
+    item.showTail = true;
+    item.showSenderName = true;
+    item.showAvatar = true;
+    const bool channel = m.discussionRootMessageId.has_value();
+    return std::make_unique<MessageBubbleRow>(
+        item, MessageBubbleInputs{labels_, {}, !channel, channel, nullptr, nullptr});
+  }
+
+  QImage painted(MessageBubbleRow& row) {
+    const double height = row.measure(kRepaintWidth, &view_);
+    QImage image(QSize(int(kRepaintWidth), int(std::ceil(height))), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    row.paint(painter, ListRowPaint{QRectF(0, 0, kRepaintWidth, height), &view_, std::nullopt});
+    return image;
+  }
+
+  QWidget view_;
+  std::shared_ptr<const ChatListLabels> labels_;
+};
+
+// What a row keeps from its first paint must never show through a later one: painted again it looks the
+// same, and after the theme changes it looks as a row made under the new theme.
+TEST_F(MessageBubbleRowRepaintTest, ARepaintLooksAsAFreshRowUnderTheThemeInForce) {
+  for (const ChatMessage& m : repaintMessages()) {
+    SCOPED_TRACE(m.localId.toStdString());
+    setApplicationTheme(HalvorenTheme::light());
+    auto kept = makeRow(m);
+    const QImage light = painted(*kept);
+    EXPECT_EQ(painted(*kept), light) << "painted again";
+
+    setApplicationTheme(HalvorenTheme::dark());
+    const QImage dark = painted(*kept);
+    EXPECT_NE(dark, light);
+    EXPECT_EQ(dark, painted(*makeRow(m))) << "after the switch to dark";
+
+    setApplicationTheme(HalvorenTheme::light());
+    EXPECT_EQ(painted(*kept), light) << "back in light";
+  }
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,41 @@
+// ChatScreenLabels: the message list's texts (ChatListLabels) of each language a chat screen was opened in,
+// built once per catalogue and locale and shared by every chat screen of the container. Building them makes
+// the ICU date formats, which cost more than the rest of a screen's construction.
+//
+//   labels_ = container.read(chatScreenLabelsProvider)->of(AppLocalizations::of(this), locale().name());
+//
+// The labels are immutable, so screens showing the same language hold the same record. UI thread only.
+#pragma once
+
+#include "app/features/chat/presentation/chat_list_labels.h"
+
+#include "foundation/di/provider.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <memory>
+
+namespace halvoren {
+
+class AppLocalizations;
+
+class ChatScreenLabels {
+ public:
+  std::shared_ptr<const ChatListLabels> of(const AppLocalizations& catalogue, const QString& localeName);
+
+ private:
+  struct Built {
+    const AppLocalizations* catalogue;
+    QString localeName;
+    std::shared_ptr<const ChatListLabels> labels;
+  };
+  QList<Built> built_;
+};
+
+inline const auto chatScreenLabelsProvider =
+    foundation::Provider<std::shared_ptr<ChatScreenLabels>>::keepAlive(
+        QStringLiteral("chatScreenLabelsProvider"),
+        [](foundation::Ref&) { return std::make_shared<ChatScreenLabels>(); });
+
+}  // namespace halvoren

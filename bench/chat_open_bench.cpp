@@ -1,0 +1,478 @@
+// Opening a chat from the chats tab, offscreen on a 1280 × 800 window: the chats tab's master-detail pane as
+// the home shell shows it, its providers wired as start-up wires them (startUpOverrides) over a database in a
+// temporary folder holding 20 chats, one of them with 50 cached messages (texts of a few lengths, a few
+// replies, reactions, a photo), and a backend that never answers (every request waits for an hour), so that
+// whatever the open waits for on the network never comes. A real mouse click on the chat's row starts the
+// clock; it stops when the chat screen's message list has painted its first frame showing the cached
+// messages (a paint filter on the list's viewport). The chat is closed (its back action) between opens.
+//
+// Next to it, the same kind of window showing a plain QListWidget of the same 50 texts, made and shown by a
+// click on a button, timed to its first painted frame. Each side is warmed up by one untimed open and both
+// run the same count. Target (bench/references/bench_chat_open.json): the chat's open at most 2x the
+// QListWidget's. The bundled fonts are registered first, as the app does at start.
+//
+// A profile of the opens alone (openChatOnce stays out of line for it):
+//   valgrind --tool=callgrind --toggle-collect='*openChatOnce*' bench_chat_open --benchmark_filter=Chat
+
+#include "app/core/api/api_providers.h"
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/auth/media_token_provider.h"
+#include "app/core/errors/breadcrumb_buffer.h"
+#include "app/core/motion/widget_clock.h"
+#include "app/core/offline/connectivity_providers.h"
+#include "app/core/offline/fake_network_interface_probe.h"
+#include "app/core/platform/app_lifecycle.h"
+#include "app/core/platform/install_id.h"
+#include "app/core/platform/secure_device_identity_service.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
+#include "app/core/storage/db/daos/chat/chat_meta_dao.h"
+#include "app/core/storage/db/daos/chat/chats_dao.h"
+#include "app/core/storage/secure/token_store.h"
+#include "app/core/theme/app_fonts.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/data/chat_conversation_cache.h"
+#include "app/features/chat/data/chat_message_cache.h"
+#include "app/features/chat/data/chat_row_cache.h"
+#include "app/features/chat/list_rows/chat_list_rows_view.h"
+#include "app/features/chat/presentation/message_list.h"
+#include "app/features/chat/screen/chat_screen.h"
+#include "app/features/chat/tab/chat_master_detail_pane.h"
+#include "app/features/chat/tab/chats_screen.h"
+#include "app/main/start_up_overrides.h"
+#include "halvoren_api/model/chats_models.h"
+#include "halvoren_api/model/messages_models.h"
+
+#include "foundation/async/clock.h"
+#include "foundation/async/microtask_queue.h"
+#include "foundation/http/fake_http_transport.h"
+#include "foundation/http/http_client.h"
+#include "foundation/json/json.h"
+#include "foundation/ports/fake_link_intake.h"
+#include "foundation/ports/fake_secure_storage.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QWindow>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace halvoren;
+using namespace Qt::StringLiterals;
+using foundation::Json;
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr QSize kWindow{1280, 800};
+constexpr qint64 kMe = 7;
+constexpr qint64 kOpenedChat = 1;
+constexpr int kChats = 20;
+constexpr int kMessages = 50;
+constexpr int kOpens = 20;
+
+std::string isoMinute(int minutes) {
+  return QStringLiteral("2026-03-01T%1:%2:00.000Z")
+      .arg(8 + minutes / 60, 2, 10, QChar(u'0'))
+      .arg(minutes % 60, 2, 10, QChar(u'0'))
+      .toStdString();
+}
+
+// The 50 messages' texts, oldest first: short and long lines in both languages.
+QString messageText(int i) {
+  switch (i % 5) {
+    case 0:
+      return u"Репетиция хора в четверг в 19:00 #"_s + QString::number(i);
+    case 1:
+      return u"Who brings the music stands? #"_s + QString::number(i);
+    case 2:
+      return u"Thank you all for Sunday — the new arrangement of the second hymn went really well, and the "
+             u"children's choir joined us at the end. Let's keep the same order next week. #"_s +
+             QString::number(i);
+    case 3:
+      return u"Да, я возьму пюпитры и удлинитель #"_s + QString::number(i);
+    default:
+      return u"👍 #"_s + QString::number(i);
+  }
+}
+
+// Message `i` (0 the oldest) of the opened chat as the history page carries it; the photo has thumbnails
+// on a host nobody answers for.
+Json messageJson(int i) {
+  const qint64 id = 1000 + i;
+  Json m = {{"id", id},
+            {"chatId", kOpenedChat},
+            {"senderId", i % 3 == 0 ? kMe : 100 + i % 4},
+            {"senderName", i % 2 ? "Мария Иванова" : "John Carter"},
+            {"type", "TEXT"},
+            {"content", messageText(i).toStdString()},
+            {"sentAt", isoMinute(i * 7)}};
+  if (i % 9 == 4) {
+    m["replyTo"] = {
+        {"messageId", id - 2}, {"type", "TEXT"}, {"senderName", "John Carter"}, {"preview", "Who?"}};
+  }
+  if (i % 6 == 5) m["reactions"] = Json::array({{{"emoji", "🙏"}, {"count", 2}, {"reactedByMe", false}}});
+  if (i == kMessages - 8) {
+    m["type"] = "IMAGE";
+    m["content"] = "";
+    m["attachments"] = Json::array({{{"mediaUploadId", 9000 + i},
+                                     {"kind", "CHAT_IMAGE"},
+                                     {"urls",
+                                      {{"original", "https://cdn.example.org/chat/photo"},
+                                       {"thumbnails",
+                                        {{"medium", "https://cdn.example.org/chat/photo/240"},
+                                         {"xlarge", "https://cdn.example.org/chat/photo/1280"}}}}},
+                                     {"width", 1280},
+                                     {"height", 960},
+                                     {"sizeBytes", 345678}}});
+  }
+  return m;
+}
+
+Json participants() {
+  return Json::array({{{"id", kMe}, {"firstName", "Anna"}},
+                      {{"id", 100}, {"firstName", "John"}, {"lastName", "Carter"}},
+                      {{"id", 101}, {"firstName", "Мария"}, {"lastName", "Иванова"}}});
+}
+
+Json chatRowJson(qint64 chatId) {
+  const int minutes = chatId == kOpenedChat ? (kMessages - 1) * 7 : int(300 - chatId * 11);
+  return {{"id", chatId},
+          {"workspaceId", 1},
+          {"type", "GROUP"},
+          {"name", chatId == kOpenedChat ? "Choir" : "Group " + std::to_string(chatId)},
+          {"participants", participants()},
+          {"lastMessage",
+           {{"id", chatId == kOpenedChat ? 1000 + kMessages - 1 : 500 + chatId},
+            {"senderId", 100},
+            {"senderName", "John Carter"},
+            {"type", "TEXT"},
+            {"content", "See you on Thursday"},
+            {"sentAt", isoMinute(minutes)}}},
+          {"canPostMessage", true},
+          {"crossChurch", false},
+          {"createdAt", "2026-01-01T00:00:00.000Z"}};
+}
+
+Json chatJson() {
+  return {{"id", kOpenedChat},
+          {"workspaceId", 1},
+          {"type", "GROUP"},
+          {"name", "Choir"},
+          {"participants", participants()},
+          {"canPostMessage", true},
+          {"crossChurch", false},
+          {"historyVisibleToNewMembers", true},
+          {"createdAt", "2026-01-01T00:00:00.000Z"}};
+}
+
+QString benchDirectoryTemplate() {
+  const QString shm = u"/dev/shm"_s;
+  return QFileInfo(shm).isWritable() ? shm + u"/bench_chat_open-XXXXXX"_s
+                                     : QDir::tempPath() + u"/bench_chat_open-XXXXXX"_s;
+}
+
+// Runs the event loop until `done` holds (checked on every turn) or 30 s have passed.
+bool runUntil(const std::function<bool()>& done) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!done()) {
+    if (waited.elapsed() > 30'000) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  return true;
+}
+
+void spinFor(int ms) {
+  QElapsedTimer spun;
+  spun.start();
+  while (spun.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+void showAndExpose(QWidget& window) {
+  window.show();
+  runUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); });
+}
+
+// An access token whose subject is the signed-in user (nothing here checks its signature).
+QString accessToken() {
+  const auto part = [](const QByteArray& json) {
+    return QString::fromLatin1(json.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+  };
+  return part(R"({"alg":"HS256","typ":"JWT"})") + u'.' + part(R"({"sub":"7"})") + u".c2ln"_s;
+}
+
+class BenchTokenStore final : public TokenStore {
+ public:
+  QCoro::Task<std::optional<AuthTokens>> read() override {
+    const auto now =
+        foundation::DateTime::fromMicrosecondsSinceEpoch(QDateTime::currentMSecsSinceEpoch() * 1000, true);
+    co_return AuthTokens{accessToken(), u"refresh"_s, now + std::chrono::hours(1),
+                         now + std::chrono::hours(720)};
+  }
+  QCoro::Task<> save(AuthTokens) override { co_return; }
+  QCoro::Task<> clear() override { co_return; }
+  foundation::Stream<std::optional<AuthTokens>> watch() override { return changes_.stream(); }
+
+ private:
+  foundation::StreamController<std::optional<AuthTokens>> changes_;
+};
+
+// The start-up overrides with `replacement` in place of the one for the same provider.
+void replaceOverride(std::vector<foundation::Override>& overrides, foundation::Override replacement) {
+  std::erase_if(overrides, [&](const foundation::Override& o) { return o.sameTarget(replacement); });
+  overrides.push_back(std::move(replacement));
+}
+
+// The signed-in client over the seeded database, the chats tab's pane in its window.
+struct ChatsTab {
+  QTemporaryDir dir{benchDirectoryTemplate()};
+  std::shared_ptr<foundation::Clock> clock = std::make_shared<foundation::SystemClock>();
+  std::shared_ptr<foundation::FakeHttpTransport> transport =
+      std::make_shared<foundation::FakeHttpTransport>(*clock);
+  std::shared_ptr<AppDatabase> db;
+  std::unique_ptr<foundation::ProviderContainer> container;
+  QWidget window;
+  ChatMasterDetailPane* pane = nullptr;
+
+  ChatsTab() {
+    // The backend never answers: an open that waits for it never paints.
+    transport->setResponder([](const foundation::TransportRequest&) {
+      return foundation::FakeReply::json(503, Json::object()).withResponseDelay(std::chrono::hours(1));
+    });
+    db = AppDatabase::atFile({.supportDirectory = [path = dir.path()] { return path; }});
+    seed();
+
+    const AppEnvironment environment = AppEnvironment::fromString(u"staging"_s);
+    foundation::BaseOptions base;
+    base.baseUrl = environment.apiBaseUrl();
+    auto secure = std::make_shared<foundation::FakeSecureStorage>();
+    StartUpObjects objects;
+    objects.apiClient = std::make_shared<foundation::HttpClient>(base, transport);
+    objects.environment = environment;
+    objects.tokenStore = std::make_shared<BenchTokenStore>();
+    objects.mediaTokenSource = std::make_shared<UnauthenticatedMediaTokenProvider>();
+    objects.database = db;
+    objects.deviceIdentity =
+        std::make_shared<SecureDeviceIdentityService>(secure, std::make_shared<InstallId>(secure));
+    objects.breadcrumbs = std::make_shared<BreadcrumbBuffer>(clock);
+    objects.hasStoredTokens = true;
+    objects.centrifugo = CentrifugoConfig{environment.realtimeUrl(), {}};
+    objects.clock = clock;
+    objects.secureStorage = secure;
+    objects.transport = transport;
+    objects.links = std::make_shared<foundation::FakeLinkIntake>();
+    std::shared_ptr<NetworkInterfaceProbe> probe = std::make_shared<FakeNetworkInterfaceProbe>();
+    auto overrides = startUpOverrides(objects, {appResumedProvider.overrideWithValue(true),
+                                                networkInterfaceProbeProvider.overrideWithValue(probe)});
+    // Signed in to workspace 1 already (the session check would go to the backend).
+    replaceOverride(overrides, initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"1"_s)));
+    container = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
+
+    // Animations and toasts run on the client's clock, as the root view sets it.
+    setWidgetClock(&window, clock);
+    window.resize(kWindow);
+    window.setLocale(QLocale(u"en"_s));
+    pane = new ChatMasterDetailPane(*container, &window);
+    pane->setGeometry(window.rect());
+    HomePaneInputs inputs;
+    inputs.active = true;
+    pane->applyInputs(inputs);
+    showAndExpose(window);
+  }
+
+  ~ChatsTab() {
+    delete pane;
+    spinFor(50);
+    container.reset();
+    spinFor(100);
+  }
+
+  void seed() {
+    auto rows = std::make_shared<ChatRowCache>(std::make_shared<ChatsDao>(db), clock);
+    QList<api::ChatListItemResponse> entries;
+    for (qint64 id = 1; id <= kChats; ++id)
+      entries.append(api::ChatListItemResponse::fromJson(chatRowJson(id)));
+    QCoro::waitFor(rows->writeFirstPage(entries));
+    auto meta = std::make_shared<ChatConversationCache>(std::make_shared<ChatMetaDao>(db), clock);
+    QCoro::waitFor(meta->writeMeta(api::ChatResponse::fromJson(chatJson())));
+    auto messages =
+        std::make_shared<ChatMessageCache>(std::make_shared<ChatMessagesDao>(db), clock, ChatMediaEvictor());
+    QList<api::MessageResponse> page;
+    for (int i = kMessages - 1; i >= 0; --i) page.append(api::MessageResponse::fromJson(messageJson(i)));
+    QCoro::waitFor(messages->writeFirstPage(kOpenedChat, page));
+  }
+
+  VirtualListView* rows() const { return pane->chats()->rowsView()->listView(); }
+
+  // Where the opened chat's row is, once the list shows it.
+  std::optional<QPoint> rowCenter() {
+    const auto rect = rows()->rowRect(u"chat-row-"_s + QString::number(kOpenedChat));
+    if (!rect) return std::nullopt;
+    return rect->center().toPoint();
+  }
+
+  ChatScreen* openScreen() const {
+    for (auto* screen : pane->findChildren<ChatScreen*>()) {
+      if (screen->isVisible() && !screen->objectName().isEmpty()) return screen;
+    }
+    return nullptr;
+  }
+};
+
+// Stops the clock as the watched viewport finishes painting a frame that shows the list's rows.
+class FirstFrame : public QObject {
+ public:
+  explicit FirstFrame(std::function<bool()> showsContent) : showsContent_(std::move(showsContent)) {}
+
+  bool painted() const { return painted_; }
+  SteadyClock::time_point at() const { return at_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || painted_ || !showsContent_()) return false;
+    // The frame is painted here (through the scroll area's own filter, which paints a viewport), then timed;
+    // the viewport does not paint it a second time.
+    watched->removeEventFilter(this);
+    QCoreApplication::sendEvent(watched, event);
+    at_ = SteadyClock::now();
+    painted_ = true;
+    return true;
+  }
+
+ private:
+  std::function<bool()> showsContent_;
+  bool painted_ = false;
+  SteadyClock::time_point at_;
+};
+
+std::unique_ptr<ChatsTab> chatsTab;
+
+// One open of the chat from its row; false when it did not show the messages.
+[[gnu::noinline]] bool openChatOnce(ChatsTab& tab, benchmark::State* timed) {
+  const std::optional<QPoint> at = tab.rowCenter();
+  if (!at) return false;
+  QWidget* viewport = tab.rows()->viewport();
+  const auto start = SteadyClock::now();
+  QTest::mouseClick(viewport, Qt::LeftButton, {}, *at);
+  ChatScreen* screen = tab.openScreen();
+  if (!screen) return false;
+  MessageList* list = screen->messageList();
+  FirstFrame frame([list] { return list->model().rowCount() >= kMessages; });
+  list->view()->viewport()->installEventFilter(&frame);
+  const bool shown = runUntil([&] { return frame.painted(); });
+  if (timed && shown) timed->SetIterationTime(std::chrono::duration<double>(frame.at() - start).count());
+  // Back, as the chat's own back button does; the screen goes with the next turns.
+  QPointer<ChatScreen> gone(screen);
+  screen->onBack();
+  runUntil([&] { return gone.isNull(); });
+  return shown;
+}
+
+void BM_ChatOpenFromRow50(benchmark::State& state) {
+  if (!chatsTab) chatsTab = std::make_unique<ChatsTab>();
+  ChatsTab& tab = *chatsTab;
+  if (!runUntil([&] { return tab.rowCenter().has_value(); })) {
+    state.SkipWithError("the chats list did not show the cached chats");
+    return;
+  }
+  if (!openChatOnce(tab, nullptr)) {
+    state.SkipWithError("the chat did not show its cached messages");
+    return;
+  }
+  for (auto _ : state) {
+    if (!openChatOnce(tab, &state)) {
+      state.SkipWithError("the chat did not show its cached messages");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_ChatOpenFromRow50)->Iterations(kOpens)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The reference: a window of the same size whose button makes and shows a QListWidget of the same texts
+// where the chat would be.
+struct PlainWindow {
+  QWidget window;
+  QPushButton* button;
+  QListWidget* list = nullptr;
+  QStringList texts;
+
+  PlainWindow() {
+    for (int i = kMessages - 1; i >= 0; --i) texts.append(i == kMessages - 8 ? u"Photo"_s : messageText(i));
+    window.resize(kWindow);
+    button = new QPushButton(u"Choir"_s, &window);
+    button->setGeometry(0, 0, 360, 72);
+    QObject::connect(button, &QPushButton::clicked, &window, [this] {
+      list = new QListWidget(&window);
+      list->setWordWrap(true);
+      list->addItems(texts);
+      list->setGeometry(360, 0, kWindow.width() - 360, kWindow.height());
+      list->show();
+    });
+    showAndExpose(window);
+  }
+};
+
+bool openListOnce(PlainWindow& plain, benchmark::State* timed) {
+  const auto start = SteadyClock::now();
+  QTest::mouseClick(plain.button, Qt::LeftButton, {}, plain.button->rect().center());
+  if (!plain.list) return false;
+  FirstFrame frame([] { return true; });
+  plain.list->viewport()->installEventFilter(&frame);
+  const bool shown = runUntil([&] { return frame.painted(); });
+  if (timed && shown) timed->SetIterationTime(std::chrono::duration<double>(frame.at() - start).count());
+  delete plain.list;
+  plain.list = nullptr;
+  spinFor(1);
+  return shown;
+}
+
+void BM_QListWidgetOpenFromClick50(benchmark::State& state) {
+  PlainWindow plain;
+  if (!openListOnce(plain, nullptr)) {
+    state.SkipWithError("the list did not paint");
+    return;
+  }
+  for (auto _ : state) {
+    if (!openListOnce(plain, &state)) {
+      state.SkipWithError("the list did not paint");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_QListWidgetOpenFromClick50)->Iterations(kOpens)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  if (!halvoren::loadAppFonts()) std::fprintf(stderr, "warning: some bundled fonts did not load\n");
+  halvoren::foundation::MicrotaskQueue microtasks;
+  halvoren::setApplicationTheme(halvoren::HalvorenTheme::light());
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  chatsTab.reset();
+  return 0;
+}

@@ -45,12 +45,14 @@ void blurAlpha(QImage& image, int radius) {
   }
 }
 
-QTextLayout* layoutText(QTextLayout& layout, double width, const TextOptions& options, QString& shown,
-                        const QFont& font) {
+}  // namespace
+
+QString layOutTextLines(QTextLayout& layout, double width, const TextOptions& options, const QFont& font) {
   QTextOption textOption(options.alignment);
   textOption.setWrapMode(options.wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   layout.setTextOption(textOption);
   layout.setFont(font);
+  QString shown = layout.text();
   layout.beginLayout();
   double y = 0;
   int lines = 0;
@@ -73,10 +75,8 @@ QTextLayout* layoutText(QTextLayout& layout, double width, const TextOptions& op
     }
   }
   layout.endLayout();
-  return &layout;
+  return shown;
 }
-
-}  // namespace
 
 QPainterPath roundedRect(const QRectF& box, double radius) {
   QPainterPath path;
@@ -131,14 +131,13 @@ void paintShadow(QPainter& painter, const QPainterPath& shape, const QColor& col
 
 double drawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
                 const QColor& color, TextOptions options) {
-  QString shown = text;
+  QString shown;
   {
     QTextLayout probe(text);
-    layoutText(probe, box.width(), options, shown, font);
+    shown = layOutTextLines(probe, box.width(), options, font);
   }
   QTextLayout layout(shown);
-  QString unused = shown;
-  layoutText(layout, box.width(), options, unused, font);
+  layOutTextLines(layout, box.width(), options, font);
   double height = 0;
   for (int i = 0; i < layout.lineCount(); ++i) height = layout.lineAt(i).rect().bottom();
   double top = box.top();
@@ -152,9 +151,8 @@ double drawText(QPainter& painter, const QRectF& box, const QString& text, const
 }
 
 double textHeight(const QString& text, const QFont& font, double width, TextOptions options) {
-  QString shown = text;
   QTextLayout layout(text);
-  layoutText(layout, width, options, shown, font);
+  layOutTextLines(layout, width, options, font);
   double height = 0;
   for (int i = 0; i < layout.lineCount(); ++i) height = layout.lineAt(i).rect().bottom();
   return height;

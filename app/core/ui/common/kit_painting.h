@@ -19,6 +19,7 @@
 #include "app/core/theme/text_styles.h"
 
 class QPainter;
+class QTextLayout;
 
 namespace halvoren {
 
@@ -41,6 +42,9 @@ struct TextOptions {
 // draws it. Returns the height used.
 double drawText(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
                 const QColor& color, TextOptions options = {});
+// Lays out the text of `layout` in lines within `width` by the same rules and gives the text as shown (the
+// last allowed line cut with "…" when more would follow). For painters that keep a layout between paints.
+QString layOutTextLines(QTextLayout& layout, double width, const TextOptions& options, const QFont& font);
 // The height `text` takes in `width` with the same rules.
 double textHeight(const QString& text, const QFont& font, double width, TextOptions options = {});
 // The width of one unwrapped line of `text`.

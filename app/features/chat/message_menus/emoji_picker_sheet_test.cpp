@@ -46,6 +46,8 @@ class EmojiPickerSheetTest : public ::testing::Test {
   }
   ~EmojiPickerSheetTest() override {
     for (auto* route : window_.findChildren<ModalRoute*>()) route->close();
+    // A sheet still open completes now: its run writes into this fixture, so it must finish before it goes.
+    foundation::testing::settleUi();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     clearApplicationTheme();
   }

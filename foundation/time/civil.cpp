@@ -72,8 +72,8 @@ class HourOffsets {
 
   void forgetIfStale() {
     const auto now = std::chrono::steady_clock::now();
-    QByteArray zone = qgetenv("TZ");
-    const bool zoneSet = qEnvironmentVariableIsSet("TZ");
+    QByteArray zone = qgetenv("TZ");  // null when unset, empty when set to ""
+    const bool zoneSet = !zone.isNull();
     if (zone == zone_ && zoneSet == zoneSet_ && now - readSince_ < kLifetime) return;
     offsets_.clear();
     zone_ = std::move(zone);

@@ -118,7 +118,13 @@ function(_halvoren_test_defaults target)
   if(HALVOREN_PCH)
     target_precompile_headers(${target} REUSE_FROM halvoren_test_pch)
   else()
-    target_compile_options(${target} PRIVATE -include "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h")
+    # Without the shared header a test file still sees what it would give: GoogleTest, GoogleMock, QTest and
+    # the helpers of foundation/testing.
+    foreach(_header gtest/gtest.h gmock/gmock.h QtTest/QTest QtWidgets/QApplication
+                    "${PROJECT_SOURCE_DIR}/foundation/testing/qt_printers.h"
+                    "${PROJECT_SOURCE_DIR}/foundation/testing/run_async.h")
+      target_compile_options(${target} PRIVATE "SHELL:-include ${_header}")
+    endforeach()
   endif()
 endfunction()
 

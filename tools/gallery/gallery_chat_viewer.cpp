@@ -17,6 +17,7 @@
 #include <QtCore/QFile>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtGui/QPdfWriter>
 
 using namespace Qt::StringLiterals;

@@ -2,6 +2,7 @@
 
 #include <QtCore/QByteArray>
 #include <QtCore/QStringDecoder>
+#include <QtCore/QStringList>
 #include "foundation/json/json.h"
 
 namespace halvoren {

@@ -1,5 +1,7 @@
 #include "tests/support/backend/chat_demo_seed.h"
 
+#include "tests/support/backend/backend_call.h"
+
 #include <QtCore/QFile>
 
 #include <cstdio>

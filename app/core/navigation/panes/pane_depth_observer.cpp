@@ -4,6 +4,8 @@
 
 namespace halvoren {
 
+PaneDepthObserver::PaneDepthObserver(PaneNavigatorController* controller) : controller_(controller) {}
+
 void PaneDepthObserver::didPush(bool hasPageBelow) {
   if (hasPageBelow && controller_) controller_->recount(+1);
 }

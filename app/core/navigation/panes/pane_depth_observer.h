@@ -16,7 +16,7 @@ class PaneNavigatorController;
 
 class PaneDepthObserver {
  public:
-  explicit PaneDepthObserver(PaneNavigatorController* controller) : controller_(controller) {}
+  explicit PaneDepthObserver(PaneNavigatorController* controller);
 
   void didPush(bool hasPageBelow);
   void didPop(bool hasPageBelow);

@@ -35,6 +35,8 @@ PaneNavigatorHost::PaneNavigatorHost(PaneNavigatorController* controller, QWidge
   observer_.didPush(false);
 }
 
+PaneNavigatorController* PaneNavigatorHost::controller() const { return controller_; }
+
 PaneNavigatorHost::~PaneNavigatorHost() {
   if (controller_) controller_->detach(this);
   for (Entry& entry : entries_) {

@@ -41,7 +41,7 @@ class PaneNavigatorHost : public QWidget {
                     bool elevateRoot, QWidget* parent = nullptr);
   ~PaneNavigatorHost() override;
 
-  PaneNavigatorController* controller() const { return controller_; }
+  PaneNavigatorController* controller() const;
 
   // Replaces the root screen (the old one is deleted) or its surface; the pages above the root stay.
   void setRoot(QWidget* root);

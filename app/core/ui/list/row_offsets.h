@@ -12,6 +12,7 @@
 // Heights are never negative. A plain value; any thread.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace halvoren {

@@ -11,6 +11,8 @@
 #include "app/features/chat/folder_views/chat_folder_names.h"
 #include "app/features/chat/folders/chat_folder_glyph.h"
 
+#include <QtCore/QLocale>
+#include <QtGui/QPainter>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>

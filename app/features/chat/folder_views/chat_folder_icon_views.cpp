@@ -6,6 +6,8 @@
 #include "app/features/chat/folders/chat_folder_glyph.h"
 #include "app/l10n/chat_folders_strings.h"
 
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {

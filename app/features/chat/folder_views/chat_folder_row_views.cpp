@@ -7,6 +7,8 @@
 #include "app/features/chat/folder_views/chat_folder_names.h"
 #include "app/features/chat/folders/chat_folder_glyph.h"
 
+#include <QtGui/QPainter>
+
 namespace halvoren {
 
 namespace {

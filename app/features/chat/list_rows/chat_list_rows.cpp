@@ -17,6 +17,7 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QPainter>
 
 namespace halvoren {
 

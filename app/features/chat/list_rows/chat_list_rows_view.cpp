@@ -7,6 +7,7 @@
 
 #include "foundation/async/spawn.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {

@@ -6,6 +6,8 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/features/chat/list_rows/chat_row_glyphs.h"
 
+#include <QtGui/QPainter>
+
 namespace halvoren {
 
 namespace {

@@ -11,6 +11,7 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {

@@ -1,5 +1,6 @@
 #include "app/features/chat/manage/create_channel_controller.h"
 
+#include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/manage/available_channels_controller.h"
 

@@ -1,5 +1,6 @@
 #include "app/features/chat/manage/create_group_controller.h"
 
+#include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/data/chat_repository.h"
 
 #include "foundation/async/debug_print.h"

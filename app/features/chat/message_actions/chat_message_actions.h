@@ -16,6 +16,7 @@
 #include "app/features/chat/message_actions/message_row_choices.h"
 #include "app/features/chat/message_menus/message_context_actions.h"
 
+#include "foundation/async/task.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtCore/QObject>

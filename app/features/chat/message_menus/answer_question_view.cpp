@@ -22,6 +22,7 @@
 
 #include "foundation/async/spawn.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 

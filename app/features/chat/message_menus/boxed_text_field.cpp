@@ -9,6 +9,7 @@
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/core/utils/graphemes.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 

@@ -15,6 +15,7 @@
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>

@@ -18,6 +18,7 @@
 #include "foundation/async/spawn.h"
 #include "foundation/di/consumer_scope.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 

@@ -1,5 +1,6 @@
 #include "app/features/chat/presentation/video_marks.h"
 
+#include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/common/kit_painting.h"
 

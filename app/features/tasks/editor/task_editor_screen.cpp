@@ -10,6 +10,7 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/form/halvoren_form_card.h"
+#include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"

@@ -17,6 +17,7 @@
 #include "app/features/tasks/presentation/task_card_sections.h"
 #include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
+#include "app/features/tasks/presentation/task_screen_writes.h"
 #include "app/features/tasks/presentation/tasks_empty_state.h"
 #include "app/l10n/tasks_card_strings.h"
 #include "app/l10n/tasks_subscreens_strings.h"

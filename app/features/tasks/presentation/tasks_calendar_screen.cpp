@@ -25,6 +25,7 @@
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 
+#include "app/core/ui/list/list_row_model.h"
 #include "app/core/ui/list/virtual_list_view.h"
 
 #include <QtGui/QPainter>

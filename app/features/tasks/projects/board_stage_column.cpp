@@ -14,6 +14,7 @@
 #include "app/features/tasks/projects/stage_dot.h"
 #include "app/l10n/tasks_projects_strings.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <QtGui/QPainter>
+
 namespace halvoren {
 
 GlyphView::GlyphView(char32_t glyph, double size, ColorOf color, IconStyle style, QWidget* parent, int box)

@@ -12,6 +12,8 @@
 #include "app/l10n/tasks_projects_strings.h"
 #include "app/l10n/tasks_screens_strings.h"
 
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
 namespace halvoren {

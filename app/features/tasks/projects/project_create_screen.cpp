@@ -28,6 +28,7 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/router/router.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 

@@ -13,6 +13,7 @@
 #include "app/l10n/tasks_projects_strings.h"
 #include "app/l10n/tasks_strings.h"
 
+#include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>

@@ -31,6 +31,7 @@
 #include "foundation/async/spawn.h"
 #include "foundation/router/router.h"
 
+#include <QtGui/QPainter>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>

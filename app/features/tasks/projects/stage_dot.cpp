@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include <QtGui/QPainter>
+
 namespace halvoren {
 
 StageDot::StageDot(std::optional<QString> color, double diameter, QWidget* parent, int box)

@@ -1,6 +1,5 @@
 #include "app/features/chat/application/chat_list_reducer.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QStringList>
 
 #include <algorithm>
@@ -18,13 +17,13 @@ void applyActivityTo(ChatListItem& row, const ChatActivityEvent& event, std::opt
     row.lastMessageText = event.preview;
     row.lastMessageType = event.messageType;
   }
-  row.lastMessageSenderName = row.isGroup && !mine ? event.senderName : std::nullopt;
+  row.lastMessageSenderName = row.isGroup() && !mine ? event.senderName : std::nullopt;
   row.unreadCount = event.unreadCount;
   row.lastMessageAt = now;
   row.lastMessageIsMine = mine;
 }
 
-bool isClear(const ChatActivityEvent& event) { return event.kind == u"CLEAR"; }
+bool isClear(const ChatActivityEvent& event) { return event.kind == QStringView(u"CLEAR", 5); }
 
 ChatListPatch applyActivity(const ChatRows& rows, const ChatActivityEvent& event,
                             std::optional<qint64> currentUserId, const foundation::DateTime& now) {
@@ -74,13 +73,14 @@ std::optional<QString> peerDisplayName(const UserProfileChangedEvent& event) {
 // `row` with the peer's new picture and name, none when neither differs.
 std::optional<ChatListItem> withProfile(const ChatListItem& row, const UserProfileChangedEvent& event,
                                         const std::optional<QString>& name) {
-  if (row.peerUserId != event.userId) return std::nullopt;
-  const bool avatarChanged = row.avatarUrl != event.avatarUrl;
-  const bool nameChanged = name && *name != row.title;
+  if (row.peerUserId() != event.userId) return std::nullopt;
+  const bool avatarChanged = row.avatarUrl() != event.avatarUrl;
+  const bool nameChanged = name && *name != row.title();
   if (!avatarChanged && !nameChanged) return std::nullopt;
   ChatListItem changed = row;
-  changed.avatarUrl = event.avatarUrl;
-  if (nameChanged) changed.title = *name;
+  ChatListItem::About& about = changed.editAbout();
+  about.avatarUrl = event.avatarUrl;
+  if (nameChanged) about.title = *name;
   return changed;
 }
 
@@ -98,6 +98,66 @@ ChatListPatch applyProfileChanged(const ChatRows& rows, const UserProfileChanged
   return ReplaceChatList{std::move(patched)};
 }
 
+// Chat ids to small numbers, for the chats a run of events names: open addressing in one flat table, a probe
+// or two per lookup and no allocation per chat.
+class ChatIdSlots {
+ public:
+  explicit ChatIdSlots(qsizetype expected) { resize(capacityFor(size_t(expected))); }
+
+  // The chat's number; -1 when it has none.
+  int find(qint64 id) const {
+    for (size_t at = home(id);; at = (at + 1) & mask_) {
+      const Entry& entry = entries_[at];
+      if (entry.slot < 0 || entry.id == id) return entry.slot;
+    }
+  }
+
+  // The chat's number, `next` when it had none.
+  int findOrAdd(qint64 id, int next) {
+    if ((count_ + 1) * 2 > entries_.size()) grow();
+    for (size_t at = home(id);; at = (at + 1) & mask_) {
+      Entry& entry = entries_[at];
+      if (entry.slot < 0) {
+        entry = Entry{id, next};
+        ++count_;
+        return next;
+      }
+      if (entry.id == id) return entry.slot;
+    }
+  }
+
+ private:
+  struct Entry {
+    qint64 id = 0;
+    int slot = -1;
+  };
+
+  static size_t capacityFor(size_t count) {
+    size_t capacity = 16;
+    while (capacity < count * 2) capacity *= 2;
+    return capacity;
+  }
+  size_t home(qint64 id) const { return size_t((quint64(id) * 0x9E3779B97F4A7C15ULL) >> 32) & mask_; }
+  void resize(size_t capacity) {
+    entries_.assign(capacity, Entry{});
+    mask_ = capacity - 1;
+  }
+  void grow() {
+    std::vector<Entry> old = std::move(entries_);
+    resize(old.size() * 2);
+    for (const Entry& entry : old) {
+      if (entry.slot < 0) continue;
+      size_t at = home(entry.id);
+      while (entries_[at].slot >= 0) at = (at + 1) & mask_;
+      entries_[at] = entry;
+    }
+  }
+
+  std::vector<Entry> entries_;
+  size_t mask_ = 0;
+  size_t count_ = 0;
+};
+
 // A run of events applied in one pass. Events never add a chat and a removed chat stays removed, so where
 // every row ends up is known from the events alone: each chat an activity moved goes to the front (the one
 // moved last first), removed chats go, the others keep their order. The rows are copied once, straight to
@@ -109,7 +169,7 @@ class BurstOfEvents {
  public:
   BurstOfEvents(const ChatRows& rows, const QList<TimedUserRealtimeEvent>& events,
                 std::optional<qint64> currentUserId)
-      : rows_(rows), events_(events), me_(currentUserId) {}
+      : rows_(rows), events_(events), me_(currentUserId), index_(std::min(events.size(), rows.size())) {}
 
   // False when a chat an event names is listed twice: such a list goes event by event.
   bool run(ChatListBurstPatch& merged) {
@@ -117,6 +177,7 @@ class BurstOfEvents {
     if (!findRows()) return false;
     merged.refresh = planOrder();
     if (!reordered_ && !mayChange_) return true;
+    makeMovedRows();
     placeRows();
     // Reads of rows without a badge and profiles no row shows change nothing by themselves.
     const bool contentChanged = applyContent();
@@ -142,16 +203,12 @@ class BurstOfEvents {
   // The chats the events name, each once; eventChat_[k]: the chat of event k, -1 for none.
   void nameChats() {
     eventChat_.assign(size_t(events_.size()), -1);
-    index_.reserve(std::min(events_.size(), rows_.size()));
     for (qsizetype k = 0; k < events_.size(); ++k) {
       const auto id = namedChat(events_[k].event);
       if (!id) continue;
-      auto it = index_.find(*id);
-      if (it == index_.end()) {
-        it = index_.insert(*id, int(chats_.size()));
-        chats_.emplace_back();
-      }
-      eventChat_[size_t(k)] = *it;
+      const int c = index_.findOrAdd(*id, int(chats_.size()));
+      if (c == int(chats_.size())) chats_.emplace_back();
+      eventChat_[size_t(k)] = c;
     }
   }
 
@@ -159,12 +216,12 @@ class BurstOfEvents {
     rowChat_.assign(size_t(rows_.size()), -1);
     if (chats_.empty()) return true;
     for (qsizetype i = 0; i < rows_.size(); ++i) {
-      const auto it = index_.constFind(rows_[i].id);
-      if (it == index_.cend()) continue;
-      Chat& chat = chats_[size_t(*it)];
+      const int c = index_.find(rows_[i].id);
+      if (c < 0) continue;
+      Chat& chat = chats_[size_t(c)];
       if (chat.source >= 0) return false;
       chat.source = i;
-      rowChat_[size_t(i)] = *it;
+      rowChat_[size_t(i)] = c;
     }
     return true;
   }
@@ -204,6 +261,28 @@ class BurstOfEvents {
     return refresh;
   }
 
+  // The rows of the chats that move: each is made anew (an activity always changes its row), copied here in
+  // the list's order, which reads the old rows one after another rather than in the events' order.
+  void makeMovedRows() {
+    if (hasProfile_ || !reordered_) return;
+    for (qsizetype i = 0; i < rows_.size(); ++i) {
+      const int c = rowChat_[size_t(i)];
+      if (c < 0) continue;
+      const Chat& chat = chats_[size_t(c)];
+      if (chat.lastMove >= 0 && !chat.removed) newRow(c, i);
+    }
+  }
+
+  // A new row for chat `c`, a copy of the old list's row `source`.
+  ChatListItem& newRow(int c, qsizetype source) {
+    if (madeOf_.empty()) {
+      madeOf_.assign(chats_.size(), -1);
+      made_.reserve(chats_.size());  // never grows past: what is made stays where it is
+    }
+    madeOf_[size_t(c)] = int(made_.size());
+    return made_.emplace_back(rows_[source]);
+  }
+
   void placeRows() {
     next_.reserve(rows_.size());
     // The chat moved last is first: the events from the last, each chat at its last move.
@@ -213,7 +292,9 @@ class BurstOfEvents {
       Chat& chat = chats_[size_t(c)];
       if (chat.lastMove != k || chat.removed) continue;
       chat.at = next_.size();
-      next_.append(rows_.row(chat.source));
+      // A moved chat always gets a row of its own (made when the events are applied); until then its place
+      // is empty, unless a profile change must look at every row in place.
+      next_.append(hasProfile_ ? rows_.row(chat.source) : ChatRows::Row());
     }
     for (qsizetype i = 0; i < rows_.size(); ++i) {
       const int c = rowChat_[size_t(i)];
@@ -258,7 +339,9 @@ class BurstOfEvents {
   // The chat's row as the events so far left it.
   const ChatListItem& currentRow(int c) const {
     const int slot = madeOf_.empty() ? -1 : madeOf_[size_t(c)];
-    return slot >= 0 ? made_[size_t(slot)] : next_[chats_[size_t(c)].at];
+    if (slot >= 0) return made_[size_t(slot)];
+    // Unchanged so far; a burst with a profile change changes its rows in place.
+    return hasProfile_ ? next_[chats_[size_t(c)].at] : rows_[chats_[size_t(c)].source];
   }
 
   // The chat's row to change: made at its first change. A burst with a profile change (which looks at every
@@ -266,15 +349,8 @@ class BurstOfEvents {
   ChatListItem& changedRow(int c) {
     const qsizetype at = chats_[size_t(c)].at;
     if (hasProfile_) return next_.edit(at);
-    if (madeOf_.empty()) {
-      madeOf_.assign(chats_.size(), -1);
-      made_.reserve(chats_.size());  // never grows past: what is made stays where it is
-    }
-    int& slot = madeOf_[size_t(c)];
-    if (slot < 0) {
-      slot = int(made_.size());
-      made_.push_back(next_[at]);
-    }
+    const int slot = madeOf_.empty() ? -1 : madeOf_[size_t(c)];
+    if (slot < 0) return newRow(c, chats_[size_t(c)].source);
     return made_[size_t(slot)];
   }
 
@@ -291,7 +367,7 @@ class BurstOfEvents {
   const ChatRows& rows_;
   const QList<TimedUserRealtimeEvent>& events_;
   std::optional<qint64> me_;
-  QHash<qint64, int> index_;
+  ChatIdSlots index_;
   std::vector<Chat> chats_;
   std::vector<int> eventChat_;
   std::vector<int> rowChat_;

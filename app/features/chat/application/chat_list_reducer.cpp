@@ -191,24 +191,47 @@ class BurstOfEvents {
     qsizetype source = -1;    // the row in the list as it was; -1 when not listed
     qsizetype at = -1;        // the row in the new list; -1 when gone or not listed
     qsizetype lastMove = -1;  // the event that moved it to the front last
+    int made = -1;            // its new row in made_; -1 while unchanged
     bool removed = false;
   };
 
-  static std::optional<qint64> namedChat(const UserRealtimeEvent& event) {
-    if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) return activity->chatId;
-    if (const auto* removed = std::get_if<ChatRemovedEvent>(&event)) return removed->chatId;
-    return std::nullopt;
+  // What an event is to the list, read once.
+  enum class Kind : quint8 { message, read, removed, profile, refresh, other };
+  struct Step {
+    int chat = -1;  // the chat the event names (0 until it is known); -1 for none
+    Kind kind = Kind::other;
+  };
+
+  static Step stepOf(const UserRealtimeEvent& event) {
+    if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
+      return {0, isClear(*activity) ? Kind::read : Kind::message};
+    }
+    if (std::holds_alternative<ChatRemovedEvent>(event)) return {0, Kind::removed};
+    if (std::holds_alternative<UserProfileChangedEvent>(event)) return {-1, Kind::profile};
+    if (std::holds_alternative<ChatCreatedEvent>(event)) return {-1, Kind::refresh};
+    if (const auto* self = std::get_if<ChatParticipantSelfEvent>(&event)) {
+      return {-1, self->action == u"added" ? Kind::refresh : Kind::other};
+    }
+    return {-1, Kind::other};
   }
 
-  // The chats the events name, each once; eventChat_[k]: the chat of event k, -1 for none.
+  static qint64 namedChat(const UserRealtimeEvent& event) {
+    if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) return activity->chatId;
+    return std::get<ChatRemovedEvent>(event).chatId;
+  }
+
+  // The chats the events name, each once, and what each event is.
   void nameChats() {
-    eventChat_.assign(size_t(events_.size()), -1);
+    steps_.resize(size_t(events_.size()));
+    chats_.reserve(size_t(std::min(events_.size(), rows_.size())));
     for (qsizetype k = 0; k < events_.size(); ++k) {
-      const auto id = namedChat(events_[k].event);
-      if (!id) continue;
-      const int c = index_.findOrAdd(*id, int(chats_.size()));
-      if (c == int(chats_.size())) chats_.emplace_back();
-      eventChat_[size_t(k)] = c;
+      const UserRealtimeEvent& event = events_[k].event;
+      Step step = stepOf(event);
+      if (step.chat >= 0) {
+        step.chat = index_.findOrAdd(namedChat(event), int(chats_.size()));
+        if (step.chat == int(chats_.size())) chats_.emplace_back();
+      }
+      steps_[size_t(k)] = step;
     }
   }
 
@@ -230,71 +253,79 @@ class BurstOfEvents {
   bool planOrder() {
     bool refresh = false;
     for (qsizetype k = 0; k < events_.size(); ++k) {
-      const UserRealtimeEvent& event = events_[k].event;
-      const int c = eventChat_[size_t(k)];
-      Chat* chat = c >= 0 ? &chats_[size_t(c)] : nullptr;
+      const Step& step = steps_[size_t(k)];
+      Chat* chat = step.chat >= 0 ? &chats_[size_t(step.chat)] : nullptr;
       const bool listed = chat && chat->source >= 0 && !chat->removed;
-      if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
-        if (isClear(*activity)) {
+      switch (step.kind) {
+        case Kind::read:
           // Whether it clears a badge shows when the rows are patched.
           if (listed) mayChange_ = true;
-        } else if (!listed) {
+          break;
+        case Kind::message:
+          if (!listed) {
+            refresh = true;
+          } else {
+            chat->lastMove = k;
+            reordered_ = true;
+          }
+          break;
+        case Kind::removed:
+          if (listed) {
+            chat->removed = true;
+            reordered_ = true;
+          }
+          break;
+        case Kind::profile:
+          mayChange_ = true;
+          hasProfile_ = true;
+          break;
+        case Kind::refresh:
           refresh = true;
-        } else {
-          chat->lastMove = k;
-          reordered_ = true;
-        }
-      } else if (std::holds_alternative<ChatRemovedEvent>(event)) {
-        if (listed) {
-          chat->removed = true;
-          reordered_ = true;
-        }
-      } else if (std::holds_alternative<UserProfileChangedEvent>(event)) {
-        mayChange_ = true;
-        hasProfile_ = true;
-      } else if (std::holds_alternative<ChatCreatedEvent>(event)) {
-        refresh = true;
-      } else if (const auto* self = std::get_if<ChatParticipantSelfEvent>(&event)) {
-        refresh |= self->action == u"added";
+          break;
+        case Kind::other:
+          break;
       }
     }
     return refresh;
   }
 
-  // The rows of the chats that move: each is made anew (an activity always changes its row), copied here in
-  // the list's order, which reads the old rows one after another rather than in the events' order.
+  // The rows of the chats that move: each is made anew (a message always changes its row), copied here in
+  // the list's order, which reads the old rows one after another rather than in the events' order. The rows
+  // a burst makes are allocated together, in one block that lives while any of them is listed. A burst with
+  // a profile change (which looks at every row in place) makes each row on its own instead.
   void makeMovedRows() {
-    if (hasProfile_ || !reordered_) return;
+    if (hasProfile_) return;
+    made_ = std::make_shared<std::vector<ChatListItem>>();
+    made_->reserve(chats_.size());  // never grows past: what is made stays where it is
+    if (!reordered_) return;
     for (qsizetype i = 0; i < rows_.size(); ++i) {
       const int c = rowChat_[size_t(i)];
       if (c < 0) continue;
       const Chat& chat = chats_[size_t(c)];
-      if (chat.lastMove >= 0 && !chat.removed) newRow(c, i);
+      if (chat.lastMove >= 0 && !chat.removed) newRow(c);
     }
+    placedMade_ = made_->size();
   }
 
-  // A new row for chat `c`, a copy of the old list's row `source`.
-  ChatListItem& newRow(int c, qsizetype source) {
-    if (madeOf_.empty()) {
-      madeOf_.assign(chats_.size(), -1);
-      made_.reserve(chats_.size());  // never grows past: what is made stays where it is
-    }
-    madeOf_[size_t(c)] = int(made_.size());
-    return made_.emplace_back(rows_[source]);
+  // A new row for chat `c`, a copy of its row in the old list.
+  ChatListItem& newRow(int c) {
+    Chat& chat = chats_[size_t(c)];
+    chat.made = int(made_->size());
+    return made_->emplace_back(rows_[chat.source]);
   }
+
+  ChatRows::Row madeRow(const Chat& chat) const { return ChatRows::Row(made_, &(*made_)[size_t(chat.made)]); }
 
   void placeRows() {
     next_.reserve(rows_.size());
     // The chat moved last is first: the events from the last, each chat at its last move.
     for (qsizetype k = events_.size() - 1; k >= 0; --k) {
-      const int c = eventChat_[size_t(k)];
+      const int c = steps_[size_t(k)].chat;
       if (c < 0) continue;
       Chat& chat = chats_[size_t(c)];
       if (chat.lastMove != k || chat.removed) continue;
       chat.at = next_.size();
-      // A moved chat always gets a row of its own (made when the events are applied); until then its place
-      // is empty, unless a profile change must look at every row in place.
-      next_.append(hasProfile_ ? rows_.row(chat.source) : ChatRows::Row());
+      next_.append(chat.made >= 0 ? madeRow(chat) : rows_.row(chat.source));
     }
     for (qsizetype i = 0; i < rows_.size(); ++i) {
       const int c = rowChat_[size_t(i)];
@@ -312,21 +343,21 @@ class BurstOfEvents {
   bool applyContent() {
     bool contentChanged = false;
     for (qsizetype k = 0; k < events_.size(); ++k) {
-      const UserRealtimeEvent& event = events_[k].event;
-      const int c = eventChat_[size_t(k)];
-      if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
-        const qsizetype at = chats_[size_t(c)].at;
-        if (at < 0) continue;
-        if (!isClear(*activity)) {
-          applyActivityTo(changedRow(c), *activity, me_, events_[k].receivedAt);
-        } else if (currentRow(c).unreadCount != 0) {
-          changedRow(c).unreadCount = 0;
+      const Step& step = steps_[size_t(k)];
+      if (step.kind == Kind::message || step.kind == Kind::read) {
+        if (chats_[size_t(step.chat)].at < 0) continue;
+        if (step.kind == Kind::message) {
+          const auto& activity = std::get<ChatActivityEvent>(events_[k].event);
+          applyActivityTo(changedRow(step.chat), activity, me_, events_[k].receivedAt);
+        } else if (currentRow(step.chat).unreadCount != 0) {
+          changedRow(step.chat).unreadCount = 0;
           contentChanged = true;
         }
-      } else if (const auto* profile = std::get_if<UserProfileChangedEvent>(&event)) {
-        const std::optional<QString> name = peerDisplayName(*profile);
+      } else if (step.kind == Kind::profile) {
+        const auto& profile = std::get<UserProfileChangedEvent>(events_[k].event);
+        const std::optional<QString> name = peerDisplayName(profile);
         for (qsizetype i = 0; i < next_.size(); ++i) {
-          if (auto patched = withProfile(next_[i], *profile, name)) {
+          if (auto patched = withProfile(next_[i], profile, name)) {
             next_.replace(i, *patched);
             contentChanged = true;
           }
@@ -338,29 +369,25 @@ class BurstOfEvents {
 
   // The chat's row as the events so far left it.
   const ChatListItem& currentRow(int c) const {
-    const int slot = madeOf_.empty() ? -1 : madeOf_[size_t(c)];
-    if (slot >= 0) return made_[size_t(slot)];
+    const Chat& chat = chats_[size_t(c)];
+    if (chat.made >= 0) return (*made_)[size_t(chat.made)];
     // Unchanged so far; a burst with a profile change changes its rows in place.
-    return hasProfile_ ? next_[chats_[size_t(c)].at] : rows_[chats_[size_t(c)].source];
+    return hasProfile_ ? next_[chat.at] : rows_[chat.source];
   }
 
-  // The chat's row to change: made at its first change. A burst with a profile change (which looks at every
-  // row in place) makes each row on its own.
+  // The chat's row to change: made at its first change.
   ChatListItem& changedRow(int c) {
-    const qsizetype at = chats_[size_t(c)].at;
-    if (hasProfile_) return next_.edit(at);
-    const int slot = madeOf_.empty() ? -1 : madeOf_[size_t(c)];
-    if (slot < 0) return newRow(c, chats_[size_t(c)].source);
-    return made_[size_t(slot)];
+    const Chat& chat = chats_[size_t(c)];
+    if (hasProfile_) return next_.edit(chat.at);
+    if (chat.made < 0) return newRow(c);
+    return (*made_)[size_t(chat.made)];
   }
 
-  // The rows made, in their places in the new list, all sharing one block.
+  // The rows made after the rows were placed (reads that cleared a badge), in their places.
   void listMadeRows() {
-    if (made_.empty()) return;
-    auto block = std::make_shared<std::vector<ChatListItem>>(std::move(made_));
-    for (size_t c = 0; c < chats_.size(); ++c) {
-      const int slot = madeOf_[c];
-      if (slot >= 0) next_.replace(chats_[c].at, ChatRows::Row(block, &(*block)[size_t(slot)]));
+    if (!made_ || made_->size() == placedMade_) return;
+    for (const Chat& chat : chats_) {
+      if (chat.made >= int(placedMade_)) next_.replace(chat.at, madeRow(chat));
     }
   }
 
@@ -369,11 +396,11 @@ class BurstOfEvents {
   std::optional<qint64> me_;
   ChatIdSlots index_;
   std::vector<Chat> chats_;
-  std::vector<int> eventChat_;
-  std::vector<int> rowChat_;
+  std::vector<Step> steps_;   // per event
+  std::vector<int> rowChat_;  // per old row: its chat, -1 when no event names it
   ChatRows next_;
-  std::vector<ChatListItem> made_;  // the rows made, one per changed chat
-  std::vector<int> madeOf_;         // per chat: its row in made_, -1 while unchanged
+  std::shared_ptr<std::vector<ChatListItem>> made_;  // the rows made, one per changed chat
+  size_t placedMade_ = 0;                            // how many of them were placed with the rows
   bool hasProfile_ = false;
   bool reordered_ = false;  // a chat moved to the front or went
   bool mayChange_ = false;  // a read of a listed chat or a profile: changes only when a row shows it

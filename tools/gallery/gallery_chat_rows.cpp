@@ -128,8 +128,8 @@ ChatRows sampleChats(const QString& language) {
   ChatListItem platform = sampleChat(9, ChatType::CHANNEL, QString(),
                                      ru ? u"Папки чатов и новые темы"_s : u"Chat folders and new themes"_s,
                                      foundation::DateTime::local(2026, 12, 1, 9, 0));
-  platform.platformBroadcast = true;
-  platform.canDelete = false;
+  platform.editAbout().platformBroadcast = true;
+  platform.editAbout().canDelete = false;
   rows << platform;
   ChatListItem blank = sampleChat(10, ChatType::GROUP, u"  "_s, QString(), kRowsNow);
   blank.lastMessageText.reset();

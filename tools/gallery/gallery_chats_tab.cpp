@@ -211,19 +211,19 @@ GalleryEntry chatsTabEntry(const QString& language) {
 }
 
 GalleryEntry chatsPaneEntry(const QString& name, const QString& language, QSize size, bool selected) {
-  return {
-      name, size, [language, selected](QWidget* stage) {
-        auto* host = chatsTabHostOn(stage, language, chatsTabOverrides(language));
-        auto* pane = new ChatMasterDetailPane(host->container(), host);
-        pane->setGeometry(host->rect());
-        HomePaneInputs inputs;
-        inputs.active = true;
-        pane->applyInputs(inputs);
-        if (selected) {
-          const ChatListItem choir = chatsTabSamples(language)[2];
-          pane->select(ChatArgs{.chatId = choir.id, .title = choir.title, .avatarSeedId = choir.avatarSeed});
-        }
-      }};
+  return {name, size, [language, selected](QWidget* stage) {
+            auto* host = chatsTabHostOn(stage, language, chatsTabOverrides(language));
+            auto* pane = new ChatMasterDetailPane(host->container(), host);
+            pane->setGeometry(host->rect());
+            HomePaneInputs inputs;
+            inputs.active = true;
+            pane->applyInputs(inputs);
+            if (selected) {
+              const ChatListItem choir = chatsTabSamples(language)[2];
+              pane->select(
+                  ChatArgs{.chatId = choir.id, .title = choir.title(), .avatarSeedId = choir.avatarSeed()});
+            }
+          }};
 }
 
 GalleryEntry chatsComposeEntry(const QString& language) {

@@ -88,8 +88,8 @@ TEST(ChatListItemTest, GroupRowTakesItsOwnNameAndFlags) {
   EXPECT_TRUE(item.isGroup());
   EXPECT_EQ(item.workspaceId(), 4);
   EXPECT_EQ(item.unreadCount, 3);
-  EXPECT_TRUE(item.muted() && item.pinned() && item.archived() && item.savedSelf && item.serviceChat &&
-              item.workspaceNotice && item.platformBroadcast && item.canDelete);
+  EXPECT_TRUE(item.muted() && item.pinned() && item.archived() && item.savedSelf() && item.serviceChat() &&
+              item.workspaceNotice() && item.platformBroadcast() && item.canDelete());
   EXPECT_EQ(item.origin(), u"TASK"_s);
   EXPECT_EQ(item.lastMessageAt, std::nullopt);
 

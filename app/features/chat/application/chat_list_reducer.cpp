@@ -298,7 +298,11 @@ class BurstOfEvents {
     made_ = std::make_shared<std::vector<ChatListItem>>();
     made_->reserve(chats_.size());  // never grows past: what is made stays where it is
     if (!reordered_) return;
-    for (qsizetype i = 0; i < rows_.size(); ++i) {
+    const qsizetype n = rows_.size();
+    for (qsizetype i = 0; i < n; ++i) {
+      // The rows ahead and what they share are read soon: ask for them while this one is copied.
+      if (i + 8 < n) __builtin_prefetch(rows_.row(i + 8).get());
+      if (i + 4 < n) __builtin_prefetch(&rows_[i + 4].about());
       const int c = rowChat_[size_t(i)];
       if (c < 0) continue;
       const Chat& chat = chats_[size_t(c)];

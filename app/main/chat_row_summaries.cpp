@@ -24,7 +24,7 @@ QList<ChatRowSummary> ChatRowSummaries::of(const ChatRows& rows) {
     if (j + 1 < rows_.size() && !rows.sameRow(i, rows_, j) && rows.sameRow(i, rows_, j + 1)) ++j;
     if (j < rows_.size() && rows.sameRow(i, rows_, j)) {
       same = same && i == j;
-      out.append(summaries_[j++]);
+      out.append(summaries_.at(j++));
     } else {
       same = false;
       out.append(summaryOf(rows[i]));

@@ -205,7 +205,7 @@ TEST(ChatRowActionsTest, TheSheetOffersTheSwipeActionsThenFolderAndDelete) {
   using A = ChatRowAction;
   EXPECT_EQ(chatRowSheetActions(item, true),
             (QList<A>{A::pin, A::mute, A::archive, A::addToFolder, A::deleteChat}));
-  item.pinned = item.editAbout().muted = item.editAbout().archived = true;
+  item.editAbout().pinned = item.editAbout().muted = item.editAbout().archived = true;
   item.editAbout().canDelete = false;
   EXPECT_EQ(chatRowLeadingAction(item, true), A::unpin);
   EXPECT_EQ(chatRowTrailingActions(item), (QList<A>{A::unmute, A::unarchive}));

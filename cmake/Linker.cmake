@@ -1,8 +1,10 @@
 # Debug and CI builds link with mold (lld when mold is missing): the test binaries and the application library
 # link in seconds instead of a minute each. Debug information goes to .dwo files beside the objects
 # (-gsplit-dwarf), so the linker neither reads nor copies it, and binaries stay small. Both apply only where the
-# compiler is GCC or Clang on an ELF platform.
-if(NOT WIN32 AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+# compiler is GCC or Clang on an ELF platform; HALVOREN_FAST_LINK=OFF links with the compiler's default linker
+# and keeps the debug information in the objects (to measure what both save).
+option(HALVOREN_FAST_LINK "Link Debug builds with mold or lld, debug information in .dwo files" ON)
+if(HALVOREN_FAST_LINK AND NOT WIN32 AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   find_program(HALVOREN_MOLD mold)
   find_program(HALVOREN_LLD NAMES ld.lld lld)
   if(HALVOREN_MOLD)

@@ -40,9 +40,10 @@ ChatRows listOf(int count) {
     for (int i = first; i < std::min(count, first + 30); ++i) {
       ChatListItem row;
       row.id = i + 1;
-      row.type = i % 3 == 0 ? halvoren::ChatType::GROUP : halvoren::ChatType::PERSONAL;
-      row.isGroup = i % 3 == 0;
-      row.title = u"Малая группа №%1"_s.arg(i + 1);
+      ChatListItem::About& about = row.editAbout();
+      about.type = i % 3 == 0 ? halvoren::ChatType::GROUP : halvoren::ChatType::PERSONAL;
+      about.isGroup = i % 3 == 0;
+      about.title = u"Малая группа №%1"_s.arg(i + 1);
       row.lastMessageId = 10'000 + i;
       row.lastMessageText = u"See you on Sunday"_s;
       row.lastMessageType = u"TEXT"_s;

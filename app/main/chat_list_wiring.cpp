@@ -1,5 +1,7 @@
 #include "app/main/chat_list_wiring.h"
 
+#include "app/main/chat_row_summaries.h"
+
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/errors/module_disabled_exception.h"
 #include "app/core/notifications/notification_providers.h"
@@ -16,6 +18,7 @@
 #include "foundation/di/provider_container.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace halvoren {
 
@@ -35,23 +38,11 @@ const auto signedInChatListProvider = foundation::Provider<std::optional<ChatLis
       return ref.watch(chatListControllerProvider);
     });
 
-ChatRowSummary summaryOf(const ChatListItem& row) {
-  ChatRowSummary summary;
-  summary.id = row.id;
-  summary.title = row.title;
-  summary.avatarUrl = row.avatarUrl;
-  summary.avatarSeed = row.avatarSeed;
-  summary.unreadCount = row.unreadCount;
-  summary.muted = row.muted;
-  summary.lastMessageId = row.lastMessageId;
-  return summary;
-}
-
 ChatListItem rowOfSummary(const ChatRowSummary& summary) {
   ChatListItem row;
   row.id = summary.id;
   row.unreadCount = summary.unreadCount;
-  row.muted = summary.muted;
+  row.editAbout().muted = summary.muted;
   row.lastMessageId = summary.lastMessageId;
   return row;
 }
@@ -83,12 +74,14 @@ QCoro::Task<> patchCachedPeer(foundation::ProviderContainer* container, UserProf
 
 std::vector<foundation::Override> chatListOverrides() {
   std::vector<foundation::Override> overrides;
-  overrides.push_back(chatListRowsProvider.overrideWith([](foundation::Ref& ref) {
+  auto summaries = std::make_shared<ChatRowSummaries>();
+  overrides.push_back(chatListRowsProvider.overrideWith([summaries](foundation::Ref& ref) {
     const std::optional<ChatListValue> list = ref.watch(signedInChatListProvider);
-    if (!list || !list->hasValue()) return std::optional<QList<ChatRowSummary>>();
-    QList<ChatRowSummary> rows;
-    for (const ChatListItem& row : *list->valueOrNull()) rows.append(summaryOf(row));
-    return std::optional<QList<ChatRowSummary>>(std::move(rows));
+    if (!list || !list->hasValue()) {
+      summaries->clear();  // nothing of a signed-out user's list stays
+      return std::optional<QList<ChatRowSummary>>();
+    }
+    return std::optional<QList<ChatRowSummary>>(summaries->of(*list->valueOrNull()));
   }));
   overrides.push_back(chatUnreadSourcesProvider.overrideWith([](foundation::Ref& ref) {
     foundation::ProviderContainer* container = &ref.container();
@@ -110,7 +103,7 @@ std::vector<foundation::Override> chatListOverrides() {
     const std::optional<ChatListValue> list = ref.watch(signedInChatListProvider);
     if (!list || !list->hasValue()) return false;
     const ChatRows& rows = *list->valueOrNull();
-    return std::any_of(rows.cbegin(), rows.cend(), [](const ChatListItem& row) { return !row.savedSelf; });
+    return std::any_of(rows.cbegin(), rows.cend(), [](const ChatListItem& row) { return !row.savedSelf(); });
   }));
   overrides.push_back(homeChatsBadgeProvider.overrideWith(
       [](foundation::Ref& ref) { return ref.watch(chatsTabUnreadCountProvider); }));

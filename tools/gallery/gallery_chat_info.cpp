@@ -255,9 +255,9 @@ std::vector<foundation::Override> infoOverrides(const QString& language, const C
   std::shared_ptr<foundation::Clock> stillClock = std::make_shared<foundation::FakeClock>();
   ChatListItem row;
   row.id = kInfoChat;
-  row.type = ChatType::GROUP;
-  row.isGroup = true;
-  row.title = sample.group.conversation->name.value_or(QString());
+  row.editAbout().type = ChatType::GROUP;
+  row.editAbout().isGroup = true;
+  row.editAbout().title = sample.group.conversation->name.value_or(QString());
   ChatListViewOps ops;
   ops.setMuted = [](qint64, bool) { return infoMuted(); };
   ops.ensureFoldersSeeded = ops.loadMoreChats = [] { return infoNoop(); };

@@ -56,14 +56,14 @@ bool isRu(const QString& language) { return language == u"ru"_s; }
 ChatListItem sampleChat(qint64 id, ChatType type, QString title, QString text, foundation::DateTime at) {
   ChatListItem item;
   item.id = id;
-  item.type = type;
-  item.isGroup = type != ChatType::PERSONAL;
-  item.title = std::move(title);
-  item.avatarSeed = id;
+  item.editAbout().type = type;
+  item.editAbout().isGroup = type != ChatType::PERSONAL;
+  item.editAbout().title = std::move(title);
+  item.editAbout().avatarSeed = id;
   item.lastMessageText = std::move(text);
   item.lastMessageType = u"TEXT"_s;
   item.lastMessageAt = at;
-  item.canDelete = true;
+  item.editAbout().canDelete = true;
   return item;
 }
 
@@ -73,17 +73,17 @@ ChatRows sampleChats(const QString& language) {
   ChatListItem saved = sampleChat(1, ChatType::PERSONAL, u"Me"_s,
                                   ru ? u"Список покупок на субботу"_s : u"Shopping list for Saturday"_s,
                                   foundation::DateTime::local(2026, 12, 16, 9, 5));
-  saved.savedSelf = true;
+  saved.editAbout().savedSelf = true;
   saved.lastMessageIsMine = true;
-  saved.pinned = true;
+  saved.editAbout().pinned = true;
   rows << saved;
   ChatListItem anna = sampleChat(2, ChatType::PERSONAL, ru ? u"Анна Петрова"_s : u"Anna Petrova"_s,
                                  ru ? u"До встречи в семь 🙂"_s : u"See you at seven 🙂"_s,
                                  foundation::DateTime::local(2026, 12, 16, 14, 42));
-  anna.peerUserId = 102;
-  anna.avatarSeed = 102;
+  anna.editAbout().peerUserId = 102;
+  anna.editAbout().avatarSeed = 102;
   anna.unreadCount = 3;
-  anna.lastMessageSenderName = anna.title;
+  anna.lastMessageSenderName = anna.title();
   rows << anna;
   ChatListItem choir =
       sampleChat(3, ChatType::GROUP, ru ? u"Хор — воскресная служба"_s : u"Choir — Sunday service"_s,
@@ -92,7 +92,7 @@ ChatRows sampleChats(const QString& language) {
                  foundation::DateTime::local(2026, 12, 15, 21, 10));
   choir.lastMessageSenderName = ru ? u"Мария"_s : u"Maria"_s;
   choir.unreadCount = 128;
-  choir.muted = true;
+  choir.editAbout().muted = true;
   rows << choir;
   ChatListItem news = sampleChat(4, ChatType::CHANNEL, ru ? u"Новости общины"_s : u"Community news"_s,
                                  ru ? u"Расписание на праздники"_s : u"The holiday schedule"_s,
@@ -103,33 +103,33 @@ ChatRows sampleChats(const QString& language) {
                                   ru ? u"Кто везёт гитару?"_s : u"Who brings the guitar?"_s,
                                   foundation::DateTime::local(2026, 11, 28, 18, 30));
   youth.lastMessageIsMine = true;
-  youth.pinned = true;
+  youth.editAbout().pinned = true;
   rows << youth;
   ChatListItem drafty =
       sampleChat(6, ChatType::PERSONAL, ru ? u"Пётр Смирнов"_s : u"Peter Smith"_s,
                  ru ? u"Спасибо!"_s : u"Thanks!"_s, foundation::DateTime::local(2024, 3, 7, 8, 15));
-  drafty.peerUserId = 106;
-  drafty.avatarSeed = 106;
+  drafty.editAbout().peerUserId = 106;
+  drafty.editAbout().avatarSeed = 106;
   rows << drafty;
   ChatListItem service = sampleChat(7, ChatType::PERSONAL, u"support"_s,
                                     ru ? u"Ваше обращение принято"_s : u"We got your request"_s,
                                     foundation::DateTime::local(2026, 12, 10, 10, 0));
-  service.serviceChat = true;
-  service.canDelete = false;
+  service.editAbout().serviceChat = true;
+  service.editAbout().canDelete = false;
   rows << service;
   ChatListItem notices =
       sampleChat(8, ChatType::CHANNEL, QString(),
                  ru ? u"Собрание членов церкви в четверг"_s : u"Members' meeting on Thursday"_s,
                  foundation::DateTime::local(2026, 12, 14, 19, 0));
-  notices.workspaceNotice = true;
-  notices.workspaceId = 40;
-  notices.canDelete = false;
+  notices.editAbout().workspaceNotice = true;
+  notices.editAbout().workspaceId = 40;
+  notices.editAbout().canDelete = false;
   rows << notices;
   ChatListItem platform = sampleChat(9, ChatType::CHANNEL, QString(),
                                      ru ? u"Папки чатов и новые темы"_s : u"Chat folders and new themes"_s,
                                      foundation::DateTime::local(2026, 12, 1, 9, 0));
-  platform.platformBroadcast = true;
-  platform.canDelete = false;
+  platform.editAbout().platformBroadcast = true;
+  platform.editAbout().canDelete = false;
   rows << platform;
   ChatListItem blank = sampleChat(10, ChatType::GROUP, u"  "_s, QString(), kRowsNow);
   blank.lastMessageText.reset();

@@ -64,16 +64,16 @@ ChatListItem chatsTabSample(qint64 id, ChatType type, QString title, QString tex
                             qint64 unread = 0) {
   ChatListItem item;
   item.id = id;
-  item.type = type;
-  item.isGroup = type != ChatType::PERSONAL;
-  item.title = std::move(title);
-  item.avatarSeed = id;
+  item.editAbout().type = type;
+  item.editAbout().isGroup = type != ChatType::PERSONAL;
+  item.editAbout().title = std::move(title);
+  item.editAbout().avatarSeed = id;
   item.lastMessageText = std::move(text);
   item.lastMessageType = u"TEXT"_s;
   item.lastMessageAt = foundation::DateTime::local(2026, 12, 16, hour, 10);
   item.unreadCount = unread;
-  item.canDelete = true;
-  if (type == ChatType::PERSONAL) item.peerUserId = 100 + id;
+  item.editAbout().canDelete = true;
+  if (type == ChatType::PERSONAL) item.editAbout().peerUserId = 100 + id;
   return item;
 }
 
@@ -82,9 +82,9 @@ ChatRows chatsTabSamples(const QString& language) {
   ChatRows rows;
   ChatListItem saved = chatsTabSample(1, ChatType::PERSONAL, u"Me"_s,
                                       ru ? u"Список на субботу"_s : u"List for Saturday"_s, 14);
-  saved.savedSelf = true;
-  saved.peerUserId.reset();
-  saved.pinned = true;
+  saved.editAbout().savedSelf = true;
+  saved.editAbout().peerUserId.reset();
+  saved.editAbout().pinned = true;
   rows << saved
        << chatsTabSample(2, ChatType::PERSONAL, ru ? u"Анна Петрова"_s : u"Anna Petrova"_s,
                          ru ? u"До встречи в воскресенье!"_s : u"See you on Sunday!"_s, 13, 2)
@@ -211,19 +211,19 @@ GalleryEntry chatsTabEntry(const QString& language) {
 }
 
 GalleryEntry chatsPaneEntry(const QString& name, const QString& language, QSize size, bool selected) {
-  return {
-      name, size, [language, selected](QWidget* stage) {
-        auto* host = chatsTabHostOn(stage, language, chatsTabOverrides(language));
-        auto* pane = new ChatMasterDetailPane(host->container(), host);
-        pane->setGeometry(host->rect());
-        HomePaneInputs inputs;
-        inputs.active = true;
-        pane->applyInputs(inputs);
-        if (selected) {
-          const ChatListItem choir = chatsTabSamples(language)[2];
-          pane->select(ChatArgs{.chatId = choir.id, .title = choir.title, .avatarSeedId = choir.avatarSeed});
-        }
-      }};
+  return {name, size, [language, selected](QWidget* stage) {
+            auto* host = chatsTabHostOn(stage, language, chatsTabOverrides(language));
+            auto* pane = new ChatMasterDetailPane(host->container(), host);
+            pane->setGeometry(host->rect());
+            HomePaneInputs inputs;
+            inputs.active = true;
+            pane->applyInputs(inputs);
+            if (selected) {
+              const ChatListItem choir = chatsTabSamples(language)[2];
+              pane->select(
+                  ChatArgs{.chatId = choir.id, .title = choir.title(), .avatarSeedId = choir.avatarSeed()});
+            }
+          }};
 }
 
 GalleryEntry chatsComposeEntry(const QString& language) {

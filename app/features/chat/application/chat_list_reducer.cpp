@@ -1,6 +1,5 @@
 #include "app/features/chat/application/chat_list_reducer.h"
 
-#include <QtCore/QHash>
 #include <QtCore/QStringList>
 
 #include <algorithm>
@@ -18,13 +17,13 @@ void applyActivityTo(ChatListItem& row, const ChatActivityEvent& event, std::opt
     row.lastMessageText = event.preview;
     row.lastMessageType = event.messageType;
   }
-  row.lastMessageSenderName = row.isGroup && !mine ? event.senderName : std::nullopt;
+  row.lastMessageSenderName = row.isGroup() && !mine ? event.senderName : std::nullopt;
   row.unreadCount = event.unreadCount;
   row.lastMessageAt = now;
   row.lastMessageIsMine = mine;
 }
 
-bool isClear(const ChatActivityEvent& event) { return event.kind == u"CLEAR"; }
+bool isClear(const ChatActivityEvent& event) { return event.kind == QStringView(u"CLEAR", 5); }
 
 ChatListPatch applyActivity(const ChatRows& rows, const ChatActivityEvent& event,
                             std::optional<qint64> currentUserId, const foundation::DateTime& now) {
@@ -74,13 +73,14 @@ std::optional<QString> peerDisplayName(const UserProfileChangedEvent& event) {
 // `row` with the peer's new picture and name, none when neither differs.
 std::optional<ChatListItem> withProfile(const ChatListItem& row, const UserProfileChangedEvent& event,
                                         const std::optional<QString>& name) {
-  if (row.peerUserId != event.userId) return std::nullopt;
-  const bool avatarChanged = row.avatarUrl != event.avatarUrl;
-  const bool nameChanged = name && *name != row.title;
+  if (row.peerUserId() != event.userId) return std::nullopt;
+  const bool avatarChanged = row.avatarUrl() != event.avatarUrl;
+  const bool nameChanged = name && *name != row.title();
   if (!avatarChanged && !nameChanged) return std::nullopt;
   ChatListItem changed = row;
-  changed.avatarUrl = event.avatarUrl;
-  if (nameChanged) changed.title = *name;
+  ChatListItem::About& about = changed.editAbout();
+  about.avatarUrl = event.avatarUrl;
+  if (nameChanged) about.title = *name;
   return changed;
 }
 
@@ -98,6 +98,66 @@ ChatListPatch applyProfileChanged(const ChatRows& rows, const UserProfileChanged
   return ReplaceChatList{std::move(patched)};
 }
 
+// Chat ids to small numbers, for the chats a run of events names: open addressing in one flat table, a probe
+// or two per lookup and no allocation per chat.
+class ChatIdSlots {
+ public:
+  explicit ChatIdSlots(qsizetype expected) { resize(capacityFor(size_t(expected))); }
+
+  // The chat's number; -1 when it has none.
+  int find(qint64 id) const {
+    for (size_t at = home(id);; at = (at + 1) & mask_) {
+      const Entry& entry = entries_[at];
+      if (entry.slot < 0 || entry.id == id) return entry.slot;
+    }
+  }
+
+  // The chat's number, `next` when it had none.
+  int findOrAdd(qint64 id, int next) {
+    if ((count_ + 1) * 2 > entries_.size()) grow();
+    for (size_t at = home(id);; at = (at + 1) & mask_) {
+      Entry& entry = entries_[at];
+      if (entry.slot < 0) {
+        entry = Entry{id, next};
+        ++count_;
+        return next;
+      }
+      if (entry.id == id) return entry.slot;
+    }
+  }
+
+ private:
+  struct Entry {
+    qint64 id = 0;
+    int slot = -1;
+  };
+
+  static size_t capacityFor(size_t count) {
+    size_t capacity = 16;
+    while (capacity < count * 2) capacity *= 2;
+    return capacity;
+  }
+  size_t home(qint64 id) const { return size_t((quint64(id) * 0x9E3779B97F4A7C15ULL) >> 32) & mask_; }
+  void resize(size_t capacity) {
+    entries_.assign(capacity, Entry{});
+    mask_ = capacity - 1;
+  }
+  void grow() {
+    std::vector<Entry> old = std::move(entries_);
+    resize(old.size() * 2);
+    for (const Entry& entry : old) {
+      if (entry.slot < 0) continue;
+      size_t at = home(entry.id);
+      while (entries_[at].slot >= 0) at = (at + 1) & mask_;
+      entries_[at] = entry;
+    }
+  }
+
+  std::vector<Entry> entries_;
+  size_t mask_ = 0;
+  size_t count_ = 0;
+};
+
 // A run of events applied in one pass. Events never add a chat and a removed chat stays removed, so where
 // every row ends up is known from the events alone: each chat an activity moved goes to the front (the one
 // moved last first), removed chats go, the others keep their order. The rows are copied once, straight to
@@ -109,7 +169,7 @@ class BurstOfEvents {
  public:
   BurstOfEvents(const ChatRows& rows, const QList<TimedUserRealtimeEvent>& events,
                 std::optional<qint64> currentUserId)
-      : rows_(rows), events_(events), me_(currentUserId) {}
+      : rows_(rows), events_(events), me_(currentUserId), index_(std::min(events.size(), rows.size())) {}
 
   // False when a chat an event names is listed twice: such a list goes event by event.
   bool run(ChatListBurstPatch& merged) {
@@ -117,6 +177,7 @@ class BurstOfEvents {
     if (!findRows()) return false;
     merged.refresh = planOrder();
     if (!reordered_ && !mayChange_) return true;
+    makeMovedRows();
     placeRows();
     // Reads of rows without a badge and profiles no row shows change nothing by themselves.
     const bool contentChanged = applyContent();
@@ -130,28 +191,47 @@ class BurstOfEvents {
     qsizetype source = -1;    // the row in the list as it was; -1 when not listed
     qsizetype at = -1;        // the row in the new list; -1 when gone or not listed
     qsizetype lastMove = -1;  // the event that moved it to the front last
+    int made = -1;            // its new row in made_; -1 while unchanged
     bool removed = false;
   };
 
-  static std::optional<qint64> namedChat(const UserRealtimeEvent& event) {
-    if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) return activity->chatId;
-    if (const auto* removed = std::get_if<ChatRemovedEvent>(&event)) return removed->chatId;
-    return std::nullopt;
+  // What an event is to the list, read once.
+  enum class Kind : quint8 { message, read, removed, profile, refresh, other };
+  struct Step {
+    int chat = -1;  // the chat the event names (0 until it is known); -1 for none
+    Kind kind = Kind::other;
+  };
+
+  static Step stepOf(const UserRealtimeEvent& event) {
+    if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
+      return {0, isClear(*activity) ? Kind::read : Kind::message};
+    }
+    if (std::holds_alternative<ChatRemovedEvent>(event)) return {0, Kind::removed};
+    if (std::holds_alternative<UserProfileChangedEvent>(event)) return {-1, Kind::profile};
+    if (std::holds_alternative<ChatCreatedEvent>(event)) return {-1, Kind::refresh};
+    if (const auto* self = std::get_if<ChatParticipantSelfEvent>(&event)) {
+      return {-1, self->action == u"added" ? Kind::refresh : Kind::other};
+    }
+    return {-1, Kind::other};
   }
 
-  // The chats the events name, each once; eventChat_[k]: the chat of event k, -1 for none.
+  static qint64 namedChat(const UserRealtimeEvent& event) {
+    if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) return activity->chatId;
+    return std::get<ChatRemovedEvent>(event).chatId;
+  }
+
+  // The chats the events name, each once, and what each event is.
   void nameChats() {
-    eventChat_.assign(size_t(events_.size()), -1);
-    index_.reserve(std::min(events_.size(), rows_.size()));
+    steps_.resize(size_t(events_.size()));
+    chats_.reserve(size_t(std::min(events_.size(), rows_.size())));
     for (qsizetype k = 0; k < events_.size(); ++k) {
-      const auto id = namedChat(events_[k].event);
-      if (!id) continue;
-      auto it = index_.find(*id);
-      if (it == index_.end()) {
-        it = index_.insert(*id, int(chats_.size()));
-        chats_.emplace_back();
+      const UserRealtimeEvent& event = events_[k].event;
+      Step step = stepOf(event);
+      if (step.chat >= 0) {
+        step.chat = index_.findOrAdd(namedChat(event), int(chats_.size()));
+        if (step.chat == int(chats_.size())) chats_.emplace_back();
       }
-      eventChat_[size_t(k)] = *it;
+      steps_[size_t(k)] = step;
     }
   }
 
@@ -159,12 +239,12 @@ class BurstOfEvents {
     rowChat_.assign(size_t(rows_.size()), -1);
     if (chats_.empty()) return true;
     for (qsizetype i = 0; i < rows_.size(); ++i) {
-      const auto it = index_.constFind(rows_[i].id);
-      if (it == index_.cend()) continue;
-      Chat& chat = chats_[size_t(*it)];
+      const int c = index_.find(rows_[i].id);
+      if (c < 0) continue;
+      Chat& chat = chats_[size_t(c)];
       if (chat.source >= 0) return false;
       chat.source = i;
-      rowChat_[size_t(i)] = *it;
+      rowChat_[size_t(i)] = c;
     }
     return true;
   }
@@ -173,47 +253,83 @@ class BurstOfEvents {
   bool planOrder() {
     bool refresh = false;
     for (qsizetype k = 0; k < events_.size(); ++k) {
-      const UserRealtimeEvent& event = events_[k].event;
-      const int c = eventChat_[size_t(k)];
-      Chat* chat = c >= 0 ? &chats_[size_t(c)] : nullptr;
+      const Step& step = steps_[size_t(k)];
+      Chat* chat = step.chat >= 0 ? &chats_[size_t(step.chat)] : nullptr;
       const bool listed = chat && chat->source >= 0 && !chat->removed;
-      if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
-        if (isClear(*activity)) {
+      switch (step.kind) {
+        case Kind::read:
           // Whether it clears a badge shows when the rows are patched.
           if (listed) mayChange_ = true;
-        } else if (!listed) {
+          break;
+        case Kind::message:
+          if (!listed) {
+            refresh = true;
+          } else {
+            chat->lastMove = k;
+            reordered_ = true;
+          }
+          break;
+        case Kind::removed:
+          if (listed) {
+            chat->removed = true;
+            reordered_ = true;
+          }
+          break;
+        case Kind::profile:
+          mayChange_ = true;
+          hasProfile_ = true;
+          break;
+        case Kind::refresh:
           refresh = true;
-        } else {
-          chat->lastMove = k;
-          reordered_ = true;
-        }
-      } else if (std::holds_alternative<ChatRemovedEvent>(event)) {
-        if (listed) {
-          chat->removed = true;
-          reordered_ = true;
-        }
-      } else if (std::holds_alternative<UserProfileChangedEvent>(event)) {
-        mayChange_ = true;
-        hasProfile_ = true;
-      } else if (std::holds_alternative<ChatCreatedEvent>(event)) {
-        refresh = true;
-      } else if (const auto* self = std::get_if<ChatParticipantSelfEvent>(&event)) {
-        refresh |= self->action == u"added";
+          break;
+        case Kind::other:
+          break;
       }
     }
     return refresh;
   }
 
+  // The rows of the chats that move: each is made anew (a message always changes its row), copied here in
+  // the list's order, which reads the old rows one after another rather than in the events' order. The rows
+  // a burst makes are allocated together, in one block that lives while any of them is listed. A burst with
+  // a profile change (which looks at every row in place) makes each row on its own instead.
+  void makeMovedRows() {
+    if (hasProfile_) return;
+    made_ = std::make_shared<std::vector<ChatListItem>>();
+    made_->reserve(chats_.size());  // never grows past: what is made stays where it is
+    if (!reordered_) return;
+    const qsizetype n = rows_.size();
+    for (qsizetype i = 0; i < n; ++i) {
+      // The rows ahead and what they share are read soon: ask for them while this one is copied.
+      if (i + 8 < n) __builtin_prefetch(rows_.row(i + 8).get());
+      if (i + 4 < n) __builtin_prefetch(&rows_[i + 4].about());
+      const int c = rowChat_[size_t(i)];
+      if (c < 0) continue;
+      const Chat& chat = chats_[size_t(c)];
+      if (chat.lastMove >= 0 && !chat.removed) newRow(c);
+    }
+    placedMade_ = made_->size();
+  }
+
+  // A new row for chat `c`, a copy of its row in the old list.
+  ChatListItem& newRow(int c) {
+    Chat& chat = chats_[size_t(c)];
+    chat.made = int(made_->size());
+    return made_->emplace_back(rows_[chat.source]);
+  }
+
+  ChatRows::Row madeRow(const Chat& chat) const { return ChatRows::Row(made_, &(*made_)[size_t(chat.made)]); }
+
   void placeRows() {
     next_.reserve(rows_.size());
     // The chat moved last is first: the events from the last, each chat at its last move.
     for (qsizetype k = events_.size() - 1; k >= 0; --k) {
-      const int c = eventChat_[size_t(k)];
+      const int c = steps_[size_t(k)].chat;
       if (c < 0) continue;
       Chat& chat = chats_[size_t(c)];
       if (chat.lastMove != k || chat.removed) continue;
       chat.at = next_.size();
-      next_.append(rows_.row(chat.source));
+      next_.append(chat.made >= 0 ? madeRow(chat) : rows_.row(chat.source));
     }
     for (qsizetype i = 0; i < rows_.size(); ++i) {
       const int c = rowChat_[size_t(i)];
@@ -231,21 +347,21 @@ class BurstOfEvents {
   bool applyContent() {
     bool contentChanged = false;
     for (qsizetype k = 0; k < events_.size(); ++k) {
-      const UserRealtimeEvent& event = events_[k].event;
-      const int c = eventChat_[size_t(k)];
-      if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
-        const qsizetype at = chats_[size_t(c)].at;
-        if (at < 0) continue;
-        if (!isClear(*activity)) {
-          applyActivityTo(changedRow(c), *activity, me_, events_[k].receivedAt);
-        } else if (currentRow(c).unreadCount != 0) {
-          changedRow(c).unreadCount = 0;
+      const Step& step = steps_[size_t(k)];
+      if (step.kind == Kind::message || step.kind == Kind::read) {
+        if (chats_[size_t(step.chat)].at < 0) continue;
+        if (step.kind == Kind::message) {
+          const auto& activity = std::get<ChatActivityEvent>(events_[k].event);
+          applyActivityTo(changedRow(step.chat), activity, me_, events_[k].receivedAt);
+        } else if (currentRow(step.chat).unreadCount != 0) {
+          changedRow(step.chat).unreadCount = 0;
           contentChanged = true;
         }
-      } else if (const auto* profile = std::get_if<UserProfileChangedEvent>(&event)) {
-        const std::optional<QString> name = peerDisplayName(*profile);
+      } else if (step.kind == Kind::profile) {
+        const auto& profile = std::get<UserProfileChangedEvent>(events_[k].event);
+        const std::optional<QString> name = peerDisplayName(profile);
         for (qsizetype i = 0; i < next_.size(); ++i) {
-          if (auto patched = withProfile(next_[i], *profile, name)) {
+          if (auto patched = withProfile(next_[i], profile, name)) {
             next_.replace(i, *patched);
             contentChanged = true;
           }
@@ -257,47 +373,38 @@ class BurstOfEvents {
 
   // The chat's row as the events so far left it.
   const ChatListItem& currentRow(int c) const {
-    const int slot = madeOf_.empty() ? -1 : madeOf_[size_t(c)];
-    return slot >= 0 ? made_[size_t(slot)] : next_[chats_[size_t(c)].at];
+    const Chat& chat = chats_[size_t(c)];
+    if (chat.made >= 0) return (*made_)[size_t(chat.made)];
+    // Unchanged so far; a burst with a profile change changes its rows in place.
+    return hasProfile_ ? next_[chat.at] : rows_[chat.source];
   }
 
-  // The chat's row to change: made at its first change. A burst with a profile change (which looks at every
-  // row in place) makes each row on its own.
+  // The chat's row to change: made at its first change.
   ChatListItem& changedRow(int c) {
-    const qsizetype at = chats_[size_t(c)].at;
-    if (hasProfile_) return next_.edit(at);
-    if (madeOf_.empty()) {
-      madeOf_.assign(chats_.size(), -1);
-      made_.reserve(chats_.size());  // never grows past: what is made stays where it is
-    }
-    int& slot = madeOf_[size_t(c)];
-    if (slot < 0) {
-      slot = int(made_.size());
-      made_.push_back(next_[at]);
-    }
-    return made_[size_t(slot)];
+    const Chat& chat = chats_[size_t(c)];
+    if (hasProfile_) return next_.edit(chat.at);
+    if (chat.made < 0) return newRow(c);
+    return (*made_)[size_t(chat.made)];
   }
 
-  // The rows made, in their places in the new list, all sharing one block.
+  // The rows made after the rows were placed (reads that cleared a badge), in their places.
   void listMadeRows() {
-    if (made_.empty()) return;
-    auto block = std::make_shared<std::vector<ChatListItem>>(std::move(made_));
-    for (size_t c = 0; c < chats_.size(); ++c) {
-      const int slot = madeOf_[c];
-      if (slot >= 0) next_.replace(chats_[c].at, ChatRows::Row(block, &(*block)[size_t(slot)]));
+    if (!made_ || made_->size() == placedMade_) return;
+    for (const Chat& chat : chats_) {
+      if (chat.made >= int(placedMade_)) next_.replace(chat.at, madeRow(chat));
     }
   }
 
   const ChatRows& rows_;
   const QList<TimedUserRealtimeEvent>& events_;
   std::optional<qint64> me_;
-  QHash<qint64, int> index_;
+  ChatIdSlots index_;
   std::vector<Chat> chats_;
-  std::vector<int> eventChat_;
-  std::vector<int> rowChat_;
+  std::vector<Step> steps_;   // per event
+  std::vector<int> rowChat_;  // per old row: its chat, -1 when no event names it
   ChatRows next_;
-  std::vector<ChatListItem> made_;  // the rows made, one per changed chat
-  std::vector<int> madeOf_;         // per chat: its row in made_, -1 while unchanged
+  std::shared_ptr<std::vector<ChatListItem>> made_;  // the rows made, one per changed chat
+  size_t placedMade_ = 0;                            // how many of them were placed with the rows
   bool hasProfile_ = false;
   bool reordered_ = false;  // a chat moved to the front or went
   bool mayChange_ = false;  // a read of a listed chat or a profile: changes only when a row shows it

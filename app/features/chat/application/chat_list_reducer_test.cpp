@@ -15,9 +15,9 @@ const DateTime kNow = DateTime::local(2024, 3, 1, 12, 30);
 ChatListItem chat(qint64 id, bool group = true) {
   ChatListItem row;
   row.id = id;
-  row.type = group ? ChatType::GROUP : ChatType::PERSONAL;
-  row.isGroup = group;
-  row.title = u"Chat "_s + QString::number(id);
+  row.editAbout().type = group ? ChatType::GROUP : ChatType::PERSONAL;
+  row.editAbout().isGroup = group;
+  row.editAbout().title = u"Chat "_s + QString::number(id);
   row.lastMessageId = 100;
   row.lastMessageText = u"old"_s;
   row.lastMessageType = u"TEXT"_s;
@@ -142,28 +142,28 @@ TEST(ChatListReducerTest, AClearActivityOnlyClearsAnUnreadBadge) {
 
 TEST(ChatListReducerTest, APeersNewNameOrPictureChangesTheirPersonalChats) {
   ChatListItem withPeer = chat(1, false);
-  withPeer.peerUserId = 50;
-  withPeer.title = u"Anna Lee"_s;
-  withPeer.avatarUrl = u"old.png"_s;
+  withPeer.editAbout().peerUserId = 50;
+  withPeer.editAbout().title = u"Anna Lee"_s;
+  withPeer.editAbout().avatarUrl = u"old.png"_s;
   ChatListItem other = chat(2, false);
-  other.peerUserId = 60;
+  other.editAbout().peerUserId = 60;
   const ChatRows rows{withPeer, other};
 
   const auto apply = [&](UserProfileChangedEvent e) { return reduceUserChannelEvent(rows, e, kMe, kNow); };
   const ChatRows renamed = rowsOf(
       apply({.userId = 50, .firstName = u"Anna"_s, .lastName = u"Smith"_s, .avatarUrl = u"old.png"_s}));
-  EXPECT_EQ(renamed[0].title, u"Anna Smith"_s);
+  EXPECT_EQ(renamed[0].title(), u"Anna Smith"_s);
   EXPECT_EQ(renamed[1], other);
 
   // A user name alone never renames; the picture still changes, and an absent one removes it.
   const ChatRows pictured = rowsOf(apply({.userId = 50, .username = u"annie"_s}));
-  EXPECT_EQ(pictured[0].title, u"Anna Lee"_s);
-  EXPECT_EQ(pictured[0].avatarUrl, std::nullopt);
+  EXPECT_EQ(pictured[0].title(), u"Anna Lee"_s);
+  EXPECT_EQ(pictured[0].avatarUrl(), std::nullopt);
 
   // First and last names that are blank fall back to the user name.
   const ChatRows byUsername =
       rowsOf(apply({.userId = 50, .firstName = u"  "_s, .username = u"annie"_s, .avatarUrl = u"old.png"_s}));
-  EXPECT_EQ(byUsername[0].title, u"annie"_s);
+  EXPECT_EQ(byUsername[0].title(), u"annie"_s);
 
   EXPECT_TRUE(std::holds_alternative<NoChatListChange>(
       apply({.userId = 50, .firstName = u"Anna"_s, .lastName = u"Lee"_s, .avatarUrl = u"old.png"_s})));
@@ -173,9 +173,9 @@ TEST(ChatListReducerTest, APeersNewNameOrPictureChangesTheirPersonalChats) {
 // nothing changed) and a refresh when any of them asked for one.
 TEST(ChatListReducerTest, ARunOfEventsAppliedAtOnceMatchesThemOneByOne) {
   ChatListItem peer = chat(5, false);
-  peer.peerUserId = 40;
+  peer.editAbout().peerUserId = 40;
   ChatListItem pinned = chat(6);
-  pinned.pinned = true;
+  pinned.editAbout().pinned = true;
   pinned.unreadCount = 2;
   const ChatRows rows{chat(1), chat(2), chat(3), chat(4), peer, pinned};
   const auto clear = [](qint64 chatId) {
@@ -270,7 +270,7 @@ TEST(ChatListReducerTest, LongMixedRunsMatchThemOneByOne) {
     for (int i = 1; i <= c.rows; ++i) {
       ChatListItem row = chat(i, i % 2 == 0);
       row.unreadCount = i % 3;
-      if (i % 2) row.peerUserId = 500 + i % 5;
+      if (i % 2) row.editAbout().peerUserId = 500 + i % 5;
       rows.append(row);
     }
     QList<TimedUserRealtimeEvent> timed;

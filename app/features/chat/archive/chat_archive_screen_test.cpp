@@ -79,14 +79,14 @@ class ChatArchiveScreenTest : public ::testing::Test {
 TEST_F(ChatArchiveScreenTest, AnArchivedRowOpensWithTheSameFlagsAsInTheChatsTab) {
   ChatListItem service;
   service.id = 2;
-  service.serviceChat = true;
+  service.editAbout().serviceChat = true;
   service.unreadCount = 4;
   ChatListItem broadcast;
   broadcast.id = 3;
-  broadcast.platformBroadcast = true;
+  broadcast.editAbout().platformBroadcast = true;
   ChatListItem saved;
   saved.id = 5;
-  saved.savedSelf = true;
+  saved.editAbout().savedSelf = true;
   open(foundation::AsyncValue<QList<ChatListItem>>::data({service, broadcast, saved}), false);
   struct Case {
     ChatListItem row;

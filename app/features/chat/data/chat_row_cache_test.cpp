@@ -152,7 +152,7 @@ TEST_F(ChatRowCacheTest, APeerProfileChangeReachesEveryCachedRowOfThatUser) {
   EXPECT_EQ(ann, user(7, "Ann"));
   const QList<ChatListItem> shown = await(repo->readCachedChats(7));
   ASSERT_EQ(shown.size(), 2);
-  EXPECT_EQ(shown[0].title, u"Борис Петров"_s) << "the personal chat takes the peer's new name";
+  EXPECT_EQ(shown[0].title(), u"Борис Петров"_s) << "the personal chat takes the peer's new name";
 }
 
 }  // namespace

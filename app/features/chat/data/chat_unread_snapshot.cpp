@@ -6,7 +6,7 @@ qint64 serverSideVisibleUnread(const QList<ChatListItem>& visibleRows, const Ser
                                const QHash<qint64, qint64>& readWatermarks) {
   qint64 sum = 0;
   for (const ChatListItem& row : visibleRows) {
-    if (row.muted) continue;
+    if (row.muted()) continue;
     if (row.unreadCount >= 1) {
       sum += row.unreadCount;
       continue;

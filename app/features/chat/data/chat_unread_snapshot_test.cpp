@@ -10,7 +10,7 @@ ChatListItem row(qint64 id, qint64 unread, std::optional<qint64> lastMessageId =
   item.id = id;
   item.unreadCount = unread;
   item.lastMessageId = lastMessageId;
-  item.muted = muted;
+  item.editAbout().muted = muted;
   return item;
 }
 

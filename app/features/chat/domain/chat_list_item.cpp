@@ -31,24 +31,47 @@ std::optional<QString> lastSenderName(const api::ChatListItemResponse& row,
 
 }  // namespace
 
+ChatListItem::About& ChatListItem::editAbout() {
+  if (!about_) {
+    about_ = std::make_shared<About>();
+  } else if (about_.use_count() != 1) {
+    about_ = std::make_shared<About>(*about_);
+  }
+  return *about_;
+}
+
+const ChatListItem::About& ChatListItem::noAbout() {
+  static const About none;
+  return none;
+}
+
+bool ChatListItem::operator==(const ChatListItem& other) const {
+  return id == other.id && unreadCount == other.unreadCount && lastMessageId == other.lastMessageId &&
+         lastMessageAt == other.lastMessageAt && lastMessageIsMine == other.lastMessageIsMine &&
+         lastMessageText == other.lastMessageText && lastMessageType == other.lastMessageType &&
+         lastMessageSenderName == other.lastMessageSenderName &&
+         (sharesAbout(other) || about() == other.about());
+}
+
 ChatListItem ChatListItem::fromResponse(const api::ChatListItemResponse& row,
                                         std::optional<qint64> currentUserId) {
   ChatListItem item;
+  About& about = item.editAbout();
   item.id = row.id;
-  item.type = row.type;
-  item.workspaceId = row.workspaceId;
-  item.isGroup = row.type != ChatType::PERSONAL;
-  if (item.isGroup) {
-    item.title = row.name.value_or(QString()).trimmed();
-    item.avatarUrl = row.avatarUrl;
-    item.avatarSeed = row.id;
+  about.type = row.type;
+  about.workspaceId = row.workspaceId;
+  about.isGroup = row.type != ChatType::PERSONAL;
+  if (about.isGroup) {
+    about.title = row.name.value_or(QString()).trimmed();
+    about.avatarUrl = row.avatarUrl;
+    about.avatarSeed = row.id;
   } else if (const auto* peer = peerOf(row, currentUserId)) {
-    item.title = chatPersonDisplayName(peer->firstName, peer->lastName, peer->username);
-    item.avatarUrl = peer->avatarUrl;
-    item.avatarSeed = peer->id;
-    item.peerUserId = peer->id;
+    about.title = chatPersonDisplayName(peer->firstName, peer->lastName, peer->username);
+    about.avatarUrl = peer->avatarUrl;
+    about.avatarSeed = peer->id;
+    about.peerUserId = peer->id;
   } else {
-    item.avatarSeed = row.id;
+    about.avatarSeed = row.id;
   }
   item.unreadCount = row.unreadCount;
   if (const auto& last = row.lastMessage) {
@@ -59,15 +82,15 @@ ChatListItem ChatListItem::fromResponse(const api::ChatListItemResponse& row,
     item.lastMessageIsMine = last->senderId && last->senderId == currentUserId;
   }
   item.lastMessageSenderName = lastSenderName(row, currentUserId);
-  item.muted = row.muted;
-  item.pinned = row.pinned;
-  item.archived = row.archived;
-  item.savedSelf = row.savedSelf;
-  item.serviceChat = row.serviceChat;
-  item.workspaceNotice = row.workspaceNotice;
-  item.platformBroadcast = row.platformBroadcast;
-  item.canDelete = row.canDelete;
-  item.origin = row.origin;
+  about.muted = row.muted;
+  about.pinned = row.pinned;
+  about.archived = row.archived;
+  about.savedSelf = row.savedSelf;
+  about.serviceChat = row.serviceChat;
+  about.workspaceNotice = row.workspaceNotice;
+  about.platformBroadcast = row.platformBroadcast;
+  about.canDelete = row.canDelete;
+  about.origin = row.origin;
   return item;
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -64,12 +65,12 @@ TEST(ChatListItemTest, PersonalRowTakesThePeer) {
     SCOPED_TRACE(c.what);
     const ChatListItem item =
         row(R"("type":"PERSONAL","name":"ignored","participants":)" + c.participants, c.me);
-    EXPECT_EQ(item.type, ChatType::PERSONAL);
-    EXPECT_FALSE(item.isGroup);
-    EXPECT_EQ(item.title, c.title);
-    EXPECT_EQ(item.avatarUrl, c.avatarUrl);
-    EXPECT_EQ(item.avatarSeed, c.avatarSeed);
-    EXPECT_EQ(item.peerUserId, c.peer);
+    EXPECT_EQ(item.type(), ChatType::PERSONAL);
+    EXPECT_FALSE(item.isGroup());
+    EXPECT_EQ(item.title(), c.title);
+    EXPECT_EQ(item.avatarUrl(), c.avatarUrl);
+    EXPECT_EQ(item.avatarSeed(), c.avatarSeed);
+    EXPECT_EQ(item.peerUserId(), c.peer);
   }
 }
 
@@ -80,22 +81,22 @@ TEST(ChatListItemTest, GroupRowTakesItsOwnNameAndFlags) {
       kAnn +
       R"(],"unreadCount":3,"muted":true,"pinned":true,"archived":true,"savedSelf":true,"serviceChat":true,)"
       R"("workspaceNotice":true,"platformBroadcast":true,"canDelete":true,"origin":"TASK")");
-  EXPECT_EQ(item.title, u"News"_s);
-  EXPECT_EQ(item.avatarUrl, u"n.png"_s);
-  EXPECT_EQ(item.avatarSeed, 10);
-  EXPECT_EQ(item.peerUserId, std::nullopt);
-  EXPECT_TRUE(item.isGroup);
-  EXPECT_EQ(item.workspaceId, 4);
+  EXPECT_EQ(item.title(), u"News"_s);
+  EXPECT_EQ(item.avatarUrl(), u"n.png"_s);
+  EXPECT_EQ(item.avatarSeed(), 10);
+  EXPECT_EQ(item.peerUserId(), std::nullopt);
+  EXPECT_TRUE(item.isGroup());
+  EXPECT_EQ(item.workspaceId(), 4);
   EXPECT_EQ(item.unreadCount, 3);
-  EXPECT_TRUE(item.muted && item.pinned && item.archived && item.savedSelf && item.serviceChat &&
-              item.workspaceNotice && item.platformBroadcast && item.canDelete);
-  EXPECT_EQ(item.origin, u"TASK"_s);
+  EXPECT_TRUE(item.muted() && item.pinned() && item.archived() && item.savedSelf() && item.serviceChat() &&
+              item.workspaceNotice() && item.platformBroadcast() && item.canDelete());
+  EXPECT_EQ(item.origin(), u"TASK"_s);
   EXPECT_EQ(item.lastMessageAt, std::nullopt);
 
   const ChatListItem bare = row(R"("type":"GROUP","participants":[])");
-  EXPECT_EQ(bare.title, QString());
+  EXPECT_EQ(bare.title(), QString());
   EXPECT_EQ(bare.unreadCount, 0);
-  EXPECT_FALSE(bare.muted || bare.pinned || bare.canDelete);
+  EXPECT_FALSE(bare.muted() || bare.pinned() || bare.canDelete());
 }
 
 TEST(ChatListItemTest, LastMessageAndItsSenderName) {
@@ -194,6 +195,45 @@ TEST(ChatListItemTest, SenderPrefixLeavesOutTheChatsOwnTitle) {
     item.lastMessageSenderName = c.sender;
     EXPECT_EQ(senderPrefixFor(item, c.title), c.expected) << c.sender.value_or(u"(none)"_s).toStdString();
   }
+}
+
+TEST(ChatListItemTest, CopiesShareTheChatsPartUntilOneChangesIt) {
+  ChatListItem first;
+  first.id = 4;
+  first.editAbout().title = u"Choir"_s;
+  ChatListItem second = first;
+  second.unreadCount = 2;  // a read or a message leaves the chat's part shared
+  EXPECT_TRUE(second.sharesAbout(first));
+  second.editAbout().muted = true;
+  EXPECT_FALSE(second.sharesAbout(first));
+  EXPECT_FALSE(first.muted());
+  EXPECT_EQ(second.title(), u"Choir"_s);
+
+  // Equal by value, shared or not; a row never given a chat's part reads as the defaults.
+  struct Case {
+    const char* what;
+    std::function<void(ChatListItem&)> change;
+    bool equal;
+  };
+  const Case cases[] = {
+      {"unchanged", [](ChatListItem&) {}, true},
+      {"the same title set again", [](ChatListItem& r) { r.editAbout().title = u"Choir"_s; }, true},
+      {"another title", [](ChatListItem& r) { r.editAbout().title = u"Band"_s; }, false},
+      {"a flag", [](ChatListItem& r) { r.editAbout().pinned = true; }, false},
+      {"the badge", [](ChatListItem& r) { r.unreadCount = 1; }, false},
+      {"the last message", [](ChatListItem& r) { r.lastMessageText = u"hi"_s; }, false},
+  };
+  for (const Case& c : cases) {
+    ChatListItem changed = first;
+    c.change(changed);
+    EXPECT_EQ(changed == first, c.equal) << c.what;
+  }
+  ChatListItem bare;
+  ChatListItem defaults;
+  defaults.editAbout();
+  EXPECT_EQ(bare, defaults);
+  EXPECT_EQ(bare.type(), ChatType::PERSONAL);
+  EXPECT_TRUE(bare.title().isEmpty());
 }
 
 }  // namespace

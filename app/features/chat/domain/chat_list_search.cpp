@@ -14,9 +14,9 @@ namespace halvoren {
 namespace {
 
 const QString& searchedName(const ChatListItem& row, const QString& savedTitle, const QString& serviceTitle) {
-  if (row.savedSelf) return savedTitle;
-  if (row.serviceChat) return serviceTitle;
-  return row.title;
+  if (row.savedSelf()) return savedTitle;
+  if (row.serviceChat()) return serviceTitle;
+  return row.title();
 }
 
 // 0 when a word of the name starts with the first token, else 1 (also for an empty name).
@@ -38,7 +38,7 @@ ChatSearchMatch chatSearchMatch(const ChatListItem& row, const QStringList& toke
   if (tokens.isEmpty()) return ChatSearchMatch::title;
   if (containsAllSearchTokens(searchedName(row, savedTitle, serviceTitle), tokens)) {
     const bool person =
-        row.type == ChatType::PERSONAL && !row.savedSelf && !row.serviceChat && !row.workspaceNotice;
+        row.type() == ChatType::PERSONAL && !row.savedSelf() && !row.serviceChat() && !row.workspaceNotice();
     return person ? ChatSearchMatch::person : ChatSearchMatch::title;
   }
   if (containsAllSearchTokens(row.lastMessageText, tokens)) return ChatSearchMatch::content;
@@ -68,7 +68,7 @@ ChatRows rankChatSearchResults(const ChatRows& rows, const QString& query, const
     const ChatListItem& row = rows[i];
     const int match = static_cast<int>(chatSearchMatch(row, tokens, savedTitle, serviceTitle));
     const int wordStart = wordStartScore(searchedName(row, savedTitle, serviceTitle), tokens.first());
-    keyed.append({Key{match, wordStart, row.pinned ? 0 : 1, i}, i});
+    keyed.append({Key{match, wordStart, row.pinned() ? 0 : 1, i}, i});
   }
   std::sort(keyed.begin(), keyed.end());
   ChatRows ranked;

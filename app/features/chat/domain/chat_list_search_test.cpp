@@ -19,20 +19,20 @@ ChatListItem chat(qint64 id, const QString& title, ChatType type = ChatType::GRO
                   std::optional<QString> last = std::nullopt) {
   ChatListItem row;
   row.id = id;
-  row.type = type;
-  row.isGroup = type != ChatType::PERSONAL;
-  row.title = title;
+  row.editAbout().type = type;
+  row.editAbout().isGroup = type != ChatType::PERSONAL;
+  row.editAbout().title = title;
   row.lastMessageText = std::move(last);
   return row;
 }
 
 TEST(ChatListSearchTest, MatchKindsFollowTheNameThenTheLastMessage) {
   ChatListItem saved = chat(1, u""_s, ChatType::PERSONAL);
-  saved.savedSelf = true;
+  saved.editAbout().savedSelf = true;
   ChatListItem service = chat(2, u""_s, ChatType::PERSONAL);
-  service.serviceChat = true;
+  service.editAbout().serviceChat = true;
   ChatListItem notice = chat(3, u"Anna notices"_s, ChatType::PERSONAL);
-  notice.workspaceNotice = true;
+  notice.editAbout().workspaceNotice = true;
   struct Case {
     ChatListItem row;
     QString query;
@@ -66,7 +66,7 @@ TEST(ChatListSearchTest, RankingOrdersByKindThenWordStartThenPinThenInput) {
   ChatListItem innerGroup = chat(2, u"Marianna team"_s);  // "anna" only inside a word
   ChatListItem wordGroup = chat(3, u"Team Anna"_s);
   ChatListItem pinnedInner = chat(4, u"Rosanna"_s);
-  pinnedInner.pinned = true;
+  pinnedInner.editAbout().pinned = true;
   ChatListItem person = chat(5, u"Joanna"_s, ChatType::PERSONAL);
   ChatListItem miss = chat(6, u"Elders"_s);
   const ChatRows rows{miss, contentOnly, innerGroup, wordGroup, pinnedInner, person};
@@ -79,17 +79,17 @@ TEST(ChatListSearchTest, RankingOrdersByKindThenWordStartThenPinThenInput) {
 TEST(ChatListSearchTest, MergeKeepsTheLocalCopyAndSplitSeparatesMessageHits) {
   ChatListItem local = chat(1, u"Anna"_s, ChatType::PERSONAL);
   ChatListItem serverCopy = local;
-  serverCopy.title = u"Server Anna"_s;
+  serverCopy.editAbout().title = u"Server Anna"_s;
   ChatListItem serverOnlyMessage = chat(2, u"Choir"_s, ChatType::GROUP, u"Anna said"_s);
   ChatListItem serverMatchesNothing = chat(3, u"Elders"_s);
   ChatListItem pinnedGroup = chat(4, u"Anna team"_s);
-  pinnedGroup.pinned = true;
+  pinnedGroup.editAbout().pinned = true;
 
   const ChatRows merged =
       mergeChatSearchResults({local, pinnedGroup}, {serverCopy, serverMatchesNothing, serverOnlyMessage},
                              u"anna"_s, kSaved, kService);
   EXPECT_EQ(idsOf(merged), (QList<qint64>{1, 4, 2, 3}));
-  EXPECT_EQ(merged.first().title, u"Anna"_s) << "the local row wins over the server's copy";
+  EXPECT_EQ(merged.first().title(), u"Anna"_s) << "the local row wins over the server's copy";
 
   const ChatSearchSections sections = splitChatSearchResults(merged, u"anna"_s, kSaved, kService);
   EXPECT_EQ(idsOf(sections.titleMatches), (QList<qint64>{1, 4, 3}));

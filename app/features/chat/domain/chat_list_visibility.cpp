@@ -6,7 +6,7 @@ namespace {
 
 bool passesRefinements(const ChatListItem& row, const ChatFolderRules& rules) {
   if (rules.onlyUnread && row.unreadCount <= 0) return false;
-  if (rules.hideMuted && row.muted) return false;
+  if (rules.hideMuted && row.muted()) return false;
   return true;
 }
 
@@ -17,13 +17,13 @@ bool anyKindSet(const ChatFolderRules& rules) {
 }
 
 bool matchesAKind(const ChatListItem& row, const ChatFolderRules& rules) {
-  return (rules.includePersonal && row.type == ChatType::PERSONAL && !row.workspaceNotice) ||
-         (rules.includeGroups && row.type == ChatType::GROUP) ||
-         (rules.includeChannels && row.type == ChatType::CHANNEL) ||
-         (rules.includeWorkspaceNotice && row.workspaceNotice) ||
-         (rules.includeSmallGroups && chatOriginIsSmallGroup(row.origin)) ||
-         (rules.includeMinistries && chatOriginIsMinistry(row.origin)) ||
-         (rules.includeTasks && chatOriginIsTask(row.origin));
+  return (rules.includePersonal && row.type() == ChatType::PERSONAL && !row.workspaceNotice()) ||
+         (rules.includeGroups && row.type() == ChatType::GROUP) ||
+         (rules.includeChannels && row.type() == ChatType::CHANNEL) ||
+         (rules.includeWorkspaceNotice && row.workspaceNotice()) ||
+         (rules.includeSmallGroups && chatOriginIsSmallGroup(row.origin())) ||
+         (rules.includeMinistries && chatOriginIsMinistry(row.origin())) ||
+         (rules.includeTasks && chatOriginIsTask(row.origin()));
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ ChatRows listableChats(const ChatRows& rows, const QSet<qint64>& blockedUserIds)
   ChatRows kept;
   kept.reserve(rows.size());
   for (auto it = rows.begin(); it != rows.end(); ++it) {
-    if (it->peerUserId && blockedUserIds.contains(*it->peerUserId)) continue;
+    if (it->peerUserId() && blockedUserIds.contains(*it->peerUserId())) continue;
     kept.append(it.row());
   }
   return hideEmptyChats(kept);
@@ -45,8 +45,8 @@ ChatRows listableChats(const ChatRows& rows, const QSet<qint64>& blockedUserIds)
 
 ChatRows hideEmptyChats(const ChatRows& rows) {
   const auto visible = [](const ChatListItem& row) {
-    return row.type != ChatType::PERSONAL || row.lastMessageAt.has_value() || row.pinned || row.savedSelf ||
-           row.serviceChat;
+    return row.type() != ChatType::PERSONAL || row.lastMessageAt.has_value() || row.pinned() ||
+           row.savedSelf() || row.serviceChat();
   };
   if (std::all_of(rows.begin(), rows.end(), visible)) return rows;
   ChatRows kept;
@@ -91,18 +91,19 @@ bool chatOriginMayBeMissing(const ChatRows& rows, const ChatFolderRules& rules) 
   if (!rules.includeSmallGroups && !rules.includeMinistries && !rules.includeTasks) return false;
   if (rows.isEmpty()) return false;
   return std::none_of(rows.begin(), rows.end(),
-                      [](const ChatListItem& row) { return row.origin.has_value(); });
+                      [](const ChatListItem& row) { return row.origin().has_value(); });
 }
 
 ChatRows sortChatsPinnedFirst(const ChatRows& rows) {
-  if (std::none_of(rows.begin(), rows.end(), [](const ChatListItem& row) { return row.pinned; })) return rows;
+  if (std::none_of(rows.begin(), rows.end(), [](const ChatListItem& row) { return row.pinned(); }))
+    return rows;
   ChatRows sorted;
   sorted.reserve(rows.size());
   for (auto it = rows.begin(); it != rows.end(); ++it) {
-    if (it->pinned) sorted.append(it.row());
+    if (it->pinned()) sorted.append(it.row());
   }
   for (auto it = rows.begin(); it != rows.end(); ++it) {
-    if (!it->pinned) sorted.append(it.row());
+    if (!it->pinned()) sorted.append(it.row());
   }
   return sorted;
 }

@@ -19,9 +19,9 @@ using foundation::DateTime;
 ChatListItem chat(qint64 id, ChatType type = ChatType::GROUP) {
   ChatListItem row;
   row.id = id;
-  row.type = type;
-  row.isGroup = type != ChatType::PERSONAL;
-  row.title = u"chat "_s + QString::number(id);
+  row.editAbout().type = type;
+  row.editAbout().isGroup = type != ChatType::PERSONAL;
+  row.editAbout().title = u"chat "_s + QString::number(id);
   row.lastMessageAt = DateTime::utc(2024, 3, 1);
   return row;
 }
@@ -53,19 +53,19 @@ TEST(ChatListVisibilityTest, WireRowsOfPersonalChatsWithoutMessagesAreNotListabl
 
 TEST(ChatListVisibilityTest, BlockedPeersAndEmptyPersonalChatsAreHidden) {
   ChatListItem blocked = chat(1, ChatType::PERSONAL);
-  blocked.peerUserId = 50;
+  blocked.editAbout().peerUserId = 50;
   ChatListItem empty = chat(2, ChatType::PERSONAL);
   empty.lastMessageAt.reset();
   ChatListItem pinnedEmpty = empty;
   pinnedEmpty.id = 3;
-  pinnedEmpty.pinned = true;
+  pinnedEmpty.editAbout().pinned = true;
   ChatListItem savedEmpty = empty;
   savedEmpty.id = 4;
-  savedEmpty.savedSelf = true;
+  savedEmpty.editAbout().savedSelf = true;
   ChatListItem emptyGroup = chat(5);
   emptyGroup.lastMessageAt.reset();
   ChatListItem other = chat(6, ChatType::PERSONAL);
-  other.peerUserId = 60;
+  other.editAbout().peerUserId = 60;
   const ChatRows rows{blocked, empty, pinnedEmpty, savedEmpty, emptyGroup, other};
 
   EXPECT_EQ(idsOf(listableChats(rows, {50})), (QList<qint64>{3, 4, 5, 6}));
@@ -76,17 +76,17 @@ TEST(ChatListVisibilityTest, BlockedPeersAndEmptyPersonalChatsAreHidden) {
 TEST(ChatListVisibilityTest, FolderFilterAppliesListsKindsAndRefinements) {
   ChatListItem personal = chat(1, ChatType::PERSONAL);
   ChatListItem notice = chat(2, ChatType::PERSONAL);
-  notice.workspaceNotice = true;
+  notice.editAbout().workspaceNotice = true;
   ChatListItem group = chat(3);
   group.unreadCount = 2;
   ChatListItem mutedChannel = chat(4, ChatType::CHANNEL);
-  mutedChannel.muted = true;
+  mutedChannel.editAbout().muted = true;
   ChatListItem ministry = chat(5);
-  ministry.origin = u"MINISTRY_CHAT"_s;
+  ministry.editAbout().origin = u"MINISTRY_CHAT"_s;
   ChatListItem district = chat(6);
-  district.origin = u"DISTRICT_CHAT"_s;
+  district.editAbout().origin = u"DISTRICT_CHAT"_s;
   ChatListItem task = chat(7);
-  task.origin = u"TASK"_s;
+  task.editAbout().origin = u"TASK"_s;
   const ChatRows rows{personal, notice, group, mutedChannel, ministry, district, task};
 
   const auto folderWith = [](auto setRules, QList<qint64> always = {}, QList<qint64> never = {}) {
@@ -140,7 +140,7 @@ TEST(ChatListVisibilityTest, OriginMayBeMissingOnlyWhenOriginKindsAreAskedForAnd
   ChatFolderRules manual = ministries;
   manual.manualOnly = true;
   ChatListItem withOrigin = chat(2);
-  withOrigin.origin = u"TASK"_s;
+  withOrigin.editAbout().origin = u"TASK"_s;
 
   EXPECT_TRUE(chatOriginMayBeMissing({chat(1)}, ministries));
   EXPECT_FALSE(chatOriginMayBeMissing({chat(1), withOrigin}, ministries));
@@ -151,7 +151,7 @@ TEST(ChatListVisibilityTest, OriginMayBeMissingOnlyWhenOriginKindsAreAskedForAnd
 
 TEST(ChatListVisibilityTest, PinnedRowsComeFirstKeepingTheirOrder) {
   ChatListItem a = chat(1), b = chat(2), c = chat(3), d = chat(4);
-  b.pinned = d.pinned = true;
+  b.editAbout().pinned = d.editAbout().pinned = true;
   EXPECT_EQ(idsOf(sortChatsPinnedFirst({a, b, c, d})), (QList<qint64>{2, 4, 1, 3}));
   EXPECT_EQ(idsOf(sortChatsPinnedFirst({c, a})), (QList<qint64>{3, 1}));
 }

@@ -15,7 +15,7 @@ qint64 chatFolderUnreadCount(const ChatRows& chats, const ChatFolderDef& folder)
     ChatRowSummary row;
     row.id = chat.id;
     row.unreadCount = chat.unreadCount;
-    row.muted = chat.muted;
+    row.muted = chat.muted();
     rows.append(row);
   }
   return unreadTotalOf(rows);

@@ -30,9 +30,9 @@ namespace {
 const QString kPinsArea = QStringLiteral("[ChatFolders]");
 
 QString pinnableChatName(const ChatListItem& chat, const ChatListRowsStrings& rows) {
-  if (chat.savedSelf) return rows.chatRowSavedMessages();
-  if (chat.serviceChat) return rows.chatRowServiceTitle();
-  return chat.title;
+  if (chat.savedSelf()) return rows.chatRowSavedMessages();
+  if (chat.serviceChat()) return rows.chatRowServiceTitle();
+  return chat.title();
 }
 
 KitLabel* pinsCentredText(const QString& text, const QString& key, QWidget* parent) {

@@ -48,14 +48,14 @@ void ChatFolderTickRow::setChat(const ChatListItem& chat, const QString& name, b
   ticked_ = ticked;
   name_ = name;
   if (!avatar_) {
-    avatar_ = new HalvorenAvatar(name, chat.avatarSeed, kTickChatAvatar, this);
+    avatar_ = new HalvorenAvatar(name, chat.avatarSeed(), kTickChatAvatar, this);
     avatar_->setAttribute(Qt::WA_TransparentForMouseEvents);
     setMinimumHeight(sizeHint().height());
   }
   avatar_->setName(name);
-  avatar_->setColorSeed(chat.avatarSeed);
-  avatar_->setAvatarUrl(chat.avatarUrl);
-  avatar_->setRadius(chat.isGroup ? std::optional<double>(20) : std::nullopt);
+  avatar_->setColorSeed(chat.avatarSeed());
+  avatar_->setAvatarUrl(chat.avatarUrl());
+  avatar_->setRadius(chat.isGroup() ? std::optional<double>(20) : std::nullopt);
   check_->setObjectName(checkKey);
   check_->setVisible(ticked);
   setAccessibleName(name);

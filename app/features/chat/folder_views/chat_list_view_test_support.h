@@ -177,12 +177,12 @@ inline ChatFolderDef customFolder(const QString& id, std::optional<QString> titl
 inline ChatListItem chatRow(qint64 id, const QString& title, qint64 unread = 0, bool muted = false) {
   ChatListItem item;
   item.id = id;
-  item.type = ChatType::GROUP;
-  item.isGroup = true;
-  item.title = title;
-  item.avatarSeed = id;
+  item.editAbout().type = ChatType::GROUP;
+  item.editAbout().isGroup = true;
+  item.editAbout().title = title;
+  item.editAbout().avatarSeed = id;
   item.unreadCount = unread;
-  item.muted = muted;
+  item.editAbout().muted = muted;
   item.lastMessageText = QStringLiteral("hi");
   item.lastMessageAt = foundation::DateTime::local(2026, 12, 16, 9, 0);
   return item;

@@ -2,11 +2,12 @@
 
 namespace halvoren {
 
-QList<Contact> contactChatTargets(const QList<Contact>& contacts, const QList<ChatListItem>& chats,
-                                  const QString& query, const QSet<qint64>& excludedUserIds) {
+QList<Contact> contactChatTargets(const QList<Contact>& contacts, const ChatRows& chats, const QString& query,
+                                  const QSet<qint64>& excludedUserIds) {
   QSet<qint64> taken = excludedUserIds;
   for (const ChatListItem& row : chats) {
-    if (!row.isGroup && row.type == ChatType::PERSONAL && row.peerUserId) taken.insert(*row.peerUserId);
+    if (!row.isGroup() && row.type() == ChatType::PERSONAL && row.peerUserId())
+      taken.insert(*row.peerUserId());
   }
   const QString needle = query.trimmed().toCaseFolded();
   QList<Contact> out;
@@ -22,11 +23,12 @@ QList<Contact> contactChatTargets(const QList<Contact>& contacts, const QList<Ch
 ChatListItem personalChatTarget(qint64 chatId, const Contact& contact) {
   ChatListItem row;
   row.id = chatId;
-  row.type = ChatType::PERSONAL;
-  row.title = contact.shownName();
-  row.avatarUrl = contact.avatarUrl;
-  row.avatarSeed = contact.userId.value_or(chatId);
-  row.peerUserId = contact.userId;
+  ChatListItem::About& about = row.editAbout();
+  about.type = ChatType::PERSONAL;
+  about.title = contact.shownName();
+  about.avatarUrl = contact.avatarUrl;
+  about.avatarSeed = contact.userId.value_or(chatId);
+  about.peerUserId = contact.userId;
   return row;
 }
 

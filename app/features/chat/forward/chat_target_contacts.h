@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/contacts/domain/contact.h"
 
 #include "foundation/di/provider.h"
@@ -28,8 +29,8 @@ inline const auto chatTargetContactsProvider =
 // Contacts with an account who accept messages, not in `excludedUserIds`, not already the peer of a personal
 // chat in `chats`, whose name contains the trimmed query (case-insensitive; every contact for a blank one),
 // each person once, in the contacts' order.
-QList<Contact> contactChatTargets(const QList<Contact>& contacts, const QList<ChatListItem>& chats,
-                                  const QString& query, const QSet<qint64>& excludedUserIds);
+QList<Contact> contactChatTargets(const QList<Contact>& contacts, const ChatRows& chats, const QString& query,
+                                  const QSet<qint64>& excludedUserIds);
 
 // A personal chat row for chat `chatId` with `contact`: its name and picture, unread 0, no flags.
 ChatListItem personalChatTarget(qint64 chatId, const Contact& contact);

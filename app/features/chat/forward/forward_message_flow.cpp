@@ -28,11 +28,11 @@ QString forwardErrorText(const ChatTabStrings& strings, ChatErrorReason reason) 
 ChatArgs chatArgsForForwardTarget(const ChatListItem& item) {
   ChatArgs args;
   args.chatId = item.id;
-  if (item.isGroup || item.type != ChatType::PERSONAL) {
-    args.title = item.title;
-    args.avatarUrl = item.avatarUrl;
-    args.avatarSeedId = item.avatarSeed;
-    args.isChannel = item.type == ChatType::CHANNEL;
+  if (item.isGroup() || item.type() != ChatType::PERSONAL) {
+    args.title = item.title();
+    args.avatarUrl = item.avatarUrl();
+    args.avatarSeedId = item.avatarSeed();
+    args.isChannel = item.type() == ChatType::CHANNEL;
   }
   return args;
 }

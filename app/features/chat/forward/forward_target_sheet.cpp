@@ -168,7 +168,7 @@ void ForwardTargetSheet::rebuild() {
   }
   const foundation::AsyncValue<QList<Contact>> contacts = scope_.read(chatTargetContactsProvider);
   ForwardTargetInputs in;
-  in.rows = rows.valueOrNull()->toList();
+  in.rows = *rows.valueOrNull();
   in.contacts = contacts.hasValue() ? *contacts.valueOrNull() : QList<Contact>();
   in.query = lastQuery_;
   in.excludeChatId = args_.excludeChatId;

@@ -13,11 +13,11 @@ ForwardTargets forwardTargets(const ForwardTargetInputs& in) {
   QList<ChatListItem> saved;
   for (const ChatListItem& row : in.rows) {
     if (in.excludeChatId && row.id == *in.excludeChatId) {
-      if (row.peerUserId) excludedUsers.insert(*row.peerUserId);
+      if (row.peerUserId()) excludedUsers.insert(*row.peerUserId());
       continue;
     }
-    if (!needle.isEmpty() && !row.title.toLower().contains(needle)) continue;
-    if (in.savedFirst && row.savedSelf) {
+    if (!needle.isEmpty() && !row.title().toLower().contains(needle)) continue;
+    if (in.savedFirst && row.savedSelf()) {
       saved.append(row);
     } else {
       out.chats.append(row);

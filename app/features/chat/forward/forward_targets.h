@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/contacts/domain/contact.h"
 
 #include <QtCore/QList>
@@ -19,7 +20,7 @@
 namespace halvoren {
 
 struct ForwardTargetInputs {
-  QList<ChatListItem> rows;
+  ChatRows rows;  // the list as shown (its rows shared, not copied)
   QList<Contact> contacts;
   QString query;
   std::optional<qint64> excludeChatId;

@@ -11,8 +11,8 @@ using namespace Qt::StringLiterals;
 ChatListItem forwardRow(qint64 id, QString title, std::optional<qint64> peer = std::nullopt) {
   ChatListItem row;
   row.id = id;
-  row.title = std::move(title);
-  row.peerUserId = peer;
+  row.editAbout().title = std::move(title);
+  row.editAbout().peerUserId = peer;
   return row;
 }
 
@@ -38,7 +38,7 @@ QList<qint64> forwardUserIds(const QList<Contact>& contacts) {
 
 TEST(ForwardTargetsTest, ChatsAndContactsByExclusionQueryAndOrder) {
   ChatListItem saved = forwardRow(9, u"Saved"_s);
-  saved.savedSelf = true;
+  saved.editAbout().savedSelf = true;
   // 1: the source (a personal chat with user 100); 2: a personal chat with user 200; 3: a group.
   const QList<ChatListItem> rows = {forwardRow(1, u"Anna"_s, 100), forwardRow(2, u"Boris"_s, 200),
                                     forwardRow(3, u"Choir"_s), saved};
@@ -84,12 +84,12 @@ TEST(ForwardTargetsTest, ChatsAndContactsByExclusionQueryAndOrder) {
 
 TEST(ForwardTargetsTest, TheChosenChatOpensWithItsHeaderOnlyWhenItIsGroupLike) {
   ChatListItem channel = forwardRow(4, u"News"_s);
-  channel.type = ChatType::CHANNEL;
-  channel.isGroup = true;
-  channel.avatarSeed = 44;
+  channel.editAbout().type = ChatType::CHANNEL;
+  channel.editAbout().isGroup = true;
+  channel.editAbout().avatarSeed = 44;
   channel.unreadCount = 7;
   ChatListItem notices = forwardRow(5, u"Notices"_s);
-  notices.workspaceNotice = true;
+  notices.editAbout().workspaceNotice = true;
   notices.unreadCount = 2;
   EXPECT_EQ(chatArgsForForwardTarget(channel),
             (ChatArgs{.chatId = 4, .title = u"News"_s, .avatarSeedId = 44, .isChannel = true}));

@@ -127,7 +127,7 @@ bool GroupInfoScreen::isMuted() const {
   const foundation::AsyncValue<ChatRows> rows = scope_.read(chatListViewRowsProvider);
   if (const auto* list = rows.valueOrNull()) {
     for (const ChatListItem& row : *list) {
-      if (row.id == chatId_) return row.muted;
+      if (row.id == chatId_) return row.muted();
     }
   }
   return false;

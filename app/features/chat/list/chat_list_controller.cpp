@@ -260,7 +260,7 @@ void ChatListController::prefetchActivityMedia(const ChatRows& current, const Ch
   const auto row = std::find_if(current.cbegin(), current.cend(),
                                 [&](const ChatListItem& r) { return r.id == event.chatId; });
   if (row == current.cend()) return;
-  const PrefetchChatKind kind = prefetchChatKindOf(row->type);
+  const PrefetchChatKind kind = prefetchChatKindOf(row->type());
   try {
     container_->read(chatListMediaPrefetchProvider)(event, kind);
   } catch (const std::exception& e) {

@@ -55,7 +55,7 @@ QCoro::Task<ChatMembershipOutcome> ChatListController::setMuted(qint64 chatId, b
   change.muted = muted;
   auto repo = repo_;
   std::function<ChatListItem(ChatListItem)> patch = [muted](ChatListItem row) {
-    row.muted = muted;
+    row.editAbout().muted = muted;
     return row;
   };
   std::function<QCoro::Task<>()> persist = [repo, chatId, change] {
@@ -69,7 +69,7 @@ QCoro::Task<ChatMembershipOutcome> ChatListController::setPinned(qint64 chatId, 
   change.pinned = pinned;
   auto repo = repo_;
   std::function<ChatListItem(ChatListItem)> patch = [pinned](ChatListItem row) {
-    row.pinned = pinned;
+    row.editAbout().pinned = pinned;
     return row;
   };
   std::function<QCoro::Task<>()> persist = [repo, chatId, change] {
@@ -146,7 +146,7 @@ void ChatListController::insertRow(const ChatListItem& row) {
   for (const ChatListItem& listed : *current) {
     if (listed.id == row.id) return;
   }
-  if (row.pinned) {
+  if (row.pinned()) {
     ChatRows next = *current;
     next.prepend(row);
     publish(std::move(next));

@@ -170,15 +170,15 @@ TEST_F(ChatListControllerTest, RefusedMembershipChangesPutTheRowBack) {
     const auto outcome = start(c.act(*controller()));
     const std::optional<ChatListItem> patched = rowOf(2);
     ASSERT_TRUE(patched);
-    EXPECT_TRUE(patched->muted || patched->pinned) << "shown at once";
+    EXPECT_TRUE(patched->muted() || patched->pinned()) << "shown at once";
     // Realtime moves the chat to the front while the request runs.
     publishUser(activity(2, 3));
     advance(1000ms);
     ASSERT_TRUE(*outcome);
     EXPECT_EQ(**outcome, c.outcome);
     EXPECT_EQ(rowIds(), QList<qint64>({2, 1})) << "put back where it is now";
-    EXPECT_FALSE(rowOf(2)->muted);
-    EXPECT_FALSE(rowOf(2)->pinned);
+    EXPECT_FALSE(rowOf(2)->muted());
+    EXPECT_FALSE(rowOf(2)->pinned());
     closeList();
   }
 }

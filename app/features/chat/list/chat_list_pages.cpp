@@ -39,7 +39,7 @@ ChatRows spliceChatsByRecency(const ChatRows& rows, const ChatRows& fetched) {
   ChatRows next = rows;
   QSet<qint64> seen = chatIdsOf(rows);
   qsizetype pinnedEnd = 0;
-  while (pinnedEnd < next.size() && next[pinnedEnd].pinned) ++pinnedEnd;
+  while (pinnedEnd < next.size() && next[pinnedEnd].pinned()) ++pinnedEnd;
   for (auto it = fetched.begin(); it != fetched.end(); ++it) {
     if (seen.contains(it->id)) continue;
     seen.insert(it->id);

@@ -9,7 +9,7 @@ namespace {
 ChatListItem chatAt(qint64 id, int minute, bool pinned = false) {
   ChatListItem row;
   row.id = id;
-  row.pinned = pinned;
+  row.editAbout().pinned = pinned;
   if (minute >= 0)
     row.lastMessageAt = foundation::DateTime::utc(2026, 3, 1, 9) + std::chrono::minutes(minute);
   return row;

@@ -207,9 +207,9 @@ void ChatListRows::paintAvatar(QPainter& p, const QRectF& box, const ChatListIte
       paintIcon(p, box, ChatRowGlyphs::sparkle, kRowsPlateGlyph, onAccent, IconStyle::fill);
       return;
     case ChatRowAvatar::workspaceNotice: {
-      const auto ws = item.workspaceId ? workspaces_.constFind(*item.workspaceId) : workspaces_.cend();
+      const auto ws = item.workspaceId() ? workspaces_.constFind(*item.workspaceId()) : workspaces_.cend();
       if (ws != workspaces_.cend() && ws->avatarUrl && !ws->avatarUrl->trimmed().isEmpty()) {
-        paintPicture(p, box, ws->name, *item.workspaceId, ws->avatarUrl, kRowsGroupRadius, view);
+        paintPicture(p, box, ws->name, *item.workspaceId(), ws->avatarUrl, kRowsGroupRadius, view);
       } else {
         paintNoticeAvatarPlate(p, box, kRowsGroupRadius, view);
       }
@@ -218,10 +218,10 @@ void ChatListRows::paintAvatar(QPainter& p, const QRectF& box, const ChatListIte
     case ChatRowAvatar::standard:
       break;
   }
-  const bool roundedSquare = item.type != ChatType::PERSONAL;
-  paintPicture(p, box, title, item.avatarSeed, item.avatarUrl,
+  const bool roundedSquare = item.type() != ChatType::PERSONAL;
+  paintPicture(p, box, title, item.avatarSeed(), item.avatarUrl(),
                roundedSquare ? std::optional<double>(kRowsGroupRadius) : std::nullopt, view);
-  if (item.peerUserId && online_.contains(*item.peerUserId)) {
+  if (item.peerUserId() && online_.contains(*item.peerUserId())) {
     const QRectF dot(box.right() - kRowsOnlineDot + 1, box.bottom() - kRowsOnlineDot + 1, kRowsOnlineDot,
                      kRowsOnlineDot);
     QPainterPath ring;

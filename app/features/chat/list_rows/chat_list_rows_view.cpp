@@ -77,7 +77,7 @@ void ChatListRowsView::followRows() {
   QSet<qint64> peers;
   for (const ChatListItem& item : rows_->items()) {
     chats.insert(item.id);
-    if (item.peerUserId) peers.insert(*item.peerUserId);
+    if (item.peerUserId()) peers.insert(*item.peerUserId());
   }
   for (auto it = draftSubscriptions_.begin(); it != draftSubscriptions_.end();) {
     if (chats.contains(it->first)) {

@@ -85,7 +85,7 @@ class ChatListRowsViewsTest : public testing::ChatListViewTestBase {
 
 TEST_F(ChatListRowsViewsTest, AClickOpensTheChatAndARightClickTheRowsSheet) {
   ChatListItem deletable = chatRow(2, u"Choir"_s);
-  deletable.canDelete = true;
+  deletable.editAbout().canDelete = true;
   auto* view = rowsView({chatRow(1, u"Anna"_s), deletable});
   const auto rect = view->listView()->rowRect(u"chat-row-2"_s);
   ASSERT_TRUE(rect.has_value());
@@ -104,7 +104,7 @@ TEST_F(ChatListRowsViewsTest, AClickOpensTheChatAndARightClickTheRowsSheet) {
 
 TEST_F(ChatListRowsViewsTest, TheArchiveScreensRowsOfferNoPinAndUndeletableChatsNoDelete) {
   ChatListItem archived = chatRow(3, u"Old"_s);
-  archived.archived = true;
+  archived.editAbout().archived = true;
   auto* view = rowsView({archived}, false);
   view->openSheetFor(3);
   EXPECT_EQ(sheetKeys(), (QStringList{u"chat-row-sheet"_s, u"chat-row-mute"_s, u"chat-row-unarchive"_s,
@@ -124,7 +124,7 @@ TEST_F(ChatListRowsViewsTest, ARefusedPinTellsThePinLimitEvenWhenTheRowIsGone) {
 
 TEST_F(ChatListRowsViewsTest, DeletingAsksFirstAndTellsWhyTheOrganisationsChatStays) {
   ChatListItem managed = chatRow(4, u"Ministry"_s);
-  managed.canDelete = true;
+  managed.editAbout().canDelete = true;
   deleteOutcome = GroupActionOutcome::chatOrgManaged;
   auto* view = rowsView({managed});
   view->openSheetFor(4);
@@ -175,7 +175,7 @@ TEST_F(ChatListRowsViewsTest, TheNotificationsSwitchFollowsTheListAndReportsARef
   EXPECT_EQ(mutes, (QList<std::pair<qint64, bool>>{{8, false}}));
   EXPECT_EQ(shownToast(), u"Couldn't complete that action."_s);
   EXPECT_FALSE(card->toggle()->isOn());  // the list did not change: the switch stays as the list says
-  muted.muted = false;
+  muted.editAbout().muted = false;
   setRows(foundation::AsyncValue<ChatRows>::data({muted}));
   EXPECT_TRUE(card->toggle()->isOn());
 }

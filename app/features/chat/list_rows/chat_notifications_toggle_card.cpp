@@ -109,7 +109,7 @@ ChatNotificationsToggleCard::ChatNotificationsToggleCard(foundation::ProviderCon
     bool muted = false;
     if (const auto* rows = value.valueOrNull()) {
       for (const ChatListItem& row : *rows) {
-        if (row.id == chatId_) muted = row.muted;
+        if (row.id == chatId_) muted = row.muted();
       }
     }
     showMuted(muted);

@@ -16,7 +16,7 @@ namespace {
 constexpr char32_t kDeleteChatGlyph = 0xE4A6;  // trash
 
 QString chatRowSheetTitle(const ChatListItem& item, const ChatListRowsStrings& s) {
-  return item.title.trimmed().isEmpty() ? s.chatRowUntitled() : item.title;
+  return item.title().trimmed().isEmpty() ? s.chatRowUntitled() : item.title();
 }
 
 QCoro::Task<> runMembershipChange(QPointer<QWidget> context,
@@ -71,19 +71,19 @@ QCoro::Task<> runChatRowAction(foundation::ProviderContainer* container, QPointe
   switch (action) {
     case ChatRowAction::pin:
     case ChatRowAction::unpin: {
-      auto running = runMembershipChange(context, actions.onPinnedChanged, !item.pinned);
+      auto running = runMembershipChange(context, actions.onPinnedChanged, !item.pinned());
       co_await running;
       break;
     }
     case ChatRowAction::mute:
     case ChatRowAction::unmute: {
-      auto running = runMembershipChange(context, actions.onMuteChanged, !item.muted);
+      auto running = runMembershipChange(context, actions.onMuteChanged, !item.muted());
       co_await running;
       break;
     }
     case ChatRowAction::archive:
     case ChatRowAction::unarchive: {
-      auto running = runMembershipChange(context, actions.onArchivedChanged, !item.archived);
+      auto running = runMembershipChange(context, actions.onArchivedChanged, !item.archived());
       co_await running;
       break;
     }
@@ -94,7 +94,7 @@ QCoro::Task<> runChatRowAction(foundation::ProviderContainer* container, QPointe
       break;
     }
     case ChatRowAction::deleteChat: {
-      if (!item.canDelete) break;
+      if (!item.canDelete()) break;
       auto deleting = confirmAndDeleteChat(context, actions.onDelete);
       co_await deleting;
       break;

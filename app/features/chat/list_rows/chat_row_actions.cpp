@@ -4,12 +4,12 @@ namespace halvoren {
 
 std::optional<ChatRowAction> chatRowLeadingAction(const ChatListItem& item, bool hasPin) {
   if (!hasPin) return std::nullopt;
-  return item.pinned ? ChatRowAction::unpin : ChatRowAction::pin;
+  return item.pinned() ? ChatRowAction::unpin : ChatRowAction::pin;
 }
 
 QList<ChatRowAction> chatRowTrailingActions(const ChatListItem& item) {
-  return {item.muted ? ChatRowAction::unmute : ChatRowAction::mute,
-          item.archived ? ChatRowAction::unarchive : ChatRowAction::archive};
+  return {item.muted() ? ChatRowAction::unmute : ChatRowAction::mute,
+          item.archived() ? ChatRowAction::unarchive : ChatRowAction::archive};
 }
 
 QList<ChatRowAction> chatRowSheetActions(const ChatListItem& item, bool hasPin) {
@@ -17,7 +17,7 @@ QList<ChatRowAction> chatRowSheetActions(const ChatListItem& item, bool hasPin) 
   if (auto pin = chatRowLeadingAction(item, hasPin)) actions.append(*pin);
   actions.append(chatRowTrailingActions(item));
   actions.append(ChatRowAction::addToFolder);
-  if (item.canDelete) actions.append(ChatRowAction::deleteChat);
+  if (item.canDelete()) actions.append(ChatRowAction::deleteChat);
   return actions;
 }
 

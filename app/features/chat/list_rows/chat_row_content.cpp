@@ -14,10 +14,10 @@ QString orIfBlank(const QString& text, const QString& fallback) {
 }
 
 ChatRowAvatar chatRowAvatarOf(const ChatListItem& item) {
-  if (item.savedSelf) return ChatRowAvatar::saved;
-  if (item.serviceChat) return ChatRowAvatar::service;
-  if (item.platformBroadcast) return ChatRowAvatar::platformBroadcast;
-  if (!item.workspaceNotice) return ChatRowAvatar::standard;
+  if (item.savedSelf()) return ChatRowAvatar::saved;
+  if (item.serviceChat()) return ChatRowAvatar::service;
+  if (item.platformBroadcast()) return ChatRowAvatar::platformBroadcast;
+  if (!item.workspaceNotice()) return ChatRowAvatar::standard;
   return ChatRowAvatar::workspaceNotice;
 }
 
@@ -30,7 +30,7 @@ ChatRowPreview chatRowPreviewOf(const ChatListItem& item, const std::optional<QS
   QString prefix;
   if (!line->isSystem) {
     prefix = item.lastMessageIsMine ? texts.rows.chatRowYou()
-                                    : senderPrefixFor(item, item.title).value_or(QString());
+                                    : senderPrefixFor(item, item.title()).value_or(QString());
   }
   return {ChatRowPreview::Kind::message, prefix, line->text};
 }
@@ -46,29 +46,29 @@ ChatRowContent chatRowContent(const ChatListItem& item, const std::optional<QStr
   ChatRowContent row;
   row.avatar = chatRowAvatarOf(item);
   // The title tests the notices chat before the announcements chat; the avatar the other way round.
-  if (item.savedSelf) {
+  if (item.savedSelf()) {
     row.title = texts.rows.chatRowSavedMessages();
-  } else if (item.serviceChat) {
+  } else if (item.serviceChat()) {
     row.title = texts.rows.chatRowServiceTitle();
     row.sealed = true;
-  } else if (item.workspaceNotice) {
-    row.title = orIfBlank(item.title, texts.rows.chatRowNoticesTitle());
+  } else if (item.workspaceNotice()) {
+    row.title = orIfBlank(item.title(), texts.rows.chatRowNoticesTitle());
     row.sealed = true;
-  } else if (item.platformBroadcast) {
-    row.title = orIfBlank(item.title, texts.rows.chatRowPlatformTitle());
+  } else if (item.platformBroadcast()) {
+    row.title = orIfBlank(item.title(), texts.rows.chatRowPlatformTitle());
     row.sealed = true;
   } else {
-    row.title = orIfBlank(item.title, texts.rows.chatRowUntitled());
-    row.channelMark = item.type == ChatType::CHANNEL;
+    row.title = orIfBlank(item.title(), texts.rows.chatRowUntitled());
+    row.channelMark = item.type() == ChatType::CHANNEL;
   }
-  row.mutedMark = item.muted;
+  row.mutedMark = item.muted();
   if (item.lastMessageAt) row.time = chatRowTimeLabel(*item.lastMessageAt, now, texts.yesterday);
   row.preview = chatRowPreviewOf(item, draft, texts);
   if (item.unreadCount > 0) {
     row.badge = item.unreadCount;
-    row.badgeMuted = item.muted;
+    row.badgeMuted = item.muted();
   } else {
-    row.pinMark = item.pinned;
+    row.pinMark = item.pinned();
   }
   return row;
 }

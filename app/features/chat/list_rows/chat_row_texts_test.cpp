@@ -46,9 +46,9 @@ TEST(ChatRowTimeLabelTest, TodayYesterdayThisYearAndOlderByTheCalendar) {
 ChatListItem itemOf(ChatType type, QString title) {
   ChatListItem item;
   item.id = 9;
-  item.type = type;
-  item.isGroup = type != ChatType::PERSONAL;
-  item.title = std::move(title);
+  item.editAbout().type = type;
+  item.editAbout().isGroup = type != ChatType::PERSONAL;
+  item.editAbout().title = std::move(title);
   item.lastMessageText = u"See you at seven"_s;
   item.lastMessageType = u"TEXT"_s;
   item.lastMessageAt = DateTime::local(2026, 12, 16, 9, 5);
@@ -66,37 +66,37 @@ TEST(ChatRowContentTest, TitlesAvatarsAndSeals) {
     bool sealed, channelMark;
   };
   const std::vector<Case> cases = {
-      {"saved messages", [](ChatListItem& i) { i.savedSelf = true; }, ChatRowAvatar::saved,
+      {"saved messages", [](ChatListItem& i) { i.editAbout().savedSelf = true; }, ChatRowAvatar::saved,
        u"Saved Messages"_s, false, false},
-      {"service chat titled anything", [](ChatListItem& i) { i.serviceChat = true; }, ChatRowAvatar::service,
-       u"Halvoren"_s, true, false},
+      {"service chat titled anything", [](ChatListItem& i) { i.editAbout().serviceChat = true; },
+       ChatRowAvatar::service, u"Halvoren"_s, true, false},
       {"blank notices chat",
        [](ChatListItem& i) {
-         i.workspaceNotice = true;
-         i.title = u" "_s;
+         i.editAbout().workspaceNotice = true;
+         i.editAbout().title = u" "_s;
        },
        ChatRowAvatar::workspaceNotice, u"Notifications"_s, true, false},
       {"blank announcements",
        [](ChatListItem& i) {
-         i.platformBroadcast = true;
-         i.title.clear();
+         i.editAbout().platformBroadcast = true;
+         i.editAbout().title.clear();
        },
        ChatRowAvatar::platformBroadcast, u"What's new in Halvoren"_s, true, false},
       // The avatar asks about the announcements first, the title about the notices first.
       {"both flags",
        [](ChatListItem& i) {
-         i.platformBroadcast = i.workspaceNotice = true;
-         i.title.clear();
+         i.editAbout().platformBroadcast = i.editAbout().workspaceNotice = true;
+         i.editAbout().title.clear();
        },
        ChatRowAvatar::platformBroadcast, u"Notifications"_s, true, false},
       {"blank group",
        [](ChatListItem& i) {
-         i.type = ChatType::GROUP;
-         i.title = u"   "_s;
+         i.editAbout().type = ChatType::GROUP;
+         i.editAbout().title = u"   "_s;
        },
        ChatRowAvatar::standard, u"Chat"_s, false, false},
-      {"channel", [](ChatListItem& i) { i.type = ChatType::CHANNEL; }, ChatRowAvatar::standard, u"Anna"_s,
-       false, true},
+      {"channel", [](ChatListItem& i) { i.editAbout().type = ChatType::CHANNEL; }, ChatRowAvatar::standard,
+       u"Anna"_s, false, true},
   };
   const ChatRowTexts en = textsIn(u"en");
   for (const Case& c : cases) {
@@ -109,7 +109,7 @@ TEST(ChatRowContentTest, TitlesAvatarsAndSeals) {
     EXPECT_EQ(row.channelMark, c.channelMark) << c.what;
   }
   ChatListItem service = itemOf(ChatType::PERSONAL, u"support"_s);
-  service.serviceChat = true;
+  service.editAbout().serviceChat = true;
   EXPECT_EQ(chatRowContent(service, std::nullopt, kNow, textsIn(u"ru")).title, u"Халвория"_s);
 }
 
@@ -188,8 +188,8 @@ TEST(ChatRowContentTest, TheCounterTakesThePinsPlaceAndIsGreyWhenMuted) {
   for (const Case& c : cases) {
     ChatListItem item = itemOf(ChatType::GROUP, u"Choir"_s);
     item.unreadCount = c.unread;
-    item.pinned = c.pinned;
-    item.muted = c.muted;
+    item.editAbout().pinned = c.pinned;
+    item.editAbout().muted = c.muted;
     const ChatRowContent row = chatRowContent(item, std::nullopt, kNow, textsIn(u"en"));
     EXPECT_EQ(row.badge, c.badge);
     EXPECT_EQ(row.badgeMuted, c.badgeMuted);
@@ -201,12 +201,12 @@ TEST(ChatRowContentTest, TheCounterTakesThePinsPlaceAndIsGreyWhenMuted) {
 
 TEST(ChatRowActionsTest, TheSheetOffersTheSwipeActionsThenFolderAndDelete) {
   ChatListItem item = itemOf(ChatType::GROUP, u"Choir"_s);
-  item.canDelete = true;
+  item.editAbout().canDelete = true;
   using A = ChatRowAction;
   EXPECT_EQ(chatRowSheetActions(item, true),
             (QList<A>{A::pin, A::mute, A::archive, A::addToFolder, A::deleteChat}));
-  item.pinned = item.muted = item.archived = true;
-  item.canDelete = false;
+  item.editAbout().pinned = item.editAbout().muted = item.editAbout().archived = true;
+  item.editAbout().canDelete = false;
   EXPECT_EQ(chatRowLeadingAction(item, true), A::unpin);
   EXPECT_EQ(chatRowTrailingActions(item), (QList<A>{A::unmute, A::unarchive}));
   // The archive screen gives no pin callback: no pin anywhere.

@@ -124,7 +124,7 @@ QCoro::Task<ChatMembershipOutcome> ArchivedChatsController::setMuted(qint64 chat
   auto alive = lifetimeToken();
   const ChatListItem remembered = rows()->at(index);
   QList<ChatListItem> changed = *rows();
-  changed[index].muted = muted;
+  changed[index].editAbout().muted = muted;
   setData(std::move(changed));
 
   ChatMembershipChange change;

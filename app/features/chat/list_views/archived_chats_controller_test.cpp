@@ -134,7 +134,7 @@ TEST_F(ArchivedChatsControllerTest, RefusedChangesPutTheArchiveBackAndAcceptedOn
     const QList<ChatListItem> now = rows();
     EXPECT_EQ(idsOf(now), c.ids);
     if (!now.isEmpty() && now[0].id == 1) {
-      EXPECT_EQ(now[0].muted, c.chatOneMuted);
+      EXPECT_EQ(now[0].muted(), c.chatOneMuted);
     }
     EXPECT_EQ(*listRefreshes, c.listRefreshes);
   }

@@ -56,7 +56,7 @@ QCoro::Task<QList<ChatListItem>> commonChats(foundation::Ref ref, qint64 userId)
 
 std::optional<ChatListItem> existingPersonalChatFor(const ChatRows& rows, qint64 userId) {
   for (const ChatListItem& row : rows) {
-    if (!row.isGroup && row.peerUserId == userId) return row;
+    if (!row.isGroup() && row.peerUserId() == userId) return row;
   }
   return std::nullopt;
 }

@@ -72,11 +72,11 @@ TEST_F(ChatListLookupsTest, ARefusedSearchFindsNothingRatherThanFailing) {
 TEST_F(ChatListLookupsTest, APersonalChatAlreadyListedIsAnsweredWithoutAskingTheServer) {
   ChatListItem group;
   group.id = 3;
-  group.isGroup = true;
-  group.peerUserId = 8;
+  group.editAbout().isGroup = true;
+  group.editAbout().peerUserId = 8;
   ChatListItem personal;
   personal.id = 5;
-  personal.peerUserId = 8;
+  personal.editAbout().peerUserId = 8;
   *loadedRows = ChatRows{group, personal};
   routes[u"GET /api/v1/chats/personal-with/9"_s] = [](const TransportRequest&) {
     return ok(envelope(chatObject(12, "PERSONAL")));

@@ -144,12 +144,12 @@ TEST_F(OpenChatThreadTest, TheLayoutChoosesBetweenTheChatsPaneAndTheChatRoute) {
 TEST_F(OpenChatThreadTest, APersonalChatOpensTheListedChatOrTheDraft) {
   ChatListItem group;
   group.id = 3;
-  group.isGroup = true;
-  group.type = ChatType::GROUP;
-  group.peerUserId = 40;
+  group.editAbout().isGroup = true;
+  group.editAbout().type = ChatType::GROUP;
+  group.editAbout().peerUserId = 40;
   ChatListItem personal;
   personal.id = 4;
-  personal.peerUserId = 40;
+  personal.editAbout().peerUserId = 40;
   personal.unreadCount = 6;
   Contact ann{.id = 1, .userId = 40, .firstName = u"Ann"_s};
   struct Case {
@@ -188,25 +188,25 @@ TEST(ChatArgsForRowTest, EachKindOfRowOpensWithItsOwnArguments) {
     ChatListItem r;
     r.id = id;
     r.unreadCount = 3;
-    r.title = u"Title"_s;
-    r.avatarUrl = u"https://cdn/a.png"_s;
-    r.avatarSeed = 77;
+    r.editAbout().title = u"Title"_s;
+    r.editAbout().avatarUrl = u"https://cdn/a.png"_s;
+    r.editAbout().avatarSeed = 77;
     return r;
   };
   ChatListItem saved = row(1);
-  saved.savedSelf = true;
+  saved.editAbout().savedSelf = true;
   ChatListItem service = row(2);
-  service.serviceChat = true;
+  service.editAbout().serviceChat = true;
   ChatListItem broadcast = row(3);
-  broadcast.platformBroadcast = true;
+  broadcast.editAbout().platformBroadcast = true;
   ChatListItem notices = row(4);
-  notices.workspaceNotice = true;
-  notices.isGroup = true;
+  notices.editAbout().workspaceNotice = true;
+  notices.editAbout().isGroup = true;
   ChatListItem channel = row(5);
-  channel.isGroup = true;
-  channel.type = ChatType::CHANNEL;
+  channel.editAbout().isGroup = true;
+  channel.editAbout().type = ChatType::CHANNEL;
   ChatListItem personal = row(6);
-  personal.peerUserId = 60;
+  personal.editAbout().peerUserId = 60;
   struct Case {
     const char* name;
     ChatListItem row;

@@ -48,7 +48,7 @@ void ServiceChatRedirectScreen::onList() {
   foundation::ProviderContainer* container = &scope_.container();
   if (list.hasValue()) {
     for (const ChatListItem& row : *list.valueOrNull()) {
-      if (!row.serviceChat) continue;
+      if (!row.serviceChat()) continue;
       ChatArgs args;
       args.chatId = row.id;
       args.unreadCount = static_cast<int>(row.unreadCount);

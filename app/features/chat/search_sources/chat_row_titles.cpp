@@ -5,9 +5,9 @@
 namespace halvoren {
 
 QString chatRowDisplayTitle(const ChatListItem& row, const ChatSearchTitles& titles) {
-  if (row.savedSelf) return titles.savedMessages;
-  if (row.serviceChat) return titles.serviceChat;
-  return row.title;
+  if (row.savedSelf()) return titles.savedMessages;
+  if (row.serviceChat()) return titles.serviceChat;
+  return row.title();
 }
 
 QString ChatRowTitleIndex::titleFor(qint64 chatId, const std::optional<QString>& wireName) const {
@@ -24,7 +24,7 @@ std::optional<QString> ChatRowTitleIndex::avatarFor(qint64 chatId,
                                                     const std::optional<QString>& wireAvatarUrl) const {
   if (wireAvatarUrl) return wireAvatarUrl;
   const auto it = rows.constFind(chatId);
-  return it != rows.cend() ? it->avatarUrl : std::nullopt;
+  return it != rows.cend() ? it->avatarUrl() : std::nullopt;
 }
 
 QCoro::Task<ChatRowTitleIndex> ChatRowTitles::load() const {

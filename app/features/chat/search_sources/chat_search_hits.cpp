@@ -15,7 +15,7 @@ SearchHit chatSearchHit(const ChatListItem& row, const AppLocalizations& texts,
                    QString::number(row.id),
                    chatRowDisplayTitle(row, titles),
                    subtitle,
-                   row.avatarUrl,
+                   row.avatarUrl(),
                    AppRoutes::chatPath(row.id),
                    {}};
 }

@@ -58,8 +58,8 @@ inline const auto chatsTabTestRowsProvider = foundation::NotifierProvider<ChatsT
 inline ChatListItem chatsTabRow(qint64 id, QString title = {}, std::optional<qint64> peer = std::nullopt) {
   ChatListItem row;
   row.id = id;
-  row.title = title.isEmpty() ? QStringLiteral("Chat %1").arg(id) : title;
-  row.peerUserId = peer;
+  row.editAbout().title = title.isEmpty() ? QStringLiteral("Chat %1").arg(id) : title;
+  row.editAbout().peerUserId = peer;
   row.lastMessageText = QStringLiteral("hello");
   row.lastMessageAt = foundation::DateTime::fromMicrosecondsSinceEpoch(1700000000000000LL, true);
   return row;

@@ -10,9 +10,9 @@ using namespace Qt::StringLiterals;
 ChatListItem chatsTabViewRow(qint64 id, QString title, QString lastText = u"hi"_s) {
   ChatListItem row;
   row.id = id;
-  row.title = std::move(title);
-  row.isGroup = true;
-  row.type = ChatType::GROUP;
+  row.editAbout().title = std::move(title);
+  row.editAbout().isGroup = true;
+  row.editAbout().type = ChatType::GROUP;
   row.lastMessageText = std::move(lastText);
   return row;
 }

@@ -77,8 +77,8 @@ TEST_F(ForwardTargetSheetTest, AContactBecomesAChatRowOnceItsChatIsCreated) {
   EXPECT_EQ(openedWith, QList<qint64>{300});
   ASSERT_EQ(picked.size(), 1);
   EXPECT_EQ(picked[0].id, 77);
-  EXPECT_EQ(picked[0].title, u"Anton"_s);
-  EXPECT_EQ(picked[0].peerUserId, std::optional<qint64>(300));
+  EXPECT_EQ(picked[0].title(), u"Anton"_s);
+  EXPECT_EQ(picked[0].peerUserId(), std::optional<qint64>(300));
   EXPECT_EQ(picked[0].unreadCount, 0);
 }
 

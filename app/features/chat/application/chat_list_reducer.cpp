@@ -1,26 +1,39 @@
 #include "app/features/chat/application/chat_list_reducer.h"
 
+#include "app/features/chat/domain/local_shared.h"
+
 #include <QtCore/QStringList>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace halvoren {
 
 namespace {
 
-// The row of a listed chat after a new message in it.
-void applyActivityTo(ChatListItem& row, const ChatActivityEvent& event, std::optional<qint64> currentUserId,
-                     const foundation::DateTime& now) {
+// Whether a new message brings the row's last-message line (else the row keeps the line it shows).
+bool bringsLine(const ChatActivityEvent& event) { return !event.preview.isEmpty() || event.messageType; }
+
+// What a row's chat's latest message sets, whatever came before it; `group`: the chat is a group or a
+// channel.
+void applyLatestMessage(ChatListItem& row, const ChatActivityEvent& event,
+                        std::optional<qint64> currentUserId, const foundation::DateTime& now, bool group) {
   const bool mine = event.senderId && event.senderId == currentUserId;
-  if (!event.preview.isEmpty() || event.messageType) {
-    row.lastMessageText = event.preview;
-    row.lastMessageType = event.messageType;
-  }
-  row.lastMessageSenderName = row.isGroup() && !mine ? event.senderName : std::nullopt;
+  row.lastMessageSenderName = group && !mine ? event.senderName : std::nullopt;
   row.unreadCount = event.unreadCount;
   row.lastMessageAt = now;
   row.lastMessageIsMine = mine;
+}
+
+// The row of a listed chat after a new message in it.
+void applyActivityTo(ChatListItem& row, const ChatActivityEvent& event, std::optional<qint64> currentUserId,
+                     const foundation::DateTime& now, bool group) {
+  if (bringsLine(event)) {
+    row.lastMessageText = event.preview;
+    row.lastMessageType = event.messageType;
+  }
+  applyLatestMessage(row, event, currentUserId, now, group);
 }
 
 bool isClear(const ChatActivityEvent& event) { return event.kind == QStringView(u"CLEAR", 5); }
@@ -40,7 +53,7 @@ ChatListPatch applyActivity(const ChatRows& rows, const ChatActivityEvent& event
   }
   if (found == rows.end()) return RefreshChatList{};
   ChatListItem row = *found;
-  applyActivityTo(row, event, currentUserId, now);
+  applyActivityTo(row, event, currentUserId, now, row.isGroup());
   return ReplaceChatList{bumpChatToFront(rows, row)};
 }
 
@@ -160,11 +173,15 @@ class ChatIdSlots {
 
 // A run of events applied in one pass. Events never add a chat and a removed chat stays removed, so where
 // every row ends up is known from the events alone: each chat an activity moved goes to the front (the one
-// moved last first), removed chats go, the others keep their order. The rows are copied once, straight to
-// their places (as shared rows: a pointer each), and the events are then applied in order, each chat's row
-// made anew at its first change and changed in place after that. The rows a burst makes are allocated
-// together, in one block that lives while any of them is listed. Costs a pointer per row, one new row per
-// changed chat and a few lookups per event, never a lookup table of every row.
+// moved last first), removed chats go, the others keep their order. What the events leave of a chat's
+// row is known from them too: its latest message, the latest one that brought a line, and whether a read
+// came after it. So the events only note that per chat; each changed row is then made once, from its row
+// before and those events, walking the old rows in order, and every row is placed straight where it goes
+// (an unchanged one as a shared row: a pointer). A burst with a profile change (which renames rows in
+// place among the other events) places the rows first and applies the events to them in order instead.
+// The rows a burst makes are allocated together, in one block that lives while any of them is listed.
+// Costs a pointer per row, one new row per changed chat and a few lookups per event, never a lookup table
+// of every row.
 class BurstOfEvents {
  public:
   BurstOfEvents(const ChatRows& rows, const QList<TimedUserRealtimeEvent>& events,
@@ -177,11 +194,10 @@ class BurstOfEvents {
     if (!findRows()) return false;
     merged.refresh = planOrder();
     if (!reordered_ && !mayChange_) return true;
-    makeMovedRows();
-    placeRows();
+    made_.emplace(std::min(chats_.size(), size_t(rows_.size())));
     // Reads of rows without a badge and profiles no row shows change nothing by themselves.
-    const bool contentChanged = applyContent();
-    listMadeRows();
+    bool contentChanged = placeRows(!hasProfile_);
+    if (hasProfile_) contentChanged = applyContent();
     if (contentChanged || reordered_) merged.rows = std::move(next_);
     return true;
   }
@@ -190,8 +206,9 @@ class BurstOfEvents {
   struct Chat {
     qsizetype source = -1;    // the row in the list as it was; -1 when not listed
     qsizetype at = -1;        // the row in the new list; -1 when gone or not listed
-    qsizetype lastMove = -1;  // the event that moved it to the front last
-    int made = -1;            // its new row in made_; -1 while unchanged
+    qsizetype lastMove = -1;  // the event that moved it to the front last: its latest message
+    qsizetype lastLine = -1;  // its latest message that brought a line; -1 for none
+    bool readAfter = false;   // a read elsewhere came after its latest message (or with none)
     bool removed = false;
   };
 
@@ -238,7 +255,9 @@ class BurstOfEvents {
   bool findRows() {
     rowChat_.assign(size_t(rows_.size()), -1);
     if (chats_.empty()) return true;
-    for (qsizetype i = 0; i < rows_.size(); ++i) {
+    const qsizetype n = rows_.size();
+    for (qsizetype i = 0; i < n; ++i) {
+      if (i + 8 < n) __builtin_prefetch(rows_.row(i + 8).get());
       const int c = index_.find(rows_[i].id);
       if (c < 0) continue;
       Chat& chat = chats_[size_t(c)];
@@ -259,13 +278,18 @@ class BurstOfEvents {
       switch (step.kind) {
         case Kind::read:
           // Whether it clears a badge shows when the rows are patched.
-          if (listed) mayChange_ = true;
+          if (listed) {
+            chat->readAfter = true;
+            mayChange_ = true;
+          }
           break;
         case Kind::message:
           if (!listed) {
             refresh = true;
           } else {
             chat->lastMove = k;
+            if (bringsLine(activity(k))) chat->lastLine = k;
+            chat->readAfter = false;
             reordered_ = true;
           }
           break;
@@ -289,61 +313,100 @@ class BurstOfEvents {
     return refresh;
   }
 
-  // The rows of the chats that move: each is made anew (a message always changes its row), copied here in
-  // the list's order, which reads the old rows one after another rather than in the events' order. The rows
-  // a burst makes are allocated together, in one block that lives while any of them is listed. A burst with
-  // a profile change (which looks at every row in place) makes each row on its own instead.
-  void makeMovedRows() {
-    if (hasProfile_) return;
-    made_ = std::make_shared<std::vector<ChatListItem>>();
-    made_->reserve(chats_.size());  // never grows past: what is made stays where it is
-    if (!reordered_) return;
-    const qsizetype n = rows_.size();
-    for (qsizetype i = 0; i < n; ++i) {
-      // The rows ahead and what they share are read soon: ask for them while this one is copied.
-      if (i + 8 < n) __builtin_prefetch(rows_.row(i + 8).get());
-      if (i + 4 < n) __builtin_prefetch(&rows_[i + 4].about());
-      const int c = rowChat_[size_t(i)];
-      if (c < 0) continue;
-      const Chat& chat = chats_[size_t(c)];
-      if (chat.lastMove >= 0 && !chat.removed) newRow(c);
+  const ChatActivityEvent& activity(qsizetype k) const {
+    return std::get<ChatActivityEvent>(events_[k].event);
+  }
+
+  // The events a chat's new row is made from.
+  void prefetchEvents(const Chat& chat) const {
+    for (const qsizetype k : {chat.lastMove, chat.lastLine}) {
+      if (k < 0) continue;
+      const auto* at = reinterpret_cast<const char*>(&events_[k]);
+      for (size_t line = 0; line < sizeof(TimedUserRealtimeEvent); line += 64) __builtin_prefetch(at + line);
     }
-    placedMade_ = made_->size();
   }
 
-  // A new row for chat `c`, a copy of its row in the old list.
-  ChatListItem& newRow(int c) {
-    Chat& chat = chats_[size_t(c)];
-    chat.made = int(made_->size());
-    return made_->emplace_back(rows_[chat.source]);
+  // A new row for the chat from its row before its messages and what the events noted.
+  ChatRows::Row rowAfterMessages(const ChatListItem& before, const Chat& chat) {
+    ChatRows::Row made = made_->make(before.withoutMessage());
+    ChatListItem& row = made.edit();  // its only handle: in place
+    row.lastMessageId = before.lastMessageId;
+    if (chat.lastLine >= 0) {
+      const ChatActivityEvent& line = activity(chat.lastLine);
+      row.lastMessageText = line.preview;
+      row.lastMessageType = line.messageType;
+    } else {
+      row.lastMessageText = before.lastMessageText;
+      row.lastMessageType = before.lastMessageType;
+    }
+    applyLatestMessage(row, activity(chat.lastMove), me_, events_[chat.lastMove].receivedAt,
+                       before.isGroup());
+    if (chat.readAfter) row.unreadCount = 0;
+    return made;
   }
 
-  ChatRows::Row madeRow(const Chat& chat) const { return ChatRows::Row(made_, &(*made_)[size_t(chat.made)]); }
-
-  void placeRows() {
+  // Every row in its place: the chats that moved, the one moved last first, then the others in their order.
+  // With `make`, each row the events change is made as it is placed, from its row before them and what the
+  // events noted, else every row is placed as it was. True when a read cleared a badge.
+  bool placeRows(bool make) {
     next_.reserve(rows_.size());
-    // The chat moved last is first: the events from the last, each chat at its last move.
+    // The events from the last, each chat at its last move.
     for (qsizetype k = events_.size() - 1; k >= 0; --k) {
+      if (make) prefetchMoveAhead(k);
       const int c = steps_[size_t(k)].chat;
       if (c < 0) continue;
       Chat& chat = chats_[size_t(c)];
       if (chat.lastMove != k || chat.removed) continue;
       chat.at = next_.size();
-      next_.append(chat.made >= 0 ? madeRow(chat) : rows_.row(chat.source));
+      if (make) {
+        next_.append(rowAfterMessages(rows_[chat.source], chat));
+      } else {
+        next_.append(rows_.row(chat.source));
+      }
     }
-    for (qsizetype i = 0; i < rows_.size(); ++i) {
+    bool cleared = false;
+    const qsizetype n = rows_.size();
+    for (qsizetype i = 0; i < n; ++i) {
+      if (i + 8 < n) __builtin_prefetch(rows_.row(i + 8).get());
       const int c = rowChat_[size_t(i)];
       if (c >= 0) {
         Chat& chat = chats_[size_t(c)];
         if (chat.removed || chat.lastMove >= 0) continue;
         chat.at = next_.size();
+        if (make && chat.readAfter && rows_[i].unreadCount != 0) {
+          ChatRows::Row read = made_->make(rows_[i]);
+          read.edit().unreadCount = 0;
+          next_.append(std::move(read));
+          cleared = true;
+          continue;
+        }
       }
       next_.append(rows_.row(i));
     }
+    return cleared;
   }
 
-  // The events in order on the rows in their new places (a chat still listed was listed all along); true
-  // when a read or a profile changed a row.
+  // Moved rows are made in the events' order, which is not the rows' order: ask ahead for the row a move
+  // some events earlier makes, and for what it shares once that row is in.
+  void prefetchMoveAhead(qsizetype k) const {
+    if (const Chat* ahead = moveAt(k - 8)) {
+      __builtin_prefetch(rows_.row(ahead->source).get());
+      prefetchEvents(*ahead);
+    }
+    if (const Chat* ahead = moveAt(k - 4)) __builtin_prefetch(&rows_[ahead->source].about());
+  }
+
+  // The chat event `k` moves last; none when it moves none (or `k` is before the first).
+  const Chat* moveAt(qsizetype k) const {
+    if (k < 0) return nullptr;
+    const int c = steps_[size_t(k)].chat;
+    if (c < 0) return nullptr;
+    const Chat& chat = chats_[size_t(c)];
+    return chat.lastMove == k && !chat.removed ? &chat : nullptr;
+  }
+
+  // The events in order on the rows in their new places (a chat still listed was listed all along), in a
+  // burst with a profile change; true when a read or a profile changed a row.
   bool applyContent() {
     bool contentChanged = false;
     for (qsizetype k = 0; k < events_.size(); ++k) {
@@ -351,8 +414,8 @@ class BurstOfEvents {
       if (step.kind == Kind::message || step.kind == Kind::read) {
         if (chats_[size_t(step.chat)].at < 0) continue;
         if (step.kind == Kind::message) {
-          const auto& activity = std::get<ChatActivityEvent>(events_[k].event);
-          applyActivityTo(changedRow(step.chat), activity, me_, events_[k].receivedAt);
+          ChatListItem& row = changedRow(step.chat);
+          applyActivityTo(row, activity(k), me_, events_[k].receivedAt, row.isGroup());
         } else if (currentRow(step.chat).unreadCount != 0) {
           changedRow(step.chat).unreadCount = 0;
           contentChanged = true;
@@ -372,27 +435,13 @@ class BurstOfEvents {
   }
 
   // The chat's row as the events so far left it.
-  const ChatListItem& currentRow(int c) const {
-    const Chat& chat = chats_[size_t(c)];
-    if (chat.made >= 0) return (*made_)[size_t(chat.made)];
-    // Unchanged so far; a burst with a profile change changes its rows in place.
-    return hasProfile_ ? next_[chat.at] : rows_[chat.source];
-  }
+  const ChatListItem& currentRow(int c) const { return next_[chats_[size_t(c)].at]; }
 
-  // The chat's row to change: made at its first change.
+  // The chat's row to change: made at its first change, the new list's own after that.
   ChatListItem& changedRow(int c) {
-    const Chat& chat = chats_[size_t(c)];
-    if (hasProfile_) return next_.edit(chat.at);
-    if (chat.made < 0) return newRow(c);
-    return (*made_)[size_t(chat.made)];
-  }
-
-  // The rows made after the rows were placed (reads that cleared a badge), in their places.
-  void listMadeRows() {
-    if (!made_ || made_->size() == placedMade_) return;
-    for (const Chat& chat : chats_) {
-      if (chat.made >= int(placedMade_)) next_.replace(chat.at, madeRow(chat));
-    }
+    const qsizetype at = chats_[size_t(c)].at;
+    if (!next_.row(at).unique()) next_.replace(at, made_->make(next_[at]));
+    return next_.edit(at);
   }
 
   const ChatRows& rows_;
@@ -403,8 +452,7 @@ class BurstOfEvents {
   std::vector<Step> steps_;   // per event
   std::vector<int> rowChat_;  // per old row: its chat, -1 when no event names it
   ChatRows next_;
-  std::shared_ptr<std::vector<ChatListItem>> made_;  // the rows made, one per changed chat
-  size_t placedMade_ = 0;                            // how many of them were placed with the rows
+  std::optional<LocalSharedBlock<ChatListItem>> made_;  // the rows made, one per changed chat
   bool hasProfile_ = false;
   bool reordered_ = false;  // a chat moved to the front or went
   bool mayChange_ = false;  // a read of a listed chat or a profile: changes only when a row shows it

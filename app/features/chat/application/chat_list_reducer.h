@@ -16,7 +16,7 @@
 //   if (merged.rows) setRows(*merged.rows);
 //   if (merged.refresh) refreshSoon();
 //
-// Pure; any thread.
+// Pure; on the UI thread, where the rows live (they are shared through counts that are not atomic).
 #pragma once
 
 #include "app/core/realtime/user_realtime_event.h"

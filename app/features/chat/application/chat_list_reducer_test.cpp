@@ -244,20 +244,25 @@ TEST(ChatListReducerTest, ARunOfEventsAppliedAtOnceMatchesThemOneByOne) {
 }
 
 // Long runs over many rows: every kind of event, chats moved many times, reads before and after moves,
-// removals followed by activity, peers renamed between moves; the run at once must give what the events give
-// one by one.
+// removals followed by activity, peers renamed between moves (or, without renames, messages that bring no
+// line); the run at once must give what the events give one by one, and keep every row it left as it was.
 TEST(ChatListReducerTest, LongMixedRunsMatchThemOneByOne) {
   struct Case {
     const char* name;
     int rows;
     int events;
     quint32 seed;
+    bool renames = true;
   };
   const Case cases[] = {
       {"few rows, many events each", 8, 200, 1},
       {"many rows, a few events each", 120, 300, 2},
       {"more events than rows", 40, 400, 3},
       {"a long run over a mid-sized list", 30, 150, 4},
+      {"few rows, many events each, no renames", 8, 200, 5, false},
+      {"many rows, a few events each, no renames", 120, 300, 6, false},
+      {"more events than rows, no renames", 40, 400, 7, false},
+      {"a short run, no renames", 12, 20, 8, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -293,6 +298,10 @@ TEST(ChatListReducerTest, LongMixedRunsMatchThemOneByOne) {
           if (next(4) != 0) event = activity(chatId, 1, u"x"_s, u"TEXT"_s);  // removals are rarer
           break;
         case 3:
+          if (!c.renames) {
+            event = activity(chatId, qint64(next(3)), QString(), std::nullopt);
+            break;
+          }
           event = UserProfileChangedEvent{.userId = 500 + qint64(next(6)),
                                           .firstName = u"Name "_s + QString::number(next(3)),
                                           .avatarUrl = next(2) ? std::optional(u"a.png"_s) : std::nullopt};
@@ -320,6 +329,12 @@ TEST(ChatListReducerTest, LongMixedRunsMatchThemOneByOne) {
     if (merged.rows) {
       EXPECT_EQ(idsOf(*merged.rows), idsOf(expected));
       EXPECT_EQ(*merged.rows, expected);
+      for (qsizetype i = 0; i < merged.rows->size(); ++i) {
+        const qsizetype was = rows.indexOf(merged.rows->at(i).id);
+        if (was >= 0 && merged.rows->at(i) == rows[was]) {
+          EXPECT_TRUE(merged.rows->sameRow(i, rows, was)) << "an unchanged row is the very row: " << i;
+        }
+      }
     }
   }
 }

@@ -31,15 +31,6 @@ std::optional<QString> lastSenderName(const api::ChatListItemResponse& row,
 
 }  // namespace
 
-ChatListItem::About& ChatListItem::editAbout() {
-  if (!about_) {
-    about_ = std::make_shared<About>();
-  } else if (about_.use_count() != 1) {
-    about_ = std::make_shared<About>(*about_);
-  }
-  return *about_;
-}
-
 const ChatListItem::About& ChatListItem::noAbout() {
   static const About none;
   return none;

@@ -12,15 +12,16 @@
 //   read.editAbout().muted = true;         // now `read` has a chat's part of its own
 //   item.title();                          // the chat's fields read through accessors
 //
-// A plain value, equal by value; any thread.
+// A plain value, equal by value. The chat's part is shared through a count that is not atomic
+// (local_shared.h): rows are copied and dropped on the UI thread only.
 #pragma once
 
+#include "app/features/chat/domain/local_shared.h"
 #include "foundation/time/date_time.h"
 #include "halvoren_api/model/chats_models.h"
 
 #include <QtCore/QString>
 
-#include <memory>
 #include <optional>
 
 namespace halvoren {
@@ -61,7 +62,15 @@ struct ChatListItem {
 
   const About& about() const { return about_ ? *about_ : noAbout(); }
   // The chat's part to change: made this row's own first when another row shares it.
-  About& editAbout();
+  About& editAbout() { return about_.edit(); }
+  // The same chat (its id and its shared part) without a badge or a last message: what a row made anew
+  // from events starts from, so that no field is copied only to be written over.
+  ChatListItem withoutMessage() const {
+    ChatListItem row;
+    row.id = id;
+    row.about_ = about_;
+    return row;
+  }
   // Whether the two rows share one chat's part (so it is equal without comparing).
   bool sharesAbout(const ChatListItem& other) const { return about_ == other.about_; }
 
@@ -89,7 +98,7 @@ struct ChatListItem {
  private:
   static const About& noAbout();
 
-  std::shared_ptr<About> about_;  // none: all defaults; never changed while shared
+  LocalShared<About> about_;  // none: all defaults; never changed while shared
 };
 
 struct ChatListPreview {

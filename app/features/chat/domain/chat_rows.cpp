@@ -27,10 +27,8 @@ QList<ChatListItem> ChatRows::toList() const {
 }
 
 ChatListItem& ChatRows::edit(qsizetype i) {
-  Row& row = rows_[i];  // detaches the list from its copies
-  // Every row is made writable (makeRow); one that only this list holds may change in place.
-  if (row.use_count() != 1) row = makeRow(*row);
-  return const_cast<ChatListItem&>(*row);
+  // Detaches the list from its copies; a row that only this list holds changes in place.
+  return rows_[i].edit();
 }
 
 bool ChatRows::operator==(const ChatRows& other) const {

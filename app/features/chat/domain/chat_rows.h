@@ -10,8 +10,9 @@
 //   next.replace(1, read);                            // a new row for b; a is still shared
 //   next.sameRow(0, rows, 0);                         // true
 //
-// Equality is by value (a shared row is equal without looking at it). Rows never change once made; the
-// list is a plain value, any thread.
+// Equality is by value (a shared row is equal without looking at it). Rows never change while shared. Rows
+// are shared through a count that is not atomic (local_shared.h): a list, its copies and its rows are made,
+// read and dropped on the UI thread only.
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
@@ -20,15 +21,14 @@
 
 #include <initializer_list>
 #include <iterator>
-#include <memory>
 
 namespace halvoren {
 
 class ChatRows {
  public:
-  using Row = std::shared_ptr<const ChatListItem>;
-  // A new row of its own (made writable, so that edit may change it while it is not shared).
-  static Row makeRow(const ChatListItem& row) { return std::make_shared<ChatListItem>(row); }
+  using Row = LocalShared<ChatListItem>;
+  // A new row of its own.
+  static Row makeRow(const ChatListItem& row) { return Row::make(row); }
 
   // Walks the rows as values.
   class const_iterator {

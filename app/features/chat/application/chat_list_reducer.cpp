@@ -15,25 +15,27 @@ namespace {
 // Whether a new message brings the row's last-message line (else the row keeps the line it shows).
 bool bringsLine(const ChatActivityEvent& event) { return !event.preview.isEmpty() || event.messageType; }
 
-// What a row's chat's latest message sets, whatever came before it; `group`: the chat is a group or a
-// channel.
-void applyLatestMessage(ChatListItem& row, const ChatActivityEvent& event,
-                        std::optional<qint64> currentUserId, const foundation::DateTime& now, bool group) {
-  const bool mine = event.senderId && event.senderId == currentUserId;
-  row.lastMessageSenderName = group && !mine ? event.senderName : std::nullopt;
-  row.unreadCount = event.unreadCount;
-  row.lastMessageAt = now;
-  row.lastMessageIsMine = mine;
+bool sentByMe(const ChatActivityEvent& event, std::optional<qint64> currentUserId) {
+  return event.senderId && event.senderId == currentUserId;
 }
 
-// The row of a listed chat after a new message in it.
+// The sender a row names for its latest message: another member in a group or a channel (`group`).
+std::optional<QString> senderShown(const ChatActivityEvent& event, bool mine, bool group) {
+  return group && !mine ? event.senderName : std::nullopt;
+}
+
+// The row of a listed chat after a new message in it; `group`: the chat is a group or a channel.
 void applyActivityTo(ChatListItem& row, const ChatActivityEvent& event, std::optional<qint64> currentUserId,
                      const foundation::DateTime& now, bool group) {
   if (bringsLine(event)) {
     row.lastMessageText = event.preview;
     row.lastMessageType = event.messageType;
   }
-  applyLatestMessage(row, event, currentUserId, now, group);
+  const bool mine = sentByMe(event, currentUserId);
+  row.lastMessageSenderName = senderShown(event, mine, group);
+  row.unreadCount = event.unreadCount;
+  row.lastMessageAt = now;
+  row.lastMessageIsMine = mine;
 }
 
 bool isClear(const ChatActivityEvent& event) { return event.kind == QStringView(u"CLEAR", 5); }
@@ -203,12 +205,13 @@ class BurstOfEvents {
   }
 
  private:
+  // Indices as ints: what a burst looks up per event stays small.
   struct Chat {
-    qsizetype source = -1;    // the row in the list as it was; -1 when not listed
-    qsizetype at = -1;        // the row in the new list; -1 when gone or not listed
-    qsizetype lastMove = -1;  // the event that moved it to the front last: its latest message
-    qsizetype lastLine = -1;  // its latest message that brought a line; -1 for none
-    bool readAfter = false;   // a read elsewhere came after its latest message (or with none)
+    int source = -1;         // the row in the list as it was; -1 when not listed
+    int at = -1;             // the row in the new list; -1 when gone or not listed
+    int lastMove = -1;       // the event that moved it to the front last: its latest message
+    int lastLine = -1;       // its latest message that brought a line; -1 for none
+    bool readAfter = false;  // a read elsewhere came after its latest message (or with none)
     bool removed = false;
   };
 
@@ -217,11 +220,13 @@ class BurstOfEvents {
   struct Step {
     int chat = -1;  // the chat the event names (0 until it is known); -1 for none
     Kind kind = Kind::other;
+    bool line = false;  // a message that brings a line
   };
 
   static Step stepOf(const UserRealtimeEvent& event) {
     if (const auto* activity = std::get_if<ChatActivityEvent>(&event)) {
-      return {0, isClear(*activity) ? Kind::read : Kind::message};
+      if (isClear(*activity)) return {0, Kind::read};
+      return {0, Kind::message, bringsLine(*activity)};
     }
     if (std::holds_alternative<ChatRemovedEvent>(event)) return {0, Kind::removed};
     if (std::holds_alternative<UserProfileChangedEvent>(event)) return {-1, Kind::profile};
@@ -262,7 +267,7 @@ class BurstOfEvents {
       if (c < 0) continue;
       Chat& chat = chats_[size_t(c)];
       if (chat.source >= 0) return false;
-      chat.source = i;
+      chat.source = int(i);
       rowChat_[size_t(i)] = c;
     }
     return true;
@@ -287,8 +292,8 @@ class BurstOfEvents {
           if (!listed) {
             refresh = true;
           } else {
-            chat->lastMove = k;
-            if (bringsLine(activity(k))) chat->lastLine = k;
+            chat->lastMove = int(k);
+            if (step.line) chat->lastLine = int(k);
             chat->readAfter = false;
             reordered_ = true;
           }
@@ -317,32 +322,28 @@ class BurstOfEvents {
     return std::get<ChatActivityEvent>(events_[k].event);
   }
 
-  // The events a chat's new row is made from.
-  void prefetchEvents(const Chat& chat) const {
-    for (const qsizetype k : {chat.lastMove, chat.lastLine}) {
+  // The row a moved chat's new row is made from, and the events it takes.
+  void prefetchMove(const Chat& chat) const {
+    __builtin_prefetch(rows_.row(chat.source).get());
+    for (const int k : {chat.lastMove, chat.lastLine}) {
       if (k < 0) continue;
       const auto* at = reinterpret_cast<const char*>(&events_[k]);
       for (size_t line = 0; line < sizeof(TimedUserRealtimeEvent); line += 64) __builtin_prefetch(at + line);
     }
   }
 
-  // A new row for the chat from its row before its messages and what the events noted.
+  // A new row for the chat, made in one go from its row before its messages and what the events noted:
+  // what its latest message sets, the line of the latest one that brought one (else the row's own), no
+  // badge after a read, and the row's last message id (which stays until the next server page).
   ChatRows::Row rowAfterMessages(const ChatListItem& before, const Chat& chat) {
-    ChatRows::Row made = made_->make(before.withoutMessage());
-    ChatListItem& row = made.edit();  // its only handle: in place
-    row.lastMessageId = before.lastMessageId;
-    if (chat.lastLine >= 0) {
-      const ChatActivityEvent& line = activity(chat.lastLine);
-      row.lastMessageText = line.preview;
-      row.lastMessageType = line.messageType;
-    } else {
-      row.lastMessageText = before.lastMessageText;
-      row.lastMessageType = before.lastMessageType;
-    }
-    applyLatestMessage(row, activity(chat.lastMove), me_, events_[chat.lastMove].receivedAt,
-                       before.isGroup());
-    if (chat.readAfter) row.unreadCount = 0;
-    return made;
+    const ChatActivityEvent& last = activity(chat.lastMove);
+    const ChatActivityEvent* line = chat.lastLine >= 0 ? &activity(chat.lastLine) : nullptr;
+    const bool mine = sentByMe(last, me_);
+    return made_->make(before, chat.readAfter ? 0 : last.unreadCount, before.lastMessageId,
+                       events_[chat.lastMove].receivedAt, mine,
+                       line ? std::optional<QString>(line->preview) : before.lastMessageText,
+                       line ? line->messageType : before.lastMessageType,
+                       senderShown(last, mine, before.isGroup()));
   }
 
   // Every row in its place: the chats that moved, the one moved last first, then the others in their order.
@@ -351,18 +352,27 @@ class BurstOfEvents {
   bool placeRows(bool make) {
     next_.reserve(rows_.size());
     // The events from the last, each chat at its last move.
+    std::vector<int> moved;
+    moved.reserve(chats_.size());
     for (qsizetype k = events_.size() - 1; k >= 0; --k) {
-      if (make) prefetchMoveAhead(k);
       const int c = steps_[size_t(k)].chat;
       if (c < 0) continue;
-      Chat& chat = chats_[size_t(c)];
-      if (chat.lastMove != k || chat.removed) continue;
-      chat.at = next_.size();
-      if (make) {
-        next_.append(rowAfterMessages(rows_[chat.source], chat));
-      } else {
+      const Chat& chat = chats_[size_t(c)];
+      if (chat.lastMove == k && !chat.removed) moved.push_back(c);
+    }
+    const size_t front = moved.size();
+    for (size_t j = 0; j < front; ++j) {
+      Chat& chat = chats_[size_t(moved[j])];
+      chat.at = int(next_.size());
+      if (!make) {
         next_.append(rows_.row(chat.source));
+        continue;
       }
+      // Moved rows are made in the events' order, not the rows': ask ahead for the rows soon made, the
+      // events they are made from, and what they share once they are in.
+      if (j + 8 < front) prefetchMove(chats_[size_t(moved[j + 8])]);
+      if (j + 4 < front) __builtin_prefetch(&rows_[chats_[size_t(moved[j + 4])].source].about());
+      next_.append(rowAfterMessages(rows_[chat.source], chat));
     }
     bool cleared = false;
     const qsizetype n = rows_.size();
@@ -372,7 +382,7 @@ class BurstOfEvents {
       if (c >= 0) {
         Chat& chat = chats_[size_t(c)];
         if (chat.removed || chat.lastMove >= 0) continue;
-        chat.at = next_.size();
+        chat.at = int(next_.size());
         if (make && chat.readAfter && rows_[i].unreadCount != 0) {
           ChatRows::Row read = made_->make(rows_[i]);
           read.edit().unreadCount = 0;
@@ -384,25 +394,6 @@ class BurstOfEvents {
       next_.append(rows_.row(i));
     }
     return cleared;
-  }
-
-  // Moved rows are made in the events' order, which is not the rows' order: ask ahead for the row a move
-  // some events earlier makes, and for what it shares once that row is in.
-  void prefetchMoveAhead(qsizetype k) const {
-    if (const Chat* ahead = moveAt(k - 8)) {
-      __builtin_prefetch(rows_.row(ahead->source).get());
-      prefetchEvents(*ahead);
-    }
-    if (const Chat* ahead = moveAt(k - 4)) __builtin_prefetch(&rows_[ahead->source].about());
-  }
-
-  // The chat event `k` moves last; none when it moves none (or `k` is before the first).
-  const Chat* moveAt(qsizetype k) const {
-    if (k < 0) return nullptr;
-    const int c = steps_[size_t(k)].chat;
-    if (c < 0) return nullptr;
-    const Chat& chat = chats_[size_t(c)];
-    return chat.lastMove == k && !chat.removed ? &chat : nullptr;
   }
 
   // The events in order on the rows in their new places (a chat still listed was listed all along), in a

@@ -23,6 +23,7 @@
 #include <QtCore/QString>
 
 #include <optional>
+#include <utility>
 
 namespace halvoren {
 
@@ -51,6 +52,23 @@ struct ChatListItem {
     bool operator==(const About&) const = default;
   };
 
+  ChatListItem() = default;
+  // The row of `chat` (its id and its shared part) with this badge and last message, each field made once:
+  // how a row made anew from events starts, with nothing copied only to be written over.
+  ChatListItem(const ChatListItem& chat, qint64 unread, std::optional<qint64> messageId,
+               std::optional<foundation::DateTime> messageAt, bool messageIsMine,
+               std::optional<QString> messageText, std::optional<QString> messageType,
+               std::optional<QString> messageSenderName)
+      : id(chat.id),
+        unreadCount(unread),
+        lastMessageId(messageId),
+        lastMessageAt(messageAt),
+        lastMessageIsMine(messageIsMine),
+        lastMessageText(std::move(messageText)),
+        lastMessageType(std::move(messageType)),
+        lastMessageSenderName(std::move(messageSenderName)),
+        about_(chat.about_) {}
+
   qint64 id = 0;
   qint64 unreadCount = 0;
   std::optional<qint64> lastMessageId;
@@ -63,14 +81,6 @@ struct ChatListItem {
   const About& about() const { return about_ ? *about_ : noAbout(); }
   // The chat's part to change: made this row's own first when another row shares it.
   About& editAbout() { return about_.edit(); }
-  // The same chat (its id and its shared part) without a badge or a last message: what a row made anew
-  // from events starts from, so that no field is copied only to be written over.
-  ChatListItem withoutMessage() const {
-    ChatListItem row;
-    row.id = id;
-    row.about_ = about_;
-    return row;
-  }
   // Whether the two rows share one chat's part (so it is equal without comparing).
   bool sharesAbout(const ChatListItem& other) const { return about_ == other.about_; }
 

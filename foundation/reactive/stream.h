@@ -99,11 +99,13 @@ class ErasedStreamCore : public std::enable_shared_from_this<ErasedStreamCore> {
 
   // Throws StateError once the stream is closed.
   void add(ErasedStreamEvent event);
-  void addError(std::exception_ptr error) { add({ErasedStreamEvent::Kind::Error, nullptr, std::move(error)}); }
+  void addError(std::exception_ptr error) {
+    add({ErasedStreamEvent::Kind::Error, nullptr, std::move(error)});
+  }
   void addDone() { add({ErasedStreamEvent::Kind::Done, nullptr, nullptr}); }
 
-  Subscription listen(std::function<void(const void*)> onData, std::function<void(std::exception_ptr)> onError,
-                      std::function<void()> onDone);
+  Subscription listen(std::function<void(const void*)> onData,
+                      std::function<void(std::exception_ptr)> onError, std::function<void()> onDone);
 
   void removeListener(ErasedStreamListener* listener);
   void listenerPaused();
@@ -127,8 +129,8 @@ class StreamCore final : public ErasedStreamCore {
     add({ErasedStreamEvent::Kind::Data, std::make_shared<const T>(std::move(value)), nullptr});
   }
 
-  Subscription listenTyped(std::function<void(const T&)> onData, std::function<void(std::exception_ptr)> onError,
-                           std::function<void()> onDone) {
+  Subscription listenTyped(std::function<void(const T&)> onData,
+                           std::function<void(std::exception_ptr)> onError, std::function<void()> onDone) {
     std::function<void(const void*)> erased;
     if (onData) {
       erased = [f = std::move(onData)](const void* value) { f(*static_cast<const T*>(value)); };

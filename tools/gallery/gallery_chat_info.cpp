@@ -229,9 +229,6 @@ struct ChatInfoSample {
   ParticipantCapabilitiesState capabilities;
 };
 
-QCoro::Task<> infoNoop() { co_return; }
-QCoro::Task<ChatMembershipOutcome> infoMuted() { co_return ChatMembershipOutcome::success; }
-
 std::vector<foundation::Override> infoOverrides(const QString& language, const ChatInfoSample& sample) {
   std::vector<foundation::Route> routes;
   for (const auto& p : {u"/home"_s, u"/chat/:chatId"_s}) {
@@ -247,8 +244,8 @@ std::vector<foundation::Override> infoOverrides(const QString& language, const C
   row.editAbout().isGroup = true;
   row.editAbout().title = sample.group.conversation->name.value_or(QString());
   ChatListViewOps ops;
-  ops.setMuted = [](qint64, bool) { return infoMuted(); };
-  ops.ensureFoldersSeeded = ops.loadMoreChats = [] { return infoNoop(); };
+  ops.setMuted = [](qint64, bool) { return galleryDone(ChatMembershipOutcome::success); };
+  ops.ensureFoldersSeeded = ops.loadMoreChats = [] { return galleryDone(); };
   ops.hasMoreChats = [] { return false; };
   auto publications = std::make_shared<foundation::StreamController<foundation::CentrifugoPublication>>();
   const QList<AvailableChannel> available = infoAvailable(language);
@@ -326,7 +323,6 @@ GalleryEntry infoEntry(const QString& name, const QString& language, QSize size,
           }};
 }
 
-QCoro::Task<> infoAwaitSheet(QCoro::Task<> shown) { co_await shown; }
 QCoro::Task<bool> infoAnswer() { co_return true; }
 
 GalleryEntry infoInviteEntry(const QString& name, const QString& language, QSize size) {
@@ -349,7 +345,7 @@ GalleryEntry infoInviteEntry(const QString& name, const QString& language, QSize
                              .onRevoke = [](qint64) { return infoAnswer(); }});
               return view;
             };
-            foundation::spawn(infoAwaitSheet(showInviteLinkSheet(host, build, title)), u"[Gallery]"_s);
+            foundation::spawn(awaitSheet(showInviteLinkSheet(host, build, title)), u"[Gallery]"_s);
             infoFlush();
           }};
 }

@@ -102,23 +102,16 @@ QList<Contact> chatsTabContacts(const QString& language) {
   return contacts;
 }
 
-QCoro::Task<> chatsTabNoop() { co_return; }
-
-template <typename T>
-QCoro::Task<> chatsTabAwaitSheet(QCoro::Task<T> shown) {
-  co_await shown;
-}
-QCoro::Task<ChatMembershipOutcome> chatsTabOutcome() { co_return ChatMembershipOutcome::success; }
 QCoro::Task<GroupActionOutcome> chatsTabDeleted() { co_return GroupActionOutcome::chatDeleted; }
 
 ChatsTabOps chatsTabSampleOps() {
   ChatsTabOps o;
   o.refresh = o.silentRefresh = o.loadMore = o.searchFurther =
-      o.refreshArchive = [] { return chatsTabNoop(); };
+      o.refreshArchive = [] { return galleryDone(); };
   o.noteSearchActive = [](bool) {};
   o.noteRowCapacity = [](int) {};
-  o.setMuted = o.setPinned = [](qint64, bool) { return chatsTabOutcome(); };
-  o.archive = [](qint64) { return chatsTabOutcome(); };
+  o.setMuted = o.setPinned = [](qint64, bool) { return galleryDone(ChatMembershipOutcome::success); };
+  o.archive = [](qint64) { return galleryDone(ChatMembershipOutcome::success); };
   o.deleteChat = [](qint64) { return chatsTabDeleted(); };
   return o;
 }
@@ -217,7 +210,7 @@ GalleryEntry chatsPaneEntry(const QString& name, const QString& language, QSize 
 GalleryEntry chatsComposeEntry(const QString& language) {
   return {u"chats-compose-"_s + language, {420, 810}, [language](QWidget* stage) {
             auto* host = chatsTabHostOn(stage, language, chatsTabOverrides(language));
-            foundation::spawn(chatsTabAwaitSheet(showComposeMessageSheet(host, &host->container(), [] {})),
+            foundation::spawn(awaitSheet(showComposeMessageSheet(host, &host->container(), [] {})),
                               u"[Gallery]"_s);
           }};
 }
@@ -226,7 +219,7 @@ GalleryEntry chatsForwardEntry(const QString& language) {
   return {u"chats-forward-"_s + language, {420, 810}, [language](QWidget* stage) {
             auto* host = chatsTabHostOn(stage, language, chatsTabOverrides(language));
             foundation::spawn(
-                chatsTabAwaitSheet(showForwardTargetSheet(host, &host->container(), {.excludeChatId = 2})),
+                awaitSheet(showForwardTargetSheet(host, &host->container(), {.excludeChatId = 2})),
                 u"[Gallery]"_s);
           }};
 }

@@ -1,6 +1,7 @@
 // Small helpers the gallery's area files share: the padded column and row most stages lay their controls out
-// in, the language test of entries built in English and Russian, the moment sample data is shown at, and the
-// host widget that owns the provider container of the views it holds.
+// in, the language test of entries built in English and Russian, the moment sample data is shown at, the
+// tasks sample operations finish with at once, and the host widget that owns the provider container of the
+// views it holds.
 //
 //   auto* c = stageColumn(stage);
 //   auto* host = new GalleryContainerHost(std::move(overrides), stage);
@@ -9,6 +10,7 @@
 // UI thread only.
 #pragma once
 
+#include "foundation/async/task.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/time/date_time.h"
 
@@ -41,6 +43,21 @@ inline QHBoxLayout* stageRow(QVBoxLayout* parent) {
 inline const foundation::DateTime kGalleryNow = foundation::DateTime::local(2026, 12, 16, 15, 0);
 
 inline bool isRussian(const QString& language) { return language == QLatin1String("ru"); }
+
+// A task that finishes at once: a sample operation with nothing to do.
+inline QCoro::Task<> galleryDone() { co_return; }
+
+// A task that finishes at once with `value`.
+template <typename T>
+QCoro::Task<T> galleryDone(T value) {
+  co_return value;
+}
+
+// Awaits the task of a shown sheet, whose result an entry does not read, so that it can be spawned.
+template <typename T>
+QCoro::Task<> awaitSheet(QCoro::Task<T> shown) {
+  co_await shown;
+}
 
 // Owns the container of the views it holds; the views go first, while the container is still there.
 class GalleryContainerHost : public QWidget {

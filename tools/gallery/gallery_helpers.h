@@ -1,11 +1,12 @@
 // Small helpers the gallery's area files share: the padded column and row most stages lay their controls out
 // in, the language test of entries built in English and Russian, the moment sample data is shown at, the
-// tasks sample operations finish with at once, and the host widget that owns the provider container of the
-// views it holds.
+// coroutines of sample operations that finish at once, and the host widget that owns the provider container
+// of the views it holds.
 //
 //   auto* c = stageColumn(stage);
 //   auto* host = new GalleryContainerHost(std::move(overrides), stage);
 //   new ChatFoldersBar(host->container(), host);
+//   ops.setMuted = [](qint64, bool) { return galleryDone(ChatMembershipOutcome::success); };
 //
 // UI thread only.
 #pragma once

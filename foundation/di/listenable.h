@@ -6,6 +6,7 @@
 //   ProviderElement& target(ProviderContainer&) const;      // the member it reads
 //   Value extract(ProviderElement&) const;                  // once the member is built without error
 //   std::shared_ptr<ListenerEntry> makeEntry(ProviderElement&, Listener<Value>, ErrorCallback) const;
+//   static constexpr bool kWatchesWholeValue;               // its entries follow the member's own check
 // and readSource / watchSource / listenSource below do the rest; Ref, ProviderContainer and ConsumerScope
 // call them. Internal to foundation/di.
 //
@@ -104,11 +105,15 @@ template <typename L>
 typename L::Value watchSource(const L& source, ProviderElement& owner) {
   ProviderElement& element = source.target(owner.container());
   element.ensureFresh();
-  ProviderElement* dependent = &owner;
-  owner.own(element.attach(source.makeEntry(
-                               element, [dependent](const auto&, const auto&) { dependent->markDirty(); },
-                               [dependent](std::exception_ptr) { dependent->markDirty(); }),
-                           &owner));
+  if constexpr (L::kWatchesWholeValue) {
+    owner.own(element.attach(makeDependentEntry(owner), &owner));
+  } else {
+    ProviderElement* dependent = &owner;
+    owner.own(element.attach(source.makeEntry(
+                                 element, [dependent](const auto&, const auto&) { dependent->markDirty(); },
+                                 [dependent](std::exception_ptr) { dependent->markDirty(); }),
+                             &owner));
+  }
   element.rethrowIfError();
   return source.extract(element);
 }

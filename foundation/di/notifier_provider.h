@@ -96,6 +96,7 @@ class NotifierHandle {
  public:
   using Notifier = typename P::Notifier;
   using Value = std::shared_ptr<Notifier>;
+  static constexpr bool kWatchesWholeValue = false;
 
   explicit NotifierHandle(P provider) : provider_(std::move(provider)) {}
 

@@ -33,6 +33,24 @@ void ListenerEntry::cancel() {
   owner_ = nullptr;
 }
 
+namespace {
+class DependentEntry final : public ListenerEntry {
+ public:
+  explicit DependentEntry(ProviderElement& dependent) : dependent_(&dependent) {}
+  void changed(const void*, bool valueChanged) override {
+    if (valueChanged) dependent_->markDirty();
+  }
+  void failed(const std::exception_ptr&) override { dependent_->markDirty(); }
+
+ private:
+  ProviderElement* dependent_;
+};
+}  // namespace
+
+std::shared_ptr<ListenerEntry> makeDependentEntry(ProviderElement& dependent) {
+  return std::make_shared<DependentEntry>(dependent);
+}
+
 void reportError(const ProviderElement& element, const ErrorCallback& onError,
                  const std::exception_ptr& error) {
   if (onError) {

@@ -60,6 +60,10 @@ class ListenerEntry : public SubscriptionImpl {
   ProviderElement* owner_ = nullptr;  // the member whose build subscribed, if any
 };
 
+// An entry that marks `dependent` dirty whenever the member's value changes by its own check, or it fails:
+// how a build watches a provider's whole value, with no value copied.
+std::shared_ptr<ListenerEntry> makeDependentEntry(ProviderElement& dependent);
+
 // Calls `onError`, or prints the error when there is none.
 void reportError(const ProviderElement& element, const ErrorCallback& onError,
                  const std::exception_ptr& error);

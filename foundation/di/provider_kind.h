@@ -29,6 +29,7 @@ template <typename P, typename R>
 class Selection {
  public:
   using Value = R;
+  static constexpr bool kWatchesWholeValue = false;
   using Select = std::function<R(const typename P::Value&)>;
 
   Selection(P provider, Select select) : provider_(std::move(provider)), select_(std::move(select)) {}
@@ -52,6 +53,7 @@ class ProviderKind : public ProviderBase {
  public:
   using Value = V;
   using Recipe = RecipeT;
+  static constexpr bool kWatchesWholeValue = true;
 
   // What a provider is made of; families make their members from these parts.
   struct Parts {

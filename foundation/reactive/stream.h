@@ -11,8 +11,9 @@
 //   counts.add(21);                                    // prints 42 on the next turn
 //
 // setOnListen / setOnCancel let a producer start work when the first listener arrives and stop it when the
-// last one leaves (watched queries, combined streams). UI thread only. Copies of a controller or a stream
-// share one state.
+// last one leaves (watched queries, combined streams). A value added once is shared by every listener it
+// reaches (each gets it by const reference). UI thread only. Copies of a controller or a stream share one
+// state.
 #pragma once
 
 #include "foundation/async/debug_print.h"
@@ -46,96 +47,46 @@ struct StreamOptions {
 
 namespace detail {
 
-template <typename T>
-struct StreamEvent {
+// The stream's machinery, written once for every value type: values travel as shared, type-erased pointers,
+// and only the typed ends (adding a value, calling a listener with it) are templates.
+struct ErasedStreamEvent {
   enum class Kind { Data, Error, Done } kind = Kind::Data;
-  std::optional<T> value;
+  std::shared_ptr<const void> value;  // Data only: the value, shared by every listener it goes to
   std::exception_ptr error;
 };
 
-template <typename T>
-class StreamCore;
+class ErasedStreamCore;
 
-template <typename T>
-class StreamListener final : public SubscriptionImpl, public std::enable_shared_from_this<StreamListener<T>> {
+class ErasedStreamListener final : public SubscriptionImpl,
+                                   public std::enable_shared_from_this<ErasedStreamListener> {
  public:
-  std::function<void(const T&)> onData;
+  std::function<void(const void*)> onData;
   std::function<void(std::exception_ptr)> onError;
   std::function<void()> onDone;
   // Strong: a subscription keeps its stream (and a derived stream's whole chain) alive even when nobody
   // else holds the Stream handle. Cancelling breaks the cycle with the core's listener list.
-  std::shared_ptr<StreamCore<T>> core;
+  std::shared_ptr<ErasedStreamCore> core;
 
-  void cancel() override {
-    if (!active_) return;
-    active_ = false;
-    buffer_.clear();
-    if (auto c = std::exchange(core, nullptr)) c->removeListener(this);
-  }
+  void cancel() override;
   bool isActive() const override { return active_; }
-  void pause() override {
-    if (!active_) return;
-    if (pauses_++ == 0 && core) core->listenerPaused();
-  }
-  void resume() override {
-    if (!active_ || pauses_ == 0) return;
-    if (--pauses_ > 0) return;
-    if (!buffer_.empty()) {
-      postMicrotask([self = this->shared_from_this()] { self->flushBuffer(); });
-    }
-    if (core) core->listenerResumed();
-  }
+  void pause() override;
+  void resume() override;
   bool isPaused() const override { return pauses_ > 0; }
 
-  void deliver(const StreamEvent<T>& event) {
-    if (!active_) return;
-    if (pauses_ > 0 || !buffer_.empty()) {
-      buffer_.push_back(event);
-      return;
-    }
-    dispatch(event);
-  }
+  void deliver(const ErasedStreamEvent& event);
 
  private:
-  void flushBuffer() {
-    while (active_ && pauses_ == 0 && !buffer_.empty()) {
-      auto event = std::move(buffer_.front());
-      buffer_.pop_front();
-      dispatch(event);
-    }
-  }
-
-  void dispatch(const StreamEvent<T>& event) {
-    auto self = this->shared_from_this();  // a callback may cancel this listener
-    switch (event.kind) {
-      case StreamEvent<T>::Kind::Data:
-        if (onData) onData(*event.value);
-        break;
-      case StreamEvent<T>::Kind::Error:
-        if (onError) {
-          onError(event.error);
-        } else {
-          debugPrint(QStringLiteral("[stream] unhandled error: ") + describeException(event.error));
-        }
-        break;
-      case StreamEvent<T>::Kind::Done: {
-        auto done = std::move(onDone);
-        cancel();
-        if (done) done();
-        break;
-      }
-    }
-  }
+  void flushBuffer();
+  void dispatch(const ErasedStreamEvent& event);
 
   bool active_ = true;
   int pauses_ = 0;
-  std::deque<StreamEvent<T>> buffer_;
+  std::deque<ErasedStreamEvent> buffer_;
 };
 
-template <typename T>
-class StreamCore : public std::enable_shared_from_this<StreamCore<T>> {
+class ErasedStreamCore : public std::enable_shared_from_this<ErasedStreamCore> {
  public:
-  explicit StreamCore(StreamOptions options) : options_(options) {}
+  explicit ErasedStreamCore(StreamOptions options) : options_(options) {}
 
   std::function<void()> onListen;
   std::function<void()> onCancel;
@@ -146,74 +97,46 @@ class StreamCore : public std::enable_shared_from_this<StreamCore<T>> {
   bool isClosed() const { return closed_; }
   bool hasListener() const { return !listeners_.empty(); }
 
-  void add(StreamEvent<T> event) {
-    if (closed_) throw StateError(QStringLiteral("Cannot add events to a closed stream"));
-    if (event.kind == StreamEvent<T>::Kind::Done) closed_ = true;
-    if (!options_.broadcast && !listenedOnce_) {
-      pending_.push_back(std::move(event));  // kept for the one listener to come
-      return;
-    }
-    const auto listeners = listeners_;
-    for (const auto& listener : listeners) {
-      if (options_.sync) {
-        listener->deliver(event);
-      } else {
-        postMicrotask([listener, event] { listener->deliver(event); });
-      }
-    }
+  // Throws StateError once the stream is closed.
+  void add(ErasedStreamEvent event);
+  void addError(std::exception_ptr error) {
+    add({ErasedStreamEvent::Kind::Error, nullptr, std::move(error)});
   }
+  void addDone() { add({ErasedStreamEvent::Kind::Done, nullptr, nullptr}); }
 
-  Subscription listen(std::function<void(const T&)> onData, std::function<void(std::exception_ptr)> onError,
-                      std::function<void()> onDone) {
-    if (!options_.broadcast && listenedOnce_) {
-      throw StateError(QStringLiteral("Stream has already been listened to"));
-    }
-    listenedOnce_ = true;
-    auto listener = std::make_shared<StreamListener<T>>();
-    listener->onData = std::move(onData);
-    listener->onError = std::move(onError);
-    listener->onDone = std::move(onDone);
-    listener->core = this->shared_from_this();
+  Subscription listen(std::function<void(const void*)> onData,
+                      std::function<void(std::exception_ptr)> onError, std::function<void()> onDone);
 
-    auto pending = std::move(pending_);
-    pending_.clear();
-    if (closed_ && options_.broadcast) {
-      listener->core = nullptr;  // never in the listener list
-      postMicrotask([listener] { listener->deliver({StreamEvent<T>::Kind::Done, std::nullopt, nullptr}); });
-      return Subscription(listener);
-    }
-    listeners_.push_back(listener);
-    for (auto& event : pending) {
-      postMicrotask([listener, event] { listener->deliver(event); });
-    }
-    if (listeners_.size() == 1 && onListen) onListen();
-    return Subscription(listener);
-  }
-
-  void removeListener(StreamListener<T>* listener) {
-    auto it = std::find_if(listeners_.begin(), listeners_.end(),
-                           [listener](const auto& l) { return l.get() == listener; });
-    if (it == listeners_.end()) return;
-    listeners_.erase(it);
-    if (listeners_.empty() && onCancel) {
-      auto keep = this->shared_from_this();
-      onCancel();
-    }
-  }
-
-  void listenerPaused() {
-    if (!options_.broadcast && onPause) onPause();
-  }
-  void listenerResumed() {
-    if (!options_.broadcast && onResume) onResume();
-  }
+  void removeListener(ErasedStreamListener* listener);
+  void listenerPaused();
+  void listenerResumed();
 
  private:
   StreamOptions options_;
   bool closed_ = false;
   bool listenedOnce_ = false;
-  std::vector<std::shared_ptr<StreamListener<T>>> listeners_;
-  std::vector<StreamEvent<T>> pending_;
+  std::vector<std::shared_ptr<ErasedStreamListener>> listeners_;
+  std::vector<ErasedStreamEvent> pending_;
+};
+
+// The typed face of the core: what adds a T and what hands a listener its T.
+template <typename T>
+class StreamCore final : public ErasedStreamCore {
+ public:
+  using ErasedStreamCore::ErasedStreamCore;
+
+  void addValue(T value) {
+    add({ErasedStreamEvent::Kind::Data, std::make_shared<const T>(std::move(value)), nullptr});
+  }
+
+  Subscription listenTyped(std::function<void(const T&)> onData,
+                           std::function<void(std::exception_ptr)> onError, std::function<void()> onDone) {
+    std::function<void(const void*)> erased;
+    if (onData) {
+      erased = [f = std::move(onData)](const void* value) { f(*static_cast<const T*>(value)); };
+    }
+    return listen(std::move(erased), std::move(onError), std::move(onDone));
+  }
 };
 
 }  // namespace detail
@@ -232,7 +155,7 @@ class Stream {
                                     std::function<void(std::exception_ptr)> onError = {},
                                     std::function<void()> onDone = {}) const {
     if (!core_) return Subscription();
-    return core_->listen(std::move(onData), std::move(onError), std::move(onDone));
+    return core_->listenTyped(std::move(onData), std::move(onError), std::move(onDone));
   }
 
   bool isBroadcast() const { return !core_ || core_->isBroadcast(); }
@@ -294,12 +217,10 @@ class StreamController {
 
   Stream<T> stream() const { return Stream<T>(core_); }
 
-  void add(T value) { core_->add({detail::StreamEvent<T>::Kind::Data, std::move(value), nullptr}); }
-  void addError(std::exception_ptr error) {
-    core_->add({detail::StreamEvent<T>::Kind::Error, std::nullopt, std::move(error)});
-  }
+  void add(T value) { core_->addValue(std::move(value)); }
+  void addError(std::exception_ptr error) { core_->addError(std::move(error)); }
   void close() {
-    if (!core_->isClosed()) core_->add({detail::StreamEvent<T>::Kind::Done, std::nullopt, nullptr});
+    if (!core_->isClosed()) core_->addDone();
   }
 
   bool isClosed() const { return core_->isClosed(); }
@@ -321,16 +242,13 @@ class StreamSink {
  public:
   explicit StreamSink(std::weak_ptr<StreamCore<R>> core) : core_(std::move(core)) {}
   void add(R value) {
-    if (auto c = core_.lock(); c && !c->isClosed())
-      c->add({StreamEvent<R>::Kind::Data, std::move(value), nullptr});
+    if (auto c = core_.lock(); c && !c->isClosed()) c->addValue(std::move(value));
   }
   void addError(std::exception_ptr error) {
-    if (auto c = core_.lock(); c && !c->isClosed())
-      c->add({StreamEvent<R>::Kind::Error, std::nullopt, error});
+    if (auto c = core_.lock(); c && !c->isClosed()) c->addError(std::move(error));
   }
   void close() {
-    if (auto c = core_.lock(); c && !c->isClosed())
-      c->add({StreamEvent<R>::Kind::Done, std::nullopt, nullptr});
+    if (auto c = core_.lock(); c && !c->isClosed()) c->addDone();
   }
 
  private:

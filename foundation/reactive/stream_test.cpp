@@ -103,6 +103,35 @@ TEST(StreamTest, PausedListenerBuffersAndResumesInOrder) {
   EXPECT_EQ(r.values, (QList<int>{1, 2, 3}));
 }
 
+// Counts its copies: a value added once must reach every listener without one.
+struct StreamTestCounted {
+  static inline int copies = 0;
+  QString text;
+  explicit StreamTestCounted(QString t) : text(std::move(t)) {}
+  StreamTestCounted(const StreamTestCounted& other) : text(other.text) { ++copies; }
+  StreamTestCounted(StreamTestCounted&&) = default;
+};
+
+TEST(StreamTest, AValueIsSharedByItsListenersAndOutlivesTheControllerInABuffer) {
+  StreamTestCounted::copies = 0;
+  QStringList seen;
+  auto record = [&seen](const StreamTestCounted& v) { seen.append(v.text); };
+  Subscription a, paused;
+  {
+    StreamController<StreamTestCounted> controller;
+    a = controller.stream().listen(record);
+    paused = controller.stream().listen(record);
+    paused.pause();
+    controller.add(StreamTestCounted(QStringLiteral("hymn")));
+    drainMicrotasks();
+  }
+  EXPECT_EQ(seen, QStringList{QStringLiteral("hymn")});
+  paused.resume();  // the buffered value is still alive though its controller is gone
+  drainMicrotasks();
+  EXPECT_EQ(seen, (QStringList{QStringLiteral("hymn"), QStringLiteral("hymn")}));
+  EXPECT_EQ(StreamTestCounted::copies, 0);
+}
+
 TEST(StreamTest, MapWhereAndDistinctAddNoExtraTurn) {
   StreamController<int> controller;
   Recorder<QString> r;

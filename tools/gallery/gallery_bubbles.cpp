@@ -11,6 +11,7 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_bubbles {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -217,8 +218,10 @@ GalleryEntry jumpEntry(const Lang& lang) {
 }
 
 }  // namespace
+}  // namespace gallery_bubbles
 
 QList<GalleryEntry> bubblesGalleryEntries() {
+  using namespace gallery_bubbles;
   QList<GalleryEntry> entries;
   for (const Lang& lang : {Lang{u"en"_s, false}, Lang{u"ru"_s, true}}) {
     entries.append(bubblesEntry(u"bubbles-text"_s, lang, true, false, {420, 760}, textThread));

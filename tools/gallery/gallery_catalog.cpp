@@ -1,4 +1,5 @@
 #include "tools/gallery/gallery_catalog.h"
+#include "tools/gallery/gallery_helpers.h"
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/responsive/adaptive_two_pane.h"
@@ -60,6 +61,7 @@ using namespace std::chrono_literals;
 
 namespace halvoren::gallery {
 
+namespace gallery_catalog {
 namespace {
 
 // The stage paints the page background of the theme in force, as a screen would.
@@ -71,20 +73,6 @@ class Stage : public QWidget {
   }
 };
 
-QVBoxLayout* column(QWidget* stage) {
-  auto* layout = new QVBoxLayout(stage);
-  layout->setContentsMargins(16, 16, 16, 16);
-  layout->setSpacing(14);
-  return layout;
-}
-
-QHBoxLayout* row(QVBoxLayout* parent) {
-  auto* layout = new QHBoxLayout;
-  layout->setSpacing(12);
-  parent->addLayout(layout);
-  return layout;
-}
-
 const auto noop = [] {};
 
 QList<GalleryEntry> buttons() {
@@ -92,7 +80,7 @@ QList<GalleryEntry> buttons() {
       {QStringLiteral("primary-button"),
        {375, 330},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = stageColumn(stage);
          auto* enabled = new PrimaryButton(QStringLiteral("Continue"));
          enabled->setOnPressed(noop);
          c->addWidget(enabled);
@@ -110,7 +98,7 @@ QList<GalleryEntry> buttons() {
       {QStringLiteral("secondary-button"),
        {375, 330},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = stageColumn(stage);
          auto* enabled = new SecondaryButton(QStringLiteral("Not now"));
          enabled->setOnPressed(noop);
          c->addWidget(enabled);
@@ -128,7 +116,7 @@ QList<GalleryEntry> buttons() {
       {QStringLiteral("action-card"),
        {375, 130},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = stageColumn(stage);
          auto* card = new ActionCard(Icons::info, QStringLiteral("Join a church"),
                                      QStringLiteral("Find your community by its name or an invite link"));
          card->setOnTap(noop);
@@ -140,7 +128,7 @@ QList<GalleryEntry> buttons() {
 
 QList<GalleryEntry> forms() {
   return {{QStringLiteral("form-card"), {375, 420}, [](QWidget* stage) {
-             auto* c = column(stage);
+             auto* c = stageColumn(stage);
              auto* language = new HalvorenFormRow(QStringLiteral("Language"));
              language->setValue(QStringLiteral("English"));
              language->setChevron(true);
@@ -166,8 +154,8 @@ QList<GalleryEntry> forms() {
 
 QList<GalleryEntry> glass() {
   return {{QStringLiteral("glass-controls"), {375, 260}, [](QWidget* stage) {
-             auto* c = column(stage);
-             auto* r = row(c);
+             auto* c = stageColumn(stage);
+             auto* r = stageRow(c);
              auto* search = new GlassIconButton(Icons::magnifyingGlass, QStringLiteral("Search"));
              search->setOnTap(noop);
              r->addWidget(search);
@@ -185,7 +173,7 @@ QList<GalleryEntry> glass() {
                  {.icon = Icons::copy, .label = QStringLiteral("Copy")},
              }));
              r->addStretch();
-             auto* tiles = row(c);
+             auto* tiles = stageRow(c);
              auto* call = new GlassActionTile(Icons::info, QStringLiteral("Info"));
              call->setOnTap(noop);
              tiles->addWidget(call);
@@ -205,8 +193,8 @@ QList<GalleryEntry> glass() {
 
 QList<GalleryEntry> badges() {
   return {{QStringLiteral("badges-and-tiles"), {420, 330}, [](QWidget* stage) {
-             auto* c = column(stage);
-             auto* counts = row(c);
+             auto* c = stageColumn(stage);
+             auto* counts = stageRow(c);
              for (int n : {3, 99, 150}) {
                auto* badge = new CountBadge(n);
                badge->setStyle(18, kitColors(stage).red, TextStyles::caption2Semibold);
@@ -216,7 +204,7 @@ QList<GalleryEntry> badges() {
              counts->addWidget(new HalvorenStatusChip(QStringLiteral("Leader"), StatusChipTone::accent));
              counts->addWidget(new HalvorenStatusChip(QStringLiteral("Guest"), StatusChipTone::neutral));
              counts->addStretch();
-             auto* tiles = row(c);
+             auto* tiles = stageRow(c);
              struct Tile {
                const char* label;
                ModuleTileStatus status;
@@ -235,7 +223,7 @@ QList<GalleryEntry> badges() {
                tile->setFixedSize(88, 104);
                tiles->addWidget(tile);
              }
-             auto* more = row(c);
+             auto* more = stageRow(c);
              auto* building = new ModuleTile(Icons::wrench, QStringLiteral("Ministries in development"));
              building->setStatus(ModuleTileStatus::inDevelopment);
              building->setOnTap(noop);
@@ -248,7 +236,7 @@ QList<GalleryEntry> badges() {
 
 QList<GalleryEntry> toolbars() {
   return {{QStringLiteral("top-bars"), {375, 300}, [](QWidget* stage) {
-             auto* c = column(stage);
+             auto* c = stageColumn(stage);
              c->setContentsMargins(0, 8, 0, 8);
              auto* appBar = new HalvorenAppBar;
              appBar->topBar()->setTitle(QStringLiteral("Members"));
@@ -284,7 +272,7 @@ QList<GalleryEntry> toolbars() {
 QList<GalleryEntry> feedback() {
   QList<GalleryEntry> entries = {
       {QStringLiteral("inline-feedback"), {375, 300}, [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = stageColumn(stage);
          c->addWidget(
              new FeedbackInline(FeedbackKind::error, QStringLiteral("Couldn't save. Please try again.")));
          c->addWidget(new FeedbackInline(
@@ -300,7 +288,7 @@ QList<GalleryEntry> feedback() {
          auto* running = new HalvorenProgressBar;
          running->setValue(std::nullopt);
          c->addWidget(running);
-         auto* r = row(c);
+         auto* r = stageRow(c);
          r->addStretch();
          r->addWidget(new SuccessCheckBadge(96));
          r->addStretch();
@@ -329,7 +317,7 @@ QList<GalleryEntry> banners() {
       {QStringLiteral("banners"),
        {375, 520},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = stageColumn(stage);
          c->addWidget(new RetryingBanner(QStringLiteral("No connection. Retrying…")));
          auto* network =
              new NetworkErrorBanner(QStringLiteral("Couldn't sign in. Check your connection and try again."),
@@ -344,7 +332,7 @@ QList<GalleryEntry> banners() {
       {QStringLiteral("environment-banner"),
        {375, 160},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = stageColumn(stage);
          c->setContentsMargins(0, 0, 0, 0);
          auto* content = new KitLabel(QStringLiteral("The application"), TextStyles::body,
                                       [](const QWidget* w) { return kitColors(w).labelPrimary; });
@@ -373,7 +361,7 @@ QList<GalleryEntry> modals() {
                                stage,
                                [](QWidget* sheet) {
                                  auto* body = new QWidget(sheet);
-                                 auto* c = column(body);
+                                 auto* c = stageColumn(body);
                                  auto* first = new HalvorenFormRow(QStringLiteral("Anna Petrova"));
                                  first->setOnTap(noop);
                                  auto* second = new HalvorenFormRow(QStringLiteral("Ivan Sidorov"));
@@ -414,10 +402,10 @@ QList<GalleryEntry> layouts() {
       {QStringLiteral("two-pane"),
        {1000, 620},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = stageColumn(stage);
          c->setContentsMargins(0, 0, 0, 0);
          auto* master = new QWidget;
-         auto* list = column(master);
+         auto* list = stageColumn(master);
          for (int i = 0; i < 3; ++i) {
            auto* rowWidget = new HalvorenFormRow(QStringLiteral("Chat %1").arg(i + 1));
            rowWidget->setOnTap(noop);
@@ -437,7 +425,7 @@ QList<GalleryEntry> layouts() {
       {QStringLiteral("tab-bar"),
        {420, 140},
        [](QWidget* stage) {
-         auto* c = column(stage);
+         auto* c = stageColumn(stage);
          c->setContentsMargins(0, 0, 0, 0);
          c->addStretch();
          auto* bar = new HalvorenTabBar(
@@ -472,8 +460,10 @@ QList<GalleryEntry> layouts() {
 }
 
 }  // namespace
+}  // namespace gallery_catalog
 
 QList<GalleryEntry> galleryEntries() {
+  using namespace gallery_catalog;
   QList<GalleryEntry> all;
   for (const QList<GalleryEntry>& group : {buttons(),
                                            forms(),
@@ -522,8 +512,8 @@ QStringList renderGallery(const QString& directory) {
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.setFixedSize(entry.size);
         setWidgetClock(&window, &clock);
-        auto* stagePtr = new Stage;
-        Stage& stage = *stagePtr;
+        auto* stagePtr = new gallery_catalog::Stage;
+        gallery_catalog::Stage& stage = *stagePtr;
         stage.setParent(&window);
         stage.setGeometry(QRect(QPoint(), entry.size));
         window.show();

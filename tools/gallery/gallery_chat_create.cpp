@@ -1,6 +1,7 @@
 // Gallery entries of the channel post composer, the create-channel and create-group forms, the accept-invite
 // screen and the chat folder settings screens, over sample data in English and Russian, in their states.
 #include "tools/gallery/gallery_catalog.h"
+#include "tools/gallery/gallery_helpers.h"
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/features/chat/accept_invite/accept_invite_screen.h"
@@ -30,25 +31,13 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_chat_create {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-// Owns the container of the screen it holds; the screen goes first, while the container is still there.
-class ChatCreateGalleryHost : public QWidget {
- public:
-  ChatCreateGalleryHost(std::vector<foundation::Override> overrides, QWidget* parent)
-      : QWidget(parent), container_(std::make_unique<foundation::ProviderContainer>(std::move(overrides))) {}
-  ~ChatCreateGalleryHost() override { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
-  foundation::ProviderContainer& container() { return *container_; }
-
- private:
-  std::unique_ptr<foundation::ProviderContainer> container_;
-};
-
-bool chatCreateRu(const QString& language) { return language == u"ru"_s; }
 QString chatCreateTr(const QString& language, const QString& en, const QString& ru) {
-  return chatCreateRu(language) ? ru : en;
+  return isRussian(language) ? ru : en;
 }
 
 template <typename Build>
@@ -57,7 +46,7 @@ GalleryEntry chatCreateEntry(const QString& name, const QString& language, QSize
   return {name + u'-' + language + (size.width() >= 1000 ? u"-wide"_s : QString()), size,
           [language, overrides, build](QWidget* stage) {
             stage->window()->setLocale(QLocale(language));
-            auto* host = new ChatCreateGalleryHost(
+            auto* host = new GalleryContainerHost(
                 overrides ? overrides() : std::vector<foundation::Override>{}, stage);
             host->setLocale(QLocale(language));
             host->setGeometry(stage->rect());
@@ -112,7 +101,7 @@ PollDraft chatCreatePoll(const QString& language) {
 
 enum class PostState { empty, filled, file, poll, previewPhotos, previewFile, previewPoll };
 
-QWidget* chatCreatePostComposer(ChatCreateGalleryHost* host, const QString& language, PostState state) {
+QWidget* chatCreatePostComposer(GalleryContainerHost* host, const QString& language, PostState state) {
   auto* screen = new ChannelPostComposerScreen(
       host->container(), 5, chatCreateTr(language, u"Parish news"_s, u"Новости прихода"_s), host);
   const QString text = chatCreateTr(language,
@@ -149,7 +138,7 @@ QWidget* chatCreatePostComposer(ChatCreateGalleryHost* host, const QString& lang
 std::vector<foundation::Override> chatCreateFormOverrides(const QString& language) {
   QList<Contact> contacts;
   const QStringList names =
-      chatCreateRu(language)
+      isRussian(language)
           ? QStringList{u"Анна Белова"_s, u"Борис Громов"_s, u"Вера Дьякова"_s, u"Григорий Ефимов"_s,
                         u"Дарья Жукова"_s}
           : QStringList{u"Anna Bell"_s, u"Boris Grant"_s, u"Vera Doyle"_s, u"Greg Evans"_s, u"Daria Jones"_s};
@@ -169,7 +158,7 @@ std::vector<foundation::Override> chatCreateFormOverrides(const QString& languag
 
 enum class FormState { empty, filled, error };
 
-QWidget* chatCreateChannelForm(ChatCreateGalleryHost* host, const QString& language, FormState state) {
+QWidget* chatCreateChannelForm(GalleryContainerHost* host, const QString& language, FormState state) {
   auto form = host->container().read(createChannelControllerProvider.notifier());
   if (state == FormState::filled) {
     form->onNameChanged(chatCreateTr(language, u"Parish news"_s, u"Новости прихода"_s));
@@ -185,7 +174,7 @@ QWidget* chatCreateChannelForm(ChatCreateGalleryHost* host, const QString& langu
   return screen;
 }
 
-QWidget* chatCreateGroupForm(ChatCreateGalleryHost* host, const QString& language, FormState state) {
+QWidget* chatCreateGroupForm(GalleryContainerHost* host, const QString& language, FormState state) {
   auto form = host->container().read(createGroupControllerProvider.notifier());
   if (state == FormState::filled) {
     form->onNameChanged(chatCreateTr(language, u"Youth choir"_s, u"Молодёжный хор"_s));
@@ -289,14 +278,16 @@ std::function<std::vector<foundation::Override>()> chatCreateFolderOverrides(con
 }
 
 }  // namespace
+}  // namespace gallery_chat_create
 
 QList<GalleryEntry> chatCreateGalleryEntries() {
+  using namespace gallery_chat_create;
   QList<GalleryEntry> entries;
   const QSize narrow{700, 800};
   const QSize wide{1280, 800};
   for (const QString& language : {u"en"_s, u"ru"_s}) {
     const auto post = [&](const QString& name, PostState state, QSize size) {
-      entries << chatCreateEntry(name, language, size, {}, [language, state](ChatCreateGalleryHost* host) {
+      entries << chatCreateEntry(name, language, size, {}, [language, state](GalleryContainerHost* host) {
         return chatCreatePostComposer(host, language, state);
       });
     };
@@ -315,23 +306,23 @@ QList<GalleryEntry> chatCreateGalleryEntries() {
          {std::pair{u"empty"_s, FormState::empty}, std::pair{u"filled"_s, FormState::filled},
           std::pair{u"error"_s, FormState::error}}) {
       entries << chatCreateEntry(u"create-channel-"_s + suffix, language, narrow, formOverrides,
-                                 [language, state](ChatCreateGalleryHost* host) {
+                                 [language, state](GalleryContainerHost* host) {
                                    return chatCreateChannelForm(host, language, state);
                                  });
       entries << chatCreateEntry(u"create-group-"_s + suffix, language, narrow, formOverrides,
-                                 [language, state](ChatCreateGalleryHost* host) {
+                                 [language, state](GalleryContainerHost* host) {
                                    return chatCreateGroupForm(host, language, state);
                                  });
     }
     entries << chatCreateEntry(u"create-group-filled"_s, language, wide, formOverrides,
-                               [language](ChatCreateGalleryHost* host) {
+                               [language](GalleryContainerHost* host) {
                                  return chatCreateGroupForm(host, language, FormState::filled);
                                });
 
     const auto invite = [&](const QString& name, ChatInvitePreview preview, bool signedIn, bool ticked,
                             QSize size) {
       entries << chatCreateEntry(name, language, size, chatCreateInviteOverrides(preview, signedIn),
-                                 [ticked](ChatCreateGalleryHost* host) {
+                                 [ticked](GalleryContainerHost* host) {
                                    auto* screen = new AcceptInviteScreen(host->container(), u"tok"_s, host);
                                    if (ticked) screen->setConsent(true, true);
                                    return screen;
@@ -350,23 +341,23 @@ QList<GalleryEntry> chatCreateGalleryEntries() {
     for (const QSize& size : {narrow, wide}) {
       entries << chatCreateEntry(
           u"chat-folders"_s, language, size, chatCreateFolderOverrides(language, false),
-          [](ChatCreateGalleryHost* host) { return new ChatFoldersScreen(host->container(), host); });
+          [](GalleryContainerHost* host) { return new ChatFoldersScreen(host->container(), host); });
     }
     entries << chatCreateEntry(
         u"chat-folders-rejected"_s, language, narrow, chatCreateFolderOverrides(language, true),
-        [](ChatCreateGalleryHost* host) { return new ChatFoldersScreen(host->container(), host); });
+        [](GalleryContainerHost* host) { return new ChatFoldersScreen(host->container(), host); });
     entries << chatCreateEntry(u"chat-folder-new"_s, language, narrow,
-                               chatCreateFolderOverrides(language, false), [](ChatCreateGalleryHost* host) {
+                               chatCreateFolderOverrides(language, false), [](GalleryContainerHost* host) {
                                  return new ChatFolderEditScreen(host->container(), std::nullopt, host);
                                });
     for (const QSize& size : {narrow, wide}) {
       entries << chatCreateEntry(u"chat-folder-edit"_s, language, size,
-                                 chatCreateFolderOverrides(language, false), [](ChatCreateGalleryHost* host) {
+                                 chatCreateFolderOverrides(language, false), [](GalleryContainerHost* host) {
                                    return new ChatFolderEditScreen(host->container(), u"family"_s, host);
                                  });
     }
     entries << chatCreateEntry(u"chat-folder-edit-error"_s, language, narrow,
-                               chatCreateFolderOverrides(language, false), [](ChatCreateGalleryHost* host) {
+                               chatCreateFolderOverrides(language, false), [](GalleryContainerHost* host) {
                                  auto* screen =
                                      new ChatFolderEditScreen(host->container(), u"family"_s, host);
                                  screen->name()->setText(QString(66, u'x'));

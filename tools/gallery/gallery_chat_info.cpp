@@ -3,6 +3,7 @@
 // members, the channel screen for its owner and for a subscriber, the subscribers list, the channels to
 // join, a participant's capabilities, adding participants and the invite link sheet with active links.
 #include "tools/gallery/gallery_catalog.h"
+#include "tools/gallery/gallery_helpers.h"
 
 #include "app/core/auth/current_user.h"
 #include "app/core/navigation/app_router.h"
@@ -39,26 +40,13 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_chat_info {
 namespace {
 
 using namespace Qt::StringLiterals;
 
 constexpr qint64 kInfoMe = 7;
 constexpr qint64 kInfoChat = 1;
-
-bool infoRu(const QString& language) { return language == u"ru"_s; }
-
-// Owns the container of the screen it holds; the screen goes first, while the container is still there.
-class ChatInfoGalleryHost : public QWidget {
- public:
-  ChatInfoGalleryHost(std::vector<foundation::Override> overrides, QWidget* parent)
-      : QWidget(parent), container_(std::make_unique<foundation::ProviderContainer>(std::move(overrides))) {}
-  ~ChatInfoGalleryHost() override { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
-  foundation::ProviderContainer& container() { return *container_; }
-
- private:
-  std::unique_ptr<foundation::ProviderContainer> container_;
-};
 
 // The content tabs show nothing: the gallery of the message menus shows them full.
 class ChatInfoEmptyMediaTab : public ChatMediaController {
@@ -103,7 +91,7 @@ ChatParticipantInfo infoPerson(qint64 id, const QString& first, const QString& l
 }
 
 QList<ChatParticipantInfo> infoRoster(const QString& language, GroupRole myRole, int extra) {
-  const bool ru = infoRu(language);
+  const bool ru = isRussian(language);
   QList<ChatParticipantInfo> roster{
       infoPerson(kInfoMe, ru ? u"Анна"_s : u"Anna"_s, ru ? u"Петрова"_s : u"Petrova"_s, myRole),
       infoPerson(8, ru ? u"Борис"_s : u"Boris"_s, ru ? u"Соколов"_s : u"Sokolov"_s,
@@ -140,7 +128,7 @@ QList<ChatInviteSummary> infoInvites() {
 }
 
 GroupInfoState infoGroupState(const QString& language, GroupRole myRole, int extra) {
-  const bool ru = infoRu(language);
+  const bool ru = isRussian(language);
   ChatConversation chat;
   chat.id = kInfoChat;
   chat.type = api::ChatType::GROUP;
@@ -158,7 +146,7 @@ GroupInfoState infoGroupState(const QString& language, GroupRole myRole, int ext
 }
 
 ChannelInfoState infoChannelState(const QString& language, bool owner) {
-  const bool ru = infoRu(language);
+  const bool ru = isRussian(language);
   ChatConversation chat;
   chat.id = kInfoChat;
   chat.type = api::ChatType::CHANNEL;
@@ -191,7 +179,7 @@ ParticipantCapabilitiesState infoCapabilitiesState(const QString& language) {
 }
 
 QList<AvailableChannel> infoAvailable(const QString& language) {
-  const bool ru = infoRu(language);
+  const bool ru = isRussian(language);
   const auto item = [](qint64 id, QString name, AvailableChatKind kind, bool joined,
                        std::optional<qint64> count, std::optional<QString> description) {
     AvailableChannel c;
@@ -217,7 +205,7 @@ QList<AvailableChannel> infoAvailable(const QString& language) {
 }
 
 QList<Contact> infoContacts(const QString& language) {
-  const bool ru = infoRu(language);
+  const bool ru = isRussian(language);
   QList<Contact> contacts;
   const QStringList names = ru ? QStringList{u"Вера Иванова"_s, u"Елена Смирнова"_s,   u"Игорь Кузнецов"_s,
                                              u"Мария Попова"_s, u"Николай Васильев"_s, u"Ольга Новикова"_s}
@@ -241,9 +229,6 @@ struct ChatInfoSample {
   ParticipantCapabilitiesState capabilities;
 };
 
-QCoro::Task<> infoNoop() { co_return; }
-QCoro::Task<ChatMembershipOutcome> infoMuted() { co_return ChatMembershipOutcome::success; }
-
 std::vector<foundation::Override> infoOverrides(const QString& language, const ChatInfoSample& sample) {
   std::vector<foundation::Route> routes;
   for (const auto& p : {u"/home"_s, u"/chat/:chatId"_s}) {
@@ -259,8 +244,8 @@ std::vector<foundation::Override> infoOverrides(const QString& language, const C
   row.editAbout().isGroup = true;
   row.editAbout().title = sample.group.conversation->name.value_or(QString());
   ChatListViewOps ops;
-  ops.setMuted = [](qint64, bool) { return infoMuted(); };
-  ops.ensureFoldersSeeded = ops.loadMoreChats = [] { return infoNoop(); };
+  ops.setMuted = [](qint64, bool) { return galleryDone(ChatMembershipOutcome::success); };
+  ops.ensureFoldersSeeded = ops.loadMoreChats = [] { return galleryDone(); };
   ops.hasMoreChats = [] { return false; };
   auto publications = std::make_shared<foundation::StreamController<foundation::CentrifugoPublication>>();
   const QList<AvailableChannel> available = infoAvailable(language);
@@ -309,9 +294,9 @@ std::vector<foundation::Override> infoOverrides(const QString& language, const C
   };
 }
 
-ChatInfoGalleryHost* infoHostOn(QWidget* stage, const QString& language, const ChatInfoSample& sample) {
+GalleryContainerHost* infoHostOn(QWidget* stage, const QString& language, const ChatInfoSample& sample) {
   stage->window()->setLocale(QLocale(language));
-  auto* host = new ChatInfoGalleryHost(infoOverrides(language, sample), stage);
+  auto* host = new GalleryContainerHost(infoOverrides(language, sample), stage);
   host->setLocale(QLocale(language));
   host->setGeometry(stage->rect());
   return host;
@@ -326,7 +311,7 @@ ChatInfoSample infoSample(const QString& language, GroupRole myRole = GroupRole:
 // The views a screen replaced while it rendered its state go now, as the event loop would let them.
 void infoFlush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-using ScreenMaker = std::function<QWidget*(ChatInfoGalleryHost* host)>;
+using ScreenMaker = std::function<QWidget*(GalleryContainerHost* host)>;
 
 GalleryEntry infoEntry(const QString& name, const QString& language, QSize size,
                        std::function<ChatInfoSample()> sample, ScreenMaker make) {
@@ -338,7 +323,6 @@ GalleryEntry infoEntry(const QString& name, const QString& language, QSize size,
           }};
 }
 
-QCoro::Task<> infoAwaitSheet(QCoro::Task<> shown) { co_await shown; }
 QCoro::Task<bool> infoAnswer() { co_return true; }
 
 GalleryEntry infoInviteEntry(const QString& name, const QString& language, QSize size) {
@@ -347,7 +331,7 @@ GalleryEntry infoInviteEntry(const QString& name, const QString& language, QSize
             auto* screen = new GroupInfoScreen(host->container(), kInfoChat, host);
             screen->setGeometry(host->rect());
             foundation::ProviderContainer* c = &host->container();
-            const QString title = infoRu(language) ? u"Пригласительная ссылка"_s : u"Invite link"_s;
+            const QString title = isRussian(language) ? u"Пригласительная ссылка"_s : u"Invite link"_s;
             auto build = [c](QWidget* sheet) -> QWidget* {
               auto* view = new InviteLinkSheetView(*c, sheet);
               ChatInviteLink link;
@@ -361,14 +345,16 @@ GalleryEntry infoInviteEntry(const QString& name, const QString& language, QSize
                              .onRevoke = [](qint64) { return infoAnswer(); }});
               return view;
             };
-            foundation::spawn(infoAwaitSheet(showInviteLinkSheet(host, build, title)), u"[Gallery]"_s);
+            foundation::spawn(awaitSheet(showInviteLinkSheet(host, build, title)), u"[Gallery]"_s);
             infoFlush();
           }};
 }
 
 }  // namespace
+}  // namespace gallery_chat_info
 
 QList<GalleryEntry> chatInfoGalleryEntries() {
+  using namespace gallery_chat_info;
   QList<GalleryEntry> entries;
   for (const QString& language : {u"en"_s, u"ru"_s}) {
     for (const auto& [suffix, size] :
@@ -377,39 +363,39 @@ QList<GalleryEntry> chatInfoGalleryEntries() {
       entries
           << infoEntry(
                  u"group-info-owner"_s + tail, language, size, [language] { return infoSample(language); },
-                 [](ChatInfoGalleryHost* h) { return new GroupInfoScreen(h->container(), kInfoChat, h); })
+                 [](GalleryContainerHost* h) { return new GroupInfoScreen(h->container(), kInfoChat, h); })
           << infoEntry(
                  u"group-info-guest"_s + tail, language, size,
                  [language] { return infoSample(language, GroupRole::externalGuest); },
-                 [](ChatInfoGalleryHost* h) { return new GroupInfoScreen(h->container(), kInfoChat, h); })
+                 [](GalleryContainerHost* h) { return new GroupInfoScreen(h->container(), kInfoChat, h); })
           << infoEntry(
                  u"group-info-large"_s + tail, language, size,
                  [language] { return infoSample(language, GroupRole::owner, 40); },
-                 [](ChatInfoGalleryHost* h) { return new GroupInfoScreen(h->container(), kInfoChat, h); })
+                 [](GalleryContainerHost* h) { return new GroupInfoScreen(h->container(), kInfoChat, h); })
           << infoEntry(
                  u"channel-info-owner"_s + tail, language, size, [language] { return infoSample(language); },
-                 [](ChatInfoGalleryHost* h) { return new ChannelInfoScreen(h->container(), kInfoChat, h); })
+                 [](GalleryContainerHost* h) { return new ChannelInfoScreen(h->container(), kInfoChat, h); })
           << infoEntry(
                  u"channel-info-subscriber"_s + tail, language, size,
                  [language] { return infoSample(language, GroupRole::owner, 0, false); },
-                 [](ChatInfoGalleryHost* h) { return new ChannelInfoScreen(h->container(), kInfoChat, h); })
+                 [](GalleryContainerHost* h) { return new ChannelInfoScreen(h->container(), kInfoChat, h); })
           << infoEntry(
                  u"channel-subscribers"_s + tail, language, size, [language] { return infoSample(language); },
-                 [](ChatInfoGalleryHost* h) {
+                 [](GalleryContainerHost* h) {
                    return new ChannelSubscribersScreen(h->container(), kInfoChat, h);
                  })
           << infoEntry(
                  u"available-channels"_s + tail, language, size, [language] { return infoSample(language); },
-                 [](ChatInfoGalleryHost* h) { return new AvailableChannelsScreen(h->container(), h); })
+                 [](GalleryContainerHost* h) { return new AvailableChannelsScreen(h->container(), h); })
           << infoEntry(
                  u"participant-capabilities"_s + tail, language, size,
                  [language] { return infoSample(language); },
-                 [](ChatInfoGalleryHost* h) {
+                 [](GalleryContainerHost* h) {
                    return new ParticipantCapabilitiesScreen(h->container(), kInfoChat, 9, h);
                  })
           << infoEntry(
                  u"add-participants"_s + tail, language, size, [language] { return infoSample(language); },
-                 [](ChatInfoGalleryHost* h) {
+                 [](GalleryContainerHost* h) {
                    auto* screen = new AddParticipantsScreen(h->container(), kInfoChat, h);
                    screen->toggle(52);
                    screen->toggle(54);

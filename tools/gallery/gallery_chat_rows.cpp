@@ -3,6 +3,7 @@
 // confirmation, the add-to-folder and pins sheets, the icon picker and its small views, and the notices
 // chat's avatar and footer with the notifications switch and the facepile.
 #include "tools/gallery/gallery_catalog.h"
+#include "tools/gallery/gallery_helpers.h"
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/features/chat/data/chat_draft_providers.h"
@@ -33,25 +34,10 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_chat_rows {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-const foundation::DateTime kRowsNow = foundation::DateTime::local(2026, 12, 16, 15, 0);
-
-// Owns the container of the views it holds; the views go first, while the container is still there.
-class ChatRowsGalleryHost : public QWidget {
- public:
-  ChatRowsGalleryHost(std::vector<foundation::Override> overrides, QWidget* parent)
-      : QWidget(parent), container_(std::make_unique<foundation::ProviderContainer>(std::move(overrides))) {}
-  ~ChatRowsGalleryHost() override { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
-  foundation::ProviderContainer& container() { return *container_; }
-
- private:
-  std::unique_ptr<foundation::ProviderContainer> container_;
-};
-
-bool isRu(const QString& language) { return language == u"ru"_s; }
 
 ChatListItem sampleChat(qint64 id, ChatType type, QString title, QString text, foundation::DateTime at) {
   ChatListItem item;
@@ -68,7 +54,7 @@ ChatListItem sampleChat(qint64 id, ChatType type, QString title, QString text, f
 }
 
 ChatRows sampleChats(const QString& language) {
-  const bool ru = isRu(language);
+  const bool ru = isRussian(language);
   ChatRows rows;
   ChatListItem saved = sampleChat(1, ChatType::PERSONAL, u"Me"_s,
                                   ru ? u"Список покупок на субботу"_s : u"Shopping list for Saturday"_s,
@@ -131,7 +117,7 @@ ChatRows sampleChats(const QString& language) {
   platform.editAbout().platformBroadcast = true;
   platform.editAbout().canDelete = false;
   rows << platform;
-  ChatListItem blank = sampleChat(10, ChatType::GROUP, u"  "_s, QString(), kRowsNow);
+  ChatListItem blank = sampleChat(10, ChatType::GROUP, u"  "_s, QString(), kGalleryNow);
   blank.lastMessageText.reset();
   blank.lastMessageAt.reset();
   rows << blank;
@@ -144,7 +130,7 @@ ChatRows sampleChats(const QString& language) {
 }
 
 QList<ChatFolderDef> sampleFolders(const QString& language) {
-  const bool ru = isRu(language);
+  const bool ru = isRussian(language);
   ChatFolderDef all = builtInAllChatsFolder();
   ChatFolderDef unread;
   unread.id = u"unread"_s;
@@ -187,7 +173,7 @@ std::vector<foundation::Override> sampleOverrides(
     std::optional<QList<ChatFolderDef>> shownFolders = std::nullopt) {
   const QList<ChatFolderDef> folders = sampleFolders(language);
   const QList<ChatFolderDef> listed = shownFolders.value_or(folders);
-  const bool ru = isRu(language);
+  const bool ru = isRussian(language);
   return {
       chatListViewFoldersProvider.overrideWithValue(
           foundation::AsyncValue<QList<ChatFolderDef>>::data(listed)),
@@ -228,18 +214,18 @@ ChatRowActions sampleRowActions(bool withPin) {
   return actions;
 }
 
-ChatRowsGalleryHost* hostOn(QWidget* stage, const QString& language,
-                            std::vector<foundation::Override> overrides) {
+GalleryContainerHost* hostOn(QWidget* stage, const QString& language,
+                             std::vector<foundation::Override> overrides) {
   stage->window()->setLocale(QLocale(language));
-  auto* host = new ChatRowsGalleryHost(std::move(overrides), stage);
+  auto* host = new GalleryContainerHost(std::move(overrides), stage);
   host->setLocale(QLocale(language));
   host->setGeometry(stage->rect());
   return host;
 }
 
-ChatListRowsView* rowsOn(ChatRowsGalleryHost* host, const QString& language) {
+ChatListRowsView* rowsOn(GalleryContainerHost* host, const QString& language) {
   auto* rows = new ChatListRowsView(host->container(), host);
-  rows->setItems(sampleChats(language), kRowsNow);
+  rows->setItems(sampleChats(language), kGalleryNow);
   rows->setSelectedChat(4);
   rows->setActionsFor([](const ChatListItem&) { return sampleRowActions(true); });
   rows->rows()->setOnlineUsers({102});
@@ -271,7 +257,7 @@ GalleryEntry barEntry(const QString& name, const QString& language) {
             for (bool compact : {false, true}) {
               ChatFolderDisplayPrefs prefs;
               prefs.compactBar = compact;
-              auto* host = new ChatRowsGalleryHost(sampleOverrides(language, prefs), stage);
+              auto* host = new GalleryContainerHost(sampleOverrides(language, prefs), stage);
               host->setLocale(QLocale(language));
               auto* hostColumn = new QVBoxLayout(host);
               hostColumn->setContentsMargins(0, 0, 0, 0);
@@ -301,17 +287,17 @@ GalleryEntry deleteDialogEntry(const QString& name, const QString& language) {
 }
 
 GalleryEntry addToFolderEntry(const QString& name, const QString& language, bool withFolders) {
-  return {
-      name, {420, 560}, [language, withFolders](QWidget* stage) {
-        auto overrides = withFolders
-                             ? sampleOverrides(language)
-                             : sampleOverrides(language, {}, QList<ChatFolderDef>{builtInAllChatsFolder()});
-        auto* host = hostOn(stage, language, std::move(overrides));
-        rowsOn(host, language);
-        foundation::spawn(showChatAddToFolderSheet(&host->container(), host, 2,
-                                                   isRu(language) ? u"Анна Петрова"_s : u"Anna Petrova"_s),
-                          u"[Gallery]"_s);
-      }};
+  return {name, {420, 560}, [language, withFolders](QWidget* stage) {
+            auto overrides =
+                withFolders ? sampleOverrides(language)
+                            : sampleOverrides(language, {}, QList<ChatFolderDef>{builtInAllChatsFolder()});
+            auto* host = hostOn(stage, language, std::move(overrides));
+            rowsOn(host, language);
+            foundation::spawn(
+                showChatAddToFolderSheet(&host->container(), host, 2,
+                                         isRussian(language) ? u"Анна Петрова"_s : u"Anna Petrova"_s),
+                u"[Gallery]"_s);
+          }};
 }
 
 GalleryEntry pinsEntry(const QString& name, const QString& language, ChatFolderPinList list) {
@@ -384,7 +370,7 @@ GalleryEntry noticesEntry(const QString& name, const QString& language) {
             auto* oneTopic = new WorkspaceNoticeFooter(&host->container(), host);
             oneTopic->setWorkspace(workspace);
             oneTopic->setShowcase(NoticeShowcase{
-                false, {{3, isRu(language) ? u"Вопрос о крещении"_s : u"A question about baptism"_s}}});
+                false, {{3, isRussian(language) ? u"Вопрос о крещении"_s : u"A question about baptism"_s}}});
             column->addWidget(oneTopic);
             auto* general = new WorkspaceNoticeFooter(&host->container(), host);
             general->setWorkspace(workspace);
@@ -406,8 +392,10 @@ GalleryEntry noticesEntry(const QString& name, const QString& language) {
 }
 
 }  // namespace
+}  // namespace gallery_chat_rows
 
 QList<GalleryEntry> chatRowsGalleryEntries() {
+  using namespace gallery_chat_rows;
   QList<GalleryEntry> entries;
   for (const QString& language : {u"en"_s, u"ru"_s}) {
     entries << rowsEntry(u"chat-rows-"_s + language, language)

@@ -30,6 +30,7 @@ using namespace Qt::StringLiterals;
 
 namespace halvoren::gallery {
 
+namespace gallery_chat_screen {
 namespace {
 
 struct ScreenLang {
@@ -202,8 +203,10 @@ GalleryEntry screenEntry(const QString& name, ScreenSample sample, const ScreenL
 }
 
 }  // namespace
+}  // namespace gallery_chat_screen
 
 QList<GalleryEntry> chatScreenGalleryEntries() {
+  using namespace gallery_chat_screen;
   QList<GalleryEntry> entries;
   const QList<std::pair<QString, ScreenSample>> samples = {
       {u"group"_s, ScreenSample::group},     {u"channel"_s, ScreenSample::channel},

@@ -24,6 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace halvoren::gallery {
 
+namespace gallery_chat_viewer {
 namespace {
 
 struct ViewerLang {
@@ -208,8 +209,10 @@ void buildPreview(QWidget* stage, PreviewSample sample, const ViewerLang& lang) 
 }
 
 }  // namespace
+}  // namespace gallery_chat_viewer
 
 QList<GalleryEntry> chatViewerGalleryEntries() {
+  using namespace gallery_chat_viewer;
   QList<GalleryEntry> entries;
   const QList<std::pair<QString, ViewerSample>> viewers = {{u"photo"_s, ViewerSample::photo},
                                                            {u"video"_s, ViewerSample::video},

@@ -2,6 +2,7 @@
 // two-pane pane with a chat open beside the list (and the narrow pane), the compose-message sheet, the chat
 // target sheet of forwarding and the archive.
 #include "tools/gallery/gallery_catalog.h"
+#include "tools/gallery/gallery_helpers.h"
 
 #include "app/core/appearance/appearance_providers.h"
 #include "app/core/appearance/kv_string_writer.h"
@@ -36,6 +37,7 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_chats_tab {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -45,20 +47,6 @@ class ChatsTabGalleryKv final : public KvStringWriter {
   QCoro::Task<> setString(QString, QString) override { co_return; }
   QCoro::Task<> remove(QString) override { co_return; }
 };
-
-// Owns the container of the views it holds; the views go first, while the container is still there.
-class ChatsTabGalleryHost : public QWidget {
- public:
-  ChatsTabGalleryHost(std::vector<foundation::Override> overrides, QWidget* parent)
-      : QWidget(parent), container_(std::make_unique<foundation::ProviderContainer>(std::move(overrides))) {}
-  ~ChatsTabGalleryHost() override { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
-  foundation::ProviderContainer& container() { return *container_; }
-
- private:
-  std::unique_ptr<foundation::ProviderContainer> container_;
-};
-
-bool chatsTabRu(const QString& language) { return language == u"ru"_s; }
 
 ChatListItem chatsTabSample(qint64 id, ChatType type, QString title, QString text, int hour,
                             qint64 unread = 0) {
@@ -78,7 +66,7 @@ ChatListItem chatsTabSample(qint64 id, ChatType type, QString title, QString tex
 }
 
 ChatRows chatsTabSamples(const QString& language) {
-  const bool ru = chatsTabRu(language);
+  const bool ru = isRussian(language);
   ChatRows rows;
   ChatListItem saved = chatsTabSample(1, ChatType::PERSONAL, u"Me"_s,
                                       ru ? u"Список на субботу"_s : u"List for Saturday"_s, 14);
@@ -100,7 +88,7 @@ ChatRows chatsTabSamples(const QString& language) {
 }
 
 QList<Contact> chatsTabContacts(const QString& language) {
-  const bool ru = chatsTabRu(language);
+  const bool ru = isRussian(language);
   QList<Contact> contacts;
   int n = 0;
   for (const QString& name : ru ? QStringList{u"Вера Иванова"_s, u"Григорий Лебедев"_s, u"Дарья Орлова"_s}
@@ -114,23 +102,16 @@ QList<Contact> chatsTabContacts(const QString& language) {
   return contacts;
 }
 
-QCoro::Task<> chatsTabNoop() { co_return; }
-
-template <typename T>
-QCoro::Task<> chatsTabAwaitSheet(QCoro::Task<T> shown) {
-  co_await shown;
-}
-QCoro::Task<ChatMembershipOutcome> chatsTabOutcome() { co_return ChatMembershipOutcome::success; }
 QCoro::Task<GroupActionOutcome> chatsTabDeleted() { co_return GroupActionOutcome::chatDeleted; }
 
 ChatsTabOps chatsTabSampleOps() {
   ChatsTabOps o;
   o.refresh = o.silentRefresh = o.loadMore = o.searchFurther =
-      o.refreshArchive = [] { return chatsTabNoop(); };
+      o.refreshArchive = [] { return galleryDone(); };
   o.noteSearchActive = [](bool) {};
   o.noteRowCapacity = [](int) {};
-  o.setMuted = o.setPinned = [](qint64, bool) { return chatsTabOutcome(); };
-  o.archive = [](qint64) { return chatsTabOutcome(); };
+  o.setMuted = o.setPinned = [](qint64, bool) { return galleryDone(ChatMembershipOutcome::success); };
+  o.archive = [](qint64) { return galleryDone(ChatMembershipOutcome::success); };
   o.deleteChat = [](qint64) { return chatsTabDeleted(); };
   return o;
 }
@@ -193,10 +174,10 @@ std::vector<foundation::Override> chatsTabOverrides(const QString& language, boo
   };
 }
 
-ChatsTabGalleryHost* chatsTabHostOn(QWidget* stage, const QString& language,
-                                    std::vector<foundation::Override> overrides) {
+GalleryContainerHost* chatsTabHostOn(QWidget* stage, const QString& language,
+                                     std::vector<foundation::Override> overrides) {
   stage->window()->setLocale(QLocale(language));
-  auto* host = new ChatsTabGalleryHost(std::move(overrides), stage);
+  auto* host = new GalleryContainerHost(std::move(overrides), stage);
   host->setLocale(QLocale(language));
   host->setGeometry(stage->rect());
   return host;
@@ -229,7 +210,7 @@ GalleryEntry chatsPaneEntry(const QString& name, const QString& language, QSize 
 GalleryEntry chatsComposeEntry(const QString& language) {
   return {u"chats-compose-"_s + language, {420, 810}, [language](QWidget* stage) {
             auto* host = chatsTabHostOn(stage, language, chatsTabOverrides(language));
-            foundation::spawn(chatsTabAwaitSheet(showComposeMessageSheet(host, &host->container(), [] {})),
+            foundation::spawn(awaitSheet(showComposeMessageSheet(host, &host->container(), [] {})),
                               u"[Gallery]"_s);
           }};
 }
@@ -238,7 +219,7 @@ GalleryEntry chatsForwardEntry(const QString& language) {
   return {u"chats-forward-"_s + language, {420, 810}, [language](QWidget* stage) {
             auto* host = chatsTabHostOn(stage, language, chatsTabOverrides(language));
             foundation::spawn(
-                chatsTabAwaitSheet(showForwardTargetSheet(host, &host->container(), {.excludeChatId = 2})),
+                awaitSheet(showForwardTargetSheet(host, &host->container(), {.excludeChatId = 2})),
                 u"[Gallery]"_s);
           }};
 }
@@ -252,8 +233,10 @@ GalleryEntry chatsArchiveEntry(const QString& name, const QString& language, boo
 }
 
 }  // namespace
+}  // namespace gallery_chats_tab
 
 QList<GalleryEntry> chatsTabGalleryEntries() {
+  using namespace gallery_chats_tab;
   QList<GalleryEntry> entries;
   for (const QString& language : {u"en"_s, u"ru"_s}) {
     entries << chatsTabEntry(language)

@@ -30,6 +30,7 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_compose_bar {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -188,8 +189,10 @@ GalleryEntry dropOverlay(const QString& name, const QString& language) {
 }
 
 }  // namespace
+}  // namespace gallery_compose_bar
 
 QList<GalleryEntry> composeBarGalleryEntries() {
+  using namespace gallery_compose_bar;
   return {
       composeBarStates(u"compose-bar-en"_s, u"en"_s),
       composeBarStates(u"compose-bar-ru"_s, u"ru"_s),

@@ -44,6 +44,7 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_composer {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -332,8 +333,10 @@ GalleryEntry bars(const QString& name, const QString& language) {
 }
 
 }  // namespace
+}  // namespace gallery_composer
 
 QList<GalleryEntry> composerGalleryEntries() {
+  using namespace gallery_composer;
   QList<GalleryEntry> entries;
   for (const QString& lang : {u"en"_s, u"ru"_s}) {
     entries.append(composerStates(u"composer-states-"_s + lang, lang));

@@ -1,4 +1,5 @@
 #include "tools/gallery/gallery_catalog.h"
+#include "tools/gallery/gallery_helpers.h"
 
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
@@ -24,14 +25,8 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_inputs {
 namespace {
-
-QVBoxLayout* inputsColumn(QWidget* stage) {
-  auto* layout = new QVBoxLayout(stage);
-  layout->setContentsMargins(16, 16, 16, 16);
-  layout->setSpacing(14);
-  return layout;
-}
 
 // Controllers live as long as the stage.
 TextEditingController* text(QWidget* stage, const QString& value = {}) {
@@ -57,7 +52,7 @@ class IdleBar : public QWidget {
 QList<GalleryEntry> textFields() {
   return {
       {QStringLiteral("text-field"), {375, 560}, [](QWidget* stage) {
-         auto* c = inputsColumn(stage);
+         auto* c = stageColumn(stage);
          c->addWidget(new HalvorenTextField(QStringLiteral("First name"), text(stage)));
          auto* username =
              new HalvorenTextField(QStringLiteral("Username"), text(stage, QStringLiteral("anna")));
@@ -93,7 +88,7 @@ QList<GalleryEntry> searchFields() {
       {QStringLiteral("search-field"),
        {375, 160},
        [](QWidget* stage) {
-         auto* c = inputsColumn(stage);
+         auto* c = stageColumn(stage);
          auto* empty = new HalvorenSearchField(text(stage));
          empty->setHint(QStringLiteral("Search"));
          c->addWidget(empty);
@@ -103,7 +98,7 @@ QList<GalleryEntry> searchFields() {
       {QStringLiteral("list-search"),
        {375, 260},
        [](QWidget* stage) {
-         auto* c = inputsColumn(stage);
+         auto* c = stageColumn(stage);
          c->setContentsMargins(0, 0, 0, 0);
          auto* idle = new ListSearchController(stage);
          c->addWidget(new ListSearchTopBar(idle, QStringLiteral("Search chats"), QStringLiteral("Cancel"),
@@ -119,7 +114,7 @@ QList<GalleryEntry> searchFields() {
       {QStringLiteral("list-search-empty"),
        {375, 300},
        [](QWidget* stage) {
-         auto* c = inputsColumn(stage);
+         auto* c = stageColumn(stage);
          c->setContentsMargins(0, 0, 0, 0);
          c->addWidget(new ListSearchEmpty(QStringLiteral("Nothing found"), 40));
        }},
@@ -131,7 +126,7 @@ QList<GalleryEntry> choices() {
       {QStringLiteral("segmented-bar"),
        {375, 330},
        [](QWidget* stage) {
-         auto* c = inputsColumn(stage);
+         auto* c = stageColumn(stage);
          c->setContentsMargins(0, 16, 0, 16);
          c->addWidget(new HalvorenSegmentedBar(
              {{.label = QStringLiteral("My"), .icon = Icons::checkCircle, .showDot = true},
@@ -162,7 +157,7 @@ QList<GalleryEntry> choices() {
       {QStringLiteral("choice-pills"),
        {375, 240},
        [](QWidget* stage) {
-         auto* c = inputsColumn(stage);
+         auto* c = stageColumn(stage);
          auto* single = new HalvorenChoicePills({{QStringLiteral("day"), QStringLiteral("Daily")},
                                                  {QStringLiteral("week"), QStringLiteral("Weekly")},
                                                  {QStringLiteral("month"), QStringLiteral("Monthly")},
@@ -189,7 +184,7 @@ QList<GalleryEntry> codesAndPhones() {
       {QStringLiteral("otp-field"),
        {375, 230},
        [](QWidget* stage) {
-         auto* c = inputsColumn(stage);
+         auto* c = stageColumn(stage);
          auto* typing = new OtpField(text(stage, QStringLiteral("123")));
          typing->setFixedSize(338, 52);
          c->addWidget(typing);
@@ -206,7 +201,7 @@ QList<GalleryEntry> codesAndPhones() {
       {QStringLiteral("phone-field"),
        {375, 260},
        [](QWidget* stage) {
-         auto* c = inputsColumn(stage);
+         auto* c = stageColumn(stage);
          const Country russia = *countryByIsoCode(QStringLiteral("RU"));
          auto* empty = new PhoneField(text(stage), russia);
          empty->setOnCountryTap(noTap);
@@ -231,8 +226,10 @@ QList<GalleryEntry> codesAndPhones() {
 }
 
 }  // namespace
+}  // namespace gallery_inputs
 
 QList<GalleryEntry> inputsGalleryEntries() {
+  using namespace gallery_inputs;
   QList<GalleryEntry> all;
   for (const auto& group : {textFields(), searchFields(), choices(), codesAndPhones()}) all.append(group);
   return all;

@@ -10,6 +10,7 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_lists {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -40,8 +41,10 @@ QList<ChatMessage> galleryThread() {
 }
 
 }  // namespace
+}  // namespace gallery_lists
 
 QList<GalleryEntry> listsGalleryEntries() {
+  using namespace gallery_lists;
   return {
       {u"message-list"_s,
        {375, 560},

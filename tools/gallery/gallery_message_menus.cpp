@@ -3,6 +3,7 @@
 // the chat's content tabs, in English and Russian.
 #include "tools/gallery/gallery_catalog.h"
 #include "tools/gallery/gallery_emoji_sample.h"
+#include "tools/gallery/gallery_helpers.h"
 
 #include "app/core/auth/current_user.h"
 #include "app/core/theme/text_styles.h"
@@ -40,6 +41,7 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_message_menus {
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -394,18 +396,6 @@ class SampleLinkTab : public ChatLinkController {
   QList<ChatLinkItem> items_;
 };
 
-// Owns the container of the tabs it holds; the tabs go first.
-class TabsHost : public QWidget {
- public:
-  TabsHost(std::vector<foundation::Override> overrides, QWidget* parent)
-      : QWidget(parent), container_(std::make_unique<foundation::ProviderContainer>(std::move(overrides))) {}
-  ~TabsHost() override { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
-  foundation::ProviderContainer& container() { return *container_; }
-
- private:
-  std::unique_ptr<foundation::ProviderContainer> container_;
-};
-
 std::vector<foundation::Override> tabOverrides(const MenuLang& lang, bool empty) {
   QList<ChatMediaItem> media;
   for (int i = 0; i < 8; ++i)
@@ -462,7 +452,7 @@ GalleryEntry tabsEntry(const MenuLang& lang, bool empty) {
           {1280, 560},
           [lang, empty](QWidget* stage) {
             speak(stage, lang);
-            auto* host = new TabsHost(tabOverrides(lang, empty), stage);
+            auto* host = new GalleryContainerHost(tabOverrides(lang, empty), stage);
             host->setGeometry(stage->rect());
             const ChatContentTabArgs args{1,
                                           true,
@@ -488,8 +478,10 @@ GalleryEntry tabsEntry(const MenuLang& lang, bool empty) {
 }
 
 }  // namespace
+}  // namespace gallery_message_menus
 
 QList<GalleryEntry> messageMenusGalleryEntries() {
+  using namespace gallery_message_menus;
   QList<GalleryEntry> all;
   for (const MenuLang& lang : kLanguages) {
     all.append({menuEntry(lang), outgoingMenuEntry(lang), emojiPickerEntry(lang), deleteEntry(lang),

@@ -1,4 +1,5 @@
 #include "tools/gallery/gallery_catalog.h"
+#include "tools/gallery/gallery_helpers.h"
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
@@ -23,23 +24,10 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_pickers {
 namespace {
 
 using foundation::DateTime;
-
-QVBoxLayout* pickersColumn(QWidget* stage) {
-  auto* layout = new QVBoxLayout(stage);
-  layout->setContentsMargins(16, 16, 16, 16);
-  layout->setSpacing(14);
-  return layout;
-}
-
-QHBoxLayout* pickersRow(QVBoxLayout* parent) {
-  auto* layout = new QHBoxLayout;
-  layout->setSpacing(12);
-  parent->addLayout(layout);
-  return layout;
-}
 
 // A picture drawn on the spot, standing in for a downloaded photo.
 QImage paintedPhoto(int w, int h) {
@@ -93,7 +81,7 @@ QList<GalleryEntry> pickers() {
       {QStringLiteral("people-picker"),
        {375, 600},
        [](QWidget* stage) {
-         auto* c = pickersColumn(stage);
+         auto* c = stageColumn(stage);
          auto* picker = new HalvorenPeoplePicker;
          picker->setSearchHint(QStringLiteral("Search people"));
          picker->setEmptyText(QStringLiteral("Nobody found"));
@@ -106,7 +94,7 @@ QList<GalleryEntry> pickers() {
       {QStringLiteral("people-picker-empty"),
        {375, 260},
        [](QWidget* stage) {
-         auto* c = pickersColumn(stage);
+         auto* c = stageColumn(stage);
          auto* picker = new HalvorenPeoplePicker;
          picker->setSearchHint(QStringLiteral("Search people"));
          picker->setEmptyText(QStringLiteral("Nobody matches “zz”. Try another name."));
@@ -128,7 +116,7 @@ QList<GalleryEntry> pickers() {
       {QStringLiteral("month-grid"),
        {375, 420},
        [](QWidget* stage) {
-         auto* c = pickersColumn(stage);
+         auto* c = stageColumn(stage);
          c->setContentsMargins(0, 8, 0, 0);
          auto* grid = new MonthGridCalendar;
          grid->setMonth(DateTime::local(2026, 3, 1));
@@ -151,7 +139,7 @@ QList<GalleryEntry> pickers() {
       {QStringLiteral("document-consent"),
        {375, 360},
        [](QWidget* stage) {
-         auto* c = pickersColumn(stage);
+         auto* c = stageColumn(stage);
          const auto link = [](const QWidget* w) { return colors(w).accent; };
          c->addWidget(new DocumentConsent(
              true, [](bool) {},
@@ -182,8 +170,8 @@ QList<GalleryEntry> pickers() {
        {420, 300},
        [](QWidget* stage) {
          setAvatarImages(stage, std::make_shared<GalleryAvatarImages>(false));
-         auto* c = pickersColumn(stage);
-         auto* sizes = pickersRow(c);
+         auto* c = stageColumn(stage);
+         auto* sizes = stageRow(c);
          qint64 seed = 0;
          for (double size : {24.0, 40.0, 52.0, 72.0, 96.0}) {
            auto* avatar = new HalvorenAvatar(QStringLiteral("Anna Petrova"), seed++, size);
@@ -191,7 +179,7 @@ QList<GalleryEntry> pickers() {
            sizes->addWidget(avatar, 0, Qt::AlignBottom);
          }
          sizes->addStretch();
-         auto* kinds = pickersRow(c);
+         auto* kinds = stageRow(c);
          auto* photo = new HalvorenAvatar(QStringLiteral("Boris Ivanov"), 1, 52);
          photo->setAvatarUrl(QStringLiteral("avatars/2/b.jpg"));
          photo->setOpensViewer(true);
@@ -202,12 +190,12 @@ QList<GalleryEntry> pickers() {
          kinds->addWidget(workspace);
          auto* odd = new HalvorenAvatar(QStringLiteral("42"), 11, 52);
          kinds->addWidget(odd);
-         auto* seeds = pickersRow(c);
+         auto* seeds = stageRow(c);
          for (qint64 s = 0; s < 12; ++s)
            seeds->addWidget(new HalvorenAvatar(QStringLiteral("Seed %1").arg(s), s, 24));
          seeds->addStretch();
          kinds->addStretch();
-         auto* piles = pickersRow(c);
+         auto* piles = stageRow(c);
          piles->addWidget(new LeaderFacepile(
              {{.userId = 1, .name = QStringLiteral("Anna")},
               {.userId = 2, .name = QStringLiteral("Boris"), .avatarUrl = QStringLiteral("avatars/2/b.jpg")},
@@ -218,8 +206,8 @@ QList<GalleryEntry> pickers() {
       {QStringLiteral("avatar-picker"),
        {420, 140},
        [](QWidget* stage) {
-         auto* c = pickersColumn(stage);
-         auto* r = pickersRow(c);
+         auto* c = stageColumn(stage);
+         auto* r = stageRow(c);
          auto* empty = new HalvorenAvatarPicker(QStringLiteral("AP"));
          empty->setOnTap([] {});
          r->addWidget(empty);
@@ -262,7 +250,8 @@ QList<GalleryEntry> pickers() {
 }
 
 }  // namespace
+}  // namespace gallery_pickers
 
-QList<GalleryEntry> pickersGalleryEntries() { return pickers(); }
+QList<GalleryEntry> pickersGalleryEntries() { return gallery_pickers::pickers(); }
 
 }  // namespace halvoren::gallery

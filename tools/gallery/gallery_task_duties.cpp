@@ -1,6 +1,7 @@
 // Gallery entries of the serving rotation screens over sample rotations, in English and Russian: the list,
 // the card of a rotation in turn and of a paused one, the form creating and editing, and the pill.
 #include "tools/gallery/gallery_catalog.h"
+#include "tools/gallery/gallery_helpers.h"
 
 #include "app/features/tasks/duties/duty_people_pickers.h"
 #include "app/features/tasks/duties/duty_pill.h"
@@ -21,31 +22,18 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_task_duties {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-const foundation::DateTime kDutyGalleryNow = foundation::DateTime::local(2026, 12, 16, 15, 0);
-
-// Owns the container of the screen it holds; the screen goes first, while the container is still there.
-class DutiesGalleryHost : public QWidget {
- public:
-  DutiesGalleryHost(std::vector<foundation::Override> overrides, QWidget* parent)
-      : QWidget(parent), container_(std::make_unique<foundation::ProviderContainer>(std::move(overrides))) {}
-  ~DutiesGalleryHost() override { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
-  foundation::ProviderContainer& container() { return *container_; }
-
- private:
-  std::unique_ptr<foundation::ProviderContainer> container_;
-};
 
 using DutyScreenBuilder = std::function<QWidget*(foundation::ProviderContainer&, QWidget*)>;
 
 GalleryEntry dutyEntry(const QString& name, const QString& language, int height, DutyScreenBuilder build) {
   return {name, {420, height}, [language, build](QWidget* stage) {
-            const DutyPreviewData data = DutyPreviewData::sample(kDutyGalleryNow);
+            const DutyPreviewData data = DutyPreviewData::sample(kGalleryNow);
             stage->window()->setLocale(QLocale(language));
-            auto* host = new DutiesGalleryHost(data.overrides(), stage);
+            auto* host = new GalleryContainerHost(data.overrides(), stage);
             host->setLocale(QLocale(language));
             host->setGeometry(stage->rect());
             QWidget* screen = build(host->container(), host);
@@ -55,10 +43,10 @@ GalleryEntry dutyEntry(const QString& name, const QString& language, int height,
 
 GalleryEntry poolSheetEntry(const QString& name, const QString& language) {
   return {name, {420, 760}, [language](QWidget* stage) {
-            const DutyPreviewData data = DutyPreviewData::sample(kDutyGalleryNow);
+            const DutyPreviewData data = DutyPreviewData::sample(kGalleryNow);
             // The sheet sits in the window's overlay, outside the host: the window speaks the language.
             stage->window()->setLocale(QLocale(language));
-            auto* host = new DutiesGalleryHost(data.overrides(), stage);
+            auto* host = new GalleryContainerHost(data.overrides(), stage);
             host->setLocale(QLocale(language));
             host->setGeometry(stage->rect());
             auto* form = new DutyTemplateCreateScreen(host->container(), std::nullopt, std::nullopt, host);
@@ -101,8 +89,10 @@ QWidget* editForm(foundation::ProviderContainer& c, QWidget* host) {
 }
 
 }  // namespace
+}  // namespace gallery_task_duties
 
 QList<GalleryEntry> taskDutiesGalleryEntries() {
+  using namespace gallery_task_duties;
   QList<GalleryEntry> entries;
   for (const QString& language : {u"en"_s, u"ru"_s}) {
     entries.append(dutyEntry(u"duty-list-"_s + language, language, 640, listScreen));

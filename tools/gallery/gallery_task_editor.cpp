@@ -2,6 +2,7 @@
 // editor in create mode (from a draft, options open) and in edit mode, the preset form, the presets list,
 // the preset name sheet and an option sheet of the form.
 #include "tools/gallery/gallery_catalog.h"
+#include "tools/gallery/gallery_helpers.h"
 
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/tasks/editor/task_editor_preview_data.h"
@@ -23,33 +24,20 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_task_editor {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-const foundation::DateTime kEditorGalleryNow = foundation::DateTime::local(2026, 12, 16, 15, 0);
-
-// Owns the container of the screens it holds; the screens go first, while the container is still there.
-class TaskEditorGalleryHost : public QWidget {
- public:
-  TaskEditorGalleryHost(std::vector<foundation::Override> overrides, QWidget* parent)
-      : QWidget(parent), container_(std::make_unique<foundation::ProviderContainer>(std::move(overrides))) {}
-  ~TaskEditorGalleryHost() override { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
-  foundation::ProviderContainer& container() { return *container_; }
-
- private:
-  std::unique_ptr<foundation::ProviderContainer> container_;
-};
 
 using ScreenBuilder = std::function<QWidget*(foundation::ProviderContainer&, QWidget*)>;
 
 GalleryEntry screenEntry(const QString& name, const QString& language, QSize size, ScreenBuilder build,
                          std::function<void(TaskEditorPreviewData&)> adjust = {}) {
   return {name, size, [language, build, adjust](QWidget* stage) {
-            TaskEditorPreviewData data = TaskEditorPreviewData::sample(kEditorGalleryNow);
+            TaskEditorPreviewData data = TaskEditorPreviewData::sample(kGalleryNow);
             if (adjust) adjust(data);
             stage->window()->setLocale(QLocale(language));
-            auto* host = new TaskEditorGalleryHost(data.overrides(), stage);
+            auto* host = new GalleryContainerHost(data.overrides(), stage);
             host->setLocale(QLocale(language));
             host->setGeometry(stage->rect());
             QWidget* screen = build(host->container(), host);
@@ -102,8 +90,10 @@ GalleryEntry offsetSheetEntry(const QString& name, const QString& language) {
 }
 
 }  // namespace
+}  // namespace gallery_task_editor
 
 QList<GalleryEntry> taskEditorGalleryEntries() {
+  using namespace gallery_task_editor;
   QList<GalleryEntry> all;
   all << languagePair(u"task-editor-create"_s, {420, 1280},
                       [](foundation::ProviderContainer& c, QWidget* parent) {

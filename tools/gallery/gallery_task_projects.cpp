@@ -2,6 +2,7 @@
 // and board (wide and narrow), the move and colour sheets, the stages editor, the projects list and the
 // new-project form.
 #include "tools/gallery/gallery_catalog.h"
+#include "tools/gallery/gallery_helpers.h"
 
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/tasks/projects/board_move_sheet.h"
@@ -24,23 +25,10 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_task_projects {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-const foundation::DateTime kProjectsNow = foundation::DateTime::local(2026, 12, 16, 15, 0);
-
-// Owns the container of the screens it holds; the screens go first, while the container is still there.
-class ProjectsGalleryHost : public QWidget {
- public:
-  ProjectsGalleryHost(std::vector<foundation::Override> overrides, QWidget* parent)
-      : QWidget(parent), container_(std::make_unique<foundation::ProviderContainer>(std::move(overrides))) {}
-  ~ProjectsGalleryHost() override { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
-  foundation::ProviderContainer& container() { return *container_; }
-
- private:
-  std::unique_ptr<foundation::ProviderContainer> container_;
-};
 
 using ProjectScreenBuilder =
     std::function<QWidget*(foundation::ProviderContainer&, const ProjectPreviewData&, QWidget*)>;
@@ -48,9 +36,9 @@ using ProjectScreenBuilder =
 GalleryEntry screenEntry(const QString& name, const QString& language, QSize size, ProjectScreenBuilder build,
                          std::function<void(ProjectPreviewData&)> tweak = {}) {
   return {name, size, [language, build, tweak](QWidget* stage) {
-            ProjectPreviewData data = ProjectPreviewData::sample(kProjectsNow);
+            ProjectPreviewData data = ProjectPreviewData::sample(kGalleryNow);
             if (tweak) tweak(data);
-            auto* host = new ProjectsGalleryHost(data.overrides(), stage);
+            auto* host = new GalleryContainerHost(data.overrides(), stage);
             stage->window()->setLocale(QLocale(language));
             host->setLocale(QLocale(language));
             host->setGeometry(stage->rect());
@@ -67,8 +55,10 @@ QWidget* projectOn(ProjectTab tab, foundation::ProviderContainer& c, const Proje
 }
 
 }  // namespace
+}  // namespace gallery_task_projects
 
 QList<GalleryEntry> taskProjectsGalleryEntries() {
+  using namespace gallery_task_projects;
   const auto overview = [](auto& c, const auto& d, QWidget* h) {
     return projectOn(ProjectTab::overview, c, d, h);
   };

@@ -2,6 +2,7 @@
 // tasks pane with a task beside the list, the task card, its participants and history screens, the quick
 // create sheet with its preset strip, the due sheet and the people picker sheet.
 #include "tools/gallery/gallery_catalog.h"
+#include "tools/gallery/gallery_helpers.h"
 
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/tasks/presentation/task_activity_screen.h"
@@ -31,21 +32,10 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_tasks {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// Owns the container of the screens it holds; the screens go first, while the container is still there.
-class TasksGalleryHost : public QWidget {
- public:
-  TasksGalleryHost(std::vector<foundation::Override> overrides, QWidget* parent)
-      : QWidget(parent), container_(std::make_unique<foundation::ProviderContainer>(std::move(overrides))) {}
-  ~TasksGalleryHost() override { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
-  foundation::ProviderContainer& container() { return *container_; }
-
- private:
-  std::unique_ptr<foundation::ProviderContainer> container_;
-};
 
 // The language of widgets made before they have a parent (a sheet's content is built before the sheet joins
 // the window), as the app's own default locale gives it, for the time of one entry's build.
@@ -64,10 +54,9 @@ class EntryLanguage {
 
 GalleryEntry hubEntry(const QString& name, const QString& language, TasksSegment segment, bool stale) {
   return {name, {420, 760}, [language, segment, stale](QWidget* stage) {
-            TasksPreviewData data =
-                TasksPreviewData::sample(foundation::DateTime::local(2026, 12, 16, 15, 0));
+            TasksPreviewData data = TasksPreviewData::sample(kGalleryNow);
             data.stale = stale;
-            auto* host = new TasksGalleryHost(data.overrides(), stage);
+            auto* host = new GalleryContainerHost(data.overrides(), stage);
             host->setLocale(QLocale(language));
             host->setGeometry(stage->rect());
             auto* hub = new TasksHubScreen(host->container(), segment, host);
@@ -75,12 +64,10 @@ GalleryEntry hubEntry(const QString& name, const QString& language, TasksSegment
           }};
 }
 
-const foundation::DateTime kGalleryNow = foundation::DateTime::local(2026, 12, 16, 15, 0);
-
 GalleryEntry cardEntry(const QString& name, const QString& language) {
   return {name, {420, 1560}, [language](QWidget* stage) {
             const TaskCardPreviewData data = TaskCardPreviewData::sample(kGalleryNow, language);
-            auto* host = new TasksGalleryHost(data.overrides(), stage);
+            auto* host = new GalleryContainerHost(data.overrides(), stage);
             host->setLocale(QLocale(language));
             host->setGeometry(stage->rect());
             auto* card = new TaskCardScreen(host->container(), data.taskId, host);
@@ -93,7 +80,7 @@ GalleryEntry createEntry(const QString& name, const QString& language, bool with
             TaskCardPreviewData data = TaskCardPreviewData::sample(kGalleryNow, language);
             if (!withPresets) data.presets.clear();
             const EntryLanguage speaks(language);
-            auto* host = new TasksGalleryHost(data.overrides(), stage);
+            auto* host = new GalleryContainerHost(data.overrides(), stage);
             // The sheet sits in the window's overlay, outside the host: the window speaks the language.
             stage->window()->setLocale(QLocale(language));
             host->setLocale(QLocale(language));
@@ -118,7 +105,7 @@ GalleryEntry cardDataEntry(const QString& name, QSize size, const QString& langu
             // The history screen reads its pages through the writes: the sample's entries are one page.
             auto writes = std::make_shared<testing::RecordingTaskWrites>();
             writes->activityPages << TaskActivityPage{.items = data.activity};
-            auto* host = new TasksGalleryHost(data.overrides(writes), stage);
+            auto* host = new GalleryContainerHost(data.overrides(writes), stage);
             stage->window()->setLocale(QLocale(language));
             host->setLocale(QLocale(language));
             host->setGeometry(stage->rect());
@@ -127,42 +114,46 @@ GalleryEntry cardDataEntry(const QString& name, QSize size, const QString& langu
 }
 
 GalleryEntry participantsEntry(const QString& name, const QString& language) {
-  return cardDataEntry(name, {420, 420}, language, [](TasksGalleryHost* host, const TaskCardPreviewData& d) {
-    auto* screen = new TaskParticipantsScreen(host->container(), d.taskId, host);
-    screen->setGeometry(host->rect());
-  });
+  return cardDataEntry(name, {420, 420}, language,
+                       [](GalleryContainerHost* host, const TaskCardPreviewData& d) {
+                         auto* screen = new TaskParticipantsScreen(host->container(), d.taskId, host);
+                         screen->setGeometry(host->rect());
+                       });
 }
 
 GalleryEntry activityEntry(const QString& name, const QString& language) {
-  return cardDataEntry(name, {420, 520}, language, [](TasksGalleryHost* host, const TaskCardPreviewData& d) {
-    auto* screen = new TaskActivityScreen(host->container(), d.taskId, host);
-    screen->setGeometry(host->rect());
-  });
+  return cardDataEntry(name, {420, 520}, language,
+                       [](GalleryContainerHost* host, const TaskCardPreviewData& d) {
+                         auto* screen = new TaskActivityScreen(host->container(), d.taskId, host);
+                         screen->setGeometry(host->rect());
+                       });
 }
 
 GalleryEntry dueSheetEntry(const QString& name, const QString& language) {
-  return cardDataEntry(name, {420, 620}, language, [](TasksGalleryHost* host, const TaskCardPreviewData& d) {
-    TaskDueSheetOptions options{.earliest = taskDueEarliestPastYear(d.now),
-                                .latest = taskDueLatest(d.now),
-                                .title = TasksCardStrings::of(host).taskCreateDue()};
-    const foundation::DateTime now = d.now;
-    openHalvorenSheet(
-        host, [options, now](QWidget* sheet) { return new TaskDueSheetBody(options, now, sheet); },
-        options.title);
-  });
+  return cardDataEntry(
+      name, {420, 620}, language, [](GalleryContainerHost* host, const TaskCardPreviewData& d) {
+        TaskDueSheetOptions options{.earliest = taskDueEarliestPastYear(d.now),
+                                    .latest = taskDueLatest(d.now),
+                                    .title = TasksCardStrings::of(host).taskCreateDue()};
+        const foundation::DateTime now = d.now;
+        openHalvorenSheet(
+            host, [options, now](QWidget* sheet) { return new TaskDueSheetBody(options, now, sheet); },
+            options.title);
+      });
 }
 
 GalleryEntry pickerEntry(const QString& name, const QString& language) {
-  return cardDataEntry(name, {420, 760}, language, [](TasksGalleryHost* host, const TaskCardPreviewData&) {
-    foundation::ProviderContainer* container = &host->container();
-    openHalvorenSheet(
-        host,
-        [container](QWidget* sheet) {
-          return new TaskPeoplePickerBody(*container, TaskPeoplePickerBody::Mode::several, {17, 31}, {42},
-                                          sheet);
-        },
-        TasksCardStrings::of(host).taskCardHelpers(), kTaskPickerSheetHeight);
-  });
+  return cardDataEntry(name, {420, 760}, language,
+                       [](GalleryContainerHost* host, const TaskCardPreviewData&) {
+                         foundation::ProviderContainer* container = &host->container();
+                         openHalvorenSheet(
+                             host,
+                             [container](QWidget* sheet) {
+                               return new TaskPeoplePickerBody(
+                                   *container, TaskPeoplePickerBody::Mode::several, {17, 31}, {42}, sheet);
+                             },
+                             TasksCardStrings::of(host).taskCardHelpers(), kTaskPickerSheetHeight);
+                       });
 }
 
 GalleryEntry calendarEntry(const QString& name, const QString& language) {
@@ -171,7 +162,7 @@ GalleryEntry calendarEntry(const QString& name, const QString& language) {
             std::vector<foundation::Override> overrides = TasksPreviewData::sample(kGalleryNow).overrides();
             overrides.push_back(foundation::clockProvider.overrideWithValue(
                 std::shared_ptr<foundation::Clock>(std::make_shared<foundation::FakeClock>(kGalleryNow))));
-            auto* host = new TasksGalleryHost(std::move(overrides), stage);
+            auto* host = new GalleryContainerHost(std::move(overrides), stage);
             host->setLocale(QLocale(language));
             host->setGeometry(stage->rect());
             auto* calendar = new TasksCalendarScreen(host->container(), host);
@@ -189,7 +180,7 @@ GalleryEntry paneEntry(const QString& name, const QString& language) {
             for (foundation::Override& o : TaskCardPreviewData::sample(kGalleryNow, language).overrides()) {
               if (!names.contains(o.name())) overrides.push_back(std::move(o));
             }
-            auto* host = new TasksGalleryHost(std::move(overrides), stage);
+            auto* host = new GalleryContainerHost(std::move(overrides), stage);
             stage->window()->setLocale(QLocale(language));
             host->setLocale(QLocale(language));
             host->setGeometry(stage->rect());
@@ -200,8 +191,10 @@ GalleryEntry paneEntry(const QString& name, const QString& language) {
 }
 
 }  // namespace
+}  // namespace gallery_tasks
 
 QList<GalleryEntry> tasksGalleryEntries() {
+  using namespace gallery_tasks;
   return {
       hubEntry(u"tasks-hub-day-en"_s, u"en"_s, TasksSegment::day, false),
       hubEntry(u"tasks-hub-day-ru"_s, u"ru"_s, TasksSegment::day, true),

@@ -3,6 +3,7 @@
 // tasks section of a group screen (full and empty), and the task card of a rotation's task with its pill; at
 // phone width, at 700 px and at 1280 × 800.
 #include "tools/gallery/gallery_catalog.h"
+#include "tools/gallery/gallery_helpers.h"
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
@@ -26,23 +27,10 @@
 
 namespace halvoren::gallery {
 
+namespace gallery_tasks_scopes {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-const foundation::DateTime kScopesGalleryNow = foundation::DateTime::local(2026, 12, 16, 15, 0);
-
-// Owns the container of the screens it holds; the screens go first, while the container is still there.
-class ScopesGalleryHost : public QWidget {
- public:
-  ScopesGalleryHost(std::vector<foundation::Override> overrides, QWidget* parent)
-      : QWidget(parent), container_(std::make_unique<foundation::ProviderContainer>(std::move(overrides))) {}
-  ~ScopesGalleryHost() override { qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly)); }
-  foundation::ProviderContainer& container() { return *container_; }
-
- private:
-  std::unique_ptr<foundation::ProviderContainer> container_;
-};
 
 Task scopesGalleryTask(qint64 id, QString title, QString status, std::optional<foundation::DateTime> due) {
   Task task;
@@ -57,7 +45,7 @@ Task scopesGalleryTask(qint64 id, QString title, QString status, std::optional<f
 
 // A group's tasks: two open ones overdue, three more open (one with a project, one not sent yet), two done.
 QList<Task> scopesGalleryTasks(bool ru) {
-  const QDate today = kScopesGalleryNow.toLocal().date();
+  const QDate today = kGalleryNow.toLocal().date();
   const auto at = [&](int days) {
     const QDate d = today.addDays(days);
     return std::optional(foundation::DateTime::local(d.year(), d.month(), d.day(), 18));
@@ -88,7 +76,7 @@ QList<Task> scopesGalleryTasks(bool ru) {
 
 std::vector<foundation::Override> scopesGalleryOverrides(const QString& language, bool withTasks,
                                                          bool canCreate) {
-  const TasksPreviewData data = TasksPreviewData::sample(kScopesGalleryNow);
+  const TasksPreviewData data = TasksPreviewData::sample(kGalleryNow);
   auto overrides = data.overrides();
   const QList<Task> tasks = withTasks ? scopesGalleryTasks(language == u"ru"_s) : QList<Task>{};
   for (const QString& type : {u"GROUP"_s, u"MINISTRY"_s}) {
@@ -108,7 +96,8 @@ GalleryEntry scopesEntry(const QString& name, QSize size, const QString& languag
                          bool canCreate, ScopesScreenBuilder build) {
   return {name, size, [language, withTasks, canCreate, build](QWidget* stage) {
             stage->window()->setLocale(QLocale(language));
-            auto* host = new ScopesGalleryHost(scopesGalleryOverrides(language, withTasks, canCreate), stage);
+            auto* host =
+                new GalleryContainerHost(scopesGalleryOverrides(language, withTasks, canCreate), stage);
             host->setLocale(QLocale(language));
             host->setGeometry(stage->rect());
             QWidget* screen = build(host->container(), language, host);
@@ -156,12 +145,12 @@ QWidget* sectionScreen(foundation::ProviderContainer& c, const QString& language
 
 GalleryEntry dutyPillCardEntry(const QString& name, const QString& language) {
   return {name, {420, 420}, [language](QWidget* stage) {
-            TaskCardPreviewData data = TaskCardPreviewData::sample(kScopesGalleryNow, language);
+            TaskCardPreviewData data = TaskCardPreviewData::sample(kGalleryNow, language);
             data.detail->templateId = 12;
             auto overrides = data.overrides();
             overrides.push_back(
                 taskDutyPillBuilderProvider.overrideWithValue(TaskDutyPillBuilder(&buildDutyPill)));
-            auto* host = new ScopesGalleryHost(std::move(overrides), stage);
+            auto* host = new GalleryContainerHost(std::move(overrides), stage);
             host->setLocale(QLocale(language));
             host->setGeometry(stage->rect());
             auto* card = new TaskCardScreen(host->container(), data.taskId, host);
@@ -170,8 +159,10 @@ GalleryEntry dutyPillCardEntry(const QString& name, const QString& language) {
 }
 
 }  // namespace
+}  // namespace gallery_tasks_scopes
 
 QList<GalleryEntry> tasksScopesGalleryEntries() {
+  using namespace gallery_tasks_scopes;
   QList<GalleryEntry> entries;
   for (const QString& language : {u"en"_s, u"ru"_s}) {
     entries.append(

@@ -28,7 +28,7 @@ constexpr int kPlateMinHeight = 32;
 constexpr int kPlatePadH = 12;
 constexpr int kPlatePadV = 6;
 constexpr int kPlateOuterV = 6;
-constexpr int kIcon = 16;
+constexpr int kScopeBarIcon = 16;
 constexpr int kIconGap = 6;
 constexpr int kCountGap = 4;
 constexpr int kPlateGap = 8;
@@ -53,7 +53,7 @@ class ScopePlate final : public TapTarget {
 
   QSize sizeHint() const override {
     const QFontMetrics label(kitFont(this, selected_ ? kLabelSelected : kLabel));
-    int width = kPlatePadH * 2 + kIcon + kIconGap + label.horizontalAdvance(label_);
+    int width = kPlatePadH * 2 + kScopeBarIcon + kIconGap + label.horizontalAdvance(label_);
     if (count_ > 0)
       width += kCountGap + QFontMetrics(kitFont(this, kCount)).horizontalAdvance(QString::number(count_));
     const int height = std::max(kPlateMinHeight, label.height() + 2 * kPlatePadV);
@@ -70,9 +70,9 @@ class ScopePlate final : public TapTarget {
     p.fillPath(pillPath(pill), selected_ ? c.accent : k.gray5);
     const QColor fore = selected_ ? c.onAccent : k.labelPrimary;
     double x = pill.left() + kPlatePadH;
-    paintIcon(p, QRectF(x, pill.center().y() - kIcon / 2.0, kIcon, kIcon), searchScopeIcon(scope_), kIcon,
-              fore);
-    x += kIcon + kIconGap;
+    paintIcon(p, QRectF(x, pill.center().y() - kScopeBarIcon / 2.0, kScopeBarIcon, kScopeBarIcon),
+              searchScopeIcon(scope_), kScopeBarIcon, fore);
+    x += kScopeBarIcon + kIconGap;
     const QFont labelFont = kitFont(this, selected_ ? kLabelSelected : kLabel);
     p.setFont(labelFont);
     p.setPen(fore);

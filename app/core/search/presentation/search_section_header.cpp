@@ -8,7 +8,7 @@
 namespace halvoren {
 
 namespace {
-constexpr int kSide = 16;
+constexpr int kSectionHeaderSide = 16;
 constexpr int kTop = 16;
 constexpr int kBottom = 4;
 constexpr TextStyle kStyle{13, QFont::DemiBold};
@@ -22,14 +22,14 @@ SearchSectionHeader::SearchSectionHeader(QString text, QWidget* parent)
 
 QSize SearchSectionHeader::sizeHint() const {
   const QFontMetrics m(kitFont(this, kStyle));
-  return {m.horizontalAdvance(text_) + 2 * kSide, m.height() + kTop + kBottom};
+  return {m.horizontalAdvance(text_) + 2 * kSectionHeaderSide, m.height() + kTop + kBottom};
 }
 
 void SearchSectionHeader::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setFont(kitFont(this, kStyle));
   p.setPen(kitColors(this).labelSecondary);
-  const QRect box = rect().adjusted(kSide, kTop, -kSide, -kBottom);
+  const QRect box = rect().adjusted(kSectionHeaderSide, kTop, -kSectionHeaderSide, -kBottom);
   p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
              p.fontMetrics().elidedText(text_, Qt::ElideRight, box.width()));
 }

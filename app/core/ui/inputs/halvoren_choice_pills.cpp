@@ -15,8 +15,8 @@ namespace halvoren {
 
 namespace {
 constexpr double kMinPlateHeight = 32;
-constexpr double kPadX = 12;
-constexpr double kPadY = 6;
+constexpr double kChoicePillPadX = 12;
+constexpr double kChoicePillPadY = 6;
 constexpr double kOuterY = 6;
 constexpr int kSpacing = 8;
 constexpr int kRunSpacing = 8;
@@ -50,8 +50,8 @@ class ChoicePillButton : public TapTarget {
 
   QSize sizeHint() const override {
     const QFont font = kitFont(this, kSelectedStyle);
-    const double plate = std::max(kMinPlateHeight, QFontMetricsF(font).height() + 2 * kPadY);
-    const double w = textWidth(option_.label, font) + 2 * kPadX;
+    const double plate = std::max(kMinPlateHeight, QFontMetricsF(font).height() + 2 * kChoicePillPadY);
+    const double w = textWidth(option_.label, font) + 2 * kChoicePillPadX;
     return QSize(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(plate + 2 * kOuterY)));
   }
 
@@ -67,7 +67,7 @@ class ChoicePillButton : public TapTarget {
     const auto shape = pillPath(plate);
     p.fillPath(shape, on ? withOpacity(c.accent, kSelectedFillAlpha) : kitColors(this).fillSecondary);
     paintInk(p, shape);
-    drawText(p, plate.adjusted(kPadX, 0, -kPadX, 0), option_.label,
+    drawText(p, plate.adjusted(kChoicePillPadX, 0, -kChoicePillPadX, 0), option_.label,
              kitFont(this, on ? kSelectedStyle : kPlainStyle), on ? c.accent : kitColors(this).labelPrimary,
              {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
   }

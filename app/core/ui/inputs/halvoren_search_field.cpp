@@ -18,12 +18,12 @@ namespace halvoren {
 
 namespace {
 constexpr double kMinHeight = 52;
-constexpr double kRadius = 26;
+constexpr double kSearchFieldRadius = 26;
 constexpr double kSearchFieldPadX = 16;
 constexpr double kSearchFieldPadY = 8;
-constexpr double kGlyph = 20;
-constexpr double kGap = 8;
-constexpr double kBorder = 0.5;
+constexpr double kSearchFieldGlyph = 20;
+constexpr double kSearchFieldGap = 8;
+constexpr double kSearchFieldBorder = 0.5;
 }  // namespace
 
 HalvorenSearchField::HalvorenSearchField(TextEditingController* controller, QWidget* parent)
@@ -31,7 +31,7 @@ HalvorenSearchField::HalvorenSearchField(TextEditingController* controller, QWid
       controller_(controller),
       ownFocusNode_(std::make_unique<FocusNode>()),
       input_(new KitTextInput(controller, ownFocusNode_.get(), KitTextInput::Lines::single, this)),
-      clear_(new InputGlyphButton(Icons::xCircle, IconStyle::fill, kGlyph, this)) {
+      clear_(new InputGlyphButton(Icons::xCircle, IconStyle::fill, kSearchFieldGlyph, this)) {
   setObjectName(QStringLiteral("halvoren-search-field"));
   input_->setTextStyle(TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
   input_->setHint(QString(), [](const QWidget* w) { return kitColors(w).labelTertiary; });
@@ -88,10 +88,12 @@ void HalvorenSearchField::layoutChildren() {
       QRectF(rect()).adjusted(kSearchFieldPadX, kSearchFieldPadY, -kSearchFieldPadX, -kSearchFieldPadY);
   double right = content.right();
   if (clear_->isVisibleTo(this)) {
-    clear_->setGeometry(QRectF(right - kGlyph, content.center().y() - kGlyph / 2, kGlyph, kGlyph).toRect());
-    right -= kGlyph + kGap;
+    clear_->setGeometry(QRectF(right - kSearchFieldGlyph, content.center().y() - kSearchFieldGlyph / 2,
+                               kSearchFieldGlyph, kSearchFieldGlyph)
+                            .toRect());
+    right -= kSearchFieldGlyph + kSearchFieldGap;
   }
-  const double left = content.left() + kGlyph + kGap;
+  const double left = content.left() + kSearchFieldGlyph + kSearchFieldGap;
   const double lineH = input_->sizeHint().height();
   input_->setGeometry(
       QRectF(left, content.center().y() - lineH / 2, std::max(0.0, right - left), lineH).toRect());
@@ -101,15 +103,18 @@ void HalvorenSearchField::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const auto k = kitColors(this);
-  const QRectF plate = QRectF(rect()).adjusted(kBorder / 2, kBorder / 2, -kBorder / 2, -kBorder / 2);
-  const auto shape = roundedRect(plate, kRadius);
+  const QRectF plate = QRectF(rect()).adjusted(kSearchFieldBorder / 2, kSearchFieldBorder / 2,
+                                               -kSearchFieldBorder / 2, -kSearchFieldBorder / 2);
+  const auto shape = roundedRect(plate, kSearchFieldRadius);
   p.fillPath(shape, colors(this).surface);
-  p.setPen(QPen(k.separator, kBorder));
+  p.setPen(QPen(k.separator, kSearchFieldBorder));
   p.drawPath(shape);
   const QRectF content =
       QRectF(rect()).adjusted(kSearchFieldPadX, kSearchFieldPadY, -kSearchFieldPadX, -kSearchFieldPadY);
-  paintIcon(p, QRectF(content.left(), content.center().y() - kGlyph / 2, kGlyph, kGlyph),
-            Icons::magnifyingGlass, kGlyph, k.labelSecondary);
+  paintIcon(p,
+            QRectF(content.left(), content.center().y() - kSearchFieldGlyph / 2, kSearchFieldGlyph,
+                   kSearchFieldGlyph),
+            Icons::magnifyingGlass, kSearchFieldGlyph, k.labelSecondary);
 }
 
 }  // namespace halvoren

@@ -12,7 +12,7 @@
 namespace halvoren {
 
 namespace {
-constexpr double kHeight = 44;
+constexpr double kTextPillHeight = 44;
 constexpr double kPadH = 16;
 }  // namespace
 
@@ -23,7 +23,7 @@ TopBarTextPill::TopBarTextPill(QString label, QWidget* parent) : TapTarget(paren
 
 QSize TopBarTextPill::sizeHint() const {
   const double w = textWidth(label_, kitFont(this, TextStyles::calloutSemibold)) + 2 * kPadH;
-  return QSize(static_cast<int>(std::ceil(std::max(kHeight, w))), static_cast<int>(kHeight));
+  return QSize(static_cast<int>(std::ceil(std::max(kTextPillHeight, w))), static_cast<int>(kTextPillHeight));
 }
 
 void TopBarTextPill::paintEvent(QPaintEvent*) {

@@ -236,5 +236,30 @@ TEST(ChatListItemTest, CopiesShareTheChatsPartUntilOneChangesIt) {
   EXPECT_TRUE(bare.title().isEmpty());
 }
 
+TEST(ChatListItemTest, ARowMadeFromAnotherSharesItsChatAndTakesOnlyTheGivenMessage) {
+  ChatListItem before;
+  before.id = 4;
+  before.unreadCount = 3;
+  before.lastMessageText = u"old"_s;
+  before.lastMessageSenderName = u"Old"_s;
+  before.editAbout().title = u"Choir"_s;
+  before.editAbout().isGroup = true;
+  const DateTime at = DateTime::utc(2026, 3, 1, 9);
+
+  const ChatListItem made(before, 0, 12, at, true, u"new"_s, std::nullopt, std::nullopt);
+  EXPECT_TRUE(made.sharesAbout(before)) << "the chat's part is shared, not copied";
+  EXPECT_EQ(made.id, 4);
+  EXPECT_EQ(made.title(), u"Choir"_s);
+  EXPECT_EQ(made.unreadCount, 0);
+  EXPECT_EQ(made.lastMessageId, 12);
+  EXPECT_EQ(made.lastMessageAt, at);
+  EXPECT_TRUE(made.lastMessageIsMine);
+  EXPECT_EQ(made.lastMessageText, u"new"_s);
+  EXPECT_FALSE(made.lastMessageType.has_value());
+  EXPECT_FALSE(made.lastMessageSenderName.has_value()) << "nothing of the old message is kept";
+  EXPECT_EQ(before.lastMessageText, u"old"_s);
+  EXPECT_EQ(before.unreadCount, 3);
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -46,8 +46,9 @@ set(HALVOREN_TEST_UNITY_BATCH 16)
 # Debug information of test sources in a Debug build: line tables and function names only (-g1), which is
 # what a sanitizer's or a crash's stack trace needs, and about 15% less compile time and half the object
 # size of -g for a test unit. Set it empty to step through tests with full variable information; the
-# product's sources keep the build type's flags.
-set(HALVOREN_TEST_DEBUG_FLAGS -g1 CACHE STRING "Debug-information flags of test sources in a Debug build")
+# product's sources keep the build type's flags. CI sets -O0 (its flags are -O1 -g1: test sources keep -g1 and
+# skip only the optimiser).
+set(HALVOREN_TEST_DEBUG_FLAGS -g1 CACHE STRING "Flags of test sources in a Debug build, after the build type's own")
 
 # GCC uses a precompiled header only where the macros it depends on are defined as when it was built, and each
 # Qt module adds its own QT_<module>_LIB to the targets that link it: every target gets all of them, so that

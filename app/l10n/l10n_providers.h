@@ -20,21 +20,11 @@
 
 namespace halvoren {
 
-inline const auto systemLocaleProvider = foundation::Provider<QLocale>::keepAlive(
-    QStringLiteral("systemLocaleProvider"), [](foundation::Ref&) { return QLocale::system(); });
+extern const foundation::Provider<QLocale> systemLocaleProvider;
 
-inline const auto screenLanguageCodeProvider = foundation::Provider<QString>::keepAlive(
-    QStringLiteral("screenLanguageCodeProvider"), [](foundation::Ref& ref) {
-      return screenLanguageCode(ref.watch(localeControllerProvider),
-                                ref.watch(systemLocaleProvider).uiLanguages());
-    });
+extern const foundation::Provider<QString> screenLanguageCodeProvider;
 
 // Never null: the catalogues live until the process ends.
-inline const auto localizationsOutsideScreensProvider =
-    foundation::Provider<const AppLocalizations*>::keepAlive(
-        QStringLiteral("localizationsOutsideScreensProvider"), [](foundation::Ref& ref) {
-          return &localizationsOutsideScreens(ref.watch(localeControllerProvider),
-                                              ref.watch(systemLocaleProvider));
-        });
+extern const foundation::Provider<const AppLocalizations*> localizationsOutsideScreensProvider;
 
 }  // namespace halvoren

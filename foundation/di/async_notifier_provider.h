@@ -1,7 +1,7 @@
 // AsyncNotifierProvider<N>: provides an AsyncNotifier<T> subclass N; watching it gives AsyncValue<T>, and
 // `p.notifier()` the controller.
 //
-//   inline const auto myWorkspacesControllerProvider =
+//   const auto myWorkspacesControllerProvider =
 //       AsyncNotifierProvider<MyWorkspacesController>::autoDispose("myWorkspacesControllerProvider");
 //
 //   scope_.watch(myWorkspacesControllerProvider, [this](const auto& value) { render(value); });

@@ -14,8 +14,6 @@
 
 namespace halvoren::foundation {
 
-inline const auto clockProvider = Provider<std::shared_ptr<Clock>>::keepAlive(
-    QStringLiteral("clockProvider"),
-    [](Ref&) -> std::shared_ptr<Clock> { return std::make_shared<SystemClock>(); });
+extern const Provider<std::shared_ptr<Clock>> clockProvider;
 
 }  // namespace halvoren::foundation

@@ -5,9 +5,9 @@
 // every live member; an override may replace the whole family or one member.
 //
 //   // ChatController(Ref&, const ChatKey&) is made by the default recipe.
-//   inline const auto chatControllerProvider =
+//   const auto chatControllerProvider =
 //       NotifierFamily<ChatController, ChatKey>::autoDispose("chatControllerProvider");
-//   inline const auto previewProvider = FutureFamily<Preview, QString>::autoDispose(
+//   const auto previewProvider = FutureFamily<Preview, QString>::autoDispose(
 //       "workspaceInvitePreviewProvider",
 //       [](Ref ref, QString code) { return loadPreview(std::move(ref), code); });
 //
@@ -15,8 +15,8 @@
 //   ProviderContainer c({previewProvider.overrideWith(fakePreview),
 //                        chatControllerProvider(key).overrideWith(makeFakeChat)});
 //
-// Recipes take the Ref and the key; coroutine recipes take both by value. Declare families as `inline const`
-// at namespace scope; UI thread only.
+// Recipes take the Ref and the key; coroutine recipes take both by value. Families are declared and defined
+// like providers (provider.h: `extern const` in the header, defined once in the .cpp); UI thread only.
 #pragma once
 
 #include "foundation/di/family_key.h"

@@ -13,7 +13,7 @@
 //     if (!alive) co_return {};                             // superseded: the value is dropped anyway
 //     co_return u"Hello, "_s + profile.name;
 //   }
-//   inline const auto greetingProvider =
+//   const auto greetingProvider =
 //       FutureProvider<QString>::autoDispose("greetingProvider", loadGreeting);
 //
 // The recipe takes its Ref by value and is a plain function or a non-capturing lambda: a capturing lambda

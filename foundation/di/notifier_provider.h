@@ -11,7 +11,7 @@
 //     explicit CounterController(Ref& ref) : StateNotifier(ref.watch(startValueProvider)) {}
 //     void increment() { setState(state() + 1); }
 //   };
-//   inline const auto counterProvider = NotifierProvider<CounterController>::autoDispose("counterProvider");
+//   const auto counterProvider = NotifierProvider<CounterController>::autoDispose("counterProvider");
 //
 //   scope_.watch(counterProvider, [this](int n) { label_->setNum(n); });
 //   scope_.read(counterProvider.notifier())->increment();

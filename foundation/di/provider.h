@@ -4,16 +4,27 @@
 // listeners and dependents only when the new value differs by == (always for types without ==, or with
 // alwaysNotify()). Values are copied out on read, so a service is held as a std::shared_ptr.
 //
-//   inline const auto chatRepositoryProvider = Provider<std::shared_ptr<ChatRepository>>::keepAlive(
-//       "chatRepositoryProvider",
-//       [](Ref& ref) { return std::make_shared<ChatRepository>(ref.watch(apiClientProvider)); });
-//   inline const auto isSignedInProvider = Provider<bool>::keepAlive(
+//   // chat_repository_providers.h
+//   extern const Provider<std::shared_ptr<ChatRepository>> chatRepositoryProvider;
+//   extern const Provider<bool> isSignedInProvider;
+//
+//   // chat_repository_providers.cpp
+//   const Provider<std::shared_ptr<ChatRepository>> chatRepositoryProvider =
+//       Provider<std::shared_ptr<ChatRepository>>::keepAlive("chatRepositoryProvider", [](Ref& ref) {
+//         return std::make_shared<ChatRepository>(ref.watch(apiClientProvider));
+//       });
+//   const Provider<bool> isSignedInProvider = Provider<bool>::keepAlive(
 //       "isSignedInProvider", [](Ref& ref) { return ref.watch(authStateProvider).isSignedIn(); });
-//   inline const auto httpClientProvider = Provider<std::shared_ptr<HttpClient>>::mustOverride(
-//       "httpClientProvider", "httpClientProvider must be overridden in main");
 //
 // A recipe that throws leaves the member in error: every read rethrows that error until the member is
-// rebuilt. Declare providers as `inline const` at namespace scope; UI thread only.
+// rebuilt. UI thread only.
+//
+// Where providers are declared: a header declares a shared provider `extern const` with its full type, and
+// the matching .cpp defines it once, so that its recipe, its member type and its making are compiled in one
+// file rather than in every file that reads it. A provider that only one .cpp uses (a test's) is a plain
+// `const auto` there. A namespace-scope object must not copy a provider of another file: the order in which
+// the files' globals are made is unspecified, and copying one not made yet stops the program
+// (ProviderBase's copy).
 #pragma once
 
 #include "foundation/di/provider_errors.h"

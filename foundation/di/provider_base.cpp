@@ -2,6 +2,17 @@
 
 #include "foundation/di/provider_element.h"
 
+#include <QtCore/QtGlobal>
+
+namespace halvoren::foundation {
+
+ProviderBase::ProviderBase(const ProviderBase& other) : info_(other.info_), key_(other.key_) {
+  if (!info_)
+    qFatal("A provider was copied before it was made: a global of one file copies a provider of another");
+}
+
+}  // namespace halvoren::foundation
+
 namespace halvoren::foundation::detail {
 
 std::shared_ptr<const ProviderInfo> makeProviderInfo(QString name, bool autoDispose,

@@ -1,9 +1,10 @@
 // ProviderBase, FamilyBase and Override: the untyped side of providers, as the container sees them.
 //
-// A provider is a constant value declared once (`inline const auto chatRepositoryProvider = …`); copies share
-// one identity, so a provider may be copied freely. A family member (`chatControllerProvider(key)`) is
-// identified by its family and its key. The typed kinds (provider.h, notifier_provider.h, future_provider.h,
-// …) derive from ProviderBase; application code names those, and uses this header only through them.
+// A provider is a constant value defined once (`const Provider<…> chatRepositoryProvider = …`, provider.h);
+// copies share one identity, so a provider may be copied freely. A family member
+// (`chatControllerProvider(key)`) is identified by its family and its key. The typed kinds (provider.h,
+// notifier_provider.h, future_provider.h, …) derive from ProviderBase; application code names those, and uses
+// this header only through them.
 //
 // An Override replaces the recipe of one provider, one family member or a whole family in one container:
 //
@@ -84,7 +85,9 @@ class ProviderBase {
  protected:
   ProviderBase(std::shared_ptr<const detail::ProviderInfo> info, std::shared_ptr<const detail::ArgBase> arg)
       : info_(std::move(info)), key_{info_.get(), std::move(arg)} {}
-  ProviderBase(const ProviderBase&) = default;
+  // Stops the program when `other` is not made yet: a namespace-scope object of one file copying a provider
+  // of another while globals are made, in an order C++ leaves open.
+  ProviderBase(const ProviderBase& other);
   ProviderBase& operator=(const ProviderBase&) = default;
 
  private:

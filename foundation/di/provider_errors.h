@@ -4,7 +4,7 @@
 // main, a fake-only test seam) was read in a container that does not override it. Its message always names
 // the provider; a provider may supply its own text:
 //
-//   inline const auto httpClientProvider = Provider<std::shared_ptr<HttpClient>>::mustOverride(
+//   const auto httpClientProvider = Provider<std::shared_ptr<HttpClient>>::mustOverride(
 //       "httpClientProvider", "httpClientProvider must be overridden in main");
 //
 // ProviderCycleError: a member was read while it was being built, directly or through the providers its build

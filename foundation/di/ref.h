@@ -5,7 +5,7 @@
 // without rebuilding. What a build subscribes to, its onDispose callbacks, the timers it owns and the
 // lifetime token all belong to that build: they end when the member is rebuilt, invalidated or disposed.
 //
-//   inline const auto chatRepositoryProvider = Provider<std::shared_ptr<ChatRepository>>::keepAlive(
+//   const auto chatRepositoryProvider = Provider<std::shared_ptr<ChatRepository>>::keepAlive(
 //       "chatRepositoryProvider", [](Ref& ref) {
 //         auto repo = std::make_shared<ChatRepository>(ref.watch(apiClientProvider));
 //         ref.onDispose([repo] { repo->close(); });

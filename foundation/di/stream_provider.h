@@ -6,7 +6,7 @@
 // first event of the current build, then the latest one; a member that awaits `ref.future(p)` is rebuilt on
 // every event.
 //
-//   inline const auto authTokenChangesProvider = StreamProvider<std::optional<QString>>::keepAlive(
+//   const auto authTokenChangesProvider = StreamProvider<std::optional<QString>>::keepAlive(
 //       "authTokenChangesProvider", [](Ref& ref) { return ref.watch(tokenStoreProvider)->changes(); });
 //
 // The stream's subscription ends with the build. UI thread only.

@@ -21,40 +21,21 @@
 
 namespace halvoren {
 
-inline const auto apiClientProvider =
-    foundation::Provider<std::shared_ptr<foundation::HttpClient>>::mustOverride(
-        QStringLiteral("apiClientProvider"),
-        QStringLiteral("apiClientProvider must be overridden with the application's HttpClient"));
+extern const foundation::Provider<std::shared_ptr<foundation::HttpClient>> apiClientProvider;
 
 // The transport of clients that a provider builds itself; tests override it with a FakeHttpTransport.
-inline const auto httpTransportProvider =
-    foundation::Provider<std::shared_ptr<foundation::HttpTransport>>::keepAlive(
-        QStringLiteral("httpTransportProvider"), [](foundation::Ref&) { return makeQtHttpTransport(); });
+extern const foundation::Provider<std::shared_ptr<foundation::HttpTransport>> httpTransportProvider;
 
-inline const auto cdnClientProvider =
-    foundation::Provider<std::shared_ptr<foundation::HttpClient>>::keepAlive(
-        QStringLiteral("cdnClientProvider"), [](foundation::Ref& ref) {
-          return makeCdnClient(ref.read(appEnvironmentProvider), ref.read(httpTransportProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<foundation::HttpClient>> cdnClientProvider;
 
 using AuthPasswordApiFactory =
     std::function<std::shared_ptr<api::AuthPasswordApi>(std::shared_ptr<foundation::HttpClient>)>;
 
-inline const auto authPasswordApiFactoryProvider = foundation::Provider<AuthPasswordApiFactory>::keepAlive(
-    QStringLiteral("authPasswordApiFactoryProvider"), [](foundation::Ref&) -> AuthPasswordApiFactory {
-      return [](std::shared_ptr<foundation::HttpClient> client) {
-        return std::make_shared<api::AuthPasswordApi>(std::move(client));
-      };
-    });
+extern const foundation::Provider<AuthPasswordApiFactory> authPasswordApiFactoryProvider;
 
 // Builds the sign-in API object on a client; hosts and tests replace it to script the sign-in calls.
 using AuthApiFactory = std::function<std::shared_ptr<api::AuthApi>(std::shared_ptr<foundation::HttpClient>)>;
 
-inline const auto authApiFactoryProvider = foundation::Provider<AuthApiFactory>::keepAlive(
-    QStringLiteral("authApiFactoryProvider"), [](foundation::Ref&) -> AuthApiFactory {
-      return [](std::shared_ptr<foundation::HttpClient> client) {
-        return std::make_shared<api::AuthApi>(std::move(client));
-      };
-    });
+extern const foundation::Provider<AuthApiFactory> authApiFactoryProvider;
 
 }  // namespace halvoren

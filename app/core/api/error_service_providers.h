@@ -19,21 +19,9 @@
 
 namespace halvoren {
 
-inline const auto clientReportRepositoryProvider =
-    foundation::Provider<std::shared_ptr<ClientReportRepository>>::keepAlive(
-        QStringLiteral("clientReportRepositoryProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<ClientReportRepository>(ref.watch(apiClientProvider),
-                                                          ref.watch(breadcrumbBufferProvider),
-                                                          ref.watch(clientReportDeviceProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<ClientReportRepository>> clientReportRepositoryProvider;
 
 // Always alive: the blocking state lasts the whole run and is not reset at sign-out.
-inline const auto maintenanceControllerProvider =
-    foundation::NotifierProvider<MaintenanceController>::keepAlive(
-        QStringLiteral("maintenanceControllerProvider"), [](foundation::Ref& ref) {
-          foundation::ProviderContainer* container = &ref.container();
-          return std::make_shared<MaintenanceController>(
-              [container] { return container->read(apiClientProvider); });
-        });
+extern const foundation::NotifierProvider<MaintenanceController> maintenanceControllerProvider;
 
 }  // namespace halvoren

@@ -21,20 +21,11 @@
 namespace halvoren {
 
 // The defaults until start-up overrides it with the stored appearance.
-inline const auto initialAppearanceProvider = foundation::Provider<AppearanceSettings>::keepAlive(
-    QStringLiteral("initialAppearanceProvider"), [](foundation::Ref&) { return AppearanceSettings{}; });
+extern const foundation::Provider<AppearanceSettings> initialAppearanceProvider;
 
 // Where the appearance rows are written; the key-value DAO overrides it.
-inline const auto appearanceKvWriterProvider =
-    foundation::Provider<std::shared_ptr<KvStringWriter>>::mustOverride(
-        QStringLiteral("appearanceKvWriterProvider"),
-        QStringLiteral("appearanceKvWriterProvider must be overridden with the key-value DAO"));
+extern const foundation::Provider<std::shared_ptr<KvStringWriter>> appearanceKvWriterProvider;
 
-inline const auto appearanceControllerProvider =
-    foundation::NotifierProvider<AppearanceController>::keepAlive(
-        QStringLiteral("appearanceControllerProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<AppearanceController>(ref.read(initialAppearanceProvider),
-                                                        ref.read(appearanceKvWriterProvider));
-        });
+extern const foundation::NotifierProvider<AppearanceController> appearanceControllerProvider;
 
 }  // namespace halvoren

@@ -24,48 +24,18 @@
 
 namespace halvoren {
 
-inline const auto audioPlayerPortProvider =
-    foundation::Provider<std::shared_ptr<foundation::AudioPlayer>>::keepAlive(
-        QStringLiteral("audioPlayerPortProvider"),
-        [](foundation::Ref&) { return std::shared_ptr<foundation::AudioPlayer>(); });
+extern const foundation::Provider<std::shared_ptr<foundation::AudioPlayer>> audioPlayerPortProvider;
 
-inline const auto audioRecorderPortProvider =
-    foundation::Provider<std::shared_ptr<foundation::AudioRecorder>>::keepAlive(
-        QStringLiteral("audioRecorderPortProvider"),
-        [](foundation::Ref&) { return std::shared_ptr<foundation::AudioRecorder>(); });
+extern const foundation::Provider<std::shared_ptr<foundation::AudioRecorder>> audioRecorderPortProvider;
 
-inline const auto audioSessionPortProvider =
-    foundation::Provider<std::shared_ptr<AudioSessionPort>>::keepAlive(
-        QStringLiteral("audioSessionPortProvider"),
-        [](foundation::Ref&) { return std::shared_ptr<AudioSessionPort>(); });
+extern const foundation::Provider<std::shared_ptr<AudioSessionPort>> audioSessionPortProvider;
 
-inline const auto audioFocusProvider = foundation::Provider<std::shared_ptr<AudioFocus>>::keepAlive(
-    QStringLiteral("audioFocusProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<AudioFocus>(ref.read(foundation::clockProvider)); });
+extern const foundation::Provider<std::shared_ptr<AudioFocus>> audioFocusProvider;
 
-inline const auto audioBackendProvider = foundation::Provider<std::shared_ptr<AudioBackend>>::keepAlive(
-    QStringLiteral("audioBackendProvider"), [](foundation::Ref& ref) {
-      auto backend = std::make_shared<AudioBackend>(ref.read(audioPlayerPortProvider),
-                                                    ref.read(foundation::clockProvider));
-      ref.onDispose([backend] { backend->dispose(); });
-      return backend;
-    });
+extern const foundation::Provider<std::shared_ptr<AudioBackend>> audioBackendProvider;
 
-inline const auto audioSessionConfiguratorProvider =
-    foundation::Provider<std::shared_ptr<AudioSessionConfigurator>>::autoDispose(
-        QStringLiteral("audioSessionConfiguratorProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<AudioSessionConfigurator>(ref.watch(audioSessionPortProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<AudioSessionConfigurator>> audioSessionConfiguratorProvider;
 
-inline const auto audioClipResolverProvider =
-    foundation::Provider<std::shared_ptr<AudioClipResolver>>::autoDispose(
-        QStringLiteral("audioClipResolverProvider"),
-        [](foundation::Ref& ref) -> std::shared_ptr<AudioClipResolver> {
-          std::shared_ptr<CacheManager> cache = ref.watch(mediaCacheManagerProvider);
-          return std::make_shared<CacheAudioClipResolver>([cache](QString url, QString key) {
-            if (!cache) throw Error(QStringLiteral("the media cache is not available"));
-            return cache->getSingleFile(std::move(url), std::move(key));
-          });
-        });
+extern const foundation::Provider<std::shared_ptr<AudioClipResolver>> audioClipResolverProvider;
 
 }  // namespace halvoren

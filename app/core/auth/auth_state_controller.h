@@ -17,15 +17,13 @@
 
 namespace halvoren {
 
-inline const auto initialAuthStateProvider = foundation::Provider<AuthState>::keepAlive(
-    QStringLiteral("initialAuthStateProvider"), [](foundation::Ref&) { return initialAuthState(); });
+extern const foundation::Provider<AuthState> initialAuthStateProvider;
 
 class AuthStateController : public foundation::StateNotifier<AuthState> {
  public:
   explicit AuthStateController(foundation::Ref& ref) : StateNotifier(ref.read(initialAuthStateProvider)) {}
 };
 
-inline const auto authStateControllerProvider = foundation::NotifierProvider<AuthStateController>::keepAlive(
-    QStringLiteral("authStateControllerProvider"));
+extern const foundation::NotifierProvider<AuthStateController> authStateControllerProvider;
 
 }  // namespace halvoren

@@ -62,3 +62,16 @@ QCoro::Task<std::optional<qint64>> currentUserId(foundation::Ref ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::StreamProvider<std::optional<AuthTokens>> authTokenChangesProvider =
+    foundation::StreamProvider<std::optional<AuthTokens>>::keepAlive(
+        QStringLiteral("authTokenChangesProvider"),
+        [](foundation::Ref& ref) { return authTokenChanges(ref.watch(tokenStoreProvider)); });
+
+const foundation::FutureProvider<std::optional<qint64>> currentUserIdProvider =
+    foundation::FutureProvider<std::optional<qint64>>::keepAlive(QStringLiteral("currentUserIdProvider"),
+                                                                 currentUserId);
+
+}  // namespace halvoren

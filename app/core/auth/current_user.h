@@ -19,11 +19,8 @@ foundation::Stream<std::optional<AuthTokens>> authTokenChanges(std::shared_ptr<T
 
 QCoro::Task<std::optional<qint64>> currentUserId(foundation::Ref ref);
 
-inline const auto authTokenChangesProvider = foundation::StreamProvider<std::optional<AuthTokens>>::keepAlive(
-    QStringLiteral("authTokenChangesProvider"),
-    [](foundation::Ref& ref) { return authTokenChanges(ref.watch(tokenStoreProvider)); });
+extern const foundation::StreamProvider<std::optional<AuthTokens>> authTokenChangesProvider;
 
-inline const auto currentUserIdProvider = foundation::FutureProvider<std::optional<qint64>>::keepAlive(
-    QStringLiteral("currentUserIdProvider"), currentUserId);
+extern const foundation::FutureProvider<std::optional<qint64>> currentUserIdProvider;
 
 }  // namespace halvoren

@@ -20,3 +20,18 @@ QCoro::Task<QMap<QString, QString>> MediaAuthHeaders::headers(QUrl url) const {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<MediaAuthHosts> mediaAuthHostsProvider =
+    foundation::Provider<MediaAuthHosts>::keepAlive(QStringLiteral("mediaAuthHostsProvider"),
+                                                    [](foundation::Ref&) { return MediaAuthHosts{}; });
+
+const foundation::Provider<std::shared_ptr<MediaAuthHeaders>> mediaAuthHeadersProvider =
+    foundation::Provider<std::shared_ptr<MediaAuthHeaders>>::keepAlive(
+        QStringLiteral("mediaAuthHeadersProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<MediaAuthHeaders>(ref.watch(mediaTokenProvider),
+                                                    ref.watch(mediaAuthHostsProvider));
+        });
+
+}  // namespace halvoren

@@ -37,14 +37,8 @@ class MediaAuthHeaders {
   MediaAuthHosts hosts_;
 };
 
-inline const auto mediaAuthHostsProvider = foundation::Provider<MediaAuthHosts>::keepAlive(
-    QStringLiteral("mediaAuthHostsProvider"), [](foundation::Ref&) { return MediaAuthHosts{}; });
+extern const foundation::Provider<MediaAuthHosts> mediaAuthHostsProvider;
 
-inline const auto mediaAuthHeadersProvider =
-    foundation::Provider<std::shared_ptr<MediaAuthHeaders>>::keepAlive(
-        QStringLiteral("mediaAuthHeadersProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<MediaAuthHeaders>(ref.watch(mediaTokenProvider),
-                                                    ref.watch(mediaAuthHostsProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<MediaAuthHeaders>> mediaAuthHeadersProvider;
 
 }  // namespace halvoren

@@ -36,9 +36,6 @@ class UnauthenticatedMediaTokenProvider final : public MediaTokenProvider {
   }
 };
 
-inline const auto mediaTokenProvider = foundation::Provider<std::shared_ptr<MediaTokenProvider>>::keepAlive(
-    QStringLiteral("mediaTokenProvider"), [](foundation::Ref&) -> std::shared_ptr<MediaTokenProvider> {
-      return std::make_shared<UnauthenticatedMediaTokenProvider>();
-    });
+extern const foundation::Provider<std::shared_ptr<MediaTokenProvider>> mediaTokenProvider;
 
 }  // namespace halvoren

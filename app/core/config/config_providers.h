@@ -16,15 +16,11 @@
 
 namespace halvoren {
 
-inline const auto appEnvironmentProvider = foundation::Provider<AppEnvironment>::mustOverride(
-    QStringLiteral("appEnvironmentProvider"),
-    QStringLiteral("appEnvironmentProvider must be overridden with the active AppEnvironment"));
+extern const foundation::Provider<AppEnvironment> appEnvironmentProvider;
 
-inline const auto appDistributionProvider = foundation::Provider<AppDistribution>::keepAlive(
-    QStringLiteral("appDistributionProvider"), [](foundation::Ref&) { return AppDistribution::play; });
+extern const foundation::Provider<AppDistribution> appDistributionProvider;
 
 // None when the package version could not be read at start.
-inline const auto appVersionProvider = foundation::Provider<std::optional<AppVersion>>::keepAlive(
-    QStringLiteral("appVersionProvider"), [](foundation::Ref&) { return std::optional<AppVersion>(); });
+extern const foundation::Provider<std::optional<AppVersion>> appVersionProvider;
 
 }  // namespace halvoren

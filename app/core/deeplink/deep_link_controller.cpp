@@ -125,3 +125,12 @@ std::shared_ptr<DeepLinkNavigator> DeepLinkController::navigator() const {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<DeepLinkController>> deepLinkControllerProvider =
+    foundation::Provider<std::shared_ptr<DeepLinkController>>::keepAlive(
+        QStringLiteral("deepLinkControllerProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<DeepLinkController>(ref); });
+
+}  // namespace halvoren

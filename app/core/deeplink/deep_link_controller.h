@@ -69,9 +69,6 @@ class DeepLinkController {
   foundation::Lifetime lifetime_;
 };
 
-inline const auto deepLinkControllerProvider =
-    foundation::Provider<std::shared_ptr<DeepLinkController>>::keepAlive(
-        QStringLiteral("deepLinkControllerProvider"),
-        [](foundation::Ref& ref) { return std::make_shared<DeepLinkController>(ref); });
+extern const foundation::Provider<std::shared_ptr<DeepLinkController>> deepLinkControllerProvider;
 
 }  // namespace halvoren

@@ -31,9 +31,6 @@ class DeepLinkNavigator {
   virtual void openOnStack(const QString& location) = 0;
 };
 
-inline const auto deepLinkNavigatorProvider =
-    foundation::Provider<std::shared_ptr<DeepLinkNavigator>>::mustOverride(
-        QStringLiteral("deepLinkNavigatorProvider"),
-        QStringLiteral("deepLinkNavigatorProvider must be bound to the app router at start-up"));
+extern const foundation::Provider<std::shared_ptr<DeepLinkNavigator>> deepLinkNavigatorProvider;
 
 }  // namespace halvoren

@@ -24,19 +24,11 @@
 
 namespace halvoren {
 
-inline const auto appLinksProvider =
-    foundation::Provider<std::shared_ptr<foundation::LinkIntake>>::mustOverride(
-        QStringLiteral("appLinksProvider"),
-        QStringLiteral("appLinksProvider must be overridden with the link intake that main started"));
+extern const foundation::Provider<std::shared_ptr<foundation::LinkIntake>> appLinksProvider;
 
 // "https://" + the web host: the origin that product web pages open from.
 inline QUrl halvorenWebOrigin() { return QUrl(QStringLiteral("https://") + halvorenWebHost()); }
 
-inline const auto deepLinkExternalLinksProvider =
-    foundation::Provider<std::shared_ptr<ExternalLinks>>::keepAlive(
-        QStringLiteral("deepLinkExternalLinksProvider"), [](foundation::Ref&) {
-          return std::make_shared<ExternalLinks>(std::make_shared<foundation::DesktopUrlLauncher>(),
-                                                 halvorenWebOrigin());
-        });
+extern const foundation::Provider<std::shared_ptr<ExternalLinks>> deepLinkExternalLinksProvider;
 
 }  // namespace halvoren

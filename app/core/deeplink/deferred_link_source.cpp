@@ -76,3 +76,12 @@ std::shared_ptr<DeferredLinkSource> deferredLinkSourceOn(std::shared_ptr<foundat
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<DeferredLinkSource>> deferredLinkSourceProvider =
+    foundation::Provider<std::shared_ptr<DeferredLinkSource>>::keepAlive(
+        QStringLiteral("deferredLinkSourceProvider"),
+        [](foundation::Ref& ref) { return deferredLinkSourceOn(ref.watch(secureStorageProvider)); });
+
+}  // namespace halvoren

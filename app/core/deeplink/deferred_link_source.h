@@ -52,9 +52,6 @@ QString deferredLinkHandledKey();
 // The platform's source (none) with the marker in `storage`.
 std::shared_ptr<DeferredLinkSource> deferredLinkSourceOn(std::shared_ptr<foundation::SecureStorage> storage);
 
-inline const auto deferredLinkSourceProvider =
-    foundation::Provider<std::shared_ptr<DeferredLinkSource>>::keepAlive(
-        QStringLiteral("deferredLinkSourceProvider"),
-        [](foundation::Ref& ref) { return deferredLinkSourceOn(ref.watch(secureStorageProvider)); });
+extern const foundation::Provider<std::shared_ptr<DeferredLinkSource>> deferredLinkSourceProvider;
 
 }  // namespace halvoren

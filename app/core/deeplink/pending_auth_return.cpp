@@ -46,3 +46,10 @@ void PendingAuthReturn::returnTo(const QString& location) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<PendingAuthReturn> pendingAuthReturnProvider =
+    foundation::NotifierProvider<PendingAuthReturn>::keepAlive(QStringLiteral("pendingAuthReturnProvider"));
+
+}  // namespace halvoren

@@ -42,7 +42,6 @@ class PendingAuthReturn : public foundation::StateNotifier<std::optional<QString
   std::vector<foundation::Timer> frameWaits_;
 };
 
-inline const auto pendingAuthReturnProvider =
-    foundation::NotifierProvider<PendingAuthReturn>::keepAlive(QStringLiteral("pendingAuthReturnProvider"));
+extern const foundation::NotifierProvider<PendingAuthReturn> pendingAuthReturnProvider;
 
 }  // namespace halvoren

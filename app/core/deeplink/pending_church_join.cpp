@@ -17,3 +17,10 @@ void PendingChurchJoin::acceptConsents(QList<api::JoinWorkspaceConsentItem> item
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<PendingChurchJoin> pendingChurchJoinProvider =
+    foundation::NotifierProvider<PendingChurchJoin>::keepAlive(QStringLiteral("pendingChurchJoinProvider"));
+
+}  // namespace halvoren

@@ -39,7 +39,6 @@ class PendingChurchJoin : public foundation::StateNotifier<std::optional<Pending
   void clear() { setState(std::nullopt); }
 };
 
-inline const auto pendingChurchJoinProvider =
-    foundation::NotifierProvider<PendingChurchJoin>::keepAlive(QStringLiteral("pendingChurchJoinProvider"));
+extern const foundation::NotifierProvider<PendingChurchJoin> pendingChurchJoinProvider;
 
 }  // namespace halvoren

@@ -44,3 +44,21 @@ QCoro::Task<std::optional<api::MyWorkspaceInviteResponse>> homePendingInvite(fou
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<PendingInviteDiscovery>> pendingInviteDiscoveryProvider =
+    foundation::Provider<std::shared_ptr<PendingInviteDiscovery>>::keepAlive(
+        QStringLiteral("pendingInviteDiscoveryProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<PendingInviteDiscovery>(ref.watch(apiClientProvider));
+        });
+
+const foundation::FutureProvider<QList<api::MyWorkspaceInviteResponse>> pendingInvitesListProvider =
+    foundation::FutureProvider<QList<api::MyWorkspaceInviteResponse>>::autoDispose(
+        QStringLiteral("pendingInvitesListProvider"), pendingInvitesList);
+
+const foundation::FutureProvider<std::optional<api::MyWorkspaceInviteResponse>> homePendingInviteProvider =
+    foundation::FutureProvider<std::optional<api::MyWorkspaceInviteResponse>>::autoDispose(
+        QStringLiteral("homePendingInviteProvider"), homePendingInvite);
+
+}  // namespace halvoren

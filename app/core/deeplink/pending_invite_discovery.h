@@ -41,21 +41,14 @@ class PendingInviteDiscovery {
   std::shared_ptr<api::MyWorkspaceInviteApi> api_;
 };
 
-inline const auto pendingInviteDiscoveryProvider =
-    foundation::Provider<std::shared_ptr<PendingInviteDiscovery>>::keepAlive(
-        QStringLiteral("pendingInviteDiscoveryProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<PendingInviteDiscovery>(ref.watch(apiClientProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<PendingInviteDiscovery>> pendingInviteDiscoveryProvider;
 
 QCoro::Task<QList<api::MyWorkspaceInviteResponse>> pendingInvitesList(foundation::Ref ref);
 QCoro::Task<std::optional<api::MyWorkspaceInviteResponse>> homePendingInvite(foundation::Ref ref);
 
-inline const auto pendingInvitesListProvider =
-    foundation::FutureProvider<QList<api::MyWorkspaceInviteResponse>>::autoDispose(
-        QStringLiteral("pendingInvitesListProvider"), pendingInvitesList);
+extern const foundation::FutureProvider<QList<api::MyWorkspaceInviteResponse>> pendingInvitesListProvider;
 
-inline const auto homePendingInviteProvider =
-    foundation::FutureProvider<std::optional<api::MyWorkspaceInviteResponse>>::autoDispose(
-        QStringLiteral("homePendingInviteProvider"), homePendingInvite);
+extern const foundation::FutureProvider<std::optional<api::MyWorkspaceInviteResponse>>
+    homePendingInviteProvider;
 
 }  // namespace halvoren

@@ -10,3 +10,11 @@ PendingWorkspaceInviteToken::PendingWorkspaceInviteToken(foundation::Ref& ref) :
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<PendingWorkspaceInviteToken> pendingWorkspaceInviteTokenProvider =
+    foundation::NotifierProvider<PendingWorkspaceInviteToken>::keepAlive(
+        QStringLiteral("pendingWorkspaceInviteTokenProvider"));
+
+}  // namespace halvoren

@@ -24,8 +24,6 @@ class PendingWorkspaceInviteToken : public foundation::StateNotifier<std::option
   explicit PendingWorkspaceInviteToken(foundation::Ref& ref);
 };
 
-inline const auto pendingWorkspaceInviteTokenProvider =
-    foundation::NotifierProvider<PendingWorkspaceInviteToken>::keepAlive(
-        QStringLiteral("pendingWorkspaceInviteTokenProvider"));
+extern const foundation::NotifierProvider<PendingWorkspaceInviteToken> pendingWorkspaceInviteTokenProvider;
 
 }  // namespace halvoren

@@ -17,14 +17,9 @@
 namespace halvoren {
 
 // Start-up overrides it with the buffer it has been filling since the first step.
-inline const auto breadcrumbBufferProvider =
-    foundation::Provider<std::shared_ptr<BreadcrumbBuffer>>::keepAlive(
-        QStringLiteral("breadcrumbBufferProvider"),
-        [](foundation::Ref&) { return std::make_shared<BreadcrumbBuffer>(); });
+extern const foundation::Provider<std::shared_ptr<BreadcrumbBuffer>> breadcrumbBufferProvider;
 
 // The device facts a report carries; start-up builds them from the device identity and package information.
-inline const auto clientReportDeviceProvider = foundation::Provider<ClientReportDevice>::mustOverride(
-    QStringLiteral("clientReportDeviceProvider"),
-    QStringLiteral("clientReportDeviceProvider must be overridden with the device identity and app version"));
+extern const foundation::Provider<ClientReportDevice> clientReportDeviceProvider;
 
 }  // namespace halvoren

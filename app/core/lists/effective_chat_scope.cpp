@@ -56,3 +56,11 @@ QCoro::Task<> chooseChatScope(foundation::ProviderContainer* container, ListScop
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::FutureProvider<ListScope> effectiveChatScopeProvider =
+    foundation::FutureProvider<ListScope>::autoDispose(QStringLiteral("effectiveChatScopeProvider"),
+                                                       effectiveChatScope);
+
+}  // namespace halvoren

@@ -19,8 +19,7 @@ namespace halvoren {
 
 QCoro::Task<ListScope> effectiveChatScope(foundation::Ref ref);
 
-inline const auto effectiveChatScopeProvider = foundation::FutureProvider<ListScope>::autoDispose(
-    QStringLiteral("effectiveChatScopeProvider"), effectiveChatScope);
+extern const foundation::FutureProvider<ListScope> effectiveChatScopeProvider;
 
 // Stores `scope` as the chats choice of the active workspace (kept in memory only without one) and makes
 // the effective scope follow it at once.

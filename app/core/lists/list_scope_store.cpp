@@ -84,3 +84,12 @@ QCoro::Task<> ListScopeStore::saveChoice(ScopedList list, qint64 workspaceId, Li
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<ListScopeStore>> listScopeStoreProvider =
+    foundation::Provider<std::shared_ptr<ListScopeStore>>::autoDispose(
+        QStringLiteral("listScopeStoreProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<ListScopeStore>(ref.watch(kvDaoProvider)); });
+
+}  // namespace halvoren

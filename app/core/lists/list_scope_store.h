@@ -50,8 +50,6 @@ class ListScopeStore {
   std::shared_ptr<KvDao> kv_;
 };
 
-inline const auto listScopeStoreProvider = foundation::Provider<std::shared_ptr<ListScopeStore>>::autoDispose(
-    QStringLiteral("listScopeStoreProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<ListScopeStore>(ref.watch(kvDaoProvider)); });
+extern const foundation::Provider<std::shared_ptr<ListScopeStore>> listScopeStoreProvider;
 
 }  // namespace halvoren

@@ -36,3 +36,13 @@ void ActiveRoute::update() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<HomePaneChat> homePaneChatProvider =
+    foundation::NotifierProvider<HomePaneChat>::keepAlive(QStringLiteral("homePaneChatProvider"));
+
+const foundation::NotifierProvider<ActiveRoute> activeRouteProvider =
+    foundation::NotifierProvider<ActiveRoute>::keepAlive(QStringLiteral("activeRouteProvider"));
+
+}  // namespace halvoren

@@ -29,8 +29,7 @@ class HomePaneChat : public foundation::StateNotifier<std::optional<qint64>> {
   void show(std::optional<qint64> chatId) { setState(chatId); }
 };
 
-inline const auto homePaneChatProvider =
-    foundation::NotifierProvider<HomePaneChat>::keepAlive(QStringLiteral("homePaneChatProvider"));
+extern const foundation::NotifierProvider<HomePaneChat> homePaneChatProvider;
 
 class ActiveRoute : public foundation::StateNotifier<std::optional<qint64>> {
  public:
@@ -44,7 +43,6 @@ class ActiveRoute : public foundation::StateNotifier<std::optional<qint64>> {
   foundation::Subscription subscription_;
 };
 
-inline const auto activeRouteProvider =
-    foundation::NotifierProvider<ActiveRoute>::keepAlive(QStringLiteral("activeRouteProvider"));
+extern const foundation::NotifierProvider<ActiveRoute> activeRouteProvider;
 
 }  // namespace halvoren

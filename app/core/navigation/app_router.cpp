@@ -44,3 +44,16 @@ std::shared_ptr<foundation::Router> appRouter(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<AppRouteTable> appRouteTableProvider =
+    foundation::Provider<AppRouteTable>::mustOverride(
+        QStringLiteral("appRouteTableProvider"),
+        QStringLiteral("appRouteTableProvider must be overridden with the app's route table"));
+
+const foundation::Provider<std::shared_ptr<foundation::Router>> appRouterProvider =
+    foundation::Provider<std::shared_ptr<foundation::Router>>::keepAlive(
+        QStringLiteral("appRouterProvider"), [](foundation::Ref& ref) { return appRouter(ref); });
+
+}  // namespace halvoren

@@ -24,16 +24,13 @@ namespace halvoren {
 using AppRouteTable = std::shared_ptr<const std::vector<foundation::Route>>;
 
 // The ordered route table of the whole app; the app's start-up supplies it.
-inline const auto appRouteTableProvider = foundation::Provider<AppRouteTable>::mustOverride(
-    QStringLiteral("appRouteTableProvider"),
-    QStringLiteral("appRouteTableProvider must be overridden with the app's route table"));
+extern const foundation::Provider<AppRouteTable> appRouteTableProvider;
 
 // AppRoutes::globalRedirect on the current values of its inputs in `container`, for the path `path`.
 std::optional<QString> appGlobalRedirect(foundation::ProviderContainer& container, const QString& path);
 
 std::shared_ptr<foundation::Router> appRouter(foundation::Ref& ref);
 
-inline const auto appRouterProvider = foundation::Provider<std::shared_ptr<foundation::Router>>::keepAlive(
-    QStringLiteral("appRouterProvider"), [](foundation::Ref& ref) { return appRouter(ref); });
+extern const foundation::Provider<std::shared_ptr<foundation::Router>> appRouterProvider;
 
 }  // namespace halvoren

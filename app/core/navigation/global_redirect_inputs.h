@@ -18,15 +18,12 @@ namespace halvoren {
 
 // True when the last loaded list of announcements to acknowledge is not empty (a list kept while reloading
 // or after a failed reload counts; no list yet counts as empty).
-inline const auto pendingAnnouncementsGateProvider = foundation::Provider<bool>::keepAlive(
-    QStringLiteral("pendingAnnouncementsGateProvider"), [](foundation::Ref&) { return false; });
+extern const foundation::Provider<bool> pendingAnnouncementsGateProvider;
 
 // The id of the last loaded active key event (kept while it reloads), or none.
-inline const auto activeKeyEventIdProvider = foundation::Provider<std::optional<qint64>>::keepAlive(
-    QStringLiteral("activeKeyEventIdProvider"), [](foundation::Ref&) { return std::optional<qint64>(); });
+extern const foundation::Provider<std::optional<qint64>> activeKeyEventIdProvider;
 
 // The ids of the key events whose page the user has left for home.
-inline const auto keyEventWentHomeIdsProvider = foundation::Provider<QSet<qint64>>::keepAlive(
-    QStringLiteral("keyEventWentHomeIdsProvider"), [](foundation::Ref&) { return QSet<qint64>(); });
+extern const foundation::Provider<QSet<qint64>> keyEventWentHomeIdsProvider;
 
 }  // namespace halvoren

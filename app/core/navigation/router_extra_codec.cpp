@@ -31,3 +31,12 @@ std::any RouterExtraCodec::decode(const foundation::Json& value) const {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<RouterExtraCodec>> routerExtraCodecProvider =
+    foundation::Provider<std::shared_ptr<RouterExtraCodec>>::keepAlive(
+        QStringLiteral("routerExtraCodecProvider"),
+        [](foundation::Ref&) { return std::make_shared<RouterExtraCodec>(); });
+
+}  // namespace halvoren

@@ -38,9 +38,6 @@ class RouterExtraCodec {
   qint64 nextRef_ = 0;
 };
 
-inline const auto routerExtraCodecProvider =
-    foundation::Provider<std::shared_ptr<RouterExtraCodec>>::keepAlive(
-        QStringLiteral("routerExtraCodecProvider"),
-        [](foundation::Ref&) { return std::make_shared<RouterExtraCodec>(); });
+extern const foundation::Provider<std::shared_ptr<RouterExtraCodec>> routerExtraCodecProvider;
 
 }  // namespace halvoren

@@ -38,102 +38,50 @@
 
 namespace halvoren {
 
-inline const auto localNotificationsServiceProvider =
-    foundation::Provider<std::shared_ptr<LocalNotificationsService>>::keepAlive(
-        QStringLiteral("localNotificationsServiceProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<LocalNotificationsService>(ref.watch(desktopNotificationsProvider),
-                                                             ref.watch(kvDaoProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<LocalNotificationsService>>
+    localNotificationsServiceProvider;
 
 // Recomputed whenever the foreground flag or the route's chat changes.
-inline const auto gateContextProvider = foundation::Provider<GateContext>::keepAlive(
-    QStringLiteral("gateContextProvider"), [](foundation::Ref& ref) {
-      return GateContext{.foreground = ref.watch(appResumedProvider),
-                         .activeChatId = ref.watch(openChatIdProvider)};
-    });
+extern const foundation::Provider<GateContext> gateContextProvider;
 
-inline const auto foregroundStateStoreProvider =
-    foundation::Provider<std::shared_ptr<ForegroundStateStore>>::keepAlive(
-        QStringLiteral("foregroundStateStoreProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<ForegroundStateStore>(ref.watch(kvDaoProvider),
-                                                        ref.watch(foundation::clockProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<ForegroundStateStore>> foregroundStateStoreProvider;
 
 // Writes the foreground keys for the current gate and for every later one (not awaited).
 std::monostate buildForegroundStateSync(foundation::Ref& ref);
-inline const auto foregroundStateSyncProvider = foundation::Provider<std::monostate>::keepAlive(
-    QStringLiteral("foregroundStateSyncProvider"), buildForegroundStateSync);
+extern const foundation::Provider<std::monostate> foregroundStateSyncProvider;
 
-inline const auto seenEventRegistryProvider =
-    foundation::Provider<std::shared_ptr<SeenEventRegistry>>::keepAlive(
-        QStringLiteral("seenEventRegistryProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<SeenEventRegistry>(ref.watch(seenEventsDaoProvider),
-                                                     ref.watch(foundation::clockProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<SeenEventRegistry>> seenEventRegistryProvider;
 
-inline const auto desktopNotifierMemoryProvider =
-    foundation::Provider<std::shared_ptr<DesktopNotifierMemory>>::keepAlive(
-        QStringLiteral("desktopNotifierMemoryProvider"),
-        [](foundation::Ref&) { return std::make_shared<DesktopNotifierMemory>(); });
+extern const foundation::Provider<std::shared_ptr<DesktopNotifierMemory>> desktopNotifierMemoryProvider;
 
-inline const auto desktopMessageNotifierProvider =
-    foundation::NotifierProvider<DesktopMessageNotifier>::keepAlive(
-        QStringLiteral("desktopMessageNotifierProvider"));
+extern const foundation::NotifierProvider<DesktopMessageNotifier> desktopMessageNotifierProvider;
 
-inline const auto appGroupStoreProvider = foundation::Provider<std::shared_ptr<AppGroupStore>>::keepAlive(
-    QStringLiteral("appGroupStoreProvider"), [](foundation::Ref&) -> std::shared_ptr<AppGroupStore> {
-      return std::make_shared<InertAppGroupStore>();
-    });
+extern const foundation::Provider<std::shared_ptr<AppGroupStore>> appGroupStoreProvider;
 
-inline const auto appIconBadgeProvider = foundation::Provider<std::shared_ptr<AppIconBadge>>::keepAlive(
-    QStringLiteral("appIconBadgeProvider"),
-    [](foundation::Ref&) { return std::make_shared<AppIconBadge>(); });
+extern const foundation::Provider<std::shared_ptr<AppIconBadge>> appIconBadgeProvider;
 
 // Start-up step "appIconBadge": holds the badge for the process and does nothing else.
-inline const auto appIconBadgeSyncProvider = foundation::Provider<std::shared_ptr<AppIconBadge>>::keepAlive(
-    QStringLiteral("appIconBadgeSyncProvider"),
-    [](foundation::Ref& ref) { return ref.read(appIconBadgeProvider); });
+extern const foundation::Provider<std::shared_ptr<AppIconBadge>> appIconBadgeSyncProvider;
 
-inline const auto workspaceLogoStoreProvider =
-    foundation::Provider<std::shared_ptr<WorkspaceLogoStore>>::keepAlive(
-        QStringLiteral("workspaceLogoStoreProvider"),
-        [](foundation::Ref& ref) { return std::make_shared<WorkspaceLogoStore>(ref.watch(kvDaoProvider)); });
+extern const foundation::Provider<std::shared_ptr<WorkspaceLogoStore>> workspaceLogoStoreProvider;
 
 // The directory "push-logos" under the application support directory (not created here).
-inline const auto pushLogoDirectoryProvider = foundation::Provider<std::function<QString()>>::keepAlive(
-    QStringLiteral("pushLogoDirectoryProvider"), [](foundation::Ref& ref) -> std::function<QString()> {
-      auto directories = ref.watch(appDirectoriesProvider);
-      return [directories] {
-        return QDir(directories->applicationSupportDirectory()).filePath(QStringLiteral("push-logos"));
-      };
-    });
+extern const foundation::Provider<std::function<QString()>> pushLogoDirectoryProvider;
 
 // Start-up step "workspaceLogoMirror": follows the session and the user's workspace list for the process.
 std::shared_ptr<WorkspaceLogoMirror> buildWorkspaceLogoMirror(foundation::Ref& ref);
-inline const auto workspaceLogoMirrorProvider =
-    foundation::Provider<std::shared_ptr<WorkspaceLogoMirror>>::keepAlive(
-        QStringLiteral("workspaceLogoMirrorProvider"), buildWorkspaceLogoMirror);
+extern const foundation::Provider<std::shared_ptr<WorkspaceLogoMirror>> workspaceLogoMirrorProvider;
 
-inline const auto serverUnreadRemainderProvider =
-    foundation::NotifierProvider<ServerUnreadRemainder>::keepAlive(
-        QStringLiteral("serverUnreadRemainderProvider"));
+extern const foundation::NotifierProvider<ServerUnreadRemainder> serverUnreadRemainderProvider;
 
 std::shared_ptr<AppGroupUnreadSync> buildAppGroupUnreadSyncState(foundation::Ref& ref);
-inline const auto appGroupUnreadSyncStateProvider =
-    foundation::Provider<std::shared_ptr<AppGroupUnreadSync>>::keepAlive(
-        QStringLiteral("appGroupUnreadSyncStateProvider"), buildAppGroupUnreadSyncState);
+extern const foundation::Provider<std::shared_ptr<AppGroupUnreadSync>> appGroupUnreadSyncStateProvider;
 
 // Start-up step "appGroupUnreadSync".
 std::shared_ptr<AppGroupUnreadSync> buildAppGroupUnreadSync(foundation::Ref& ref);
-inline const auto appGroupUnreadSyncProvider =
-    foundation::Provider<std::shared_ptr<AppGroupUnreadSync>>::keepAlive(
-        QStringLiteral("appGroupUnreadSyncProvider"), buildAppGroupUnreadSync);
+extern const foundation::Provider<std::shared_ptr<AppGroupUnreadSync>> appGroupUnreadSyncProvider;
 
 // The chats tab badge: the loaded list's own unread count plus the remainder.
-inline const auto chatsTabUnreadCountProvider = foundation::Provider<qint64>::autoDispose(
-    QStringLiteral("chatsTabUnreadCountProvider"), [](foundation::Ref& ref) {
-      return unreadTotalOf(ref.watch(chatListRowsProvider).value_or(QList<ChatRowSummary>())) +
-             ref.watch(serverUnreadRemainderProvider);
-    });
+extern const foundation::Provider<qint64> chatsTabUnreadCountProvider;
 
 }  // namespace halvoren

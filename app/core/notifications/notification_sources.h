@@ -34,17 +34,12 @@
 
 namespace halvoren {
 
-inline const auto chatListRowsProvider =
-    foundation::Provider<std::optional<QList<ChatRowSummary>>>::keepAlive(
-        QStringLiteral("chatListRowsProvider"),
-        [](foundation::Ref&) { return std::optional<QList<ChatRowSummary>>(); });
+extern const foundation::Provider<std::optional<QList<ChatRowSummary>>> chatListRowsProvider;
 
-inline const auto openChatIdProvider = foundation::Provider<std::optional<qint64>>::keepAlive(
-    QStringLiteral("openChatIdProvider"), [](foundation::Ref&) { return std::optional<qint64>(); });
+extern const foundation::Provider<std::optional<qint64>> openChatIdProvider;
 
 using RouteOpener = std::function<void(const QString& location)>;
-inline const auto notificationRouteOpenerProvider = foundation::Provider<RouteOpener>::keepAlive(
-    QStringLiteral("notificationRouteOpenerProvider"), [](foundation::Ref&) { return RouteOpener(); });
+extern const foundation::Provider<RouteOpener> notificationRouteOpenerProvider;
 
 struct ChatUnreadSources {
   // GET /api/v1/chats/unread-total: the total (negative counts as 0), none without data or on any failure.
@@ -54,22 +49,13 @@ struct ChatUnreadSources {
   std::function<qint64(const QList<ChatRowSummary>&)> serverSideVisibleUnread;
   std::function<void()> clearServerUnreadSnapshot;
 };
-inline const auto chatUnreadSourcesProvider = foundation::Provider<ChatUnreadSources>::keepAlive(
-    QStringLiteral("chatUnreadSourcesProvider"), [](foundation::Ref&) { return ChatUnreadSources{}; });
+extern const foundation::Provider<ChatUnreadSources> chatUnreadSourcesProvider;
 
-inline const auto desktopNotificationsProvider =
-    foundation::Provider<std::shared_ptr<foundation::DesktopNotifications>>::keepAlive(
-        QStringLiteral("desktopNotificationsProvider"),
-        [](foundation::Ref&) -> std::shared_ptr<foundation::DesktopNotifications> {
-          return std::make_shared<foundation::LoggingDesktopNotifications>();
-        });
+extern const foundation::Provider<std::shared_ptr<foundation::DesktopNotifications>>
+    desktopNotificationsProvider;
 
-inline const auto taskAttentionCountProvider = foundation::Provider<std::optional<qint64>>::keepAlive(
-    QStringLiteral("taskAttentionCountProvider"), [](foundation::Ref&) { return std::optional<qint64>(); });
+extern const foundation::Provider<std::optional<qint64>> taskAttentionCountProvider;
 
-inline const auto workspaceLogoSourcesProvider =
-    foundation::Provider<std::optional<QList<WorkspaceLogoSource>>>::keepAlive(
-        QStringLiteral("workspaceLogoSourcesProvider"),
-        [](foundation::Ref&) { return std::optional<QList<WorkspaceLogoSource>>(); });
+extern const foundation::Provider<std::optional<QList<WorkspaceLogoSource>>> workspaceLogoSourcesProvider;
 
 }  // namespace halvoren

@@ -8,3 +8,17 @@ QCoro::Task<> firebaseMessagingBackgroundHandler(PushMessage message) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<PushTokenController>> pushTokenControllerProvider =
+    foundation::Provider<std::shared_ptr<PushTokenController>>::keepAlive(
+        QStringLiteral("pushTokenControllerProvider"),
+        [](foundation::Ref&) { return std::make_shared<PushTokenController>(); });
+
+const foundation::Provider<std::shared_ptr<PushMessaging>> pushMessagingProvider =
+    foundation::Provider<std::shared_ptr<PushMessaging>>::keepAlive(
+        QStringLiteral("pushMessagingProvider"),
+        [](foundation::Ref&) { return std::make_shared<PushMessaging>(); });
+
+}  // namespace halvoren

@@ -38,13 +38,8 @@ class PushUnsupportedError : public Error {
 // PushUnsupportedError.
 QCoro::Task<> firebaseMessagingBackgroundHandler(PushMessage message);
 
-inline const auto pushTokenControllerProvider =
-    foundation::Provider<std::shared_ptr<PushTokenController>>::keepAlive(
-        QStringLiteral("pushTokenControllerProvider"),
-        [](foundation::Ref&) { return std::make_shared<PushTokenController>(); });
+extern const foundation::Provider<std::shared_ptr<PushTokenController>> pushTokenControllerProvider;
 
-inline const auto pushMessagingProvider = foundation::Provider<std::shared_ptr<PushMessaging>>::keepAlive(
-    QStringLiteral("pushMessagingProvider"),
-    [](foundation::Ref&) { return std::make_shared<PushMessaging>(); });
+extern const foundation::Provider<std::shared_ptr<PushMessaging>> pushMessagingProvider;
 
 }  // namespace halvoren

@@ -34,3 +34,18 @@ std::shared_ptr<ConnectivityController> buildConnectivityController(foundation::
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<NetworkInterfaceProbe>> networkInterfaceProbeProvider =
+    foundation::Provider<std::shared_ptr<NetworkInterfaceProbe>>::keepAlive(
+        QStringLiteral("networkInterfaceProbeProvider"),
+        [](foundation::Ref&) -> std::shared_ptr<NetworkInterfaceProbe> {
+          return std::make_shared<QtNetworkInterfaceProbe>();
+        });
+
+const foundation::NotifierProvider<ConnectivityController> connectivityControllerProvider =
+    foundation::NotifierProvider<ConnectivityController>::keepAlive(
+        QStringLiteral("connectivityControllerProvider"), buildConnectivityController);
+
+}  // namespace halvoren

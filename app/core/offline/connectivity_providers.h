@@ -17,16 +17,9 @@
 
 namespace halvoren {
 
-inline const auto networkInterfaceProbeProvider =
-    foundation::Provider<std::shared_ptr<NetworkInterfaceProbe>>::keepAlive(
-        QStringLiteral("networkInterfaceProbeProvider"),
-        [](foundation::Ref&) -> std::shared_ptr<NetworkInterfaceProbe> {
-          return std::make_shared<QtNetworkInterfaceProbe>();
-        });
+extern const foundation::Provider<std::shared_ptr<NetworkInterfaceProbe>> networkInterfaceProbeProvider;
 
 std::shared_ptr<ConnectivityController> buildConnectivityController(foundation::Ref& ref);
-inline const auto connectivityControllerProvider =
-    foundation::NotifierProvider<ConnectivityController>::keepAlive(
-        QStringLiteral("connectivityControllerProvider"), buildConnectivityController);
+extern const foundation::NotifierProvider<ConnectivityController> connectivityControllerProvider;
 
 }  // namespace halvoren

@@ -22,7 +22,6 @@ class ListSyncStatus : public foundation::StateNotifier<SyncStatus> {
   void set(const SyncStatus& status) { setState(status); }
 };
 
-inline const auto listSyncStatusProvider =
-    foundation::NotifierFamily<ListSyncStatus, QString>::keepAlive(QStringLiteral("listSyncStatusProvider"));
+extern const foundation::NotifierFamily<ListSyncStatus, QString> listSyncStatusProvider;
 
 }  // namespace halvoren

@@ -104,3 +104,18 @@ std::shared_ptr<DomainSyncNudgeDispatcher> buildDomainSyncNudges(foundation::Ref
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<SyncCoordinator>> syncCoordinatorProvider =
+    foundation::Provider<std::shared_ptr<SyncCoordinator>>::keepAlive(
+        QStringLiteral("syncCoordinatorProvider"), buildSyncCoordinator);
+
+const foundation::Provider<int> syncCoordinatorBootstrapProvider = foundation::Provider<int>::keepAlive(
+    QStringLiteral("syncCoordinatorBootstrapProvider"), buildSyncCoordinatorBootstrap);
+
+const foundation::Provider<std::shared_ptr<DomainSyncNudgeDispatcher>> domainSyncNudgesProvider =
+    foundation::Provider<std::shared_ptr<DomainSyncNudgeDispatcher>>::keepAlive(
+        QStringLiteral("domainSyncNudgesProvider"), buildDomainSyncNudges);
+
+}  // namespace halvoren

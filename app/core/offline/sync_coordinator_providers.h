@@ -22,18 +22,14 @@
 namespace halvoren {
 
 std::shared_ptr<SyncCoordinator> buildSyncCoordinator(foundation::Ref& ref);
-inline const auto syncCoordinatorProvider = foundation::Provider<std::shared_ptr<SyncCoordinator>>::keepAlive(
-    QStringLiteral("syncCoordinatorProvider"), buildSyncCoordinator);
+extern const foundation::Provider<std::shared_ptr<SyncCoordinator>> syncCoordinatorProvider;
 
 // The number of domains registered for the current session (0 when it has no workspace).
 int buildSyncCoordinatorBootstrap(foundation::Ref& ref);
-inline const auto syncCoordinatorBootstrapProvider = foundation::Provider<int>::keepAlive(
-    QStringLiteral("syncCoordinatorBootstrapProvider"), buildSyncCoordinatorBootstrap);
+extern const foundation::Provider<int> syncCoordinatorBootstrapProvider;
 
 // The dispatcher fed by the signed-in user's channel (a silent stream while nobody is signed in).
 std::shared_ptr<DomainSyncNudgeDispatcher> buildDomainSyncNudges(foundation::Ref& ref);
-inline const auto domainSyncNudgesProvider =
-    foundation::Provider<std::shared_ptr<DomainSyncNudgeDispatcher>>::keepAlive(
-        QStringLiteral("domainSyncNudgesProvider"), buildDomainSyncNudges);
+extern const foundation::Provider<std::shared_ptr<DomainSyncNudgeDispatcher>> domainSyncNudgesProvider;
 
 }  // namespace halvoren

@@ -25,3 +25,12 @@ QList<SyncDomainSource> syncDomainSources(const SyncDomainRuns& runs) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<QList<SyncDomainSource>> syncDomainSourcesProvider =
+    foundation::Provider<QList<SyncDomainSource>>::keepAlive(
+        QStringLiteral("syncDomainSourcesProvider"),
+        [](foundation::Ref&) { return QList<SyncDomainSource>(); });
+
+}  // namespace halvoren

@@ -53,7 +53,6 @@ struct SyncDomainRuns {
 QList<SyncDomainSource> syncDomainSources(const SyncDomainRuns& runs);
 
 // Empty until start-up provides the features' sync functions.
-inline const auto syncDomainSourcesProvider = foundation::Provider<QList<SyncDomainSource>>::keepAlive(
-    QStringLiteral("syncDomainSourcesProvider"), [](foundation::Ref&) { return QList<SyncDomainSource>(); });
+extern const foundation::Provider<QList<SyncDomainSource>> syncDomainSourcesProvider;
 
 }  // namespace halvoren

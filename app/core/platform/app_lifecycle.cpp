@@ -16,3 +16,24 @@ void AppLifecycle::didChangeAppLifecycleState(AppLifecycleState state) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<foundation::AppLifecycleSource>> appLifecycleSourceProvider =
+    foundation::Provider<std::shared_ptr<foundation::AppLifecycleSource>>::keepAlive(
+        QStringLiteral("appLifecycleSourceProvider"),
+        [](foundation::Ref&) -> std::shared_ptr<foundation::AppLifecycleSource> {
+          return std::make_shared<foundation::QtAppLifecycleSource>();
+        });
+
+const foundation::NotifierProvider<AppLifecycle> appLifecycleProvider =
+    foundation::NotifierProvider<AppLifecycle>::keepAlive(
+        QStringLiteral("appLifecycleProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<AppLifecycle>(ref.read(appLifecycleSourceProvider));
+        });
+
+const foundation::Provider<bool> appResumedProvider = foundation::Provider<bool>::keepAlive(
+    QStringLiteral("appResumedProvider"),
+    [](foundation::Ref& ref) { return ref.watch(appLifecycleProvider) == AppLifecycleState::resumed; });
+
+}  // namespace halvoren

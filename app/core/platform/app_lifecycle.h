@@ -33,20 +33,10 @@ class AppLifecycle : public foundation::StateNotifier<AppLifecycleState> {
   bool stateKnown_ = false;
 };
 
-inline const auto appLifecycleSourceProvider =
-    foundation::Provider<std::shared_ptr<foundation::AppLifecycleSource>>::keepAlive(
-        QStringLiteral("appLifecycleSourceProvider"),
-        [](foundation::Ref&) -> std::shared_ptr<foundation::AppLifecycleSource> {
-          return std::make_shared<foundation::QtAppLifecycleSource>();
-        });
+extern const foundation::Provider<std::shared_ptr<foundation::AppLifecycleSource>> appLifecycleSourceProvider;
 
-inline const auto appLifecycleProvider = foundation::NotifierProvider<AppLifecycle>::keepAlive(
-    QStringLiteral("appLifecycleProvider"), [](foundation::Ref& ref) {
-      return std::make_shared<AppLifecycle>(ref.read(appLifecycleSourceProvider));
-    });
+extern const foundation::NotifierProvider<AppLifecycle> appLifecycleProvider;
 
-inline const auto appResumedProvider = foundation::Provider<bool>::keepAlive(
-    QStringLiteral("appResumedProvider"),
-    [](foundation::Ref& ref) { return ref.watch(appLifecycleProvider) == AppLifecycleState::resumed; });
+extern const foundation::Provider<bool> appResumedProvider;
 
 }  // namespace halvoren

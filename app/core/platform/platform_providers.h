@@ -19,31 +19,12 @@
 
 namespace halvoren {
 
-inline const auto clipboardProvider = foundation::Provider<std::shared_ptr<foundation::Clipboard>>::keepAlive(
-    QStringLiteral("clipboardProvider"), [](foundation::Ref&) -> std::shared_ptr<foundation::Clipboard> {
-      return std::make_shared<foundation::QtClipboard>();
-    });
+extern const foundation::Provider<std::shared_ptr<foundation::Clipboard>> clipboardProvider;
 
-inline const auto appDirectoriesProvider =
-    foundation::Provider<std::shared_ptr<const foundation::AppDirectories>>::keepAlive(
-        QStringLiteral("appDirectoriesProvider"),
-        [](foundation::Ref&) -> std::shared_ptr<const foundation::AppDirectories> {
-          return std::make_shared<foundation::QtAppDirectories>();
-        });
+extern const foundation::Provider<std::shared_ptr<const foundation::AppDirectories>> appDirectoriesProvider;
 
-inline const auto shareSheetProvider =
-    foundation::Provider<std::shared_ptr<foundation::ShareSheet>>::keepAlive(
-        QStringLiteral("shareSheetProvider"),
-        [](foundation::Ref& ref) -> std::shared_ptr<foundation::ShareSheet> {
-          return std::make_shared<foundation::DesktopShareSheet>(ref.watch(clipboardProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<foundation::ShareSheet>> shareSheetProvider;
 
-inline const auto clipboardMediaAccessProvider =
-    foundation::Provider<std::shared_ptr<const ClipboardMediaAccess>>::keepAlive(
-        QStringLiteral("clipboardMediaAccessProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<const ClipboardMediaAccess>(ref.watch(clipboardProvider),
-                                                              ref.watch(foundation::clockProvider),
-                                                              ref.watch(appDirectoriesProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<const ClipboardMediaAccess>> clipboardMediaAccessProvider;
 
 }  // namespace halvoren

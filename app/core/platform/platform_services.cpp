@@ -23,3 +23,17 @@ QCoro::Task<std::optional<CroppedFile>> PassthroughImageCropper::crop(QString so
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<WindowAttention>> windowAttentionProvider =
+    foundation::Provider<std::shared_ptr<WindowAttention>>::keepAlive(
+        QStringLiteral("windowAttentionProvider"),
+        [](foundation::Ref&) { return std::make_shared<WindowAttention>(); });
+
+const foundation::Provider<std::shared_ptr<const LocationService>> locationServiceProvider =
+    foundation::Provider<std::shared_ptr<const LocationService>>::keepAlive(
+        QStringLiteral("locationServiceProvider"),
+        [](foundation::Ref&) { return std::make_shared<const LocationService>(); });
+
+}  // namespace halvoren

@@ -38,9 +38,7 @@ class WindowAttention {
   QCoro::Task<> invoke(QString method);
 };
 
-inline const auto windowAttentionProvider = foundation::Provider<std::shared_ptr<WindowAttention>>::keepAlive(
-    QStringLiteral("windowAttentionProvider"),
-    [](foundation::Ref&) { return std::make_shared<WindowAttention>(); });
+extern const foundation::Provider<std::shared_ptr<WindowAttention>> windowAttentionProvider;
 
 enum class LocationOutcome { granted, denied, serviceDisabled, unsupported, error };
 
@@ -56,10 +54,7 @@ class LocationService {
   QCoro::Task<LocationFix> currentPosition() const;
 };
 
-inline const auto locationServiceProvider =
-    foundation::Provider<std::shared_ptr<const LocationService>>::keepAlive(
-        QStringLiteral("locationServiceProvider"),
-        [](foundation::Ref&) { return std::make_shared<const LocationService>(); });
+extern const foundation::Provider<std::shared_ptr<const LocationService>> locationServiceProvider;
 
 class AlertSignal {
  public:

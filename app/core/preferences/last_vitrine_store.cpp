@@ -33,3 +33,16 @@ QCoro::Task<std::optional<VitrineMemory>> loadLastVitrine(foundation::Ref ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<LastVitrineStore>> lastVitrineStoreProvider =
+    foundation::Provider<std::shared_ptr<LastVitrineStore>>::keepAlive(
+        QStringLiteral("lastVitrineStoreProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<LastVitrineStore>(ref.watch(kvDaoProvider)); });
+
+const foundation::FutureProvider<std::optional<VitrineMemory>> lastVitrineProvider =
+    foundation::FutureProvider<std::optional<VitrineMemory>>::autoDispose(
+        QStringLiteral("lastVitrineProvider"), loadLastVitrine);
+
+}  // namespace halvoren

@@ -39,14 +39,10 @@ class LastVitrineStore {
   std::shared_ptr<KvDao> kv_;
 };
 
-inline const auto lastVitrineStoreProvider =
-    foundation::Provider<std::shared_ptr<LastVitrineStore>>::keepAlive(
-        QStringLiteral("lastVitrineStoreProvider"),
-        [](foundation::Ref& ref) { return std::make_shared<LastVitrineStore>(ref.watch(kvDaoProvider)); });
+extern const foundation::Provider<std::shared_ptr<LastVitrineStore>> lastVitrineStoreProvider;
 
 QCoro::Task<std::optional<VitrineMemory>> loadLastVitrine(foundation::Ref ref);
 
-inline const auto lastVitrineProvider = foundation::FutureProvider<std::optional<VitrineMemory>>::autoDispose(
-    QStringLiteral("lastVitrineProvider"), loadLastVitrine);
+extern const foundation::FutureProvider<std::optional<VitrineMemory>> lastVitrineProvider;
 
 }  // namespace halvoren

@@ -43,3 +43,19 @@ QCoro::Task<> LocaleController::setLocale(AppLocale locale) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::optional<AppLocale>> initialLocaleProvider =
+    foundation::Provider<std::optional<AppLocale>>::keepAlive(
+        QStringLiteral("initialLocaleProvider"), [](foundation::Ref&) { return std::optional<AppLocale>(); });
+
+const foundation::NotifierProvider<LocaleController> localeControllerProvider =
+    foundation::NotifierProvider<LocaleController>::keepAlive(
+        QStringLiteral("localeControllerProvider"), [](foundation::Ref& ref) {
+          foundation::ProviderContainer* container = &ref.container();
+          return std::make_shared<LocaleController>(ref.watch(initialLocaleProvider),
+                                                    [container] { return container->read(kvDaoProvider); });
+        });
+
+}  // namespace halvoren

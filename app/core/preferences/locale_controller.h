@@ -56,14 +56,8 @@ class LocaleController : public foundation::StateNotifier<std::optional<AppLocal
 };
 
 // Overridden by start-up with localeFromCode of its boot read.
-inline const auto initialLocaleProvider = foundation::Provider<std::optional<AppLocale>>::keepAlive(
-    QStringLiteral("initialLocaleProvider"), [](foundation::Ref&) { return std::optional<AppLocale>(); });
+extern const foundation::Provider<std::optional<AppLocale>> initialLocaleProvider;
 
-inline const auto localeControllerProvider = foundation::NotifierProvider<LocaleController>::keepAlive(
-    QStringLiteral("localeControllerProvider"), [](foundation::Ref& ref) {
-      foundation::ProviderContainer* container = &ref.container();
-      return std::make_shared<LocaleController>(ref.watch(initialLocaleProvider),
-                                                [container] { return container->read(kvDaoProvider); });
-    });
+extern const foundation::NotifierProvider<LocaleController> localeControllerProvider;
 
 }  // namespace halvoren

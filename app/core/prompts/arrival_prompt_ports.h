@@ -62,14 +62,8 @@ class StoreReview {
   virtual void request() {}
 };
 
-inline const auto appRatingPromptProvider = foundation::Provider<std::shared_ptr<AppRatingPrompt>>::keepAlive(
-    QStringLiteral("appRatingPromptProvider"),
-    [](foundation::Ref&) { return std::shared_ptr<AppRatingPrompt>(); });
-inline const auto passwordNudgePromptProvider =
-    foundation::Provider<std::shared_ptr<PasswordNudgePrompt>>::keepAlive(
-        QStringLiteral("passwordNudgePromptProvider"),
-        [](foundation::Ref&) { return std::shared_ptr<PasswordNudgePrompt>(); });
-inline const auto storeReviewProvider = foundation::Provider<std::shared_ptr<StoreReview>>::keepAlive(
-    QStringLiteral("storeReviewProvider"), [](foundation::Ref&) { return std::make_shared<StoreReview>(); });
+extern const foundation::Provider<std::shared_ptr<AppRatingPrompt>> appRatingPromptProvider;
+extern const foundation::Provider<std::shared_ptr<PasswordNudgePrompt>> passwordNudgePromptProvider;
+extern const foundation::Provider<std::shared_ptr<StoreReview>> storeReviewProvider;
 
 }  // namespace halvoren

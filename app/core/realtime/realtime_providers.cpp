@@ -278,3 +278,64 @@ std::shared_ptr<PlatformEventsRealtime> buildPlatformEventsRealtime(Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<CentrifugoConfig> centrifugoConfigProvider =
+    foundation::Provider<CentrifugoConfig>::mustOverride(
+        QStringLiteral("centrifugoConfigProvider"),
+        QStringLiteral("centrifugoConfigProvider must be overridden with the app config"));
+
+const foundation::Provider<std::shared_ptr<CentrifugoTokenService>> centrifugoTokenServiceProvider =
+    foundation::Provider<std::shared_ptr<CentrifugoTokenService>>::keepAlive(
+        QStringLiteral("centrifugoTokenServiceProvider"), buildCentrifugoTokenService);
+
+const foundation::Provider<std::shared_ptr<RealtimeTrace>> realtimeTraceProvider =
+    foundation::Provider<std::shared_ptr<RealtimeTrace>>::keepAlive(QStringLiteral("realtimeTraceProvider"),
+                                                                    buildRealtimeTrace);
+
+const foundation::NotifierProvider<RealtimeHealthNotifier> realtimeHealthProvider =
+    foundation::NotifierProvider<RealtimeHealthNotifier>::keepAlive(QStringLiteral("realtimeHealthProvider"),
+                                                                    buildRealtimeHealthNotifier);
+
+const foundation::Provider<std::shared_ptr<foundation::CentrifugoClient>> centrifugoClientProvider =
+    foundation::Provider<std::shared_ptr<foundation::CentrifugoClient>>::keepAlive(
+        QStringLiteral("centrifugoClientProvider"), buildCentrifugoClient);
+
+const foundation::StreamProvider<CentrifugoConnectionState> centrifugoConnectionStateProvider =
+    foundation::StreamProvider<CentrifugoConnectionState>::keepAlive(
+        QStringLiteral("centrifugoConnectionStateProvider"), buildCentrifugoConnectionState);
+
+const foundation::ProviderFamily<std::shared_ptr<foundation::CentrifugoSubscription>, QString>
+    channelSubscriptionProvider =
+        foundation::ProviderFamily<std::shared_ptr<foundation::CentrifugoSubscription>, QString>::keepAlive(
+            QStringLiteral("channelSubscriptionProvider"), buildChannelSubscription);
+
+const foundation::Provider<int> chatChannelCapProvider = foundation::Provider<int>::keepAlive(
+    QStringLiteral("chatChannelCapProvider"), [](foundation::Ref&) { return 120; });
+
+const foundation::NotifierProvider<ActiveSubscriptions> activeSubscriptionsProvider =
+    foundation::NotifierProvider<ActiveSubscriptions>::keepAlive(
+        QStringLiteral("activeSubscriptionsProvider"), buildActiveSubscriptions);
+
+const foundation::NotifierProvider<ReconnectSync> reconnectSyncProvider =
+    foundation::NotifierProvider<ReconnectSync>::keepAlive(QStringLiteral("reconnectSyncProvider"),
+                                                           buildReconnectSync);
+
+const foundation::Provider<std::shared_ptr<RealtimeLifecycleController>> realtimeLifecycleControllerProvider =
+    foundation::Provider<std::shared_ptr<RealtimeLifecycleController>>::keepAlive(
+        QStringLiteral("realtimeLifecycleControllerProvider"), buildRealtimeLifecycleController);
+
+const foundation::Provider<foundation::Stream<QByteArray>> userChannelPublicationsProvider =
+    foundation::Provider<foundation::Stream<QByteArray>>::keepAlive(
+        QStringLiteral("userChannelPublicationsProvider"), buildUserChannelPublications);
+
+const foundation::Provider<foundation::Stream<UserRealtimeEvent>> userRealtimeEventsProvider =
+    foundation::Provider<foundation::Stream<UserRealtimeEvent>>::keepAlive(
+        QStringLiteral("userRealtimeEventsProvider"), buildUserRealtimeEvents);
+
+const foundation::Provider<std::shared_ptr<PlatformEventsRealtime>> platformEventsRealtimeProvider =
+    foundation::Provider<std::shared_ptr<PlatformEventsRealtime>>::keepAlive(
+        QStringLiteral("platformEventsRealtimeProvider"), buildPlatformEventsRealtime);
+
+}  // namespace halvoren

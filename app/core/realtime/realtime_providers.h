@@ -51,75 +51,54 @@
 
 namespace halvoren {
 
-inline const auto centrifugoConfigProvider = foundation::Provider<CentrifugoConfig>::mustOverride(
-    QStringLiteral("centrifugoConfigProvider"),
-    QStringLiteral("centrifugoConfigProvider must be overridden with the app config"));
+extern const foundation::Provider<CentrifugoConfig> centrifugoConfigProvider;
 
 std::shared_ptr<CentrifugoTokenService> buildCentrifugoTokenService(foundation::Ref& ref);
-inline const auto centrifugoTokenServiceProvider =
-    foundation::Provider<std::shared_ptr<CentrifugoTokenService>>::keepAlive(
-        QStringLiteral("centrifugoTokenServiceProvider"), buildCentrifugoTokenService);
+extern const foundation::Provider<std::shared_ptr<CentrifugoTokenService>> centrifugoTokenServiceProvider;
 
 std::shared_ptr<RealtimeTrace> buildRealtimeTrace(foundation::Ref& ref);
-inline const auto realtimeTraceProvider = foundation::Provider<std::shared_ptr<RealtimeTrace>>::keepAlive(
-    QStringLiteral("realtimeTraceProvider"), buildRealtimeTrace);
+extern const foundation::Provider<std::shared_ptr<RealtimeTrace>> realtimeTraceProvider;
 
 std::shared_ptr<RealtimeHealthNotifier> buildRealtimeHealthNotifier(foundation::Ref& ref);
-inline const auto realtimeHealthProvider = foundation::NotifierProvider<RealtimeHealthNotifier>::keepAlive(
-    QStringLiteral("realtimeHealthProvider"), buildRealtimeHealthNotifier);
+extern const foundation::NotifierProvider<RealtimeHealthNotifier> realtimeHealthProvider;
 
 // Refuses a URL that does not begin with "wss://" (std::invalid_argument "Use wss:// for WebSocket URL to
 // ensure TLS"); every reader then fails.
 std::shared_ptr<foundation::CentrifugoClient> buildCentrifugoClient(foundation::Ref& ref);
-inline const auto centrifugoClientProvider =
-    foundation::Provider<std::shared_ptr<foundation::CentrifugoClient>>::keepAlive(
-        QStringLiteral("centrifugoClientProvider"), buildCentrifugoClient);
+extern const foundation::Provider<std::shared_ptr<foundation::CentrifugoClient>> centrifugoClientProvider;
 
 foundation::Stream<CentrifugoConnectionState> buildCentrifugoConnectionState(foundation::Ref& ref);
-inline const auto centrifugoConnectionStateProvider =
-    foundation::StreamProvider<CentrifugoConnectionState>::keepAlive(
-        QStringLiteral("centrifugoConnectionStateProvider"), buildCentrifugoConnectionState);
+extern const foundation::StreamProvider<CentrifugoConnectionState> centrifugoConnectionStateProvider;
 
 // One subscription per channel name; invalidating a member unsubscribes and removes it from the client.
 std::shared_ptr<foundation::CentrifugoSubscription> buildChannelSubscription(foundation::Ref& ref,
                                                                              const QString& channel);
-inline const auto channelSubscriptionProvider =
-    foundation::ProviderFamily<std::shared_ptr<foundation::CentrifugoSubscription>, QString>::keepAlive(
-        QStringLiteral("channelSubscriptionProvider"), buildChannelSubscription);
+extern const foundation::ProviderFamily<std::shared_ptr<foundation::CentrifugoSubscription>, QString>
+    channelSubscriptionProvider;
 
-inline const auto chatChannelCapProvider = foundation::Provider<int>::keepAlive(
-    QStringLiteral("chatChannelCapProvider"), [](foundation::Ref&) { return 120; });
+extern const foundation::Provider<int> chatChannelCapProvider;
 
 std::shared_ptr<ActiveSubscriptions> buildActiveSubscriptions(foundation::Ref& ref);
-inline const auto activeSubscriptionsProvider = foundation::NotifierProvider<ActiveSubscriptions>::keepAlive(
-    QStringLiteral("activeSubscriptionsProvider"), buildActiveSubscriptions);
+extern const foundation::NotifierProvider<ActiveSubscriptions> activeSubscriptionsProvider;
 
 std::shared_ptr<ReconnectSync> buildReconnectSync(foundation::Ref& ref);
-inline const auto reconnectSyncProvider = foundation::NotifierProvider<ReconnectSync>::keepAlive(
-    QStringLiteral("reconnectSyncProvider"), buildReconnectSync);
+extern const foundation::NotifierProvider<ReconnectSync> reconnectSyncProvider;
 
 std::shared_ptr<RealtimeLifecycleController> buildRealtimeLifecycleController(foundation::Ref& ref);
-inline const auto realtimeLifecycleControllerProvider =
-    foundation::Provider<std::shared_ptr<RealtimeLifecycleController>>::keepAlive(
-        QStringLiteral("realtimeLifecycleControllerProvider"), buildRealtimeLifecycleController);
+extern const foundation::Provider<std::shared_ptr<RealtimeLifecycleController>>
+    realtimeLifecycleControllerProvider;
 
 // The publications of "user:" + the signed-in user's id, as the payload bytes; a stream that never emits
 // while nobody is signed in. A new stream (rebuild) whenever the signed-in user changes.
 foundation::Stream<QByteArray> buildUserChannelPublications(foundation::Ref& ref);
-inline const auto userChannelPublicationsProvider =
-    foundation::Provider<foundation::Stream<QByteArray>>::keepAlive(
-        QStringLiteral("userChannelPublicationsProvider"), buildUserChannelPublications);
+extern const foundation::Provider<foundation::Stream<QByteArray>> userChannelPublicationsProvider;
 
 // The same publications parsed by parseUserRealtimeEvent; unknown or malformed ones are skipped.
 foundation::Stream<UserRealtimeEvent> buildUserRealtimeEvents(foundation::Ref& ref);
-inline const auto userRealtimeEventsProvider =
-    foundation::Provider<foundation::Stream<UserRealtimeEvent>>::keepAlive(
-        QStringLiteral("userRealtimeEventsProvider"), buildUserRealtimeEvents);
+extern const foundation::Provider<foundation::Stream<UserRealtimeEvent>> userRealtimeEventsProvider;
 
 // Empty (nullptr) while nobody is signed in.
 std::shared_ptr<PlatformEventsRealtime> buildPlatformEventsRealtime(foundation::Ref& ref);
-inline const auto platformEventsRealtimeProvider =
-    foundation::Provider<std::shared_ptr<PlatformEventsRealtime>>::keepAlive(
-        QStringLiteral("platformEventsRealtimeProvider"), buildPlatformEventsRealtime);
+extern const foundation::Provider<std::shared_ptr<PlatformEventsRealtime>> platformEventsRealtimeProvider;
 
 }  // namespace halvoren

@@ -109,3 +109,11 @@ QCoro::Task<> AuthBootstrapController::endDeadSession() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<AuthBootstrapController> authBootstrapControllerProvider =
+    foundation::NotifierProvider<AuthBootstrapController>::keepAlive(
+        QStringLiteral("authBootstrapControllerProvider"));
+
+}  // namespace halvoren

@@ -47,8 +47,6 @@ class AuthBootstrapController : public foundation::StateNotifier<BootstrapStatus
   foundation::ProviderContainer* container_;
 };
 
-inline const auto authBootstrapControllerProvider =
-    foundation::NotifierProvider<AuthBootstrapController>::keepAlive(
-        QStringLiteral("authBootstrapControllerProvider"));
+extern const foundation::NotifierProvider<AuthBootstrapController> authBootstrapControllerProvider;
 
 }  // namespace halvoren

@@ -66,3 +66,12 @@ QCoro::Task<api::AuthTokens> AuthRepository::restoreAccount(api::RestoreAccountR
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<AuthRepository>> authRepositoryProvider =
+    foundation::Provider<std::shared_ptr<AuthRepository>>::keepAlive(
+        QStringLiteral("authRepositoryProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<AuthRepository>(ref.watch(apiClientProvider)); });
+
+}  // namespace halvoren

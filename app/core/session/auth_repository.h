@@ -41,8 +41,6 @@ class AuthRepository {
   std::shared_ptr<api::UserAccountLifecycleApi> api_;
 };
 
-inline const auto authRepositoryProvider = foundation::Provider<std::shared_ptr<AuthRepository>>::keepAlive(
-    QStringLiteral("authRepositoryProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<AuthRepository>(ref.watch(apiClientProvider)); });
+extern const foundation::Provider<std::shared_ptr<AuthRepository>> authRepositoryProvider;
 
 }  // namespace halvoren

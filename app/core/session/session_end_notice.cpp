@@ -13,3 +13,10 @@ QString toString(SessionEndReason reason) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<SessionEndNotice> sessionEndNoticeProvider =
+    foundation::NotifierProvider<SessionEndNotice>::keepAlive(QStringLiteral("sessionEndNoticeProvider"));
+
+}  // namespace halvoren

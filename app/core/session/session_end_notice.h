@@ -35,7 +35,6 @@ class SessionEndNotice : public foundation::StateNotifier<std::optional<SessionE
   }
 };
 
-inline const auto sessionEndNoticeProvider =
-    foundation::NotifierProvider<SessionEndNotice>::keepAlive(QStringLiteral("sessionEndNoticeProvider"));
+extern const foundation::NotifierProvider<SessionEndNotice> sessionEndNoticeProvider;
 
 }  // namespace halvoren

@@ -71,3 +71,18 @@ QCoro::Task<> runSessionReset(ProviderContainer* container) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<SessionResetRegistry>> sessionResetRegistryProvider =
+    foundation::Provider<std::shared_ptr<SessionResetRegistry>>::keepAlive(
+        QStringLiteral("sessionResetRegistryProvider"),
+        [](foundation::Ref&) { return makeSessionResetRegistry(); });
+
+const foundation::Provider<SessionReset> sessionResetProvider = foundation::Provider<SessionReset>::keepAlive(
+    QStringLiteral("sessionResetProvider"), [](foundation::Ref& ref) -> SessionReset {
+      foundation::ProviderContainer* container = &ref.container();
+      return [container] { return runSessionReset(container); };
+    });
+
+}  // namespace halvoren

@@ -34,15 +34,8 @@ std::shared_ptr<SessionResetRegistry> makeSessionResetRegistry();
 
 QCoro::Task<> runSessionReset(foundation::ProviderContainer* container);
 
-inline const auto sessionResetRegistryProvider =
-    foundation::Provider<std::shared_ptr<SessionResetRegistry>>::keepAlive(
-        QStringLiteral("sessionResetRegistryProvider"),
-        [](foundation::Ref&) { return makeSessionResetRegistry(); });
+extern const foundation::Provider<std::shared_ptr<SessionResetRegistry>> sessionResetRegistryProvider;
 
-inline const auto sessionResetProvider = foundation::Provider<SessionReset>::keepAlive(
-    QStringLiteral("sessionResetProvider"), [](foundation::Ref& ref) -> SessionReset {
-      foundation::ProviderContainer* container = &ref.container();
-      return [container] { return runSessionReset(container); };
-    });
+extern const foundation::Provider<SessionReset> sessionResetProvider;
 
 }  // namespace halvoren

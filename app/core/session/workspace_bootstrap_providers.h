@@ -20,24 +20,12 @@
 
 namespace halvoren {
 
-inline const auto activeWorkspaceStoreProvider =
-    foundation::Provider<std::shared_ptr<ActiveWorkspaceStore>>::keepAlive(
-        QStringLiteral("activeWorkspaceStoreProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<ActiveWorkspaceStore>(ref.watch(kvDaoProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<ActiveWorkspaceStore>> activeWorkspaceStoreProvider;
 
-inline const auto workspaceBootstrapRepositoryProvider =
-    foundation::Provider<std::shared_ptr<WorkspaceBootstrapRepository>>::keepAlive(
-        QStringLiteral("workspaceBootstrapRepositoryProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<WorkspaceBootstrapRepository>(ref.watch(apiClientProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<WorkspaceBootstrapRepository>>
+    workspaceBootstrapRepositoryProvider;
 
-inline const auto workspaceBootstrapServiceProvider =
-    foundation::Provider<std::shared_ptr<WorkspaceBootstrapService>>::keepAlive(
-        QStringLiteral("workspaceBootstrapServiceProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<WorkspaceBootstrapService>(
-              ref.watch(workspaceBootstrapRepositoryProvider), ref.watch(tokenStoreProvider),
-              ref.watch(activeWorkspaceStoreProvider), ref.watch(foundation::clockProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<WorkspaceBootstrapService>>
+    workspaceBootstrapServiceProvider;
 
 }  // namespace halvoren

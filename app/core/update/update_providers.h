@@ -24,30 +24,12 @@
 namespace halvoren {
 
 // The Windows build has no channel that can update itself; a build for another platform overrides this.
-inline const auto currentUpdateChannelProvider =
-    foundation::Provider<std::optional<UpdateChannel>>::keepAlive(
-        QStringLiteral("currentUpdateChannelProvider"),
-        [](foundation::Ref&) { return std::optional<UpdateChannel>(); });
+extern const foundation::Provider<std::optional<UpdateChannel>> currentUpdateChannelProvider;
 
-inline const auto releaseManifestSourceProvider =
-    foundation::Provider<std::shared_ptr<ReleaseManifestSource>>::keepAlive(
-        QStringLiteral("releaseManifestSourceProvider"),
-        [](foundation::Ref& ref) -> std::shared_ptr<ReleaseManifestSource> {
-          return std::make_shared<CdnReleaseManifestSource>(ref.watch(cdnClientProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<ReleaseManifestSource>> releaseManifestSourceProvider;
 
-inline const auto updateCheckControllerProvider =
-    foundation::NotifierProvider<UpdateCheckController>::keepAlive(
-        QStringLiteral("updateCheckControllerProvider"));
+extern const foundation::NotifierProvider<UpdateCheckController> updateCheckControllerProvider;
 
-inline const auto availableUpdateReleaseProvider =
-    foundation::Provider<std::optional<ReleaseChannelEntry>>::keepAlive(
-        QStringLiteral("availableUpdateReleaseProvider"),
-        [](foundation::Ref& ref) -> std::optional<ReleaseChannelEntry> {
-          if (!ref.watch(currentUpdateChannelProvider)) return std::nullopt;
-          const UpdateCheckState state = ref.watch(updateCheckControllerProvider);
-          if (!state.result || state.result->kind != UpdateCheckKind::available) return std::nullopt;
-          return state.result->release;
-        });
+extern const foundation::Provider<std::optional<ReleaseChannelEntry>> availableUpdateReleaseProvider;
 
 }  // namespace halvoren

@@ -23,22 +23,8 @@
 
 namespace halvoren {
 
-inline const auto s3UploaderProvider = foundation::Provider<std::shared_ptr<S3Uploader>>::keepAlive(
-    QStringLiteral("s3UploaderProvider"), [](foundation::Ref& ref) -> std::shared_ptr<S3Uploader> {
-      auto directories = ref.read(appDirectoriesProvider);
-      return std::make_shared<BackgroundS3Uploader>(std::make_shared<QtBackgroundTransfer>(), [directories] {
-        return directories->systemTemporaryDirectory();
-      });
-    });
+extern const foundation::Provider<std::shared_ptr<S3Uploader>> s3UploaderProvider;
 
-inline const auto uploadControllerProvider =
-    foundation::Provider<std::shared_ptr<UploadController>>::keepAlive(
-        QStringLiteral("uploadControllerProvider"), [](foundation::Ref& ref) {
-          auto controller = std::make_shared<UploadController>(
-              std::make_shared<UploadRepository>(ref.watch(apiClientProvider)), ref.watch(s3UploaderProvider),
-              ref.watch(foundation::clockProvider));
-          ref.onDispose([controller] { controller->dispose(); });
-          return controller;
-        });
+extern const foundation::Provider<std::shared_ptr<UploadController>> uploadControllerProvider;
 
 }  // namespace halvoren

@@ -20,31 +20,13 @@
 
 namespace halvoren {
 
-inline const auto updateBannerDismissalStoreProvider =
-    foundation::Provider<std::shared_ptr<UpdateBannerDismissalStore>>::keepAlive(
-        QStringLiteral("updateBannerDismissalStoreProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<UpdateBannerDismissalStore>(ref.watch(kvDaoProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<UpdateBannerDismissalStore>>
+    updateBannerDismissalStoreProvider;
 
-inline const auto dismissedUpdateBannerProvider =
-    foundation::NotifierProvider<DismissedUpdateBanner>::autoDispose(
-        QStringLiteral("dismissedUpdateBannerProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<DismissedUpdateBanner>(ref.watch(updateBannerDismissalStoreProvider));
-        });
+extern const foundation::NotifierProvider<DismissedUpdateBanner> dismissedUpdateBannerProvider;
 
 // The release the home page's banner announces: the available one, once the dismissal record has loaded and
 // names another release. Without a channel nothing is read at all.
-inline const auto updateBannerReleaseProvider =
-    foundation::Provider<std::optional<ReleaseChannelEntry>>::autoDispose(
-        QStringLiteral("updateBannerReleaseProvider"),
-        [](foundation::Ref& ref) -> std::optional<ReleaseChannelEntry> {
-          const auto channel = ref.watch(currentUpdateChannelProvider);
-          if (!channel) return std::nullopt;
-          const auto release = ref.watch(availableUpdateReleaseProvider);
-          const DismissedUpdateBannerState dismissed = ref.watch(dismissedUpdateBannerProvider);
-          if (!release || !dismissed.loaded) return std::nullopt;
-          if (dismissed.releaseKey == updateReleaseKey(*channel, *release)) return std::nullopt;
-          return release;
-        });
+extern const foundation::Provider<std::optional<ReleaseChannelEntry>> updateBannerReleaseProvider;
 
 }  // namespace halvoren

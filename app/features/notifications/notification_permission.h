@@ -36,27 +36,17 @@ class UnavailableNotificationPermissionProbe final : public NotificationPermissi
   QCoro::Task<NotificationPermission> probe() override { co_return NotificationPermission::unknown; }
 };
 
-inline const auto notificationPermissionProbeProvider =
-    foundation::Provider<std::shared_ptr<NotificationPermissionProbe>>::keepAlive(
-        QStringLiteral("notificationPermissionProbeProvider"),
-        [](foundation::Ref&) -> std::shared_ptr<NotificationPermissionProbe> {
-          return std::make_shared<UnavailableNotificationPermissionProbe>();
-        });
+extern const foundation::Provider<std::shared_ptr<NotificationPermissionProbe>>
+    notificationPermissionProbeProvider;
 
-inline const auto pushPermissionPlatformProvider = foundation::Provider<bool>::keepAlive(
-    QStringLiteral("pushPermissionPlatformProvider"), [](foundation::Ref&) { return false; });
+extern const foundation::Provider<bool> pushPermissionPlatformProvider;
 
-inline const auto pushRuntimeInitialProvider = foundation::Provider<bool>::keepAlive(
-    QStringLiteral("pushRuntimeInitialProvider"), [](foundation::Ref&) { return false; });
+extern const foundation::Provider<bool> pushRuntimeInitialProvider;
 
-inline const auto pushRuntimeReadyProvider = foundation::Provider<bool>::keepAlive(
-    QStringLiteral("pushRuntimeReadyProvider"),
-    [](foundation::Ref& ref) { return ref.watch(pushRuntimeInitialProvider); });
+extern const foundation::Provider<bool> pushRuntimeReadyProvider;
 
 // Read again whenever the client returns to the foreground; any failure of the probe gives `unknown`.
 QCoro::Task<NotificationPermission> notificationPermissionState(foundation::Ref ref);
-inline const auto notificationPermissionStateProvider =
-    foundation::FutureProvider<NotificationPermission>::keepAlive(
-        QStringLiteral("notificationPermissionStateProvider"), notificationPermissionState);
+extern const foundation::FutureProvider<NotificationPermission> notificationPermissionStateProvider;
 
 }  // namespace halvoren

@@ -22,18 +22,12 @@ namespace halvoren {
 
 inline constexpr std::chrono::seconds notificationsBannerSnooze{604800};
 
-inline const auto notificationsBannerDismissalStoreProvider =
-    foundation::Provider<std::shared_ptr<NotificationsBannerDismissalStore>>::keepAlive(
-        QStringLiteral("notificationsBannerDismissalStoreProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<NotificationsBannerDismissalStore>(ref.watch(kvDaoProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<NotificationsBannerDismissalStore>>
+    notificationsBannerDismissalStoreProvider;
 
-inline const auto dismissedNotificationsBannerProvider =
-    foundation::NotifierProvider<DismissedNotificationsBanner>::autoDispose(
-        QStringLiteral("dismissedNotificationsBannerProvider"));
+extern const foundation::NotifierProvider<DismissedNotificationsBanner> dismissedNotificationsBannerProvider;
 
 bool showNotificationsOffBanner(foundation::Ref& ref);
-inline const auto showNotificationsOffBannerProvider = foundation::Provider<bool>::autoDispose(
-    QStringLiteral("showNotificationsOffBannerProvider"), showNotificationsOffBanner);
+extern const foundation::Provider<bool> showNotificationsOffBannerProvider;
 
 }  // namespace halvoren

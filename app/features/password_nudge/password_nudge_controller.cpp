@@ -54,3 +54,12 @@ QCoro::Task<> PasswordNudgeController::markPriorityAfterCodeLogin() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<PasswordNudgeController>> passwordNudgeControllerProvider =
+    foundation::Provider<std::shared_ptr<PasswordNudgeController>>::autoDispose(
+        QStringLiteral("passwordNudgeControllerProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<PasswordNudgeController>(ref); });
+
+}  // namespace halvoren

@@ -45,9 +45,6 @@ class PasswordNudgeController {
   std::shared_ptr<foundation::Clock> clock_;
 };
 
-inline const auto passwordNudgeControllerProvider =
-    foundation::Provider<std::shared_ptr<PasswordNudgeController>>::autoDispose(
-        QStringLiteral("passwordNudgeControllerProvider"),
-        [](foundation::Ref& ref) { return std::make_shared<PasswordNudgeController>(ref); });
+extern const foundation::Provider<std::shared_ptr<PasswordNudgeController>> passwordNudgeControllerProvider;
 
 }  // namespace halvoren

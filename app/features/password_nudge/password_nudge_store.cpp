@@ -67,3 +67,12 @@ QCoro::Task<> PasswordNudgeStore::markPriorityPending() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<PasswordNudgeStore>> passwordNudgeStoreProvider =
+    foundation::Provider<std::shared_ptr<PasswordNudgeStore>>::keepAlive(
+        QStringLiteral("passwordNudgeStoreProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<PasswordNudgeStore>(ref.watch(kvDaoProvider)); });
+
+}  // namespace halvoren

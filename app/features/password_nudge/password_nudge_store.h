@@ -55,9 +55,6 @@ class PasswordNudgeStore {
   std::shared_ptr<KvDao> kv_;
 };
 
-inline const auto passwordNudgeStoreProvider =
-    foundation::Provider<std::shared_ptr<PasswordNudgeStore>>::keepAlive(
-        QStringLiteral("passwordNudgeStoreProvider"),
-        [](foundation::Ref& ref) { return std::make_shared<PasswordNudgeStore>(ref.watch(kvDaoProvider)); });
+extern const foundation::Provider<std::shared_ptr<PasswordNudgeStore>> passwordNudgeStoreProvider;
 
 }  // namespace halvoren

@@ -20,36 +20,15 @@
 
 namespace halvoren {
 
-inline const auto presenceRepositoryProvider =
-    foundation::Provider<std::shared_ptr<PresenceRepository>>::keepAlive(
-        QStringLiteral("presenceRepositoryProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<PresenceRepository>(
-              std::make_shared<api::PresenceApi>(ref.watch(apiClientProvider)));
-        });
+extern const foundation::Provider<std::shared_ptr<PresenceRepository>> presenceRepositoryProvider;
 
 std::shared_ptr<OnlinePresenceController> makeOnlinePresenceController(foundation::Ref& ref);
 
-inline const auto onlinePresenceControllerProvider =
-    foundation::NotifierProvider<OnlinePresenceController>::keepAlive(
-        QStringLiteral("onlinePresenceControllerProvider"), makeOnlinePresenceController);
+extern const foundation::NotifierProvider<OnlinePresenceController> onlinePresenceControllerProvider;
 
 // Exists while some view is interested in the user; its creation and disposal are the interest.
-inline const auto presenceInterestProvider = foundation::ProviderFamily<std::monostate, qint64>::autoDispose(
-    QStringLiteral("presenceInterestProvider"), [](foundation::Ref& ref, const qint64& userId) {
-      // Watching the notifier handle re-registers with a new controller after a reset.
-      auto controller = ref.watch(onlinePresenceControllerProvider.notifier());
-      controller->registerInterest(userId);
-      ref.onDispose([controller, userId] { controller->unregisterInterest(userId); });
-      return std::monostate{};
-    });
+extern const foundation::ProviderFamily<std::monostate, qint64> presenceInterestProvider;
 
-inline const auto userOnlineProvider = foundation::ProviderFamily<bool, qint64>::autoDispose(
-    QStringLiteral("userOnlineProvider"), [](foundation::Ref& ref, const qint64& userId) {
-      ref.watch(presenceInterestProvider(userId));
-      return ref.watch(onlinePresenceControllerProvider.select([userId](const PresenceMap& entries) {
-        const auto it = entries.constFind(userId);
-        return it != entries.constEnd() && it->online;
-      }));
-    });
+extern const foundation::ProviderFamily<bool, qint64> userOnlineProvider;
 
 }  // namespace halvoren

@@ -37,8 +37,7 @@ class RouterView;
 
 // The platform's light or dark appearance, read from the application palette; tests override it.
 Brightness platformBrightness();
-inline const auto systemBrightnessProvider = foundation::Provider<Brightness>::keepAlive(
-    QStringLiteral("systemBrightnessProvider"), [](foundation::Ref&) { return platformBrightness(); });
+extern const foundation::Provider<Brightness> systemBrightnessProvider;
 
 // The platform's text scale. Desktop platforms offer none to applications, so it is 1.
 inline constexpr double kSystemTextScale = 1.0;

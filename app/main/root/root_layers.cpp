@@ -83,3 +83,11 @@ void presentIncomingMessage(const SurfaceChatActivity& activity,
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<RootLayerList> rootLayerFactoriesProvider =
+    foundation::Provider<RootLayerList>::keepAlive(QStringLiteral("rootLayerFactoriesProvider"),
+                                                   &defaultRootLayers);
+
+}  // namespace halvoren

@@ -46,8 +46,7 @@ RootLayerFactory incomingMessageBannerLayer();
 
 RootLayerList defaultRootLayers(foundation::Ref& ref);
 
-inline const auto rootLayerFactoriesProvider = foundation::Provider<RootLayerList>::keepAlive(
-    QStringLiteral("rootLayerFactoriesProvider"), &defaultRootLayers);
+extern const foundation::Provider<RootLayerList> rootLayerFactoriesProvider;
 
 // Shows the in-app banner for `activity` over the router's root page: nothing for an activity meant for a
 // desktop notification, or when no root view is mounted. A tap goes to the chat (the chat pane of the home

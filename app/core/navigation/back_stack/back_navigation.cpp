@@ -48,3 +48,12 @@ QCoro::Task<> BackNavigation::popOrGo(NearestNavigator nearest, QPointer<QWidget
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<NearestNavigatorLookup> nearestNavigatorLookupProvider =
+    foundation::Provider<NearestNavigatorLookup>::keepAlive(
+        QStringLiteral("nearestNavigatorLookupProvider"),
+        [](foundation::Ref&) { return NearestNavigatorLookup(); });
+
+}  // namespace halvoren

@@ -38,9 +38,7 @@ struct NearestNavigator {
 // The navigator nearest to a widget, or none for the main router.
 using NearestNavigatorLookup = std::function<std::optional<NearestNavigator>(QWidget* context)>;
 
-inline const auto nearestNavigatorLookupProvider = foundation::Provider<NearestNavigatorLookup>::keepAlive(
-    QStringLiteral("nearestNavigatorLookupProvider"),
-    [](foundation::Ref&) { return NearestNavigatorLookup(); });
+extern const foundation::Provider<NearestNavigatorLookup> nearestNavigatorLookupProvider;
 
 class BackNavigation {
  public:

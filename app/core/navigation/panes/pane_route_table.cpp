@@ -19,3 +19,44 @@ PaneRouteList joinPaneRoutes(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<PaneRouteList> settingsPaneRoutesProvider =
+    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("settingsPaneRoutesProvider"),
+                                                   &noPaneRoutes);
+
+const foundation::Provider<PaneRouteList> chatPaneRoutesProvider =
+    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("chatPaneRoutesProvider"), &noPaneRoutes);
+
+const foundation::Provider<PaneRouteList> contactsPaneRoutesProvider =
+    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("contactsPaneRoutesProvider"),
+                                                   &noPaneRoutes);
+
+const foundation::Provider<PaneRouteList> groupsPaneRoutesProvider =
+    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("groupsPaneRoutesProvider"), &noPaneRoutes);
+
+const foundation::Provider<PaneRouteList> ministriesPaneRoutesProvider =
+    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("ministriesPaneRoutesProvider"),
+                                                   &noPaneRoutes);
+
+const foundation::Provider<PaneRouteList> ideaPaneRoutesProvider =
+    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("ideaPaneRoutesProvider"), &noPaneRoutes);
+
+const foundation::Provider<PaneRouteList> calendarPaneRoutesProvider =
+    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("calendarPaneRoutesProvider"),
+                                                   &noPaneRoutes);
+
+const foundation::Provider<PaneRouteList> eventsPaneRoutesProvider =
+    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("eventsPaneRoutesProvider"), &noPaneRoutes);
+
+const foundation::Provider<PaneRouteList> tasksPaneRoutesProvider =
+    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("tasksPaneRoutesProvider"), &noPaneRoutes);
+
+const foundation::Provider<PaneRouteList> formsPaneRoutesProvider =
+    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("formsPaneRoutesProvider"), &noPaneRoutes);
+
+const foundation::Provider<PaneRouteList> paneRoutesProvider =
+    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("paneRoutesProvider"), &joinPaneRoutes);
+
+}  // namespace halvoren

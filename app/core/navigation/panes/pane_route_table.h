@@ -22,31 +22,20 @@ namespace halvoren {
 // An empty table, the default of every feature table.
 PaneRouteList noPaneRoutes(foundation::Ref& ref);
 
-inline const auto settingsPaneRoutesProvider = foundation::Provider<PaneRouteList>::keepAlive(
-    QStringLiteral("settingsPaneRoutesProvider"), &noPaneRoutes);
-inline const auto chatPaneRoutesProvider =
-    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("chatPaneRoutesProvider"), &noPaneRoutes);
-inline const auto contactsPaneRoutesProvider = foundation::Provider<PaneRouteList>::keepAlive(
-    QStringLiteral("contactsPaneRoutesProvider"), &noPaneRoutes);
-inline const auto groupsPaneRoutesProvider =
-    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("groupsPaneRoutesProvider"), &noPaneRoutes);
-inline const auto ministriesPaneRoutesProvider = foundation::Provider<PaneRouteList>::keepAlive(
-    QStringLiteral("ministriesPaneRoutesProvider"), &noPaneRoutes);
-inline const auto ideaPaneRoutesProvider =
-    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("ideaPaneRoutesProvider"), &noPaneRoutes);
-inline const auto calendarPaneRoutesProvider = foundation::Provider<PaneRouteList>::keepAlive(
-    QStringLiteral("calendarPaneRoutesProvider"), &noPaneRoutes);
-inline const auto eventsPaneRoutesProvider =
-    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("eventsPaneRoutesProvider"), &noPaneRoutes);
-inline const auto tasksPaneRoutesProvider =
-    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("tasksPaneRoutesProvider"), &noPaneRoutes);
-inline const auto formsPaneRoutesProvider =
-    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("formsPaneRoutesProvider"), &noPaneRoutes);
+extern const foundation::Provider<PaneRouteList> settingsPaneRoutesProvider;
+extern const foundation::Provider<PaneRouteList> chatPaneRoutesProvider;
+extern const foundation::Provider<PaneRouteList> contactsPaneRoutesProvider;
+extern const foundation::Provider<PaneRouteList> groupsPaneRoutesProvider;
+extern const foundation::Provider<PaneRouteList> ministriesPaneRoutesProvider;
+extern const foundation::Provider<PaneRouteList> ideaPaneRoutesProvider;
+extern const foundation::Provider<PaneRouteList> calendarPaneRoutesProvider;
+extern const foundation::Provider<PaneRouteList> eventsPaneRoutesProvider;
+extern const foundation::Provider<PaneRouteList> tasksPaneRoutesProvider;
+extern const foundation::Provider<PaneRouteList> formsPaneRoutesProvider;
 
 // The feature tables joined in their fixed order.
 PaneRouteList joinPaneRoutes(foundation::Ref& ref);
 
-inline const auto paneRoutesProvider =
-    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("paneRoutesProvider"), &joinPaneRoutes);
+extern const foundation::Provider<PaneRouteList> paneRoutesProvider;
 
 }  // namespace halvoren

@@ -41,3 +41,10 @@ QStringList appRouteScreenKeys() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<bool> sharePayloadWaitingProvider = foundation::Provider<bool>::keepAlive(
+    QStringLiteral("sharePayloadWaitingProvider"), [](foundation::Ref&) { return false; });
+
+}  // namespace halvoren

@@ -65,8 +65,7 @@ inline constexpr auto kMinistryLoader = "loader";  // otherwise (loads by id)
 
 // Whether a shared payload waits for the share dispatcher ("/share" falls back to "/home" without one). The
 // share intake overrides it; until it exists nothing ever waits. Read at each navigation to "/share".
-inline const auto sharePayloadWaitingProvider = foundation::Provider<bool>::keepAlive(
-    QStringLiteral("sharePayloadWaitingProvider"), [](foundation::Ref&) { return false; });
+extern const foundation::Provider<bool> sharePayloadWaitingProvider;
 
 // Every row in table order, screens from `registry`.
 std::vector<foundation::Route> appRouteTable(foundation::ProviderContainer& container,

@@ -81,9 +81,6 @@ class AppScreenRegistry {
 };
 
 // The registry the app's route table is built from; start-up fills it and overrides this provider.
-inline const auto appScreenRegistryProvider =
-    foundation::Provider<std::shared_ptr<const AppScreenRegistry>>::mustOverride(
-        QStringLiteral("appScreenRegistryProvider"),
-        QStringLiteral("appScreenRegistryProvider must be overridden with the app's screen registry"));
+extern const foundation::Provider<std::shared_ptr<const AppScreenRegistry>> appScreenRegistryProvider;
 
 }  // namespace halvoren

@@ -51,3 +51,18 @@ QSet<SearchScope> searchScopeAvailability(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<SearchScopeFacts> searchScopeFactsProvider =
+    foundation::Provider<SearchScopeFacts>::mustOverride(
+        QStringLiteral("searchScopeFactsProvider"),
+        QStringLiteral(
+            "searchScopeFactsProvider must be overridden with the module availability of the home shell"));
+
+const foundation::Provider<QSet<SearchScope>> searchScopeAvailabilityProvider =
+    foundation::Provider<QSet<SearchScope>>::autoDispose(
+        QStringLiteral("searchScopeAvailabilityProvider"),
+        [](foundation::Ref& ref) { return searchScopeAvailability(ref); });
+
+}  // namespace halvoren

@@ -31,15 +31,10 @@ struct SearchScopeFacts {
 
 QSet<SearchScope> availableSearchScopes(const SearchScopeFacts& facts, bool inChatSection);
 
-inline const auto searchScopeFactsProvider = foundation::Provider<SearchScopeFacts>::mustOverride(
-    QStringLiteral("searchScopeFactsProvider"),
-    QStringLiteral(
-        "searchScopeFactsProvider must be overridden with the module availability of the home shell"));
+extern const foundation::Provider<SearchScopeFacts> searchScopeFactsProvider;
 
 QSet<SearchScope> searchScopeAvailability(foundation::Ref& ref);
 
-inline const auto searchScopeAvailabilityProvider = foundation::Provider<QSet<SearchScope>>::autoDispose(
-    QStringLiteral("searchScopeAvailabilityProvider"),
-    [](foundation::Ref& ref) { return searchScopeAvailability(ref); });
+extern const foundation::Provider<QSet<SearchScope>> searchScopeAvailabilityProvider;
 
 }  // namespace halvoren

@@ -35,3 +35,11 @@ std::optional<QString> SearchSectionLocation::resolve(const QString& location) c
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<SearchSectionLocation> searchSectionLocationProvider =
+    foundation::NotifierProvider<SearchSectionLocation>::keepAlive(
+        QStringLiteral("searchSectionLocationProvider"));
+
+}  // namespace halvoren

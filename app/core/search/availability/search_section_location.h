@@ -42,8 +42,6 @@ class SearchSectionLocation : public foundation::StateNotifier<std::optional<QSt
   foundation::Subscription subscription_;
 };
 
-inline const auto searchSectionLocationProvider =
-    foundation::NotifierProvider<SearchSectionLocation>::keepAlive(
-        QStringLiteral("searchSectionLocationProvider"));
+extern const foundation::NotifierProvider<SearchSectionLocation> searchSectionLocationProvider;
 
 }  // namespace halvoren

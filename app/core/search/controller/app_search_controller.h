@@ -61,8 +61,6 @@ class AppSearchController : public foundation::StateNotifier<SearchState> {
   foundation::Subscription availability_;
 };
 
-inline const auto appSearchControllerProvider =
-    foundation::NotifierProvider<AppSearchController>::autoDispose(
-        QStringLiteral("appSearchControllerProvider"));
+extern const foundation::NotifierProvider<AppSearchController> appSearchControllerProvider;
 
 }  // namespace halvoren

@@ -22,7 +22,6 @@ class SearchChromeBounds : public foundation::StateNotifier<std::optional<QRect>
   void report(const QRect& rect) { setState(rect); }
 };
 
-inline const auto searchChromeBoundsProvider =
-    foundation::NotifierProvider<SearchChromeBounds>::keepAlive(QStringLiteral("searchChromeBoundsProvider"));
+extern const foundation::NotifierProvider<SearchChromeBounds> searchChromeBoundsProvider;
 
 }  // namespace halvoren

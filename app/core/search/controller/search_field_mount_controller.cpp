@@ -15,3 +15,11 @@ QString searchFieldMountDebugName(SearchFieldMount mount) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<SearchFieldMountController> searchFieldMountControllerProvider =
+    foundation::NotifierProvider<SearchFieldMountController>::keepAlive(
+        QStringLiteral("searchFieldMountControllerProvider"));
+
+}  // namespace halvoren

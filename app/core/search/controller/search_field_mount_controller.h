@@ -30,8 +30,6 @@ class SearchFieldMountController : public foundation::StateNotifier<SearchFieldM
   }
 };
 
-inline const auto searchFieldMountControllerProvider =
-    foundation::NotifierProvider<SearchFieldMountController>::keepAlive(
-        QStringLiteral("searchFieldMountControllerProvider"));
+extern const foundation::NotifierProvider<SearchFieldMountController> searchFieldMountControllerProvider;
 
 }  // namespace halvoren

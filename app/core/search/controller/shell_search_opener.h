@@ -37,7 +37,6 @@ class ShellSearchOpener : public foundation::StateNotifier<ShellSearchOpenCallba
   }
 };
 
-inline const auto shellSearchOpenerProvider =
-    foundation::NotifierProvider<ShellSearchOpener>::keepAlive(QStringLiteral("shellSearchOpenerProvider"));
+extern const foundation::NotifierProvider<ShellSearchOpener> shellSearchOpenerProvider;
 
 }  // namespace halvoren

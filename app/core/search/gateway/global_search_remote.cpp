@@ -38,3 +38,12 @@ GlobalSearchRemote searchApiRemote(std::shared_ptr<api::SearchApi> api) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<GlobalSearchRemote> globalSearchRemoteProvider =
+    foundation::Provider<GlobalSearchRemote>::keepAlive(
+        QStringLiteral("globalSearchRemoteProvider"),
+        [](foundation::Ref& ref) { return searchApiRemote(ref.watch(searchApiProvider)); });
+
+}  // namespace halvoren

@@ -36,8 +36,6 @@ extern const foundation::Provider<std::shared_ptr<api::SearchApi>> searchApiProv
 // The remote call through `api`: its reply's `data`, reduced to what global search reads.
 GlobalSearchRemote searchApiRemote(std::shared_ptr<api::SearchApi> api);
 
-inline const auto globalSearchRemoteProvider = foundation::Provider<GlobalSearchRemote>::keepAlive(
-    QStringLiteral("globalSearchRemoteProvider"),
-    [](foundation::Ref& ref) { return searchApiRemote(ref.watch(searchApiProvider)); });
+extern const foundation::Provider<GlobalSearchRemote> globalSearchRemoteProvider;
 
 }  // namespace halvoren

@@ -99,3 +99,11 @@ QCoro::Task<> openRecentSearchEntity(foundation::ProviderContainer& container, Q
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<SearchSongResolver> searchSongResolverProvider =
+    foundation::Provider<SearchSongResolver>::keepAlive(
+        QStringLiteral("searchSongResolverProvider"), [](foundation::Ref&) { return SearchSongResolver(); });
+
+}  // namespace halvoren

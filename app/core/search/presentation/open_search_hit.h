@@ -29,8 +29,7 @@ namespace halvoren {
 // feature installs it; none until then, and song hits open with the extra they carry.
 using SearchSongResolver = std::function<QCoro::Task<std::any>(QString slug)>;
 
-inline const auto searchSongResolverProvider = foundation::Provider<SearchSongResolver>::keepAlive(
-    QStringLiteral("searchSongResolverProvider"), [](foundation::Ref&) { return SearchSongResolver(); });
+extern const foundation::Provider<SearchSongResolver> searchSongResolverProvider;
 
 QCoro::Task<> openSearchHit(foundation::ProviderContainer& container, QWidget* context, SearchHit hit);
 

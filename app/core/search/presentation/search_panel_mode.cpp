@@ -38,3 +38,11 @@ SearchPanelMode searchPanelMode(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<SearchPanelMode> searchPanelProvider =
+    foundation::Provider<SearchPanelMode>::autoDispose(
+        QStringLiteral("searchPanelProvider"), [](foundation::Ref& ref) { return searchPanelMode(ref); });
+
+}  // namespace halvoren

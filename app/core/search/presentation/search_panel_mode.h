@@ -25,7 +25,6 @@ SearchPanelMode searchPanelModeFor(const QString& query, SearchFieldMount mount,
 
 SearchPanelMode searchPanelMode(foundation::Ref& ref);
 
-inline const auto searchPanelProvider = foundation::Provider<SearchPanelMode>::autoDispose(
-    QStringLiteral("searchPanelProvider"), [](foundation::Ref& ref) { return searchPanelMode(ref); });
+extern const foundation::Provider<SearchPanelMode> searchPanelProvider;
 
 }  // namespace halvoren

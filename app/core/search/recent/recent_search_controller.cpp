@@ -83,3 +83,11 @@ void registerRecentSearchReset(SessionResetRegistry& registry) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<RecentSearchController> recentSearchControllerProvider =
+    foundation::NotifierProvider<RecentSearchController>::keepAlive(
+        QStringLiteral("recentSearchControllerProvider"));
+
+}  // namespace halvoren

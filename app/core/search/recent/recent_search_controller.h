@@ -37,9 +37,7 @@ class RecentSearchController : public foundation::StateNotifier<RecentSearchStat
   std::shared_ptr<RecentSearchStore> store_;
 };
 
-inline const auto recentSearchControllerProvider =
-    foundation::NotifierProvider<RecentSearchController>::keepAlive(
-        QStringLiteral("recentSearchControllerProvider"));
+extern const foundation::NotifierProvider<RecentSearchController> recentSearchControllerProvider;
 
 // Adds the reset's step for the recent searches: clear the store, then discard the controller.
 void registerRecentSearchReset(SessionResetRegistry& registry);

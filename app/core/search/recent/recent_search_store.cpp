@@ -81,3 +81,12 @@ std::shared_ptr<RecentSearchStore> recentSearchStore(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<RecentSearchStore>> recentSearchStoreProvider =
+    foundation::Provider<std::shared_ptr<RecentSearchStore>>::keepAlive(
+        QStringLiteral("recentSearchStoreProvider"),
+        [](foundation::Ref& ref) { return recentSearchStore(ref); });
+
+}  // namespace halvoren

@@ -43,9 +43,6 @@ class RecentSearchStore {
 
 std::shared_ptr<RecentSearchStore> recentSearchStore(foundation::Ref& ref);
 
-inline const auto recentSearchStoreProvider =
-    foundation::Provider<std::shared_ptr<RecentSearchStore>>::keepAlive(
-        QStringLiteral("recentSearchStoreProvider"),
-        [](foundation::Ref& ref) { return recentSearchStore(ref); });
+extern const foundation::Provider<std::shared_ptr<RecentSearchStore>> recentSearchStoreProvider;
 
 }  // namespace halvoren

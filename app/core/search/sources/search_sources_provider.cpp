@@ -53,3 +53,20 @@ SearchSourceList buildSearchSources(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<SearchSourceList> chatSearchSourcesProvider =
+    foundation::Provider<SearchSourceList>::autoDispose(QStringLiteral("chatSearchSourcesProvider"),
+                                                        [](foundation::Ref&) { return SearchSourceList(); });
+
+const foundation::Provider<bool> searchContactsInActiveWorkspaceProvider =
+    foundation::Provider<bool>::keepAlive(QStringLiteral("searchContactsInActiveWorkspaceProvider"),
+                                          [](foundation::Ref&) { return false; });
+
+const foundation::Provider<SearchSourceList> searchSourcesProvider =
+    foundation::Provider<SearchSourceList>::autoDispose(
+        QStringLiteral("searchSourcesProvider"),
+        [](foundation::Ref& ref) { return buildSearchSources(ref); });
+
+}  // namespace halvoren

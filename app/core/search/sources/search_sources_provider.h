@@ -22,15 +22,12 @@
 
 namespace halvoren {
 
-inline const auto chatSearchSourcesProvider = foundation::Provider<SearchSourceList>::autoDispose(
-    QStringLiteral("chatSearchSourcesProvider"), [](foundation::Ref&) { return SearchSourceList(); });
+extern const foundation::Provider<SearchSourceList> chatSearchSourcesProvider;
 
-inline const auto searchContactsInActiveWorkspaceProvider = foundation::Provider<bool>::keepAlive(
-    QStringLiteral("searchContactsInActiveWorkspaceProvider"), [](foundation::Ref&) { return false; });
+extern const foundation::Provider<bool> searchContactsInActiveWorkspaceProvider;
 
 SearchSourceList buildSearchSources(foundation::Ref& ref);
 
-inline const auto searchSourcesProvider = foundation::Provider<SearchSourceList>::autoDispose(
-    QStringLiteral("searchSourcesProvider"), [](foundation::Ref& ref) { return buildSearchSources(ref); });
+extern const foundation::Provider<SearchSourceList> searchSourcesProvider;
 
 }  // namespace halvoren

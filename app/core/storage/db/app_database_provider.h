@@ -16,8 +16,6 @@
 
 namespace halvoren {
 
-inline const auto appDatabaseProvider = foundation::Provider<std::shared_ptr<AppDatabase>>::mustOverride(
-    QStringLiteral("appDatabaseProvider"),
-    QStringLiteral("appDatabaseProvider must be overridden in main with the live AppDatabase instance."));
+extern const foundation::Provider<std::shared_ptr<AppDatabase>> appDatabaseProvider;
 
 }  // namespace halvoren

@@ -102,3 +102,11 @@ QCoro::Task<> MediaAutoloadController::resetToDefaults() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<MediaAutoloadController> mediaAutoloadControllerProvider =
+    foundation::NotifierProvider<MediaAutoloadController>::keepAlive(
+        QStringLiteral("mediaAutoloadControllerProvider"));
+
+}  // namespace halvoren

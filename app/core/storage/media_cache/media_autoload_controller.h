@@ -51,8 +51,6 @@ class MediaAutoloadController : public foundation::StateNotifier<MediaAutoloadPo
   int generation_ = 0;
 };
 
-inline const auto mediaAutoloadControllerProvider =
-    foundation::NotifierProvider<MediaAutoloadController>::keepAlive(
-        QStringLiteral("mediaAutoloadControllerProvider"));
+extern const foundation::NotifierProvider<MediaAutoloadController> mediaAutoloadControllerProvider;
 
 }  // namespace halvoren

@@ -90,3 +90,11 @@ QCoro::Task<> MediaCacheBudgetController::setTtl(std::optional<std::chrono::seco
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<MediaCacheBudgetController> mediaCacheBudgetControllerProvider =
+    foundation::NotifierProvider<MediaCacheBudgetController>::keepAlive(
+        QStringLiteral("mediaCacheBudgetControllerProvider"));
+
+}  // namespace halvoren

@@ -45,8 +45,6 @@ class MediaCacheBudgetController : public foundation::StateNotifier<MediaCacheBu
   int generation_ = 0;
 };
 
-inline const auto mediaCacheBudgetControllerProvider =
-    foundation::NotifierProvider<MediaCacheBudgetController>::keepAlive(
-        QStringLiteral("mediaCacheBudgetControllerProvider"));
+extern const foundation::NotifierProvider<MediaCacheBudgetController> mediaCacheBudgetControllerProvider;
 
 }  // namespace halvoren

@@ -112,3 +112,26 @@ QCoro::Task<> emptyMediaFileCaches(foundation::ProviderContainer& container) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<MediaCacheDao>> mediaCacheDaoProvider =
+    foundation::Provider<std::shared_ptr<MediaCacheDao>>::keepAlive(
+        QStringLiteral("mediaCacheDaoProvider"), [](foundation::Ref& ref) { return makeMediaCacheDao(ref); });
+
+const foundation::Provider<std::shared_ptr<MediaCacheIndexRepository>> mediaCacheIndexRepositoryProvider =
+    foundation::Provider<std::shared_ptr<MediaCacheIndexRepository>>::keepAlive(
+        QStringLiteral("mediaCacheIndexRepositoryProvider"),
+        [](foundation::Ref& ref) { return makeMediaCacheIndexRepository(ref); });
+
+const foundation::Provider<std::shared_ptr<CacheManager>> mediaCacheManagerProvider =
+    foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
+        QStringLiteral("mediaCacheManagerProvider"),
+        [](foundation::Ref& ref) { return makeMediaCacheManager(ref); });
+
+const foundation::Provider<std::shared_ptr<MediaCacheJanitor>> mediaCacheJanitorProvider =
+    foundation::Provider<std::shared_ptr<MediaCacheJanitor>>::keepAlive(
+        QStringLiteral("mediaCacheJanitorProvider"),
+        [](foundation::Ref& ref) { return makeMediaCacheJanitor(ref); });
+
+}  // namespace halvoren

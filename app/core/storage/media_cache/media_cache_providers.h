@@ -27,22 +27,14 @@ std::shared_ptr<MediaCacheIndexRepository> makeMediaCacheIndexRepository(foundat
 std::shared_ptr<CacheManager> makeMediaCacheManager(foundation::Ref& ref);
 std::shared_ptr<MediaCacheJanitor> makeMediaCacheJanitor(foundation::Ref& ref);
 
-inline const auto mediaCacheDaoProvider = foundation::Provider<std::shared_ptr<MediaCacheDao>>::keepAlive(
-    QStringLiteral("mediaCacheDaoProvider"), [](foundation::Ref& ref) { return makeMediaCacheDao(ref); });
+extern const foundation::Provider<std::shared_ptr<MediaCacheDao>> mediaCacheDaoProvider;
 
-inline const auto mediaCacheIndexRepositoryProvider =
-    foundation::Provider<std::shared_ptr<MediaCacheIndexRepository>>::keepAlive(
-        QStringLiteral("mediaCacheIndexRepositoryProvider"),
-        [](foundation::Ref& ref) { return makeMediaCacheIndexRepository(ref); });
+extern const foundation::Provider<std::shared_ptr<MediaCacheIndexRepository>>
+    mediaCacheIndexRepositoryProvider;
 
-inline const auto mediaCacheManagerProvider = foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
-    QStringLiteral("mediaCacheManagerProvider"),
-    [](foundation::Ref& ref) { return makeMediaCacheManager(ref); });
+extern const foundation::Provider<std::shared_ptr<CacheManager>> mediaCacheManagerProvider;
 
-inline const auto mediaCacheJanitorProvider =
-    foundation::Provider<std::shared_ptr<MediaCacheJanitor>>::keepAlive(
-        QStringLiteral("mediaCacheJanitorProvider"),
-        [](foundation::Ref& ref) { return makeMediaCacheJanitor(ref); });
+extern const foundation::Provider<std::shared_ptr<MediaCacheJanitor>> mediaCacheJanitorProvider;
 
 // The session reset's step for the file caches: empties the media, avatar and storage-thumbnail caches and
 // the decoded images in memory; every failure (also of reading a provider) is ignored.

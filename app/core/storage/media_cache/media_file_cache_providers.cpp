@@ -72,3 +72,34 @@ std::shared_ptr<CacheManager> makeStorageThumbCacheManager(foundation::Ref& ref)
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<QString> mediaCacheBaseDirectoryProvider =
+    foundation::Provider<QString>::keepAlive(
+        QStringLiteral("mediaCacheBaseDirectoryProvider"),
+        [](foundation::Ref&) { return defaultMediaCacheBaseDirectory(); });
+
+const foundation::Provider<std::shared_ptr<CacheManager>> avatarCacheManagerProvider =
+    foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
+        QStringLiteral("avatarCacheManagerProvider"),
+        [](foundation::Ref& ref) { return makeAvatarCacheManager(ref); });
+
+const foundation::Provider<std::shared_ptr<CacheManager>> storageThumbCacheManagerProvider =
+    foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
+        QStringLiteral("storageThumbCacheManagerProvider"),
+        [](foundation::Ref& ref) { return makeStorageThumbCacheManager(ref); });
+
+const foundation::Provider<std::shared_ptr<DecodedImageCache>> decodedImageCacheProvider =
+    foundation::Provider<std::shared_ptr<DecodedImageCache>>::keepAlive(
+        QStringLiteral("decodedImageCacheProvider"),
+        [](foundation::Ref&) { return std::make_shared<DecodedImageCache>(); });
+
+const foundation::Provider<std::shared_ptr<ImageLoader>> imageLoaderProvider =
+    foundation::Provider<std::shared_ptr<ImageLoader>>::keepAlive(
+        QStringLiteral("imageLoaderProvider"), [](foundation::Ref& ref) {
+          return std::make_shared<ImageLoader>(ref.watch(decodedImageCacheProvider),
+                                               makeMediaFileHttpClient(ref.watch(httpTransportProvider)));
+        });
+
+}  // namespace halvoren

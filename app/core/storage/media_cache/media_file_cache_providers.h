@@ -27,9 +27,7 @@ namespace halvoren {
 // private_cache_directory.h); a fresh private folder for this run when that one cannot be trusted; empty
 // (no disk caches) when neither can be had.
 QString defaultMediaCacheBaseDirectory();
-inline const auto mediaCacheBaseDirectoryProvider = foundation::Provider<QString>::keepAlive(
-    QStringLiteral("mediaCacheBaseDirectoryProvider"),
-    [](foundation::Ref&) { return defaultMediaCacheBaseDirectory(); });
+extern const foundation::Provider<QString> mediaCacheBaseDirectoryProvider;
 
 inline const QString mediaCacheName = QStringLiteral("halvorenMediaCache");
 inline const QString avatarCacheName = QStringLiteral("halvorenAvatarCache");
@@ -49,26 +47,14 @@ std::shared_ptr<CacheManager> makeStorageThumbCacheManager(foundation::Ref& ref)
 
 // Possibly null (also when there is no cache folder): consumers then load without a cache and have nothing
 // to evict or empty.
-inline const auto avatarCacheManagerProvider = foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
-    QStringLiteral("avatarCacheManagerProvider"),
-    [](foundation::Ref& ref) { return makeAvatarCacheManager(ref); });
+extern const foundation::Provider<std::shared_ptr<CacheManager>> avatarCacheManagerProvider;
 
 // The image loader's shared default cache: its own index file, no token. Possibly null like the avatar cache.
-inline const auto storageThumbCacheManagerProvider =
-    foundation::Provider<std::shared_ptr<CacheManager>>::keepAlive(
-        QStringLiteral("storageThumbCacheManagerProvider"),
-        [](foundation::Ref& ref) { return makeStorageThumbCacheManager(ref); });
+extern const foundation::Provider<std::shared_ptr<CacheManager>> storageThumbCacheManagerProvider;
 
 // Possibly null ("unavailable"): eviction helpers then skip the in-memory step.
-inline const auto decodedImageCacheProvider =
-    foundation::Provider<std::shared_ptr<DecodedImageCache>>::keepAlive(
-        QStringLiteral("decodedImageCacheProvider"),
-        [](foundation::Ref&) { return std::make_shared<DecodedImageCache>(); });
+extern const foundation::Provider<std::shared_ptr<DecodedImageCache>> decodedImageCacheProvider;
 
-inline const auto imageLoaderProvider = foundation::Provider<std::shared_ptr<ImageLoader>>::keepAlive(
-    QStringLiteral("imageLoaderProvider"), [](foundation::Ref& ref) {
-      return std::make_shared<ImageLoader>(ref.watch(decodedImageCacheProvider),
-                                           makeMediaFileHttpClient(ref.watch(httpTransportProvider)));
-    });
+extern const foundation::Provider<std::shared_ptr<ImageLoader>> imageLoaderProvider;
 
 }  // namespace halvoren

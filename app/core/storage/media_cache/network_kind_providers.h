@@ -15,15 +15,8 @@
 
 namespace halvoren {
 
-inline const auto networkKindProbeProvider =
-    foundation::Provider<std::shared_ptr<NetworkKindProbe>>::keepAlive(
-        QStringLiteral("networkKindProbeProvider"),
-        [](foundation::Ref&) -> std::shared_ptr<NetworkKindProbe> {
-          return std::make_shared<QtNetworkKindProbe>();
-        });
+extern const foundation::Provider<std::shared_ptr<NetworkKindProbe>> networkKindProbeProvider;
 
-inline const auto networkKindProvider = foundation::StreamProvider<NetworkKind>::keepAlive(
-    QStringLiteral("networkKindProvider"),
-    [](foundation::Ref& ref) { return networkKindStream(ref.watch(networkKindProbeProvider)); });
+extern const foundation::StreamProvider<NetworkKind> networkKindProvider;
 
 }  // namespace halvoren

@@ -34,8 +34,6 @@ class CredentialStoreNotice : public foundation::StateNotifier<bool> {
   bool raised_ = false;
 };
 
-inline const auto credentialStoreNoticeProvider =
-    foundation::NotifierProvider<CredentialStoreNotice>::keepAlive(
-        QStringLiteral("credentialStoreNoticeProvider"));
+extern const foundation::NotifierProvider<CredentialStoreNotice> credentialStoreNoticeProvider;
 
 }  // namespace halvoren

@@ -13,11 +13,6 @@
 
 namespace halvoren {
 
-inline const auto secureStorageProvider =
-    foundation::Provider<std::shared_ptr<foundation::SecureStorage>>::keepAlive(
-        QStringLiteral("secureStorageProvider"),
-        [](foundation::Ref&) -> std::shared_ptr<foundation::SecureStorage> {
-          return std::make_shared<foundation::QtSecureStorage>(QStringLiteral("Halvoren"));
-        });
+extern const foundation::Provider<std::shared_ptr<foundation::SecureStorage>> secureStorageProvider;
 
 }  // namespace halvoren

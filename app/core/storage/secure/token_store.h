@@ -26,8 +26,6 @@ class TokenStore {
   virtual foundation::Stream<std::optional<AuthTokens>> watch() = 0;
 };
 
-inline const auto tokenStoreProvider = foundation::Provider<std::shared_ptr<TokenStore>>::mustOverride(
-    QStringLiteral("tokenStoreProvider"),
-    QStringLiteral("tokenStoreProvider must be overridden in main with the live SecureTokenStore instance."));
+extern const foundation::Provider<std::shared_ptr<TokenStore>> tokenStoreProvider;
 
 }  // namespace halvoren

@@ -14,9 +14,6 @@
 
 namespace halvoren {
 
-inline const auto scrollToTopRegistryProvider =
-    foundation::Provider<std::shared_ptr<ScrollToTopRegistry>>::keepAlive(
-        QStringLiteral("scrollToTopRegistryProvider"),
-        [](foundation::Ref&) { return std::make_shared<ScrollToTopRegistry>(); });
+extern const foundation::Provider<std::shared_ptr<ScrollToTopRegistry>> scrollToTopRegistryProvider;
 
 }  // namespace halvoren

@@ -26,39 +26,13 @@ namespace halvoren {
 
 // No driver exists for a build without an update channel; a Linux or Android build overrides this with its
 // own.
-inline const auto selfUpdateDriverProvider =
-    foundation::Provider<std::shared_ptr<SelfUpdateDriver>>::keepAlive(
-        QStringLiteral("selfUpdateDriverProvider"),
-        [](foundation::Ref&) { return std::shared_ptr<SelfUpdateDriver>(); });
+extern const foundation::Provider<std::shared_ptr<SelfUpdateDriver>> selfUpdateDriverProvider;
 
-inline const auto selfUpdateControllerProvider =
-    foundation::NotifierProvider<SelfUpdateController>::keepAlive(
-        QStringLiteral("selfUpdateControllerProvider"), [](foundation::Ref& ref) {
-          foundation::ProviderContainer* container = &ref.container();
-          SelfUpdateController::ForcedCheck check = [container]() -> QCoro::Task<UpdateCheckResult> {
-            return container->read(updateCheckControllerProvider.notifier())->check(/*force=*/true);
-          };
-          return std::make_shared<SelfUpdateController>(std::move(check),
-                                                        ref.watch(selfUpdateDriverProvider));
-        });
+extern const foundation::NotifierProvider<SelfUpdateController> selfUpdateControllerProvider;
 
 // The download page opens through the external-link rules (http and https only reach the browser).
-inline const auto appStoreLauncherProvider =
-    foundation::Provider<std::shared_ptr<const AppStoreLauncher>>::keepAlive(
-        QStringLiteral("appStoreLauncherProvider"),
-        [](foundation::Ref& ref) -> std::shared_ptr<const AppStoreLauncher> {
-          const QUrl origin(ref.read(appEnvironmentProvider).webBaseUrl());
-          auto links =
-              std::make_shared<ExternalLinks>(std::make_shared<foundation::DesktopUrlLauncher>(), origin);
-          return std::make_shared<const AppStoreLauncher>(
-              origin, [links](const QUrl& url) { return links->openWebPage(url); });
-        });
+extern const foundation::Provider<std::shared_ptr<const AppStoreLauncher>> appStoreLauncherProvider;
 
-inline const auto appUpdaterProvider = foundation::Provider<std::shared_ptr<AppUpdater>>::keepAlive(
-    QStringLiteral("appUpdaterProvider"), [](foundation::Ref& ref) {
-      return std::make_shared<AppUpdater>(
-          ref.watch(appDistributionProvider), ref.watch(currentUpdateChannelProvider),
-          ref.watch(selfUpdateControllerProvider.notifier()), ref.watch(appStoreLauncherProvider));
-    });
+extern const foundation::Provider<std::shared_ptr<AppUpdater>> appUpdaterProvider;
 
 }  // namespace halvoren

@@ -25,3 +25,15 @@ void LoginCodeMirror::onEvent(const UserRealtimeEvent& event) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<LoginCodeSeenIds>> loginCodeSeenIdsProvider =
+    foundation::Provider<std::shared_ptr<LoginCodeSeenIds>>::keepAlive(
+        QStringLiteral("loginCodeSeenIdsProvider"),
+        [](foundation::Ref&) { return std::make_shared<LoginCodeSeenIds>(); });
+
+const foundation::NotifierProvider<LoginCodeMirror> loginCodeMirrorProvider =
+    foundation::NotifierProvider<LoginCodeMirror>::keepAlive(QStringLiteral("loginCodeMirrorProvider"));
+
+}  // namespace halvoren

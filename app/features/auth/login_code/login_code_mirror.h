@@ -38,10 +38,7 @@ class LoginCodeSeenIds {
   QStringList ids_;
 };
 
-inline const auto loginCodeSeenIdsProvider =
-    foundation::Provider<std::shared_ptr<LoginCodeSeenIds>>::keepAlive(
-        QStringLiteral("loginCodeSeenIdsProvider"),
-        [](foundation::Ref&) { return std::make_shared<LoginCodeSeenIds>(); });
+extern const foundation::Provider<std::shared_ptr<LoginCodeSeenIds>> loginCodeSeenIdsProvider;
 
 class LoginCodeMirror : public foundation::StateNotifier<std::optional<AuthOtpEvent>> {
  public:
@@ -59,7 +56,6 @@ class LoginCodeMirror : public foundation::StateNotifier<std::optional<AuthOtpEv
   foundation::Subscription subscription_;
 };
 
-inline const auto loginCodeMirrorProvider =
-    foundation::NotifierProvider<LoginCodeMirror>::keepAlive(QStringLiteral("loginCodeMirrorProvider"));
+extern const foundation::NotifierProvider<LoginCodeMirror> loginCodeMirrorProvider;
 
 }  // namespace halvoren

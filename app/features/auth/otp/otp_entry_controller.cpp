@@ -249,3 +249,11 @@ void OtpEntryController::consumeUnexpectedError() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierFamily<OtpEntryController, OtpEntryKey> otpEntryControllerProvider =
+    foundation::NotifierFamily<OtpEntryController, OtpEntryKey>::autoDispose(
+        QStringLiteral("otpEntryControllerProvider"));
+
+}  // namespace halvoren

@@ -94,8 +94,6 @@ class OtpEntryController : public foundation::StateNotifier<OtpEntryState> {
   foundation::Timer countdown_;
 };
 
-inline const auto otpEntryControllerProvider =
-    foundation::NotifierFamily<OtpEntryController, OtpEntryKey>::autoDispose(
-        QStringLiteral("otpEntryControllerProvider"));
+extern const foundation::NotifierFamily<OtpEntryController, OtpEntryKey> otpEntryControllerProvider;
 
 }  // namespace halvoren

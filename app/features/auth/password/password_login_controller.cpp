@@ -143,3 +143,11 @@ void PasswordLoginController::clearError() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierFamily<PasswordLoginController, QString> passwordLoginControllerProvider =
+    foundation::NotifierFamily<PasswordLoginController, QString>::autoDispose(
+        QStringLiteral("passwordLoginControllerProvider"));
+
+}  // namespace halvoren

@@ -49,8 +49,6 @@ class PasswordLoginController : public foundation::StateNotifier<PasswordLoginSt
   foundation::ProviderContainer* container_;
 };
 
-inline const auto passwordLoginControllerProvider =
-    foundation::NotifierFamily<PasswordLoginController, QString>::autoDispose(
-        QStringLiteral("passwordLoginControllerProvider"));
+extern const foundation::NotifierFamily<PasswordLoginController, QString> passwordLoginControllerProvider;
 
 }  // namespace halvoren

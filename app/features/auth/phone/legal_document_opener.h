@@ -19,7 +19,6 @@ using LegalDocumentOpener = std::function<void(const QString& kind, const QStrin
 
 LegalDocumentOpener buildLegalDocumentOpener(foundation::Ref& ref);
 
-inline const auto legalDocumentOpenerProvider = foundation::Provider<LegalDocumentOpener>::keepAlive(
-    QStringLiteral("legalDocumentOpenerProvider"), buildLegalDocumentOpener);
+extern const foundation::Provider<LegalDocumentOpener> legalDocumentOpenerProvider;
 
 }  // namespace halvoren

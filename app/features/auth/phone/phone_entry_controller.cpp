@@ -146,3 +146,11 @@ void PhoneEntryController::consumeUnexpectedError() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<PhoneEntryController> phoneEntryControllerProvider =
+    foundation::NotifierProvider<PhoneEntryController>::autoDispose(
+        QStringLiteral("phoneEntryControllerProvider"));
+
+}  // namespace halvoren

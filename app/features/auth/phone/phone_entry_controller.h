@@ -58,8 +58,6 @@ class PhoneEntryController : public foundation::StateNotifier<PhoneEntryState> {
   foundation::ProviderContainer* container_;
 };
 
-inline const auto phoneEntryControllerProvider =
-    foundation::NotifierProvider<PhoneEntryController>::autoDispose(
-        QStringLiteral("phoneEntryControllerProvider"));
+extern const foundation::NotifierProvider<PhoneEntryController> phoneEntryControllerProvider;
 
 }  // namespace halvoren

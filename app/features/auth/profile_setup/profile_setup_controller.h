@@ -91,8 +91,7 @@ class ProfileSetupController : public foundation::StateNotifier<ProfileSetupStat
   std::optional<QString> joinFailureReason_;
 };
 
-inline const auto profileSetupControllerProvider =
-    foundation::NotifierFamily<ProfileSetupController, ProfileSetupKey>::autoDispose(
-        QStringLiteral("profileSetupControllerProvider"));
+extern const foundation::NotifierFamily<ProfileSetupController, ProfileSetupKey>
+    profileSetupControllerProvider;
 
 }  // namespace halvoren

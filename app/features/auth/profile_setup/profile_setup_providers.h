@@ -35,12 +35,7 @@ namespace halvoren {
 using AuthPublicApiFactory =
     std::function<std::shared_ptr<api::AuthPublicApi>(std::shared_ptr<foundation::HttpClient>)>;
 
-inline const auto authPublicApiFactoryProvider = foundation::Provider<AuthPublicApiFactory>::keepAlive(
-    QStringLiteral("authPublicApiFactoryProvider"), [](foundation::Ref&) -> AuthPublicApiFactory {
-      return [](std::shared_ptr<foundation::HttpClient> client) {
-        return std::make_shared<api::AuthPublicApi>(std::move(client));
-      };
-    });
+extern const foundation::Provider<AuthPublicApiFactory> authPublicApiFactoryProvider;
 
 // Lets the user choose one picture file; none when the choice was cancelled.
 class ImagePicker {
@@ -52,13 +47,9 @@ class ImagePicker {
 // The desktop's picker: the system's open-file dialog filtered to pictures.
 std::shared_ptr<ImagePicker> makeFileDialogImagePicker();
 
-inline const auto imagePickerProvider = foundation::Provider<std::shared_ptr<ImagePicker>>::keepAlive(
-    QStringLiteral("imagePickerProvider"), [](foundation::Ref&) { return makeFileDialogImagePicker(); });
+extern const foundation::Provider<std::shared_ptr<ImagePicker>> imagePickerProvider;
 
-inline const auto imageCropperProvider = foundation::Provider<std::shared_ptr<ImageCropper>>::keepAlive(
-    QStringLiteral("imageCropperProvider"), [](foundation::Ref&) -> std::shared_ptr<ImageCropper> {
-      return std::make_shared<PassthroughImageCropper>();
-    });
+extern const foundation::Provider<std::shared_ptr<ImageCropper>> imageCropperProvider;
 
 // Uploads the bytes as the signed-in user's avatar (content type "image/jpeg"); `onProgress` hears 0.0–1.0
 // while the bytes travel. Fails when any step fails or the upload is cancelled.
@@ -69,9 +60,7 @@ class AvatarUploader {
                                               std::function<void(double)> onProgress) = 0;
 };
 
-inline const auto avatarUploaderProvider = foundation::Provider<std::shared_ptr<AvatarUploader>>::keepAlive(
-    QStringLiteral("avatarUploaderProvider"),
-    [](foundation::Ref&) { return std::shared_ptr<AvatarUploader>(); });
+extern const foundation::Provider<std::shared_ptr<AvatarUploader>> avatarUploaderProvider;
 
 // A refused church join, with the reason's name ("notFound", "notPublic", "rateLimited", "setIncomplete",
 // "staleVersion", "unauthorized", "unknown").
@@ -92,10 +81,7 @@ class RegistrationChurchJoiner {
   virtual QCoro::Task<qint64> join(QList<api::JoinWorkspaceConsentItem> consents, QString slug) = 0;
 };
 
-inline const auto registrationChurchJoinerProvider =
-    foundation::Provider<std::shared_ptr<RegistrationChurchJoiner>>::keepAlive(
-        QStringLiteral("registrationChurchJoinerProvider"),
-        [](foundation::Ref&) { return std::shared_ptr<RegistrationChurchJoiner>(); });
+extern const foundation::Provider<std::shared_ptr<RegistrationChurchJoiner>> registrationChurchJoinerProvider;
 
 enum class RegistrationOutcomeKind { joined, joinPending, joinFailed };
 
@@ -110,9 +96,6 @@ struct RegistrationOutcomeRequest {
 // Builds the extra of "/registration/outcome"; empty until the screen that shows it is registered.
 using RegistrationOutcomeExtraFactory = std::function<std::any(const RegistrationOutcomeRequest&)>;
 
-inline const auto registrationOutcomeExtraProvider =
-    foundation::Provider<RegistrationOutcomeExtraFactory>::keepAlive(
-        QStringLiteral("registrationOutcomeExtraProvider"),
-        [](foundation::Ref&) { return RegistrationOutcomeExtraFactory(); });
+extern const foundation::Provider<RegistrationOutcomeExtraFactory> registrationOutcomeExtraProvider;
 
 }  // namespace halvoren

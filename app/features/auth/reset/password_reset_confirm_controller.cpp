@@ -87,3 +87,12 @@ ResetConfirmOutcome PasswordResetConfirmController::mapError(const foundation::H
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierFamily<PasswordResetConfirmController, QString>
+    passwordResetConfirmControllerProvider =
+        foundation::NotifierFamily<PasswordResetConfirmController, QString>::autoDispose(
+            QStringLiteral("passwordResetConfirmControllerProvider"));
+
+}  // namespace halvoren

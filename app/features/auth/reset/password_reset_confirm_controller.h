@@ -55,8 +55,7 @@ class PasswordResetConfirmController : public foundation::StateNotifier<Password
   std::shared_ptr<PasswordResetRepository> repository_;
 };
 
-inline const auto passwordResetConfirmControllerProvider =
-    foundation::NotifierFamily<PasswordResetConfirmController, QString>::autoDispose(
-        QStringLiteral("passwordResetConfirmControllerProvider"));
+extern const foundation::NotifierFamily<PasswordResetConfirmController, QString>
+    passwordResetConfirmControllerProvider;
 
 }  // namespace halvoren

@@ -36,11 +36,6 @@ class PasswordResetRepository {
   std::shared_ptr<api::AuthPasswordApi> api_;
 };
 
-inline const auto passwordResetRepositoryProvider =
-    foundation::Provider<std::shared_ptr<PasswordResetRepository>>::autoDispose(
-        QStringLiteral("passwordResetRepositoryProvider"), [](foundation::Ref& ref) {
-          auto factory = ref.watch(authPasswordApiFactoryProvider);
-          return std::make_shared<PasswordResetRepository>(factory(ref.watch(apiClientProvider)));
-        });
+extern const foundation::Provider<std::shared_ptr<PasswordResetRepository>> passwordResetRepositoryProvider;
 
 }  // namespace halvoren

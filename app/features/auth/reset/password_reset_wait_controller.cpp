@@ -41,3 +41,11 @@ QCoro::Task<> PasswordResetWaitController::fetchOnce() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierFamily<PasswordResetWaitController, QString> passwordResetWaitControllerProvider =
+    foundation::NotifierFamily<PasswordResetWaitController, QString>::autoDispose(
+        QStringLiteral("passwordResetWaitControllerProvider"));
+
+}  // namespace halvoren

@@ -53,8 +53,7 @@ class PasswordResetWaitController : public foundation::StateNotifier<PasswordRes
   foundation::Timer poll_;
 };
 
-inline const auto passwordResetWaitControllerProvider =
-    foundation::NotifierFamily<PasswordResetWaitController, QString>::autoDispose(
-        QStringLiteral("passwordResetWaitControllerProvider"));
+extern const foundation::NotifierFamily<PasswordResetWaitController, QString>
+    passwordResetWaitControllerProvider;
 
 }  // namespace halvoren

@@ -203,3 +203,11 @@ QCoro::Task<bool> RestoreAccountController::submit(QString code, std::optional<Q
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierFamily<RestoreAccountController, QString> restoreAccountControllerProvider =
+    foundation::NotifierFamily<RestoreAccountController, QString>::autoDispose(
+        QStringLiteral("restoreAccountControllerProvider"));
+
+}  // namespace halvoren

@@ -81,8 +81,6 @@ class RestoreAccountController : public foundation::StateNotifier<RestoreAccount
   foundation::Timer resendTimer_;
 };
 
-inline const auto restoreAccountControllerProvider =
-    foundation::NotifierFamily<RestoreAccountController, QString>::autoDispose(
-        QStringLiteral("restoreAccountControllerProvider"));
+extern const foundation::NotifierFamily<RestoreAccountController, QString> restoreAccountControllerProvider;
 
 }  // namespace halvoren

@@ -100,3 +100,11 @@ void ServiceLoginController::clearInlineError() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierFamily<ServiceLoginController, QString> serviceLoginControllerProvider =
+    foundation::NotifierFamily<ServiceLoginController, QString>::autoDispose(
+        QStringLiteral("serviceLoginControllerProvider"));
+
+}  // namespace halvoren

@@ -51,8 +51,6 @@ class ServiceLoginController : public foundation::StateNotifier<ServiceLoginStat
   foundation::ProviderContainer* container_;
 };
 
-inline const auto serviceLoginControllerProvider =
-    foundation::NotifierFamily<ServiceLoginController, QString>::autoDispose(
-        QStringLiteral("serviceLoginControllerProvider"));
+extern const foundation::NotifierFamily<ServiceLoginController, QString> serviceLoginControllerProvider;
 
 }  // namespace halvoren

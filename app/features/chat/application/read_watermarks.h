@@ -39,9 +39,6 @@ class ChatReadWatermarks {
   QList<std::pair<qint64, qint64>> order_;  // oldest first
 };
 
-inline const auto chatReadWatermarksProvider =
-    foundation::Provider<std::shared_ptr<ChatReadWatermarks>>::keepAlive(
-        QStringLiteral("chatReadWatermarksProvider"),
-        [](foundation::Ref&) { return std::make_shared<ChatReadWatermarks>(); });
+extern const foundation::Provider<std::shared_ptr<ChatReadWatermarks>> chatReadWatermarksProvider;
 
 }  // namespace halvoren

@@ -43,3 +43,15 @@ ArchivedChatsOps archivedChatsControllerOps(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<foundation::AsyncValue<QList<ChatListItem>>> archivedChatsViewProvider =
+    foundation::Provider<foundation::AsyncValue<QList<ChatListItem>>>::autoDispose(
+        QStringLiteral("archivedChatsViewProvider"), &watchArchivedChats);
+
+const foundation::Provider<ArchivedChatsOps> archivedChatsOpsProvider =
+    foundation::Provider<ArchivedChatsOps>::autoDispose(QStringLiteral("archivedChatsOpsProvider"),
+                                                        &archivedChatsControllerOps);
+
+}  // namespace halvoren

@@ -23,9 +23,7 @@
 namespace halvoren {
 
 foundation::AsyncValue<QList<ChatListItem>> watchArchivedChats(foundation::Ref& ref);
-inline const auto archivedChatsViewProvider =
-    foundation::Provider<foundation::AsyncValue<QList<ChatListItem>>>::autoDispose(
-        QStringLiteral("archivedChatsViewProvider"), &watchArchivedChats);
+extern const foundation::Provider<foundation::AsyncValue<QList<ChatListItem>>> archivedChatsViewProvider;
 
 struct ArchivedChatsOps {
   std::function<QCoro::Task<>()> loadMore;
@@ -35,7 +33,6 @@ struct ArchivedChatsOps {
 };
 
 ArchivedChatsOps archivedChatsControllerOps(foundation::Ref& ref);
-inline const auto archivedChatsOpsProvider = foundation::Provider<ArchivedChatsOps>::autoDispose(
-    QStringLiteral("archivedChatsOpsProvider"), &archivedChatsControllerOps);
+extern const foundation::Provider<ArchivedChatsOps> archivedChatsOpsProvider;
 
 }  // namespace halvoren

@@ -51,3 +51,12 @@ std::shared_ptr<ChatComposeDialogs> systemComposeDialogs() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<ChatComposeDialogs>> chatComposeDialogsProvider =
+    foundation::Provider<std::shared_ptr<ChatComposeDialogs>>::keepAlive(
+        QStringLiteral("chatComposeDialogsProvider"),
+        [](foundation::Ref&) { return systemComposeDialogs(); });
+
+}  // namespace halvoren

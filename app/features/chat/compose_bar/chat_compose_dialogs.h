@@ -42,9 +42,6 @@ class ChatComposeDialogs {
 
 std::shared_ptr<ChatComposeDialogs> systemComposeDialogs();
 
-inline const auto chatComposeDialogsProvider =
-    foundation::Provider<std::shared_ptr<ChatComposeDialogs>>::keepAlive(
-        QStringLiteral("chatComposeDialogsProvider"),
-        [](foundation::Ref&) { return systemComposeDialogs(); });
+extern const foundation::Provider<std::shared_ptr<ChatComposeDialogs>> chatComposeDialogsProvider;
 
 }  // namespace halvoren

@@ -60,3 +60,12 @@ std::shared_ptr<ChatComposeSink> controllerComposeSink(foundation::ProviderConta
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::ProviderFamily<std::shared_ptr<ChatComposeSink>, ChatKey> chatComposeSinkProvider =
+    foundation::ProviderFamily<std::shared_ptr<ChatComposeSink>, ChatKey>::autoDispose(
+        QStringLiteral("chatComposeSinkProvider"),
+        [](foundation::Ref& ref, const ChatKey& key) { return controllerComposeSink(ref.container(), key); });
+
+}  // namespace halvoren

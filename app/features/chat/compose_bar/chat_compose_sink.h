@@ -52,9 +52,6 @@ class ChatComposeSink {
 // The sink of `container`'s controller for `key`; it reads the controller at each call.
 std::shared_ptr<ChatComposeSink> controllerComposeSink(foundation::ProviderContainer& container, ChatKey key);
 
-inline const auto chatComposeSinkProvider =
-    foundation::ProviderFamily<std::shared_ptr<ChatComposeSink>, ChatKey>::autoDispose(
-        QStringLiteral("chatComposeSinkProvider"),
-        [](foundation::Ref& ref, const ChatKey& key) { return controllerComposeSink(ref.container(), key); });
+extern const foundation::ProviderFamily<std::shared_ptr<ChatComposeSink>, ChatKey> chatComposeSinkProvider;
 
 }  // namespace halvoren

@@ -28,10 +28,6 @@ struct ChatComposeState {
   bool operator==(const ChatComposeState&) const = default;
 };
 
-inline const auto chatComposeStateProvider =
-    foundation::ProviderFamily<ChatComposeState, ChatKey>::autoDispose(
-        QStringLiteral("chatComposeStateProvider"), [](foundation::Ref& ref, const ChatKey& key) {
-          return ChatComposeState::of(ref.watch(chatControllerProvider(key)));
-        });
+extern const foundation::ProviderFamily<ChatComposeState, ChatKey> chatComposeStateProvider;
 
 }  // namespace halvoren

@@ -113,3 +113,13 @@ bool emojiFontCanDraw(const QString& emoji) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<EmojiCatalogLoader>> emojiCatalogLoaderProvider =
+    foundation::Provider<std::shared_ptr<EmojiCatalogLoader>>::keepAlive(
+        QStringLiteral("emojiCatalogLoaderProvider"), [](foundation::Ref&) {
+          return std::make_shared<EmojiCatalogLoader>(QString::fromLatin1(kEmojiTestPath), emojiFontCanDraw);
+        });
+
+}  // namespace halvoren

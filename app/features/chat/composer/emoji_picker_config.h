@@ -93,10 +93,6 @@ class EmojiCatalogLoader {
 // Whether the colour emoji font draws every visible code point of `emoji` (joiners and selectors aside).
 bool emojiFontCanDraw(const QString& emoji);
 
-inline const auto emojiCatalogLoaderProvider =
-    foundation::Provider<std::shared_ptr<EmojiCatalogLoader>>::keepAlive(
-        QStringLiteral("emojiCatalogLoaderProvider"), [](foundation::Ref&) {
-          return std::make_shared<EmojiCatalogLoader>(QString::fromLatin1(kEmojiTestPath), emojiFontCanDraw);
-        });
+extern const foundation::Provider<std::shared_ptr<EmojiCatalogLoader>> emojiCatalogLoaderProvider;
 
 }  // namespace halvoren

@@ -44,3 +44,19 @@ QCoro::Task<> StoredRecentEmojis::recordUseHeld(std::shared_ptr<StoredRecentEmoj
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<StoredRecentEmojis>> storedRecentEmojisProvider =
+    foundation::Provider<std::shared_ptr<StoredRecentEmojis>>::keepAlive(
+        QStringLiteral("storedRecentEmojisProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<StoredRecentEmojis>(ref.watch(kvDaoProvider)); });
+
+const foundation::Provider<std::shared_ptr<RecentEmojiStore>> recentEmojiStoreProvider =
+    foundation::Provider<std::shared_ptr<RecentEmojiStore>>::keepAlive(
+        QStringLiteral("recentEmojiStoreProvider"),
+        [](foundation::Ref& ref) -> std::shared_ptr<RecentEmojiStore> {
+          return ref.watch(storedRecentEmojisProvider);
+        });
+
+}  // namespace halvoren

@@ -47,17 +47,9 @@ class StoredRecentEmojis final : public RecentEmojiStore,
   foundation::AsyncMutex writing_;
 };
 
-inline const auto storedRecentEmojisProvider =
-    foundation::Provider<std::shared_ptr<StoredRecentEmojis>>::keepAlive(
-        QStringLiteral("storedRecentEmojisProvider"),
-        [](foundation::Ref& ref) { return std::make_shared<StoredRecentEmojis>(ref.watch(kvDaoProvider)); });
+extern const foundation::Provider<std::shared_ptr<StoredRecentEmojis>> storedRecentEmojisProvider;
 
 // Where the emoji picker reads and counts the recently used emoji.
-inline const auto recentEmojiStoreProvider =
-    foundation::Provider<std::shared_ptr<RecentEmojiStore>>::keepAlive(
-        QStringLiteral("recentEmojiStoreProvider"),
-        [](foundation::Ref& ref) -> std::shared_ptr<RecentEmojiStore> {
-          return ref.watch(storedRecentEmojisProvider);
-        });
+extern const foundation::Provider<std::shared_ptr<RecentEmojiStore>> recentEmojiStoreProvider;
 
 }  // namespace halvoren

@@ -46,3 +46,15 @@ QCoro::Task<> ChatLinkController::cacheInFront(ChatLinkItem item) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::AsyncNotifierFamily<ChatMediaController, ChatMediaTabKey> chatMediaControllerProvider =
+    foundation::AsyncNotifierFamily<ChatMediaController, ChatMediaTabKey>::autoDispose(
+        QStringLiteral("chatMediaControllerProvider"));
+
+const foundation::AsyncNotifierFamily<ChatLinkController, qint64> chatLinkControllerProvider =
+    foundation::AsyncNotifierFamily<ChatLinkController, qint64>::autoDispose(
+        QStringLiteral("chatLinkControllerProvider"));
+
+}  // namespace halvoren

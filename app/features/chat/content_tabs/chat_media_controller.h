@@ -56,11 +56,8 @@ class ChatLinkController : public ChatContentTab<ChatLinkItem, ChatLinkPage> {
   bool followsMediaDeletes() const override { return false; }
 };
 
-inline const auto chatMediaControllerProvider =
-    foundation::AsyncNotifierFamily<ChatMediaController, ChatMediaTabKey>::autoDispose(
-        QStringLiteral("chatMediaControllerProvider"));
-inline const auto chatLinkControllerProvider =
-    foundation::AsyncNotifierFamily<ChatLinkController, qint64>::autoDispose(
-        QStringLiteral("chatLinkControllerProvider"));
+extern const foundation::AsyncNotifierFamily<ChatMediaController, ChatMediaTabKey>
+    chatMediaControllerProvider;
+extern const foundation::AsyncNotifierFamily<ChatLinkController, qint64> chatLinkControllerProvider;
 
 }  // namespace halvoren

@@ -15,8 +15,6 @@
 
 namespace halvoren {
 
-inline const auto chatTabImagesProvider = foundation::Provider<std::shared_ptr<BubbleImageSource>>::keepAlive(
-    QStringLiteral("chatTabImagesProvider"),
-    [](foundation::Ref&) { return std::shared_ptr<BubbleImageSource>(); });
+extern const foundation::Provider<std::shared_ptr<BubbleImageSource>> chatTabImagesProvider;
 
 }  // namespace halvoren

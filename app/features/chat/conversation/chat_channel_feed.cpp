@@ -10,3 +10,13 @@ foundation::Stream<foundation::CentrifugoPublication> buildChatChannelPublicatio
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::ProviderFamily<foundation::Stream<foundation::CentrifugoPublication>, qint64>
+    chatChannelPublicationsProvider =
+        foundation::ProviderFamily<foundation::Stream<foundation::CentrifugoPublication>,
+                                   qint64>::autoDispose(QStringLiteral("chatChannelPublicationsProvider"),
+                                                        buildChatChannelPublications);
+
+}  // namespace halvoren

@@ -18,8 +18,7 @@ namespace halvoren {
 foundation::Stream<foundation::CentrifugoPublication> buildChatChannelPublications(foundation::Ref& ref,
                                                                                    qint64 chatId);
 
-inline const auto chatChannelPublicationsProvider =
-    foundation::ProviderFamily<foundation::Stream<foundation::CentrifugoPublication>, qint64>::autoDispose(
-        QStringLiteral("chatChannelPublicationsProvider"), buildChatChannelPublications);
+extern const foundation::ProviderFamily<foundation::Stream<foundation::CentrifugoPublication>, qint64>
+    chatChannelPublicationsProvider;
 
 }  // namespace halvoren

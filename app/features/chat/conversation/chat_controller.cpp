@@ -291,3 +291,11 @@ void ChatController::pokeLoops() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierFamily<ChatController, ChatKey> chatControllerProvider =
+    foundation::NotifierFamily<ChatController, ChatKey>::autoDispose(
+        QStringLiteral("chatControllerProvider"));
+
+}  // namespace halvoren

@@ -265,7 +265,6 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   QSet<qint64> pollsInFlight_;
 };
 
-inline const auto chatControllerProvider = foundation::NotifierFamily<ChatController, ChatKey>::autoDispose(
-    QStringLiteral("chatControllerProvider"));
+extern const foundation::NotifierFamily<ChatController, ChatKey> chatControllerProvider;
 
 }  // namespace halvoren

@@ -107,3 +107,11 @@ void ChatSearchController::close() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierFamily<ChatSearchController, qint64> chatSearchControllerProvider =
+    foundation::NotifierFamily<ChatSearchController, qint64>::autoDispose(
+        QStringLiteral("chatSearchControllerProvider"));
+
+}  // namespace halvoren

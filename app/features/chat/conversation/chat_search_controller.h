@@ -52,8 +52,6 @@ class ChatSearchController : public foundation::StateNotifier<ChatSearchState> {
   quint64 generation_ = 0;
 };
 
-inline const auto chatSearchControllerProvider =
-    foundation::NotifierFamily<ChatSearchController, qint64>::autoDispose(
-        QStringLiteral("chatSearchControllerProvider"));
+extern const foundation::NotifierFamily<ChatSearchController, qint64> chatSearchControllerProvider;
 
 }  // namespace halvoren

@@ -33,7 +33,6 @@ class ChatWorkspaceCache : public foundation::StateNotifier<QHash<qint64, qint64
   }
 };
 
-inline const auto chatWorkspaceCacheProvider =
-    foundation::NotifierProvider<ChatWorkspaceCache>::keepAlive(QStringLiteral("chatWorkspaceCacheProvider"));
+extern const foundation::NotifierProvider<ChatWorkspaceCache> chatWorkspaceCacheProvider;
 
 }  // namespace halvoren

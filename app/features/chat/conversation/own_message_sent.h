@@ -17,8 +17,6 @@ namespace halvoren {
 
 using OwnMessageSent = std::function<void(qint64 chatId, const QString& type, const QString& text)>;
 
-inline const auto ownMessageSentProvider = foundation::Provider<OwnMessageSent>::keepAlive(
-    QStringLiteral("ownMessageSentProvider"),
-    [](foundation::Ref&) { return OwnMessageSent([](qint64, const QString&, const QString&) {}); });
+extern const foundation::Provider<OwnMessageSent> ownMessageSentProvider;
 
 }  // namespace halvoren

@@ -16,11 +16,6 @@
 
 namespace halvoren {
 
-inline const auto channelCatalogRepositoryProvider =
-    foundation::Provider<std::shared_ptr<ChannelCatalogRepository>>::autoDispose(
-        QStringLiteral("channelCatalogRepositoryProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<ChannelCatalogRepository>(
-              std::make_shared<api::ChannelAudienceApi>(ref.watch(apiClientProvider)));
-        });
+extern const foundation::Provider<std::shared_ptr<ChannelCatalogRepository>> channelCatalogRepositoryProvider;
 
 }  // namespace halvoren

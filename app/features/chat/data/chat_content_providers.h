@@ -16,12 +16,6 @@
 
 namespace halvoren {
 
-inline const auto chatContentRepositoryProvider =
-    foundation::Provider<std::shared_ptr<ChatContentRepository>>::autoDispose(
-        QStringLiteral("chatContentRepositoryProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<ChatContentRepository>(
-              std::make_shared<api::ChatContentApi>(ref.watch(apiClientProvider)),
-              std::make_shared<ChatContentCache>(ref.watch(chatContentCacheDaoProvider)));
-        });
+extern const foundation::Provider<std::shared_ptr<ChatContentRepository>> chatContentRepositoryProvider;
 
 }  // namespace halvoren

@@ -18,13 +18,8 @@
 
 namespace halvoren {
 
-inline const auto chatDraftStoreProvider = foundation::Provider<std::shared_ptr<ChatDraftStore>>::autoDispose(
-    QStringLiteral("chatDraftStoreProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<ChatDraftStore>(ref.watch(kvDaoProvider)); });
+extern const foundation::Provider<std::shared_ptr<ChatDraftStore>> chatDraftStoreProvider;
 
-inline const auto chatDraftProvider = foundation::StreamFamily<std::optional<QString>, qint64>::autoDispose(
-    QStringLiteral("chatDraftProvider"), [](foundation::Ref& ref, const qint64& chatId) {
-      return ref.watch(chatDraftStoreProvider)->watch(chatId);
-    });
+extern const foundation::StreamFamily<std::optional<QString>, qint64> chatDraftProvider;
 
 }  // namespace halvoren

@@ -23,20 +23,8 @@
 
 namespace halvoren {
 
-inline const auto chatFoldersStoreProvider =
-    foundation::Provider<std::shared_ptr<ChatFoldersStore>>::keepAlive(
-        QStringLiteral("chatFoldersStoreProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<ChatFoldersStore>(
-              ref.watch(appDatabaseProvider), ref.watch(chatFoldersDaoProvider), ref.watch(kvDaoProvider),
-              ref.watch(foundation::clockProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<ChatFoldersStore>> chatFoldersStoreProvider;
 
-inline const auto chatFoldersRepositoryProvider =
-    foundation::Provider<std::shared_ptr<ChatFoldersRepository>>::keepAlive(
-        QStringLiteral("chatFoldersRepositoryProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<ChatFoldersRepository>(
-              std::make_shared<api::ChatFolderApi>(ref.watch(apiClientProvider)),
-              ref.watch(chatFoldersStoreProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<ChatFoldersRepository>> chatFoldersRepositoryProvider;
 
 }  // namespace halvoren

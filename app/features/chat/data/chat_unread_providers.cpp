@@ -10,3 +10,11 @@ QCoro::Task<std::optional<ChatUnreadBreakdown>> loadChatUnreadBreakdown(foundati
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::FutureProvider<std::optional<ChatUnreadBreakdown>> chatUnreadBreakdownProvider =
+    foundation::FutureProvider<std::optional<ChatUnreadBreakdown>>::autoDispose(
+        QStringLiteral("chatUnreadBreakdownProvider"), loadChatUnreadBreakdown);
+
+}  // namespace halvoren

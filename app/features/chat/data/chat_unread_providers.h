@@ -22,8 +22,6 @@ namespace halvoren {
 
 QCoro::Task<std::optional<ChatUnreadBreakdown>> loadChatUnreadBreakdown(foundation::Ref ref);
 
-inline const auto chatUnreadBreakdownProvider =
-    foundation::FutureProvider<std::optional<ChatUnreadBreakdown>>::autoDispose(
-        QStringLiteral("chatUnreadBreakdownProvider"), loadChatUnreadBreakdown);
+extern const foundation::FutureProvider<std::optional<ChatUnreadBreakdown>> chatUnreadBreakdownProvider;
 
 }  // namespace halvoren

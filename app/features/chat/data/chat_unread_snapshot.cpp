@@ -20,3 +20,12 @@ qint64 serverSideVisibleUnread(const QList<ChatListItem>& visibleRows, const Ser
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<ServerUnreadSnapshot>> serverUnreadSnapshotProvider =
+    foundation::Provider<std::shared_ptr<ServerUnreadSnapshot>>::keepAlive(
+        QStringLiteral("serverUnreadSnapshotProvider"),
+        [](foundation::Ref&) { return std::make_shared<ServerUnreadSnapshot>(); });
+
+}  // namespace halvoren

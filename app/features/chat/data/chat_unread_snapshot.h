@@ -41,9 +41,6 @@ class ServerUnreadSnapshot {
 qint64 serverSideVisibleUnread(const QList<ChatListItem>& visibleRows, const ServerUnreadSnapshot& snapshot,
                                const QHash<qint64, qint64>& readWatermarks);
 
-inline const auto serverUnreadSnapshotProvider =
-    foundation::Provider<std::shared_ptr<ServerUnreadSnapshot>>::keepAlive(
-        QStringLiteral("serverUnreadSnapshotProvider"),
-        [](foundation::Ref&) { return std::make_shared<ServerUnreadSnapshot>(); });
+extern const foundation::Provider<std::shared_ptr<ServerUnreadSnapshot>> serverUnreadSnapshotProvider;
 
 }  // namespace halvoren

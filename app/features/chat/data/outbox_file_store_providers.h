@@ -16,13 +16,6 @@
 
 namespace halvoren {
 
-inline const auto outboxFileStoreProvider =
-    foundation::Provider<std::shared_ptr<const OutboxFileStore>>::keepAlive(
-        QStringLiteral("outboxFileStoreProvider"), [](foundation::Ref& ref) {
-          auto directories = ref.watch(appDirectoriesProvider);
-          return std::make_shared<const OutboxFileStore>([directories] {
-            return QDir(directories->applicationSupportDirectory()).filePath(QStringLiteral("outbox"));
-          });
-        });
+extern const foundation::Provider<std::shared_ptr<const OutboxFileStore>> outboxFileStoreProvider;
 
 }  // namespace halvoren

@@ -12,8 +12,6 @@
 
 namespace halvoren {
 
-inline const auto chatMediaProxyProvider = foundation::Provider<ChatMediaProxy>::autoDispose(
-    QStringLiteral("chatMediaProxyProvider"),
-    [](foundation::Ref& ref) { return ChatMediaProxy(ref.watch(appEnvironmentProvider).apiBaseUrl()); });
+extern const foundation::Provider<ChatMediaProxy> chatMediaProxyProvider;
 
 }  // namespace halvoren

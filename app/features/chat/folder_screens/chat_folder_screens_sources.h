@@ -20,10 +20,7 @@
 
 namespace halvoren {
 
-inline const auto chatFolderScreensRejectionProvider =
-    foundation::Provider<ChatFoldersRejection>::autoDispose(
-        QStringLiteral("chatFolderScreensRejectionProvider"),
-        [](foundation::Ref& ref) { return ref.watch(chatFoldersSyncProvider); });
+extern const foundation::Provider<ChatFoldersRejection> chatFolderScreensRejectionProvider;
 
 struct ChatFolderScreensOps {
   std::function<QCoro::Task<>(QList<QString>)> reorder;
@@ -32,23 +29,6 @@ struct ChatFolderScreensOps {
   std::function<QCoro::Task<>(bool)> setShowUnreadFolder;
 };
 
-inline const auto chatFolderScreensOpsProvider = foundation::Provider<ChatFolderScreensOps>::autoDispose(
-    QStringLiteral("chatFolderScreensOpsProvider"), [](foundation::Ref& ref) {
-      foundation::ProviderContainer* c = &ref.container();
-      ChatFolderScreensOps ops;
-      ops.reorder = [c](QList<QString> ids) {
-        return c->read(chatFoldersProvider.notifier())->reorder(std::move(ids));
-      };
-      ops.setCompactBar = [c](bool v) {
-        return c->read(chatFolderDisplayProvider.notifier())->setCompactBar(v);
-      };
-      ops.setShowUnreadCounters = [c](bool v) {
-        return c->read(chatFolderDisplayProvider.notifier())->setShowUnreadCounters(v);
-      };
-      ops.setShowUnreadFolder = [c](bool v) {
-        return c->read(chatFolderDisplayProvider.notifier())->setShowUnreadFolder(v);
-      };
-      return ops;
-    });
+extern const foundation::Provider<ChatFolderScreensOps> chatFolderScreensOpsProvider;
 
 }  // namespace halvoren

@@ -41,7 +41,6 @@ class ChatFolderDisplay : public foundation::StateNotifier<ChatFolderDisplayPref
   foundation::Completer<> restored_;
 };
 
-inline const auto chatFolderDisplayProvider =
-    foundation::NotifierProvider<ChatFolderDisplay>::keepAlive(QStringLiteral("chatFolderDisplayProvider"));
+extern const foundation::NotifierProvider<ChatFolderDisplay> chatFolderDisplayProvider;
 
 }  // namespace halvoren

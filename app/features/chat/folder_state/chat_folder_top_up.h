@@ -19,7 +19,6 @@ class ChatFolderTopUp : public foundation::StateNotifier<ChatFolderTopUpStatus> 
   void set(ChatFolderTopUpStatus status) { setState(status); }
 };
 
-inline const auto chatFolderTopUpProvider =
-    foundation::NotifierProvider<ChatFolderTopUp>::keepAlive(QStringLiteral("chatFolderTopUpProvider"));
+extern const foundation::NotifierProvider<ChatFolderTopUp> chatFolderTopUpProvider;
 
 }  // namespace halvoren

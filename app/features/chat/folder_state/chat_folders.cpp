@@ -91,3 +91,10 @@ QCoro::Task<> ChatFolders::ensureSeeded() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::AsyncNotifierProvider<ChatFolders> chatFoldersProvider =
+    foundation::AsyncNotifierProvider<ChatFolders>::keepAlive(QStringLiteral("chatFoldersProvider"));
+
+}  // namespace halvoren

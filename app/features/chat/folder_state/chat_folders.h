@@ -53,7 +53,6 @@ class ChatFolders : public foundation::AsyncNotifier<QList<ChatFolderDef>> {
   std::optional<QList<ChatFolderDef>> last_;
 };
 
-inline const auto chatFoldersProvider =
-    foundation::AsyncNotifierProvider<ChatFolders>::keepAlive(QStringLiteral("chatFoldersProvider"));
+extern const foundation::AsyncNotifierProvider<ChatFolders> chatFoldersProvider;
 
 }  // namespace halvoren

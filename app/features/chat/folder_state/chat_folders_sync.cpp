@@ -71,3 +71,10 @@ void ChatFoldersSync::pushNow() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<ChatFoldersSync> chatFoldersSyncProvider =
+    foundation::NotifierProvider<ChatFoldersSync>::keepAlive(QStringLiteral("chatFoldersSyncProvider"));
+
+}  // namespace halvoren

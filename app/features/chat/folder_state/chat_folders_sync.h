@@ -55,7 +55,6 @@ class ChatFoldersSync : public foundation::StateNotifier<ChatFoldersRejection> {
   bool enabled_ = false;
 };
 
-inline const auto chatFoldersSyncProvider =
-    foundation::NotifierProvider<ChatFoldersSync>::keepAlive(QStringLiteral("chatFoldersSyncProvider"));
+extern const foundation::NotifierProvider<ChatFoldersSync> chatFoldersSyncProvider;
 
 }  // namespace halvoren

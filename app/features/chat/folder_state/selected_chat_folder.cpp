@@ -74,3 +74,10 @@ void SelectedChatFolder::reconcile(const QList<ChatFolderDef>& folders) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<SelectedChatFolder> selectedChatFolderProvider =
+    foundation::NotifierProvider<SelectedChatFolder>::keepAlive(QStringLiteral("selectedChatFolderProvider"));
+
+}  // namespace halvoren

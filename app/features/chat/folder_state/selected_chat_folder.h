@@ -37,7 +37,6 @@ class SelectedChatFolder : public foundation::StateNotifier<ChatFolderDef> {
   std::shared_ptr<ChatFoldersStore> store_;
 };
 
-inline const auto selectedChatFolderProvider =
-    foundation::NotifierProvider<SelectedChatFolder>::keepAlive(QStringLiteral("selectedChatFolderProvider"));
+extern const foundation::NotifierProvider<SelectedChatFolder> selectedChatFolderProvider;
 
 }  // namespace halvoren

@@ -27,23 +27,13 @@
 
 namespace halvoren {
 
-inline const auto chatListViewFoldersProvider =
-    foundation::Provider<foundation::AsyncValue<QList<ChatFolderDef>>>::autoDispose(
-        QStringLiteral("chatListViewFoldersProvider"),
-        [](foundation::Ref& ref) { return ref.watch(chatFoldersProvider); });
+extern const foundation::Provider<foundation::AsyncValue<QList<ChatFolderDef>>> chatListViewFoldersProvider;
 
-inline const auto chatListViewSelectedFolderProvider = foundation::Provider<ChatFolderDef>::autoDispose(
-    QStringLiteral("chatListViewSelectedFolderProvider"),
-    [](foundation::Ref& ref) { return ref.watch(selectedChatFolderProvider); });
+extern const foundation::Provider<ChatFolderDef> chatListViewSelectedFolderProvider;
 
-inline const auto chatListViewDisplayProvider = foundation::Provider<ChatFolderDisplayPrefs>::autoDispose(
-    QStringLiteral("chatListViewDisplayProvider"),
-    [](foundation::Ref& ref) { return ref.watch(chatFolderDisplayProvider); });
+extern const foundation::Provider<ChatFolderDisplayPrefs> chatListViewDisplayProvider;
 
-inline const auto chatListViewRowsProvider =
-    foundation::Provider<foundation::AsyncValue<ChatRows>>::autoDispose(
-        QStringLiteral("chatListViewRowsProvider"),
-        [](foundation::Ref& ref) { return ref.watch(chatListControllerProvider); });
+extern const foundation::Provider<foundation::AsyncValue<ChatRows>> chatListViewRowsProvider;
 
 struct ChatListViewOps {
   std::function<void(ChatFolderDef)> selectFolder;
@@ -56,26 +46,6 @@ struct ChatListViewOps {
 };
 
 // The operations read their notifier when called, so they never hold on to one that has been rebuilt.
-inline const auto chatListViewOpsProvider = foundation::Provider<ChatListViewOps>::autoDispose(
-    QStringLiteral("chatListViewOpsProvider"), [](foundation::Ref& ref) {
-      foundation::ProviderContainer* c = &ref.container();
-      ChatListViewOps ops;
-      ops.selectFolder = [c](ChatFolderDef f) {
-        c->read(selectedChatFolderProvider.notifier())->select(std::move(f));
-      };
-      ops.ensureFoldersSeeded = [c] { return c->read(chatFoldersProvider.notifier())->ensureSeeded(); };
-      ops.saveFolder = [c](ChatFolderDef f) {
-        return c->read(chatFoldersProvider.notifier())->saveFolder(std::move(f));
-      };
-      ops.deleteFolder = [c](QString id) {
-        return c->read(chatFoldersProvider.notifier())->deleteFolder(std::move(id));
-      };
-      ops.setMuted = [c](qint64 id, bool muted) {
-        return c->read(chatListControllerProvider.notifier())->setMuted(id, muted);
-      };
-      ops.loadMoreChats = [c] { return c->read(chatListControllerProvider.notifier())->loadMore(); };
-      ops.hasMoreChats = [c] { return c->read(chatListControllerProvider.notifier())->hasMorePages(); };
-      return ops;
-    });
+extern const foundation::Provider<ChatListViewOps> chatListViewOpsProvider;
 
 }  // namespace halvoren

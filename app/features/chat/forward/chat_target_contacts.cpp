@@ -33,3 +33,12 @@ ChatListItem personalChatTarget(qint64 chatId, const Contact& contact) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<foundation::AsyncValue<QList<Contact>>> chatTargetContactsProvider =
+    foundation::Provider<foundation::AsyncValue<QList<Contact>>>::autoDispose(
+        QStringLiteral("chatTargetContactsProvider"),
+        [](foundation::Ref&) { return foundation::AsyncValue<QList<Contact>>::data({}); });
+
+}  // namespace halvoren

@@ -21,10 +21,7 @@
 
 namespace halvoren {
 
-inline const auto chatTargetContactsProvider =
-    foundation::Provider<foundation::AsyncValue<QList<Contact>>>::autoDispose(
-        QStringLiteral("chatTargetContactsProvider"),
-        [](foundation::Ref&) { return foundation::AsyncValue<QList<Contact>>::data({}); });
+extern const foundation::Provider<foundation::AsyncValue<QList<Contact>>> chatTargetContactsProvider;
 
 // Contacts with an account who accept messages, not in `excludedUserIds`, not already the peer of a personal
 // chat in `chats`, whose name contains the trimmed query (case-insensitive; every contact for a blank one),

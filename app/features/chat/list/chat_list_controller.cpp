@@ -312,3 +312,11 @@ void ChatListController::noteRowCapacity(int rows) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::AsyncNotifierProvider<ChatListController> chatListControllerProvider =
+    foundation::AsyncNotifierProvider<ChatListController>::autoDispose(
+        QStringLiteral("chatListControllerProvider"));
+
+}  // namespace halvoren

@@ -168,8 +168,6 @@ class ChatListController : public foundation::AsyncNotifier<ChatRows> {
   std::unique_ptr<SyncRetryLoop> loop_;
 };
 
-inline const auto chatListControllerProvider =
-    foundation::AsyncNotifierProvider<ChatListController>::autoDispose(
-        QStringLiteral("chatListControllerProvider"));
+extern const foundation::AsyncNotifierProvider<ChatListController> chatListControllerProvider;
 
 }  // namespace halvoren

@@ -46,3 +46,16 @@ ChatListRefresh chatListRefreshOf(foundation::ProviderContainer& container) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<ChatListLink> chatListLinkProvider = foundation::Provider<ChatListLink>::keepAlive(
+    QStringLiteral("chatListLinkProvider"),
+    [](foundation::Ref& ref) { return chatListLinkOf(ref.container()); });
+
+const foundation::Provider<ChatListRefresh> chatListRefreshProvider =
+    foundation::Provider<ChatListRefresh>::keepAlive(
+        QStringLiteral("chatListRefreshProvider"),
+        [](foundation::Ref& ref) { return chatListRefreshOf(ref.container()); });
+
+}  // namespace halvoren

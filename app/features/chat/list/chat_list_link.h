@@ -41,12 +41,8 @@ using ChatListRefresh = std::function<QCoro::Task<>()>;
 ChatListLink chatListLinkOf(foundation::ProviderContainer& container);
 ChatListRefresh chatListRefreshOf(foundation::ProviderContainer& container);
 
-inline const auto chatListLinkProvider = foundation::Provider<ChatListLink>::keepAlive(
-    QStringLiteral("chatListLinkProvider"),
-    [](foundation::Ref& ref) { return chatListLinkOf(ref.container()); });
+extern const foundation::Provider<ChatListLink> chatListLinkProvider;
 
-inline const auto chatListRefreshProvider = foundation::Provider<ChatListRefresh>::keepAlive(
-    QStringLiteral("chatListRefreshProvider"),
-    [](foundation::Ref& ref) { return chatListRefreshOf(ref.container()); });
+extern const foundation::Provider<ChatListRefresh> chatListRefreshProvider;
 
 }  // namespace halvoren

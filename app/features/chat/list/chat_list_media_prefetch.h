@@ -20,7 +20,6 @@ using ChatListMediaPrefetch = std::function<void(const ChatActivityEvent& event,
 
 ChatListMediaPrefetch prefetchActivityMediaWith(foundation::Ref& ref);
 
-inline const auto chatListMediaPrefetchProvider = foundation::Provider<ChatListMediaPrefetch>::keepAlive(
-    QStringLiteral("chatListMediaPrefetchProvider"), prefetchActivityMediaWith);
+extern const foundation::Provider<ChatListMediaPrefetch> chatListMediaPrefetchProvider;
 
 }  // namespace halvoren

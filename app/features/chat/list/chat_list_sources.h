@@ -21,23 +21,12 @@
 namespace halvoren {
 
 // The folder whose chats the chats tab shows; none: all chats.
-inline const auto chatListSelectedFolderProvider =
-    foundation::Provider<std::optional<ChatFolderDef>>::keepAlive(
-        QStringLiteral("chatListSelectedFolderProvider"),
-        [](foundation::Ref&) { return std::optional<ChatFolderDef>(); });
+extern const foundation::Provider<std::optional<ChatFolderDef>> chatListSelectedFolderProvider;
 
 // The user ids the signed-in user blocked.
-inline const auto chatListBlockedUserIdsProvider = foundation::Provider<QSet<qint64>>::keepAlive(
-    QStringLiteral("chatListBlockedUserIdsProvider"), [](foundation::Ref&) { return QSet<qint64>(); });
+extern const foundation::Provider<QSet<qint64>> chatListBlockedUserIdsProvider;
 
 // The active workspace's id; none without one (the list then covers all chats).
-inline const auto chatListActiveWorkspaceIdProvider = foundation::Provider<std::optional<qint64>>::keepAlive(
-    QStringLiteral("chatListActiveWorkspaceIdProvider"), [](foundation::Ref& ref) -> std::optional<qint64> {
-      const AuthState state = ref.watch(authStateControllerProvider);
-      if (state.kind() != AuthState::Kind::Authenticated) return std::nullopt;
-      bool ok = false;
-      const qint64 id = state.workspaceId().toLongLong(&ok);
-      return ok ? std::optional<qint64>(id) : std::nullopt;
-    });
+extern const foundation::Provider<std::optional<qint64>> chatListActiveWorkspaceIdProvider;
 
 }  // namespace halvoren

@@ -14,7 +14,6 @@ namespace halvoren {
 
 using ArchiveListRefresh = std::function<void()>;
 
-inline const auto archiveListRefreshProvider = foundation::Provider<ArchiveListRefresh>::keepAlive(
-    QStringLiteral("archiveListRefreshProvider"), [](foundation::Ref&) { return ArchiveListRefresh([] {}); });
+extern const foundation::Provider<ArchiveListRefresh> archiveListRefreshProvider;
 
 }  // namespace halvoren

@@ -192,3 +192,11 @@ QCoro::Task<GroupActionOutcome> ArchivedChatsController::deleteChat(qint64 chatI
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::AsyncNotifierProvider<ArchivedChatsController> archivedChatsControllerProvider =
+    foundation::AsyncNotifierProvider<ArchivedChatsController>::autoDispose(
+        QStringLiteral("archivedChatsControllerProvider"));
+
+}  // namespace halvoren

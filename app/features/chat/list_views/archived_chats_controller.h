@@ -63,8 +63,6 @@ class ArchivedChatsController : public foundation::AsyncNotifier<QList<ChatListI
   bool loadingMore_ = false;
 };
 
-inline const auto archivedChatsControllerProvider =
-    foundation::AsyncNotifierProvider<ArchivedChatsController>::autoDispose(
-        QStringLiteral("archivedChatsControllerProvider"));
+extern const foundation::AsyncNotifierProvider<ArchivedChatsController> archivedChatsControllerProvider;
 
 }  // namespace halvoren

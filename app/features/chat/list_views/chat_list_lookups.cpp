@@ -74,3 +74,24 @@ QCoro::Task<std::optional<qint64>> personalChatIdFor(foundation::Ref ref, std::o
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<ChatListLoadedRows> chatListLoadedRowsProvider =
+    foundation::Provider<ChatListLoadedRows>::keepAlive(
+        QStringLiteral("chatListLoadedRowsProvider"),
+        [](foundation::Ref&) { return ChatListLoadedRows([] { return std::optional<ChatRows>(); }); });
+
+const foundation::FutureFamily<QList<ChatListItem>, QString> chatListSearchResultsProvider =
+    foundation::FutureFamily<QList<ChatListItem>, QString>::autoDispose(
+        QStringLiteral("chatListSearchResultsProvider"), chatListSearchResults);
+
+const foundation::FutureFamily<QList<ChatListItem>, qint64> commonChatsProvider =
+    foundation::FutureFamily<QList<ChatListItem>, qint64>::autoDispose(QStringLiteral("commonChatsProvider"),
+                                                                       commonChats);
+
+const foundation::FutureFamily<std::optional<qint64>, std::optional<qint64>> personalChatIdForProvider =
+    foundation::FutureFamily<std::optional<qint64>, std::optional<qint64>>::autoDispose(
+        QStringLiteral("personalChatIdForProvider"), personalChatIdFor);
+
+}  // namespace halvoren

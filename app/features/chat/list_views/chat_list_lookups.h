@@ -33,25 +33,18 @@ inline constexpr foundation::Duration kChatListSearchDebounce{350};
 inline constexpr int kChatListSearchPageSize = 50;
 
 using ChatListLoadedRows = std::function<std::optional<ChatRows>()>;
-inline const auto chatListLoadedRowsProvider = foundation::Provider<ChatListLoadedRows>::keepAlive(
-    QStringLiteral("chatListLoadedRowsProvider"),
-    [](foundation::Ref&) { return ChatListLoadedRows([] { return std::optional<ChatRows>(); }); });
+extern const foundation::Provider<ChatListLoadedRows> chatListLoadedRowsProvider;
 
 QCoro::Task<QList<ChatListItem>> chatListSearchResults(foundation::Ref ref, QString query);
-inline const auto chatListSearchResultsProvider =
-    foundation::FutureFamily<QList<ChatListItem>, QString>::autoDispose(
-        QStringLiteral("chatListSearchResultsProvider"), chatListSearchResults);
+extern const foundation::FutureFamily<QList<ChatListItem>, QString> chatListSearchResultsProvider;
 
 QCoro::Task<QList<ChatListItem>> commonChats(foundation::Ref ref, qint64 userId);
-inline const auto commonChatsProvider = foundation::FutureFamily<QList<ChatListItem>, qint64>::autoDispose(
-    QStringLiteral("commonChatsProvider"), commonChats);
+extern const foundation::FutureFamily<QList<ChatListItem>, qint64> commonChatsProvider;
 
 // The first row that is not a group and whose peer is `userId`.
 std::optional<ChatListItem> existingPersonalChatFor(const ChatRows& rows, qint64 userId);
 
 QCoro::Task<std::optional<qint64>> personalChatIdFor(foundation::Ref ref, std::optional<qint64> userId);
-inline const auto personalChatIdForProvider =
-    foundation::FutureFamily<std::optional<qint64>, std::optional<qint64>>::autoDispose(
-        QStringLiteral("personalChatIdForProvider"), personalChatIdFor);
+extern const foundation::FutureFamily<std::optional<qint64>, std::optional<qint64>> personalChatIdForProvider;
 
 }  // namespace halvoren

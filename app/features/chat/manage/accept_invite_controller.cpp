@@ -35,3 +35,11 @@ QCoro::Task<InviteAcceptOutcome> AcceptInviteController::accept(std::optional<QS
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::AsyncNotifierProvider<AcceptInviteController> acceptInviteControllerProvider =
+    foundation::AsyncNotifierProvider<AcceptInviteController>::autoDispose(
+        QStringLiteral("acceptInviteControllerProvider"));
+
+}  // namespace halvoren

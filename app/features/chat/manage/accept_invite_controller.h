@@ -41,8 +41,6 @@ class AcceptInviteController : public foundation::AsyncNotifier<std::optional<In
   foundation::ProviderContainer* container_;
 };
 
-inline const auto acceptInviteControllerProvider =
-    foundation::AsyncNotifierProvider<AcceptInviteController>::autoDispose(
-        QStringLiteral("acceptInviteControllerProvider"));
+extern const foundation::AsyncNotifierProvider<AcceptInviteController> acceptInviteControllerProvider;
 
 }  // namespace halvoren

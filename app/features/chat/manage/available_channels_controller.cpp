@@ -46,3 +46,11 @@ QCoro::Task<qint64> AvailableChannelsController::join(qint64 chatId) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::AsyncNotifierProvider<AvailableChannelsController> availableChannelsControllerProvider =
+    foundation::AsyncNotifierProvider<AvailableChannelsController>::autoDispose(
+        QStringLiteral("availableChannelsControllerProvider"));
+
+}  // namespace halvoren

@@ -37,9 +37,8 @@ class AvailableChannelsController : public foundation::AsyncNotifier<QList<Avail
   foundation::ProviderContainer* container_;
 };
 
-inline const auto availableChannelsControllerProvider =
-    foundation::AsyncNotifierProvider<AvailableChannelsController>::autoDispose(
-        QStringLiteral("availableChannelsControllerProvider"));
+extern const foundation::AsyncNotifierProvider<AvailableChannelsController>
+    availableChannelsControllerProvider;
 
 // The stored active workspace id as a number; none when nothing is stored or it is not a number.
 QCoro::Task<std::optional<qint64>> readActiveWorkspaceId(foundation::ProviderContainer& container);

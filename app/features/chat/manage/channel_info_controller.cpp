@@ -40,3 +40,11 @@ QCoro::Task<ChannelActionOutcome> ChannelInfoController::leave() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierFamily<ChannelInfoController, qint64> channelInfoControllerProvider =
+    foundation::NotifierFamily<ChannelInfoController, qint64>::autoDispose(
+        QStringLiteral("channelInfoControllerProvider"));
+
+}  // namespace halvoren

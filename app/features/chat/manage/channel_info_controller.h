@@ -29,8 +29,6 @@ class ChannelInfoController : public ChatInfoCore<ChannelInfoState, ChannelActio
   QCoro::Task<ChannelActionOutcome> leave();
 };
 
-inline const auto channelInfoControllerProvider =
-    foundation::NotifierFamily<ChannelInfoController, qint64>::autoDispose(
-        QStringLiteral("channelInfoControllerProvider"));
+extern const foundation::NotifierFamily<ChannelInfoController, qint64> channelInfoControllerProvider;
 
 }  // namespace halvoren

@@ -18,3 +18,14 @@ QCoro::Task<qint64> HandoffChatAvatarUploader::upload(QByteArray bytes, QString 
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<ChatAvatarUploader>> chatAvatarUploaderProvider =
+    foundation::Provider<std::shared_ptr<ChatAvatarUploader>>::autoDispose(
+        QStringLiteral("chatAvatarUploaderProvider"),
+        [](foundation::Ref& ref) -> std::shared_ptr<ChatAvatarUploader> {
+          return std::make_shared<HandoffChatAvatarUploader>(ref.watch(uploadControllerProvider));
+        });
+
+}  // namespace halvoren

@@ -43,11 +43,6 @@ class HandoffChatAvatarUploader final : public ChatAvatarUploader {
   std::shared_ptr<UploadController> uploads_;
 };
 
-inline const auto chatAvatarUploaderProvider =
-    foundation::Provider<std::shared_ptr<ChatAvatarUploader>>::autoDispose(
-        QStringLiteral("chatAvatarUploaderProvider"),
-        [](foundation::Ref& ref) -> std::shared_ptr<ChatAvatarUploader> {
-          return std::make_shared<HandoffChatAvatarUploader>(ref.watch(uploadControllerProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<ChatAvatarUploader>> chatAvatarUploaderProvider;
 
 }  // namespace halvoren

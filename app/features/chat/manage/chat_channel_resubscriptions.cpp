@@ -11,3 +11,13 @@ foundation::Stream<foundation::CentrifugoSubscribedEvent> buildChatChannelResubs
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::ProviderFamily<foundation::Stream<foundation::CentrifugoSubscribedEvent>, qint64>
+    chatChannelResubscriptionsProvider =
+        foundation::ProviderFamily<foundation::Stream<foundation::CentrifugoSubscribedEvent>,
+                                   qint64>::autoDispose(QStringLiteral("chatChannelResubscriptionsProvider"),
+                                                        buildChatChannelResubscriptions);
+
+}  // namespace halvoren

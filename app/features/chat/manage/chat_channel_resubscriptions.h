@@ -19,9 +19,7 @@ namespace halvoren {
 foundation::Stream<foundation::CentrifugoSubscribedEvent> buildChatChannelResubscriptions(
     foundation::Ref& ref, qint64 chatId);
 
-inline const auto chatChannelResubscriptionsProvider =
-    foundation::ProviderFamily<foundation::Stream<foundation::CentrifugoSubscribedEvent>,
-                               qint64>::autoDispose(QStringLiteral("chatChannelResubscriptionsProvider"),
-                                                    buildChatChannelResubscriptions);
+extern const foundation::ProviderFamily<foundation::Stream<foundation::CentrifugoSubscribedEvent>, qint64>
+    chatChannelResubscriptionsProvider;
 
 }  // namespace halvoren

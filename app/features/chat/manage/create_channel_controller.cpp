@@ -99,3 +99,11 @@ QCoro::Task<CreateChannelResult> CreateChannelController::submit(QString generic
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<CreateChannelController> createChannelControllerProvider =
+    foundation::NotifierProvider<CreateChannelController>::autoDispose(
+        QStringLiteral("createChannelControllerProvider"));
+
+}  // namespace halvoren

@@ -32,8 +32,6 @@ class CreateChannelController : public CreateChatAvatar<CreateChannelState> {
                                           QString nameRequiredText, QString noWorkspaceText);
 };
 
-inline const auto createChannelControllerProvider =
-    foundation::NotifierProvider<CreateChannelController>::autoDispose(
-        QStringLiteral("createChannelControllerProvider"));
+extern const foundation::NotifierProvider<CreateChannelController> createChannelControllerProvider;
 
 }  // namespace halvoren

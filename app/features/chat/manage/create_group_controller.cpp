@@ -88,3 +88,11 @@ QCoro::Task<CreateGroupResult> CreateGroupController::submit(QString genericFail
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<CreateGroupController> createGroupControllerProvider =
+    foundation::NotifierProvider<CreateGroupController>::autoDispose(
+        QStringLiteral("createGroupControllerProvider"));
+
+}  // namespace halvoren

@@ -31,8 +31,6 @@ class CreateGroupController : public CreateChatAvatar<CreateGroupState> {
                                         QString participantsRequiredText, QString notEligibleText);
 };
 
-inline const auto createGroupControllerProvider =
-    foundation::NotifierProvider<CreateGroupController>::autoDispose(
-        QStringLiteral("createGroupControllerProvider"));
+extern const foundation::NotifierProvider<CreateGroupController> createGroupControllerProvider;
 
 }  // namespace halvoren

@@ -18,8 +18,6 @@ namespace halvoren {
 
 using CreatedChatListRefresh = std::function<void()>;
 
-inline const auto createdChatListRefreshProvider = foundation::Provider<CreatedChatListRefresh>::keepAlive(
-    QStringLiteral("createdChatListRefreshProvider"),
-    [](foundation::Ref&) { return CreatedChatListRefresh([] {}); });
+extern const foundation::Provider<CreatedChatListRefresh> createdChatListRefreshProvider;
 
 }  // namespace halvoren

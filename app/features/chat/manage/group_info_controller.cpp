@@ -75,3 +75,11 @@ QCoro::Task<GroupActionOutcome> GroupInfoController::leave() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierFamily<GroupInfoController, qint64> groupInfoControllerProvider =
+    foundation::NotifierFamily<GroupInfoController, qint64>::autoDispose(
+        QStringLiteral("groupInfoControllerProvider"));
+
+}  // namespace halvoren

@@ -41,8 +41,6 @@ class GroupInfoController : public ChatInfoCore<GroupInfoState, GroupActionOutco
   QCoro::Task<GroupActionOutcome> mutate(ChangeAction action);
 };
 
-inline const auto groupInfoControllerProvider =
-    foundation::NotifierFamily<GroupInfoController, qint64>::autoDispose(
-        QStringLiteral("groupInfoControllerProvider"));
+extern const foundation::NotifierFamily<GroupInfoController, qint64> groupInfoControllerProvider;
 
 }  // namespace halvoren

@@ -10,3 +10,11 @@ QCoro::Task<ChatInvitePreview> loadInvitePreview(foundation::Ref ref, QString to
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::FutureFamily<ChatInvitePreview, QString> invitePreviewProvider =
+    foundation::FutureFamily<ChatInvitePreview, QString>::autoDispose(QStringLiteral("invitePreviewProvider"),
+                                                                      loadInvitePreview);
+
+}  // namespace halvoren

@@ -21,7 +21,6 @@ namespace halvoren {
 
 QCoro::Task<ChatInvitePreview> loadInvitePreview(foundation::Ref ref, QString token);
 
-inline const auto invitePreviewProvider = foundation::FutureFamily<ChatInvitePreview, QString>::autoDispose(
-    QStringLiteral("invitePreviewProvider"), loadInvitePreview);
+extern const foundation::FutureFamily<ChatInvitePreview, QString> invitePreviewProvider;
 
 }  // namespace halvoren

@@ -135,3 +135,12 @@ QCoro::Task<bool> ParticipantCapabilitiesController::persist(std::optional<QSet<
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierFamily<ParticipantCapabilitiesController, ParticipantKey>
+    participantCapabilitiesControllerProvider =
+        foundation::NotifierFamily<ParticipantCapabilitiesController, ParticipantKey>::autoDispose(
+            QStringLiteral("participantCapabilitiesControllerProvider"));
+
+}  // namespace halvoren

@@ -77,8 +77,7 @@ class ParticipantCapabilitiesController : public foundation::StateNotifier<Parti
   foundation::Timer bootTimer_;
 };
 
-inline const auto participantCapabilitiesControllerProvider =
-    foundation::NotifierFamily<ParticipantCapabilitiesController, ParticipantKey>::autoDispose(
-        QStringLiteral("participantCapabilitiesControllerProvider"));
+extern const foundation::NotifierFamily<ParticipantCapabilitiesController, ParticipantKey>
+    participantCapabilitiesControllerProvider;
 
 }  // namespace halvoren

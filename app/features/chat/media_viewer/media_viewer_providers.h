@@ -11,9 +11,6 @@
 
 namespace halvoren {
 
-inline const auto videoPlayerFactoryProvider =
-    foundation::Provider<foundation::VideoPlayerFactory>::keepAlive(
-        QStringLiteral("videoPlayerFactoryProvider"),
-        [](foundation::Ref&) { return foundation::VideoPlayerFactory(); });
+extern const foundation::Provider<foundation::VideoPlayerFactory> videoPlayerFactoryProvider;
 
 }  // namespace halvoren

@@ -47,11 +47,6 @@ class RepositoryPeopleSource final : public MessagePeopleSource {
   std::shared_ptr<ChatRepository> repo_;
 };
 
-inline const auto messagePeopleSourceProvider =
-    foundation::Provider<std::shared_ptr<MessagePeopleSource>>::autoDispose(
-        QStringLiteral("messagePeopleSourceProvider"),
-        [](foundation::Ref& ref) -> std::shared_ptr<MessagePeopleSource> {
-          return std::make_shared<RepositoryPeopleSource>(ref.watch(chatRepositoryProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<MessagePeopleSource>> messagePeopleSourceProvider;
 
 }  // namespace halvoren

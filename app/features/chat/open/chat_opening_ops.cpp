@@ -49,3 +49,11 @@ ChatOpeningOps repositoryChatOpeningOps(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<ChatOpeningOps> chatOpeningOpsProvider =
+    foundation::Provider<ChatOpeningOps>::autoDispose(QStringLiteral("chatOpeningOpsProvider"),
+                                                      &repositoryChatOpeningOps);
+
+}  // namespace halvoren

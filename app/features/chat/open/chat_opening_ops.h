@@ -30,7 +30,6 @@ struct ChatOpeningOps {
 
 ChatOpeningOps repositoryChatOpeningOps(foundation::Ref& ref);
 
-inline const auto chatOpeningOpsProvider = foundation::Provider<ChatOpeningOps>::autoDispose(
-    QStringLiteral("chatOpeningOpsProvider"), &repositoryChatOpeningOps);
+extern const foundation::Provider<ChatOpeningOps> chatOpeningOpsProvider;
 
 }  // namespace halvoren

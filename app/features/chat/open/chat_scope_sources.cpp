@@ -22,3 +22,17 @@ bool watchChatsScoped(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<bool> chatsScopeFilterAvailableProvider = foundation::Provider<bool>::autoDispose(
+    QStringLiteral("chatsScopeFilterAvailableProvider"), [](foundation::Ref&) { return false; });
+
+const foundation::Provider<ListScope> chatsScopeProvider =
+    foundation::Provider<ListScope>::autoDispose(QStringLiteral("chatsScopeProvider"), &watchChatsScope);
+
+const foundation::Provider<ChatsScopeChoice> chatsScopeChoiceProvider =
+    foundation::Provider<ChatsScopeChoice>::autoDispose(QStringLiteral("chatsScopeChoiceProvider"),
+                                                        &storedChatsScopeChoice);
+
+}  // namespace halvoren

@@ -18,17 +18,14 @@
 
 namespace halvoren {
 
-inline const auto chatsScopeFilterAvailableProvider = foundation::Provider<bool>::autoDispose(
-    QStringLiteral("chatsScopeFilterAvailableProvider"), [](foundation::Ref&) { return false; });
+extern const foundation::Provider<bool> chatsScopeFilterAvailableProvider;
 
 ListScope watchChatsScope(foundation::Ref& ref);
-inline const auto chatsScopeProvider =
-    foundation::Provider<ListScope>::autoDispose(QStringLiteral("chatsScopeProvider"), &watchChatsScope);
+extern const foundation::Provider<ListScope> chatsScopeProvider;
 
 using ChatsScopeChoice = std::function<QCoro::Task<>(ListScope)>;
 ChatsScopeChoice storedChatsScopeChoice(foundation::Ref& ref);
-inline const auto chatsScopeChoiceProvider = foundation::Provider<ChatsScopeChoice>::autoDispose(
-    QStringLiteral("chatsScopeChoiceProvider"), &storedChatsScopeChoice);
+extern const foundation::Provider<ChatsScopeChoice> chatsScopeChoiceProvider;
 
 // The filter is offered and set to the active workspace.
 bool watchChatsScoped(foundation::Ref& ref);

@@ -22,7 +22,6 @@ using ChatScreenBuilder =
     std::function<QWidget*(foundation::ProviderContainer& container, const ChatArgs& args,
                            std::function<void()> onBack, QWidget* parent)>;
 
-inline const auto chatScreenBuilderProvider = foundation::Provider<ChatScreenBuilder>::keepAlive(
-    QStringLiteral("chatScreenBuilderProvider"), [](foundation::Ref&) { return ChatScreenBuilder(); });
+extern const foundation::Provider<ChatScreenBuilder> chatScreenBuilderProvider;
 
 }  // namespace halvoren

@@ -69,3 +69,11 @@ void BubbleUploadProgress::recompute() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierFamily<BubbleUploadProgress, QString> bubbleUploadProgressProvider =
+    foundation::NotifierFamily<BubbleUploadProgress, QString>::autoDispose(
+        QStringLiteral("bubbleUploadProgressProvider"));
+
+}  // namespace halvoren

@@ -49,8 +49,6 @@ class BubbleUploadProgress : public foundation::StateNotifier<std::optional<doub
   std::vector<foundation::Subscription> subscriptions_;
 };
 
-inline const auto bubbleUploadProgressProvider =
-    foundation::NotifierFamily<BubbleUploadProgress, QString>::autoDispose(
-        QStringLiteral("bubbleUploadProgressProvider"));
+extern const foundation::NotifierFamily<BubbleUploadProgress, QString> bubbleUploadProgressProvider;
 
 }  // namespace halvoren

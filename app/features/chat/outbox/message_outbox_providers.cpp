@@ -104,3 +104,26 @@ std::shared_ptr<MessageOutbox> buildMessageOutbox(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<SendUploadKeys>> sendUploadKeysProvider =
+    foundation::Provider<std::shared_ptr<SendUploadKeys>>::keepAlive(
+        QStringLiteral("sendUploadKeysProvider"),
+        [](foundation::Ref&) { return std::make_shared<SendUploadKeys>(); });
+
+const foundation::Provider<std::shared_ptr<CompressingSend>> compressingSendProvider =
+    foundation::Provider<std::shared_ptr<CompressingSend>>::keepAlive(
+        QStringLiteral("compressingSendProvider"),
+        [](foundation::Ref&) { return std::make_shared<CompressingSend>(); });
+
+const foundation::Provider<std::shared_ptr<VideoCompression>> videoCompressionProvider =
+    foundation::Provider<std::shared_ptr<VideoCompression>>::keepAlive(
+        QStringLiteral("videoCompressionProvider"),
+        [](foundation::Ref&) { return std::make_shared<VideoCompression>(); });
+
+const foundation::Provider<std::shared_ptr<MessageOutbox>> messageOutboxProvider =
+    foundation::Provider<std::shared_ptr<MessageOutbox>>::keepAlive(QStringLiteral("messageOutboxProvider"),
+                                                                    buildMessageOutbox);
+
+}  // namespace halvoren

@@ -22,22 +22,14 @@
 
 namespace halvoren {
 
-inline const auto sendUploadKeysProvider = foundation::Provider<std::shared_ptr<SendUploadKeys>>::keepAlive(
-    QStringLiteral("sendUploadKeysProvider"),
-    [](foundation::Ref&) { return std::make_shared<SendUploadKeys>(); });
+extern const foundation::Provider<std::shared_ptr<SendUploadKeys>> sendUploadKeysProvider;
 
-inline const auto compressingSendProvider = foundation::Provider<std::shared_ptr<CompressingSend>>::keepAlive(
-    QStringLiteral("compressingSendProvider"),
-    [](foundation::Ref&) { return std::make_shared<CompressingSend>(); });
+extern const foundation::Provider<std::shared_ptr<CompressingSend>> compressingSendProvider;
 
-inline const auto videoCompressionProvider =
-    foundation::Provider<std::shared_ptr<VideoCompression>>::keepAlive(
-        QStringLiteral("videoCompressionProvider"),
-        [](foundation::Ref&) { return std::make_shared<VideoCompression>(); });
+extern const foundation::Provider<std::shared_ptr<VideoCompression>> videoCompressionProvider;
 
 std::shared_ptr<MessageOutbox> buildMessageOutbox(foundation::Ref& ref);
 
-inline const auto messageOutboxProvider = foundation::Provider<std::shared_ptr<MessageOutbox>>::keepAlive(
-    QStringLiteral("messageOutboxProvider"), buildMessageOutbox);
+extern const foundation::Provider<std::shared_ptr<MessageOutbox>> messageOutboxProvider;
 
 }  // namespace halvoren

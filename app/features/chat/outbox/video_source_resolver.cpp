@@ -78,3 +78,11 @@ std::shared_ptr<VideoSourceResolver> buildVideoSourceResolver(foundation::Ref& r
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<VideoSourceResolver>> videoSourceResolverProvider =
+    foundation::Provider<std::shared_ptr<VideoSourceResolver>>::autoDispose(
+        QStringLiteral("videoSourceResolverProvider"), buildVideoSourceResolver);
+
+}  // namespace halvoren

@@ -55,8 +55,6 @@ class VideoSourceResolver {
 
 std::shared_ptr<VideoSourceResolver> buildVideoSourceResolver(foundation::Ref& ref);
 
-inline const auto videoSourceResolverProvider =
-    foundation::Provider<std::shared_ptr<VideoSourceResolver>>::autoDispose(
-        QStringLiteral("videoSourceResolverProvider"), buildVideoSourceResolver);
+extern const foundation::Provider<std::shared_ptr<VideoSourceResolver>> videoSourceResolverProvider;
 
 }  // namespace halvoren

@@ -24,3 +24,12 @@ void ChatWallpaperRenders::insert(const Key& key, QPixmap picture) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<ChatWallpaperRenders>> chatWallpaperRendersProvider =
+    foundation::Provider<std::shared_ptr<ChatWallpaperRenders>>::keepAlive(
+        QStringLiteral("chatWallpaperRendersProvider"),
+        [](foundation::Ref&) { return std::make_shared<ChatWallpaperRenders>(); });
+
+}  // namespace halvoren

@@ -44,9 +44,6 @@ class ChatWallpaperRenders {
   QList<std::pair<Key, QPixmap>> entries_;  // most recently used first
 };
 
-inline const auto chatWallpaperRendersProvider =
-    foundation::Provider<std::shared_ptr<ChatWallpaperRenders>>::keepAlive(
-        QStringLiteral("chatWallpaperRendersProvider"),
-        [](foundation::Ref&) { return std::make_shared<ChatWallpaperRenders>(); });
+extern const foundation::Provider<std::shared_ptr<ChatWallpaperRenders>> chatWallpaperRendersProvider;
 
 }  // namespace halvoren

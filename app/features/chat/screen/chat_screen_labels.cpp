@@ -13,3 +13,12 @@ std::shared_ptr<const ChatListLabels> ChatScreenLabels::of(const AppLocalization
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<ChatScreenLabels>> chatScreenLabelsProvider =
+    foundation::Provider<std::shared_ptr<ChatScreenLabels>>::keepAlive(
+        QStringLiteral("chatScreenLabelsProvider"),
+        [](foundation::Ref&) { return std::make_shared<ChatScreenLabels>(); });
+
+}  // namespace halvoren

@@ -33,9 +33,6 @@ class ChatScreenLabels {
   QList<Built> built_;
 };
 
-inline const auto chatScreenLabelsProvider =
-    foundation::Provider<std::shared_ptr<ChatScreenLabels>>::keepAlive(
-        QStringLiteral("chatScreenLabelsProvider"),
-        [](foundation::Ref&) { return std::make_shared<ChatScreenLabels>(); });
+extern const foundation::Provider<std::shared_ptr<ChatScreenLabels>> chatScreenLabelsProvider;
 
 }  // namespace halvoren

@@ -65,3 +65,36 @@ ChatsTabOps chatListTabOps(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<int> chatsTabArchivedCountProvider = foundation::Provider<int>::autoDispose(
+    QStringLiteral("chatsTabArchivedCountProvider"), &watchArchivedChatCount);
+
+const foundation::Provider<int> chatsTabIntroRequestsCountProvider = foundation::Provider<int>::autoDispose(
+    QStringLiteral("chatsTabIntroRequestsCountProvider"), [](foundation::Ref&) { return 0; });
+
+const foundation::Provider<std::optional<int>> chatsOtherWorkspacesUnreadProvider =
+    foundation::Provider<std::optional<int>>::autoDispose(
+        QStringLiteral("chatsOtherWorkspacesUnreadProvider"),
+        [](foundation::Ref&) { return std::optional<int>(); });
+
+const foundation::Provider<QSet<qint64>> chatsBlockedUserIdsProvider =
+    foundation::Provider<QSet<qint64>>::autoDispose(QStringLiteral("chatsBlockedUserIdsProvider"),
+                                                    [](foundation::Ref&) { return QSet<qint64>(); });
+
+const foundation::Provider<ChatsWorkspaceSwitcher> chatsWorkspaceSwitcherProvider =
+    foundation::Provider<ChatsWorkspaceSwitcher>::autoDispose(
+        QStringLiteral("chatsWorkspaceSwitcherProvider"),
+        [](foundation::Ref&) { return ChatsWorkspaceSwitcher([](QWidget*) {}); });
+
+const foundation::Family<foundation::Provider<foundation::AsyncValue<QList<ChatListItem>>>, QString>
+    chatsTabServerSearchProvider =
+        foundation::Family<foundation::Provider<foundation::AsyncValue<QList<ChatListItem>>>,
+                           QString>::autoDispose(QStringLiteral("chatsTabServerSearchProvider"),
+                                                 &watchChatsServerSearch);
+
+const foundation::Provider<ChatsTabOps> chatsTabOpsProvider =
+    foundation::Provider<ChatsTabOps>::autoDispose(QStringLiteral("chatsTabOpsProvider"), &chatListTabOps);
+
+}  // namespace halvoren

@@ -33,35 +33,26 @@ namespace halvoren {
 
 // The number of archived chats; 0 while the archive has not loaded.
 int watchArchivedChatCount(foundation::Ref& ref);
-inline const auto chatsTabArchivedCountProvider = foundation::Provider<int>::autoDispose(
-    QStringLiteral("chatsTabArchivedCountProvider"), &watchArchivedChatCount);
+extern const foundation::Provider<int> chatsTabArchivedCountProvider;
 
 // Incoming acquaintance requests; the contacts area supplies the count.
-inline const auto chatsTabIntroRequestsCountProvider = foundation::Provider<int>::autoDispose(
-    QStringLiteral("chatsTabIntroRequestsCountProvider"), [](foundation::Ref&) { return 0; });
+extern const foundation::Provider<int> chatsTabIntroRequestsCountProvider;
 
 // How many workspaces besides the active one have unread chats; none while unknown.
-inline const auto chatsOtherWorkspacesUnreadProvider = foundation::Provider<std::optional<int>>::autoDispose(
-    QStringLiteral("chatsOtherWorkspacesUnreadProvider"),
-    [](foundation::Ref&) { return std::optional<int>(); });
+extern const foundation::Provider<std::optional<int>> chatsOtherWorkspacesUnreadProvider;
 
 // The people whose personal chats are hidden; the blocking area supplies them.
-inline const auto chatsBlockedUserIdsProvider = foundation::Provider<QSet<qint64>>::autoDispose(
-    QStringLiteral("chatsBlockedUserIdsProvider"), [](foundation::Ref&) { return QSet<qint64>(); });
+extern const foundation::Provider<QSet<qint64>> chatsBlockedUserIdsProvider;
 
 // Opens the switcher of the user's workspaces over `context`; the workspace area supplies it.
 using ChatsWorkspaceSwitcher = std::function<void(QWidget* context)>;
-inline const auto chatsWorkspaceSwitcherProvider = foundation::Provider<ChatsWorkspaceSwitcher>::autoDispose(
-    QStringLiteral("chatsWorkspaceSwitcherProvider"),
-    [](foundation::Ref&) { return ChatsWorkspaceSwitcher([](QWidget*) {}); });
+extern const foundation::Provider<ChatsWorkspaceSwitcher> chatsWorkspaceSwitcherProvider;
 
 // The server's hits for a query (already debounced by the search itself).
 foundation::AsyncValue<QList<ChatListItem>> watchChatsServerSearch(foundation::Ref& ref,
                                                                    const QString& query);
-inline const auto chatsTabServerSearchProvider =
-    foundation::Family<foundation::Provider<foundation::AsyncValue<QList<ChatListItem>>>,
-                       QString>::autoDispose(QStringLiteral("chatsTabServerSearchProvider"),
-                                             &watchChatsServerSearch);
+extern const foundation::Family<foundation::Provider<foundation::AsyncValue<QList<ChatListItem>>>, QString>
+    chatsTabServerSearchProvider;
 
 struct ChatsTabOps {
   std::function<QCoro::Task<>()> refresh;
@@ -79,7 +70,6 @@ struct ChatsTabOps {
 };
 
 ChatsTabOps chatListTabOps(foundation::Ref& ref);
-inline const auto chatsTabOpsProvider =
-    foundation::Provider<ChatsTabOps>::autoDispose(QStringLiteral("chatsTabOpsProvider"), &chatListTabOps);
+extern const foundation::Provider<ChatsTabOps> chatsTabOpsProvider;
 
 }  // namespace halvoren

@@ -283,3 +283,11 @@ void VoicePlayerController::resetForLogout() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<VoicePlayerController> voicePlayerControllerProvider =
+    foundation::NotifierProvider<VoicePlayerController>::keepAlive(
+        QStringLiteral("voicePlayerControllerProvider"));
+
+}  // namespace halvoren

@@ -85,8 +85,6 @@ class VoicePlayerController : public foundation::StateNotifier<VoicePlayerState>
   quint64 generation_ = 0;
 };
 
-inline const auto voicePlayerControllerProvider =
-    foundation::NotifierProvider<VoicePlayerController>::keepAlive(
-        QStringLiteral("voicePlayerControllerProvider"));
+extern const foundation::NotifierProvider<VoicePlayerController> voicePlayerControllerProvider;
 
 }  // namespace halvoren

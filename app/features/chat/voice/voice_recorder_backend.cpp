@@ -71,3 +71,21 @@ void VoiceRecorderBackend::deleteRecording(const QString& path) const {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<QString> voiceRecordingDirectoryProvider =
+    foundation::Provider<QString>::keepAlive(QStringLiteral("voiceRecordingDirectoryProvider"),
+                                             [](foundation::Ref&) { return QDir::tempPath(); });
+
+const foundation::Provider<std::shared_ptr<VoiceRecorderBackend>> voiceRecorderBackendProvider =
+    foundation::Provider<std::shared_ptr<VoiceRecorderBackend>>::keepAlive(
+        QStringLiteral("voiceRecorderBackendProvider"), [](foundation::Ref& ref) {
+          auto backend = std::make_shared<VoiceRecorderBackend>(ref.read(audioRecorderPortProvider),
+                                                                ref.read(foundation::clockProvider),
+                                                                ref.read(voiceRecordingDirectoryProvider));
+          ref.onDispose([backend] { backend->dispose(); });
+          return backend;
+        });
+
+}  // namespace halvoren

@@ -53,17 +53,8 @@ class VoiceRecorderBackend {
 };
 
 // Where recordings are written: the system's temporary directory (tests put them elsewhere).
-inline const auto voiceRecordingDirectoryProvider = foundation::Provider<QString>::keepAlive(
-    QStringLiteral("voiceRecordingDirectoryProvider"), [](foundation::Ref&) { return QDir::tempPath(); });
+extern const foundation::Provider<QString> voiceRecordingDirectoryProvider;
 
-inline const auto voiceRecorderBackendProvider =
-    foundation::Provider<std::shared_ptr<VoiceRecorderBackend>>::keepAlive(
-        QStringLiteral("voiceRecorderBackendProvider"), [](foundation::Ref& ref) {
-          auto backend = std::make_shared<VoiceRecorderBackend>(ref.read(audioRecorderPortProvider),
-                                                                ref.read(foundation::clockProvider),
-                                                                ref.read(voiceRecordingDirectoryProvider));
-          ref.onDispose([backend] { backend->dispose(); });
-          return backend;
-        });
+extern const foundation::Provider<std::shared_ptr<VoiceRecorderBackend>> voiceRecorderBackendProvider;
 
 }  // namespace halvoren

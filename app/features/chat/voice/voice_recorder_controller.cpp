@@ -217,3 +217,11 @@ void VoiceRecorderController::onDispose() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<VoiceRecorderController> voiceRecorderControllerProvider =
+    foundation::NotifierProvider<VoiceRecorderController>::autoDispose(
+        QStringLiteral("voiceRecorderControllerProvider"));
+
+}  // namespace halvoren

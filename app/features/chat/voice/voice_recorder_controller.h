@@ -89,8 +89,6 @@ class VoiceRecorderController : public foundation::StateNotifier<VoiceRecorderSt
   std::optional<foundation::SharedFuture<>> previousEnd_;
 };
 
-inline const auto voiceRecorderControllerProvider =
-    foundation::NotifierProvider<VoiceRecorderController>::autoDispose(
-        QStringLiteral("voiceRecorderControllerProvider"));
+extern const foundation::NotifierProvider<VoiceRecorderController> voiceRecorderControllerProvider;
 
 }  // namespace halvoren

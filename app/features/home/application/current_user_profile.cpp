@@ -39,3 +39,11 @@ QCoro::Task<api::UserProfileResponse> currentUserProfile(foundation::Ref ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::FutureProvider<api::UserProfileResponse> currentUserProfileProvider =
+    foundation::FutureProvider<api::UserProfileResponse>::keepAlive(
+        QStringLiteral("currentUserProfileProvider"), currentUserProfile);
+
+}  // namespace halvoren

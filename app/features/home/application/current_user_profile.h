@@ -19,8 +19,6 @@ namespace halvoren {
 
 QCoro::Task<api::UserProfileResponse> currentUserProfile(foundation::Ref ref);
 
-inline const auto currentUserProfileProvider =
-    foundation::FutureProvider<api::UserProfileResponse>::keepAlive(
-        QStringLiteral("currentUserProfileProvider"), currentUserProfile);
+extern const foundation::FutureProvider<api::UserProfileResponse> currentUserProfileProvider;
 
 }  // namespace halvoren

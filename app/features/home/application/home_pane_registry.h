@@ -93,9 +93,6 @@ class HomePaneRegistry {
   QHash<HomePaneKey, HomePaneFactory> factories_;
 };
 
-inline const auto homePaneRegistryProvider =
-    foundation::Provider<std::shared_ptr<const HomePaneRegistry>>::keepAlive(
-        QStringLiteral("homePaneRegistryProvider"),
-        [](foundation::Ref&) { return std::make_shared<const HomePaneRegistry>(); });
+extern const foundation::Provider<std::shared_ptr<const HomePaneRegistry>> homePaneRegistryProvider;
 
 }  // namespace halvoren

@@ -110,3 +110,11 @@ bool HomeShellController::noteModuleDisabled(const std::exception_ptr& error) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<HomeShellController> homeShellControllerProvider =
+    foundation::NotifierProvider<HomeShellController>::keepAlive(
+        QStringLiteral("homeShellControllerProvider"), buildHomeShellController);
+
+}  // namespace halvoren

@@ -85,7 +85,6 @@ class HomeShellController : public foundation::StateNotifier<HomeShellState> {
 
 std::shared_ptr<HomeShellController> buildHomeShellController(foundation::Ref& ref);
 
-inline const auto homeShellControllerProvider = foundation::NotifierProvider<HomeShellController>::keepAlive(
-    QStringLiteral("homeShellControllerProvider"), buildHomeShellController);
+extern const foundation::NotifierProvider<HomeShellController> homeShellControllerProvider;
 
 }  // namespace halvoren

@@ -18,32 +18,21 @@
 namespace halvoren {
 
 // The loaded chat list holds at least one chat that is not the user's saved-messages chat.
-inline const auto homeChatListHasPeerChatsProvider = foundation::Provider<bool>::keepAlive(
-    QStringLiteral("homeChatListHasPeerChatsProvider"), [](foundation::Ref&) { return false; });
+extern const foundation::Provider<bool> homeChatListHasPeerChatsProvider;
 
 // The unread total of the chats (the rail's Chats badge).
-inline const auto homeChatsBadgeProvider = foundation::Provider<qint64>::keepAlive(
-    QStringLiteral("homeChatsBadgeProvider"), [](foundation::Ref&) { return qint64(0); });
+extern const foundation::Provider<qint64> homeChatsBadgeProvider;
 
 // The error that the chat list's latest value carries (its error, or the error kept while loading or beside
 // data); null for none. A chat-area error whose cause is a module switch-off should be given as that cause.
-inline const auto homeChatListErrorProvider =
-    foundation::Provider<std::exception_ptr>::keepAlive(QStringLiteral("homeChatListErrorProvider"),
-                                                        [](foundation::Ref&) { return std::exception_ptr(); })
-        .alwaysNotify();
+extern const foundation::Provider<std::exception_ptr> homeChatListErrorProvider;
 
 // The same for the contacts list.
-inline const auto homeContactsListErrorProvider =
-    foundation::Provider<std::exception_ptr>::keepAlive(QStringLiteral("homeContactsListErrorProvider"),
-                                                        [](foundation::Ref&) { return std::exception_ptr(); })
-        .alwaysNotify();
+extern const foundation::Provider<std::exception_ptr> homeContactsListErrorProvider;
 
 // Live numbers of the module items: small groups and ministries in the user's lists, tasks needing attention.
-inline const auto homeGroupsBadgeCountProvider = foundation::Provider<int>::keepAlive(
-    QStringLiteral("homeGroupsBadgeCountProvider"), [](foundation::Ref&) { return 0; });
-inline const auto homeMinistriesBadgeCountProvider = foundation::Provider<int>::keepAlive(
-    QStringLiteral("homeMinistriesBadgeCountProvider"), [](foundation::Ref&) { return 0; });
-inline const auto homeTasksAttentionCountProvider = foundation::Provider<int>::keepAlive(
-    QStringLiteral("homeTasksAttentionCountProvider"), [](foundation::Ref&) { return 0; });
+extern const foundation::Provider<int> homeGroupsBadgeCountProvider;
+extern const foundation::Provider<int> homeMinistriesBadgeCountProvider;
+extern const foundation::Provider<int> homeTasksAttentionCountProvider;
 
 }  // namespace halvoren

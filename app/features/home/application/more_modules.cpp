@@ -76,3 +76,17 @@ QList<MoreModuleEntry> watchMoreModulesGrid(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<QList<HomeModule>> visibleMoreModulesProvider =
+    foundation::Provider<QList<HomeModule>>::autoDispose(
+        QStringLiteral("visibleMoreModulesProvider"),
+        [](foundation::Ref& ref) { return watchVisibleMoreModules(ref); });
+
+const foundation::Provider<QList<MoreModuleEntry>> moreModulesGridProvider =
+    foundation::Provider<QList<MoreModuleEntry>>::autoDispose(
+        QStringLiteral("moreModulesGridProvider"),
+        [](foundation::Ref& ref) { return watchMoreModulesGrid(ref); });
+
+}  // namespace halvoren

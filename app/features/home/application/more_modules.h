@@ -38,12 +38,8 @@ MoreModuleEntry resolveModuleEntry(const HomeModule& module, ModuleStage stage, 
 QList<HomeModule> watchVisibleMoreModules(foundation::Ref& ref);
 QList<MoreModuleEntry> watchMoreModulesGrid(foundation::Ref& ref);
 
-inline const auto visibleMoreModulesProvider = foundation::Provider<QList<HomeModule>>::autoDispose(
-    QStringLiteral("visibleMoreModulesProvider"),
-    [](foundation::Ref& ref) { return watchVisibleMoreModules(ref); });
+extern const foundation::Provider<QList<HomeModule>> visibleMoreModulesProvider;
 
-inline const auto moreModulesGridProvider = foundation::Provider<QList<MoreModuleEntry>>::autoDispose(
-    QStringLiteral("moreModulesGridProvider"),
-    [](foundation::Ref& ref) { return watchMoreModulesGrid(ref); });
+extern const foundation::Provider<QList<MoreModuleEntry>> moreModulesGridProvider;
 
 }  // namespace halvoren

@@ -79,3 +79,17 @@ QCoro::Task<> UserProfileChangedRealtime::applySteps(UserProfileChangedEvent eve
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<CachedChatPeerPatch> cachedChatPeerPatchProvider =
+    foundation::Provider<CachedChatPeerPatch>::keepAlive(
+        QStringLiteral("cachedChatPeerPatchProvider"),
+        [](foundation::Ref&) { return CachedChatPeerPatch(); });
+
+const foundation::Provider<std::shared_ptr<UserProfileChangedRealtime>> userProfileChangedRealtimeProvider =
+    foundation::Provider<std::shared_ptr<UserProfileChangedRealtime>>::keepAlive(
+        QStringLiteral("userProfileChangedRealtimeProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<UserProfileChangedRealtime>(ref); });
+
+}  // namespace halvoren

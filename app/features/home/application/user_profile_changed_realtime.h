@@ -27,8 +27,7 @@ namespace halvoren {
 // Rewrites the cached chat rows whose participants include the event's user (see the header comment).
 using CachedChatPeerPatch = std::function<QCoro::Task<>(UserProfileChangedEvent event)>;
 
-inline const auto cachedChatPeerPatchProvider = foundation::Provider<CachedChatPeerPatch>::keepAlive(
-    QStringLiteral("cachedChatPeerPatchProvider"), [](foundation::Ref&) { return CachedChatPeerPatch(); });
+extern const foundation::Provider<CachedChatPeerPatch> cachedChatPeerPatchProvider;
 
 class UserProfileChangedRealtime {
  public:
@@ -49,9 +48,7 @@ class UserProfileChangedRealtime {
   foundation::Lifetime lifetime_;
 };
 
-inline const auto userProfileChangedRealtimeProvider =
-    foundation::Provider<std::shared_ptr<UserProfileChangedRealtime>>::keepAlive(
-        QStringLiteral("userProfileChangedRealtimeProvider"),
-        [](foundation::Ref& ref) { return std::make_shared<UserProfileChangedRealtime>(ref); });
+extern const foundation::Provider<std::shared_ptr<UserProfileChangedRealtime>>
+    userProfileChangedRealtimeProvider;
 
 }  // namespace halvoren

@@ -59,3 +59,54 @@ ModuleFacts watchModuleFacts(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<ModuleFacts> moduleFactsProvider = foundation::Provider<ModuleFacts>::autoDispose(
+    QStringLiteral("moduleFactsProvider"), [](foundation::Ref& ref) { return watchModuleFacts(ref); });
+
+const foundation::ProviderFamily<bool, QString> isWireModuleAvailableProvider =
+    foundation::ProviderFamily<bool, QString>::autoDispose(
+        QStringLiteral("isWireModuleAvailableProvider"), [](foundation::Ref& ref, const QString& code) {
+          return isWireModuleAvailable(ref.watch(moduleFactsProvider), code);
+        });
+
+const foundation::ProviderFamily<bool, ModuleId> isModuleAvailableProvider =
+    foundation::ProviderFamily<bool, ModuleId>::autoDispose(
+        QStringLiteral("isModuleAvailableProvider"), [](foundation::Ref& ref, const ModuleId& id) {
+          return isModuleAvailable(ref.watch(moduleFactsProvider), id);
+        });
+
+const foundation::ProviderFamily<bool, QString> isWireModulePresentProvider =
+    foundation::ProviderFamily<bool, QString>::autoDispose(
+        QStringLiteral("isWireModulePresentProvider"), [](foundation::Ref& ref, const QString& code) {
+          return isWireModulePresent(ref.watch(moduleFactsProvider), code);
+        });
+
+const foundation::ProviderFamily<ModuleStage, QString> wireModuleStageProvider =
+    foundation::ProviderFamily<ModuleStage, QString>::autoDispose(
+        QStringLiteral("wireModuleStageProvider"), [](foundation::Ref& ref, const QString& code) {
+          return wireModuleStage(ref.watch(moduleFactsProvider), code);
+        });
+
+const foundation::ProviderFamily<ModuleStage, ModuleId> moduleStageProvider =
+    foundation::ProviderFamily<ModuleStage, ModuleId>::autoDispose(
+        QStringLiteral("moduleStageProvider"), [](foundation::Ref& ref, const ModuleId& id) {
+          return moduleStage(ref.watch(moduleFactsProvider), id);
+        });
+
+const foundation::ProviderFamily<bool, ModuleId> isModuleVisibleInGridProvider =
+    foundation::ProviderFamily<bool, ModuleId>::autoDispose(
+        QStringLiteral("isModuleVisibleInGridProvider"), [](foundation::Ref& ref, const ModuleId& id) {
+          return isModuleVisibleInGrid(ref.watch(moduleFactsProvider), id);
+        });
+
+const foundation::Provider<bool> contactsTabAvailableProvider = foundation::Provider<bool>::autoDispose(
+    QStringLiteral("contactsTabAvailableProvider"),
+    [](foundation::Ref& ref) { return ref.watch(isWireModuleAvailableProvider(kContactsModuleCode)); });
+
+const foundation::Provider<bool> chatsTabAvailableProvider = foundation::Provider<bool>::autoDispose(
+    QStringLiteral("chatsTabAvailableProvider"),
+    [](foundation::Ref& ref) { return ref.watch(isWireModuleAvailableProvider(kChatsModuleCode)); });
+
+}  // namespace halvoren

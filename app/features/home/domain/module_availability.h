@@ -39,37 +39,15 @@ bool isModuleVisibleInGrid(const ModuleFacts& facts, ModuleId id);
 // The facts as they stand in the container; watches the membership and the guest flag.
 ModuleFacts watchModuleFacts(foundation::Ref& ref);
 
-inline const auto moduleFactsProvider = foundation::Provider<ModuleFacts>::autoDispose(
-    QStringLiteral("moduleFactsProvider"), [](foundation::Ref& ref) { return watchModuleFacts(ref); });
+extern const foundation::Provider<ModuleFacts> moduleFactsProvider;
 
-inline const auto isWireModuleAvailableProvider = foundation::ProviderFamily<bool, QString>::autoDispose(
-    QStringLiteral("isWireModuleAvailableProvider"), [](foundation::Ref& ref, const QString& code) {
-      return isWireModuleAvailable(ref.watch(moduleFactsProvider), code);
-    });
-inline const auto isModuleAvailableProvider = foundation::ProviderFamily<bool, ModuleId>::autoDispose(
-    QStringLiteral("isModuleAvailableProvider"), [](foundation::Ref& ref, const ModuleId& id) {
-      return isModuleAvailable(ref.watch(moduleFactsProvider), id);
-    });
-inline const auto isWireModulePresentProvider = foundation::ProviderFamily<bool, QString>::autoDispose(
-    QStringLiteral("isWireModulePresentProvider"), [](foundation::Ref& ref, const QString& code) {
-      return isWireModulePresent(ref.watch(moduleFactsProvider), code);
-    });
-inline const auto wireModuleStageProvider = foundation::ProviderFamily<ModuleStage, QString>::autoDispose(
-    QStringLiteral("wireModuleStageProvider"), [](foundation::Ref& ref, const QString& code) {
-      return wireModuleStage(ref.watch(moduleFactsProvider), code);
-    });
-inline const auto moduleStageProvider = foundation::ProviderFamily<ModuleStage, ModuleId>::autoDispose(
-    QStringLiteral("moduleStageProvider"),
-    [](foundation::Ref& ref, const ModuleId& id) { return moduleStage(ref.watch(moduleFactsProvider), id); });
-inline const auto isModuleVisibleInGridProvider = foundation::ProviderFamily<bool, ModuleId>::autoDispose(
-    QStringLiteral("isModuleVisibleInGridProvider"), [](foundation::Ref& ref, const ModuleId& id) {
-      return isModuleVisibleInGrid(ref.watch(moduleFactsProvider), id);
-    });
-inline const auto contactsTabAvailableProvider = foundation::Provider<bool>::autoDispose(
-    QStringLiteral("contactsTabAvailableProvider"),
-    [](foundation::Ref& ref) { return ref.watch(isWireModuleAvailableProvider(kContactsModuleCode)); });
-inline const auto chatsTabAvailableProvider = foundation::Provider<bool>::autoDispose(
-    QStringLiteral("chatsTabAvailableProvider"),
-    [](foundation::Ref& ref) { return ref.watch(isWireModuleAvailableProvider(kChatsModuleCode)); });
+extern const foundation::ProviderFamily<bool, QString> isWireModuleAvailableProvider;
+extern const foundation::ProviderFamily<bool, ModuleId> isModuleAvailableProvider;
+extern const foundation::ProviderFamily<bool, QString> isWireModulePresentProvider;
+extern const foundation::ProviderFamily<ModuleStage, QString> wireModuleStageProvider;
+extern const foundation::ProviderFamily<ModuleStage, ModuleId> moduleStageProvider;
+extern const foundation::ProviderFamily<bool, ModuleId> isModuleVisibleInGridProvider;
+extern const foundation::Provider<bool> contactsTabAvailableProvider;
+extern const foundation::Provider<bool> chatsTabAvailableProvider;
 
 }  // namespace halvoren

@@ -50,3 +50,23 @@ std::optional<MyWorkspaceMembership> currentMembership(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::FutureProvider<MyWorkspaceMembership> myWorkspaceMembershipProvider =
+    foundation::FutureProvider<MyWorkspaceMembership>::autoDispose(
+        QStringLiteral("myWorkspaceMembershipProvider"), membershipNotWired);
+
+const foundation::Provider<bool> isGuestInActiveWorkspaceProvider = foundation::Provider<bool>::autoDispose(
+    QStringLiteral("isGuestInActiveWorkspaceProvider"), [](foundation::Ref& ref) {
+      const auto membership = currentMembership(ref);
+      return membership && membership->isGuest();
+    });
+
+const foundation::Provider<bool> canViewMembershipModuleProvider = foundation::Provider<bool>::autoDispose(
+    QStringLiteral("canViewMembershipModuleProvider"), [](foundation::Ref& ref) {
+      const auto membership = currentMembership(ref);
+      return membership && membership->permissions.contains(kMemberReadPermission);
+    });
+
+}  // namespace halvoren

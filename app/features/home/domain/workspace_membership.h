@@ -54,25 +54,15 @@ class WorkspaceMembershipUnavailable : public Error {
 
 QCoro::Task<MyWorkspaceMembership> membershipNotWired(foundation::Ref ref);
 
-inline const auto myWorkspaceMembershipProvider =
-    foundation::FutureProvider<MyWorkspaceMembership>::autoDispose(
-        QStringLiteral("myWorkspaceMembershipProvider"), membershipNotWired);
+extern const foundation::FutureProvider<MyWorkspaceMembership> myWorkspaceMembershipProvider;
 
 // The membership's value while it has one (also while it reloads); none while loading from nothing or failed.
 std::optional<MyWorkspaceMembership> currentMembership(foundation::Ref& ref);
 
 // The user's status in the active workspace is "GUEST" or "EXTERNAL_GUEST"; false while not loaded.
-inline const auto isGuestInActiveWorkspaceProvider = foundation::Provider<bool>::autoDispose(
-    QStringLiteral("isGuestInActiveWorkspaceProvider"), [](foundation::Ref& ref) {
-      const auto membership = currentMembership(ref);
-      return membership && membership->isGuest();
-    });
+extern const foundation::Provider<bool> isGuestInActiveWorkspaceProvider;
 
 // The user may view the membership module; false while not loaded.
-inline const auto canViewMembershipModuleProvider = foundation::Provider<bool>::autoDispose(
-    QStringLiteral("canViewMembershipModuleProvider"), [](foundation::Ref& ref) {
-      const auto membership = currentMembership(ref);
-      return membership && membership->permissions.contains(kMemberReadPermission);
-    });
+extern const foundation::Provider<bool> canViewMembershipModuleProvider;
 
 }  // namespace halvoren

@@ -107,3 +107,12 @@ void HomeShellNavRail::render() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<const HomeWorkspaceLook>> homeWorkspaceLookProvider =
+    foundation::Provider<std::shared_ptr<const HomeWorkspaceLook>>::keepAlive(
+        QStringLiteral("homeWorkspaceLookProvider"),
+        [](foundation::Ref&) { return std::shared_ptr<const HomeWorkspaceLook>(); });
+
+}  // namespace halvoren

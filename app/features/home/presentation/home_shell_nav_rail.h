@@ -31,10 +31,7 @@ struct HomeWorkspaceLook {
   HomeNavRailIconPainter logoPainter;
 };
 
-inline const auto homeWorkspaceLookProvider =
-    foundation::Provider<std::shared_ptr<const HomeWorkspaceLook>>::keepAlive(
-        QStringLiteral("homeWorkspaceLookProvider"),
-        [](foundation::Ref&) { return std::shared_ptr<const HomeWorkspaceLook>(); });
+extern const foundation::Provider<std::shared_ptr<const HomeWorkspaceLook>> homeWorkspaceLookProvider;
 
 struct HomeShellNavRailInputs {
   int displayedSlot = 2;

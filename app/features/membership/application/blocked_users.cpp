@@ -48,3 +48,16 @@ QCoro::Task<> BlockedUsersController::reload() {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::NotifierProvider<BlockedUsersController> blockedUsersControllerProvider =
+    foundation::NotifierProvider<BlockedUsersController>::autoDispose(
+        QStringLiteral("blockedUsersControllerProvider"));
+
+const foundation::Provider<QSet<qint64>> blockedUserIdsProvider =
+    foundation::Provider<QSet<qint64>>::autoDispose(
+        QStringLiteral("blockedUserIdsProvider"),
+        [](foundation::Ref& ref) { return ref.watch(blockedUsersControllerProvider); });
+
+}  // namespace halvoren

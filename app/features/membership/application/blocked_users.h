@@ -35,12 +35,8 @@ class BlockedUsersController : public foundation::StateNotifier<QSet<qint64>> {
   std::shared_ptr<api::UserBlockApi> api_;
 };
 
-inline const auto blockedUsersControllerProvider =
-    foundation::NotifierProvider<BlockedUsersController>::autoDispose(
-        QStringLiteral("blockedUsersControllerProvider"));
+extern const foundation::NotifierProvider<BlockedUsersController> blockedUsersControllerProvider;
 
-inline const auto blockedUserIdsProvider = foundation::Provider<QSet<qint64>>::autoDispose(
-    QStringLiteral("blockedUserIdsProvider"),
-    [](foundation::Ref& ref) { return ref.watch(blockedUsersControllerProvider); });
+extern const foundation::Provider<QSet<qint64>> blockedUserIdsProvider;
 
 }  // namespace halvoren

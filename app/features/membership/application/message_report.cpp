@@ -19,3 +19,11 @@ std::shared_ptr<MessageReportController> makeMessageReportController(foundation:
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<MessageReportController>> messageReportControllerProvider =
+    foundation::Provider<std::shared_ptr<MessageReportController>>::autoDispose(
+        QStringLiteral("messageReportControllerProvider"), makeMessageReportController);
+
+}  // namespace halvoren

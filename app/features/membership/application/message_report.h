@@ -31,8 +31,6 @@ class MessageReportController {
 
 std::shared_ptr<MessageReportController> makeMessageReportController(foundation::Ref& ref);
 
-inline const auto messageReportControllerProvider =
-    foundation::Provider<std::shared_ptr<MessageReportController>>::autoDispose(
-        QStringLiteral("messageReportControllerProvider"), makeMessageReportController);
+extern const foundation::Provider<std::shared_ptr<MessageReportController>> messageReportControllerProvider;
 
 }  // namespace halvoren

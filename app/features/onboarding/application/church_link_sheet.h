@@ -28,7 +28,6 @@ namespace halvoren {
 // Completes with the location the sheet chose, or nothing when dismissed. `context` is the screen opening it.
 using ChurchLinkSheetOpener = std::function<QCoro::Task<std::optional<QString>>(QWidget* context)>;
 
-inline const auto churchLinkSheetProvider = foundation::Provider<ChurchLinkSheetOpener>::keepAlive(
-    QStringLiteral("churchLinkSheetProvider"), [](foundation::Ref&) { return ChurchLinkSheetOpener{}; });
+extern const foundation::Provider<ChurchLinkSheetOpener> churchLinkSheetProvider;
 
 }  // namespace halvoren

@@ -22,11 +22,7 @@ struct CreateSpaceLinks {
   bool operator==(const CreateSpaceLinks&) const = default;
 };
 
-inline const auto createSpaceLinksProvider = foundation::Provider<CreateSpaceLinks>::keepAlive(
-    QStringLiteral("createSpaceLinksProvider"), [](foundation::Ref&) {
-      return CreateSpaceLinks{halvorenWebOrigin(), QUrl(QStringLiteral("https://admin.") + halvorenWebHost() +
-                                                        QStringLiteral("/signup?wizard=1"))};
-    });
+extern const foundation::Provider<CreateSpaceLinks> createSpaceLinksProvider;
 
 // The label a link row shows for `url`: the address without its "https://" scheme.
 inline QString linkLabel(const QUrl& url) {

@@ -20,8 +20,6 @@ namespace halvoren {
 
 using OnboardingLogout = std::function<QCoro::Task<>()>;
 
-inline const auto onboardingLogoutProvider = foundation::Provider<OnboardingLogout>::keepAlive(
-    QStringLiteral("onboardingLogoutProvider"),
-    [](foundation::Ref& ref) -> OnboardingLogout { return ref.watch(sessionResetProvider); });
+extern const foundation::Provider<OnboardingLogout> onboardingLogoutProvider;
 
 }  // namespace halvoren

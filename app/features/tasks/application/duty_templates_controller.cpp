@@ -108,3 +108,12 @@ QCoro::Task<> DutyTemplatesController::remove(qint64 templateId) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<DutyTemplatesController>> dutyTemplatesControllerProvider =
+    foundation::Provider<std::shared_ptr<DutyTemplatesController>>::autoDispose(
+        QStringLiteral("dutyTemplatesControllerProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<DutyTemplatesController>(ref.container()); });
+
+}  // namespace halvoren

@@ -67,9 +67,6 @@ class DutyTemplatesController {
   foundation::ProviderContainer* container_;
 };
 
-inline const auto dutyTemplatesControllerProvider =
-    foundation::Provider<std::shared_ptr<DutyTemplatesController>>::autoDispose(
-        QStringLiteral("dutyTemplatesControllerProvider"),
-        [](foundation::Ref& ref) { return std::make_shared<DutyTemplatesController>(ref.container()); });
+extern const foundation::Provider<std::shared_ptr<DutyTemplatesController>> dutyTemplatesControllerProvider;
 
 }  // namespace halvoren

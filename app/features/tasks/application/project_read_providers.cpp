@@ -61,3 +61,23 @@ foundation::Stream<QList<ProjectTreeNode>> watchProjectsTree(foundation::Ref& re
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::StreamFamily<KanbanBoard, qint64> projectBoardProvider =
+    foundation::StreamFamily<KanbanBoard, qint64>::autoDispose(QStringLiteral("projectBoardProvider"),
+                                                               watchProjectBoard);
+
+const foundation::StreamFamily<QList<TaskStage>, qint64> projectStagesProvider =
+    foundation::StreamFamily<QList<TaskStage>, qint64>::autoDispose(QStringLiteral("projectStagesProvider"),
+                                                                    watchProjectStages);
+
+const foundation::StreamFamily<std::optional<ProjectOverview>, qint64> projectOverviewProvider =
+    foundation::StreamFamily<std::optional<ProjectOverview>, qint64>::autoDispose(
+        QStringLiteral("projectOverviewProvider"), watchProjectOverview);
+
+const foundation::StreamProvider<QList<ProjectTreeNode>> projectsTreeProvider =
+    foundation::StreamProvider<QList<ProjectTreeNode>>::autoDispose(QStringLiteral("projectsTreeProvider"),
+                                                                    watchProjectsTree);
+
+}  // namespace halvoren

@@ -25,21 +25,16 @@
 namespace halvoren {
 
 foundation::Stream<KanbanBoard> watchProjectBoard(foundation::Ref& ref, const qint64& projectId);
-inline const auto projectBoardProvider = foundation::StreamFamily<KanbanBoard, qint64>::autoDispose(
-    QStringLiteral("projectBoardProvider"), watchProjectBoard);
+extern const foundation::StreamFamily<KanbanBoard, qint64> projectBoardProvider;
 
 foundation::Stream<QList<TaskStage>> watchProjectStages(foundation::Ref& ref, const qint64& projectId);
-inline const auto projectStagesProvider = foundation::StreamFamily<QList<TaskStage>, qint64>::autoDispose(
-    QStringLiteral("projectStagesProvider"), watchProjectStages);
+extern const foundation::StreamFamily<QList<TaskStage>, qint64> projectStagesProvider;
 
 foundation::Stream<std::optional<ProjectOverview>> watchProjectOverview(foundation::Ref& ref,
                                                                         const qint64& projectId);
-inline const auto projectOverviewProvider =
-    foundation::StreamFamily<std::optional<ProjectOverview>, qint64>::autoDispose(
-        QStringLiteral("projectOverviewProvider"), watchProjectOverview);
+extern const foundation::StreamFamily<std::optional<ProjectOverview>, qint64> projectOverviewProvider;
 
 foundation::Stream<QList<ProjectTreeNode>> watchProjectsTree(foundation::Ref& ref);
-inline const auto projectsTreeProvider = foundation::StreamProvider<QList<ProjectTreeNode>>::autoDispose(
-    QStringLiteral("projectsTreeProvider"), watchProjectsTree);
+extern const foundation::StreamProvider<QList<ProjectTreeNode>> projectsTreeProvider;
 
 }  // namespace halvoren

@@ -102,3 +102,16 @@ QCoro::Task<> ProjectsController::reorderStages(qint64 projectId, QList<qint64> 
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<TaskProjectsApi>> taskProjectsApiProvider =
+    foundation::Provider<std::shared_ptr<TaskProjectsApi>>::autoDispose(
+        QStringLiteral("taskProjectsApiProvider"), buildTaskProjectsApi);
+
+const foundation::Provider<std::shared_ptr<ProjectsController>> projectsControllerProvider =
+    foundation::Provider<std::shared_ptr<ProjectsController>>::autoDispose(
+        QStringLiteral("projectsControllerProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<ProjectsController>(ref.container()); });
+
+}  // namespace halvoren

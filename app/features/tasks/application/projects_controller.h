@@ -59,13 +59,8 @@ class ProjectsController {
 };
 
 std::shared_ptr<TaskProjectsApi> buildTaskProjectsApi(foundation::Ref& ref);
-inline const auto taskProjectsApiProvider =
-    foundation::Provider<std::shared_ptr<TaskProjectsApi>>::autoDispose(
-        QStringLiteral("taskProjectsApiProvider"), buildTaskProjectsApi);
+extern const foundation::Provider<std::shared_ptr<TaskProjectsApi>> taskProjectsApiProvider;
 
-inline const auto projectsControllerProvider =
-    foundation::Provider<std::shared_ptr<ProjectsController>>::autoDispose(
-        QStringLiteral("projectsControllerProvider"),
-        [](foundation::Ref& ref) { return std::make_shared<ProjectsController>(ref.container()); });
+extern const foundation::Provider<std::shared_ptr<ProjectsController>> projectsControllerProvider;
 
 }  // namespace halvoren

@@ -90,3 +90,39 @@ QCoro::Task<QList<api::TaskActivityResponse>> loadTaskActivity(foundation::Ref r
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::StreamFamily<std::optional<TaskDetail>, QString> taskCardDetailProvider =
+    foundation::StreamFamily<std::optional<TaskDetail>, QString>::autoDispose(
+        QStringLiteral("taskCardDetailProvider"), watchTaskCardDetail);
+
+const foundation::StreamFamily<QList<TaskParticipantEntity>, QString> taskCardParticipantsProvider =
+    foundation::StreamFamily<QList<TaskParticipantEntity>, QString>::autoDispose(
+        QStringLiteral("taskCardParticipantsProvider"), watchTaskCardParticipants);
+
+const foundation::StreamFamily<QList<TaskChecklistItem>, QString> taskCardChecklistProvider =
+    foundation::StreamFamily<QList<TaskChecklistItem>, QString>::autoDispose(
+        QStringLiteral("taskCardChecklistProvider"), watchTaskCardChecklist);
+
+const foundation::StreamFamily<QList<Task>, QString> taskCardSubtasksProvider =
+    foundation::StreamFamily<QList<Task>, QString>::autoDispose(QStringLiteral("taskCardSubtasksProvider"),
+                                                                watchTaskCardSubtasks);
+
+const foundation::StreamFamily<QList<TaskLinkEntity>, QString> taskCardLinksProvider =
+    foundation::StreamFamily<QList<TaskLinkEntity>, QString>::autoDispose(
+        QStringLiteral("taskCardLinksProvider"), watchTaskCardLinks);
+
+const foundation::StreamFamily<QList<SubtaskNode>, QString> subtasksTreeProvider =
+    foundation::StreamFamily<QList<SubtaskNode>, QString>::autoDispose(QStringLiteral("subtasksTreeProvider"),
+                                                                       watchSubtasksTree);
+
+const foundation::StreamFamily<int, qint64> taskChatUnreadProvider =
+    foundation::StreamFamily<int, qint64>::autoDispose(QStringLiteral("taskChatUnreadProvider"),
+                                                       watchTaskChatUnread);
+
+const foundation::FutureFamily<QList<api::TaskActivityResponse>, qint64> taskActivityProvider =
+    foundation::FutureFamily<QList<api::TaskActivityResponse>, qint64>::autoDispose(
+        QStringLiteral("taskActivityProvider"), loadTaskActivity);
+
+}  // namespace halvoren

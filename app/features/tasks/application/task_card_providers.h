@@ -30,44 +30,31 @@
 namespace halvoren {
 
 foundation::Stream<std::optional<TaskDetail>> watchTaskCardDetail(foundation::Ref& ref, const QString& key);
-inline const auto taskCardDetailProvider =
-    foundation::StreamFamily<std::optional<TaskDetail>, QString>::autoDispose(
-        QStringLiteral("taskCardDetailProvider"), watchTaskCardDetail);
+extern const foundation::StreamFamily<std::optional<TaskDetail>, QString> taskCardDetailProvider;
 
 foundation::Stream<QList<TaskParticipantEntity>> watchTaskCardParticipants(foundation::Ref& ref,
                                                                            const QString& key);
-inline const auto taskCardParticipantsProvider =
-    foundation::StreamFamily<QList<TaskParticipantEntity>, QString>::autoDispose(
-        QStringLiteral("taskCardParticipantsProvider"), watchTaskCardParticipants);
+extern const foundation::StreamFamily<QList<TaskParticipantEntity>, QString> taskCardParticipantsProvider;
 
 foundation::Stream<QList<TaskChecklistItem>> watchTaskCardChecklist(foundation::Ref& ref, const QString& key);
-inline const auto taskCardChecklistProvider =
-    foundation::StreamFamily<QList<TaskChecklistItem>, QString>::autoDispose(
-        QStringLiteral("taskCardChecklistProvider"), watchTaskCardChecklist);
+extern const foundation::StreamFamily<QList<TaskChecklistItem>, QString> taskCardChecklistProvider;
 
 foundation::Stream<QList<Task>> watchTaskCardSubtasks(foundation::Ref& ref, const QString& key);
-inline const auto taskCardSubtasksProvider = foundation::StreamFamily<QList<Task>, QString>::autoDispose(
-    QStringLiteral("taskCardSubtasksProvider"), watchTaskCardSubtasks);
+extern const foundation::StreamFamily<QList<Task>, QString> taskCardSubtasksProvider;
 
 foundation::Stream<QList<TaskLinkEntity>> watchTaskCardLinks(foundation::Ref& ref, const QString& key);
-inline const auto taskCardLinksProvider =
-    foundation::StreamFamily<QList<TaskLinkEntity>, QString>::autoDispose(
-        QStringLiteral("taskCardLinksProvider"), watchTaskCardLinks);
+extern const foundation::StreamFamily<QList<TaskLinkEntity>, QString> taskCardLinksProvider;
 
 foundation::Stream<QList<SubtaskNode>> watchSubtasksTree(foundation::Ref& ref, const QString& rootKey);
-inline const auto subtasksTreeProvider = foundation::StreamFamily<QList<SubtaskNode>, QString>::autoDispose(
-    QStringLiteral("subtasksTreeProvider"), watchSubtasksTree);
+extern const foundation::StreamFamily<QList<SubtaskNode>, QString> subtasksTreeProvider;
 
 // The `unreadCount` of the chat's cached row (a number, truncated); 0 for no row or a payload that does not
 // hold one.
 int chatUnreadFromPayload(const QString& payload);
 foundation::Stream<int> watchTaskChatUnread(foundation::Ref& ref, const qint64& chatId);
-inline const auto taskChatUnreadProvider = foundation::StreamFamily<int, qint64>::autoDispose(
-    QStringLiteral("taskChatUnreadProvider"), watchTaskChatUnread);
+extern const foundation::StreamFamily<int, qint64> taskChatUnreadProvider;
 
 QCoro::Task<QList<api::TaskActivityResponse>> loadTaskActivity(foundation::Ref ref, qint64 serverTaskId);
-inline const auto taskActivityProvider =
-    foundation::FutureFamily<QList<api::TaskActivityResponse>, qint64>::autoDispose(
-        QStringLiteral("taskActivityProvider"), loadTaskActivity);
+extern const foundation::FutureFamily<QList<api::TaskActivityResponse>, qint64> taskActivityProvider;
 
 }  // namespace halvoren

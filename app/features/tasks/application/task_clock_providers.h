@@ -13,11 +13,6 @@
 
 namespace halvoren {
 
-inline const auto taskClockProvider = foundation::StreamProvider<foundation::DateTime>::autoDispose(
-    QStringLiteral("taskClockProvider"), [](foundation::Ref& ref) {
-      auto clock = TaskClock::create(ref.watch(foundation::clockProvider));
-      ref.onDispose([clock] { clock->stop(); });
-      return clock->ticks();
-    });
+extern const foundation::StreamProvider<foundation::DateTime> taskClockProvider;
 
 }  // namespace halvoren

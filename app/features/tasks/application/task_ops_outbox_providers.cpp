@@ -75,3 +75,15 @@ foundation::Stream<QHash<QString, TaskOpsMarker>> watchTaskOpsMarkers(foundation
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<TaskOpsOutbox>> taskOpsOutboxProvider =
+    foundation::Provider<std::shared_ptr<TaskOpsOutbox>>::keepAlive(QStringLiteral("taskOpsOutboxProvider"),
+                                                                    buildTaskOpsOutbox);
+
+const foundation::StreamProvider<QHash<QString, TaskOpsMarker>> taskOpsMarkersProvider =
+    foundation::StreamProvider<QHash<QString, TaskOpsMarker>>::autoDispose(
+        QStringLiteral("taskOpsMarkersProvider"), watchTaskOpsMarkers);
+
+}  // namespace halvoren

@@ -27,11 +27,8 @@ namespace halvoren {
 std::shared_ptr<TaskOpsOutbox> buildTaskOpsOutbox(foundation::Ref& ref);
 foundation::Stream<QHash<QString, TaskOpsMarker>> watchTaskOpsMarkers(foundation::Ref& ref);
 
-inline const auto taskOpsOutboxProvider = foundation::Provider<std::shared_ptr<TaskOpsOutbox>>::keepAlive(
-    QStringLiteral("taskOpsOutboxProvider"), buildTaskOpsOutbox);
+extern const foundation::Provider<std::shared_ptr<TaskOpsOutbox>> taskOpsOutboxProvider;
 
-inline const auto taskOpsMarkersProvider =
-    foundation::StreamProvider<QHash<QString, TaskOpsMarker>>::autoDispose(
-        QStringLiteral("taskOpsMarkersProvider"), watchTaskOpsMarkers);
+extern const foundation::StreamProvider<QHash<QString, TaskOpsMarker>> taskOpsMarkersProvider;
 
 }  // namespace halvoren

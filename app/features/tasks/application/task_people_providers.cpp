@@ -79,3 +79,23 @@ foundation::Stream<QHash<qint64, QString>> watchTaskMinistryNames(foundation::Re
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::StreamProvider<QHash<qint64, PickerPerson>> taskMemberDirectoryProvider =
+    foundation::StreamProvider<QHash<qint64, PickerPerson>>::autoDispose(
+        QStringLiteral("taskMemberDirectoryProvider"), watchTaskMemberDirectory);
+
+const foundation::StreamProvider<QList<PickerPerson>> taskAssigneeCandidatesProvider =
+    foundation::StreamProvider<QList<PickerPerson>>::autoDispose(
+        QStringLiteral("taskAssigneeCandidatesProvider"), watchTaskAssigneeCandidates);
+
+const foundation::StreamProvider<QHash<qint64, QString>> taskGroupNamesProvider =
+    foundation::StreamProvider<QHash<qint64, QString>>::autoDispose(QStringLiteral("taskGroupNamesProvider"),
+                                                                    watchTaskGroupNames);
+
+const foundation::StreamProvider<QHash<qint64, QString>> taskMinistryNamesProvider =
+    foundation::StreamProvider<QHash<qint64, QString>>::autoDispose(
+        QStringLiteral("taskMinistryNamesProvider"), watchTaskMinistryNames);
+
+}  // namespace halvoren

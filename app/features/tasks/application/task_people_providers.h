@@ -30,21 +30,15 @@ namespace halvoren {
 PickerPerson taskPickerPerson(const WorkspaceMemberEntity& member);
 
 foundation::Stream<QHash<qint64, PickerPerson>> watchTaskMemberDirectory(foundation::Ref& ref);
-inline const auto taskMemberDirectoryProvider =
-    foundation::StreamProvider<QHash<qint64, PickerPerson>>::autoDispose(
-        QStringLiteral("taskMemberDirectoryProvider"), watchTaskMemberDirectory);
+extern const foundation::StreamProvider<QHash<qint64, PickerPerson>> taskMemberDirectoryProvider;
 
 foundation::Stream<QList<PickerPerson>> watchTaskAssigneeCandidates(foundation::Ref& ref);
-inline const auto taskAssigneeCandidatesProvider =
-    foundation::StreamProvider<QList<PickerPerson>>::autoDispose(
-        QStringLiteral("taskAssigneeCandidatesProvider"), watchTaskAssigneeCandidates);
+extern const foundation::StreamProvider<QList<PickerPerson>> taskAssigneeCandidatesProvider;
 
 foundation::Stream<QHash<qint64, QString>> watchTaskGroupNames(foundation::Ref& ref);
-inline const auto taskGroupNamesProvider = foundation::StreamProvider<QHash<qint64, QString>>::autoDispose(
-    QStringLiteral("taskGroupNamesProvider"), watchTaskGroupNames);
+extern const foundation::StreamProvider<QHash<qint64, QString>> taskGroupNamesProvider;
 
 foundation::Stream<QHash<qint64, QString>> watchTaskMinistryNames(foundation::Ref& ref);
-inline const auto taskMinistryNamesProvider = foundation::StreamProvider<QHash<qint64, QString>>::autoDispose(
-    QStringLiteral("taskMinistryNamesProvider"), watchTaskMinistryNames);
+extern const foundation::StreamProvider<QHash<qint64, QString>> taskMinistryNamesProvider;
 
 }  // namespace halvoren

@@ -95,3 +95,12 @@ QCoro::Task<> TaskPresetsController::remove(qint64 presetId) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<TaskPresetsController>> taskPresetsControllerProvider =
+    foundation::Provider<std::shared_ptr<TaskPresetsController>>::autoDispose(
+        QStringLiteral("taskPresetsControllerProvider"),
+        [](foundation::Ref& ref) { return std::make_shared<TaskPresetsController>(ref.container()); });
+
+}  // namespace halvoren

@@ -41,9 +41,6 @@ class TaskPresetsController {
   foundation::ProviderContainer* container_;
 };
 
-inline const auto taskPresetsControllerProvider =
-    foundation::Provider<std::shared_ptr<TaskPresetsController>>::autoDispose(
-        QStringLiteral("taskPresetsControllerProvider"),
-        [](foundation::Ref& ref) { return std::make_shared<TaskPresetsController>(ref.container()); });
+extern const foundation::Provider<std::shared_ptr<TaskPresetsController>> taskPresetsControllerProvider;
 
 }  // namespace halvoren

@@ -71,3 +71,26 @@ bool computeCanManageTaskPresets(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<TaskTemplatesApi>> taskTemplatesApiProvider =
+    foundation::Provider<std::shared_ptr<TaskTemplatesApi>>::autoDispose(
+        QStringLiteral("taskTemplatesApiProvider"), buildTaskTemplatesApi);
+
+const foundation::FutureProvider<QList<DutyTemplate>> dutyTemplatesProvider =
+    foundation::FutureProvider<QList<DutyTemplate>>::autoDispose(QStringLiteral("dutyTemplatesProvider"),
+                                                                 loadDutyTemplates);
+
+const foundation::FutureFamily<DutyTemplate, qint64> dutyTemplateProvider =
+    foundation::FutureFamily<DutyTemplate, qint64>::autoDispose(QStringLiteral("dutyTemplateProvider"),
+                                                                loadDutyTemplate);
+
+const foundation::FutureProvider<QList<TaskPreset>> taskPresetsProvider =
+    foundation::FutureProvider<QList<TaskPreset>>::autoDispose(QStringLiteral("taskPresetsProvider"),
+                                                               loadTaskPresets);
+
+const foundation::Provider<bool> canManageTaskPresetsProvider = foundation::Provider<bool>::autoDispose(
+    QStringLiteral("canManageTaskPresetsProvider"), computeCanManageTaskPresets);
+
+}  // namespace halvoren

@@ -33,24 +33,18 @@ inline const QString taskTemplateManagePermission = QStringLiteral("tasks:templa
 QString taskPresetsCacheKey(const QString& workspaceId);
 
 std::shared_ptr<TaskTemplatesApi> buildTaskTemplatesApi(foundation::Ref& ref);
-inline const auto taskTemplatesApiProvider =
-    foundation::Provider<std::shared_ptr<TaskTemplatesApi>>::autoDispose(
-        QStringLiteral("taskTemplatesApiProvider"), buildTaskTemplatesApi);
+extern const foundation::Provider<std::shared_ptr<TaskTemplatesApi>> taskTemplatesApiProvider;
 
 QCoro::Task<QList<DutyTemplate>> loadDutyTemplates(foundation::Ref ref);
-inline const auto dutyTemplatesProvider = foundation::FutureProvider<QList<DutyTemplate>>::autoDispose(
-    QStringLiteral("dutyTemplatesProvider"), loadDutyTemplates);
+extern const foundation::FutureProvider<QList<DutyTemplate>> dutyTemplatesProvider;
 
 QCoro::Task<DutyTemplate> loadDutyTemplate(foundation::Ref ref, qint64 templateId);
-inline const auto dutyTemplateProvider = foundation::FutureFamily<DutyTemplate, qint64>::autoDispose(
-    QStringLiteral("dutyTemplateProvider"), loadDutyTemplate);
+extern const foundation::FutureFamily<DutyTemplate, qint64> dutyTemplateProvider;
 
 QCoro::Task<QList<TaskPreset>> loadTaskPresets(foundation::Ref ref);
-inline const auto taskPresetsProvider = foundation::FutureProvider<QList<TaskPreset>>::autoDispose(
-    QStringLiteral("taskPresetsProvider"), loadTaskPresets);
+extern const foundation::FutureProvider<QList<TaskPreset>> taskPresetsProvider;
 
 bool computeCanManageTaskPresets(foundation::Ref& ref);
-inline const auto canManageTaskPresetsProvider = foundation::Provider<bool>::autoDispose(
-    QStringLiteral("canManageTaskPresetsProvider"), computeCanManageTaskPresets);
+extern const foundation::Provider<bool> canManageTaskPresetsProvider;
 
 }  // namespace halvoren

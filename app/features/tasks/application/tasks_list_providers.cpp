@@ -118,3 +118,56 @@ foundation::Stream<QHash<qint64, QString>> watchTaskTagNames(foundation::Ref& re
 bool computeCanCreateScopeTask(foundation::Ref& ref) { return !ref.watch(isGuestInActiveWorkspaceProvider); }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::StreamFamily<QList<Task>, MyTasksTab> myTasksProvider =
+    foundation::StreamFamily<QList<Task>, MyTasksTab>::autoDispose(QStringLiteral("myTasksProvider"),
+                                                                   watchMyTasks);
+
+const foundation::StreamProvider<QList<Task>> myPlanningTasksProvider =
+    foundation::StreamProvider<QList<Task>>::autoDispose(QStringLiteral("myPlanningTasksProvider"),
+                                                         watchMyPlanningTasks);
+
+const foundation::StreamProvider<QList<Task>> allWorkspaceTasksProvider =
+    foundation::StreamProvider<QList<Task>>::autoDispose(QStringLiteral("allWorkspaceTasksProvider"),
+                                                         watchAllWorkspaceTasks);
+
+const foundation::StreamFamily<QList<Task>, TaskScopeKey> scopeTasksProvider =
+    foundation::StreamFamily<QList<Task>, TaskScopeKey>::autoDispose(QStringLiteral("scopeTasksProvider"),
+                                                                     watchScopeTasksOf);
+
+const foundation::StreamFamily<QList<Task>, qint64> personTasksProvider =
+    foundation::StreamFamily<QList<Task>, qint64>::autoDispose(QStringLiteral("personTasksProvider"),
+                                                               watchPersonTasksOf);
+
+const foundation::Provider<MyDayData> myDayProvider =
+    foundation::Provider<MyDayData>::autoDispose(QStringLiteral("myDayProvider"), computeMyDay);
+
+const foundation::Provider<DueBuckets> dueBucketsProvider =
+    foundation::Provider<DueBuckets>::autoDispose(QStringLiteral("dueBucketsProvider"), computeDueBuckets);
+
+const foundation::Provider<TasksCalendar> tasksCalendarProvider =
+    foundation::Provider<TasksCalendar>::autoDispose(QStringLiteral("tasksCalendarProvider"),
+                                                     computeTasksCalendar);
+
+const foundation::StreamProvider<MyTasksCounts> myTasksTabCountsProvider =
+    foundation::StreamProvider<MyTasksCounts>::autoDispose(QStringLiteral("myTasksTabCountsProvider"),
+                                                           watchMyTasksTabCounts);
+
+const foundation::StreamProvider<int> tasksAttentionCountProvider =
+    foundation::StreamProvider<int>::autoDispose(QStringLiteral("tasksAttentionCountProvider"),
+                                                 watchTasksAttentionCount);
+
+const foundation::StreamProvider<QHash<qint64, QString>> taskProjectNamesProvider =
+    foundation::StreamProvider<QHash<qint64, QString>>::autoDispose(
+        QStringLiteral("taskProjectNamesProvider"), watchTaskProjectNames);
+
+const foundation::StreamProvider<QHash<qint64, QString>> taskTagNamesProvider =
+    foundation::StreamProvider<QHash<qint64, QString>>::autoDispose(QStringLiteral("taskTagNamesProvider"),
+                                                                    watchTaskTagNames);
+
+const foundation::Provider<bool> canCreateScopeTaskProvider = foundation::Provider<bool>::autoDispose(
+    QStringLiteral("canCreateScopeTaskProvider"), computeCanCreateScopeTask);
+
+}  // namespace halvoren

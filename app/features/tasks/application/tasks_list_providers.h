@@ -40,55 +40,42 @@ namespace halvoren {
 using TaskScopeKey = std::pair<QString, qint64>;
 
 foundation::Stream<QList<Task>> watchMyTasks(foundation::Ref& ref, const MyTasksTab& tab);
-inline const auto myTasksProvider = foundation::StreamFamily<QList<Task>, MyTasksTab>::autoDispose(
-    QStringLiteral("myTasksProvider"), watchMyTasks);
+extern const foundation::StreamFamily<QList<Task>, MyTasksTab> myTasksProvider;
 
 foundation::Stream<QList<Task>> watchMyPlanningTasks(foundation::Ref& ref);
-inline const auto myPlanningTasksProvider = foundation::StreamProvider<QList<Task>>::autoDispose(
-    QStringLiteral("myPlanningTasksProvider"), watchMyPlanningTasks);
+extern const foundation::StreamProvider<QList<Task>> myPlanningTasksProvider;
 
 foundation::Stream<QList<Task>> watchAllWorkspaceTasks(foundation::Ref& ref);
-inline const auto allWorkspaceTasksProvider = foundation::StreamProvider<QList<Task>>::autoDispose(
-    QStringLiteral("allWorkspaceTasksProvider"), watchAllWorkspaceTasks);
+extern const foundation::StreamProvider<QList<Task>> allWorkspaceTasksProvider;
 
 foundation::Stream<QList<Task>> watchScopeTasksOf(foundation::Ref& ref, const TaskScopeKey& scope);
-inline const auto scopeTasksProvider = foundation::StreamFamily<QList<Task>, TaskScopeKey>::autoDispose(
-    QStringLiteral("scopeTasksProvider"), watchScopeTasksOf);
+extern const foundation::StreamFamily<QList<Task>, TaskScopeKey> scopeTasksProvider;
 
 foundation::Stream<QList<Task>> watchPersonTasksOf(foundation::Ref& ref, const qint64& personId);
-inline const auto personTasksProvider = foundation::StreamFamily<QList<Task>, qint64>::autoDispose(
-    QStringLiteral("personTasksProvider"), watchPersonTasksOf);
+extern const foundation::StreamFamily<QList<Task>, qint64> personTasksProvider;
 
 MyDayData computeMyDay(foundation::Ref& ref);
-inline const auto myDayProvider =
-    foundation::Provider<MyDayData>::autoDispose(QStringLiteral("myDayProvider"), computeMyDay);
+extern const foundation::Provider<MyDayData> myDayProvider;
 
 DueBuckets computeDueBuckets(foundation::Ref& ref);
-inline const auto dueBucketsProvider =
-    foundation::Provider<DueBuckets>::autoDispose(QStringLiteral("dueBucketsProvider"), computeDueBuckets);
+extern const foundation::Provider<DueBuckets> dueBucketsProvider;
 
 TasksCalendar computeTasksCalendar(foundation::Ref& ref);
-inline const auto tasksCalendarProvider = foundation::Provider<TasksCalendar>::autoDispose(
-    QStringLiteral("tasksCalendarProvider"), computeTasksCalendar);
+extern const foundation::Provider<TasksCalendar> tasksCalendarProvider;
 
 foundation::Stream<MyTasksCounts> watchMyTasksTabCounts(foundation::Ref& ref);
-inline const auto myTasksTabCountsProvider = foundation::StreamProvider<MyTasksCounts>::autoDispose(
-    QStringLiteral("myTasksTabCountsProvider"), watchMyTasksTabCounts);
+extern const foundation::StreamProvider<MyTasksCounts> myTasksTabCountsProvider;
 
 foundation::Stream<int> watchTasksAttentionCount(foundation::Ref& ref);
-inline const auto tasksAttentionCountProvider = foundation::StreamProvider<int>::autoDispose(
-    QStringLiteral("tasksAttentionCountProvider"), watchTasksAttentionCount);
+extern const foundation::StreamProvider<int> tasksAttentionCountProvider;
 
 foundation::Stream<QHash<qint64, QString>> watchTaskProjectNames(foundation::Ref& ref);
-inline const auto taskProjectNamesProvider = foundation::StreamProvider<QHash<qint64, QString>>::autoDispose(
-    QStringLiteral("taskProjectNamesProvider"), watchTaskProjectNames);
+extern const foundation::StreamProvider<QHash<qint64, QString>> taskProjectNamesProvider;
 
 foundation::Stream<QHash<qint64, QString>> watchTaskTagNames(foundation::Ref& ref);
-inline const auto taskTagNamesProvider = foundation::StreamProvider<QHash<qint64, QString>>::autoDispose(
-    QStringLiteral("taskTagNamesProvider"), watchTaskTagNames);
+extern const foundation::StreamProvider<QHash<qint64, QString>> taskTagNamesProvider;
 
 bool computeCanCreateScopeTask(foundation::Ref& ref);
-inline const auto canCreateScopeTaskProvider = foundation::Provider<bool>::autoDispose(
-    QStringLiteral("canCreateScopeTaskProvider"), computeCanCreateScopeTask);
+extern const foundation::Provider<bool> canCreateScopeTaskProvider;
 
 }  // namespace halvoren

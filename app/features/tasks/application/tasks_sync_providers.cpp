@@ -69,3 +69,18 @@ QCoro::Task<bool> loadTasksSyncStale(foundation::Ref ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<TasksSyncService>> tasksSyncServiceProvider =
+    foundation::Provider<std::shared_ptr<TasksSyncService>>::keepAlive(
+        QStringLiteral("tasksSyncServiceProvider"), buildTasksSyncService);
+
+const foundation::Provider<std::shared_ptr<TasksRealtime>> tasksRealtimeProvider =
+    foundation::Provider<std::shared_ptr<TasksRealtime>>::keepAlive(QStringLiteral("tasksRealtimeProvider"),
+                                                                    buildTasksRealtime);
+
+const foundation::FutureProvider<bool> tasksSyncStaleProvider = foundation::FutureProvider<bool>::autoDispose(
+    QStringLiteral("tasksSyncStaleProvider"), loadTasksSyncStale);
+
+}  // namespace halvoren

@@ -24,16 +24,12 @@
 namespace halvoren {
 
 std::shared_ptr<TasksSyncService> buildTasksSyncService(foundation::Ref& ref);
-inline const auto tasksSyncServiceProvider =
-    foundation::Provider<std::shared_ptr<TasksSyncService>>::keepAlive(
-        QStringLiteral("tasksSyncServiceProvider"), buildTasksSyncService);
+extern const foundation::Provider<std::shared_ptr<TasksSyncService>> tasksSyncServiceProvider;
 
 std::shared_ptr<TasksRealtime> buildTasksRealtime(foundation::Ref& ref);
-inline const auto tasksRealtimeProvider = foundation::Provider<std::shared_ptr<TasksRealtime>>::keepAlive(
-    QStringLiteral("tasksRealtimeProvider"), buildTasksRealtime);
+extern const foundation::Provider<std::shared_ptr<TasksRealtime>> tasksRealtimeProvider;
 
 QCoro::Task<bool> loadTasksSyncStale(foundation::Ref ref);
-inline const auto tasksSyncStaleProvider = foundation::FutureProvider<bool>::autoDispose(
-    QStringLiteral("tasksSyncStaleProvider"), loadTasksSyncStale);
+extern const foundation::FutureProvider<bool> tasksSyncStaleProvider;
 
 }  // namespace halvoren

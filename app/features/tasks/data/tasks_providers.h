@@ -22,13 +22,6 @@
 
 namespace halvoren {
 
-inline const auto tasksRepositoryProvider = foundation::Provider<std::shared_ptr<TasksRepository>>::keepAlive(
-    QStringLiteral("tasksRepositoryProvider"), [](foundation::Ref& ref) {
-      return std::make_shared<TasksRepository>(
-          std::make_shared<GeneratedTasksApi>(ref.watch(apiClientProvider)), ref.watch(appDatabaseProvider),
-          ref.watch(tasksDaoProvider), ref.watch(taskProjectsDaoProvider),
-          std::make_shared<KvTasksSyncTokenStore>(ref.watch(kvDaoProvider)),
-          ref.watch(foundation::clockProvider));
-    });
+extern const foundation::Provider<std::shared_ptr<TasksRepository>> tasksRepositoryProvider;
 
 }  // namespace halvoren

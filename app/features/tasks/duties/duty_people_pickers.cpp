@@ -45,3 +45,11 @@ QList<qint64> toggledPick(const QList<qint64>& chosen, qint64 id) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<DutyPeoplePickers>> dutyPeoplePickersProvider =
+    foundation::Provider<std::shared_ptr<DutyPeoplePickers>>::autoDispose(
+        QStringLiteral("dutyPeoplePickersProvider"), buildDutyPeoplePickers);
+
+}  // namespace halvoren

@@ -42,9 +42,7 @@ class DutyPeoplePickers {
 std::shared_ptr<DutyPeoplePickers> sheetDutyPeoplePickers(foundation::ProviderContainer& container);
 
 std::shared_ptr<DutyPeoplePickers> buildDutyPeoplePickers(foundation::Ref& ref);
-inline const auto dutyPeoplePickersProvider =
-    foundation::Provider<std::shared_ptr<DutyPeoplePickers>>::autoDispose(
-        QStringLiteral("dutyPeoplePickersProvider"), buildDutyPeoplePickers);
+extern const foundation::Provider<std::shared_ptr<DutyPeoplePickers>> dutyPeoplePickersProvider;
 
 // A toggle of `id` in the ordered selection `chosen`: removed when there, else appended.
 QList<qint64> toggledPick(const QList<qint64>& chosen, qint64 id);

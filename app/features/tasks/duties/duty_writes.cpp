@@ -67,3 +67,11 @@ QString dutyFailureText(const AppLocalizations& localizations, std::exception_pt
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<DutyWrites>> dutyWritesProvider =
+    foundation::Provider<std::shared_ptr<DutyWrites>>::autoDispose(QStringLiteral("dutyWritesProvider"),
+                                                                   buildDutyWrites);
+
+}  // namespace halvoren

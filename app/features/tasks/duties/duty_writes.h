@@ -43,8 +43,7 @@ class DutyWrites {
 std::shared_ptr<DutyWrites> controllerDutyWrites(std::shared_ptr<DutyTemplatesController> controller);
 
 std::shared_ptr<DutyWrites> buildDutyWrites(foundation::Ref& ref);
-inline const auto dutyWritesProvider = foundation::Provider<std::shared_ptr<DutyWrites>>::autoDispose(
-    QStringLiteral("dutyWritesProvider"), buildDutyWrites);
+extern const foundation::Provider<std::shared_ptr<DutyWrites>> dutyWritesProvider;
 
 // The message of a TasksException that carries one, else "Couldn't complete the action".
 QString dutyFailureText(const AppLocalizations& localizations, std::exception_ptr error);

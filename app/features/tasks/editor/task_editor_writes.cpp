@@ -47,3 +47,11 @@ std::shared_ptr<TaskEditorWrites> buildTaskEditorWrites(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<TaskEditorWrites>> taskEditorWritesProvider =
+    foundation::Provider<std::shared_ptr<TaskEditorWrites>>::autoDispose(
+        QStringLiteral("taskEditorWritesProvider"), buildTaskEditorWrites);
+
+}  // namespace halvoren

@@ -42,8 +42,6 @@ class TaskEditorWrites {
 std::shared_ptr<TaskEditorWrites> outboxTaskEditorWrites(std::shared_ptr<TaskOpsOutbox> outbox);
 
 std::shared_ptr<TaskEditorWrites> buildTaskEditorWrites(foundation::Ref& ref);
-inline const auto taskEditorWritesProvider =
-    foundation::Provider<std::shared_ptr<TaskEditorWrites>>::autoDispose(
-        QStringLiteral("taskEditorWritesProvider"), buildTaskEditorWrites);
+extern const foundation::Provider<std::shared_ptr<TaskEditorWrites>> taskEditorWritesProvider;
 
 }  // namespace halvoren

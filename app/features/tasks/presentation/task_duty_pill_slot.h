@@ -20,7 +20,6 @@ namespace halvoren {
 
 using TaskDutyPillBuilder = std::function<QWidget*(std::function<void()> onTap, QWidget* parent)>;
 
-inline const auto taskDutyPillBuilderProvider = foundation::Provider<TaskDutyPillBuilder>::keepAlive(
-    QStringLiteral("taskDutyPillBuilderProvider"), [](foundation::Ref&) { return TaskDutyPillBuilder(); });
+extern const foundation::Provider<TaskDutyPillBuilder> taskDutyPillBuilderProvider;
 
 }  // namespace halvoren

@@ -87,3 +87,18 @@ bool computeTaskScreensOnline(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<TaskScreenWrites>> taskScreenWritesProvider =
+    foundation::Provider<std::shared_ptr<TaskScreenWrites>>::autoDispose(
+        QStringLiteral("taskScreenWritesProvider"), buildTaskScreenWrites);
+
+const foundation::Provider<TaskChatOpener> taskChatOpenerProvider =
+    foundation::Provider<TaskChatOpener>::autoDispose(QStringLiteral("taskChatOpenerProvider"),
+                                                      buildTaskChatOpener);
+
+const foundation::Provider<bool> taskScreensOnlineProvider = foundation::Provider<bool>::autoDispose(
+    QStringLiteral("taskScreensOnlineProvider"), computeTaskScreensOnline);
+
+}  // namespace halvoren

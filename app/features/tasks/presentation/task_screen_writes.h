@@ -51,19 +51,15 @@ class TaskScreenWrites {
 std::shared_ptr<TaskScreenWrites> outboxTaskScreenWrites(std::shared_ptr<TaskOpsOutbox> outbox);
 
 std::shared_ptr<TaskScreenWrites> buildTaskScreenWrites(foundation::Ref& ref);
-inline const auto taskScreenWritesProvider =
-    foundation::Provider<std::shared_ptr<TaskScreenWrites>>::autoDispose(
-        QStringLiteral("taskScreenWritesProvider"), buildTaskScreenWrites);
+extern const foundation::Provider<std::shared_ptr<TaskScreenWrites>> taskScreenWritesProvider;
 
 // Opens the chat `chatId` of a task titled `title` from `context`.
 using TaskChatOpener = std::function<void(QWidget* context, qint64 chatId, QString title)>;
 TaskChatOpener buildTaskChatOpener(foundation::Ref& ref);
-inline const auto taskChatOpenerProvider = foundation::Provider<TaskChatOpener>::autoDispose(
-    QStringLiteral("taskChatOpenerProvider"), buildTaskChatOpener);
+extern const foundation::Provider<TaskChatOpener> taskChatOpenerProvider;
 
 // Whether the device is online (the connectivity status says so); the discussion may be started only then.
 bool computeTaskScreensOnline(foundation::Ref& ref);
-inline const auto taskScreensOnlineProvider = foundation::Provider<bool>::autoDispose(
-    QStringLiteral("taskScreensOnlineProvider"), computeTaskScreensOnline);
+extern const foundation::Provider<bool> taskScreensOnlineProvider;
 
 }  // namespace halvoren

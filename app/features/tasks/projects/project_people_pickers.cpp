@@ -48,3 +48,12 @@ QList<qint64> mergedMemberOrder(const QList<qint64>& before, const QList<qint64>
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<ProjectPeoplePickers> projectPeoplePickersProvider =
+    foundation::Provider<ProjectPeoplePickers>::autoDispose(
+        QStringLiteral("projectPeoplePickersProvider"),
+        [](foundation::Ref& ref) { return sheetProjectPeoplePickers(ref.container()); });
+
+}  // namespace halvoren

@@ -38,9 +38,7 @@ struct ProjectPeoplePickers {
 // The people sheets over the members that `container` reads.
 ProjectPeoplePickers sheetProjectPeoplePickers(foundation::ProviderContainer& container);
 
-inline const auto projectPeoplePickersProvider = foundation::Provider<ProjectPeoplePickers>::autoDispose(
-    QStringLiteral("projectPeoplePickersProvider"),
-    [](foundation::Ref& ref) { return sheetProjectPeoplePickers(ref.container()); });
+extern const foundation::Provider<ProjectPeoplePickers> projectPeoplePickersProvider;
 
 // The members after a picker answered `picked`: those kept in their old order, then the new ones in the
 // picker's order.

@@ -55,3 +55,11 @@ std::shared_ptr<ProjectWrites> buildProjectWrites(foundation::Ref& ref) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<ProjectWrites>> projectWritesProvider =
+    foundation::Provider<std::shared_ptr<ProjectWrites>>::autoDispose(QStringLiteral("projectWritesProvider"),
+                                                                      buildProjectWrites);
+
+}  // namespace halvoren

@@ -39,7 +39,6 @@ class ProjectWrites {
 };
 
 std::shared_ptr<ProjectWrites> buildProjectWrites(foundation::Ref& ref);
-inline const auto projectWritesProvider = foundation::Provider<std::shared_ptr<ProjectWrites>>::autoDispose(
-    QStringLiteral("projectWritesProvider"), buildProjectWrites);
+extern const foundation::Provider<std::shared_ptr<ProjectWrites>> projectWritesProvider;
 
 }  // namespace halvoren

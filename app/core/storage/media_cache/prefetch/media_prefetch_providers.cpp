@@ -45,3 +45,12 @@ void resetMediaPrefetchForLogout(foundation::ProviderContainer& container) {
 }
 
 }  // namespace halvoren
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<MediaPrefetchCoordinator>> mediaPrefetchCoordinatorProvider =
+    foundation::Provider<std::shared_ptr<MediaPrefetchCoordinator>>::keepAlive(
+        QStringLiteral("mediaPrefetchCoordinatorProvider"),
+        [](foundation::Ref& ref) { return makeMediaPrefetchCoordinator(ref); });
+
+}  // namespace halvoren

@@ -21,10 +21,7 @@ namespace halvoren {
 
 std::shared_ptr<MediaPrefetchCoordinator> makeMediaPrefetchCoordinator(foundation::Ref& ref);
 
-inline const auto mediaPrefetchCoordinatorProvider =
-    foundation::Provider<std::shared_ptr<MediaPrefetchCoordinator>>::keepAlive(
-        QStringLiteral("mediaPrefetchCoordinatorProvider"),
-        [](foundation::Ref& ref) { return makeMediaPrefetchCoordinator(ref); });
+extern const foundation::Provider<std::shared_ptr<MediaPrefetchCoordinator>> mediaPrefetchCoordinatorProvider;
 
 // `resetForLogout` of the coordinator, for the session reset.
 void resetMediaPrefetchForLogout(foundation::ProviderContainer& container);

@@ -20,30 +20,16 @@
 
 namespace halvoren {
 
-inline const auto chatsDaoProvider = foundation::Provider<std::shared_ptr<ChatsDao>>::keepAlive(
-    QStringLiteral("chatsDaoProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<ChatsDao>(ref.watch(appDatabaseProvider)); });
+extern const foundation::Provider<std::shared_ptr<ChatsDao>> chatsDaoProvider;
 
-inline const auto chatMessagesDaoProvider = foundation::Provider<std::shared_ptr<ChatMessagesDao>>::keepAlive(
-    QStringLiteral("chatMessagesDaoProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<ChatMessagesDao>(ref.watch(appDatabaseProvider)); });
+extern const foundation::Provider<std::shared_ptr<ChatMessagesDao>> chatMessagesDaoProvider;
 
-inline const auto chatMetaDaoProvider = foundation::Provider<std::shared_ptr<ChatMetaDao>>::keepAlive(
-    QStringLiteral("chatMetaDaoProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<ChatMetaDao>(ref.watch(appDatabaseProvider)); });
+extern const foundation::Provider<std::shared_ptr<ChatMetaDao>> chatMetaDaoProvider;
 
-inline const auto chatContentCacheDaoProvider =
-    foundation::Provider<std::shared_ptr<ChatContentCacheDao>>::keepAlive(
-        QStringLiteral("chatContentCacheDaoProvider"), [](foundation::Ref& ref) {
-          return std::make_shared<ChatContentCacheDao>(ref.watch(appDatabaseProvider));
-        });
+extern const foundation::Provider<std::shared_ptr<ChatContentCacheDao>> chatContentCacheDaoProvider;
 
-inline const auto chatFoldersDaoProvider = foundation::Provider<std::shared_ptr<ChatFoldersDao>>::keepAlive(
-    QStringLiteral("chatFoldersDaoProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<ChatFoldersDao>(ref.watch(appDatabaseProvider)); });
+extern const foundation::Provider<std::shared_ptr<ChatFoldersDao>> chatFoldersDaoProvider;
 
-inline const auto outboxDaoProvider = foundation::Provider<std::shared_ptr<OutboxDao>>::keepAlive(
-    QStringLiteral("outboxDaoProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<OutboxDao>(ref.watch(appDatabaseProvider)); });
+extern const foundation::Provider<std::shared_ptr<OutboxDao>> outboxDaoProvider;
 
 }  // namespace halvoren

@@ -16,11 +16,6 @@
 
 namespace halvoren {
 
-inline const auto contactsDaoProvider = foundation::Provider<std::shared_ptr<ContactsDao>>::keepAlive(
-    QStringLiteral("contactsDaoProvider"), [](foundation::Ref& ref) {
-      std::shared_ptr<AppDatabase> db = ref.watch(appDatabaseProvider);
-      return std::shared_ptr<ContactsDao>(new ContactsDao(*db, ref.watch(searchQueryTokensProvider)),
-                                          [db](ContactsDao* dao) { delete dao; });
-    });
+extern const foundation::Provider<std::shared_ptr<ContactsDao>> contactsDaoProvider;
 
 }  // namespace halvoren

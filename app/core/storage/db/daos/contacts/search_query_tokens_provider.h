@@ -18,10 +18,6 @@
 
 namespace halvoren {
 
-inline const auto searchQueryTokensProvider =
-    foundation::Provider<std::function<QStringList(const QString&)>>::mustOverride(
-        QStringLiteral("searchQueryTokensProvider"),
-        QStringLiteral(
-            "searchQueryTokensProvider must be overridden with the app shell's searchQueryTokens"));
+extern const foundation::Provider<std::function<QStringList(const QString&)>> searchQueryTokensProvider;
 
 }  // namespace halvoren

@@ -19,26 +19,10 @@
 
 namespace halvoren {
 
-inline const auto smallGroupsDaoProvider = foundation::Provider<std::shared_ptr<SmallGroupsDao>>::keepAlive(
-    QStringLiteral("smallGroupsDaoProvider"), [](foundation::Ref& ref) {
-      std::shared_ptr<AppDatabase> db = ref.watch(appDatabaseProvider);
-      return std::shared_ptr<SmallGroupsDao>(new SmallGroupsDao(*db),
-                                             [db](SmallGroupsDao* dao) { delete dao; });
-    });
+extern const foundation::Provider<std::shared_ptr<SmallGroupsDao>> smallGroupsDaoProvider;
 
-inline const auto ministriesDaoProvider = foundation::Provider<std::shared_ptr<MinistriesDao>>::keepAlive(
-    QStringLiteral("ministriesDaoProvider"), [](foundation::Ref& ref) {
-      std::shared_ptr<AppDatabase> db = ref.watch(appDatabaseProvider);
-      return std::shared_ptr<MinistriesDao>(new MinistriesDao(*db), [db](MinistriesDao* dao) { delete dao; });
-    });
+extern const foundation::Provider<std::shared_ptr<MinistriesDao>> ministriesDaoProvider;
 
-inline const auto workspaceMembersDaoProvider =
-    foundation::Provider<std::shared_ptr<WorkspaceMembersDao>>::keepAlive(
-        QStringLiteral("workspaceMembersDaoProvider"), [](foundation::Ref& ref) {
-          std::shared_ptr<AppDatabase> db = ref.watch(appDatabaseProvider);
-          return std::shared_ptr<WorkspaceMembersDao>(
-              new WorkspaceMembersDao(*db, ref.watch(searchQueryTokensProvider)),
-              [db](WorkspaceMembersDao* dao) { delete dao; });
-        });
+extern const foundation::Provider<std::shared_ptr<WorkspaceMembersDao>> workspaceMembersDaoProvider;
 
 }  // namespace halvoren

@@ -15,9 +15,6 @@
 
 namespace halvoren {
 
-inline const auto kvDaoProvider = foundation::Provider<std::shared_ptr<KvDao>>::keepAlive(
-    QStringLiteral("kvDaoProvider"), [](foundation::Ref& ref) {
-      return std::make_shared<KvDao>(ref.watch(appDatabaseProvider), ref.watch(foundation::clockProvider));
-    });
+extern const foundation::Provider<std::shared_ptr<KvDao>> kvDaoProvider;
 
 }  // namespace halvoren

@@ -16,12 +16,8 @@
 
 namespace halvoren {
 
-inline const auto seenEventsDaoProvider = foundation::Provider<std::shared_ptr<SeenEventsDao>>::keepAlive(
-    QStringLiteral("seenEventsDaoProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<SeenEventsDao>(ref.watch(appDatabaseProvider)); });
+extern const foundation::Provider<std::shared_ptr<SeenEventsDao>> seenEventsDaoProvider;
 
-inline const auto ideasDaoProvider = foundation::Provider<std::shared_ptr<IdeasDao>>::keepAlive(
-    QStringLiteral("ideasDaoProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<IdeasDao>(ref.watch(appDatabaseProvider)); });
+extern const foundation::Provider<std::shared_ptr<IdeasDao>> ideasDaoProvider;
 
 }  // namespace halvoren

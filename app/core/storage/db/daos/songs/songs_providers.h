@@ -21,23 +21,10 @@
 
 namespace halvoren {
 
-inline const auto songBodySummarizerProvider = foundation::Provider<SongBodySummarizer>::mustOverride(
-    QStringLiteral("songBodySummarizerProvider"),
-    QStringLiteral(
-        "songBodySummarizerProvider must be overridden with the songs feature's summarizeSongBody"));
+extern const foundation::Provider<SongBodySummarizer> songBodySummarizerProvider;
 
-inline const auto songsDaoProvider = foundation::Provider<std::shared_ptr<SongsDao>>::keepAlive(
-    QStringLiteral("songsDaoProvider"), [](foundation::Ref& ref) {
-      std::shared_ptr<AppDatabase> db = ref.watch(appDatabaseProvider);
-      return std::shared_ptr<SongsDao>(
-          new SongsDao(*db, ref.watch(foundation::clockProvider), ref.watch(songBodySummarizerProvider)),
-          [db](SongsDao* dao) { delete dao; });
-    });
+extern const foundation::Provider<std::shared_ptr<SongsDao>> songsDaoProvider;
 
-inline const auto songSetsDaoProvider = foundation::Provider<std::shared_ptr<SongSetsDao>>::keepAlive(
-    QStringLiteral("songSetsDaoProvider"), [](foundation::Ref& ref) {
-      std::shared_ptr<AppDatabase> db = ref.watch(appDatabaseProvider);
-      return std::shared_ptr<SongSetsDao>(new SongSetsDao(*db), [db](SongSetsDao* dao) { delete dao; });
-    });
+extern const foundation::Provider<std::shared_ptr<SongSetsDao>> songSetsDaoProvider;
 
 }  // namespace halvoren

@@ -19,16 +19,10 @@
 
 namespace halvoren {
 
-inline const auto tasksDaoProvider = foundation::Provider<std::shared_ptr<TasksDao>>::keepAlive(
-    QStringLiteral("tasksDaoProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<TasksDao>(ref.watch(appDatabaseProvider)); });
+extern const foundation::Provider<std::shared_ptr<TasksDao>> tasksDaoProvider;
 
-inline const auto taskOpsDaoProvider = foundation::Provider<std::shared_ptr<TaskOpsDao>>::keepAlive(
-    QStringLiteral("taskOpsDaoProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<TaskOpsDao>(ref.watch(appDatabaseProvider)); });
+extern const foundation::Provider<std::shared_ptr<TaskOpsDao>> taskOpsDaoProvider;
 
-inline const auto taskProjectsDaoProvider = foundation::Provider<std::shared_ptr<TaskProjectsDao>>::keepAlive(
-    QStringLiteral("taskProjectsDaoProvider"),
-    [](foundation::Ref& ref) { return std::make_shared<TaskProjectsDao>(ref.watch(appDatabaseProvider)); });
+extern const foundation::Provider<std::shared_ptr<TaskProjectsDao>> taskProjectsDaoProvider;
 
 }  // namespace halvoren

@@ -1,0 +1,13 @@
+#include "app/core/storage/db/daos/contacts/contacts_providers.h"
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<ContactsDao>> contactsDaoProvider =
+    foundation::Provider<std::shared_ptr<ContactsDao>>::keepAlive(
+        QStringLiteral("contactsDaoProvider"), [](foundation::Ref& ref) {
+          std::shared_ptr<AppDatabase> db = ref.watch(appDatabaseProvider);
+          return std::shared_ptr<ContactsDao>(new ContactsDao(*db, ref.watch(searchQueryTokensProvider)),
+                                              [db](ContactsDao* dao) { delete dao; });
+        });
+
+}  // namespace halvoren

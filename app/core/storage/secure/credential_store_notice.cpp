@@ -1,0 +1,9 @@
+#include "app/core/storage/secure/credential_store_notice.h"
+
+namespace halvoren {
+
+const foundation::NotifierProvider<CredentialStoreNotice> credentialStoreNoticeProvider =
+    foundation::NotifierProvider<CredentialStoreNotice>::keepAlive(
+        QStringLiteral("credentialStoreNoticeProvider"));
+
+}  // namespace halvoren

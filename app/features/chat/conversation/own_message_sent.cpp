@@ -1,0 +1,10 @@
+#include "app/features/chat/conversation/own_message_sent.h"
+
+namespace halvoren {
+
+const foundation::Provider<OwnMessageSent> ownMessageSentProvider =
+    foundation::Provider<OwnMessageSent>::keepAlive(
+        QStringLiteral("ownMessageSentProvider"),
+        [](foundation::Ref&) { return OwnMessageSent([](qint64, const QString&, const QString&) {}); });
+
+}  // namespace halvoren

@@ -1,0 +1,30 @@
+#include "app/features/chat/data/chat_repository_providers.h"
+
+namespace halvoren {
+
+const foundation::Provider<std::shared_ptr<ChatRepository>> chatRepositoryProvider =
+    foundation::Provider<std::shared_ptr<ChatRepository>>::autoDispose(
+        QStringLiteral("chatRepositoryProvider"), [](foundation::Ref& ref) {
+          foundation::ProviderContainer* container = &ref.container();
+          ChatRepository::Links links;
+          links.isListable = isListableChat;
+          // The server's unread counts of each first page, for the list's unread totals.
+          links.replaceServerUnread =
+              [snapshot = ref.read(serverUnreadSnapshotProvider)](QHash<qint64, qint64> counts) {
+                snapshot->replace(std::move(counts));
+              };
+          std::shared_ptr<ListScopeStore> scopes = ref.watch(listScopeStoreProvider);
+          links.readChatsCacheTag = [scopes] { return scopes->readChatsCacheTag(); };
+          links.saveChatsCacheTag = [scopes](QString tag) {
+            return scopes->saveChatsCacheTag(std::move(tag));
+          };
+          links.evictMedia =
+              mediaCacheEvictor([container] { return container->read(mediaCacheManagerProvider); },
+                                [container] { return container->read(storageThumbCacheManagerProvider); },
+                                ref.read(decodedImageCacheProvider));
+          return std::make_shared<ChatRepository>(
+              ref.watch(apiClientProvider), ref.watch(chatsDaoProvider), ref.watch(chatMessagesDaoProvider),
+              ref.watch(chatMetaDaoProvider), ref.watch(foundation::clockProvider), std::move(links));
+        });
+
+}  // namespace halvoren

@@ -4,12 +4,18 @@
 // rows of the list after the event are not the very (shared) rows of the list before it: the rows the event
 // made anew, which is also what a screen must lay out again.
 //
-// BM_ChatListUserEventTurns1000/<rows>/<events per turn>: the way the chat list controller applies them,
-// the events of one event-loop turn together (reduceUserChannelEvents, one new list per turn); the 1,000
-// events arrive in turns of 1, 10, 100 or all 1,000. Target: with the burst in one turn, the cost per event
-// grows by at most 1.3 times from 50 to 500 rows; at most one row rebuilt per event.
-// BM_ChatListUserEvents1000/<rows>: each event on its own through reduceUserChannelEvent (one new list per
-// event), for comparison: its cost per event is a new list of shared rows, a pointer per row.
+// Two workloads. "Same events": the very same 1,000 events, for the same 50 chats, go to both lists; in the
+// list of 500 those chats are every tenth row, so each event still moves a row from deep in the list to the
+// top. Only the list's size differs, so the two times show what a longer list costs an event. "Spread
+// events": the events go to every chat of the list, so the list of 500 gets ten times as many different
+// chats; more rows change, and a burst folds fewer events into each row.
+//
+// BM_ChatListUserEventTurns1000/<rows>/<events per turn>/<spread>: the way the chat list controller applies
+// them, the events of one event-loop turn together (reduceUserChannelEvents, one new list per turn); the 1,000
+// events arrive in turns of 1, 10, 100 or all 1,000. Target, with the same events in one turn: the cost per
+// event grows by at most 1.3 times from 50 to 500 rows; at most one row rebuilt per event.
+// BM_ChatListUserEvents1000/<rows>: each of the same events on its own through reduceUserChannelEvent (one new
+// list per event), for comparison: its cost per event is a new list of shared rows, a pointer per row.
 #include "app/features/chat/application/chat_list_reducer.h"
 #include "app/features/chat/list/chat_list_pages.h"
 
@@ -29,21 +35,24 @@ using halvoren::ChatRows;
 using halvoren::UserRealtimeEvent;
 
 constexpr int kEvents = 1000;
+constexpr int kActiveChats = 50;
 constexpr qint64 kMe = 7;
 const halvoren::foundation::DateTime kStart = halvoren::foundation::DateTime::utc(2026, 3, 1, 9);
 
-// `count` rows appended page by page (30 a page), newest first.
+// `count` rows appended page by page (30 a page), newest first. Chats 1 to 50, the ones the same events go
+// to, are spread evenly over the list (every row of 50, every tenth of 500).
 ChatRows listOf(int count) {
+  const int stride = count / kActiveChats;
   ChatRows rows;
   for (int first = 0; first < count; first += 30) {
     QList<ChatListItem> page;
     for (int i = first; i < std::min(count, first + 30); ++i) {
       ChatListItem row;
-      row.id = i + 1;
+      row.id = i % stride == 0 ? 1 + i / stride : kActiveChats + i - i / stride;
       ChatListItem::About& about = row.editAbout();
       about.type = i % 3 == 0 ? halvoren::ChatType::GROUP : halvoren::ChatType::PERSONAL;
       about.isGroup = i % 3 == 0;
-      about.title = u"Малая группа №%1"_s.arg(i + 1);
+      about.title = u"Малая группа №%1"_s.arg(row.id);
       row.lastMessageId = 10'000 + i;
       row.lastMessageText = u"See you on Sunday"_s;
       row.lastMessageType = u"TEXT"_s;
@@ -55,13 +64,13 @@ ChatRows listOf(int count) {
   return rows;
 }
 
-// Activity in listed chats spread over the list: mostly new messages, every fifth a read elsewhere.
-std::vector<UserRealtimeEvent> eventsFor(int rows) {
+// Activity in `chats` listed chats (ids 1 to `chats`): mostly new messages, every fifth a read elsewhere.
+std::vector<UserRealtimeEvent> eventsFor(int chats) {
   std::vector<UserRealtimeEvent> events;
   events.reserve(kEvents);
   for (int i = 0; i < kEvents; ++i) {
     ChatActivityEvent e;
-    e.chatId = 1 + (i * 37) % rows;
+    e.chatId = 1 + (i * 37) % chats;
     e.lastMessageId = 20'000 + i;
     if (i % 5 == 4) {
       e.kind = u"CLEAR"_s;
@@ -99,7 +108,7 @@ void repeatedList(benchmark::internal::Benchmark* b) {
 void BM_ChatListUserEvents1000(benchmark::State& state) {
   const int size = int(state.range(0));
   const ChatRows start = listOf(size);
-  const std::vector<UserRealtimeEvent> events = eventsFor(size);
+  const std::vector<UserRealtimeEvent> events = eventsFor(kActiveChats);
   for (auto _ : state) {
     ChatRows rows = start;
     halvoren::foundation::DateTime now = kStart;
@@ -130,10 +139,11 @@ BENCHMARK(BM_ChatListUserEvents1000)->Arg(50)->Arg(500)->Apply(repeatedList);
 void BM_ChatListUserEventTurns1000(benchmark::State& state) {
   const int size = int(state.range(0));
   const int perTurn = int(state.range(1));
+  const bool spread = state.range(2) != 0;
   const ChatRows start = listOf(size);
   QList<QList<halvoren::TimedUserRealtimeEvent>> turns;
   halvoren::foundation::DateTime now = kStart;
-  for (const UserRealtimeEvent& event : eventsFor(size)) {
+  for (const UserRealtimeEvent& event : eventsFor(spread ? size : kActiveChats)) {
     if (turns.isEmpty() || turns.last().size() == perTurn) turns.emplaceBack();
     now = now + std::chrono::seconds(1);
     turns.last().append(halvoren::TimedUserRealtimeEvent{event, now});
@@ -160,7 +170,7 @@ void BM_ChatListUserEventTurns1000(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kEvents);
 }
 BENCHMARK(BM_ChatListUserEventTurns1000)
-    ->ArgsProduct({{50, 500}, {1, 10, 100, kEvents}})
+    ->ArgsProduct({{50, 500}, {1, 10, 100, kEvents}, {0, 1}})
     ->Apply(repeatedList);
 
 }  // namespace

@@ -11,11 +11,11 @@
 // chats; more rows change, and a burst folds fewer events into each row.
 //
 // BM_ChatListUserEventTurns1000/<rows>/<events per turn>/<spread>: the way the chat list controller applies
-// them, the events of one event-loop turn together (reduceUserChannelEvents, one new list per turn); the 1,000
-// events arrive in turns of 1, 10, 100 or all 1,000. Target, with the same events in one turn: the cost per
-// event grows by at most 1.3 times from 50 to 500 rows; at most one row rebuilt per event.
-// BM_ChatListUserEvents1000/<rows>: each of the same events on its own through reduceUserChannelEvent (one new
-// list per event), for comparison: its cost per event is a new list of shared rows, a pointer per row.
+// them, the events of one event-loop turn together (reduceUserChannelEvents, one new list per turn); the
+// 1,000 events arrive in turns of 1, 10, 100 or all 1,000. Target, with the same events in one turn: the cost
+// per event grows by at most 1.3 times from 50 to 500 rows; at most one row rebuilt per event.
+// BM_ChatListUserEvents1000/<rows>: each of the same events on its own through reduceUserChannelEvent (one
+// new list per event), for comparison: its cost per event is a new list of shared rows, a pointer per row.
 #include "app/features/chat/application/chat_list_reducer.h"
 #include "app/features/chat/list/chat_list_pages.h"
 

@@ -377,19 +377,24 @@ class BurstOfEvents {
     bool cleared = false;
     const qsizetype n = rows_.size();
     for (qsizetype i = 0; i < n; ++i) {
-      if (i + 8 < n) __builtin_prefetch(rows_.row(i + 8).get());
       const int c = rowChat_[size_t(i)];
-      if (c >= 0) {
-        Chat& chat = chats_[size_t(c)];
-        if (chat.removed || chat.lastMove >= 0) continue;
-        chat.at = int(next_.size());
-        if (make && chat.readAfter && rows_[i].unreadCount != 0) {
-          ChatRows::Row read = made_->make(rows_[i]);
-          read.edit().unreadCount = 0;
-          next_.append(std::move(read));
-          cleared = true;
-          continue;
-        }
+      if (c < 0) {
+        // A run of rows no event names goes over as it is, in one append.
+        qsizetype end = i + 1;
+        while (end < n && rowChat_[size_t(end)] < 0) ++end;
+        next_.append(rows_, i, end);
+        i = end - 1;
+        continue;
+      }
+      Chat& chat = chats_[size_t(c)];
+      if (chat.removed || chat.lastMove >= 0) continue;
+      chat.at = int(next_.size());
+      if (make && chat.readAfter && rows_[i].unreadCount != 0) {
+        ChatRows::Row read = made_->make(rows_[i]);
+        read.edit().unreadCount = 0;
+        next_.append(std::move(read));
+        cleared = true;
+        continue;
       }
       next_.append(rows_.row(i));
     }

@@ -112,6 +112,10 @@ class ChatRows {
   void append(const ChatListItem& row) { rows_.append(makeRow(row)); }
   void append(Row row) { rows_.append(std::move(row)); }
   void append(const ChatRows& rows) { rows_.append(rows.rows_); }
+  // Rows `from` to `to` (not included) of `rows`, shared.
+  void append(const ChatRows& rows, qsizetype from, qsizetype to) {
+    rows_.append(rows.rows_.cbegin() + from, rows.rows_.cbegin() + to);
+  }
   ChatRows& operator<<(const ChatListItem& row) { return append(row), *this; }
   void prepend(const ChatListItem& row) { rows_.prepend(makeRow(row)); }
   void insert(qsizetype i, const ChatListItem& row) { rows_.insert(i, makeRow(row)); }

@@ -60,6 +60,10 @@ TEST(ChatRowsTest, ACopySharesEveryRowAndAChangeMakesOnlyTheChangedRow) {
        [](ChatRows& r) { r.append(ChatRows{rowsTestChat(9)}); },
        {1, 2, 3, 9},
        {0, 1, 2, -1}},
+      {"append a run of a list's rows",
+       [](ChatRows& r) { r.append(ChatRows(r), 1, 3); },
+       {1, 2, 3, 2, 3},
+       {0, 1, 2, 1, 2}},
       {"edit one row twice",
        [](ChatRows& r) {
          r.edit(2).unreadCount = 1;

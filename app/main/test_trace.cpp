@@ -97,6 +97,8 @@ bool TestTrace::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::LayoutRequest:
+    // The listing names the focused widget: a click that only moves the focus changes it too.
+    case QEvent::FocusIn:
       if (auto* widget = qobject_cast<QWidget*>(watched); widget && window_ && widget->window() == window_) {
         // Lists paint their rows without widgets: their layout passes count as changes too.
         if (auto* list = qobject_cast<VirtualListView*>(widget); list && event->type() == QEvent::Show) {

@@ -61,10 +61,6 @@ QCoro::Task<std::optional<qint64>> currentUserId(foundation::Ref ref) {
   co_return decodeUserIdFromJwt(tokens->accessToken);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::StreamProvider<std::optional<AuthTokens>> authTokenChangesProvider =
     foundation::StreamProvider<std::optional<AuthTokens>>::keepAlive(
         QStringLiteral("authTokenChangesProvider"),

@@ -19,10 +19,6 @@ QCoro::Task<QMap<QString, QString>> MediaAuthHeaders::headers(QUrl url) const {
   co_return result;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<MediaAuthHosts> mediaAuthHostsProvider =
     foundation::Provider<MediaAuthHosts>::keepAlive(QStringLiteral("mediaAuthHostsProvider"),
                                                     [](foundation::Ref&) { return MediaAuthHosts{}; });

@@ -124,10 +124,6 @@ std::shared_ptr<DeepLinkNavigator> DeepLinkController::navigator() const {
   }
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<DeepLinkController>> deepLinkControllerProvider =
     foundation::Provider<std::shared_ptr<DeepLinkController>>::keepAlive(
         QStringLiteral("deepLinkControllerProvider"),

@@ -75,10 +75,6 @@ std::shared_ptr<DeferredLinkSource> deferredLinkSourceOn(std::shared_ptr<foundat
                                               [storage] { return writeMarker(storage); });
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<DeferredLinkSource>> deferredLinkSourceProvider =
     foundation::Provider<std::shared_ptr<DeferredLinkSource>>::keepAlive(
         QStringLiteral("deferredLinkSourceProvider"),

@@ -45,10 +45,6 @@ void PendingAuthReturn::returnTo(const QString& location) {
   navigator->go(location);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<PendingAuthReturn> pendingAuthReturnProvider =
     foundation::NotifierProvider<PendingAuthReturn>::keepAlive(QStringLiteral("pendingAuthReturnProvider"));
 

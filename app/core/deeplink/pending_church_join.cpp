@@ -16,10 +16,6 @@ void PendingChurchJoin::acceptConsents(QList<api::JoinWorkspaceConsentItem> item
   setState(std::move(next));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<PendingChurchJoin> pendingChurchJoinProvider =
     foundation::NotifierProvider<PendingChurchJoin>::keepAlive(QStringLiteral("pendingChurchJoinProvider"));
 

@@ -43,10 +43,6 @@ QCoro::Task<std::optional<api::MyWorkspaceInviteResponse>> homePendingInvite(fou
   co_return co_await discovery->firstInvite();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<PendingInviteDiscovery>> pendingInviteDiscoveryProvider =
     foundation::Provider<std::shared_ptr<PendingInviteDiscovery>>::keepAlive(
         QStringLiteral("pendingInviteDiscoveryProvider"), [](foundation::Ref& ref) {

@@ -9,10 +9,6 @@ PendingWorkspaceInviteToken::PendingWorkspaceInviteToken(foundation::Ref& ref) :
   });
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<PendingWorkspaceInviteToken> pendingWorkspaceInviteTokenProvider =
     foundation::NotifierProvider<PendingWorkspaceInviteToken>::keepAlive(
         QStringLiteral("pendingWorkspaceInviteTokenProvider"));

@@ -55,10 +55,6 @@ QCoro::Task<> chooseChatScope(foundation::ProviderContainer* container, ListScop
   co_await store->saveChoice(ScopedList::chats, *workspaceId, scope);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::FutureProvider<ListScope> effectiveChatScopeProvider =
     foundation::FutureProvider<ListScope>::autoDispose(QStringLiteral("effectiveChatScopeProvider"),
                                                        effectiveChatScope);

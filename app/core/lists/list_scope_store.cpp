@@ -83,10 +83,6 @@ QCoro::Task<> ListScopeStore::saveChoice(ScopedList list, qint64 workspaceId, Li
   printFailure(u"choice write failed"_s, failure);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<ListScopeStore>> listScopeStoreProvider =
     foundation::Provider<std::shared_ptr<ListScopeStore>>::autoDispose(
         QStringLiteral("listScopeStoreProvider"),

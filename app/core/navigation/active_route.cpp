@@ -35,10 +35,6 @@ void ActiveRoute::update() {
   setState(homeOnTop ? homePaneChat_ : std::nullopt);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<HomePaneChat> homePaneChatProvider =
     foundation::NotifierProvider<HomePaneChat>::keepAlive(QStringLiteral("homePaneChatProvider"));
 

@@ -43,10 +43,6 @@ std::shared_ptr<foundation::Router> appRouter(foundation::Ref& ref) {
   return router;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<AppRouteTable> appRouteTableProvider =
     foundation::Provider<AppRouteTable>::mustOverride(
         QStringLiteral("appRouteTableProvider"),

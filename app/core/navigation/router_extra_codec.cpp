@@ -30,10 +30,6 @@ std::any RouterExtraCodec::decode(const foundation::Json& value) const {
   return {};
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<RouterExtraCodec>> routerExtraCodecProvider =
     foundation::Provider<std::shared_ptr<RouterExtraCodec>>::keepAlive(
         QStringLiteral("routerExtraCodecProvider"),

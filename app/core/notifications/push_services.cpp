@@ -7,10 +7,6 @@ QCoro::Task<> firebaseMessagingBackgroundHandler(PushMessage message) {
   throw PushUnsupportedError(QStringLiteral("[push] the push service is not supported on this platform"));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<PushTokenController>> pushTokenControllerProvider =
     foundation::Provider<std::shared_ptr<PushTokenController>>::keepAlive(
         QStringLiteral("pushTokenControllerProvider"),

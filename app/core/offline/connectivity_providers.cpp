@@ -33,10 +33,6 @@ std::shared_ptr<ConnectivityController> buildConnectivityController(foundation::
   return controller;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<NetworkInterfaceProbe>> networkInterfaceProbeProvider =
     foundation::Provider<std::shared_ptr<NetworkInterfaceProbe>>::keepAlive(
         QStringLiteral("networkInterfaceProbeProvider"),

@@ -103,10 +103,6 @@ std::shared_ptr<DomainSyncNudgeDispatcher> buildDomainSyncNudges(foundation::Ref
   return dispatcher;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<SyncCoordinator>> syncCoordinatorProvider =
     foundation::Provider<std::shared_ptr<SyncCoordinator>>::keepAlive(
         QStringLiteral("syncCoordinatorProvider"), buildSyncCoordinator);

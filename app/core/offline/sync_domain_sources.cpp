@@ -24,10 +24,6 @@ QList<SyncDomainSource> syncDomainSources(const SyncDomainRuns& runs) {
   return present;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<QList<SyncDomainSource>> syncDomainSourcesProvider =
     foundation::Provider<QList<SyncDomainSource>>::keepAlive(
         QStringLiteral("syncDomainSourcesProvider"),

@@ -15,10 +15,6 @@ void AppLifecycle::didChangeAppLifecycleState(AppLifecycleState state) {
   setState(state);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<foundation::AppLifecycleSource>> appLifecycleSourceProvider =
     foundation::Provider<std::shared_ptr<foundation::AppLifecycleSource>>::keepAlive(
         QStringLiteral("appLifecycleSourceProvider"),

@@ -22,10 +22,6 @@ QCoro::Task<std::optional<CroppedFile>> PassthroughImageCropper::crop(QString so
   co_return CroppedFile{sourcePath};
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<WindowAttention>> windowAttentionProvider =
     foundation::Provider<std::shared_ptr<WindowAttention>>::keepAlive(
         QStringLiteral("windowAttentionProvider"),

@@ -32,10 +32,6 @@ QCoro::Task<std::optional<VitrineMemory>> loadLastVitrine(foundation::Ref ref) {
   co_return co_await store->readWithName();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<LastVitrineStore>> lastVitrineStoreProvider =
     foundation::Provider<std::shared_ptr<LastVitrineStore>>::keepAlive(
         QStringLiteral("lastVitrineStoreProvider"),

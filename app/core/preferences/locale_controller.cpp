@@ -42,10 +42,6 @@ QCoro::Task<> LocaleController::setLocale(AppLocale locale) {
   co_await kv->setString(localeKvKey, locale.languageCode);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::optional<AppLocale>> initialLocaleProvider =
     foundation::Provider<std::optional<AppLocale>>::keepAlive(
         QStringLiteral("initialLocaleProvider"), [](foundation::Ref&) { return std::optional<AppLocale>(); });

@@ -277,10 +277,6 @@ std::shared_ptr<PlatformEventsRealtime> buildPlatformEventsRealtime(Ref& ref) {
       sub->publication(), [container] { return container->read(maintenanceControllerProvider.notifier()); });
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<CentrifugoConfig> centrifugoConfigProvider =
     foundation::Provider<CentrifugoConfig>::mustOverride(
         QStringLiteral("centrifugoConfigProvider"),

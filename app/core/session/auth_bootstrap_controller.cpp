@@ -108,10 +108,6 @@ QCoro::Task<> AuthBootstrapController::endDeadSession() {
   }
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<AuthBootstrapController> authBootstrapControllerProvider =
     foundation::NotifierProvider<AuthBootstrapController>::keepAlive(
         QStringLiteral("authBootstrapControllerProvider"));

@@ -65,10 +65,6 @@ QCoro::Task<api::AuthTokens> AuthRepository::restoreAccount(api::RestoreAccountR
   co_return api::AuthTokens(reply->data->data);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<AuthRepository>> authRepositoryProvider =
     foundation::Provider<std::shared_ptr<AuthRepository>>::keepAlive(
         QStringLiteral("authRepositoryProvider"),

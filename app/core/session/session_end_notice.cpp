@@ -12,10 +12,6 @@ QString toString(SessionEndReason reason) {
   return {};
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<SessionEndNotice> sessionEndNoticeProvider =
     foundation::NotifierProvider<SessionEndNotice>::keepAlive(QStringLiteral("sessionEndNoticeProvider"));
 

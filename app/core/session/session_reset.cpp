@@ -70,10 +70,6 @@ QCoro::Task<> runSessionReset(ProviderContainer* container) {
   }
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<SessionResetRegistry>> sessionResetRegistryProvider =
     foundation::Provider<std::shared_ptr<SessionResetRegistry>>::keepAlive(
         QStringLiteral("sessionResetRegistryProvider"),

@@ -14,10 +14,6 @@ QCoro::Task<NotificationPermission> notificationPermissionState(foundation::Ref 
   co_return NotificationPermission::unknown;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<NotificationPermissionProbe>> notificationPermissionProbeProvider =
     foundation::Provider<std::shared_ptr<NotificationPermissionProbe>>::keepAlive(
         QStringLiteral("notificationPermissionProbeProvider"),

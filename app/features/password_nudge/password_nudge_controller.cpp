@@ -53,10 +53,6 @@ QCoro::Task<> PasswordNudgeController::markPriorityAfterCodeLogin() {
   co_await store->markPriorityPending();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<PasswordNudgeController>> passwordNudgeControllerProvider =
     foundation::Provider<std::shared_ptr<PasswordNudgeController>>::autoDispose(
         QStringLiteral("passwordNudgeControllerProvider"),

@@ -66,10 +66,6 @@ QCoro::Task<> PasswordNudgeStore::markPriorityPending() {
   co_await kv->setString(kPriorityPending, u"1"_s);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<PasswordNudgeStore>> passwordNudgeStoreProvider =
     foundation::Provider<std::shared_ptr<PasswordNudgeStore>>::keepAlive(
         QStringLiteral("passwordNudgeStoreProvider"),

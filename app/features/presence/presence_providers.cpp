@@ -24,10 +24,6 @@ std::shared_ptr<OnlinePresenceController> makeOnlinePresenceController(foundatio
   return controller;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<PresenceRepository>> presenceRepositoryProvider =
     foundation::Provider<std::shared_ptr<PresenceRepository>>::keepAlive(
         QStringLiteral("presenceRepositoryProvider"), [](foundation::Ref& ref) {

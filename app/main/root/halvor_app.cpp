@@ -145,10 +145,6 @@ void HalvorApp::changeEvent(QEvent* event) {
   }
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<Brightness> systemBrightnessProvider = foundation::Provider<Brightness>::keepAlive(
     QStringLiteral("systemBrightnessProvider"), [](foundation::Ref&) { return platformBrightness(); });
 

@@ -82,10 +82,6 @@ void presentIncomingMessage(const SurfaceChatActivity& activity,
   foundation::spawn(AlertSignal::incomingMessage(), QStringLiteral("[IncomingMessage]"));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<RootLayerList> rootLayerFactoriesProvider =
     foundation::Provider<RootLayerList>::keepAlive(QStringLiteral("rootLayerFactoriesProvider"),
                                                    &defaultRootLayers);

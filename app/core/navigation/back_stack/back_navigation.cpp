@@ -47,10 +47,6 @@ QCoro::Task<> BackNavigation::popOrGo(NearestNavigator nearest, QPointer<QWidget
   mainRouter->go(location);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<NearestNavigatorLookup> nearestNavigatorLookupProvider =
     foundation::Provider<NearestNavigatorLookup>::keepAlive(
         QStringLiteral("nearestNavigatorLookupProvider"),

@@ -18,10 +18,6 @@ PaneRouteList joinPaneRoutes(foundation::Ref& ref) {
   return routes;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<PaneRouteList> settingsPaneRoutesProvider =
     foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("settingsPaneRoutesProvider"),
                                                    &noPaneRoutes);

@@ -40,10 +40,6 @@ QStringList appRouteScreenKeys() {
   return rows.keys();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<bool> sharePayloadWaitingProvider = foundation::Provider<bool>::keepAlive(
     QStringLiteral("sharePayloadWaitingProvider"), [](foundation::Ref&) { return false; });
 

@@ -50,10 +50,6 @@ QSet<SearchScope> searchScopeAvailability(foundation::Ref& ref) {
   return availableSearchScopes(facts, inChat);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<SearchScopeFacts> searchScopeFactsProvider =
     foundation::Provider<SearchScopeFacts>::mustOverride(
         QStringLiteral("searchScopeFactsProvider"),

@@ -34,10 +34,6 @@ std::optional<QString> SearchSectionLocation::resolve(const QString& location) c
   return path;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<SearchSectionLocation> searchSectionLocationProvider =
     foundation::NotifierProvider<SearchSectionLocation>::keepAlive(
         QStringLiteral("searchSectionLocationProvider"));

@@ -153,10 +153,6 @@ void AppSearchController::publish(const QList<SearchResultGroup>& batch, qint64 
   }
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<AppSearchController> appSearchControllerProvider =
     foundation::NotifierProvider<AppSearchController>::autoDispose(
         QStringLiteral("appSearchControllerProvider"));

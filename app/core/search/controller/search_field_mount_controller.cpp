@@ -14,10 +14,6 @@ QString searchFieldMountDebugName(SearchFieldMount mount) {
   return {};
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<SearchFieldMountController> searchFieldMountControllerProvider =
     foundation::NotifierProvider<SearchFieldMountController>::keepAlive(
         QStringLiteral("searchFieldMountControllerProvider"));

@@ -37,10 +37,6 @@ GlobalSearchRemote searchApiRemote(std::shared_ptr<api::SearchApi> api) {
   };
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<GlobalSearchRemote> globalSearchRemoteProvider =
     foundation::Provider<GlobalSearchRemote>::keepAlive(
         QStringLiteral("globalSearchRemoteProvider"),

@@ -98,10 +98,6 @@ QCoro::Task<> openRecentSearchEntity(foundation::ProviderContainer& container, Q
   co_await openSearchHit(container, view, entity.toHit(std::move(extra)));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<SearchSongResolver> searchSongResolverProvider =
     foundation::Provider<SearchSongResolver>::keepAlive(
         QStringLiteral("searchSongResolverProvider"), [](foundation::Ref&) { return SearchSongResolver(); });

@@ -37,10 +37,6 @@ SearchPanelMode searchPanelMode(foundation::Ref& ref) {
       ref.watch(recentSearchControllerProvider), ref.watch(searchScopeAvailabilityProvider));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<SearchPanelMode> searchPanelProvider =
     foundation::Provider<SearchPanelMode>::autoDispose(
         QStringLiteral("searchPanelProvider"), [](foundation::Ref& ref) { return searchPanelMode(ref); });

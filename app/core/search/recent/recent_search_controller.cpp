@@ -82,10 +82,6 @@ void registerRecentSearchReset(SessionResetRegistry& registry) {
                [](foundation::ProviderContainer& container) { return clearRecentSearches(container); });
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<RecentSearchController> recentSearchControllerProvider =
     foundation::NotifierProvider<RecentSearchController>::keepAlive(
         QStringLiteral("recentSearchControllerProvider"));

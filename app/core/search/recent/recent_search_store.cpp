@@ -80,10 +80,6 @@ std::shared_ptr<RecentSearchStore> recentSearchStore(foundation::Ref& ref) {
   return std::make_shared<RecentSearchStore>(ref.watch(kvDaoProvider));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<RecentSearchStore>> recentSearchStoreProvider =
     foundation::Provider<std::shared_ptr<RecentSearchStore>>::keepAlive(
         QStringLiteral("recentSearchStoreProvider"),

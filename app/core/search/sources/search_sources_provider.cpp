@@ -52,10 +52,6 @@ SearchSourceList buildSearchSources(foundation::Ref& ref) {
   return local + remote;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<SearchSourceList> chatSearchSourcesProvider =
     foundation::Provider<SearchSourceList>::autoDispose(QStringLiteral("chatSearchSourcesProvider"),
                                                         [](foundation::Ref&) { return SearchSourceList(); });

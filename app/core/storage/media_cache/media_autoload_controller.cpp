@@ -101,10 +101,6 @@ QCoro::Task<> MediaAutoloadController::resetToDefaults() {
   for (const QString& key : keys) co_await kv->remove(key);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<MediaAutoloadController> mediaAutoloadControllerProvider =
     foundation::NotifierProvider<MediaAutoloadController>::keepAlive(
         QStringLiteral("mediaAutoloadControllerProvider"));

@@ -89,10 +89,6 @@ QCoro::Task<> MediaCacheBudgetController::setTtl(std::optional<std::chrono::seco
   co_await writeRow(mediaCacheTtlDaysKey, row);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<MediaCacheBudgetController> mediaCacheBudgetControllerProvider =
     foundation::NotifierProvider<MediaCacheBudgetController>::keepAlive(
         QStringLiteral("mediaCacheBudgetControllerProvider"));

@@ -111,10 +111,6 @@ QCoro::Task<> emptyMediaFileCaches(foundation::ProviderContainer& container) {
   if (images) images->clear();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<MediaCacheDao>> mediaCacheDaoProvider =
     foundation::Provider<std::shared_ptr<MediaCacheDao>>::keepAlive(
         QStringLiteral("mediaCacheDaoProvider"), [](foundation::Ref& ref) { return makeMediaCacheDao(ref); });

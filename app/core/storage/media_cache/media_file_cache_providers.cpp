@@ -71,10 +71,6 @@ std::shared_ptr<CacheManager> makeStorageThumbCacheManager(foundation::Ref& ref)
   return std::make_shared<CacheManager>(std::move(config), clock);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<QString> mediaCacheBaseDirectoryProvider =
     foundation::Provider<QString>::keepAlive(
         QStringLiteral("mediaCacheBaseDirectoryProvider"),

@@ -24,10 +24,6 @@ void LoginCodeMirror::onEvent(const UserRealtimeEvent& event) {
   setState(*code);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<LoginCodeSeenIds>> loginCodeSeenIdsProvider =
     foundation::Provider<std::shared_ptr<LoginCodeSeenIds>>::keepAlive(
         QStringLiteral("loginCodeSeenIdsProvider"),

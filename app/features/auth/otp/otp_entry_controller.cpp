@@ -248,10 +248,6 @@ void OtpEntryController::consumeUnexpectedError() {
   setState(std::move(next));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierFamily<OtpEntryController, OtpEntryKey> otpEntryControllerProvider =
     foundation::NotifierFamily<OtpEntryController, OtpEntryKey>::autoDispose(
         QStringLiteral("otpEntryControllerProvider"));

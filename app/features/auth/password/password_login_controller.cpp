@@ -142,10 +142,6 @@ void PasswordLoginController::clearError() {
   setState(std::move(next));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierFamily<PasswordLoginController, QString> passwordLoginControllerProvider =
     foundation::NotifierFamily<PasswordLoginController, QString>::autoDispose(
         QStringLiteral("passwordLoginControllerProvider"));

@@ -14,10 +14,6 @@ LegalDocumentOpener buildLegalDocumentOpener(foundation::Ref& ref) {
   };
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<LegalDocumentOpener> legalDocumentOpenerProvider =
     foundation::Provider<LegalDocumentOpener>::keepAlive(QStringLiteral("legalDocumentOpenerProvider"),
                                                          buildLegalDocumentOpener);

@@ -145,10 +145,6 @@ void PhoneEntryController::consumeUnexpectedError() {
   setState(std::move(next));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<PhoneEntryController> phoneEntryControllerProvider =
     foundation::NotifierProvider<PhoneEntryController>::autoDispose(
         QStringLiteral("phoneEntryControllerProvider"));

@@ -444,10 +444,6 @@ QCoro::Task<> ProfileSetupController::uploadAvatarAfterRegistration(QByteArray b
   });
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierFamily<ProfileSetupController, ProfileSetupKey> profileSetupControllerProvider =
     foundation::NotifierFamily<ProfileSetupController, ProfileSetupKey>::autoDispose(
         QStringLiteral("profileSetupControllerProvider"));

@@ -86,10 +86,6 @@ ResetConfirmOutcome PasswordResetConfirmController::mapError(const foundation::H
   return outcome;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierFamily<PasswordResetConfirmController, QString>
     passwordResetConfirmControllerProvider =
         foundation::NotifierFamily<PasswordResetConfirmController, QString>::autoDispose(

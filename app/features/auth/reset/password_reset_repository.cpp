@@ -38,10 +38,6 @@ QCoro::Task<api::PasswordResetConfirmResponse> PasswordResetRepository::confirm(
 
 QCoro::Task<> PasswordResetRepository::cancel() const { co_await api_->cancelPasswordReset(); }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<PasswordResetRepository>> passwordResetRepositoryProvider =
     foundation::Provider<std::shared_ptr<PasswordResetRepository>>::autoDispose(
         QStringLiteral("passwordResetRepositoryProvider"), [](foundation::Ref& ref) {

@@ -40,10 +40,6 @@ QCoro::Task<> PasswordResetWaitController::fetchOnce() {
   setState(next);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierFamily<PasswordResetWaitController, QString> passwordResetWaitControllerProvider =
     foundation::NotifierFamily<PasswordResetWaitController, QString>::autoDispose(
         QStringLiteral("passwordResetWaitControllerProvider"));

@@ -202,10 +202,6 @@ QCoro::Task<bool> RestoreAccountController::submit(QString code, std::optional<Q
   co_return false;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierFamily<RestoreAccountController, QString> restoreAccountControllerProvider =
     foundation::NotifierFamily<RestoreAccountController, QString>::autoDispose(
         QStringLiteral("restoreAccountControllerProvider"));

@@ -99,10 +99,6 @@ void ServiceLoginController::clearInlineError() {
   setState(std::move(next));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierFamily<ServiceLoginController, QString> serviceLoginControllerProvider =
     foundation::NotifierFamily<ServiceLoginController, QString>::autoDispose(
         QStringLiteral("serviceLoginControllerProvider"));

@@ -45,10 +45,6 @@ ChatRows ChatReadWatermarks::applyTo(const ChatRows& rows) const {
 
 void ChatReadWatermarks::clear() { order_.clear(); }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<ChatReadWatermarks>> chatReadWatermarksProvider =
     foundation::Provider<std::shared_ptr<ChatReadWatermarks>>::keepAlive(
         QStringLiteral("chatReadWatermarksProvider"),

@@ -42,10 +42,6 @@ ArchivedChatsOps archivedChatsControllerOps(foundation::Ref& ref) {
   return ops;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<foundation::AsyncValue<QList<ChatListItem>>> archivedChatsViewProvider =
     foundation::Provider<foundation::AsyncValue<QList<ChatListItem>>>::autoDispose(
         QStringLiteral("archivedChatsViewProvider"), &watchArchivedChats);

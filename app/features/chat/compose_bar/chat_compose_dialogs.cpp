@@ -50,10 +50,6 @@ std::shared_ptr<ChatComposeDialogs> systemComposeDialogs() {
   return std::make_shared<SystemComposeDialogs>();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<ChatComposeDialogs>> chatComposeDialogsProvider =
     foundation::Provider<std::shared_ptr<ChatComposeDialogs>>::keepAlive(
         QStringLiteral("chatComposeDialogsProvider"),

@@ -59,10 +59,6 @@ std::shared_ptr<ChatComposeSink> controllerComposeSink(foundation::ProviderConta
   return std::make_shared<ControllerComposeSink>(container, std::move(key));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::ProviderFamily<std::shared_ptr<ChatComposeSink>, ChatKey> chatComposeSinkProvider =
     foundation::ProviderFamily<std::shared_ptr<ChatComposeSink>, ChatKey>::autoDispose(
         QStringLiteral("chatComposeSinkProvider"),

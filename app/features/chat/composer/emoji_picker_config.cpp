@@ -112,10 +112,6 @@ bool emojiFontCanDraw(const QString& emoji) {
   return true;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<EmojiCatalogLoader>> emojiCatalogLoaderProvider =
     foundation::Provider<std::shared_ptr<EmojiCatalogLoader>>::keepAlive(
         QStringLiteral("emojiCatalogLoaderProvider"), [](foundation::Ref&) {

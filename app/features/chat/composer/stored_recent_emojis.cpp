@@ -43,10 +43,6 @@ QCoro::Task<> StoredRecentEmojis::recordUseHeld(std::shared_ptr<StoredRecentEmoj
   co_await self->registerEmojiUsage(std::move(emoji));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<StoredRecentEmojis>> storedRecentEmojisProvider =
     foundation::Provider<std::shared_ptr<StoredRecentEmojis>>::keepAlive(
         QStringLiteral("storedRecentEmojisProvider"),

@@ -45,10 +45,6 @@ QCoro::Task<> ChatLinkController::cacheInFront(ChatLinkItem item) {
   return repo()->prependLinkItem(chatId(), std::move(item));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::AsyncNotifierFamily<ChatMediaController, ChatMediaTabKey> chatMediaControllerProvider =
     foundation::AsyncNotifierFamily<ChatMediaController, ChatMediaTabKey>::autoDispose(
         QStringLiteral("chatMediaControllerProvider"));

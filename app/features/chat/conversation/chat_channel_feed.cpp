@@ -9,10 +9,6 @@ foundation::Stream<foundation::CentrifugoPublication> buildChatChannelPublicatio
   return ref.read(channelSubscriptionProvider(channel))->publication();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::ProviderFamily<foundation::Stream<foundation::CentrifugoPublication>, qint64>
     chatChannelPublicationsProvider =
         foundation::ProviderFamily<foundation::Stream<foundation::CentrifugoPublication>,

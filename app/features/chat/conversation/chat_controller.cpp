@@ -290,10 +290,6 @@ void ChatController::pokeLoops() {
   if (metaLoop_) metaLoop_->pokeNow();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierFamily<ChatController, ChatKey> chatControllerProvider =
     foundation::NotifierFamily<ChatController, ChatKey>::autoDispose(
         QStringLiteral("chatControllerProvider"));

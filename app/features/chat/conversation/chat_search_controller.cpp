@@ -106,10 +106,6 @@ void ChatSearchController::close() {
   setState(ChatSearchState{});
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierFamily<ChatSearchController, qint64> chatSearchControllerProvider =
     foundation::NotifierFamily<ChatSearchController, qint64>::autoDispose(
         QStringLiteral("chatSearchControllerProvider"));

@@ -9,10 +9,6 @@ QCoro::Task<std::optional<ChatUnreadBreakdown>> loadChatUnreadBreakdown(foundati
   co_return co_await repository->fetchUnreadBreakdown();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::FutureProvider<std::optional<ChatUnreadBreakdown>> chatUnreadBreakdownProvider =
     foundation::FutureProvider<std::optional<ChatUnreadBreakdown>>::autoDispose(
         QStringLiteral("chatUnreadBreakdownProvider"), loadChatUnreadBreakdown);

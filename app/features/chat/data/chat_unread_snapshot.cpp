@@ -19,10 +19,6 @@ qint64 serverSideVisibleUnread(const QList<ChatListItem>& visibleRows, const Ser
   return sum;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<ServerUnreadSnapshot>> serverUnreadSnapshotProvider =
     foundation::Provider<std::shared_ptr<ServerUnreadSnapshot>>::keepAlive(
         QStringLiteral("serverUnreadSnapshotProvider"),

@@ -86,10 +86,6 @@ QCoro::Task<> ChatFolderDisplay::setShowUnreadFolder(bool value) {
   });
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<ChatFolderDisplay> chatFolderDisplayProvider =
     foundation::NotifierProvider<ChatFolderDisplay>::keepAlive(QStringLiteral("chatFolderDisplayProvider"));
 

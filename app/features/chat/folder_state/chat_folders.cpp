@@ -90,10 +90,6 @@ QCoro::Task<> ChatFolders::ensureSeeded() {
   co_await reload();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::AsyncNotifierProvider<ChatFolders> chatFoldersProvider =
     foundation::AsyncNotifierProvider<ChatFolders>::keepAlive(QStringLiteral("chatFoldersProvider"));
 

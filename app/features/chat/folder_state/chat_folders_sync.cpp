@@ -70,10 +70,6 @@ void ChatFoldersSync::pushNow() {
   if (enabled_ && loop_) loop_->pokeNow();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<ChatFoldersSync> chatFoldersSyncProvider =
     foundation::NotifierProvider<ChatFoldersSync>::keepAlive(QStringLiteral("chatFoldersSyncProvider"));
 

@@ -73,10 +73,6 @@ void SelectedChatFolder::reconcile(const QList<ChatFolderDef>& folders) {
   if (held.kind != ChatFolderKind::systemAll) forgetStoredSelection();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<SelectedChatFolder> selectedChatFolderProvider =
     foundation::NotifierProvider<SelectedChatFolder>::keepAlive(QStringLiteral("selectedChatFolderProvider"));
 

@@ -32,10 +32,6 @@ ChatListItem personalChatTarget(qint64 chatId, const Contact& contact) {
   return row;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<foundation::AsyncValue<QList<Contact>>> chatTargetContactsProvider =
     foundation::Provider<foundation::AsyncValue<QList<Contact>>>::autoDispose(
         QStringLiteral("chatTargetContactsProvider"),

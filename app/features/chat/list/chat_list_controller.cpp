@@ -311,10 +311,6 @@ void ChatListController::noteRowCapacity(int rows) {
   rowCapacity_ = std::clamp(rows, kMinRowCapacity, kMaxRowCapacity);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::AsyncNotifierProvider<ChatListController> chatListControllerProvider =
     foundation::AsyncNotifierProvider<ChatListController>::autoDispose(
         QStringLiteral("chatListControllerProvider"));

@@ -45,10 +45,6 @@ ChatListRefresh chatListRefreshOf(foundation::ProviderContainer& container) {
   return [c] { return refreshRunningChatList(c); };
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<ChatListLink> chatListLinkProvider = foundation::Provider<ChatListLink>::keepAlive(
     QStringLiteral("chatListLinkProvider"),
     [](foundation::Ref& ref) { return chatListLinkOf(ref.container()); });

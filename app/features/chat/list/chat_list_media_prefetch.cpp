@@ -18,10 +18,6 @@ ChatListMediaPrefetch prefetchActivityMediaWith(foundation::Ref& ref) {
   };
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<ChatListMediaPrefetch> chatListMediaPrefetchProvider =
     foundation::Provider<ChatListMediaPrefetch>::keepAlive(QStringLiteral("chatListMediaPrefetchProvider"),
                                                            prefetchActivityMediaWith);

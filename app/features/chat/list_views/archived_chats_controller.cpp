@@ -191,10 +191,6 @@ QCoro::Task<GroupActionOutcome> ArchivedChatsController::deleteChat(qint64 chatI
   co_return *refused;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::AsyncNotifierProvider<ArchivedChatsController> archivedChatsControllerProvider =
     foundation::AsyncNotifierProvider<ArchivedChatsController>::autoDispose(
         QStringLiteral("archivedChatsControllerProvider"));

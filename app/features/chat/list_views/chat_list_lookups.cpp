@@ -73,10 +73,6 @@ QCoro::Task<std::optional<qint64>> personalChatIdFor(foundation::Ref ref, std::o
   co_return found->id;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<ChatListLoadedRows> chatListLoadedRowsProvider =
     foundation::Provider<ChatListLoadedRows>::keepAlive(
         QStringLiteral("chatListLoadedRowsProvider"),

@@ -34,10 +34,6 @@ QCoro::Task<InviteAcceptOutcome> AcceptInviteController::accept(std::optional<QS
   co_return *joined;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::AsyncNotifierProvider<AcceptInviteController> acceptInviteControllerProvider =
     foundation::AsyncNotifierProvider<AcceptInviteController>::autoDispose(
         QStringLiteral("acceptInviteControllerProvider"));

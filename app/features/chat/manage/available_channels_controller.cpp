@@ -45,10 +45,6 @@ QCoro::Task<qint64> AvailableChannelsController::join(qint64 chatId) {
   co_return chatId;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::AsyncNotifierProvider<AvailableChannelsController> availableChannelsControllerProvider =
     foundation::AsyncNotifierProvider<AvailableChannelsController>::autoDispose(
         QStringLiteral("availableChannelsControllerProvider"));

@@ -39,10 +39,6 @@ QCoro::Task<ChannelActionOutcome> ChannelInfoController::leave() {
                                ChannelActionOutcome::leftChannel);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierFamily<ChannelInfoController, qint64> channelInfoControllerProvider =
     foundation::NotifierFamily<ChannelInfoController, qint64>::autoDispose(
         QStringLiteral("channelInfoControllerProvider"));

@@ -17,10 +17,6 @@ QCoro::Task<qint64> HandoffChatAvatarUploader::upload(QByteArray bytes, QString 
   co_return mediaUploadId;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<ChatAvatarUploader>> chatAvatarUploaderProvider =
     foundation::Provider<std::shared_ptr<ChatAvatarUploader>>::autoDispose(
         QStringLiteral("chatAvatarUploaderProvider"),

@@ -10,10 +10,6 @@ foundation::Stream<foundation::CentrifugoSubscribedEvent> buildChatChannelResubs
   return ref.read(channelSubscriptionProvider(channel))->subscribed();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::ProviderFamily<foundation::Stream<foundation::CentrifugoSubscribedEvent>, qint64>
     chatChannelResubscriptionsProvider =
         foundation::ProviderFamily<foundation::Stream<foundation::CentrifugoSubscribedEvent>,

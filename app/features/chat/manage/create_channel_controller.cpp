@@ -98,10 +98,6 @@ QCoro::Task<CreateChannelResult> CreateChannelController::submit(QString generic
   co_return result;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<CreateChannelController> createChannelControllerProvider =
     foundation::NotifierProvider<CreateChannelController>::autoDispose(
         QStringLiteral("createChannelControllerProvider"));

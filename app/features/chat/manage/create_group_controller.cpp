@@ -87,10 +87,6 @@ QCoro::Task<CreateGroupResult> CreateGroupController::submit(QString genericFail
   co_return result;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<CreateGroupController> createGroupControllerProvider =
     foundation::NotifierProvider<CreateGroupController>::autoDispose(
         QStringLiteral("createGroupControllerProvider"));

@@ -74,10 +74,6 @@ QCoro::Task<GroupActionOutcome> GroupInfoController::leave() {
                                GroupActionOutcome::leftGroup);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierFamily<GroupInfoController, qint64> groupInfoControllerProvider =
     foundation::NotifierFamily<GroupInfoController, qint64>::autoDispose(
         QStringLiteral("groupInfoControllerProvider"));

@@ -9,10 +9,6 @@ QCoro::Task<ChatInvitePreview> loadInvitePreview(foundation::Ref ref, QString to
   co_return co_await repo->previewInvite(std::move(token));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::FutureFamily<ChatInvitePreview, QString> invitePreviewProvider =
     foundation::FutureFamily<ChatInvitePreview, QString>::autoDispose(QStringLiteral("invitePreviewProvider"),
                                                                       loadInvitePreview);

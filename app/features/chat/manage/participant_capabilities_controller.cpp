@@ -134,10 +134,6 @@ QCoro::Task<bool> ParticipantCapabilitiesController::persist(std::optional<QSet<
   co_return ok;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierFamily<ParticipantCapabilitiesController, ParticipantKey>
     participantCapabilitiesControllerProvider =
         foundation::NotifierFamily<ParticipantCapabilitiesController, ParticipantKey>::autoDispose(

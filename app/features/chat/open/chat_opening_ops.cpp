@@ -48,10 +48,6 @@ ChatOpeningOps repositoryChatOpeningOps(foundation::Ref& ref) {
   return ops;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<ChatOpeningOps> chatOpeningOpsProvider =
     foundation::Provider<ChatOpeningOps>::autoDispose(QStringLiteral("chatOpeningOpsProvider"),
                                                       &repositoryChatOpeningOps);

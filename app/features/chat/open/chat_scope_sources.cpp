@@ -21,10 +21,6 @@ bool watchChatsScoped(foundation::Ref& ref) {
          ref.watch(chatsScopeProvider) == ListScope::activeWorkspace;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<bool> chatsScopeFilterAvailableProvider = foundation::Provider<bool>::autoDispose(
     QStringLiteral("chatsScopeFilterAvailableProvider"), [](foundation::Ref&) { return false; });
 

@@ -68,10 +68,6 @@ void BubbleUploadProgress::recompute() {
   if (mounted()) setState(compute_());
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierFamily<BubbleUploadProgress, QString> bubbleUploadProgressProvider =
     foundation::NotifierFamily<BubbleUploadProgress, QString>::autoDispose(
         QStringLiteral("bubbleUploadProgressProvider"));

@@ -103,10 +103,6 @@ std::shared_ptr<MessageOutbox> buildMessageOutbox(foundation::Ref& ref) {
   return outbox;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<SendUploadKeys>> sendUploadKeysProvider =
     foundation::Provider<std::shared_ptr<SendUploadKeys>>::keepAlive(
         QStringLiteral("sendUploadKeysProvider"),

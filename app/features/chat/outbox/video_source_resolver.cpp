@@ -77,10 +77,6 @@ std::shared_ptr<VideoSourceResolver> buildVideoSourceResolver(foundation::Ref& r
   return std::make_shared<VideoSourceResolver>(lookup, limit, download);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<VideoSourceResolver>> videoSourceResolverProvider =
     foundation::Provider<std::shared_ptr<VideoSourceResolver>>::autoDispose(
         QStringLiteral("videoSourceResolverProvider"), buildVideoSourceResolver);

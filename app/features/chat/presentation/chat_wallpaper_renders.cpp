@@ -23,10 +23,6 @@ void ChatWallpaperRenders::insert(const Key& key, QPixmap picture) {
   while (entries_.size() > kKept) entries_.removeLast();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<ChatWallpaperRenders>> chatWallpaperRendersProvider =
     foundation::Provider<std::shared_ptr<ChatWallpaperRenders>>::keepAlive(
         QStringLiteral("chatWallpaperRendersProvider"),

@@ -12,10 +12,6 @@ std::shared_ptr<const ChatListLabels> ChatScreenLabels::of(const AppLocalization
   return labels;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<ChatScreenLabels>> chatScreenLabelsProvider =
     foundation::Provider<std::shared_ptr<ChatScreenLabels>>::keepAlive(
         QStringLiteral("chatScreenLabelsProvider"),

@@ -64,10 +64,6 @@ ChatsTabOps chatListTabOps(foundation::Ref& ref) {
   return ops;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<int> chatsTabArchivedCountProvider = foundation::Provider<int>::autoDispose(
     QStringLiteral("chatsTabArchivedCountProvider"), &watchArchivedChatCount);
 

@@ -282,10 +282,6 @@ void VoicePlayerController::resetForLogout() {
   setState(VoicePlayerState{});
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<VoicePlayerController> voicePlayerControllerProvider =
     foundation::NotifierProvider<VoicePlayerController>::keepAlive(
         QStringLiteral("voicePlayerControllerProvider"));

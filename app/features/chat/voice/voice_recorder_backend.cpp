@@ -70,10 +70,6 @@ void VoiceRecorderBackend::deleteRecording(const QString& path) const {
   if (isRecordingFile(path)) QFile::remove(path);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<QString> voiceRecordingDirectoryProvider =
     foundation::Provider<QString>::keepAlive(QStringLiteral("voiceRecordingDirectoryProvider"),
                                              [](foundation::Ref&) { return QDir::tempPath(); });

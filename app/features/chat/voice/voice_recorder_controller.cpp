@@ -216,10 +216,6 @@ void VoiceRecorderController::onDispose() {
   if (take->started) foundation::spawn(abandon(backend_, take), QStringLiteral("[VoiceRecorder]"));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<VoiceRecorderController> voiceRecorderControllerProvider =
     foundation::NotifierProvider<VoiceRecorderController>::autoDispose(
         QStringLiteral("voiceRecorderControllerProvider"));

@@ -38,10 +38,6 @@ QCoro::Task<api::UserProfileResponse> currentUserProfile(foundation::Ref ref) {
   co_return api::UserProfileResponse(reply.data->data);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::FutureProvider<api::UserProfileResponse> currentUserProfileProvider =
     foundation::FutureProvider<api::UserProfileResponse>::keepAlive(
         QStringLiteral("currentUserProfileProvider"), currentUserProfile);

@@ -109,10 +109,6 @@ bool HomeShellController::noteModuleDisabled(const std::exception_ptr& error) {
   return true;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<HomeShellController> homeShellControllerProvider =
     foundation::NotifierProvider<HomeShellController>::keepAlive(
         QStringLiteral("homeShellControllerProvider"), buildHomeShellController);

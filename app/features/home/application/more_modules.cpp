@@ -75,10 +75,6 @@ QList<MoreModuleEntry> watchMoreModulesGrid(foundation::Ref& ref) {
   return entries;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<QList<HomeModule>> visibleMoreModulesProvider =
     foundation::Provider<QList<HomeModule>>::autoDispose(
         QStringLiteral("visibleMoreModulesProvider"),

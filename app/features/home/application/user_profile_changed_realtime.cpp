@@ -78,10 +78,6 @@ QCoro::Task<> UserProfileChangedRealtime::applySteps(UserProfileChangedEvent eve
   }
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<CachedChatPeerPatch> cachedChatPeerPatchProvider =
     foundation::Provider<CachedChatPeerPatch>::keepAlive(
         QStringLiteral("cachedChatPeerPatchProvider"),

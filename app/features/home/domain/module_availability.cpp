@@ -58,10 +58,6 @@ ModuleFacts watchModuleFacts(foundation::Ref& ref) {
   return facts;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<ModuleFacts> moduleFactsProvider = foundation::Provider<ModuleFacts>::autoDispose(
     QStringLiteral("moduleFactsProvider"), [](foundation::Ref& ref) { return watchModuleFacts(ref); });
 

@@ -49,10 +49,6 @@ std::optional<MyWorkspaceMembership> currentMembership(foundation::Ref& ref) {
   return std::nullopt;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::FutureProvider<MyWorkspaceMembership> myWorkspaceMembershipProvider =
     foundation::FutureProvider<MyWorkspaceMembership>::autoDispose(
         QStringLiteral("myWorkspaceMembershipProvider"), membershipNotWired);

@@ -106,10 +106,6 @@ void HomeShellNavRail::render() {
       l10n.homeSearch());
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<const HomeWorkspaceLook>> homeWorkspaceLookProvider =
     foundation::Provider<std::shared_ptr<const HomeWorkspaceLook>>::keepAlive(
         QStringLiteral("homeWorkspaceLookProvider"),

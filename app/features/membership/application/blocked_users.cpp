@@ -47,10 +47,6 @@ QCoro::Task<> BlockedUsersController::reload() {
   if (ids != state()) setState(std::move(ids));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::NotifierProvider<BlockedUsersController> blockedUsersControllerProvider =
     foundation::NotifierProvider<BlockedUsersController>::autoDispose(
         QStringLiteral("blockedUsersControllerProvider"));

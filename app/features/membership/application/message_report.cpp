@@ -18,10 +18,6 @@ std::shared_ptr<MessageReportController> makeMessageReportController(foundation:
       std::make_shared<api::ModerationApi>(ref.read(apiClientProvider)));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<MessageReportController>> messageReportControllerProvider =
     foundation::Provider<std::shared_ptr<MessageReportController>>::autoDispose(
         QStringLiteral("messageReportControllerProvider"), makeMessageReportController);

@@ -107,10 +107,6 @@ QCoro::Task<> DutyTemplatesController::remove(qint64 templateId) {
   invalidate(container, std::nullopt);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<DutyTemplatesController>> dutyTemplatesControllerProvider =
     foundation::Provider<std::shared_ptr<DutyTemplatesController>>::autoDispose(
         QStringLiteral("dutyTemplatesControllerProvider"),

@@ -60,10 +60,6 @@ foundation::Stream<QList<ProjectTreeNode>> watchProjectsTree(foundation::Ref& re
       });
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::StreamFamily<KanbanBoard, qint64> projectBoardProvider =
     foundation::StreamFamily<KanbanBoard, qint64>::autoDispose(QStringLiteral("projectBoardProvider"),
                                                                watchProjectBoard);

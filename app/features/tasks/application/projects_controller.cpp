@@ -101,10 +101,6 @@ QCoro::Task<> ProjectsController::reorderStages(qint64 projectId, QList<qint64> 
   co_await refreshTaskSync(container);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<TaskProjectsApi>> taskProjectsApiProvider =
     foundation::Provider<std::shared_ptr<TaskProjectsApi>>::autoDispose(
         QStringLiteral("taskProjectsApiProvider"), buildTaskProjectsApi);

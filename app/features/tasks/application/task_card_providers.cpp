@@ -89,10 +89,6 @@ QCoro::Task<QList<api::TaskActivityResponse>> loadTaskActivity(foundation::Ref r
   co_return page.items;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::StreamFamily<std::optional<TaskDetail>, QString> taskCardDetailProvider =
     foundation::StreamFamily<std::optional<TaskDetail>, QString>::autoDispose(
         QStringLiteral("taskCardDetailProvider"), watchTaskCardDetail);

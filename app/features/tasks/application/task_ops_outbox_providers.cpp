@@ -74,10 +74,6 @@ foundation::Stream<QHash<QString, TaskOpsMarker>> watchTaskOpsMarkers(foundation
   return ref.watch(taskOpsDaoProvider)->watchOps(*workspaceId).map(foldTaskOpsMarkers);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<TaskOpsOutbox>> taskOpsOutboxProvider =
     foundation::Provider<std::shared_ptr<TaskOpsOutbox>>::keepAlive(QStringLiteral("taskOpsOutboxProvider"),
                                                                     buildTaskOpsOutbox);

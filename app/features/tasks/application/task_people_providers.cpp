@@ -78,10 +78,6 @@ foundation::Stream<QHash<qint64, QString>> watchTaskMinistryNames(foundation::Re
   return ref.watch(ministriesDaoProvider)->watchWorkspace(*ws).map(namesOf<MinistryEntity>);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::StreamProvider<QHash<qint64, PickerPerson>> taskMemberDirectoryProvider =
     foundation::StreamProvider<QHash<qint64, PickerPerson>>::autoDispose(
         QStringLiteral("taskMemberDirectoryProvider"), watchTaskMemberDirectory);

@@ -94,10 +94,6 @@ QCoro::Task<> TaskPresetsController::remove(qint64 presetId) {
   if (!container->isDisposed()) container->invalidate(taskPresetsProvider);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<TaskPresetsController>> taskPresetsControllerProvider =
     foundation::Provider<std::shared_ptr<TaskPresetsController>>::autoDispose(
         QStringLiteral("taskPresetsControllerProvider"),

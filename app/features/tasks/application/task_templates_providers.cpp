@@ -70,10 +70,6 @@ bool computeCanManageTaskPresets(foundation::Ref& ref) {
   return membership && membership->permissions.contains(taskTemplateManagePermission);
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<TaskTemplatesApi>> taskTemplatesApiProvider =
     foundation::Provider<std::shared_ptr<TaskTemplatesApi>>::autoDispose(
         QStringLiteral("taskTemplatesApiProvider"), buildTaskTemplatesApi);

@@ -117,10 +117,6 @@ foundation::Stream<QHash<qint64, QString>> watchTaskTagNames(foundation::Ref& re
 
 bool computeCanCreateScopeTask(foundation::Ref& ref) { return !ref.watch(isGuestInActiveWorkspaceProvider); }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::StreamFamily<QList<Task>, MyTasksTab> myTasksProvider =
     foundation::StreamFamily<QList<Task>, MyTasksTab>::autoDispose(QStringLiteral("myTasksProvider"),
                                                                    watchMyTasks);

@@ -68,10 +68,6 @@ QCoro::Task<bool> loadTasksSyncStale(foundation::Ref ref) {
   co_return isTasksSyncStale(lastOk, now.millisecondsSinceEpoch());
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<TasksSyncService>> tasksSyncServiceProvider =
     foundation::Provider<std::shared_ptr<TasksSyncService>>::keepAlive(
         QStringLiteral("tasksSyncServiceProvider"), buildTasksSyncService);

@@ -44,10 +44,6 @@ QList<qint64> toggledPick(const QList<qint64>& chosen, qint64 id) {
   return next;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<DutyPeoplePickers>> dutyPeoplePickersProvider =
     foundation::Provider<std::shared_ptr<DutyPeoplePickers>>::autoDispose(
         QStringLiteral("dutyPeoplePickersProvider"), buildDutyPeoplePickers);

@@ -66,10 +66,6 @@ QString dutyFailureText(const AppLocalizations& localizations, std::exception_pt
   return TasksDutiesStrings(localizations).dutyActionFailed();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<DutyWrites>> dutyWritesProvider =
     foundation::Provider<std::shared_ptr<DutyWrites>>::autoDispose(QStringLiteral("dutyWritesProvider"),
                                                                    buildDutyWrites);

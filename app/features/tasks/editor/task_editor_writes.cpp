@@ -46,10 +46,6 @@ std::shared_ptr<TaskEditorWrites> buildTaskEditorWrites(foundation::Ref& ref) {
   return outboxTaskEditorWrites(ref.watch(taskOpsOutboxProvider));
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<TaskEditorWrites>> taskEditorWritesProvider =
     foundation::Provider<std::shared_ptr<TaskEditorWrites>>::autoDispose(
         QStringLiteral("taskEditorWritesProvider"), buildTaskEditorWrites);

@@ -86,10 +86,6 @@ bool computeTaskScreensOnline(foundation::Ref& ref) {
   return ref.watch(connectivityControllerProvider) == ConnectivityStatus::online;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<TaskScreenWrites>> taskScreenWritesProvider =
     foundation::Provider<std::shared_ptr<TaskScreenWrites>>::autoDispose(
         QStringLiteral("taskScreenWritesProvider"), buildTaskScreenWrites);

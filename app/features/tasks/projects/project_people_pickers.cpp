@@ -47,10 +47,6 @@ QList<qint64> mergedMemberOrder(const QList<qint64>& before, const QList<qint64>
   return out;
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<ProjectPeoplePickers> projectPeoplePickersProvider =
     foundation::Provider<ProjectPeoplePickers>::autoDispose(
         QStringLiteral("projectPeoplePickersProvider"),

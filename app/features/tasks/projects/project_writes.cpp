@@ -54,10 +54,6 @@ std::shared_ptr<ProjectWrites> buildProjectWrites(foundation::Ref& ref) {
   return std::make_shared<AppProjectWrites>(ref.container());
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<ProjectWrites>> projectWritesProvider =
     foundation::Provider<std::shared_ptr<ProjectWrites>>::autoDispose(QStringLiteral("projectWritesProvider"),
                                                                       buildProjectWrites);

@@ -44,10 +44,6 @@ void resetMediaPrefetchForLogout(foundation::ProviderContainer& container) {
   container.read(mediaPrefetchCoordinatorProvider)->resetForLogout();
 }
 
-}  // namespace halvoren
-
-namespace halvoren {
-
 const foundation::Provider<std::shared_ptr<MediaPrefetchCoordinator>> mediaPrefetchCoordinatorProvider =
     foundation::Provider<std::shared_ptr<MediaPrefetchCoordinator>>::keepAlive(
         QStringLiteral("mediaPrefetchCoordinatorProvider"),

@@ -6,6 +6,9 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
 
+#include <signal.h>
+#include <unistd.h>
+
 namespace {
 
 // The password of the test's own login keyring; it holds only the test backend's tokens.
@@ -67,6 +70,8 @@ ClientRun::ClientRun(QString home, QString name, BackendProcess& backend, const 
 
 ClientRun::~ClientRun() {
   if (process_.state() == QProcess::NotRunning) return;
+  // The whole group: dbus-run-session leaves its bus daemon and the client running when it is killed alone.
+  if (const qint64 pid = process_.processId(); pid > 0) ::kill(-static_cast<pid_t>(pid), SIGKILL);
   process_.kill();
   process_.waitForFinished(5000);
 }
@@ -115,6 +120,8 @@ bool ClientRun::start() {
     arguments << QStringLiteral("--config-file=") + config << QStringLiteral("--")
               << QStringLiteral(HALVOREN_CLIENT_PATH);
   }
+  // A process group of its own, which the destructor ends as one.
+  process_.setChildProcessModifier([] { ::setpgid(0, 0); });
   process_.start(QStringLiteral("dbus-run-session"), arguments);
   return process_.waitForStarted(10000);
 }

@@ -11,21 +11,24 @@ namespace halvoren {
 namespace {
 
 constexpr int kMaxFileNameBytes = 200;
-constexpr qsizetype kMaxExtensionUnits = 16;
 
 bool refusedInFileName(QChar c) {
   const char16_t u = c.unicode();
   return u < 0x20 || u == 0x7F || QStringView(u"\\/:*?\"<>|").contains(c);
 }
 
-// CON, PRN, AUX, NUL, COM1-9 and LPT1-9 open a device on Windows whatever follows the first dot.
+// CON, PRN, AUX, NUL, COM0-9, LPT0-9 (with the superscript digits ¹²³ too), CONIN$ and CONOUT$ open a device
+// on Windows whatever follows the first dot, in any letter case.
 bool isWindowsDeviceName(const QString& name) {
   QString stem = name.section(u'.', 0, 0);
   while (stem.endsWith(u' ')) stem.chop(1);
   stem = stem.toUpper();
-  if (stem == u"CON" || stem == u"PRN" || stem == u"AUX" || stem == u"NUL") return true;
-  return stem.size() == 4 && (stem.startsWith(u"COM") || stem.startsWith(u"LPT")) && stem[3] >= u'1' &&
-         stem[3] <= u'9';
+  if (stem == u"CON" || stem == u"PRN" || stem == u"AUX" || stem == u"NUL" || stem == u"CONIN$" ||
+      stem == u"CONOUT$")
+    return true;
+  if (stem.size() != 4 || !(stem.startsWith(u"COM") || stem.startsWith(u"LPT"))) return false;
+  const char16_t digit = stem[3].unicode();
+  return (digit >= u'0' && digit <= u'9') || digit == u'\u00B9' || digit == u'\u00B2' || digit == u'\u00B3';
 }
 
 int utf8Length(char32_t codePoint) {
@@ -61,36 +64,36 @@ int utf8LengthOf(const QString& text) {
   return bytes;
 }
 
-bool hasSurrogatePair(const QString& text) {
-  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-    if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) return true;
+// The longest start of `text` within `budget` UTF-8 bytes, cut between code points.
+QString leadingBytes(const QString& text, int budget) {
+  int bytes = 0;
+  qsizetype at = 0;
+  for (const CodePoint& p : codePointsOf(text)) {
+    if (bytes + utf8Length(p.value) > budget) break;
+    bytes += utf8Length(p.value);
+    at += p.units;
   }
-  return false;
+  return text.left(at);
 }
 
 QString clampFileName(const QString& name) {
-  // Up to 200 UTF-16 units without a surrogate pair is at most 600 bytes, but file systems count characters
-  // there; only names that may hold 4-byte characters or are long are measured in bytes.
-  if (name.size() <= kMaxFileNameBytes && !hasSurrogatePair(name)) return name;
   if (utf8LengthOf(name) <= kMaxFileNameBytes) return name;
-  QString extension;
+  // The last suffix is what the system opens a file by: a clamped name keeps it whole, so that cutting never
+  // uncovers an inner one ("report.exe.txt" must not end as "report.exe"). A suffix too long to leave room
+  // for the stem is cut at its own end instead, where it still starts at the name's last dot.
   const qsizetype dot = name.lastIndexOf(u'.');
-  if (dot > 0 && name.size() - dot <= kMaxExtensionUnits) extension = name.mid(dot);
-  const QString stem = name.left(name.size() - extension.size());
-  const int budget = kMaxFileNameBytes - utf8LengthOf(extension);
-  QString kept;
-  int bytes = 0;
-  qsizetype at = 0;
-  for (const CodePoint& p : codePointsOf(stem)) {
-    if (bytes + utf8Length(p.value) > budget) break;
-    bytes += utf8Length(p.value);
-    kept += stem.mid(at, p.units);
-    at += p.units;
+  if (dot > 0) {
+    const QString extension = name.mid(dot);
+    const QString stem = leadingBytes(name.left(dot), kMaxFileNameBytes - utf8LengthOf(extension));
+    if (!stem.isEmpty()) return stem + extension;
   }
-  const QString result = kept + extension;
-  if (!result.isEmpty()) return result;
-  const QList<CodePoint> first = codePointsOf(name);
-  return name.left(first.isEmpty() ? 0 : first.first().units);
+  return leadingBytes(name, kMaxFileNameBytes);
+}
+
+// Windows drops dots and blanks at the end of a name, which would uncover the suffix before them.
+QString withoutTrailingDotsAndBlanks(QString name) {
+  while (!name.isEmpty() && (name.endsWith(u'.') || name.back().isSpace())) name.chop(1);
+  return name;
 }
 
 }  // namespace
@@ -108,9 +111,10 @@ QString sanitizeAttachmentFileName(const QString& name) {
   // Dots and blanks in turn: ". ." must not end as ".", the folder itself.
   qsizetype start = 0;
   while (start < safe.size() && (safe[start] == u'.' || safe[start].isSpace())) ++start;
-  safe = safe.mid(start).trimmed();
+  safe = withoutTrailingDotsAndBlanks(clampFileName(withoutTrailingDotsAndBlanks(safe.mid(start).trimmed())));
+  // Judged after clamping too: a stem cut short for a long suffix could become "CON".
   if (safe.isEmpty() || isWindowsDeviceName(safe)) return QString();
-  return clampFileName(safe);
+  return safe;
 }
 
 QString fileUnderOriginalName(const QString& filePath, const QString& name,

@@ -16,9 +16,10 @@
 namespace halvoren {
 
 // The last segment of `name` (either slash separates), trimmed, with the characters Windows refuses in a
-// file name (\ / : * ? " < > | and control characters) replaced by "_" and leading dots removed, clamped
-// to 200 UTF-8 bytes keeping a short extension; the empty text when nothing usable is left or the name is a
-// device name of Windows (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, with any extension).
+// file name (\ / : * ? " < > | and control characters) replaced by "_", leading dots and trailing dots and
+// blanks removed, clamped to 200 UTF-8 bytes (cut between code points) keeping the last suffix; the empty
+// text when nothing usable is left or the name is a device name of Windows (CON, PRN, AUX, NUL, COM0-COM9,
+// LPT0-LPT9, COM¹²³, LPT¹²³, CONIN$, CONOUT$, any letter case, with any extension).
 QString sanitizeAttachmentFileName(const QString& name);
 
 // A file named on disk as the sanitised `name`, for handing a downloaded attachment to the system: `filePath`

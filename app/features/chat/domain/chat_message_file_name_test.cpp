@@ -26,8 +26,11 @@ TEST(AttachmentFileNameTest, SanitisedToOneSafeName) {
       {u"con.txt"_s, QString()},
       {u"Lpt9.tar.gz"_s, QString()},
       {u"nul .txt"_s, QString()},
-      {u"COM0.txt"_s, u"COM0.txt"_s},
       {u"console.txt"_s, u"console.txt"_s},
+      {u"COM10.txt"_s, u"COM10.txt"_s},
+      {u"CONIN.txt"_s, u"CONIN.txt"_s},
+      {u"report.exe. . "_s, u"report.exe"_s},
+      {u"notes.txt..."_s, u"notes.txt"_s},
       {u"Отчёт 2025.docx"_s, u"Отчёт 2025.docx"_s},
   };
   for (const auto& [name, expected] : cases) {
@@ -35,9 +38,28 @@ TEST(AttachmentFileNameTest, SanitisedToOneSafeName) {
   }
 }
 
+// Each opens a device on Windows whatever its case and extension: none is ever a file name.
+TEST(AttachmentFileNameTest, EveryWindowsDeviceNameIsRefused) {
+  const QString names[] = {
+      u"CON"_s,         u"prn.txt"_s,  u"Aux.tar.gz"_s, u"nul"_s,    u"COM0"_s,       u"com1.log"_s,
+      u"COM9"_s,        u"LPT0.pdf"_s, u"lpt9"_s,       u"COM¹"_s,   u"com².txt"_s,   u"COM³.pdf"_s,
+      u"LPT¹"_s,        u"lpt².doc"_s, u"LPT³"_s,       u"CONIN$"_s, u"conin$.txt"_s, u"CONOUT$"_s,
+      u"Conout$.log"_s, u"CON .txt"_s, u"COM0 .txt"_s,
+  };
+  for (const QString& name : names) {
+    EXPECT_EQ(sanitizeAttachmentFileName(name), QString()) << name.toStdString();
+    EXPECT_EQ(sanitizeAttachmentFileName(u"C:\\Users\\"_s + name), QString()) << name.toStdString();
+  }
+}
+
 TEST(AttachmentFileNameTest, LongNamesAreClampedTo200Utf8Bytes) {
-  const QString cyrillic = QString(150, u'ж');
-  EXPECT_EQ(sanitizeAttachmentFileName(cyrillic), cyrillic) << "decided by UTF-16 length alone";
+  const auto utf8 = [](const QString& s) { return s.toUtf8().size(); };
+  // Two bytes a letter: 150 letters are 300 bytes, however few UTF-16 units they take.
+  const QString cyrillic = QString(150, u'Ж') + u".pdf"_s;
+  EXPECT_EQ(sanitizeAttachmentFileName(cyrillic), QString(98, u'Ж') + u".pdf"_s);
+  EXPECT_EQ(sanitizeAttachmentFileName(QString(101, u'ж')), QString(100, u'ж'));
+  // Never cut inside a three-byte letter.
+  EXPECT_EQ(sanitizeAttachmentFileName(QString(70, u'語')), QString(66, u'語'));
 
   QString emoji;
   for (int i = 0; i < 110; ++i) emoji += u"😀"_s;
@@ -47,9 +69,28 @@ TEST(AttachmentFileNameTest, LongNamesAreClampedTo200Utf8Bytes) {
   EXPECT_EQ(sanitizeAttachmentFileName(emoji + u".png"_s), fifty.left(49 * 2) + u".png"_s);
 
   EXPECT_EQ(sanitizeAttachmentFileName(QString(295, u'a') + u".jpeg"_s), QString(195, u'a') + u".jpeg"_s);
-  const QString farDot = QString(280, u'a') + u"."_s + QString(19, u'b');
-  EXPECT_EQ(sanitizeAttachmentFileName(farDot), QString(200, u'a')) << "no extension kept";
   EXPECT_EQ(sanitizeAttachmentFileName(QString(200, u'a')), QString(200, u'a'));
+  EXPECT_EQ(sanitizeAttachmentFileName(QString(201, u'a')), QString(200, u'a'));
+  const QString odd = QString(199, u'a') + u"😀"_s;
+  EXPECT_EQ(sanitizeAttachmentFileName(odd), QString(199, u'a')) << "a surrogate pair is never split";
+  for (const QString& name : {cyrillic, QString(70, u'語'), emoji + u".png"_s, odd}) {
+    EXPECT_LE(utf8(sanitizeAttachmentFileName(name)), 200) << name.toStdString();
+  }
+}
+
+// The last suffix is what the system opens a file by: clamping keeps it and never uncovers an inner one.
+TEST(AttachmentFileNameTest, ClampingKeepsTheLastSuffix) {
+  const std::pair<QString, QString> cases[] = {
+      {QString(196, u'a') + u".exe."_s + QString(20, u'b'), QString(179, u'a') + u"."_s + QString(20, u'b')},
+      {QString(280, u'a') + u"."_s + QString(19, u'b'), QString(180, u'a') + u"."_s + QString(19, u'b')},
+      {QString(190, u'a') + u".exe.txt"_s + QString(10, u' '), QString(190, u'a') + u".exe.txt"_s},
+      {QString(250, u'a') + u".pdf.exe"_s, QString(196, u'a') + u".exe"_s},
+      {u"a"_s + u"."_s + QString(300, u'b'), u"a."_s + QString(198, u'b')},
+      {u"con"_s + u".x"_s + QString(300, u'b'), QString()},
+  };
+  for (const auto& [name, expected] : cases) {
+    EXPECT_EQ(sanitizeAttachmentFileName(name), expected) << name.toStdString();
+  }
 }
 
 TEST(AttachmentFileNameTest, FileUnderOriginalNameCopiesOnlyWhenTheNameDiffers) {

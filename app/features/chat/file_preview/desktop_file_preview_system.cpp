@@ -12,7 +12,34 @@
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QFileDialog>
 
+#ifdef _WIN32
+#include "foundation/ports/downloaded_file_win32.h"
+#endif
+
 namespace halvoren {
+
+namespace {
+
+// Windows learns that the file came from the internet, so that the application that opens it (and the
+// shell, for a copy the user saved) treats it as such. Nothing to do elsewhere.
+void markAsDownloaded([[maybe_unused]] const QString& path) {
+#ifdef _WIN32
+  foundation::win32::MarkAsFromInternet(QDir::toNativeSeparators(path).toStdWString());
+#endif
+}
+
+// The system's own judgement of the file's type, asked on top of the preview's list: false when it counts
+// the type as dangerous to open. Only Windows keeps such a list.
+bool systemCallsTypeSafe([[maybe_unused]] const QString& path) {
+#ifdef _WIN32
+  const QString suffix = QFileInfo(path).suffix();
+  return !suffix.isEmpty() && !foundation::win32::TypeIsDangerous((u'.' + suffix).toStdWString());
+#else
+  return true;
+#endif
+}
+
+}  // namespace
 
 DesktopFilePreviewSystem::DesktopFilePreviewSystem(QWidget* dialogParent,
                                                    std::shared_ptr<foundation::Clipboard> clipboard,
@@ -37,6 +64,7 @@ void DesktopFilePreviewSystem::copyTo(const QString& from, const QString& to) {
   if (QFileInfo::exists(to) && !QFile::remove(to))
     throw Error(QStringLiteral("the old file cannot be replaced"));
   if (!QFile::copy(from, to)) throw Error(QStringLiteral("the file cannot be copied"));
+  markAsDownloaded(to);
 }
 
 QString DesktopFilePreviewSystem::copyUnderName(const QString& path, const QString& displayName) {
@@ -53,6 +81,8 @@ QCoro::Task<> DesktopFilePreviewSystem::shareFile(QString path, std::optional<QR
 }
 
 bool DesktopFilePreviewSystem::openLocalFile(const QString& path) {
+  if (!systemCallsTypeSafe(path)) return false;
+  markAsDownloaded(path);
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

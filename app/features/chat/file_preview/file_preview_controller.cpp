@@ -18,12 +18,17 @@ FilePreviewController::FilePreviewController(FilePreviewArgs args, FilePreviewFe
       system_(std::move(system)),
       onChanged_(std::move(onChanged)),
       kind_(filePreviewKindFor(args_.fileName, args_.mimeType)),
-      executable_(isExecutableFile(args_.fileName, args_.mimeType)) {
+      executable_(isExecutableFile(args_.fileName, args_.mimeType)),
+      openable_(!executable_ && mayOpenDownloadedFile(args_.fileName, args_.mimeType)) {
   // A program or script is shown as its card only: not even its text is rendered in the app.
   if (executable_) kind_ = FilePreviewKind::other;
 }
 
 FilePreviewController::~FilePreviewController() { ++generation_; }
+
+bool FilePreviewController::offers(FilePreviewIntent intent) const {
+  return openable_ || (intent != FilePreviewIntent::openExternally && intent != FilePreviewIntent::share);
+}
 
 bool FilePreviewController::canRender() const {
   // Audio and video files open on their card: this preview has no player of its own.
@@ -39,7 +44,7 @@ void FilePreviewController::open() {
 }
 
 void FilePreviewController::run(FilePreviewIntent intent) {
-  if (intent == FilePreviewIntent::openExternally && executable_) return;
+  if (!offers(intent)) return;
   if (!localFile_) {
     start(intent);
     return;
@@ -52,7 +57,7 @@ void FilePreviewController::run(FilePreviewIntent intent) {
 }
 
 void FilePreviewController::start(FilePreviewIntent intent) {
-  if (intent == FilePreviewIntent::openExternally && executable_) return;
+  if (!offers(intent)) return;
   if (args_.url.isEmpty() || !args_.url.startsWith(QStringLiteral("http"))) {
     intent_ = intent;
     setStatus(FilePreviewStatus::error);
@@ -140,6 +145,7 @@ QCoro::Task<> FilePreviewController::perform(FilePreviewIntent intent) {
       break;
     }
     case FilePreviewIntent::share: {
+      if (!openable_) break;
       const std::optional<QRect> anchor = anchor_ ? anchor_() : std::nullopt;
       const QString name = args_.fileName;
       try {
@@ -151,12 +157,14 @@ QCoro::Task<> FilePreviewController::perform(FilePreviewIntent intent) {
       break;
     }
     case FilePreviewIntent::openExternally: {
-      // Checked again at the door: whatever reached here, a program is never handed to the system.
+      // Checked again at the door, on the name the system will open the file by: whatever reached here, only
+      // a document or media file is ever handed to the system.
       bool opened = false;
-      if (!executable_ && !isExecutableFile(QFileInfo(local).fileName(), {})) {
+      if (openable_) {
         try {
           const QString copy = system->copyUnderName(local, args_.fileName);
-          opened = !isExecutableFile(QFileInfo(copy).fileName(), {}) && system->openLocalFile(copy);
+          opened = mayOpenDownloadedFile(QFileInfo(copy).fileName(), args_.mimeType) &&
+                   system->openLocalFile(copy);
         } catch (...) {
           opened = false;
         }

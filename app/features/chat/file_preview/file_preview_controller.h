@@ -7,9 +7,10 @@
 //   preview.run(FilePreviewIntent::save); // downloads when needed, then asks where to save it
 //   preview.setOnOutcome([this](FileActionOutcome o) { toast(o); });
 //
-// A downloaded program or script (isExecutableFile) is never previewed nor handed to another application:
-// it shows the card, where it can be saved. The controller holds no user-visible text; the screen turns
-// outcomes into toasts. UI thread only; work still running when it goes away changes nothing.
+// Only a document or media file (mayOpenDownloadedFile) is ever opened in or shared with another
+// application; anything else can only be saved. A downloaded program or script (isExecutableFile) is not even
+// previewed: it shows the card, where it can be saved. The controller holds no user-visible text; the screen
+// turns outcomes into toasts. UI thread only; work still running when it goes away changes nothing.
 #pragma once
 
 #include "app/features/chat/file_preview/file_preview_args.h"
@@ -64,8 +65,10 @@ class FilePreviewController {
   bool isExecutable() const { return executable_; }
   bool canRender() const;
   bool isPreviewable() const { return canRender() && !previewFailed_; }
-  // Open in another application is offered only for documents.
-  bool offersOpenExternally() const { return !executable_; }
+  // Open in another application and share are offered only for documents and media: a shared copy lands in
+  // another application or folder under its own name, one double click away from being opened.
+  bool offersOpenExternally() const { return openable_; }
+  bool offersShare() const { return openable_; }
   const std::optional<QString>& localFile() const { return localFile_; }
   const std::optional<QString>& text() const { return text_; }
   bool isTruncated() const { return truncated_; }
@@ -77,6 +80,7 @@ class FilePreviewController {
   QString suggestedName() const;
 
  private:
+  bool offers(FilePreviewIntent intent) const;
   QCoro::Task<> download(quint64 generation, FilePreviewIntent intent);
   void fileReady(const QString& path, FilePreviewIntent intent);
   QCoro::Task<> perform(FilePreviewIntent intent);
@@ -91,6 +95,7 @@ class FilePreviewController {
   std::function<std::optional<QRect>()> anchor_;
   FilePreviewKind kind_;
   bool executable_ = false;
+  bool openable_ = false;
   FilePreviewStatus status_ = FilePreviewStatus::card;
   FilePreviewStatus returnStatus_ = FilePreviewStatus::card;
   std::optional<QString> localFile_;

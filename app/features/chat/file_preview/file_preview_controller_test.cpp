@@ -1,4 +1,5 @@
 #include "app/features/chat/file_preview/file_preview_controller.h"
+#include "app/features/chat/domain/chat_message_file_name.h"
 #include "app/features/chat/file_preview/desktop_file_preview_system.h"
 #include "app/features/chat/file_preview/file_preview_text.h"
 
@@ -25,13 +26,17 @@ class PreviewFakeSystem final : public FilePreviewSystem {
   QStringList shared;
   QStringList opened;
   bool openSucceeds = true;
+  // Where copies under the display name go, as the desktop makes them; empty: the file itself.
+  QString copiesFolder;
 
   QCoro::Task<std::optional<QString>> chooseSaveLocation(QString suggestedName) override {
     saveDialogs.append(suggestedName);
     co_return saveAnswer;
   }
   void copyTo(const QString&, const QString& to) override { copiedTo.append(to); }
-  QString copyUnderName(const QString& path, const QString&) override { return path; }
+  QString copyUnderName(const QString& path, const QString& name) override {
+    return copiesFolder.isEmpty() ? path : fileUnderOriginalName(path, name, copiesFolder);
+  }
   QCoro::Task<> shareFile(QString path, std::optional<QRect>) override {
     shared.append(path);
     co_return;
@@ -196,6 +201,112 @@ TEST(FilePreviewControllerTest, ADownloadedProgramOrScriptIsNeverHandedToTheSyst
   EXPECT_TRUE(preview->offersOpenExternally());
   preview->run(FilePreviewIntent::openExternally);
   ASSERT_TRUE(document.settle([&] { return !document.system->opened.isEmpty(); }));
+}
+
+// Every type that runs code, installs, mounts a disk or changes a setting when the desktop opens it, named by
+// its suffix or its MIME type: none is ever opened in or shared with another application, only saved. The
+// documents and media below it are opened, under the name the sender gave.
+TEST(FilePreviewControllerTest, OnlyDocumentsAndMediaAreEverHandedToTheSystem) {
+  struct Case {
+    QString name;
+    QString mime;
+    bool opens;
+  };
+  const std::vector<Case> cases = {
+      {QStringLiteral("Order of service.hta"), {}, false},
+      {QStringLiteral("display.cpl"), {}, false},
+      {QStringLiteral("console.msc"), {}, false},
+      {QStringLiteral("job.wsf"), {}, false},
+      {QStringLiteral("macro.vbe"), {}, false},
+      {QStringLiteral("macro.jse"), {}, false},
+      {QStringLiteral("Explorer.scf"), {}, false},
+      {QStringLiteral("Church site.url"), {}, false},
+      {QStringLiteral("settings.reg"), {}, false},
+      {QStringLiteral("help.chm"), {}, false},
+      {QStringLiteral("update.application"), {}, false},
+      {QStringLiteral("tool.appref-ms"), {}, false},
+      {QStringLiteral("store.appx"), {}, false},
+      {QStringLiteral("bundle.msixbundle"), {}, false},
+      {QStringLiteral("patch.msp"), {}, false},
+      {QStringLiteral("disk.iso"), {}, false},
+      {QStringLiteral("disk.img"), {}, false},
+      {QStringLiteral("disk.vhd"), {}, false},
+      {QStringLiteral("disk.vhdx"), {}, false},
+      {QStringLiteral("open.settingcontent-ms"), {}, false},
+      {QStringLiteral("Documents.library-ms"), {}, false},
+      {QStringLiteral("found.search-ms"), {}, false},
+      {QStringLiteral("fix.diagcab"), {}, false},
+      {QStringLiteral("script.py"), {}, false},
+      {QStringLiteral("package.deb"), {}, false},
+      {QStringLiteral("package.rpm"), {}, false},
+      {QStringLiteral("app.flatpakref"), {}, false},
+      {QStringLiteral("launcher.desktop"), {}, false},
+      {QStringLiteral("setup.exe"), {}, false},
+      {QStringLiteral("run.bat"), {}, false},
+      {QStringLiteral("run.cmd"), {}, false},
+      {QStringLiteral("tool.ps1"), {}, false},
+      {QStringLiteral("script.js"), {}, false},
+      {QStringLiteral("script.vbs"), {}, false},
+      {QStringLiteral("install.msi"), {}, false},
+      {QStringLiteral("screen.scr"), {}, false},
+      {QStringLiteral("Budget.lnk"), {}, false},
+      {QStringLiteral("app.jar"), {}, false},
+      {QStringLiteral("page.html"), {}, false},
+      {QStringLiteral("drawing.svg"), {}, false},
+      {QStringLiteral("macros.docm"), {}, false},
+      {QStringLiteral("README"), {}, false},
+      // the last suffix decides, whatever its case and whatever Windows would drop after it
+      {QStringLiteral("invoice.pdf.hta"), {}, false},
+      {QStringLiteral("Order of service.HTA"), {}, false},
+      {QStringLiteral("invoice.pdf.exe. "), {}, false},
+      {QStringLiteral("invoice.hta..."), {}, false},
+      {QStringLiteral("C:\\Temp\\report.pdf\\run.hta"), {}, false},
+      // a MIME type that disagrees with the name
+      {QStringLiteral("notes.txt"), QStringLiteral("application/hta"), false},
+      {QStringLiteral("report.pdf"), QStringLiteral("application/x-ms-application"), false},
+      {QStringLiteral("photo.jpg"), QStringLiteral("application/x-msdownload"), false},
+      {QStringLiteral("photo.jpg"), QStringLiteral("image/svg+xml"), false},
+      {QStringLiteral("notes.txt"), QStringLiteral("text/html; charset=utf-8"), false},
+      // documents and media
+      {QStringLiteral("report.pdf"), QStringLiteral("application/pdf"), true},
+      {QStringLiteral("Budget.XLSX"), {}, true},
+      {QStringLiteral("Minutes.docx"),
+       QStringLiteral("application/vnd.openxmlformats-officedocument.wordprocessingml.document"), true},
+      {QStringLiteral("notes.txt"), QStringLiteral("text/plain; charset=utf-8"), true},
+      {QStringLiteral("photo.jpg"), QStringLiteral("application/octet-stream"), true},
+      {QStringLiteral("song.mp3"), QStringLiteral("audio/mpeg"), true},
+      {QStringLiteral("clip.mp4"), QStringLiteral("video/mp4"), true},
+      {QStringLiteral("photos.zip"), QStringLiteral("application/zip"), true},
+      {QStringLiteral("setup.exe.pdf"), {}, true},
+      {QStringLiteral("scan.pdf. "), {}, true},
+  };
+  for (const Case& c : cases) {
+    const std::string label = c.name.toStdString() + " " + c.mime.toStdString();
+    PreviewFixture f;
+    QTemporaryDir copies;
+    f.system->copiesFolder = copies.path();
+    f.fetch.serve("%PDF", QStringLiteral("5f3a9c"));
+    f.system->saveAnswer = QStringLiteral("/home/u/Downloads/x");
+    auto preview = f.make(previewArgs(c.name, c.mime, 4));
+    EXPECT_EQ(preview->offersOpenExternally(), c.opens) << label;
+    EXPECT_EQ(preview->offersShare(), c.opens) << label;
+    if (!c.opens) {
+      preview->run(FilePreviewIntent::openExternally);
+      preview->run(FilePreviewIntent::share);
+      // Downloaded for saving, and then asked again: still never handed over.
+      preview->run(FilePreviewIntent::save);
+      ASSERT_TRUE(f.settle([&] { return !f.system->copiedTo.isEmpty(); })) << label;
+      preview->run(FilePreviewIntent::openExternally);
+      preview->run(FilePreviewIntent::share);
+      f.settle([] { return false; });
+      EXPECT_TRUE(f.system->opened.isEmpty()) << label << " was opened";
+      EXPECT_TRUE(f.system->shared.isEmpty()) << label << " was shared";
+      continue;
+    }
+    preview->run(FilePreviewIntent::openExternally);
+    ASSERT_TRUE(f.settle([&] { return !f.system->opened.isEmpty(); })) << label;
+    EXPECT_EQ(QFileInfo(f.system->opened.first()).fileName(), sanitizeAttachmentFileName(c.name)) << label;
+  }
 }
 
 TEST(FilePreviewControllerTest, ShareOnTheCardDownloadsThenReturnsToTheCardAndShares) {

@@ -105,8 +105,9 @@ FilePreviewScreen::FilePreviewScreen(foundation::ProviderContainer& container, F
                                 : s.filePreviewOpenExternally());
     row->addWidget(b);
   }
-  // A program or script is never handed to another application, so the action is not offered for one.
+  // Only a document or media file is handed to another application: anything else offers saving alone.
   open_->setVisible(controller_->offersOpenExternally());
+  share_->setVisible(controller_->offersShare());
   appBar_->topBar()->setTrailing(actions);
 
   controller_->open();
@@ -124,8 +125,9 @@ void FilePreviewScreen::render() {
   const FilePreviewStatus status = controller_->status();
   const bool loading = status == FilePreviewStatus::loading;
   save_->setOnTap(loading ? std::function<void()>() : [this] { controller_->run(FilePreviewIntent::save); });
-  share_->setOnTap(loading ? std::function<void()>()
-                           : [this] { controller_->run(FilePreviewIntent::share); });
+  share_->setOnTap(loading || !controller_->offersShare() ? std::function<void()>() : [this] {
+    controller_->run(FilePreviewIntent::share);
+  });
   open_->setOnTap(loading || !controller_->offersOpenExternally() ? std::function<void()>() : [this] {
     controller_->run(FilePreviewIntent::openExternally);
   });
@@ -199,10 +201,12 @@ QWidget* FilePreviewScreen::makeCard() {
   save->setObjectName(QStringLiteral("file-preview-card-save"));
   save->setOnPressed([this] { controller_->run(FilePreviewIntent::save); });
   column->addWidget(save);
-  auto* share = new SecondaryButton(s.filePreviewShare(), card);
-  share->setObjectName(QStringLiteral("file-preview-card-share"));
-  share->setOnPressed([this] { controller_->run(FilePreviewIntent::share); });
-  column->addWidget(share);
+  if (controller_->offersShare()) {
+    auto* share = new SecondaryButton(s.filePreviewShare(), card);
+    share->setObjectName(QStringLiteral("file-preview-card-share"));
+    share->setOnPressed([this] { controller_->run(FilePreviewIntent::share); });
+    column->addWidget(share);
+  }
   if (controller_->isPreviewable()) {
     const QString detail = args.sizeBytes >= 1 ? sizeText(args.sizeBytes) : args.mimeType;
     auto* show = new KitTextButton(card);

@@ -6,50 +6,49 @@
 #include <algorithm>
 
 namespace halvoren {
-namespace {
-
-struct Span {
-  int start = 0;
-  int end = 0;
-  MessageTextToken token;
-};
-
-}  // namespace
 
 QList<MessageTextToken> tokenizeMessageText(const QString& text, const QSet<QString>& knownHandles) {
   QList<MessageTextToken> tokens;
   if (text.isEmpty()) return tokens;
 
-  const QList<DetectedLink> links = detectLinks(text);
-  QList<Span> spans;
-  for (const DetectedLink& link : links) {
-    spans.append(Span{link.start, link.end, MessageTextToken{MessageTokenKind::link, link.text, link.url}});
-  }
-  if (!knownHandles.isEmpty()) {
-    for (const MentionMatch& m : findMentions(text)) {
-      if (!knownHandles.contains(m.handle.toLower())) continue;
-      const bool insideLink = std::any_of(links.begin(), links.end(), [&](const DetectedLink& link) {
-        return m.start < link.end && m.end > link.start;
-      });
-      if (insideLink) continue;
-      spans.append(Span{m.start, m.end,
-                        MessageTextToken{MessageTokenKind::mention, text.mid(m.start, m.end - m.start), {}}});
+  // Only the head of a very long text is searched; the rest stays one plain run, never cut inside a
+  // surrogate pair. A link or mention that reaches the cut may go on past it, so it stays plain too.
+  qsizetype limit = std::min(text.size(), kTokenizedTextLimit);
+  if (limit < text.size() && text[limit - 1].isHighSurrogate()) --limit;
+  const bool cut = limit < text.size();
+  const QString head = cut ? text.left(limit) : text;
+
+  const QList<DetectedLink> links = detectLinks(head);
+  const QList<MentionMatch> mentions = knownHandles.isEmpty() ? QList<MentionMatch>() : findMentions(head);
+
+  // At most one plain run before each link or mention, and one after the last.
+  tokens.reserve(2 * (links.size() + mentions.size()) + 1);
+  int position = 0;
+  const auto append = [&](int start, int end, MessageTextToken token) {
+    if (cut && end >= limit) return;
+    if (start > position)
+      tokens.append(MessageTextToken{MessageTokenKind::plain, text.mid(position, start - position), {}});
+    tokens.append(std::move(token));
+    position = end;
+  };
+  // Both lists are in text order and neither overlaps itself: one walk over the two puts every token in
+  // place and drops each mention that overlaps a link, in time linear in their sum.
+  qsizetype l = 0;
+  for (const MentionMatch& m : mentions) {
+    while (l < links.size() && links[l].end <= m.start) {
+      const DetectedLink& link = links[l++];
+      append(link.start, link.end, MessageTextToken{MessageTokenKind::link, link.text, link.url});
     }
-    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.start < b.start; });
+    if (l < links.size() && links[l].start < m.end) continue;  // inside (or across) a link: plain
+    if (!knownHandles.contains(m.handle.toLower())) continue;
+    append(m.start, m.end,
+           MessageTextToken{MessageTokenKind::mention, text.mid(m.start, m.end - m.start), {}});
+  }
+  for (; l < links.size(); ++l) {
+    const DetectedLink& link = links[l];
+    append(link.start, link.end, MessageTextToken{MessageTokenKind::link, link.text, link.url});
   }
 
-  if (spans.isEmpty()) {
-    tokens.append(MessageTextToken{MessageTokenKind::plain, text, {}});
-    return tokens;
-  }
-  int position = 0;
-  for (const Span& span : spans) {
-    if (span.start > position) {
-      tokens.append(MessageTextToken{MessageTokenKind::plain, text.mid(position, span.start - position), {}});
-    }
-    tokens.append(span.token);
-    position = span.end;
-  }
   if (position < text.size())
     tokens.append(MessageTextToken{MessageTokenKind::plain, text.mid(position), {}});
   return tokens;

@@ -30,6 +30,27 @@ TEST(UrlLauncherTest, OnlyWebMailAndPhoneSchemesReachTheSystem) {
   }
 }
 
+// Some mail clients attach the file a mailto link names, or copy people in unseen: only the address, the
+// subject and the body reach the system.
+TEST(UrlLauncherTest, AMailLinkKeepsOnlyItsAddressSubjectAndBody) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"mailto:a@b.com", "mailto:a@b.com"},
+      {"mailto:a@b.com?attach=/home/u/.ssh/id_rsa", "mailto:a@b.com"},
+      {"mailto:a@b.com?subject=Hi%20there&attach=%2Fetc%2Fpasswd&body=See%20you",
+       "mailto:a@b.com?subject=Hi%20there&body=See%20you"},
+      {"MAILTO:a@b.com?Attachment=C:%5Cx&CC=c@d.org&bcc=e@f.org&Body=x%26y", "mailto:a@b.com?body=x%26y"},
+      {"mailto:a@b.com?subject=one&subject=two&attach=x", "mailto:a@b.com?subject=one"},
+      {"mailto:a@b.com,c@d.org?to=e@f.org", "mailto:a@b.com,c@d.org"},
+      {"https://example.com/?attach=x", "https://example.com/?attach=x"},
+  };
+  for (const auto& [given, sent] : cases) {
+    FakeUrlLauncher launcher;
+    ASSERT_TRUE(launcher.launch(QUrl(QString::fromUtf8(given)))) << given;
+    ASSERT_EQ(launcher.opened.size(), 1) << given;
+    EXPECT_EQ(launcher.opened.first().toString(QUrl::FullyEncoded), QString::fromUtf8(sent)) << given;
+  }
+}
+
 TEST(UrlLauncherTest, ASystemRefusalIsReportedAsNotOpened) {
   FakeUrlLauncher launcher;
   launcher.result = false;

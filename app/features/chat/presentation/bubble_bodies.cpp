@@ -9,6 +9,7 @@
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/utils/initials.h"
 #include "app/features/chat/presentation/format_file_size.h"
+#include "app/features/chat/presentation/link_card_target.h"
 #include "app/features/chat/presentation/message_text_spans.h"
 #include "app/features/chat/presentation/waveform_bars.h"
 
@@ -131,11 +132,16 @@ class FileBody : public BubbleBody {
   double rowHeight_ = 0;
 };
 
-// A link: the message text, then a card of the site, title, description and the open hint.
+// A link: the message text, then a card of the site, title, description, the host it opens and the open
+// hint. The card's URL comes from the sender: only a web address opens, and its host is shown whatever the
+// title and site name claim.
 class LinkBody : public BubbleBody {
  public:
   LinkBody(LinkContent link, const ChatListLabels& labels, const QHash<QString, QString>& names)
-      : link_(std::move(link)), text_(link_.text, names), hint_(labels.media.tapToOpenLink) {
+      : link_(std::move(link)),
+        target_(linkCardTargetOf(link_.url)),
+        text_(link_.text, names),
+        hint_(labels.media.tapToOpenLink) {
     title_ = !link_.title.isEmpty() ? link_.title : !link_.siteName.isEmpty() ? link_.siteName : link_.url;
   }
 
@@ -150,7 +156,10 @@ class LinkBody : public BubbleBody {
     h += textHeight(title_, kitFont(view, TextStyles::headline), inner, {.maxLines = 2});
     if (!link_.description.isEmpty())
       h += 2 + textHeight(link_.description, kitFont(view, TextStyles::caption), inner, {.maxLines = 2});
-    if (!link_.url.isEmpty()) h += 4 + textHeight(hint_, kitFont(view, TextStyles::caption2Semibold), inner);
+    if (target_) {
+      h += 4 + textHeight(target_->host, kitFont(view, TextStyles::caption), inner, {.maxLines = 1});
+      h += 2 + textHeight(hint_, kitFont(view, TextStyles::caption2Semibold), inner);
+    }
     cardHeight_ = h + 10;
     return {std::max(cardWidth_, text_.size.width()), cardTop_ + cardHeight_};
   }
@@ -177,14 +186,17 @@ class LinkBody : public BubbleBody {
     if (!link_.description.isEmpty())
       y += 2 + drawText(p, QRectF(x, y + 2, inner, 200), link_.description,
                         kitFont(paint.view, TextStyles::caption), k.labelTertiary, {.maxLines = 2});
-    if (!link_.url.isEmpty())
-      drawText(p, QRectF(x, y + 4, inner, 100), hint_, kitFont(paint.view, TextStyles::caption2Semibold),
+    if (target_) {
+      y += 4 + drawText(p, QRectF(x, y + 4, inner, 100), target_->host,
+                        kitFont(paint.view, TextStyles::caption), accent, {.maxLines = 1});
+      drawText(p, QRectF(x, y + 2, inner, 100), hint_, kitFont(paint.view, TextStyles::caption2Semibold),
                k.labelTertiary);
+    }
   }
 
   QString partAt(QPointF pos) const override {
     if (pos.y() >= cardTop_) {
-      if (pos.x() <= cardWidth_ && !link_.url.isEmpty()) return QStringLiteral("link:") + link_.url;
+      if (pos.x() <= cardWidth_ && target_) return QStringLiteral("link:") + target_->url;
       return {};
     }
     return text_.spans ? text_.spans->partAt(pos) : QString();
@@ -194,6 +206,7 @@ class LinkBody : public BubbleBody {
 
  private:
   LinkContent link_;
+  std::optional<LinkCardTarget> target_;
   CaptionText text_;
   QString hint_;
   QString title_;

@@ -31,6 +31,9 @@ MediaViewerCaptionBar::MediaViewerCaptionBar(QWidget* parent) : QWidget(parent) 
   scroll_->setStyleSheet(
       QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
   full_ = new QLabel;
+  // The sender's text, shown as it was written: in rich text, markup such as <img src="file://host/…">
+  // would make the client fetch what the sender names.
+  full_->setTextFormat(Qt::PlainText);
   full_->setWordWrap(true);
   full_->setFont(kitFont(this, TextStyles::body));
   full_->setStyleSheet(QStringLiteral("color: white; background: transparent;"));

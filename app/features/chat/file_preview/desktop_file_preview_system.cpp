@@ -33,7 +33,8 @@ void markAsDownloaded([[maybe_unused]] const QString& path) {
 bool systemCallsTypeSafe([[maybe_unused]] const QString& path) {
 #ifdef _WIN32
   const QString suffix = QFileInfo(path).suffix();
-  return !suffix.isEmpty() && !foundation::win32::TypeIsDangerous((u'.' + suffix).toStdWString());
+  const QString dotted = QStringLiteral(".") + suffix;
+  return !suffix.isEmpty() && !foundation::win32::TypeIsDangerous(dotted.toStdWString());
 #else
   return true;
 #endif

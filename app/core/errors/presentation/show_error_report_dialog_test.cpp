@@ -56,13 +56,7 @@ class ShowErrorReportDialogTest : public ::testing::Test {
         clipboardProvider.overrideWithValue(std::shared_ptr<foundation::Clipboard>(clipboard_)),
         appRouterProvider.overrideWithValue(router_)});
   }
-  void settle() {
-    for (int i = 0; i < 5; ++i) {
-      clock_.flushMicrotasks();
-      clock_.advance(0ms);
-      QCoreApplication::processEvents();
-    }
-  }
+  void settle() { foundation::testing::settleUi(clock_); }
   template <typename T>
   T* find(const QString& key) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

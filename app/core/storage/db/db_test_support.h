@@ -27,6 +27,18 @@ inline void settleDatabase(AppDatabase& db) {
   EXPECT_TRUE(idle) << "the database still has work under way";
 }
 
+// settleUi(clock) and the database's work, until neither has anything left: what a step set in motion while
+// the fake clock stands still, the database's thread included. Fails the test after 10 s of real time.
+inline void settleDatabase(AppDatabase& db, foundation::FakeClock& clock) {
+  const bool idle = foundation::testing::spinUntil(
+      [&] {
+        foundation::testing::settleUi(clock);
+        return db.connection().isIdle();
+      },
+      std::chrono::seconds(10));
+  EXPECT_TRUE(idle) << "the database still has work under way";
+}
+
 class DbTestBase : public ::testing::Test {
  protected:
   QString directory() const { return dir_.path() + QStringLiteral("/support"); }

@@ -93,13 +93,7 @@ class ChatListViewTestBase : public ::testing::Test {
     container->read(testRowsProvider.notifier())->set(std::move(rows));
     settle();
   }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      clock.flushMicrotasks();
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
+  void settle() { foundation::testing::settleUi(clock); }
   // The message of the toast on screen, empty for none.
   QString shownToast() {
     settle();

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the compose bar helpers it shares wait for the local database's thread)
 // The channel post composer: one payload kind at a time, the ten-media limit, what publishing hands to the
 // channel's chat (once) and that it closes, pasting and picking, and the file size texts.
 #include "app/features/chat/post_composer/channel_post_composer_screen.h"
@@ -185,13 +186,7 @@ class ChannelPostComposerTest : public ::testing::Test {
     container.reset();
     clearApplicationTheme();
   }
-  void pump() {
-    for (int i = 0; i < 6; ++i) {
-      clock->advance(foundation::Duration(0));
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
+  void pump() { foundation::testing::settleUi(*clock); }
   void pumpFor(foundation::Duration d) {
     clock->advance(d);
     pump();

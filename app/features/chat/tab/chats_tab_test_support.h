@@ -166,13 +166,7 @@ class ChatsTabTestBase : public ::testing::Test {
     c().read(chatsTabTestRowsProvider.notifier())->set(foundation::AsyncValue<ChatRows>::data(rows));
     settle();
   }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      clock.flushMicrotasks();
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
+  void settle() { foundation::testing::settleUi(clock); }
   template <typename W = QWidget>
   W* find(const QString& key) {
     settle();

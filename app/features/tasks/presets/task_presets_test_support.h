@@ -57,13 +57,7 @@ class TaskPresetScreensTest : public ::testing::Test {
     settle();
     return screen;
   }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      clock_->advance(std::chrono::milliseconds(0));
-      clock_->flushMicrotasks();
-      foundation::testing::settleUi();
-    }
-  }
+  void settle() { foundation::testing::settleUi(*clock_); }
   QWidget* find(const QString& key) const {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : window_->findChildren<QWidget*>(key)) {

@@ -1,4 +1,5 @@
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/settle_ui.h"
 
 #include "foundation/async/microtask.h"
 

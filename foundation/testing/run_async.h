@@ -28,10 +28,6 @@ bool driveUntil(FakeClock& clock, const std::function<bool()>& ready);
 // motion. It waits for nothing: a worker's or a timer's work is awaited with runAsync, spinUntil or the
 // fake clock.
 void settleUi();
-// settleUi() in virtual time: also fires the fake clock's timers that are due now (zero delays, "on a later
-// turn") and deletes what was handed to deleteLater(), until a pass finds none of these: what a step set in
-// motion while the clock stands still. A timer that keeps re-arming itself at zero delay fails the test.
-void settleUi(FakeClock& clock);
 // Reports a coroutine that did not finish and throws to end the test.
 [[noreturn]] void failUnfinished(const char* how);
 

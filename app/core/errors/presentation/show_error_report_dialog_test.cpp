@@ -17,6 +17,7 @@
 #include "foundation/json/json.h"
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/router/router.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>

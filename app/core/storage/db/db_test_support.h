@@ -6,6 +6,7 @@
 
 #include "foundation/sql/sql_connection.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMap>

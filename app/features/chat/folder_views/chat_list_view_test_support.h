@@ -22,6 +22,7 @@
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/state_notifier.h"
 #include "foundation/reactive/stream.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>

@@ -14,6 +14,7 @@
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/http_exception.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>

@@ -17,6 +17,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/router/router.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>

@@ -33,6 +33,7 @@
 #include "foundation/reactive/state_notifier.h"
 #include "foundation/reactive/stream.h"
 #include "foundation/router/router.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>

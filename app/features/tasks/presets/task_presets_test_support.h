@@ -16,6 +16,7 @@
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtTest/QTest>
 

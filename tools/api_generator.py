@@ -125,6 +125,12 @@ def cpp_string(value: str) -> str:
     return out + '"'
 
 
+def comment_lines(doc: list[str], indent: str = "") -> list[str]:
+    """The schema's comment lines about something, as C++ line comments."""
+    # A backslash that ends a line comment would carry the next line into it.
+    return [f"{indent}// {line}".rstrip().rstrip("\\") for line in doc]
+
+
 def mangle(t: TypeRef) -> str:
     return t.name + "".join("_" + mangle(a) for a in t.args)
 
@@ -209,7 +215,10 @@ class Writer:
 
     def emit_header(self, family: str) -> None:
         s = self.schema
-        lines = [self.banner(family), "#pragma once", ""]
+        lines = [self.banner(family)]
+        if s.docs.get(family):
+            lines[0] += "//\n" + "\n".join(comment_lines(s.docs[family])) + "\n"
+        lines += ["#pragma once", ""]
         includes = [f'"{self.prefix}/{self.family_header(dep)}"' for dep in family_deps(s, family)]
         if self.uses_json_values(family):
             includes.append('"foundation/json/json.h"')
@@ -219,6 +228,7 @@ class Writer:
         models = [s.models[n] for n in model_order(s, [n for n in s.models if s.models[n].family == family])]
         for e in enums:
             members = ", ".join(m for m, _ in e.items)
+            lines += comment_lines(e.doc)
             lines += [f"// {s.sources[family]}:{e.loc.line}",
                       f"enum class {e.name} : int {{ {members} }};",
                       f"QString toWire({e.name} value);",
@@ -229,9 +239,11 @@ class Writer:
             lines += [f"extern const TypeInfo {x.name};" for x in enums + models]
             lines += ["}  // namespace schema", ""]
         for model in models:
+            lines += comment_lines(model.doc)
             lines.append(f"// {s.sources[family]}:{model.loc.line}")
             lines.append(f"struct {model.name} {{")
             for m in model.members:
+                lines += comment_lines(m.doc, "  ")
                 lines.append(f"  {member_cpp_type(s, m)} {m.name}{member_initializer(s, m)};")
             lines += [
                 f"",
@@ -443,6 +455,7 @@ class Writer:
             declared = ", ".join(f"{t} {n}" + (f" = {d}" if d else "") for t, n, d in params)
             defined = ", ".join(f"{t} {n}" for t, n, _ in params)
             result = f"QCoro::Task<ApiReply<{op.reply}>>"
+            header += comment_lines(op.doc, "  ")
             header += [f"  // {op.method} {op.path} ({s.sources[op.family]}:{op.loc.line})",
                        f"  {result} {op.name}({declared}) const;"]
             body = [f"{result} {api}::{op.name}({defined}) const {{",

@@ -149,6 +149,49 @@ class GeneratorTest(unittest.TestCase):
         self.assertIn('{"shared", Presence::RequiredDefault, &schema::Bool,', source)
         self.assertIn('constexpr const char* kWireTimeout[] = {"M15", "OFF"};', source)
 
+    def test_schema_comments_travel_into_the_generated_headers(self):
+        path = self.write("probe.api", """\
+            # Probes of the field.
+            # Second line of the family.
+
+            # A reading of one probe.
+            model Reading
+              # when it was taken
+              takenAt  DateTime  required
+              value    double    optional   # null while the probe warms up
+              plain    int       required
+
+            enum Unit: C, F   # the scale the value is in
+
+            model Lonely   # no comment above: a blank line parts it from the one before
+              id  int  required
+
+            envelope GetReadingApiResponse: Reading
+
+            # Reads the probe's last value.
+            operation ProbeApi.read: GET /api/v1/probe
+              auth protected
+              reply GetReadingApiResponse
+            """)
+        out = os.path.join(self.dir.name, "out")
+        code, err, _ = self.run_generator("--out", out, "--include-prefix", "x", "--apis", self.write("base.api", BASE),
+                                          path)
+        self.assertEqual((code, err), (0, ""))
+        with open(os.path.join(out, "model", "probe_models.h"), encoding="utf-8") as f:
+            header = f.read()
+        with open(os.path.join(out, "api", "probe_api.h"), encoding="utf-8") as f:
+            api = f.read()
+        self.assertIn("Do not edit.\n//\n// Probes of the field.\n// Second line of the family.\n\n#pragma once", header)
+        self.assertIn("// A reading of one probe.\n// probe.api:5\nstruct Reading {", header)
+        self.assertIn("  // when it was taken\n  foundation::DateTime takenAt;", header)
+        self.assertIn("  // null while the probe warms up\n  std::optional<double> value;", header)
+        self.assertIn("struct Reading {\n  // when it was taken", header)
+        self.assertIn("  std::optional<double> value;\n  qint64 plain", header)
+        self.assertIn("// the scale the value is in\n// probe.api:11\nenum class Unit", header)
+        self.assertIn("// no comment above: a blank line parts it from the one before\n// probe.api:13\nstruct Lonely",
+                      header)
+        self.assertIn("  // Reads the probe's last value.\n  // GET /api/v1/probe (probe.api:19)", api)
+
     def test_enum_prints_as_its_name_and_member(self):
         path = self.write("probe.api", textwrap.dedent("""\
             enum Kind: BUG, IDEA

@@ -86,6 +86,7 @@ class Member:
     default: object
     loc: Loc
     secret: bool = False  # kept out of the text form
+    doc: list[str] = dataclasses.field(default_factory=list)  # the schema's comment lines about it
 
 
 @dataclasses.dataclass
@@ -94,6 +95,7 @@ class Model:
     members: list[Member]
     family: str
     loc: Loc
+    doc: list[str] = dataclasses.field(default_factory=list)
 
 
 @dataclasses.dataclass
@@ -102,6 +104,7 @@ class Enum:
     items: list[tuple[str, str]]  # (C++ member, wire text)
     family: str
     loc: Loc
+    doc: list[str] = dataclasses.field(default_factory=list)
 
 
 @dataclasses.dataclass
@@ -131,6 +134,7 @@ class Operation:
     body_loc: Loc | None = None
     reply: str | None = None
     reply_loc: Loc | None = None
+    doc: list[str] = dataclasses.field(default_factory=list)
 
 
 @dataclasses.dataclass
@@ -140,20 +144,33 @@ class Schema:
     operations: list[Operation] = dataclasses.field(default_factory=list)
     families: list[str] = dataclasses.field(default_factory=list)
     sources: dict[str, str] = dataclasses.field(default_factory=dict)  # family -> schema path as shown
+    # family -> the comment lines that open its file (up to the first blank line or declaration)
+    docs: dict[str, list[str]] = dataclasses.field(default_factory=dict)
 
 
 # ---------------------------------------------------------------------------------------------------------
 # Reading
 
 
-def strip_comment(text: str) -> str:
+def comment_start(text: str) -> int:
+    """Where the line's comment starts ("#" outside quotes), or its length when it has none."""
     quoted = False
     for i, c in enumerate(text):
         if c == '"' and (i == 0 or text[i - 1] != "\\"):
             quoted = not quoted
         elif c == "#" and not quoted:
-            return text[:i].rstrip()
-    return text.rstrip()
+            return i
+    return len(text)
+
+
+def strip_comment(text: str) -> str:
+    return text[:comment_start(text)].rstrip()
+
+
+def comment_of(text: str) -> str | None:
+    """The text of the line's comment, without its "#"; none when the line has none."""
+    start = comment_start(text)
+    return text[start + 1:].strip() if start < len(text) else None
 
 
 def parse_type(text: str, loc: Loc) -> TypeRef:
@@ -253,15 +270,30 @@ def read_schema(paths: list[str], root: str | None) -> Schema:
 
 
 def read_family(schema: Schema, family: str, shown: str, lines: list[str], declare) -> None:
+    """Reads one schema file. Comments travel with what they describe into the generated code: the lines that
+    open the file describe the family, comment lines right above a declaration or a member (no blank line
+    between) and a comment at the end of its line describe it."""
     block: Model | Operation | None = None
+    doc: list[str] = []  # comment lines waiting for the declaration or member below them
+    opening = True  # still in the comment lines that open the file
+    schema.docs[family] = []
     i = 0
     while i < len(lines):
         loc = Loc(shown, i + 1)
         raw = lines[i]
         i += 1
         text = strip_comment(raw)
+        comment = comment_of(raw)
         if not text.strip():
+            if comment is not None:
+                (schema.docs[family] if opening else doc).append(comment)
+            else:
+                opening = False
+                doc = []
             continue
+        opening = False
+        line_doc = doc + ([comment] if comment else [])
+        doc = []
         indented = text[0].isspace()
         text = text.strip()
         if indented:
@@ -269,6 +301,7 @@ def read_family(schema: Schema, family: str, shown: str, lines: list[str], decla
                 raise SchemaError(loc, "an indented line outside a model or operation")
             if isinstance(block, Model):
                 block.members.append(read_member(text, loc))
+                block.members[-1].doc = line_doc
             else:
                 read_operation_line(block, text, loc)
             continue
@@ -279,7 +312,7 @@ def read_family(schema: Schema, family: str, shown: str, lines: list[str], decla
             if not rest or " " in rest:
                 raise SchemaError(loc, "expected `model <Name>`")
             declare(rest, loc)
-            block = Model(rest, [], family, loc)
+            block = Model(rest, [], family, loc, line_doc)
             schema.models[rest] = block
         elif word == "enum":
             # Items may continue on the next lines while a line ends with a comma.
@@ -287,14 +320,17 @@ def read_family(schema: Schema, family: str, shown: str, lines: list[str], decla
                 text += " " + strip_comment(lines[i]).strip()
                 i += 1
             enum = read_enum(text[len("enum"):].strip(), family, loc)
+            enum.doc = line_doc
             declare(enum.name, loc)
             schema.enums[enum.name] = enum
         elif word == "envelope":
             model = read_envelope(rest, family, loc)
+            model.doc = line_doc
             declare(model.name, loc)
             schema.models[model.name] = model
         elif word == "operation":
             block = read_operation_head(rest, family, loc)
+            block.doc = line_doc
             schema.operations.append(block)
         else:
             raise SchemaError(loc, f"expected model, enum, envelope or operation, not `{word}`")

@@ -180,8 +180,12 @@ class Table:
 
 
 def load(path: str):
+    """The tables, the indexes and the schema version the file declares."""
     with open(path, "rb") as f:
         data = tomllib.load(f)
+    version = data.get("schema_version")
+    if not isinstance(version, int) or isinstance(version, bool) or version < 1:
+        raise SchemaError("schema_version: a positive integer is required")
     tables = [Table(t) for t in data.get("table", [])]
     sql_names = [t.sql for t in tables]
     if len(set(sql_names)) != len(sql_names):
@@ -194,7 +198,7 @@ def load(path: str):
             raise SchemaError(f"index {decl['name']}: the statement must create it on its table")
         indexes.append({"name": decl["name"], "table": decl["table"], "sql": decl["sql"],
                         "member": camel(decl["name"])})
-    return tables, indexes
+    return tables, indexes, version
 
 
 def table_header(t: Table) -> str:
@@ -355,7 +359,7 @@ def table_source(t: Table) -> str:
     return "\n".join(out)
 
 
-def database_header(tables, indexes) -> str:
+def database_header(tables, indexes, version) -> str:
     out = [BANNER, "//",
            "// AppDatabaseTables: the table and index accessors of AppDatabase and the declared entity order.",
            "// A table descriptor is made on first use and kept (one per database object); index definitions and",
@@ -366,7 +370,9 @@ def database_header(tables, indexes) -> str:
             "#include <mutex>", "", "namespace halvoren {", "", "class AppDatabase;", "",
             "class AppDatabaseTables {", " public:", "  explicit AppDatabaseTables(AppDatabase& database);",
             "  ~AppDatabaseTables();", "  AppDatabaseTables(const AppDatabaseTables&) = delete;",
-            "  AppDatabaseTables& operator=(const AppDatabaseTables&) = delete;", ""]
+            "  AppDatabaseTables& operator=(const AppDatabaseTables&) = delete;", "",
+            "  // The schema version these tables are (tables.toml's schema_version).",
+            f"  static constexpr int schemaVersion = {version};", ""]
     for t in tables:
         out.append(f"  const {t.cls}& {t.accessor}() const;")
     out.append("")
@@ -428,18 +434,18 @@ def write(path: str, text: str):
 def main(argv):
     try:
         if len(argv) == 3 and argv[1] == "--list":
-            tables, _ = load(argv[2])
+            tables, _, _ = load(argv[2])
             print(";".join(outputs(tables)))
             return 0
         if len(argv) != 3:
             print(__doc__, file=sys.stderr)
             return 2
-        tables, indexes = load(argv[1])
+        tables, indexes, version = load(argv[1])
         out_dir = argv[2]
         for t in tables:
             write(os.path.join(out_dir, TABLES_DIR, f"{t.file}.h"), table_header(t))
             write(os.path.join(out_dir, TABLES_DIR, f"{t.file}.cpp"), table_source(t))
-        write(os.path.join(out_dir, DB_DIR, "app_database_tables.h"), database_header(tables, indexes))
+        write(os.path.join(out_dir, DB_DIR, "app_database_tables.h"), database_header(tables, indexes, version))
         write(os.path.join(out_dir, DB_DIR, "app_database_tables.cpp"), database_source(tables, indexes))
         return 0
     except (SchemaError, KeyError, tomllib.TOMLDecodeError) as e:

@@ -29,11 +29,9 @@ extern "C" {
 #define HALVOREN_HOST_HOOKS_VERSION 1
 
 /* Answers of HalvorenHostHooks::nativeMessage. */
-#define HALVOREN_MESSAGE_UNHANDLED 0 /* the client handles the message as usual */
-#define HALVOREN_MESSAGE_HANDLED 1   /* the host answered it: *result is the answer */
-#define HALVOREN_MESSAGE_FONTS_CHANGED                                 \
-  2 /* the system fonts changed: the client reloads them, then goes on \
-     */
+#define HALVOREN_MESSAGE_UNHANDLED 0     /* the client handles the message as usual */
+#define HALVOREN_MESSAGE_HANDLED 1       /* the host answered it: *result is the answer */
+#define HALVOREN_MESSAGE_FONTS_CHANGED 2 /* the system fonts changed: the client reloads them, goes on */
 
 typedef struct HalvorenHostHooks {
   unsigned version; /* HALVOREN_HOST_HOOKS_VERSION */

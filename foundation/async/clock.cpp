@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <thread>
 
 namespace halvoren::foundation {
 
@@ -46,6 +47,10 @@ DateTime SystemClock::now() const {
 
 Duration SystemClock::elapsed() const {
   return std::chrono::duration_cast<Duration>(std::chrono::steady_clock::now() - origin_);
+}
+
+void Clock::sleep(Duration d) {
+  if (d > Duration(0)) std::this_thread::sleep_for(d);
 }
 
 Timer SystemClock::singleShot(Duration delay, std::function<void()> callback) {

@@ -6,9 +6,10 @@
 //   Timer t = clock.singleShot(20s, [this] { onStall(); });
 //   co_await clock.delay(2s);
 //   auto now = clock.now();                      // a UTC DateTime
+//   clock.sleep(50ms);                           // blocks: only for work that runs before the event loop
 //
 // UI thread only. Callbacks run on the UI thread; a timer must not outlive the objects its callback uses
-// (keep the handle in the owner).
+// (keep the handle in the owner). SystemClock's now(), elapsed() and sleep() may be called on any thread.
 #pragma once
 
 #include "foundation/time/date_time.h"
@@ -69,6 +70,10 @@ class Clock {
   [[nodiscard]] virtual Timer periodic(Duration period, std::function<void()> callback) = 0;
 
   qint64 nowMs() const { return now().millisecondsSinceEpoch(); }
+
+  // Blocks the calling thread for `d`, for the few waits that run before there is an event loop to wait in
+  // (a start-up's probe of another running client). A FakeClock advances instead.
+  virtual void sleep(Duration d);
 
   // Awaitable pause: `co_await clock.delay(2s);`. The clock must outlive the wait.
   class DelayAwaiter {

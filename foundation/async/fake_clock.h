@@ -26,6 +26,8 @@ class FakeClock final : public Clock {
   Duration elapsed() const override { return elapsed_; }
   Timer singleShot(Duration delay, std::function<void()> callback) override;
   Timer periodic(Duration period, std::function<void()> callback) override;
+  // advance(d): a wait in virtual time.
+  void sleep(Duration d) override { advance(d); }
 
   // Moves time forward by `d`, firing due timers in order.
   void advance(Duration d);

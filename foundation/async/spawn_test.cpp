@@ -1,3 +1,4 @@
+// ctest-label: realtime (the real event loop drains the microtask queue)
 #include "foundation/async/spawn.h"
 
 #include "foundation/async/fake_clock.h"

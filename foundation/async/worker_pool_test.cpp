@@ -1,3 +1,4 @@
+// ctest-label: realtime (worker threads answer through the event loop)
 #include "foundation/async/worker_pool.h"
 
 #include "foundation/testing/run_async.h"

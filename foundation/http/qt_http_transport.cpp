@@ -8,6 +8,7 @@
 #include <QtNetwork/QNetworkRequest>
 
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 
 namespace halvoren::foundation {
 
@@ -228,6 +229,8 @@ QtHttpTransport::QtHttpTransport(Clock& clock)
 QtHttpTransport::~QtHttpTransport() = default;
 
 QCoro::Task<TransportResponse> QtHttpTransport::send(TransportRequest request) {
+  ++inFlight_;
+  const auto ended = qScopeGuard([this] { --inFlight_; });
   auto exchange = std::make_shared<QtExchange>(clock_, std::move(request));
   exchange->begin(*manager_);
   co_return co_await exchange->result();

@@ -37,9 +37,14 @@ class QtHttpTransport final : public HttpTransport {
 
   QCoro::Task<TransportResponse> send(TransportRequest request) override;
 
+  // Exchanges sent and not yet answered, failed or dropped: tests wait for none before they say that nothing
+  // more was asked.
+  int exchangesInFlight() const { return inFlight_; }
+
  private:
   Clock& clock_;
   std::unique_ptr<QNetworkAccessManager> manager_;
+  int inFlight_ = 0;
 };
 
 }  // namespace halvoren::foundation

@@ -6,13 +6,16 @@ namespace halvoren::foundation {
 
 namespace {
 
-// Refuses text nested deeper than kMaxJsonDepth before the parser builds anything. Brackets inside strings
-// do not count; text that is no JSON at all is left for the parser to report.
-void checkDepth(QByteArrayView bytes) {
+// Refuses text nested deeper than kMaxJsonDepth before the parser builds anything, and text holding a NUL
+// byte: the parser takes a NUL for the end of the input, so "123" followed by a NUL and anything at all would
+// read as 123. No JSON text holds one (inside a string it must be escaped). Brackets inside strings do not
+// count; text that is no JSON at all is left for the parser to report.
+void checkDepthAndNul(QByteArrayView bytes) {
   int depth = 0;
   bool inString = false;
   bool escaped = false;
   for (const char c : bytes) {
+    if (c == '\0') throw JsonParseError(QStringLiteral("JSON text holds a NUL byte"));
     if (inString) {
       if (escaped) {
         escaped = false;
@@ -35,7 +38,7 @@ void checkDepth(QByteArrayView bytes) {
 }  // namespace
 
 Json parseJson(QByteArrayView bytes) {
-  checkDepth(bytes);
+  checkDepthAndNul(bytes);
   try {
     return Json::parse(bytes.begin(), bytes.end());
   } catch (const Json::exception& e) {  // parse_error, and out_of_range for a number beyond a double

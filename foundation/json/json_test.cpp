@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string_view>
 
 namespace halvoren::foundation {
 namespace {
@@ -27,6 +28,24 @@ TEST(JsonTest, MalformedTextIsAParseError) {
   }
   // A tiny real underflows to zero rather than failing.
   EXPECT_EQ(parseJson("[1e-400]").at(0).get<double>(), 0.0);
+}
+
+// A text is one value and white space around it; anything after the value, a NUL byte included, is refused.
+TEST(JsonTest, AnythingAfterTheValueIsAParseError) {
+  using namespace std::string_view_literals;
+  // An escaped NUL inside a string is text; a NUL byte anywhere, even inside a string, is not JSON.
+  const std::string_view accepted[] = {"123"sv, " \t\r\n[1] \n"sv, "\"a\\u0000b\""sv};
+  const std::string_view refused[] = {
+      "123\0"sv, "123\0garbage"sv, "{}\0{}"sv,     "\0"sv,    "[1,\0 2]"sv, "\"a\0b\""sv,
+      "1 2"sv,   "{}{}"sv,         "\"a\"\"b\""sv, "null,"sv, "[1] x"sv,
+  };
+  const auto bytes = [](std::string_view text) { return QByteArray(text.data(), qsizetype(text.size())); };
+  for (const std::string_view text : accepted) {
+    EXPECT_NO_THROW(parseJson(bytes(text))) << bytes(text).toPercentEncoding().constData();
+  }
+  for (const std::string_view text : refused) {
+    EXPECT_THROW(parseJson(bytes(text)), JsonParseError) << bytes(text).toPercentEncoding().constData();
+  }
 }
 
 TEST(JsonTest, NestingDeeperThanTheLimitIsAParseError) {

@@ -1,9 +1,8 @@
 // Lenient readers of free-form JSON from outside (realtime publications, message bodies): where a typed wire
 // model would refuse a value, these read what can be read and report the rest as absent.
 //
-//   auto object = parseJsonObjectStrictly(publication);           // none for bad UTF-8, bad JSON, a
-//   non-object auto id = lenientJsonInteger(object->value("id", Json()));    // 42 for 42, 42.9, "42" and "
-//   +42 "
+//   auto object = parseJsonObjectStrictly(publication);  // none for bad UTF-8, bad JSON, a non-object
+//   auto id = lenientJsonInteger(object->value("id", Json()));  // 42 for 42, 42.9, "42" and " +42 "
 //
 // Pure functions; any thread.
 #pragma once

@@ -2,8 +2,6 @@
 
 #include "foundation/async/debug_print.h"
 
-#include <QtCore/QDeadlineTimer>
-#include <QtCore/QThread>
 #include <QtNetwork/QLocalServer>
 #include <QtNetwork/QLocalSocket>
 
@@ -13,7 +11,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 constexpr int kConnectTimeoutMs = 500;
-constexpr unsigned long kRetryPauseMs = 50;
+constexpr Duration kRetryPause{50};
 constexpr qint64 kMaxPayloadBytes = 16 * 1024;
 
 std::optional<QUrl> acceptedLink(const QString& text) {
@@ -30,6 +28,8 @@ LocalSocketLinkIntake::LocalSocketLinkIntake(QString channelName, QStringList ar
                                              LinkChannelOptions options)
     : arguments_(linksFromArguments(arguments)),
       forwardWait_(options.forwardWait),
+      ownClock_(options.clock ? nullptr : std::make_unique<SystemClock>()),
+      clock_(options.clock ? options.clock : ownClock_.get()),
       channel_(options.directory.isEmpty() ? UserChannel::defaultDirectory() : options.directory,
                std::move(channelName), options.trustedUser) {}
 
@@ -59,7 +59,7 @@ LocalSocketLinkIntake::Role LocalSocketLinkIntake::probe() {
     return Role::primary;
   }
   // Another start holds the claim: it is the running client, or about to be (it listens a moment later).
-  QDeadlineTimer deadline(forwardWait_);
+  const Duration deadline = clock_->elapsed() + forwardWait_;
   for (;;) {
     switch (handOver()) {
       case Handover::sent:
@@ -73,11 +73,11 @@ LocalSocketLinkIntake::Role LocalSocketLinkIntake::probe() {
         break;
     }
     if (channel_.claim()) return Role::primary;  // the running client has ended meanwhile
-    if (deadline.hasExpired()) {
+    if (clock_->elapsed() >= deadline) {
       debugPrint(u"[links] the running client did not answer: this start runs on its own"_s);
       return Role::primary;
     }
-    QThread::msleep(kRetryPauseMs);
+    clock_->sleep(kRetryPause);
   }
 }
 

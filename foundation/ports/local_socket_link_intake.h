@@ -22,6 +22,7 @@
 // for the process (it holds the claim); listeners of laterLinks() that outlive it simply hear nothing more.
 #pragma once
 
+#include "foundation/async/clock.h"
 #include "foundation/ports/link_intake.h"
 #include "foundation/ports/user_channel.h"
 
@@ -47,6 +48,9 @@ struct LinkChannelOptions {
   std::chrono::milliseconds forwardWait{10000};
   // Tests: the user a channel must belong to (UserChannel); unset, this process's user.
   std::optional<unsigned> trustedUser;
+  // The clock of that wait and of the pauses between its tries (it must outlive the intake); none: the
+  // system's.
+  Clock* clock = nullptr;
 };
 
 class LocalSocketLinkIntake final : public LinkIntake {
@@ -81,6 +85,8 @@ class LocalSocketLinkIntake final : public LinkIntake {
 
   QList<QUrl> arguments_;
   std::chrono::milliseconds forwardWait_;
+  std::unique_ptr<Clock> ownClock_;
+  Clock* clock_;
   UserChannel channel_;
   std::unique_ptr<QLocalServer> server_;
   StreamController<QUrl> links_;

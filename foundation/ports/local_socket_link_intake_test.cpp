@@ -1,8 +1,10 @@
+// ctest-label: realtime (local sockets and threads, on real time)
 // The single-instance channel as a local attacker sees it: a start hands its links only to a channel of its
 // own user in the user's private folder, ignores anything else there, and of two starts at the same moment
 // exactly one becomes the running client.
 #include "foundation/ports/local_socket_link_intake.h"
 
+#include "foundation/async/fake_clock.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +179,14 @@ TEST_F(LinkChannelTest, AClaimWithoutAChannelIsWaitedForBrieflyAndEndsWithItsHol
   EXPECT_EQ(impatient.probe(), Role::primary);
   impatient.listen();  // without the claim it does not listen
   EXPECT_EQ(UserChannel(folder(), channel_).endpoint(), UserChannel::Endpoint::absent);
+
+  // The whole wait, and no more, passes on the intake's clock.
+  FakeClock clock;
+  LinkChannelOptions onFakeClock = options();
+  onFakeClock.clock = &clock;
+  LocalSocketLinkIntake patient(channel_, kWithLink, onFakeClock);
+  EXPECT_EQ(patient.probe(), Role::primary);
+  EXPECT_EQ(clock.elapsed(), onFakeClock.forwardWait);
 
   silent.reset();
   auto next = intake();

@@ -7,9 +7,10 @@
 // and a failed open is remembered: every statement of this object fails with that error from then on.
 //
 //   Database db({.locateFile = [] { return findFile(); }, .onOpen = [](SqlConnection& c) { migrate(c); }});
-//   qint64 n = co_await db.run([](SqlConnection& c) { return c.select(u"SELECT count(*) FROM
-//   t"_s)[0].at(0).toInt64(); }); Subscription s = db.watch({u"app_kv"_s}, [](SqlConnection& c) { return
-//   readAll(c); })
+//   qint64 n = co_await db.run([](SqlConnection& c) {
+//     return c.select(u"SELECT count(*) FROM t"_s)[0].at(0).toInt64();
+//   });
+//   Subscription s = db.watch({u"app_kv"_s}, [](SqlConnection& c) { return readAll(c); })
 //                        .listen([](const QList<AppKvEntry>& rows) { … });
 //
 // A closure that owns something (captures a QString, a container, a shared_ptr) must be passed as an lvalue:

@@ -2,7 +2,8 @@
 //
 //   plain      fails on the conflict (SqlError, SQLITE_CONSTRAINT)
 //   orReplace  INSERT OR REPLACE: the old row is deleted and the new one inserted (absent columns take
-//   defaults) orIgnore   INSERT OR IGNORE: the old row stays, nothing is written
+//              defaults)
+//   orIgnore   INSERT OR IGNORE: the old row stays, nothing is written
 //
 // Insert-or-update of the supplied columns only is SqlConnection::upsert (see SqlUpsert).
 #pragma once

@@ -1,9 +1,9 @@
 // A list of values as ONE bound parameter — a JSON array that the statement reads back with json_each — so
 // that an IN list of any length stays within SQLite's limit on bound values.
 //
-//   c.deleteWhere(table, inList(u"local_key"_s, keys));            // local_key IN (SELECT value FROM
-//   json_each(?)) c.deleteWhere(table, notInList(u"id"_s, keptIds)); SqlExpr(u"slug IN (SELECT value FROM
-//   json_each(?))"_s, {listParam(slugs)});
+//   c.deleteWhere(table, inList(u"local_key"_s, keys));   // local_key IN (SELECT value FROM json_each(?))
+//   c.deleteWhere(table, notInList(u"id"_s, keptIds));
+//   SqlExpr(u"slug IN (SELECT value FROM json_each(?))"_s, {listParam(slugs)});
 //
 // An empty list gives a condition that holds for no row (inList) or for every row (notInList). Pure
 // functions.

@@ -1,4 +1,5 @@
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/settle_ui.h"
 
 #include "foundation/async/microtask.h"
 
@@ -42,6 +43,21 @@ void settleUi() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents();
   } while (drainMicrotasks());
+}
+
+void settleUi(FakeClock& clock) {
+  // Far more passes than any screen's chain of zero-delay steps; reaching it means a loop, not a chain.
+  constexpr int kMaxPasses = 10'000;
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    clock.advance(Duration(0));
+    settleUi();
+    // Outside an event loop's exec() Qt leaves deferred deletes for an explicit send; what the deleted
+    // objects' destructors post is delivered by the settle after it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settleUi();
+    if (clock.nextTimerIn() != Duration(0) && !hasPendingMicrotasks()) return;
+  }
+  ADD_FAILURE() << "zero-delay timers kept arming each other: the UI never settled";
 }
 
 void failUnfinished(const char* how) {

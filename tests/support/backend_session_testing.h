@@ -22,12 +22,14 @@ namespace halvoren::testing {
 struct BackendSession {
   qint64 userId = 0;
   std::shared_ptr<foundation::HttpClient> client;
+  // The client's transport, for tests that wait until it has no exchange under way.
+  std::shared_ptr<foundation::QtHttpTransport> transport;
 };
 
 inline BackendSession signInToBackend(TestBackend& backend, foundation::Clock& clock, const QString& phone) {
-  auto client =
-      std::make_shared<foundation::HttpClient>(foundation::BaseOptions{.baseUrl = backend.baseUrl()},
-                                               std::make_shared<foundation::QtHttpTransport>(clock));
+  auto transport = std::make_shared<foundation::QtHttpTransport>(clock);
+  auto client = std::make_shared<foundation::HttpClient>(
+      foundation::BaseOptions{.baseUrl = backend.baseUrl()}, transport);
   api::AuthApi auth(client);
   foundation::testing::runTask(auth.sendOtp(api::SendOtpRequest{.phone = phone}));
   const auto reply = foundation::testing::runTask(auth.verifyOtp(api::VerifyOtpRequest{
@@ -40,7 +42,8 @@ inline BackendSession signInToBackend(TestBackend& backend, foundation::Clock& c
   client->options().headers.set(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + access);
   const foundation::Json claims = foundation::parseJson(
       QByteArray::fromBase64(access.split(u'.').value(1).toLatin1(), QByteArray::Base64UrlEncoding));
-  return BackendSession{QString::fromStdString(claims["sub"].get<std::string>()).toLongLong(), client};
+  return BackendSession{QString::fromStdString(claims["sub"].get<std::string>()).toLongLong(), client,
+                        std::move(transport)};
 }
 
 }  // namespace halvoren::testing

@@ -6,10 +6,10 @@
 //
 //   RealtimeTestServer server;
 //   ASSERT_TRUE(server.start());
-//   config.url = server.url();                                   //
-//   wss://127.0.0.1:<port>/connection/websocket config.extraCaCertificates =
-//   RealtimeTestServer::caCertificates(); server.setSubscribeCheck([](const QString& channel, const QString&
-//   token) -> std::optional<RealtimeRefusal> {
+//   config.url = server.url();                        // wss://127.0.0.1:<port>/connection/websocket
+//   config.extraCaCertificates = RealtimeTestServer::caCertificates();
+//   server.setSubscribeCheck([](const QString& channel, const QString& token)
+//                                -> std::optional<RealtimeRefusal> {
 //     if (token != u"ok"_s) return RealtimeRefusal{103, u"permission denied"_s};
 //     return std::nullopt;
 //   });

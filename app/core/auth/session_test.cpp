@@ -1,3 +1,4 @@
+// ctest-label: realtime (the token store answers through the real event loop)
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/auth/current_user.h"
 #include "app/core/auth/jwt_user_id.h"

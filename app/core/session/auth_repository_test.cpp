@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/session/auth_repository.h"
 
 #include "app/core/api/api_test_support.h"

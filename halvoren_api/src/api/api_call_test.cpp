@@ -1,3 +1,4 @@
+// ctest-label: realtime (a worker thread answers through the event loop)
 #include "halvoren_api/src/api/api_call.h"
 
 #include "foundation/async/fake_clock.h"

@@ -17,6 +17,7 @@
 #include "foundation/json/json.h"
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/router/router.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
@@ -56,13 +57,7 @@ class ShowErrorReportDialogTest : public ::testing::Test {
         clipboardProvider.overrideWithValue(std::shared_ptr<foundation::Clipboard>(clipboard_)),
         appRouterProvider.overrideWithValue(router_)});
   }
-  void settle() {
-    for (int i = 0; i < 5; ++i) {
-      clock_.flushMicrotasks();
-      clock_.advance(0ms);
-      QCoreApplication::processEvents();
-    }
-  }
+  void settle() { foundation::testing::settleUi(clock_); }
   template <typename T>
   T* find(const QString& key) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

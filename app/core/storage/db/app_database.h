@@ -39,7 +39,8 @@ namespace halvoren {
 
 class AppDatabase : public AppDatabaseTables {
  public:
-  static constexpr int schemaVersion = 27;
+  // The version tables.toml states for its tables, which a file's user_version records.
+  static constexpr int schemaVersion = AppDatabaseTables::schemaVersion;
   static inline const QString fileName = QStringLiteral("halvoren.sqlite");
 
   static std::shared_ptr<AppDatabase> atFile(AppDatabaseOptions options = {});

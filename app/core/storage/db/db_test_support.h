@@ -6,6 +6,7 @@
 
 #include "foundation/sql/sql_connection.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMap>
@@ -21,6 +22,18 @@ inline void settleDatabase(AppDatabase& db) {
   const bool idle = foundation::testing::spinUntil(
       [&] {
         foundation::testing::settleUi();
+        return db.connection().isIdle();
+      },
+      std::chrono::seconds(10));
+  EXPECT_TRUE(idle) << "the database still has work under way";
+}
+
+// settleUi(clock) and the database's work, until neither has anything left: what a step set in motion while
+// the fake clock stands still, the database's thread included. Fails the test after 10 s of real time.
+inline void settleDatabase(AppDatabase& db, foundation::FakeClock& clock) {
+  const bool idle = foundation::testing::spinUntil(
+      [&] {
+        foundation::testing::settleUi(clock);
         return db.connection().isIdle();
       },
       std::chrono::seconds(10));

@@ -1,7 +1,8 @@
 // CacheEntry: what a file cache keeps about one stored file, as it hands it to and takes it from its index.
 //
-//   CacheEntry e{.url = url, .key = u"media:42:preview"_s, .relativePath = u"3f…a1.jpg"_s, .validTill =
-//   until}; e = co_await index->insert(e);      // now carries its id and touched time
+//   CacheEntry e{.url = url, .key = u"media:42:preview"_s, .relativePath = u"3f…a1.jpg"_s,
+//                .validTill = until};
+//   e = co_await index->insert(e);      // now carries its id and touched time
 //
 // A plain value.
 #pragma once

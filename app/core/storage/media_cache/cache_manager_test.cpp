@@ -1,3 +1,4 @@
+// ctest-label: realtime (the cache answers through the real event loop)
 #include "app/core/storage/media_cache/cache_manager.h"
 
 #include "app/core/storage/media_cache/auth_http_file_service.h"

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the probe answers through the real event loop)
 #include "app/core/storage/media_cache/network_kind_probe.h"
 
 #include "app/core/storage/media_cache/fake_network_kind_probe.h"

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the toast comes through the real event loop)
 #include "app/features/auth/login_code/login_code_dialog.h"
 
 #include "app/core/platform/platform_providers.h"

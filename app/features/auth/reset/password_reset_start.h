@@ -3,8 +3,8 @@
 // opening by push) and the wait screen ("Request again", replacing itself) share it.
 //
 //   foundation::spawn(PasswordResetStart::run(this, &container, phone, ResetStartNavigation::push),
-//   u"[Reset]"_s); auto next = co_await PasswordResetStart::request(&container, phone);   // no UI: the
-//   destination or a failure
+//                     u"[Reset]"_s);
+//   auto next = co_await PasswordResetStart::request(&container, phone);  // no UI: destination or failure
 //
 // Failures never throw: run() shows the error toast (its own text for a rate limit) in the overlay it took
 // before the request, and the user stays where they are. When the calling screen is gone by the time the

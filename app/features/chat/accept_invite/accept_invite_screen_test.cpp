@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 // The accept-invite screen over the chat repository and a fake transport: which view an invite gets, the
 // consent boxes gating Accept, what the acceptance request carries, and what a refusal leaves on screen.
 #include "app/features/chat/accept_invite/accept_invite_screen.h"
@@ -69,13 +70,7 @@ class AcceptInviteScreenTest : public testing::ManageTestBase {
     window.show();
     pump();
   }
-  void pump() {
-    for (int i = 0; i < 6; ++i) {
-      settle();
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
+  void pump() { settle(); }
   template <typename W = QWidget>
   W* find(const QString& key) {
     pump();

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/chat/channel_info/available_channels_screen.h"
 #include "app/features/chat/channel_info/channel_info_screen.h"

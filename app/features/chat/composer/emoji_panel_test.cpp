@@ -1,3 +1,4 @@
+// ctest-label: realtime (the emoji catalogue loads on a worker thread)
 #include "app/features/chat/composer/emoji_catalog.h"
 #include "app/features/chat/composer/emoji_composer_panel.h"
 #include "app/features/chat/composer/emoji_picker_config.h"

@@ -160,13 +160,7 @@ class ChatContentTabViewsTest : public testing::ChatRepositoryTestBase {
     settleDatabase(*db);
     clearApplicationTheme();
   }
-  void settle() {
-    for (int i = 0; i < 5; ++i) {
-      clock->advance(foundation::Duration(0));
-      settleDatabase(*db);
-      QCoreApplication::processEvents();
-    }
-  }
+  void settle() { settleDatabase(*db, *clock); }
 
   QStringList cursors;
   foundation::StreamController<foundation::CentrifugoPublication> channel;

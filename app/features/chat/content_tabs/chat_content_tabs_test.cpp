@@ -66,12 +66,7 @@ class ChatContentTabsTest : public testing::ChatRepositoryTestBase {
         provider, [](const auto&, const auto&) {}, true));
     settle();
   }
-  void settle() {
-    for (int i = 0; i < 5; ++i) {
-      clock->advance(foundation::Duration(0));
-      settleDatabase(*db);
-    }
-  }
+  void settle() { settleDatabase(*db, *clock); }
   void publish(const Json& event) {
     channel.add(foundation::CentrifugoPublication{QByteArray::fromStdString(event.dump()), std::nullopt});
     settle();

@@ -16,6 +16,7 @@
 #include "app/core/storage/db/daos/chat/chat_meta_dao.h"
 #include "app/core/storage/db/daos/chat/chats_dao.h"
 #include "app/core/storage/db/db_test_support.h"
+#include "app/features/chat/conversation/chat_channel_feed.h"
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "foundation/di/clock_provider.h"
@@ -49,7 +50,7 @@ class ChatControllerBackendTest : public testing::DbTestBase {
   void TearDown() override {
     // An open chat marks what it showed as read, and a mark that fails is retried seconds later: let every
     // mark reach the backend and its answer come back before the backend goes.
-    settleReadMarks();
+    settleClients();
     watch_.cancel();
     senderWatch_.cancel();
     container_.reset();
@@ -65,6 +66,7 @@ class ChatControllerBackendTest : public testing::DbTestBase {
   // own wiring (uploads and file store included).
   std::unique_ptr<foundation::ProviderContainer> clientOf(const BackendSession& session,
                                                           std::shared_ptr<AppDatabase> db, QString root) {
+    transports_.push_back(session.transport);
     ChatRepository::Links links;
     links.isListable = isListableChat;
     auto repo = std::make_shared<ChatRepository>(session.client, std::make_shared<ChatsDao>(db),
@@ -88,19 +90,34 @@ class ChatControllerBackendTest : public testing::DbTestBase {
     });
   }
 
-  int readMarks() const {
-    int n = 0;
-    for (const auto& r : backend_.requests()) n += r.method == u"POST"_s && r.path.endsWith(u"/read"_s);
-    return n;
-  }
-  // Until no new read mark has arrived for 300 ms (at most 5 s).
-  void settleReadMarks() {
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    int seen = -1;
-    while (seen != readMarks() && std::chrono::steady_clock::now() < deadline) {
-      seen = readMarks();
-      spinUntil([] { return false; }, 300ms);
+  // Whether the clients have nothing under way: no exchange of theirs unanswered, their databases idle.
+  bool clientsIdle() const {
+    for (const auto& transport : transports_) {
+      if (transport->exchangesInFlight() > 0) return false;
     }
+    return (!db_ || db_->connection().isIdle()) && (!senderDb_ || senderDb_->connection().isIdle());
+  }
+  // Until what the clients started is done and answered, and the UI queues are empty (at most 10 s).
+  void settleClients() {
+    const bool idle = spinUntil(
+        [&] {
+          foundation::testing::settleUi();
+          return clientsIdle();
+        },
+        10s);
+    EXPECT_TRUE(idle) << "the clients still have work under way";
+  }
+  // Until the signed-in client has handled every publication the realtime server sent on `channel` before
+  // now: a marker published after them has come through the same socket, and the client has settled.
+  void settleRealtime(const QString& channel, qint64 chat) {
+    bool marked = false;
+    foundation::Subscription marker = container_->read(chatChannelPublicationsProvider(chat))
+                                          .listen([&](const foundation::CentrifugoPublication& p) {
+                                            marked = marked || p.data.contains("test.marker");
+                                          });
+    ASSERT_GE(backend_.realtime().publish(channel, foundation::Json{{"event", "test.marker"}}), 1);
+    EXPECT_TRUE(spinUntil([&] { return marked; }, 10s)) << "the marker did not come through";
+    settleClients();
   }
 
   int historyRequests(qint64 chat) const {
@@ -112,6 +129,7 @@ class ChatControllerBackendTest : public testing::DbTestBase {
   }
 
   std::shared_ptr<foundation::Clock> clock_ = std::make_shared<foundation::SystemClock>();
+  std::vector<std::shared_ptr<foundation::QtHttpTransport>> transports_;
   foundation::FakeClock backendClock_;
   TestBackend backend_{backendClock_};
   std::shared_ptr<AppDatabase> db_;
@@ -138,8 +156,10 @@ TEST_F(ChatControllerBackendTest, AMessageFromTheOtherUserAppearsInTheOpenChatLi
   ASSERT_TRUE(
       spinUntil([&] { return channel->state() == foundation::CentrifugoSubscriptionState::subscribed; }, 10s))
       << "the chat channel was not subscribed";
-  // Connecting may restart the loops once (regained connectivity); what counts is what follows the send.
-  spinUntil([] { return false; }, 1s);
+  // Going online restarts the loops once (regained connectivity); what counts is what follows the send.
+  ASSERT_TRUE(spinUntil(
+      [&] { return container_->read(connectivityControllerProvider) == ConnectivityStatus::online; }, 10s));
+  settleClients();
   const int fetched = historyRequests(chat);
 
   const ChatMessage sent =
@@ -155,6 +175,7 @@ TEST_F(ChatControllerBackendTest, AMessageFromTheOtherUserAppearsInTheOpenChatLi
       },
       10s))
       << "the message did not arrive";
+  settleRealtime(u"chat:%1"_s.arg(chat), chat);
   const ChatMessage shown = container_->read(chatControllerProvider(key)).messages.first();
   EXPECT_FALSE(shown.isMine);
   EXPECT_EQ(shown.content, sent.content);
@@ -205,7 +226,7 @@ TEST_F(ChatControllerBackendTest, ATextSentFromOneOpenChatIsShownLiveOnceInTheOt
       },
       10s))
       << "the message did not arrive";
-  spinUntil([] { return false; }, 500ms);  // a late duplicate would show up now
+  settleRealtime(u"chat:%1"_s.arg(chat), chat);  // a late duplicate would have shown up by now
   const ChatState shown = container_->read(chatControllerProvider(key));
   EXPECT_EQ(shown.messages.size(), before + 1);
   EXPECT_EQ(std::count_if(shown.messages.cbegin(), shown.messages.cend(),

@@ -215,12 +215,7 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
   SyncStatus syncStatus(const QString& key) { return container->read(listSyncStatusProvider(key)); }
 
   // Lets timers due now, posted events and database work run until all are quiet.
-  void settle() {
-    for (int i = 0; i < 10; ++i) {
-      clock->advance(foundation::Duration(0));
-      settleDatabase(*db);
-    }
-  }
+  void settle() { settleDatabase(*db, *clock); }
   void advance(foundation::Duration d) {
     clock->advance(d);
     settle();

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 // The create-channel and create-group screens over the management controllers and a fake transport: when
 // Create is offered, the photo sheet's choices, and the chat that replaces the form.
 #include "app/features/chat/create/create_channel_screen.h"
@@ -68,13 +69,7 @@ class CreateChatScreensTest : public testing::ManageTestBase {
     pump();
     return created;
   }
-  void pump() {
-    for (int i = 0; i < 6; ++i) {
-      settle();
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
+  void pump() { settle(); }
   bool enabled(const QString& key) {
     pump();
     auto* target = window.findChild<TapTarget*>(key);

@@ -12,8 +12,12 @@
 //
 //   LocalSharedBlock<Item> block(2); // room for two values in one allocation
 //   auto c = block.make(item);       // lives on after the block: the allocation goes with the last value
+//
+// Debug builds check the rule: making, copying or dropping a handle off the application's thread asserts.
 #pragma once
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
 #include <QtCore/QTypeInfo>
 
 #include <cstddef>
@@ -32,10 +36,12 @@ class LocalShared {
   LocalShared() noexcept = default;
   template <class... Args>
   static LocalShared make(Args&&... args) {
+    checkThread();
     return LocalShared(new Box(nullptr, std::forward<Args>(args)...));
   }
 
   LocalShared(const LocalShared& other) noexcept : box_(other.box_) {
+    checkThread();
     if (box_) ++box_->refs;
   }
   LocalShared(LocalShared&& other) noexcept : box_(std::exchange(other.box_, nullptr)) {}
@@ -92,7 +98,15 @@ class LocalShared {
 
   explicit LocalShared(Box* box) noexcept : box_(box) {}
 
+  // The counts are plain integers: a handle touched on a second thread would corrupt them silently.
+  static void checkThread() noexcept {
+    Q_ASSERT_X(
+        !QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread(),
+        "LocalShared", "a handle is made, copied and dropped on the application's thread only");
+  }
+
   static void release(Box* box) noexcept {
+    if (box) checkThread();
     if (box && --box->refs == 0) destroy(box);
   }
   static void destroy(Box* box) noexcept {
@@ -128,6 +142,7 @@ class LocalSharedBlock {
   // A new value in the block, or on its own once the block is full.
   template <class... Args>
   LocalShared<T> make(Args&&... args) {
+    Handle::checkThread();
     if (made_ == capacity_) return Handle::make(std::forward<Args>(args)...);
     if (!header_) {
       void* memory = ::operator new(sizeof(Header) + capacity_ * sizeof(Box));

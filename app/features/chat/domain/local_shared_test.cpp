@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QThread>
+
 #include <functional>
 #include <optional>
 #include <vector>
@@ -137,6 +139,23 @@ TEST_F(LocalSharedTest, ABlockNeverUsedAllocatesNothingAndOneWithoutRoomMakesEac
   EXPECT_EQ((*kept)->n, 3);
   EXPECT_EQ(kept->useCount(), 1);
 }
+
+#ifndef QT_NO_DEBUG
+// The counts are not atomic: a debug build stops at a handle copied or dropped on another thread instead of
+// letting the counts go wrong.
+TEST(LocalSharedDeathTest, AHandleTouchedOffTheApplicationThreadAsserts) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto onAnotherThread = [](std::function<void()> touch) {
+    QThread* thread = QThread::create(std::move(touch));
+    thread->start();
+    thread->wait();
+    delete thread;
+  };
+  const LocalShared<int> shared = LocalShared<int>::make(1);
+  EXPECT_DEATH(onAnotherThread([&] { LocalShared<int> copy = shared; }), "application's thread");
+  EXPECT_DEATH(onAnotherThread([] { (void)LocalShared<int>::make(2); }), "application's thread");
+}
+#endif
 
 }  // namespace
 }  // namespace halvoren

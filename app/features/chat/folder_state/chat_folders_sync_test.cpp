@@ -61,12 +61,7 @@ class ChatFoldersSyncTest : public testing::ChatFoldersTestBase {
     container->read(authStateControllerProvider.notifier())->setState(std::move(state));
     settle();
   }
-  void settle() {
-    for (int i = 0; i < 5; ++i) {
-      clock->advance(0ms);
-      settleDatabase(*db);
-    }
-  }
+  void settle() { settleDatabase(*db, *clock); }
   std::shared_ptr<ChatFoldersSync> runner() { return container->read(chatFoldersSyncProvider.notifier()); }
   ChatFoldersRejection rejection() { return container->read(chatFoldersSyncProvider); }
   // Waits until `count` requests were made and every answer was stored.

@@ -22,6 +22,7 @@
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/state_notifier.h"
 #include "foundation/reactive/stream.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
@@ -93,13 +94,7 @@ class ChatListViewTestBase : public ::testing::Test {
     container->read(testRowsProvider.notifier())->set(std::move(rows));
     settle();
   }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      clock.flushMicrotasks();
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
+  void settle() { foundation::testing::settleUi(clock); }
   // The message of the toast on screen, empty for none.
   QString shownToast() {
     settle();

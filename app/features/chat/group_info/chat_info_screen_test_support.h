@@ -74,13 +74,7 @@ class ChatInfoScreenTestBase : public ManageTestBase {
     uiSettle();
     return screen;
   }
-  void uiSettle() {
-    for (int i = 0; i < 5; ++i) {
-      settle();
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
+  void uiSettle() { settle(); }
   template <typename W = QWidget>
   W* find(const QString& key) {
     uiSettle();

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/chat/group_info/group_info_screen.h"
 
 #include "app/core/theme/halvoren_theme.h"

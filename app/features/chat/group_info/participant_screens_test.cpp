@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/features/chat/domain/chat_capabilities.h"
 #include "app/features/chat/forward/chat_target_contacts.h"

@@ -171,12 +171,7 @@ class ChatListControllerTestBase : public ChatRepositoryTestBase {
     return n;
   }
 
-  void settle() {
-    for (int i = 0; i < 10; ++i) {
-      clock->advance(foundation::Duration(0));
-      settleDatabase(*db);
-    }
-  }
+  void settle() { settleDatabase(*db, *clock); }
   void advance(foundation::Duration d) {
     clock->advance(d);
     settle();

@@ -137,25 +137,33 @@ ChatRowContent ChatListRows::contentOf(int index, const QWidget* view) const {
   return chatRowContent(item, draftOf(item.id), now_, ChatRowTexts::of(AppLocalizations::of(view)));
 }
 
+void ChatListRows::keepPicture(const QString& key, QImage image) const {
+  if (pictures_.size() >= kPicturesKept) pictures_.clear();
+  pictures_.insert(key, std::move(image));
+}
+
 std::optional<QImage> ChatListRows::pictureOf(const QString& url, const QWidget* view) const {
-  const auto hit = pictures_.constFind(url);
+  const int edge = avatarDecodeEdge(kAvatarSize, view->devicePixelRatioF()).value_or(0);
+  const QString kept = QString::number(edge) + u'|' + url;
+  const auto hit = pictures_.constFind(kept);
   if (hit != pictures_.cend()) return *hit;
   const std::shared_ptr<AvatarImages> images = avatarImagesOf(view);
   if (!images) return std::nullopt;
   const auto thumb = contactAvatarThumbUrl(url, kRowsThumbSize, images->urlBases());
   if (!thumb) return std::nullopt;
   const auto key = avatarCacheKey(url, kRowsThumbSize);
-  const int edge = avatarDecodeEdge(kAvatarSize, view->devicePixelRatioF()).value_or(0);
   if (auto cached = images->cached(*thumb, key, edge)) {
-    pictures_.insert(url, *cached);
+    keepPicture(kept, *cached);
     return *cached;
   }
-  if (requested_.contains(url)) return std::nullopt;
-  requested_.insert(url);
+  if (requested_.contains(kept)) return std::nullopt;
+  if (requested_.size() >= kPicturesKept) requested_.clear();
+  requested_.insert(kept);
   QPointer<ChatListRows> self(const_cast<ChatListRows*>(this));
-  std::function<void(QImage)> done = [self, url](QImage image) {
-    if (!self || image.isNull()) return;
-    self->pictures_.insert(url, std::move(image));
+  std::function<void(QImage)> done = [self, kept](QImage image) {
+    if (!self || image.isNull()) return;  // stays asked: not again for this list
+    self->requested_.remove(kept);        // asked again should it be dropped later
+    self->keepPicture(kept, std::move(image));
     emit self->repaintRequested();
   };
   foundation::spawn(loadRowPicture(self, images, *thumb, key, edge, std::move(done)),

@@ -70,8 +70,12 @@ class ChatListRows : public ListRowModel {
   void paintPicture(QPainter& p, const QRectF& box, const QString& name, qint64 seed,
                     const std::optional<QString>& url, std::optional<double> radius,
                     const QWidget* view) const;
-  // The loaded picture of `url`, or none; asks for it once when it is not in memory.
+  // The loaded picture of `url` at the view's pixel density, or none; asks for it once when it is not in
+  // memory. At most kPicturesKept pictures are kept (all dropped when one more comes): the rows of a long
+  // list scrolled through do not all stay decoded.
   std::optional<QImage> pictureOf(const QString& url, const QWidget* view) const;
+  static constexpr int kPicturesKept = 256;
+  void keepPicture(const QString& key, QImage image) const;
 
   ChatRows items_;
   QHash<qint64, int> indexById_;
@@ -81,7 +85,7 @@ class ChatListRows : public ListRowModel {
   QHash<qint64, NoticeWorkspace> workspaces_;
   foundation::DateTime now_;
   QString focusKey_;
-  mutable QHash<QString, QImage> pictures_;
+  mutable QHash<QString, QImage> pictures_;  // by url and decode edge
   mutable QSet<QString> requested_;
 };
 

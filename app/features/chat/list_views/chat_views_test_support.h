@@ -94,12 +94,7 @@ class ChatViewsTestBase : public ChatRepositoryTestBase {
     settle();
   }
   // Lets timers due now, posted events and database work run until all are quiet.
-  void settle() {
-    for (int i = 0; i < 10; ++i) {
-      clock->advance(foundation::Duration(0));
-      settleDatabase(*db);
-    }
-  }
+  void settle() { settleDatabase(*db, *clock); }
   void advance(foundation::Duration d) {
     clock->advance(d);
     settle();

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/manage/accept_invite_controller.h"
 #include "app/features/chat/manage/available_channels_controller.h"

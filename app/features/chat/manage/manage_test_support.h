@@ -169,12 +169,7 @@ class ManageTestBase : public ChatRepositoryTestBase {
   }
 
   // Lets timers due now, posted events and database work run until all are quiet.
-  void settle() {
-    for (int i = 0; i < 10; ++i) {
-      clock->advance(foundation::Duration(0));
-      settleDatabase(*db);
-    }
-  }
+  void settle() { settleDatabase(*db, *clock); }
   void advance(foundation::Duration d) {
     clock->advance(d);
     settle();

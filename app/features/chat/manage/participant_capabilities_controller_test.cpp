@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/chat/manage/participant_capabilities_controller.h"
 #include "app/features/chat/manage/manage_test_support.h"
 

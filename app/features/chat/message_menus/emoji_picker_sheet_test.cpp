@@ -1,3 +1,4 @@
+// ctest-label: realtime (the emoji catalogue loads on a worker thread)
 #include "app/features/chat/message_menus/emoji_picker_sheet.h"
 
 #include "app/core/motion/widget_clock.h"

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the emoji catalogue loads on a worker thread)
 #include "app/features/chat/message_menus/message_context_menu.h"
 #include "app/features/chat/composer/recent_emojis.h"
 #include "app/features/chat/message_menus/glass_action_menu.h"

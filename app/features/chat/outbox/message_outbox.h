@@ -123,6 +123,9 @@ class MessageOutbox : public foundation::StateNotifier<int>,
   // One pass of the drain loop (the loop's action; tests call it directly). Fails with the network failure
   // that ended it, or with an error of its own reads and writes.
   QCoro::Task<> drainPass();
+  // Whether a pass is under way, the loop's or a direct one, a disposed loop's last pass included (isDraining
+  // says whether the loop runs at all).
+  bool isPassRunning() const { return passesRunning_ > 0; }
 
  protected:
   void onDispose() override;
@@ -153,6 +156,7 @@ class MessageOutbox : public foundation::StateNotifier<int>,
   Session session_;
   foundation::StreamController<OutboxEvent> events_;
   std::shared_ptr<SyncRetryLoop> loop_;
+  int passesRunning_ = 0;
 };
 
 }  // namespace halvoren

@@ -9,6 +9,7 @@
 #include "app/features/chat/outbox/send_upload_keys.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QUuid>
 
 namespace halvoren {
@@ -46,6 +47,8 @@ foundation::Json videoFacts(const PreparedVideo& video, std::optional<qint64> po
 
 QCoro::Task<> MessageOutbox::drainPass() {
   auto self = shared_from_this();
+  ++passesRunning_;
+  const auto passEnded = qScopeGuard([this] { --passesRunning_; });
   const std::optional<qint64> userId = session_.userId;
   if (!userId || !mounted()) co_return;
   auto store = deps_.store;

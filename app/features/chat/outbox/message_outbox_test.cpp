@@ -14,6 +14,7 @@
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/http_exception.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -94,8 +95,16 @@ class MessageOutboxTest : public testing::DbTestBase {
     }
     return ready();
   }
+  // Until nothing more happens while the clock stands still: no pass under way, the database idle, no timer
+  // due now. What the outbox has not sent by then it sends only when the clock moves on.
   void settle() {
-    spinUntil([] { return false; }, 150ms);
+    const bool quiet = spinUntil(
+        [&] {
+          foundation::testing::settleUi(*clock_);
+          return db_->connection().isIdle() && !(outbox_ && outbox_->isPassRunning());
+        },
+        10s);
+    EXPECT_TRUE(quiet) << "the outbox is still at work";
   }
   // One second after the previous one, so that rows have distinct creation times.
   void enqueueText(const char* localId) {

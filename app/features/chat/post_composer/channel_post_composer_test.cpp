@@ -1,3 +1,4 @@
+// ctest-label: realtime (the compose bar helpers it shares wait for the local database's thread)
 // The channel post composer: one payload kind at a time, the ten-media limit, what publishing hands to the
 // channel's chat (once) and that it closes, pasting and picking, and the file size texts.
 #include "app/features/chat/post_composer/channel_post_composer_screen.h"
@@ -16,6 +17,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/router/router.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
@@ -185,13 +187,7 @@ class ChannelPostComposerTest : public ::testing::Test {
     container.reset();
     clearApplicationTheme();
   }
-  void pump() {
-    for (int i = 0; i < 6; ++i) {
-      clock->advance(foundation::Duration(0));
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
+  void pump() { foundation::testing::settleUi(*clock); }
   void pumpFor(foundation::Duration d) {
     clock->advance(d);
     pump();

@@ -7,6 +7,7 @@
 #include "app/core/ui/common/kit_painting.h"
 
 #include <QtCore/QHash>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QPainter>
 #include <QtGui/QTextLayout>
 
@@ -19,8 +20,17 @@ constexpr double kTicksSize = 14;
 constexpr double kViewIconSize = 12;
 constexpr char32_t kEyeGlyph = 0xE220;
 
+// Keyed by the font and the text; emptied whole when full, and when the application's fonts change (the same
+// font then may measure differently).
 QHash<QString, double>& metaWidths() {
   static QHash<QString, double> cache;
+  static const bool followsFonts = [] {
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+      QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { cache.clear(); });
+    }
+    return true;
+  }();
+  Q_UNUSED(followsFonts);
   return cache;
 }
 
@@ -31,10 +41,11 @@ double scaleOf(const QWidget* view) { return kitFont(view, kMetaStyle).pixelSize
 
 double MetaMeasure::width(const QString& text, double scale) {
   auto& cache = metaWidths();
-  const QString key = QString::number(11 * scale) + QStringLiteral("|0|") + text;
+  const QFont font = kitFont(kMetaStyle, scale);
+  const QString key = font.key() + u'|' + text;
   if (const auto it = cache.constFind(key); it != cache.constEnd()) return *it;
   if (cache.size() >= kCapacity) cache.clear();
-  QTextLayout layout(text, kitFont(kMetaStyle, scale));
+  QTextLayout layout(text, font);
   layout.beginLayout();
   QTextLine line = layout.createLine();
   double width = 0;

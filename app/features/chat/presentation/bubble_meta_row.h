@@ -25,7 +25,8 @@ class QWidget;
 
 namespace halvoren {
 
-// The width of `text` in the meta style (11 px regular) at `scale`.
+// The width of `text` in the meta style (11 px regular) at `scale`, kept for the next ask: at most kCapacity
+// widths, none kept over a change of the application's fonts.
 class MetaMeasure {
  public:
   static double width(const QString& text, double scale);

@@ -290,5 +290,14 @@ TEST(MetaMeasureTest, TheCacheIsEmptiedWholeWhenItIsFull) {
   MetaMeasure::clearCache();
 }
 
+// Loaded or removed application fonts may measure the same text differently: no width outlives them.
+TEST(MetaMeasureTest, AChangeOfTheApplicationFontsEmptiesTheCache) {
+  MetaMeasure::clearCache();
+  MetaMeasure::width(u"09:05"_s, 1);
+  ASSERT_EQ(MetaMeasure::cacheSize(), 1);
+  emit qApp->fontDatabaseChanged();
+  EXPECT_EQ(MetaMeasure::cacheSize(), 0);
+}
+
 }  // namespace
 }  // namespace halvoren

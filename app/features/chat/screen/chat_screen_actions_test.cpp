@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/chat/message_menus/glass_action_menu.h"

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/chat/screen/chat_screen.h"
 
 #include "app/features/chat/screen/chat_screen_test_support.h"

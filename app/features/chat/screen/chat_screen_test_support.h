@@ -73,12 +73,7 @@ class ChatScreenTestBase : public ChatControllerTestBase {
     settleScreen();
     return screen_;
   }
-  void settleScreen() {
-    for (int i = 0; i < 3; ++i) {
-      foundation::testing::settleUi();
-      settle();
-    }
-  }
+  void settleScreen() { settle(); }
   ChatState stateOf(ChatKey key) { return container->read(chatControllerProvider(key)); }
   void setSync(const QString& list, const SyncStatus& status) {
     container->read(listSyncStatusProvider(list).notifier())->set(status);

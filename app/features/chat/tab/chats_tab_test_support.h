@@ -33,6 +33,7 @@
 #include "foundation/reactive/state_notifier.h"
 #include "foundation/reactive/stream.h"
 #include "foundation/router/router.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
@@ -166,13 +167,7 @@ class ChatsTabTestBase : public ::testing::Test {
     c().read(chatsTabTestRowsProvider.notifier())->set(foundation::AsyncValue<ChatRows>::data(rows));
     settle();
   }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      clock.flushMicrotasks();
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
+  void settle() { foundation::testing::settleUi(clock); }
   template <typename W = QWidget>
   W* find(const QString& key) {
     settle();

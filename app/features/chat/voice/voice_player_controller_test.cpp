@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/chat/domain/chat_media_proxy_provider.h"
 #include "app/features/chat/voice/voice_clip_queue.h"
 #include "app/features/chat/voice/voice_test_support.h"

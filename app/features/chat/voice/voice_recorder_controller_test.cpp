@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/chat/voice/voice_test_support.h"
 
 #include <QtCore/QDir>

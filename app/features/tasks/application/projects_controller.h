@@ -4,8 +4,9 @@
 // by one task sync pass, so the board shows the server's stages when the call returns.
 //
 //   auto projects = ref.read(projectsControllerProvider);
-//   const qint64 id = co_await projects->createProject(ProjectDraft{.name = u"Youth camp"_s, .memberIds =
-//   {5}}); co_await projects->reorderStages(id, {12, 10, 11});
+//   const qint64 id =
+//       co_await projects->createProject(ProjectDraft{.name = u"Youth camp"_s, .memberIds = {5}});
+//   co_await projects->reorderStages(id, {12, 10, 11});
 //
 // Failures of the server calls reach the caller as TasksException and skip the sync. Holds nothing between
 // calls (several may run at once); holds only the container. UI thread only.

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/tasks/application/projects_controller.h"
 
 #include "app/core/storage/db/daos/kv/kv_providers.h"

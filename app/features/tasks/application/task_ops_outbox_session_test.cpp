@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/api/api_providers.h"
 #include "app/core/auth/current_user.h"
 #include "app/core/offline/background_test_fixture.h"

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/tasks/data/queued_task_op.h"
 #include "app/features/tasks/data/tasks_data_test_support.h"
 #include "app/features/tasks/domain/task_keys.h"

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/tasks/data/task_row_builders.h"
 #include "app/features/tasks/data/tasks_data_test_support.h"
 #include "app/features/tasks/domain/task_payload.h"

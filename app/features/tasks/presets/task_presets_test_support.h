@@ -16,6 +16,7 @@
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtTest/QTest>
 
@@ -57,13 +58,7 @@ class TaskPresetScreensTest : public ::testing::Test {
     settle();
     return screen;
   }
-  void settle() {
-    for (int i = 0; i < 4; ++i) {
-      clock_->advance(std::chrono::milliseconds(0));
-      clock_->flushMicrotasks();
-      foundation::testing::settleUi();
-    }
-  }
+  void settle() { foundation::testing::settleUi(*clock_); }
   QWidget* find(const QString& key) const {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : window_->findChildren<QWidget*>(key)) {

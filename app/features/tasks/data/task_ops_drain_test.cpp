@@ -36,6 +36,10 @@ class TaskOpsDrainTest : public testing::TasksDataTest {
     return nullptr;
   }
   void settleEvents() { foundation::testing::settleUi(); }
+  // Later pull syncs are deltas that write what they bring and remove nothing else.
+  void storeSyncToken() {
+    run([t = tokens]() { return t->writeToken(ws, u"t0"_s); });
+  }
 
   foundation::Subscription events;
   QList<TaskOpsEvent> seen;
@@ -368,6 +372,118 @@ TEST_F(TaskOpsDrainTest, AnEditSendsOnlyItsKeysWithNullsAndTheRowKeepsTheServers
     EXPECT_EQ(row->syncedAtMs, 0);
   }
   EXPECT_TRUE(queue().isEmpty());
+}
+
+// A lost reply, a drainer killed between the reply and the re-key, or a "task.sync" nudge that lands first:
+// the pull sync stores the server's copy of what was just created before the acknowledgement re-keys the
+// local row onto it. The two rows become one, the changes queued on the local row follow it, and the
+// change of another task queued behind them still goes out in the same pass.
+TEST_F(TaskOpsDrainTest, AnAcknowledgementMergesWithTheServersCopyThatAPullSyncStoredFirst) {
+  enum class Created { task, checklistItem };
+  struct Case {
+    const char* name;
+    Created created;
+    qint64 otherTask;
+    Json syncedTask;  // the server's copy, as the pull sync brings it
+    QList<std::pair<QString, Json>> replies;
+  };
+  const Case cases[] = {
+      {"a created task",
+       Created::task,
+       2,
+       taskJson(100, "2026-01-01T10:00:00.000Z", {{"title", "Retreat"}}),
+       {{u"POST /api/v1/tasks"_s, taskJson(100, "2026-01-01T10:00:00.000Z", {{"title", "Retreat"}})},
+        {u"POST /api/v1/tasks/100/status"_s,
+         taskJson(100, "2026-01-01T11:00:00.000Z", {{"title", "Retreat"}, {"status", "IN_PROGRESS"}})}}},
+      {"a created checklist item",
+       Created::checklistItem,
+       3,
+       taskJson(5, "2026-01-01T10:00:00.000Z",
+                {{"checklist", Json::array({itemJson(500, 5, "Chairs", false)})}}),
+       {{u"POST /api/v1/tasks/5/checklist"_s, itemJson(500, 5, "Chairs", false)},
+        {u"PATCH /api/v1/tasks/5/checklist/500"_s, itemJson(500, 5, "Chairs", true)}}},
+  };
+  storeSyncToken();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    seedServerTask(c.otherTask);
+    // The creation, then a change of what it creates, then a change of another task.
+    if (c.created == Created::task) {
+      const QString key = run([p = processor]() {
+        return p->enqueueCreate(ws, TaskCreation{.title = u"Retreat"_s, .assigneeId = me});
+      });
+      status(key, "START");
+    } else {
+      seedServerTask(5);
+      run([p = processor]() { return p->enqueueAddChecklistItem(ws, u"s:5"_s, u"Chairs"_s); });
+      const QString item = itemsOf(u"s:5"_s).first().itemId;
+      run([p = processor, item]() { return p->enqueueToggleChecklist(ws, u"s:5"_s, item, true); });
+    }
+    status(QStringLiteral("s:%1").arg(c.otherTask), "START");
+
+    answer(u"GET /api/v1/tasks/sync"_s,
+           syncReply({{"tasks", Json::array({{{"id", c.syncedTask.at("id")}, {"task", c.syncedTask}}})}},
+                     false, std::nullopt, "t1"));
+    run([r = repo]() { return r->sync(me, ws); });
+    for (const auto& [request, reply] : c.replies) answer(request, ok(reply));
+    const QString otherChange = QStringLiteral("POST /api/v1/tasks/%1/status").arg(c.otherTask);
+    answer(otherChange, ok(taskJson(c.otherTask, "2026-01-01T10:00:00.000Z", {{"status", "IN_PROGRESS"}})));
+
+    EXPECT_FALSE(drainFailure()) << "the pass ended on the acknowledgement";
+    EXPECT_TRUE(queue().isEmpty()) << queue().size() << " operations left";
+    EXPECT_EQ(count(u"tasks"_s, u"local_key LIKE 'l:%'"_s), 0);
+    EXPECT_EQ(count(u"task_checklist_items"_s, u"item_id LIKE 'l:%'"_s), 0);
+    EXPECT_TRUE(sent().contains(otherChange)) << "the other task's change was held back";
+    EXPECT_EQ(taskAt(QStringLiteral("s:%1").arg(c.otherTask))->status, u"IN_PROGRESS"_s);
+    if (c.created == Created::task) {
+      EXPECT_EQ(count(u"tasks"_s, u"title = 'Retreat'"_s), 1) << "the task is listed twice";
+      const auto task = taskAt(u"s:100"_s);
+      ASSERT_TRUE(task);
+      EXPECT_EQ(task->status, u"IN_PROGRESS"_s) << "the change queued on the new task was lost";
+      EXPECT_EQ(count(u"task_participants"_s, u"task_local_key LIKE 'l:%'"_s), 0);
+    } else {
+      const auto items = itemsOf(u"s:5"_s);
+      ASSERT_EQ(items.size(), 1) << "the item is listed twice";
+      EXPECT_EQ(items.first().itemId, u"s:500"_s);
+      EXPECT_TRUE(items.first().isDone) << "the tick queued on the new item was lost";
+    }
+  }
+}
+
+// An operation whose settling fails for a reason that is not the network is held for the user, and the
+// operations queued behind it go out in the same pass.
+TEST_F(TaskOpsDrainTest, AnOperationThatFailsForAnotherReasonThanTheNetworkDoesNotHoldBackTheQueue) {
+  struct Case {
+    const char* name;
+    foundation::FakeReply reply;
+  };
+  const Case cases[] = {
+      {"a creation answered with a reply that does not decode",
+       FakeReply::json(201, {{"success", true}, {"data", {{"id", "x"}}}})},
+      {"a creation answered without data", FakeReply::json(201, {{"success", true}, {"data", nullptr}})},
+  };
+  qint64 other = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++other;
+    seedServerTask(other);
+    const QString key = run([p = processor]() {
+      return p->enqueueCreate(ws, TaskCreation{.title = u"Stuck"_s, .assigneeId = me});
+    });
+    status(QStringLiteral("s:%1").arg(other), "START");
+    answer(u"POST /api/v1/tasks"_s, c.reply);
+    const QString otherChange = QStringLiteral("POST /api/v1/tasks/%1/status").arg(other);
+    answer(otherChange, ok(taskJson(other, "2026-01-01T10:00:00.000Z", {{"status", "IN_PROGRESS"}})));
+
+    EXPECT_FALSE(drainFailure());
+    EXPECT_TRUE(sent().contains(otherChange)) << "the change behind the stuck creation was held back";
+    const auto rows = queue();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.first().taskLocalKey, key);
+    EXPECT_EQ(rows.first().status, u"failed"_s);
+    EXPECT_TRUE(taskAt(key)) << "the local task stays for the user to retry or discard";
+    run([p = processor, id = rows.first().opId]() { return p->cancelOp(id, ws); });
+  }
 }
 
 TEST_F(TaskOpsDrainTest, DiscardingARefusedCreationRemovesTheTaskAndItsQueue) {

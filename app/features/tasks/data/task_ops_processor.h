@@ -3,7 +3,9 @@
 // `task_ops` in the same transaction; the drain sends the workspace's queued operations to the server one at
 // a time, oldest first, and settles each: acknowledged (row deleted, "l:" keys re-keyed, the server's version
 // written back), refused (row failed with the server's code, the server's version restored) or not sent (no
-// network, 401: the row stays pending and the pass ends).
+// network, 401, a cancelled request: the row stays pending and the pass ends). Any other failure of one
+// operation (a reply that cannot be settled, a local write that fails) fails that row like a refusal, so
+// that no single operation holds back the rest of the queue.
 //
 //   auto processor = std::make_shared<TaskOpsProcessor>(api, db, opsDao, tasksDao, repo, clock, userId);
 //   processor->setPoke([loop] { loop->pokeNow(); });

@@ -1,5 +1,7 @@
 // TaskOpsProcessor: the drain (one pass at a time, oldest operation first), the settling of each reply, and
 // retry and discard of failed operations. Enqueueing is in task_ops_processor.cpp.
+#include "app/core/errors/classify_error.h"
+#include "app/core/offline/sync_failure.h"
 #include "app/core/storage/db/daos/tasks/task_ops_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
 #include "app/features/tasks/data/generated_tasks_api.h"
@@ -10,6 +12,7 @@
 #include "app/features/tasks/data/tasks_exception.h"
 #include "app/features/tasks/data/tasks_repository.h"
 #include "app/features/tasks/domain/task_keys.h"
+#include "foundation/async/debug_print.h"
 
 #include <QtCore/QSet>
 
@@ -21,9 +24,10 @@ using namespace Qt::StringLiterals;
 
 // How the drain treats a failure of sending or settling one operation.
 enum class DrainFailure {
-  refusal,     // the server answered no: the operation fails, the pass goes on
+  refusal,     // the operation cannot go through as it is (a refusal, a local failure): it fails, the
+               // pass goes on
   unreadable,  // the server answered yes, in a reply the client cannot read: the change was made
-  stop,        // no answer, 401, or anything else: the operation stays pending and the pass ends
+  stop,        // no answer, 401, a cancelled request: the operation stays pending and the pass ends
 };
 
 struct DrainOutcome {
@@ -31,16 +35,48 @@ struct DrainOutcome {
   std::optional<QString> code;
 };
 
+bool isCancelled(const std::exception_ptr& failure) {
+  return failure && std::holds_alternative<CancelledUiError>(classifyError(failure));
+}
+
+// Anything but the network, the session and a cancelled request fails the one operation: no single
+// operation can hold back the queue of its workspace.
 DrainOutcome drainOutcomeOf(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const TasksException& e) {
-    if (e.isNetwork() || !e.statusCode() || *e.statusCode() == 401) return {};
+    if (e.isNetwork() || isCancelled(e.cause())) return {};
+    if (!e.statusCode()) return {DrainFailure::refusal, e.code()};
+    if (*e.statusCode() == 401) return {};
     if (*e.statusCode() >= 200 && *e.statusCode() < 300) return {DrainFailure::unreadable, std::nullopt};
     return {DrainFailure::refusal, e.code()};
   } catch (...) {
   }
-  return {};
+  if (isNetworkFailure(failure) || isCancelled(failure)) return {};
+  return {DrainFailure::refusal, std::nullopt};
+}
+
+// The server answered that it does not do this for this user (not the network, not 401, not a reply that
+// only failed to decode).
+bool isServerRefusal(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const TasksException& e) {
+    const std::optional<int>& status = e.statusCode();
+    return !e.isNetwork() && status && *status != 401 && !(*status >= 200 && *status < 300);
+  } catch (...) {
+  }
+  return false;
+}
+
+QString failureText(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    return QString::fromUtf8(e.what());
+  } catch (...) {
+  }
+  return u"unknown failure"_s;
 }
 
 QString payloadTextOf(const TaskOp& op) { return QString::fromUtf8(foundation::dumpJson(op.toJson())); }
@@ -109,13 +145,10 @@ QCoro::Task<> TaskOpsProcessor::drainOnce(QString workspaceId) {
     }
     if (!failure) continue;
     const DrainOutcome outcome = drainOutcomeOf(failure);
-    if (outcome.kind == DrainFailure::refusal) {
-      co_await failBusiness(workspaceId, *next, *op, outcome.code);
-      continue;
-    }
-    // A change the server made but whose reply did not decode is not refused: without the reply a creation
-    // cannot be re-keyed, so it is sent again later (same key, same result); any other is settled by reading
-    // the task back.
+    // Once disposed the session has ended: the row stays as it is for whoever drains it next.
+    if (outcome.kind == DrainFailure::stop || disposed_) std::rethrow_exception(failure);
+    // A change the server made but whose reply did not decode is settled by reading the task back; a
+    // creation cannot be re-keyed without its reply and fails like a refusal, for the user to retry.
     if (outcome.kind == DrainFailure::unreadable && !op->as<CreateTaskOp>()) {
       const std::optional<TaskEntity> task = co_await tasks_->taskByKey(workspaceId, next->taskLocalKey);
       if (task && task->serverId) {
@@ -123,7 +156,11 @@ QCoro::Task<> TaskOpsProcessor::drainOnce(QString workspaceId) {
         continue;
       }
     }
-    std::rethrow_exception(failure);
+    if (!isServerRefusal(failure)) {
+      foundation::debugPrint(u"[TaskOps] "_s + next->opType + u" failed and is held for the user: "_s +
+                             failureText(failure));
+    }
+    co_await failBusiness(workspaceId, *next, *op, outcome.code);
   }
 }
 
@@ -411,9 +448,8 @@ QCoro::Task<> TaskOpsProcessor::refetchServerTruth(QString workspaceId, QString 
     co_await repository_->applyAuthoritativeTask(userId_, std::move(*fresh), workspaceId);
     co_return;
   }
-  const DrainOutcome outcome = drainOutcomeOf(failure);
   // The server no longer shows the task to this user.
-  if (outcome.kind == DrainFailure::refusal) {
+  if (isServerRefusal(failure)) {
     const QStringList purged{taskKey};
     co_await tasks_->purgeTasks(workspaceId, purged);
     co_return;

@@ -1,6 +1,7 @@
 #include "app/features/tasks/presentation/my_day_view.h"
 
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/presentation/task_count_texts.h"
@@ -30,6 +31,15 @@ MyDayView::MyDayView(foundation::ProviderContainer& container, QWidget* parent)
   layout->addWidget(title_);
   layout->addWidget(summary_);
   setTopWidget(header_);
+  // Under the list; the empty state has its own button.
+  auto* footer = new QWidget(this);
+  auto* footerLayout = new QVBoxLayout(footer);
+  footerLayout->setContentsMargins(16, 16, 16, 16);
+  create_ = new PrimaryButton(TasksScreensStrings::of(this).tasksMyDayCreate(), footer);
+  create_->setObjectName(u"tasks-my-day-create"_s);
+  create_->setOnPressed([this] { openCreateSheet(); });
+  footerLayout->addWidget(create_);
+  setListFooter(footer);
   scope().watch(myDayProvider, [this](const MyDayData& day) {
     day_ = day;
     render();
@@ -51,9 +61,11 @@ void MyDayView::render() {
   header_->setVisible(total > 0);
   if (total == 0) {
     showEmpty(new TasksEmptyState(TaskGlyphs::sun, strings.tasksMyDayEmptyTitle(),
-                                  strings.tasksMyDayEmptySubtitle(), std::nullopt, {}));
+                                  strings.tasksMyDayEmptySubtitle(), strings.tasksMyDayCreate(),
+                                  [this] { openCreateSheet(); }));
     return;
   }
+  create_->setLabel(strings.tasksMyDayCreate());
   title_->setText(dayTitle(now(), AppLocalizations::of(this).localeName()));
   summary_->setText(taskDaySummary(TasksStrings::of(this), strings, total, int(day_.overdue.size())));
   QList<TaskListItem> items;

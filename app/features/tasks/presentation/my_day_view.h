@@ -1,7 +1,8 @@
 // MyDayView: the Day view of the tasks hub: the user's open tasks that are overdue or due today, under a
 // header with today's date and the counts ("5 tasks · 2 overdue"), in the sections "Overdue" and "Today";
-// each row's end-edge action moves the task to tomorrow. Without such tasks (also while the list loads) it
-// shows "You're all done for today!".
+// each row's end-edge action moves the task to tomorrow; "Task for today" under the list opens the quick
+// create sheet. Without such tasks (also while the list loads) it shows "You're all done for today!" with
+// the same action.
 //
 //   auto* day = new MyDayView(container, this);
 //
@@ -14,6 +15,7 @@
 namespace halvoren {
 
 class KitLabel;
+class PrimaryButton;
 
 class MyDayView : public TaskListPage {
   Q_OBJECT
@@ -32,6 +34,7 @@ class MyDayView : public TaskListPage {
   QWidget* header_ = nullptr;
   KitLabel* title_ = nullptr;
   KitLabel* summary_ = nullptr;
+  PrimaryButton* create_ = nullptr;
 };
 
 }  // namespace halvoren

@@ -76,7 +76,8 @@ void MyTasksView::render() {
         break;
       case MyTasksTab::delegated:
         showEmpty(new TasksEmptyState(TaskGlyphs::delegated, s.tasksMyEmptyDelegatedTitle(),
-                                      s.tasksMyEmptyDelegatedSubtitle(), std::nullopt, {}));
+                                      s.tasksMyEmptyDelegatedSubtitle(), s.tasksMyEmptyDelegatedAction(),
+                                      [this] { openCreateSheet(); }));
         break;
       case MyTasksTab::helping:
         showEmpty(new TasksEmptyState(TaskGlyphs::helping, s.tasksMyEmptyHelpingTitle(),

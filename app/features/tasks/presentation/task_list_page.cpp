@@ -4,6 +4,7 @@
 #include "app/features/tasks/application/task_clock_providers.h"
 #include "app/features/tasks/application/task_ops_outbox_providers.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
+#include "app/features/tasks/presentation/task_create_sheet.h"
 #include "app/features/tasks/presentation/task_failed_op_sheet.h"
 #include "app/features/tasks/presentation/task_list_view.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
@@ -70,8 +71,18 @@ void TaskListPage::setTopWidget(QWidget* widget) {
   if (top_) layout_->insertWidget(0, top_);
 }
 
+void TaskListPage::setListFooter(QWidget* widget) {
+  if (footer_) footer_->deleteLater();
+  footer_ = widget;
+  if (footer_) {
+    layout_->addWidget(footer_);
+    footer_->setVisible(stack_->currentWidget() == list_ && !empty_);
+  }
+}
+
 void TaskListPage::showList(QList<TaskListItem> items) {
   list_->setItems(std::move(items), now());
+  if (footer_) footer_->show();
   if (empty_) {
     stack_->removeWidget(empty_);
     empty_->deleteLater();
@@ -82,6 +93,7 @@ void TaskListPage::showList(QList<TaskListItem> items) {
 
 void TaskListPage::showEmpty(QWidget* empty) {
   list_->setItems({}, now());
+  if (footer_) footer_->hide();
   if (empty_) {
     stack_->removeWidget(empty_);
     empty_->deleteLater();
@@ -98,6 +110,11 @@ TaskRowData TaskListPage::rowOf(const Task& task, std::optional<TaskTrailingSwip
 foundation::DateTime TaskListPage::now() const {
   if (clockNow_) return *clockNow_;
   return scope_.read(foundation::clockProvider)->now();
+}
+
+void TaskListPage::openCreateSheet() {
+  foundation::spawn(showTaskCreateSheet(QPointer<QWidget>(this), &scope_.container(), TaskCreateSheetArgs{}),
+                    kTasksUiArea);
 }
 
 void TaskListPage::openTask(const Task& task) {

@@ -54,11 +54,15 @@ class TaskListPage : public QWidget {
   foundation::ConsumerScope& scope() { return scope_; }
   void startCommonWatches();
   void setTopWidget(QWidget* widget);
+  // A widget under the list, shown only while the list (not the empty state) is.
+  void setListFooter(QWidget* widget);
   void showList(QList<TaskListItem> items);
   // Takes `empty` (replacing the previous empty state).
   void showEmpty(QWidget* empty);
   TaskRowData rowOf(const Task& task, std::optional<TaskTrailingSwipe> trailing) const;
   foundation::DateTime now() const;
+  // The quick create sheet, without initial values.
+  void openCreateSheet();
 
  private:
   void openTask(const Task& task);
@@ -71,6 +75,7 @@ class TaskListPage : public QWidget {
   TaskListView* list_ = nullptr;
   QWidget* empty_ = nullptr;
   QWidget* top_ = nullptr;
+  QWidget* footer_ = nullptr;
   std::function<void(qint64)> onTaskSelected_;
   std::optional<qint64> selectedTaskId_;
   QHash<QString, TaskOpsMarker> markers_;

@@ -35,12 +35,17 @@ QRectF markerBoxOf(double width, double height) {
   return QRectF(width - kRowSidePadding - kMarkerSize, (height - kMarkerSize) / 2, kMarkerSize, kMarkerSize);
 }
 
-// One part of the meta line: a text or an icon.
+// One part of the meta line: a text or an icon (with the key of its mark).
 struct MetaPart {
   QString text;
   char32_t icon = 0;
   QColor color;
+  QString key;
 };
+
+QRectF statusBoxOf(double height) {
+  return QRectF(kRowSidePadding, height / 2 - kStatusIconSize / 2, kStatusIconSize, kStatusIconSize);
+}
 
 }  // namespace
 
@@ -115,6 +120,33 @@ QStringList TaskListRows::metaTexts(const TaskRowData& row, const QWidget* view)
   return parts;
 }
 
+namespace {
+
+QList<MetaPart> metaPartsOf(const TaskListRows& rows, const TaskRowData& row, const QWidget* view,
+                            const foundation::DateTime& now) {
+  const HalvorenColors c = colors(view);
+  const KitPalette k = kitColors(view);
+  const bool overdue = row.task.isOverdue(now);
+  QList<MetaPart> meta;
+  const QStringList texts = rows.metaTexts(row, view);
+  for (int i = 0; i < texts.size(); ++i) {
+    const bool isDue = i == 0 && row.task.dueAt;
+    if (i > 0) meta.append({u" · "_s, 0, k.labelSecondary, {}});
+    meta.append({texts[i], 0, isDue && overdue ? c.destructive : k.labelSecondary, {}});
+  }
+  if (row.task.isConfidential) {
+    if (!meta.isEmpty()) meta.append({u"  "_s, 0, k.labelSecondary, {}});
+    meta.append({{}, TaskGlyphs::confidential, k.labelTertiary, TaskListRows::confidentialMarkerPart});
+  }
+  if (row.task.templateId) {
+    if (!meta.isEmpty()) meta.append({u"  "_s, 0, k.labelSecondary, {}});
+    meta.append({{}, TaskGlyphs::servingRotation, c.accent, TaskListRows::dutyMarkerPart});
+  }
+  return meta;
+}
+
+}  // namespace
+
 void TaskListRows::paint(int index, QPainter& p, const ListRowPaint& paint) const {
   const TaskListItem& item = items_[index];
   const QWidget* view = paint.view;
@@ -150,30 +182,13 @@ void TaskListRows::paint(int index, QPainter& p, const ListRowPaint& paint) cons
   const QFont titleFont = kitFont(view, TextStyles::body);
   const QFont metaFont = kitFont(view, TextStyles::footnote);
 
-  QList<MetaPart> meta;
-  const QStringList texts = metaTexts(row, view);
-  for (int i = 0; i < texts.size(); ++i) {
-    const bool isDue = i == 0 && row.task.dueAt;
-    if (i > 0) meta.append({u" · "_s, 0, k.labelSecondary});
-    meta.append({texts[i], 0, isDue && overdue ? c.destructive : k.labelSecondary});
-  }
-  if (row.task.isConfidential) {
-    if (!meta.isEmpty()) meta.append({u"  "_s, 0, k.labelSecondary});
-    meta.append({{}, TaskGlyphs::confidential, k.labelTertiary});
-  }
-  if (row.task.templateId) {
-    if (!meta.isEmpty()) meta.append({u"  "_s, 0, k.labelSecondary});
-    meta.append({{}, TaskGlyphs::servingRotation, c.accent});
-  }
-
+  const QList<MetaPart> meta = metaPartsOf(*this, row, view, now_);
   const double titleHeight = textHeight(row.task.title, titleFont, titleWidth, {.maxLines = 2});
   const double metaHeight = meta.isEmpty() ? 0 : kMetaGap + textHeight(u"Ag"_s, metaFont, titleWidth);
   const double top = box.top() + (box.height() - titleHeight - metaHeight) / 2;
 
-  paintIcon(p,
-            QRectF(box.left() + kRowSidePadding, box.center().y() - kStatusIconSize / 2, kStatusIconSize,
-                   kStatusIconSize),
-            taskStatusIcon(row.task.status), kStatusIconSize, overdue ? c.destructive : k.labelSecondary);
+  paintIcon(p, statusBoxOf(box.height()).translated(box.topLeft()), taskStatusIcon(row.task.status),
+            kStatusIconSize, overdue ? c.destructive : k.labelSecondary);
   drawText(p, QRectF(textLeft, top, titleWidth, titleHeight), row.task.title, titleFont, c.textPrimary,
            {.maxLines = 2});
 
@@ -182,7 +197,7 @@ void TaskListRows::paint(int index, QPainter& p, const ListRowPaint& paint) cons
     const double lineHeight = metaHeight - kMetaGap;
     double x = textLeft;
     const double right = textLeft + titleWidth;
-    for (const MetaPart& part : std::as_const(meta)) {
+    for (const MetaPart& part : meta) {
       if (x >= right) break;
       if (part.icon) {
         paintIcon(p, QRectF(x, metaTop + (lineHeight - kMetaIconSize) / 2, kMetaIconSize, kMetaIconSize),
@@ -206,14 +221,66 @@ void TaskListRows::paint(int index, QPainter& p, const ListRowPaint& paint) cons
   p.restore();
 }
 
+QList<TaskListRows::Marker> TaskListRows::markersOf(int index, double width, const QWidget* view) const {
+  const TaskListItem& item = items_[index];
+  if (!item.row) return {};
+  const TaskRowData& row = *item.row;
+  const TasksScreensStrings strings = TasksScreensStrings::of(view);
+  const double height = measure(index, width, view);
+  QList<Marker> marks;
+  if (row.task.isOverdue(now_))
+    marks.append({overdueMarkerPart, strings.tasksMyDayOverdue(), statusBoxOf(height), false});
+
+  const QList<MetaPart> meta = metaPartsOf(*this, row, view, now_);
+  if (!meta.isEmpty()) {
+    const double titleWidth = titleWidthOf(row, width);
+    const QFont titleFont = kitFont(view, TextStyles::body);
+    const QFont metaFont = kitFont(view, TextStyles::footnote);
+    const double titleHeight = textHeight(row.task.title, titleFont, titleWidth, {.maxLines = 2});
+    const double lineHeight = textHeight(u"Ag"_s, metaFont, titleWidth);
+    const double metaTop = (height - titleHeight - kMetaGap - lineHeight) / 2 + titleHeight + kMetaGap;
+    const double textLeft = kRowSidePadding + kStatusIconSize + kIconGap;
+    double x = textLeft;
+    for (const MetaPart& part : meta) {
+      if (x >= textLeft + titleWidth) break;
+      if (!part.icon) {
+        x += textWidth(part.text, metaFont);
+        continue;
+      }
+      const QRectF box(x, metaTop + (lineHeight - kMetaIconSize) / 2, kMetaIconSize, kMetaIconSize);
+      const QString name = part.key == confidentialMarkerPart ? strings.tasksRowConfidential()
+                                                              : strings.tasksRowServingRotation();
+      marks.append({part.key, name, box, false});
+      x += kMetaIconSize;
+    }
+  }
+
+  if (row.mark == TaskOpsMark::failed) {
+    marks.append({failedMarkerPart, strings.tasksRowOpFailed(), markerBoxOf(width, height), true});
+  } else if (row.mark == TaskOpsMark::pending) {
+    marks.append({pendingMarkerPart, strings.tasksRowOpPending(), markerBoxOf(width, height), false});
+  }
+  return marks;
+}
+
+QString TaskListRows::accessibleText(int index, double width, const QWidget* view) const {
+  const TaskListItem& item = items_[index];
+  if (item.header) return item.header->text;
+  QStringList parts{item.row->task.title};
+  parts << metaTexts(*item.row, view);
+  for (const Marker& mark : markersOf(index, width, view)) parts << mark.name;
+  return parts.join(u", "_s);
+}
+
 QString TaskListRows::hitTest(int index, QPointF pos, double width, const QWidget* view) const {
   const TaskListItem& item = items_[index];
   if (item.header) return item.header->collapsed ? sectionPart : QString();
-  if (item.row->mark != TaskOpsMark::failed) return {};
-  const double height = measure(index, width, view);
-  // A finger-sized target around the mark.
-  if (markerBoxOf(width, height).adjusted(-kIconGap, -kIconGap, kRowSidePadding, kIconGap).contains(pos))
-    return failedMarkerPart;
+  for (const Marker& mark : markersOf(index, width, view)) {
+    // The failed mark is tapped: it gets a finger-sized target.
+    const QRectF target =
+        mark.pressable ? mark.box.adjusted(-kIconGap, -kIconGap, kRowSidePadding, kIconGap) : mark.box;
+    if (target.contains(pos)) return mark.key;
+  }
   return {};
 }
 

@@ -1,12 +1,13 @@
 // TaskListRows: the rows of a task list for VirtualListView, painted without a widget per row. A task row
 // draws the status icon (red when overdue), the title on up to two lines, the meta line (due label, project
 // or scope, "helping", the confidential and serving-rotation marks) and at its end the failed or the pending
-// mark; a section row draws its label, with a caret when it folds.
+// mark; a section row draws its label, with a caret when it folds. Each mark has a key (the part its hit
+// test names) and an accessible name (markersOf; TaskListAccessible gives them to screen readers).
 //
 //   TaskListRows rows;
 //   rows.setItems(items, now);                  // now: the task clock's time
 //   list->setModel(&rows);
-//   connect(list, &VirtualListView::rowClicked, …);   // part "failed-marker", "section" or "" (the row)
+//   connect(list, &VirtualListView::rowClicked, …);   // part "task-op-failed-marker", "section", …
 //
 // Texts and colours come from the view's language and theme at paint time. UI thread only.
 #pragma once
@@ -27,8 +28,22 @@ class TaskListRows : public ListRowModel {
  public:
   using ListRowModel::ListRowModel;
 
-  inline static const QString failedMarkerPart = QStringLiteral("failed-marker");
+  // The keys of the marks a task row paints; each is also the part its hit test names.
+  inline static const QString failedMarkerPart = QStringLiteral("task-op-failed-marker");
+  inline static const QString pendingMarkerPart = QStringLiteral("task-op-pending-marker");
+  inline static const QString overdueMarkerPart = QStringLiteral("task-overdue-marker");
+  inline static const QString confidentialMarkerPart = QStringLiteral("task-confidential-marker");
+  inline static const QString dutyMarkerPart = QStringLiteral("task-duty-marker");
   inline static const QString sectionPart = QStringLiteral("section");
+
+  // A mark of a task row as a screen reader and a hit test know it.
+  struct Marker {
+    QString key;
+    QString name;            // in the view's language
+    QRectF box;              // row coordinates
+    bool pressable = false;  // the failed mark opens the failed-change sheet
+    bool operator==(const Marker&) const = default;
+  };
 
   void setItems(QList<TaskListItem> items, foundation::DateTime now);
   const QList<TaskListItem>& items() const { return items_; }
@@ -49,6 +64,10 @@ class TaskListRows : public ListRowModel {
   // The meta line's text parts of a row (due label, scope, "helping"), as painted; for tests and the
   // accessibility text.
   QStringList metaTexts(const TaskRowData& row, const QWidget* view) const;
+  // The marks row `index` paints, start to end; none for a section.
+  QList<Marker> markersOf(int index, double width, const QWidget* view) const;
+  // What a screen reader says for row `index`: the title, the meta line's texts and the marks' names.
+  QString accessibleText(int index, double width, const QWidget* view) const;
 
  private:
   QList<TaskListItem> items_;

@@ -3,6 +3,7 @@
 #include "app/features/tasks/presentation/tasks_hub_screen.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/list/virtual_list_view.h"
@@ -19,6 +20,7 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/testing/run_async.h"
 
+#include <QtGui/QAccessible>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QMenu>
@@ -164,6 +166,96 @@ TEST_F(TasksHubScreenTest, RowsShowTheirMetaLineAndMarks) {
   QTest::mouseClick(due->listView()->viewport(), Qt::LeftButton, {}, box->center().toPoint() - QPoint(60, 0));
   EXPECT_EQ(failed.size(), 1);
   EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(TasksHubScreenTest, MyDayAndTheAssignedTabOfferToCreateATask) {
+  open(TasksPreviewData::sample(now_));
+  auto* create = screen_->view(TasksSegment::day)->findChild<PrimaryButton*>(u"tasks-my-day-create"_s);
+  ASSERT_NE(create, nullptr) << "no button under the day's list";
+  EXPECT_TRUE(create->isVisible());
+  EXPECT_TRUE(create->isEnabled()) << "drawn without an action";
+  EXPECT_EQ(create->label(), u"Task for today"_s);
+
+  auto* mine = static_cast<MyTasksView*>(screen_->view(TasksSegment::my));
+  mine->selectTab(MyTasksTab::delegated);
+  auto* assigned = qobject_cast<TasksEmptyState*>(mine->emptyState());
+  ASSERT_NE(assigned, nullptr);
+  ASSERT_NE(assigned->actionButton(), nullptr) << "the empty Assigned tab offers nothing";
+  EXPECT_EQ(assigned->actionButton()->label(), u"Assign a task"_s);
+  EXPECT_TRUE(assigned->actionButton()->isEnabled());
+
+  TasksPreviewData empty = TasksPreviewData::sample(now_);
+  empty.planning.clear();
+  open(empty, "ru");
+  auto* day = qobject_cast<TasksEmptyState*>(screen_->view(TasksSegment::day)->emptyState());
+  ASSERT_NE(day, nullptr);
+  ASSERT_NE(day->actionButton(), nullptr) << "the day's empty state offers nothing";
+  EXPECT_EQ(day->actionButton()->label(), u"Задача на сегодня"_s);
+  EXPECT_TRUE(day->actionButton()->isEnabled());
+  auto* hidden = screen_->view(TasksSegment::day)->findChild<PrimaryButton*>(u"tasks-my-day-create"_s);
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_FALSE(hidden->isVisible()) << "two create buttons on the empty day";
+}
+
+// The painted marks of a row are found by their keys (hit tests) and read out by screen readers.
+TEST_F(TasksHubScreenTest, RowMarksHaveKeysAndAccessibleNames) {
+  open(TasksPreviewData::sample(now_));
+  screen_->selectSegment(TasksSegment::deadlines);
+  foundation::testing::settleUi();
+  TaskListView* due = screen_->view(TasksSegment::deadlines)->list();
+  VirtualListView* view = due->listView();
+  const double width = view->viewport()->width();
+  struct Case {
+    QString row;
+    QString key;
+    QString name;
+  };
+  const Case cases[] = {
+      {u"task-row-s:1"_s, u"task-overdue-marker"_s, u"Overdue"_s},
+      {u"task-row-s:3"_s, u"task-op-failed-marker"_s, u"Change not applied"_s},
+      {u"task-row-l:preview-5"_s, u"task-op-pending-marker"_s, u"Waiting to send"_s},
+  };
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(view->viewport());
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->role(), QAccessible::List);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key.toStdString());
+    ASSERT_TRUE(view->ensureVisible(c.row));
+    view->layoutNow();
+    const int index = *due->rows()->indexOfKey(c.row);
+    std::optional<TaskListRows::Marker> mark;
+    for (const auto& m : due->rows()->markersOf(index, width, view))
+      if (m.key == c.key) mark = m;
+    ASSERT_TRUE(mark) << "the row paints no such mark";
+    EXPECT_EQ(mark->name, c.name);
+    EXPECT_EQ(due->rows()->hitTest(index, mark->box.center(), width, view), c.key);
+
+    QAccessibleInterface* row = nullptr;
+    for (int i = 0; i < list->childCount(); ++i) {
+      QAccessibleInterface* candidate = list->child(i);
+      const QString title = due->rows()->itemOfKey(c.row)->row->task.title;
+      if (candidate && candidate->text(QAccessible::Name).startsWith(title)) row = candidate;
+    }
+    ASSERT_NE(row, nullptr) << "the row is not in the accessibility tree";
+    EXPECT_EQ(row->role(), QAccessible::ListItem);
+    EXPECT_TRUE(row->text(QAccessible::Name).contains(c.name));
+    EXPECT_EQ(list->indexOfChild(row) >= 0, true);
+    QAccessibleInterface* named = nullptr;
+    for (int i = 0; i < row->childCount(); ++i)
+      if (row->child(i)->text(QAccessible::Name) == c.name) named = row->child(i);
+    ASSERT_NE(named, nullptr) << "the mark has no accessible name";
+    EXPECT_EQ(named->parent(), row);
+    EXPECT_TRUE(row->rect().contains(named->rect().center()));
+    if (c.key == u"task-op-failed-marker"_s) {
+      EXPECT_EQ(named->role(), QAccessible::Button);
+      QSignalSpy failed(due, &TaskListView::failedMarkerClicked);
+      ASSERT_NE(named->actionInterface(), nullptr);
+      named->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      EXPECT_EQ(failed.size(), 1) << "pressing the mark does not open the failed-change sheet";
+    } else {
+      EXPECT_EQ(named->actionInterface(), nullptr);
+    }
+  }
 }
 
 }  // namespace

@@ -119,10 +119,13 @@ class TasksDao {
                                     const QString& localKey, const QString& itemId) const;
 
   // ---- acknowledgements ----
-  // Moves the task, its subtasks' parent references, child rows and queued operations to `newKey`.
+  // Moves the task, its subtasks' parent references, child rows and queued operations to `newKey`. A row
+  // already under `newKey` (the server's copy from a pull sync) is replaced by the moved one; only its
+  // checklist items that the moved task lacks stay.
   QCoro::Task<> rekeyTask(QString workspaceId, QString oldKey, QString newKey, qint64 serverId) const;
   void rekeyTaskSync(foundation::SqlConnection& c, const QString& workspaceId, const QString& oldKey,
                      const QString& newKey, qint64 serverId) const;
+  // An item already under `newItemId` gives way to the moved one.
   QCoro::Task<> rekeyChecklistItem(QString workspaceId, QString localKey, QString oldItemId,
                                    QString newItemId) const;
   void rekeyChecklistItemSync(foundation::SqlConnection& c, const QString& workspaceId,

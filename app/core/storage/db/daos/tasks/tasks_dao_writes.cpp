@@ -225,6 +225,18 @@ void TasksDao::rekeyTaskSync(SqlConnection& c, const QString& workspaceId, const
                              const QString& newKey, qint64 serverId) const {
   const auto* t = tables_;
   c.transaction([&] {
+    // A pull sync may have stored the server's copy before this acknowledgement: the local row, which still
+    // holds every change the server has not confirmed, takes its place. Checklist items the server has and
+    // this device does not stay.
+    if (taskByKeySync(c, workspaceId, oldKey) && taskByKeySync(c, workspaceId, newKey)) {
+      c.deleteWhere(t->appTasks(), taskRow(workspaceId, newKey));
+      c.deleteWhere(t->appTaskParticipants(), childRows(workspaceId, newKey));
+      c.deleteWhere(t->appTaskLinks(), childRows(workspaceId, newKey));
+      c.execute(
+          u"DELETE FROM task_checklist_items WHERE workspace_id = ? AND task_local_key = ? AND item_id IN "
+          u"(SELECT item_id FROM task_checklist_items WHERE workspace_id = ? AND task_local_key = ?)"_s,
+          {SqlValue(workspaceId), SqlValue(newKey), SqlValue(workspaceId), SqlValue(oldKey)});
+    }
     c.update(t->appTasks(), AppTasksCompanion{.localKey = newKey, .serverId = serverId},
              taskRow(workspaceId, oldKey));
     c.update(t->appTasks(), AppTasksCompanion{.parentLocalKey = newKey},
@@ -268,8 +280,16 @@ qint64 TasksDao::nextChecklistPositionSync(SqlConnection& c, const QString& work
 
 void TasksDao::rekeyChecklistItemSync(SqlConnection& c, const QString& workspaceId, const QString& localKey,
                                       const QString& oldItemId, const QString& newItemId) const {
-  c.update(tables_->appTaskChecklistItems(), AppTaskChecklistItemsCompanion{.itemId = newItemId},
-           checklistRow(workspaceId, localKey, oldItemId));
+  const auto* t = tables_;
+  c.transaction([&] {
+    // The server's copy of the item, stored by a pull sync before this acknowledgement, gives way to the
+    // local row and the changes it still carries.
+    if (hasChecklistItemSync(c, workspaceId, localKey, oldItemId)) {
+      c.deleteWhere(t->appTaskChecklistItems(), checklistRow(workspaceId, localKey, newItemId));
+    }
+    c.update(t->appTaskChecklistItems(), AppTaskChecklistItemsCompanion{.itemId = newItemId},
+             checklistRow(workspaceId, localKey, oldItemId));
+  });
 }
 
 QCoro::Task<> TasksDao::rekeyChecklistItem(QString workspaceId, QString localKey, QString oldItemId,

@@ -224,15 +224,34 @@ TEST_F(TasksDaoWriteTest, RekeyingMovesTheTaskItsChildRowsSubtasksAndQueuedOpera
   EXPECT_EQ(count(u"tasks"_s, u"local_key = 'l:u1' OR parent_local_key = 'l:u1'"_s), 0);
 }
 
-TEST_F(TasksDaoWriteTest, RekeyingOntoAnExistingKeyChangesNothing) {
-  await(dao_->upsertServerTasks({plan(77, 10, u"already there"_s)}));
-  auto local = taskRow(wsWrites, u"l:u1"_s);
+// A pull sync stored the server's copy before the acknowledgement: the local row, with the changes it still
+// carries, takes its place, and the server's items this device never had stay.
+TEST_F(TasksDaoWriteTest, RekeyingOntoTheServersCopyMergesIntoOneRow) {
+  await(dao_->upsertServerTasks({plan(77, 10, u"server copy"_s,
+                                      {item(u"s:77"_s, u"s:5"_s, u"server item"_s),
+                                       item(u"s:77"_s, u"s:6"_s, u"server copy of the local item"_s)})}));
+  auto local = taskRow(wsWrites, u"l:u1"_s, u"local title"_s);
   local.syncedAtMs = 5;
-  insertTask(local);
+  await(dao_->insertLocalTask(local, {person(u"l:u1"_s, 3, u"CREATOR"_s)}));
+  await(dao_->insertLocalChecklistItem(item(u"l:u1"_s, u"l:i1"_s, u"local item"_s)));
+  await(dao_->insertLocalChecklistItem(item(u"l:u1"_s, u"s:6"_s, u"local state of the item"_s)));
   await(ops_->insertOp(opRow(u"op-1"_s, wsWrites, u"l:u1"_s, 5)));
-  EXPECT_THROW(await(dao_->rekeyTask(wsWrites, u"l:u1"_s, u"s:77"_s, 77)), foundation::SqlError);
-  EXPECT_EQ(task(u"l:u1"_s).syncedAtMs, 5);
-  EXPECT_EQ(await(ops_->opById(u"op-1"_s))->taskLocalKey, u"l:u1"_s);
+
+  await(dao_->rekeyTask(wsWrites, u"l:u1"_s, u"s:77"_s, 77));
+  EXPECT_EQ(count(u"tasks"_s), 1);
+  const auto merged = task(u"s:77"_s);
+  EXPECT_EQ(merged.title, u"local title"_s);
+  EXPECT_EQ(merged.syncedAtMs, 5);
+  EXPECT_EQ(merged.serverId, 77);
+  EXPECT_EQ(column(u"SELECT user_id FROM task_participants"_s), QStringList{u"3"_s});
+  EXPECT_EQ(column(u"SELECT item_id || '=' || title FROM task_checklist_items ORDER BY item_id"_s),
+            (QStringList{u"l:i1=local item"_s, u"s:5=server item"_s, u"s:6=local state of the item"_s}));
+  EXPECT_EQ(await(ops_->opById(u"op-1"_s))->taskLocalKey, u"s:77"_s);
+
+  // The same for an item acknowledged after the server's copy of it arrived.
+  await(dao_->rekeyChecklistItem(wsWrites, u"s:77"_s, u"l:i1"_s, u"s:5"_s));
+  EXPECT_EQ(column(u"SELECT item_id || '=' || title FROM task_checklist_items ORDER BY item_id"_s),
+            (QStringList{u"s:5=local item"_s, u"s:6=local state of the item"_s}));
 }
 
 TEST_F(TasksDaoWriteTest, InsertingALocalTaskTwiceFailsAndAddsNoParticipant) {

@@ -1,0 +1,273 @@
+#include "app/features/tasks/presentation/task_list_accessible.h"
+
+#include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/tasks/presentation/task_list_rows.h"
+#include "app/features/tasks/presentation/task_list_view.h"
+
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
+#include <QtGui/QAccessible>
+#include <QtWidgets/QAccessibleWidget>
+
+namespace halvoren {
+namespace {
+
+TaskListView* taskListOfViewport(QObject* object) {
+  auto* viewport = qobject_cast<QWidget*>(object);
+  auto* view = viewport ? qobject_cast<VirtualListView*>(viewport->parentWidget()) : nullptr;
+  if (!view || view->viewport() != viewport) return nullptr;
+  return qobject_cast<TaskListView*>(view->parentWidget());
+}
+
+// The parts every painted element shares: the list it lives in and the row it belongs to.
+class PaintedElement : public QAccessibleInterface {
+ public:
+  PaintedElement(TaskListView* list, QString rowKey) : list_(list), rowKey_(std::move(rowKey)) {}
+
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    return list_ && list_->window() ? list_->window()->windowHandle() : nullptr;
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+ protected:
+  std::optional<int> rowIndex() const { return list_ ? list_->rows()->indexOfKey(rowKey_) : std::nullopt; }
+  // The row's box on screen; empty while it is not laid out in view.
+  QRect rowScreenRect() const {
+    if (!list_) return {};
+    const std::optional<QRectF> box = list_->listView()->rowRect(rowKey_);
+    if (!box) return {};
+    const QRect local = box->toAlignedRect();
+    return QRect(list_->listView()->viewport()->mapToGlobal(local.topLeft()), local.size());
+  }
+  double rowWidth() const { return list_ ? list_->listView()->viewport()->width() : 0; }
+  std::optional<TaskListRows::Marker> markerOf(const QString& key) const {
+    const std::optional<int> index = rowIndex();
+    if (!index) return std::nullopt;
+    for (const TaskListRows::Marker& mark : list_->rows()->markersOf(*index, rowWidth(), list_->listView()))
+      if (mark.key == key) return mark;
+    return std::nullopt;
+  }
+
+  QPointer<TaskListView> list_;
+  QString rowKey_;
+};
+
+class MarkerAccessible : public PaintedElement, public QAccessibleActionInterface {
+ public:
+  MarkerAccessible(TaskListView* list, QString rowKey, QString key)
+      : PaintedElement(list, std::move(rowKey)), key_(std::move(key)) {}
+
+  bool isValid() const override { return markerOf(key_).has_value(); }
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return {};
+    const auto mark = markerOf(key_);
+    return mark ? mark->name : QString();
+  }
+  QRect rect() const override {
+    const auto mark = markerOf(key_);
+    const QRect row = rowScreenRect();
+    if (!mark || row.isEmpty()) return {};
+    return mark->box.translated(row.topLeft()).toAlignedRect();
+  }
+  QAccessible::Role role() const override {
+    const auto mark = markerOf(key_);
+    return mark && mark->pressable ? QAccessible::Button : QAccessible::Graphic;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = rowScreenRect().isEmpty();
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    const auto mark = markerOf(key_);
+    if (type == QAccessible::ActionInterface && mark && mark->pressable)
+      return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+  }
+
+  QStringList actionNames() const override {
+    const auto mark = markerOf(key_);
+    return mark && mark->pressable ? QStringList{pressAction()} : QStringList();
+  }
+  void doAction(const QString& actionName) override {
+    const auto mark = markerOf(key_);
+    if (!list_ || !mark || !mark->pressable || actionName != pressAction()) return;
+    emit list_->listView()->rowClicked(rowKey_, key_);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  const QString& key() const { return key_; }
+
+ private:
+  QString key_;
+};
+
+class RowAccessible : public PaintedElement {
+ public:
+  using PaintedElement::PaintedElement;
+
+  bool isValid() const override { return rowIndex().has_value(); }
+  QAccessibleInterface* parent() const override {
+    return list_ ? QAccessible::queryAccessibleInterface(list_->listView()->viewport()) : nullptr;
+  }
+  QAccessibleInterface* child(int index) const override {
+    const QList<TaskListRows::Marker> marks = markers();
+    if (index < 0 || index >= marks.size()) return nullptr;
+    return markerInterface(marks[index].key);
+  }
+  int childCount() const override { return int(markers().size()); }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const QList<TaskListRows::Marker> marks = markers();
+    for (int i = 0; i < marks.size(); ++i)
+      if (markerInterface(marks[i].key) == child) return i;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i) {
+      QAccessibleInterface* mark = child(i);
+      if (mark && mark->rect().contains(x, y)) return mark;
+    }
+    return nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    const std::optional<int> index = rowIndex();
+    if (t != QAccessible::Name || !index) return {};
+    return list_->rows()->accessibleText(*index, rowWidth(), list_->listView());
+  }
+  QRect rect() const override { return rowScreenRect(); }
+  QAccessible::Role role() const override {
+    const std::optional<int> index = rowIndex();
+    return index && list_->rows()->items()[*index].header ? QAccessible::StaticText : QAccessible::ListItem;
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.focused = list_ && list_->rows()->focusKey() == rowKey_;
+    s.invisible = rowScreenRect().isEmpty();
+    return s;
+  }
+
+  // Drops the interfaces of marks the row no longer paints (and all of them once the row has gone).
+  void dropStaleMarkers() {
+    QSet<QString> painted;
+    for (const TaskListRows::Marker& mark : markers()) painted.insert(mark.key);
+    for (auto it = markers_.begin(); it != markers_.end();) {
+      if (painted.contains(it.key())) {
+        ++it;
+        continue;
+      }
+      QAccessible::deleteAccessibleInterface(*it);
+      it = markers_.erase(it);
+    }
+  }
+
+ private:
+  QList<TaskListRows::Marker> markers() const {
+    const std::optional<int> index = rowIndex();
+    if (!index) return {};
+    return list_->rows()->markersOf(*index, rowWidth(), list_->listView());
+  }
+  QAccessibleInterface* markerInterface(const QString& key) const {
+    if (const auto it = markers_.constFind(key); it != markers_.cend()) {
+      if (QAccessibleInterface* known = QAccessible::accessibleInterface(*it)) return known;
+    }
+    auto* mark = new MarkerAccessible(list_, rowKey_, key);
+    markers_.insert(key, QAccessible::registerAccessibleInterface(mark));
+    return mark;
+  }
+
+  mutable QHash<QString, QAccessible::Id> markers_;
+};
+
+QAccessibleInterface* MarkerAccessible::parent() const {
+  if (!list_) return nullptr;
+  QAccessibleInterface* listInterface = QAccessible::queryAccessibleInterface(list_->listView()->viewport());
+  if (!listInterface) return nullptr;
+  for (int i = 0; i < listInterface->childCount(); ++i) {
+    QAccessibleInterface* row = listInterface->child(i);
+    if (row && row->indexOfChild(this) >= 0) return row;
+  }
+  return nullptr;
+}
+
+// The viewport of a task list: its children are the rows in view, top to bottom.
+class TaskListViewportAccessible : public QAccessibleWidget {
+ public:
+  TaskListViewportAccessible(QWidget* viewport, TaskListView* list)
+      : QAccessibleWidget(viewport, QAccessible::List), list_(list) {}
+
+  int childCount() const override { return list_ ? int(visibleKeys().size()) : 0; }
+  QAccessibleInterface* child(int index) const override {
+    const QStringList keys = visibleKeys();
+    if (index < 0 || index >= keys.size()) return nullptr;
+    return rowInterface(keys[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const QStringList keys = visibleKeys();
+    for (int i = 0; i < keys.size(); ++i)
+      if (rowInterface(keys[i]) == child) return i;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i) {
+      QAccessibleInterface* row = child(i);
+      if (row && row->rect().contains(x, y)) return row;
+    }
+    return nullptr;
+  }
+
+ private:
+  QStringList visibleKeys() const {
+    if (!list_) return {};
+    QStringList keys = list_->listView()->visibleKeys();
+    dropStaleRows();
+    return keys;
+  }
+  QAccessibleInterface* rowInterface(const QString& key) const {
+    if (const auto it = rows_.constFind(key); it != rows_.cend()) {
+      if (QAccessibleInterface* known = QAccessible::accessibleInterface(*it)) return known;
+    }
+    auto* row = new RowAccessible(list_, key);
+    rows_.insert(key, QAccessible::registerAccessibleInterface(row));
+    return row;
+  }
+  void dropStaleRows() const {
+    for (auto it = rows_.begin(); it != rows_.end();) {
+      auto* row = static_cast<RowAccessible*>(QAccessible::accessibleInterface(*it));
+      if (row) row->dropStaleMarkers();
+      if (row && list_->rows()->indexOfKey(it.key())) {
+        ++it;
+        continue;
+      }
+      if (row) QAccessible::deleteAccessibleInterface(*it);
+      it = rows_.erase(it);
+    }
+  }
+
+  QPointer<TaskListView> list_;
+  mutable QHash<QString, QAccessible::Id> rows_;
+};
+
+QAccessibleInterface* taskListFactory(const QString&, QObject* object) {
+  TaskListView* list = taskListOfViewport(object);
+  if (!list) return nullptr;
+  return new TaskListViewportAccessible(static_cast<QWidget*>(object), list);
+}
+
+}  // namespace
+
+void installTaskListAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(taskListFactory);
+    return true;
+  }();
+  Q_UNUSED(installed);
+}
+
+}  // namespace halvoren

@@ -37,6 +37,8 @@ std::vector<foundation::Override> chatLinksOverrides() {
   overrides.push_back(ownMessageSentProvider.overrideWith([](foundation::Ref& ref) {
     return OwnMessageSent(ref.read(chatListLinkProvider).noteOwnMessageSent);
   }));
+  overrides.push_back(chatReadLocallyProvider.overrideWith(
+      [](foundation::Ref& ref) { return ChatReadLocally(ref.read(chatListLinkProvider).clearUnread); }));
   return overrides;
 }
 

@@ -48,7 +48,7 @@ const QueryValue* QueryParameters::find(const QString& key) const {
   return nullptr;
 }
 
-QByteArray QueryParameters::toQueryString() const { return join(entries_, percentEncode); }
+QByteArray QueryParameters::toQueryString() const { return join(entries_, formEncode); }
 
 QByteArray QueryParameters::toFormBody() const { return join(entries_, formEncode); }
 

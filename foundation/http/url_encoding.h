@@ -1,7 +1,7 @@
 // Percent-encoding for the parts of a request URL and for form bodies.
 //
 // REST operations build their paths with encodePathSegment, so that user or server text stays inside its own
-// segment whatever it holds; the HTTP client encodes query strings and form bodies with the other two.
+// segment whatever it holds; the HTTP client form-encodes query strings and form bodies.
 //
 //   path = u"/api/v1/workspaces/"_s + encodePathSegment(slug) + u"/members"_s;   // "a/b" -> "a%2Fb"
 //
@@ -17,10 +17,11 @@ namespace halvoren::foundation {
 // One path segment: "/", "?", "#" and "%" are escaped too, so the text cannot leave its segment.
 QString encodePathSegment(const QString& text);
 
-// A query-string key or value; a space becomes "%20".
+// Percent-encoding of every byte outside the unreserved set; a space becomes "%20".
 QByteArray percentEncode(const QString& text);
 
-// A key or value of an application/x-www-form-urlencoded body; a space becomes "+".
+// A key or value of a query string or of an application/x-www-form-urlencoded body: a space becomes "+" and
+// a "+" of the text "%2B", as servers read both.
 QByteArray formEncode(const QString& text);
 
 }  // namespace halvoren::foundation

@@ -30,7 +30,7 @@ TEST(UrlEncodingTest, PathSegmentKeepsEveryCharacterInsideItsSegment) {
 
 TEST(UrlEncodingTest, QueryKeepsDeclaredOrderTypesAndRepeatsLists) {
   QueryParameters query;
-  query.insert(u"q"_s, u"a/b ?#%&=ж"_s);
+  query.insert(u"q"_s, u"a/b ?#%&=+ж"_s);
   query.insert(u"userIds"_s, QList<qint64>{5, 9});
   query.insert(u"active"_s, true);
   query.insert(u"page"_s, 0);
@@ -39,7 +39,8 @@ TEST(UrlEncodingTest, QueryKeepsDeclaredOrderTypesAndRepeatsLists) {
   query.insert(u"tags"_s, QStringList{u"x y"_s, u"z"_s});
   EXPECT_EQ(
       query.toQueryString(),
-      "q=a%2Fb%20%3F%23%25%26%3D%D0%B6&userIds=5&userIds=9&active=true&page=0&ratio=0.25&tags=x%20y&tags=z");
+      "q=a%2Fb+%3F%23%25%26%3D%2B%D0%B6&userIds=5&userIds=9&active=true&page=0&ratio=0.25&tags=x+y&tags=z")
+      << "blanks as \"+\", a plus sign escaped";
 }
 
 TEST(UrlEncodingTest, ReinsertingAKeyReplacesItsValueInPlace) {

@@ -89,6 +89,23 @@ TEST_F(CentrifugoClientTest, ConnectsOverTlsSubscribesAndDeliversPublications) {
   EXPECT_EQ(received.first(), QByteArrayLiteral(R"({"text":"hi"})"));
 }
 
+TEST_F(CentrifugoClientTest, ASubscriptionSubscribedAgainSaysItLostItsPosition) {
+  auto client = makeClient();
+  auto sub = subscribe(*client, QStringLiteral("chat:1"));
+  QList<halvoren::foundation::CentrifugoSubscribedEvent> events;
+  Subscription s = sub->subscribed().listen([&](const auto& e) { events.append(e); });
+  client->connect();
+  ASSERT_TRUE(waitFor([&] { return events.size() == 1; }));
+  EXPECT_FALSE(events[0].wasRecovering) << "the first subscription has no position to lose";
+
+  // The server drops the subscription with a code that asks for a new one; the connection stays.
+  server.unsubscribeAll(QStringLiteral("chat:1"), 2500, QStringLiteral("resubscribe"));
+  ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
+  EXPECT_TRUE(events[1].wasRecovering);
+  EXPECT_FALSE(events[1].recovered) << "nothing missed meanwhile was replayed";
+  EXPECT_EQ(server.connectCommands(), 1);
+}
+
 TEST_F(CentrifugoClientTest, AnswersServerPingsWithPong) {
   auto client = makeClient();
   client->connect();

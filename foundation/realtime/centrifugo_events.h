@@ -64,6 +64,11 @@ struct CentrifugoSubscribingEvent {
 };
 
 struct CentrifugoSubscribedEvent {
+  // Subscribed again after having been subscribed (the connection or the server dropped the subscription);
+  // `recovered` tells whether the publications missed meanwhile were replayed. This client asks for no
+  // replay, so a subscription subscribed again has lost its position.
+  bool wasRecovering = false;
+  bool recovered = false;
   bool operator==(const CentrifugoSubscribedEvent&) const = default;
 };
 

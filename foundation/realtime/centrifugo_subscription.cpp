@@ -176,7 +176,9 @@ void CentrifugoSubscription::onSubscribeReply(quint64 attempt, const Json& resul
   }
   state_ = CentrifugoSubscriptionState::subscribed;
   backoff_.reset();
-  subscribed_.add({});
+  const CentrifugoSubscribedEvent event{.wasRecovering = std::exchange(everSubscribed_, true),
+                                        .recovered = centrifugoFlag(result, "recovered")};
+  subscribed_.add(event);
   if (centrifugoFlag(result, "expires")) scheduleRefresh(centrifugoSeconds(result, "ttl"));
 }
 

@@ -79,6 +79,7 @@ class CentrifugoSubscription {
   // Grows with every subscribe attempt; late replies and tokens of an older attempt are dropped.
   quint64 attempt_ = 0;
   bool inFlight_ = false;
+  bool everSubscribed_ = false;
   Timer resubscribeTimer_;
   Timer refreshTimer_;
   StreamController<CentrifugoSubscribingEvent> subscribing_;

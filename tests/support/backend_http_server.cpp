@@ -97,7 +97,8 @@ struct BackendHttpServer::State {
       const QByteArray target = requestLine[1];
       const qsizetype queryAt = target.indexOf('?');
       request.path = QUrl::fromPercentEncoding(queryAt < 0 ? target : target.left(queryAt));
-      if (queryAt >= 0) request.query = QString::fromLatin1(target.mid(queryAt + 1));
+      // A "+" of a query stands for a blank (a plus sign itself comes as "%2B"), as web servers read it.
+      if (queryAt >= 0) request.query = QString::fromLatin1(target.mid(queryAt + 1).replace('+', "%20"));
       qsizetype length = 0;
       for (qsizetype i = 1; i < lines.size(); ++i) {
         const QByteArray line = lines[i].trimmed();

@@ -29,7 +29,8 @@ namespace halvoren::testing {
 
 using HeaderList = QList<std::pair<QByteArray, QByteArray>>;
 
-// One request as it arrived: the path without its query, the query text undecoded.
+// One request as it arrived: the path without its query, the query text undecoded (but for a "+", which
+// arrives as the "%20" of the blank it stands for).
 struct BackendRequest {
   QString method;
   QString path;

@@ -57,7 +57,7 @@ TEST_F(ChatApisTest, EachOperationBuildsItsRequest) {
        [&] {
          runTask(clock, chats.listChats(30, true, u"c/1"_s, u"ALL"_s, u"a b"_s, QList<qint64>{5, 9}));
        },
-       "GET", "/api/v1/chats?cursor=c%2F1&size=30&archived=true&scope=ALL&q=a%20b&ids=5&ids=9", std::nullopt},
+       "GET", "/api/v1/chats?cursor=c%2F1&size=30&archived=true&scope=ALL&q=a+b&ids=5&ids=9", std::nullopt},
       {"chat list with an empty id list",
        [&] { runTask(clock, chats.listChats(20, false, {}, {}, {}, QList<qint64>{})); }, "GET",
        "/api/v1/chats?size=20&archived=false", std::nullopt},

@@ -64,7 +64,7 @@ TEST_F(ContactApisTest, BuildsEachRequestAsItsOperationDeclares) {
        std::nullopt},
       {"next page with the stored token: cursor, size, token",
        [&] { return security(runTask(clock, contacts.listContacts(u"c2"_s, u"t 1+"_s))); }, "GET",
-       "/contacts?cursor=c2&size=100&syncToken=t%201%2B", std::nullopt},
+       "/contacts?cursor=c2&size=100&syncToken=t+1%2B", std::nullopt},
       {"first page with a stored token",
        [&] { return security(runTask(clock, contacts.listContacts(std::nullopt, u"t1"_s))); }, "GET",
        "/contacts?size=100&syncToken=t1", std::nullopt},

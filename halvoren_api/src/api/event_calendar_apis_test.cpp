@@ -66,7 +66,7 @@ TEST_F(EventCalendarApisTest, BuildsEachRequestAsItsOperationDeclares) {
                  EventsCheckInApi(client).searchEventCheckInParticipants(12, u"Анна Б"_s, u"SESSION"_s, 5));
        },
        "GET",
-       api + u"/events/12/check-in/search?query=%D0%90%D0%BD%D0%BD%D0%B0%20%D0%91&scope=SESSION&sessionId=5"
+       api + u"/events/12/check-in/search?query=%D0%90%D0%BD%D0%BD%D0%B0+%D0%91&scope=SESSION&sessionId=5"
              u"&size=20&page=0"_s,
        std::nullopt},
       {"revoking at the desk",
@@ -138,7 +138,7 @@ TEST_F(EventCalendarApisTest, BuildsEachRequestAsItsOperationDeclares) {
        },
        "GET",
        api +
-           u"/calendar/events?from=2025-06-01%2009%3A00%3A00.000Z&to=2025-07-12%2008%3A59%3A59.000Z&scope=all"_s,
+           u"/calendar/events?from=2025-06-01+09%3A00%3A00.000Z&to=2025-07-12+08%3A59%3A59.000Z&scope=all"_s,
        std::nullopt},
       {"deleting a series", [&] { runTask(clock, CalendarApi(client).deleteCalendarEvent(9, u"SERIES"_s)); },
        "DELETE", api + u"/calendar-events/9?scope=SERIES"_s, std::nullopt},
@@ -147,8 +147,7 @@ TEST_F(EventCalendarApisTest, BuildsEachRequestAsItsOperationDeclares) {
          runTask(clock, CalendarApi(client).deleteCalendarEvent(9, u"OCCURRENCE"_s,
                                                                 DateTime::utc(2025, 6, 8, 18, 0, 0, 0, 250)));
        },
-       "DELETE",
-       api + u"/calendar-events/9?scope=OCCURRENCE&recurrenceId=2025-06-08%2018%3A00%3A00.000250Z"_s,
+       "DELETE", api + u"/calendar-events/9?scope=OCCURRENCE&recurrenceId=2025-06-08+18%3A00%3A00.000250Z"_s,
        std::nullopt},
       {"update with only a title",
        [&] { runTask(clock, CalendarApi(client).updateCalendarEvent(9, {.title = u"Choir"_s})); }, "PATCH",

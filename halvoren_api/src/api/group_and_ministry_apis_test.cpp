@@ -49,7 +49,7 @@ TEST_F(GroupAndMinistryApisTest, BuildsEachRequestAsItsOperationDeclares) {
       {"first group page: fixed size and planned flag", [&] { runTask(clock, groups.listGroups()); }, "GET",
        "/groups?size=100&includePlanned=false", std::nullopt},
       {"next group page: the cursor first", [&] { runTask(clock, groups.listGroups(u"c 1/2"_s)); }, "GET",
-       "/groups?cursor=c%201%2F2&size=100&includePlanned=false", std::nullopt},
+       "/groups?cursor=c+1%2F2&size=100&includePlanned=false", std::nullopt},
       {"candidates without a search text", [&] { runTask(clock, groups.listGroupMemberCandidates(12)); },
        "GET", "/groups/12/member-candidates?limit=50", std::nullopt},
       {"candidates with an empty search text",

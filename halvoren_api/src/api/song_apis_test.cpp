@@ -60,7 +60,7 @@ TEST_F(SongApisTest, BuildsEachRequestAsItsOperationDeclares) {
                                              u"TITLE"_s, u"c/2=="_s));
        },
        "GET",
-       "/songs?q=a%20b%26c&theme=advent&language=ru&favoritesOnly=false&includeHidden=false&activeOnly=false&"
+       "/songs?q=a+b%26c&theme=advent&language=ru&favoritesOnly=false&includeHidden=false&activeOnly=false&"
        "hasChords=true&beyondFilters=true&sort=TITLE&cursor=c%2F2%3D%3D&size=50",
        std::nullopt},
       {"song slug in its one segment", [&] { sendExpectingNoData(songs.getSong(u"evening-psalm"_s)); }, "GET",
@@ -101,7 +101,7 @@ TEST_F(SongApisTest, BuildsEachRequestAsItsOperationDeclares) {
        "/song-sets?scope=ALL&size=100", std::nullopt},
       {"next set page: the cursor between scope and size",
        [&] { sendExpectingNoData(sets.listSongSets(u"n 2"_s)); }, "GET",
-       "/song-sets?scope=ALL&cursor=n%202&size=100", std::nullopt},
+       "/song-sets?scope=ALL&cursor=n+2&size=100", std::nullopt},
       {"one set", [&] { sendExpectingNoData(sets.getSongSet(7)); }, "GET", "/song-sets/7", std::nullopt},
       {"new set: the visibility is written even when left at PERSONAL",
        [&] {

@@ -47,7 +47,8 @@ HalvorenDialog::HalvorenDialog(char32_t icon, QString title, QString message, QS
       primary_(new PrimaryButton(primaryLabel, this)) {
   setObjectName(QStringLiteral("halvoren-dialog"));
   setAccessibleName(title_);
-  primary_->setObjectName(QStringLiteral("halvoren-dialog-primary"));
+  setAccessibleDescription(message_);
+  primary_->setObjectName(options_.primaryKey.value_or(QStringLiteral("halvoren-dialog-primary")));
   primary_->setDestructive(options_.destructivePrimary);
   primary_->setOnPressed(std::move(onPrimary));
   if (options_.secondaryLabel) {

@@ -37,6 +37,8 @@ struct HalvorenDialogOptions {
   // Called with the dialog instead of closing it.
   std::function<void(QWidget* dialog)> onPrimary;
   std::optional<QString> secondaryLabel;
+  // The primary button's key, where a screen names it (else "halvoren-dialog-primary").
+  std::optional<QString> primaryKey;
 };
 
 class HalvorenDialog : public QWidget {

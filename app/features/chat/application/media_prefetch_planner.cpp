@@ -36,7 +36,66 @@ std::optional<ActivityTarget> activityTargetOf(const ChatActivityMedia& media, b
   return std::nullopt;
 }
 
+bool present(const std::optional<QString>& url) { return url && !url->isEmpty(); }
+
+struct Planned {
+  const ChatMediaProxy& proxy;
+  std::optional<PrefetchChatKind> chatKind;
+  const QString& scope;
+  int prio;
+  QList<MediaPrefetchRequest>& out;
+
+  void add(const std::optional<ChatAttachment>& a, MediaCacheVariant variant, const QString& urlVariant,
+           MediaPrefetchKindGroup kind) const {
+    if (!a || !a->mediaUploadId) return;
+    const std::optional<QString> url = proxy.url(a->mediaUploadId, urlVariant);
+    if (!url) return;
+    out.append(MediaPrefetchRequest{.key = mediaCacheKey(*a->mediaUploadId, variant),
+                                    .url = *url,
+                                    .kind = kind,
+                                    .sizeBytes = a->sizeBytes,
+                                    .chatKind = chatKind,
+                                    .prio = prio,
+                                    .scope = scope});
+  }
+};
+
+void planMessage(const ChatMessage& m, const Planned& plan) {
+  const QList<ChatAttachment> images = m.imageAttachments();
+  const bool single = images.size() == 1 && !std::holds_alternative<AlbumContent>(m.content);
+  for (const ChatAttachment& image : images) {
+    if (single) {
+      plan.add(image, MediaCacheVariant::preview, image.previewVariant(), MediaPrefetchKindGroup::image);
+    } else if (present(image.tile)) {
+      plan.add(image, MediaCacheVariant::tile, image.tileVariant(), MediaPrefetchKindGroup::image);
+    } else {
+      plan.add(image, MediaCacheVariant::grid, image.gridVariant(), MediaPrefetchKindGroup::image);
+    }
+  }
+  for (const ChatAttachment& poster : m.videoPosterAttachments())
+    plan.add(poster, MediaCacheVariant::poster, poster.posterVariant(), MediaPrefetchKindGroup::image);
+  const QString original = u"original"_s;
+  if (std::holds_alternative<VideoContent>(m.content)) {
+    plan.add(m.primaryBlobAttachment(), MediaCacheVariant::video, original, MediaPrefetchKindGroup::video);
+  } else if (std::holds_alternative<VoiceContent>(m.content)) {
+    plan.add(m.primaryBlobAttachment(), MediaCacheVariant::voice, original, MediaPrefetchKindGroup::voice);
+  } else if (std::holds_alternative<FileContent>(m.content)) {
+    plan.add(m.primaryBlobAttachment(), MediaCacheVariant::file, original, MediaPrefetchKindGroup::file);
+  }
+}
+
 }  // namespace
+
+QList<MediaPrefetchRequest> collectPrefetchRequests(const QList<ChatMessage>& messages,
+                                                    const ChatMediaProxy& proxy,
+                                                    std::optional<PrefetchChatKind> chatKind,
+                                                    const QString& scope, int basePriority) {
+  QList<MediaPrefetchRequest> requests;
+  const int n = int(messages.size());
+  for (int i = 0; i < n; ++i)
+    planMessage(messages[i], Planned{proxy, chatKind, scope, n + basePriority - i, requests});
+  return requests;
+}
 
 QList<MediaPrefetchRequest> activityPrefetchRequests(const ChatActivityEvent& event,
                                                      std::optional<PrefetchChatKind> chatKind,

@@ -6,10 +6,12 @@
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/sync_retry_loop.h"
 #include "app/core/realtime/realtime_providers.h"
+#include "app/features/chat/application/chat_media_prefetch.h"
+#include "app/features/chat/application/media_prefetch_planner.h"
 #include "app/features/chat/application/read_watermarks.h"
-#include "app/features/chat/conversation/chat_workspace_cache.h"
 #include "app/features/chat/conversation/sync_domain.h"
 #include "app/features/chat/data/chat_repository_providers.h"
+#include "app/features/chat/data/chat_workspace_cache.h"
 #include "app/features/chat/outbox/message_outbox_providers.h"
 
 #include "foundation/async/debug_print.h"
@@ -22,6 +24,11 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The first media prefetch of an opened chat covers its newest messages only.
+constexpr int kInitialPrefetchMessages = 40;
+
+QString prefetchScopeOf(qint64 chatId) { return u"chat:"_s + QString::number(chatId); }
 
 SyncRetryLoop::StatusCallback statusWriter(foundation::ProviderContainer* container, QString key) {
   return [container, key](const SyncStatus& status) {
@@ -99,6 +106,7 @@ void ChatController::onDispose() {
   bootTimer_.cancel();
   outboxSub_.cancel();
   chatPublicationSub_.cancel();
+  chatSubscribedSub_.cancel();
   publicationsTimer_.cancel();
   queuedPublications_.clear();
   userChannelSub_.cancel();
@@ -107,6 +115,12 @@ void ChatController::onDispose() {
   typingThrottle_.cancel();
   if (historyLoop_) historyLoop_->dispose();
   if (metaLoop_) metaLoop_->dispose();
+  // What this chat queued and nobody fetched yet is not wanted any more.
+  try {
+    container_->read(chatMediaPrefetchProvider).cancelScope(prefetchScopeOf(key_.chatId));
+  } catch (const std::exception& e) {
+    foundation::debugPrint(kArea + u" prefetch not cancelled: "_s + QString::fromUtf8(e.what()));
+  }
 }
 
 void ChatController::write(ChatState next) {
@@ -169,7 +183,22 @@ QCoro::Task<> ChatController::bootstrap() {
     applyPeerRead(*state().conversation->otherLastReadMessageId);
   }
   subscribeRealtime();
+  prefetchInitialPage();
   if (failure) std::rethrow_exception(failure);
+}
+
+void ChatController::prefetchInitialPage() {
+  if (initialPrefetchDone_ || state().messages.isEmpty()) return;
+  initialPrefetchDone_ = true;
+  prefetchMedia(state().messages.mid(0, kInitialPrefetchMessages), 0);
+}
+
+void ChatController::prefetchMedia(const QList<ChatMessage>& messages, int basePriority) {
+  const std::optional<ChatConversation>& conversation = state().conversation;
+  const std::optional<PrefetchChatKind> kind =
+      conversation ? std::optional<PrefetchChatKind>(prefetchChatKindOf(conversation->type)) : std::nullopt;
+  container_->read(chatMediaPrefetchProvider)
+      .enqueue(messages, kind, prefetchScopeOf(key_.chatId), basePriority);
 }
 
 void ChatController::applyFirstPage(const MessageHistoryPage& page) {

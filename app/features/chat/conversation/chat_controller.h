@@ -66,6 +66,7 @@ class SyncRetryLoop;
 namespace foundation {
 class ProviderContainer;
 struct CentrifugoPublication;
+struct CentrifugoSubscribedEvent;
 }  // namespace foundation
 
 class ChatController : public foundation::StateNotifier<ChatState> {
@@ -179,7 +180,7 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   QList<ChatMessage> withOutboxBubbles(QList<ChatMessage> page) const;
   QCoro::Task<> hydrateOutboxBubbles(qint64 me);
   void onOutboxEvent(const OutboxEvent& event);
-  void tellChatListOfOwnSend(const ChatMessage& server);
+  void tellChatListOfOwnSend(const MessageContent& content);
   void applySent(const OutboxMessageSent& event);
   void applyFailed(const OutboxMessageFailed& event);
   void applyAborted(const OutboxSendAborted& event);
@@ -196,12 +197,15 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   // Realtime (chat_controller_realtime.cpp)
   void subscribeRealtime();
   void onPublication(const foundation::CentrifugoPublication& publication);
+  void onSubscribed(const foundation::CentrifugoSubscribedEvent& event);
   void applyQueuedPublications();
   void dispatch(const ChatRealtimeEvent& event);
   void onUserEvent(const UserRealtimeEvent& event);
   void noteChatActivity(const ChatActivityEvent& event);
   void closeRealtimeGap();
   void addIncoming(ChatMessage message);
+  void prefetchInitialPage();
+  void prefetchMedia(const QList<ChatMessage>& messages, int basePriority);
   void recordLiveDelivery(const ChatMessage& message);
   std::optional<qint64> newestLoadedServerId() const;
 
@@ -247,6 +251,7 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   std::optional<qint64> peerReadUpTo_;
 
   foundation::Subscription chatPublicationSub_;
+  foundation::Subscription chatSubscribedSub_;
   foundation::Subscription userChannelSub_;
   std::deque<QByteArray> queuedPublications_;  // arrived, not applied yet, in order
   foundation::Timer publicationsTimer_;
@@ -255,6 +260,7 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   foundation::Timer gapTimer_;
   std::optional<qint64> gapProbeMessageId_;
   bool liveMessageSeen_ = false;
+  bool initialPrefetchDone_ = false;
 
   std::map<qint64, foundation::Timer> typerTimers_;
   foundation::Timer typingThrottle_;

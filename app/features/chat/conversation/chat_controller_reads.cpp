@@ -3,6 +3,7 @@
 
 #include "app/features/chat/application/chat_notification_withdrawal.h"
 #include "app/features/chat/application/read_watermarks.h"
+#include "app/features/chat/conversation/own_message_sent.h"
 #include "app/features/chat/data/chat_repository.h"
 
 #include "foundation/async/spawn.h"
@@ -49,6 +50,7 @@ void ChatController::advanceReadMarker() {
   withdrawNotifications(*newest);
   watermarks_->mark(key_.chatId, *newest);
   foundation::spawn(repo_->patchCachedUnread(key_.chatId), kArea);
+  container_->read(chatReadLocallyProvider)(key_.chatId);
 }
 
 void ChatController::withdrawNotifications(qint64 upTo) {

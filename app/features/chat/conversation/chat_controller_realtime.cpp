@@ -5,6 +5,7 @@
 #include "app/core/offline/sync_retry_loop.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/features/chat/conversation/chat_channel_feed.h"
+#include "app/features/chat/conversation/chat_channel_resubscriptions.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
@@ -15,6 +16,9 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// An arriving message's media go before those of the messages the chat opened with.
+constexpr int kIncomingPrefetchPriority = 1000;
 
 template <class... Fs>
 struct Overloaded : Fs... {
@@ -33,6 +37,14 @@ void ChatController::subscribeRealtime() {
   } catch (const std::exception& e) {
     foundation::debugPrint(kArea + u" chat channel unavailable: "_s + QString::fromUtf8(e.what()));
   }
+  try {
+    chatSubscribedSub_ =
+        container_->read(chatChannelResubscriptionsProvider(key_.chatId))
+            .listen([this](const foundation::CentrifugoSubscribedEvent& e) { onSubscribed(e); });
+  } catch (const std::exception& e) {
+    foundation::debugPrint(kArea + u" chat channel re-subscriptions unavailable: "_s +
+                           QString::fromUtf8(e.what()));
+  }
   if (!meId_) return;
   try {
     userChannelSub_ = container_->read(userRealtimeEventsProvider).listen([this](const UserRealtimeEvent& e) {
@@ -42,6 +54,14 @@ void ChatController::subscribeRealtime() {
     // The chat works on without profile changes, pin notices and the gap check.
     foundation::debugPrint(kArea + u" user channel unavailable: "_s + QString::fromUtf8(e.what()));
   }
+}
+
+// Subscribed again without the publications missed meanwhile (also when the connection stayed up, so no
+// reconnect brings them): the first page, the metadata and the pins are fetched again.
+void ChatController::onSubscribed(const foundation::CentrifugoSubscribedEvent& event) {
+  if (!mounted() || !event.wasRecovering || event.recovered) return;
+  pokeLoops();
+  if (meId_) foundation::spawn(loadPins(), kArea);
 }
 
 void ChatController::onPublication(const foundation::CentrifugoPublication& publication) {
@@ -203,6 +223,7 @@ void ChatController::addIncoming(ChatMessage message) {
     next.messages.prepend(message);
     write(std::move(next));
   }
+  prefetchMedia({message}, kIncomingPrefetchPriority);
   if (message.isMine) return;
   if (merging_) {
     readMarkerDue_ = true;

@@ -66,6 +66,69 @@ TEST_F(ChatControllerRealtimeTest, NewMessagesArriveOnceAndOthersAreMarkedRead) 
   EXPECT_EQ(count(kMarkRead), 2) << "the user's own message is not a reason to mark read";
 }
 
+TEST_F(ChatControllerRealtimeTest, ReadingTheChatClearsItsBadgeInTheChatListAtOnce) {
+  serveHistory({msg(10, 10, kPeer)});
+  open();
+  EXPECT_EQ(*readsTold, QList<qint64>{1}) << "the first page is read as the chat opens";
+  created(11, kPeer);
+  EXPECT_EQ(*readsTold, (QList<qint64>{1, 1})) << "and each message of another read while it is open";
+  created(12, kMe);
+  EXPECT_EQ(readsTold->size(), 2);
+}
+
+TEST_F(ChatControllerRealtimeTest, ASubscriptionThatLostItsPositionFetchesWhatItMissed) {
+  serveHistory({msg(10, 10, kPeer)});
+  open();
+  const int pages = count(kHistory);
+  const int metas = count(u"GET /api/v1/chats/1"_s);
+  const int pins = count(u"GET /api/v1/chats/1/pins"_s);
+
+  chatSubscribed.add({.wasRecovering = true, .recovered = true});  // replayed: nothing was missed
+  settle();
+  EXPECT_EQ(count(kHistory), pages);
+
+  serveHistory({msg(12, 12, kPeer), msg(11, 11, kPeer), msg(10, 10, kPeer)});
+  chatSubscribed.add({.wasRecovering = true, .recovered = false});  // the connection stayed up
+  settle();
+  EXPECT_EQ(count(kHistory), pages + 1);
+  EXPECT_EQ(ids(state()), (QList<qint64>{12, 11, 10})) << "the messages published meanwhile are shown";
+  EXPECT_EQ(count(u"GET /api/v1/chats/1"_s), metas + 1);
+  EXPECT_EQ(count(u"GET /api/v1/chats/1/pins"_s), pins + 1);
+
+  close();
+  chatSubscribed.add({.wasRecovering = true, .recovered = false});
+  settle();
+  EXPECT_EQ(count(kHistory), pages + 1) << "a closed chat fetches nothing";
+}
+
+TEST_F(ChatControllerRealtimeTest, TheMediaOfTheNewestAndOfArrivingMessagesArePrefetchedUntilTheChatCloses) {
+  serveHistory(run(50, 1, kPeer));  // 50 messages, newest first
+  open();
+  ASSERT_EQ(prefetches->size(), 1);
+  QStringList newest40;
+  for (qint64 id = 50; id > 10; --id) newest40.append(QString::number(id));
+  EXPECT_EQ(prefetches->first(), u"chat:1 +0 "_s + newest40.join(u',')) << "the 40 newest, newest first";
+
+  created(51, kPeer);
+  created(52, kMe);
+  EXPECT_EQ(prefetches->mid(1), (QStringList{u"chat:1 +1000 51"_s, u"chat:1 +1000 52"_s}));
+  created(51, kPeer);
+  EXPECT_EQ(prefetches->size(), 3) << "a message already shown is not fetched again";
+
+  controller()->resync();  // a later first page does not plan the chat again
+  settle();
+  EXPECT_EQ(prefetches->size(), 3);
+  close();
+  EXPECT_EQ(prefetches->last(), u"chat:1 cancelled"_s);
+}
+
+TEST_F(ChatControllerRealtimeTest, AnEmptyChatPlansNoPrefetchAtItsStart) {
+  open();
+  EXPECT_TRUE(prefetches->isEmpty());
+  created(11, kPeer);
+  EXPECT_EQ(*prefetches, QStringList{u"chat:1 +1000 11"_s});
+}
+
 TEST_F(ChatControllerRealtimeTest, AMessageArrivingOnScreenIsRecordedAsShown) {
   openChatId = 1;
   EXPECT_EQ(seenStatesOfLiveMessages(),

@@ -93,6 +93,8 @@ void ChatController::appendOptimistic(const ChatMessage& message, bool clearRepl
   next.messages.prepend(message);
   if (clearReply) next.replyTarget.reset();
   write(std::move(next));
+  // At once, also while offline: the chat moves to the top of the list with what was sent.
+  if (!key_.threadRootId) tellChatListOfOwnSend(message.content);
 }
 
 QCoro::Task<> ChatController::enqueueGuarded(QString localId, QCoro::Task<OutboxMessage> enqueue) {
@@ -373,7 +375,6 @@ void ChatController::confirmSharedContact(const QString& localId, const ChatMess
   confirmed.readCount = server.readCount;
   confirmed.status = confirmedStatus(server);
   replaceByLocalId(localId, confirmed);
-  if (!key_.threadRootId) tellChatListOfOwnSend(server);
 }
 
 QCoro::Task<> ChatController::retry(QString localId) {
@@ -421,10 +422,9 @@ MessageDeliveryStatus ChatController::confirmedStatus(const ChatMessage& server)
   return read ? MessageDeliveryStatus::read : MessageDeliveryStatus::sent;
 }
 
-void ChatController::tellChatListOfOwnSend(const ChatMessage& server) {
-  const auto* text = std::get_if<TextContent>(&server.content);
+void ChatController::tellChatListOfOwnSend(const MessageContent& content) {
   const OwnMessageSent tell = container_->read(ownMessageSentProvider);
-  tell(key_.chatId, contentTypeWord(server.content), text ? text->text : QString());
+  tell(key_.chatId, contentTypeWord(content), ownSendPreviewText(content));
 }
 
 void ChatController::applySent(const OutboxMessageSent& event) {
@@ -435,7 +435,6 @@ void ChatController::applySent(const OutboxMessageSent& event) {
                                                     [&](const ChatMessage& m) { return m.id == server.id; });
   const auto bubble = std::find_if(next.messages.begin(), next.messages.end(),
                                    [&](const ChatMessage& m) { return m.localId == event.localId; });
-  if (bubble != next.messages.end() && !key_.threadRootId) tellChatListOfOwnSend(server);
   if (bubble == next.messages.end()) {
     // Sent from another view of this chat (or before this one opened).
     if (serverShown || !answersThisView(server)) return;

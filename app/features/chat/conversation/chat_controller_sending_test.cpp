@@ -329,5 +329,65 @@ TEST_F(ChatControllerSendingTest, AContactCardIsSentDirectlyAndFollowsTheServers
   EXPECT_FALSE(state().messages[0].id);
 }
 
+TEST_F(ChatControllerSendingTest, TheChatListHearsOfEachQueuedSendAtOnceWithItsPreview) {
+  serveHistory({msg(10, 10, kPeer)});
+  open();  // the outbox does not drain: the sends stay queued, as while offline
+  struct Case {
+    const char* what;
+    std::function<QCoro::Task<>()> send;
+    QString told;
+  };
+  const QString clip = file(u"clip.mp4"_s);
+  const QString photo = file(u"a.jpg"_s);
+  const Case cases[] = {
+      {"text", [&]() -> QCoro::Task<> { co_await controller()->sendText(u" Amen "_s); }, u"1 TEXT Amen"_s},
+      {"photo with a caption",
+       [&] { return controller()->sendImage(u" Easter "_s, {PendingImage{.bytes = "jpeg", .path = photo}}); },
+       u"1 IMAGE Easter"_s},
+      {"file, by its name",
+       [&] { return controller()->sendFile("%PDF", u"minutes"_s, u" report.pdf "_s, u"application/pdf"_s); },
+       u"1 FILE report.pdf"_s},
+      {"poll, by its question",
+       [&] {
+         return controller()->sendPoll(u"Lunch?"_s, {u"Yes"_s, u"No"_s}, false, false);
+       },
+       u"1 POLL Lunch?"_s},
+      {"video with a caption",
+       [&] { return controller()->sendVideo(u"choir"_s, 4000, 720, std::nullopt, clip, 1280); },
+       u"1 VIDEO choir"_s},
+      {"album",
+       [&] {
+         return controller()->sendAlbum(
+             u"trip"_s, {PendingMedia{.isVideo = false, .path = photo, .bytes = QByteArray("jpeg")},
+                         PendingMedia{.isVideo = true, .path = clip, .durationMs = 1000}});
+       },
+       u"1 ALBUM trip"_s},
+  };
+  for (const Case& c : cases) {
+    ownSendsTold->clear();
+    runTask(c.send());
+    EXPECT_EQ(*ownSendsTold, QStringList{c.told}) << c.what << ": told before anything was sent";
+  }
+  EXPECT_TRUE(sends->sent.isEmpty());
+  ownSendsTold->clear();
+  drain();
+  EXPECT_EQ(sends->sent.size(), 6);
+  EXPECT_TRUE(ownSendsTold->isEmpty()) << "the delivery does not tell it again";
+}
+
+TEST_F(ChatControllerSendingTest, APhotoGoesToTheWorkspaceOfItsChatNotTheActiveOne) {
+  serveHistory({msg(10, 10, kPeer)});
+  routes[u"GET /api/v1/chats/1"_s] = [](const foundation::TransportRequest&) {
+    Json chat = chatObject(1, "GROUP");
+    chat["workspaceId"] = 42;  // opened under the "All" scope while workspace 1 is active
+    return ok(envelope(chat));
+  };
+  open();
+  runTask(controller()->sendImage(QString(), {PendingImage{.bytes = "jpeg", .path = file(u"a.jpg"_s)}}));
+  drain();
+  ASSERT_EQ(sends->sent.size(), 1);
+  EXPECT_EQ(uploader->workspaces, QList<std::optional<qint64>>{42});
+}
+
 }  // namespace
 }  // namespace halvoren

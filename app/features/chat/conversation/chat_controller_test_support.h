@@ -23,10 +23,13 @@
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/chat/outbox_dao.h"
+#include "app/features/chat/application/chat_media_prefetch.h"
 #include "app/features/chat/conversation/chat_channel_feed.h"
+#include "app/features/chat/conversation/chat_channel_resubscriptions.h"
 #include "app/features/chat/conversation/chat_controller.h"
 #include "app/features/chat/conversation/own_message_sent.h"
 #include "app/features/chat/data/chat_repository_test_support.h"
+#include "app/features/chat/data/chat_workspace_cache.h"
 #include "app/features/chat/data/outbox_file_store.h"
 #include "app/features/chat/data/outbox_message_store.h"
 #include "app/features/chat/outbox/compressing_send.h"
@@ -129,6 +132,9 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
     deps.video = video;
     deps.compressing = std::make_shared<CompressingSend>();
     deps.keys = std::make_shared<SendUploadKeys>();
+    deps.chatWorkspace = [this](qint64 chatId) -> std::optional<qint64> {
+      return container ? chatWorkspaceLookupOf(*container)(chatId) : std::nullopt;
+    };
     outbox = std::make_shared<MessageOutbox>(deps);
     outbox->setSession({.userId = kMe, .drainAllowed = outboxDrains, .workspaceId = 1});
     return outbox;
@@ -165,6 +171,11 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
 
   // What the open chats told the chat list of their own sent messages: "<chat id> <type> <text>".
   std::shared_ptr<QStringList> ownSendsTold = std::make_shared<QStringList>();
+  // The chats the open chats told the chat list they had read.
+  std::shared_ptr<QList<qint64>> readsTold = std::make_shared<QList<qint64>>();
+  // What the open chats asked the media prefetcher: "<scope> +<base priority> <message ids>" per request of
+  // messages, "<scope> cancelled" when a chat dropped what it queued.
+  std::shared_ptr<QStringList> prefetches = std::make_shared<QStringList>();
 
   std::vector<foundation::Override> overrides() {
     std::shared_ptr<MessageOutbox> sharedOutbox = makeOutbox();
@@ -172,6 +183,7 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
     std::shared_ptr<NetworkInterfaceProbe> sharedProbe = probe;
     auto socketStream = socket.stream();
     auto chatStream = chatChannel.stream();
+    auto subscribedStream = chatSubscribed.stream();
     auto userStream = userEvents.stream();
     return {
         appDatabaseProvider.overrideWithValue(db),
@@ -187,13 +199,30 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
             [](foundation::Ref&) { return std::make_shared<ReconnectSync>(); }),
         chatChannelPublicationsProvider.overrideWith(
             [chatStream](foundation::Ref&, const qint64&) { return chatStream; }),
+        chatChannelResubscriptionsProvider.overrideWith(
+            [subscribedStream](foundation::Ref&, const qint64&) { return subscribedStream; }),
         userRealtimeEventsProvider.overrideWith([userStream](foundation::Ref&) { return userStream; }),
         messageOutboxProvider.overrideWithValue(sharedOutbox),
         ownMessageSentProvider.overrideWithValue(
             OwnMessageSent([told = ownSendsTold](qint64 chatId, const QString& type, const QString& text) {
               told->append(QString::number(chatId) + u' ' + type + u' ' + text);
             })),
+        chatReadLocallyProvider.overrideWithValue(
+            ChatReadLocally([told = readsTold](qint64 chatId) { told->append(chatId); })),
+        chatMediaPrefetchProvider.overrideWithValue(recordingPrefetch(prefetches)),
     };
+  }
+
+  static ChatMediaPrefetch recordingPrefetch(std::shared_ptr<QStringList> log) {
+    ChatMediaPrefetch prefetch;
+    prefetch.enqueue = [log](const QList<ChatMessage>& messages, std::optional<PrefetchChatKind>,
+                             const QString& scope, int basePriority) {
+      QStringList ids;
+      for (const ChatMessage& m : messages) ids.append(QString::number(m.id.value_or(-1)));
+      log->append(scope + QStringLiteral(" +") + QString::number(basePriority) + u' ' + ids.join(u','));
+    };
+    prefetch.cancelScope = [log](const QString& scope) { log->append(scope + QStringLiteral(" cancelled")); };
+    return prefetch;
   }
 
   // Builds the controller of `key` and lets its start run as far as the replies allow.
@@ -264,6 +293,7 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
   std::shared_ptr<FakeNetworkInterfaceProbe> probe = std::make_shared<FakeNetworkInterfaceProbe>();
   foundation::StreamController<CentrifugoConnectionState> socket;
   foundation::StreamController<foundation::CentrifugoPublication> chatChannel;
+  foundation::StreamController<foundation::CentrifugoSubscribedEvent> chatSubscribed;
   foundation::StreamController<UserRealtimeEvent> userEvents;
   std::unique_ptr<foundation::ProviderContainer> container;
   QList<ChatState> states;

@@ -7,4 +7,9 @@ const foundation::Provider<OwnMessageSent> ownMessageSentProvider =
         QStringLiteral("ownMessageSentProvider"),
         [](foundation::Ref&) { return OwnMessageSent([](qint64, const QString&, const QString&) {}); });
 
+const foundation::Provider<ChatReadLocally> chatReadLocallyProvider =
+    foundation::Provider<ChatReadLocally>::keepAlive(
+        QStringLiteral("chatReadLocallyProvider"),
+        [](foundation::Ref&) { return ChatReadLocally([](qint64) {}); });
+
 }  // namespace halvoren

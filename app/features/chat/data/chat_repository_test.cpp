@@ -441,7 +441,7 @@ TEST_F(ChatRepositoryTest, SearchesNeverThrowAndTellFailureFromNothingFound) {
   const MessageSearchPage nothing = await(repo->searchChatMessages(1, u"a b"_s, u"c1"_s));
   EXPECT_FALSE(nothing.failed);
   EXPECT_TRUE(nothing.matches.isEmpty());
-  EXPECT_EQ(request().url.query(QUrl::FullyEncoded), u"q=a%20b&cursor=c1&size=50"_s);
+  EXPECT_EQ(request().url.query(QUrl::FullyEncoded), u"q=a+b&cursor=c1&size=50"_s);
 
   transport->enqueue(ok(paged(Json::array({{{"messageId", 4},
                                             {"chatId", 2},

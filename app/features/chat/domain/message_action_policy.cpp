@@ -4,11 +4,17 @@ namespace halvoren {
 
 namespace {
 
-// Media and files count as editable whatever their caption: an empty caption can be written.
+// A picture, album or video without a caption has no text to edit. A file's text is at least its name (kept
+// out of the caption), so a file always has one, even when its caption is empty.
 bool hasEditableText(const MessageContent& content) {
-  return std::holds_alternative<TextContent>(content) || std::holds_alternative<LinkContent>(content) ||
-         std::holds_alternative<ImageContent>(content) || std::holds_alternative<AlbumContent>(content) ||
-         std::holds_alternative<VideoContent>(content) || std::holds_alternative<FileContent>(content);
+  if (std::holds_alternative<TextContent>(content) || std::holds_alternative<LinkContent>(content) ||
+      std::holds_alternative<FileContent>(content)) {
+    return true;
+  }
+  if (const auto* image = std::get_if<ImageContent>(&content)) return !image->caption.isEmpty();
+  if (const auto* album = std::get_if<AlbumContent>(&content)) return !album->caption.isEmpty();
+  if (const auto* video = std::get_if<VideoContent>(&content)) return !video->caption.isEmpty();
+  return false;
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ ChatListLink chatListLinkOf(foundation::ProviderContainer& container) {
   link.noteOwnMessageSent = [c](qint64 chatId, const QString& type, const QString& text) {
     if (auto list = runningChatList(c)) list->noteOwnMessageSent(chatId, type, text);
   };
+  link.clearUnread = [c](qint64 chatId) {
+    if (auto list = runningChatList(c)) list->clearUnread(chatId);
+  };
   link.loadedRows = [c]() -> std::optional<ChatRows> {
     const auto list = runningChatList(c);
     if (!list || list->state().valueOrNull() == nullptr) return std::nullopt;

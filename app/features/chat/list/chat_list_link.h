@@ -33,6 +33,8 @@ struct ChatListLink {
   std::function<std::optional<ChatRows>()> loadedRows;
   // The user's own message was sent in that chat: its row shows it and moves to the front.
   std::function<void(qint64 chatId, const QString& type, const QString& text)> noteOwnMessageSent;
+  // An open chat has read the chat: its row's unread badge goes.
+  std::function<void(qint64 chatId)> clearUnread;
 };
 
 // One quiet refresh of the first page; completes when it has run (at once when no list is running).

@@ -2,6 +2,7 @@
 // the notices footer and the facepile, over test sources.
 #include "app/core/navigation/app_routes.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
+#include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/list/virtual_list_view.h"
@@ -133,7 +134,15 @@ TEST_F(ChatListRowsViewsTest, DeletingAsksFirstAndTellsWhyTheOrganisationsChatSt
   EXPECT_TRUE(calls.isEmpty());
   view->openSheetFor(4);
   tap(u"chat-row-delete"_s);
-  tap(u"halvoren-dialog-primary"_s);
+  auto* dialog = find<QWidget>(u"halvoren-dialog"_s);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->accessibleName(), u"Delete the chat for everyone?"_s);
+  EXPECT_TRUE(dialog->accessibleDescription().startsWith(u"The chat disappears for every participant."_s))
+      << dialog->accessibleDescription().toStdString();
+  auto* confirm = find<PrimaryButton>(u"delete-chat-confirm-cta"_s);
+  ASSERT_NE(confirm, nullptr);
+  EXPECT_EQ(confirm->label(), u"Delete chat"_s);
+  tap(u"delete-chat-confirm-cta"_s);
   EXPECT_EQ(calls, (QStringList{u"delete"_s}));
   EXPECT_TRUE(shownToast().startsWith(u"This chat is managed by the organization"_s));
 }

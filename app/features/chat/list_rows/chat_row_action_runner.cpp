@@ -55,13 +55,15 @@ QCoro::Task<bool> confirmDeleteChat(QWidget* context) {
   HalvorenDialogOptions options;
   options.destructivePrimary = true;
   options.secondaryLabel = s.chatRowCancel();
+  options.primaryKey = QStringLiteral("delete-chat-confirm-cta");
   options.onPrimary = [confirmed](QWidget* dialog) {
     *confirmed = true;
     closeModal(dialog);
   };
   const QString title = s.chatRowDeleteConfirmTitle();
+  const QString message = s.chatRowDeleteConfirmMessage();
   const QString primary = s.chatRowDeleteConfirmAction();
-  co_await showHalvorenDialog(context, kDeleteChatGlyph, title, QString(), primary, options);
+  co_await showHalvorenDialog(context, kDeleteChatGlyph, title, message, primary, options);
   co_return *confirmed;
 }
 

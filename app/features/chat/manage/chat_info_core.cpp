@@ -2,6 +2,7 @@
 
 #include "app/core/auth/current_user.h"
 #include "app/features/chat/conversation/chat_channel_feed.h"
+#include "app/features/chat/conversation/chat_channel_resubscriptions.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/data/group_action_outcome.h"
 #include "app/features/chat/domain/chat_realtime_event.h"
@@ -9,7 +10,6 @@
 #include "app/features/chat/manage/channel_info_state.h"
 #include "app/features/chat/manage/chat_avatar_pick.h"
 #include "app/features/chat/manage/chat_avatar_uploader.h"
-#include "app/features/chat/manage/chat_channel_resubscriptions.h"
 #include "app/features/chat/manage/group_info_state.h"
 
 #include "foundation/async/debug_print.h"

@@ -17,10 +17,10 @@
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/features/auth/profile_setup/profile_setup_providers.h"
 #include "app/features/chat/conversation/chat_channel_feed.h"
+#include "app/features/chat/conversation/chat_channel_resubscriptions.h"
 #include "app/features/chat/data/channel_catalog_providers.h"
 #include "app/features/chat/data/chat_repository_test_support.h"
 #include "app/features/chat/manage/chat_avatar_uploader.h"
-#include "app/features/chat/manage/chat_channel_resubscriptions.h"
 #include "app/features/chat/manage/created_chat_list_refresh.h"
 
 #include "foundation/async/completer.h"

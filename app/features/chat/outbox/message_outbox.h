@@ -60,6 +60,8 @@ class MessageOutbox : public foundation::StateNotifier<int>,
     std::shared_ptr<VideoSendPipeline> video;
     std::shared_ptr<CompressingSend> compressing;
     std::shared_ptr<SendUploadKeys> keys;
+    // The workspace of a chat opened in this run, which its uploads name; none names no workspace.
+    std::function<std::optional<qint64>(qint64 chatId)> chatWorkspace;
   };
 
   // Who is signed in: the drain loop runs only with `drainAllowed` (signed in with an active workspace) and
@@ -67,7 +69,7 @@ class MessageOutbox : public foundation::StateNotifier<int>,
   struct Session {
     std::optional<qint64> userId;
     bool drainAllowed = false;
-    std::optional<qint64> workspaceId;  // named with every upload
+    std::optional<qint64> workspaceId;  // the active one
     bool operator==(const Session&) const = default;
   };
 
@@ -146,10 +148,12 @@ class MessageOutbox : public foundation::StateNotifier<int>,
   QCoro::Task<> process(std::shared_ptr<OutboxMessage> message, qint64 userId);
   QCoro::Task<UploadStageResult> upload(OutboxMessage message, std::shared_ptr<ChatMediaUploader> uploader);
   QCoro::Task<UploadStageResult> uploadAlbum(OutboxMessage message,
-                                             std::shared_ptr<ChatMediaUploader> uploader);
+                                             std::shared_ptr<ChatMediaUploader> uploader,
+                                             std::optional<qint64> workspaceId);
   QCoro::Task<PreparedVideo> prepareVideo(QString localId, QString path, qint64 storedDurationMs);
   QCoro::Task<std::optional<qint64>> uploadPoster(std::shared_ptr<ChatMediaUploader> uploader,
-                                                  std::optional<QString> posterPath, bool inAlbum);
+                                                  std::optional<QString> posterPath,
+                                                  std::optional<qint64> workspaceId, bool inAlbum);
   QStringList newKeys(const QString& localId, int count);
 
   Deps deps_;

@@ -135,13 +135,14 @@ QCoro::Task<PreparedVideo> MessageOutbox::prepareVideo(QString localId, QString 
 
 QCoro::Task<std::optional<qint64>> MessageOutbox::uploadPoster(std::shared_ptr<ChatMediaUploader> uploader,
                                                                std::optional<QString> posterPath,
+                                                               std::optional<qint64> workspaceId,
                                                                bool inAlbum) {
   if (!posterPath || posterPath->isEmpty()) co_return std::nullopt;
   std::exception_ptr failure;
   std::optional<qint64> id;
   try {
     QByteArray bytes = readFile(*posterPath);
-    id = co_await uploader->uploadVideoPoster(std::move(bytes), session_.workspaceId);
+    id = co_await uploader->uploadVideoPoster(std::move(bytes), workspaceId);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -157,7 +158,9 @@ QCoro::Task<std::optional<qint64>> MessageOutbox::uploadPoster(std::shared_ptr<C
 
 QCoro::Task<MessageOutbox::UploadStageResult> MessageOutbox::upload(
     OutboxMessage message, std::shared_ptr<ChatMediaUploader> uploader) {
-  const std::optional<qint64> workspaceId = session_.workspaceId;
+  // The chat's own workspace, which need not be the active one (a chat opened under the "All" scope).
+  const std::optional<qint64> workspaceId =
+      deps_.chatWorkspace ? deps_.chatWorkspace(message.chatId) : std::nullopt;
   UploadStageResult result;
   switch (message.kind) {
     case OutboxSendKind::image: {
@@ -197,7 +200,8 @@ QCoro::Task<MessageOutbox::UploadStageResult> MessageOutbox::upload(
           co_await prepareVideo(message.localId, message.attachments.first().path, message.videoDurationMs);
       const QString key = newKeys(message.localId, 1).first();
       const qint64 id = co_await uploader->uploadVideo(video.path, key, workspaceId);
-      const std::optional<qint64> poster = co_await uploadPoster(uploader, message.posterPath, false);
+      const std::optional<qint64> poster =
+          co_await uploadPoster(uploader, message.posterPath, workspaceId, false);
       result.ids = {id};
       result.body = videoFacts(video, poster);
       foundation::Json meta = videoFacts(video, poster);
@@ -206,7 +210,7 @@ QCoro::Task<MessageOutbox::UploadStageResult> MessageOutbox::upload(
       co_return result;
     }
     case OutboxSendKind::album:
-      co_return co_await uploadAlbum(std::move(message), std::move(uploader));
+      co_return co_await uploadAlbum(std::move(message), std::move(uploader), workspaceId);
     case OutboxSendKind::text:
     case OutboxSendKind::poll:
       break;
@@ -215,8 +219,7 @@ QCoro::Task<MessageOutbox::UploadStageResult> MessageOutbox::upload(
 }
 
 QCoro::Task<MessageOutbox::UploadStageResult> MessageOutbox::uploadAlbum(
-    OutboxMessage message, std::shared_ptr<ChatMediaUploader> uploader) {
-  const std::optional<qint64> workspaceId = session_.workspaceId;
+    OutboxMessage message, std::shared_ptr<ChatMediaUploader> uploader, std::optional<qint64> workspaceId) {
   const QList<OutboxAttachment>& items = message.attachments;
   const QStringList keys = newKeys(message.localId, int(items.size()));
   QList<qint64> ids(items.size(), 0);
@@ -243,16 +246,15 @@ QCoro::Task<MessageOutbox::UploadStageResult> MessageOutbox::uploadAlbum(
     const PreparedVideo video = co_await prepareVideo(message.localId, items[i].path, items[i].durationMs);
     const qint64 id = co_await uploader->uploadVideo(video.path, keys[i], workspaceId);
     ids[i] = id;
-    const std::optional<qint64> poster = co_await uploadPoster(uploader, items[i].posterPath, true);
+    const std::optional<qint64> poster =
+        co_await uploadPoster(uploader, items[i].posterPath, workspaceId, true);
     foundation::Json facts = videoFacts(video, poster);
     facts["mediaUploadId"] = id;
     meta.append(facts);
   }
   for (qsizetype i = 0; i < ids.size(); ++i) {
     if (ids[i] < 1) {
-      throw Error(QStringLiteral("album element %1 (%2) got no upload id")
-                      .arg(i)
-                      .arg(items[i].isVideo ? u"video" : u"image"));
+      throw Error(QStringLiteral("album element %1 (%2) got no upload id").arg(i).arg(items[i].kind));
     }
   }
   UploadStageResult result;

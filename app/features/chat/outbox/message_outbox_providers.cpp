@@ -8,6 +8,7 @@
 #include "app/core/uploads/upload_image_compression.h"
 #include "app/core/uploads/upload_providers.h"
 #include "app/features/chat/data/chat_repository_providers.h"
+#include "app/features/chat/data/chat_workspace_cache.h"
 #include "app/features/chat/data/outbox_file_store_providers.h"
 #include "app/features/chat/data/outbox_message_store.h"
 #include "app/features/chat/outbox/outbox_message_sender.h"
@@ -66,6 +67,7 @@ std::shared_ptr<MessageOutbox> buildMessageOutbox(foundation::Ref& ref) {
   deps.video = std::make_shared<VideoSendPipeline>();
   deps.compressing = ref.read(compressingSendProvider);
   deps.keys = ref.read(sendUploadKeysProvider);
+  deps.chatWorkspace = chatWorkspaceLookupOf(ref.container());
   auto outbox = std::make_shared<MessageOutbox>(std::move(deps));
   std::weak_ptr<MessageOutbox> weak = outbox;
 

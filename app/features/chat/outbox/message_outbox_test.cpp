@@ -12,11 +12,14 @@
 #include "app/features/chat/outbox/send_upload_keys.h"
 #include "app/features/chat/outbox/video_send_pipeline.h"
 
+#include "foundation/async/debug_print.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/http_exception.h"
 #include "foundation/testing/settle_ui.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QTemporaryDir>
 
 #include <deque>
@@ -56,6 +59,10 @@ class MessageOutboxTest : public testing::DbTestBase {
     deps_.video = std::make_shared<VideoSendPipeline>();
     deps_.compressing = std::make_shared<CompressingSend>();
     deps_.keys = keys_;
+    deps_.chatWorkspace = [this](qint64 chatId) {
+      return chatWorkspaces.contains(chatId) ? std::optional<qint64>(chatWorkspaces.value(chatId))
+                                             : std::nullopt;
+    };
   }
   void TearDown() override {
     if (outbox_) outbox_->dispose();
@@ -130,6 +137,7 @@ class MessageOutboxTest : public testing::DbTestBase {
   QList<OutboxMessage> sends;
   QList<qint64> senders;
   std::deque<Outcome> sendOutcomes;
+  QHash<qint64, qint64> chatWorkspaces;  // the chats opened in this run, by workspace
 };
 
 TEST_F(MessageOutboxTest, NothingIsSentWithoutAWorkspaceAndChoosingOneSendsTheQueue) {
@@ -198,6 +206,7 @@ TEST_F(MessageOutboxTest, ARefusedTextIsMarkedFailedAndTheNextRowStillGoesOut) {
 }
 
 TEST_F(MessageOutboxTest, ASendThatFailsAfterItsUploadIsRetriedWithoutUploadingAgain) {
+  chatWorkspaces.insert(1, 3);
   auto outbox = makeOutbox({.userId = 7, .drainAllowed = false, .workspaceId = 3});
   runAsync([o = outbox]() {
     return o->enqueueFile(1, "%PDF-1.7", u"minutes"_s, u"report.pdf"_s, u"doc"_s, u"application/pdf"_s);
@@ -283,6 +292,116 @@ TEST_F(MessageOutboxTest, AnOversizedVideoIsDiscardedAndAnnouncedAsAborted) {
   ASSERT_TRUE(waitFor([&] { return events.size() == 2; }));
   EXPECT_EQ(events[0],
             OutboxEvent(OutboxSendAborted{.chatId = 1, .localId = u"vid"_s, .kind = OutboxSendKind::video}));
+}
+
+TEST_F(MessageOutboxTest, UploadsNameTheChatsOwnWorkspaceNotTheActiveOne) {
+  chatWorkspaces.insert(1, 42);  // chat 1 was opened under the "All" scope; the active workspace is 3
+  auto outbox = makeOutbox({.userId = 7, .drainAllowed = false, .workspaceId = 3});
+  runAsync([o = outbox]() {
+    return o->enqueueImages(1, u""_s, {PendingImage{.bytes = "a", .path = u"/pics/a.png"_s}}, u"photo"_s);
+  });
+  clock_->advance(1s);
+  runAsync([o = outbox]() {
+    return o->enqueueFile(2, "%PDF", u""_s, u"a.pdf"_s, u"doc"_s, u"application/pdf"_s);
+  });
+  runAsync([o = outbox]() { return o->drainPass(); });
+  EXPECT_EQ(sentIds(), (QStringList{u"photo"_s, u"doc"_s}));
+  EXPECT_EQ(uploader_->workspaces, (QList<std::optional<qint64>>{42, std::nullopt}))
+      << "a chat not opened in this run names no workspace rather than the active one";
+}
+
+// Uploads whose image at `zeroAt` (in call order) comes back without an id.
+class ImageWithoutIdUploader : public FakeChatMediaUploader {
+ public:
+  QCoro::Task<QList<UploadedImage>> uploadImages(QList<PendingImage> images, QStringList keys,
+                                                 std::optional<qint64> workspaceId) override {
+    QList<UploadedImage> result = co_await FakeChatMediaUploader::uploadImages(images, keys, workspaceId);
+    if (zeroAt < result.size()) result[zeroAt].mediaUploadId = 0;
+    co_return result;
+  }
+  qsizetype zeroAt = 0;
+};
+
+class MessageOutboxMediaTest : public MessageOutboxTest {
+ protected:
+  QString writeFile(const QString& name, const QByteArray& bytes = "data") {
+    QDir().mkpath(directory());
+    const QString path = directory() + u'/' + name;
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return path;
+  }
+  bool printed(const foundation::DebugPrintCapture& capture, const QString& part) const {
+    for (const QString& line : capture.lines()) {
+      if (line.contains(part)) return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(MessageOutboxMediaTest, AnAlbumVideoWithoutAProbedDurationGoesWithTheDurationPicked) {
+  auto outbox = makeOutbox({.userId = 7, .drainAllowed = false});
+  const QList<PendingMedia> items{
+      PendingMedia{.isVideo = false, .path = u"/pics/a.jpg"_s, .bytes = QByteArray("a")},
+      PendingMedia{.isVideo = true,
+                   .path = writeFile(u"clip.mp4"_s),
+                   .width = 640,
+                   .height = 360,
+                   .durationMs = 4200}};
+  runAsync([o = outbox, items]() { return o->enqueueAlbum(1, u"trip"_s, items, u"album"_s); });
+  runAsync([o = outbox]() { return o->drainPass(); });
+  ASSERT_EQ(sends.size(), 1);
+  EXPECT_EQ(sends[0].uploadedMediaIds, (QList<qint64>{900, 901}));
+  ASSERT_TRUE(sends[0].uploadedAttachmentsMeta);
+  ASSERT_EQ(sends[0].uploadedAttachmentsMeta->size(), 1);
+  const foundation::Json& meta = sends[0].uploadedAttachmentsMeta->first();
+  EXPECT_EQ(meta.value("durationMs", qint64(-1)), 4200) << "this platform probes nothing: the picked length";
+  EXPECT_EQ(meta.value("mediaUploadId", qint64(-1)), 901);
+}
+
+TEST_F(MessageOutboxMediaTest, AVideoWhosePosterCannotBeReadGoesWithoutOne) {
+  auto outbox = makeOutbox({.userId = 7, .drainAllowed = false});
+  const QString source = writeFile(u"clip.mp4"_s);
+  const QString poster = writeFile(u"poster.jpg"_s, "jpeg");
+  const OutboxMessage queued = runAsync([o = outbox, source, poster]() {
+    return o->enqueueVideo(1, u"look"_s, 3000, 360, u"vid"_s, poster, std::nullopt, source, 640);
+  });
+  ASSERT_TRUE(queued.posterPath);
+  ASSERT_TRUE(QFile::remove(*queued.posterPath));  // the queued copy is gone by the time it is sent
+  foundation::DebugPrintCapture capture;
+  runAsync([o = outbox]() { return o->drainPass(); });
+  ASSERT_EQ(sends.size(), 1) << "a missing poster does not hold the video back";
+  EXPECT_EQ(uploader_->calls, 1) << "only the video was uploaded";
+  ASSERT_TRUE(sends[0].uploadedBody);
+  EXPECT_FALSE(sends[0].uploadedBody->contains("posterMediaUploadId"));
+  EXPECT_EQ(sends[0].uploadedBody->value("durationMs", qint64(-1)), 3000);
+  ASSERT_TRUE(sends[0].uploadedAttachmentsMeta);
+  EXPECT_FALSE(sends[0].uploadedAttachmentsMeta->first().contains("posterMediaUploadId"));
+  EXPECT_TRUE(printed(capture, u"outbox poster FAILED (sending without)"_s));
+  EXPECT_FALSE(row(u"vid"_s));
+}
+
+TEST_F(MessageOutboxMediaTest, AnAlbumWithAnItemThatGotNoUploadIdIsMarkedFailedAndNotSent) {
+  auto uploader = std::make_shared<ImageWithoutIdUploader>();
+  uploader->zeroAt = 1;
+  deps_.uploader = [uploader] { return uploader; };
+  auto outbox = makeOutbox({.userId = 7, .drainAllowed = false});
+  const QList<PendingMedia> items{
+      PendingMedia{.isVideo = false, .path = u"/pics/a.jpg"_s, .bytes = QByteArray("a")},
+      PendingMedia{.isVideo = false, .path = u"/pics/b.jpg"_s, .bytes = QByteArray("b")},
+      PendingMedia{.isVideo = true, .path = writeFile(u"clip.mp4"_s), .durationMs = 1000}};
+  runAsync([o = outbox, items]() { return o->enqueueAlbum(1, u""_s, items, u"album"_s); });
+  foundation::DebugPrintCapture capture;
+  runAsync([o = outbox]() { return o->drainPass(); });
+  EXPECT_TRUE(sends.isEmpty()) << "an album missing one of its pictures is not sent";
+  ASSERT_TRUE(row(u"album"_s));
+  const OutboxMessage failed = OutboxMessage::fromPayload(row(u"album"_s)->payload);
+  EXPECT_EQ(failed.status, OutboxStatus::failed);
+  EXPECT_FALSE(failed.uploadedMediaIds) << "no checkpoint of a partial upload";
+  EXPECT_TRUE(printed(capture, u"album element 1 (CHAT_IMAGE) got no upload id"_s));
+  ASSERT_TRUE(waitFor([&] { return events.size() == 1; }));
+  EXPECT_EQ(events[0], OutboxEvent(OutboxMessageFailed{.chatId = 1, .localId = u"album"_s}));
 }
 
 TEST(VideoSendPipelineTest, TheSizeGateLetsExactly100MiBPass) {

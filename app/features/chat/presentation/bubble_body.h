@@ -64,6 +64,8 @@ struct BubbleBodyInputs {
 // The body of every content kind but text and system notices (the bubble lays text out itself).
 std::unique_ptr<BubbleBody> makeBubbleBody(const BubbleBodyInputs& inputs);
 std::unique_ptr<BubbleBody> makePollBody(const PollContent& poll, const ChatListLabels& labels);
+// The percentage a poll result row shows: the option's share of the votes cast, halves rounded up.
+int pollPercent(qint64 votes, qint64 totalVotes);
 std::unique_ptr<BubbleBody> makeMediaBody(const BubbleBodyInputs& inputs);
 
 // A circle of the seed's hue with the name's initials: the avatar of a painted row.

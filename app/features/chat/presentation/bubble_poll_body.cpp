@@ -39,12 +39,7 @@ class PollBody : public BubbleBody {
 
   bool showingResults() const { return !poll_.myVotes.isEmpty() || poll_.closed; }
 
-  // The share of votes cast, rounded half up, as the row shows it.
-  int percentOf(const PollOption& option) const {
-    const double share =
-        totalVotes_ > 0 ? std::clamp(double(option.voteCount) / double(totalVotes_), 0.0, 1.0) : 0;
-    return int(std::floor(share * 100 + 0.5));
-  }
+  int percentOf(const PollOption& option) const { return pollPercent(option.voteCount, totalVotes_); }
 
   QSizeF layOut(double maxWidth, const QWidget* view) override {
     width_ = std::min(maxWidth, 300.0);
@@ -185,6 +180,13 @@ class PollBody : public BubbleBody {
 };
 
 }  // namespace
+
+int pollPercent(qint64 votes, qint64 totalVotes) {
+  if (totalVotes <= 0) return 0;
+  const qint64 v = std::clamp<qint64>(votes, 0, totalVotes);
+  // In whole numbers: a share such as 23 of 40 (57.5 %) is a hair below its half in floating point.
+  return int((200 * v + totalVotes) / (2 * totalVotes));
+}
 
 std::unique_ptr<BubbleBody> makePollBody(const PollContent& poll, const ChatListLabels& labels) {
   return std::make_unique<PollBody>(poll, labels);

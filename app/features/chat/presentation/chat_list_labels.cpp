@@ -1,5 +1,6 @@
 #include "app/features/chat/presentation/chat_list_labels.h"
 
+#include "app/features/chat/domain/chat_message.h"
 #include "app/features/chat/domain/system_message_texts.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_message_views_strings.h"
@@ -35,7 +36,7 @@ ChatListLabels ChatListLabels::of(const AppLocalizations& catalogue, const QStri
   labels.unsupported = strings.messageBubbleUnsupported();
   labels.unsupportedHint = strings.messageBubbleUnsupportedHint();
   labels.attachmentDeleted = strings.messageBubbleAttachmentDeleted();
-  labels.forwarded = strings.messageBubbleForwarded();
+  labels.forwardedFromFormerMember = strings.messageBubbleForwardedFromFormerMember();
   labels.roleOwner = strings.messageBubbleRoleOwner();
   labels.roleAdmin = strings.messageBubbleRoleAdmin();
   labels.poll = {strings.messagePollAnonymous(), strings.messagePollChooseOneOrMore(),
@@ -46,6 +47,14 @@ ChatListLabels ChatListLabels::of(const AppLocalizations& catalogue, const QStri
 
 QString ChatListLabels::forwardedFrom(const QString& name) const {
   return ChatMessageViewsStrings(*strings_).messageBubbleForwardedFrom(name);
+}
+
+QString ChatListLabels::forwardedLine(const ForwardedFromInfo& origin) const {
+  const QString name = origin.senderName.value_or(QString()).trimmed();
+  if (!name.isEmpty()) return forwardedFrom(name);
+  const QString title = origin.chatTitle.value_or(QString()).trimmed();
+  if (!title.isEmpty()) return strings_->chatForwardedFromChannelHeader(title);
+  return forwardedFromFormerMember;
 }
 
 QString ChatListLabels::systemLine(const SystemContent& system) const {

@@ -18,6 +18,7 @@
 namespace halvoren {
 
 class AppLocalizations;
+struct ForwardedFromInfo;
 
 // The texts of a poll body.
 struct PollLabels {
@@ -55,13 +56,16 @@ class ChatListLabels {
   QString unsupported;
   QString unsupportedHint;
   QString attachmentDeleted;
-  QString forwarded;
+  QString forwardedFromFormerMember;
   QString roleOwner;
   QString roleAdmin;
   PollLabels poll;
 
   // "Forwarded from Anna".
   QString forwardedFrom(const QString& name) const;
+  // The forwarded header: from the sender by name, else from the source chat by title ("Переслано из …"),
+  // else from a former member.
+  QString forwardedLine(const ForwardedFromInfo& origin) const;
   // "No votes yet", "3 votes" / "3 голоса".
   QString votesCount(qint64 count) const;
   // The sentence of a system notice in this language; its own text when it is not a known key.

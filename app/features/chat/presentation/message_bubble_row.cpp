@@ -70,11 +70,7 @@ MessageBubbleRow::MessageBubbleRow(MessageDisplayItem item, MessageBubbleInputs 
   failed_ = m.isMine && m.status == MessageDeliveryStatus::failed;
   hasSender_ = (in_.isGroup || in_.isChannel) && !m.isMine && m.senderId.has_value();
   if (hasSender_ && item_.showSenderName) senderName_ = m.senderName.value_or(QString());
-  if (m.forwardedFrom) {
-    const QString origin =
-        m.forwardedFrom->senderName.value_or(m.forwardedFrom->chatTitle.value_or(QString()));
-    forwardedLabel_ = origin.trimmed().isEmpty() ? labels.forwarded : labels.forwardedFrom(origin.trimmed());
-  }
+  if (m.forwardedFrom) forwardedLabel_ = labels.forwardedLine(*m.forwardedFrom);
   if (m.replyTo) {
     quoteTitle_ = m.replyTo->senderName.value_or(QString()).trimmed();
     quoteText_ = applyMentionNames(m.replyTo->preview.value_or(QString()), in_.mentionNames);

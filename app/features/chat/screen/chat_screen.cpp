@@ -6,6 +6,7 @@
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/chat/compose_bar/chat_compose_bar.h"
 #include "app/features/chat/compose_bar/chat_drop_overlay.h"
 #include "app/features/chat/composer/chat_app_bar.h"
@@ -17,6 +18,7 @@
 #include "app/features/chat/list_rows/workspace_notice_footer.h"
 #include "app/features/chat/media_viewer/chat_media_openers.h"
 #include "app/features/chat/message_actions/chat_message_actions.h"
+#include "app/features/chat/outbox/bubble_upload_progress.h"
 #include "app/features/chat/presentation/bubble_message_row_builder.h"
 #include "app/features/chat/presentation/chat_background.h"
 #include "app/features/chat/presentation/chat_list_labels.h"
@@ -25,6 +27,7 @@
 #include "app/features/chat/screen/chat_pinned_banner.h"
 #include "app/features/chat/screen/chat_screen_labels.h"
 #include "app/features/chat/screen/chat_wallpaper_top_scrim.h"
+#include "app/features/chat/voice/voice_recorder_controller.h"
 #include "app/features/membership/application/blocked_users.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_screen_strings.h"
@@ -72,13 +75,25 @@ QCoro::Task<> sendOpenerText(std::weak_ptr<ChatController> weak, QString text) {
   co_await sent;
 }
 
-// Pictures of the bubbles come through the media cache, their addresses from the chat's media proxy.
-BubbleMessageRowBuilder::Media bubbleMedia(foundation::ProviderContainer& container) {
+// Pictures of the bubbles come through the media cache, their addresses from the chat's media proxy; the
+// progress rings of sending media from what the screen follows of their uploads.
+BubbleMessageRowBuilder::Media bubbleMedia(foundation::ProviderContainer& container,
+                                           std::shared_ptr<const QHash<QString, double>> uploadProgress) {
   BubbleMessageRowBuilder::Media media;
   media.images = std::make_shared<MediaCacheBubbleImages>(container.read(imageLoaderProvider),
                                                           container.read(mediaCacheManagerProvider));
   media.proxy = std::make_shared<const ChatMediaProxy>(container.read(chatMediaProxyProvider));
+  media.uploadProgress = [uploadProgress](const QString& localId) -> std::optional<double> {
+    const auto it = uploadProgress->constFind(localId);
+    return it == uploadProgress->cend() ? std::nullopt : std::optional<double>(*it);
+  };
   return media;
+}
+
+bool showsUploadRing(const ChatMessage& m) {
+  return m.isMine && !m.id && m.status == MessageDeliveryStatus::sending &&
+         (std::holds_alternative<ImageContent>(m.content) ||
+          std::holds_alternative<VideoContent>(m.content) || std::holds_alternative<AlbumContent>(m.content));
 }
 
 }  // namespace
@@ -101,7 +116,8 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
   background_ = new ChatBackground(container, initialKind.surface(), this);
   content_ = new QWidget();
   background_->setContent(content_);
-  list_ = new MessageList(std::make_shared<BubbleMessageRowBuilder>(bubbleMedia(container)), content_);
+  list_ = new MessageList(std::make_shared<BubbleMessageRowBuilder>(bubbleMedia(container, uploadProgress_)),
+                          content_);
   list_->setLabels(labels_, initialKind.group, initialKind.channel);
   list_->setUnreadCountAtOpen(args_.unreadCount);
   list_->installEventFilter(this);
@@ -171,6 +187,10 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
     if (hasState_) showMessages();
   });
   scope_.watch(chat, [this](const ChatState& s) { onChatState(s); });
+  // A head start for the first voice note of this chat.
+  if (!initialKind.notices) {
+    foundation::spawn(scope_.read(voiceRecorderControllerProvider.notifier())->prewarm(), kChatArea);
+  }
 }
 
 void ChatScreen::showMessages() {
@@ -211,7 +231,10 @@ void ChatScreen::onChatState(const ChatState& state) {
     refreshNoticeFooter();
   }
   actions_->setState(state, {.isGroup = kind.group, .isChannel = kind.channel});
-  if (first || previous.messages != state.messages) showMessages();
+  if (first || previous.messages != state.messages) {
+    showMessages();
+    followUploadProgress();
+  }
   if (first || previous.isLoadingMore != state.isLoadingMore) list_->setLoadingMore(state.isLoadingMore);
   if (first || previous.peer != state.peer) {
     followPeerPresence(state.peer && !kind.broadcastLike() ? std::optional<qint64>(state.peer->id)
@@ -220,6 +243,41 @@ void ChatScreen::onChatState(const ChatState& state) {
   if (first || previous.pinnedMessages != state.pinnedMessages) refreshPins();
   refreshHeader();
   intents_->onLoadingChanged(state.isLoadingInitial);
+}
+
+void ChatScreen::followUploadProgress() {
+  QSet<QString> sending;
+  for (const ChatMessage& m : state_.messages) {
+    if (showsUploadRing(m)) sending.insert(m.localId);
+  }
+  for (auto it = uploadProgressSubs_.begin(); it != uploadProgressSubs_.end();) {
+    if (sending.contains(it->first)) {
+      ++it;
+      continue;
+    }
+    uploadProgress_->remove(it->first);
+    it = uploadProgressSubs_.erase(it);
+  }
+  for (const QString& localId : sending) {
+    if (uploadProgressSubs_.count(localId) > 0) continue;
+    uploadProgressSubs_.emplace(localId,
+                                container_.listen(
+                                    bubbleUploadProgressProvider(localId),
+                                    [this, localId](const auto&, const std::optional<double>& progress) {
+                                      if (progress) {
+                                        uploadProgress_->insert(localId, *progress);
+                                      } else {
+                                        uploadProgress_->remove(localId);
+                                      }
+                                      list_->view()->viewport()->update();
+                                    },
+                                    true));
+  }
+}
+
+std::optional<double> ChatScreen::shownUploadProgress(const QString& localId) const {
+  const auto it = uploadProgress_->constFind(localId);
+  return it == uploadProgress_->cend() ? std::nullopt : std::optional<double>(*it);
 }
 
 void ChatScreen::onSearchState(const ChatSearchState& state) {

@@ -27,7 +27,10 @@
 
 #include <QtWidgets/QWidget>
 
+#include <QtCore/QHash>
+
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -75,6 +78,10 @@ class ChatScreen : public QWidget {
   double listTopInset() const;
   double listBottomInset() const;
 
+  // What the progress ring of an own photo or video that is being sent shows (0 to 1); none while nothing
+  // of it is in flight.
+  std::optional<double> shownUploadProgress(const QString& localId) const;
+
   // Every jump the screen asked the message list for, oldest first (the list follows each at once).
   const QList<MessageJumpTarget>& jumpsRequested() const { return jumps_; }
 
@@ -93,6 +100,7 @@ class ChatScreen : public QWidget {
 
  private:
   void onChatState(const ChatState& state);
+  void followUploadProgress();
   void showMessages();
   void onSearchState(const ChatSearchState& state);
   void followPeerPresence(std::optional<qint64> peerUserId);
@@ -133,6 +141,9 @@ class ChatScreen : public QWidget {
   std::optional<std::pair<bool, bool>> shownActions_;
   std::optional<double> bottomBarHeight_;
   QList<MessageJumpTarget> jumps_;
+  // The upload progress of each sending photo and video bubble, read by its row when painted.
+  std::shared_ptr<QHash<QString, double>> uploadProgress_ = std::make_shared<QHash<QString, double>>();
+  std::map<QString, foundation::Subscription> uploadProgressSubs_;
 
   ChatBackground* background_;
   QWidget* content_;

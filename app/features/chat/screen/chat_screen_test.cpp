@@ -4,6 +4,8 @@
 #include "app/features/chat/screen/chat_screen_test_support.h"
 
 #include "app/core/appearance/appearance_providers.h"
+#include "app/core/audio/audio_providers.h"
+#include "app/core/audio/audio_session_configurator.h"
 #include "app/core/config/config_providers.h"
 #include "app/core/motion/widget_clock.h"
 #include "app/core/offline/list_sync_status.h"
@@ -18,6 +20,10 @@
 #include "app/features/chat/conversation/chat_search_controller.h"
 #include "app/features/chat/conversation/sync_domain.h"
 #include "app/features/chat/data/chat_draft_providers.h"
+#include "app/features/chat/outbox/compressing_send.h"
+#include "app/features/chat/outbox/message_outbox_providers.h"
+#include "app/features/chat/outbox/send_upload_keys.h"
+#include "app/features/chat/outbox/video_compression.h"
 #include "app/features/chat/screen/chat_pinned_banner.h"
 #include "app/features/presence/presence_providers.h"
 
@@ -47,6 +53,51 @@ foundation::Json screenPinsReply(std::initializer_list<qint64> ids) {
                     {"scope", "ALL"}});
   }
   return pins;
+}
+
+// An audio session that counts what it was asked.
+class CountingAudioSession : public AudioSessionPort {
+ public:
+  QCoro::Task<> configure(AudioSessionMode mode) override {
+    configured.append(mode);
+    co_return;
+  }
+  QCoro::Task<> activate() override {
+    ++activations;
+    co_return;
+  }
+  QList<AudioSessionMode> configured;
+  int activations = 0;
+};
+
+TEST_F(ChatScreenTest, OpeningAChatWarmsTheRecorderUpAndASendingPhotosRingFollowsItsUpload) {
+  auto session = std::make_shared<CountingAudioSession>();
+  std::vector<foundation::Override> all = screenOverrides();
+  all.push_back(audioSessionPortProvider.overrideWithValue(std::shared_ptr<AudioSessionPort>(session)));
+  container = std::make_unique<foundation::ProviderContainer>(std::move(all));
+  ChatScreen* screen = show({.chatId = 1});
+  EXPECT_EQ(session->configured, QList<AudioSessionMode>{AudioSessionMode::playAndRecord});
+  EXPECT_EQ(session->activations, 0) << "warmed up, not taken";
+
+  auto chat = container->read(chatControllerProvider(ChatKey{1, std::nullopt}).notifier());
+  foundation::testing::runTask(
+      chat->sendImage(QString(), {PendingImage{.bytes = "jpeg", .path = u"/p/a.jpg"_s}}));
+  settleScreen();
+  const QString localId =
+      container->read(chatControllerProvider(ChatKey{1, std::nullopt})).messages[0].localId;
+  EXPECT_EQ(screen->shownUploadProgress(localId), std::nullopt) << "queued, nothing in flight yet";
+
+  container->read(sendUploadKeysProvider)->registerKeys(localId, {u"upload-1"_s});
+  settleScreen();
+  EXPECT_EQ(screen->shownUploadProgress(localId), 0.0) << "an upload not started yet counts as 0";
+  container->read(compressingSendProvider)->setState(localId);
+  container->read(videoCompressionProvider)->update(0.4);
+  settleScreen();
+  EXPECT_EQ(screen->shownUploadProgress(localId), 0.4);
+  container->read(compressingSendProvider)->end(localId);
+  container->read(sendUploadKeysProvider)->clear(localId);
+  settleScreen();
+  EXPECT_EQ(screen->shownUploadProgress(localId), std::nullopt);
 }
 
 TEST_F(ChatScreenTest, TheSubtitleFollowsTheChatsSyncStatus) {

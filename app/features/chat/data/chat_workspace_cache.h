@@ -3,6 +3,7 @@
 //
 //   container.read(chatWorkspaceCacheProvider.notifier())->record(chatId, conversation.workspaceId);
 //   std::optional<qint64> ws = container.read(chatWorkspaceCacheProvider.notifier())->lookup(chatId);
+//   auto workspaceOf = chatWorkspaceLookupOf(container);     // reads the cache in force at each call
 //
 // Kept alive for the container's life. UI thread only.
 #pragma once
@@ -12,6 +13,7 @@
 
 #include <QtCore/QHash>
 
+#include <functional>
 #include <optional>
 
 namespace halvoren {
@@ -34,5 +36,10 @@ class ChatWorkspaceCache : public foundation::StateNotifier<QHash<qint64, qint64
 };
 
 extern const foundation::NotifierProvider<ChatWorkspaceCache> chatWorkspaceCacheProvider;
+
+// The workspace of a chat as the container's cache knows it at the moment of the call (the cache is made anew
+// after a sign-out); none when the chat was not opened in this run or the container is gone.
+using ChatWorkspaceLookup = std::function<std::optional<qint64>(qint64 chatId)>;
+ChatWorkspaceLookup chatWorkspaceLookupOf(foundation::ProviderContainer& container);
 
 }  // namespace halvoren

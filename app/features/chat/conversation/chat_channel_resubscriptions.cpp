@@ -1,4 +1,4 @@
-#include "app/features/chat/manage/chat_channel_resubscriptions.h"
+#include "app/features/chat/conversation/chat_channel_resubscriptions.h"
 
 #include "app/core/realtime/realtime_providers.h"
 

@@ -20,6 +20,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace halvoren {
 
@@ -272,8 +273,20 @@ HomeNavRail::HomeNavRail(QWidget* parent) : QWidget(parent) {
   connect(listBar, &QScrollBar::valueChanged, this, &HomeNavRail::syncScrollState);
   connect(bar_, &QScrollBar::valueChanged, listBar, &QScrollBar::setValue);
   connect(bar_, &QScrollBar::sliderReleased, this, &HomeNavRail::updateBarVisibility);
+  viewport_ = scroll_->viewport();
   scroll_->installEventFilter(this);
-  scroll_->viewport()->installEventFilter(this);
+  viewport_->installEventFilter(this);
+}
+
+HomeNavRail::~HomeNavRail() {
+  // The list and its items outlive the rail's own members: they must not report to it while they go.
+  scroll_->verticalScrollBar()->disconnect(this);
+  for (QObject* watched :
+       {static_cast<QObject*>(scroll_), static_cast<QObject*>(viewport_), static_cast<QObject*>(content_)}) {
+    watched->removeEventFilter(this);
+  }
+  for (QWidget* child : content_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    child->removeEventFilter(this);
 }
 
 void HomeNavRail::syncScrollState() {
@@ -321,7 +334,7 @@ bool HomeNavRail::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move) placeOverlays();
     return false;
   }
-  if (watched == scroll_->viewport()) {
+  if (watched == viewport_) {
     // The page the bar's thumb stands for; the range follows on its own.
     if (event->type() == QEvent::Resize) syncScrollState();
     return false;
@@ -332,9 +345,9 @@ bool HomeNavRail::eventFilter(QObject* watched, QEvent* event) {
 bool HomeNavRail::handleDrag(QObject* watched, QEvent* event) {
   // The items and the column both watch the press: an item sees it first, then the column its copy as it
   // travels up. A release always comes between two presses, so a press where the last one was is the same.
-  QScrollBar* listBar = scroll_->verticalScrollBar();
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
+      const QScrollBar* listBar = scroll_->verticalScrollBar();
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() != Qt::LeftButton) return false;
       if (!drag_ || drag_->origin != mouse->globalPosition())
@@ -349,6 +362,7 @@ bool HomeNavRail::handleDrag(QObject* watched, QEvent* event) {
         drag_.reset();
         return false;
       }
+      QScrollBar* listBar = scroll_->verticalScrollBar();
       const double dy = mouse->globalPosition().y() - drag_->origin.y();
       if (!drag_->dragging) {
         if (std::abs(dy) < QApplication::startDragDistance() || listBar->maximum() <= listBar->minimum())
@@ -379,6 +393,7 @@ void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
     delete item;
   }
   drag_.reset();
+  items_.clear();
   HomeNavRailDestination* selected = nullptr;
   HomeNavRailDestination* badged = nullptr;
   QHash<QString, int> counts;
@@ -392,6 +407,7 @@ void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
       auto* destination = new HomeNavRailDestination(std::move(item), content_);
       destination->installEventFilter(this);
       column_->addWidget(destination, 0, Qt::AlignHCenter);
+      items_ << destination;
       const HomeNavRailItem& shown = destination->item();
       if (shown.selected) selected = destination;
       if (!badged && shown.count >= 1 && counts_.value(shown.key) < 1) badged = destination;
@@ -402,19 +418,29 @@ void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
   const std::optional<QString> selectedKey =
       selected ? std::optional<QString>(selected->item().key) : std::nullopt;
   // A new selection wins; otherwise a count that has just appeared draws the eye to its item.
-  HomeNavRailDestination* target = selectedKey != selectedKey_ && selected ? selected : badged;
+  const bool newSelection = selectedKey != selectedKey_ && selected;
+  HomeNavRailDestination* target = newSelection ? selected : badged;
   selectedKey_ = selectedKey;
   counts_ = std::move(counts);
-  if (target) {
-    QPointer<HomeNavRailDestination> guarded(target);
-    // Once the column has laid the new items out.
-    QMetaObject::invokeMethod(
-        this,
-        [this, guarded] {
-          if (guarded) bringIntoView(guarded);
-        },
-        Qt::QueuedConnection);
-  }
+  if (target && !(pendingScroll_ && pendingScroll_->selection && !newSelection))
+    pendingScroll_ = PendingScroll{.key = target->item().key, .selection = newSelection};
+  if (!pendingScroll_) return;
+  // Sections often come in bursts, each rebuilding the items, and new items show only once the events
+  // queued now have run: the scroll runs after those of the latest rebuild and finds its item by key.
+  const int generation = ++scrollGeneration_;
+  QMetaObject::invokeMethod(
+      this,
+      [this, generation] {
+        if (generation != scrollGeneration_) return;
+        const std::optional<PendingScroll> pending = std::exchange(pendingScroll_, std::nullopt);
+        HomeNavRailDestination* item = pending ? destination(pending->key) : nullptr;
+        if (!item) return;
+        // The column and the area take the new items' places and height before the item is measured.
+        column_->activate();
+        QCoreApplication::sendPostedEvents(viewport_, QEvent::LayoutRequest);
+        bringIntoView(item);
+      },
+      Qt::QueuedConnection);
 }
 
 void HomeNavRail::bringIntoView(HomeNavRailDestination* target) {
@@ -428,8 +454,8 @@ void HomeNavRail::setOnSearch(std::function<void()> onSearch, const QString& too
 }
 
 HomeNavRailDestination* HomeNavRail::destination(const QString& key) const {
-  for (auto* d : content_->findChildren<HomeNavRailDestination*>(key)) {
-    if (!d->isHidden()) return d;
+  for (HomeNavRailDestination* d : items_) {
+    if (d->item().key == key) return d;
   }
   return nullptr;
 }

@@ -91,6 +91,7 @@ class HomeNavRail : public QWidget {
   static constexpr int kWidth = 88;
 
   explicit HomeNavRail(QWidget* parent = nullptr);
+  ~HomeNavRail() override;
 
   void setSections(QList<HomeNavRailSection> sections);
   void setOnSearch(std::function<void()> onSearch, const QString& tooltip);
@@ -117,6 +118,7 @@ class HomeNavRail : public QWidget {
   bool handleDrag(QObject* watched, QEvent* event);
 
   QScrollArea* scroll_;
+  QWidget* viewport_;
   QWidget* content_;
   QVBoxLayout* column_;
   TapTarget* search_;
@@ -135,7 +137,15 @@ class HomeNavRail : public QWidget {
     bool dragging = false;
   };
   std::optional<Drag> drag_;
-  bool cancellingTap_ = false;
+  // The item to bring into view once the items are laid out.
+  struct PendingScroll {
+    QString key;
+    bool selection = false;  // a new selection, which a new count does not displace
+  };
+  std::optional<PendingScroll> pendingScroll_;
+  int scrollGeneration_ = 0;
+  // The items of the last sections, in order.
+  QList<HomeNavRailDestination*> items_;
 };
 
 }  // namespace halvoren

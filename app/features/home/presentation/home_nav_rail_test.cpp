@@ -46,7 +46,7 @@ class HomeNavRailTest : public ::testing::Test {
     rail_->show();
     foundation::testing::settleUi();
   }
-  void render(const RailState& state) {
+  void render(const RailState& state, bool settle = true) {
     auto make = [&](const QString& name) {
       HomeNavRailItem item;
       item.key = u"home-rail-"_s + name;
@@ -64,7 +64,7 @@ class HomeNavRailTest : public ::testing::Test {
     modules.captionIcon = HomeGlyphs::more;
     for (const QString& name : kModules) modules.items << make(name);
     rail_->setSections({places, modules});
-    foundation::testing::settleUi();
+    if (settle) foundation::testing::settleUi();
   }
 
   QScrollBar* listBar() const { return rail_->scrollArea()->verticalScrollBar(); }
@@ -132,6 +132,7 @@ TEST_F(HomeNavRailTest, TheBarShowsWhileThePointerIsOverAListThatScrollsAndMoves
   render({});
   auto* bar = qobject_cast<QScrollBar*>(overlay(u"home-rail-scroll-bar"_s));
   ASSERT_TRUE(bar);
+  hover(false);  // wherever the platform's pointer started
   EXPECT_FALSE(bar->isVisible()) << "not until the pointer is over the rail";
   hover(true);
   ASSERT_TRUE(bar->isVisible());
@@ -184,10 +185,18 @@ TEST_F(HomeNavRailTest, ANewSelectionOrANewCountBringsItsItemIntoView) {
       EXPECT_EQ(listBar()->value(), before) << step.what;
     }
   }
+  // Sections in a burst, each rebuilding the items before the first is laid out: the selection still shows,
+  // and a count that comes with a later one does not take its place.
+  render({.selected = u"chats"_s}, false);
+  render({.selected = u"tasks"_s}, false);
+  render({.selected = u"tasks"_s, .counts = {{u"church"_s, 1}}}, false);
+  render({.selected = u"tasks"_s, .counts = {{u"church"_s, 1}}});
+  EXPECT_TRUE(inClearView(u"tasks"_s));
+
   // The user's own scrolling is left alone by a rebuild that brings nothing new.
   listBar()->setValue(listBar()->maximum() / 2);
   const int scrolled = listBar()->value();
-  render(steps[std::size(steps) - 1].state);
+  render({.selected = u"tasks"_s, .counts = {{u"church"_s, 3}}});
   EXPECT_EQ(listBar()->value(), scrolled);
 }
 

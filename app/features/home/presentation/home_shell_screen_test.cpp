@@ -320,7 +320,6 @@ TEST_F(HomeShellScreenTest, TheRailShowsWhereItGoesOnAndBringsTheOpenModuleIntoV
   MyWorkspaceMembership m;
   m.permissions = {kMemberReadPermission};
   m.moduleAccess = {{u"EVENTS"_s, u"ALL"_s}};
-  makeContainer(m);
   const auto visible = [this](const QString& name) {
     auto* widget = shell_->navRail()->findChild<QWidget*>(name);
     return widget && widget->isVisible();
@@ -336,6 +335,7 @@ TEST_F(HomeShellScreenTest, TheRailShowsWhereItGoesOnAndBringsTheOpenModuleIntoV
     for (const bool dark : {false, true}) {
       SCOPED_TRACE(::testing::Message() << "1280 x " << height << (dark ? " dark" : " light"));
       setApplicationTheme(dark ? HalvorenTheme::dark() : HalvorenTheme::light());
+      makeContainer(m);  // a fresh start: the shell would carry on with the module opened last
       open(u"/home"_s, QSize(1280, height));
       EXPECT_FALSE(inView(u"home-rail-module-tasks"_s));
       EXPECT_TRUE(visible(u"home-rail-fade-bottom"_s));

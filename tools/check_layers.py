@@ -23,8 +23,9 @@ The rules:
    still hold).
 
 2. Features. A file of one feature (app/features/<feature>/...) includes another feature only through that
-   feature's public headers: the headers in its domain/ and application/ folders, and the headers named
-   *_providers.h anywhere in it. A feature's own files, tests included, include the feature freely.
+   feature's public face: the headers of its domain modules (its types) and, of its application modules, the
+   headers that declare a provider (`extern const foundation::...Provider` or `...Family`) or are named
+   *_providers.h. A feature's own files, tests included, include the feature freely (rule 6 still holds).
 
 3. Modules. Each folder with a CMakeLists.txt that makes a library (halvoren_module(), add_library()) is a
    module, and a file belongs to the module of its nearest such folder (generated headers too: their include
@@ -39,6 +40,16 @@ The rules:
 
 5. Closed arrows. Inside app/core a few areas never reach each other, though the layers would allow it; they
    are listed in CLOSED_ARROWS with the reason.
+
+6. Layers inside the features. Every module under app/features has a layer; from low to high:
+       domain                the feature's types and the rules on them, no storage, no widgets
+       data                  its repositories, API and database access
+       application           its controllers, queues and providers: what the screens use
+       presentation          its widgets and screens
+   A module in a folder named after a layer has that layer; any other module (a topic folder such as
+   chat/outbox, or a feature kept in one folder) names its layer in a file LAYER beside its CMakeLists.txt
+   (one word; lines starting with "#" are comments). A file of a feature module, tests included, never
+   includes a module of a higher layer, of its own feature or of another.
 """
 
 import argparse
@@ -68,8 +79,10 @@ CLOSED_ARROWS = [
      "platform services report to their callers and never show the kit's controls themselves"),
 ]
 FEATURES_PREFIX = "app/features/"
-PUBLIC_FEATURE_FOLDERS = ("domain", "application")
+FEATURE_LAYERS = ["domain", "data", "application", "presentation"]  # from low to high
+LAYER_FILE = "LAYER"
 PUBLIC_HEADER_SUFFIX = "_providers.h"
+PROVIDER_RE = re.compile(r"^\s*extern\s+const\s+foundation::\w*(Provider|Family)\b", re.M)
 TEST_SUFFIXES = ("_test.cpp", "_test_support.h", "_testing.h")
 SOURCE_EXTENSIONS = (".h", ".hpp", ".cpp", ".cc", ".inc")
 SKIPPED_FOLDERS = {"node_modules", "__pycache__"}
@@ -96,6 +109,7 @@ class Module:
         self.line = line  # of the call that makes it, in <folder>/CMakeLists.txt
         self.deps = set()
         self.test_deps = set()
+        self.layer = None  # of a feature module: one of FEATURE_LAYERS
 
 
 def skipped_folder(root, folder, name):
@@ -123,13 +137,58 @@ def feature_of(path):
     return rest.split("/", 1)[0] if "/" in rest else None
 
 
-def is_public_feature_header(path, feature):
-    inside = path[len(FEATURES_PREFIX) + len(feature) + 1:]
-    if inside.endswith(PUBLIC_HEADER_SUFFIX):
-        return True
-    if not inside.endswith((".h", ".hpp")):
+def is_public_feature_header(root, path, by_folder):
+    """Whether another feature may include `path`: a domain module's header, or an application module's
+    header that declares a provider."""
+    if not path.endswith((".h", ".hpp")):
         return False
-    return any(part in PUBLIC_FEATURE_FOLDERS for part in inside.split("/")[:-1])
+    module = module_of(path, by_folder)
+    if module is None or module.layer not in ("domain", "application"):
+        return False
+    if module.layer == "domain" or path.endswith(PUBLIC_HEADER_SUFFIX):
+        return True
+    try:
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            return PROVIDER_RE.search(f.read()) is not None
+    except OSError:
+        return False
+
+
+def read_feature_layers(root, by_name):
+    """Gives each feature module its layer; the faults of a layer missing, unknown or against its folder."""
+    faults = []
+    for module in by_name.values():
+        if not (module.folder + "/").startswith(FEATURES_PREFIX):
+            continue
+        folder_name = os.path.basename(module.folder)
+        named = folder_name if folder_name in FEATURE_LAYERS else None
+        marker = f"{module.folder}/{LAYER_FILE}"
+        declared, line = None, 1
+        if os.path.isfile(os.path.join(root, marker)):
+            with open(os.path.join(root, marker), encoding="utf-8") as f:
+                for number, text in enumerate(f, 1):
+                    word = text.split("#", 1)[0].strip()
+                    if word:
+                        declared, line = word, number
+                        break
+            if declared not in FEATURE_LAYERS:
+                faults.append(Fault(marker, line, "feature-layer",
+                                    f'{module.name} declares the layer "{declared}", not one of '
+                                    f'{", ".join(FEATURE_LAYERS)}'))
+                module.layer = named  # the rest of the check goes on as if the file were not there
+                continue
+            if named and declared != named:
+                faults.append(Fault(marker, line, "feature-layer",
+                                    f"{module.name} declares the layer {declared} in the folder {folder_name}/"))
+                module.layer = named
+                continue
+        module.layer = declared or named
+        if module.layer is None:
+            cmake = f"{module.folder}/CMakeLists.txt"
+            faults.append(Fault(cmake, module.line, "feature-layer",
+                                f"{module.name} has no layer: name it in {marker} "
+                                f'({", ".join(FEATURE_LAYERS)})'))
+    return faults
 
 
 def strip_cmake_comments(text):
@@ -277,7 +336,7 @@ def find_cycles(edges):
 
 def check(root):
     by_folder, by_name = read_modules(root)
-    faults = []
+    faults = read_feature_layers(root, by_name)
     module_edges = defaultdict(dict)  # module -> {included module: (path, line)}
     allowed_cache = {}
 
@@ -298,13 +357,20 @@ def check(root):
                                         f'{source_prefix} includes "{target}" of {target_prefix}: {why}'))
             target_feature = feature_of(target)
             if (feature is not None and target_feature is not None and target_feature != feature
-                    and not is_public_feature_header(target, target_feature)):
+                    and not is_public_feature_header(root, target, by_folder)):
                 faults.append(Fault(path, line, "feature",
                                     f'feature {feature} includes "{target}", which is not a public header '
-                                    f'of feature {target_feature} (domain/, application/ or *_providers.h)'))
+                                    f'of feature {target_feature} (a domain header or an application '
+                                    f'module\'s provider)'))
             target_module = module_of(target, by_folder)
             if module is None or target_module is None or target_module is module:
                 continue
+            if (module.layer and target_module.layer
+                    and FEATURE_LAYERS.index(target_module.layer) > FEATURE_LAYERS.index(module.layer)):
+                faults.append(Fault(path, line, "feature-layer",
+                                    f'{module.name} ({module.layer}) includes "{target}" of '
+                                    f'{target_module.name}, of the higher layer {target_module.layer}'))
+                continue  # the module and loop faults would only repeat this one
             if layer is not None:
                 key = (module.name, is_test)
                 if key not in allowed_cache:

@@ -35,12 +35,20 @@ BASE_TREE = {
     "app/features/chat/presentation/chat_screen.h":
         '#include "app/features/chat/domain/message.h"\n#include "app/core/ui/button.h"\n'
         '#include "app/l10n/app_localizations.h"\n',
+    "app/features/chat/application/CMakeLists.txt":
+        "halvoren_module(app_features_chat_application DEPS app_features_chat_domain)\n",
+    "app/features/chat/application/chat_providers.h": "#pragma once\n",
+    "app/features/chat/application/chat_store.h":
+        '#include "app/features/chat/domain/message.h"\n'
+        "extern const foundation::Provider<std::shared_ptr<ChatStore>> chatStoreProvider;\n",
     "app/features/tasks/CMakeLists.txt":
-        "halvoren_module(app_features_tasks DEPS app_features_chat_domain app_features_chat_presentation)\n",
+        "halvoren_module(app_features_tasks\n"
+        "  DEPS app_features_chat_domain app_features_chat_application app_features_chat_presentation)\n",
+    "app/features/tasks/LAYER": "# one module: the screens and what they need\npresentation\n",
     "app/features/tasks/task_list.cpp":
         '#include "app/features/chat/domain/message.h"\n'
-        '#include "app/features/chat/presentation/chat_providers.h"\n',
-    "app/features/chat/presentation/chat_providers.h": "#pragma once\n",
+        '#include "app/features/chat/application/chat_providers.h"\n'
+        '#include "app/features/chat/application/chat_store.h"\n',
     "app/main/CMakeLists.txt": "halvoren_module(app_main DEPS app_features_tasks)\n",
     "app/main/app_main.cpp": '#include "app/features/chat/presentation/chat_screen.h"\n',
     "tests/support/backend.cpp": '#include "app/main/app_main.h"\n',
@@ -107,6 +115,65 @@ class CheckLayersTest(unittest.TestCase):
         self.write("app/features/tasks/task_row.cpp",
                    '#include "app/features/chat/presentation/chat_screen.h"\n')
         self.assertOneFault("app/features/tasks/task_row.cpp:1: feature:", "chat", "chat_screen.h")
+
+    def test_the_public_face_of_a_feature_is_its_domain_and_its_application_providers(self):
+        cases = [
+            # (header of chat, its text, a fault when tasks includes it)
+            ("app/features/chat/domain/reaction.h", "#pragma once\n", False),
+            ("app/features/chat/application/chat_reducer.h", "struct ChatReducer {};\n", True),
+            ("app/features/chat/application/chat_reducer.h",
+             "extern const foundation::NotifierFamily<ChatReducer, qint64> chatReducerProvider;\n", False),
+            ("app/features/chat/application/chat_list_providers.h", "#pragma once\n", False),
+            ("app/features/chat/presentation/chat_screen_providers.h",
+             "extern const foundation::Provider<int> chatScreenProvider;\n", True),
+        ]
+        for header, text, expected in cases:
+            with self.subTest(header=header, text=text):
+                self.write(header, text)
+                self.write("app/features/tasks/task_chat.cpp", f'#include "{header}"\n')
+                feature_faults = [f for f in self.faults() if ": feature:" in f]
+                self.assertEqual(bool(feature_faults), expected, feature_faults)
+                os.remove(os.path.join(self.root, header))
+
+    def test_inside_the_features_no_module_includes_a_higher_layer(self):
+        self.write("app/features/chat/outbox/CMakeLists.txt",
+                   "halvoren_module(app_features_chat_outbox DEPS app_features_chat_application)\n")
+        self.write("app/features/chat/outbox/LAYER", "application\n")
+        self.write("app/features/chat/outbox/outbox.h", "#pragma once\n")
+        cases = [
+            # (file, include, fault expected)
+            ("app/features/chat/domain/message_text.h", "app/features/chat/presentation/chat_screen.h", True),
+            ("app/features/chat/domain/message_test.cpp", "app/features/chat/presentation/chat_screen.h", True),
+            ("app/features/chat/domain/message_text.h", "app/features/chat/application/chat_providers.h", True),
+            ("app/features/chat/outbox/outbox.cpp", "app/features/chat/presentation/chat_screen.h", True),
+            ("app/features/chat/domain/message_text.h", "app/features/tasks/task_list.h", True),
+            ("app/features/chat/outbox/outbox.cpp", "app/features/chat/application/chat_providers.h", False),
+            ("app/features/chat/presentation/chat_screen.cpp", "app/features/chat/outbox/outbox.h", False),
+            ("app/features/tasks/task_list.cpp", "app/features/chat/domain/message.h", False),
+        ]
+        for path, target, expected in cases:
+            with self.subTest(path=path, target=target):
+                self.write(path, f'#include "{target}"\n')
+                layer_faults = [f for f in self.faults() if f.startswith(f"{path}:1: feature-layer:")]
+                self.assertEqual(bool(layer_faults), expected, layer_faults)
+                os.remove(os.path.join(self.root, path))
+        self.write("app/features/chat/domain/message_text.h",
+                   '#include "app/features/chat/presentation/chat_screen.h"\n')
+        self.assertOneFault("app/features/chat/domain/message_text.h:1: feature-layer:",
+                            "app_features_chat_domain (domain)", "app_features_chat_presentation",
+                            "higher layer presentation")
+
+    def test_a_feature_module_names_its_layer_once_and_rightly(self):
+        cmake = "halvoren_module(app_features_chat_voice DEPS app_features_chat_domain)\n"
+        self.write("app/features/chat/voice/CMakeLists.txt", cmake)
+        self.assertOneFault("app/features/chat/voice/CMakeLists.txt:1: feature-layer:", "app_features_chat_voice",
+                            "has no layer", "app/features/chat/voice/LAYER")
+        self.write("app/features/chat/voice/LAYER", "# the recorder and the player\nwidgets\n")
+        self.assertOneFault("app/features/chat/voice/LAYER:2: feature-layer:", '"widgets"')
+        self.write("app/features/chat/voice/LAYER", "application  # the recorder and the player\n")
+        self.assertEqual(self.faults(), [])
+        self.write("app/features/chat/domain/LAYER", "data\n")
+        self.assertOneFault("app/features/chat/domain/LAYER:1: feature-layer:", "data", "domain/")
 
     def test_a_features_tests_include_the_feature_freely(self):
         self.write("app/features/chat/presentation/chat_screen_test.cpp",

@@ -5,6 +5,8 @@
 #include <QtCore/QFile>
 #include <QtCore/QThread>
 
+#include <algorithm>
+
 namespace {
 
 const QString kWindowTitle = QStringLiteral("Halvoren");
@@ -105,6 +107,23 @@ void E2ESteps::keep(const ClientRun& client, const QString& step) const {
   }
   if (client.console().contains(*code)) return ::testing::AssertionFailure() << "the code was printed";
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult E2ESteps::resizeWindow(ClientRun& client, QSize size,
+                                                  const QString& follower) const {
+  const std::optional<QRect> before = client.widget(follower);
+  if (!before)
+    return ::testing::AssertionFailure() << "no " << follower.toStdString() << "\n" << describe(client);
+  if (!display.resizeWindow(kWindowTitle, size))
+    return ::testing::AssertionFailure() << "no window\n" << describe(client);
+  QDeadlineTimer deadline(20000);
+  while (!deadline.hasExpired()) {
+    if (const std::optional<QRect> now = client.widget(follower); now && now->height() != before->height())
+      return ::testing::AssertionSuccess();
+    client.waitForNextListing(static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1)));
+  }
+  return ::testing::AssertionFailure() << follower.toStdString() << " kept its height after the resize\n"
+                                       << describe(client);
 }
 
 ::testing::AssertionResult E2ESteps::quit(ClientRun& client) const {

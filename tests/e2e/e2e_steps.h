@@ -56,6 +56,9 @@ struct E2ESteps {
   // backend printed typed in; true once the home screen shows.
   ::testing::AssertionResult signIn(ClientRun& client, const QString& phoneDigits,
                                     const QString& phone) const;
+  // Resizes the window as a person dragging its corner would and waits for a listing in which the widget
+  // `follower` (one whose height follows the window's) has changed its height.
+  ::testing::AssertionResult resizeWindow(ClientRun& client, QSize size, const QString& follower) const;
   // Closes the window as the window manager would and waits for a clean exit.
   ::testing::AssertionResult quit(ClientRun& client) const;
 };

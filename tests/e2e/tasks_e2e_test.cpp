@@ -1,8 +1,8 @@
 // The real client and the local test backend under a virtual X server, driven only by input events: the
-// demo user signs in, opens the tasks module, creates a task from a preset with a checklist in the quick
-// create sheet, opens it and ticks an item; the backend then holds the task and the ticked item. And the
-// same while the backend cannot be reached: the task and the tick wait on the client and reach the backend
-// once it is back.
+// demo user signs in, opens the tasks module (from the side rail of a smaller window, scrolled by the
+// wheel), creates a task from a preset with a checklist in the quick create sheet, opens it and ticks an
+// item; the backend then holds the task and the ticked item. And the same while the backend cannot be
+// reached: the task and the tick wait on the client and reach the backend once it is back.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -66,6 +66,43 @@ class TasksE2ETest : public ::testing::Test {
     ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("tasks-segment-all")));
   }
 
+  // The same in a 1280 x 720 window, where the rail is shorter than its items: Tasks, the last module, sits
+  // out of sight under a fade at the cut-off edge; the wheel over the rail brings it up (the fade moves to
+  // the top edge) and a click opens it. The window then takes its default size again.
+  void openAllTasksInASmallerWindow(ClientRun& client) {
+    const QString tasks = QStringLiteral("home-rail-module-tasks");
+    const QString search = QStringLiteral("home-rail-search");
+    ASSERT_TRUE(client.waitForWidget(tasks)) << E2ESteps::describe(client);
+    ASSERT_TRUE(steps_.resizeWindow(client, QSize(1280, 720), QStringLiteral("home-rail")));
+    ASSERT_TRUE(client.widget(tasks) && client.widget(search)) << E2ESteps::describe(client);
+    // The list ends where the gap above the search button begins.
+    const auto listBottom = [&] { return client.widget(search)->top() - 8; };
+    EXPECT_GT(client.widget(tasks)->bottom(), listBottom()) << "Tasks is cut off at 1280 x 720";
+    EXPECT_TRUE(client.widget(QStringLiteral("home-rail-fade-bottom"))) << E2ESteps::describe(client);
+    EXPECT_FALSE(client.widget(QStringLiteral("home-rail-fade-top")));
+    steps_.keep(client, QStringLiteral("0-rail-720"));
+
+    const std::optional<QRect> rail = client.widget(QStringLiteral("home-rail"));
+    ASSERT_TRUE(rail);
+    ASSERT_TRUE(display_.scroll(rail->center(), 10));
+    ASSERT_TRUE(eventually(
+        [&] {
+          client.waitForNextListing(1000);
+          const std::optional<QRect> item = client.widget(tasks);
+          return item && item->bottom() <= listBottom();
+        },
+        20000))
+        << "the wheel brought Tasks into view\n"
+        << E2ESteps::describe(client);
+    EXPECT_TRUE(client.widget(QStringLiteral("home-rail-fade-top"))) << "the first items are cut off now";
+    EXPECT_FALSE(client.widget(QStringLiteral("home-rail-fade-bottom"))) << "the end of the list shows";
+    steps_.keep(client, QStringLiteral("0-rail-scrolled"));
+
+    ASSERT_TRUE(steps_.clickOn(client, tasks));
+    ASSERT_TRUE(steps_.resizeWindow(client, QSize(1280, 800), QStringLiteral("home-rail")));
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("tasks-segment-all")));
+  }
+
   // Only the preset's tasks: the list of all tasks is longer than the window.
   void searchPresetTasks(ClientRun& client) {
     ASSERT_TRUE(steps_.typeInto(client, QStringLiteral("list-search-row"), kPresetTitle,
@@ -116,7 +153,7 @@ TEST_F(TasksE2ETest, ATaskFromAPresetAndItsTickedItemReachTheBackend) {
   ASSERT_TRUE(client.start());
   ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
 
-  openAllTasks(client);
+  openAllTasksInASmallerWindow(client);
   if (HasFatalFailure()) return;
   // Online: the task and its three items reach the backend; ticking the first one does too.
   createFromPreset(client, QStringLiteral("tasks-quick-add-button"), QStringLiteral("1"));

@@ -156,6 +156,19 @@ bool VirtualDisplay::closeWindow(const QString& title) {
   return window != 0;
 }
 
+bool VirtualDisplay::resizeWindow(const QString& title, QSize size) {
+  Display* display = XOpenDisplay(name_.toLatin1().constData());
+  if (display == nullptr) return false;
+  const Window window = findTopLevel(display, title.toUtf8());
+  if (window != 0) {
+    XResizeWindow(display, window, static_cast<unsigned int>(size.width()),
+                  static_cast<unsigned int>(size.height()));
+    XSync(display, False);
+  }
+  XCloseDisplay(display);
+  return window != 0;
+}
+
 // Xvfb keeps the screen in <frame dir>/Xvfb_screen0 as an XWD image: a big-endian header, a colour map, then
 // the pixels in the server's byte order.
 bool VirtualDisplay::saveScreenshot(const QString& file) const {

@@ -8,6 +8,7 @@
 //   env.insert(u"DISPLAY"_s, display.name());
 //   display.click(QPoint(640, 420));
 //   display.type(u"9990000001"_s);
+//   display.resizeWindow(u"Halvoren"_s, QSize(1280, 720));
 //   display.saveScreenshot(u"shot.png"_s);
 //
 // The server stops with the object. One thread; not copyable.
@@ -15,6 +16,7 @@
 
 #include <QtCore/QPoint>
 #include <QtCore/QProcess>
+#include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
@@ -48,6 +50,9 @@ class VirtualDisplay {
   // Asks the top-level window titled `title` to close (WM_DELETE_WINDOW), as a window manager does when the
   // user clicks its close button; false when there is no such window.
   bool closeWindow(const QString& title);
+  // Resizes the top-level window titled `title` to `size`, as a person dragging its corner would; false when
+  // there is no such window.
+  bool resizeWindow(const QString& title, QSize size);
   // Saves what the screen shows now as a PNG.
   bool saveScreenshot(const QString& file) const;
 

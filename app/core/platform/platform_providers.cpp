@@ -30,4 +30,15 @@ const foundation::Provider<std::shared_ptr<const ClipboardMediaAccess>> clipboar
                                                               ref.watch(appDirectoriesProvider));
         });
 
+const foundation::Provider<std::shared_ptr<foundation::ImagePicker>> imagePickerProvider =
+    foundation::Provider<std::shared_ptr<foundation::ImagePicker>>::keepAlive(
+        QStringLiteral("imagePickerProvider"), [](foundation::Ref&) { return makeFileDialogImagePicker(); });
+
+const foundation::Provider<std::shared_ptr<foundation::ImageCropper>> imageCropperProvider =
+    foundation::Provider<std::shared_ptr<foundation::ImageCropper>>::keepAlive(
+        QStringLiteral("imageCropperProvider"),
+        [](foundation::Ref&) -> std::shared_ptr<foundation::ImageCropper> {
+          return std::make_shared<foundation::PassthroughImageCropper>();
+        });
+
 }  // namespace halvoren

@@ -1,5 +1,5 @@
-// The platform ports as providers: the clipboard, the application's folders and the share menu. Tests
-// override them with the fakes from foundation/ports.
+// The platform ports as providers: the clipboard, the application's folders, the share menu and the picture
+// picker and cropper. Tests override them with the fakes from foundation/ports.
 //
 //   auto clip = ref.watch(clipboardMediaAccessProvider);
 //   ProviderContainer c({clipboardProvider.overrideWithValue(std::make_shared<FakeClipboard>())});
@@ -12,6 +12,7 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider.h"
 #include "foundation/ports/app_directories.h"
+#include "foundation/ports/image_picker.h"
 #include "foundation/ports/qt_clipboard.h"
 #include "foundation/ports/share_sheet.h"
 
@@ -26,5 +27,12 @@ extern const foundation::Provider<std::shared_ptr<const foundation::AppDirectori
 extern const foundation::Provider<std::shared_ptr<foundation::ShareSheet>> shareSheetProvider;
 
 extern const foundation::Provider<std::shared_ptr<const ClipboardMediaAccess>> clipboardMediaAccessProvider;
+
+// The desktop's picker: the system's open-file dialog filtered to pictures.
+std::shared_ptr<foundation::ImagePicker> makeFileDialogImagePicker();
+
+extern const foundation::Provider<std::shared_ptr<foundation::ImagePicker>> imagePickerProvider;
+
+extern const foundation::Provider<std::shared_ptr<foundation::ImageCropper>> imageCropperProvider;
 
 }  // namespace halvoren

@@ -18,10 +18,6 @@ QCoro::Task<> AlertSignal::incomingMessage() {
   co_return;
 }
 
-QCoro::Task<std::optional<CroppedFile>> PassthroughImageCropper::crop(QString sourcePath, CropSettings) {
-  co_return CroppedFile{sourcePath};
-}
-
 const foundation::Provider<std::shared_ptr<WindowAttention>> windowAttentionProvider =
     foundation::Provider<std::shared_ptr<WindowAttention>>::keepAlive(
         QStringLiteral("windowAttentionProvider"),

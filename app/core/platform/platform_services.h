@@ -1,5 +1,5 @@
 // The small services through which features reach the platform. On the desktop, the wake lock, window
-// attention, location and image cropping are inert: they answer at once with their defined results, so
+// attention and location are inert: they answer at once with their defined results, so
 // callers need no platform tests.
 //
 //   co_await ScreenWakelock::enable();                                  // the screen's power is not touched
@@ -60,29 +60,6 @@ class AlertSignal {
  public:
   // Plays the system alert sound; never fails.
   static QCoro::Task<> incomingMessage();
-};
-
-// What profile set-up asks of an image cropper.
-struct CropSettings {
-  std::optional<double> aspectRatio;
-  bool circle = false;
-};
-
-struct CroppedFile {
-  QString path;
-  bool operator==(const CroppedFile&) const = default;
-};
-
-class ImageCropper {
- public:
-  virtual ~ImageCropper() = default;
-  virtual QCoro::Task<std::optional<CroppedFile>> crop(QString sourcePath, CropSettings settings) = 0;
-};
-
-// The desktop cropper: no cropping screen; the source file is taken as it is.
-class PassthroughImageCropper final : public ImageCropper {
- public:
-  QCoro::Task<std::optional<CroppedFile>> crop(QString sourcePath, CropSettings settings) override;
 };
 
 }  // namespace halvoren

@@ -51,10 +51,6 @@ TEST(InertPlatformServicesTest, AnswerAtOnceWithTheirDefinedResults) {
   EXPECT_EQ(fix.outcome, LocationOutcome::unsupported);
   EXPECT_FALSE(fix.latitude.has_value());
   EXPECT_FALSE(fix.longitude.has_value());
-  const auto cropped = runAsync([] {
-    return PassthroughImageCropper().crop(u"/tmp/photo.jpg"_s, {.aspectRatio = 1.0, .circle = true});
-  });
-  EXPECT_EQ(cropped, std::optional<CroppedFile>(CroppedFile{u"/tmp/photo.jpg"_s}));
   runAsync([]() -> QCoro::Task<> {
     co_await ScreenWakelock::enable();
     co_await ScreenWakelock::disable();

@@ -44,6 +44,12 @@ void TapTarget::tap() {
   callback();
 }
 
+void TapTarget::cancelPress() {
+  if (!pressed_) return;
+  pressed_ = false;
+  update();
+}
+
 void TapTarget::paintInk(QPainter& painter, const QPainterPath& shape) const {
   if (!pressed_) return;
   painter.fillPath(shape, QColor(127, 127, 127, 40));

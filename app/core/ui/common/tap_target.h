@@ -34,6 +34,8 @@ class TapTarget : public QWidget {
   void tap();
 
   bool isPressedDown() const { return pressed_; }
+  // Forgets a press in progress, so that its release taps nothing (a drag that scrolls a list took it over).
+  void cancelPress();
 
  protected:
   // The pressed overlay (ink) inside `shape`: a light veil while the button is down.

@@ -6,6 +6,7 @@
 #include "app/core/deeplink/pending_workspace_invite_token.h"
 #include "app/core/errors/envelope_readers.h"
 #include "app/core/navigation/app_routes.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/core/session/empty_reply_error.h"
 #include "app/core/session/login_landing.h"
 #include "app/core/session/workspace_bootstrap_providers.h"
@@ -163,7 +164,8 @@ QCoro::Task<> ProfileSetupController::pickAvatar() {
       nothingPicked();
       co_return;
     }
-    const std::optional<CroppedFile> cropped = co_await cropper->crop(*path, CropSettings{});
+    const std::optional<foundation::CroppedFile> cropped =
+        co_await cropper->crop(*path, foundation::CropSettings{});
     if (!alive) co_return;
     if (!cropped) {
       nothingPicked();

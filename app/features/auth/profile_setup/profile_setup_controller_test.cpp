@@ -2,9 +2,11 @@
 #include "app/features/auth/profile_setup/profile_setup_controller.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/deeplink/pending_workspace_invite_token.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/features/auth/profile_setup/profile_setup_providers.h"
 #include "app/features/auth/profile_setup/profile_setup_screen.h"
 #include "app/features/auth/shared/sign_in_test_support.h"
+#include "foundation/ports/fake_image_picker.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
@@ -277,21 +279,17 @@ TEST_F(ProfileSetupControllerTest, RefusedRegistrations) {
 }
 
 TEST_F(ProfileSetupControllerTest, APickedPhotoWithoutAnUploadPipelineFailsAfterTheAccountIsCreated) {
-  class OnePicture : public ImagePicker {
-   public:
-    explicit OnePicture(QString path) : path_(std::move(path)) {}
-    QCoro::Task<std::optional<QString>> pickImage() override { co_return std::optional<QString>(path_); }
-    QString path_;
-  };
   QImage image(4, 4, QImage::Format_RGB32);
   image.fill(Qt::red);
   const QString path = dir.path() + u"/me.png"_s;
   ASSERT_TRUE(image.save(path));
+  auto picker = std::make_shared<foundation::FakeImagePicker>();
+  picker->path = path;
   container.reset();
   container = makeContainer(
       {deviceIdentityServiceProvider.overrideWith(
            [d = device](foundation::Ref&) -> std::shared_ptr<DeviceIdentityService> { return d; }),
-       imagePickerProvider.overrideWithValue(std::make_shared<OnePicture>(path))});
+       imagePickerProvider.overrideWithValue(picker)});
   subscription_ = container->listen(profileSetupControllerProvider(kKey), [](auto, auto) {});
   controller_ = container->read(profileSetupControllerProvider(kKey).notifier());
 

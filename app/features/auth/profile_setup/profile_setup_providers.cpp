@@ -10,16 +10,6 @@ const foundation::Provider<AuthPublicApiFactory> authPublicApiFactoryProvider =
           };
         });
 
-const foundation::Provider<std::shared_ptr<ImagePicker>> imagePickerProvider =
-    foundation::Provider<std::shared_ptr<ImagePicker>>::keepAlive(
-        QStringLiteral("imagePickerProvider"), [](foundation::Ref&) { return makeFileDialogImagePicker(); });
-
-const foundation::Provider<std::shared_ptr<ImageCropper>> imageCropperProvider =
-    foundation::Provider<std::shared_ptr<ImageCropper>>::keepAlive(
-        QStringLiteral("imageCropperProvider"), [](foundation::Ref&) -> std::shared_ptr<ImageCropper> {
-          return std::make_shared<PassthroughImageCropper>();
-        });
-
 const foundation::Provider<std::shared_ptr<AvatarUploader>> avatarUploaderProvider =
     foundation::Provider<std::shared_ptr<AvatarUploader>>::keepAlive(
         QStringLiteral("avatarUploaderProvider"),

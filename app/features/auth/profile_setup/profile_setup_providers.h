@@ -1,9 +1,8 @@
-// The services the profile set-up reaches through providers: the public username check API, the platform's
-// image picker and cropper, and three seams for neighbours that are built elsewhere — the avatar upload, the
-// church join and the arguments of the registration outcome screen.
+// The services the profile set-up reaches through providers: the public username check API, and three seams
+// for neighbours that are built elsewhere — the avatar upload, the church join and the arguments of the
+// registration outcome screen.
 //
 //   auto api = ref.read(authPublicApiFactoryProvider)(ref.read(apiClientProvider));
-//   std::optional<QString> path = co_await ref.read(imagePickerProvider)->pickImage();
 //   ProviderContainer c({avatarUploaderProvider.overrideWithValue(myUploader)});   // start-up or tests
 //
 // Seams: avatarUploaderProvider (null: no upload pipeline; a picked photo then fails to upload and says so),
@@ -13,7 +12,6 @@
 #pragma once
 
 #include "app/core/api/api_providers.h"
-#include "app/core/platform/platform_services.h"
 #include "foundation/async/error.h"
 #include "foundation/di/provider.h"
 #include "halvoren_api/api/auth_public_api.h"
@@ -36,20 +34,6 @@ using AuthPublicApiFactory =
     std::function<std::shared_ptr<api::AuthPublicApi>(std::shared_ptr<foundation::HttpClient>)>;
 
 extern const foundation::Provider<AuthPublicApiFactory> authPublicApiFactoryProvider;
-
-// Lets the user choose one picture file; none when the choice was cancelled.
-class ImagePicker {
- public:
-  virtual ~ImagePicker() = default;
-  virtual QCoro::Task<std::optional<QString>> pickImage() = 0;
-};
-
-// The desktop's picker: the system's open-file dialog filtered to pictures.
-std::shared_ptr<ImagePicker> makeFileDialogImagePicker();
-
-extern const foundation::Provider<std::shared_ptr<ImagePicker>> imagePickerProvider;
-
-extern const foundation::Provider<std::shared_ptr<ImageCropper>> imageCropperProvider;
 
 // Uploads the bytes as the signed-in user's avatar (content type "image/jpeg"); `onProgress` hears 0.0–1.0
 // while the bytes travel. Fails when any step fails or the upload is cancelled.

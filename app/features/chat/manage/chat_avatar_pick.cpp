@@ -7,12 +7,12 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<std::optional<QByteArray>> pickChatAvatarBytes(std::shared_ptr<ImagePicker> picker,
-                                                           std::shared_ptr<ImageCropper> cropper) {
+QCoro::Task<std::optional<QByteArray>> pickChatAvatarBytes(
+    std::shared_ptr<foundation::ImagePicker> picker, std::shared_ptr<foundation::ImageCropper> cropper) {
   const std::optional<QString> path = co_await picker->pickImage();
   if (!path) co_return std::nullopt;
-  const CropSettings settings;
-  const std::optional<CroppedFile> cropped = co_await cropper->crop(*path, settings);
+  const foundation::CropSettings settings;
+  const std::optional<foundation::CroppedFile> cropped = co_await cropper->crop(*path, settings);
   if (!cropped) co_return std::nullopt;
   QFile file(cropped->path);
   if (!file.open(QIODevice::ReadOnly))

@@ -9,7 +9,7 @@
 // UI thread only; takes what it needs by value.
 #pragma once
 
-#include "app/features/auth/profile_setup/profile_setup_providers.h"
+#include "foundation/ports/image_picker.h"
 
 #include "foundation/async/task.h"
 
@@ -20,8 +20,8 @@
 
 namespace halvoren {
 
-QCoro::Task<std::optional<QByteArray>> pickChatAvatarBytes(std::shared_ptr<ImagePicker> picker,
-                                                           std::shared_ptr<ImageCropper> cropper);
+QCoro::Task<std::optional<QByteArray>> pickChatAvatarBytes(std::shared_ptr<foundation::ImagePicker> picker,
+                                                           std::shared_ptr<foundation::ImageCropper> cropper);
 
 // A new local id for one upload (UUID version 4, without braces).
 QString newAvatarUploadId();

@@ -1,6 +1,7 @@
 #include "app/features/chat/manage/chat_info_core.h"
 
 #include "app/core/auth/current_user.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/features/chat/conversation/chat_channel_feed.h"
 #include "app/features/chat/conversation/chat_channel_resubscriptions.h"
 #include "app/features/chat/data/chat_repository_providers.h"
@@ -25,8 +26,8 @@ namespace {
 
 // Awaits an upload and the attaching of its id as the chat's photo.
 QCoro::Task<bool> uploadAndAttachChatAvatar(std::shared_ptr<ChatRepository> repo, qint64 chatId,
-                                            std::shared_ptr<ImagePicker> picker,
-                                            std::shared_ptr<ImageCropper> cropper,
+                                            std::shared_ptr<foundation::ImagePicker> picker,
+                                            std::shared_ptr<foundation::ImageCropper> cropper,
                                             std::shared_ptr<ChatAvatarUploader> uploader) {
   const std::optional<QByteArray> bytes = co_await pickChatAvatarBytes(picker, cropper);
   if (!bytes) co_return false;  // cancelled: nothing to reload

@@ -1,5 +1,6 @@
 #include "app/features/chat/manage/create_chat_avatar.h"
 
+#include "app/core/platform/platform_providers.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/manage/chat_avatar_pick.h"

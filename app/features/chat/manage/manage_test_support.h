@@ -12,10 +12,10 @@
 #pragma once
 
 #include "app/core/auth/current_user.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/core/session/workspace_bootstrap_providers.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
-#include "app/features/auth/profile_setup/profile_setup_providers.h"
 #include "app/features/chat/conversation/chat_channel_feed.h"
 #include "app/features/chat/conversation/chat_channel_resubscriptions.h"
 #include "app/features/chat/data/channel_catalog_providers.h"
@@ -26,6 +26,7 @@
 #include "foundation/async/completer.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/ports/fake_image_picker.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QTemporaryDir>
@@ -36,28 +37,7 @@
 
 namespace halvoren::testing {
 
-// Picks the file it is given; none when `cancel` is set.
-class FakeImagePicker final : public ImagePicker {
- public:
-  QCoro::Task<std::optional<QString>> pickImage() override {
-    ++picks;
-    if (cancel) co_return std::nullopt;
-    // A copy: g++ 12 moves a member named in co_return, which would leave the picker empty for the next pick.
-    std::optional<QString> picked = path;
-    co_return picked;
-  }
-  QString path;
-  bool cancel = false;
-  int picks = 0;
-};
-
-// Takes the picked file as it is.
-class FakeImageCropper final : public ImageCropper {
- public:
-  QCoro::Task<std::optional<CroppedFile>> crop(QString sourcePath, CropSettings) override {
-    co_return CroppedFile{sourcePath};
-  }
-};
+using foundation::FakeImagePicker;
 
 // Answers `mediaUploadId` after reporting progress 0 and 0.5, or fails with `failure`; with `gate` set it
 // waits for the gate first.
@@ -127,7 +107,7 @@ class ManageTestBase : public ChatRepositoryTestBase {
   std::vector<foundation::Override> overrides() {
     std::shared_ptr<foundation::Clock> sharedClock = clock;
     std::shared_ptr<ChatRepository> sharedRepo = repo;
-    std::shared_ptr<ImagePicker> sharedPicker = picker;
+    std::shared_ptr<foundation::ImagePicker> sharedPicker = picker;
     std::shared_ptr<ChatAvatarUploader> sharedUploader = uploader;
     auto store = std::make_shared<ActiveWorkspaceStore>(kv);
     auto catalog =
@@ -143,8 +123,8 @@ class ManageTestBase : public ChatRepositoryTestBase {
         foundation::clockProvider.overrideWithValue(sharedClock),
         currentUserIdProvider.overrideWithValue(signedIn ? std::optional<qint64>(kMe) : std::nullopt),
         imagePickerProvider.overrideWithValue(sharedPicker),
-        imageCropperProvider.overrideWithValue(
-            std::shared_ptr<ImageCropper>(std::make_shared<FakeImageCropper>())),
+        imageCropperProvider.overrideWithValue(std::shared_ptr<foundation::ImageCropper>(
+            std::make_shared<foundation::PassthroughImageCropper>())),
         chatAvatarUploaderProvider.overrideWithValue(sharedUploader),
         createdChatListRefreshProvider.overrideWithValue(
             CreatedChatListRefresh([refreshes] { ++*refreshes; })),

@@ -8,13 +8,19 @@
 #include "app/features/home/presentation/home_module_visuals.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QLinearGradient>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QTextLayout>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace halvoren {
 
@@ -37,6 +43,10 @@ constexpr TextStyle kLabelSelectedStyle{10, QFont::Bold};
 constexpr TextStyle kBadgeStyle{11, QFont::DemiBold};
 constexpr TextStyle kCaptionStyle{11, QFont::DemiBold};
 constexpr double kSearchButtonSize = 44;
+// Tall enough to veil the top of an item's icon, so a cut-off item reads as "more below".
+constexpr int kFadeHeight = 28;
+constexpr int kBarWidth = 8;
+constexpr int kBarInset = 2;
 
 // Lines of `text` broken to `width`, at most `maxLines`, the last cut with an ellipsis.
 QStringList wrapLines(const QString& text, const QFont& font, double width, int maxLines) {
@@ -93,6 +103,34 @@ class RailCaption : public QWidget {
  private:
   QString text_;
   std::optional<char32_t> icon_;
+};
+
+// Veils an edge of the list where items go on out of sight: the rail's background, solid at the edge and
+// clear inwards. Clicks go through it.
+class RailEdgeFade : public QWidget {
+ public:
+  RailEdgeFade(Qt::Edge edge, QWidget* parent) : QWidget(parent), edge_(edge) {
+    setObjectName(edge == Qt::TopEdge ? QStringLiteral("home-rail-fade-top")
+                                      : QStringLiteral("home-rail-fade-bottom"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QColor solid = kitColors(this).bgSecondary;
+    QColor clear = solid;
+    clear.setAlphaF(0);
+    const bool top = edge_ == Qt::TopEdge;
+    QLinearGradient gradient(0, top ? 0 : height(), 0, top ? height() : 0);
+    gradient.setColorAt(0, solid);
+    gradient.setColorAt(1, clear);
+    painter.fillRect(rect(), gradient);
+  }
+
+ private:
+  Qt::Edge edge_;
 };
 
 class RailSearchButton : public TapTarget {
@@ -209,7 +247,7 @@ HomeNavRail::HomeNavRail(QWidget* parent) : QWidget(parent) {
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // The rail is too narrow for a scroll bar: the wheel and the selected item's auto-scroll move it.
+  // The area's own bar would take width from the narrow column: the rail lays a thin one over the items.
   scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
   scroll_->viewport()->setAutoFillBackground(false);
@@ -219,9 +257,131 @@ HomeNavRail::HomeNavRail(QWidget* parent) : QWidget(parent) {
   column_->setSpacing(2);
   scroll_->setWidget(content_);
   content_->setAutoFillBackground(false);  // setWidget turns it on; the rail paints its own background
+  content_->installEventFilter(this);
   outer->addWidget(scroll_, 1);
   search_ = new RailSearchButton(this);
   outer->addWidget(search_, 0, Qt::AlignHCenter);
+
+  // Made after the list, so they lie over it.
+  topFade_ = new RailEdgeFade(Qt::TopEdge, this);
+  bottomFade_ = new RailEdgeFade(Qt::BottomEdge, this);
+  bar_ = new QScrollBar(Qt::Vertical, this);
+  bar_->setObjectName(QStringLiteral("home-rail-scroll-bar"));
+  bar_->hide();
+  QScrollBar* listBar = scroll_->verticalScrollBar();
+  connect(listBar, &QScrollBar::rangeChanged, this, &HomeNavRail::syncScrollState);
+  connect(listBar, &QScrollBar::valueChanged, this, &HomeNavRail::syncScrollState);
+  connect(bar_, &QScrollBar::valueChanged, listBar, &QScrollBar::setValue);
+  connect(bar_, &QScrollBar::sliderReleased, this, &HomeNavRail::updateBarVisibility);
+  viewport_ = scroll_->viewport();
+  scroll_->installEventFilter(this);
+  viewport_->installEventFilter(this);
+}
+
+HomeNavRail::~HomeNavRail() {
+  // The list and its items outlive the rail's own members: they must not report to it while they go.
+  scroll_->verticalScrollBar()->disconnect(this);
+  for (QObject* watched :
+       {static_cast<QObject*>(scroll_), static_cast<QObject*>(viewport_), static_cast<QObject*>(content_)}) {
+    watched->removeEventFilter(this);
+  }
+  for (QWidget* child : content_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    child->removeEventFilter(this);
+}
+
+void HomeNavRail::syncScrollState() {
+  const QScrollBar* listBar = scroll_->verticalScrollBar();
+  {
+    const QSignalBlocker quiet(bar_);
+    bar_->setRange(listBar->minimum(), listBar->maximum());
+    bar_->setPageStep(scroll_->viewport()->height());
+    bar_->setSingleStep(listBar->singleStep());
+    bar_->setValue(listBar->value());
+  }
+  bar_->update();
+  topFade_->setVisible(listBar->value() > listBar->minimum());
+  bottomFade_->setVisible(listBar->value() < listBar->maximum());
+  updateBarVisibility();
+}
+
+void HomeNavRail::placeOverlays() {
+  const QRect area = scroll_->geometry();
+  topFade_->setGeometry(area.x(), area.y(), area.width(), kFadeHeight);
+  bottomFade_->setGeometry(area.x(), area.y() + area.height() - kFadeHeight, area.width(), kFadeHeight);
+  bar_->setGeometry(area.x() + area.width() - kBarWidth, area.y() + kBarInset, kBarWidth,
+                    std::max(0, area.height() - 2 * kBarInset));
+}
+
+void HomeNavRail::updateBarVisibility() {
+  const bool scrolls = bar_->maximum() > bar_->minimum();
+  bar_->setVisible(scrolls && (hovered_ || bar_->isSliderDown()));
+}
+
+void HomeNavRail::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+  hovered_ = true;
+  updateBarVisibility();
+}
+
+void HomeNavRail::leaveEvent(QEvent* event) {
+  QWidget::leaveEvent(event);
+  hovered_ = false;
+  updateBarVisibility();  // a thumb being dragged stays until it is let go
+}
+
+bool HomeNavRail::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) placeOverlays();
+    return false;
+  }
+  if (watched == viewport_) {
+    // The page the bar's thumb stands for; the range follows on its own.
+    if (event->type() == QEvent::Resize) syncScrollState();
+    return false;
+  }
+  return handleDrag(watched, event);
+}
+
+bool HomeNavRail::handleDrag(QObject* watched, QEvent* event) {
+  // The items and the column both watch the press: an item sees it first, then the column its copy as it
+  // travels up. A release always comes between two presses, so a press where the last one was is the same.
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      const QScrollBar* listBar = scroll_->verticalScrollBar();
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->button() != Qt::LeftButton) return false;
+      if (!drag_ || drag_->origin != mouse->globalPosition())
+        drag_ = Drag{.origin = mouse->globalPosition(), .originValue = listBar->value()};
+      if (auto* target = qobject_cast<TapTarget*>(watched); target && !drag_->target) drag_->target = target;
+      return false;
+    }
+    case QEvent::MouseMove: {
+      if (!drag_) return false;
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      if (!(mouse->buttons() & Qt::LeftButton)) {
+        drag_.reset();
+        return false;
+      }
+      QScrollBar* listBar = scroll_->verticalScrollBar();
+      const double dy = mouse->globalPosition().y() - drag_->origin.y();
+      if (!drag_->dragging) {
+        if (std::abs(dy) < QApplication::startDragDistance() || listBar->maximum() <= listBar->minimum())
+          return false;
+        drag_->dragging = true;
+        if (drag_->target) drag_->target->cancelPress();
+      }
+      listBar->setValue(drag_->originValue - static_cast<int>(std::lround(dy)));
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      if (!drag_ || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) return false;
+      const bool dragged = drag_->dragging;
+      drag_.reset();
+      return dragged;  // the list moved: the item under the pointer is not tapped
+    }
+    default:
+      return false;
+  }
 }
 
 void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
@@ -232,25 +392,59 @@ void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
     }
     delete item;
   }
+  drag_.reset();
+  items_.clear();
   HomeNavRailDestination* selected = nullptr;
+  HomeNavRailDestination* badged = nullptr;
+  QHash<QString, int> counts;
   for (HomeNavRailSection& section : sections) {
-    if (section.caption) column_->addWidget(new RailCaption(*section.caption, section.captionIcon, content_));
+    if (section.caption) {
+      auto* caption = new RailCaption(*section.caption, section.captionIcon, content_);
+      caption->installEventFilter(this);
+      column_->addWidget(caption);
+    }
     for (HomeNavRailItem& item : section.items) {
       auto* destination = new HomeNavRailDestination(std::move(item), content_);
+      destination->installEventFilter(this);
       column_->addWidget(destination, 0, Qt::AlignHCenter);
-      if (destination->item().selected) selected = destination;
+      items_ << destination;
+      const HomeNavRailItem& shown = destination->item();
+      if (shown.selected) selected = destination;
+      if (!badged && shown.count >= 1 && counts_.value(shown.key) < 1) badged = destination;
+      counts.insert(shown.key, shown.count);
     }
   }
   column_->addStretch(1);
-  if (selected) {
-    QPointer<HomeNavRailDestination> target(selected);
-    QMetaObject::invokeMethod(
-        this,
-        [this, target] {
-          if (target) scroll_->ensureWidgetVisible(target, 0, 8);
-        },
-        Qt::QueuedConnection);
-  }
+  const std::optional<QString> selectedKey =
+      selected ? std::optional<QString>(selected->item().key) : std::nullopt;
+  // A new selection wins; otherwise a count that has just appeared draws the eye to its item.
+  const bool newSelection = selectedKey != selectedKey_ && selected;
+  HomeNavRailDestination* target = newSelection ? selected : badged;
+  selectedKey_ = selectedKey;
+  counts_ = std::move(counts);
+  if (target && !(pendingScroll_ && pendingScroll_->selection && !newSelection))
+    pendingScroll_ = PendingScroll{.key = target->item().key, .selection = newSelection};
+  if (!pendingScroll_) return;
+  // Sections often come in bursts, each rebuilding the items, and new items show only once the events
+  // queued now have run: the scroll runs after those of the latest rebuild and finds its item by key.
+  const int generation = ++scrollGeneration_;
+  QMetaObject::invokeMethod(
+      this,
+      [this, generation] {
+        if (generation != scrollGeneration_) return;
+        const std::optional<PendingScroll> pending = std::exchange(pendingScroll_, std::nullopt);
+        HomeNavRailDestination* item = pending ? destination(pending->key) : nullptr;
+        if (!item) return;
+        // The column and the area take the new items' places and height before the item is measured.
+        column_->activate();
+        QCoreApplication::sendPostedEvents(viewport_, QEvent::LayoutRequest);
+        bringIntoView(item);
+      },
+      Qt::QueuedConnection);
+}
+
+void HomeNavRail::bringIntoView(HomeNavRailDestination* target) {
+  scroll_->ensureWidgetVisible(target, 0, kFadeHeight);
 }
 
 void HomeNavRail::setOnSearch(std::function<void()> onSearch, const QString& tooltip) {
@@ -260,8 +454,8 @@ void HomeNavRail::setOnSearch(std::function<void()> onSearch, const QString& too
 }
 
 HomeNavRailDestination* HomeNavRail::destination(const QString& key) const {
-  for (auto* d : content_->findChildren<HomeNavRailDestination*>(key)) {
-    if (!d->isHidden()) return d;
+  for (HomeNavRailDestination* d : items_) {
+    if (d->item().key == key) return d;
   }
   return nullptr;
 }

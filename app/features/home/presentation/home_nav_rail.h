@@ -11,13 +11,20 @@
 //   rail->setSections({HomeNavRailSection{{chats}}});
 //   rail->setOnSearch([this] { openSearch(); }, u"Search"_s);
 //
+// The list scrolls by the wheel, by dragging it or its bar, and by itself to bring a newly selected item, or
+// else an item that has just got a count, into view. A soft fade marks an edge where items are cut off; the
+// thin bar shows while the pointer is over the rail.
+//
 // setSections rebuilds the items; UI thread only.
 #pragma once
 
 #include "app/core/ui/badges/module_tag_badge.h"
 #include "app/core/ui/common/tap_target.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QPointF>
+#include <QtCore/QPointer>
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
@@ -26,6 +33,7 @@
 
 class QPainter;
 class QScrollArea;
+class QScrollBar;
 class QVBoxLayout;
 
 namespace halvoren {
@@ -83,21 +91,61 @@ class HomeNavRail : public QWidget {
   static constexpr int kWidth = 88;
 
   explicit HomeNavRail(QWidget* parent = nullptr);
+  ~HomeNavRail() override;
 
   void setSections(QList<HomeNavRailSection> sections);
   void setOnSearch(std::function<void()> onSearch, const QString& tooltip);
 
   // The item whose key is `key`, or null.
   HomeNavRailDestination* destination(const QString& key) const;
+  // The scrolling list (its viewport shows the items).
+  QScrollArea* scrollArea() const { return scroll_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
+  // Follows the list's position: the fades at the edges that cut items off, the bar's range and position.
+  void syncScrollState();
+  void placeOverlays();
+  void updateBarVisibility();
+  // Scrolls the list so that `target` shows clear of the fades.
+  void bringIntoView(HomeNavRailDestination* target);
+  // A press on the list that moves far enough scrolls it instead of tapping; true when it took the event.
+  bool handleDrag(QObject* watched, QEvent* event);
+
   QScrollArea* scroll_;
+  QWidget* viewport_;
   QWidget* content_;
   QVBoxLayout* column_;
   TapTarget* search_;
+  QWidget* topFade_;
+  QWidget* bottomFade_;
+  QScrollBar* bar_;
+  bool hovered_ = false;
+  // What the last sections showed: the selected item's key and each item's count.
+  std::optional<QString> selectedKey_;
+  QHash<QString, int> counts_;
+  // A press on the list that may become a drag.
+  struct Drag {
+    QPointF origin;  // on the screen
+    int originValue = 0;
+    QPointer<TapTarget> target;
+    bool dragging = false;
+  };
+  std::optional<Drag> drag_;
+  // The item to bring into view once the items are laid out.
+  struct PendingScroll {
+    QString key;
+    bool selection = false;  // a new selection, which a new count does not displace
+  };
+  std::optional<PendingScroll> pendingScroll_;
+  int scrollGeneration_ = 0;
+  // The items of the last sections, in order.
+  QList<HomeNavRailDestination*> items_;
 };
 
 }  // namespace halvoren

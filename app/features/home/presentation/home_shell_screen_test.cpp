@@ -314,6 +314,45 @@ TEST_F(HomeShellScreenTest, TheChromeIsNarrowOverAPinnedListAndCentredWhenCollap
   EXPECT_EQ(shell_->search()->chrome()->width(), shell_->search()->chrome()->parentWidget()->width());
 }
 
+// The rail of the default window and of a shorter one: the modules go on below the window's edge, which a
+// fade shows; a module opened from outside is scrolled into view, and the fade moves to the top.
+TEST_F(HomeShellScreenTest, TheRailShowsWhereItGoesOnAndBringsTheOpenModuleIntoView) {
+  MyWorkspaceMembership m;
+  m.permissions = {kMemberReadPermission};
+  m.moduleAccess = {{u"EVENTS"_s, u"ALL"_s}};
+  const auto visible = [this](const QString& name) {
+    auto* widget = shell_->navRail()->findChild<QWidget*>(name);
+    return widget && widget->isVisible();
+  };
+  // Whether the item shows whole in the list.
+  const auto inView = [this](const QString& key) {
+    HomeNavRail* rail = shell_->navRail()->rail();
+    QWidget* viewport = rail->scrollArea()->viewport();
+    HomeNavRailDestination* d = item(key);
+    return d && viewport->rect().contains(QRect(d->mapTo(viewport, QPoint(0, 0)), d->size()));
+  };
+  for (const int height : {720, 800}) {
+    for (const bool dark : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "1280 x " << height << (dark ? " dark" : " light"));
+      setApplicationTheme(dark ? HalvorenTheme::dark() : HalvorenTheme::light());
+      makeContainer(m);  // a fresh start: the shell would carry on with the module opened last
+      open(u"/home"_s, QSize(1280, height));
+      EXPECT_FALSE(inView(u"home-rail-module-tasks"_s));
+      EXPECT_TRUE(visible(u"home-rail-fade-bottom"_s));
+      EXPECT_FALSE(visible(u"home-rail-fade-top"_s));
+      saveShot(QStringLiteral("home_rail_1280x%1_%2.png").arg(height).arg(dark ? u"dark"_s : u"light"_s));
+
+      shell_.reset();
+      open(u"/home?module=tasks"_s, QSize(1280, height));
+      EXPECT_TRUE(inView(u"home-rail-module-tasks"_s));
+      EXPECT_TRUE(visible(u"home-rail-fade-top"_s));
+      saveShot(
+          QStringLiteral("home_rail_1280x%1_%2_tasks.png").arg(height).arg(dark ? u"dark"_s : u"light"_s));
+      shell_.reset();
+    }
+  }
+}
+
 TEST_F(HomeShellScreenTest, ScreenshotsInLightAndDark) {
   MyWorkspaceMembership m;
   m.permissions = {kMemberReadPermission};

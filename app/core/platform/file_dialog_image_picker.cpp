@@ -1,4 +1,4 @@
-#include "app/features/auth/profile_setup/profile_setup_providers.h"
+#include "app/core/platform/platform_providers.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -7,7 +7,7 @@ namespace halvoren {
 
 namespace {
 
-class FileDialogImagePicker final : public ImagePicker {
+class FileDialogImagePicker final : public foundation::ImagePicker {
  public:
   QCoro::Task<std::optional<QString>> pickImage() override {
     // A modal dialog of the system: the UI thread waits here as it does for any native file dialog.
@@ -21,6 +21,8 @@ class FileDialogImagePicker final : public ImagePicker {
 
 }  // namespace
 
-std::shared_ptr<ImagePicker> makeFileDialogImagePicker() { return std::make_shared<FileDialogImagePicker>(); }
+std::shared_ptr<foundation::ImagePicker> makeFileDialogImagePicker() {
+  return std::make_shared<FileDialogImagePicker>();
+}
 
 }  // namespace halvoren

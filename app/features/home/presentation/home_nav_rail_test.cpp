@@ -1,0 +1,236 @@
+#include "app/features/home/presentation/home_nav_rail.h"
+
+#include "app/core/theme/app_fonts.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/features/home/presentation/home_module_visuals.h"
+#include "foundation/testing/run_async.h"
+
+#include <gtest/gtest.h>
+
+#include <QtGui/QEnterEvent>
+#include <QtTest/QTest>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace halvoren {
+namespace {
+
+// Three places, a caption and ten modules: taller than the rail of a 1280 x 720 window.
+const QStringList kModules{u"settings"_s, u"worship"_s, u"smallGroups"_s, u"ministries"_s, u"membership"_s,
+                           u"idea"_s,     u"forms"_s,   u"calendar"_s,    u"events"_s,     u"tasks"_s};
+
+struct RailState {
+  QString selected = u"chats"_s;
+  QHash<QString, int> counts;
+};
+
+class HomeNavRailTest : public ::testing::Test {
+ protected:
+  HomeNavRailTest() {
+    loadAppFonts();
+    setApplicationTheme(HalvorenTheme::light());
+    rail_ = std::make_unique<HomeNavRail>();
+  }
+  ~HomeNavRailTest() override {
+    rail_.reset();
+    clearApplicationTheme();
+  }
+
+  void show(int height) {
+    rail_->resize(HomeNavRail::kWidth, height);
+    rail_->show();
+    foundation::testing::settleUi();
+  }
+  void render(const RailState& state, bool settle = true) {
+    auto make = [&](const QString& name) {
+      HomeNavRailItem item;
+      item.key = u"home-rail-"_s + name;
+      item.icon = HomeGlyphs::chats;
+      item.label = name;
+      item.selected = state.selected == name;
+      item.count = state.counts.value(name);
+      item.onTap = [this, name] { taps_ << name; };
+      return item;
+    };
+    HomeNavRailSection places;
+    for (const QString& name : {u"church"_s, u"contacts"_s, u"chats"_s}) places.items << make(name);
+    HomeNavRailSection modules;
+    modules.caption = u"More"_s;
+    modules.captionIcon = HomeGlyphs::more;
+    for (const QString& name : kModules) modules.items << make(name);
+    rail_->setSections({places, modules});
+    if (settle) foundation::testing::settleUi();
+  }
+
+  QScrollBar* listBar() const { return rail_->scrollArea()->verticalScrollBar(); }
+  QWidget* overlay(const QString& name) const { return rail_->findChild<QWidget*>(name); }
+  bool fadeShown(const QString& edge) const {
+    QWidget* fade = overlay(u"home-rail-fade-"_s + edge);
+    return fade && fade->isVisible();
+  }
+  // Whether the item shows whole in the list, under no fade.
+  bool inClearView(const QString& name) const {
+    HomeNavRailDestination* item = rail_->destination(u"home-rail-"_s + name);
+    if (!item) return false;
+    QWidget* viewport = rail_->scrollArea()->viewport();
+    const QRect box(item->mapTo(rail_.get(), QPoint(0, 0)), item->size());
+    if (!QRect(viewport->mapTo(rail_.get(), QPoint(0, 0)), viewport->size()).contains(box)) return false;
+    for (const QString& edge : {u"top"_s, u"bottom"_s}) {
+      if (fadeShown(edge) && overlay(u"home-rail-fade-"_s + edge)->geometry().intersects(box)) return false;
+    }
+    return true;
+  }
+  void hover(bool in) {
+    if (in) {
+      QEnterEvent enter(QPointF(40, 40), QPointF(40, 40), rail_->mapToGlobal(QPointF(40, 40)));
+      QCoreApplication::sendEvent(rail_.get(), &enter);
+    } else {
+      QEvent leave(QEvent::Leave);
+      QCoreApplication::sendEvent(rail_.get(), &leave);
+    }
+  }
+
+  std::unique_ptr<HomeNavRail> rail_;
+  QStringList taps_;
+};
+
+TEST_F(HomeNavRailTest, AFadeMarksOnlyTheEdgesWhereItemsAreCutOff) {
+  show(420);
+  render({});
+  ASSERT_GT(listBar()->maximum(), 0) << "the list is taller than the rail";
+  struct Case {
+    const char* where;
+    int value;
+    bool top;
+    bool bottom;
+  };
+  const Case cases[] = {
+      {"at the top", 0, false, true},
+      {"in the middle", listBar()->maximum() / 2, true, true},
+      {"at the end", listBar()->maximum(), true, false},
+  };
+  for (const Case& c : cases) {
+    listBar()->setValue(c.value);
+    EXPECT_EQ(fadeShown(u"top"_s), c.top) << c.where;
+    EXPECT_EQ(fadeShown(u"bottom"_s), c.bottom) << c.where;
+  }
+
+  // Tall enough for every item: nothing is cut off.
+  show(2000);
+  EXPECT_EQ(listBar()->maximum(), 0);
+  EXPECT_FALSE(fadeShown(u"top"_s));
+  EXPECT_FALSE(fadeShown(u"bottom"_s));
+}
+
+TEST_F(HomeNavRailTest, TheBarShowsWhileThePointerIsOverAListThatScrollsAndMovesIt) {
+  show(420);
+  render({});
+  auto* bar = qobject_cast<QScrollBar*>(overlay(u"home-rail-scroll-bar"_s));
+  ASSERT_TRUE(bar);
+  hover(false);  // wherever the platform's pointer started
+  EXPECT_FALSE(bar->isVisible()) << "not until the pointer is over the rail";
+  hover(true);
+  ASSERT_TRUE(bar->isVisible());
+  EXPECT_LE(bar->width(), 10) << "a thin bar";
+  EXPECT_EQ(bar->geometry().right(), rail_->scrollArea()->geometry().right()) << "at the list's edge";
+  EXPECT_EQ(bar->maximum(), listBar()->maximum());
+
+  // Moving the thumb moves the list, and the wheel's movement shows on the thumb.
+  bar->setValue(bar->maximum());
+  EXPECT_EQ(listBar()->value(), listBar()->maximum());
+  EXPECT_TRUE(inClearView(u"tasks"_s));
+  listBar()->setValue(0);
+  EXPECT_EQ(bar->value(), 0);
+
+  hover(false);
+  EXPECT_FALSE(bar->isVisible());
+
+  show(2000);  // nothing to scroll: no bar
+  hover(true);
+  EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(HomeNavRailTest, ANewSelectionOrANewCountBringsItsItemIntoView) {
+  show(420);
+  struct Step {
+    const char* what;
+    RailState state;
+    const char* inView;  // none: the list stays where it was
+  };
+  const Step steps[] = {
+      {"the first sections show the selected item", {}, "chats"},
+      {"a module far down is selected", {.selected = u"tasks"_s}, "tasks"},
+      {"a count appears far up", {.selected = u"tasks"_s, .counts = {{u"contacts"_s, 2}}}, "contacts"},
+      {"the count changes but was there before",
+       {.selected = u"tasks"_s, .counts = {{u"contacts"_s, 5}}},
+       nullptr},
+      {"a count appears far down",
+       {.selected = u"tasks"_s, .counts = {{u"contacts"_s, 5}, {u"tasks"_s, 1}}},
+       "tasks"},
+      {"a count appears while the selection moves: the selection wins",
+       {.selected = u"church"_s, .counts = {{u"contacts"_s, 5}, {u"tasks"_s, 1}, {u"events"_s, 4}}},
+       "church"},
+  };
+  for (const Step& step : steps) {
+    const int before = listBar()->value();
+    render(step.state);
+    if (step.inView) {
+      EXPECT_TRUE(inClearView(QString::fromLatin1(step.inView))) << step.what;
+    } else {
+      EXPECT_EQ(listBar()->value(), before) << step.what;
+    }
+  }
+  // Sections in a burst, each rebuilding the items before the first is laid out: the selection still shows,
+  // and a count that comes with a later one does not take its place.
+  render({.selected = u"chats"_s}, false);
+  render({.selected = u"tasks"_s}, false);
+  render({.selected = u"tasks"_s, .counts = {{u"church"_s, 1}}}, false);
+  render({.selected = u"tasks"_s, .counts = {{u"church"_s, 1}}});
+  EXPECT_TRUE(inClearView(u"tasks"_s));
+
+  // The user's own scrolling is left alone by a rebuild that brings nothing new.
+  listBar()->setValue(listBar()->maximum() / 2);
+  const int scrolled = listBar()->value();
+  render({.selected = u"tasks"_s, .counts = {{u"church"_s, 3}}});
+  EXPECT_EQ(listBar()->value(), scrolled);
+}
+
+TEST_F(HomeNavRailTest, DraggingTheListScrollsItAndTapsNothing) {
+  show(420);
+  render({});
+  HomeNavRailDestination* item = rail_->destination(u"home-rail-settings"_s);
+  ASSERT_TRUE(item);
+  // The pointer's events, where it is on the screen: the item moves under it as the list scrolls.
+  const auto at = [item](QPoint screen) { return item->mapFromGlobal(screen); };
+  const QPoint start = item->mapToGlobal(item->rect().center());
+
+  // A press and release in place taps.
+  QTest::mousePress(item, Qt::LeftButton, {}, at(start));
+  QTest::mouseRelease(item, Qt::LeftButton, {}, at(start));
+  EXPECT_EQ(taps_, QStringList{u"settings"_s});
+
+  // Pulled up by 60: the list follows the pointer, the item is not tapped and is not left pressed.
+  taps_.clear();
+  QTest::mousePress(item, Qt::LeftButton, {}, at(start));
+  for (int dy = 10; dy <= 60; dy += 10) QTest::mouseMove(item, at(start - QPoint(0, dy)));
+  EXPECT_EQ(listBar()->value(), 60);
+  EXPECT_FALSE(item->isPressedDown());
+  QTest::mouseRelease(item, Qt::LeftButton, {}, at(start - QPoint(0, 60)));
+  EXPECT_TRUE(taps_.isEmpty());
+
+  // Pushed down past the top: the list stops there.
+  QTest::mousePress(item, Qt::LeftButton, {}, at(start));
+  QTest::mouseMove(item, at(start + QPoint(0, 40)));
+  QTest::mouseMove(item, at(start + QPoint(0, 200)));
+  QTest::mouseRelease(item, Qt::LeftButton, {}, at(start + QPoint(0, 200)));
+  EXPECT_EQ(listBar()->value(), 0);
+  EXPECT_TRUE(taps_.isEmpty());
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,6 +1,7 @@
 #include "app/main/start_up_overrides.h"
 
 #include "app/main/chat_list_wiring.h"
+#include "app/main/membership_wiring.h"
 
 #include "app/core/uploads/upload_providers.h"
 #include "app/features/auth/profile_setup/profile_setup_providers.h"
@@ -112,6 +113,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& chats : chatListOverrides()) overrides.push_back(std::move(chats));
   for (auto& chat : chatViewsOverrides()) overrides.push_back(std::move(chat));
   for (auto& link : chatLinksOverrides()) overrides.push_back(std::move(link));
+  for (auto& membership : membershipOverrides()) overrides.push_back(std::move(membership));
   overrides.push_back(chatScreenBuilderOverride());
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));

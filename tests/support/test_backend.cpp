@@ -20,6 +20,7 @@
 #include "tests/support/backend/task_template_routes.h"
 #include "tests/support/backend/upload_routes.h"
 #include "tests/support/backend/user_block_routes.h"
+#include "tests/support/backend/workspace_member_routes.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
@@ -74,6 +75,7 @@ struct TestBackend::State {
   ChatMemberRoutes memberRoutes{chats};
   PinRoutes pinRoutes{chats};
   UserBlockRoutes blockRoutes{core};
+  WorkspaceMemberRoutes workspaceMemberRoutes{core};
   ChatContentRoutes contentRoutes{chats};
   ChatFolderRoutes folderRoutes{chats};
   UploadRoutes uploadRoutes{chats};
@@ -169,6 +171,7 @@ struct TestBackend::State {
     if (auto reply = memberRoutes.route(call)) return *reply;
     if (auto reply = pinRoutes.route(call)) return *reply;
     if (auto reply = blockRoutes.route(call)) return *reply;
+    if (auto reply = workspaceMemberRoutes.route(call)) return *reply;
     if (auto reply = contentRoutes.route(call)) return *reply;
     if (auto reply = folderRoutes.route(call)) return *reply;
     if (auto reply = uploadRoutes.route(call)) return *reply;
@@ -418,7 +421,8 @@ struct TestBackend::State {
         BackendMembership{demoUserId, demoWorkspaceId, QStringLiteral("MEMBER"), QStringLiteral("Member")});
     core.memberships.append(BackendMembership{demoUserId, demoGuestWorkspaceId, QStringLiteral("GUEST"),
                                               QStringLiteral("Guest")});
-    return ChatDemoSeed(core, chats).load() && TaskDemoSeed(core, tasks, dutyRunner).load();
+    return ChatDemoSeed(core, chats).load() && TaskDemoSeed(core, tasks, dutyRunner).load() &&
+           loadMemberDemoSeed(core, workspaceMemberRoutes);
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/lists/list_scope_store.h"
+#include "app/core/lists/workspace_scope_defaults.h"
 
 #include "foundation/di/provider.h"
 
@@ -21,42 +22,70 @@ std::optional<qint64> scopeWorkspaceOf(const AuthState& state) {
 
 // The choice made in this run, per workspace (none: made without a workspace). It answers before the
 // store's write has finished, and is the only record of a choice made without a workspace.
-struct ChatScopeMemory {
+struct ScopeMemory {
   std::optional<qint64> workspaceId;
   ListScope scope = ListScope::all;
 };
 
-const auto chatScopeMemoryProvider =
-    foundation::Provider<std::shared_ptr<std::optional<ChatScopeMemory>>>::keepAlive(
-        QStringLiteral("chatScopeMemoryProvider"),
-        [](foundation::Ref&) { return std::make_shared<std::optional<ChatScopeMemory>>(); });
+struct ScopeMemories {
+  std::optional<ScopeMemory> chats;
+  std::optional<ScopeMemory> contacts;
+  std::optional<ScopeMemory>& of(ScopedList list) { return list == ScopedList::chats ? chats : contacts; }
+};
+
+const auto scopeMemoryProvider = foundation::Provider<std::shared_ptr<ScopeMemories>>::keepAlive(
+    QStringLiteral("chatScopeMemoryProvider"),
+    [](foundation::Ref&) { return std::make_shared<ScopeMemories>(); });
+
+QCoro::Task<ListScope> effectiveScope(foundation::Ref ref, ScopedList list) {
+  ListScopeInputs in;
+  in.activeWorkspaceId = ref.watch(authStateControllerProvider.select(scopeWorkspaceOf));
+  in.live = ref.watch(workspaceScopeDefaultsProvider);
+  const std::optional<ScopeMemory>& memory = ref.read(scopeMemoryProvider)->of(list);
+  if (memory && memory->workspaceId == in.activeWorkspaceId) co_return memory->scope;
+  if (!in.activeWorkspaceId) co_return ListScope::all;
+  auto store = ref.watch(listScopeStoreProvider);
+  in.choice = co_await store->readChoice(list, *in.activeWorkspaceId);
+  std::optional<bool> storedDefault;
+  if (listScopeNeedsStoredDefault(in))
+    storedDefault = co_await store->readDefault(list, *in.activeWorkspaceId);
+  co_return resolveListScope(in, list, storedDefault);
+}
+
+QCoro::Task<> chooseScope(foundation::ProviderContainer* container, ScopedList list, ListScope scope) {
+  const std::optional<qint64> workspaceId = scopeWorkspaceOf(container->read(authStateControllerProvider));
+  container->read(scopeMemoryProvider)->of(list) = ScopeMemory{workspaceId, scope};
+  container->invalidate(list == ScopedList::chats ? effectiveChatScopeProvider
+                                                  : effectiveContactScopeProvider);
+  if (!workspaceId) co_return;
+  auto store = container->read(listScopeStoreProvider);
+  co_await store->saveChoice(list, *workspaceId, scope);
+}
 
 }  // namespace
 
 QCoro::Task<ListScope> effectiveChatScope(foundation::Ref ref) {
-  const std::optional<qint64> workspaceId = ref.watch(authStateControllerProvider.select(scopeWorkspaceOf));
-  const auto memory = ref.read(chatScopeMemoryProvider);
-  if (*memory && (*memory)->workspaceId == workspaceId) co_return (*memory)->scope;
-  if (!workspaceId) co_return ListScope::all;
-  auto store = ref.watch(listScopeStoreProvider);
-  if (const std::optional<ListScope> chosen = co_await store->readChoice(ScopedList::chats, *workspaceId)) {
-    co_return *chosen;
-  }
-  const std::optional<bool> ownOnly = co_await store->readDefault(ScopedList::chats, *workspaceId);
-  co_return ownOnly.value_or(false) ? ListScope::activeWorkspace : ListScope::all;
+  return effectiveScope(ref, ScopedList::chats);
+}
+
+QCoro::Task<ListScope> effectiveContactScope(foundation::Ref ref) {
+  return effectiveScope(ref, ScopedList::contacts);
 }
 
 QCoro::Task<> chooseChatScope(foundation::ProviderContainer* container, ListScope scope) {
-  const std::optional<qint64> workspaceId = scopeWorkspaceOf(container->read(authStateControllerProvider));
-  *container->read(chatScopeMemoryProvider) = ChatScopeMemory{workspaceId, scope};
-  container->invalidate(effectiveChatScopeProvider);
-  if (!workspaceId) co_return;
-  auto store = container->read(listScopeStoreProvider);
-  co_await store->saveChoice(ScopedList::chats, *workspaceId, scope);
+  return chooseScope(container, ScopedList::chats, scope);
+}
+
+QCoro::Task<> chooseContactScope(foundation::ProviderContainer* container, ListScope scope) {
+  return chooseScope(container, ScopedList::contacts, scope);
 }
 
 const foundation::FutureProvider<ListScope> effectiveChatScopeProvider =
     foundation::FutureProvider<ListScope>::autoDispose(QStringLiteral("effectiveChatScopeProvider"),
                                                        effectiveChatScope);
+
+const foundation::FutureProvider<ListScope> effectiveContactScopeProvider =
+    foundation::FutureProvider<ListScope>::autoDispose(QStringLiteral("effectiveContactScopeProvider"),
+                                                       effectiveContactScope);
 
 }  // namespace halvoren

@@ -3,6 +3,7 @@
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/lists/list_scope_store.h"
+#include "app/core/lists/workspace_scope_defaults.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/core/storage/db/db_test_support.h"
 
@@ -29,11 +30,16 @@ class EffectiveChatScopeTest : public testing::DbTestBase {
     container.reset();
     settleDatabase(*db);
   }
-  void start(AuthState session) {
+  void start(AuthState session, std::optional<QList<WorkspaceScopeDefaults>> live = std::nullopt) {
     container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         kvDaoProvider.overrideWithValue(kv),
         initialAuthStateProvider.overrideWithValue(std::move(session)),
+        workspaceScopeDefaultsProvider.overrideWithValue(std::move(live)),
     });
+  }
+  ListScope contactScope() {
+    auto* c = container.get();
+    return runAsync([c]() { return c->future(effectiveContactScopeProvider); });
   }
   ListScope scope() {
     auto* c = container.get();
@@ -72,6 +78,72 @@ TEST_F(EffectiveChatScopeTest, TheChoiceWinsThenTheWorkspaceDefaultThenAllWorksp
     start(c.session);
     EXPECT_EQ(scope(), c.expected);
   }
+}
+
+TEST(ListScopeResolutionTest, ChoiceThenLiveFlagThenStoredDefaultThenAll) {
+  const QList<WorkspaceScopeDefaults> live{{.workspaceId = 12, .chatsOwnWorkspaceOnly = true},
+                                           {.workspaceId = 15, .contactsOwnWorkspaceOnly = true}};
+  struct Case {
+    const char* what;
+    ListScopeInputs in;
+    ScopedList list;
+    std::optional<bool> stored;
+    ListScope expected;
+  };
+  const Case cases[] = {
+      {"choice over everything", {ListScope::all, 12, live}, ScopedList::chats, true, ListScope::all},
+      {"live flag over the stored default",
+       {std::nullopt, 15, live},
+       ScopedList::chats,
+       true,
+       ListScope::all},
+      {"live flag of the list asked for",
+       {std::nullopt, 15, live},
+       ScopedList::contacts,
+       false,
+       ListScope::activeWorkspace},
+      {"active workspace not in the list", {std::nullopt, 99, live}, ScopedList::chats, true, ListScope::all},
+      {"stored default before the list loads",
+       {std::nullopt, 12, std::nullopt},
+       ScopedList::chats,
+       true,
+       ListScope::activeWorkspace},
+      {"nothing at all", {std::nullopt, 12, std::nullopt}, ScopedList::chats, std::nullopt, ListScope::all},
+      {"no active workspace", {std::nullopt, std::nullopt, live}, ScopedList::chats, true, ListScope::all},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(resolveListScope(c.in, c.list, c.stored), c.expected);
+  }
+  EXPECT_TRUE(listScopeNeedsStoredDefault({std::nullopt, 12, std::nullopt}));
+  EXPECT_FALSE(listScopeNeedsStoredDefault({std::nullopt, 12, live}));
+  EXPECT_FALSE(listScopeNeedsStoredDefault({ListScope::all, 12, std::nullopt}));
+}
+
+TEST_F(EffectiveChatScopeTest, TheLoadedWorkspaceListOverridesTheStoredDefault) {
+  runTask(kv->setString(u"lists.scope.chats.default.12"_s, u"true"_s));
+  runTask(kv->setString(u"lists.scope.contacts.default.12"_s, u"true"_s));
+  start(AuthState::authenticated(u"12"_s));
+  EXPECT_EQ(scope(), ListScope::activeWorkspace);
+  EXPECT_EQ(contactScope(), ListScope::activeWorkspace);
+  // The list arrives with both flags absent: its word is the server's now.
+  start(AuthState::authenticated(u"12"_s), QList<WorkspaceScopeDefaults>{{.workspaceId = 12}});
+  EXPECT_EQ(scope(), ListScope::all);
+  EXPECT_EQ(contactScope(), ListScope::all);
+  // A workspace id that is no number is no active workspace.
+  start(AuthState::authenticated(u"grace"_s), QList<WorkspaceScopeDefaults>{{12, true, true}});
+  EXPECT_EQ(scope(), ListScope::all);
+}
+
+TEST_F(EffectiveChatScopeTest, DefaultsAreRememberedForEveryWorkspaceInOneBatch) {
+  ListScopeStore store(kv);
+  runTask(store.rememberDefaults({{.workspaceId = 12, .chatsOwnWorkspaceOnly = true}, {.workspaceId = 15}}));
+  EXPECT_EQ(runTask(kv->getString(u"lists.scope.chats.default.12"_s)), u"true"_s);
+  EXPECT_EQ(runTask(kv->getString(u"lists.scope.contacts.default.12"_s)), u"false"_s);
+  EXPECT_EQ(runTask(kv->getString(u"lists.scope.chats.default.15"_s)), u"false"_s);
+  // An empty list leaves the rows as they were.
+  runTask(store.rememberDefaults({}));
+  EXPECT_EQ(runTask(kv->getString(u"lists.scope.chats.default.12"_s)), u"true"_s);
 }
 
 TEST_F(EffectiveChatScopeTest, ANewChoiceIsInForceAtOnceAndStoredForTheWorkspace) {

@@ -55,6 +55,26 @@ QCoro::Task<std::optional<bool>> ListScopeStore::readDefault(ScopedList list, qi
   co_return std::nullopt;
 }
 
+QCoro::Task<> ListScopeStore::rememberDefaults(QList<WorkspaceScopeDefaults> workspaces) {
+  if (workspaces.isEmpty()) co_return;
+  KvDao::Changes rows;
+  for (const WorkspaceScopeDefaults& w : workspaces) {
+    rows.insert(defaultKey(ScopedList::chats, w.workspaceId),
+                w.chatsOwnWorkspaceOnly.value_or(false) ? u"true"_s : u"false"_s);
+    rows.insert(defaultKey(ScopedList::contacts, w.workspaceId),
+                w.contactsOwnWorkspaceOnly.value_or(false) ? u"true"_s : u"false"_s);
+  }
+  auto kv = kv_;
+  std::exception_ptr failure;
+  try {
+    co_await kv->applyMany(std::move(rows));
+    co_return;
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  printFailure(u"defaults mirror write failed"_s, failure);
+}
+
 QCoro::Task<std::optional<QString>> ListScopeStore::readChatsCacheTag() {
   return readRow(kv_, kChatsCacheTagKey, u"cache tag read failed"_s);
 }

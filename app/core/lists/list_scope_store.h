@@ -17,6 +17,7 @@
 #pragma once
 
 #include "app/core/lists/list_scope.h"
+#include "app/core/lists/workspace_scope_defaults.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 
@@ -43,6 +44,9 @@ class ListScopeStore {
   // true for "true", false for "false", none for anything else.
   QCoro::Task<> saveChoice(ScopedList list, qint64 workspaceId, ListScope scope);
   QCoro::Task<std::optional<bool>> readDefault(ScopedList list, qint64 workspaceId);
+  // Writes both default rows of every workspace in one batch ("false" for an absent flag); an empty list
+  // writes nothing.
+  QCoro::Task<> rememberDefaults(QList<WorkspaceScopeDefaults> workspaces);
   QCoro::Task<std::optional<QString>> readChatsCacheTag();
   QCoro::Task<> saveChatsCacheTag(QString tag);
 

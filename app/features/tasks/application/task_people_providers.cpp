@@ -1,8 +1,11 @@
 #include "app/features/tasks/application/task_people_providers.h"
 
 #include "app/core/storage/db/daos/groups/groups_providers.h"
+#include "app/features/membership/application/members_repository_providers.h"
 #include "app/features/tasks/application/tasks_read_context.h"
 #include "app/features/tasks/application/tasks_session.h"
+
+#include "foundation/async/spawn.h"
 
 #include "foundation/json/json.h"
 
@@ -56,6 +59,8 @@ foundation::Stream<QHash<qint64, PickerPerson>> watchTaskMemberDirectory(foundat
 foundation::Stream<QList<PickerPerson>> watchTaskAssigneeCandidates(foundation::Ref& ref) {
   const auto ws = watchTaskWorkspace(ref);
   if (!ws) return taskSessionlessValue(QList<PickerPerson>{});
+  // A picker brings the mirror up to date; the cached members show meanwhile, and a failed sync leaves them.
+  foundation::spawn(ref.read(membersLocalRepositoryProvider)->syncAll(*ws), QStringLiteral("[Tasks]"));
   return ref.watch(workspaceMembersDaoProvider)
       ->watchWorkspace(*ws)
       .map([](const QList<WorkspaceMemberEntity>& members) {

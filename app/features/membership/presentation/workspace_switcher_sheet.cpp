@@ -1,0 +1,180 @@
+#include "app/features/membership/presentation/workspace_switcher_sheet.h"
+
+#include "app/core/theme/icons.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/avatar/halvoren_avatar.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/spinner.h"
+#include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/features/membership/application/workspace_switch_controller.h"
+#include "app/features/membership/presentation/workspace_labels.h"
+#include "app/l10n/workspaces_strings.h"
+
+#include "foundation/async/spawn.h"
+#include "foundation/di/provider_container.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+namespace {
+
+const QString kSwitcherArea = QStringLiteral("[WorkspaceSwitcher]");
+
+constexpr int kRowHeight = 64;
+constexpr double kRowInset = 16;
+constexpr double kAvatarSize = 40;
+constexpr double kMarkBox = 24;
+constexpr double kSpinnerSize = 20;
+
+QCoro::Task<> switchFromSheet(QPointer<WorkspaceSwitcherView> view, foundation::ProviderContainer* container,
+                              qint64 workspaceId) {
+  AppOverlay* overlay = AppOverlay::of(view);
+  const QString failed = WorkspacesStrings::of(view).workspaceSwitchFailed();
+  auto controller = container->read(workspaceSwitchControllerProvider.notifier());
+  const bool ok = co_await controller->switchTo(workspaceId);
+  // Closed by the user meanwhile: the switch has done its part and nothing is shown.
+  if (!view) co_return;
+  if (ok) {
+    closeHalvorenSheet(view.data(), true);
+  } else {
+    showAppToastVia(overlay, failed,
+                    {.kind = FeedbackKind::error, .toastKey = QStringLiteral("workspace-switch-failed")});
+  }
+}
+
+}  // namespace
+
+void showWorkspaceSwitcherSheet(QWidget* context, foundation::ProviderContainer& container) {
+  foundation::ProviderContainer* c = &container;
+  openHalvorenSheet(
+      context, [c](QWidget* sheet) -> QWidget* { return new WorkspaceSwitcherView(*c, sheet); },
+      WorkspacesStrings::of(context).workspaceSwitcherTitle());
+}
+
+WorkspaceSwitcherRow::WorkspaceSwitcherRow(const api::WorkspaceListItemResponse& workspace,
+                                           const QString& subtitle, QWidget* parent)
+    : TapTarget(parent),
+      name_(workspace.name),
+      subtitle_(subtitle),
+      avatar_(new HalvorenAvatar(workspace.name, workspace.id, kAvatarSize, this)),
+      spinner_(new Spinner(this)) {
+  avatar_->setAvatarUrl(workspace.avatarUrl);
+  avatar_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  spinner_->setStyle(kitColors(this).labelSecondary, 2);
+  spinner_->hide();
+  setMinimumHeight(kRowHeight);
+  setObjectName(QStringLiteral("workspace-switcher-row-%1").arg(workspace.id));
+}
+
+void WorkspaceSwitcherRow::setState(bool active, bool busy) {
+  active_ = active;
+  busy_ = busy && !active;
+  spinner_->setVisible(busy_);
+  setEnabled(!active_ && !busy);
+  setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  update();
+}
+
+QSize WorkspaceSwitcherRow::sizeHint() const { return {360, kRowHeight}; }
+
+void WorkspaceSwitcherRow::resizeEvent(QResizeEvent*) {
+  avatar_->setGeometry(int(kRowInset), int((height() - kAvatarSize) / 2), int(kAvatarSize), int(kAvatarSize));
+  spinner_->setGeometry(int(width() - kRowInset - kMarkBox + (kMarkBox - kSpinnerSize) / 2),
+                        int((height() - kSpinnerSize) / 2), int(kSpinnerSize), int(kSpinnerSize));
+}
+
+void WorkspaceSwitcherRow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const auto c = colors(this);
+  const auto k = kitColors(this);
+  QPainterPath shape;
+  shape.addRect(rect());
+  if (isEnabled()) paintInk(p, shape);
+
+  const double markLeft = width() - kRowInset - kMarkBox;
+  if (active_) {
+    paintIcon(p, QRectF(markLeft, (height() - kMarkBox) / 2, kMarkBox, kMarkBox), Icons::check, kMarkBox,
+              c.accent);
+  }
+  const double left = kRowInset + kAvatarSize + 10;
+  const double textWidthMax = std::max(0.0, markLeft - 8 - left);
+  const QFont nameFont = kitFont(this, TextStyles::body);
+  const QFont subFont = kitFont(this, TextStyles::footnote);
+  const double top = (height() - 22 - 2 - 17) / 2;
+  drawText(p, QRectF(left, top, textWidthMax, 22), name_, nameFont, active_ ? c.accent : k.labelPrimary);
+  drawText(p, QRectF(left, top + 24, textWidthMax, 17), subtitle_, subFont, k.labelSecondary);
+}
+
+WorkspaceSwitcherView::WorkspaceSwitcherView(foundation::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent), scope_(container, this), rows_(new QVBoxLayout) {
+  setObjectName(QStringLiteral("workspace-switcher"));
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 12);
+  column->setSpacing(8);
+  auto* subtitle = new QLabel(WorkspacesStrings::of(this).workspaceSwitcherSubtitle(), this);
+  subtitle->setFont(kitFont(this, TextStyles::footnote));
+  subtitle->setContentsMargins(int(kRowInset), 0, int(kRowInset), 0);
+  QPalette tone = subtitle->palette();
+  tone.setColor(QPalette::WindowText, kitColors(this).labelSecondary);
+  subtitle->setPalette(tone);
+  column->addWidget(subtitle);
+  rows_->setContentsMargins(0, 0, 0, 0);
+  rows_->setSpacing(0);
+  column->addLayout(rows_);
+
+  scope_.watch(myWorkspacesProvider, [this](const foundation::AsyncValue<WorkspaceList>& value) {
+    const WorkspaceList* list = value.valueOrNull();
+    const WorkspaceList next = list ? *list : WorkspaceList();
+    if (next == workspaces_ && !rowWidgets_.isEmpty()) return;
+    workspaces_ = next;
+    rebuild();
+  });
+  scope_.watch(activeWorkspaceIdProvider, [this](const std::optional<qint64>& id) {
+    active_ = id;
+    restate();
+  });
+  scope_.watch(workspaceSwitchControllerProvider, [this](const WorkspaceSwitchState& state) {
+    switching_ = state.phase == WorkspaceSwitchPhase::loading;
+    restate();
+  });
+}
+
+void WorkspaceSwitcherView::rebuild() {
+  for (WorkspaceSwitcherRow* row : rowWidgets_) {
+    row->hide();
+    row->deleteLater();
+  }
+  rowWidgets_.clear();
+  rowIds_.clear();
+  const WorkspacesStrings s = WorkspacesStrings::of(this);
+  for (const api::WorkspaceListItemResponse& w : workspaces_) {
+    auto* row = new WorkspaceSwitcherRow(
+        w, workspaceKindLabel(s, w) + QStringLiteral(" · ") + workspaceRoleLabel(s, w.role), this);
+    const qint64 id = w.id;
+    row->setOnTap([this, id] { pick(id); });
+    rows_->addWidget(row);
+    rowWidgets_.append(row);
+    rowIds_.append(id);
+  }
+  restate();
+}
+
+void WorkspaceSwitcherView::restate() {
+  for (int i = 0; i < rowWidgets_.size(); ++i) rowWidgets_[i]->setState(rowIds_[i] == active_, switching_);
+}
+
+void WorkspaceSwitcherView::pick(qint64 workspaceId) {
+  if (switching_ || active_ == workspaceId) return;
+  foundation::spawn(switchFromSheet(QPointer<WorkspaceSwitcherView>(this), &scope_.container(), workspaceId),
+                    kSwitcherArea);
+}
+
+}  // namespace halvoren

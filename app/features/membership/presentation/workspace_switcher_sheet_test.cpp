@@ -1,0 +1,98 @@
+// ctest-label: realtime (the local database answers from its own thread)
+#include "app/features/membership/presentation/workspace_switcher_sheet.h"
+
+#include "app/core/session/session_test_support.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/features/membership/application/workspace_switch_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+
+namespace halvoren {
+namespace {
+
+using foundation::FakeReply;
+using foundation::Json;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class WorkspaceSwitcherSheetTest : public testing::SessionFixture {
+ protected:
+  void SetUp() override {
+    setApplicationTheme(HalvorenTheme::light());
+    transport->setResponder([this](const foundation::TransportRequest& r) {
+      const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
+      if (key == u"GET /api/v1/workspaces"_s) {
+        Json list = Json::array();
+        for (qint64 id : {12, 15}) {
+          list.push_back({{"id", id},
+                          {"name", id == 12 ? "Grace Church" : "Riverside"},
+                          {"slug", "s"},
+                          {"type", "CHURCH"},
+                          {"role", "Admin"},
+                          {"memberCount", 3}});
+        }
+        return testing::envelopeReply(list);
+      }
+      if (key == u"POST /api/v1/auth/workspace/switch"_s) {
+        return switchSucceeds
+                   ? testing::tokensReply(testing::jwtWithPayload({{"sub", "1"}})).withResponseDelay(1s)
+                   : FakeReply::json(500, {{"success", false}}).withResponseDelay(1s);
+      }
+      return FakeReply::json(404, {{"success", false}});
+    });
+    container =
+        makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"12"_s))});
+    view = std::make_unique<WorkspaceSwitcherView>(*container);
+    view->resize(400, 300);
+    view->show();
+    foundation::testing::spinUntil([this] { return row(15) != nullptr; }, 10s);
+    foundation::testing::settleUi();
+  }
+  void TearDown() override {
+    view.reset();
+    container.reset();
+    settleDatabase();
+    clearApplicationTheme();
+  }
+  WorkspaceSwitcherRow* row(qint64 id) const {
+    return view->findChild<WorkspaceSwitcherRow*>(u"workspace-switcher-row-%1"_s.arg(id));
+  }
+  WorkspaceSwitchPhase phase() const { return container->read(workspaceSwitchControllerProvider).phase; }
+  // Taps the row, sees the sheet while the server is slow, then lets the server answer.
+  void switchTo(qint64 id) {
+    QTest::mouseClick(row(id), Qt::LeftButton);
+    ASSERT_TRUE(
+        foundation::testing::spinUntil([this] { return phase() == WorkspaceSwitchPhase::loading; }, 10s));
+    EXPECT_FALSE(row(12)->isEnabled());
+    EXPECT_FALSE(row(15)->isEnabled()) << "no second switch while one runs";
+    clock.advance(1s);
+    ASSERT_TRUE(
+        foundation::testing::spinUntil([this] { return phase() != WorkspaceSwitchPhase::loading; }, 10s));
+  }
+
+  bool switchSucceeds = false;
+  std::unique_ptr<WorkspaceSwitcherView> view;
+};
+
+TEST_F(WorkspaceSwitcherSheetTest, OnlyAnotherWorkspaceCanBeTappedAndAFailureKeepsTheActiveOne) {
+  EXPECT_FALSE(row(12)->isEnabled()) << "the active workspace";
+  EXPECT_TRUE(row(15)->isEnabled());
+
+  switchTo(15);
+  EXPECT_EQ(phase(), WorkspaceSwitchPhase::error);
+  EXPECT_EQ(session().workspaceId(), u"12"_s);
+  EXPECT_EQ(container->read(activeWorkspaceIdProvider), 12);
+  EXPECT_FALSE(row(12)->isEnabled());
+  EXPECT_TRUE(row(15)->isEnabled()) << "the user can try again";
+
+  switchSucceeds = true;
+  switchTo(15);
+  EXPECT_EQ(phase(), WorkspaceSwitchPhase::done);
+  EXPECT_EQ(session().workspaceId(), u"15"_s);
+}
+
+}  // namespace
+}  // namespace halvoren

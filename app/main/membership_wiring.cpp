@@ -1,0 +1,62 @@
+#include "app/main/membership_wiring.h"
+
+#include "app/core/lists/workspace_scope_defaults.h"
+#include "app/core/notifications/notification_sources.h"
+#include "app/features/chat/open/chat_scope_sources.h"
+#include "app/features/chat/tab/chats_tab_sources.h"
+#include "app/features/home/domain/workspace_membership.h"
+#include "app/features/home/presentation/home_shell_nav_rail.h"
+#include "app/features/membership/application/members_repository_providers.h"
+#include "app/features/membership/application/my_workspaces_providers.h"
+#include "app/features/membership/presentation/workspace_switcher_sheet.h"
+
+#include "foundation/di/provider_container.h"
+
+namespace halvoren {
+
+SyncDomainRunFactory membersSyncRun() {
+  return [](foundation::Ref& ref, const QString& workspaceId) -> SyncDomainRun {
+    std::shared_ptr<MembersLocalRepository> local = ref.watch(membersLocalRepositoryProvider);
+    return [local, workspaceId]() -> QCoro::Task<> { return local->syncAll(workspaceId); };
+  };
+}
+
+std::vector<foundation::Override> membershipOverrides() {
+  std::vector<foundation::Override> overrides;
+  overrides.push_back(myWorkspaceMembershipProvider.overrideWith(fetchMyWorkspaceMembership));
+  overrides.push_back(workspaceScopeDefaultsProvider.overrideWith(
+      [](foundation::Ref& ref) { return watchWorkspaceScopeDefaults(ref); }));
+  overrides.push_back(chatsScopeFilterAvailableProvider.overrideWith(
+      [](foundation::Ref& ref) { return ref.watch(listScopeFilterAvailableProvider); }));
+  // The rail names and draws the workspace tab after the active workspace's kind; without a kind it keeps
+  // its own "Church".
+  overrides.push_back(homeWorkspaceLookProvider.overrideWith(
+      [](foundation::Ref& ref) -> std::shared_ptr<const HomeWorkspaceLook> {
+        const foundation::AsyncValue<std::optional<WorkspaceKindView>> kind =
+            ref.watch(activeWorkspaceKindProvider);
+        const std::optional<WorkspaceKindView>* view = kind.valueOrNull();
+        if (view == nullptr || !*view) return nullptr;
+        const WorkspaceKindGlyph glyph = workspaceKindGlyph((*view)->icon);
+        auto look = std::make_shared<HomeWorkspaceLook>();
+        look->label = (*view)->label;
+        look->glyph = glyph.outline;
+        look->selectedGlyph = glyph.filled;
+        return look;
+      }));
+  overrides.push_back(chatsWorkspaceSwitcherProvider.overrideWith([](foundation::Ref& ref) {
+    foundation::ProviderContainer* container = &ref.container();
+    return ChatsWorkspaceSwitcher(
+        [container](QWidget* context) { showWorkspaceSwitcherSheet(context, *container); });
+  }));
+  overrides.push_back(workspaceLogoSourcesProvider.overrideWith(
+      [](foundation::Ref& ref) -> std::optional<QList<WorkspaceLogoSource>> {
+        const std::optional<WorkspaceList> list = currentWorkspaces(ref);
+        if (!list) return std::nullopt;
+        QList<WorkspaceLogoSource> sources;
+        for (const api::WorkspaceListItemResponse& w : *list) sources.append({w.id, w.name, w.avatarUrl});
+        return sources;
+      }));
+  return overrides;
+}
+
+}  // namespace halvoren

@@ -206,6 +206,7 @@ class Writer:
         if self.apis:
             for api in dict.fromkeys(op.api for op in self.schema.operations):
                 self.emit_api(api, [op for op in self.schema.operations if op.api == api])
+            self.emit_secret_paths()
         return self.files
 
     def uses_json_values(self, family: str) -> bool:
@@ -462,6 +463,7 @@ class Writer:
                     "  ApiCall::Request call{",
                     f"      .method = QStringLiteral(\"{op.method}\"),",
                     f"      .path = {self.path_expression(op)},",
+                    *([f"      .route = QStringLiteral({cpp_string(op.path)}),"] if op.secret_path else []),
                     f"      .security = ApiCall::Security::{security[op.auth]},",
                     f"      .replyClass = \"{op.reply}\"}};"]
             for header_name, arg, _ in op.headers:
@@ -490,6 +492,39 @@ class Writer:
         source_lines += ["}  // namespace halvoren::api", ""]
         self.files[f"api/{snake(api)}.h"] = "\n".join(header)
         self.files[f"api/{snake(api)}.cpp"] = "\n".join(source_lines)
+
+    def emit_secret_paths(self) -> None:
+        """A header for tests: every operation whose path carries a secret, with a call that sends it with a
+        given secret in that place (every other argument empty), so that a test can check where the secret
+        goes without a list typed by hand."""
+        ops = [op for op in self.schema.operations if op.secret_path]
+        apis = list(dict.fromkeys(op.api for op in ops))
+        lines = [self.banner(None), "#pragma once", ""]
+        lines += [f'#include "{self.prefix}/api/{snake(api)}.h"' for api in apis]
+        lines += ['#include "foundation/http/http_client.h"', "", "#include <QtCore/QString>", "",
+                  "#include <functional>", "#include <memory>", "", "namespace halvoren::api::testing {", "",
+                  "struct SecretPathOperation {",
+                  "  const char* name;   // Api.operation",
+                  "  const char* route;  // the path template, the one form of the path that may be shown",
+                  "  std::function<QCoro::Task<>(std::shared_ptr<foundation::HttpClient> client, QString secret)> send;",
+                  "};", "",
+                  "inline const SecretPathOperation kSecretPathOperations[] = {"]
+        for op in ops:
+            path_types = {name: t for name, t, _ in op.path_params}
+            args = []
+            for arg_type, arg_name, _ in self.operation_params(op):
+                if arg_name not in path_types:
+                    args.append(f"{arg_type}{{}}")
+                elif op.is_secret_param(arg_name):
+                    args.append("secret")
+                else:
+                    args.append("7" if path_types[arg_name].name == "int" else 'QStringLiteral("x")')
+            call = f"{op.api}(std::move(client)).{op.name}({', '.join(args)})"
+            lines += [f'    {{"{op.api}.{op.name}", {cpp_string(op.path)},',
+                      f"     [](std::shared_ptr<foundation::HttpClient> client, QString secret) -> QCoro::Task<> {{",
+                      f"       co_await {call};", "     }},"]
+        lines += ["};", "", "}  // namespace halvoren::api::testing", ""]
+        self.files["api/secret_path_operations.h"] = "\n".join(lines)
 
     def emit_registry(self) -> None:
         tables = [f"modelReaders_{family}_{i + 1}"

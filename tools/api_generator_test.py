@@ -272,6 +272,32 @@ class GeneratorTest(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("raw.api:5: a raw JSON body cannot be optional", err)
 
+    def test_a_token_in_the_path_is_shown_only_as_the_route_and_listed_for_the_tests(self):
+        path = self.write("invite.api", BASE + textwrap.dedent("""\
+            operation InviteApi.preview: GET /api/v1/public/invites/{inviteToken}
+              auth public
+              path inviteToken String
+              reply ApiMeta
+
+            operation InviteApi.show: GET /api/v1/groups/{groupId}/invites/{slug}
+              auth protected
+              path groupId int
+              path slug String
+              reply ApiMeta
+            """))
+        out = os.path.join(self.dir.name, "out")
+        code, err, _ = self.run_generator("--out", out, "--include-prefix", "x", "--apis", path)
+        self.assertEqual((code, err), (0, ""))
+        with open(os.path.join(out, "api", "invite_api.cpp"), encoding="utf-8") as f:
+            source = f.read()
+        with open(os.path.join(out, "api", "secret_path_operations.h"), encoding="utf-8") as f:
+            listed = f.read()
+        self.assertEqual(source.count(".route = "), 1)
+        self.assertIn('.route = QStringLiteral("/api/v1/public/invites/{inviteToken}"),', source)
+        self.assertIn('{"InviteApi.preview", "/api/v1/public/invites/{inviteToken}",', listed)
+        self.assertIn("co_await InviteApi(std::move(client)).preview(secret);", listed)
+        self.assertNotIn("InviteApi.show", listed)
+
     def test_read_default_is_an_optional_member_whose_table_names_the_value_read(self):
         path = self.write("probe.api", textwrap.dedent("""\
             model Req

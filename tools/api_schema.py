@@ -136,6 +136,15 @@ class Operation:
     reply_loc: Loc | None = None
     doc: list[str] = dataclasses.field(default_factory=list)
 
+    def is_secret_param(self, name: str) -> bool:
+        """Whether the path parameter `name` carries a secret: a token lets whoever holds it in (an invite)."""
+        return "token" in name.lower()
+
+    @property
+    def secret_path(self) -> bool:
+        """Whether the path carries a secret, so that only its template may be shown in logs and reports."""
+        return any(self.is_secret_param(name) for name, _, _ in self.path_params)
+
 
 @dataclasses.dataclass
 class Schema:

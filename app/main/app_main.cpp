@@ -15,6 +15,7 @@
 #include "foundation/async/microtask_queue.h"
 #include "foundation/async/spawn.h"
 #include "foundation/ports/local_socket_link_intake.h"
+#include "foundation/ports/system_quit_requests.h"
 
 #include "app/main/root/halvor_app.h"
 
@@ -36,7 +37,20 @@ struct Run {
   std::shared_ptr<StartUpScope> scope;
   std::unique_ptr<TestTrace> trace;
   bool failed = false;
+  bool drained = false;
 };
+
+// The quit's bounded drain: a save or a sign-out may still be on its way to the keychain, and writes queued
+// for the local database run, each within its limit. Runs once, whether the event loop returned or the
+// session ends under it.
+void drainAtQuit(Run& run, QPointer<AppWindow> window, bool deleteWindow) {
+  if (run.drained) return;
+  run.drained = true;
+  if (run.scope) drainCredentialStoreAtQuit(*run.scope, kCredentialDrainLimit);
+  // The window goes first where it can, so that the writes its views queue as they close are drained too.
+  if (deleteWindow) delete window.data();
+  if (run.scope) finishStartUpScope(*run.scope);
+}
 
 QWidget* makeRootView(foundation::ProviderContainer& container, QWidget* parent) {
   return new HalvorApp(container, parent);
@@ -136,6 +150,9 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   QApplication::setQuitOnLastWindowClosed(false);
   auto run = std::make_shared<Run>();
   run->fonts = std::move(fonts);
+  // A log-out, a shutdown or a terminal's Ctrl+C ends the client as its own quit does, with the drain below.
+  foundation::SystemQuitRequests quitRequests([] { QCoreApplication::quit(); },
+                                              kCredentialDrainLimit + std::chrono::seconds(6));
 
   if (QGuiApplication::primaryScreen() == nullptr) {
     std::fputs("Failed to create the main window.\n", stderr);
@@ -144,6 +161,7 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
 
   QPointer<AppWindow> window = new AppWindow(hooks);
   QObject::connect(window.data(), &QObject::destroyed, &app, [] { QCoreApplication::quit(); });
+  window->onSessionEnding([run, window] { drainAtQuit(*run, window, false); });
   // Test equipment never switches on in production against a real backend, whoever set the variable.
   if (AppEnvironment::resolve().allowsTestEquipment()) {
     run->trace = TestTrace::fromEnvironment(window);
@@ -170,10 +188,9 @@ int runApplication(int argc, const char* const* argv, const HalvorenHostHooks* h
   if (fontsIn) SplashColumn::prepareFaces();
 
   const int code = QApplication::exec();
-  // A save or a sign-out may still be on its way to the keychain: it gets a bounded while to land.
-  if (run->scope) drainCredentialStoreAtQuit(*run->scope, kCredentialDrainLimit);
+  drainAtQuit(*run, window, true);
   delete window.data();
-  if (run->scope) finishStartUpScope(*run->scope);
+  quitRequests.quitFinished();
   run->trace.reset();
   run->scope.reset();
   run->fonts.reset();

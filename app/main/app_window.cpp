@@ -22,6 +22,12 @@ class AppWindow::NativeFilter final : public QAbstractNativeEventFilter {
       if (result) *result = static_cast<qintptr>(answer);
       return true;
     }
+    if (outcome == HALVOREN_MESSAGE_SESSION_ENDING) {
+      // The system ends the process once the message is answered: the quit's drain runs before that.
+      if (window_->sessionEnding_) window_->sessionEnding_();
+      if (result) *result = 0;
+      return true;
+    }
     if (outcome == HALVOREN_MESSAGE_FONTS_CHANGED) {
       // Fonts are resolved again on the next layout; queue it so that the message itself goes on at once.
       QTimer::singleShot(0, window_, [window = window_] {

@@ -37,6 +37,9 @@ class AppWindow : public QWidget {
   void showWithRootView();
   // Called once, after the window with its root view has painted for the first time.
   void onFirstFrame(std::function<void()> callback) { firstFrame_ = std::move(callback); }
+  // Called when the host reports that the desktop session ends (HALVOREN_MESSAGE_SESSION_ENDING), before the
+  // message is answered: the process ends right after the answer.
+  void onSessionEnding(std::function<void()> callback) { sessionEnding_ = std::move(callback); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +51,7 @@ class AppWindow : public QWidget {
   std::unique_ptr<NativeFilter> nativeFilter_;
   QWidget* root_ = nullptr;
   std::function<void()> firstFrame_;
+  std::function<void()> sessionEnding_;
   bool painted_ = false;
 };
 

@@ -1,8 +1,12 @@
 #include "app/main/credential_store_wiring.h"
 
+#include "app/core/api/api_clients.h"
+#include "app/core/api/client_identity_headers.h"
+
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
 #include "foundation/async/shared_future.h"
+#include "foundation/http/fake_http_transport.h"
 #include "foundation/ports/fake_secure_storage.h"
 #include "foundation/testing/run_async.h"
 
@@ -66,6 +70,58 @@ TEST_F(CredentialDrainTest, NothingInFlightDrainsAtOnce) {
   foundation::drainMicrotasks();
   ASSERT_TRUE(drained.isReady());
   EXPECT_TRUE(drained.result());
+}
+
+// The install id arrives after start-up gave up waiting for it (a keyring prompt answered late): from then on
+// the requests to the configured hosts carry it, and none that leaves them does.
+TEST(LateInstallIdTest, ALateIdStaysOnTheConfiguredHosts) {
+  foundation::FakeClock clock;
+  auto transport = std::make_shared<foundation::FakeHttpTransport>(clock);
+  const AppEnvironment env = AppEnvironment::prod;
+  const QString version = QStringLiteral("1.4.2+87");
+  ApiClients clients = makeApiClients(env, clientIdentityHeaders(version, std::nullopt), transport);
+  auto storage = std::make_shared<FakeSecureStorage>();
+  storage->hold();
+  auto installId = std::make_shared<InstallId>(storage, [] { return QStringLiteral("late-install-id"); });
+  foundation::SharedFuture<void> adopted(
+      adoptLateInstallId(installId, {clients.api, clients.refresh}, version));
+  storage->release();
+  ASSERT_TRUE(foundation::testing::driveUntil(clock, [&] { return adopted.isReady(); }));
+
+  const struct {
+    QString path;
+    QString redirect;  // empty: none
+    bool firstCarries;
+    bool secondCarries;
+  } cases[] = {
+      {QStringLiteral("/api/v1/chats"), QString(), true, false},
+      {QStringLiteral("/api/v1/files/1"), QStringLiteral("https://files.example.net/1.jpg"), true, false},
+      {QStringLiteral("https://link.example.net/preview"), QString(), false, false},
+      {QStringLiteral("https://link.example.net/preview"), env.apiBaseUrl() + QStringLiteral("/x"), false,
+       false},
+  };
+  for (const auto& client : {clients.api, clients.refresh}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE((c.path + QStringLiteral(" -> ") + c.redirect).toStdString());
+      const qsizetype before = transport->requests().size();
+      if (!c.redirect.isEmpty()) {
+        transport->enqueue(
+            foundation::FakeReply::text(302, QString()).withHeader(QStringLiteral("Location"), c.redirect));
+      }
+      transport->enqueue(foundation::FakeReply::json(200, {{"success", true}}));
+      foundation::testing::runTask(clock, client->fetch(client->compose(QStringLiteral("GET"), c.path)));
+      const auto& sent = transport->requests();
+      ASSERT_EQ(sent.size(), before + (c.redirect.isEmpty() ? 1 : 2));
+      const auto carriesId = [](const foundation::TransportRequest& r) {
+        return r.headers.value(QStringLiteral("X-Device-Id")) ==
+               std::optional(QStringLiteral("late-install-id"));
+      };
+      EXPECT_EQ(carriesId(sent[before]), c.firstCarries);
+      if (!c.redirect.isEmpty()) {
+        EXPECT_EQ(carriesId(sent[before + 1]), c.secondCarries);
+      }
+    }
+  }
 }
 
 }  // namespace

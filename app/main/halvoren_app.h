@@ -32,6 +32,9 @@ extern "C" {
 #define HALVOREN_MESSAGE_UNHANDLED 0     /* the client handles the message as usual */
 #define HALVOREN_MESSAGE_HANDLED 1       /* the host answered it: *result is the answer */
 #define HALVOREN_MESSAGE_FONTS_CHANGED 2 /* the system fonts changed: the client reloads them, goes on */
+/* The desktop session ends (Windows: WM_ENDSESSION that ends it): the client runs its quit's drain of queued
+ * writes, then the message is answered as handled with 0; the process ends right after. */
+#define HALVOREN_MESSAGE_SESSION_ENDING 3
 
 typedef struct HalvorenHostHooks {
   unsigned version; /* HALVOREN_HOST_HOOKS_VERSION */

@@ -16,6 +16,7 @@
 #include "app/core/session/session_reset.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/ownerless_queue.h"
+#include "app/core/storage/db/quit_drain.h"
 #include "app/main/app_boot_steps.h"
 #include "app/main/app_session_reset_steps.h"
 #include "app/main/boot_breadcrumbs.h"
@@ -33,7 +34,6 @@
 #include "foundation/http/url_origin.h"
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QDeadlineTimer>
 
 namespace halvoren {
 namespace {
@@ -125,17 +125,6 @@ QCoro::Task<> settleOwnerlessQueuedRows(BootDatabaseResult bootKv, std::optional
                 QStringLiteral(" without an owner given to the stored session's user")
           : QStringLiteral("local DB upgrade: ") + counted +
                 QStringLiteral(" without an owner discarded — no stored session to give them to"));
-}
-
-QCoro::Task<> closeDatabase(std::shared_ptr<AppDatabase> database, std::shared_ptr<bool> closed) {
-  std::exception_ptr failure;
-  try {
-    co_await database->close();
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  *closed = true;
-  if (failure) std::rethrow_exception(failure);
 }
 
 std::optional<QString> storedLocaleCode(const BootDatabaseResult& kv) {
@@ -235,19 +224,7 @@ void finishStartUpScope(StartUpScope& scope) {
   } catch (...) {
     return;
   }
-  // The close is queued behind every write already queued, on the one worker: once it has run, they have.
-  auto closed = std::make_shared<bool>(false);
-  foundation::spawn(closeDatabase(database, closed), QStringLiteral("[StartUp]"));
-  QDeadlineTimer deadline(kQuitWriteLimit);
-  while (!*closed && !deadline.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 50);
-    foundation::drainMicrotasks();
-  }
-  if (!*closed) {
-    foundation::debugPrint(
-        QStringLiteral("[StartUp] the local database did not finish its queued writes within "
-                       "5 s of the quit: the rest are dropped"));
-  }
+  closeDatabaseAtQuit(std::move(database), kQuitWriteLimit);
 }
 
 }  // namespace halvoren

@@ -41,7 +41,9 @@ QUrl RequestOptions::uri() const {
 
 QString RequestOptions::describe() const {
   QString where;
-  if (isAbsoluteUrl(path)) {
+  if (!route.isEmpty()) {
+    where = route;
+  } else if (isAbsoluteUrl(path)) {
     where = QUrl(path).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
   } else {
     where = path.section(QLatin1Char('?'), 0, 0);

@@ -57,6 +57,9 @@ class RequestOptions {
   QString baseUrl;
   // Relative to baseUrl, or an absolute http(s) URL. Sent as given: encode segments with encodePathSegment.
   QString path;
+  // When the path carries a secret (an invite token), its template ("/api/v1/public/chat-invites/{token}"):
+  // what describe(), and so every log line and report of the request, shows in place of the path.
+  QString route;
   QueryParameters queryParameters;
   HttpHeaders headers;
   ExtraMap extra;
@@ -88,7 +91,8 @@ class RequestOptions {
 
   // Base URL and path joined (one "/" between them), then the query string.
   QUrl uri() const;
-  // "GET /api/v1/chats": the method and the path without query string, user info or headers; safe to print.
+  // "GET /api/v1/chats": the method and the path (its route when it has one) without query string, user info
+  // or headers; safe to print.
   QString describe() const;
 
  private:

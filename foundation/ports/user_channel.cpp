@@ -1,5 +1,7 @@
 #include "foundation/ports/user_channel.h"
 
+#include "foundation/files/private_files.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -28,23 +30,6 @@ bool isPrivateFolderOf(const QByteArray& path, uid_t user) {
   struct stat st {};
   return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == user &&
          (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-}
-
-// Makes `path` a folder of this user with mode 0700; the reason it cannot be one otherwise.
-QString makePrivateFolder(const QString& path) {
-  if (path.isEmpty()) return u"the platform has no folder for it"_s;
-  const QFileInfo info(path);
-  QDir().mkpath(info.absolutePath());
-  const QByteArray native = QFile::encodeName(path);
-  if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return u"cannot make "_s + path;
-  struct stat st {};
-  if (::lstat(native.constData(), &st) != 0) return u"cannot read "_s + path;
-  if (!S_ISDIR(st.st_mode)) return path + u" is not a folder"_s;
-  if (st.st_uid != ::geteuid()) return path + u" belongs to another user"_s;
-  if ((st.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::chmod(native.constData(), 0700) != 0) {
-    return u"cannot make "_s + path + u" private"_s;
-  }
-  return {};
 }
 
 }  // namespace

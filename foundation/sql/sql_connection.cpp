@@ -2,7 +2,17 @@
 
 #include "foundation/sql/sql_error.h"
 
+#include "foundation/files/private_files.h"
+
+#include <QtCore/QFile>
+
 #include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace halvoren::foundation {
 
@@ -30,12 +40,31 @@ QString columnList(const SqlTableDef& table, quint64 mask, int* count) {
   }
   return text;
 }
+// A database holds the user's own data: its file is made 0600 before SQLite opens it, whatever the umask, and
+// SQLite gives its journal, log and shared-memory index the mode of the database file. Files left by an
+// earlier run with wider modes are narrowed too.
+void prepareOwnerOnlyFiles(const QString& path) {
+#ifdef Q_OS_UNIX
+  if (path.isEmpty() || path.startsWith(u':') || path.startsWith(QLatin1String("file:"))) return;
+  const QByteArray native = QFile::encodeName(path);
+  const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd >= 0) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0777) != 0600) ::fchmod(fd, 0600);
+    ::close(fd);
+  }
+  for (const char* suffix : {"-journal", "-wal", "-shm"}) makeFilePrivate(path + QLatin1String(suffix));
+#else
+  Q_UNUSED(path);
+#endif
+}
 }  // namespace
 
 SqlConnection::~SqlConnection() { close(); }
 
 void SqlConnection::open(const QString& path) {
   close();
+  prepareOwnerOnlyFiles(path);
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

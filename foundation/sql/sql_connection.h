@@ -44,8 +44,8 @@ class SqlConnection {
   SqlConnection(const SqlConnection&) = delete;
   SqlConnection& operator=(const SqlConnection&) = delete;
 
-  // Opens (creating when missing) the file at `path`; throws SqlError. No pragma is run: the file keeps
-  // SQLite's defaults.
+  // Opens (creating when missing) the file at `path`; throws SqlError. The file and its companions are
+  // readable by the owner only (0600). No pragma is run: the file keeps SQLite's defaults.
   void open(const QString& path);
   // Without `checkpoint`, SQLite leaves a write-ahead log and its index as they are instead of folding the
   // log into the file and deleting both — what a file that failed to open needs, so it can be moved aside

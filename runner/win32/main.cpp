@@ -1,7 +1,8 @@
 // The executable `halvoren` on Windows: prepares the process (console, COM, the application's identity
 // towards the shell), hands the command line to the application library and returns its exit code. The
 // application library creates the main window "Halvoren"; the runner places it for the monitor's DPI, gives
-// it the system's title-bar theme and hears the window messages first (hooks of halvoren_app.h).
+// it the system's title-bar theme and hears the window messages first (hooks of halvoren_app.h), the end of
+// the desktop session among them.
 
 #include "app/main/halvoren_app.h"
 #include "runner/shared/product_version.h"
@@ -24,7 +25,7 @@ void MainWindowCreated(void*, void* nativeWindow) {
   ApplyTitleBarTheme(window);
 }
 
-int NativeMessage(void*, void* message, long long*) {
+int NativeMessage(void*, void* message, long long* result) {
   const MSG* msg = static_cast<const MSG*>(message);
   switch (msg->message) {
     case WM_DWMCOLORIZATIONCOLORCHANGED:
@@ -32,6 +33,14 @@ int NativeMessage(void*, void* message, long long*) {
       return HALVOREN_MESSAGE_UNHANDLED;
     case WM_FONTCHANGE:
       return HALVOREN_MESSAGE_FONTS_CHANGED;
+    case WM_QUERYENDSESSION:
+      // Nothing to ask the user first: the session may end. The work happens when it does.
+      *result = TRUE;
+      return HALVOREN_MESSAGE_HANDLED;
+    case WM_ENDSESSION:
+      // The process ends once this is answered: the client drains its queued writes before the answer. A
+      // session end that was called off changes nothing.
+      return msg->wParam ? HALVOREN_MESSAGE_SESSION_ENDING : HALVOREN_MESSAGE_UNHANDLED;
     default:
       return HALVOREN_MESSAGE_UNHANDLED;
   }

@@ -1,6 +1,7 @@
 #include "app/core/api/api_clients.h"
 
 #include "app/core/api/bearer_host_guard.h"
+#include "app/core/api/client_identity_headers.h"
 #include "foundation/async/worker_pool.h"
 #include "foundation/http/qt_http_transport.h"
 
@@ -22,8 +23,12 @@ foundation::BaseOptions apiBaseOptions(const AppEnvironment& env, const foundati
   base.headers = headers;
   base.responseType = foundation::ResponseType::json;
   // The default headers name this installation: they go to the configured hosts only, also across redirects
-  // and to absolute URLs that came from server data.
-  base.originBoundHeaders = headers.names();
+  // and to absolute URLs that came from server data. The names are bound before their values are known: an
+  // install id that arrives after start-up is set on the clients later and must be held back just the same.
+  base.originBoundHeaders = clientIdentityHeaderNames();
+  for (const QString& name : headers.names()) {
+    if (!base.originBoundHeaders.contains(name, Qt::CaseInsensitive)) base.originBoundHeaders.append(name);
+  }
   base.trustedOrigins = {QUrl(env.apiBaseUrl()), QUrl(env.cdnBaseUrl())};
   base.replyWorkers = std::move(replyWorkers);
   return base;

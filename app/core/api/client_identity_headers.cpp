@@ -2,6 +2,10 @@
 
 namespace halvoren {
 
+QStringList clientIdentityHeaderNames() {
+  return {QStringLiteral("X-App-Version"), QStringLiteral("X-App-Platform"), QStringLiteral("X-Device-Id")};
+}
+
 foundation::HttpHeaders clientIdentityHeaders(const std::optional<QString>& appVersion,
                                               const std::optional<QString>& deviceId) {
   foundation::HttpHeaders headers;

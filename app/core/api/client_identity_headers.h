@@ -12,6 +12,7 @@
 #include "foundation/http/http_headers.h"
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <optional>
 
@@ -21,5 +22,8 @@ namespace halvoren {
 // install id is known and not empty.
 foundation::HttpHeaders clientIdentityHeaders(const std::optional<QString>& appVersion,
                                               const std::optional<QString>& deviceId);
+
+// Every header name clientIdentityHeaders may ever set, whether or not it is known yet.
+QStringList clientIdentityHeaderNames();
 
 }  // namespace halvoren

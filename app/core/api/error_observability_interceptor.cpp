@@ -12,8 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The path as the caller gave it, without a query string that an absolute URL may carry.
+// The path as the caller gave it, without a query string that an absolute URL may carry; the route alone
+// when the path carries a secret.
 QString pathOf(const foundation::RequestOptions& request) {
+  if (!request.route.isEmpty()) return request.route;
   const qsizetype query = request.path.indexOf(u'?');
   return query < 0 ? request.path : request.path.left(query);
 }

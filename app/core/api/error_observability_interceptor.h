@@ -6,8 +6,8 @@
 //       [maintenance](Duration wait, std::optional<QString> msg) { maintenance->enterMaintenance(wait, msg);
 //       }, [maintenance] { maintenance->enterUpdateRequired(); });
 //
-// UI thread only; never waits. The breadcrumb text holds the method, the path without its query and the
-// status or error code — never a header.
+// UI thread only; never waits. The breadcrumb text holds the method, the path without its query (its route
+// template when the path carries a secret) and the status or error code — never a header.
 #pragma once
 
 #include "app/core/errors/breadcrumb_buffer.h"

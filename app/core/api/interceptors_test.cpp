@@ -12,6 +12,7 @@
 #include "app/core/errors/token_reuse_exception.h"
 #include "foundation/async/duration_from_seconds.h"
 #include "foundation/async/shared_future.h"
+#include "halvoren_api/api/secret_path_operations.h"
 
 namespace halvoren {
 namespace {
@@ -331,6 +332,37 @@ TEST_F(InterceptorChainFixture, ObservabilityBreadcrumbsAndBlockingStates) {
   EXPECT_EQ(maintenanceCalls[1].first, 120s);
   EXPECT_EQ(maintenanceCalls[2].first, 0s);
   EXPECT_EQ(updateRequiredCalls, 1);
+}
+
+// An invite token lets whoever holds it in, and breadcrumbs travel in client reports: every operation whose
+// path carries a token shows only its route, in the breadcrumbs and in the error its caller logs, whatever
+// the reply.
+TEST_F(InterceptorChainFixture, AnOperationWithATokenInItsPathLeavesOnlyItsRoute) {
+  const QString secret = u"Zk3q9xInviteSecret"_s;
+  ASSERT_GE(std::size(api::testing::kSecretPathOperations), 4u);
+  for (const auto& operation : api::testing::kSecretPathOperations) {
+    SCOPED_TRACE(operation.name);
+    breadcrumbs->clear();
+    const qsizetype sentBefore = transport->requests().size();
+    transport->enqueue(FakeReply::json(200, {{"success", true}, {"data", nullptr}}));
+    transport->enqueue(errorReply(404, "INVITE.NOT_FOUND"));
+    transport->enqueue(FakeReply::fail(HttpErrorKind::connectionError));
+    QStringList errors;
+    for (int reply = 0; reply < 3; ++reply) {
+      if (auto error = foundation::testing::httpFailure(clock, operation.send(client, secret)))
+        errors << error->toString();
+    }
+    ASSERT_EQ(transport->requests().size(), sentBefore + 3);
+    EXPECT_TRUE(transport->requests().last().url.toString().contains(secret));  // the server still gets it
+    const QStringList crumbs = apiBreadcrumbs();
+    ASSERT_EQ(crumbs.size(), 3);
+    EXPECT_GE(errors.size(), 2);
+    const QString route = QLatin1String(operation.route);
+    for (const QString& text : crumbs + errors) {
+      EXPECT_FALSE(text.contains(secret)) << qPrintable(text);
+      EXPECT_TRUE(text.contains(route.left(route.indexOf(u'{')))) << qPrintable(text);
+    }
+  }
 }
 
 }  // namespace

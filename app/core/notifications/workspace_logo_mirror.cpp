@@ -23,7 +23,9 @@ std::optional<QByteArray> readFile(const QString& path) {
 void writeFile(const QString& directory, const QString& path, const QByteArray& bytes) {
   if (!QDir().mkpath(directory)) throw Error(QStringLiteral("cannot create ") + directory);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly) ||
+      !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+      file.write(bytes) != bytes.size() || !file.commit()) {
     throw Error(QStringLiteral("cannot write ") + path + QStringLiteral(": ") + file.errorString());
   }
 }

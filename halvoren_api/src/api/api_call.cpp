@@ -26,6 +26,7 @@ StringMap<QString> bearerScheme() {
 std::shared_ptr<foundation::RequestOptions> compose(const foundation::HttpClient& client,
                                                     const ApiCall::Request& request) {
   auto options = client.compose(request.method, request.path);
+  options->route = request.route;
   options->queryParameters = request.query;
   for (const auto& entry : request.headers.entries())
     for (const QString& value : entry.values) options->headers.add(entry.name, value);

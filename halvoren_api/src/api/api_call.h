@@ -51,6 +51,8 @@ class ApiCall {
   struct Request {
     QString method;
     QString path;
+    // Set where the path carries a secret: the operation's path template, shown in its place in logs.
+    QString route;
     Security security = Security::apiKeyAndBearer;
     const char* replyClass = nullptr;
     foundation::QueryParameters query;

@@ -5,6 +5,7 @@
 #include "app/core/storage/db/schema_repair.h"
 
 #include "foundation/async/error.h"
+#include "foundation/files/private_files.h"
 #include "foundation/sql/text_contains.h"
 
 #include <QtCore/QDir>
@@ -16,16 +17,20 @@ using namespace Qt::StringLiterals;
 using foundation::SqlConnection;
 
 namespace {
-QString locateDatabaseFile(const std::function<QString()>& supportDirectory) {
+QString locateDatabaseFile(const std::function<QString()>& supportDirectory, std::optional<unsigned> owner) {
   const QString dir = supportDirectory ? supportDirectory()
                                        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   if (dir.isEmpty()) throw Error(u"The platform has no application support directory"_s);
-  if (!QDir().mkpath(dir)) throw Error(u"Cannot create the application support directory "_s + dir);
+  // Another user's folder could already hold a database, or links, of theirs: it is never used.
+  const QString problem = foundation::makePrivateFolder(dir, owner.value_or(foundation::processUserId()),
+                                                        foundation::FolderLinks::followedToOwnFolder);
+  if (!problem.isEmpty()) throw Error(u"The application support directory cannot be used: "_s + problem);
   return dir + u"/"_s + AppDatabase::fileName;
 }
 
-QCoro::Task<QString> locateDatabaseFileTask(std::function<QString()> supportDirectory) {
-  co_return locateDatabaseFile(supportDirectory);
+QCoro::Task<QString> locateDatabaseFileTask(std::function<QString()> supportDirectory,
+                                            std::optional<unsigned> owner) {
+  co_return locateDatabaseFile(supportDirectory, owner);
 }
 }  // namespace
 
@@ -37,16 +42,17 @@ AppDatabase::AppDatabase(AppDatabaseOptions options)
     : AppDatabaseTables(*this),
       options_(std::move(options)),
       report_(std::make_shared<SchemaReport>()),
-      connection_({.locateFile =
-                       [directory = options_.supportDirectory] { return locateDatabaseFileTask(directory); },
-                   .onOpen = [report = report_](SqlConnection& c) { openSchema(c, *report); },
-                   .clock = options_.clock,
-                   .faults = options_.faults}) {}
+      connection_(
+          {.locateFile = [directory = options_.supportDirectory,
+                          owner = options_.folderOwner] { return locateDatabaseFileTask(directory, owner); },
+           .onOpen = [report = report_](SqlConnection& c) { openSchema(c, *report); },
+           .clock = options_.clock,
+           .faults = options_.faults}) {}
 
 AppDatabase::~AppDatabase() = default;
 
 QCoro::Task<QString> AppDatabase::databaseFile() const {
-  return locateDatabaseFileTask(options_.supportDirectory);
+  return locateDatabaseFileTask(options_.supportDirectory, options_.folderOwner);
 }
 
 void AppDatabase::openSchema(SqlConnection& c, SchemaReport& report) {

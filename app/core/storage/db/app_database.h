@@ -46,8 +46,8 @@ class AppDatabase : public AppDatabaseTables {
   static std::shared_ptr<AppDatabase> atFile(AppDatabaseOptions options = {});
   ~AppDatabase();
 
-  // The support directory's path + "/halvoren.sqlite"; creates the directory when missing and fails when the
-  // platform has none.
+  // The support directory's path + "/halvoren.sqlite"; makes the directory private to the user (0700),
+  // creating it when missing, and fails when the platform has none or it belongs to someone else.
   QCoro::Task<QString> databaseFile() const;
 
   // Begins the open now instead of at the first statement (the client begins it before its application

@@ -14,6 +14,7 @@
 #include <QtCore/QString>
 
 #include <functional>
+#include <optional>
 
 namespace halvoren {
 
@@ -21,6 +22,9 @@ struct AppDatabaseOptions {
   // The application support directory; an empty text means the platform has none. Unset: the platform's
   // writable application data location.
   std::function<QString()> supportDirectory;
+  // The user the support directory must belong to; unset, this process's user. Tests name another one to
+  // play a folder made by someone else.
+  std::optional<unsigned> folderOwner;
   foundation::Clock* clock = nullptr;  // needed only with faults.openDelay
   foundation::DatabaseFaults faults;
 };

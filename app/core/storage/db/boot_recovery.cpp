@@ -5,6 +5,7 @@
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
 #include "foundation/async/with_timeout.h"
+#include "foundation/files/private_files.h"
 #include "foundation/sql/sql_error.h"
 
 #include <QtCore/QDir>
@@ -133,6 +134,8 @@ void quarantineDatabaseFile(const QString& file, qint64 nowMs) {
     QFile source(from);
     if (!source.rename(to))
       throw Error(u"Cannot move "_s + from + u" to "_s + to + u": "_s + source.errorString());
+    // A moved-aside copy still holds the user's messages.
+    foundation::makeFilePrivate(to);
   };
   move(file, target);
   for (const QString& suffix : {u"-wal"_s, u"-shm"_s, u"-journal"_s}) {

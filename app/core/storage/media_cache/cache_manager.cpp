@@ -215,7 +215,7 @@ QCoro::Task<CachedFile> CacheManager::store(CacheEntry entry, QString tempPath, 
     QFile::remove(tempPath);
     throw Error(QStringLiteral("Cannot move the downloaded file into the cache"));
   }
-  makeFilePrivate(finalPath);
+  foundation::makeFilePrivate(finalPath);
   if (entry.id) {
     // The entry may have been removed since it was read (a trim, an eviction): then it is added anew.
     const int written = co_await config_.index->update(entry);

@@ -200,7 +200,7 @@ mode_t modeOf(const QString& path) {
 
 TEST(PrivateCacheDirectoryTest, OnlyAFolderPrivateToTheUserIsUsed) {
   QTemporaryDir root;
-  const uint me = currentUserId();
+  const uint me = foundation::processUserId();
   const struct {
     const char* name;
     std::function<void(const QString&)> prepare;  // null: the folder does not exist yet

@@ -16,14 +16,6 @@
 
 namespace halvoren {
 
-uint currentUserId() {
-#ifdef Q_OS_UNIX
-  return static_cast<uint>(::geteuid());
-#else
-  return 0;
-#endif
-}
-
 bool ensurePrivateDirectory(const QString& path, uint ownerId) {
   if (path.isEmpty()) return false;
 #ifdef Q_OS_UNIX
@@ -46,10 +38,6 @@ bool ensurePrivateDirectory(const QString& path, uint ownerId) {
   Q_UNUSED(ownerId);
   return QDir().mkpath(path);
 #endif
-}
-
-void makeFilePrivate(const QString& path) {
-  if (QFile::exists(path)) QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 QString choosePrivateCacheDirectory(const QString& preferred, const QString& fallbackParent, uint ownerId) {

@@ -4,6 +4,7 @@
 #include "foundation/async/microtask.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/di/provider_errors.h"
+#include "foundation/files/private_files_testing.h"
 #include "foundation/ports/fake_secure_storage.h"
 #include "foundation/testing/run_async.h"
 
@@ -345,6 +346,12 @@ TEST_F(SignedOutSessionTest, TheRecordKeepsDigestsOfTheLatestSessionsOnly) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_FALSE(file.readAll().contains("refresh-")) << "tokens are never written in the clear";
+}
+
+TEST_F(SignedOutSessionTest, TheRecordIsTheUsersAlone) {
+  foundation::testing::ScopedUmask umask(022);
+  SignedOutSessions(path).add({QStringLiteral("refresh-1")});
+  EXPECT_EQ(foundation::testing::modeOf(path), 0600);
 }
 
 TEST_F(SecureTokenStoreTest, FlushWaitsForTheWritesAskedForBeforeIt) {

@@ -49,7 +49,8 @@ void SignedOutSessions::add(const QStringList& refreshTokens) {
   if (path_.isEmpty()) return;
   QDir().mkpath(QFileInfo(path_).absolutePath());
   QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Text) ||
+      !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
     throw Error(QStringLiteral("cannot record the sign-out: ") + file.errorString());
   }
   file.write((updated.join(u'\n') + u'\n').toLatin1());

@@ -3,6 +3,8 @@
 #include "app/features/chat/data/outbox_file_store_error.h"
 #include "app/features/chat/domain/chat_message_file_name.h"
 
+#include "foundation/files/private_files.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -76,7 +78,9 @@ QString OutboxFileStore::importBytes(qint64 ownerUserId, const QString& localId,
                                      const QString& name) const {
   const QString path = targetPath(ownerUserId, localId, name);
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+  if (!file.open(QIODevice::WriteOnly) ||
+      !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+      file.write(bytes) != bytes.size() || !file.commit()) {
     throw OutboxFileStoreError(QStringLiteral("cannot write ") + path + QStringLiteral(": ") +
                                file.errorString());
   }
@@ -94,6 +98,9 @@ QString OutboxFileStore::importFile(qint64 ownerUserId, const QString& localId, 
     throw OutboxFileStoreError(QStringLiteral("cannot copy ") + sourcePath + QStringLiteral(": ") +
                                source.errorString());
   }
+  // A copy takes the source's mode; a queued attachment is the user's alone until it is sent.
+  if (!foundation::makeFilePrivate(path))
+    throw OutboxFileStoreError(QStringLiteral("cannot protect ") + path);
   return path;
 }
 

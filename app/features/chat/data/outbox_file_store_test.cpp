@@ -2,6 +2,8 @@
 
 #include "app/features/chat/data/outbox_file_store_error.h"
 
+#include "foundation/files/private_files_testing.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
@@ -85,6 +87,18 @@ TEST_F(OutboxFileStoreTest, ImportsIntoTheOwnersMessageFolder) {
   EXPECT_EQ(contentOf(second), "replaced");
   EXPECT_THROW(files_.importFile(7, kMessage, temp_.path() + u"/gone.jpg"_s, u"x.jpg"_s),
                OutboxFileStoreError);
+}
+
+TEST_F(OutboxFileStoreTest, AQueuedFileIsTheUsersAloneWhateverItsSourceAllowed) {
+  foundation::testing::ScopedUmask umask(022);
+  const QString source = temp_.path() + u"/picked/shared.pdf"_s;
+  write(source, "agenda");
+  QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                    QFileDevice::ReadOther);
+  const QString copied = files_.importFile(7, kMessage, source, u"0-shared.pdf"_s);
+  const QString written = files_.importBytes(7, kMessage, "pasted", u"1-clip.png"_s);
+  EXPECT_EQ(foundation::testing::modeOf(copied), 0600);
+  EXPECT_EQ(foundation::testing::modeOf(written), 0600);
 }
 
 TEST_F(OutboxFileStoreTest, NeverWritesOutsideTheMessageFolder) {

@@ -1,0 +1,21 @@
+// The local database at the client's quit: the writes already queued run, then the file closes, within a
+// bounded time.
+//
+//   if (!closeDatabaseAtQuit(database, std::chrono::seconds(5))) … the rest of the writes are dropped …
+//
+// UI thread only, once its event loop has returned (the wait turns the event loop itself, without user
+// input).
+#pragma once
+
+#include "app/core/storage/db/app_database.h"
+
+#include <chrono>
+#include <memory>
+
+namespace halvoren {
+
+// Queues the close behind every write already queued on the database's one worker, and waits for it at most
+// `limit`: true when it finished (every queued write has run). Prints when the limit passed.
+bool closeDatabaseAtQuit(std::shared_ptr<AppDatabase> database, std::chrono::milliseconds limit);
+
+}  // namespace halvoren

@@ -19,6 +19,7 @@
 #include "app/features/chat/screen/chat_screens.h"
 #include "app/features/chat/tab/chat_tab_screens.h"
 #include "app/features/home/presentation/home_screens.h"
+#include "app/features/membership/presentation/membership_join_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
 #include "app/features/tasks/duties/duty_screens.h"
 #include "app/features/tasks/editor/task_editor_screens.h"
@@ -65,6 +66,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerChatFolderScreens(*registry);
   registerChatMediaViewerScreens(*registry);
   registerChatFilePreviewScreens(*registry);
+  registerMembershipJoinScreens(*registry);
   return registry;
 }
 

@@ -13,6 +13,7 @@
 #include "app/features/chat/voice/voice_player_controller.h"
 #include "app/features/presence/presence_providers.h"
 #include "app/main/chat_views_wiring.h"
+#include "app/main/membership_join_wiring.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
@@ -89,6 +90,7 @@ void registerAppSessionResetSteps(SessionResetRegistry& registry) {
   registry.addSync(SessionResetStep::chatReadWatermarks, QStringLiteral("server unread snapshot"),
                    [](foundation::ProviderContainer& c) { c.read(serverUnreadSnapshotProvider)->clear(); });
   registerChatListResetSteps(registry);
+  registerMembershipJoinResetSteps(registry);
 }
 
 }  // namespace halvoren

@@ -38,6 +38,7 @@
 #include "app/main/app_shell_wiring.h"
 #include "app/main/chat_links_wiring.h"
 #include "app/main/chat_views_wiring.h"
+#include "app/main/membership_join_wiring.h"
 
 #include "foundation/async/error.h"
 #include "foundation/di/clock_provider.h"
@@ -93,13 +94,13 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
         throw foundation::StateError(
             QStringLiteral("song summaries need the songs feature, which is not part of this build"));
       })));
-  // Of the stores with their own clear the chat folders and the recent searches are part of this build; the
-  // dismissed invite banners add theirs with their feature.
+  // The stores with their own clear: chat folders, recent searches and dismissed invite banners.
   overrides.push_back(localDataResetStoresProvider.overrideWith([](foundation::Ref& ref) {
     std::shared_ptr<ChatFoldersStore> folders = ref.watch(chatFoldersStoreProvider);
     std::shared_ptr<RecentSearchStore> recent = ref.watch(recentSearchStoreProvider);
     return LocalDataResetStores{.chatFoldersStore = [folders] { return folders->clear(); },
-                                .recentSearchStore = [recent] { return recent->clear(); }};
+                                .recentSearchStore = [recent] { return recent->clear(); },
+                                .dismissedInviteBanners = dismissedInviteBannersClear(ref)};
   }));
   overrides.push_back(
       avatarUploaderProvider.overrideWith([](foundation::Ref& ref) -> std::shared_ptr<AvatarUploader> {
@@ -114,6 +115,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& chat : chatViewsOverrides()) overrides.push_back(std::move(chat));
   for (auto& link : chatLinksOverrides()) overrides.push_back(std::move(link));
   for (auto& membership : membershipOverrides()) overrides.push_back(std::move(membership));
+  for (auto& join : membershipJoinOverrides()) overrides.push_back(std::move(join));
   overrides.push_back(chatScreenBuilderOverride());
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));

@@ -109,8 +109,8 @@ bool ClientRun::start() {
     arguments << QStringLiteral("--") << QStringLiteral("sh") << QStringLiteral("-c")
               << QStringLiteral(
                      "printf %s \"$HALVOREN_E2E_KEYRING_PASSWORD\" | "
-                     "gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec \"$0\"")
-              << QStringLiteral(HALVOREN_CLIENT_PATH);
+                     "gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec \"$0\" \"$@\"")
+              << QStringLiteral(HALVOREN_CLIENT_PATH) << launchArguments_;
   } else {
     const QString config = home.filePath(QStringLiteral("session-without-services.conf"));
     QFile file(config);
@@ -118,7 +118,7 @@ bool ClientRun::start() {
     file.write(kBareSessionBus);
     file.close();
     arguments << QStringLiteral("--config-file=") + config << QStringLiteral("--")
-              << QStringLiteral(HALVOREN_CLIENT_PATH);
+              << QStringLiteral(HALVOREN_CLIENT_PATH) << launchArguments_;
   }
   // A process group of its own, which the destructor ends as one.
   process_.setChildProcessModifier([] { ::setpgid(0, 0); });

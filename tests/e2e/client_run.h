@@ -39,6 +39,9 @@ class ClientRun {
   ClientRun(const ClientRun&) = delete;
   ClientRun& operator=(const ClientRun&) = delete;
 
+  // What the client is started with after its path (a link it opens, as a desktop hands one over); set
+  // before start().
+  void setLaunchArguments(QStringList arguments) { launchArguments_ = std::move(arguments); }
   bool start();
   // Waits until the trace has shown `location` (exactly, or a location beginning with it followed by "?") and
   // listed its widgets and screenshot; false when the limit passed or the client ended first.
@@ -78,5 +81,6 @@ class ClientRun {
   BackendProcess& backend_;
   const VirtualDisplay& display_;
   Keyring keyring_;
+  QStringList launchArguments_;
   QProcess process_;
 };

@@ -1,6 +1,7 @@
 #include "tests/support/test_backend.h"
 
 #include "foundation/json/json.h"
+#include "tests/support/backend/announcement_routes.h"
 #include "tests/support/backend/backend_call.h"
 #include "tests/support/backend/backend_state.h"
 #include "tests/support/backend/chat_content_routes.h"
@@ -9,6 +10,9 @@
 #include "tests/support/backend/chat_member_routes.h"
 #include "tests/support/backend/chat_routes.h"
 #include "tests/support/backend/chat_store.h"
+#include "tests/support/backend/invite_routes.h"
+#include "tests/support/backend/join_routes.h"
+#include "tests/support/backend/joining_demo_seed.h"
 #include "tests/support/backend/message_routes.h"
 #include "tests/support/backend/pin_routes.h"
 #include "tests/support/backend/task_demo_seed.h"
@@ -85,6 +89,9 @@ struct TestBackend::State {
   TaskRoutes taskRoutes{tasks};
   TaskDutyRunner dutyRunner{tasks};
   TaskTemplateRoutes taskTemplateRoutes{tasks, dutyRunner};
+  JoinRoutes joinRoutes{core};
+  InviteRoutes inviteRoutes{core, joinRoutes};
+  AnnouncementRoutes announcementRoutes{core};
   QHash<QString, QString> codes;  // phone → the code last sent
   QHash<QString, Grant> accessTokens;
   QHash<QString, Grant> refreshTokens;
@@ -140,6 +147,8 @@ struct TestBackend::State {
     if (m == u"POST" && p == u"/api/v1/auth/refresh") return refresh(request);
     if (auto reply = memberRoutes.publicRoute(request)) return *reply;
     if (auto reply = uploadRoutes.contentRoute(request)) return *reply;
+    if (auto reply = joinRoutes.publicRoute(request)) return *reply;
+    if (auto reply = inviteRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (!p.startsWith(u"/api/v1/"))
       return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
 
@@ -153,8 +162,6 @@ struct TestBackend::State {
     if (m == u"POST" && p == u"/api/v1/auth/workspace/switch") return switchWorkspace(*token, grant, request);
     if (m == u"GET" && p == u"/api/v1/workspaces") return listWorkspaces(grant);
     if (m == u"GET" && (p == u"/api/v1/users/me" || p == u"/api/v1/user/profile")) return profile(grant);
-    if (m == u"GET" && p == u"/api/v1/users/me/workspace-invites")
-      return ok(Json{{"invites", Json::array()}});
     if (m == u"GET" && p == u"/api/v1/presence") return presence(request);
     if (m == u"POST" && p == u"/api/v1/auth/centrifugo/connection-token")
       return realtimeToken(grant, QString());
@@ -179,6 +186,9 @@ struct TestBackend::State {
     if (auto reply = taskProjectRoutes.route(call)) return *reply;
     if (auto reply = taskTemplateRoutes.route(call)) return *reply;
     if (auto reply = taskRoutes.route(call)) return *reply;
+    if (auto reply = inviteRoutes.route(call)) return *reply;
+    if (auto reply = joinRoutes.route(call)) return *reply;
+    if (auto reply = announcementRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 
@@ -204,6 +214,12 @@ struct TestBackend::State {
     const auto it = accessTokens.constFind(token);
     if (it == accessTokens.constEnd() || !clock.now().isBefore(it->expiresAt)) return std::nullopt;
     return token;
+  }
+
+  // The signed-in user a public request comes from, or 0.
+  qint64 callerOf(const BackendRequest& request) const {
+    const std::optional<QString> token = bearer(request);
+    return token ? accessTokens.value(*token).userId : 0;
   }
 
   // --- Sign-in and tokens --------------------------------------------------------------------------------
@@ -422,7 +438,8 @@ struct TestBackend::State {
     core.memberships.append(BackendMembership{demoUserId, demoGuestWorkspaceId, QStringLiteral("GUEST"),
                                               QStringLiteral("Guest")});
     return ChatDemoSeed(core, chats).load() && TaskDemoSeed(core, tasks, dutyRunner).load() &&
-           loadMemberDemoSeed(core, workspaceMemberRoutes);
+           loadMemberDemoSeed(core, workspaceMemberRoutes) &&
+           loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes);
   }
 };
 
@@ -465,6 +482,15 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
     for (const auto& [id, task] : state_->tasks.tasks()) tasks.push_back(state_->tasks.taskJson(task));
     return tasks;
   }
+  if (words.size() == 2 && words[0] == QStringLiteral("memberships")) {
+    Json memberships = Json::array();
+    for (const BackendMembership& m : state_->core.memberships) {
+      if (QString::number(m.userId) != words[1]) continue;
+      memberships.push_back(
+          Json{{"workspaceId", m.workspaceId}, {"status", text(m.status)}, {"role", text(m.role)}});
+    }
+    return memberships;
+  }
   bool isNumber = false;
   const qint64 chatId =
       words.size() == 2 && words[0] == QStringLiteral("messages") ? words[1].toLongLong(&isNumber) : 0;
@@ -490,6 +516,10 @@ void TestBackend::setFault(const QString& method, const QString& path, BackendFa
 }
 
 void TestBackend::clearFaults() { state_->faults.clear(); }
+
+qint64 TestBackend::publishAnnouncement(const QString& title, const QString& body) {
+  return state_->announcementRoutes.publish(title, body);
+}
 
 QList<BackendRequest> TestBackend::requests() const { return state_->requests; }
 

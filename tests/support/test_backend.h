@@ -94,12 +94,15 @@ class TestBackend {
   // their connections, keeping every record; true listens again on the same ports. False when it cannot.
   bool setReachable(bool reachable);
   // Records as JSON, for tests that look at what reached the backend: "tasks" (every task with its
-  // checklist, by id) and "messages <chatId>" (that chat's messages as its owner sees them, oldest first,
-  // deleted ones left out). None for anything else.
+  // checklist, by id), "messages <chatId>" (that chat's messages as its owner sees them, oldest first,
+  // deleted ones left out) and "memberships <userId>" (the workspaces a user belongs to, with status and
+  // role). None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
 
   // Faults by method and path (without query). A new fault replaces the route's previous one.
   void setFault(const QString& method, const QString& path, BackendFault fault);
+  // An announcement every user must acknowledge, told to the clients on "platform-events"; returns its id.
+  qint64 publishAnnouncement(const QString& title, const QString& body);
   void clearFaults();
 
   // Every request received, in order of arrival.

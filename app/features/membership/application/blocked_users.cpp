@@ -33,6 +33,16 @@ QCoro::Task<> BlockedUsersController::block(qint64 userId) {
   co_await reload();
 }
 
+QCoro::Task<> BlockedUsersController::unblock(qint64 userId) {
+  auto api = api_;
+  auto alive = lifetimeToken();
+  co_await api->unblockUser(userId);
+  if (!alive) co_return;
+  QSet<qint64> next = state();
+  next.remove(userId);
+  setState(std::move(next));
+}
+
 QCoro::Task<> BlockedUsersController::reload() {
   auto api = api_;
   auto alive = lifetimeToken();

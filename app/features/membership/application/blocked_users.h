@@ -4,8 +4,9 @@
 //   const QSet<qint64>& blocked = ref.watch(blockedUserIdsProvider);      // leave their messages out
 //   co_await container.read(blockedUsersControllerProvider.notifier())->block(userId);
 //
-// block() blocks on the server and then reloads the list; its failures reach the caller. A failed load keeps
-// what was known. Disposed when nothing watches it (the next sign-in loads afresh). UI thread only.
+// block() blocks on the server and then reloads the list; unblock() drops the user once the server agreed.
+// Their failures reach the caller and change nothing. A failed load keeps what was known. Disposed when
+// nothing watches it (the next sign-in loads afresh). UI thread only.
 #pragma once
 
 #include "foundation/async/task.h"
@@ -28,6 +29,8 @@ class BlockedUsersController : public foundation::StateNotifier<QSet<qint64>> {
   explicit BlockedUsersController(foundation::Ref& ref);
 
   QCoro::Task<> block(qint64 userId);
+  // Unblocks on the server, then drops the user from the set without reading the list again.
+  QCoro::Task<> unblock(qint64 userId);
   // Reads every page of the list; failures reach the caller.
   QCoro::Task<> reload();
 

@@ -44,6 +44,13 @@ class BlockedUsersTest : public ::testing::Test {
         const auto pages = server_.value(page);
         return blocksPage(pages, page, server_.size());
       }
+      if (key.startsWith(u"DELETE /api/v1/users/"_s)) {
+        if (refuseBlock_) return FakeReply::json(500, {{"success", false}});
+        const qint64 id = key.section(u'/', 4, 4).toLongLong();
+        for (auto& page : server_) page.erase(std::remove(page.begin(), page.end(), id), page.end());
+        return FakeReply::json(
+            200, {{"success", true}, {"data", nullptr}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}});
+      }
       if (key.startsWith(u"POST /api/v1/users/"_s)) {
         if (refuseBlock_) return FakeReply::json(500, {{"success", false}});
         server_[0].push_back(key.section(u'/', 4, 4).toLongLong());
@@ -99,6 +106,19 @@ TEST_F(BlockedUsersTest, ARefusedBlockReachesTheCallerAndChangesNothing) {
   auto controller = container_->read(blockedUsersControllerProvider.notifier());
   EXPECT_ANY_THROW(foundation::testing::runTask(clock_, controller->block(9)));
   EXPECT_EQ(watchedIds(), (QSet<qint64>{3, 4, 5}));
+}
+
+TEST_F(BlockedUsersTest, AnUnblockDropsTheUserWithoutReadingTheListAgainAndARefusalChangesNothing) {
+  EXPECT_EQ(watchedIds(), (QSet<qint64>{3, 4, 5}));
+  calls_.clear();
+  auto controller = container_->read(blockedUsersControllerProvider.notifier());
+  foundation::testing::runTask(clock_, controller->unblock(4));
+  EXPECT_EQ(watchedIds(), (QSet<qint64>{3, 5}));
+  EXPECT_EQ(calls_, (QStringList{u"DELETE /api/v1/users/4/block"_s}));
+
+  refuseBlock_ = true;
+  EXPECT_ANY_THROW(foundation::testing::runTask(clock_, controller->unblock(5)));
+  EXPECT_EQ(watchedIds(), (QSet<qint64>{3, 5}));
 }
 
 }  // namespace

@@ -1,0 +1,139 @@
+#include "app/features/membership/presentation/announcement_gate_screen.h"
+
+#include "app/core/theme/halvoren_colors.h"
+#include "app/core/theme/icons.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
+#include "app/features/membership/application/announcements_controller.h"
+#include "app/l10n/announcements_strings.h"
+
+#include "foundation/async/spawn.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kTileSize = 96;
+constexpr int kTileRadius = 24;
+constexpr int kTileIconSize = 48;
+constexpr int kGateColumnWidth = 520;
+constexpr TextStyle kGateTitleStyle{24, QFont::Bold};
+
+// The tinted tile with the announcement glyph above the title.
+class AnnouncementTile : public QWidget {
+ public:
+  explicit AnnouncementTile(QWidget* parent) : QWidget(parent) { setFixedSize(kTileSize, kTileSize); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withOpacity(colors(this).accent, 0.12));
+    p.drawRoundedRect(QRectF(rect()), kTileRadius, kTileRadius);
+    paintIcon(p, QRectF(rect()), Icons::info, kTileIconSize, colors(this).accent, IconStyle::fill);
+  }
+};
+
+KitLabel* centredText(TextStyle style, QWidget* parent, const char* key) {
+  auto* label = new KitLabel(
+      QString(), style, [](const QWidget* w) { return kitColors(w).labelPrimary; }, parent);
+  label->setMaxLines(0);
+  label->setAlignment(Qt::AlignHCenter);
+  label->setObjectName(QString::fromLatin1(key));
+  return label;
+}
+
+}  // namespace
+
+AnnouncementGateScreen::AnnouncementGateScreen(foundation::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent), scope_(container, this) {
+  setObjectName(u"announcement-gate"_s);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  const ScrollPage page =
+      makeScrollPage(this, {.maxWidth = kGateColumnWidth, .margins = {24, 24, 24, 24}, .spacing = 16});
+  layout->addWidget(page.area);
+  content_ = page.column;
+  QVBoxLayout* column = page.layout;
+  column->addStretch(1);
+  column->addWidget(new AnnouncementTile(content_), 0, Qt::AlignHCenter);
+  title_ = centredText(kGateTitleStyle, content_, "announcement-gate-title");
+  column->addWidget(title_);
+  body_ = centredText(TextStyles::body, content_, "announcement-gate-body");
+  column->addWidget(body_);
+  column->addSpacing(8);
+  ok_ = new PrimaryButton(AnnouncementsStrings::of(this).announcementGateOk(), content_);
+  ok_->setObjectName(u"announcement-gate-ok"_s);
+  QPointer<AnnouncementGateScreen> self(this);
+  ok_->setOnPressed([self] {
+    if (self) foundation::spawn(self->acknowledge(), u"[announcements]"_s);
+  });
+  column->addWidget(ok_);
+  remaining_ = new KitLabel(
+      QString(), TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; },
+      content_);
+  remaining_->setAlignment(Qt::AlignHCenter);
+  remaining_->setObjectName(u"announcement-gate-remaining"_s);
+  column->addWidget(remaining_);
+  column->addStretch(2);
+  scope_.watch(announcementsControllerProvider, [self](const auto&) {
+    if (self) self->render();
+  });
+}
+
+AnnouncementGateScreen::~AnnouncementGateScreen() { lifetime_.end(); }
+
+void AnnouncementGateScreen::render() {
+  const foundation::AsyncValue<PendingAnnouncements> value = scope_.read(announcementsControllerProvider);
+  const PendingAnnouncements* list = value.valueOrNull();
+  if (!list || list->isEmpty()) {
+    // Nothing to show: the router moves the user on.
+    content_->setVisible(false);
+    return;
+  }
+  const AnnouncementsStrings s = AnnouncementsStrings::of(this);
+  const api::PendingAnnouncementResponse& first = list->first();
+  content_->setVisible(true);
+  title_->setText(first.title && !first.title->isEmpty() ? *first.title : s.announcementGateFallbackTitle());
+  body_->setText(first.body);
+  const int others = int(list->size()) - 1;
+  remaining_->setVisible(others > 0);
+  if (others > 0) remaining_->setText(s.announcementRemaining(others));
+  ok_->setLoading(busy_);
+}
+
+QCoro::Task<> AnnouncementGateScreen::acknowledge() {
+  if (busy_) co_return;
+  busy_ = true;
+  render();
+  auto alive = lifetime_.token();
+  auto controller = scope_.read(announcementsControllerProvider.notifier());
+  std::exception_ptr failure;
+  try {
+    co_await controller->acknowledgeFirst();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!alive) co_return;
+  busy_ = false;
+  render();
+  if (failure) std::rethrow_exception(failure);
+}
+
+void AnnouncementGateScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
+}
+
+}  // namespace halvoren

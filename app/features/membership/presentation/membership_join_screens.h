@@ -1,0 +1,15 @@
+// The screens of joining and of the announcements gate in the route table: "/invite/:token",
+// "/registration/outcome" (with its RegistrationOutcomeArgs extra) and "/announcements".
+//
+//   registerMembershipJoinScreens(*registry);   // start-up, with the other features' screens
+//
+// Start-up only; UI thread.
+#pragma once
+
+namespace halvoren {
+
+class AppScreenRegistry;
+
+void registerMembershipJoinScreens(AppScreenRegistry& registry);
+
+}  // namespace halvoren

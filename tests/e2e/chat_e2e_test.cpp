@@ -1,8 +1,10 @@
 // Two real clients and the local test backend, each client on a virtual X server of its own, driven only by
 // input events: both demo users sign in by typing their phone and the code the backend printed; the first
 // opens the chat with the second and sends a text; the second's window shows it and replies; the first sees
-// the reply. What reached the backend is checked in its records, what each user sees in the client's trace
-// and screenshots.
+// the reply. Then a text written while the backend is unreachable: it leads the sender's chat list at once
+// and reaches the other user once the backend is back; and an edit, a pin and a delete of the first user
+// that the second user's open chat follows. What reached the backend is checked in its records, what each
+// user sees in the client's trace and screenshots.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -80,6 +82,38 @@ QStringList reactionsOf(BackendProcess& backend, qint64 id) {
 // The chat's row in the chats list, and a message's row in the open chat, as the trace names them.
 const QString kChatRow = QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kPersonalChatId);
 QString messageRow(qint64 id) { return QStringLiteral("message-list-view/row-msg-srv-%1").arg(id); }
+
+// The group chat of the seed that both demo users are in.
+constexpr int kGroupChatId = 2;
+const QString kGroupRow = QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kGroupChatId);
+
+// The rows of an own text's menu in a personal chat (Reply, Copy, Forward, Pin, Edit; then Delete apart).
+const QString kMenuPin = QStringLiteral("message-menu-row-3");
+const QString kMenuEdit = QStringLiteral("message-menu-row-4");
+const QString kMenuDelete = QStringLiteral("message-menu-row-5");
+
+// Whether the chat's row stands above every other row of the chat list in the latest listing.
+bool leadsTheList(const ClientRun& client, int chatId) {
+  const std::optional<QRect> row =
+      client.widget(QStringLiteral("chat-list-rows/row-chat-row-%1").arg(chatId));
+  if (!row) return false;
+  for (const QString& path : client.widgets(QStringLiteral("chat-list-rows/row-chat-row-*"))) {
+    const std::optional<QRect> other = client.widget(path);
+    if (other && other->top() < row->top()) return false;
+  }
+  return true;
+}
+
+// The text of the chat's message on the backend; none once it is gone.
+std::optional<QString> contentOf(BackendProcess& backend, qint64 id) {
+  const std::optional<QByteArray> records =
+      backend.inspect(QStringLiteral("messages %1").arg(kPersonalChatId));
+  if (!records) return std::nullopt;
+  for (const QJsonValue& message : QJsonDocument::fromJson(*records).array()) {
+    if (message[QStringLiteral("id")].toInteger() == id) return message[QStringLiteral("content")].toString();
+  }
+  return std::nullopt;
+}
 
 class ChatE2ETest : public ::testing::Test {
  protected:
@@ -179,6 +213,129 @@ TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
   EXPECT_TRUE(eventually([&] { return !reactionsOf(backend_, *answered).isEmpty(); }, 30000))
       << E2ESteps::describe(a);
   stepsA_.keep(a, QStringLiteral("5-reacted"));
+}
+
+TEST_F(ChatE2ETest, AnOfflineTextLeadsTheListAndGoesOnceAndItsChangesReachTheOtherClient) {
+  const QString first = QStringLiteral("Are we still on for Sunday?");
+  const QString elsewhere = QStringLiteral("Rehearsal moves to six");
+  const QString offline = QStringLiteral("Written while offline");
+  ClientRun a(homeA_.path(), QStringLiteral("a"), backend_, displayA_, ClientRun::Keyring::none);
+  ClientRun b(homeB_.path(), QStringLiteral("b"), backend_, displayB_, ClientRun::Keyring::none);
+  ASSERT_TRUE(a.start() && b.start());
+  ASSERT_TRUE(stepsA_.signIn(a, kDemoPhoneDigits, kDemoPhone));
+  ASSERT_TRUE(stepsB_.signIn(b, kSecondDemoPhoneDigits, kSecondDemoPhone));
+
+  // The first user writes in the personal chat, then in the group, which then leads the list.
+  ASSERT_TRUE(stepsA_.clickOn(a, kChatRow));
+  ASSERT_TRUE(stepsA_.typeInto(a, QStringLiteral("composer-field"), first));
+  ASSERT_TRUE(displayA_.key(QStringLiteral("Return")));
+  std::optional<qint64> firstId;
+  ASSERT_TRUE(eventually([&] { return (firstId = messageId(backend_, first)).has_value(); }, 30000))
+      << E2ESteps::describe(a);
+  // The sent text moved the chat to the top: the group's row is clicked where the list shows it now.
+  ASSERT_TRUE(eventually(
+      [&] {
+        a.waitForNextListing(1000);
+        return leadsTheList(a, kPersonalChatId);
+      },
+      30000))
+      << E2ESteps::describe(a);
+  ASSERT_TRUE(stepsA_.clickOn(a, kGroupRow));
+  ASSERT_TRUE(stepsA_.typeInto(a, QStringLiteral("composer-field"), elsewhere));
+  ASSERT_TRUE(displayA_.key(QStringLiteral("Return")));
+  ASSERT_TRUE(eventually(
+      [&] {
+        a.waitForNextListing(1000);
+        return leadsTheList(a, kGroupChatId);
+      },
+      30000))
+      << E2ESteps::describe(a);
+
+  // The second user has the personal chat open (once their list has taken the group's text too).
+  ASSERT_TRUE(eventually(
+      [&] {
+        b.waitForNextListing(1000);
+        return leadsTheList(b, kGroupChatId);
+      },
+      30000))
+      << E2ESteps::describe(b);
+  ASSERT_TRUE(stepsB_.clickOn(b, kChatRow));
+  ASSERT_TRUE(b.waitForWidget(messageRow(*firstId))) << E2ESteps::describe(b);
+
+  // Offline, the first user writes in the personal chat: it leads the list at once, before anything is sent.
+  ASSERT_TRUE(stepsA_.clickOn(a, kChatRow));
+  ASSERT_TRUE(backend_.setReachable(false));
+  ASSERT_TRUE(stepsA_.typeInto(a, QStringLiteral("composer-field"), offline));
+  ASSERT_TRUE(displayA_.key(QStringLiteral("Return")));
+  EXPECT_TRUE(eventually(
+      [&] {
+        a.waitForNextListing(1000);
+        return leadsTheList(a, kPersonalChatId);
+      },
+      10000))
+      << E2ESteps::describe(a);
+  stepsA_.keep(a, QStringLiteral("offline-1-queued"));
+  ASSERT_TRUE(backend_.setReachable(true));
+  std::optional<qint64> offlineId;
+  ASSERT_TRUE(eventually([&] { return (offlineId = messageId(backend_, offline)).has_value(); }, 60000))
+      << E2ESteps::describe(a);
+  EXPECT_TRUE(b.waitForWidget(messageRow(*offlineId), 60000)) << E2ESteps::describe(b);
+  stepsB_.keep(b, QStringLiteral("offline-2-delivered"));
+  EXPECT_EQ(backendTexts(backend_).count(offline), 1) << "delivered once";
+
+  // An edit that makes the first text several lines long: the second user's row of it grows.
+  const std::optional<QRect> before = b.widget(messageRow(*firstId));
+  ASSERT_TRUE(before) << E2ESteps::describe(b);
+  const QString edited = QStringLiteral(
+      "Are we still on for Sunday? The choir meets at nine, the service is at "
+      "ten, and lunch is in the hall afterwards; bring a dish if you can.");
+  ASSERT_TRUE(stepsA_.clickOn(a, messageRow(*firstId), 10000, VirtualDisplay::Button::right));
+  ASSERT_TRUE(stepsA_.clickOn(a, kMenuEdit)) << E2ESteps::describe(a);
+  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("composer-field")));
+  ASSERT_TRUE(displayA_.key(QStringLiteral("ctrl+a")));
+  ASSERT_TRUE(displayA_.type(edited));
+  ASSERT_TRUE(displayA_.key(QStringLiteral("Return")));
+  ASSERT_TRUE(eventually([&] { return contentOf(backend_, *firstId) == edited; }, 30000))
+      << contentOf(backend_, *firstId).value_or(QStringLiteral("<gone>")).toStdString()
+      << E2ESteps::describe(a);
+  EXPECT_TRUE(eventually(
+      [&] {
+        b.waitForNextListing(1000);
+        const std::optional<QRect> after = b.widget(messageRow(*firstId));
+        return after && after->height() > before->height();
+      },
+      30000))
+      << E2ESteps::describe(b);
+  stepsB_.keep(b, QStringLiteral("offline-3-edited"));
+
+  // A pin of the offline text shows the second user the pinned banner.
+  ASSERT_TRUE(stepsA_.clickOn(a, messageRow(*offlineId), 10000, VirtualDisplay::Button::right));
+  ASSERT_TRUE(stepsA_.clickOn(a, kMenuPin)) << E2ESteps::describe(a);
+  // Where the user may pin for both, the scope is asked.
+  if (a.waitForWidget(QStringLiteral("pin-scope-all"), 3000)) {
+    ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("pin-scope-all")));
+  }
+  EXPECT_TRUE(b.waitForWidget(QStringLiteral("chat-pinned-banner"), 30000)) << E2ESteps::describe(b);
+  stepsB_.keep(b, QStringLiteral("offline-4-pinned"));
+  // The banner shows over the sender's chat too; its rows are clicked where they stand below it.
+  ASSERT_TRUE(a.waitForWidget(QStringLiteral("chat-pinned-banner"), 30000)) << E2ESteps::describe(a);
+  a.waitForNextListing(2000);
+
+  // Deleting the edited text takes it out of the second user's chat.
+  ASSERT_TRUE(stepsA_.clickOn(a, messageRow(*firstId), 10000, VirtualDisplay::Button::right));
+  ASSERT_TRUE(stepsA_.clickOn(a, kMenuDelete)) << E2ESteps::describe(a);
+  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("halvoren-dialog-primary"))) << E2ESteps::describe(a);
+  ASSERT_TRUE(eventually([&] { return !contentOf(backend_, *firstId).has_value(); }, 30000))
+      << E2ESteps::describe(a);
+  EXPECT_TRUE(eventually(
+      [&] {
+        b.waitForNextListing(1000);
+        return !b.widget(messageRow(*firstId)).has_value();
+      },
+      30000))
+      << E2ESteps::describe(b);
+  stepsB_.keep(b, QStringLiteral("offline-5-deleted"));
+  EXPECT_EQ(backendTexts(backend_).count(offline), 1) << "still once, long after it was delivered";
 }
 
 }  // namespace

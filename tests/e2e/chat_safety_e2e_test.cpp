@@ -12,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QColor>
+#include <QtGui/QImage>
 
 #include <algorithm>
 
@@ -39,6 +42,24 @@ std::optional<qint64> seededMarkupPhoto(BackendProcess& backend) {
     return m[QStringLiteral("type")].toString() == QStringLiteral("IMAGE") &&
            m[QStringLiteral("content")].toString() == kMarkupCaption;
   });
+}
+
+// How many pixel columns of `area` on the screen hold white text. The caption's raw characters cover some
+// 250 columns at the body size; the word "Bold?" alone covers under 60.
+constexpr int kRawCaptionMinColumns = 150;
+int whiteColumns(const QImage& screen, const QRect& area) {
+  const QRect inside = area & screen.rect();
+  int columns = 0;
+  for (int x = inside.left(); x <= inside.right(); ++x) {
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      const QColor c = screen.pixelColor(x, y);
+      if (c.red() > 235 && c.green() > 235 && c.blue() > 235) {
+        ++columns;
+        break;
+      }
+    }
+  }
+  return columns;
 }
 
 class ChatSafetyE2ETest : public ::testing::Test {
@@ -111,10 +132,17 @@ TEST_F(ChatSafetyE2ETest, AReceivedScriptIsOnlySavedAndAMarkupCaptionShowsItsCha
   EXPECT_TRUE(client.widget(caption + QStringLiteral("/viewerCaptionText"))) << "starts collapsed";
   steps_.keep(client, QStringLiteral("3-viewer"));
   ASSERT_TRUE(steps_.clickOn(client, caption));
-  ASSERT_TRUE(client.waitForWidget(caption + QStringLiteral("/qt_scrollarea_viewport/viewerCaptionFull")))
-      << E2ESteps::describe(client);
+  const std::optional<QRect> full =
+      client.waitForWidget(caption + QStringLiteral("/qt_scrollarea_viewport/viewerCaptionFull"));
+  ASSERT_TRUE(full) << E2ESteps::describe(client);
   EXPECT_TRUE(client.widgets(caption + QStringLiteral("/viewerCaptionText")).isEmpty());
   steps_.keep(client, QStringLiteral("4-caption-expanded"));
+  // The white text runs as wide as the characters that were sent: rendered as markup, it would be the one
+  // word "Bold?" and an image.
+  const QString shotFile = QDir::current().filePath(QStringLiteral("e2e-chat-safety-4-caption-expanded.png"));
+  const QImage shot(shotFile);
+  ASSERT_FALSE(shot.isNull()) << shotFile.toStdString();
+  EXPECT_GE(whiteColumns(shot, *full), kRawCaptionMinColumns) << "see " << shotFile.toStdString();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QThread>
 
 #include <algorithm>
@@ -19,6 +21,16 @@ std::optional<std::string> e2eSkipReason() {
   if (missing.isEmpty()) return std::nullopt;
   return "end-to-end run skipped: " + missing.join(QStringLiteral(", ")).toStdString() +
          " not installed (scripts/install-deps installs them)";
+}
+
+std::optional<qint64> backendMessageId(BackendProcess& backend, qint64 chatId,
+                                       const std::function<bool(const QJsonObject&)>& matches) {
+  const std::optional<QByteArray> records = backend.inspect(QStringLiteral("messages %1").arg(chatId));
+  if (!records) return std::nullopt;
+  for (const QJsonValue& message : QJsonDocument::fromJson(*records).array()) {
+    if (matches(message.toObject())) return message[QStringLiteral("id")].toInteger();
+  }
+  return std::nullopt;
 }
 
 bool eventually(const std::function<bool()>& holds, int limitMs) {

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QJsonObject>
 #include <QtCore/QString>
 
 #include <functional>
@@ -32,6 +33,10 @@ inline const QString kSecondDemoPhone = QStringLiteral("+79990000002");
 // The programs a run without a keyring needs that cannot be found, as a reason to skip; none when all are
 // there.
 std::optional<std::string> e2eSkipReason();
+// The server id of the oldest message of the chat on the backend whose record (as "inspect messages <chat>"
+// lists it) `matches`; none while the backend holds no such message.
+std::optional<qint64> backendMessageId(BackendProcess& backend, qint64 chatId,
+                                       const std::function<bool(const QJsonObject&)>& matches);
 // Checks `holds` (on a backend's records, say) every 200 ms until it is true; false once `limitMs` passed.
 bool eventually(const std::function<bool()>& holds, int limitMs = 60000);
 

@@ -390,10 +390,18 @@ TEST_F(ChatBackendTest, DemoChatsDecodeAsTheClientReadsThem) {
   const auto newest = newestPage(a, TestBackend::demoGroupChatId);
   EXPECT_TRUE(std::any_of(newest.begin(), newest.end(), [](const auto& m) { return m.poll.has_value(); }));
 
-  // The photo of the personal chat is served to its members by the media route.
+  // The photos of the personal chat are served to its members by the media route.
   const auto media =
       runTask(api::ChatContentApi(a.client).listChatMedia(TestBackend::demoPersonalChatId)).data.value().data;
-  ASSERT_EQ(media.size(), 1);
+  ASSERT_EQ(media.size(), 2);
+  // Its file is listed under files with the name and type it was sent with.
+  const auto files = runTask(api::ChatContentApi(a.client).listChatMedia(TestBackend::demoPersonalChatId,
+                                                                         QStringList{u"FILE"_s}))
+                         .data.value()
+                         .data;
+  ASSERT_EQ(files.size(), 1);
+  EXPECT_EQ(files[0].fileName, u"Order of service.hta"_s);
+  EXPECT_EQ(files[0].contentType, u"application/hta"_s);
   const QString path = QStringLiteral("/api/v1/media/chat/%1/original").arg(media[0].mediaUploadId);
   auto request = a.client->compose(u"GET"_s, path);
   request->responseType = foundation::ResponseType::bytes;

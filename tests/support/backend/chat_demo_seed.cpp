@@ -117,8 +117,9 @@ void ChatDemoSeed::loadChat(const Json& chatSeed, const QList<qint64>& mediaIds)
     m.sentAt = at;
     at = at + recentGap;
     if (const std::optional<qint64> media = jsonInt(written, "media"); media && *media < mediaIds.size()) {
-      m.type = u"IMAGE"_s;
-      m.attachments.append(BackendAttachment{.mediaUploadId = mediaIds[*media], .kind = u"CHAT_IMAGE"_s});
+      const qint64 id = mediaIds[*media];
+      m.attachments.append(BackendAttachment{.mediaUploadId = id, .kind = store_.mediaKind(id)});
+      store_.typeByAttachments(m);
     }
     if (const auto poll = written.find("poll"); poll != written.end() && poll->is_object()) {
       BackendPoll p;

@@ -142,6 +142,28 @@ QString ChatStore::mediaKind(qint64 mediaUploadId) const {
   return u"CHAT_FILE"_s;
 }
 
+void ChatStore::typeByAttachments(BackendMessage& message) const {
+  if (message.attachments.isEmpty()) return;
+  const QString kind = message.attachments.first().kind;
+  if (message.attachments.size() > 1) {
+    message.type = u"ALBUM"_s;
+  } else if (kind == u"CHAT_IMAGE") {
+    message.type = u"IMAGE"_s;
+  } else if (kind == u"CHAT_VIDEO") {
+    message.type = u"VIDEO"_s;
+  } else if (kind == u"CHAT_VOICE") {
+    message.type = u"VOICE"_s;
+  } else {
+    const BackendMedia file = media.value(message.attachments.first().mediaUploadId);
+    message.type = u"FILE"_s;
+    if (!message.body) {
+      message.body = foundation::Json{{"fileName", wireText(file.fileName)},
+                                      {"sizeBytes", file.bytes.size()},
+                                      {"mimeType", file.contentType.toStdString()}};
+    }
+  }
+}
+
 QString ChatStore::title(const BackendChat& chat, qint64 viewer) const {
   if (!chat.name.isEmpty() || chat.type != u"PERSONAL") return chat.name;
   for (const BackendChatMember& m : chat.members) {

@@ -193,6 +193,9 @@ class ChatStore {
   QString mediaUrl(qint64 mediaUploadId, const QString& variant) const;
   // The attachment kind of an upload by its content type: CHAT_IMAGE, CHAT_VIDEO, CHAT_VOICE or CHAT_FILE.
   QString mediaKind(qint64 mediaUploadId) const;
+  // The message type its attachments make (ALBUM, IMAGE, VIDEO, VOICE or FILE), and for a file the body that
+  // names it when the message has none.
+  void typeByAttachments(BackendMessage& message) const;
   // The chat's title as `viewer` sees it: its name, or the other person's name in a personal chat.
   QString title(const BackendChat& chat, qint64 viewer) const;
 

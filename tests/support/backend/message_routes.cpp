@@ -147,24 +147,7 @@ BackendReply MessageRoutes::send(const BackendCall& call, qint64 chatId) {
       }
       message.attachments.append(BackendAttachment{.mediaUploadId = id, .kind = store_.mediaKind(id)});
     }
-    const QString kind = message.attachments.first().kind;
-    if (message.attachments.size() > 1) {
-      message.type = u"ALBUM"_s;
-    } else if (kind == u"CHAT_IMAGE") {
-      message.type = u"IMAGE"_s;
-    } else if (kind == u"CHAT_VIDEO") {
-      message.type = u"VIDEO"_s;
-    } else if (kind == u"CHAT_VOICE") {
-      message.type = u"VOICE"_s;
-    } else {
-      const BackendMedia file = store_.media.value(ids->first());
-      message.type = u"FILE"_s;
-      if (!message.body) {
-        message.body = Json{{"fileName", wireText(file.fileName)},
-                            {"sizeBytes", file.bytes.size()},
-                            {"mimeType", file.contentType.toStdString()}};
-      }
-    }
+    store_.typeByAttachments(message);
   } else if (message.content.trimmed().isEmpty()) {
     return state_.fail(400, u"REQUEST.INVALID"_s, u"A message needs content"_s);
   }

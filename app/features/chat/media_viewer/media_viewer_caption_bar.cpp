@@ -31,6 +31,7 @@ MediaViewerCaptionBar::MediaViewerCaptionBar(QWidget* parent) : QWidget(parent) 
   scroll_->setStyleSheet(
       QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
   full_ = new QLabel;
+  full_->setObjectName(QStringLiteral("viewerCaptionFull"));
   // The sender's text, shown as it was written: in rich text, markup such as <img src="file://host/…">
   // would make the client fetch what the sender names.
   full_->setTextFormat(Qt::PlainText);

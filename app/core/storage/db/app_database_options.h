@@ -1,9 +1,8 @@
 // AppDatabaseOptions: where AppDatabase finds its file, and the test hooks of its open.
 //
 //   AppDatabase::atFile();                                                     // the platform's directory
-//   AppDatabase::atFile({.supportDirectory = [dir] { return dir; }});          // a test's temporary
-//   directory AppDatabase::atFile({.clock = &fakeClock, .faults = {.openDelay = 60s}});   // a slow first
-//   open
+//   AppDatabase::atFile({.supportDirectory = [dir] { return dir; }});          // a test's temporary directory
+//   AppDatabase::atFile({.clock = &fakeClock, .faults = {.openDelay = 60s}});  // a slow first open
 //
 // A plain value; a replacement database made during recovery gets the same options.
 #pragma once

@@ -105,15 +105,11 @@ TEST_F(ApiCallTest, BuildsEachRequestAsItsOperationDeclares) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    transport->enqueue(FakeReply::bytes(200, {}));  // an empty body: nothing to decode
+    replyEmpty();
     c.send();
-    const auto& sent = lastRequest();
-    EXPECT_EQ(sent.method, QByteArray(c.method));
-    EXPECT_EQ(sent.url.toEncoded(), QByteArray(c.url));
-    EXPECT_EQ(sent.body, c.body);
     // The account deletion names no content type itself; the client implies it for its JSON body.
-    EXPECT_EQ(sent.headers.value(u"content-type"_s),
-              c.body ? std::optional(u"application/json"_s) : std::nullopt);
+    expectLastRequest(QByteArray(c.method), QByteArray(c.url), c.body);
+    const auto& sent = lastRequest();
     EXPECT_FALSE(sent.headers.contains(u"X-Api-Key"_s));
   }
 }
@@ -171,17 +167,9 @@ TEST_F(ApiCallTest, AnUndecodableReplyFailsAsUnknownKeepingTheResponse) {
       {"success", true}, {"data", nullptr}, {"error", nullptr}, {"meta", Json::object()}};
   transport->enqueue(FakeReply::json(200, withoutRequestId));
   auto failure = httpFailure(clock, AuthApi(client).logout());
-  ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
-  ASSERT_TRUE(failure->response());
-  EXPECT_EQ(failure->response()->statusCode, 200);
+  EXPECT_EQ(decodeFault(failure), u"ApiMeta.requestId"_s);
+  ASSERT_TRUE(failure && failure->response());
   EXPECT_EQ(*failure->response()->data.json(), withoutRequestId);
-  try {
-    std::rethrow_exception(failure->error());
-  } catch (const ModelDecodeError& e) {
-    EXPECT_EQ(e.className(), u"ApiMeta"_s);
-    EXPECT_EQ(e.key(), u"requestId"_s);
-  }
 
   // A body that is not JSON at all, or not an object, fails the same way.
   transport->enqueue(FakeReply::text(200, u"<html>"_s));

@@ -167,14 +167,10 @@ TEST_F(ChatApisTest, EachOperationBuildsItsRequest) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    transport->enqueue(FakeReply::bytes(200, {}));  // an empty body: no envelope to decode
+    replyEmpty();
     c.send();
+    expectLastRequest(QByteArray(c.method), QByteArray("https://api.example.com") + c.url, c.body);
     const auto& sent = lastRequest();
-    EXPECT_EQ(sent.method, QByteArray(c.method));
-    EXPECT_EQ(sent.url.toEncoded(), QByteArray("https://api.example.com") + c.url);
-    EXPECT_EQ(sent.body, c.body);
-    EXPECT_EQ(sent.headers.value(u"content-type"_s),
-              c.body ? std::optional(u"application/json"_s) : std::nullopt);
     EXPECT_EQ(sent.headers.value(u"Idempotency-Key"_s), c.idempotencyKey);
   }
 }
@@ -228,19 +224,7 @@ TEST_F(ChatApisTest, AnUndecodableReplyFailsAsUnknownWithItsStatus) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     transport->enqueue(FakeReply::json(201, c.reply));
-    const auto failure = c.send();
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
-    ASSERT_TRUE(failure->response());
-    EXPECT_EQ(failure->response()->statusCode, 201);
-    try {
-      std::rethrow_exception(failure->error());
-    } catch (const ModelDecodeError& e) {
-      EXPECT_EQ(e.className(), QString::fromUtf8(c.className));
-      EXPECT_EQ(e.key(), QString::fromUtf8(c.key));
-    } catch (...) {
-      ADD_FAILURE() << "not a decode failure";
-    }
+    EXPECT_EQ(decodeFault(c.send(), 201), u"%1.%2"_s.arg(QLatin1String(c.className), QLatin1String(c.key)));
   }
 
   // A refusal is the client's own failure; nothing is decoded.

@@ -30,18 +30,6 @@ using foundation::testing::runTask;
 
 class ContactApisTest : public testing::ApiTest {
  protected:
-  // The decode failure carried inside an HTTP failure of kind unknown, as "Class.key".
-  static QString decodeFailure(const std::optional<foundation::HttpException>& failure) {
-    if (!failure || failure->kind() != HttpErrorKind::unknown || !failure->response()) return u"no failure"_s;
-    try {
-      std::rethrow_exception(failure->error());
-    } catch (const ModelDecodeError& e) {
-      return e.className() + u'.' + e.key().value_or(QString());
-    } catch (...) {
-    }
-    return u"another failure"_s;
-  }
-
   ContactApi contacts{client};
   ContactIntroApi intros{client};
   ScanTokenApi scanTokens{client};
@@ -168,14 +156,10 @@ TEST_F(ContactApisTest, BuildsEachRequestAsItsOperationDeclares) {
   const std::optional protectedList = ApiCall::securityList(ApiCall::Security::apiKeyAndBearer);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    transport->enqueue(FakeReply::bytes(200, {}));  // an empty body: a reply without an envelope, no failure
+    replyEmpty();
     EXPECT_EQ(c.send(), protectedList);
+    expectLastRequest(QByteArray(c.method), (root + QString::fromUtf8(c.url)).toUtf8(), c.body);
     const auto& sent = lastRequest();
-    EXPECT_EQ(sent.method, QByteArray(c.method));
-    EXPECT_EQ(sent.url.toEncoded(), (root + QString::fromUtf8(c.url)).toUtf8());
-    EXPECT_EQ(sent.body, c.body);
-    EXPECT_EQ(sent.headers.value(u"content-type"_s),
-              c.body ? std::optional(u"application/json"_s) : std::nullopt);
     EXPECT_FALSE(sent.headers.contains(u"Idempotency-Key"_s));
   }
 }
@@ -258,7 +242,7 @@ TEST_F(ContactApisTest, AnUnreadableReplyFailsAsUnknownAndKeepsTheReply) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     transport->enqueue(FakeReply::json(200, envelope(c.data)));
-    EXPECT_EQ(decodeFailure(c.send()), QString::fromUtf8(c.fault));
+    EXPECT_EQ(decodeFault(c.send()), QString::fromUtf8(c.fault));
   }
 
   // A refusal with its own rate-limit code reaches the caller as the client's failure, undecoded.

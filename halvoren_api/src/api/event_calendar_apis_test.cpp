@@ -168,14 +168,10 @@ TEST_F(EventCalendarApisTest, BuildsEachRequestAsItsOperationDeclares) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    transport->enqueue(FakeReply::bytes(200, {}));  // an empty body: nothing to decode
+    replyEmpty();
     c.send();
+    expectLastRequest(QByteArray(c.method), c.url.toUtf8(), c.body);
     const auto& sent = lastRequest();
-    EXPECT_EQ(sent.method, QByteArray(c.method));
-    EXPECT_EQ(QString::fromUtf8(sent.url.toEncoded()), c.url);
-    EXPECT_EQ(sent.body, c.body);
-    EXPECT_EQ(sent.headers.value(u"content-type"_s),
-              c.body ? std::optional(u"application/json"_s) : std::nullopt);
     EXPECT_FALSE(sent.headers.contains(u"X-Api-Key"_s));
   }
 }
@@ -215,16 +211,7 @@ TEST_F(EventCalendarApisTest, ReadsRepliesThroughTheirEnvelopes) {
   auto failure = httpFailure(
       clock, EventsCheckInApi(client).scanEventBadge(
                  12, {.payload = u"evt:12:abc"_s, .scope = EventBadgeScanRequestScopeEnum::EVENT}));
-  ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
-  ASSERT_TRUE(failure->response());
-  EXPECT_EQ(failure->response()->statusCode, 200);
-  try {
-    std::rethrow_exception(failure->error());
-  } catch (const ModelDecodeError& e) {
-    EXPECT_EQ(e.className(), u"ScanEventBadgeApiResponse"_s);
-    EXPECT_EQ(e.key(), u"data"_s);
-  }
+  EXPECT_EQ(decodeFault(failure), u"ScanEventBadgeApiResponse.data"_s);
 
   // So does a calendar reply without `meta`, though its status was a success.
   transport->enqueue(

@@ -75,14 +75,10 @@ TEST_F(FormApisTest, BuildsEachRequestAsItsOperationDeclares) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    transport->enqueue(FakeReply::bytes(200, {}));  // an empty body: nothing to decode
+    replyEmpty();
     c.send();
+    expectLastRequest(QByteArray(c.method), (root + QString::fromUtf8(c.url)).toUtf8(), c.body);
     const auto& sent = lastRequest();
-    EXPECT_EQ(sent.method, QByteArray(c.method));
-    EXPECT_EQ(sent.url.toEncoded(), (root + QString::fromUtf8(c.url)).toUtf8());
-    EXPECT_EQ(sent.body, c.body);
-    EXPECT_EQ(sent.headers.value(u"content-type"_s),
-              c.body ? std::optional(u"application/json"_s) : std::nullopt);
     EXPECT_FALSE(sent.headers.contains(u"Idempotency-Key"_s));
   }
 }
@@ -159,19 +155,14 @@ TEST_F(FormApisTest, AnUnreadableReplyFailsAsUnknownAndKeepsTheReply) {
     SCOPED_TRACE(c.what);
     transport->enqueue(c.reply);
     const auto failure = c.call();
+    if (c.className) {
+      EXPECT_EQ(decodeFault(failure), u"%1.%2"_s.arg(QLatin1String(c.className), QLatin1String(c.key)));
+      continue;
+    }
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
     ASSERT_TRUE(failure->response());
     EXPECT_EQ(failure->response()->statusCode, 200);
-    if (!c.className) continue;
-    try {
-      std::rethrow_exception(failure->error());
-    } catch (const ModelDecodeError& e) {
-      EXPECT_EQ(e.className(), QString::fromUtf8(c.className));
-      EXPECT_EQ(e.key(), QString::fromUtf8(c.key));
-    } catch (...) {
-      ADD_FAILURE() << "not a decode failure";
-    }
   }
 
   // A refusal passes as the client's own failure; the envelope is never read.

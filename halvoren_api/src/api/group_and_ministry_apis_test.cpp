@@ -140,14 +140,10 @@ TEST_F(GroupAndMinistryApisTest, BuildsEachRequestAsItsOperationDeclares) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    transport->enqueue(FakeReply::bytes(200, {}));  // an empty body: nothing to decode
+    replyEmpty();
     c.send();
+    expectLastRequest(QByteArray(c.method), (root + QString::fromUtf8(c.url)).toUtf8(), c.body);
     const auto& sent = lastRequest();
-    EXPECT_EQ(sent.method, QByteArray(c.method));
-    EXPECT_EQ(sent.url.toEncoded(), (root + QString::fromUtf8(c.url)).toUtf8());
-    EXPECT_EQ(sent.body, c.body);
-    EXPECT_EQ(sent.headers.value(u"content-type"_s),
-              c.body ? std::optional(u"application/json"_s) : std::nullopt);
     EXPECT_FALSE(sent.headers.contains(u"Idempotency-Key"_s));
   }
 }
@@ -178,16 +174,9 @@ TEST_F(GroupAndMinistryApisTest, RepliesAreReadIntoTheirEnvelopes) {
   const Json withoutPagination = envelope(Json::array());
   transport->enqueue(FakeReply::json(200, withoutPagination));
   auto failure = httpFailure(clock, ministries.listMinistries());
-  ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
-  ASSERT_TRUE(failure->response());
+  EXPECT_EQ(decodeFault(failure), u"ListMinistriesApiResponse.pagination"_s);
+  ASSERT_TRUE(failure && failure->response());
   EXPECT_EQ(*failure->response()->data.json(), withoutPagination);
-  try {
-    std::rethrow_exception(failure->error());
-  } catch (const ModelDecodeError& e) {
-    EXPECT_EQ(e.className(), u"ListMinistriesApiResponse"_s);
-    EXPECT_EQ(e.key(), u"pagination"_s);
-  }
 
   // A card without meta fails the same way; a refusal passes as the client's own failure.
   Json card = envelope({{"id", 4}, {"name", "A"}, {"leaderFirstNames", Json::array()}});

@@ -116,14 +116,10 @@ TEST_F(IdeaQuestionApisTest, BuildsEachRequestAsItsOperationDeclares) {
   const std::optional protectedList = ApiCall::securityList(ApiCall::Security::apiKeyAndBearer);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    transport->enqueue(FakeReply::bytes(200, {}));  // an empty body: a reply without an envelope, no failure
+    replyEmpty();
     EXPECT_EQ(c.send(), protectedList);
+    expectLastRequest(QByteArray(c.method), (root + QString::fromUtf8(c.url)).toUtf8(), c.body);
     const auto& sent = lastRequest();
-    EXPECT_EQ(sent.method, QByteArray(c.method));
-    EXPECT_EQ(sent.url.toEncoded(), (root + QString::fromUtf8(c.url)).toUtf8());
-    EXPECT_EQ(sent.body, c.body);
-    EXPECT_EQ(sent.headers.value(u"content-type"_s),
-              c.body ? std::optional(u"application/json"_s) : std::nullopt);
     EXPECT_FALSE(sent.headers.contains(u"Idempotency-Key"_s));
     EXPECT_FALSE(sent.headers.contains(u"X-Api-Key"_s));
   }
@@ -166,17 +162,9 @@ TEST_F(IdeaQuestionApisTest, AnUnreadableReplyFailsAsUnknownAndKeepsTheReply) {
   const Json body = envelope(idea);
   transport->enqueue(FakeReply::json(200, body));
   auto failure = httpFailure(clock, ideas.getIdea(7));
-  ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
-  ASSERT_TRUE(failure->response());
-  EXPECT_EQ(failure->response()->statusCode, 200);
+  EXPECT_EQ(decodeFault(failure), u"IdeaAttachment.kind"_s);
+  ASSERT_TRUE(failure && failure->response());
   EXPECT_EQ(*failure->response()->data.json(), body);
-  try {
-    std::rethrow_exception(failure->error());
-  } catch (const ModelDecodeError& e) {
-    EXPECT_EQ(e.className(), u"IdeaAttachment"_s);
-    EXPECT_EQ(e.key(), u"kind"_s);
-  }
 
   // A membership state outside CREATED and EXISTING spoils the asking reply the same way.
   transport->enqueue(FakeReply::json(

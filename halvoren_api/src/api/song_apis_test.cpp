@@ -144,14 +144,10 @@ TEST_F(SongApisTest, BuildsEachRequestAsItsOperationDeclares) {
   const QString root = u"https://api.example.com/api/v1"_s;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    transport->enqueue(FakeReply::bytes(200, {}));  // an empty body: nothing to decode
+    replyEmpty();
     c.send();
+    expectLastRequest(QByteArray(c.method), (root + QString::fromUtf8(c.url)).toUtf8(), c.body);
     const auto& sent = lastRequest();
-    EXPECT_EQ(sent.method, QByteArray(c.method));
-    EXPECT_EQ(sent.url.toEncoded(), (root + QString::fromUtf8(c.url)).toUtf8());
-    EXPECT_EQ(sent.body, c.body);
-    EXPECT_EQ(sent.headers.value(u"content-type"_s),
-              c.body ? std::optional(u"application/json"_s) : std::nullopt);
     EXPECT_FALSE(sent.headers.contains(u"X-Api-Key"_s));
     EXPECT_FALSE(sent.headers.contains(u"Idempotency-Key"_s));
   }
@@ -234,18 +230,10 @@ TEST_F(SongApisTest, UnreadableRepliesFailAsUnknownAndKeepTheReply) {
     SCOPED_TRACE(c.what);
     transport->enqueue(FakeReply::json(200, c.body).withHeader(u"X-Trace"_s, u"t2"_s));
     const auto failure = c.send();
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
-    ASSERT_TRUE(failure->response());
-    EXPECT_EQ(failure->response()->statusCode, std::optional(200));
+    EXPECT_EQ(decodeFault(failure), u"%1.%2"_s.arg(QLatin1String(c.className), QLatin1String(c.key)));
+    ASSERT_TRUE(failure && failure->response());
     EXPECT_EQ(failure->response()->headers.value(u"X-Trace"_s), std::optional(u"t2"_s));
     EXPECT_EQ(*failure->response()->data.json(), c.body);
-    try {
-      std::rethrow_exception(failure->error());
-    } catch (const ModelDecodeError& e) {
-      EXPECT_EQ(e.className(), QString::fromUtf8(c.className));
-      EXPECT_EQ(e.key(), QString::fromUtf8(c.key));
-    }
   }
 
   // A refusal is the client's own failure; nothing is decoded.

@@ -138,14 +138,10 @@ TEST_F(TaskApiTest, BuildsEachRequestAsItsOperationDeclares) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    transport->enqueue(FakeReply::bytes(200, {}));  // an empty body: nothing to decode
+    replyEmpty();
     c.send();
+    expectLastRequest(QByteArray(c.method), QByteArray(c.url), c.body);
     const auto& sent = lastRequest();
-    EXPECT_EQ(sent.method, QByteArray(c.method));
-    EXPECT_EQ(sent.url.toEncoded(), QByteArray(c.url));
-    EXPECT_EQ(sent.body, c.body);
-    EXPECT_EQ(sent.headers.value(u"content-type"_s),
-              c.body ? std::optional(u"application/json"_s) : std::nullopt);
     EXPECT_EQ(sent.headers.value(u"Idempotency-Key"_s), c.idempotencyKey);
     EXPECT_FALSE(sent.headers.contains(u"X-Api-Key"_s));
   }
@@ -234,19 +230,9 @@ TEST_F(TaskApiTest, AReplyThatFailsDecodingIsUnknownWithItsStatusReadable) {
     SCOPED_TRACE(c.what);
     transport->enqueue(FakeReply::json(201, c.reply));
     const auto failure = c.send();
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
-    ASSERT_TRUE(failure->response());
-    EXPECT_EQ(failure->response()->statusCode, 201);
+    EXPECT_EQ(decodeFault(failure, 201), u"%1.%2"_s.arg(QLatin1String(c.className), QLatin1String(c.key)));
+    ASSERT_TRUE(failure && failure->response());
     EXPECT_EQ(*failure->response()->data.json(), c.reply);
-    try {
-      std::rethrow_exception(failure->error());
-    } catch (const ModelDecodeError& e) {
-      EXPECT_EQ(e.className(), QString::fromUtf8(c.className));
-      EXPECT_EQ(e.key(), QString::fromUtf8(c.key));
-    } catch (...) {
-      ADD_FAILURE() << "not a decode error";
-    }
   }
 
   // An error status is the client's own failure; the envelope is never read.

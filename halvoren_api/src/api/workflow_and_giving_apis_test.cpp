@@ -102,14 +102,10 @@ TEST_F(WorkflowAndGivingApisTest, BuildsEachRequestAsItsOperationDeclares) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    transport->enqueue(FakeReply::bytes(200, {}));  // an empty body: nothing to decode
+    replyEmpty();
     const auto options = c.send();
+    expectLastRequest(QByteArray(c.method), (root + QString::fromUtf8(c.url)).toUtf8(), c.body);
     const auto& request = lastRequest();
-    EXPECT_EQ(request.method, QByteArray(c.method));
-    EXPECT_EQ(request.url.toEncoded(), (root + QString::fromUtf8(c.url)).toUtf8());
-    EXPECT_EQ(request.body, c.body);
-    EXPECT_EQ(request.headers.value(u"content-type"_s),
-              c.body ? std::optional(u"application/json"_s) : std::nullopt);
     EXPECT_FALSE(request.headers.contains(u"Idempotency-Key"_s));
     ASSERT_TRUE(options);
     EXPECT_EQ(options->extra.get<ApiCall::SecurityList>(u"secure"_s), ApiCall::securityList(c.security));
@@ -175,19 +171,9 @@ TEST_F(WorkflowAndGivingApisTest, AnUndecodableReplyFailsAsUnknownAndKeepsTheRep
     SCOPED_TRACE(c.what);
     transport->enqueue(FakeReply::json(200, c.reply));
     const auto failure = c.send();
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind(), HttpErrorKind::unknown);
-    ASSERT_TRUE(failure->response());
-    EXPECT_EQ(failure->response()->statusCode, std::optional(200));
+    EXPECT_EQ(decodeFault(failure), u"%1.%2"_s.arg(QLatin1String(c.className), QLatin1String(c.key)));
+    ASSERT_TRUE(failure && failure->response());
     EXPECT_EQ(*failure->response()->data.json(), c.reply);
-    try {
-      std::rethrow_exception(failure->error());
-    } catch (const ModelDecodeError& e) {
-      EXPECT_EQ(e.className(), QString::fromUtf8(c.className));
-      EXPECT_EQ(e.key(), std::optional(QString::fromUtf8(c.key)));
-    } catch (...) {
-      ADD_FAILURE() << "not a decode failure";
-    }
   }
 
   // A refusal passes as the client's own failure; the envelope is never read.

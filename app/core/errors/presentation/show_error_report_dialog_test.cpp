@@ -18,6 +18,7 @@
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/router/router.h"
 #include "foundation/testing/settle_ui.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
@@ -60,8 +61,7 @@ class ShowErrorReportDialogTest : public ::testing::Test {
   void settle() { foundation::testing::settleUi(clock_); }
   template <typename T>
   T* find(const QString& key) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return window_.findChild<T*>(key);
+    return foundation::testing::findKey<T>(window_, key);
   }
   bool dialogOpen() {
     auto* route = find<ModalRoute>(u"modal-route"_s);

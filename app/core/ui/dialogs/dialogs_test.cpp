@@ -15,6 +15,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/ports/fake_clipboard.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -39,8 +40,7 @@ class DialogTest : public ::testing::Test {
 
   template <typename T>
   T* find(const char* key) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return window_.findChild<T*>(QString::fromLatin1(key));
+    return foundation::testing::findKey<T>(window_, QString::fromLatin1(key));
   }
   bool dialogOpen() {
     auto* route = find<ModalRoute>("modal-route");

@@ -6,6 +6,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
@@ -78,17 +79,9 @@ class PeoplePickerTest : public ::testing::Test {
   // The widgets the user can see now (replaced parts are deleted later).
   template <typename T = QWidget>
   T* visible(const QString& key) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (T* w : window_.findChildren<T*>(key)) {
-      if (w->isVisibleTo(&window_)) return w;
-    }
-    return nullptr;
+    return foundation::testing::findShownKey<T>(window_, key);
   }
-  void click(const QString& key) {
-    QWidget* target = visible(key);
-    ASSERT_NE(target, nullptr) << key.toStdString();
-    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(target->width() / 2, target->height() / 2));
-  }
+  void click(const QString& key) { foundation::testing::clickCentre(visible(key), key); }
 
   QWidget window_;
   HalvorenPeoplePicker* picker_ = nullptr;

@@ -13,6 +13,7 @@
 #include "foundation/di/provider_container.h"
 #include "foundation/ports/fake_clipboard.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtTest/QTest>
 
@@ -38,8 +39,7 @@ class LoginCodeLayerTest : public ::testing::Test {
 
   template <typename T>
   T* find(const char* key) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return window.findChild<T*>(QString::fromLatin1(key));
+    return foundation::testing::findKey<T>(window, QString::fromLatin1(key));
   }
   void publish(const QString& eventId) {
     events.add(AuthOtpEvent{u"481516"_s, eventId, std::nullopt});

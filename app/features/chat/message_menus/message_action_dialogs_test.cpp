@@ -12,6 +12,7 @@
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/shared_future.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtTest/QTest>
 
@@ -37,8 +38,7 @@ class ChooserTest : public ::testing::Test {
   void speak(const char* language) { window_.setLocale(QLocale(QString::fromLatin1(language))); }
   template <typename T>
   T* find(const QString& key) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return window_.findChild<T*>(key);
+    return foundation::testing::findKey<T>(window_, key);
   }
   void tap(QWidget* w) {
     ASSERT_NE(w, nullptr);

@@ -8,6 +8,7 @@
 #include "app/features/chat/message_menus/compact_switch.h"
 
 #include "foundation/async/fake_clock.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtTest/QTest>
 
@@ -57,8 +58,7 @@ class PollComposerFormTest : public ::testing::Test {
   ~PollComposerFormTest() override { clearApplicationTheme(); }
   template <typename T = QWidget>
   T* find(const QString& key) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return form_->findChild<T*>(key);
+    return foundation::testing::findKey<T>(*form_, key);
   }
   int removeButtons() {
     int n = 0;

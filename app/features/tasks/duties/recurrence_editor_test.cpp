@@ -9,6 +9,7 @@
 #include "app/features/tasks/duties/duty_stepper_row.h"
 
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtTest/QTest>
 
@@ -57,15 +58,10 @@ class RecurrenceEditorTest : public ::testing::Test {
   }
   template <typename W = QWidget>
   W* find(const QString& key) const {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (W* w : window_->findChildren<W*>(key)) {
-      if (w->isVisibleTo(window_.get())) return w;
-    }
-    return nullptr;
+    return foundation::testing::findShownKey<W>(*window_, key);
   }
   void click(QWidget* w) {
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    foundation::testing::clickCentre(w);
     foundation::testing::settleUi();
   }
   void click(const QString& key) { click(find(key)); }

@@ -15,6 +15,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtTest/QTest>
 
@@ -48,17 +49,9 @@ class TaskEditorScreenTest : public ::testing::Test {
     foundation::testing::settleUi();
     return screen_;
   }
-  QWidget* find(const QString& key) const {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* w : window_->findChildren<QWidget*>(key)) {
-      if (w->isVisibleTo(window_.get())) return w;
-    }
-    return nullptr;
-  }
+  QWidget* find(const QString& key) const { return foundation::testing::findShownKey(*window_, key); }
   void click(const QString& key) {
-    QWidget* w = find(key);
-    ASSERT_NE(w, nullptr) << key.toStdString();
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    foundation::testing::clickCentre(find(key), key);
     foundation::testing::settleUi();
   }
   void type(const QString& key, const QString& text, bool enter = false) {

@@ -9,6 +9,7 @@
 #include "app/features/tasks/presentation/tasks_preview_data.h"
 
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,7 @@ class SubtasksTreeScreenTest : public ::testing::Test {
     return screen;
   }
   TaskCardLine* row(const QString& key) const {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return window_->findChild<TaskCardLine*>(u"subtasks-tree-row-"_s + key);
+    return foundation::testing::findKey<TaskCardLine>(*window_, u"subtasks-tree-row-"_s + key);
   }
   bool shown(const QString& key) const {
     QWidget* w = window_->findChild<QWidget*>(key);

@@ -24,6 +24,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtTest/QTest>
 
@@ -85,13 +86,10 @@ class TaskCardScreenTest : public ::testing::Test {
 
   template <typename W = QWidget>
   W* find(const QString& key) const {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return window_->findChild<W*>(key);
+    return foundation::testing::findKey<W>(*window_, key);
   }
   void click(const QString& key) {
-    QWidget* w = find(key);
-    ASSERT_NE(w, nullptr) << key.toStdString();
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    foundation::testing::clickCentre(find(key), key);
     foundation::testing::settleUi();
   }
   // The keys of the rows of the menu sheet on screen.

@@ -19,6 +19,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtTest/QTest>
 
@@ -66,9 +67,7 @@ class TaskCreateSheetTest : public ::testing::Test {
     return window_->findChild<TaskCreateSheet*>(u"task-quick-add"_s);
   }
   void click(const QString& key) {
-    QWidget* w = window_->findChild<QWidget*>(key);
-    ASSERT_NE(w, nullptr) << key.toStdString();
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    foundation::testing::clickKey(*window_, key);
     foundation::testing::settleUi();
   }
   void typeTitle(const QString& text) {

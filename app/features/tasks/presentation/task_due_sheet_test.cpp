@@ -9,6 +9,7 @@
 #include "app/core/ui/form/halvoren_form_row.h"
 
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtTest/QTest>
 
@@ -58,9 +59,7 @@ class TaskDueSheetTest : public ::testing::Test {
     return value ? value->text() : QString();
   }
   void click(const QString& key) {
-    QWidget* w = window_->findChild<QWidget*>(key);
-    ASSERT_NE(w, nullptr) << key.toStdString();
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    foundation::testing::clickKey(*window_, key);
     foundation::testing::settleUi();
   }
 

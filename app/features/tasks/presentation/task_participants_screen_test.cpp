@@ -19,6 +19,7 @@
 #include "foundation/router/router.h"
 
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtTest/QTest>
 
@@ -90,9 +91,7 @@ class TaskParticipantsTest : public ::testing::Test {
     return label ? label->text() : u"<none>"_s;
   }
   void click(const QString& key) {
-    QWidget* w = window_->findChild<QWidget*>(key);
-    ASSERT_NE(w, nullptr) << key.toStdString();
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    foundation::testing::clickKey(*window_, key);
     foundation::testing::settleUi();
   }
   static QList<qint64> idsOf(const QList<PickerPerson>& people) {

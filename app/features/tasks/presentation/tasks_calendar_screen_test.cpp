@@ -14,6 +14,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtTest/QTest>
 
@@ -64,9 +65,8 @@ class TasksCalendarScreenTest : public ::testing::Test {
   }
   void click(const QString& key) {
     QWidget* w = window_->findChild<QWidget*>(key);
-    ASSERT_NE(w, nullptr) << key.toStdString();
-    ASSERT_TRUE(w->isVisibleTo(window_.get())) << key.toStdString();
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    ASSERT_TRUE(w && w->isVisibleTo(window_.get())) << key.toStdString();
+    foundation::testing::clickCentre(w, key);
     foundation::testing::settleUi();
   }
 

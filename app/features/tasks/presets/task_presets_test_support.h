@@ -17,6 +17,7 @@
 #include "foundation/http/http_client.h"
 #include "foundation/testing/run_async.h"
 #include "foundation/testing/settle_ui.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtTest/QTest>
 
@@ -59,17 +60,9 @@ class TaskPresetScreensTest : public ::testing::Test {
     return screen;
   }
   void settle() { foundation::testing::settleUi(*clock_); }
-  QWidget* find(const QString& key) const {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (QWidget* w : window_->findChildren<QWidget*>(key)) {
-      if (w->isVisibleTo(window_.get())) return w;
-    }
-    return nullptr;
-  }
+  QWidget* find(const QString& key) const { return foundation::testing::findShownKey(*window_, key); }
   void click(const QString& key) {
-    QWidget* w = find(key);
-    ASSERT_NE(w, nullptr) << key.toStdString();
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    foundation::testing::clickCentre(find(key), key);
     settle();
   }
   void type(const QString& key, const QString& text, bool enter = false) {

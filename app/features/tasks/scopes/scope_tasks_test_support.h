@@ -16,6 +16,7 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/router/router.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtTest/QTest>
 
@@ -102,17 +103,14 @@ class ScopeTasksTest : public ::testing::Test {
 
   template <typename W = QWidget>
   W* find(const QString& key) const {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return window_->findChild<W*>(key);
+    return foundation::testing::findKey<W>(*window_, key);
   }
   bool shown(const QString& key) const {
     QWidget* w = find(key);
     return w && w->isVisibleTo(window_.get());
   }
   void click(const QString& key) {
-    QWidget* w = find(key);
-    ASSERT_NE(w, nullptr) << key.toStdString();
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    foundation::testing::clickCentre(find(key), key);
     foundation::testing::settleUi();
   }
   void feedScope(QList<Task> tasks) {

@@ -3,12 +3,12 @@
 #include "tools/gallery/gallery_catalog.h"
 #include "tools/gallery/gallery_helpers.h"
 
-#include "app/features/tasks/duties/duty_people_pickers.h"
 #include "app/features/tasks/duties/duty_pill.h"
 #include "app/features/tasks/duties/duty_preview_data.h"
 #include "app/features/tasks/duties/duty_template_card_screen.h"
 #include "app/features/tasks/duties/duty_template_create_screen.h"
 #include "app/features/tasks/duties/duty_templates_screen.h"
+#include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/l10n/tasks_duties_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -52,7 +52,7 @@ GalleryEntry poolSheetEntry(const QString& name, const QString& language) {
             auto* form = new DutyTemplateCreateScreen(host->container(), std::nullopt, std::nullopt, host);
             form->setGeometry(host->rect());
             const QString title = TasksDutiesStrings::of(form).dutyPickPoolTitle();
-            foundation::spawn(sheetDutyPeoplePickers(host->container())->pickMany(form, {13, 11}, title),
+            foundation::spawn(sheetTaskPeoplePickers(host->container())->pickMany(form, {13, 11}, title, {}),
                               u"[Gallery]"_s);
           }};
 }

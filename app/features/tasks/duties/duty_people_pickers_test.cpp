@@ -1,22 +1,21 @@
 // The people sheets of the rotation form over the workspace's members: one person, or several in the order
 // they were ticked.
-#include "app/features/tasks/duties/duty_people_pickers.h"
-
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/features/tasks/duties/duty_screens_test_support.h"
+#include "app/features/tasks/presentation/task_people_pickers.h"
 
 namespace halvoren {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<> keepMany(std::shared_ptr<DutyPeoplePickers> pickers, QPointer<QWidget> context,
+QCoro::Task<> keepMany(std::shared_ptr<TaskPeoplePickers> pickers, QPointer<QWidget> context,
                        QList<qint64> chosen,
                        std::shared_ptr<std::optional<std::optional<QList<qint64>>>> out) {
-  *out = co_await pickers->pickMany(context, chosen, u"Who serves (in turn)"_s);
+  *out = co_await pickers->pickMany(context, chosen, u"Who serves (in turn)"_s, {});
 }
 
-QCoro::Task<> keepOne(std::shared_ptr<DutyPeoplePickers> pickers, QPointer<QWidget> context,
+QCoro::Task<> keepOne(std::shared_ptr<TaskPeoplePickers> pickers, QPointer<QWidget> context,
                       std::shared_ptr<std::optional<std::optional<PickerPerson>>> out) {
   *out = co_await pickers->pickOne(context, 12, u"Assignee"_s);
 }
@@ -25,10 +24,10 @@ class DutyPeoplePickersTest : public testing::DutyScreenTest {
  protected:
   DutyPeoplePickersTest() {
     host_ = show<QWidget>([](foundation::ProviderContainer&, QWidget* w) { return new QWidget(w); });
-    sheets_ = sheetDutyPeoplePickers(*container_);
+    sheets_ = sheetTaskPeoplePickers(*container_);
   }
   QWidget* host_ = nullptr;
-  std::shared_ptr<DutyPeoplePickers> sheets_;
+  std::shared_ptr<TaskPeoplePickers> sheets_;
 };
 
 TEST_F(DutyPeoplePickersTest, SeveralPeopleComeBackInTheOrderTheyWereTicked) {

@@ -27,13 +27,14 @@ class IdleDutyWrites final : public DutyWrites {
   QCoro::Task<> remove(qint64) override { co_return; }
 };
 
-class DismissedDutyPickers final : public DutyPeoplePickers {
+class DismissedDutyPickers final : public TaskPeoplePickers {
  public:
   QCoro::Task<std::optional<PickerPerson>> pickOne(QPointer<QWidget>, std::optional<qint64>,
                                                    QString) override {
     co_return std::nullopt;
   }
-  QCoro::Task<std::optional<QList<qint64>>> pickMany(QPointer<QWidget>, QList<qint64>, QString) override {
+  QCoro::Task<std::optional<QList<qint64>>> pickMany(QPointer<QWidget>, QList<qint64>, QString,
+                                                     QSet<qint64>) override {
     co_return std::nullopt;
   }
 };
@@ -127,7 +128,7 @@ DutyPreviewData DutyPreviewData::sample(const foundation::DateTime& now) {
 }
 
 std::vector<foundation::Override> DutyPreviewData::overrides(
-    std::shared_ptr<DutyWrites> writes, std::shared_ptr<DutyPeoplePickers> pickers) const {
+    std::shared_ptr<DutyWrites> writes, std::shared_ptr<TaskPeoplePickers> pickers) const {
   const DutyPreviewData d = *this;
   std::vector<foundation::Override> list;
   list.push_back(dutyTemplatesProvider.overrideWith([d](foundation::Ref) {
@@ -140,7 +141,7 @@ std::vector<foundation::Override> DutyPreviewData::overrides(
       [d](foundation::Ref&) { return previewStreamOf(d.people); }));
   list.push_back(taskClockProvider.overrideWith([d](foundation::Ref&) { return previewStreamOf(d.now); }));
   list.push_back(dutyWritesProvider.overrideWithValue(writes ? writes : std::make_shared<IdleDutyWrites>()));
-  list.push_back(dutyPeoplePickersProvider.overrideWithValue(
+  list.push_back(taskPeoplePickersProvider.overrideWithValue(
       pickers ? pickers : std::make_shared<DismissedDutyPickers>()));
   return list;
 }

@@ -12,8 +12,8 @@
 
 #include "app/core/ui/people_picker/picker_person.h"
 #include "app/features/tasks/domain/duty_template.h"
-#include "app/features/tasks/duties/duty_people_pickers.h"
 #include "app/features/tasks/duties/duty_writes.h"
+#include "app/features/tasks/presentation/task_people_pickers.h"
 
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/stream.h"
@@ -44,7 +44,7 @@ struct DutyPreviewData {
   static DutyPreviewData sample(const foundation::DateTime& now);
   // `writes` and `pickers` replace the writes that go nowhere and the sheets that are dismissed at once.
   std::vector<foundation::Override> overrides(std::shared_ptr<DutyWrites> writes = nullptr,
-                                              std::shared_ptr<DutyPeoplePickers> pickers = nullptr) const;
+                                              std::shared_ptr<TaskPeoplePickers> pickers = nullptr) const;
 };
 
 }  // namespace halvoren

@@ -18,6 +18,7 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/router/router.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtCore/QStringList>
 #include <QtTest/QTest>
@@ -90,7 +91,7 @@ class RecordingDutyWrites : public DutyWrites {
   }
 };
 
-class ScriptedDutyPickers : public DutyPeoplePickers {
+class ScriptedDutyPickers : public TaskPeoplePickers {
  public:
   QCoro::Task<std::optional<PickerPerson>> pickOne(QPointer<QWidget>, std::optional<qint64> chosen,
                                                    QString title) override {
@@ -100,8 +101,8 @@ class ScriptedDutyPickers : public DutyPeoplePickers {
     oneAnswers.pop_front();
     co_return answer;
   }
-  QCoro::Task<std::optional<QList<qint64>>> pickMany(QPointer<QWidget>, QList<qint64> chosen,
-                                                     QString title) override {
+  QCoro::Task<std::optional<QList<qint64>>> pickMany(QPointer<QWidget>, QList<qint64> chosen, QString title,
+                                                     QSet<qint64>) override {
     calls << QStringLiteral("many ") + RecordingDutyWrites::ids(chosen) + u' ' + title;
     if (manyAnswers.empty()) co_return std::nullopt;
     const std::optional<QList<qint64>> answer = manyAnswers.front();
@@ -162,16 +163,10 @@ class DutyScreenTest : public ::testing::Test {
 
   template <typename W = QWidget>
   W* find(const QString& key) const {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (W* w : window_->findChildren<W*>(key)) {
-      if (w->isVisibleTo(window_.get())) return w;
-    }
-    return nullptr;
+    return foundation::testing::findShownKey<W>(*window_, key);
   }
   void click(const QString& key) {
-    QWidget* w = find(key);
-    ASSERT_NE(w, nullptr) << key.toStdString();
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    foundation::testing::clickCentre(find(key), key);
     foundation::testing::settleUi();
   }
   QStringList toasts() const {

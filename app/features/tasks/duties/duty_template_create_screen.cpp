@@ -16,7 +16,6 @@
 #include "app/features/tasks/application/task_people_providers.h"
 #include "app/features/tasks/application/task_templates_providers.h"
 #include "app/features/tasks/duties/duty_form_rules.h"
-#include "app/features/tasks/duties/duty_people_pickers.h"
 #include "app/features/tasks/duties/duty_pool_editor.h"
 #include "app/features/tasks/duties/duty_screen_parts.h"
 #include "app/features/tasks/duties/duty_switch.h"
@@ -24,6 +23,7 @@
 #include "app/features/tasks/duties/duty_writes.h"
 #include "app/features/tasks/duties/recurrence_editor.h"
 #include "app/features/tasks/presentation/task_card_widgets.h"
+#include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_duties_strings.h"
@@ -169,7 +169,23 @@ void DutyTemplateCreateScreen::buildBody() {
   titleField_->setObjectName(u"duty-title-field"_s);
   titleField_->setMaxLines(1);
   column->addWidget(titleField_);
+  buildSchedule(content, column);
+  column->addWidget(buildRotation(content));
+  column->addWidget(buildOptions(content));
 
+  submit_ = new PrimaryButton(templateId_ ? s.dutySave() : s.dutyCreateSubmit(), content);
+  submit_->setObjectName(u"duty-submit"_s);
+  submit_->setFixedHeight(kSubmitHeight);
+  column->addWidget(submit_);
+  column->addStretch(1);
+
+  stack_->addWidget(body_);
+  stack_->setCurrentWidget(body_);
+  render();
+}
+
+// The recurrence editor in its card and the summary under it.
+void DutyTemplateCreateScreen::buildSchedule(QWidget* content, QVBoxLayout* column) {
   QPointer<DutyTemplateCreateScreen> self(this);
   recurrenceEditor_ = new RecurrenceEditor(
       recurrence_,
@@ -190,7 +206,12 @@ void DutyTemplateCreateScreen::buildBody() {
   summary_->setMaxLines(2);
   summaryLayout->addWidget(summary_);
   column->addWidget(summaryBox);
+}
 
+// Who serves: in turn (the rotation queue) or one fixed assignee.
+QWidget* DutyTemplateCreateScreen::buildRotation(QWidget* content) {
+  const TasksDutiesStrings s = TasksDutiesStrings::of(this);
+  QPointer<DutyTemplateCreateScreen> self(this);
   rotationPills_ = new HalvorenChoicePills({{kRoundRobin, s.dutyInTurn(), u"duty-rotation-ROUND_ROBIN"_s},
                                             {kFixed, s.dutyOneAssignee(), u"duty-rotation-FIXED"_s}});
   rotationPills_->setObjectName(u"duty-rotation-segment"_s);
@@ -221,8 +242,13 @@ void DutyTemplateCreateScreen::buildBody() {
     if (self) foundation::spawn(runPickAssignee(self), kTasksUiArea);
   });
   slotLayout->addWidget(fixedRow_);
-  column->addWidget(new HalvorenFormCard({rotationHeader, rotationSlot}, content));
+  return new HalvorenFormCard({rotationHeader, rotationSlot}, content);
+}
 
+// The priority, whether the assignee must accept, and where the tasks go.
+QWidget* DutyTemplateCreateScreen::buildOptions(QWidget* content) {
+  const TasksDutiesStrings s = TasksDutiesStrings::of(this);
+  QPointer<DutyTemplateCreateScreen> self(this);
   priorityPills_ = new HalvorenChoicePills({{u"LOW"_s, s.dutyPriorityLow(), u"duty-priority-LOW"_s},
                                             {u"NORMAL"_s, s.dutyPriorityNormal(), u"duty-priority-NORMAL"_s},
                                             {u"HIGH"_s, s.dutyPriorityHigh(), u"duty-priority-HIGH"_s}});
@@ -254,17 +280,7 @@ void DutyTemplateCreateScreen::buildBody() {
     scopeRow_->setObjectName(u"duty-scope-row"_s);
     optionRows.append(scopeRow_);
   }
-  column->addWidget(new HalvorenFormCard(optionRows, content));
-
-  submit_ = new PrimaryButton(templateId_ ? s.dutySave() : s.dutyCreateSubmit(), content);
-  submit_->setObjectName(u"duty-submit"_s);
-  submit_->setFixedHeight(kSubmitHeight);
-  column->addWidget(submit_);
-  column->addStretch(1);
-
-  stack_->addWidget(body_);
-  stack_->setCurrentWidget(body_);
-  render();
+  return new HalvorenFormCard(optionRows, content);
 }
 
 bool DutyTemplateCreateScreen::canSubmit() const {
@@ -377,11 +393,11 @@ QCoro::Task<> DutyTemplateCreateScreen::runSubmit(QPointer<DutyTemplateCreateScr
 
 QCoro::Task<> DutyTemplateCreateScreen::runPickPool(QPointer<DutyTemplateCreateScreen> self) {
   if (!self) co_return;
-  const std::shared_ptr<DutyPeoplePickers> pickers = self->scope_.read(dutyPeoplePickersProvider);
+  const std::shared_ptr<TaskPeoplePickers> pickers = self->scope_.read(taskPeoplePickersProvider);
   const QList<qint64> chosen = self->pool_;
   const QString title = TasksDutiesStrings::of(self).dutyPickPoolTitle();
   QPointer<QWidget> context(self.data());
-  const std::optional<QList<qint64>> picked = co_await pickers->pickMany(context, chosen, title);
+  const std::optional<QList<qint64>> picked = co_await pickers->pickMany(context, chosen, title, {});
   if (!self || !picked) co_return;
   self->pool_ = poolMergedWithPicked(self->pool_, *picked);
   self->render();
@@ -389,7 +405,7 @@ QCoro::Task<> DutyTemplateCreateScreen::runPickPool(QPointer<DutyTemplateCreateS
 
 QCoro::Task<> DutyTemplateCreateScreen::runPickAssignee(QPointer<DutyTemplateCreateScreen> self) {
   if (!self) co_return;
-  const std::shared_ptr<DutyPeoplePickers> pickers = self->scope_.read(dutyPeoplePickersProvider);
+  const std::shared_ptr<TaskPeoplePickers> pickers = self->scope_.read(taskPeoplePickersProvider);
   const std::optional<qint64> chosen = self->fixedAssigneeId_;
   const QString title = TasksDutiesStrings::of(self).dutyAssignee();
   QPointer<QWidget> context(self.data());

@@ -9,7 +9,7 @@
 // Creating replaces the form with the new rotation's card; saving an edit pops back to the card (in turn:
 // the pool is sent again on every save; one assignee: the pool on the server is left alone). A failure
 // shows a toast and keeps every field. Once the edited rotation is in the form, later reloads of it are
-// ignored. Writes go through dutyWritesProvider, the people sheets through dutyPeoplePickersProvider.
+// ignored. Writes go through dutyWritesProvider, the people sheets through taskPeoplePickersProvider.
 // UI thread only; every step after an await checks that the form still exists.
 #pragma once
 
@@ -29,6 +29,8 @@
 #include <optional>
 
 class QStackedWidget;
+
+class QVBoxLayout;
 
 namespace halvoren {
 
@@ -73,6 +75,9 @@ class DutyTemplateCreateScreen : public QWidget {
   void seedFromDraft(const DutyDraft& draft);
   void seedFromDuty(const DutyTemplate& duty);
   void buildBody();
+  void buildSchedule(QWidget* content, QVBoxLayout* column);
+  QWidget* buildRotation(QWidget* content);
+  QWidget* buildOptions(QWidget* content);
   void render();
   DutyDraft draftOfForm() const;
   static QCoro::Task<> runSubmit(QPointer<DutyTemplateCreateScreen> self);

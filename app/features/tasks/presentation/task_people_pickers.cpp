@@ -163,4 +163,35 @@ QCoro::Task<> showDelegateSheet(QPointer<QWidget> context, foundation::ProviderC
   showAppToast(context, TasksSubscreensStrings::of(context).taskHandedOver());
 }
 
+namespace {
+
+class SheetTaskPeoplePickers final : public TaskPeoplePickers {
+ public:
+  explicit SheetTaskPeoplePickers(foundation::ProviderContainer& container) : container_(&container) {}
+
+  QCoro::Task<std::optional<PickerPerson>> pickOne(QPointer<QWidget> context, std::optional<qint64> chosen,
+                                                   QString title) override {
+    co_return co_await showTaskAssigneePicker(context, container_, chosen, title);
+  }
+
+  QCoro::Task<std::optional<QList<qint64>>> pickMany(QPointer<QWidget> context, QList<qint64> chosen,
+                                                     QString title, QSet<qint64> excluded) override {
+    co_return co_await showTaskPeoplePicker(context, container_, chosen, title, excluded);
+  }
+
+ private:
+  foundation::ProviderContainer* container_;
+};
+
+}  // namespace
+
+std::shared_ptr<TaskPeoplePickers> sheetTaskPeoplePickers(foundation::ProviderContainer& container) {
+  return std::make_shared<SheetTaskPeoplePickers>(container);
+}
+
+const foundation::Provider<std::shared_ptr<TaskPeoplePickers>> taskPeoplePickersProvider =
+    foundation::Provider<std::shared_ptr<TaskPeoplePickers>>::autoDispose(
+        QStringLiteral("taskPeoplePickersProvider"),
+        [](foundation::Ref& ref) { return sheetTaskPeoplePickers(ref.container()); });
+
 }  // namespace halvoren

@@ -11,7 +11,13 @@
 //                                                                          excluded);
 //
 // Every sheet is 0.85 of the window high and returns nothing when dismissed. TaskPeoplePickerBody is their
-// content, usable on its own in tests. UI thread only; callers check their own lifetime after the await.
+// content, usable on its own in tests. The forms whose tests answer the sheets by script (a rotation's
+// people, a project's lead and members) reach the first two through TaskPeoplePickers:
+//
+//   auto pickers = scope.read(taskPeoplePickersProvider);
+//   std::optional<QList<qint64>> ids = co_await pickers->pickMany(self, chosen, title, excluded);
+//
+// UI thread only; callers check their own lifetime after the await.
 #pragma once
 
 #include "app/core/ui/people_picker/picker_person.h"
@@ -19,6 +25,7 @@
 
 #include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtCore/QList>
@@ -27,6 +34,7 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace halvoren {
@@ -85,6 +93,20 @@ QCoro::Task<std::optional<QList<qint64>>> showTaskPeoplePicker(QPointer<QWidget>
                                                                foundation::ProviderContainer* container,
                                                                QList<qint64> chosenIds, QString title,
                                                                QSet<qint64> excludeIds = {});
+// The two sheets above as a port; the app's implementation shows them over the provider container it was
+// made with.
+class TaskPeoplePickers {
+ public:
+  virtual ~TaskPeoplePickers() = default;
+  virtual QCoro::Task<std::optional<PickerPerson>> pickOne(QPointer<QWidget> context,
+                                                           std::optional<qint64> chosen, QString title) = 0;
+  virtual QCoro::Task<std::optional<QList<qint64>>> pickMany(QPointer<QWidget> context, QList<qint64> chosen,
+                                                             QString title, QSet<qint64> excluded) = 0;
+};
+
+std::shared_ptr<TaskPeoplePickers> sheetTaskPeoplePickers(foundation::ProviderContainer& container);
+extern const foundation::Provider<std::shared_ptr<TaskPeoplePickers>> taskPeoplePickersProvider;
+
 // Hands `task` over to the person picked, then shows "Task handed over"; a failure of the hand-over reaches
 // the caller without a toast.
 QCoro::Task<> showDelegateSheet(QPointer<QWidget> context, foundation::ProviderContainer* container,

@@ -16,9 +16,9 @@
 #include "app/core/ui/toolbars/top_bar_back_button.h"
 #include "app/features/tasks/application/task_people_providers.h"
 #include "app/features/tasks/data/tasks_exception.h"
+#include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/projects/project_people_labels.h"
-#include "app/features/tasks/projects/project_people_pickers.h"
 #include "app/features/tasks/projects/project_writes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_projects_strings.h"
@@ -35,6 +35,23 @@
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The members after a picker answered `picked`: those kept in their old order, then the new ones in the
+// picker's order.
+QList<qint64> mergedMemberOrder(const QList<qint64>& before, const QList<qint64>& picked) {
+  QList<qint64> out;
+  for (qint64 id : before) {
+    if (picked.contains(id)) out << id;
+  }
+  for (qint64 id : picked) {
+    if (!out.contains(id)) out << id;
+  }
+  return out;
+}
+
+}  // namespace
 
 ProjectCreateScreen::ProjectCreateScreen(foundation::ProviderContainer& container, QWidget* parent)
     : QWidget(parent),
@@ -76,37 +93,8 @@ ProjectCreateScreen::ProjectCreateScreen(foundation::ProviderContainer& containe
   descriptionField->setMinLines(1);
   descriptionField->setMaxLines(6);
   column->addWidget(descriptionField);
-
-  auto* where = new HalvorenFormRow(s.tasksProjectCreateWhere());
-  where->setObjectName(u"project-where-row"_s);
-  where->setValue(s.tasksProjectCreateWholeWorkspace());
-  leadRow_ = new HalvorenFormRow(s.tasksProjectLead());
-  leadRow_->setObjectName(u"project-lead-row"_s);
-  leadRow_->setChevron(true);
-  leadRow_->setOnTap([self] {
-    if (self) foundation::spawn(self->pickLead(), kTasksUiArea);
-  });
-  membersRow_ = new HalvorenFormRow(s.tasksProjectMembers());
-  membersRow_->setObjectName(u"project-members-row"_s);
-  membersRow_->setChevron(true);
-  membersRow_->setOnTap([self] {
-    if (self) foundation::spawn(self->pickMembers(), kTasksUiArea);
-  });
-  column->addWidget(new HalvorenFormCard({where, leadRow_, membersRow_}, fields_));
-
-  startRow_ = new HalvorenFormRow(s.tasksProjectCreateStart());
-  startRow_->setObjectName(u"project-start-row"_s);
-  startRow_->setChevron(true);
-  startRow_->setOnTap([self] {
-    if (self) foundation::spawn(self->pickDate(true), kTasksUiArea);
-  });
-  dueRow_ = new HalvorenFormRow(s.tasksProjectCreateDue());
-  dueRow_->setObjectName(u"project-due-row"_s);
-  dueRow_->setChevron(true);
-  dueRow_->setOnTap([self] {
-    if (self) foundation::spawn(self->pickDate(false), kTasksUiArea);
-  });
-  column->addWidget(new HalvorenFormCard({startRow_, dueRow_}, fields_));
+  column->addWidget(buildPeopleCard());
+  column->addWidget(buildDatesCard());
 
   submit_ = new PrimaryButton(s.tasksProjectCreateSubmit(), fields_);
   submit_->setObjectName(u"project-create-submit"_s);
@@ -131,6 +119,46 @@ ProjectCreateScreen::ProjectCreateScreen(foundation::ProviderContainer& containe
     sync();
   });
   sync();
+}
+
+// Where the project lives, its lead and its members.
+QWidget* ProjectCreateScreen::buildPeopleCard() {
+  const TasksProjectsStrings s = TasksProjectsStrings::of(this);
+  QPointer<ProjectCreateScreen> self(this);
+  auto* where = new HalvorenFormRow(s.tasksProjectCreateWhere());
+  where->setObjectName(u"project-where-row"_s);
+  where->setValue(s.tasksProjectCreateWholeWorkspace());
+  leadRow_ = new HalvorenFormRow(s.tasksProjectLead());
+  leadRow_->setObjectName(u"project-lead-row"_s);
+  leadRow_->setChevron(true);
+  leadRow_->setOnTap([self] {
+    if (self) foundation::spawn(self->pickLead(), kTasksUiArea);
+  });
+  membersRow_ = new HalvorenFormRow(s.tasksProjectMembers());
+  membersRow_->setObjectName(u"project-members-row"_s);
+  membersRow_->setChevron(true);
+  membersRow_->setOnTap([self] {
+    if (self) foundation::spawn(self->pickMembers(), kTasksUiArea);
+  });
+  return new HalvorenFormCard({where, leadRow_, membersRow_}, fields_);
+}
+
+QWidget* ProjectCreateScreen::buildDatesCard() {
+  const TasksProjectsStrings s = TasksProjectsStrings::of(this);
+  QPointer<ProjectCreateScreen> self(this);
+  startRow_ = new HalvorenFormRow(s.tasksProjectCreateStart());
+  startRow_->setObjectName(u"project-start-row"_s);
+  startRow_->setChevron(true);
+  startRow_->setOnTap([self] {
+    if (self) foundation::spawn(self->pickDate(true), kTasksUiArea);
+  });
+  dueRow_ = new HalvorenFormRow(s.tasksProjectCreateDue());
+  dueRow_->setObjectName(u"project-due-row"_s);
+  dueRow_->setChevron(true);
+  dueRow_->setOnTap([self] {
+    if (self) foundation::spawn(self->pickDate(false), kTasksUiArea);
+  });
+  return new HalvorenFormCard({startRow_, dueRow_}, fields_);
 }
 
 // The fields go before the texts they are bound to.
@@ -180,11 +208,11 @@ void ProjectCreateScreen::sync() {
 
 QCoro::Task<> ProjectCreateScreen::pickLead() {
   QPointer<ProjectCreateScreen> self(this);
-  auto pickers = scope_.read(projectPeoplePickersProvider);
+  auto pickers = scope_.read(taskPeoplePickersProvider);
   const std::optional<qint64> current = lead_ ? lead_ : currentUserId_;
   const QString title = TasksProjectsStrings::of(this).tasksProjectLead();
   QPointer<QWidget> context(this);
-  const std::optional<PickerPerson> picked = co_await pickers.pickLead(context, current, title);
+  const std::optional<PickerPerson> picked = co_await pickers->pickOne(context, current, title);
   if (!self || !picked) co_return;
   lead_ = picked->id;
   sync();
@@ -192,12 +220,13 @@ QCoro::Task<> ProjectCreateScreen::pickLead() {
 
 QCoro::Task<> ProjectCreateScreen::pickMembers() {
   QPointer<ProjectCreateScreen> self(this);
-  auto pickers = scope_.read(projectPeoplePickersProvider);
-  const std::optional<qint64> exclude = lead_ ? lead_ : currentUserId_;
+  auto pickers = scope_.read(taskPeoplePickersProvider);
+  QSet<qint64> excluded;
+  if (const std::optional<qint64> exclude = lead_ ? lead_ : currentUserId_) excluded.insert(*exclude);
   const QList<qint64> selected = members_;
   const QString title = TasksProjectsStrings::of(this).tasksProjectMembers();
   QPointer<QWidget> context(this);
-  const std::optional<QList<qint64>> picked = co_await pickers.pickMembers(context, selected, exclude, title);
+  const std::optional<QList<qint64>> picked = co_await pickers->pickMany(context, selected, title, excluded);
   if (!self || !picked) co_return;
   members_ = mergedMemberOrder(members_, *picked);
   sync();

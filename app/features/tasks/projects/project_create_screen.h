@@ -60,6 +60,8 @@ class ProjectCreateScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QWidget* buildPeopleCard();
+  QWidget* buildDatesCard();
   void sync();
 
   foundation::ConsumerScope scope_;

@@ -113,7 +113,7 @@ QList<TaskStage> ProjectPreviewData::stages() const {
 }
 
 std::vector<foundation::Override> ProjectPreviewData::overrides(
-    std::shared_ptr<ProjectWrites> writes, std::optional<ProjectPeoplePickers> pickers) const {
+    std::shared_ptr<ProjectWrites> writes, std::shared_ptr<TaskPeoplePickers> pickers) const {
   const ProjectPreviewData d = *this;
   std::vector<foundation::Override> list;
   list.push_back(projectBoardProvider(projectId).overrideWith(
@@ -140,7 +140,7 @@ std::vector<foundation::Override> ProjectPreviewData::overrides(
   list.push_back(tasksRealtimeProvider.overrideWithValue(std::shared_ptr<TasksRealtime>()));
   list.push_back(taskOpsOutboxProvider.overrideWithValue(std::shared_ptr<TaskOpsOutbox>()));
   if (writes) list.push_back(projectWritesProvider.overrideWithValue(writes));
-  if (pickers) list.push_back(projectPeoplePickersProvider.overrideWithValue(*pickers));
+  if (pickers) list.push_back(taskPeoplePickersProvider.overrideWithValue(pickers));
   return list;
 }
 

@@ -16,7 +16,7 @@
 #include "app/features/tasks/domain/kanban_board.h"
 #include "app/features/tasks/domain/project_progress.h"
 #include "app/features/tasks/domain/project_tree.h"
-#include "app/features/tasks/projects/project_people_pickers.h"
+#include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/projects/project_writes.h"
 
 #include "foundation/di/provider_container.h"
@@ -50,9 +50,8 @@ struct ProjectPreviewData {
   static ProjectPreviewData sample(const foundation::DateTime& now);
   // The stages of `board` in order.
   QList<TaskStage> stages() const;
-  std::vector<foundation::Override> overrides(
-      std::shared_ptr<ProjectWrites> writes = nullptr,
-      std::optional<ProjectPeoplePickers> pickers = std::nullopt) const;
+  std::vector<foundation::Override> overrides(std::shared_ptr<ProjectWrites> writes = nullptr,
+                                              std::shared_ptr<TaskPeoplePickers> pickers = nullptr) const;
 };
 
 }  // namespace halvoren

@@ -134,21 +134,30 @@ TEST_F(ProjectsViewTest, AnEmptyWorkspaceOffersTheFirstProject) {
 class ProjectCreateScreenTest : public testing::ProjectScreensTest {
  protected:
   ProjectCreateScreen* openForm() {
-    pickers_ =
-        ProjectPeoplePickers{[this](QPointer<QWidget>, std::optional<qint64> current,
-                                    QString) -> QCoro::Task<std::optional<PickerPerson>> {
-                               leadAsked_ = current;
-                               return answerLead(leadAnswer_);
-                             },
-                             [this](QPointer<QWidget>, QList<qint64> selected, std::optional<qint64> exclude,
-                                    QString) -> QCoro::Task<std::optional<QList<qint64>>> {
-                               membersExcluded_ = exclude;
-                               membersSelected_ = selected;
-                               return answerMembers(membersAnswer_);
-                             }};
+    pickers_ = std::make_shared<ScriptedPickers>(this);
     open(data_, [](foundation::ProviderContainer& c) { return new ProjectCreateScreen(c); });
     return static_cast<ProjectCreateScreen*>(screen_);
   }
+  // Records what the form asked for and gives the answers the test set.
+  class ScriptedPickers final : public TaskPeoplePickers {
+   public:
+    explicit ScriptedPickers(ProjectCreateScreenTest* test) : test_(test) {}
+    QCoro::Task<std::optional<PickerPerson>> pickOne(QPointer<QWidget>, std::optional<qint64> chosen,
+                                                     QString) override {
+      test_->leadAsked_ = chosen;
+      return answerLead(test_->leadAnswer_);
+    }
+    QCoro::Task<std::optional<QList<qint64>>> pickMany(QPointer<QWidget>, QList<qint64> chosen, QString,
+                                                       QSet<qint64> excluded) override {
+      test_->membersExcluded_ = excluded;
+      test_->membersSelected_ = chosen;
+      return answerMembers(test_->membersAnswer_);
+    }
+
+   private:
+    ProjectCreateScreenTest* test_;
+  };
+
   static QCoro::Task<std::optional<PickerPerson>> answerLead(std::optional<PickerPerson> answer) {
     co_return answer;
   }
@@ -159,7 +168,8 @@ class ProjectCreateScreenTest : public testing::ProjectScreensTest {
 
   std::optional<PickerPerson> leadAnswer_;
   std::optional<QList<qint64>> membersAnswer_;
-  std::optional<qint64> leadAsked_, membersExcluded_;
+  std::optional<qint64> leadAsked_;
+  QSet<qint64> membersExcluded_;
   QList<qint64> membersSelected_;
 };
 
@@ -190,7 +200,7 @@ TEST_F(ProjectCreateScreenTest, MembersPickedBeforeTheLeadAreAllSentWithTheLead)
   ProjectCreateScreen* form = openForm();
   membersAnswer_ = QList<qint64>{5, 9};
   click(u"project-members-row"_s);
-  EXPECT_EQ(membersExcluded_, 42) << "while no lead is chosen, the signed-in user is left out";
+  EXPECT_EQ(membersExcluded_, QSet<qint64>{42}) << "while no lead is chosen, the signed-in user is left out";
   EXPECT_EQ(form->membersLabel(), u"2 members"_s);
   leadAnswer_ = data_.directory.value(5);
   click(u"project-lead-row"_s);
@@ -199,7 +209,7 @@ TEST_F(ProjectCreateScreenTest, MembersPickedBeforeTheLeadAreAllSentWithTheLead)
   EXPECT_EQ(form->members(), (QList<qint64>{5, 9}));
   membersAnswer_ = QList<qint64>{12, 9};  // 5 dropped, 12 added
   click(u"project-members-row"_s);
-  EXPECT_EQ(membersExcluded_, 5);
+  EXPECT_EQ(membersExcluded_, QSet<qint64>{5});
   EXPECT_EQ(membersSelected_, (QList<qint64>{5, 9}));
   EXPECT_EQ(form->members(), (QList<qint64>{9, 12}));
   form->name()->setText(u"Camp"_s);

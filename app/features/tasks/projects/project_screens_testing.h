@@ -16,6 +16,7 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/router/router.h"
 #include "foundation/testing/run_async.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <QtCore/QLocale>
 #include <QtTest/QTest>
@@ -72,16 +73,10 @@ class ProjectScreensTest : public ::testing::Test {
 
   template <typename W = QWidget>
   W* find(const QString& key) const {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (W* w : window_->findChildren<W*>(key)) {
-      if (w->isVisibleTo(window_.get())) return w;
-    }
-    return nullptr;
+    return foundation::testing::findShownKey<W>(*window_, key);
   }
   void click(const QString& key) {
-    QWidget* w = find(key);
-    ASSERT_NE(w, nullptr) << key.toStdString();
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    foundation::testing::clickCentre(find(key), key);
     foundation::testing::settleUi();
   }
   // Sends one mouse event to `target` at the global position `global`.
@@ -112,7 +107,7 @@ class ProjectScreensTest : public ::testing::Test {
 
   ProjectPreviewData data_ = ProjectPreviewData::sample(foundation::DateTime::local(2026, 12, 16, 15, 0));
   std::shared_ptr<RecordingProjectWrites> writes_ = std::make_shared<RecordingProjectWrites>();
-  std::optional<ProjectPeoplePickers> pickers_;
+  std::shared_ptr<TaskPeoplePickers> pickers_;
   std::shared_ptr<foundation::FakeClock> clock_ = std::make_shared<foundation::FakeClock>();
   std::shared_ptr<foundation::Router> router_;
   std::unique_ptr<foundation::ProviderContainer> container_;

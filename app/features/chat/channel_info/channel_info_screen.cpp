@@ -46,12 +46,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kChannelInfoArea = u"[ChannelInfo]"_s;
-constexpr char32_t kChannelMoreGlyph = 0xE1FE;   // dots-three
-constexpr char32_t kChannelMediaGlyph = 0xE2CA;  // image
-constexpr char32_t kChannelFilesGlyph = 0xE230;  // file
-constexpr char32_t kChannelLinksGlyph = 0xE2E2;  // link
-constexpr char32_t kChannelVoiceGlyph = 0xE326;  // microphone
-constexpr int kChannelPageWidth = 680;
+constexpr char32_t kChannelMoreGlyph = 0xE1FE;  // dots-three
 
 QCoro::Task<bool> channelInviteCreate(std::shared_ptr<ChannelInfoController> controller, qint64 days,
                                       std::optional<qint64> maxUses, bool unlimited) {
@@ -107,62 +102,48 @@ QCoro::Task<> showChannelInviteSheet(QWidget* context, foundation::ProviderConta
   co_await shown;
 }
 
+namespace {
+
+ChatInfoFrameSpec channelFrameSpec() {
+  return {.keyPrefix = u"channel-info"_s,
+          .texts =
+              [](const QWidget* frame) {
+                const ChatChannelInfoStrings s = ChatChannelInfoStrings::of(frame);
+                return ChatInfoFrameTexts{s.channelInfoTitle(), s.channelInfoLoadFailed()};
+              },
+          .errorKey = u"channel-info-error"_s,
+          .area = kChannelInfoArea};
+}
+
+}  // namespace
+
 ChannelInfoScreen::ChannelInfoScreen(foundation::ProviderContainer& container, qint64 chatId, QWidget* parent)
-    : QWidget(parent), scope_(container, this), chatId_(chatId) {
-  setObjectName(u"channel-info"_s);
-  const ChatChannelInfoStrings s = ChatChannelInfoStrings::of(this);
+    : ChatInfoFrame(container, chatId, channelFrameSpec(), parent) {
   QPointer<ChannelInfoScreen> self(this);
-  auto* appBar = new HalvorenAppBar(this);
-  bar_ = appBar->topBar();
-  bar_->setTitle(s.channelInfoTitle());
-  bar_->setOnBack([self, chatId] {
-    if (self) {
-      foundation::spawn(BackNavigation::popOrGo(self->scope_.container(), self, AppRoutes::chatPath(chatId)),
-                        kChannelInfoArea);
-    }
-  });
-  stack_ = new QStackedWidget(this);
-  loading_ = infoSpinner(u"channel-info-loading"_s, stack_);
-  error_ = infoMessage(
-      s.channelInfoLoadFailed(), u"channel-info-error"_s, ChatGroupInfoStrings::of(this).chatInfoRetry(),
-      [self] {
-        if (!self) return;
-        auto controller =
-            self->scope_.container().read(channelInfoControllerProvider(self->chatId_).notifier());
-        foundation::spawn(controller->refresh(), kChannelInfoArea);
-      },
-      stack_);
-  scroll_ = makeTransparentScrollArea(stack_);
-  stack_->addWidget(loading_);
-  stack_->addWidget(error_);
-  stack_->addWidget(scroll_);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar);
-  layout->addWidget(stack_, 1);
   scope_.watch(channelInfoControllerProvider(chatId_), [self](const ChannelInfoState&) {
     if (self) self->render();
   });
+}
+
+void ChannelInfoScreen::retryLoad() {
+  auto controller = scope_.container().read(channelInfoControllerProvider(chatId_).notifier());
+  foundation::spawn(controller->refresh(), kChannelInfoArea);
 }
 
 void ChannelInfoScreen::render() {
   const ChannelInfoState state = scope_.read(channelInfoControllerProvider(chatId_));
   renderBar(state);
   if (!state.conversation) {
-    stack_->setCurrentWidget(state.isLoading ? loading_ : error_);
+    state.isLoading ? showLoading() : showError();
     return;
   }
-  if (!page_) buildPage();
-  QWidget* fresh = buildDynamic(state);
-  pageColumn_->insertWidget(pageColumn_->indexOf(dynamic_), fresh);
-  pageColumn_->removeWidget(dynamic_);
-  dynamic_->hide();  // out of sight now, not only once the deletion runs
-  dynamic_->deleteLater();
-  dynamic_ = fresh;
-  ensureTabViews(state);
-  showTab();
-  stack_->setCurrentWidget(scroll_);
+  replaceDynamic(buildDynamic(state));
+  QHash<qint64, QString> names;
+  if (state.canManage) {
+    for (const ChatParticipantInfo& p : state.conversation->participants) names.insert(p.id, p.displayName());
+  }
+  ensureTabViews(state.canManage, names);
+  showPage();
 }
 
 void ChannelInfoScreen::renderBar(const ChannelInfoState& state) {
@@ -196,81 +177,16 @@ void ChannelInfoScreen::renderBar(const ChannelInfoState& state) {
   bar_->setTrailing(end);
 }
 
-void ChannelInfoScreen::buildPage() {
-  const ChatGroupInfoStrings s = ChatGroupInfoStrings::of(this);
-  QPointer<ChannelInfoScreen> self(this);
-  const ScrollPage body = makeScrollColumn({.maxWidth = kChannelPageWidth, .margins = {16, 12, 16, 24}});
-  QWidget* outer = body.page;
-  page_ = body.column;
-  pageColumn_ = body.layout;
-  dynamic_ = new QWidget(page_);
-  pageColumn_->addWidget(dynamic_);
-  tabs_ = new HalvorenSegmentedBar(
-      {
-          {.label = s.chatInfoTabMedia(), .icon = kChannelMediaGlyph, .key = u"channel-info-tab-media"_s},
-          {.label = s.chatInfoTabFiles(), .icon = kChannelFilesGlyph, .key = u"channel-info-tab-files"_s},
-          {.label = s.chatInfoTabLinks(), .icon = kChannelLinksGlyph, .key = u"channel-info-tab-links"_s},
-          {.label = s.chatInfoTabVoice(), .icon = kChannelVoiceGlyph, .key = u"channel-info-tab-voice"_s},
-      },
-      0,
-      [self](int index) {
-        if (self) self->selectTab(static_cast<Tab>(index));
-      },
-      page_);
-  tabs_->setObjectName(u"channel-info-tabs"_s);
-  pageColumn_->addWidget(new InfoOverhang(tabs_, 16, page_));
-  pageColumn_->addStretch(1);
-  setScrollPageWidget(scroll_, outer);
-}
-
 QWidget* ChannelInfoScreen::buildDynamic(const ChannelInfoState& state) {
   const ChatChannelInfoStrings s = ChatChannelInfoStrings::of(this);
   const ChatConversation& chat = *state.conversation;
   QPointer<ChannelInfoScreen> self(this);
-  auto* box = new QWidget(page_);
+  auto* box = new QWidget(page());
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(0, 8, 0, 0);
   column->setSpacing(16);
-
-  auto* header = new QWidget(box);
-  auto* headerColumn = new QVBoxLayout(header);
-  headerColumn->setContentsMargins(0, 0, 0, 0);
-  headerColumn->setSpacing(6);
-  const QString title = chat.name.value_or(QString());
-  auto* avatar = new ChatInfoAvatar(title, chat.id, chat.avatarUrl, u"channel-info-avatar-busy"_s, header);
-  avatar->setObjectName(u"channel-info-avatar"_s);
-  avatar->setBusy(state.isAvatarBusy);
-  if (state.canEdit()) {
-    avatar->setOnTap([self] {
-      if (self) foundation::spawn(self->openPhotoSheet(), kChannelInfoArea);
-    });
-  }
-  headerColumn->addWidget(avatar, 0, Qt::AlignHCenter);
-  headerColumn->addSpacing(6);
-  auto* titleLabel = new KitLabel(
-      title, TextStyles::title, [](const QWidget* w) { return kitColors(w).labelPrimary; }, header);
-  titleLabel->setObjectName(u"channel-info-name"_s);
-  titleLabel->setMaxLines(2);
-  titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  headerColumn->addWidget(titleLabel);
+  column->addWidget(buildHeader(state, box));
   const QString count = ChatStrings::of(this).chatChannelSubscribersCount(chat.subscriberCount.value_or(0));
-  auto* countLabel = new KitLabel(
-      count, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelSecondary; }, header);
-  countLabel->setObjectName(u"channel-info-count"_s);
-  countLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  headerColumn->addWidget(countLabel);
-  const QString description = chat.description.value_or(QString()).trimmed();
-  if (!description.isEmpty()) {
-    auto* text = new KitLabel(
-        description, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelPrimary; }, header);
-    text->setObjectName(u"channel-info-description"_s);
-    text->setMaxLines(0);
-    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    headerColumn->addSpacing(6);
-    headerColumn->addWidget(text);
-  }
-  column->addWidget(header);
-
   auto* subscribers = new HalvorenFormRow(s.channelInfoSubscribers(), box);
   subscribers->setObjectName(u"channel-info-subscribers"_s);
   subscribers->setValue(count);
@@ -311,44 +227,48 @@ QWidget* ChannelInfoScreen::buildDynamic(const ChannelInfoState& state) {
   return box;
 }
 
-void ChannelInfoScreen::ensureTabViews(const ChannelInfoState& state) {
-  if (tabsManage_ == state.canManage && !contentTabs_.isEmpty()) return;
-  for (QWidget* old : contentTabs_) {
-    pageColumn_->removeWidget(old);
-    old->hide();
-    old->deleteLater();
+// The photo, the name, the subscriber count and the description.
+QWidget* ChannelInfoScreen::buildHeader(const ChannelInfoState& state, QWidget* parent) {
+  const ChatConversation& chat = *state.conversation;
+  QPointer<ChannelInfoScreen> self(this);
+  auto* header = new QWidget(parent);
+  auto* headerColumn = new QVBoxLayout(header);
+  headerColumn->setContentsMargins(0, 0, 0, 0);
+  headerColumn->setSpacing(6);
+  const QString title = chat.name.value_or(QString());
+  auto* avatar = new ChatInfoAvatar(title, chat.id, chat.avatarUrl, u"channel-info-avatar-busy"_s, header);
+  avatar->setObjectName(u"channel-info-avatar"_s);
+  avatar->setBusy(state.isAvatarBusy);
+  if (state.canEdit()) {
+    avatar->setOnTap([self] {
+      if (self) foundation::spawn(self->openPhotoSheet(), kChannelInfoArea);
+    });
   }
-  tabsManage_ = state.canManage;
-  QHash<qint64, QString> names;
-  if (state.canManage) {
-    for (const ChatParticipantInfo& p : state.conversation->participants) names.insert(p.id, p.displayName());
+  headerColumn->addWidget(avatar, 0, Qt::AlignHCenter);
+  headerColumn->addSpacing(6);
+  auto* titleLabel = new KitLabel(
+      title, TextStyles::title, [](const QWidget* w) { return kitColors(w).labelPrimary; }, header);
+  titleLabel->setObjectName(u"channel-info-name"_s);
+  titleLabel->setMaxLines(2);
+  titleLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  headerColumn->addWidget(titleLabel);
+  const QString count = ChatStrings::of(this).chatChannelSubscribersCount(chat.subscriberCount.value_or(0));
+  auto* countLabel = new KitLabel(
+      count, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelSecondary; }, header);
+  countLabel->setObjectName(u"channel-info-count"_s);
+  countLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  headerColumn->addWidget(countLabel);
+  const QString description = chat.description.value_or(QString()).trimmed();
+  if (!description.isEmpty()) {
+    auto* text = new KitLabel(
+        description, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelPrimary; }, header);
+    text->setObjectName(u"channel-info-description"_s);
+    text->setMaxLines(0);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    headerColumn->addSpacing(6);
+    headerColumn->addWidget(text);
   }
-  foundation::ProviderContainer& c = scope_.container();
-  const ChatContentTabArgs plain{chatId_, false, state.canManage, {}};
-  const ChatContentTabArgs named{chatId_, false, state.canManage, names};
-  contentTabs_ = {new ChatMediaTabView(c, plain, chatInfoTabOpeners(&c, chatId_), page_),
-                  new ChatFileTabView(c, named, chatInfoTabOpeners(&c, chatId_), page_),
-                  new ChatLinkTabView(c, plain, {}, page_), new ChatVoiceTabView(c, named, {}, page_)};
-  const int at = pageColumn_->indexOf(tabs_->parentWidget()) + 1;  // below the bar's holder
-  for (int i = 0; i < contentTabs_.size(); ++i) {
-    pageColumn_->insertWidget(at + i, contentTabs_[i]);
-    static_cast<ChatContentTabView*>(contentTabs_[i])->attachToScrollArea();
-  }
-}
-
-void ChannelInfoScreen::selectTab(Tab tab) {
-  tab_ = tab;
-  if (tabs_) tabs_->setSelectedIndex(static_cast<int>(tab));
-  showTab();
-}
-
-void ChannelInfoScreen::showTab() {
-  for (int i = 0; i < contentTabs_.size(); ++i) {
-    auto* view = static_cast<ChatContentTabView*>(contentTabs_[i]);
-    const bool active = static_cast<int>(tab_) == i;
-    view->setActive(active);
-    view->setVisible(active);
-  }
+  return header;
 }
 
 void ChannelInfoScreen::openInviteSheet() {
@@ -463,11 +383,6 @@ QCoro::Task<> ChannelInfoScreen::openPhotoSheet() {
   if (outcome != ChannelActionOutcome::success) {
     showAppToastVia(overlay.data(), g.chatInfoSomethingWrong(), {.kind = FeedbackKind::error});
   }
-}
-
-void ChannelInfoScreen::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), colors(this).background);
 }
 
 }  // namespace halvoren

@@ -13,29 +13,20 @@
 // UI thread only; the container outlives the screen.
 #pragma once
 
+#include "app/features/chat/group_info/chat_info_frame.h"
 #include "app/features/chat/manage/channel_info_state.h"
 
 #include "foundation/async/task.h"
-#include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtWidgets/QWidget>
 
-#include <optional>
-
-class QScrollArea;
-class QStackedWidget;
-class QVBoxLayout;
-
 namespace halvoren {
-
-class AuthTopBar;
-class HalvorenSegmentedBar;
 
 QCoro::Task<> showChannelInviteSheet(QWidget* context, foundation::ProviderContainer* container,
                                      qint64 chatId);
 
-class ChannelInfoScreen : public QWidget {
+class ChannelInfoScreen : public ChatInfoFrame {
   Q_OBJECT
 
  public:
@@ -43,10 +34,8 @@ class ChannelInfoScreen : public QWidget {
 
   ChannelInfoScreen(foundation::ProviderContainer& container, qint64 chatId, QWidget* parent = nullptr);
 
-  QStackedWidget* body() const { return stack_; }
-  AuthTopBar* topBar() const { return bar_; }
-  Tab selectedTab() const { return tab_; }
-  void selectTab(Tab tab);
+  Tab selectedTab() const { return static_cast<Tab>(tabIndex()); }
+  void selectTab(Tab tab) { selectTabIndex(static_cast<int>(tab)); }
 
   QCoro::Task<> openOverflowMenu();
   QCoro::Task<> leave();
@@ -55,30 +44,13 @@ class ChannelInfoScreen : public QWidget {
   void openInviteSheet();
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void retryLoad() override;
 
  private:
   void render();
   void renderBar(const ChannelInfoState& state);
-  void buildPage();
   QWidget* buildDynamic(const ChannelInfoState& state);
-  void ensureTabViews(const ChannelInfoState& state);
-  void showTab();
-
-  foundation::ConsumerScope scope_;
-  qint64 chatId_;
-  Tab tab_ = Tab::media;
-  AuthTopBar* bar_ = nullptr;
-  QStackedWidget* stack_ = nullptr;
-  QWidget* loading_ = nullptr;
-  QWidget* error_ = nullptr;
-  QScrollArea* scroll_ = nullptr;
-  QWidget* page_ = nullptr;
-  QVBoxLayout* pageColumn_ = nullptr;
-  QWidget* dynamic_ = nullptr;
-  HalvorenSegmentedBar* tabs_ = nullptr;
-  QList<QWidget*> contentTabs_;
-  std::optional<bool> tabsManage_;
+  QWidget* buildHeader(const ChannelInfoState& state, QWidget* parent);
 };
 
 }  // namespace halvoren

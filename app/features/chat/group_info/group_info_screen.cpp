@@ -52,11 +52,6 @@ constexpr char32_t kGroupInviteGlyph = 0xE2E2;  // link
 constexpr char32_t kGroupSoundGlyph = 0xE0CE;   // bell
 constexpr char32_t kGroupMutedGlyph = 0xE0D4;   // bell-slash
 constexpr char32_t kGroupPeopleGlyph = 0xE68E;  // users-three
-constexpr char32_t kGroupMediaGlyph = 0xE2CA;   // image
-constexpr char32_t kGroupFilesGlyph = 0xE230;   // file
-constexpr char32_t kGroupLinksGlyph = 0xE2E2;   // link
-constexpr char32_t kGroupVoiceGlyph = 0xE326;   // microphone
-constexpr int kGroupPageWidth = 680;
 
 QCoro::Task<> setGroupMutedFromTile(ChatListViewOps ops, QPointer<QWidget> context, qint64 chatId,
                                     bool muted) {
@@ -76,44 +71,30 @@ QCoro::Task<> setGroupMutedFromTile(ChatListViewOps ops, QPointer<QWidget> conte
 
 }  // namespace
 
+namespace {
+
+ChatInfoFrameSpec groupFrameSpec() {
+  return {.keyPrefix = u"group-info"_s,
+          .texts =
+              [](const QWidget* frame) {
+                const ChatGroupInfoStrings s = ChatGroupInfoStrings::of(frame);
+                return ChatInfoFrameTexts{s.groupInfoTitle(),
+                                          s.groupInfoLoadFailed(),
+                                          {{.label = s.groupInfoTabParticipants(),
+                                            .icon = kGroupPeopleGlyph,
+                                            .key = u"group-info-tab-participants"_s}}};
+              },
+          .errorKey = u"group-info-load-error"_s,
+          .area = kGroupInfoArea,
+          .scrollableTabs = true,
+          .leadingPane = true};
+}
+
+}  // namespace
+
 GroupInfoScreen::GroupInfoScreen(foundation::ProviderContainer& container, qint64 chatId, QWidget* parent)
-    : QWidget(parent), scope_(container, this), chatId_(chatId) {
-  setObjectName(u"group-info"_s);
-  const ChatGroupInfoStrings s = ChatGroupInfoStrings::of(this);
+    : ChatInfoFrame(container, chatId, groupFrameSpec(), parent) {
   QPointer<GroupInfoScreen> self(this);
-
-  auto* appBar = new HalvorenAppBar(this);
-  bar_ = appBar->topBar();
-  bar_->setTitle(s.groupInfoTitle());
-  bar_->setOnBack([self, chatId] {
-    if (self) {
-      foundation::spawn(BackNavigation::popOrGo(self->scope_.container(), self, AppRoutes::chatPath(chatId)),
-                        kGroupInfoArea);
-    }
-  });
-
-  stack_ = new QStackedWidget(this);
-  loading_ = infoSpinner(u"group-info-loading"_s, stack_);
-  error_ = infoMessage(
-      s.groupInfoLoadFailed(), u"group-info-load-error"_s, s.chatInfoRetry(),
-      [self] {
-        if (!self) return;
-        auto controller =
-            self->scope_.container().read(groupInfoControllerProvider(self->chatId_).notifier());
-        foundation::spawn(controller->refresh(), kGroupInfoArea);
-      },
-      stack_);
-  scroll_ = makeTransparentScrollArea(stack_);
-  stack_->addWidget(loading_);
-  stack_->addWidget(error_);
-  stack_->addWidget(scroll_);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(appBar);
-  layout->addWidget(stack_, 1);
-
   const auto renderOnChange = [self](const auto&) {
     if (self) self->render();
   };
@@ -138,39 +119,34 @@ void GroupInfoScreen::toggleMuted() {
                     kGroupInfoArea);
 }
 
+void GroupInfoScreen::retryLoad() {
+  auto controller = scope_.container().read(groupInfoControllerProvider(chatId_).notifier());
+  foundation::spawn(controller->refresh(), kGroupInfoArea);
+}
+
 void GroupInfoScreen::render() {
   const GroupInfoState state = scope_.read(groupInfoControllerProvider(chatId_));
   renderBar(state);
   if (!state.conversation) {
-    stack_->setCurrentWidget(state.loadError && !state.isLoading ? error_ : loading_);
+    state.loadError && !state.isLoading ? showError() : showLoading();
     return;
   }
-  if (!page_) setScrollPageWidget(scroll_, buildPage(state));
-  // Rebuild what the state drives; the tab views keep their own state.
-  const int index = pageColumn_->indexOf(dynamic_);
-  auto* fresh = new QWidget(page_);
+  // Rebuild what the state drives (header, tiles and settings; the participants); the tab views keep their
+  // own state.
+  auto* fresh = new QWidget(page());
   auto* column = new QVBoxLayout(fresh);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(16);
   column->addWidget(buildHeader(state, fresh));
   column->addWidget(buildTiles(state, fresh));
   if (state.canManageInfo() && state.isGroup()) column->addWidget(buildSettings(state, fresh));
-  pageColumn_->insertWidget(index, fresh);
-  dynamic_->hide();  // out of sight now, not only once the deletion runs
-  dynamic_->deleteLater();
-  pageColumn_->removeWidget(dynamic_);
-  dynamic_ = fresh;
-
-  const int participantsIndex = pageColumn_->indexOf(participants_);
-  QWidget* participants = buildParticipants(state, page_);
-  pageColumn_->insertWidget(participantsIndex, participants);
-  pageColumn_->removeWidget(participants_);
-  participants_->hide();
-  participants_->deleteLater();
-  participants_ = participants;
-  ensureTabViews(state);
-  showTab();
-  stack_->setCurrentWidget(scroll_);
+  replaceDynamic(fresh);
+  replaceLeadingPane(buildParticipants(state, page()));
+  const std::optional<GroupRole> role = state.myRole();
+  QHash<qint64, QString> names;
+  for (const ChatParticipantInfo& p : state.conversation->participants) names.insert(p.id, p.displayName());
+  ensureTabViews(role == GroupRole::owner || role == GroupRole::admin, names);
+  showPage();
 }
 
 void GroupInfoScreen::renderBar(const GroupInfoState& state) {
@@ -216,39 +192,6 @@ void GroupInfoScreen::renderBar(const GroupInfoState& state) {
     row->addWidget(more);
   }
   bar_->setTrailing(end);
-}
-
-QWidget* GroupInfoScreen::buildPage(const GroupInfoState&) {
-  const ChatGroupInfoStrings s = ChatGroupInfoStrings::of(this);
-  QPointer<GroupInfoScreen> self(this);
-  const ScrollPage body = makeScrollColumn({.maxWidth = kGroupPageWidth, .margins = {16, 12, 16, 24}});
-  QWidget* outer = body.page;
-  page_ = body.column;
-  pageColumn_ = body.layout;
-  dynamic_ = new QWidget(page_);
-  pageColumn_->addWidget(dynamic_);
-  tabs_ = new HalvorenSegmentedBar(
-      {
-          {.label = s.groupInfoTabParticipants(),
-           .icon = kGroupPeopleGlyph,
-           .key = u"group-info-tab-participants"_s},
-          {.label = s.chatInfoTabMedia(), .icon = kGroupMediaGlyph, .key = u"group-info-tab-media"_s},
-          {.label = s.chatInfoTabFiles(), .icon = kGroupFilesGlyph, .key = u"group-info-tab-files"_s},
-          {.label = s.chatInfoTabLinks(), .icon = kGroupLinksGlyph, .key = u"group-info-tab-links"_s},
-          {.label = s.chatInfoTabVoice(), .icon = kGroupVoiceGlyph, .key = u"group-info-tab-voice"_s},
-      },
-      0,
-      [self](int index) {
-        if (self) self->selectTab(static_cast<Tab>(index));
-      },
-      page_);
-  tabs_->setObjectName(u"group-info-tabs"_s);
-  tabs_->setScrollable(true);
-  pageColumn_->addWidget(new InfoOverhang(tabs_, 16, page_));
-  participants_ = new QWidget(page_);
-  pageColumn_->addWidget(participants_);
-  pageColumn_->addStretch(1);
-  return outer;
 }
 
 QWidget* GroupInfoScreen::buildHeader(const GroupInfoState& state, QWidget* parent) {
@@ -387,54 +330,6 @@ QWidget* GroupInfoScreen::buildParticipants(const GroupInfoState& state, QWidget
   card->setDividerIndent(66, 16);
   column->addWidget(card);
   return box;
-}
-
-void GroupInfoScreen::ensureTabViews(const GroupInfoState& state) {
-  const std::optional<GroupRole> role = state.myRole();
-  const bool manage = role == GroupRole::owner || role == GroupRole::admin;
-  if (tabsManage_ == manage && !contentTabs_.isEmpty()) return;
-  for (QWidget* old : contentTabs_) {
-    pageColumn_->removeWidget(old);
-    old->hide();
-    old->deleteLater();
-  }
-  contentTabs_.clear();
-  tabsManage_ = manage;
-  QHash<qint64, QString> names;
-  for (const ChatParticipantInfo& p : state.conversation->participants) names.insert(p.id, p.displayName());
-  foundation::ProviderContainer& c = scope_.container();
-  const ChatContentTabArgs plain{chatId_, false, manage, {}};
-  const ChatContentTabArgs named{chatId_, false, manage, names};
-  contentTabs_ = {new ChatMediaTabView(c, plain, chatInfoTabOpeners(&c, chatId_), page_),
-                  new ChatFileTabView(c, named, chatInfoTabOpeners(&c, chatId_), page_),
-                  new ChatLinkTabView(c, plain, {}, page_), new ChatVoiceTabView(c, named, {}, page_)};
-  const int at = pageColumn_->indexOf(participants_) + 1;
-  for (int i = 0; i < contentTabs_.size(); ++i) {
-    pageColumn_->insertWidget(at + i, contentTabs_[i]);
-    static_cast<ChatContentTabView*>(contentTabs_[i])->attachToScrollArea();
-  }
-}
-
-void GroupInfoScreen::selectTab(Tab tab) {
-  tab_ = tab;
-  if (tabs_) tabs_->setSelectedIndex(static_cast<int>(tab));
-  showTab();
-}
-
-void GroupInfoScreen::showTab() {
-  if (!participants_) return;
-  participants_->setVisible(tab_ == Tab::participants);
-  for (int i = 0; i < contentTabs_.size(); ++i) {
-    auto* view = static_cast<ChatContentTabView*>(contentTabs_[i]);
-    const bool active = static_cast<int>(tab_) == i + 1;
-    view->setActive(active);
-    view->setVisible(active);
-  }
-}
-
-void GroupInfoScreen::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), colors(this).background);
 }
 
 }  // namespace halvoren

@@ -13,26 +13,18 @@
 // container outlives the screen.
 #pragma once
 
+#include "app/features/chat/group_info/chat_info_frame.h"
 #include "app/features/chat/manage/group_info_state.h"
 
-#include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtWidgets/QWidget>
 
-#include <optional>
-
-class QScrollArea;
-class QStackedWidget;
-class QVBoxLayout;
-
 namespace halvoren {
 
-class AuthTopBar;
-class HalvorenSegmentedBar;
 struct GroupInfoContext;
 
-class GroupInfoScreen : public QWidget {
+class GroupInfoScreen : public ChatInfoFrame {
   Q_OBJECT
 
  public:
@@ -40,44 +32,23 @@ class GroupInfoScreen : public QWidget {
 
   GroupInfoScreen(foundation::ProviderContainer& container, qint64 chatId, QWidget* parent = nullptr);
 
-  QStackedWidget* body() const { return stack_; }
-  AuthTopBar* topBar() const { return bar_; }
-  Tab selectedTab() const { return tab_; }
-  void selectTab(Tab tab);
+  Tab selectedTab() const { return static_cast<Tab>(tabIndex()); }
+  void selectTab(Tab tab) { selectTabIndex(static_cast<int>(tab)); }
   // The sound tile's action: mutes or unmutes the chat through the chats list.
   void toggleMuted();
   bool isMuted() const;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void retryLoad() override;
 
  private:
   GroupInfoContext actionContext();
   void render();
   void renderBar(const GroupInfoState& state);
-  QWidget* buildPage(const GroupInfoState& state);
   QWidget* buildHeader(const GroupInfoState& state, QWidget* parent);
   QWidget* buildTiles(const GroupInfoState& state, QWidget* parent);
   QWidget* buildSettings(const GroupInfoState& state, QWidget* parent);
   QWidget* buildParticipants(const GroupInfoState& state, QWidget* parent);
-  void ensureTabViews(const GroupInfoState& state);
-  void showTab();
-
-  foundation::ConsumerScope scope_;
-  qint64 chatId_;
-  Tab tab_ = Tab::participants;
-  AuthTopBar* bar_ = nullptr;
-  QStackedWidget* stack_ = nullptr;
-  QWidget* loading_ = nullptr;
-  QWidget* error_ = nullptr;
-  QScrollArea* scroll_ = nullptr;
-  QWidget* page_ = nullptr;
-  QVBoxLayout* pageColumn_ = nullptr;
-  QWidget* dynamic_ = nullptr;  // header, tiles and settings: rebuilt on each state
-  HalvorenSegmentedBar* tabs_ = nullptr;
-  QWidget* participants_ = nullptr;
-  QList<QWidget*> contentTabs_;  // media, files, links, voice; built once
-  std::optional<bool> tabsManage_;
 };
 
 }  // namespace halvoren

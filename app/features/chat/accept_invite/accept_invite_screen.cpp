@@ -9,7 +9,9 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/error_banner_box.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/consent/document_consent.h"
@@ -40,24 +42,19 @@ const QString kInviteArea = u"[AcceptInvite]"_s;
 constexpr int kInviteColumnWidth = 520;
 constexpr int kInviteDocumentMaxHeight = 220;
 
-// A full-width box whose border (and the text inside it) take a tone: the document's hairline or the error
-// colour of the banner.
-class InviteBorderedBox : public QWidget {
+// The consent document's box: a full-width hairline border.
+class InviteDocumentBox : public QWidget {
  public:
-  InviteBorderedBox(bool error, QWidget* parent) : QWidget(parent), error_(error) {}
+  explicit InviteDocumentBox(QWidget* parent) : QWidget(parent) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor tone = error_ ? colors(this).error : kitColors(this).separatorOpaque;
-    p.setPen(QPen(tone, 1));
-    p.setBrush(error_ ? withOpacity(colors(this).error, 0.06) : kitColors(this).bgGroupedSecondary);
+    p.setPen(QPen(kitColors(this).separatorOpaque, 1));
+    p.setBrush(kitColors(this).bgGroupedSecondary);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
   }
-
- private:
-  bool error_;
 };
 
 KitLabel* inviteText(const QString& text, TextStyle style, QWidget* parent) {
@@ -79,9 +76,8 @@ AcceptInviteScreen::AcceptInviteScreen(foundation::ProviderContainer& container,
   bar->topBar()->setOnBack([self] {
     if (self) foundation::spawn(self->back(), kInviteArea);
   });
-  body_ = new QWidget(this);
-  auto* bodyLayout = new QVBoxLayout(body_);
-  bodyLayout->setContentsMargins(0, 0, 0, 0);
+  body_ = new RebuiltScrollPage({.maxWidth = kInviteColumnWidth, .margins = {16, 16, 16, 24}, .spacing = 12},
+                                this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -143,30 +139,17 @@ void AcceptInviteScreen::rebuild(View view, const QString& text) {
   shownView_ = view;
   shownText_ = text;
   shownPreview_ = preview_;
-  if (content_) {
-    // A rebuild may start inside a handler of the old content: it leaves now and is deleted afterwards.
-    content_->hide();
-    content_->setParent(nullptr);
-    content_->deleteLater();
-  }
   ordinaryBox_ = nullptr;
   specialBox_ = nullptr;
   banner_ = nullptr;
-  bannerText_ = nullptr;
   acceptButton_ = nullptr;
   const ChatAcceptInviteStrings s = ChatAcceptInviteStrings::of(this);
   QPointer<AcceptInviteScreen> self(this);
 
-  const ScrollPage page =
-      makeScrollPage(body_, {.maxWidth = kInviteColumnWidth, .margins = {16, 16, 16, 24}, .spacing = 12});
-  QScrollArea* scroll = page.area;
+  const bool centred = view == View::loading || view == View::terminal || view == View::retry;
+  const ScrollPage page = body_->begin(centred);
   QWidget* columnBox = page.column;
   QVBoxLayout* column = page.layout;
-  content_ = scroll;
-  body_->layout()->addWidget(scroll);
-
-  const bool centred = view == View::loading || view == View::terminal || view == View::retry;
-  if (centred) column->addStretch(1);
   switch (view) {
     case View::loading: {
       auto* spinner = new Spinner(columnBox);
@@ -213,7 +196,7 @@ void AcceptInviteScreen::rebuild(View view, const QString& text) {
       buildForm(column, *preview_);
       break;
   }
-  column->addStretch(centred ? 2 : 1);
+  body_->end();
 }
 
 void AcceptInviteScreen::buildHeading(QVBoxLayout* column, const ChatInvitePreview& preview) {
@@ -243,7 +226,7 @@ void AcceptInviteScreen::buildForm(QVBoxLayout* column, const ChatInvitePreview&
   const bool needs = inviteNeedsConsent(preview);
   if (needs) {
     const QString host = preview.inviterWorkspaceName.value_or(s.inviteHostFallback());
-    auto* document = new InviteBorderedBox(false, parent);
+    auto* document = new InviteDocumentBox(parent);
     document->setObjectName(u"invite-consent-document"_s);
     auto* documentLayout = new QVBoxLayout(document);
     documentLayout->setContentsMargins(1, 1, 1, 1);
@@ -288,14 +271,8 @@ void AcceptInviteScreen::buildForm(QVBoxLayout* column, const ChatInvitePreview&
         [](const QWidget* w) { return kitColors(w).labelSecondary; }, parent);
     column->addWidget(version);
   }
-  banner_ = new InviteBorderedBox(true, parent);
+  banner_ = new ErrorBannerBox(parent);
   banner_->setObjectName(u"invite-error-banner"_s);
-  auto* bannerLayout = new QVBoxLayout(banner_);
-  bannerLayout->setContentsMargins(14, 10, 14, 10);
-  bannerText_ = new KitLabel(
-      QString(), TextStyles::footnoteMedium, [](const QWidget* w) { return colors(w).error; }, banner_);
-  bannerText_->setMaxLines(0);
-  bannerLayout->addWidget(bannerText_);
   column->addWidget(banner_);
   acceptButton_ = new PrimaryButton(needs ? s.inviteAgreeAndJoin() : s.inviteJoin(), parent);
   acceptButton_->setObjectName(u"invite-accept-button"_s);
@@ -308,8 +285,7 @@ void AcceptInviteScreen::updateForm() {
   if (ordinaryBox_) ordinaryBox_->setConsented(ordinary_);
   if (specialBox_) specialBox_->setConsented(special_);
   banner_->setVisible(acceptError_.has_value());
-  if (acceptError_)
-    bannerText_->setText(inviteAcceptErrorText(*acceptError_, ChatAcceptInviteStrings::of(this)));
+  if (acceptError_) banner_->setText(inviteAcceptErrorText(*acceptError_, ChatAcceptInviteStrings::of(this)));
   const bool busy = accepting();
   acceptButton_->setLoading(busy);
   const bool enabled = !needs || (ordinary_ && special_);

@@ -26,6 +26,9 @@ class QVBoxLayout;
 
 namespace halvoren {
 
+class ErrorBannerBox;
+class RebuiltScrollPage;
+
 class DocumentConsent;
 class KitLabel;
 class PrimaryButton;
@@ -69,12 +72,10 @@ class AcceptInviteScreen : public QWidget {
   std::optional<View> shownView_;
   QString shownText_;
   std::optional<ChatInvitePreview> shownPreview_;
-  QWidget* body_ = nullptr;
-  QWidget* content_ = nullptr;
+  RebuiltScrollPage* body_ = nullptr;
   DocumentConsent* ordinaryBox_ = nullptr;
   DocumentConsent* specialBox_ = nullptr;
-  QWidget* banner_ = nullptr;
-  KitLabel* bannerText_ = nullptr;
+  ErrorBannerBox* banner_ = nullptr;
   PrimaryButton* acceptButton_ = nullptr;
 };
 

@@ -45,35 +45,19 @@ class AnnouncementTile : public QWidget {
   }
 };
 
-KitLabel* centredText(TextStyle style, QWidget* parent, const char* key) {
-  auto* label = new KitLabel(
-      QString(), style, [](const QWidget* w) { return kitColors(w).labelPrimary; }, parent);
-  label->setMaxLines(0);
-  label->setAlignment(Qt::AlignHCenter);
-  label->setObjectName(QString::fromLatin1(key));
-  return label;
-}
-
 }  // namespace
 
 AnnouncementGateScreen::AnnouncementGateScreen(foundation::ProviderContainer& container, QWidget* parent)
-    : QWidget(parent), scope_(container, this) {
+    : CentredColumnPage({.maxWidth = kGateColumnWidth, .spacing = 16}, parent), scope_(container, this) {
   setObjectName(u"announcement-gate"_s);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  const ScrollPage page =
-      makeScrollPage(this, {.maxWidth = kGateColumnWidth, .margins = {24, 24, 24, 24}, .spacing = 16});
-  layout->addWidget(page.area);
-  content_ = page.column;
-  QVBoxLayout* column = page.layout;
-  column->addStretch(1);
-  column->addWidget(new AnnouncementTile(content_), 0, Qt::AlignHCenter);
-  title_ = centredText(kGateTitleStyle, content_, "announcement-gate-title");
+  QVBoxLayout* column = columnLayout();
+  column->addWidget(new AnnouncementTile(this->column()), 0, Qt::AlignHCenter);
+  title_ = centredText(kGateTitleStyle, false, u"announcement-gate-title"_s);
   column->addWidget(title_);
-  body_ = centredText(TextStyles::body, content_, "announcement-gate-body");
+  body_ = centredText(TextStyles::body, false, u"announcement-gate-body"_s);
   column->addWidget(body_);
   column->addSpacing(8);
-  ok_ = new PrimaryButton(AnnouncementsStrings::of(this).announcementGateOk(), content_);
+  ok_ = new PrimaryButton(AnnouncementsStrings::of(this).announcementGateOk(), this->column());
   ok_->setObjectName(u"announcement-gate-ok"_s);
   QPointer<AnnouncementGateScreen> self(this);
   ok_->setOnPressed([self] {
@@ -82,11 +66,11 @@ AnnouncementGateScreen::AnnouncementGateScreen(foundation::ProviderContainer& co
   column->addWidget(ok_);
   remaining_ = new KitLabel(
       QString(), TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; },
-      content_);
+      this->column());
   remaining_->setAlignment(Qt::AlignHCenter);
   remaining_->setObjectName(u"announcement-gate-remaining"_s);
   column->addWidget(remaining_);
-  column->addStretch(2);
+  closeColumn();
   scope_.watch(announcementsControllerProvider, [self](const auto&) {
     if (self) self->render();
   });
@@ -99,12 +83,12 @@ void AnnouncementGateScreen::render() {
   const PendingAnnouncements* list = value.valueOrNull();
   if (!list || list->isEmpty()) {
     // Nothing to show: the router moves the user on.
-    content_->setVisible(false);
+    this->column()->setVisible(false);
     return;
   }
   const AnnouncementsStrings s = AnnouncementsStrings::of(this);
   const api::PendingAnnouncementResponse& first = list->first();
-  content_->setVisible(true);
+  this->column()->setVisible(true);
   title_->setText(first.title && !first.title->isEmpty() ? *first.title : s.announcementGateFallbackTitle());
   body_->setText(first.body);
   const int others = int(list->size()) - 1;
@@ -129,11 +113,6 @@ QCoro::Task<> AnnouncementGateScreen::acknowledge() {
   busy_ = false;
   render();
   if (failure) std::rethrow_exception(failure);
-}
-
-void AnnouncementGateScreen::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), colors(this).background);
 }
 
 }  // namespace halvoren

@@ -9,6 +9,8 @@
 // "announcement-gate-remaining". UI thread only; the container outlives the screen.
 #pragma once
 
+#include "app/core/ui/common/centred_column_page.h"
+
 #include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
@@ -21,7 +23,7 @@ namespace halvoren {
 class KitLabel;
 class PrimaryButton;
 
-class AnnouncementGateScreen : public QWidget {
+class AnnouncementGateScreen : public CentredColumnPage {
   Q_OBJECT
 
  public:
@@ -32,16 +34,12 @@ class AnnouncementGateScreen : public QWidget {
   // The OK button's action: one acknowledgement at a time.
   QCoro::Task<> acknowledge();
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
  private:
   void render();
 
   foundation::ConsumerScope scope_;
   foundation::Lifetime lifetime_;
   bool busy_ = false;
-  QWidget* content_ = nullptr;
   KitLabel* title_ = nullptr;
   KitLabel* body_ = nullptr;
   PrimaryButton* ok_ = nullptr;

@@ -112,34 +112,31 @@ QString RegistrationOutcomeScreen::proceedLocation(const RegistrationOutcomeArgs
 
 RegistrationOutcomeScreen::RegistrationOutcomeScreen(foundation::ProviderContainer& container,
                                                      RegistrationOutcomeArgs args, QWidget* parent)
-    : QWidget(parent), container_(&container), args_(std::move(args)) {
+    : CentredColumnPage({.maxWidth = kOutcomeColumnWidth, .spacing = 0}, parent),
+      container_(&container),
+      args_(std::move(args)) {
   setObjectName(u"reg-outcome-screen"_s);
+  buildTexts();
+  buildSteps();
+  buildButtons();
+  closeColumn();
+}
+
+// The badge, the title and the message.
+void RegistrationOutcomeScreen::buildTexts() {
   const RegistrationOutcomeStrings s = RegistrationOutcomeStrings::of(this);
   const bool joined = args_.kind == RegistrationOutcomeKind::joined;
-  const bool failed = args_.kind == RegistrationOutcomeKind::joinFailed;
   const QString& name = args_.churchName;
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  const ScrollPage page =
-      makeScrollPage(this, {.maxWidth = kOutcomeColumnWidth, .margins = {24, 24, 24, 24}, .spacing = 0});
-  layout->addWidget(page.area);
-  QWidget* box = page.column;
-  QVBoxLayout* column = page.layout;
-  column->addStretch(1);
-  if (failed) {
+  QWidget* box = column();
+  QVBoxLayout* column = columnLayout();
+  if (args_.kind == RegistrationOutcomeKind::joinFailed) {
     column->addWidget(new FailureBadge(box), 0, Qt::AlignHCenter);
   } else {
     column->addWidget(new SuccessCheckBadge(kBadgeSize, box), 0, Qt::AlignHCenter);
   }
   column->addSpacing(20);
-  auto* title = new KitLabel(
-      joined ? s.regOutcomeWelcome(name) : s.regOutcomeAccountCreated(), kOutcomeTitleStyle,
-      [](const QWidget* w) { return kitColors(w).labelPrimary; }, box);
-  title->setObjectName(u"reg-outcome-title"_s);
-  title->setMaxLines(0);
-  title->setAlignment(Qt::AlignHCenter);
-  column->addWidget(title);
+  column->addWidget(centredText(kOutcomeTitleStyle, false, u"reg-outcome-title"_s,
+                                joined ? s.regOutcomeWelcome(name) : s.regOutcomeAccountCreated()));
   column->addSpacing(12);
   QString message;
   switch (args_.kind) {
@@ -153,18 +150,29 @@ RegistrationOutcomeScreen::RegistrationOutcomeScreen(foundation::ProviderContain
       message = churchJoinFailureText(args_.failureReason, this);
       break;
   }
-  auto* text = new KitLabel(
-      message, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; }, box);
-  text->setObjectName(u"reg-outcome-message"_s);
-  text->setMaxLines(0);
-  text->setAlignment(Qt::AlignHCenter);
-  column->addWidget(text);
+  column->addWidget(centredText(TextStyles::body, true, u"reg-outcome-message"_s, message));
   column->addSpacing(24);
+}
+
+// What is done and what is not yet.
+void RegistrationOutcomeScreen::buildSteps() {
+  const RegistrationOutcomeStrings s = RegistrationOutcomeStrings::of(this);
+  const bool joined = args_.kind == RegistrationOutcomeKind::joined;
+  const bool failed = args_.kind == RegistrationOutcomeKind::joinFailed;
+  QWidget* box = column();
+  QVBoxLayout* column = columnLayout();
   if (args_.accountCreated) column->addWidget(checklistRow(true, s.regOutcomeAccountCreated(), box));
   if (failed || joined) column->addWidget(checklistRow(true, s.regOutcomeConsentsSigned(), box));
-  if (!joined) column->addWidget(checklistRow(false, s.regOutcomeJoiningStep(name), box));
+  if (!joined) column->addWidget(checklistRow(false, s.regOutcomeJoiningStep(args_.churchName), box));
   column->addSpacing(24);
+}
 
+void RegistrationOutcomeScreen::buildButtons() {
+  const RegistrationOutcomeStrings s = RegistrationOutcomeStrings::of(this);
+  const bool joined = args_.kind == RegistrationOutcomeKind::joined;
+  const bool failed = args_.kind == RegistrationOutcomeKind::joinFailed;
+  QWidget* box = column();
+  QVBoxLayout* column = columnLayout();
   QString primaryLabel = s.regOutcomeOpenSpace();
   if (failed) primaryLabel = s.regOutcomeTryAgain();
   if (args_.kind == RegistrationOutcomeKind::joinPending) primaryLabel = s.regOutcomeJoinAsGuest();
@@ -173,32 +181,25 @@ RegistrationOutcomeScreen::RegistrationOutcomeScreen(foundation::ProviderContain
   const QString proceed = proceedLocation(args_);
   primary->setOnPressed([this, proceed] { go(proceed); });
   column->addWidget(primary);
-  if (!joined) {
-    column->addSpacing(8);
-    auto* secondary = new KitTextButton(box);
-    secondary->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
-    if (failed) {
-      secondary->setText(s.regOutcomeLater());
-      secondary->setObjectName(u"reg-outcome-skip"_s);
-      secondary->setOnTap([this] { go(u"/onboarding/path"_s); });
-    } else {
-      secondary->setText(s.regOutcomeBackToPage());
-      secondary->setObjectName(u"reg-outcome-back-to-vitrine"_s);
-      const QString vitrine = AppRoutes::churchVitrinePath(args_.slug);
-      secondary->setOnTap([this, vitrine] { go(vitrine); });
-    }
-    column->addWidget(secondary, 0, Qt::AlignHCenter);
+  if (joined) return;
+  column->addSpacing(8);
+  auto* secondary = new KitTextButton(box);
+  secondary->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
+  if (failed) {
+    secondary->setText(s.regOutcomeLater());
+    secondary->setObjectName(u"reg-outcome-skip"_s);
+    secondary->setOnTap([this] { go(u"/onboarding/path"_s); });
+  } else {
+    secondary->setText(s.regOutcomeBackToPage());
+    secondary->setObjectName(u"reg-outcome-back-to-vitrine"_s);
+    const QString vitrine = AppRoutes::churchVitrinePath(args_.slug);
+    secondary->setOnTap([this, vitrine] { go(vitrine); });
   }
-  column->addStretch(2);
+  column->addWidget(secondary, 0, Qt::AlignHCenter);
 }
 
 void RegistrationOutcomeScreen::go(const QString& location) {
   container_->read(appRouterProvider)->go(location);
-}
-
-void RegistrationOutcomeScreen::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  p.fillRect(rect(), colors(this).background);
 }
 
 }  // namespace halvoren

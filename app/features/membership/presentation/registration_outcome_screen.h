@@ -11,13 +11,15 @@
 
 #include "app/features/membership/domain/registration_outcome_args.h"
 
+#include "app/core/ui/common/centred_column_page.h"
+
 #include "foundation/di/provider_container.h"
 
 #include <QtWidgets/QWidget>
 
 namespace halvoren {
 
-class RegistrationOutcomeScreen : public QWidget {
+class RegistrationOutcomeScreen : public CentredColumnPage {
   Q_OBJECT
 
  public:
@@ -27,10 +29,10 @@ class RegistrationOutcomeScreen : public QWidget {
   // Where the primary button goes: the church page with the join request, or home.
   static QString proceedLocation(const RegistrationOutcomeArgs& args);
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
  private:
+  void buildTexts();
+  void buildSteps();
+  void buildButtons();
   void go(const QString& location);
 
   foundation::ProviderContainer* container_;

@@ -13,7 +13,9 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/cards/documents_card.h"
+#include "app/core/ui/common/error_banner_box.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_scroll_page.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
@@ -43,21 +45,6 @@ namespace {
 
 const QString kInviteArea = u"[WorkspaceInvite]"_s;
 constexpr int kInviteColumnWidth = 520;
-
-// The full-width error box above the Join button.
-class InviteErrorBox : public QWidget {
- public:
-  explicit InviteErrorBox(QWidget* parent) : QWidget(parent) {}
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colors(this).error, 1));
-    p.setBrush(withOpacity(colors(this).error, 0.06));
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-  }
-};
 
 KitLabel* inviteText(const QString& text, TextStyle style, QWidget* parent) {
   auto* label = new KitLabel(
@@ -105,9 +92,8 @@ WorkspaceInviteAcceptScreen::WorkspaceInviteAcceptScreen(foundation::ProviderCon
   topBar_->setOnBack([self] {
     if (self) foundation::spawn(self->back(), kInviteArea);
   });
-  body_ = new QWidget(this);
-  auto* bodyLayout = new QVBoxLayout(body_);
-  bodyLayout->setContentsMargins(0, 0, 0, 0);
+  body_ = new RebuiltScrollPage({.maxWidth = kInviteColumnWidth, .margins = {16, 16, 16, 24}, .spacing = 12},
+                                this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -203,31 +189,19 @@ void WorkspaceInviteAcceptScreen::rebuild(View view, const QString& text) {
   shownView_ = view;
   shownText_ = text;
   shownPreview_ = preview_;
-  if (content_) {
-    // A rebuild may start inside a handler of the old content: it leaves now and is deleted afterwards.
-    content_->hide();
-    content_->setParent(nullptr);
-    content_->deleteLater();
-  }
   formColumn_ = nullptr;
   cardSlot_ = nullptr;
   card_ = nullptr;
   banner_ = nullptr;
-  bannerText_ = nullptr;
   acceptButton_ = nullptr;
   const WorkspaceInvitesStrings s = WorkspaceInvitesStrings::of(this);
   QPointer<WorkspaceInviteAcceptScreen> self(this);
 
-  const ScrollPage page =
-      makeScrollPage(body_, {.maxWidth = kInviteColumnWidth, .margins = {16, 16, 16, 24}, .spacing = 12});
-  QWidget* columnBox = page.column;
-  QVBoxLayout* column = page.layout;
-  content_ = page.area;
-  body_->layout()->addWidget(page.area);
-
   const bool centred = view == View::loading || view == View::terminal || view == View::retry ||
                        view == View::documentsLoading;
-  if (centred) column->addStretch(1);
+  const ScrollPage page = body_->begin(centred);
+  QWidget* columnBox = page.column;
+  QVBoxLayout* column = page.layout;
   switch (view) {
     case View::loading:
     case View::documentsLoading: {
@@ -237,39 +211,12 @@ void WorkspaceInviteAcceptScreen::rebuild(View view, const QString& text) {
       column->addWidget(spinner, 0, Qt::AlignHCenter);
       break;
     }
-    case View::terminal: {
-      auto* box = new QWidget(columnBox);
-      box->setObjectName(u"ws-invite-terminal"_s);
-      auto* boxLayout = new QVBoxLayout(box);
-      boxLayout->setContentsMargins(0, 0, 0, 0);
-      boxLayout->setSpacing(16);
-      boxLayout->addWidget(inviteText(text, TextStyles::body, box));
-      auto* exit = new PrimaryButton(s.wsInviteGotIt(), box);
-      exit->setObjectName(u"ws-invite-terminal-exit"_s);
-      exit->setOnPressed([self] {
-        if (self) foundation::spawn(self->back(), kInviteArea);
-      });
-      boxLayout->addWidget(exit);
-      column->addWidget(box);
+    case View::terminal:
+      buildTerminal(column, text);
       break;
-    }
-    case View::retry: {
-      column->addWidget(inviteText(text, TextStyles::body, columnBox));
-      auto* retry = new PrimaryButton(s.wsInviteTryAgain(), columnBox);
-      retry->setObjectName(u"ws-invite-retry"_s);
-      const RetryTarget target = retryTarget_;
-      retry->setOnPressed([self, target] {
-        if (!self) return;
-        foundation::ProviderContainer& c = self->scope_.container();
-        if (target == RetryTarget::documents) {
-          c.invalidate(joinDocumentsPreviewProvider(self->watchedSlug_));
-        } else {
-          c.invalidate(workspaceInvitePreviewProvider(self->token_));
-        }
-      });
-      column->addWidget(retry);
+    case View::retry:
+      buildRetry(column, text);
       break;
-    }
     case View::signIn: {
       buildHeading(column);
       column->addWidget(inviteText(s.wsInviteSignInText(), TextStyles::callout, columnBox));
@@ -300,7 +247,47 @@ void WorkspaceInviteAcceptScreen::rebuild(View view, const QString& text) {
       buildForm(column);
       break;
   }
-  column->addStretch(centred ? 2 : 1);
+  body_->end();
+}
+
+// The invite's end (expired, used up, revoked, unknown) with the way out.
+void WorkspaceInviteAcceptScreen::buildTerminal(QVBoxLayout* column, const QString& text) {
+  const WorkspaceInvitesStrings s = WorkspaceInvitesStrings::of(this);
+  QPointer<WorkspaceInviteAcceptScreen> self(this);
+  auto* box = new QWidget(column->parentWidget());
+  box->setObjectName(u"ws-invite-terminal"_s);
+  auto* boxLayout = new QVBoxLayout(box);
+  boxLayout->setContentsMargins(0, 0, 0, 0);
+  boxLayout->setSpacing(16);
+  boxLayout->addWidget(inviteText(text, TextStyles::body, box));
+  auto* exit = new PrimaryButton(s.wsInviteGotIt(), box);
+  exit->setObjectName(u"ws-invite-terminal-exit"_s);
+  exit->setOnPressed([self] {
+    if (self) foundation::spawn(self->back(), kInviteArea);
+  });
+  boxLayout->addWidget(exit);
+  column->addWidget(box);
+}
+
+// A failed load with "Try again", which reloads what failed: the invite or its documents.
+void WorkspaceInviteAcceptScreen::buildRetry(QVBoxLayout* column, const QString& text) {
+  const WorkspaceInvitesStrings s = WorkspaceInvitesStrings::of(this);
+  QPointer<WorkspaceInviteAcceptScreen> self(this);
+  QWidget* columnBox = column->parentWidget();
+  column->addWidget(inviteText(text, TextStyles::body, columnBox));
+  auto* retry = new PrimaryButton(s.wsInviteTryAgain(), columnBox);
+  retry->setObjectName(u"ws-invite-retry"_s);
+  const RetryTarget target = retryTarget_;
+  retry->setOnPressed([self, target] {
+    if (!self) return;
+    foundation::ProviderContainer& c = self->scope_.container();
+    if (target == RetryTarget::documents) {
+      c.invalidate(joinDocumentsPreviewProvider(self->watchedSlug_));
+    } else {
+      c.invalidate(workspaceInvitePreviewProvider(self->token_));
+    }
+  });
+  column->addWidget(retry);
 }
 
 void WorkspaceInviteAcceptScreen::buildHeading(QVBoxLayout* column) {
@@ -318,14 +305,8 @@ void WorkspaceInviteAcceptScreen::buildForm(QVBoxLayout* column) {
   auto* slotLayout = new QVBoxLayout(cardSlot_);
   slotLayout->setContentsMargins(0, 0, 0, 0);
   column->addWidget(cardSlot_);
-  banner_ = new InviteErrorBox(parent);
+  banner_ = new ErrorBannerBox(parent);
   banner_->setObjectName(u"ws-invite-error-banner"_s);
-  auto* bannerLayout = new QVBoxLayout(banner_);
-  bannerLayout->setContentsMargins(14, 10, 14, 10);
-  bannerText_ = new KitLabel(
-      QString(), TextStyles::footnoteMedium, [](const QWidget* w) { return colors(w).error; }, banner_);
-  bannerText_->setMaxLines(0);
-  bannerLayout->addWidget(bannerText_);
   column->addWidget(banner_);
   acceptButton_ = new PrimaryButton(WorkspaceInvitesStrings::of(this).wsInviteJoin(), parent);
   acceptButton_->setObjectName(u"ws-invite-accept-button"_s);
@@ -376,7 +357,7 @@ void WorkspaceInviteAcceptScreen::updateForm() {
     cardSlot_->layout()->addWidget(card_);
   }
   banner_->setVisible(error_.has_value());
-  if (error_) bannerText_->setText(workspaceInviteAcceptErrorText(*error_, this));
+  if (error_) banner_->setText(workspaceInviteAcceptErrorText(*error_, this));
   acceptButton_->setLoading(submitting_);
   acceptButton_->setOnPressed(canAccept() ? std::function<void()>([self] {
     if (self) foundation::spawn(self->accept(), kInviteArea);

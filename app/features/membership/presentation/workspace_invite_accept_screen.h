@@ -31,6 +31,9 @@ class QVBoxLayout;
 
 namespace halvoren {
 
+class ErrorBannerBox;
+class RebuiltScrollPage;
+
 class AuthTopBar;
 class AuthTopBarCheckButton;
 class DocumentsCard;
@@ -61,6 +64,8 @@ class WorkspaceInviteAcceptScreen : public QWidget {
 
   void render();
   void rebuild(View view, const QString& text);
+  void buildTerminal(QVBoxLayout* column, const QString& text);
+  void buildRetry(QVBoxLayout* column, const QString& text);
   void buildHeading(QVBoxLayout* column);
   void buildForm(QVBoxLayout* column);
   void updateForm();
@@ -85,13 +90,11 @@ class WorkspaceInviteAcceptScreen : public QWidget {
   std::optional<WorkspaceInvitePreview> shownPreview_;
   AuthTopBar* topBar_ = nullptr;
   AuthTopBarCheckButton* check_ = nullptr;
-  QWidget* body_ = nullptr;
-  QWidget* content_ = nullptr;
+  RebuiltScrollPage* body_ = nullptr;
   QVBoxLayout* formColumn_ = nullptr;
   QWidget* cardSlot_ = nullptr;
   DocumentsCard* card_ = nullptr;
-  QWidget* banner_ = nullptr;
-  KitLabel* bannerText_ = nullptr;
+  ErrorBannerBox* banner_ = nullptr;
   PrimaryButton* acceptButton_ = nullptr;
 };
 

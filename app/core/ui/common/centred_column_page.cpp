@@ -1,0 +1,45 @@
+#include "app/core/ui/common/centred_column_page.h"
+
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/scroll_page.h"
+
+#include <QtGui/QPainter>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+CentredColumnPage::CentredColumnPage(CentredColumnOptions options, QWidget* parent) : QWidget(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  const ScrollPage page = makeScrollPage(
+      this, {.maxWidth = options.maxWidth, .margins = {24, 24, 24, 24}, .spacing = options.spacing});
+  layout->addWidget(page.area);
+  column_ = page.column;
+  columnLayout_ = page.layout;
+  columnLayout_->addStretch(1);
+}
+
+void CentredColumnPage::closeColumn() { columnLayout_->addStretch(2); }
+
+KitLabel* CentredColumnPage::centredText(TextStyle style, bool secondary, const QString& key,
+                                         const QString& text) {
+  auto* label = new KitLabel(
+      text, style,
+      [secondary](const QWidget* w) {
+        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
+      },
+      column_);
+  label->setMaxLines(0);
+  label->setAlignment(Qt::AlignHCenter);
+  label->setObjectName(key);
+  return label;
+}
+
+void CentredColumnPage::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
+}
+
+}  // namespace halvoren

@@ -100,6 +100,25 @@ MarketScreen::MarketScreen(foundation::ProviderContainer& container, QWidget* pa
   auto* column = new QVBoxLayout(columnBox);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
+  buildTexts(columnBox, column);
+  buildDoors(columnBox, column);
+
+  scope_.watch(
+      lastVitrineProvider, [this](const foundation::AsyncValue<std::optional<VitrineMemory>>& value) {
+        // Loading or failed reads count as no church at all.
+        lastChurch_ =
+            value.kind() == foundation::AsyncValue<std::optional<VitrineMemory>>::Kind::Data && value.value()
+                ? *value.value()
+                : std::nullopt;
+        retranslate();
+      });
+  retranslate();
+  applyLook();
+  firstFrame_ = afterNextFrame(*clock_, [this] { showSessionEndNotice(); });
+}
+
+// The logo, the title and the tagline.
+void MarketScreen::buildTexts(QWidget* columnBox, QVBoxLayout* column) {
   column->addStretch(2);
   column->addWidget(new BrandLogo(columnBox), 0, Qt::AlignHCenter);
   column->addSpacing(16);
@@ -123,7 +142,10 @@ MarketScreen::MarketScreen(foundation::ProviderContainer& container, QWidget* pa
   tagline_->setMaxLines(6);
   column->addWidget(tagline_);
   column->addStretch(3);
+}
 
+// Sign in, the church link, the way back to the last church and "create a space".
+void MarketScreen::buildDoors(QWidget* columnBox, QVBoxLayout* column) {
   signIn_ = new PrimaryButton(QString(), columnBox);
   signIn_->setObjectName(QStringLiteral("welcome-sign-in"));
   signIn_->setOnPressed([this] { signIn(); });
@@ -148,19 +170,6 @@ MarketScreen::MarketScreen(foundation::ProviderContainer& container, QWidget* pa
   });
   createSpace_->setOnTap([this] { createSpace(); });
   column->addWidget(createSpace_, 0, Qt::AlignHCenter);
-
-  scope_.watch(
-      lastVitrineProvider, [this](const foundation::AsyncValue<std::optional<VitrineMemory>>& value) {
-        // Loading or failed reads count as no church at all.
-        lastChurch_ =
-            value.kind() == foundation::AsyncValue<std::optional<VitrineMemory>>::Kind::Data && value.value()
-                ? *value.value()
-                : std::nullopt;
-        retranslate();
-      });
-  retranslate();
-  applyLook();
-  firstFrame_ = afterNextFrame(*clock_, [this] { showSessionEndNotice(); });
 }
 
 MarketScreen::~MarketScreen() {

@@ -30,6 +30,8 @@
 
 #include <optional>
 
+class QVBoxLayout;
+
 namespace halvoren {
 
 class KitLabel;
@@ -60,6 +62,8 @@ class MarketScreen : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  void buildTexts(QWidget* columnBox, QVBoxLayout* column);
+  void buildDoors(QWidget* columnBox, QVBoxLayout* column);
   void showSessionEndNotice();
   QCoro::Task<> runChurchLinkSheet();
   void push(const QString& location);

@@ -119,19 +119,7 @@ MaintenanceScreen::MaintenanceScreen(foundation::ProviderContainer& container, Q
   update_->setObjectName(QStringLiteral("maintenance-update"));
   update_->setOnPressed([this] { startUpdate(); });
   column->addWidget(update_);
-
-  auto* container_ = &container;
-  SelfUpdateStatusActions actions;
-  actions.onRetry = [this] { retryUpdate(); };
-  actions.onCancel = [container_] { container_->read(selfUpdateControllerProvider.notifier())->cancel(); };
-  actions.onRelaunch = [container_] {
-    foundation::spawn(container_->read(selfUpdateControllerProvider.notifier())->relaunch(), kArea);
-  };
-  actions.onDownloadManually = [container_] {
-    container_->read(appStoreLauncherProvider)->openDownloadPage();
-  };
-  actions.onOpenStore = [container_] { container_->read(appStoreLauncherProvider)->launchAppStore(); };
-  status_ = new SelfUpdateStatusView(std::move(actions), content);
+  status_ = buildStatusView(content);
   column->addWidget(status_);
   column->addStretch(1);
 
@@ -144,6 +132,22 @@ MaintenanceScreen::MaintenanceScreen(foundation::ProviderContainer& container, Q
     render();
   });
   restartCountdown();
+}
+
+// The self-update's progress and its actions.
+SelfUpdateStatusView* MaintenanceScreen::buildStatusView(QWidget* content) {
+  auto* container_ = &scope_.container();
+  SelfUpdateStatusActions actions;
+  actions.onRetry = [this] { retryUpdate(); };
+  actions.onCancel = [container_] { container_->read(selfUpdateControllerProvider.notifier())->cancel(); };
+  actions.onRelaunch = [container_] {
+    foundation::spawn(container_->read(selfUpdateControllerProvider.notifier())->relaunch(), kArea);
+  };
+  actions.onDownloadManually = [container_] {
+    container_->read(appStoreLauncherProvider)->openDownloadPage();
+  };
+  actions.onOpenStore = [container_] { container_->read(appStoreLauncherProvider)->launchAppStore(); };
+  return new SelfUpdateStatusView(std::move(actions), content);
 }
 
 MaintenanceScreen::~MaintenanceScreen() {

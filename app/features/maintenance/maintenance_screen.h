@@ -55,6 +55,7 @@ class MaintenanceScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  SelfUpdateStatusView* buildStatusView(QWidget* content);
   void restartCountdown();
   void tick();
   QCoro::Task<> probe();

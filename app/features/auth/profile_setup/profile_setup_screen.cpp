@@ -142,8 +142,40 @@ ProfileSetupScreen::ProfileSetupScreen(foundation::ProviderContainer& container,
   formLayout_ = new QVBoxLayout(form_);
   formLayout_->setContentsMargins(0, 0, 0, 0);
   formLayout_->setSpacing(0);
+  buildHeader();
+  buildFields();
   auto* body = formLayout_;
+  inlineErrorSlot_ = new QWidget(form_);
+  new QVBoxLayout(inlineErrorSlot_);
+  inlineErrorSlot_->layout()->setContentsMargins(0, 0, 0, 12);
+  body->addWidget(inlineErrorSlot_);
+  networkSlot_ = new QWidget(form_);
+  new QVBoxLayout(networkSlot_);
+  networkSlot_->layout()->setContentsMargins(0, 0, 0, 12);
+  body->addWidget(networkSlot_);
 
+  continue_ = new PrimaryButton(QString(), form_);
+  continue_->setObjectName(u"profile-setup-continue"_s);
+  body->addWidget(continue_);
+  body->addStretch(1);
+
+  scope_.watch(profileSetupControllerProvider(key_), [this](const ProfileSetupState& state) {
+    state_ = state;
+    render();
+  });
+  check_ = new AuthTopBarCheckButton(ProfileSetupStrings::of(this).profileSetupContinue());
+  check_->setObjectName(u"profile-setup-check"_s);
+  SignInPageOptions options;
+  options.onBack = [this] { back(); };
+  options.trailing = check_;
+  options.formMaxWidth = kTabletFormWidth;
+  outer->addWidget(new SignInPage(form_, options, this));
+  render();
+}
+
+// The title, the subtitle and the photo.
+void ProfileSetupScreen::buildHeader() {
+  auto* body = formLayout_;
   title_ = new KitLabel(
       QString(), kTitleStyle, [](const QWidget* w) { return colors(w).textPrimary; }, form_);
   title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -166,7 +198,11 @@ ProfileSetupScreen::ProfileSetupScreen(foundation::ProviderContainer& container,
   photo_->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
   body->addWidget(photo_, 0, Qt::AlignHCenter);
   body->addSpacing(16);
+}
 
+// The names, the username with its availability, and the birth date.
+void ProfileSetupScreen::buildFields() {
+  auto* body = formLayout_;
   const auto nameField = [&](const QString& key, TextEditingController* controller) {
     auto* field = new HalvorenTextField(QString(), controller, form_);
     field->setObjectName(key);
@@ -205,33 +241,6 @@ ProfileSetupScreen::ProfileSetupScreen(foundation::ProviderContainer& container,
   birthDateRow_->setOnTap([this] { foundation::spawn(pickBirthDate(), kArea); });
   body->addWidget(new HalvorenFormCard({birthDateRow_}, form_));
   body->addSpacing(16);
-
-  inlineErrorSlot_ = new QWidget(form_);
-  new QVBoxLayout(inlineErrorSlot_);
-  inlineErrorSlot_->layout()->setContentsMargins(0, 0, 0, 12);
-  body->addWidget(inlineErrorSlot_);
-  networkSlot_ = new QWidget(form_);
-  new QVBoxLayout(networkSlot_);
-  networkSlot_->layout()->setContentsMargins(0, 0, 0, 12);
-  body->addWidget(networkSlot_);
-
-  continue_ = new PrimaryButton(QString(), form_);
-  continue_->setObjectName(u"profile-setup-continue"_s);
-  body->addWidget(continue_);
-  body->addStretch(1);
-
-  scope_.watch(profileSetupControllerProvider(key_), [this](const ProfileSetupState& state) {
-    state_ = state;
-    render();
-  });
-  check_ = new AuthTopBarCheckButton(ProfileSetupStrings::of(this).profileSetupContinue());
-  check_->setObjectName(u"profile-setup-check"_s);
-  SignInPageOptions options;
-  options.onBack = [this] { back(); };
-  options.trailing = check_;
-  options.formMaxWidth = kTabletFormWidth;
-  outer->addWidget(new SignInPage(form_, options, this));
-  render();
 }
 
 ProfileSetupScreen::~ProfileSetupScreen() { lifetime_.end(); }

@@ -64,6 +64,8 @@ class ProfileSetupScreen : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  void buildHeader();
+  void buildFields();
   void render();
   void back();
   void submit();

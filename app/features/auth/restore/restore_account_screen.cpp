@@ -67,9 +67,22 @@ RestoreAccountScreen::RestoreAccountScreen(foundation::ProviderContainer& contai
   page_->appBar()->topBar()->setOnBack([this] { scope_.read(appRouterProvider)->replace(u"/auth/phone"_s); });
 
   QWidget* host = page_->body()->parentWidget();
+  page_->body()->addWidget(buildForm(host));
+  page_->body()->addWidget(buildExpired(host));
+  page_->body()->addStretch(1);
+
+  connect(&code_, &TextEditingController::changed, this, [this] { render(); });
+  connect(&password_, &TextEditingController::changed, this, [this] { render(); });
+  scope_.watch(restoreAccountControllerProvider(phone_), [this](const RestoreAccountState& state) {
+    state_ = state;
+    render();
+  });
+}
+
+// The code (and, when the account has one, the password) with its texts and buttons.
+QWidget* RestoreAccountScreen::buildForm(QWidget* host) {
   const auto primaryText = [](const QWidget* w) { return colors(w).textPrimary; };
   const auto secondaryText = [](const QWidget* w) { return colors(w).textSecondary; };
-
   formView_ = new QWidget(host);
   auto* form = new QVBoxLayout(formView_);
   form->setContentsMargins(0, 0, 0, 0);
@@ -118,8 +131,13 @@ RestoreAccountScreen::RestoreAccountScreen(foundation::ProviderContainer& contai
   sendCode_ = new PrimaryButton(QString(), formView_);
   sendCode_->setObjectName(u"restore-send-code"_s);
   form->addWidget(sendCode_);
-  page_->body()->addWidget(formView_);
+  return formView_;
+}
 
+// Shown once the restore window has closed.
+QWidget* RestoreAccountScreen::buildExpired(QWidget* host) {
+  const auto primaryText = [](const QWidget* w) { return colors(w).textPrimary; };
+  const auto secondaryText = [](const QWidget* w) { return colors(w).textSecondary; };
   expiredView_ = new QWidget(host);
   auto* expired = new QVBoxLayout(expiredView_);
   expired->setContentsMargins(0, 0, 0, 0);
@@ -136,15 +154,7 @@ RestoreAccountScreen::RestoreAccountScreen(foundation::ProviderContainer& contai
   backToStart_->setObjectName(u"restore-back-to-start"_s);
   backToStart_->setOnPressed([this] { scope_.read(appRouterProvider)->replace(u"/market"_s); });
   expired->addWidget(backToStart_);
-  page_->body()->addWidget(expiredView_);
-  page_->body()->addStretch(1);
-
-  connect(&code_, &TextEditingController::changed, this, [this] { render(); });
-  connect(&password_, &TextEditingController::changed, this, [this] { render(); });
-  scope_.watch(restoreAccountControllerProvider(phone_), [this](const RestoreAccountState& state) {
-    state_ = state;
-    render();
-  });
+  return expiredView_;
 }
 
 RestoreAccountScreen::~RestoreAccountScreen() { lifetime_.end(); }

@@ -46,6 +46,8 @@ class RestoreAccountScreen : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  QWidget* buildForm(QWidget* host);
+  QWidget* buildExpired(QWidget* host);
   void render();
   void sendCode();
   void submit();

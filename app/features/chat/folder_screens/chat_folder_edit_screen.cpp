@@ -67,6 +67,8 @@ class FolderEditGlyph : public QWidget {
   bool accent_;
 };
 
+void addTo(QWidget* box, QWidget* child) { box->layout()->addWidget(child); }
+
 QWidget* folderEditCentred(QWidget* content, QWidget* parent) {
   auto* box = new QWidget(parent);
   auto* layout = new QVBoxLayout(box);
@@ -107,7 +109,27 @@ ChatFolderEditScreen::ChatFolderEditScreen(foundation::ProviderContainer& contai
   unavailableText->setMaxLines(0);
   unavailableView_ = folderEditCentred(unavailableText, stack_);
   unavailableView_->setObjectName(u"chat-folder-edit-unavailable"_s);
+  QWidget* scroll = buildForm();
+  stack_->addWidget(loadingView_);
+  stack_->addWidget(unavailableView_);
+  stack_->addWidget(scroll);
 
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(bar);
+  layout->addWidget(stack_, 1);
+
+  scope_.watch(chatListViewFoldersProvider, [self](const auto&) {
+    if (self) self->onFolders();
+  });
+  onFolders();
+}
+
+// The icon, the name and the sections under them, in a scroll area.
+QWidget* ChatFolderEditScreen::buildForm() {
+  const ChatFolderScreensStrings s = ChatFolderScreensStrings::of(this);
+  QPointer<ChatFolderEditScreen> self(this);
   QScrollArea* scroll = makeTransparentScrollArea(stack_);
   form_ = new QWidget;
   setScrollPageWidget(scroll, form_);
@@ -144,21 +166,7 @@ ChatFolderEditScreen::ChatFolderEditScreen(foundation::ProviderContainer& contai
   sectionsLayout_->setSpacing(0);
   body->addWidget(sections_);
   body->addStretch(1);
-
-  stack_->addWidget(loadingView_);
-  stack_->addWidget(unavailableView_);
-  stack_->addWidget(scroll);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(bar);
-  layout->addWidget(stack_, 1);
-
-  scope_.watch(chatListViewFoldersProvider, [self](const auto&) {
-    if (self) self->onFolders();
-  });
-  onFolders();
+  return scroll;
 }
 
 ChatFolderEditScreen::~ChatFolderEditScreen() { lifetime_.end(); }
@@ -242,77 +250,92 @@ void ChatFolderEditScreen::rebuildSections() {
     old->deleteLater();
   }
   if (loading_ || unavailable_) return;
-  const ChatFolderScreensStrings s = ChatFolderScreensStrings::of(this);
-  const ChatFoldersStrings names = ChatFoldersStrings::of(this);
+  if (!existing_) buildPresetsSection();
+  buildWhatSection();
+  buildRefineSection();
+  if (!rules_.manualOnly) buildChatsSection();
+  if (existing_) buildDangerSection();
+}
+
+std::function<void(std::function<void(ChatFolderRules&)>)> ChatFolderEditScreen::rulesChanger() {
   QPointer<ChatFolderEditScreen> self(this);
-  const auto addTo = [](QWidget* box, QWidget* child) { box->layout()->addWidget(child); };
-  const auto changeRules = [self](std::function<void(ChatFolderRules&)> change) {
+  return [self](std::function<void(ChatFolderRules&)> change) {
     if (!self) return;
     change(self->rules_);
     self->rebuildSections();
     self->render();
   };
+}
 
-  if (!existing_) {
-    QWidget* presets = section(sections_);
-    addTo(presets, new ChatFolderSectionHeader(s.folderEditPresetsHeader(), presets));
-    QList<QWidget*> rows;
-    for (const ChatFolderPreset& preset : chatFolderPresets()) {
-      auto* row = new HalvorenFormRow(chatFolderPresetLabel(preset.id, s));
-      row->setObjectName(u"chat-folder-preset-"_s + preset.id);
-      row->setLeading(new FolderEditGlyph(chatFolderGlyph(preset.iconKey).regular, false, row));
-      row->setChevron(true);
-      row->setOnTap([self, id = preset.id] {
-        if (self) foundation::spawn(self->applyPreset(id), kFolderEditArea);
-      });
-      rows.append(row);
-    }
-    addTo(presets, new HalvorenFormCard(rows, presets));
-    addTo(presets,
-          new ChatFolderCaption(s.folderEditPresetsCaption(), ChatFolderCaptionTone::muted, presets));
+void ChatFolderEditScreen::buildPresetsSection() {
+  const ChatFolderScreensStrings s = ChatFolderScreensStrings::of(this);
+  QPointer<ChatFolderEditScreen> self(this);
+  QWidget* presets = section(sections_);
+  addTo(presets, new ChatFolderSectionHeader(s.folderEditPresetsHeader(), presets));
+  QList<QWidget*> rows;
+  for (const ChatFolderPreset& preset : chatFolderPresets()) {
+    auto* row = new HalvorenFormRow(chatFolderPresetLabel(preset.id, s));
+    row->setObjectName(u"chat-folder-preset-"_s + preset.id);
+    row->setLeading(new FolderEditGlyph(chatFolderGlyph(preset.iconKey).regular, false, row));
+    row->setChevron(true);
+    row->setOnTap([self, id = preset.id] {
+      if (self) foundation::spawn(self->applyPreset(id), kFolderEditArea);
+    });
+    rows.append(row);
   }
+  addTo(presets, new HalvorenFormCard(rows, presets));
+  addTo(presets, new ChatFolderCaption(s.folderEditPresetsCaption(), ChatFolderCaptionTone::muted, presets));
+}
 
-  const auto chatsSection = [&] {
-    const bool manual = rules_.manualOnly;
-    QWidget* box = section(sections_);
-    addTo(box, new ChatFolderSectionHeader(
-                   manual ? s.folderEditChatsManualHeader() : s.folderEditChatsRulesHeader(), box));
-    QList<QWidget*> rows;
-    rows.append(chatFolderSwitchRow(
-        s.folderEditManualOnly(), u"chat-folder-rule-manual-only"_s, manual,
-        [changeRules](bool on) { changeRules([on](ChatFolderRules& r) { r.manualOnly = on; }); }, box));
-    const auto pinsRow = [&](ChatFolderPinList list, const QString& title, const QList<qint64>& ids) {
-      const QString listName = list == ChatFolderPinList::always ? u"always"_s : u"never"_s;
-      auto* row = new HalvorenFormRow(title);
-      row->setObjectName(u"chat-folder-pins-"_s + listName);
-      auto* count = new KitLabel(
-          ids.isEmpty() ? u"—"_s : names.chatFolderPinsCount(int(ids.size())), TextStyles::body,
-          [](const QWidget* w) { return kitColors(w).labelSecondary; }, row);
-      count->setObjectName(u"chat-folder-pins-count-"_s + listName);
-      row->setValueWidget(count);
-      row->setChevron(true);
-      if (!busy_) {
-        row->setOnTap([self, list] {
-          if (self) foundation::spawn(self->pickPins(list), kFolderEditArea);
-        });
-      }
-      rows.append(row);
-    };
-    pinsRow(ChatFolderPinList::always, manual ? s.folderEditSelectedChats() : s.folderEditAlwaysShow(),
-            always_);
-    if (!manual) pinsRow(ChatFolderPinList::never, s.folderEditNeverShow(), never_);
-    addTo(box, new HalvorenFormCard(rows, box));
-    auto* hint = new ChatFolderCaption(manual ? s.folderEditPinsManualHint() : s.folderEditPinsRulesHint(),
-                                       ChatFolderCaptionTone::muted, box);
-    hint->setObjectName(u"chat-folder-pins-hint"_s);
-    addTo(box, hint);
+void ChatFolderEditScreen::buildChatsSection() {
+  const ChatFolderScreensStrings s = ChatFolderScreensStrings::of(this);
+  const ChatFoldersStrings names = ChatFoldersStrings::of(this);
+  QPointer<ChatFolderEditScreen> self(this);
+  const auto changeRules = rulesChanger();
+  const bool manual = rules_.manualOnly;
+  QWidget* box = section(sections_);
+  addTo(box, new ChatFolderSectionHeader(
+                 manual ? s.folderEditChatsManualHeader() : s.folderEditChatsRulesHeader(), box));
+  QList<QWidget*> rows;
+  rows.append(chatFolderSwitchRow(
+      s.folderEditManualOnly(), u"chat-folder-rule-manual-only"_s, manual,
+      [changeRules](bool on) { changeRules([on](ChatFolderRules& r) { r.manualOnly = on; }); }, box));
+  const auto pinsRow = [&](ChatFolderPinList list, const QString& title, const QList<qint64>& ids) {
+    const QString listName = list == ChatFolderPinList::always ? u"always"_s : u"never"_s;
+    auto* row = new HalvorenFormRow(title);
+    row->setObjectName(u"chat-folder-pins-"_s + listName);
+    auto* count = new KitLabel(
+        ids.isEmpty() ? u"—"_s : names.chatFolderPinsCount(int(ids.size())), TextStyles::body,
+        [](const QWidget* w) { return kitColors(w).labelSecondary; }, row);
+    count->setObjectName(u"chat-folder-pins-count-"_s + listName);
+    row->setValueWidget(count);
+    row->setChevron(true);
+    if (!busy_) {
+      row->setOnTap([self, list] {
+        if (self) foundation::spawn(self->pickPins(list), kFolderEditArea);
+      });
+    }
+    rows.append(row);
   };
+  pinsRow(ChatFolderPinList::always, manual ? s.folderEditSelectedChats() : s.folderEditAlwaysShow(),
+          always_);
+  if (!manual) pinsRow(ChatFolderPinList::never, s.folderEditNeverShow(), never_);
+  addTo(box, new HalvorenFormCard(rows, box));
+  auto* hint = new ChatFolderCaption(manual ? s.folderEditPinsManualHint() : s.folderEditPinsRulesHint(),
+                                     ChatFolderCaptionTone::muted, box);
+  hint->setObjectName(u"chat-folder-pins-hint"_s);
+  addTo(box, hint);
+}
 
+void ChatFolderEditScreen::buildWhatSection() {
+  const ChatFolderScreensStrings s = ChatFolderScreensStrings::of(this);
+  const ChatFoldersStrings names = ChatFoldersStrings::of(this);
+  const auto changeRules = rulesChanger();
   QWidget* what = section(sections_);
   if (rules_.manualOnly) {
     sectionsLayout_->removeWidget(what);
     delete what;
-    chatsSection();
+    buildChatsSection();
     what = section(sections_);
   } else {
     addTo(what, new ChatFolderSectionHeader(s.folderEditKindsHeader(), what));
@@ -353,7 +376,11 @@ void ChatFolderEditScreen::rebuildSections() {
     origin->setObjectName(u"chat-folder-rules-origin-hint"_s);
     addTo(what, origin);
   }
+}
 
+void ChatFolderEditScreen::buildRefineSection() {
+  const ChatFolderScreensStrings s = ChatFolderScreensStrings::of(this);
+  const auto changeRules = rulesChanger();
   QWidget* refine = section(sections_);
   addTo(refine, new ChatFolderSectionHeader(s.folderEditRefineHeader(), refine));
   addTo(refine,
@@ -367,22 +394,22 @@ void ChatFolderEditScreen::rebuildSections() {
                  [changeRules](bool on) { changeRules([on](ChatFolderRules& r) { r.hideMuted = on; }); },
                  refine)},
             refine));
+}
 
-  if (!rules_.manualOnly) chatsSection();
-
-  if (existing_) {
-    QWidget* danger = section(sections_);
-    auto* remove = new ChoiceRow(s.folderEditDelete(), QString(), danger);
-    remove->setObjectName(u"chat-folder-edit-delete"_s);
-    remove->setCentered(true);
-    remove->setTitleColor([](const QWidget* w) { return colors(w).warning; });
-    if (!busy_) {
-      remove->setOnTap([self] {
-        if (self) foundation::spawn(self->remove(), kFolderEditArea);
-      });
-    }
-    addTo(danger, new HalvorenFormCard({remove}, danger));
+void ChatFolderEditScreen::buildDangerSection() {
+  const ChatFolderScreensStrings s = ChatFolderScreensStrings::of(this);
+  QPointer<ChatFolderEditScreen> self(this);
+  QWidget* danger = section(sections_);
+  auto* remove = new ChoiceRow(s.folderEditDelete(), QString(), danger);
+  remove->setObjectName(u"chat-folder-edit-delete"_s);
+  remove->setCentered(true);
+  remove->setTitleColor([](const QWidget* w) { return colors(w).warning; });
+  if (!busy_) {
+    remove->setOnTap([self] {
+      if (self) foundation::spawn(self->remove(), kFolderEditArea);
+    });
   }
+  addTo(danger, new HalvorenFormCard({remove}, danger));
 }
 
 bool ChatFolderEditScreen::touched() const {

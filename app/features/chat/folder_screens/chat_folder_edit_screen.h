@@ -23,6 +23,7 @@
 
 #include <QtWidgets/QWidget>
 
+#include <functional>
 #include <optional>
 
 class QStackedWidget;
@@ -67,7 +68,16 @@ class ChatFolderEditScreen : public QWidget {
   void apply(const QList<ChatFolderDef>& folders);
   void onFolders();
   void render();
+  QWidget* buildForm();
   void rebuildSections();
+  void buildPresetsSection();
+  void buildChatsSection();
+  // The kinds of chats the rules take, or (manual only) the chats section; either with the rules' summary.
+  void buildWhatSection();
+  void buildRefineSection();
+  void buildDangerSection();
+  // Changes the rules, then lays the sections out again.
+  std::function<void(std::function<void(ChatFolderRules&)>)> rulesChanger();
   bool touched() const;
   QCoro::Task<> pickIcon();
   QCoro::Task<> pickPins(ChatFolderPinList list);

@@ -80,22 +80,7 @@ ChatFoldersScreen::ChatFoldersScreen(foundation::ProviderContainer& container, Q
   auto* body = new QVBoxLayout(column);
   body->setContentsMargins(16, 12, 16, 24);
   body->setSpacing(0);
-
-  banner_ = new FoldersRejectedBanner(column);
-  banner_->setObjectName(u"chat-folders-rejected-banner"_s);
-  auto* bannerLayout = new QVBoxLayout(banner_);
-  bannerLayout->setContentsMargins(52, 14, 18, 14);
-  bannerLayout->setSpacing(2);
-  auto* bannerTitle = new KitLabel(
-      s.folderScreensRejectedTitle(), TextStyles::calloutSemibold,
-      [](const QWidget* w) { return colors(w).textPrimary; }, banner_);
-  bannerText_ = new KitLabel(
-      QString(), TextStyles::footnote, [](const QWidget* w) { return colors(w).textSecondary; }, banner_);
-  bannerText_->setMaxLines(0);
-  bannerLayout->addWidget(bannerTitle);
-  bannerLayout->addWidget(bannerText_);
-  body->addWidget(banner_);
-  body->addSpacing(16);
+  buildBanner(column, body);
 
   body->addWidget(new ChatFolderSectionHeader(s.folderScreensBarHeader(), column));
   body->addSpacing(6);
@@ -112,7 +97,49 @@ ChatFoldersScreen::ChatFoldersScreen(foundation::ProviderContainer& container, Q
   caption_->setObjectName(u"chat-folders-caption"_s);
   body->addWidget(caption_);
   body->addSpacing(20);
+  buildDisplaySection(column, body);
+  body->addStretch(1);
 
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(bar);
+  layout->addWidget(scroll, 1);
+
+  const auto renderOnChange = [self](const auto&) {
+    if (self) self->render();
+  };
+  scope_.watch(chatListViewFoldersProvider, renderOnChange);
+  scope_.watch(chatListViewDisplayProvider, renderOnChange);
+  scope_.watch(chatFolderScreensRejectionProvider, renderOnChange);
+  render();
+  foundation::spawn(seed(), kFoldersArea);
+}
+
+// Shown while the server refuses the folder set.
+void ChatFoldersScreen::buildBanner(QWidget* column, QVBoxLayout* body) {
+  const ChatFolderScreensStrings s = ChatFolderScreensStrings::of(this);
+  banner_ = new FoldersRejectedBanner(column);
+  banner_->setObjectName(u"chat-folders-rejected-banner"_s);
+  auto* bannerLayout = new QVBoxLayout(banner_);
+  bannerLayout->setContentsMargins(52, 14, 18, 14);
+  bannerLayout->setSpacing(2);
+  auto* bannerTitle = new KitLabel(
+      s.folderScreensRejectedTitle(), TextStyles::calloutSemibold,
+      [](const QWidget* w) { return colors(w).textPrimary; }, banner_);
+  bannerText_ = new KitLabel(
+      QString(), TextStyles::footnote, [](const QWidget* w) { return colors(w).textSecondary; }, banner_);
+  bannerText_->setMaxLines(0);
+  bannerLayout->addWidget(bannerTitle);
+  bannerLayout->addWidget(bannerText_);
+  body->addWidget(banner_);
+  body->addSpacing(16);
+}
+
+// The compact bar and unread counter switches.
+void ChatFoldersScreen::buildDisplaySection(QWidget* column, QVBoxLayout* body) {
+  const ChatFolderScreensStrings s = ChatFolderScreensStrings::of(this);
+  QPointer<ChatFoldersScreen> self(this);
   body->addWidget(new ChatFolderSectionHeader(s.folderScreensDisplayHeader(), column));
   body->addSpacing(6);
   HalvorenFormRow* compactRow = chatFolderSwitchRow(
@@ -135,22 +162,6 @@ ChatFoldersScreen::ChatFoldersScreen(foundation::ProviderContainer& container, Q
   counters_ = chatFolderRowSwitch(countersRow);
   body->addWidget(new HalvorenFormCard({compactRow, countersRow}, column));
   body->addWidget(new ChatFolderCaption(s.folderScreensCompactHint(), ChatFolderCaptionTone::muted, column));
-  body->addStretch(1);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(bar);
-  layout->addWidget(scroll, 1);
-
-  const auto renderOnChange = [self](const auto&) {
-    if (self) self->render();
-  };
-  scope_.watch(chatListViewFoldersProvider, renderOnChange);
-  scope_.watch(chatListViewDisplayProvider, renderOnChange);
-  scope_.watch(chatFolderScreensRejectionProvider, renderOnChange);
-  render();
-  foundation::spawn(seed(), kFoldersArea);
 }
 
 ChatFoldersScreen::~ChatFoldersScreen() { lifetime_.end(); }

@@ -47,6 +47,8 @@ class ChatFoldersScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void buildBanner(QWidget* column, QVBoxLayout* body);
+  void buildDisplaySection(QWidget* column, QVBoxLayout* body);
   void render();
   void renderRows();
   QCoro::Task<> seed();

@@ -81,47 +81,8 @@ ForwardTargetSheet::ForwardTargetSheet(foundation::ProviderContainer& container,
   auto* spinner = new Spinner(loading_);
   spinner->setFixedSize(24, 24);
   loadingLayout->addWidget(spinner, 0, Qt::AlignCenter);
-
-  empty_ = new QWidget(stack_);
-  auto* emptyLayout = new QVBoxLayout(empty_);
-  emptyLayout->setContentsMargins(16, 16, 16, 16);
-  emptyLayout->addStretch(1);
-  emptyText_ = forwardCentredText(QString(), empty_);
-  emptyLayout->addWidget(emptyText_);
-  auto* showAll = new KitTextButton(empty_);
-  showAll->setObjectName(u"forward-scope-show-all"_s);
-  showAll->setText(s.chatForwardShowAll());
-  showAll->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
-  showAll->setOnTap([self] {
-    if (self) foundation::spawn(self->scope_.read(chatsScopeChoiceProvider)(ListScope::all), kForwardArea);
-  });
-  showAll_ = showAll;
-  emptyLayout->addWidget(showAll_, 0, Qt::AlignHCenter);
-  emptyLayout->addStretch(2);
-
-  list_ = new QWidget(stack_);
-  auto* listLayout = new QVBoxLayout(list_);
-  listLayout->setContentsMargins(0, 0, 0, 16);
-  listLayout->setSpacing(0);
-  chats_ = new ChatListRowsView(container, list_);
-  chats_->setOnTap([self](const ChatListItem& row) {
-    if (self && !self->opening_) self->pick(row);
-  });
-  listLayout->addWidget(chats_, 1);
-  contactsScroll_ = new QScrollArea(list_);
-  contactsScroll_->setWidgetResizable(true);
-  contactsScroll_->setFrameShape(QFrame::NoFrame);
-  contactsScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  contactsScroll_->viewport()->setAutoFillBackground(false);
-  contactsBox_ = new QWidget;
-  contactsBox_->setAutoFillBackground(false);
-  contactsLayout_ = new QVBoxLayout(contactsBox_);
-  contactsLayout_->setContentsMargins(0, 0, 0, 0);
-  contactsLayout_->setSpacing(0);
-  contactsScroll_->setWidget(contactsBox_);
-  contactsBox_->setAutoFillBackground(false);  // setWidget turned it on
-  listLayout->addWidget(contactsScroll_);
-
+  buildEmptyPage();
+  buildListPage();
   stack_->addWidget(loading_);
   stack_->addWidget(empty_);
   stack_->addWidget(list_);
@@ -151,6 +112,55 @@ ForwardTargetSheet::ForwardTargetSheet(foundation::ProviderContainer& container,
   scope_.watch(chatsScopeFilterAvailableProvider, rebuildOnChange);
   scope_.watch(chatsScopeProvider, rebuildOnChange);
   rebuild();
+}
+
+// The empty list's text, with "Show all" while the list is narrowed to the active workspace.
+void ForwardTargetSheet::buildEmptyPage() {
+  const ChatTabStrings s = ChatTabStrings::of(this);
+  QPointer<ForwardTargetSheet> self(this);
+  empty_ = new QWidget(stack_);
+  auto* emptyLayout = new QVBoxLayout(empty_);
+  emptyLayout->setContentsMargins(16, 16, 16, 16);
+  emptyLayout->addStretch(1);
+  emptyText_ = forwardCentredText(QString(), empty_);
+  emptyLayout->addWidget(emptyText_);
+  auto* showAll = new KitTextButton(empty_);
+  showAll->setObjectName(u"forward-scope-show-all"_s);
+  showAll->setText(s.chatForwardShowAll());
+  showAll->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
+  showAll->setOnTap([self] {
+    if (self) foundation::spawn(self->scope_.read(chatsScopeChoiceProvider)(ListScope::all), kForwardArea);
+  });
+  showAll_ = showAll;
+  emptyLayout->addWidget(showAll_, 0, Qt::AlignHCenter);
+  emptyLayout->addStretch(2);
+}
+
+// The chats, and under them the contacts without a chat yet.
+void ForwardTargetSheet::buildListPage() {
+  QPointer<ForwardTargetSheet> self(this);
+  list_ = new QWidget(stack_);
+  auto* listLayout = new QVBoxLayout(list_);
+  listLayout->setContentsMargins(0, 0, 0, 16);
+  listLayout->setSpacing(0);
+  chats_ = new ChatListRowsView(scope_.container(), list_);
+  chats_->setOnTap([self](const ChatListItem& row) {
+    if (self && !self->opening_) self->pick(row);
+  });
+  listLayout->addWidget(chats_, 1);
+  contactsScroll_ = new QScrollArea(list_);
+  contactsScroll_->setWidgetResizable(true);
+  contactsScroll_->setFrameShape(QFrame::NoFrame);
+  contactsScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  contactsScroll_->viewport()->setAutoFillBackground(false);
+  contactsBox_ = new QWidget;
+  contactsBox_->setAutoFillBackground(false);
+  contactsLayout_ = new QVBoxLayout(contactsBox_);
+  contactsLayout_->setContentsMargins(0, 0, 0, 0);
+  contactsLayout_->setSpacing(0);
+  contactsScroll_->setWidget(contactsBox_);
+  contactsBox_->setAutoFillBackground(false);  // setWidget turned it on
+  listLayout->addWidget(contactsScroll_);
 }
 
 ForwardTargetSheet::~ForwardTargetSheet() { query_->disconnect(this); }

@@ -60,6 +60,8 @@ class ForwardTargetSheet : public QWidget {
   QCoro::Task<> openContact(Contact contact);
 
  private:
+  void buildEmptyPage();
+  void buildListPage();
   void rebuild();
   void rebuildContacts();
   void showEmpty(const QString& text, bool offerAllChats);

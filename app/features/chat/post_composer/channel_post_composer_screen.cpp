@@ -129,7 +129,6 @@ ChannelPostComposerScreen::ChannelPostComposerScreen(foundation::ProviderContain
                                                      std::optional<QString> title, QWidget* parent)
     : QWidget(parent), scope_(container, this), chatId_(chatId), title_(std::move(title)) {
   setObjectName(u"channel-post-composer"_s);
-  const ChatPostComposerStrings s = ChatPostComposerStrings::of(this);
   QPointer<ChannelPostComposerScreen> self(this);
 
   auto* bar = new HalvorenAppBar(this);
@@ -138,8 +137,27 @@ ChannelPostComposerScreen::ChannelPostComposerScreen(foundation::ProviderContain
     if (self) foundation::spawn(self->back(), kPostArea);
   });
   faces_ = new QStackedWidget(this);
+  faces_->addWidget(buildEditor());
+  faces_->addWidget(buildPreviewPage());
 
-  // The editor.
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(bar);
+  layout->addWidget(faces_, 1);
+
+  connect(&text_, &TextEditingController::changed, this, [self] {
+    if (!self) return;
+    self->draft_.text = self->text_.text();
+    self->render();
+  });
+  render();
+  focus_.requestFocus();
+}
+
+QWidget* ChannelPostComposerScreen::buildEditor() {
+  const ChatPostComposerStrings s = ChatPostComposerStrings::of(this);
+  QPointer<ChannelPostComposerScreen> self(this);
   auto* editor = new QWidget(faces_);
   auto* editorLayout = new QVBoxLayout(editor);
   editorLayout->setContentsMargins(16, 8, 16, 16);
@@ -180,8 +198,12 @@ ChannelPostComposerScreen::ChannelPostComposerScreen(foundation::ProviderContain
   previewButton_ = new PrimaryButton(s.postComposerPreview(), editor);
   previewButton_->setObjectName(u"post-preview"_s);
   editorLayout->addWidget(previewButton_);
+  return editor;
+}
 
-  // The preview.
+QWidget* ChannelPostComposerScreen::buildPreviewPage() {
+  const ChatPostComposerStrings s = ChatPostComposerStrings::of(this);
+  QPointer<ChannelPostComposerScreen> self(this);
   auto* previewPage = new QWidget(faces_);
   auto* previewLayout = new QVBoxLayout(previewPage);
   previewLayout->setContentsMargins(16, 8, 16, 16);
@@ -217,23 +239,7 @@ ChannelPostComposerScreen::ChannelPostComposerScreen(foundation::ProviderContain
     if (self) self->publish();
   });
   previewLayout->addWidget(publishButton);
-
-  faces_->addWidget(editor);
-  faces_->addWidget(previewPage);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(bar);
-  layout->addWidget(faces_, 1);
-
-  connect(&text_, &TextEditingController::changed, this, [self] {
-    if (!self) return;
-    self->draft_.text = self->text_.text();
-    self->render();
-  });
-  render();
-  focus_.requestFocus();
+  return previewPage;
 }
 
 ChannelPostComposerScreen::~ChannelPostComposerScreen() {
@@ -270,11 +276,21 @@ void ChannelPostComposerScreen::render() {
 }
 
 void ChannelPostComposerScreen::renderEditor() {
+  QPointer<ChannelPostComposerScreen> self(this);
+  input_->setVisible(!draft_.poll().has_value());
+  renderPollCard();
+  renderMediaStrip();
+  renderFileChip();
+  previewButton_->setOnPressed(draft_.canProceed() ? std::function<void()>([self] {
+    if (self) self->showPreview();
+  })
+                                                   : std::function<void()>());
+}
+
+void ChannelPostComposerScreen::renderPollCard() {
   const ChatPostComposerStrings s = ChatPostComposerStrings::of(this);
   QPointer<ChannelPostComposerScreen> self(this);
   const bool poll = draft_.poll().has_value();
-  input_->setVisible(!poll);
-
   clearSlot(pollSlot_);
   pollSlot_->setVisible(poll);
   if (poll) {
@@ -308,7 +324,10 @@ void ChannelPostComposerScreen::renderEditor() {
     pollSlot_->layout()->addWidget(card);
     static_cast<QVBoxLayout*>(pollSlot_->layout())->addStretch(1);
   }
+}
 
+void ChannelPostComposerScreen::renderMediaStrip() {
+  QPointer<ChannelPostComposerScreen> self(this);
   clearSlot(mediaSlot_);
   mediaSlot_->setVisible(!draft_.media().isEmpty());
   if (!draft_.media().isEmpty()) {
@@ -339,7 +358,11 @@ void ChannelPostComposerScreen::renderEditor() {
     row->setAutoFillBackground(false);
     mediaSlot_->layout()->addWidget(strip);
   }
+}
 
+void ChannelPostComposerScreen::renderFileChip() {
+  const ChatPostComposerStrings s = ChatPostComposerStrings::of(this);
+  QPointer<ChannelPostComposerScreen> self(this);
   clearSlot(fileSlot_);
   fileSlot_->setVisible(draft_.file().has_value());
   if (draft_.file()) {
@@ -372,11 +395,6 @@ void ChannelPostComposerScreen::renderEditor() {
     chipLayout->addWidget(remove);
     fileSlot_->layout()->addWidget(chip);
   }
-
-  previewButton_->setOnPressed(draft_.canProceed() ? std::function<void()>([self] {
-    if (self) self->showPreview();
-  })
-                                                   : std::function<void()>());
 }
 
 void ChannelPostComposerScreen::renderPreview() {

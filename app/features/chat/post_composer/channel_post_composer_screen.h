@@ -62,8 +62,13 @@ class ChannelPostComposerScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QWidget* buildEditor();
+  QWidget* buildPreviewPage();
   void render();
   void renderEditor();
+  void renderPollCard();
+  void renderMediaStrip();
+  void renderFileChip();
   void renderPreview();
   QCoro::Task<bool> settleBeforePicker();
   QCoro::Task<> pickFile();

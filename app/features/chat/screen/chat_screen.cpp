@@ -113,29 +113,7 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
   labels_ = container.read(chatScreenLabelsProvider)->of(strings, locale().name());
 
   const ChatScreenKind initialKind = chatScreenKind(args_, std::nullopt);
-  background_ = new ChatBackground(container, initialKind.surface(), this);
-  content_ = new QWidget();
-  background_->setContent(content_);
-  list_ = new MessageList(std::make_shared<BubbleMessageRowBuilder>(bubbleMedia(container, uploadProgress_)),
-                          content_);
-  list_->setLabels(labels_, initialKind.group, initialKind.channel);
-  list_->setUnreadCountAtOpen(args_.unreadCount);
-  list_->installEventFilter(this);
-  actions_ = new ChatMessageActions(container, list_, key());
-  scrim_ = new ChatWallpaperTopScrim(container, initialKind.surface(), content_);
-  appBar_ = new ChatAppBar(content_);
-  appBar_->setObjectName(QStringLiteral("chat-app-bar"));
-  appBar_->setOnBack([this] { this->onBack(); }, strings.chatAppBarBack());
-  searchBar_ = new ChatSearchBar(searchText_.get(), ChatSearchLabels::of(strings), content_);
-  searchBar_->setObjectName(QStringLiteral("chat-search-bar"));
-  searchBar_->hide();
-  banner_ = new ChatPinnedBanner(content_);
-  banner_->hide();
-  banner_->setOnTap([this] { onPinnedBannerTap(); });
-  banner_->setOnList([this] { openPinnedList(); }, ChatScreenStrings(strings).chatScreenAllPinned());
-  dropOverlay_ = new ChatDropOverlay(this);
-  dropOverlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  dropOverlay_->hide();
+  buildViews(initialKind);
 
   const auto chat = chatControllerProvider(key());
   std::weak_ptr<ChatController> weak = container.read(chat.notifier());
@@ -191,6 +169,33 @@ ChatScreen::ChatScreen(foundation::ProviderContainer& container, ChatArgs args, 
   if (!initialKind.notices) {
     foundation::spawn(scope_.read(voiceRecorderControllerProvider.notifier())->prewarm(), kChatArea);
   }
+}
+
+void ChatScreen::buildViews(const ChatScreenKind& kind) {
+  const AppLocalizations& strings = AppLocalizations::of(this);
+  background_ = new ChatBackground(container_, kind.surface(), this);
+  content_ = new QWidget();
+  background_->setContent(content_);
+  list_ = new MessageList(std::make_shared<BubbleMessageRowBuilder>(bubbleMedia(container_, uploadProgress_)),
+                          content_);
+  list_->setLabels(labels_, kind.group, kind.channel);
+  list_->setUnreadCountAtOpen(args_.unreadCount);
+  list_->installEventFilter(this);
+  actions_ = new ChatMessageActions(container_, list_, key());
+  scrim_ = new ChatWallpaperTopScrim(container_, kind.surface(), content_);
+  appBar_ = new ChatAppBar(content_);
+  appBar_->setObjectName(QStringLiteral("chat-app-bar"));
+  appBar_->setOnBack([this] { this->onBack(); }, strings.chatAppBarBack());
+  searchBar_ = new ChatSearchBar(searchText_.get(), ChatSearchLabels::of(strings), content_);
+  searchBar_->setObjectName(QStringLiteral("chat-search-bar"));
+  searchBar_->hide();
+  banner_ = new ChatPinnedBanner(content_);
+  banner_->hide();
+  banner_->setOnTap([this] { onPinnedBannerTap(); });
+  banner_->setOnList([this] { openPinnedList(); }, ChatScreenStrings(strings).chatScreenAllPinned());
+  dropOverlay_ = new ChatDropOverlay(this);
+  dropOverlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  dropOverlay_->hide();
 }
 
 void ChatScreen::showMessages() {

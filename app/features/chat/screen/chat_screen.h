@@ -43,6 +43,7 @@ class ChatDropOverlay;
 class ChatListLabels;
 class ChatPinnedBanner;
 class ChatSearchBar;
+struct ChatScreenKind;
 class ChatWallpaperTopScrim;
 class GlassIconButton;
 class ChatMessageActions;
@@ -99,6 +100,8 @@ class ChatScreen : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The message list over the wallpaper, the bars above it and the drop overlay.
+  void buildViews(const ChatScreenKind& kind);
   void onChatState(const ChatState& state);
   void followUploadProgress();
   void showMessages();

@@ -92,28 +92,7 @@ ChatsScreen::ChatsScreen(foundation::ProviderContainer& container, QWidget* pare
   setObjectName(u"chats-screen"_s);
   const ChatTabStrings s = ChatTabStrings::of(this);
   QPointer<ChatsScreen> self(this);
-
-  topBar_ = new HalvorenTopBar(s.chatTabTitle());
-  scopeButton_ = new GlassIconButton(kChatsScopeGlyph, s.chatTabScopeOff());
-  scopeButton_->setObjectName(u"chats-scope-filter"_s);
-  scopeButton_->setSizes(44, 24);
-  scopeButton_->setOnTap([self] {
-    if (!self) return;
-    const ListScope now = self->scope_.read(chatsScopeProvider);
-    const ListScope next = now == ListScope::all ? ListScope::activeWorkspace : ListScope::all;
-    foundation::spawn(self->scope_.read(chatsScopeChoiceProvider)(next), kChatsTabArea);
-  });
-  topBar_->setLeading(scopeButton_);
-  newChat_ = new GlassIconButton(kChatsNewChatGlyph, s.chatTabNewChat());
-  newChat_->setObjectName(u"chats-new-chat"_s);
-  newChat_->setSizes(44, 24);
-  newChat_->setOnTap([self] {
-    if (self) foundation::spawn(self->compose(), kChatsTabArea);
-  });
-  topBar_->setTrailing(newChat_);
-  topBar_->setBottom(new ChatFoldersBar(container));
-  auto* searchBar = new ListSearchTopBar(&search_, s.chatTabSearchHint(), s.chatTabCancel(), topBar_, this);
-
+  QWidget* searchBar = buildTopBar();
   auto* searchRow = new ListSearchRow(&search_, s.chatTabSearchHint(), this);
   searchRow->setObjectName(u"chat-row-header-search"_s);
   entriesBox_ = new QWidget(this);
@@ -124,55 +103,11 @@ ChatsScreen::ChatsScreen(foundation::ProviderContainer& container, QWidget* pare
   stack_ = new QStackedWidget(this);
   loading_ = chatsTabSpinnerBox(24, QString(), stack_);
   loading_->setObjectName(u"chats-loading"_s);
-  error_ = new QWidget(stack_);
-  error_->setObjectName(u"chats-error"_s);
-  auto* errorLayout = new QVBoxLayout(error_);
-  errorLayout->addStretch(1);
-  errorText_ = new KitLabel(
-      QString(), TextStyles::callout, [](const QWidget* w) { return colors(w).error; }, error_);
-  errorText_->setAlignment(Qt::AlignHCenter);
-  errorLayout->addWidget(errorText_);
-  errorLayout->addSpacing(12);
-  auto* retry = new KitTextButton(error_);
-  retry->setObjectName(u"chats-retry"_s);
-  retry->setText(s.chatTabRetry());
-  retry->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
-  retry->setOnTap([self] {
-    if (self) foundation::spawn(self->scope_.read(chatsTabOpsProvider).refresh(), kChatsTabArea);
-  });
-  errorLayout->addWidget(retry, 0, Qt::AlignHCenter);
-  errorLayout->addStretch(2);
+  buildErrorPage();
   emptyPage_ = new QWidget(stack_);
   emptyLayout_ = new QVBoxLayout(emptyPage_);
   emptyLayout_->setContentsMargins(16, 24, 16, 24);
-
-  listPage_ = new QWidget(stack_);
-  auto* listLayout = new QVBoxLayout(listPage_);
-  listLayout->setContentsMargins(0, 0, 0, 0);
-  listLayout->setSpacing(0);
-  rows_ = new ChatListRowsView(container, listPage_);
-  rows_->setWatchesPresence(true);
-  rows_->setOnTap([self](const ChatListItem& row) {
-    if (self) self->openChat(row);
-  });
-  rows_->setActionsFor([self](const ChatListItem& row) {
-    ChatRowActions actions;
-    if (!self) return actions;
-    foundation::ProviderContainer* c = &self->scope_.container();
-    const qint64 id = row.id;
-    actions.onMuteChanged = [c, id](bool on) { return c->read(chatsTabOpsProvider).setMuted(id, on); };
-    actions.onPinnedChanged = [c, id](bool on) { return c->read(chatsTabOpsProvider).setPinned(id, on); };
-    actions.onArchivedChanged = [c, id](bool) { return archiveAndRefresh(c, id); };
-    actions.onDelete = [c, id] { return c->read(chatsTabOpsProvider).deleteChat(id); };
-    return actions;
-  });
-  search_.setScrollController(rows_->listView());
-  connect(rows_->listView(), &VirtualListView::scrolled, this, [this] { onScrolled(); });
-  listLayout->addWidget(rows_, 1);
-  topUpRow_ = chatsTabSpinnerBox(16, s.chatTabLookingFurther(), listPage_);
-  topUpRow_->setObjectName(u"chats-folder-topping-up"_s);
-  listLayout->addWidget(topUpRow_);
-
+  buildListPage();
   stack_->addWidget(loading_);
   stack_->addWidget(error_);
   stack_->addWidget(emptyPage_);
@@ -222,6 +157,85 @@ ChatsScreen::ChatsScreen(foundation::ProviderContainer& container, QWidget* pare
     ops.noteSearchActive(false);
     foundation::spawn(ops.silentRefresh(), kChatsTabArea);
   });
+}
+
+void ChatsScreen::buildErrorPage() {
+  const ChatTabStrings s = ChatTabStrings::of(this);
+  QPointer<ChatsScreen> self(this);
+  error_ = new QWidget(stack_);
+  error_->setObjectName(u"chats-error"_s);
+  auto* errorLayout = new QVBoxLayout(error_);
+  errorLayout->addStretch(1);
+  errorText_ = new KitLabel(
+      QString(), TextStyles::callout, [](const QWidget* w) { return colors(w).error; }, error_);
+  errorText_->setAlignment(Qt::AlignHCenter);
+  errorLayout->addWidget(errorText_);
+  errorLayout->addSpacing(12);
+  auto* retry = new KitTextButton(error_);
+  retry->setObjectName(u"chats-retry"_s);
+  retry->setText(s.chatTabRetry());
+  retry->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
+  retry->setOnTap([self] {
+    if (self) foundation::spawn(self->scope_.read(chatsTabOpsProvider).refresh(), kChatsTabArea);
+  });
+  errorLayout->addWidget(retry, 0, Qt::AlignHCenter);
+  errorLayout->addStretch(2);
+}
+
+void ChatsScreen::buildListPage() {
+  const ChatTabStrings s = ChatTabStrings::of(this);
+  QPointer<ChatsScreen> self(this);
+  listPage_ = new QWidget(stack_);
+  auto* listLayout = new QVBoxLayout(listPage_);
+  listLayout->setContentsMargins(0, 0, 0, 0);
+  listLayout->setSpacing(0);
+  rows_ = new ChatListRowsView(scope_.container(), listPage_);
+  rows_->setWatchesPresence(true);
+  rows_->setOnTap([self](const ChatListItem& row) {
+    if (self) self->openChat(row);
+  });
+  rows_->setActionsFor([self](const ChatListItem& row) {
+    ChatRowActions actions;
+    if (!self) return actions;
+    foundation::ProviderContainer* c = &self->scope_.container();
+    const qint64 id = row.id;
+    actions.onMuteChanged = [c, id](bool on) { return c->read(chatsTabOpsProvider).setMuted(id, on); };
+    actions.onPinnedChanged = [c, id](bool on) { return c->read(chatsTabOpsProvider).setPinned(id, on); };
+    actions.onArchivedChanged = [c, id](bool) { return archiveAndRefresh(c, id); };
+    actions.onDelete = [c, id] { return c->read(chatsTabOpsProvider).deleteChat(id); };
+    return actions;
+  });
+  search_.setScrollController(rows_->listView());
+  connect(rows_->listView(), &VirtualListView::scrolled, this, [this] { onScrolled(); });
+  listLayout->addWidget(rows_, 1);
+  topUpRow_ = chatsTabSpinnerBox(16, s.chatTabLookingFurther(), listPage_);
+  topUpRow_->setObjectName(u"chats-folder-topping-up"_s);
+  listLayout->addWidget(topUpRow_);
+}
+
+QWidget* ChatsScreen::buildTopBar() {
+  const ChatTabStrings s = ChatTabStrings::of(this);
+  QPointer<ChatsScreen> self(this);
+  topBar_ = new HalvorenTopBar(s.chatTabTitle());
+  scopeButton_ = new GlassIconButton(kChatsScopeGlyph, s.chatTabScopeOff());
+  scopeButton_->setObjectName(u"chats-scope-filter"_s);
+  scopeButton_->setSizes(44, 24);
+  scopeButton_->setOnTap([self] {
+    if (!self) return;
+    const ListScope now = self->scope_.read(chatsScopeProvider);
+    const ListScope next = now == ListScope::all ? ListScope::activeWorkspace : ListScope::all;
+    foundation::spawn(self->scope_.read(chatsScopeChoiceProvider)(next), kChatsTabArea);
+  });
+  topBar_->setLeading(scopeButton_);
+  newChat_ = new GlassIconButton(kChatsNewChatGlyph, s.chatTabNewChat());
+  newChat_->setObjectName(u"chats-new-chat"_s);
+  newChat_->setSizes(44, 24);
+  newChat_->setOnTap([self] {
+    if (self) foundation::spawn(self->compose(), kChatsTabArea);
+  });
+  topBar_->setTrailing(newChat_);
+  topBar_->setBottom(new ChatFoldersBar(scope_.container()));
+  return new ListSearchTopBar(&search_, s.chatTabSearchHint(), s.chatTabCancel(), topBar_, this);
 }
 
 ChatsScreen::~ChatsScreen() = default;
@@ -457,6 +471,12 @@ void ChatsScreen::rebuildEmpty() {
     }
     delete item;
   }
+  emptyLayout_->addStretch(1);
+  emptyLayout_->addWidget(buildEmptyNotice());
+  emptyLayout_->addStretch(2);
+}
+
+QWidget* ChatsScreen::buildEmptyNotice() {
   const ChatTabStrings s = ChatTabStrings::of(this);
   QPointer<ChatsScreen> self(this);
   auto* notice = new QWidget(emptyPage_);
@@ -534,9 +554,7 @@ void ChatsScreen::rebuildEmpty() {
       addText(s.chatTabFolderEmpty(), TextStyles::callout, true);
       break;
   }
-  emptyLayout_->addStretch(1);
-  emptyLayout_->addWidget(notice);
-  emptyLayout_->addStretch(2);
+  return notice;
 }
 
 void ChatsScreen::onScrolled() {

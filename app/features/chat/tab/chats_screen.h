@@ -71,9 +71,14 @@ class ChatsScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QWidget* buildTopBar();
+  void buildErrorPage();
+  void buildListPage();
   void rebuild();
   void rebuildEntries();
   void rebuildEmpty();
+  // What the empty list says (and offers) for the view shown.
+  QWidget* buildEmptyNotice();
   void updateChrome();
   void onScrolled();
   void watchServerSearch();

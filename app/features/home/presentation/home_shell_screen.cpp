@@ -134,7 +134,18 @@ HomeShellScreen::HomeShellScreen(foundation::ProviderContainer& container, HomeS
 
   // Creation: the chat intent, then the module intent, before the first build.
   consumeIntents(intents_, true, true);
+  watchSources();
 
+  QPointer<HomeShellScreen> self(this);
+  frameTimers_.push_back(afterNextFrame(*clock_, [self] {
+    if (!self) return;
+    self->search_->registerOpener();
+    self->startArrivalPrompts();
+  }));
+}
+
+// The shell's state, the facts that decide its tabs, the chats badge and the module lists' errors.
+void HomeShellScreen::watchSources() {
   scope_.watch(homeShellControllerProvider, [this](const HomeShellState& state) {
     state_ = state;
     render();
@@ -172,13 +183,6 @@ HomeShellScreen::HomeShellScreen(foundation::ProviderContainer& container, HomeS
                 [this](const std::optional<std::exception_ptr>&, const std::exception_ptr& e) {
                   if (!layout_.contactsHidden) onModuleListError(e);
                 });
-
-  QPointer<HomeShellScreen> self(this);
-  frameTimers_.push_back(afterNextFrame(*clock_, [self] {
-    if (!self) return;
-    self->search_->registerOpener();
-    self->startArrivalPrompts();
-  }));
 }
 
 HomeShellScreen::~HomeShellScreen() {

@@ -65,6 +65,7 @@ class HomeShellScreen : public QWidget {
 
  private:
   class SlotHost;
+  void watchSources();
 
   void consumeIntents(const HomeShellIntents& intents, bool chatChanged, bool moduleChanged);
   void returnToBareHomeAfterFrame(QStringList keys);

@@ -62,7 +62,6 @@ TaskEditorScreen::TaskEditorScreen(foundation::ProviderContainer& container, std
       draft_(taskId ? std::nullopt : std::move(draft)),
       localeName_(AppLocalizations::of(this).localeName()) {
   setObjectName(u"task-editor"_s);
-  const TasksEditorStrings s = TasksEditorStrings::of(this);
   if (!isEditMode()) {
     if (draft_) form_ = TaskEditorForm::fromDraft(*draft_);
     optionsShown_ = taskEditorShowsOptionsAtStart(form_);
@@ -70,7 +69,22 @@ TaskEditorScreen::TaskEditorScreen(foundation::ProviderContainer& container, std
     description_.setText(form_.description);
     seeded_ = true;
   }
+  QWidget* topBar = buildTopBar();
+  stack_ = new QStackedWidget(this);
+  stack_->addWidget(buildLoading());
+  stack_->addWidget(buildForm());
 
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(topBar);
+  layout->addWidget(stack_, 1);
+  watchSources();
+  render();
+}
+
+QWidget* TaskEditorScreen::buildTopBar() {
+  const TasksEditorStrings s = TasksEditorStrings::of(this);
   auto* topBar = new HalvorenTopBar(isEditMode() ? s.taskEditorEditTitle() : s.taskEditorNewTitle(), this);
   auto* back = new AuthTopBarIconButton(Icons::caretLeft, s.taskEditorBack());
   back->setObjectName(u"task-editor-back"_s);
@@ -81,8 +95,10 @@ TaskEditorScreen::TaskEditorScreen(foundation::ProviderContainer& container, std
                         kTasksUiArea);
   });
   topBar->setLeading(back);
+  return topBar;
+}
 
-  stack_ = new QStackedWidget(this);
+QWidget* TaskEditorScreen::buildLoading() {
   auto* loading = new QWidget(stack_);
   loading->setObjectName(u"task-editor-loading"_s);
   auto* loadingLayout = new QVBoxLayout(loading);
@@ -91,7 +107,11 @@ TaskEditorScreen::TaskEditorScreen(foundation::ProviderContainer& container, std
   loadingLayout->addStretch(1);
   loadingLayout->addWidget(spinner, 0, Qt::AlignHCenter);
   loadingLayout->addStretch(1);
+  return loading;
+}
 
+QWidget* TaskEditorScreen::buildForm() {
+  const TasksEditorStrings s = TasksEditorStrings::of(this);
   const ScrollPage page = makeScrollPage(stack_, {.maxWidth = kEditorMaxWidth});
   QScrollArea* scroll = page.area;
   scroll->setObjectName(u"task-editor-body"_s);
@@ -143,16 +163,10 @@ TaskEditorScreen::TaskEditorScreen(foundation::ProviderContainer& container, std
   save_->setFixedHeight(52);
   column->addWidget(save_);
   column->addStretch(1);
+  return scroll;
+}
 
-  stack_->addWidget(loading);
-  stack_->addWidget(scroll);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(topBar);
-  layout->addWidget(stack_, 1);
-
+void TaskEditorScreen::watchSources() {
   connect(&title_, &TextEditingController::changed, this, [this] {
     syncTexts();
     render();
@@ -190,7 +204,6 @@ TaskEditorScreen::TaskEditorScreen(foundation::ProviderContainer& container, std
                    trySeed();
                  });
   }
-  render();
 }
 
 // The fields go before the texts they are bound to.

@@ -74,6 +74,10 @@ class TaskEditorScreen : public QWidget {
   QCoro::Task<> save();
 
  private:
+  QWidget* buildTopBar();
+  QWidget* buildLoading();
+  QWidget* buildForm();
+  void watchSources();
   void seed(const TaskDetail& task);
   void trySeed();
   void render();

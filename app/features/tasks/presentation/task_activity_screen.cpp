@@ -86,7 +86,27 @@ TaskActivityScreen::TaskActivityScreen(foundation::ProviderContainer& container,
   unavailable_ = new TasksEmptyState(kActivityUnavailableGlyph, card.taskCardHistoryUnavailable(),
                                      card.taskCardHistoryEmpty(), std::nullopt, {}, stack_);
   unavailable_->setObjectName(u"task-activity-unavailable"_s);
+  buildList();
+  stack_->addWidget(empty_);
+  stack_->addWidget(spinnerPage_);
+  stack_->addWidget(unavailable_);
+  stack_->addWidget(scroll_);
 
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(topBar);
+  layout->addWidget(stack_, 1);
+
+  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+  f5->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(f5, &QShortcut::activated, this, [this] { foundation::spawn(refresh(), kTasksUiArea); });
+  render();
+}
+
+// The entries in a scrolled column, with the spinner or the failure of the next page under them.
+void TaskActivityScreen::buildList() {
+  const TasksCardStrings card = TasksCardStrings::of(this);
   scroll_ = new QScrollArea(stack_);
   scroll_->setObjectName(u"task-activity-list"_s);
   scroll_->setWidgetResizable(true);
@@ -115,22 +135,6 @@ TaskActivityScreen::TaskActivityScreen(foundation::ProviderContainer& container,
   scroll_->setAutoFillBackground(false);
   connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { onScroll(); });
   connect(scroll_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { onScroll(); });
-
-  stack_->addWidget(empty_);
-  stack_->addWidget(spinnerPage_);
-  stack_->addWidget(unavailable_);
-  stack_->addWidget(scroll_);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(topBar);
-  layout->addWidget(stack_, 1);
-
-  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-  f5->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(f5, &QShortcut::activated, this, [this] { foundation::spawn(refresh(), kTasksUiArea); });
-  render();
 }
 
 TaskActivityScreen::~TaskActivityScreen() {

@@ -42,6 +42,7 @@ class TaskActivityScreen : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void buildList();
   void render();
   void onScroll();
 

@@ -82,9 +82,35 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
       taskId_(taskId),
       localKey_(u"s:"_s + QString::number(taskId)) {
   setObjectName(u"task-card"_s);
-  const TasksCardStrings s = TasksCardStrings::of(this);
   lookups_.localeName = AppLocalizations::of(this).localeName();
+  buildTopBar();
+  stack_ = new QStackedWidget(this);
+  buildLoading();
+  QWidget* scroll = buildBody();
+  stack_->addWidget(loading_);
+  stack_->addWidget(unavailable_);
+  stack_->addWidget(scroll);
 
+  primary_ = new TaskPrimaryActionView(container, slots_[kPrimary]);
+  slots_[kPrimary]->layout()->addWidget(primary_);
+  discussion_ = new TaskDiscussionSection(container, slots_[kDiscussion]);
+  slots_[kDiscussion]->layout()->addWidget(discussion_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(topBar_);
+  layout->addWidget(stack_, 1);
+
+  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+  f5->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(f5, &QShortcut::activated, this, [this] { refresh(); });
+  watchSources();
+  render();
+}
+
+void TaskCardScreen::buildTopBar() {
+  const TasksCardStrings s = TasksCardStrings::of(this);
   topBar_ = new HalvorenTopBar(s.taskCardTitle(), this);
   auto* back = new AuthTopBarIconButton(Icons::caretLeft, s.taskCardBack());
   back->setObjectName(u"task-card-back"_s);
@@ -94,8 +120,10 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
       foundation::spawn(BackNavigation::popOrGo(self->scope_.container(), self, u"/tasks"_s), kTasksUiArea);
   });
   topBar_->setLeading(back);
+}
 
-  stack_ = new QStackedWidget(this);
+void TaskCardScreen::buildLoading() {
+  const TasksCardStrings s = TasksCardStrings::of(this);
   loading_ = new QWidget(stack_);
   loading_->setObjectName(u"task-card-loading"_s);
   auto* spinner = new Spinner(loading_);
@@ -107,7 +135,10 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
   unavailable_ = new TasksEmptyState(kUnavailableGlyph, s.taskCardUnavailableTitle(),
                                      s.taskCardUnavailableSubtitle(), std::nullopt, {}, stack_);
   unavailable_->setObjectName(u"task-card-unavailable"_s);
+}
 
+// The scrolled column of the card's section slots.
+QWidget* TaskCardScreen::buildBody() {
   auto* scroll = new QScrollArea(stack_);
   scroll->setObjectName(u"task-card-body"_s);
   scroll->setWidgetResizable(true);
@@ -142,25 +173,10 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
   holder->setAutoFillBackground(false);
   scroll->viewport()->setAutoFillBackground(false);
   scroll->setAutoFillBackground(false);
-  stack_->addWidget(loading_);
-  stack_->addWidget(unavailable_);
-  stack_->addWidget(scroll);
+  return scroll;
+}
 
-  primary_ = new TaskPrimaryActionView(container, slots_[kPrimary]);
-  slots_[kPrimary]->layout()->addWidget(primary_);
-  discussion_ = new TaskDiscussionSection(container, slots_[kDiscussion]);
-  slots_[kDiscussion]->layout()->addWidget(discussion_);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(topBar_);
-  layout->addWidget(stack_, 1);
-
-  auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
-  f5->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(f5, &QShortcut::activated, this, [this] { refresh(); });
-
+void TaskCardScreen::watchSources() {
   // The card keeps the session's pull sync and realtime listener running while it shows.
   scope_.watch(tasksSyncServiceProvider, [](const std::shared_ptr<TasksSyncService>&) {});
   scope_.watch(tasksRealtimeProvider, [](const std::shared_ptr<TasksRealtime>&) {});
@@ -218,7 +234,6 @@ TaskCardScreen::TaskCardScreen(foundation::ProviderContainer& container, qint64 
                  }
                  render();
                });
-  render();
 }
 
 TaskCardScreen::~TaskCardScreen() = default;

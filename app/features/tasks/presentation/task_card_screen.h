@@ -66,6 +66,10 @@ class TaskCardScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void buildTopBar();
+  void buildLoading();
+  QWidget* buildBody();
+  void watchSources();
   void render();
   void renderBody();
   void setSlot(int index, QWidget* content);

@@ -146,7 +146,23 @@ TaskCreateSheet::TaskCreateSheet(foundation::ProviderContainer& container, TaskC
   field_->setAutofocus(true);
   field_->setOnSubmitted([this](const QString&) { foundation::spawn(submit(), kTasksUiArea); });
   contentLayout->addWidget(field_);
+  contentLayout->addWidget(buildChips(content));
+  if (args_.infoNote) {
+    auto* note = new FeedbackInline(FeedbackKind::info, *args_.infoNote, content);
+    note->setObjectName(u"task-quick-add-info"_s);
+    contentLayout->addWidget(note);
+  }
+  create_ = new PrimaryButton(s.taskCreateCreate(), content);
+  create_->setObjectName(u"task-quick-add-create"_s);
+  contentLayout->addWidget(create_);
+  layout->addWidget(content);
+  placeExpandIn(parent);
+  watchSources();
+  renderChips();
+}
 
+// The assignee, due and project chips.
+QWidget* TaskCreateSheet::buildChips(QWidget* content) {
   auto* chips = new QWidget(content);
   auto* chipsLayout = new QHBoxLayout(chips);
   chipsLayout->setContentsMargins(0, 0, 0, 0);
@@ -171,21 +187,15 @@ TaskCreateSheet::TaskCreateSheet(foundation::ProviderContainer& container, TaskC
   chipsLayout->addWidget(dueChip_);
   chipsLayout->addWidget(projectChip_);
   chipsLayout->addStretch(1);
-  contentLayout->addWidget(chips);
+  return chips;
+}
 
-  if (args_.infoNote) {
-    auto* note = new FeedbackInline(FeedbackKind::info, *args_.infoNote, content);
-    note->setObjectName(u"task-quick-add-info"_s);
-    contentLayout->addWidget(note);
-  }
-  create_ = new PrimaryButton(s.taskCreateCreate(), content);
-  create_->setObjectName(u"task-quick-add-create"_s);
-  contentLayout->addWidget(create_);
-  layout->addWidget(content);
-
-  // Inside the app's sheet the expand button takes the start slot of the sheet's header.
+// Inside the app's sheet the expand button takes the start slot of the sheet's header.
+void TaskCreateSheet::placeExpandIn(QWidget* sheet) {
+  const TasksCardStrings s = TasksCardStrings::of(this);
+  QPointer<TaskCreateSheet> self(this);
   if (auto* header =
-          parent ? parent->findChild<HalvorenSheetHeader*>(QString(), Qt::FindDirectChildrenOnly) : nullptr) {
+          sheet ? sheet->findChild<HalvorenSheetHeader*>(QString(), Qt::FindDirectChildrenOnly) : nullptr) {
     auto* expand = new AuthTopBarIconButton(kExpandGlyph, s.taskCreateExpand(), header);
     expand->setObjectName(u"task-quick-add-expand"_s);
     expand->setOnTap([self] {
@@ -196,7 +206,9 @@ TaskCreateSheet::TaskCreateSheet(foundation::ProviderContainer& container, TaskC
     header->installEventFilter(this);
     placeExpandButton();
   }
+}
 
+void TaskCreateSheet::watchSources() {
   connect(&title_, &TextEditingController::changed, this, [this] { renderChips(); });
   scope_.watch(taskPresetsProvider, [this](const foundation::AsyncValue<QList<TaskPreset>>& v) {
     presets_ = v;
@@ -213,7 +225,6 @@ TaskCreateSheet::TaskCreateSheet(foundation::ProviderContainer& container, TaskC
                [this](const foundation::AsyncValue<QHash<qint64, PickerPerson>>& v) {
                  directory_ = v.hasValue() ? *v.value() : QHash<qint64, PickerPerson>();
                });
-  renderChips();
 }
 
 // The title field goes before the title text it is bound to.

@@ -126,6 +126,9 @@ class TaskCreateSheet : public QWidget {
   static QList<QString> suggestions(QWidget* context);
 
  private:
+  QWidget* buildChips(QWidget* content);
+  void placeExpandIn(QWidget* sheet);
+  void watchSources();
   void renderStrip();
   void renderChips();
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -73,9 +73,33 @@ TasksCalendarScreen::TasksCalendarScreen(foundation::ProviderContainer& containe
   const QDate now = today();
   selectedDay_ = now;
   visibleMonth_ = QDate(now.year(), now.month(), 1);
-  const TasksSubscreensStrings s = TasksSubscreensStrings::of(this);
-  const TasksScreensStrings screens = TasksScreensStrings::of(this);
+  QWidget* topBar = buildTopBar();
+  auto* column = new QWidget(this);
+  column->setMaximumWidth(kCalendarColumnWidth);
+  auto* columnLayout = new QVBoxLayout(column);
+  columnLayout->setContentsMargins(16, 8, 16, 0);
+  columnLayout->setSpacing(8);
+  buildGrid(column, columnLayout);
+  body_ = new QStackedWidget(column);
+  body_->addWidget(buildEmptyDay());
+  body_->addWidget(buildAgendaPage());
+  columnLayout->addWidget(body_, 1);
 
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(topBar);
+  layout->addWidget(column, 1, Qt::AlignHCenter);
+
+  scope_.watch(tasksCalendarProvider, [this](const TasksCalendar& calendar) {
+    calendar_ = calendar;
+    render();
+  });
+  render();
+}
+
+QWidget* TasksCalendarScreen::buildTopBar() {
+  const TasksScreensStrings screens = TasksScreensStrings::of(this);
   auto* topBar = new HalvorenTopBar(screens.tasksHubCalendar(), this);
   auto* back = new AuthTopBarIconButton(kCalendarBackGlyph, TasksCardStrings::of(this).taskCardBack());
   back->setObjectName(u"calendar-back"_s);
@@ -94,12 +118,12 @@ TasksCalendarScreen::TasksCalendarScreen(foundation::ProviderContainer& containe
     if (self) self->goToday();
   });
   topBar->setTrailing(todayButton);
+  return topBar;
+}
 
-  auto* column = new QWidget(this);
-  column->setMaximumWidth(kCalendarColumnWidth);
-  auto* columnLayout = new QVBoxLayout(column);
-  columnLayout->setContentsMargins(16, 8, 16, 0);
-  columnLayout->setSpacing(8);
+// The month grid and, under a divider, the selected day's header.
+void TasksCalendarScreen::buildGrid(QWidget* column, QVBoxLayout* columnLayout) {
+  QPointer<TasksCalendarScreen> self(this);
   grid_ = new MonthGridCalendar(column);
   grid_->setObjectName(u"calendar-grid"_s);
   grid_->setLocaleName(AppLocalizations::of(this).localeName());
@@ -123,8 +147,11 @@ TasksCalendarScreen::TasksCalendarScreen(foundation::ProviderContainer& containe
   header_ = new KitLabel(QString(), TextStyles::headline, taskLabelPrimary, column);
   header_->setObjectName(u"calendar-agenda-header"_s);
   columnLayout->addWidget(header_);
+}
 
-  body_ = new QStackedWidget(column);
+QWidget* TasksCalendarScreen::buildEmptyDay() {
+  const TasksSubscreensStrings s = TasksSubscreensStrings::of(this);
+  QPointer<TasksCalendarScreen> self(this);
   auto* empty = new QWidget(body_);
   empty->setObjectName(u"calendar-empty-day"_s);
   auto* emptyLayout = new QVBoxLayout(empty);
@@ -143,7 +170,12 @@ TasksCalendarScreen::TasksCalendarScreen(foundation::ProviderContainer& containe
   emptyLayout->addWidget(emptyText);
   emptyLayout->addWidget(addOnEmpty, 0, Qt::AlignHCenter);
   emptyLayout->addStretch(1);
+  return empty;
+}
 
+QWidget* TasksCalendarScreen::buildAgendaPage() {
+  const TasksSubscreensStrings s = TasksSubscreensStrings::of(this);
+  QPointer<TasksCalendarScreen> self(this);
   auto* agendaPage = new QWidget(body_);
   auto* agendaLayout = new QVBoxLayout(agendaPage);
   agendaLayout->setContentsMargins(0, 0, 0, 24);
@@ -162,21 +194,7 @@ TasksCalendarScreen::TasksCalendarScreen(foundation::ProviderContainer& containe
   agendaLayout->addWidget(agenda_, 1);
   agendaLayout->addWidget(addOnDay_);
   agendaLayout->addStretch(0);
-  body_->addWidget(empty);
-  body_->addWidget(agendaPage);
-  columnLayout->addWidget(body_, 1);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(topBar);
-  layout->addWidget(column, 1, Qt::AlignHCenter);
-
-  scope_.watch(tasksCalendarProvider, [this](const TasksCalendar& calendar) {
-    calendar_ = calendar;
-    render();
-  });
-  render();
+  return agendaPage;
 }
 
 QDate TasksCalendarScreen::today() const {

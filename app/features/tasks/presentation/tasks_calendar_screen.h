@@ -21,6 +21,8 @@
 
 class QStackedWidget;
 
+class QVBoxLayout;
+
 namespace halvoren {
 
 class KitLabel;
@@ -47,6 +49,10 @@ class TasksCalendarScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QWidget* buildTopBar();
+  void buildGrid(QWidget* column, QVBoxLayout* columnLayout);
+  QWidget* buildEmptyDay();
+  QWidget* buildAgendaPage();
   void render();
   void fitAgenda();
   void addOnSelected();

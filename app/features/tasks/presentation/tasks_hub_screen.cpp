@@ -54,41 +54,8 @@ TasksHubScreen::TasksHubScreen(foundation::ProviderContainer& container, TasksSe
   setObjectName(u"tasks-hub"_s);
   const TasksScreensStrings s = TasksScreensStrings::of(this);
   search_ = new ListSearchController(this);
-
-  topBar_ = new HalvorenTopBar(s.tasksHubTitle());
-  auto* calendar = new AuthTopBarIconButton(TaskGlyphs::calendar, s.tasksHubCalendar());
-  calendar->setObjectName(u"tasks-calendar-button"_s);
-  QPointer<TasksHubScreen> hub(this);
-  calendar->setOnTap([hub] {
-    if (hub)
-      foundation::spawn(openLocation(&hub->scope_.container(), hub, u"/tasks/calendar"_s), kTasksUiArea);
-  });
-  topBar_->setLeading(calendar);
-  auto* trailing = new QWidget;
-  auto* trailingLayout = new QHBoxLayout(trailing);
-  trailingLayout->setContentsMargins(0, 0, 0, 0);
-  trailingLayout->setSpacing(4);
-  auto* refreshButton = new AuthTopBarIconButton(TaskGlyphs::refresh, s.tasksHubRefresh(), trailing);
-  refreshButton->setObjectName(u"tasks-refresh-button"_s);
+  buildTopBar();
   QPointer<TasksHubScreen> self(this);
-  refreshButton->setOnTap([self] {
-    if (self) foundation::spawn(self->refresh(), kTasksUiArea);
-  });
-  auto* projects = new AuthTopBarIconButton(TaskGlyphs::projects, s.tasksHubProjects(), trailing);
-  projects->setObjectName(u"tasks-projects-button"_s);
-  auto* quickAdd = new AuthTopBarIconButton(TaskGlyphs::plus, s.tasksHubNewTask(), trailing);
-  quickAdd->setObjectName(u"tasks-quick-add-button"_s);
-  quickAdd->setOnTap([self] {
-    if (self) {
-      foundation::spawn(showTaskCreateSheet(QPointer<QWidget>(self.data()), &self->scope_.container(), {}),
-                        kTasksUiArea);
-    }
-  });
-  trailingLayout->addWidget(refreshButton);
-  trailingLayout->addWidget(projects);
-  trailingLayout->addWidget(quickAdd);
-  topBar_->setTrailing(trailing);
-
   segments_ = new HalvorenSegmentedBar({}, 0, {}, this);
   segments_->setObjectName(u"tasks-segment-bar"_s);
   segments_->setOnChanged([this](int index) {
@@ -134,7 +101,12 @@ TasksHubScreen::TasksHubScreen(foundation::ProviderContainer& container, TasksSe
   connect(search_, &ListSearchController::changed, this, &TasksHubScreen::onSearchChanged);
   // Opening the search brings the All list to its top.
   search_->setScrollController(all_->list()->listView());
+  watchSources();
+  renderSegments();
+  renderShown();
+}
 
+void TasksHubScreen::watchSources() {
   scope_.watch(listSyncStatusProvider(kTasksListKey),
                [this](const SyncStatus& status) { topBar_->setSubtitle(offlineSubtitle(this, status)); });
   scope_.watch(tasksAttentionCountProvider, [this](const foundation::AsyncValue<int>& count) {
@@ -147,8 +119,43 @@ TasksHubScreen::TasksHubScreen(foundation::ProviderContainer& container, TasksSe
   // The task screens keep the pull sync and the realtime listener of the session running.
   scope_.watch(tasksSyncServiceProvider, [](const std::shared_ptr<TasksSyncService>&) {});
   scope_.watch(tasksRealtimeProvider, [](const std::shared_ptr<TasksRealtime>&) {});
-  renderSegments();
-  renderShown();
+}
+
+void TasksHubScreen::buildTopBar() {
+  const TasksScreensStrings s = TasksScreensStrings::of(this);
+  topBar_ = new HalvorenTopBar(s.tasksHubTitle());
+  auto* calendar = new AuthTopBarIconButton(TaskGlyphs::calendar, s.tasksHubCalendar());
+  calendar->setObjectName(u"tasks-calendar-button"_s);
+  QPointer<TasksHubScreen> hub(this);
+  calendar->setOnTap([hub] {
+    if (hub)
+      foundation::spawn(openLocation(&hub->scope_.container(), hub, u"/tasks/calendar"_s), kTasksUiArea);
+  });
+  topBar_->setLeading(calendar);
+  auto* trailing = new QWidget;
+  auto* trailingLayout = new QHBoxLayout(trailing);
+  trailingLayout->setContentsMargins(0, 0, 0, 0);
+  trailingLayout->setSpacing(4);
+  auto* refreshButton = new AuthTopBarIconButton(TaskGlyphs::refresh, s.tasksHubRefresh(), trailing);
+  refreshButton->setObjectName(u"tasks-refresh-button"_s);
+  QPointer<TasksHubScreen> self(this);
+  refreshButton->setOnTap([self] {
+    if (self) foundation::spawn(self->refresh(), kTasksUiArea);
+  });
+  auto* projects = new AuthTopBarIconButton(TaskGlyphs::projects, s.tasksHubProjects(), trailing);
+  projects->setObjectName(u"tasks-projects-button"_s);
+  auto* quickAdd = new AuthTopBarIconButton(TaskGlyphs::plus, s.tasksHubNewTask(), trailing);
+  quickAdd->setObjectName(u"tasks-quick-add-button"_s);
+  quickAdd->setOnTap([self] {
+    if (self) {
+      foundation::spawn(showTaskCreateSheet(QPointer<QWidget>(self.data()), &self->scope_.container(), {}),
+                        kTasksUiArea);
+    }
+  });
+  trailingLayout->addWidget(refreshButton);
+  trailingLayout->addWidget(projects);
+  trailingLayout->addWidget(quickAdd);
+  topBar_->setTrailing(trailing);
 }
 
 TasksHubScreen::~TasksHubScreen() = default;

@@ -61,6 +61,8 @@ class TasksHubScreen : public QWidget {
   QCoro::Task<> refresh();
 
  private:
+  void buildTopBar();
+  void watchSources();
   // Opens `location` beside the list in the tasks pane, else over the window.
   static QCoro::Task<> openLocation(foundation::ProviderContainer* container, QPointer<TasksHubScreen> self,
                                     QString location);

@@ -79,8 +79,30 @@ TaskPresetFormScreen::TaskPresetFormScreen(foundation::ProviderContainer& contai
                                            std::optional<qint64> presetId, QWidget* parent)
     : QWidget(parent), scope_(container, this), presetId_(presetId) {
   setObjectName(u"task-preset-form"_s);
-  const TasksEditorStrings s = TasksEditorStrings::of(this);
+  QWidget* topBar = buildTopBar();
+  stack_ = new QStackedWidget(this);
+  QWidget* loading = buildLoading();
+  failed_ = new KitLabel(
+      TasksEditorStrings::of(this).taskPresetFormLoadFailed(), TextStyles::callout,
+      [](const QWidget* w) { return kitColors(w).labelSecondary; }, stack_);
+  failed_->setObjectName(u"task-preset-form-load-failed"_s);
+  failed_->setAlignment(Qt::AlignCenter);
+  QWidget* scroll = buildForm();
+  stack_->addWidget(loading);
+  stack_->addWidget(failed_);
+  stack_->addWidget(scroll);
 
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(topBar);
+  layout->addWidget(stack_, 1);
+  watchSources();
+  render();
+}
+
+QWidget* TaskPresetFormScreen::buildTopBar() {
+  const TasksEditorStrings s = TasksEditorStrings::of(this);
   auto* topBar =
       new HalvorenTopBar(presetId_ ? s.taskPresetFormEditTitle() : s.taskPresetFormNewTitle(), this);
   auto* back = new AuthTopBarIconButton(Icons::caretLeft, s.taskEditorBack());
@@ -92,8 +114,10 @@ TaskPresetFormScreen::TaskPresetFormScreen(foundation::ProviderContainer& contai
                         kTasksUiArea);
   });
   topBar->setLeading(back);
+  return topBar;
+}
 
-  stack_ = new QStackedWidget(this);
+QWidget* TaskPresetFormScreen::buildLoading() {
   auto* loading = new QWidget(stack_);
   loading->setObjectName(u"task-preset-form-loading"_s);
   auto* loadingLayout = new QVBoxLayout(loading);
@@ -102,12 +126,11 @@ TaskPresetFormScreen::TaskPresetFormScreen(foundation::ProviderContainer& contai
   loadingLayout->addStretch(1);
   loadingLayout->addWidget(spinner, 0, Qt::AlignHCenter);
   loadingLayout->addStretch(1);
-  failed_ = new KitLabel(
-      s.taskPresetFormLoadFailed(), TextStyles::callout,
-      [](const QWidget* w) { return kitColors(w).labelSecondary; }, stack_);
-  failed_->setObjectName(u"task-preset-form-load-failed"_s);
-  failed_->setAlignment(Qt::AlignCenter);
+  return loading;
+}
 
+QWidget* TaskPresetFormScreen::buildForm() {
+  const TasksEditorStrings s = TasksEditorStrings::of(this);
   const ScrollPage page = makeScrollPage(stack_, {.maxWidth = kPresetFormMaxWidth});
   QScrollArea* scroll = page.area;
   scroll->setObjectName(u"task-preset-form-body"_s);
@@ -143,7 +166,25 @@ TaskPresetFormScreen::TaskPresetFormScreen(foundation::ProviderContainer& contai
   form->addWidget(pickersSlot_);
   reviewSlot_ = presetSlot(body);
   form->addWidget(reviewSlot_);
+  buildChecklist(body, form);
 
+  tags_ = new TaskTagPills(u"task-preset-form-tag-"_s, s.taskEditorTags(), body);
+  tags_->setOnToggle([this](qint64 id) {
+    tagIds_ = toggledTagIds(tagIds_, id);
+    renderForm();
+  });
+  form->addWidget(tags_);
+
+  save_ = new PrimaryButton(presetId_ ? s.taskEditorSave() : s.taskPresetFormCreate(), body);
+  save_->setObjectName(u"task-preset-form-save"_s);
+  save_->setFixedHeight(52);
+  form->addWidget(save_);
+  form->addStretch(1);
+  return scroll;
+}
+
+void TaskPresetFormScreen::buildChecklist(QWidget* body, QVBoxLayout* form) {
+  const TasksEditorStrings s = TasksEditorStrings::of(this);
   auto* checklistSection = new QWidget(body);
   auto* checklistLayout = new QVBoxLayout(checklistSection);
   checklistLayout->setContentsMargins(0, 0, 0, 0);
@@ -158,30 +199,9 @@ TaskPresetFormScreen::TaskPresetFormScreen(foundation::ProviderContainer& contai
   });
   checklistLayout->addWidget(checklistEditor_);
   form->addWidget(checklistSection);
+}
 
-  tags_ = new TaskTagPills(u"task-preset-form-tag-"_s, s.taskEditorTags(), body);
-  tags_->setOnToggle([this](qint64 id) {
-    tagIds_ = toggledTagIds(tagIds_, id);
-    renderForm();
-  });
-  form->addWidget(tags_);
-
-  save_ = new PrimaryButton(presetId_ ? s.taskEditorSave() : s.taskPresetFormCreate(), body);
-  save_->setObjectName(u"task-preset-form-save"_s);
-  save_->setFixedHeight(52);
-  form->addWidget(save_);
-  form->addStretch(1);
-
-  stack_->addWidget(loading);
-  stack_->addWidget(failed_);
-  stack_->addWidget(scroll);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(0);
-  layout->addWidget(topBar);
-  layout->addWidget(stack_, 1);
-
+void TaskPresetFormScreen::watchSources() {
   connect(&title_, &TextEditingController::changed, this, [this] { renderForm(); });
   scope_.watch(taskMemberDirectoryProvider,
                [this](const foundation::AsyncValue<QHash<qint64, PickerPerson>>& v) {
@@ -217,7 +237,6 @@ TaskPresetFormScreen::TaskPresetFormScreen(foundation::ProviderContainer& contai
   } else {
     state_ = State::form;
   }
-  render();
 }
 
 // The fields go before the texts they are bound to.

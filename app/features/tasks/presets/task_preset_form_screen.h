@@ -73,6 +73,11 @@ class TaskPresetFormScreen : public QWidget {
   QCoro::Task<> save();
 
  private:
+  QWidget* buildTopBar();
+  QWidget* buildLoading();
+  QWidget* buildForm();
+  void buildChecklist(QWidget* body, QVBoxLayout* form);
+  void watchSources();
   void seed(const TaskPreset& preset);
   void render();
   void renderForm();

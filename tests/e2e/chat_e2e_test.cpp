@@ -32,48 +32,40 @@ constexpr int kPersonalChatId = 1;
 // The texts of the chat's messages on the backend, oldest first.
 QStringList backendTexts(BackendProcess& backend) {
   QStringList texts;
-  const std::optional<QByteArray> records =
-      backend.inspect(QStringLiteral("messages %1").arg(kPersonalChatId));
-  if (!records) return texts;
-  for (const QJsonValue& message : QJsonDocument::fromJson(*records).array()) {
+  for (const QJsonObject& message : backendMessages(backend, kPersonalChatId))
     texts << message[QStringLiteral("content")].toString();
-  }
   return texts;
 }
 
 // The server id of the chat's message with that text, once the backend holds one.
 std::optional<qint64> messageId(BackendProcess& backend, const QString& text) {
-  const std::optional<QByteArray> records =
-      backend.inspect(QStringLiteral("messages %1").arg(kPersonalChatId));
-  if (!records) return std::nullopt;
-  for (const QJsonValue& message : QJsonDocument::fromJson(*records).array()) {
-    if (message[QStringLiteral("content")].toString() == text)
-      return message[QStringLiteral("id")].toInteger();
-  }
-  return std::nullopt;
+  return backendMessageId(backend, kPersonalChatId, [&text](const QJsonObject& message) {
+    return message[QStringLiteral("content")].toString() == text;
+  });
 }
 
 // The id of the chat's newest message of that wire type, once the backend holds one.
 std::optional<qint64> newestOfType(BackendProcess& backend, const QString& type) {
-  const std::optional<QByteArray> records =
-      backend.inspect(QStringLiteral("messages %1").arg(kPersonalChatId));
-  if (!records) return std::nullopt;
   std::optional<qint64> found;
-  for (const QJsonValue& message : QJsonDocument::fromJson(*records).array()) {
+  for (const QJsonObject& message : backendMessages(backend, kPersonalChatId)) {
     if (message[QStringLiteral("type")].toString() == type) found = message[QStringLiteral("id")].toInteger();
   }
   return found;
 }
 
+// The backend's record of the chat's message; none once it is gone.
+std::optional<QJsonObject> backendMessage(BackendProcess& backend, qint64 id) {
+  for (const QJsonObject& message : backendMessages(backend, kPersonalChatId)) {
+    if (message[QStringLiteral("id")].toInteger() == id) return message;
+  }
+  return std::nullopt;
+}
+
 // The emojis the message carries on the backend.
 QStringList reactionsOf(BackendProcess& backend, qint64 id) {
   QStringList emojis;
-  const std::optional<QByteArray> records =
-      backend.inspect(QStringLiteral("messages %1").arg(kPersonalChatId));
-  if (!records) return emojis;
-  for (const QJsonValue& message : QJsonDocument::fromJson(*records).array()) {
-    if (message[QStringLiteral("id")].toInteger() != id) continue;
-    for (const QJsonValue& r : message[QStringLiteral("reactions")].toArray())
+  if (const std::optional<QJsonObject> message = backendMessage(backend, id)) {
+    for (const QJsonValue& r : (*message)[QStringLiteral("reactions")].toArray())
       emojis << r[QStringLiteral("emoji")].toString();
   }
   return emojis;
@@ -106,13 +98,9 @@ bool leadsTheList(const ClientRun& client, int chatId) {
 
 // The text of the chat's message on the backend; none once it is gone.
 std::optional<QString> contentOf(BackendProcess& backend, qint64 id) {
-  const std::optional<QByteArray> records =
-      backend.inspect(QStringLiteral("messages %1").arg(kPersonalChatId));
-  if (!records) return std::nullopt;
-  for (const QJsonValue& message : QJsonDocument::fromJson(*records).array()) {
-    if (message[QStringLiteral("id")].toInteger() == id) return message[QStringLiteral("content")].toString();
-  }
-  return std::nullopt;
+  const std::optional<QJsonObject> message = backendMessage(backend, id);
+  if (!message) return std::nullopt;
+  return (*message)[QStringLiteral("content")].toString();
 }
 
 class ChatE2ETest : public ::testing::Test {
@@ -131,6 +119,13 @@ class ChatE2ETest : public ::testing::Test {
   BackendProcess backend_;
   E2ESteps stepsA_{displayA_, backend_, QStringLiteral("chat-a")};
   E2ESteps stepsB_{displayB_, backend_, QStringLiteral("chat-b")};
+
+  // Starts both clients and signs the first demo user in on `a`, the second on `b`.
+  void startAndSignIn(ClientRun& a, ClientRun& b) {
+    ASSERT_TRUE(a.start() && b.start());
+    ASSERT_TRUE(stepsA_.signIn(a, kDemoPhoneDigits, kDemoPhone));
+    ASSERT_TRUE(stepsB_.signIn(b, kSecondDemoPhoneDigits, kSecondDemoPhone));
+  }
 };
 
 TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
@@ -138,9 +133,7 @@ TEST_F(ChatE2ETest, TwoUsersExchangeMessages) {
   const QString reply = QStringLiteral("Got it, thanks");
   ClientRun a(homeA_.path(), QStringLiteral("a"), backend_, displayA_, ClientRun::Keyring::none);
   ClientRun b(homeB_.path(), QStringLiteral("b"), backend_, displayB_, ClientRun::Keyring::none);
-  ASSERT_TRUE(a.start() && b.start());
-  ASSERT_TRUE(stepsA_.signIn(a, kDemoPhoneDigits, kDemoPhone));
-  ASSERT_TRUE(stepsB_.signIn(b, kSecondDemoPhoneDigits, kSecondDemoPhone));
+  ASSERT_NO_FATAL_FAILURE(startAndSignIn(a, b));
 
   // The first user opens the chat from the list and sends a text with Enter.
   ASSERT_TRUE(stepsA_.clickOn(a, kChatRow));
@@ -221,9 +214,7 @@ TEST_F(ChatE2ETest, AnOfflineTextLeadsTheListAndGoesOnceAndItsChangesReachTheOth
   const QString offline = QStringLiteral("Written while offline");
   ClientRun a(homeA_.path(), QStringLiteral("a"), backend_, displayA_, ClientRun::Keyring::none);
   ClientRun b(homeB_.path(), QStringLiteral("b"), backend_, displayB_, ClientRun::Keyring::none);
-  ASSERT_TRUE(a.start() && b.start());
-  ASSERT_TRUE(stepsA_.signIn(a, kDemoPhoneDigits, kDemoPhone));
-  ASSERT_TRUE(stepsB_.signIn(b, kSecondDemoPhoneDigits, kSecondDemoPhone));
+  ASSERT_NO_FATAL_FAILURE(startAndSignIn(a, b));
 
   // The first user writes in the personal chat, then in the group, which then leads the list.
   ASSERT_TRUE(stepsA_.clickOn(a, kChatRow));

@@ -62,19 +62,9 @@ int whiteColumns(const QImage& screen, const QRect& area) {
   return columns;
 }
 
-class ChatSafetyE2ETest : public ::testing::Test {
+class ChatSafetyE2ETest : public OneClientE2ETest {
  protected:
-  void SetUp() override {
-    if (const auto reason = e2eSkipReason()) GTEST_SKIP() << *reason;
-    ASSERT_TRUE(home_.isValid());
-    ASSERT_TRUE(display_.start()) << "Xvfb did not start";
-    ASSERT_TRUE(backend_.start()) << backend_.output().constData();
-  }
-
-  QTemporaryDir home_;
-  VirtualDisplay display_;
-  BackendProcess backend_;
-  E2ESteps steps_{display_, backend_, QStringLiteral("chat-safety")};
+  ChatSafetyE2ETest() : OneClientE2ETest(QStringLiteral("chat-safety")) {}
 };
 
 TEST_F(ChatSafetyE2ETest, AReceivedScriptIsOnlySavedAndAMarkupCaptionShowsItsCharacters) {

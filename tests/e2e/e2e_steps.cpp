@@ -23,12 +23,18 @@ std::optional<std::string> e2eSkipReason() {
          " not installed (scripts/install-deps installs them)";
 }
 
+QList<QJsonObject> backendMessages(BackendProcess& backend, qint64 chatId) {
+  QList<QJsonObject> messages;
+  const std::optional<QByteArray> records = backend.inspect(QStringLiteral("messages %1").arg(chatId));
+  if (!records) return messages;
+  for (const QJsonValue& message : QJsonDocument::fromJson(*records).array()) messages << message.toObject();
+  return messages;
+}
+
 std::optional<qint64> backendMessageId(BackendProcess& backend, qint64 chatId,
                                        const std::function<bool(const QJsonObject&)>& matches) {
-  const std::optional<QByteArray> records = backend.inspect(QStringLiteral("messages %1").arg(chatId));
-  if (!records) return std::nullopt;
-  for (const QJsonValue& message : QJsonDocument::fromJson(*records).array()) {
-    if (matches(message.toObject())) return message[QStringLiteral("id")].toInteger();
+  for (const QJsonObject& message : backendMessages(backend, chatId)) {
+    if (matches(message)) return message[QStringLiteral("id")].toInteger();
   }
   return std::nullopt;
 }
@@ -96,6 +102,12 @@ void E2ESteps::keep(const ClientRun& client, const QString& step) const {
     return ::testing::AssertionFailure() << "no landing\n" << describe(client);
   }
   if (auto r = clickOn(client, QStringLiteral("welcome-sign-in")); !r) return r;
+  return signInFromPhoneEntry(client, phoneDigits, phone);
+}
+
+::testing::AssertionResult E2ESteps::signInFromPhoneEntry(ClientRun& client, const QString& phoneDigits,
+                                                          const QString& phone,
+                                                          const QString& landing) const {
   if (!client.waitForScreen(QStringLiteral("/auth/phone"))) {
     return ::testing::AssertionFailure() << "no phone entry\n" << describe(client);
   }
@@ -114,8 +126,8 @@ void E2ESteps::keep(const ClientRun& client, const QString& step) const {
     return ::testing::AssertionFailure() << "no code entry\n" << describe(client);
   }
   if (!display.type(*code)) return ::testing::AssertionFailure() << "typing the code failed";
-  if (!client.waitForScreen(QStringLiteral("/home"))) {
-    return ::testing::AssertionFailure() << "no home screen\n" << describe(client);
+  if (!client.waitForScreen(landing)) {
+    return ::testing::AssertionFailure() << "no " << landing.toStdString() << " screen\n" << describe(client);
   }
   if (client.console().contains(*code)) return ::testing::AssertionFailure() << "the code was printed";
   return ::testing::AssertionSuccess();

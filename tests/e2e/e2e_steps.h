@@ -18,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QJsonObject>
+#include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
 
 #include <functional>
 #include <optional>
@@ -33,8 +35,11 @@ inline const QString kSecondDemoPhone = QStringLiteral("+79990000002");
 // The programs a run without a keyring needs that cannot be found, as a reason to skip; none when all are
 // there.
 std::optional<std::string> e2eSkipReason();
-// The server id of the oldest message of the chat on the backend whose record (as "inspect messages <chat>"
-// lists it) `matches`; none while the backend holds no such message.
+// The records of the chat's messages on the backend (as "inspect messages <chat>" lists them), oldest first;
+// none when the backend does not answer.
+QList<QJsonObject> backendMessages(BackendProcess& backend, qint64 chatId);
+// The server id of the oldest message of the chat on the backend whose record `matches`; none while the
+// backend holds no such message.
 std::optional<qint64> backendMessageId(BackendProcess& backend, qint64 chatId,
                                        const std::function<bool(const QJsonObject&)>& matches);
 // Checks `holds` (on a backend's records, say) every 200 ms until it is true; false once `limitMs` passed.
@@ -57,13 +62,36 @@ struct E2ESteps {
   // widget's name when empty: a field that opens another one names that one) and types `text`.
   ::testing::AssertionResult typeInto(ClientRun& client, const QString& widget, const QString& text,
                                       const QString& focusOn = {}) const;
-  // From the landing: the sign-in button, the phone typed after "+7", the three consents, the code the
-  // backend printed typed in; true once the home screen shows.
+  // From the landing: the sign-in button, then signInFromPhoneEntry; true once the home screen shows.
   ::testing::AssertionResult signIn(ClientRun& client, const QString& phoneDigits,
                                     const QString& phone) const;
+  // From the phone entry: the phone typed after "+7", the three consents, the code the backend printed typed
+  // in; true once the client shows `landing` and its console never printed the code.
+  ::testing::AssertionResult signInFromPhoneEntry(ClientRun& client, const QString& phoneDigits,
+                                                  const QString& phone,
+                                                  const QString& landing = QStringLiteral("/home")) const;
   // Resizes the window as a person dragging its corner would and waits for a listing in which the widget
   // `follower` (one whose height follows the window's) has changed its height.
   ::testing::AssertionResult resizeWindow(ClientRun& client, QSize size, const QString& follower) const;
   // Closes the window as the window manager would and waits for a clean exit.
   ::testing::AssertionResult quit(ClientRun& client) const;
+};
+
+// A test of one client: a home folder for it, a virtual display and the backend, all started before each
+// case (which is skipped when the programs a run needs are missing), and the steps named after the case.
+class OneClientE2ETest : public ::testing::Test {
+ protected:
+  explicit OneClientE2ETest(const QString& caseName) : steps_{display_, backend_, caseName} {}
+
+  void SetUp() override {
+    if (const auto reason = e2eSkipReason()) GTEST_SKIP() << *reason;
+    ASSERT_TRUE(home_.isValid());
+    ASSERT_TRUE(display_.start()) << "Xvfb did not start";
+    ASSERT_TRUE(backend_.start()) << backend_.output().constData();
+  }
+
+  QTemporaryDir home_;
+  VirtualDisplay display_;
+  BackendProcess backend_;
+  E2ESteps steps_;
 };

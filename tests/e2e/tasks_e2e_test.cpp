@@ -47,14 +47,9 @@ int doneItems(const QJsonObject& task) {
 // The rows of the tasks list, as the client's trace names them.
 const QString kTaskRows = QStringLiteral("all-tasks-list/task-list-rows/row-task-row-*");
 
-class TasksE2ETest : public ::testing::Test {
+class TasksE2ETest : public OneClientE2ETest {
  protected:
-  void SetUp() override {
-    if (const auto reason = e2eSkipReason()) GTEST_SKIP() << *reason;
-    ASSERT_TRUE(home_.isValid());
-    ASSERT_TRUE(display_.start()) << "Xvfb did not start";
-    ASSERT_TRUE(backend_.start()) << backend_.output().constData();
-  }
+  TasksE2ETest() : OneClientE2ETest(QStringLiteral("tasks")) {}
 
   // From the home screen: the tasks module in the rail (scrolled into view) with all tasks listed.
   void openAllTasks(ClientRun& client) {
@@ -141,11 +136,6 @@ class TasksE2ETest : public ::testing::Test {
     ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("task-card-checklist/checklist-*")));
     steps_.keep(client, step + QStringLiteral("-ticked"));
   }
-
-  QTemporaryDir home_;
-  VirtualDisplay display_;
-  BackendProcess backend_;
-  E2ESteps steps_{display_, backend_, QStringLiteral("tasks")};
 };
 
 TEST_F(TasksE2ETest, ATaskFromAPresetAndItsTickedItemReachTheBackend) {

@@ -33,19 +33,9 @@ QString riversideStatus(BackendProcess& backend) {
   return {};
 }
 
-class WorkspaceInviteE2ETest : public ::testing::Test {
+class WorkspaceInviteE2ETest : public OneClientE2ETest {
  protected:
-  void SetUp() override {
-    if (const auto reason = e2eSkipReason()) GTEST_SKIP() << *reason;
-    ASSERT_TRUE(home_.isValid());
-    ASSERT_TRUE(display_.start()) << "Xvfb did not start";
-    ASSERT_TRUE(backend_.start()) << backend_.output().constData();
-  }
-
-  QTemporaryDir home_;
-  VirtualDisplay display_;
-  BackendProcess backend_;
-  E2ESteps steps_{display_, backend_, QStringLiteral("invite")};
+  WorkspaceInviteE2ETest() : OneClientE2ETest(QStringLiteral("invite")) {}
 };
 
 TEST_F(WorkspaceInviteE2ETest, ASignedOutVisitorOfAnInviteLinkSignsInComesBackAndJoins) {
@@ -58,21 +48,8 @@ TEST_F(WorkspaceInviteE2ETest, ASignedOutVisitorOfAnInviteLinkSignsInComesBackAn
   steps_.keep(client, QStringLiteral("1-signed-out"));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("ws-invite-sign-in")));
 
-  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/auth/phone"))) << E2ESteps::describe(client);
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("phone-entry-field")));
-  ASSERT_TRUE(display_.type(kDemoPhoneDigits));
-  for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(
-        steps_.clickOn(client, QStringLiteral("documents-card-item-%1/document-consent-checkbox").arg(i)));
-  }
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("phone-entry-submit")));
-  const std::optional<QString> code = backend_.waitForCode(kDemoPhone, 30000);
-  ASSERT_TRUE(code) << backend_.output().constData();
-  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/auth/otp"))) << E2ESteps::describe(client);
-  ASSERT_TRUE(display_.type(*code));
-
   // Signed in, the client comes back to the invite and offers its documents.
-  ASSERT_TRUE(client.waitForScreen(kInviteLocation)) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.signInFromPhoneEntry(client, kDemoPhoneDigits, kDemoPhone, kInviteLocation));
   ASSERT_TRUE(
       client.waitForWidget(QStringLiteral("ws-invite-consent-PERSONAL_DATA/document-consent-checkbox")))
       << E2ESteps::describe(client);

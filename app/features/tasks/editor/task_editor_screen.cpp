@@ -71,7 +71,7 @@ TaskEditorScreen::TaskEditorScreen(foundation::ProviderContainer& container, std
   }
   QWidget* topBar = buildTopBar();
   stack_ = new QStackedWidget(this);
-  stack_->addWidget(buildLoading());
+  stack_->addWidget(taskLoadingPage(u"task-editor-loading"_s, stack_));
   stack_->addWidget(buildForm());
 
   auto* layout = new QVBoxLayout(this);
@@ -96,18 +96,6 @@ QWidget* TaskEditorScreen::buildTopBar() {
   });
   topBar->setLeading(back);
   return topBar;
-}
-
-QWidget* TaskEditorScreen::buildLoading() {
-  auto* loading = new QWidget(stack_);
-  loading->setObjectName(u"task-editor-loading"_s);
-  auto* loadingLayout = new QVBoxLayout(loading);
-  auto* spinner = new Spinner(loading);
-  spinner->setFixedSize(28, 28);
-  loadingLayout->addStretch(1);
-  loadingLayout->addWidget(spinner, 0, Qt::AlignHCenter);
-  loadingLayout->addStretch(1);
-  return loading;
 }
 
 QWidget* TaskEditorScreen::buildForm() {

@@ -75,7 +75,6 @@ class TaskEditorScreen : public QWidget {
 
  private:
   QWidget* buildTopBar();
-  QWidget* buildLoading();
   QWidget* buildForm();
   void watchSources();
   void seed(const TaskDetail& task);

@@ -124,14 +124,7 @@ void TaskCardScreen::buildTopBar() {
 
 void TaskCardScreen::buildLoading() {
   const TasksCardStrings s = TasksCardStrings::of(this);
-  loading_ = new QWidget(stack_);
-  loading_->setObjectName(u"task-card-loading"_s);
-  auto* spinner = new Spinner(loading_);
-  spinner->setFixedSize(28, 28);
-  auto* loadingLayout = new QVBoxLayout(loading_);
-  loadingLayout->addStretch(1);
-  loadingLayout->addWidget(spinner, 0, Qt::AlignHCenter);
-  loadingLayout->addStretch(1);
+  loading_ = taskLoadingPage(u"task-card-loading"_s, stack_);
   unavailable_ = new TasksEmptyState(kUnavailableGlyph, s.taskCardUnavailableTitle(),
                                      s.taskCardUnavailableSubtitle(), std::nullopt, {}, stack_);
   unavailable_->setObjectName(u"task-card-unavailable"_s);

@@ -191,4 +191,16 @@ QWidget* taskSectionCard(const QString& title, const QList<QWidget*>& rows, QWid
   return box;
 }
 
+QWidget* taskLoadingPage(const QString& key, QWidget* parent) {
+  auto* page = new QWidget(parent);
+  page->setObjectName(key);
+  auto* layout = new QVBoxLayout(page);
+  auto* spinner = new Spinner(page);
+  spinner->setFixedSize(28, 28);
+  layout->addStretch(1);
+  layout->addWidget(spinner, 0, Qt::AlignHCenter);
+  layout->addStretch(1);
+  return page;
+}
+
 }  // namespace halvoren

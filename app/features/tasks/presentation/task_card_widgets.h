@@ -97,6 +97,9 @@ class TaskCardPill : public QWidget {
 // The section's title in small semibold secondary text over a form card holding `rows`.
 QWidget* taskSectionCard(const QString& title, const QList<QWidget*>& rows, QWidget* parent = nullptr);
 
+// A task screen's loading page: the 28 px spinner in the middle, the page named `key`.
+QWidget* taskLoadingPage(const QString& key, QWidget* parent);
+
 // Palette roles the task card draws with.
 QColor taskAccent(const QWidget* w);
 QColor taskLabelPrimary(const QWidget* w);

@@ -21,6 +21,7 @@
 #include "app/features/tasks/application/task_templates_providers.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/data/tasks_exception.h"
+#include "app/features/tasks/presentation/task_card_widgets.h"
 #include "app/features/tasks/presentation/task_people_pickers.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 #include "app/features/tasks/presentation/task_screen_writes.h"
@@ -81,7 +82,7 @@ TaskPresetFormScreen::TaskPresetFormScreen(foundation::ProviderContainer& contai
   setObjectName(u"task-preset-form"_s);
   QWidget* topBar = buildTopBar();
   stack_ = new QStackedWidget(this);
-  QWidget* loading = buildLoading();
+  QWidget* loading = taskLoadingPage(u"task-preset-form-loading"_s, stack_);
   failed_ = new KitLabel(
       TasksEditorStrings::of(this).taskPresetFormLoadFailed(), TextStyles::callout,
       [](const QWidget* w) { return kitColors(w).labelSecondary; }, stack_);
@@ -115,18 +116,6 @@ QWidget* TaskPresetFormScreen::buildTopBar() {
   });
   topBar->setLeading(back);
   return topBar;
-}
-
-QWidget* TaskPresetFormScreen::buildLoading() {
-  auto* loading = new QWidget(stack_);
-  loading->setObjectName(u"task-preset-form-loading"_s);
-  auto* loadingLayout = new QVBoxLayout(loading);
-  auto* spinner = new Spinner(loading);
-  spinner->setFixedSize(28, 28);
-  loadingLayout->addStretch(1);
-  loadingLayout->addWidget(spinner, 0, Qt::AlignHCenter);
-  loadingLayout->addStretch(1);
-  return loading;
 }
 
 QWidget* TaskPresetFormScreen::buildForm() {

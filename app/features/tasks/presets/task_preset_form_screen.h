@@ -74,7 +74,6 @@ class TaskPresetFormScreen : public QWidget {
 
  private:
   QWidget* buildTopBar();
-  QWidget* buildLoading();
   QWidget* buildForm();
   void buildChecklist(QWidget* body, QVBoxLayout* form);
   void watchSources();

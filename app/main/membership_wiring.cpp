@@ -8,6 +8,7 @@
 #include "app/features/home/presentation/home_shell_nav_rail.h"
 #include "app/features/membership/application/members_repository_providers.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
+#include "app/features/membership/presentation/workspace_kind_logo.h"
 #include "app/features/membership/presentation/workspace_switcher_sheet.h"
 
 #include "foundation/di/provider_container.h"
@@ -28,8 +29,8 @@ std::vector<foundation::Override> membershipOverrides() {
       [](foundation::Ref& ref) { return watchWorkspaceScopeDefaults(ref); }));
   overrides.push_back(chatsScopeFilterAvailableProvider.overrideWith(
       [](foundation::Ref& ref) { return ref.watch(listScopeFilterAvailableProvider); }));
-  // The rail names and draws the workspace tab after the active workspace's kind; without a kind it keeps
-  // its own "Church".
+  // The rail names and draws the workspace tab after the active workspace's kind (its logo for a "LOGO"
+  // kind); without a kind it keeps its own "Church".
   overrides.push_back(homeWorkspaceLookProvider.overrideWith(
       [](foundation::Ref& ref) -> std::shared_ptr<const HomeWorkspaceLook> {
         const foundation::AsyncValue<std::optional<WorkspaceKindView>> kind =
@@ -41,6 +42,13 @@ std::vector<foundation::Override> membershipOverrides() {
         look->label = (*view)->label;
         look->glyph = glyph.outline;
         look->selectedGlyph = glyph.filled;
+        if ((*view)->isLogo()) {
+          look->logoPainter = [face = watchActiveWorkspaceLogoFace(ref)](QPainter& painter, const QRectF& box,
+                                                                         double size, const QColor& color,
+                                                                         bool selected) {
+            paintWorkspaceKindLogo(painter, box, size, face, color, selected);
+          };
+        }
         return look;
       }));
   overrides.push_back(chatsWorkspaceSwitcherProvider.overrideWith([](foundation::Ref& ref) {

@@ -10,6 +10,7 @@
 #include "tests/support/backend/chat_member_routes.h"
 #include "tests/support/backend/chat_routes.h"
 #include "tests/support/backend/chat_store.h"
+#include "tests/support/backend/church_showcase_routes.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/joining_demo_seed.h"
@@ -92,6 +93,7 @@ struct TestBackend::State {
   JoinRoutes joinRoutes{core};
   InviteRoutes inviteRoutes{core, joinRoutes};
   AnnouncementRoutes announcementRoutes{core};
+  ChurchShowcaseRoutes showcaseRoutes{core};
   QHash<QString, QString> codes;  // phone → the code last sent
   QHash<QString, Grant> accessTokens;
   QHash<QString, Grant> refreshTokens;
@@ -148,6 +150,7 @@ struct TestBackend::State {
     if (auto reply = memberRoutes.publicRoute(request)) return *reply;
     if (auto reply = uploadRoutes.contentRoute(request)) return *reply;
     if (auto reply = joinRoutes.publicRoute(request)) return *reply;
+    if (auto reply = showcaseRoutes.publicRoute(request)) return *reply;
     if (auto reply = inviteRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (!p.startsWith(u"/api/v1/"))
       return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
@@ -439,7 +442,7 @@ struct TestBackend::State {
                                               QStringLiteral("Guest")});
     return ChatDemoSeed(core, chats).load() && TaskDemoSeed(core, tasks, dutyRunner).load() &&
            loadMemberDemoSeed(core, workspaceMemberRoutes) &&
-           loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes);
+           loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes);
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
+#include "foundation/files/private_files.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -21,7 +22,9 @@ std::optional<QByteArray> readFile(const QString& path) {
 }
 
 void writeFile(const QString& directory, const QString& path, const QByteArray& bytes) {
-  if (!QDir().mkpath(directory)) throw Error(QStringLiteral("cannot create ") + directory);
+  // The logos show which churches the user belongs to: the folder and its files are the user's alone.
+  if (const QString problem = foundation::makePrivateFolder(directory); !problem.isEmpty())
+    throw Error(QStringLiteral("cannot use ") + directory + QStringLiteral(": ") + problem);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) ||
       !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||

@@ -76,6 +76,36 @@ TEST_F(WorkspaceLogoMirrorTest, WritesOneFilePerLogoAndRecordsIt) {
   EXPECT_EQ(files_->calls.size(), 1) << "a logo is written once per session";
 }
 
+TEST_F(WorkspaceLogoMirrorTest, TheFolderAndItsLogosAreTheUsersAlone) {
+  serve(u"ws/5/a.jpg"_s, Qt::red);
+  mirror({{5, u"Grace"_s, u"ws/5/a.jpg"_s}});
+  ASSERT_TRUE(QFile::exists(logoFile(5)));
+  // Owner bits 0x7000, group and others 0x0077.
+  const int file = int(QFile::permissions(logoFile(5)));
+  const int folder = int(QFile::permissions(logoDir()));
+  EXPECT_EQ(file & 0x7000, 0x6000) << "read and write for the owner";
+  EXPECT_EQ(file & 0x0077, 0) << "nothing for anyone else";
+  EXPECT_EQ(folder & 0x7000, 0x7000);
+  EXPECT_EQ(folder & 0x0077, 0);
+}
+
+TEST_F(WorkspaceLogoMirrorTest, TheRecordKeepsWhatItCannotReadAndForgettingNothingWritesNothing) {
+  auto store = std::make_shared<WorkspaceLogoStore>(kv_);
+  runAsync([&]() { return store->forget(5); });
+  EXPECT_EQ(record(), std::nullopt) << "forgetting an id never recorded writes no row";
+
+  runAsync([&]() { return kv_->setString(u"workspace.logos"_s, u"{\"5\": \"/a.png\", \"6\": 7}"_s); });
+  runAsync([&]() { return store->remember(8, u"/c.png"_s); });
+  EXPECT_EQ(record(), std::optional<QString>(u"{\"5\":\"/a.png\",\"8\":\"/c.png\"}"_s))
+      << "members that are not text are dropped";
+
+  runAsync([&]() { return kv_->setString(u"workspace.logos"_s, u"{not json"_s); });
+  runAsync([&]() { return store->remember(9, u"/d.png"_s); });
+  runAsync([&]() { return store->forget(9); });
+  EXPECT_EQ(record(), std::optional<QString>(u"{not json"_s)) << "an unreadable record is not replaced";
+  EXPECT_TRUE(runAsync([&]() { return store->read(); }).isEmpty());
+}
+
 TEST_F(WorkspaceLogoMirrorTest, AChangedLogoIsWrittenAgainAndARemovedOneCleanedUp) {
   serve(u"ws/5/a.jpg"_s, Qt::red);
   serve(u"ws/5/b.jpg"_s, Qt::blue);

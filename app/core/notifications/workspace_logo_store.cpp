@@ -7,15 +7,11 @@
 namespace halvoren {
 namespace {
 
+// Text that is not JSON throws: a write must not replace a record it could not read.
 QMap<QString, QString> decode(const std::optional<QString>& stored) {
   QMap<QString, QString> entries;
   if (!stored) return entries;
-  foundation::Json decoded;
-  try {
-    decoded = foundation::parseJson(stored->toUtf8());
-  } catch (const std::exception&) {
-    return entries;
-  }
+  const foundation::Json decoded = foundation::parseJson(stored->toUtf8());
   if (!decoded.is_object()) return entries;
   for (auto it = decoded.begin(); it != decoded.end(); ++it) {
     if (it.value().is_string())
@@ -35,12 +31,11 @@ QString encode(const QMap<QString, QString>& entries) {
 
 QCoro::Task<QMap<QString, QString>> WorkspaceLogoStore::read() {
   auto kv = kv_;
-  std::optional<QString> stored;
   try {
-    stored = co_await kv->getString(workspaceLogosKey);
+    co_return decode(co_await kv->getString(workspaceLogosKey));
   } catch (...) {
   }
-  co_return decode(stored);
+  co_return {};
 }
 
 QCoro::Task<> WorkspaceLogoStore::remember(qint64 workspaceId, QString path) {

@@ -4,9 +4,10 @@
 //   co_await store->remember(42, dir + u"/ws-42.png"_s);
 //   co_await store->forget(42);
 //
-// A missing or malformed value reads as empty and entries whose value is not text are dropped. Failures are
-// printed ("[workspace] logo mirror write failed: " / "… forget failed: ") and never raised; forgetting an
-// absent id writes nothing. UI thread only.
+// A missing value or one that is not an object reads as empty and entries whose value is not text are
+// dropped. Failures are printed ("[workspace] logo mirror write failed: " / "… forget failed: ") and never
+// raised; a stored value that is not JSON at all is one of them and is left as it was. Forgetting an absent
+// id writes nothing. UI thread only.
 #pragma once
 
 #include "app/core/storage/db/daos/kv/kv_dao.h"

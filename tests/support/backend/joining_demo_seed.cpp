@@ -1,6 +1,7 @@
 #include "tests/support/backend/joining_demo_seed.h"
 
 #include "tests/support/backend/announcement_routes.h"
+#include "tests/support/backend/church_showcase_routes.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
 
@@ -12,7 +13,8 @@
 
 namespace halvoren::testing {
 
-bool loadJoiningDemoSeed(JoinRoutes& joins, InviteRoutes& invites, AnnouncementRoutes& announcements) {
+bool loadJoiningDemoSeed(JoinRoutes& joins, InviteRoutes& invites, AnnouncementRoutes& announcements,
+                         ChurchShowcaseRoutes& showcases) {
   QFile file(QStringLiteral(HALVOREN_TEST_BACKEND_DATA_DIR "/demo_joining.json"));
   if (!file.open(QIODevice::ReadOnly)) {
     std::fprintf(stderr, "[test-backend] cannot read demo_joining.json\n");
@@ -28,6 +30,7 @@ bool loadJoiningDemoSeed(JoinRoutes& joins, InviteRoutes& invites, AnnouncementR
   joins.load(seed);
   invites.load(seed);
   announcements.load(seed);
+  showcases.load(seed);
   return true;
 }
 

@@ -1,7 +1,8 @@
 // Reads the demo data of joining (join documents, what the demo user signed, churches open to guests,
-// invites and announcements) from data/demo_joining.json into the route families that serve them.
+// invites, announcements and the churches' public pages) from data/demo_joining.json into the route families
+// that serve them.
 //
-//   if (!loadJoiningDemoSeed(joins, invites, announcements)) return false;
+//   if (!loadJoiningDemoSeed(joins, invites, announcements, showcases)) return false;
 //
 // Test equipment; UI thread only.
 #pragma once
@@ -9,9 +10,11 @@
 namespace halvoren::testing {
 
 class AnnouncementRoutes;
+class ChurchShowcaseRoutes;
 class InviteRoutes;
 class JoinRoutes;
 
-bool loadJoiningDemoSeed(JoinRoutes& joins, InviteRoutes& invites, AnnouncementRoutes& announcements);
+bool loadJoiningDemoSeed(JoinRoutes& joins, InviteRoutes& invites, AnnouncementRoutes& announcements,
+                         ChurchShowcaseRoutes& showcases);
 
 }  // namespace halvoren::testing

@@ -9,7 +9,9 @@ using foundation::Json;
 
 namespace {
 
-constexpr qint64 kBlocksPageSize = 20;
+// Pages are as long as the caller asks, up to the largest page the server hands out.
+constexpr qint64 kDefaultBlocksPageSize = 20;
+constexpr qint64 kMaxBlocksPageSize = 100;
 
 }  // namespace
 
@@ -37,9 +39,15 @@ BackendReply UserBlockRoutes::list(const BackendCall& call) {
   bool isNumber = false;
   const qint64 page = call.query(u"page"_s).value_or(QString()).toLongLong(&isNumber);
   if (!isNumber || page < 0) return state_.fail(400, u"REQUEST.INVALID"_s, u"page is required"_s);
+  qint64 size = kDefaultBlocksPageSize;
+  if (const std::optional<QString> asked = call.query(u"size"_s)) {
+    size = asked->toLongLong(&isNumber);
+    if (!isNumber || size < 1) return state_.fail(400, u"REQUEST.INVALID"_s, u"size must be positive"_s);
+    size = std::min(size, kMaxBlocksPageSize);
+  }
   const QList<Block>& mine = blocks_.value(call.userId());
   Json items = Json::array();
-  for (qint64 i = page * kBlocksPageSize; i < qint64(mine.size()) && i < (page + 1) * kBlocksPageSize; ++i) {
+  for (qint64 i = page * size; i < qint64(mine.size()) && i < (page + 1) * size; ++i) {
     const Block& b = mine[mine.size() - 1 - i];
     Json item{{"userId", b.userId}, {"blockedAt", wireTime(b.at)}};
     if (const BackendUser* user = state_.userById(b.userId)) {
@@ -49,7 +57,7 @@ BackendReply UserBlockRoutes::list(const BackendCall& call) {
     }
     items.push_back(item);
   }
-  return state_.numberedPage(items, page, kBlocksPageSize, mine.size());
+  return state_.numberedPage(items, page, size, mine.size());
 }
 
 }  // namespace halvoren::testing

@@ -10,8 +10,10 @@ namespace halvoren {
 
 namespace {
 
-// A list longer than this many pages is read no further.
-constexpr qint64 kMaxBlockPages = 50;
+// The list is read 100 at a time and no further than 1,000 users: a page shorter than 100 is the last one,
+// whatever the page count the server reports.
+constexpr qint64 kMaxBlockPages = 10;
+constexpr qsizetype kBlockPageSize = 100;
 
 }  // namespace
 
@@ -50,9 +52,9 @@ QCoro::Task<> BlockedUsersController::reload() {
   for (qint64 page = 0; page < kMaxBlockPages; ++page) {
     const auto reply = co_await api->listBlockedUsers(page);
     if (!alive) co_return;
-    if (!reply.data) break;
+    if (!reply.data || reply.data->data.isEmpty()) break;
     for (const auto& blocked : reply.data->data) ids.insert(blocked.userId);
-    if (reply.data->data.isEmpty() || page + 1 >= reply.data->pagination.totalPages) break;
+    if (reply.data->data.size() < kBlockPageSize) break;
   }
   if (ids != state()) setState(std::move(ids));
 }

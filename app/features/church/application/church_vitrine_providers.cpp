@@ -1,0 +1,69 @@
+#include "app/features/church/application/church_vitrine_providers.h"
+
+#include "app/core/api/api_providers.h"
+#include "app/core/preferences/last_vitrine_store.h"
+
+#include "foundation/async/debug_print.h"
+#include "foundation/async/error.h"
+#include "foundation/async/spawn.h"
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kVitrineArea = u"[VITRINE-DIAG]"_s;
+
+QCoro::Task<> rememberVitrine(std::shared_ptr<LastVitrineStore> store, QString slug, QString name) {
+  std::exception_ptr failure;
+  try {
+    co_await store->save(slug, std::move(name));
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure) {
+    foundation::debugPrint(u"[VITRINE-DIAG] save FAILED: "_s + foundation::describeException(failure));
+  } else {
+    foundation::debugPrint(u"[VITRINE-DIAG] last vitrine saved: "_s + slug);
+  }
+}
+
+QCoro::Task<> forgetVitrine(std::shared_ptr<LastVitrineStore> store, QString slug) {
+  std::exception_ptr failure;
+  try {
+    if (co_await store->read() == slug) co_await store->clear();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (failure)
+    foundation::debugPrint(u"[VITRINE-DIAG] clear FAILED: "_s + foundation::describeException(failure));
+}
+
+}  // namespace
+
+QCoro::Task<ChurchShowcase> loadChurchVitrine(foundation::Ref ref, QString slug) {
+  auto store = ref.read(lastVitrineStoreProvider);
+  auto repo = ref.read(churchVitrineRepositoryProvider);
+  try {
+    ChurchShowcase showcase = co_await repo->fetch(slug);
+    foundation::spawn(rememberVitrine(store, slug, showcase.name), kVitrineArea);
+    co_return showcase;
+  } catch (const ChurchVitrineException& e) {
+    if (e.reason() == ChurchVitrineErrorReason::notFound)
+      foundation::spawn(forgetVitrine(store, slug), kVitrineArea);
+    throw;
+  }
+}
+
+const foundation::Provider<std::shared_ptr<ChurchVitrineRepository>> churchVitrineRepositoryProvider =
+    foundation::Provider<std::shared_ptr<ChurchVitrineRepository>>::keepAlive(
+        u"churchVitrineRepositoryProvider"_s, [](foundation::Ref& ref) {
+          return std::make_shared<ChurchVitrineRepository>(ref.watch(apiClientProvider));
+        });
+
+const foundation::FutureFamily<ChurchShowcase, QString> churchVitrineProvider =
+    foundation::FutureFamily<ChurchShowcase, QString>::autoDispose(u"churchVitrineProvider"_s,
+                                                                   loadChurchVitrine);
+
+}  // namespace halvoren

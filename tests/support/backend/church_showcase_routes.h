@@ -1,0 +1,34 @@
+// ChurchShowcaseRoutes: the public page of each workspace on the local test backend, without sign-in:
+// "GET /api/v1/public/workspaces/{slug}". A workspace answers with its id, name and slug and what the seed
+// gives it (type, kind, description, address, service times, …); one without a seeded page is a church with
+// nothing more. An unknown slug is 404 WORKSPACE.NOT_FOUND.
+//
+//   ChurchShowcaseRoutes showcases(core);
+//   showcases.load(seed);                              // "churchShowcases" of demo_joining.json
+//   if (auto reply = showcases.publicRoute(request)) return *reply;
+//
+// Test equipment; UI thread only; the state outlives it.
+#pragma once
+
+#include "tests/support/backend/backend_call.h"
+#include "tests/support/backend/backend_state.h"
+
+#include <QtCore/QHash>
+
+#include <optional>
+
+namespace halvoren::testing {
+
+class ChurchShowcaseRoutes {
+ public:
+  explicit ChurchShowcaseRoutes(BackendState& state) : state_(state) {}
+
+  void load(const foundation::Json& seed);
+  std::optional<BackendReply> publicRoute(const BackendRequest& request);
+
+ private:
+  BackendState& state_;
+  QHash<qint64, foundation::Json> pages_;  // workspace id → the page's fields beyond id, name and slug
+};
+
+}  // namespace halvoren::testing

@@ -275,10 +275,16 @@ TEST(RoleSelectionTest, ResultsOnlyForChangesAndNoRoleIsBothBaseAndAdditional) {
       {"nothing", [](RoleSelection&) {}, std::nullopt},
       {"another base and back",
        [](RoleSelection& s) {
-         s.selectBase(20);
+         s.selectBase(21);
          s.selectBase(13);
        },
        std::nullopt},
+      {"an additional role as base and back drops it from the additional ones",
+       [](RoleSelection& s) {
+         s.selectBase(20);
+         s.selectBase(13);
+       },
+       RolePickerResult{std::nullopt, QList<qint64>{}}},
       {"toggled twice",
        [](RoleSelection& s) {
          s.toggleAdditional(21);

@@ -71,8 +71,8 @@ void BM_AssigneeFilterPerMemberScaling(benchmark::State& state) {
   double largeNs = 0;
   for (auto _ : state) {
     // The small directory is timed in many more rounds so that both get about the same time to settle.
-    smallNs = perKeystroke(small, smallIndex, 1000);
-    largeNs = perKeystroke(large, largeIndex, 10);
+    smallNs = perKeystroke(small, smallIndex, 5000);
+    largeNs = perKeystroke(large, largeIndex, 50);
   }
   state.counters["ns_per_keystroke_50"] = smallNs;
   state.counters["ns_per_keystroke_5000"] = largeNs;

@@ -12,8 +12,10 @@ SearchKeyIndex pickerSearchIndex(const QList<PickerPerson>& people) {
 QList<PickerPerson> pickerListedPeople(const QList<PickerPerson>& people, const SearchKeyIndex& index,
                                        const QString& query, bool screenFilters) {
   if (screenFilters || query.trimmed().isEmpty()) return people;
+  const QList<qsizetype> hits = index.matching(query);
   QList<PickerPerson> listed;
-  for (const qsizetype at : index.matching(query)) listed.append(people[at]);
+  listed.reserve(hits.size());
+  for (const qsizetype at : hits) listed.append(people[at]);
   return listed;
 }
 

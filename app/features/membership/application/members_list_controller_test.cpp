@@ -190,7 +190,6 @@ TEST_F(MembersListControllerTest, ShowsTheMirrorSortedAndFiltersAtOnceWithoutReq
   start(AuthState::authenticated(u"12"_s));
   ASSERT_TRUE(value().hasValue()) << "the cached members answer before the network";
   waitForShown({1, 2, 3});
-  const auto before = transport->requests().size();
   controller()->setFilter(MembershipFilter::guests);
   EXPECT_EQ(shown(), QList<qint64>{1});
   controller()->setFilter(MembershipFilter::members);
@@ -199,7 +198,8 @@ TEST_F(MembersListControllerTest, ShowsTheMirrorSortedAndFiltersAtOnceWithoutReq
   EXPECT_EQ(shown(), (QList<qint64>{2, 3})) << "blanks filter nothing";
   EXPECT_EQ(value().valueOrNull()->query, u"   "_s) << "the query is kept as given";
   clock.advance(1s);
-  EXPECT_EQ(transport->requests().size(), before) << "neither a tab nor blanks reach the server";
+  foundation::testing::settleUi();
+  EXPECT_TRUE(searches.isEmpty()) << "neither a tab nor blanks reach the server";
 }
 
 TEST_F(MembersListControllerTest, OnlyTheLastQueryTypedWithinTheDelayIsSearchedOnTheServer) {
@@ -255,7 +255,14 @@ TEST_F(MembersListControllerTest, AFailedSyncIsAnErrorOnlyWhileNothingIsCached) 
   failSync = true;
   const int pages = syncPages;
   foundation::testing::runAsync([c = controller()] { return c->refresh(); });
-  EXPECT_GT(syncPages, pages);
+  // A pass of the loop's own may have been running: then the refresh only asked for another one.
+  ASSERT_TRUE(foundation::testing::spinUntil(
+      [&] {
+        clock.advance(0ms);
+        return syncPages > pages;
+      },
+      5s));
+  foundation::testing::settleUi();
   EXPECT_FALSE(value().hasError());
   EXPECT_EQ(shown(), (QList<qint64>{1, 2, 3}));
 }

@@ -15,6 +15,7 @@
 #include "app/features/chat/folder_state/chat_folders_sync.h"
 #include "app/features/chat/outbox/message_outbox_providers.h"
 #include "app/features/home/application/user_profile_changed_realtime.h"
+#include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/tasks/application/task_ops_outbox_providers.h"
 
 #include "foundation/async/debug_print.h"
@@ -66,6 +67,8 @@ QList<AppBootStep> appBootSteps() {
   steps.append(readStep("foregroundStateSync", foregroundStateSyncProvider));
   steps.append(keptAliveStep("appGroupUnreadSync", appGroupUnreadSyncProvider));
   steps.append(keptAliveStep("workspaceLogoMirror", workspaceLogoMirrorProvider));
+  // Read before the home shell is built, so that its rail lists the membership module from the start.
+  steps.append(keptAliveStep("storedWorkspacePermissions", storedWorkspacePermissionsProvider));
   steps.append(keptAliveStep("appIconBadge", appIconBadgeSyncProvider));
   steps.append(keptAliveStep("desktopMessageNotifier", desktopMessageNotifierProvider));
   steps.append(keptAliveStep("pushToken", pushTokenControllerProvider));

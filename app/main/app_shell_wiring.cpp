@@ -28,6 +28,7 @@
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
 #include "app/features/tasks/projects/task_project_screens.h"
 #include "app/features/tasks/scopes/task_scope_screens.h"
+#include "app/main/membership_wiring.h"
 #include "app/main/root/halvor_app.h"
 
 #include "foundation/async/spawn.h"
@@ -122,6 +123,7 @@ std::vector<foundation::Override> appShellOverrides() {
     auto registry = std::make_shared<HomePaneRegistry>();
     registerTasksHomePane(*registry);
     registerChatsHomePane(*registry, chatsNotificationsBanner);
+    registerMembershipHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
   // The task card marks a task that a serving rotation created with the rotations' own pill.

@@ -4,10 +4,12 @@
 #include "app/core/notifications/notification_sources.h"
 #include "app/features/chat/open/chat_scope_sources.h"
 #include "app/features/chat/tab/chats_tab_sources.h"
+#include "app/features/home/application/home_pane_registry.h"
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/features/home/presentation/home_shell_nav_rail.h"
 #include "app/features/membership/application/members_repository_providers.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
+#include "app/features/membership/presentation/membership_module_screen.h"
 #include "app/features/membership/presentation/workspace_kind_logo.h"
 #include "app/features/membership/presentation/workspace_switcher_sheet.h"
 
@@ -25,6 +27,7 @@ SyncDomainRunFactory membersSyncRun() {
 std::vector<foundation::Override> membershipOverrides() {
   std::vector<foundation::Override> overrides;
   overrides.push_back(myWorkspaceMembershipProvider.overrideWith(fetchMyWorkspaceMembership));
+  overrides.push_back(canViewMembershipModuleProvider.overrideWith(membershipModuleVisible));
   overrides.push_back(workspaceScopeDefaultsProvider.overrideWith(
       [](foundation::Ref& ref) { return watchWorkspaceScopeDefaults(ref); }));
   overrides.push_back(chatsScopeFilterAvailableProvider.overrideWith(
@@ -65,6 +68,13 @@ std::vector<foundation::Override> membershipOverrides() {
         return sources;
       }));
   return overrides;
+}
+
+void registerMembershipHomePane(HomePaneRegistry& registry) {
+  registry.add(HomePaneKey::ofModule(ModuleId::membership),
+               [](foundation::ProviderContainer& container, HomePaneHost&) -> QWidget* {
+                 return new MembershipModuleScreen(container);
+               });
 }
 
 }  // namespace halvoren

@@ -4,6 +4,7 @@
 //
 //   for (auto& o : membershipOverrides()) overrides.push_back(std::move(o));   // part of startUpOverrides
 //   runs.members = membersSyncRun();                                           // the sync coordinator
+//   registerMembershipHomePane(*registry);                                     // the module's screen
 //
 // Pure construction; the factories run on the UI thread.
 #pragma once
@@ -16,9 +17,15 @@
 
 namespace halvoren {
 
+class HomePaneRegistry;
+
 // The full member sync of the active workspace's local mirror.
 SyncDomainRunFactory membersSyncRun();
 
 std::vector<foundation::Override> membershipOverrides();
+
+// The membership module's screen in the home shell's module slot (the shell offers the module only to
+// those who may read the member list).
+void registerMembershipHomePane(HomePaneRegistry& registry);
 
 }  // namespace halvoren

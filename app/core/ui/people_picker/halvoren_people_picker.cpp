@@ -156,7 +156,11 @@ HalvorenPeoplePicker::~HalvorenPeoplePicker() {
 }
 
 void HalvorenPeoplePicker::setPeople(QList<PickerPerson> people) {
-  people_ = std::move(people);
+  // The screens pass their whole list again after every tap; the names are folded only when it changed.
+  if (people != people_ || index_.size() != people_.size()) {
+    people_ = std::move(people);
+    index_ = pickerSearchIndex(people_);
+  }
   rebuild();
 }
 
@@ -185,7 +189,7 @@ void HalvorenPeoplePicker::setFillHeight(bool fillHeight) {
 }
 
 QList<PickerPerson> HalvorenPeoplePicker::listedPeople() const {
-  return pickerListedPeople(people_, query_, static_cast<bool>(onQueryChanged_));
+  return pickerListedPeople(people_, index_, query_, static_cast<bool>(onQueryChanged_));
 }
 
 void HalvorenPeoplePicker::searchTextChanged() {

@@ -62,6 +62,8 @@ class HalvorenPeoplePicker : public QWidget {
   void toggle(const PickerPerson& person);
 
   QList<PickerPerson> people_;
+  // The names of people_, folded once per list rather than on every keystroke.
+  SearchKeyIndex index_;
   QList<PickerPerson> selectedPeople_;
   QSet<qint64> selectedIds_;
   std::function<void(const PickerPerson&)> onToggle_;

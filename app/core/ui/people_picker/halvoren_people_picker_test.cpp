@@ -20,7 +20,8 @@ namespace {
 const PickerPerson anna{.id = 1, .name = QStringLiteral("Anna Petrova"), .subtitle = QStringLiteral("Youth")};
 const PickerPerson boris{.id = 2, .name = QStringLiteral("Boris")};
 const PickerPerson joanna{.id = 3, .name = QStringLiteral("Joanna Ivanova")};
-const QList<PickerPerson> everyone{anna, boris, joanna};
+const PickerPerson alyona{.id = 4, .name = QStringLiteral("Алёна Фёдорова")};
+const QList<PickerPerson> everyone{anna, boris, joanna, alyona};
 
 QList<qint64> idsOf(const QList<PickerPerson>& people) {
   QList<qint64> ids;
@@ -28,15 +29,17 @@ QList<qint64> idsOf(const QList<PickerPerson>& people) {
   return ids;
 }
 
-TEST(PickerPersonTest, ListedPeopleMatchTheTrimmedLowerCasedQueryInOrder) {
+TEST(PickerPersonTest, ListedPeopleMatchTheTrimmedFoldedQueryInOrder) {
   struct Case {
     const char* query;
     bool screenFilters;
     QList<qint64> ids;
   };
   const Case cases[] = {
-      {"", false, {1, 2, 3}}, {"   ", false, {1, 2, 3}}, {"ann", false, {1, 3}},   {"  ANNA ", false, {1, 3}},
-      {"ova", false, {1, 3}}, {"zzz", false, {}},        {"zzz", true, {1, 2, 3}}, {"bor", false, {2}},
+      {"", false, {1, 2, 3, 4}},  {"   ", false, {1, 2, 3, 4}}, {"ann", false, {1, 3}},
+      {"  ANNA ", false, {1, 3}}, {"ova", false, {1, 3}},       {"ова", false, {4}},
+      {"zzz", false, {}},         {"zzz", true, {1, 2, 3, 4}},  {"bor", false, {2}},
+      {"алена", false, {4}},      {" ФЕДОР", false, {4}},       {"фёд", false, {4}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(idsOf(pickerListedPeople(everyone, QString::fromUtf8(c.query), c.screenFilters)), c.ids)

@@ -5,6 +5,8 @@
 // A plain value.
 #pragma once
 
+#include "app/core/search/model/search_key_index.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -20,8 +22,14 @@ struct PickerPerson {
   bool operator==(const PickerPerson&) const = default;
 };
 
+// The names of `people` prepared for searching, built once per list of candidates.
+SearchKeyIndex pickerSearchIndex(const QList<PickerPerson>& people);
+
 // The people a picker lists for `query`: all of `people` when the screen filters them itself or the query is
-// blank, else those whose lower-cased name contains the trimmed, lower-cased query, in their given order.
+// blank, else those whose folded name (lower case, "ё" as "е") contains the trimmed, folded query, in their
+// given order. `index` is pickerSearchIndex(people).
+QList<PickerPerson> pickerListedPeople(const QList<PickerPerson>& people, const SearchKeyIndex& index,
+                                       const QString& query, bool screenFilters);
 QList<PickerPerson> pickerListedPeople(const QList<PickerPerson>& people, const QString& query,
                                        bool screenFilters);
 

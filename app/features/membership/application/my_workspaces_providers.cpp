@@ -3,9 +3,11 @@
 #include "app/core/api/api_providers.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/lists/list_scope_store.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/membership/application/members_repository_providers.h"
 #include "app/features/membership/domain/membership_status.h"
 
+#include "foundation/async/async_mutex.h"
 #include "foundation/async/spawn.h"
 #include "foundation/http/http_client.h"
 #include "foundation/json/json.h"
@@ -123,16 +125,84 @@ std::optional<WorkspaceList> currentWorkspaces(foundation::Ref& ref) {
   return std::nullopt;
 }
 
+namespace {
+
+const QString kStoredPermissionsKey = QStringLiteral("workspace.permissions");
+
+// The stored object: decimal workspace id -> the permission codes; an unreadable one reads as empty.
+Json storedPermissionsObject(const std::optional<QString>& stored) {
+  if (!stored) return Json::object();
+  try {
+    Json object = foundation::parseJson(stored->toUtf8());
+    return object.is_object() ? object : Json::object();
+  } catch (const std::exception&) {
+    return Json::object();
+  }
+}
+
+QCoro::Task<> rememberPermissions(std::shared_ptr<KvDao> kv, QString workspaceId, QSet<QString> codes) {
+  // One rewrite of the stored object at a time, so that two workspaces fetched close together both stay.
+  static foundation::AsyncMutex writes;
+  auto guard = co_await writes.lock();
+  QStringList sorted(codes.cbegin(), codes.cend());
+  sorted.sort();
+  Json list = Json::array();
+  for (const QString& code : sorted) list.push_back(code.toStdString());
+  Json object = storedPermissionsObject(co_await kv->getString(kStoredPermissionsKey));
+  if (object.contains(workspaceId.toStdString()) && object[workspaceId.toStdString()] == list) co_return;
+  object[workspaceId.toStdString()] = list;
+  co_await kv->setString(kStoredPermissionsKey, QString::fromStdString(object.dump()));
+}
+
+QCoro::Task<StoredWorkspacePermissions> readStoredPermissions(foundation::Ref ref) {
+  auto kv = ref.watch(kvDaoProvider);
+  const Json object = storedPermissionsObject(co_await kv->getString(kStoredPermissionsKey));
+  StoredWorkspacePermissions stored;
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    if (!it.value().is_array()) continue;
+    QSet<QString> codes;
+    for (const Json& code : it.value()) {
+      if (code.is_string()) codes.insert(QString::fromStdString(code.get<std::string>()));
+    }
+    stored.insert(QString::fromStdString(it.key()), codes);
+  }
+  co_return stored;
+}
+
+}  // namespace
+
 QCoro::Task<MyWorkspaceMembership> fetchMyWorkspaceMembership(foundation::Ref ref) {
   const AuthState state = ref.watch(authStateControllerProvider);
   auto client = ref.watch(apiClientProvider);
   if (state.kind() != AuthState::Kind::Authenticated) co_return MyWorkspaceMembership{};
+  auto kv = ref.read(kvDaoProvider);
   auto options = client->compose(QStringLiteral("GET"), QStringLiteral("/api/v1/workspace/me/permissions"));
   const foundation::HttpResponse response = co_await client->fetch(options);
   const Json* body = response.data.json();
   if (body == nullptr || !body->is_object()) co_return MyWorkspaceMembership{};
   const auto data = body->find("data");
-  co_return MyWorkspaceMembership::fromPermissionsPayload(data != body->end() ? *data : Json());
+  MyWorkspaceMembership membership =
+      MyWorkspaceMembership::fromPermissionsPayload(data != body->end() ? *data : Json());
+  // For the next start: the shell then knows which modules to offer before the server answers.
+  foundation::spawn(rememberPermissions(kv, state.workspaceId(), membership.permissions),
+                    QStringLiteral("[workspace]"));
+  co_return membership;
+}
+
+const foundation::FutureProvider<StoredWorkspacePermissions> storedWorkspacePermissionsProvider =
+    foundation::FutureProvider<StoredWorkspacePermissions>::autoDispose(
+        QStringLiteral("storedWorkspacePermissionsProvider"), readStoredPermissions);
+
+bool membershipModuleVisible(foundation::Ref& ref) {
+  if (const std::optional<MyWorkspaceMembership> live = currentMembership(ref)) {
+    return live->permissions.contains(kMemberReadPermission);
+  }
+  const AuthState state = ref.watch(authStateControllerProvider);
+  if (state.kind() != AuthState::Kind::Authenticated) return false;
+  const foundation::AsyncValue<StoredWorkspacePermissions> stored =
+      ref.watch(storedWorkspacePermissionsProvider);
+  const StoredWorkspacePermissions* byWorkspace = stored.valueOrNull();
+  return byWorkspace != nullptr && byWorkspace->value(state.workspaceId()).contains(kMemberReadPermission);
 }
 
 std::optional<QList<WorkspaceScopeDefaults>> watchWorkspaceScopeDefaults(foundation::Ref& ref) {

@@ -27,6 +27,7 @@
 #include "foundation/di/provider.h"
 #include "halvoren_api/model/workspaces_models.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QSet>
 #include <QtCore/QString>
@@ -52,6 +53,15 @@ extern const foundation::FutureFamily<std::optional<qint64>, QString> myWorkspac
 // GET /api/v1/workspace/me/permissions for the session's active workspace; a body that is no JSON object
 // gives the empty membership. Without a signed-in workspace it asks nothing and gives the empty membership.
 QCoro::Task<MyWorkspaceMembership> fetchMyWorkspaceMembership(foundation::Ref ref);
+
+// The permission codes last fetched for each workspace (by its id as text), kept in the key-value table
+// ("workspace.permissions"). Read once at start, before the session settles, so that the home shell offers
+// the membership module from its first frame instead of adding it (and moving the items below it) when the
+// server answers.
+using StoredWorkspacePermissions = QHash<QString, QSet<QString>>;
+extern const foundation::FutureProvider<StoredWorkspacePermissions> storedWorkspacePermissionsProvider;
+// The membership module is offered: by the membership the server gave, else by the stored codes.
+bool membershipModuleVisible(foundation::Ref& ref);
 
 // The membership's permission codes; fails when the membership failed.
 extern const foundation::FutureProvider<QSet<QString>> myWorkspacePermissionsProvider;

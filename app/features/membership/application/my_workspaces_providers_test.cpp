@@ -2,7 +2,10 @@
 #include "app/features/membership/application/my_workspaces_providers.h"
 
 #include "app/core/session/session_test_support.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/membership/application/workspace_switch_controller.h"
+
+#include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,7 @@ namespace {
 using foundation::FakeReply;
 using foundation::Json;
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 Json workspaceJson(qint64 id, const char* name, const char* slug,
                    std::optional<bool> chatsOwnOnly = std::nullopt) {
@@ -147,6 +151,53 @@ TEST_F(MyWorkspacesTest, TheMembershipComesFromTheServer) {
   start(AuthState::authenticated(u"15"_s));
   EXPECT_EQ(membership(), MyWorkspaceMembership{});
   EXPECT_FALSE(container->read(isGuestInActiveWorkspaceProvider));
+}
+
+TEST_F(MyWorkspacesTest, TheStoredCodesOfferTheMembershipModuleBeforeTheServerAnswers) {
+  // An earlier run fetched the membership of 12 (with the read permission) and of 15 (without).
+  start(AuthState::authenticated(u"12"_s));
+  membership();
+  const FakeReply reader = permissions;
+  permissions = testing::envelopeReply({{"permissions", Json::array()}, {"membershipStatus", "MEMBER"}});
+  start(AuthState::authenticated(u"15"_s));
+  membership();
+  auto kv = container->read(kvDaoProvider);
+  ASSERT_TRUE(foundation::testing::spinUntil(
+      [&] {
+        settleDatabase();
+        const auto stored = run([kv]() { return kv->getString(u"workspace.permissions"_s); });
+        return stored && stored->contains(u"\"15\""_s) && stored->contains(u"\"12\""_s);
+      },
+      10s));
+
+  // The next start: the server is slow to answer.
+  const struct {
+    const char* what;
+    QString workspace;
+    bool offered;
+  } cases[] = {{"stored with the permission", u"12"_s, true},
+               {"stored without", u"15"_s, false},
+               {"never fetched", u"99"_s, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    permissions = FakeReply(reader).withResponseDelay(10s);
+    keep.clear();
+    container.reset();
+    container =
+        makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::authenticated(c.workspace)),
+                       myWorkspaceMembershipProvider.overrideWith(fetchMyWorkspaceMembership),
+                       canViewMembershipModuleProvider.overrideWith(membershipModuleVisible)});
+    keep.push_back(container->listen(storedWorkspacePermissionsProvider, [](const auto&...) {}));
+    auto* cc = container.get();
+    run([cc]() { return cc->future(storedWorkspacePermissionsProvider); });
+    keep.push_back(container->listen(canViewMembershipModuleProvider, [](const auto&...) {}));
+    EXPECT_FALSE(container->read(myWorkspaceMembershipProvider).hasValue()) << "the server has not answered";
+    EXPECT_EQ(container->read(canViewMembershipModuleProvider), c.offered);
+    // Once it answers, its membership decides.
+    clock.advance(10s);
+    run([cc]() { return cc->future(myWorkspaceMembershipProvider); });
+    EXPECT_TRUE(container->read(canViewMembershipModuleProvider));
+  }
 }
 
 TEST_F(MyWorkspacesTest, AFailedSwitchLeavesEverythingOnThePreviousWorkspace) {

@@ -30,7 +30,7 @@ void throwMembershipFailure(std::exception_ptr failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const foundation::HttpException& e) {
-    if (!e.response()) throw MembershipException(MembershipErrorReason::unknown, e.message());
+    if (!e.response()) throw MembershipException(MembershipErrorReason::unknown, e.message(), true);
     throw MembershipException(membershipReasonFor(extractErrorCode(e.response()), e.response()->statusCode),
                               extractErrorMessage(e.response()));
   }

@@ -36,8 +36,12 @@ MembershipErrorReason membershipReasonFor(const std::optional<QString>& code, st
   return MembershipErrorReason::unknown;
 }
 
-MembershipException::MembershipException(MembershipErrorReason reason, std::optional<QString> message)
-    : Error(describe(reason, message)), reason_(reason), serverMessage_(std::move(message)) {}
+MembershipException::MembershipException(MembershipErrorReason reason, std::optional<QString> message,
+                                         bool noReply)
+    : Error(describe(reason, message)),
+      reason_(reason),
+      serverMessage_(std::move(message)),
+      noReply_(noReply) {}
 
 QString MembershipException::toString() const { return describe(reason_, serverMessage_); }
 

@@ -8,6 +8,8 @@
 // status 401; everything else, a failure without a reply included, is unknown. Value type; any thread.
 #pragma once
 
+#include "app/core/offline/sync_failure.h"
+
 #include "foundation/async/error.h"
 
 #include <QtCore/QString>
@@ -24,9 +26,13 @@ QString toString(MembershipErrorReason reason);
 // The reason for a failed reply's error code and status (either may be missing).
 MembershipErrorReason membershipReasonFor(const std::optional<QString>& code, std::optional<int> status);
 
-class MembershipException : public Error {
+// A failure without any reply (the server unreachable, a time-out) says so, so that a synchronisation loop
+// retries it as an outage and the lists do not show it as a refusal.
+class MembershipException : public Error, public SyncFailure {
  public:
-  MembershipException(MembershipErrorReason reason, std::optional<QString> message);
+  MembershipException(MembershipErrorReason reason, std::optional<QString> message, bool noReply = false);
+
+  bool isNetwork() const override { return noReply_; }
 
   MembershipErrorReason reason() const { return reason_; }
   const std::optional<QString>& serverMessage() const { return serverMessage_; }
@@ -36,6 +42,7 @@ class MembershipException : public Error {
  private:
   MembershipErrorReason reason_;
   std::optional<QString> serverMessage_;
+  bool noReply_ = false;
 };
 
 }  // namespace halvoren

@@ -1,0 +1,332 @@
+// ctest-label: realtime (the local database answers from its own thread)
+#include "app/features/membership/presentation/membership_module_screen.h"
+
+#include "app/core/session/session_test_support.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/feedback/app_toast.h"
+#include "app/core/ui/overlay/modal_route.h"
+#include "app/features/membership/application/my_workspaces_providers.h"
+#include "app/features/membership/presentation/role_picker_sheet.h"
+#include "app/l10n/membership_strings.h"
+
+#include <gtest/gtest.h>
+
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+
+namespace halvoren {
+namespace {
+
+using foundation::FakeReply;
+using foundation::Json;
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+Json roleJson(qint64 id, const char* name, bool system = false) {
+  return {{"id", id},         {"name", name},
+          {"system", system}, {"permissionCodes", Json::array()},
+          {"memberCount", 0}, {"createdAt", "2020-01-01T00:00:00Z"}};
+}
+
+Json memberJson(qint64 id, const char* first, const char* status, Json additional = Json::array()) {
+  return {{"userId", id},
+          {"firstName", first},
+          {"status", status},
+          {"role", roleJson(13, "Member", true)},
+          {"joinedAt", "2021-05-01T10:00:00Z"},
+          {"additionalRoles", additional}};
+}
+
+class MembershipModuleScreenTest : public testing::SessionFixture {
+ protected:
+  void SetUp() override {
+    setApplicationTheme(HalvorenTheme::light());
+    transport->setResponder([this](const foundation::TransportRequest& r) {
+      const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
+      if (key == u"GET /api/v1/workspace/me/permissions"_s) {
+        Json codes = Json::array();
+        for (const QString& c : permissions) codes.push_back(c.toStdString());
+        return testing::envelopeReply({{"permissions", codes}, {"membershipStatus", "ORG_ADMIN"}});
+      }
+      if (key == u"GET /api/v1/workspace/members"_s) {
+        return FakeReply::json(
+            200, {{"success", true},
+                  {"data", members},
+                  {"error", nullptr},
+                  {"pagination", {{"page", 0}, {"size", 100}, {"totalElements", 3}, {"totalPages", 1}}},
+                  {"meta", {{"requestId", "r"}}}});
+      }
+      if (key == u"GET /api/v1/workspace/roles"_s) {
+        return testing::envelopeReply(
+            Json::array({roleJson(1, "Owner", true), roleJson(13, "Member", true), roleJson(20, "Deacon"),
+                         roleJson(21, "Choir"), roleJson(2, "Guest", true)}));
+      }
+      if (key.startsWith(u"PATCH /api/v1/workspace/members/"_s)) {
+        patches.append(key);
+        patchBodies.append(foundation::parseJson(*r.body));
+        return patchReply;
+      }
+      return FakeReply::json(404, {{"success", false}});
+    });
+  }
+  void TearDown() override {
+    window.reset();
+    container.reset();
+    settleDatabase();
+    clearApplicationTheme();
+  }
+  void open() {
+    window.reset();
+    container.reset();
+    container = makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"12"_s)),
+                               myWorkspaceMembershipProvider.overrideWith(fetchMyWorkspaceMembership)});
+    window = std::make_unique<QWidget>();
+    window->resize(420, 900);
+    screen = new MembershipModuleScreen(*container, window.get());
+    screen->resize(420, 900);
+    window->show();
+    ASSERT_TRUE(foundation::testing::spinUntil([this] { return screen->rows().size() == 3; }, 10s));
+    // The permission flags follow the membership the server gave.
+    auto* c = container.get();
+    foundation::testing::runAsync([c]() { return c->future(myWorkspacePermissionsProvider); });
+    foundation::testing::settleUi();
+  }
+  template <typename W = QWidget>
+  W* find(const QString& key) const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (W* w : window->findChildren<W*>(key)) {
+      if (w->isVisibleTo(window.get())) return w;
+    }
+    return nullptr;
+  }
+  void click(const QString& key) {
+    QWidget* w = find(key);
+    ASSERT_NE(w, nullptr) << key.toStdString();
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    foundation::testing::settleUi();
+  }
+  MemberRow* row(qint64 id) const { return window->findChild<MemberRow*>(u"member-row-%1"_s.arg(id)); }
+  QStringList actionKeys(qint64 id) const {
+    QStringList keys;
+    for (const MemberRowAction& a : row(id)->actions()) keys << a.key;
+    return keys;
+  }
+  void dragLeft(QWidget* w, int dx) {
+    const QPoint from(w->width() - 20, 20);
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step) {
+      QMouseEvent move(QEvent::MouseMove, QPointF(from.x() - dx * step / 4, 20),
+                       w->mapToGlobal(QPointF(0, 0)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(w, &move);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(from.x() - dx, 20));
+  }
+  QStringList toasts() const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList shown;
+    for (auto* toast : window->findChildren<AppToast*>()) shown << toast->message();
+    return shown;
+  }
+
+  QStringList permissions{u"workspace:member:read"_s, u"workspace:role:manage"_s,
+                          u"workspace:status:change"_s};
+  Json members = Json::array({memberJson(3, "Clara", "ATTENDEE"),
+                              memberJson(1, "Anna", "ORG_STAFF", Json::array({roleJson(20, "Deacon")})),
+                              memberJson(2, "Boris", "SOMETHING_NEW")});
+  FakeReply patchReply = testing::envelopeReply(memberJson(1, "Anna", "ORG_STAFF"));
+  QStringList patches;
+  QList<Json> patchBodies;
+  std::unique_ptr<QWidget> window;
+  MembershipModuleScreen* screen = nullptr;
+};
+
+TEST_F(MembershipModuleScreenTest, RowsInOrderWithSeparatorsAfterTheFirstAndActionsOnlyWithPermission) {
+  const struct {
+    const char* what;
+    QStringList codes;
+    QStringList keys;
+  } cases[] = {
+      {"neither", {u"workspace:member:read"_s}, {}},
+      {"roles only", {u"workspace:role:manage"_s}, {u"member-action-edit-1"_s}},
+      {"status only", {u"workspace:status:change"_s}, {u"member-action-accept-1"_s}},
+      {"both",
+       {u"workspace:role:manage"_s, u"workspace:status:change"_s},
+       {u"member-action-accept-1"_s, u"member-action-edit-1"_s}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    permissions = c.codes;
+    open();
+    const QList<MemberRow*> rows = screen->rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0]->objectName(), u"member-row-1"_s);
+    EXPECT_EQ(rows[2]->objectName(), u"member-row-3"_s);
+    EXPECT_FALSE(rows[0]->showsSeparator());
+    EXPECT_TRUE(rows[1]->showsSeparator());
+    EXPECT_TRUE(rows[2]->showsSeparator());
+    EXPECT_EQ(actionKeys(1), c.keys);
+
+    // A drag opens a row with actions; a row without them stays as it is, and a right click shows nothing.
+    dragLeft(row(1), 300);
+    EXPECT_EQ(row(1)->isOpen(), !c.keys.isEmpty());
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(10, 10), row(2)->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(row(2), &menu);
+    foundation::testing::settleUi();
+    EXPECT_EQ(find(u"member-action-sheet"_s) != nullptr, !c.keys.isEmpty());
+    for (auto* route : window->findChildren<ModalRoute*>()) route->close();
+    foundation::testing::settleUi();
+  }
+}
+
+TEST_F(MembershipModuleScreenTest, OpeningOneRowClosesTheOtherAndAShortDragSpringsBack) {
+  open();
+  dragLeft(row(1), 300);
+  ASSERT_TRUE(row(1)->isOpen());
+  ASSERT_NE(find(u"member-action-edit-1"_s), nullptr);
+  dragLeft(row(2), 300);
+  EXPECT_TRUE(row(2)->isOpen());
+  EXPECT_FALSE(row(1)->isOpen());
+  EXPECT_EQ(find(u"member-action-edit-1"_s), nullptr);
+  dragLeft(row(3), 30);
+  EXPECT_FALSE(row(3)->isOpen());
+  EXPECT_TRUE(row(2)->isOpen()) << "a drag that does not open leaves the open row";
+}
+
+TEST_F(MembershipModuleScreenTest, TheRolePickerAppliesItsChoiceAndARefusalShowsItsText) {
+  open();
+  dragLeft(row(1), 300);
+  click(u"member-action-edit-1"_s);
+  EXPECT_FALSE(row(1)->isOpen()) << "pressing an action closes the row";
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return find(u"role-tile-21"_s) != nullptr; }, 10s));
+  EXPECT_EQ(find(u"additional-role-tile-1"_s), nullptr) << "no built-in Owner among additional roles";
+  EXPECT_EQ(find(u"additional-role-tile-13"_s), nullptr) << "nor the base role";
+  click(u"role-tile-20"_s);  // an additional role chosen as base leaves the additional ones
+  click(u"role-picker-save"_s);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return !patches.isEmpty(); }, 10s));
+  EXPECT_EQ(patches, QStringList{u"PATCH /api/v1/workspace/members/1"_s});
+  EXPECT_EQ(patchBodies[0], (Json{{"roleId", 20}, {"additionalRoleIds", Json::array()}}));
+  foundation::testing::settleUi();
+  EXPECT_TRUE(toasts().isEmpty()) << "a success shows nothing";
+
+  patchReply = errorReply(409, "WORKSPACE.OWNER_STATUS_IMMUTABLE");
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return row(1) != nullptr; }, 10s));
+  dragLeft(row(1), 300);
+  click(u"member-action-edit-1"_s);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return find(u"role-tile-21"_s) != nullptr; }, 10s));
+  click(u"additional-role-tile-21"_s);
+  click(u"role-picker-save"_s);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return !toasts().isEmpty(); }, 10s));
+  EXPECT_EQ(toasts(), QStringList{u"The owner's status can't be changed."_s});
+  EXPECT_EQ(patches.size(), 2);
+}
+
+TEST_F(MembershipModuleScreenTest, SavingWithoutAChangeSendsNothing) {
+  open();
+  dragLeft(row(3), 300);
+  click(u"member-action-edit-3"_s);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return find(u"role-tile-21"_s) != nullptr; }, 10s));
+  click(u"role-tile-20"_s);
+  click(u"role-tile-13"_s);  // back to the current base role
+  click(u"role-picker-save"_s);
+  foundation::testing::settleUi();
+  EXPECT_EQ(find(u"role-picker"_s), nullptr) << "the sheet closed";
+  EXPECT_TRUE(patches.isEmpty());
+  EXPECT_TRUE(toasts().isEmpty());
+}
+
+TEST(MembershipTextsTest, StatusLabelsAndFailureTexts) {
+  QWidget context;
+  const MembershipStrings s = MembershipStrings::of(&context);
+  EXPECT_EQ(membershipStatusLabel(s, u"ATTENDEE"_s), u"Attendee"_s);
+  EXPECT_EQ(membershipStatusLabel(s, u"EXTERNAL_GUEST"_s), u"External guest"_s);
+  EXPECT_EQ(membershipStatusLabel(s, u"SOMETHING_NEW"_s), u"SOMETHING_NEW"_s);
+  const struct {
+    MembershipErrorReason reason;
+    std::optional<QString> message;
+    QString text;
+  } cases[] = {
+      {MembershipErrorReason::ownerImmutable, u"x"_s, u"The owner's status can't be changed."_s},
+      {MembershipErrorReason::permissionDenied, std::nullopt, u"You can't change your own status."_s},
+      {MembershipErrorReason::invalidStatus, std::nullopt, u"This status isn't valid for the workspace."_s},
+      {MembershipErrorReason::unknown, u"Server says no"_s, u"Server says no"_s},
+      {MembershipErrorReason::unknown, std::nullopt, u"fallback"_s},
+      {MembershipErrorReason::unauthorized, u"  "_s, u"fallback"_s},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(membershipFailureText(s, MembershipException(c.reason, c.message), u"fallback"_s), c.text);
+  }
+}
+
+api::WorkspaceRoleResponse role(qint64 id, const char* name, bool system = false) {
+  api::WorkspaceRoleResponse r;
+  r.id = id;
+  r.name = QString::fromUtf8(name);
+  r.system = system;
+  return r;
+}
+
+TEST(RoleSelectionTest, ResultsOnlyForChangesAndNoRoleIsBothBaseAndAdditional) {
+  const struct {
+    const char* what;
+    std::function<void(RoleSelection&)> act;
+    std::optional<RolePickerResult> result;
+  } cases[] = {
+      {"nothing", [](RoleSelection&) {}, std::nullopt},
+      {"another base and back",
+       [](RoleSelection& s) {
+         s.selectBase(21);
+         s.selectBase(13);
+       },
+       std::nullopt},
+      {"an additional role as base and back drops it from the additional ones",
+       [](RoleSelection& s) {
+         s.selectBase(20);
+         s.selectBase(13);
+       },
+       RolePickerResult{std::nullopt, QList<qint64>{}}},
+      {"toggled twice",
+       [](RoleSelection& s) {
+         s.toggleAdditional(21);
+         s.toggleAdditional(21);
+       },
+       std::nullopt},
+      {"base only", [](RoleSelection& s) { s.selectBase(21); }, RolePickerResult{21, std::nullopt}},
+      {"an additional role as base", [](RoleSelection& s) { s.selectBase(20); },
+       RolePickerResult{20, QList<qint64>{}}},
+      {"additional only", [](RoleSelection& s) { s.toggleAdditional(21); },
+       RolePickerResult{std::nullopt, QList<qint64>{20, 21}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RoleSelection selection(13, {20});
+    c.act(selection);
+    EXPECT_EQ(selection.result(), c.result);
+  }
+  const QList<api::WorkspaceRoleResponse> roles{role(1, "Owner", true), role(13, "Member", true),
+                                                role(2, "Guest", true), role(20, "Deacon"),
+                                                role(30, "Owner"),      role(31, "Elder", true)};
+  QList<qint64> ids;
+  for (const auto& r : additionalRoleCandidates(roles, 13)) ids << r.id;
+  EXPECT_EQ(ids, (QList<qint64>{20, 30, 31})) << "only built-in Owner and Guest are left out";
+  EXPECT_TRUE(
+      additionalRoleCandidates({role(1, "Owner", true), role(13, "Member", true), role(2, "Guest", true)}, 13)
+          .isEmpty());
+}
+
+TEST(AcceptMembershipRangeTest, StartsAtTheMembersDateButNeverAfterToday) {
+  const foundation::DateTime now = foundation::DateTime::local(2026, 5, 5, 23, 30);
+  const foundation::DateTime today = foundation::DateTime::local(2026, 5, 5);
+  EXPECT_EQ(acceptMembershipRange(std::nullopt, now).start, today);
+  EXPECT_EQ(acceptMembershipRange(foundation::DateTime::local(2027, 1, 1), now).start, today);
+  EXPECT_EQ(acceptMembershipRange(foundation::DateTime::local(2001, 3, 4), now).start,
+            foundation::DateTime::local(2001, 3, 4));
+  EXPECT_EQ(acceptMembershipRange(std::nullopt, now).latest, today);
+  EXPECT_EQ(acceptMembershipRange(std::nullopt, now).earliest, foundation::DateTime::local(1950, 1, 1));
+  EXPECT_EQ(acceptMembershipRange(foundation::DateTime::local(1940, 1, 1), now).start,
+            foundation::DateTime::local(1940, 1, 1))
+      << "an earlier date is handed to the wheel as it is";
+}
+
+}  // namespace
+}  // namespace halvoren

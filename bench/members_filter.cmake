@@ -1,0 +1,2 @@
+halvoren_bench(bench_members_filter SOURCES ${CMAKE_CURRENT_LIST_DIR}/members_filter_bench.cpp
+  DEPS app_core_ui_people_picker app_core_search_model)

@@ -1,8 +1,9 @@
 // chatRealtimeEventsProvider: the events of one chat's realtime channel ("chat:" + chat id), each publication
 // read once for every listener of the chat (its open views, its info screen, its content tabs) instead of once
-// per listener. A publication that reads as no event (malformed, unknown) reaches no listener. Each is read
-// when it arrives, with the signed-in user known then (-1 before that) and the clock's time, and delivered in
-// arrival order within the same turn.
+// per listener. A publication that reads as no event (malformed, unknown) reaches no listener. Publications
+// are read on the event-loop turn after they arrive, in order, with the signed-in user known then (-1 before
+// that) and the clock's time; a burst is read over several turns (at most 64 publications or 4 ms a turn),
+// each event handed on as it is read, so that the screen keeps drawing.
 //
 //   Subscription s = container.read(chatRealtimeEventsProvider(chatId))
 //                        .listen([this](const ChatRealtimeEvent& e) { apply(e); });

@@ -68,9 +68,16 @@ class ChatRealtimeEventsTest : public ::testing::Test {
     clock->flushMicrotasks();
     return *r;
   }
-  void publish(const QByteArray& data, qint64 chatId = 1) {
+  void add(const QByteArray& data, qint64 chatId = 1) {
     (*channels_)[chatId].add(foundation::CentrifugoPublication{data, std::nullopt});
+  }
+  void settle() {
     clock->flushMicrotasks();
+    clock->advance(foundation::Duration(0));
+  }
+  void publish(const QByteArray& data, qint64 chatId = 1) {
+    add(data, chatId);
+    settle();
   }
   int readings() const { return *readings_; }
   bool channelFollowed(qint64 chatId = 1) { return (*channels_)[chatId].hasListener(); }
@@ -121,6 +128,22 @@ TEST_F(ChatRealtimeEventsTest, WhatReadsAsNoEventReachesNobodyAndStopsNothing) {
   publish(created(12));
   for (const Received* r : {&a, &b}) EXPECT_EQ(r->ids, QList<qint64>{12});
   EXPECT_EQ(readings(), 6);
+}
+
+// A burst arriving in one turn is read over later turns, every publication once and in order.
+TEST_F(ChatRealtimeEventsTest, ABurstReachesEveryListenerCompleteAndInOrder) {
+  Received& a = listen();
+  Received& b = listen();
+  QList<qint64> sent;
+  for (qint64 id = 100; id < 100 + 150; ++id) {
+    add(created(id));
+    sent.append(id);
+  }
+  clock->flushMicrotasks();
+  EXPECT_TRUE(a.ids.isEmpty()) << "read on a later turn than the one it arrived in";
+  settle();
+  for (const Received* r : {&a, &b}) EXPECT_EQ(r->ids, sent);
+  EXPECT_EQ(readings(), 150);
 }
 
 TEST_F(ChatRealtimeEventsTest, EventsAreReadWithTheSignedInUser) {

@@ -4,8 +4,10 @@
 // system clock and the real event loop. Reported as the benchmark's time: the longest the UI thread went
 // without turning its event loop while the burst was applied (a zero-interval timer beats on every turn; the
 // longest gap between two beats). Counters: the whole burst's time (burst_ms), the state changes the screen
-// saw (states) and how many turns the burst took (turns). Target: no stall over 16 ms. Next to it, the time
-// to parse the same 1,000 publications alone.
+// saw (states) and how many turns the burst took (turns). Target: no stall over 16 ms. The same burst again
+// with two more listeners of the chat's events beside the controller, as when the chat's info screen and its
+// content tabs are open (each publication is read once for all of them). Next to it, the time to parse the
+// same 1,000 publications alone.
 #include "app/core/auth/current_user.h"
 #include "app/core/notifications/notification_sources.h"
 #include "app/core/offline/connectivity_providers.h"
@@ -19,6 +21,7 @@
 #include "app/core/storage/db/daos/chat/chats_dao.h"
 #include "app/features/chat/conversation/chat_channel_feed.h"
 #include "app/features/chat/conversation/chat_controller.h"
+#include "app/features/chat/conversation/chat_realtime_events.h"
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/outbox/message_outbox_providers.h"
@@ -149,8 +152,10 @@ struct OpenChat {
   halvoren::foundation::StreamController<halvoren::UserRealtimeEvent> userEvents;
   std::unique_ptr<halvoren::foundation::ProviderContainer> container;
   halvoren::foundation::Subscription stateSub;
+  std::vector<halvoren::foundation::Subscription> otherListeners;
   qsizetype shown = 0;
   int states = 0;
+  qint64 otherEvents = 0;
 
   OpenChat() {
     transport->setResponder([](const halvoren::foundation::TransportRequest& request) {
@@ -219,7 +224,16 @@ struct OpenChat {
         true);
   }
 
+  // Listeners of the chat's events other than its controller (its info screen, its content tabs).
+  void listenBeside(int count) {
+    for (int i = 0; i < count; ++i) {
+      otherListeners.push_back(container->read(halvoren::chatRealtimeEventsProvider(kChat))
+                                   .listen([this](const halvoren::ChatRealtimeEvent&) { ++otherEvents; }));
+    }
+  }
+
   ~OpenChat() {
+    otherListeners.clear();
     stateSub.cancel();
     container.reset();
     // The database's last answers come back before it goes.
@@ -229,11 +243,12 @@ struct OpenChat {
   }
 };
 
-void BM_ChatOpenBurst1000(benchmark::State& state) {
+void runBurst(benchmark::State& state, int otherListeners) {
   const auto& texts = burst();
   const qint64 expected = kHistory + burstMessages();
   for (auto _ : state) {
     auto chat = std::make_unique<OpenChat>();
+    chat->listenBeside(otherListeners);
     if (!runUntil([&] { return chat->shown == kHistory; })) {
       state.SkipWithError("the chat did not open");
       break;
@@ -259,7 +274,8 @@ void BM_ChatOpenBurst1000(benchmark::State& state) {
     beat.start();
     heartbeat.start();
     for (const QByteArray& text : texts) chat->chatChannel.add({text, std::nullopt});
-    const bool complete = runUntil([&] { return chat->shown == expected; });
+    const bool complete = runUntil(
+        [&] { return chat->shown == expected && chat->otherEvents == qint64(otherListeners) * kBurst; });
     const double burstNs = double(whole.nsecsElapsed());
     heartbeat.stop();
     longestNs = std::max(longestNs, beat.nsecsElapsed());
@@ -274,7 +290,12 @@ void BM_ChatOpenBurst1000(benchmark::State& state) {
     chat.reset();
   }
 }
+
+void BM_ChatOpenBurst1000(benchmark::State& state) { runBurst(state, 0); }
 BENCHMARK(BM_ChatOpenBurst1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_ChatOpenBurst1000ThreeListeners(benchmark::State& state) { runBurst(state, 2); }
+BENCHMARK(BM_ChatOpenBurst1000ThreeListeners)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ChatOpenBurstParseOnly1000(benchmark::State& state) {
   const auto& texts = burst();

@@ -14,7 +14,7 @@
 #pragma once
 
 #include "app/core/auth/current_user.h"
-#include "app/features/chat/conversation/chat_channel_feed.h"
+#include "app/features/chat/conversation/chat_realtime_events.h"
 #include "app/features/chat/data/chat_content_providers.h"
 #include "app/features/chat/data/chat_content_repository.h"
 #include "app/features/chat/data/chat_exception.h"
@@ -142,24 +142,24 @@ class ChatContentTab : public foundation::AsyncNotifier<QList<Item>> {
 
   void followChannel() {
     try {
-      channelSub_ = container_->read(chatChannelPublicationsProvider(chatId_))
-                        .listen([this](const foundation::CentrifugoPublication& p) { onPublication(p); });
+      channelSub_ =
+          container_->read(chatRealtimeEventsProvider(chatId_)).listen([this](const ChatRealtimeEvent& e) {
+            onRealtimeEvent(e);
+          });
     } catch (const std::exception& e) {
       foundation::debugPrint(kArea + QStringLiteral(" chat channel unavailable: ") +
                              QString::fromUtf8(e.what()));
     }
   }
 
-  void onPublication(const foundation::CentrifugoPublication& publication) {
+  void onRealtimeEvent(const ChatRealtimeEvent& event) {
     if (!this->mounted()) return;
-    const auto event = parseChatRealtimeEvent(publication.data, meId_.value_or(-1), clock_->now());
-    if (!event) return;
-    if (const auto* incoming = std::get_if<IncomingMessageEvent>(&*event)) {
+    if (const auto* incoming = std::get_if<IncomingMessageEvent>(&event)) {
       if (incoming->message.id) putInFront(itemsOf(incoming->message));
-    } else if (const auto* deleted = std::get_if<MessageDeletedEvent>(&*event)) {
+    } else if (const auto* deleted = std::get_if<MessageDeletedEvent>(&event)) {
       const qint64 messageId = deleted->messageId;
       removeWhere([messageId](const Item& item) { return item.messageId == messageId; });
-    } else if (const auto* media = std::get_if<MessageMediaDeletedEvent>(&*event)) {
+    } else if (const auto* media = std::get_if<MessageMediaDeletedEvent>(&event)) {
       if (!followsMediaDeletes()) return;
       const QList<qint64> gone = media->mediaUploadIds();
       const QSet<qint64> ids(gone.cbegin(), gone.cend());

@@ -1,6 +1,7 @@
-// chatChannelPublicationsProvider: the publications of one chat's realtime channel ("chat:" + chat id), for
-// the listeners of an open chat. Reading it marks the channel as most recently used among the kept chat
-// channels, then gives the channel subscription's publication stream.
+// chatChannelPublicationsProvider: the publications of one chat's realtime channel ("chat:" + chat id), as
+// text. The listeners of an open chat take chatRealtimeEventsProvider instead, which reads each publication
+// once for all of them. Reading it marks the channel as most recently used among the kept chat channels,
+// then gives the channel subscription's publication stream.
 //
 //   Subscription s = container.read(chatChannelPublicationsProvider(chatId)).listen(onPublication);
 //

@@ -65,7 +65,10 @@ ChatController::ChatController(foundation::Ref& ref, const ChatKey& key)
       container_(&ref.container()),
       repo_(ref.watch(chatRepositoryProvider)),
       clock_(ref.read(foundation::clockProvider)),
-      watermarks_(ref.read(chatReadWatermarksProvider)) {
+      readMarker_(*this, container_, repo_, clock_, ref.read(chatReadWatermarksProvider), kArea),
+      pager_(*this, repo_, readMarker_),
+      sending_(*this, container_, repo_, clock_, readMarker_),
+      realtime_(*this, *this, container_, clock_, readMarker_, kArea) {
   const auto ignoreErrors = [](std::exception_ptr) {};
   // Regained connectivity and every realtime reconnect fetch both again at once.
   ref.listen(
@@ -87,7 +90,7 @@ ChatController::ChatController(foundation::Ref& ref, const ChatKey& key)
     ref.listen(
         messageOutboxProvider,
         [this](const std::optional<std::shared_ptr<MessageOutbox>>&, std::shared_ptr<MessageOutbox> next) {
-          followOutbox(std::move(next));
+          sending_.follow(std::move(next));
         },
         true,
         [](std::exception_ptr error) {
@@ -104,13 +107,8 @@ ChatController::~ChatController() = default;
 
 void ChatController::onDispose() {
   bootTimer_.cancel();
-  outboxSub_.cancel();
-  chatPublicationSub_.cancel();
-  chatSubscribedSub_.cancel();
-  publicationsTimer_.cancel();
-  queuedPublications_.clear();
-  userChannelSub_.cancel();
-  gapTimer_.cancel();
+  sending_.stop();
+  realtime_.stop();
   typerTimers_.clear();
   typingThrottle_.cancel();
   if (historyLoop_) historyLoop_->dispose();
@@ -124,8 +122,8 @@ void ChatController::onDispose() {
 }
 
 void ChatController::write(ChatState next) {
-  if (merging_) {
-    *merging_ = std::move(next);
+  if (ChatState* merging = realtime_.merging()) {
+    *merging = std::move(next);
     return;
   }
   setState(std::move(next));
@@ -158,7 +156,7 @@ QCoro::Task<> ChatController::bootstrap() {
     next.conversation = std::move(cachedConversation);
     write(std::move(next));
   }
-  co_await hydrateOutboxBubbles(*me);
+  co_await sending_.hydrate(*me);
   if (!alive) co_return;
 
   historyLoop_ = std::make_unique<SyncRetryLoop>(
@@ -180,9 +178,9 @@ QCoro::Task<> ChatController::bootstrap() {
   }
   if (!alive) co_return;
   if (failure == nullptr && state().conversation && state().conversation->otherLastReadMessageId) {
-    applyPeerRead(*state().conversation->otherLastReadMessageId);
+    readMarker_.applyPeerRead(*state().conversation->otherLastReadMessageId);
   }
-  subscribeRealtime();
+  realtime_.subscribe();
   prefetchInitialPage();
   if (failure) std::rethrow_exception(failure);
 }
@@ -203,13 +201,13 @@ void ChatController::prefetchMedia(const QList<ChatMessage>& messages, int baseP
 
 void ChatController::applyFirstPage(const MessageHistoryPage& page) {
   ChatState next = state();
-  next.messages = withOutboxBubbles(withReadTicks(stripRootQuotes(page.messages)));
+  next.messages = sending_.withOutboxBubbles(readMarker_.withReadTicks(stripRootQuotes(page.messages)));
   next.isLoadingInitial = false;
   next.hasMore = page.hasMore;
   next.cursor = page.nextCursor;
   next.initialError = nullptr;
   write(std::move(next));
-  advanceReadMarker();
+  readMarker_.advance();
 }
 
 QCoro::Task<> ChatController::runHistoryFetch() {
@@ -296,7 +294,7 @@ QCoro::Task<> ChatController::runMetaFetch() {
   next.peer = conversation->otherParticipant(meId_);
   next.conversation = conversation;
   write(std::move(next));
-  if (conversation->otherLastReadMessageId) applyPeerRead(*conversation->otherLastReadMessageId);
+  if (conversation->otherLastReadMessageId) readMarker_.applyPeerRead(*conversation->otherLastReadMessageId);
   if (heldBack) std::rethrow_exception(heldBack);
 }
 
@@ -317,6 +315,66 @@ void ChatController::resync() { pokeLoops(); }
 void ChatController::pokeLoops() {
   if (historyLoop_) historyLoop_->pokeNow();
   if (metaLoop_) metaLoop_->pokeNow();
+}
+
+// --- Paging and sending, done by the parts ----------------------------------------------------------------
+
+QCoro::Task<> ChatController::loadMore() { return pager_.loadMore(); }
+
+QCoro::Task<bool> ChatController::loadUntilMessage(qint64 messageId, foundation::DateTime sentAt) {
+  return pager_.loadUntilMessage(messageId, sentAt);
+}
+
+QCoro::Task<bool> ChatController::sendText(QString text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) co_return false;
+  auto alive = lifetimeToken();
+  if (!meId_) {
+    const std::optional<qint64> me = co_await container_->future(currentUserIdProvider);
+    if (!alive) co_return false;
+    if (!meId_) meId_ = me;
+  }
+  if (!meId_) co_return false;
+  co_await sending_.sendText(trimmed);
+  co_return true;
+}
+
+QCoro::Task<> ChatController::sendPoll(QString question, QStringList options, bool multiChoice,
+                                       bool anonymous) {
+  return sending_.sendPoll(std::move(question), std::move(options), multiChoice, anonymous);
+}
+
+QCoro::Task<> ChatController::sendFile(QByteArray bytes, QString caption, QString fileName,
+                                       QString contentType) {
+  return sending_.sendFile(std::move(bytes), std::move(caption), std::move(fileName), std::move(contentType));
+}
+
+QCoro::Task<> ChatController::sendImage(QString caption, QList<PendingImage> images) {
+  return sending_.sendImage(std::move(caption), std::move(images));
+}
+
+QCoro::Task<> ChatController::sendVideo(QString caption, qint64 durationMs, qint64 height,
+                                        std::optional<QString> posterPath, QString sourcePath, qint64 width) {
+  return sending_.sendVideo(std::move(caption), durationMs, height, std::move(posterPath),
+                            std::move(sourcePath), width);
+}
+
+QCoro::Task<> ChatController::sendVoice(qint64 durationMs, QString path, QList<int> waveform) {
+  return sending_.sendVoice(durationMs, std::move(path), std::move(waveform));
+}
+
+QCoro::Task<> ChatController::sendAlbum(QString caption, QList<PendingMedia> items) {
+  return sending_.sendAlbum(std::move(caption), std::move(items));
+}
+
+QCoro::Task<> ChatController::sendSharedContact(ChatContactCard contact) {
+  return sending_.sendSharedContact(std::move(contact));
+}
+
+QCoro::Task<> ChatController::retry(QString localId) { return sending_.retry(std::move(localId)); }
+
+QCoro::Task<> ChatController::discardLocal(QString localId) {
+  return sending_.discardLocal(std::move(localId));
 }
 
 const foundation::NotifierFamily<ChatController, ChatKey> chatControllerProvider =

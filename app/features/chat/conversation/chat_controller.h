@@ -22,6 +22,10 @@
 //   co_await controller->sendText(u"Amen"_s);             // false: blank, or nobody signed in
 //   co_await controller->sendImage(caption, picked);        // a failed store removes the bubble and throws
 //
+// Its parts hold one job each: ChatRealtimeApplier (the realtime channels), ChatOutboxBridge (sending),
+// ChatReadMarker (read marks and the peer's reading) and ChatPager (older pages); the controller starts the
+// view, keeps its state and applies message changes and typing.
+//
 // One member per ChatKey, disposed when no screen watches it; after disposal nothing a running request
 // finishes reaches the state, except that a mark-read already started runs its retries to the end. UI
 // thread only.
@@ -29,9 +33,13 @@
 
 #include "app/core/realtime/user_realtime_event.h"
 #include "app/features/chat/conversation/chat_key.h"
+#include "app/features/chat/conversation/chat_outbox_bridge.h"
+#include "app/features/chat/conversation/chat_pager.h"
+#include "app/features/chat/conversation/chat_read_marker.h"
+#include "app/features/chat/conversation/chat_realtime_applier.h"
 #include "app/features/chat/conversation/chat_state.h"
+#include "app/features/chat/conversation/chat_view_host.h"
 #include "app/features/chat/data/chat_repository_types.h"
-#include "app/features/chat/data/outbox_message_event.h"
 #include "app/features/chat/domain/chat_contact_card.h"
 #include "app/features/chat/domain/chat_realtime_event.h"
 #include "app/features/chat/outbox/chat_media_uploader.h"
@@ -50,12 +58,10 @@
 #include <QtCore/QList>
 #include <QtCore/QSet>
 
-#include <deque>
 #include <exception>
 #include <map>
 #include <memory>
 #include <optional>
-#include <variant>
 
 namespace halvoren {
 
@@ -65,26 +71,29 @@ class ChatRepository;
 class SyncRetryLoop;
 namespace foundation {
 class ProviderContainer;
-struct CentrifugoPublication;
-struct CentrifugoSubscribedEvent;
 }  // namespace foundation
 
-class ChatController : public foundation::StateNotifier<ChatState> {
+class ChatController : public foundation::StateNotifier<ChatState>,
+                       private ChatViewHost,
+                       private ChatRealtimeTarget {
  public:
-  static constexpr foundation::Duration kRealtimeGapGrace{3000};
+  static constexpr foundation::Duration kRealtimeGapGrace = ChatRealtimeApplier::kRealtimeGapGrace;
   static constexpr foundation::Duration kTypingExpiry{5000};
   static constexpr foundation::Duration kTypingThrottleWindow{3000};
-  // A burst of chat-channel publications is applied in slices, one per event-loop turn, each ending after
-  // this many publications or this much time, so that the screen keeps drawing while a burst goes in.
-  static constexpr int kPublicationsPerTurn = 64;
-  static constexpr foundation::Duration kPublicationTurnBudget{8};
+  static constexpr int kPublicationsPerTurn = ChatRealtimeApplier::kPublicationsPerTurn;
+  static constexpr foundation::Duration kPublicationTurnBudget = ChatRealtimeApplier::kPublicationTurnBudget;
 
   ChatController(foundation::Ref& ref, const ChatKey& key);
   ~ChatController() override;
 
   // The state as the controller's own steps see it: while a slice of publications is applied, the state it
   // builds (published once, at the slice's end).
-  const ChatState& state() const { return merging_ ? *merging_ : StateNotifier::state(); }
+  const ChatState& state() const override {
+    const ChatState* merging = realtime_.merging();
+    return merging ? *merging : StateNotifier::state();
+  }
+  bool mounted() const override { return StateNotifier::mounted(); }
+  foundation::LifetimeToken lifetimeToken() const override { return StateNotifier::lifetimeToken(); }
 
   qint64 chatId() const { return key_.chatId; }
   std::optional<qint64> threadRootId() const { return key_.threadRootId; }
@@ -153,6 +162,18 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   // The prefix of the controller's background failures.
   static inline const QString kArea = QStringLiteral("[Chat]");
 
+  // ChatViewHost
+  const ChatKey& key() const override { return key_; }
+  std::optional<qint64> currentUserId() const override { return meId_; }
+  void write(ChatState next) override;
+
+  // ChatRealtimeTarget (chat_controller_realtime.cpp)
+  void applyChatEvent(const ChatRealtimeEvent& event) override;
+  void applyUserEvent(const UserRealtimeEvent& event) override;
+  void resubscribedWithGap() override;
+  void fetchNewest() override;
+  void prefetchMedia(const QList<ChatMessage>& messages, int basePriority) override;
+
   // Start (chat_controller.cpp)
   QCoro::Task<> bootstrap();
   QCoro::Task<> runHistoryFetch();
@@ -161,59 +182,9 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   void applyFirstPage(const MessageHistoryPage& page);
   void surfaceInitialError(std::exception_ptr error);
   void pokeLoops();
-  void write(ChatState next);
-
-  // Sending and outbox bubbles (chat_controller_sending.cpp)
-  void followOutbox(std::shared_ptr<MessageOutbox> outbox);
-  std::shared_ptr<MessageOutbox> requireOutbox() const;
-  QString appendOutboxBubble(MessageContent content, QList<ChatAttachment> attachments = {},
-                             std::optional<ReplyInfo> replyTo = std::nullopt, bool clearReply = false);
-  void appendOptimistic(const ChatMessage& message, bool clearReply);
-  QCoro::Task<> enqueueGuarded(QString localId, QCoro::Task<OutboxMessage> enqueue);
-  std::optional<ChatMessage> byLocalId(const QString& localId) const;
-  void removeByLocalId(const QString& localId);
-  void replaceByLocalId(const QString& localId, const ChatMessage& message);
-  bool hasOutboxBubble(const QString& localId) const;
-  void forgetOutboxBubble(const QString& localId);
-  // The queued bubbles of this view, sorted newest first, in front of `page`, so that a history refresh never
-  // hides what the user is still sending.
-  QList<ChatMessage> withOutboxBubbles(QList<ChatMessage> page) const;
-  QCoro::Task<> hydrateOutboxBubbles(qint64 me);
-  void onOutboxEvent(const OutboxEvent& event);
-  void tellChatListOfOwnSend(const MessageContent& content);
-  void applySent(const OutboxMessageSent& event);
-  void applyFailed(const OutboxMessageFailed& event);
-  void applyAborted(const OutboxSendAborted& event);
-  void confirmSharedContact(const QString& localId, const ChatMessage& server);
-  bool answersThisView(const ChatMessage& message) const;
-  MessageDeliveryStatus confirmedStatus(const ChatMessage& server) const;
-
-  // Paging (chat_controller_paging.cpp)
-  QCoro::Task<> loadMorePage();
-  QList<ChatMessage> withReadTicks(QList<ChatMessage> messages) const;
-  QList<ChatMessage> stripRootQuotes(QList<ChatMessage> messages) const;
-  bool hasMessage(qint64 messageId) const;
-
-  // Realtime (chat_controller_realtime.cpp)
-  void subscribeRealtime();
-  void onPublication(const foundation::CentrifugoPublication& publication);
-  void onSubscribed(const foundation::CentrifugoSubscribedEvent& event);
-  void applyQueuedPublications();
-  void dispatch(const ChatRealtimeEvent& event);
-  void onUserEvent(const UserRealtimeEvent& event);
-  void noteChatActivity(const ChatActivityEvent& event);
-  void closeRealtimeGap();
-  void addIncoming(ChatMessage message);
   void prefetchInitialPage();
-  void prefetchMedia(const QList<ChatMessage>& messages, int basePriority);
-  void recordLiveDelivery(const ChatMessage& message);
-  std::optional<qint64> newestLoadedServerId() const;
 
-  // Read marks, receipts and typing (chat_controller_reads.cpp)
-  void advanceReadMarker();
-  void withdrawNotifications(qint64 upTo);
-  void applyPeerRead(qint64 upTo);
-  void applyReadReceipt(const ReadReceiptEvent& receipt);
+  // Typing (chat_controller_typing.cpp)
   void onTyping(qint64 userId, const QString& displayName);
   void expireTyper(qint64 userId);
 
@@ -239,36 +210,22 @@ class ChatController : public foundation::StateNotifier<ChatState> {
   foundation::ProviderContainer* container_;
   std::shared_ptr<ChatRepository> repo_;
   std::shared_ptr<foundation::Clock> clock_;
-  std::shared_ptr<ChatReadWatermarks> watermarks_;
   std::optional<qint64> meId_;
   std::unique_ptr<SyncRetryLoop> historyLoop_;
   std::unique_ptr<SyncRetryLoop> metaLoop_;
   foundation::Timer bootTimer_;
 
-  std::shared_ptr<foundation::SharedFuture<>> loadMoreInFlight_;
-  // Shared with mark-read sequences, which may outlive the controller.
-  std::shared_ptr<std::optional<qint64>> lastMarkedReadId_ = std::make_shared<std::optional<qint64>>();
-  std::optional<qint64> peerReadUpTo_;
-
-  foundation::Subscription chatPublicationSub_;
-  foundation::Subscription chatSubscribedSub_;
-  foundation::Subscription userChannelSub_;
-  std::deque<QByteArray> queuedPublications_;  // arrived, not applied yet, in order
-  foundation::Timer publicationsTimer_;
-  std::optional<ChatState> merging_;  // set only while a slice of publications is applied
-  bool readMarkerDue_ = false;        // a slice took another member's message: mark read once at its end
-  foundation::Timer gapTimer_;
-  std::optional<qint64> gapProbeMessageId_;
-  bool liveMessageSeen_ = false;
   bool initialPrefetchDone_ = false;
 
   std::map<qint64, foundation::Timer> typerTimers_;
   foundation::Timer typingThrottle_;
-
-  std::shared_ptr<MessageOutbox> outbox_;
-  foundation::Subscription outboxSub_;
-  QList<ChatMessage> outboxBubbles_;  // the bubbles of this view's queued messages, in the order they came
   QSet<qint64> pollsInFlight_;
+
+  // The parts, in the order they are made (each may use those before it).
+  ChatReadMarker readMarker_;
+  ChatPager pager_;
+  ChatOutboxBridge sending_;
+  ChatRealtimeApplier realtime_;
 };
 
 extern const foundation::NotifierFamily<ChatController, ChatKey> chatControllerProvider;

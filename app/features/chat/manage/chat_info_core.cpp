@@ -2,8 +2,8 @@
 
 #include "app/core/auth/current_user.h"
 #include "app/core/platform/platform_providers.h"
-#include "app/features/chat/conversation/chat_channel_feed.h"
 #include "app/features/chat/conversation/chat_channel_resubscriptions.h"
+#include "app/features/chat/conversation/chat_realtime_events.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/data/group_action_outcome.h"
 #include "app/features/chat/domain/chat_realtime_event.h"
@@ -153,8 +153,9 @@ template <typename S, typename O>
 void ChatInfoCore<S, O>::subscribeRealtime() {
   try {
     publicationSub_ =
-        container_->read(chatChannelPublicationsProvider(chatId_))
-            .listen([this](const foundation::CentrifugoPublication& p) { onPublication(p.data); });
+        container_->read(chatRealtimeEventsProvider(chatId_)).listen([this](const ChatRealtimeEvent& e) {
+          onRealtimeEvent(e);
+        });
   } catch (const std::exception& e) {
     foundation::debugPrint(traits_.area + u" chat channel unavailable: "_s + QString::fromUtf8(e.what()));
     return;
@@ -171,12 +172,10 @@ void ChatInfoCore<S, O>::subscribeRealtime() {
 }
 
 template <typename S, typename O>
-void ChatInfoCore<S, O>::onPublication(const QByteArray& data) {
+void ChatInfoCore<S, O>::onRealtimeEvent(const ChatRealtimeEvent& event) {
   if (!this->mounted()) return;
-  const auto event = parseChatRealtimeEvent(data, this->state().currentUserId.value_or(-1), clock_->now());
-  if (!event) return;
-  if (std::holds_alternative<ChatParticipantEvent>(*event) ||
-      std::holds_alternative<ChatUpdatedEvent>(*event)) {
+  if (std::holds_alternative<ChatParticipantEvent>(event) ||
+      std::holds_alternative<ChatUpdatedEvent>(event)) {
     foundation::spawn(reloadFromRealtime(), traits_.area);
   }
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/domain/chat_realtime_event.h"
 #include "app/features/chat/manage/chat_info_state.h"
 
 #include "foundation/async/clock.h"
@@ -92,7 +93,7 @@ class ChatInfoCore : public foundation::StateNotifier<S> {
   QCoro::Task<> load();
   QCoro::Task<> reloadFromRealtime();
   void subscribeRealtime();
-  void onPublication(const QByteArray& data);
+  void onRealtimeEvent(const ChatRealtimeEvent& event);
   bool isBusy(ChatChangeKind kind) const;
   void setBusy(ChatChangeKind kind, bool busy);
   void applyFetched(S& next, Fetched fetched) const;

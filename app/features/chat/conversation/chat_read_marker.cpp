@@ -1,11 +1,11 @@
-// ChatController: read marks sent to the server, the peer's reading, read receipts and typing.
-#include "app/features/chat/conversation/chat_controller.h"
+#include "app/features/chat/conversation/chat_read_marker.h"
 
 #include "app/features/chat/application/chat_notification_withdrawal.h"
 #include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/conversation/own_message_sent.h"
 #include "app/features/chat/data/chat_repository.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
 
@@ -13,7 +13,6 @@
 
 namespace halvoren {
 
-using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
@@ -41,25 +40,32 @@ QCoro::Task<> markReadWithRetry(std::shared_ptr<ChatRepository> repo,
 
 }  // namespace
 
-void ChatController::advanceReadMarker() {
-  const std::optional<qint64> newest = state().newestServerId();
+ChatReadMarker::ChatReadMarker(ChatViewHost& host, foundation::ProviderContainer* container,
+                               std::shared_ptr<ChatRepository> repo, std::shared_ptr<foundation::Clock> clock,
+                               std::shared_ptr<ChatReadWatermarks> watermarks, QString area)
+    : host_(host),
+      container_(container),
+      repo_(std::move(repo)),
+      clock_(std::move(clock)),
+      watermarks_(std::move(watermarks)),
+      area_(std::move(area)) {}
+
+void ChatReadMarker::advance() {
+  const std::optional<qint64> newest = host_.state().newestServerId();
   if (!newest) return;
   // A page that ends below a mark already sent (an older reply arriving late) never moves the mark back.
-  if (*lastMarkedReadId_ && **lastMarkedReadId_ > *newest) return;
-  foundation::spawn(markReadWithRetry(repo_, clock_, lastMarkedReadId_, key_.chatId, *newest), kArea);
-  withdrawNotifications(*newest);
-  watermarks_->mark(key_.chatId, *newest);
-  foundation::spawn(repo_->patchCachedUnread(key_.chatId), kArea);
-  container_->read(chatReadLocallyProvider)(key_.chatId);
+  if (*lastMarked_ && **lastMarked_ > *newest) return;
+  const qint64 chatId = host_.key().chatId;
+  foundation::spawn(markReadWithRetry(repo_, clock_, lastMarked_, chatId, *newest), area_);
+  withdrawChatNotifications(*container_, chatId, *newest, area_);
+  watermarks_->mark(chatId, *newest);
+  foundation::spawn(repo_->patchCachedUnread(chatId), area_);
+  container_->read(chatReadLocallyProvider)(chatId);
 }
 
-void ChatController::withdrawNotifications(qint64 upTo) {
-  withdrawChatNotifications(*container_, key_.chatId, upTo, kArea);
-}
-
-void ChatController::applyPeerRead(qint64 upTo) {
+void ChatReadMarker::applyPeerRead(qint64 upTo) {
   if (!peerReadUpTo_ || *peerReadUpTo_ < upTo) peerReadUpTo_ = upTo;
-  ChatState next = state();
+  ChatState next = host_.state();
   bool changed = false;
   for (ChatMessage& m : next.messages) {
     if (m.isMine && m.id && *m.id <= upTo && m.status != MessageDeliveryStatus::read) {
@@ -67,13 +73,13 @@ void ChatController::applyPeerRead(qint64 upTo) {
       changed = true;
     }
   }
-  if (changed) write(std::move(next));
+  if (changed) host_.write(std::move(next));
 }
 
-void ChatController::applyReadReceipt(const ReadReceiptEvent& receipt) {
-  if (receipt.userId != meId_.value_or(-2)) applyPeerRead(receipt.lastReadMessageId);
+void ChatReadMarker::applyReadReceipt(const ReadReceiptEvent& receipt) {
+  if (receipt.userId != host_.currentUserId().value_or(-2)) applyPeerRead(receipt.lastReadMessageId);
   if (!receipt.previousLastReadMessageId) return;
-  ChatState next = state();
+  ChatState next = host_.state();
   bool changed = false;
   for (ChatMessage& m : next.messages) {
     if (!m.id || !m.readCount || *m.id <= *receipt.previousLastReadMessageId ||
@@ -83,38 +89,21 @@ void ChatController::applyReadReceipt(const ReadReceiptEvent& receipt) {
     m.readCount = *m.readCount + 1;
     changed = true;
   }
-  if (changed) write(std::move(next));
+  if (changed) host_.write(std::move(next));
 }
 
-void ChatController::onTyping(qint64 userId, const QString& displayName) {
-  const QString name = displayName.trimmed();
-  if (name.isEmpty()) return;
-  ChatState next = state();
-  next.typingUsers.insert(userId, name);
-  write(std::move(next));
-  typerTimers_[userId] = clock_->singleShot(kTypingExpiry, [this, userId] { expireTyper(userId); });
+QList<ChatMessage> ChatReadMarker::withReadTicks(QList<ChatMessage> messages) const {
+  for (ChatMessage& m : messages) {
+    if (!m.isMine || !m.id || m.status != MessageDeliveryStatus::sent) continue;
+    const bool peerRead = peerReadUpTo_ && *peerReadUpTo_ >= *m.id;
+    if (peerRead || m.readCount.value_or(0) > 0) m.status = MessageDeliveryStatus::read;
+  }
+  return messages;
 }
 
-void ChatController::expireTyper(qint64 userId) {
-  typerTimers_.erase(userId);
-  if (!mounted() || !state().typingUsers.contains(userId)) return;
-  ChatState next = state();
-  next.typingUsers.remove(userId);
-  write(std::move(next));
-}
-
-void ChatController::notifyTyping() {
-  if (!mounted() || !state().canPostMessage || typingThrottle_.isActive()) return;
-  typingThrottle_ = clock_->singleShot(kTypingThrottleWindow, [] {});
-  // A lost typing signal does not matter: the next keystroke after the window sends another.
-  foundation::spawn(
-      [repo = repo_, chatId = key_.chatId]() -> QCoro::Task<> {
-        try {
-          co_await repo->sendTyping(chatId);
-        } catch (...) {
-        }
-      },
-      kArea);
+MessageDeliveryStatus ChatReadMarker::confirmedStatus(const ChatMessage& server) const {
+  const bool read = server.id && peerReadUpTo_ && *peerReadUpTo_ >= *server.id;
+  return read ? MessageDeliveryStatus::read : MessageDeliveryStatus::sent;
 }
 
 }  // namespace halvoren

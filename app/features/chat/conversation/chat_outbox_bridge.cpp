@@ -1,15 +1,14 @@
-// ChatController: sending (text, polls and media through the message outbox), the bubbles of queued messages
-// and what the outbox's events make of them.
-#include "app/features/chat/conversation/chat_controller.h"
+#include "app/features/chat/conversation/chat_outbox_bridge.h"
 
-#include "app/core/auth/current_user.h"
 #include "app/core/errors/error_description.h"
+#include "app/features/chat/conversation/chat_read_marker.h"
 #include "app/features/chat/conversation/content_type_word.h"
 #include "app/features/chat/conversation/own_message_sent.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/outbox/message_outbox.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtCore/QUuid>
@@ -55,28 +54,39 @@ QString orNull(const std::optional<QString>& text) { return text ? *text : u"nul
 
 }  // namespace
 
+ChatOutboxBridge::ChatOutboxBridge(ChatViewHost& host, foundation::ProviderContainer* container,
+                                   std::shared_ptr<ChatRepository> repo,
+                                   std::shared_ptr<foundation::Clock> clock, const ChatReadMarker& readMarker)
+    : host_(host),
+      container_(container),
+      repo_(std::move(repo)),
+      clock_(std::move(clock)),
+      readMarker_(readMarker) {}
+
 // --- The outbox ------------------------------------------------------------------------------------------
 
-void ChatController::followOutbox(std::shared_ptr<MessageOutbox> outbox) {
+void ChatOutboxBridge::stop() { outboxSub_.cancel(); }
+
+void ChatOutboxBridge::follow(std::shared_ptr<MessageOutbox> outbox) {
   outboxSub_.cancel();
   outbox_ = std::move(outbox);
   if (!outbox_) return;
   outboxSub_ = outbox_->events().listen([this](const OutboxEvent& event) { onOutboxEvent(event); });
 }
 
-std::shared_ptr<MessageOutbox> ChatController::requireOutbox() const {
+std::shared_ptr<MessageOutbox> ChatOutboxBridge::requireOutbox() const {
   if (!outbox_) throw OutboxUnavailable();
   return outbox_;
 }
 
 // --- Bubbles ---------------------------------------------------------------------------------------------
 
-QString ChatController::appendOutboxBubble(MessageContent content, QList<ChatAttachment> attachments,
-                                           std::optional<ReplyInfo> replyTo, bool clearReply) {
+QString ChatOutboxBridge::appendOutboxBubble(MessageContent content, QList<ChatAttachment> attachments,
+                                             std::optional<ReplyInfo> replyTo, bool clearReply) {
   ChatMessage bubble;
   bubble.localId = newSendLocalId();
-  bubble.chatId = key_.chatId;
-  bubble.senderId = meId_;
+  bubble.chatId = host_.key().chatId;
+  bubble.senderId = host_.currentUserId();
   bubble.content = std::move(content);
   bubble.sentAt = clock_->now();
   bubble.isMine = true;
@@ -88,17 +98,17 @@ QString ChatController::appendOutboxBubble(MessageContent content, QList<ChatAtt
   return bubble.localId;
 }
 
-void ChatController::appendOptimistic(const ChatMessage& message, bool clearReply) {
-  ChatState next = state();
+void ChatOutboxBridge::appendOptimistic(const ChatMessage& message, bool clearReply) {
+  ChatState next = host_.state();
   next.messages.prepend(message);
   if (clearReply) next.replyTarget.reset();
-  write(std::move(next));
+  host_.write(std::move(next));
   // At once, also while offline: the chat moves to the top of the list with what was sent.
-  if (!key_.threadRootId) tellChatListOfOwnSend(message.content);
+  if (!host_.key().threadRootId) tellChatListOfOwnSend(message.content);
 }
 
-QCoro::Task<> ChatController::enqueueGuarded(QString localId, QCoro::Task<OutboxMessage> enqueue) {
-  auto alive = lifetimeToken();
+QCoro::Task<> ChatOutboxBridge::enqueueGuarded(QString localId, QCoro::Task<OutboxMessage> enqueue) {
+  auto alive = host_.lifetimeToken();
   std::exception_ptr failure;
   try {
     co_await std::move(enqueue);
@@ -113,40 +123,40 @@ QCoro::Task<> ChatController::enqueueGuarded(QString localId, QCoro::Task<Outbox
   std::rethrow_exception(failure);
 }
 
-std::optional<ChatMessage> ChatController::byLocalId(const QString& localId) const {
-  for (const ChatMessage& m : state().messages) {
+std::optional<ChatMessage> ChatOutboxBridge::byLocalId(const QString& localId) const {
+  for (const ChatMessage& m : host_.state().messages) {
     if (m.localId == localId) return m;
   }
   return std::nullopt;
 }
 
-void ChatController::removeByLocalId(const QString& localId) {
-  ChatState next = state();
+void ChatOutboxBridge::removeByLocalId(const QString& localId) {
+  ChatState next = host_.state();
   if (next.messages.removeIf([&](const ChatMessage& m) { return m.localId == localId; }) == 0) return;
-  write(std::move(next));
+  host_.write(std::move(next));
 }
 
-void ChatController::replaceByLocalId(const QString& localId, const ChatMessage& message) {
-  ChatState next = state();
+void ChatOutboxBridge::replaceByLocalId(const QString& localId, const ChatMessage& message) {
+  ChatState next = host_.state();
   bool changed = false;
   for (ChatMessage& m : next.messages) {
     if (m.localId != localId) continue;
     m = message;
     changed = true;
   }
-  if (changed) write(std::move(next));
+  if (changed) host_.write(std::move(next));
 }
 
-bool ChatController::hasOutboxBubble(const QString& localId) const {
+bool ChatOutboxBridge::hasOutboxBubble(const QString& localId) const {
   return std::any_of(outboxBubbles_.cbegin(), outboxBubbles_.cend(),
                      [&](const ChatMessage& m) { return m.localId == localId; });
 }
 
-void ChatController::forgetOutboxBubble(const QString& localId) {
+void ChatOutboxBridge::forgetOutboxBubble(const QString& localId) {
   outboxBubbles_.removeIf([&](const ChatMessage& m) { return m.localId == localId; });
 }
 
-QList<ChatMessage> ChatController::withOutboxBubbles(QList<ChatMessage> page) const {
+QList<ChatMessage> ChatOutboxBridge::withOutboxBubbles(QList<ChatMessage> page) const {
   if (outboxBubbles_.isEmpty()) return page;
   // Newest first; of bubbles sent at the same moment, the later one first.
   QList<ChatMessage> list(outboxBubbles_.crbegin(), outboxBubbles_.crend());
@@ -158,14 +168,14 @@ QList<ChatMessage> ChatController::withOutboxBubbles(QList<ChatMessage> page) co
   return list;
 }
 
-QCoro::Task<> ChatController::hydrateOutboxBubbles(qint64 me) {
+QCoro::Task<> ChatOutboxBridge::hydrate(qint64 me) {
   std::shared_ptr<MessageOutbox> outbox = outbox_;
   if (!outbox) co_return;
-  auto alive = lifetimeToken();
+  auto alive = host_.lifetimeToken();
   QList<OutboxMessage> queued;
   bool readable = true;
   try {
-    queued = co_await outbox->pendingForChat(key_.chatId);
+    queued = co_await outbox->pendingForChat(host_.key().chatId);
   } catch (...) {
     // The rows still leave through the drain loop; their events find what the list holds.
     readable = false;
@@ -174,59 +184,52 @@ QCoro::Task<> ChatController::hydrateOutboxBubbles(qint64 me) {
   bool added = false;
   for (const OutboxMessage& row : queued) {
     // A thread view shows only what answers its root; the timeline shows every queued message.
-    if (key_.threadRootId && row.replyToMessageId != key_.threadRootId) continue;
+    if (host_.key().threadRootId && row.replyToMessageId != host_.key().threadRootId) continue;
     if (hasOutboxBubble(row.localId) || byLocalId(row.localId)) continue;
     ChatMessage bubble = row.toChatMessage(me);
-    if (key_.threadRootId && bubble.replyTo && bubble.replyTo->messageId == *key_.threadRootId) {
+    if (host_.key().threadRootId && bubble.replyTo &&
+        bubble.replyTo->messageId == *host_.key().threadRootId) {
       bubble = bubble.withoutReplyTo();
     }
     outboxBubbles_.append(std::move(bubble));
     added = true;
   }
   if (!added) co_return;
-  ChatState next = state();
+  ChatState next = host_.state();
   next.messages = withOutboxBubbles(std::move(next.messages));
-  write(std::move(next));
+  host_.write(std::move(next));
 }
 
 // --- Sends -----------------------------------------------------------------------------------------------
 
-QCoro::Task<bool> ChatController::sendText(QString text) {
-  const QString trimmed = text.trimmed();
-  if (trimmed.isEmpty()) co_return false;
-  auto alive = lifetimeToken();
-  if (!meId_) {
-    const std::optional<qint64> me = co_await container_->future(currentUserIdProvider);
-    if (!alive) co_return false;
-    if (!meId_) meId_ = me;
-  }
-  if (!meId_) co_return false;
+QCoro::Task<> ChatOutboxBridge::sendText(QString trimmed) {
   std::shared_ptr<MessageOutbox> outbox = requireOutbox();
 
   const std::optional<ReplyInfo> quote =
-      state().replyTarget ? replyQuoteOf(*state().replyTarget) : std::optional<ReplyInfo>();
+      host_.state().replyTarget ? replyQuoteOf(*host_.state().replyTarget) : std::optional<ReplyInfo>();
   const QString localId = appendOutboxBubble(TextContent{trimmed}, {}, quote, true);
-  const std::optional<qint64> replyTo = quote ? std::optional<qint64>(quote->messageId) : key_.threadRootId;
+  const std::optional<qint64> replyTo =
+      quote ? std::optional<qint64>(quote->messageId) : host_.key().threadRootId;
   MessageOutbox::ReplyQuote stored;
   if (quote) {
     stored.senderId = quote->senderId;
     stored.type = quote->type;
     stored.preview = quote->preview;
   }
-  auto enqueue = outbox->enqueueText(key_.chatId, localId, trimmed, replyTo, stored);
+  auto enqueue = outbox->enqueueText(host_.key().chatId, localId, trimmed, replyTo, stored);
   co_await enqueueGuarded(localId, std::move(enqueue));
-  co_return true;
 }
 
-QCoro::Task<> ChatController::sendPoll(QString question, QStringList options, bool multiChoice,
-                                       bool anonymous) {
+QCoro::Task<> ChatOutboxBridge::sendPoll(QString question, QStringList options, bool multiChoice,
+                                         bool anonymous) {
   const QString trimmedQuestion = question.trimmed();
   QStringList kept;
   for (const QString& option : options) {
     const QString trimmed = option.trimmed();
     if (!trimmed.isEmpty()) kept.append(trimmed);
   }
-  if (!meId_ || trimmedQuestion.isEmpty() || kept.size() < kMinPollOptions || kept.size() > kMaxPollOptions) {
+  if (!host_.currentUserId() || trimmedQuestion.isEmpty() || kept.size() < kMinPollOptions ||
+      kept.size() > kMaxPollOptions) {
     co_return;
   }
   std::shared_ptr<MessageOutbox> outbox = requireOutbox();
@@ -237,25 +240,26 @@ QCoro::Task<> ChatController::sendPoll(QString question, QStringList options, bo
   poll.multiChoice = multiChoice;
   poll.anonymous = anonymous;
   const QString localId = appendOutboxBubble(std::move(poll));
-  auto enqueue = outbox->enqueuePoll(key_.chatId, localId, trimmedQuestion, kept, multiChoice, anonymous);
+  auto enqueue =
+      outbox->enqueuePoll(host_.key().chatId, localId, trimmedQuestion, kept, multiChoice, anonymous);
   co_await enqueueGuarded(localId, std::move(enqueue));
 }
 
-QCoro::Task<> ChatController::sendFile(QByteArray bytes, QString caption, QString fileName,
-                                       QString contentType) {
+QCoro::Task<> ChatOutboxBridge::sendFile(QByteArray bytes, QString caption, QString fileName,
+                                         QString contentType) {
   const QString name = fileName.trimmed();
-  if (!meId_ || name.isEmpty()) co_return;
+  if (!host_.currentUserId() || name.isEmpty()) co_return;
   std::shared_ptr<MessageOutbox> outbox = requireOutbox();
   const QString trimmedCaption = caption.trimmed();
   const QString localId = appendOutboxBubble(FileContent{
       .fileName = name, .sizeBytes = bytes.size(), .mimeType = contentType, .caption = trimmedCaption});
-  auto enqueue = outbox->enqueueFile(key_.chatId, std::move(bytes), trimmedCaption, name, localId,
-                                     contentType, key_.threadRootId);
+  auto enqueue = outbox->enqueueFile(host_.key().chatId, std::move(bytes), trimmedCaption, name, localId,
+                                     contentType, host_.key().threadRootId);
   co_await enqueueGuarded(localId, std::move(enqueue));
 }
 
-QCoro::Task<> ChatController::sendImage(QString caption, QList<PendingImage> images) {
-  if (!meId_ || images.isEmpty()) co_return;
+QCoro::Task<> ChatOutboxBridge::sendImage(QString caption, QList<PendingImage> images) {
+  if (!host_.currentUserId() || images.isEmpty()) co_return;
   std::shared_ptr<MessageOutbox> outbox = requireOutbox();
   const QString trimmedCaption = caption.trimmed();
   QList<ChatAttachment> attachments;
@@ -266,18 +270,19 @@ QCoro::Task<> ChatController::sendImage(QString caption, QList<PendingImage> ima
     attachments.append(std::move(a));
   }
   const QString localId = appendOutboxBubble(ImageContent{trimmedCaption}, std::move(attachments));
-  auto enqueue =
-      outbox->enqueueImages(key_.chatId, trimmedCaption, std::move(images), localId, key_.threadRootId);
+  auto enqueue = outbox->enqueueImages(host_.key().chatId, trimmedCaption, std::move(images), localId,
+                                       host_.key().threadRootId);
   co_await enqueueGuarded(localId, std::move(enqueue));
 }
 
-QCoro::Task<> ChatController::sendVideo(QString caption, qint64 durationMs, qint64 height,
-                                        std::optional<QString> posterPath, QString sourcePath, qint64 width) {
-  vlog(u"controller.sendVideo"_s, u"uid="_s + (meId_ ? QString::number(*meId_) : u"null"_s) +
-                                      u" optimistic dur="_s + QString::number(durationMs) + u' ' +
-                                      QString::number(width) + u'x' + QString::number(height) +
-                                      u" poster="_s + orNull(posterPath));
-  if (!meId_) co_return;
+QCoro::Task<> ChatOutboxBridge::sendVideo(QString caption, qint64 durationMs, qint64 height,
+                                          std::optional<QString> posterPath, QString sourcePath,
+                                          qint64 width) {
+  vlog(u"controller.sendVideo"_s,
+       u"uid="_s + (host_.currentUserId() ? QString::number(*host_.currentUserId()) : u"null"_s) +
+           u" optimistic dur="_s + QString::number(durationMs) + u' ' + QString::number(width) + u'x' +
+           QString::number(height) + u" poster="_s + orNull(posterPath));
+  if (!host_.currentUserId()) co_return;
   std::shared_ptr<MessageOutbox> outbox = requireOutbox();
   const QString trimmedCaption = caption.trimmed();
   QList<ChatAttachment> attachments;
@@ -287,21 +292,22 @@ QCoro::Task<> ChatController::sendVideo(QString caption, qint64 durationMs, qint
   const QString localId = appendOutboxBubble(
       VideoContent{.caption = trimmedCaption, .durationMs = durationMs, .width = width, .height = height},
       std::move(attachments));
-  auto enqueue = outbox->enqueueVideo(key_.chatId, trimmedCaption, durationMs, height, localId, posterPath,
-                                      key_.threadRootId, sourcePath, width);
+  auto enqueue = outbox->enqueueVideo(host_.key().chatId, trimmedCaption, durationMs, height, localId,
+                                      posterPath, host_.key().threadRootId, sourcePath, width);
   co_await enqueueGuarded(localId, std::move(enqueue));
 }
 
-QCoro::Task<> ChatController::sendVoice(qint64 durationMs, QString path, QList<int> waveform) {
-  if (!meId_) co_return;
+QCoro::Task<> ChatOutboxBridge::sendVoice(qint64 durationMs, QString path, QList<int> waveform) {
+  if (!host_.currentUserId()) co_return;
   std::shared_ptr<MessageOutbox> outbox = requireOutbox();
   const QString localId = appendOutboxBubble(VoiceContent{.durationMs = durationMs, .waveform = waveform});
-  auto enqueue = outbox->enqueueVoice(key_.chatId, durationMs, localId, path, key_.threadRootId, waveform);
+  auto enqueue =
+      outbox->enqueueVoice(host_.key().chatId, durationMs, localId, path, host_.key().threadRootId, waveform);
   co_await enqueueGuarded(localId, std::move(enqueue));
 }
 
-QCoro::Task<> ChatController::sendAlbum(QString caption, QList<PendingMedia> items) {
-  if (!meId_ || items.isEmpty()) co_return;
+QCoro::Task<> ChatOutboxBridge::sendAlbum(QString caption, QList<PendingMedia> items) {
+  if (!host_.currentUserId() || items.isEmpty()) co_return;
   std::shared_ptr<MessageOutbox> outbox = requireOutbox();
   const QString trimmedCaption = caption.trimmed();
   QList<ChatAttachment> attachments;
@@ -315,19 +321,19 @@ QCoro::Task<> ChatController::sendAlbum(QString caption, QList<PendingMedia> ite
     attachments.append(std::move(a));
   }
   const QString localId = appendOutboxBubble(AlbumContent{trimmedCaption}, std::move(attachments));
-  auto enqueue =
-      outbox->enqueueAlbum(key_.chatId, trimmedCaption, std::move(items), localId, key_.threadRootId);
+  auto enqueue = outbox->enqueueAlbum(host_.key().chatId, trimmedCaption, std::move(items), localId,
+                                      host_.key().threadRootId);
   co_await enqueueGuarded(localId, std::move(enqueue));
 }
 
-QCoro::Task<> ChatController::sendSharedContact(ChatContactCard contact) {
-  if (!meId_ || !contact.userId) co_return;
-  auto alive = lifetimeToken();
+QCoro::Task<> ChatOutboxBridge::sendSharedContact(ChatContactCard contact) {
+  if (!host_.currentUserId() || !contact.userId) co_return;
+  auto alive = host_.lifetimeToken();
   std::shared_ptr<ChatRepository> repo = repo_;
-  const qint64 me = *meId_;
+  const qint64 me = *host_.currentUserId();
   ChatMessage bubble;
   bubble.localId = newSendLocalId();
-  bubble.chatId = key_.chatId;
+  bubble.chatId = host_.key().chatId;
   bubble.senderId = me;
   bubble.content = sharedContactOf(contact);
   bubble.sentAt = clock_->now();
@@ -340,7 +346,7 @@ QCoro::Task<> ChatController::sendSharedContact(ChatContactCard contact) {
   bool refused = false;
   ChatMessage server;
   try {
-    server = co_await repo->sendSharedContact(key_.chatId, me, localId, *contact.userId);
+    server = co_await repo->sendSharedContact(host_.key().chatId, me, localId, *contact.userId);
   } catch (const ChatException&) {
     failure = std::current_exception();
     refused = true;
@@ -360,11 +366,11 @@ QCoro::Task<> ChatController::sendSharedContact(ChatContactCard contact) {
   confirmSharedContact(localId, server);
 }
 
-void ChatController::confirmSharedContact(const QString& localId, const ChatMessage& server) {
+void ChatOutboxBridge::confirmSharedContact(const QString& localId, const ChatMessage& server) {
   const std::optional<ChatMessage> shown = byLocalId(localId);
   if (!shown) return;
   if (shown->id && shown->id == server.id) return;
-  if (server.id && hasMessage(*server.id)) {
+  if (server.id && host_.hasMessage(*server.id)) {
     removeByLocalId(localId);  // the realtime copy came first
     return;
   }
@@ -373,11 +379,11 @@ void ChatController::confirmSharedContact(const QString& localId, const ChatMess
   confirmed.content = server.content;
   confirmed.sentAt = server.sentAt;
   confirmed.readCount = server.readCount;
-  confirmed.status = confirmedStatus(server);
+  confirmed.status = readMarker_.confirmedStatus(server);
   replaceByLocalId(localId, confirmed);
 }
 
-QCoro::Task<> ChatController::retry(QString localId) {
+QCoro::Task<> ChatOutboxBridge::retry(QString localId) {
   if (!hasOutboxBubble(localId)) co_return;
   std::shared_ptr<MessageOutbox> outbox = requireOutbox();
   for (ChatMessage& bubble : outboxBubbles_) {
@@ -390,7 +396,7 @@ QCoro::Task<> ChatController::retry(QString localId) {
   co_await outbox->retry(localId);
 }
 
-QCoro::Task<> ChatController::discardLocal(QString localId) {
+QCoro::Task<> ChatOutboxBridge::discardLocal(QString localId) {
   if (!hasOutboxBubble(localId)) co_return;
   std::shared_ptr<MessageOutbox> outbox = requireOutbox();
   forgetOutboxBubble(localId);
@@ -400,37 +406,32 @@ QCoro::Task<> ChatController::discardLocal(QString localId) {
 
 // --- What the outbox reports -----------------------------------------------------------------------------
 
-void ChatController::onOutboxEvent(const OutboxEvent& event) {
-  if (!mounted()) return;
+void ChatOutboxBridge::onOutboxEvent(const OutboxEvent& event) {
+  if (!host_.mounted()) return;
   if (const auto* sent = std::get_if<OutboxMessageSent>(&event)) {
-    if (sent->chatId == key_.chatId) applySent(*sent);
+    if (sent->chatId == host_.key().chatId) applySent(*sent);
   } else if (const auto* failed = std::get_if<OutboxMessageFailed>(&event)) {
-    if (failed->chatId == key_.chatId) applyFailed(*failed);
+    if (failed->chatId == host_.key().chatId) applyFailed(*failed);
   } else if (const auto* aborted = std::get_if<OutboxSendAborted>(&event)) {
-    if (aborted->chatId == key_.chatId) applyAborted(*aborted);
+    if (aborted->chatId == host_.key().chatId) applyAborted(*aborted);
   }
 }
 
-bool ChatController::answersThisView(const ChatMessage& message) const {
-  if (!key_.threadRootId) return true;
-  return message.threadRootMessageId == key_.threadRootId ||
-         (message.replyTo && message.replyTo->messageId == *key_.threadRootId);
+bool ChatOutboxBridge::answersThisView(const ChatMessage& message) const {
+  if (!host_.key().threadRootId) return true;
+  return message.threadRootMessageId == host_.key().threadRootId ||
+         (message.replyTo && message.replyTo->messageId == *host_.key().threadRootId);
 }
 
-MessageDeliveryStatus ChatController::confirmedStatus(const ChatMessage& server) const {
-  const bool read = server.id && peerReadUpTo_ && *peerReadUpTo_ >= *server.id;
-  return read ? MessageDeliveryStatus::read : MessageDeliveryStatus::sent;
-}
-
-void ChatController::tellChatListOfOwnSend(const MessageContent& content) {
+void ChatOutboxBridge::tellChatListOfOwnSend(const MessageContent& content) {
   const OwnMessageSent tell = container_->read(ownMessageSentProvider);
-  tell(key_.chatId, contentTypeWord(content), ownSendPreviewText(content));
+  tell(host_.key().chatId, contentTypeWord(content), ownSendPreviewText(content));
 }
 
-void ChatController::applySent(const OutboxMessageSent& event) {
+void ChatOutboxBridge::applySent(const OutboxMessageSent& event) {
   forgetOutboxBubble(event.localId);
   const ChatMessage server = event.message;
-  ChatState next = state();
+  ChatState next = host_.state();
   const bool serverShown = server.id && std::any_of(next.messages.cbegin(), next.messages.cend(),
                                                     [&](const ChatMessage& m) { return m.id == server.id; });
   const auto bubble = std::find_if(next.messages.begin(), next.messages.end(),
@@ -438,14 +439,14 @@ void ChatController::applySent(const OutboxMessageSent& event) {
   if (bubble == next.messages.end()) {
     // Sent from another view of this chat (or before this one opened).
     if (serverShown || !answersThisView(server)) return;
-    next.messages.prepend(stripRootQuotes({server}).first());
-    write(std::move(next));
+    next.messages.prepend(host_.stripRootQuotes({server}).first());
+    host_.write(std::move(next));
     return;
   }
   if (bubble->id && bubble->id == server.id) return;  // the realtime copy confirmed it first
   if (serverShown) {
     next.messages.erase(bubble);
-    write(std::move(next));
+    host_.write(std::move(next));
     return;
   }
   if (std::holds_alternative<TextContent>(bubble->content)) {
@@ -455,13 +456,13 @@ void ChatController::applySent(const OutboxMessageSent& event) {
     bubble->commentCount = server.commentCount;
     bubble->recentCommenters = server.recentCommenters;
     bubble->readCount = server.readCount;
-    bubble->status = confirmedStatus(server);
+    bubble->status = readMarker_.confirmedStatus(server);
   } else {
     ChatMessage confirmed;
     confirmed.id = server.id;
     confirmed.localId = bubble->localId;  // keeps its place and key in the list
-    confirmed.chatId = key_.chatId;
-    confirmed.senderId = server.senderId ? server.senderId : meId_;
+    confirmed.chatId = host_.key().chatId;
+    confirmed.senderId = server.senderId ? server.senderId : host_.currentUserId();
     confirmed.content = server.content;
     confirmed.sentAt = server.sentAt;
     confirmed.reactions = server.reactions;
@@ -472,13 +473,13 @@ void ChatController::applySent(const OutboxMessageSent& event) {
     confirmed.recentCommenters = server.recentCommenters;
     confirmed.readCount = server.readCount;
     confirmed.isMine = true;
-    confirmed.status = confirmedStatus(server);
-    *bubble = stripRootQuotes({confirmed}).first();
+    confirmed.status = readMarker_.confirmedStatus(server);
+    *bubble = host_.stripRootQuotes({confirmed}).first();
   }
-  write(std::move(next));
+  host_.write(std::move(next));
 }
 
-void ChatController::applyFailed(const OutboxMessageFailed& event) {
+void ChatOutboxBridge::applyFailed(const OutboxMessageFailed& event) {
   std::optional<ChatMessage> current = byLocalId(event.localId);
   if (!current) {
     for (const ChatMessage& m : outboxBubbles_) {
@@ -498,14 +499,14 @@ void ChatController::applyFailed(const OutboxMessageFailed& event) {
   replaceByLocalId(event.localId, failed);
 }
 
-void ChatController::applyAborted(const OutboxSendAborted& event) {
+void ChatOutboxBridge::applyAborted(const OutboxSendAborted& event) {
   forgetOutboxBubble(event.localId);
-  ChatState next = state();
+  ChatState next = host_.state();
   const qsizetype removed =
       next.messages.removeIf([&](const ChatMessage& m) { return m.localId == event.localId; });
   if (event.kind == OutboxSendKind::video) ++next.videoAbortTick;
   if (removed == 0 && event.kind != OutboxSendKind::video) return;
-  write(std::move(next));
+  host_.write(std::move(next));
 }
 
 }  // namespace halvoren

@@ -10,6 +10,7 @@
 #include "tests/support/backend/chat_member_routes.h"
 #include "tests/support/backend/chat_routes.h"
 #include "tests/support/backend/chat_store.h"
+#include "tests/support/backend/contacts_routes.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/joining_demo_seed.h"
@@ -79,6 +80,7 @@ struct TestBackend::State {
   ChatMemberRoutes memberRoutes{chats};
   PinRoutes pinRoutes{chats};
   UserBlockRoutes blockRoutes{core};
+  ContactsRoutes contactsRoutes{core};
   WorkspaceMemberRoutes workspaceMemberRoutes{core};
   ChatContentRoutes contentRoutes{chats};
   ChatFolderRoutes folderRoutes{chats};
@@ -178,6 +180,7 @@ struct TestBackend::State {
     if (auto reply = memberRoutes.route(call)) return *reply;
     if (auto reply = pinRoutes.route(call)) return *reply;
     if (auto reply = blockRoutes.route(call)) return *reply;
+    if (auto reply = contactsRoutes.route(call)) return *reply;
     if (auto reply = workspaceMemberRoutes.route(call)) return *reply;
     if (auto reply = contentRoutes.route(call)) return *reply;
     if (auto reply = folderRoutes.route(call)) return *reply;
@@ -439,7 +442,8 @@ struct TestBackend::State {
                                               QStringLiteral("Guest")});
     return ChatDemoSeed(core, chats).load() && TaskDemoSeed(core, tasks, dutyRunner).load() &&
            loadMemberDemoSeed(core, workspaceMemberRoutes) &&
-           loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes);
+           loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes) &&
+           loadContactsDemoSeed(contactsRoutes);
   }
 };
 
@@ -457,6 +461,8 @@ bool TestBackend::seed(const QString& name) {
   if (name != u"demo") return false;
   return state_->seedDemo();
 }
+
+ContactsRoutes& TestBackend::contacts() { return state_->contactsRoutes; }
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;
@@ -482,6 +488,8 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
     for (const auto& [id, task] : state_->tasks.tasks()) tasks.push_back(state_->tasks.taskJson(task));
     return tasks;
   }
+  if (words.size() == 2 && words[0] == QStringLiteral("contacts"))
+    return state_->contactsRoutes.inspect(words[1].toLongLong());
   if (words.size() == 2 && words[0] == QStringLiteral("memberships")) {
     Json memberships = Json::array();
     for (const BackendMembership& m : state_->core.memberships) {

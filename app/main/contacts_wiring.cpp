@@ -1,8 +1,10 @@
 #include "app/main/contacts_wiring.h"
 
+#include "app/core/navigation/panes/pane_route_table.h"
 #include "app/features/chat/forward/chat_target_contacts.h"
 #include "app/features/contacts/application/contact_detail_builder.h"
 #include "app/features/contacts/application/contacts_providers.h"
+#include "app/features/contacts/presentation/contacts_pane_routes.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/membership/presentation/workspace_switcher_sheet.h"
 
@@ -27,6 +29,7 @@ std::vector<foundation::Override> contactsOverrides() {
     return ContactsWorkspaceSwitcher(
         [container](QWidget* context) { showWorkspaceSwitcherSheet(context, *container); });
   }));
+  overrides.push_back(contactsPaneRoutesProvider.overrideWith(buildContactsPaneRoutes));
   return overrides;
 }
 

@@ -11,11 +11,13 @@ ContactsView contactsView(const ContactsViewInputs& in) {
   ContactsView view;
   // Without a known active workspace there is nothing to scope to.
   view.scoped = in.filterAvailable && in.scope == ListScope::activeWorkspace && in.activeWorkspaceId;
-  const QList<Contact> inScope =
-      view.scoped ? filterContactsByScope(in.contacts, in.activeWorkspaceId) : in.contacts;
-  view.visible = filterContacts(inScope, in.query);
+  const bool indexed = in.searchTexts.size() == in.contacts.size();
+  const QList<Contact> all =
+      indexed ? filterContacts(in.contacts, in.searchTexts, in.query) : filterContacts(in.contacts, in.query);
+  // The scope filter keeps the order, so filtering the matches by scope is filtering the scope by query.
+  view.visible = view.scoped ? filterContactsByScope(all, in.activeWorkspaceId) : all;
   view.queryGiven = !in.query.trimmed().isEmpty();
-  if (view.scoped) view.hiddenCount = int(filterContacts(in.contacts, in.query).size() - view.visible.size());
+  if (view.scoped) view.hiddenCount = int(all.size() - view.visible.size());
   view.searchRow = !in.searchActive;
   view.otherSpacesRow = view.scoped;
   if (view.visible.isEmpty()) {

@@ -23,6 +23,8 @@ namespace halvoren {
 
 struct ContactsViewInputs {
   QList<Contact> contacts;
+  // contactSearchTexts(contacts), kept by the caller while the list stays; empty: folded on each call.
+  QStringList searchTexts;
   QString query;
   bool searchActive = false;
   bool filterAvailable = false;

@@ -5,6 +5,7 @@
 
 #include <QtCore/QHash>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace halvoren {
@@ -103,15 +104,44 @@ QList<Contact> filterContactsByScope(const QList<Contact>& contacts, std::option
   return kept;
 }
 
+namespace {
+
+QString searchTextOf(const Contact& contact) {
+  return searchFold(QStringList{contact.shownName(), contact.title.value_or(QString()),
+                                contact.phone.value_or(QString()), contact.username.value_or(QString())}
+                        .join(u' '));
+}
+
+}  // namespace
+
 QList<Contact> filterContacts(const QList<Contact>& contacts, const QString& query) {
   const QStringList tokens = searchQueryTokens(query);
   if (tokens.isEmpty()) return contacts;
   QList<Contact> kept;
   for (const Contact& contact : contacts) {
-    const QString text = QStringList{contact.shownName(), contact.title.value_or(QString()),
-                                     contact.phone.value_or(QString()), contact.username.value_or(QString())}
-                             .join(u' ');
-    if (containsAllSearchTokens(text, tokens)) kept.append(contact);
+    if (containsAllSearchTokens(searchTextOf(contact), tokens)) kept.append(contact);
+  }
+  return kept;
+}
+
+QStringList contactSearchTexts(const QList<Contact>& contacts) {
+  QStringList texts;
+  texts.reserve(contacts.size());
+  for (const Contact& contact : contacts) texts.append(searchTextOf(contact));
+  return texts;
+}
+
+QList<Contact> filterContacts(const QList<Contact>& contacts, const QStringList& searchTexts,
+                              const QString& query) {
+  if (searchTexts.size() != contacts.size()) return filterContacts(contacts, query);
+  const QStringList tokens = searchQueryTokens(query);
+  if (tokens.isEmpty()) return contacts;
+  QList<Contact> kept;
+  for (qsizetype i = 0; i < contacts.size(); ++i) {
+    const QString& text = searchTexts[i];
+    const bool all = std::all_of(tokens.cbegin(), tokens.cend(),
+                                 [&text](const QString& token) { return text.contains(token); });
+    if (all) kept.append(contacts[i]);
   }
   return kept;
 }

@@ -16,6 +16,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <optional>
 
@@ -85,5 +86,12 @@ QList<Contact> filterContactsByScope(const QList<Contact>& contacts, std::option
 // The contacts whose name, title, phone and handle together hold every one of the query's first three
 // folded words ("ё" as "е", any case, any order, inside words too); the given list itself for a blank query.
 QList<Contact> filterContacts(const QList<Contact>& contacts, const QString& query);
+
+// The folded text filterContacts searches in, one per contact: a list that keeps them can filter each
+// keystroke without folding every contact again.
+QStringList contactSearchTexts(const QList<Contact>& contacts);
+// filterContacts with the texts of contactSearchTexts(contacts).
+QList<Contact> filterContacts(const QList<Contact>& contacts, const QStringList& searchTexts,
+                              const QString& query);
 
 }  // namespace halvoren

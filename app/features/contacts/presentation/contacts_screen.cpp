@@ -6,12 +6,14 @@
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/offline_subtitle.h"
+#include "app/core/platform/app_lifecycle.h"
 #include "app/core/platform/platform_providers.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/core/ui/inputs/list_search_back_handler.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
@@ -20,6 +22,8 @@
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
+#include "app/core/ui/toolbars/scroll_to_top_binding.h"
+#include "app/core/ui/toolbars/scroll_to_top_registry_provider.h"
 #include "app/features/contacts/application/contact_detail_builder.h"
 #include "app/features/contacts/application/contacts_providers.h"
 #include "app/features/contacts/data/contacts_exception.h"
@@ -174,16 +178,25 @@ ContactsScreen::ContactsScreen(foundation::ProviderContainer& container, QWidget
   search_->setScrollController(list_);
   for (QWidget* page : {loading_, error_, empty_, static_cast<QWidget*>(list_)}) stack_->addWidget(page);
 
-  auto* layout = new QVBoxLayout(this);
+  auto* body = new QWidget;
+  auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(searchBar);
   layout->addWidget(searchRowBox_);
   layout->addWidget(stack_, 1);
+  // Back closes an open search first; a second tap on the contacts tab brings the list to its top.
+  auto* back = new ListSearchBackHandler(search_, body);
+  auto* binding =
+      new ScrollToTopBinding(scope_.read(scrollToTopRegistryProvider), list_, HomeScrollSlot::contacts, back);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(binding);
 
   connect(search_, &ListSearchController::changed, this, [this] { render(); });
   scope_.watch(contactsListProvider, [this](const foundation::AsyncValue<QList<Contact>>& value) {
     contacts_ = value;
+    searchTexts_ = value.valueOrNull() ? contactSearchTexts(*value.valueOrNull()) : QStringList();
     render();
   });
   scope_.watch(contactsDirectoryRealtimeProvider, [](const auto&) {});
@@ -192,6 +205,12 @@ ContactsScreen::ContactsScreen(foundation::ProviderContainer& container, QWidget
   scope_.watch(effectiveContactScopeProvider, [this](const auto&) { render(); });
   scope_.watch(activeWorkspaceIdProvider, [this](const auto&) { render(); });
   scope_.watch(isGuestInActiveWorkspaceProvider, [this](bool) { render(); });
+  scope_.listen(appLifecycleProvider,
+                [self](const std::optional<AppLifecycleState>& previous, AppLifecycleState next) {
+                  if (!self || next != AppLifecycleState::resumed || previous == AppLifecycleState::resumed)
+                    return;
+                  foundation::spawn(refreshContacts(&self->scope_.container()), kArea);
+                });
   scope_.watch(listSyncStatusProvider(u"contacts"_s),
                [this](const SyncStatus& status) { topBar_->setSubtitle(offlineSubtitle(this, status)); });
   render();
@@ -223,6 +242,7 @@ void ContactsScreen::render() {
   if (!stack_) return;
   ContactsViewInputs in;
   if (const QList<Contact>* list = contacts_.valueOrNull()) in.contacts = *list;
+  in.searchTexts = searchTexts_;
   in.query = search_->query();
   in.searchActive = search_->isActive();
   in.filterAvailable = scope_.read(listScopeFilterAvailableProvider);

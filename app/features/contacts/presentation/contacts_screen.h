@@ -88,6 +88,7 @@ class ContactsScreen : public QWidget {
   ContactListRows* rows_ = nullptr;
 
   foundation::AsyncValue<QList<Contact>> contacts_ = foundation::AsyncValue<QList<Contact>>::loading();
+  QStringList searchTexts_;  // of contacts_, folded once per list
   ContactsView view_;
   bool active_ = false;
   std::function<void(const Contact&)> onSelect_;

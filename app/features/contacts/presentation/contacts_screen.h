@@ -23,8 +23,10 @@
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/async_value.h"
+#include "foundation/reactive/subscription.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -93,6 +95,9 @@ class ContactsScreen : public QWidget {
   bool active_ = false;
   std::function<void(const Contact&)> onSelect_;
   std::optional<qint64> selectedId_;
+  // Held while the list is sorted online first: it keeps the presence of every listed contact tracked.
+  foundation::Subscription onlineWatch_;
+  QSet<qint64> online_;
 };
 
 }  // namespace halvoren

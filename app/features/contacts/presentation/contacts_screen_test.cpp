@@ -56,7 +56,7 @@ class ContactsScreenTest : public ::testing::Test {
         effectiveContactScopeProvider.overrideWithValue(ListScope::all),
         activeWorkspaceIdProvider.overrideWith([](foundation::Ref&) { return std::optional<qint64>(1); }),
         isGuestInActiveWorkspaceProvider.overrideWith([this](foundation::Ref&) { return guest_; }),
-        onlineContactUserIdsProvider.overrideWith([](foundation::Ref&) { return QSet<qint64>(); }),
+        onlineContactUserIdsProvider.overrideWith([this](foundation::Ref&) { return online_; }),
         contactDetailBuilderProvider.overrideWith([this](foundation::Ref&) -> ContactDetailBuilder {
           if (!withDetail_) return {};
           return [this](foundation::ProviderContainer&, const Contact& contact, std::function<void()>,
@@ -120,6 +120,7 @@ class ContactsScreenTest : public ::testing::Test {
   bool filterAvailable_ = false;
   bool guest_ = false;
   bool withDetail_ = false;
+  QSet<qint64> online_;
   QStringList built_;
 };
 
@@ -150,6 +151,19 @@ TEST_F(ContactsScreenTest, ListsContactsAndFiltersAsTheUserTypes) {
   settle();
   EXPECT_EQ(screen_->search()->query(), QString());
   EXPECT_EQ(page(screen_.get()), u"contacts-list"_s);
+}
+
+TEST_F(ContactsScreenTest, OnlineFirstPutsThoseOnlineAheadInListOrder) {
+  online_ = {104, 102};  // D and B
+  open();
+  publish({person(1, u"A"_s), person(2, u"B"_s), person(3, u"C"_s), person(4, u"D"_s)});
+  container_->read(contactsSortControllerProvider.notifier())->choose(ContactsSortMode::onlineFirst);
+  settle();
+  EXPECT_EQ(rowKeys(), (QStringList{u"contacts-invite"_s, u"contact-row-p2"_s, u"contact-row-p4"_s,
+                                    u"contact-row-p1"_s, u"contact-row-p3"_s}));
+  container_->read(contactsSortControllerProvider.notifier())->choose(ContactsSortMode::alphabetical);
+  settle();
+  EXPECT_EQ(rowKeys()[1], u"contact-row-p1"_s);
 }
 
 TEST_F(ContactsScreenTest, EmptyAndErrorStates) {

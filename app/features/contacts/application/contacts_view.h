@@ -46,7 +46,10 @@ enum class ContactsEmpty {
 
 struct ContactsView {
   bool scoped = false;
-  QList<Contact> visible;
+  // The contacts given, and the positions in it of those shown, in the order shown: a keystroke over a long
+  // book copies positions, not contacts.
+  QList<Contact> source;
+  QList<int> visibleIndex;
   int hiddenCount = 0;
   bool searchRow = false;
   bool otherSpacesRow = false;
@@ -54,6 +57,8 @@ struct ContactsView {
   bool hiddenScopeRow = false;
   ContactsEmpty empty = ContactsEmpty::none;
   bool queryGiven = false;
+
+  QList<Contact> visibleContacts() const;
 };
 
 ContactsView contactsView(const ContactsViewInputs& in);

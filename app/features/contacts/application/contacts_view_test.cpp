@@ -38,7 +38,7 @@ TEST(ContactsViewTest, ScopedListHidesOtherSpacesAndCountsTheHiddenMatches) {
   ContactsViewInputs in = twoSpaces();
   ContactsView view = contactsView(in);
   EXPECT_TRUE(view.scoped);
-  EXPECT_EQ(namesOf(view.visible), (QStringList{u"Ann"_s, u"Bo"_s, u"Free"_s}));
+  EXPECT_EQ(namesOf(view.visibleContacts()), (QStringList{u"Ann"_s, u"Bo"_s, u"Free"_s}));
   EXPECT_EQ(view.hiddenCount, 3);
   EXPECT_TRUE(view.hiddenScopeRow);
   EXPECT_TRUE(view.otherSpacesRow);
@@ -48,7 +48,7 @@ TEST(ContactsViewTest, ScopedListHidesOtherSpacesAndCountsTheHiddenMatches) {
   in.filterAvailable = false;
   view = contactsView(in);
   EXPECT_FALSE(view.scoped);
-  EXPECT_EQ(view.visible.size(), 6);
+  EXPECT_EQ(view.visibleIndex.size(), 6);
   EXPECT_EQ(view.hiddenCount, 0);
   EXPECT_FALSE(view.otherSpacesRow);
 }
@@ -97,7 +97,7 @@ TEST(ContactsViewTest, GuestsGetNoInviteRowAndOnlineFirstReorders) {
   in.online = {14, 12};
   const ContactsView view = contactsView(in);
   EXPECT_FALSE(view.inviteRow);
-  EXPECT_EQ(namesOf(view.visible), (QStringList{u"B"_s, u"D"_s, u"A"_s, u"C"_s}));
+  EXPECT_EQ(namesOf(view.visibleContacts()), (QStringList{u"B"_s, u"D"_s, u"A"_s, u"C"_s}));
   EXPECT_TRUE(view.searchRow);
   in.searchActive = true;
   EXPECT_FALSE(contactsView(in).searchRow);

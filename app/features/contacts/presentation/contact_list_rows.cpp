@@ -73,20 +73,25 @@ std::optional<QString> ContactListRows::detailOf(const Contact& contact) {
 }
 
 void ContactListRows::setView(const ContactsView& view) {
-  contacts_ = view.visible;
+  // Keys are made once per contact of a book; a new book starts them again.
+  if (!contacts_.isSharedWith(view.source) || keys_.size() != view.source.size()) {
+    keys_ = QStringList(view.source.size(), QString());
+  }
+  contacts_ = view.source;
   rows_.clear();
   indexByKey_.clear();
+  indexBuilt_ = false;
   hiddenCount_ = view.hiddenCount;
   ++version_;
-  if (view.visible.isEmpty()) {
+  if (view.visibleIndex.isEmpty()) {
     emit modelReset();
     return;
   }
+  rows_.reserve(view.visibleIndex.size() + 3);
   if (view.otherSpacesRow) rows_.append(Row{Kind::otherSpaces, -1, version_});
   if (view.inviteRow) rows_.append(Row{Kind::invite, -1, version_});
-  for (int i = 0; i < contacts_.size(); ++i) rows_.append(Row{Kind::contact, i, version_});
+  for (int i : view.visibleIndex) rows_.append(Row{Kind::contact, i, version_});
   if (view.hiddenScopeRow) rows_.append(Row{Kind::hiddenScope, -1, version_});
-  for (int i = 0; i < rows_.size(); ++i) indexByKey_.insert(rowKey(i), i);
   emit modelReset();
 }
 
@@ -119,10 +124,17 @@ QString ContactListRows::rowKey(int index) const {
     case Kind::contact:
       break;
   }
-  return keyOf(contacts_[rows_[index].contact]);
+  QString& key = keys_[rows_[index].contact];
+  if (key.isEmpty()) key = keyOf(contacts_[rows_[index].contact]);
+  return key;
 }
 
 std::optional<int> ContactListRows::indexOfKey(const QString& key) const {
+  if (!indexBuilt_) {
+    indexByKey_.reserve(rows_.size());
+    for (int i = 0; i < int(rows_.size()); ++i) indexByKey_.insert(rowKey(i), i);
+    indexBuilt_ = true;
+  }
   const auto it = indexByKey_.constFind(key);
   if (it == indexByKey_.cend()) return std::nullopt;
   return *it;

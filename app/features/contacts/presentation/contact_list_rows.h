@@ -56,15 +56,17 @@ class ContactListRows : public ListRowModel {
  private:
   struct Row {
     Kind kind = Kind::contact;
-    int contact = -1;  // index into contacts_
+    int contact = -1;  // position in contacts_
     quint64 version = 0;
   };
   void paintContact(QPainter& p, const QRectF& box, int index, const Contact& contact,
                     const QWidget* view) const;
 
-  QList<Contact> contacts_;
+  QList<Contact> contacts_;   // the whole book; rows point into it
+  mutable QStringList keys_;  // per contact of contacts_, made when first asked
   QList<Row> rows_;
-  QHash<QString, int> indexByKey_;
+  mutable QHash<QString, int> indexByKey_;  // built when first asked after a change
+  mutable bool indexBuilt_ = false;
   int hiddenCount_ = 0;
   std::optional<qint64> selected_;
   QSet<qint64> online_;

@@ -251,9 +251,25 @@ void ContactsScreen::render() {
   in.activeWorkspaceId = scope_.read(activeWorkspaceIdProvider);
   in.guest = scope_.read(isGuestInActiveWorkspaceProvider);
   in.sortMode = scope_.read(contactsSortControllerProvider);
-  if (in.sortMode == ContactsSortMode::onlineFirst && contacts_.valueOrNull() &&
-      !contacts_.valueOrNull()->isEmpty())
-    in.online = scope_.read(onlineContactUserIdsProvider);
+  const bool trackOnline = in.sortMode == ContactsSortMode::onlineFirst && contacts_.valueOrNull() &&
+                           !contacts_.valueOrNull()->isEmpty();
+  if (trackOnline && !onlineWatch_.isActive()) {
+    QPointer<ContactsScreen> self(this);
+    onlineWatch_ = scope_.container().listen(onlineContactUserIdsProvider,
+                                             [self](const auto&, const QSet<qint64>& online) {
+                                               if (!self) return;
+                                               self->online_ = online;
+                                               self->rows_->setOnlineUsers(online);
+                                               self->render();
+                                             });
+    online_ = scope_.read(onlineContactUserIdsProvider);
+    rows_->setOnlineUsers(online_);
+  } else if (!trackOnline && onlineWatch_.isActive()) {
+    onlineWatch_.cancel();
+    online_.clear();
+    rows_->setOnlineUsers({});
+  }
+  in.online = online_;
   view_ = contactsView(in);
   renderBar();
   searchRowBox_->setVisible(view_.searchRow);

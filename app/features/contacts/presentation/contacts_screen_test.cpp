@@ -161,6 +161,11 @@ TEST_F(ContactsScreenTest, OnlineFirstPutsThoseOnlineAheadInListOrder) {
   settle();
   EXPECT_EQ(rowKeys(), (QStringList{u"contacts-invite"_s, u"contact-row-p2"_s, u"contact-row-p4"_s,
                                     u"contact-row-p1"_s, u"contact-row-p3"_s}));
+  // Someone else comes online: the order follows without another choice.
+  online_ = {103};
+  container_->invalidate(onlineContactUserIdsProvider);
+  settle();
+  EXPECT_EQ(rowKeys()[1], u"contact-row-p3"_s);
   container_->read(contactsSortControllerProvider.notifier())->choose(ContactsSortMode::alphabetical);
   settle();
   EXPECT_EQ(rowKeys()[1], u"contact-row-p1"_s);

@@ -13,6 +13,7 @@
 #include "app/features/auth/login_code/login_code_dialog.h"
 #include "app/features/chat/tab/chat_master_detail_pane.h"
 #include "app/features/chat/tab/chat_pane_routes.h"
+#include "app/features/contacts/presentation/contacts_master_detail_pane.h"
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/home/presentation/home_search_scope_facts.h"
@@ -124,6 +125,7 @@ std::vector<foundation::Override> appShellOverrides() {
     registerTasksHomePane(*registry);
     registerChatsHomePane(*registry, chatsNotificationsBanner);
     registerMembershipHomePane(*registry);
+    registerContactsHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
   // The task card marks a task that a serving rotation created with the rotations' own pill.

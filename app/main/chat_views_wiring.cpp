@@ -14,6 +14,7 @@
 #include "app/features/chat/search_sources/chat_search_sources.h"
 #include "app/features/chat/tab/chats_tab_sources.h"
 #include "app/features/membership/application/blocked_users.h"
+#include "app/main/contacts_wiring.h"
 #include "app/main/membership_wiring.h"
 
 #include "foundation/di/provider_container.h"
@@ -33,6 +34,7 @@ std::vector<foundation::Override> chatViewsOverrides() {
   SyncDomainRuns runs;
   runs.chatFolders = chatFoldersSyncRun();
   runs.members = membersSyncRun();
+  runs.contacts = contactsSyncRun();
   std::vector<foundation::Override> overrides;
   overrides.push_back(chatSearchSourcesProvider.overrideWith(
       [](foundation::Ref& ref) { return buildChatSearchSources(ref); }));

@@ -38,6 +38,7 @@
 #include "app/main/app_shell_wiring.h"
 #include "app/main/chat_links_wiring.h"
 #include "app/main/chat_views_wiring.h"
+#include "app/main/contacts_wiring.h"
 #include "app/main/membership_join_wiring.h"
 
 #include "foundation/async/error.h"
@@ -115,6 +116,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& chat : chatViewsOverrides()) overrides.push_back(std::move(chat));
   for (auto& link : chatLinksOverrides()) overrides.push_back(std::move(link));
   for (auto& membership : membershipOverrides()) overrides.push_back(std::move(membership));
+  for (auto& contacts : contactsOverrides()) overrides.push_back(std::move(contacts));
   for (auto& join : membershipJoinOverrides()) overrides.push_back(std::move(join));
   overrides.push_back(chatScreenBuilderOverride());
 

@@ -11,6 +11,7 @@
 #include "tests/support/backend/chat_routes.h"
 #include "tests/support/backend/chat_store.h"
 #include "tests/support/backend/church_showcase_routes.h"
+#include "tests/support/backend/contacts_routes.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/joining_demo_seed.h"
@@ -80,6 +81,7 @@ struct TestBackend::State {
   ChatMemberRoutes memberRoutes{chats};
   PinRoutes pinRoutes{chats};
   UserBlockRoutes blockRoutes{core};
+  ContactsRoutes contactsRoutes{core};
   WorkspaceMemberRoutes workspaceMemberRoutes{core};
   ChatContentRoutes contentRoutes{chats};
   ChatFolderRoutes folderRoutes{chats};
@@ -181,6 +183,7 @@ struct TestBackend::State {
     if (auto reply = memberRoutes.route(call)) return *reply;
     if (auto reply = pinRoutes.route(call)) return *reply;
     if (auto reply = blockRoutes.route(call)) return *reply;
+    if (auto reply = contactsRoutes.route(call)) return *reply;
     if (auto reply = workspaceMemberRoutes.route(call)) return *reply;
     if (auto reply = contentRoutes.route(call)) return *reply;
     if (auto reply = folderRoutes.route(call)) return *reply;
@@ -442,7 +445,8 @@ struct TestBackend::State {
                                               QStringLiteral("Guest")});
     return ChatDemoSeed(core, chats).load() && TaskDemoSeed(core, tasks, dutyRunner).load() &&
            loadMemberDemoSeed(core, workspaceMemberRoutes) &&
-           loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes);
+           loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes) &&
+           loadContactsDemoSeed(contactsRoutes);
   }
 };
 
@@ -460,6 +464,8 @@ bool TestBackend::seed(const QString& name) {
   if (name != u"demo") return false;
   return state_->seedDemo();
 }
+
+ContactsRoutes& TestBackend::contacts() { return state_->contactsRoutes; }
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;
@@ -485,6 +491,8 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
     for (const auto& [id, task] : state_->tasks.tasks()) tasks.push_back(state_->tasks.taskJson(task));
     return tasks;
   }
+  if (words.size() == 2 && words[0] == QStringLiteral("contacts"))
+    return state_->contactsRoutes.inspect(words[1].toLongLong());
   if (words.size() == 2 && words[0] == QStringLiteral("memberships")) {
     Json memberships = Json::array();
     for (const BackendMembership& m : state_->core.memberships) {

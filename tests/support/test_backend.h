@@ -55,6 +55,8 @@ struct BackendFault {
   bool operator==(const BackendFault&) const = default;
 };
 
+class ContactsRoutes;
+
 class TestBackend {
  public:
   // The demo seed: the user who signs in with this phone, and the workspaces.
@@ -95,9 +97,11 @@ class TestBackend {
   bool setReachable(bool reachable);
   // Records as JSON, for tests that look at what reached the backend: "tasks" (every task with its
   // checklist, by id), "messages <chatId>" (that chat's messages as its owner sees them, oldest first,
-  // deleted ones left out) and "memberships <userId>" (the workspaces a user belongs to, with status and
-  // role). None for anything else.
+  // deleted ones left out), "memberships <userId>" (the workspaces a user belongs to, with status and
+  // role) and "contacts <userId>" (that user's address book as the wire lists it). None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
+  // The address books, for tests that change them behind the client's back.
+  ContactsRoutes& contacts();
 
   // Faults by method and path (without query). A new fault replaces the route's previous one.
   void setFault(const QString& method, const QString& path, BackendFault fault);

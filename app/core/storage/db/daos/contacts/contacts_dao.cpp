@@ -116,6 +116,11 @@ qint64 ContactsDao::removeByLocalKeySync(SqlConnection& c, const QString& localK
   return c.deleteWhere(database_->appContacts(), SqlExpr(u"local_key = ?"_s, {localKey}));
 }
 
+qint64 ContactsDao::restoreDeletedSync(SqlConnection& c, const QString& localKey) const {
+  return c.update(database_->appContacts(), AppContactsCompanion{.isDeleted = false, .syncedAtMs = 0},
+                  SqlExpr(u"local_key = ?"_s, {localKey}));
+}
+
 qint64 ContactsDao::updateNameForCoMemberSync(SqlConnection& c, qint64 userId, const QString& firstName,
                                               const std::optional<QString>& lastName) const {
   AppContactsCompanion names;
@@ -193,6 +198,11 @@ QCoro::Task<qint64> ContactsDao::setFavoriteOptimistic(qint64 serverId, bool isF
 
 QCoro::Task<qint64> ContactsDao::removeByLocalKey(QString localKey) const {
   auto job = [dao = *this, localKey](SqlConnection& c) { return dao.removeByLocalKeySync(c, localKey); };
+  co_return co_await database_->run(job);
+}
+
+QCoro::Task<qint64> ContactsDao::restoreDeleted(QString localKey) const {
+  auto job = [dao = *this, localKey](SqlConnection& c) { return dao.restoreDeletedSync(c, localKey); };
   co_return co_await database_->run(job);
 }
 

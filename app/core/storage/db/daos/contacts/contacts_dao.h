@@ -52,6 +52,8 @@ class ContactsDao {
   QCoro::Task<qint64> softDeleteOptimistic(qint64 serverId, qint64 nowMs) const;
   QCoro::Task<qint64> setFavoriteOptimistic(qint64 serverId, bool isFavorite, qint64 nowMs) const;
   QCoro::Task<qint64> removeByLocalKey(QString localKey) const;
+  // Undoes softDeleteOptimistic: listed again, nothing pending.
+  QCoro::Task<qint64> restoreDeleted(QString localKey) const;
   QCoro::Task<qint64> updateNameForCoMember(qint64 userId, QString firstName,
                                             std::optional<QString> lastName) const;
   QCoro::Task<qint64> updateAvatarForUser(qint64 userId, std::optional<QString> avatarUrl) const;
@@ -74,6 +76,7 @@ class ContactsDao {
   qint64 setFavoriteOptimisticSync(foundation::SqlConnection& c, qint64 serverId, bool isFavorite,
                                    qint64 nowMs) const;
   qint64 removeByLocalKeySync(foundation::SqlConnection& c, const QString& localKey) const;
+  qint64 restoreDeletedSync(foundation::SqlConnection& c, const QString& localKey) const;
   qint64 updateNameForCoMemberSync(foundation::SqlConnection& c, qint64 userId, const QString& firstName,
                                    const std::optional<QString>& lastName) const;
   qint64 updateAvatarForUserSync(foundation::SqlConnection& c, qint64 userId,

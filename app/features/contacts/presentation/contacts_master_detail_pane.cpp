@@ -1,0 +1,186 @@
+#include "app/features/contacts/presentation/contacts_master_detail_pane.h"
+
+#include "app/core/navigation/panes/master_detail_frame.h"
+#include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/responsive/adaptive_two_pane.h"
+#include "app/core/responsive/empty_detail_pane.h"
+#include "app/core/responsive/layout_breakpoints.h"
+#include "app/features/contacts/application/contact_detail_builder.h"
+#include "app/features/contacts/application/contacts_view.h"
+#include "app/features/contacts/presentation/contacts_glyphs.h"
+#include "app/features/contacts/presentation/contacts_screen.h"
+#include "app/l10n/contacts_strings.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kContactsPaneMasterWidth = 360;
+constexpr int kContactsPaneCollapsedBottom = 78;
+
+}  // namespace
+
+ContactsMasterDetailPane::ContactsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent), scope_(container, this) {
+  setObjectName(u"contacts-pane"_s);
+  contacts_ = new ContactsScreen(container, this);
+  QPointer<ContactsMasterDetailPane> self(this);
+  const MasterDetailFrame frame = buildMasterDetailFrame(this, contacts_,
+                                                         {.keyPrefix = u"contacts-pane"_s,
+                                                          .masterWidth = kContactsPaneMasterWidth,
+                                                          .active = active_,
+                                                          .onToggleCollapsed =
+                                                              [self] {
+                                                                if (self) self->toggleCollapsed();
+                                                              },
+                                                          .onCloseDetail =
+                                                              [self] {
+                                                                if (self) self->clear();
+                                                              }});
+  pane_ = frame.pane;
+  detail_ = frame.detail;
+  detailLayout_ = frame.detailLayout;
+  panes_ = frame.panes;
+  back_ = frame.back;
+  paneScope_ = frame.scope;
+  rebuildDetail();
+  applyLayout();
+}
+
+ContactsMasterDetailPane::~ContactsMasterDetailPane() {
+  // The hosts go first, detaching from the controller while it still exists.
+  delete paneScope_;
+  pane_->dispose();
+}
+
+QString ContactsMasterDetailPane::paneKey() const {
+  const std::optional<qint64> id = selected_ ? contactSelectionId(*selected_) : std::nullopt;
+  if (selected_) return u"contact-pane-"_s + QString::number(id.value_or(0));
+  return u"contact-pane-empty"_s;
+}
+
+void ContactsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
+  active_ = inputs.active;
+  back_->setActive(active_);
+  contacts_->setActive(inputs.active);
+}
+
+void ContactsMasterDetailPane::select(const Contact& contact) {
+  selected_ = contact;
+  shownKey_.clear();  // a new selection always gets a fresh navigator
+  rebuildDetail();
+}
+
+void ContactsMasterDetailPane::clear() {
+  selected_.reset();
+  collapsed_ = false;
+  rebuildDetail();
+  if (onCollapsedChanged_) onCollapsedChanged_(false);
+}
+
+void ContactsMasterDetailPane::toggleCollapsed() {
+  collapsed_ = !collapsed_;
+  panes_->setCollapsed(collapsed_);
+  detailLayout_->setContentsMargins(0, 0, 0, collapsed_ ? kContactsPaneCollapsedBottom : 0);
+  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
+}
+
+void ContactsMasterDetailPane::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  applyLayout();
+}
+
+void ContactsMasterDetailPane::applyLayout() {
+  const bool twoPane = isTwoPaneLayout(this);
+  if (twoPane_ == twoPane) return;
+  twoPane_ = twoPane;
+  if (twoPane && scope_.read(contactDetailBuilderProvider)) {
+    QPointer<ContactsMasterDetailPane> self(this);
+    contacts_->setOnSelect([self](const Contact& contact) {
+      if (self) self->select(contact);
+    });
+    contacts_->setSelectedId(selected_ ? contactSelectionId(*selected_) : std::nullopt);
+  } else {
+    // A narrow window neither shows nor tints the selection kept in memory.
+    contacts_->setOnSelect({});
+    contacts_->setSelectedId(std::nullopt);
+  }
+}
+
+QWidget* ContactsMasterDetailPane::buildRoot() {
+  if (selected_) {
+    QPointer<ContactsMasterDetailPane> self(this);
+    const ContactDetailBuilder build = scope_.read(contactDetailBuilderProvider);
+    QWidget* screen = build ? build(
+                                  scope_.container(), *selected_,
+                                  [self] {
+                                    if (self) self->clear();
+                                  },
+                                  detail_)
+                            : nullptr;
+    if (screen) {
+      screen->setObjectName(u"contact-detail-"_s +
+                            QString::number(contactSelectionId(*selected_).value_or(0)));
+      return screen;
+    }
+  }
+  auto* empty = new EmptyDetailPane(ContactsGlyphs::addressBook,
+                                    ContactsStrings::of(this).contactsSelectContact(), nullptr, detail_);
+  empty->setObjectName(u"contact-pane-empty"_s);
+  return empty;
+}
+
+void ContactsMasterDetailPane::rebuildDetail() {
+  const QString key = paneKey();
+  if (host_ && key == shownKey_) {
+    panes_->setCollapsed(collapsed_);
+    return;
+  }
+  shownKey_ = key;
+  const bool detail = selected_.has_value();
+  QWidget* root = buildRoot();
+  QPointer<ContactsMasterDetailPane> self(this);
+  std::function<void()> onCloseRoot;
+  if (detail) {
+    onCloseRoot = [self] {
+      if (self) self->clear();
+    };
+  }
+  PaneNavigatorHost* old = host_;
+  host_ = new PaneNavigatorHost(pane_, root, onCloseRoot, /*elevateRoot=*/false, detail_);
+  host_->setObjectName(key + u"-host"_s);
+  detailLayout_->addWidget(host_);
+  if (old) {
+    old->hide();
+    old->setObjectName(QString());
+    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
+    old->deleteLater();
+  }
+  host_->show();
+  panes_->setCollapsible(detail);
+  panes_->setCollapsed(collapsed_);
+  detailLayout_->setContentsMargins(0, 0, 0, collapsed_ ? kContactsPaneCollapsedBottom : 0);
+  back_->setHasDetail(detail);
+  if (twoPane_.value_or(false))
+    contacts_->setSelectedId(selected_ ? contactSelectionId(*selected_) : std::nullopt);
+}
+
+void registerContactsHomePane(HomePaneRegistry& registry) {
+  registry.add(HomePaneKey::contacts(),
+               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
+                 auto* pane = new ContactsMasterDetailPane(container);
+                 HomePaneHost* shell = &host;
+                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
+                 return pane;
+               });
+}
+
+}  // namespace halvoren

@@ -1,0 +1,88 @@
+// ContactsMasterDetailPane: the contacts slot of the home shell. In a narrow window it is the contacts list
+// alone, centred at most 600 px wide; in the two-pane layout the list (360 px) sits on the left and the
+// right side shows the selected contact's detail on a navigator of its own, or "Select a contact".
+//
+//   registerContactsHomePane(*registry);      // start-up, with the other panes
+//   pane->select(contact);                    // what a tapped row does in the two-pane layout
+//
+// Each selection gets a fresh detail navigator (keyed "contact-pane-<id>"); back pops the detail's pages
+// first, then clears the selection; clearing expands the list and tells the shell. The detail is built by
+// contactDetailBuilderProvider: while none is registered a row selects nothing. UI thread only.
+#pragma once
+
+#include "app/features/contacts/domain/contact.h"
+#include "app/features/home/application/home_pane_registry.h"
+
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <optional>
+
+class QVBoxLayout;
+
+namespace halvoren {
+
+class AdaptiveCenterColumn;
+class AdaptiveTwoPane;
+class ContactsScreen;
+class PaneBackHandler;
+class PaneNavigatorController;
+class PaneNavigatorHost;
+class PaneNavigatorScope;
+
+class ContactsMasterDetailPane : public QWidget, public HomePane {
+  Q_OBJECT
+
+ public:
+  explicit ContactsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+  ~ContactsMasterDetailPane() override;
+
+  void applyInputs(const HomePaneInputs& inputs) override;
+  void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
+    onCollapsedChanged_ = std::move(onCollapsedChanged);
+  }
+
+  void select(const Contact& contact);
+  void clear();
+  void toggleCollapsed();
+
+  const std::optional<Contact>& selected() const { return selected_; }
+  bool collapsed() const { return collapsed_; }
+  ContactsScreen* contacts() const { return contacts_; }
+  PaneNavigatorController* paneNavigator() const { return pane_; }
+  PaneBackHandler* backHandler() const { return back_; }
+  // "contact-pane-<id>" or "contact-pane-empty".
+  QString paneKey() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void applyLayout();
+  void rebuildDetail();
+  QWidget* buildRoot();
+
+  foundation::ConsumerScope scope_;
+  std::optional<Contact> selected_;
+  bool collapsed_ = false;
+  bool active_ = false;
+  std::optional<bool> twoPane_;
+  QString shownKey_;
+  std::function<void(bool)> onCollapsedChanged_;
+
+  PaneNavigatorController* pane_ = nullptr;
+  ContactsScreen* contacts_ = nullptr;
+  AdaptiveTwoPane* panes_ = nullptr;
+  PaneBackHandler* back_ = nullptr;
+  PaneNavigatorScope* paneScope_ = nullptr;
+  QWidget* detail_ = nullptr;
+  QVBoxLayout* detailLayout_ = nullptr;
+  PaneNavigatorHost* host_ = nullptr;
+};
+
+void registerContactsHomePane(HomePaneRegistry& registry);
+
+}  // namespace halvoren

@@ -1,0 +1,36 @@
+#include "app/main/contacts_wiring.h"
+
+#include "app/core/navigation/panes/pane_route_table.h"
+#include "app/features/chat/forward/chat_target_contacts.h"
+#include "app/features/contacts/application/contact_detail_builder.h"
+#include "app/features/contacts/application/contacts_providers.h"
+#include "app/features/contacts/presentation/contacts_pane_routes.h"
+#include "app/features/home/application/home_shell_sources.h"
+#include "app/features/membership/presentation/workspace_switcher_sheet.h"
+
+#include "foundation/di/provider_container.h"
+
+namespace halvoren {
+
+SyncDomainRunFactory contactsSyncRun() {
+  return [](foundation::Ref& ref, const QString&) -> SyncDomainRun {
+    auto repository = ref.watch(contactsRepositoryProvider);
+    return [repository] { return repository->sync(); };
+  };
+}
+
+std::vector<foundation::Override> contactsOverrides() {
+  std::vector<foundation::Override> overrides;
+  // The chat pickers offer the address book as it is listed.
+  overrides.push_back(chatTargetContactsProvider.overrideWith(
+      [](foundation::Ref& ref) { return ref.watch(contactsListProvider); }));
+  overrides.push_back(contactsWorkspaceSwitcherProvider.overrideWith([](foundation::Ref& ref) {
+    foundation::ProviderContainer* container = &ref.container();
+    return ContactsWorkspaceSwitcher(
+        [container](QWidget* context) { showWorkspaceSwitcherSheet(context, *container); });
+  }));
+  overrides.push_back(contactsPaneRoutesProvider.overrideWith(buildContactsPaneRoutes));
+  return overrides;
+}
+
+}  // namespace halvoren

@@ -1,8 +1,11 @@
 #include "app/core/utils/link_detector.h"
 
-#include <QtCore/QSet>
 #include <QtCore/QUrl>
+
 #include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace halvoren {
@@ -24,12 +27,12 @@ const char16_t* const kTopLevelDomains[] = {
     u"gg",    u"vc",    u"so",      u"st",     u"is",     u"ai",
 };
 
-const QSet<QString>& topLevelDomains() {
-  static const QSet<QString> set = [] {
-    QSet<QString> s;
-    for (const char16_t* t : kTopLevelDomains) s.insert(QString::fromUtf16(t));
-    return s;
-  }();
+// Longer than every listed top-level domain: such a label is not one, whatever its letters.
+constexpr int kLongestTopLevelDomain = 7;
+
+const std::unordered_set<std::u16string_view>& topLevelDomains() {
+  static const std::unordered_set<std::u16string_view> set(std::begin(kTopLevelDomains),
+                                                           std::end(kTopLevelDomains));
   return set;
 }
 
@@ -117,9 +120,11 @@ class Matcher {
     return end;
   }
 
-  // Labels from `pos`: each a non-empty run of label characters, joined by single dots.
-  std::vector<std::pair<int, int>> labelsFrom(int pos) const {
-    std::vector<std::pair<int, int>> labels;
+  // Labels from `pos`: each a non-empty run of label characters, joined by single dots. The buffer is the
+  // matcher's own, kept between attempts: most words are tried as a domain, and each would allocate.
+  const std::vector<std::pair<int, int>>& labelsFrom(int pos) const {
+    std::vector<std::pair<int, int>>& labels = labels_;
+    labels.clear();
     int i = pos;
     while (true) {
       const int start = i;
@@ -136,7 +141,12 @@ class Matcher {
   }
 
   bool isTopLevelDomain(int start, int end) const {
-    return topLevelDomains().contains(s_.mid(start, end - start).toLower());
+    if (end - start > kLongestTopLevelDomain) return false;
+    // Label characters are Latin and Cyrillic letters, digits and "-": lowered one by one as the whole
+    // string would be.
+    char16_t lower[kLongestTopLevelDomain];
+    for (int k = start; k < end; ++k) lower[k - start] = QChar::toLower(at(k));
+    return topLevelDomains().contains(std::u16string_view(lower, end - start));
   }
 
   int domain(int pos) const {
@@ -144,11 +154,11 @@ class Matcher {
     if (isLabel(prev) || prev == u'@' || prev == u'.' || prev == u'_' || prev == u'/') return -1;
     int end = -1;
     if (startsWithIgnoreCase(pos, QLatin1StringView("www."))) {
-      const auto labels = labelsFrom(pos + 4);
+      const auto& labels = labelsFrom(pos + 4);
       if (labels.size() >= 2) end = labels.back().second;
     }
     if (end < 0) {
-      const auto labels = labelsFrom(pos);
+      const auto& labels = labelsFrom(pos);
       // The pattern prefers the most labels before the top-level domain.
       for (int k = static_cast<int>(labels.size()) - 1; k >= 1; --k) {
         if (isTopLevelDomain(labels[k].first, labels[k].second)) {
@@ -170,16 +180,36 @@ class Matcher {
   const QString& s_;
   int n_;
   std::vector<int> freeRunEnd_;
+  mutable std::vector<std::pair<int, int>> labels_;
 };
 
-bool isTrailing(QChar c) {
-  static const QString trailing = QStringLiteral(".,!?;:…\"'«»“”„*");
-  return trailing.contains(c);
+bool isTrailing(char16_t c) {
+  switch (c) {
+    case u'.':
+    case u',':
+    case u'!':
+    case u'?':
+    case u';':
+    case u':':
+    case u'…':
+    case u'"':
+    case u'\'':
+    case u'«':
+    case u'»':
+    case u'“':
+    case u'”':
+    case u'„':
+    case u'*':
+      return true;
+    default:
+      return false;
+  }
 }
 
-QString trimTrailing(QString text) {
+// The length of `text` once trailing punctuation, and closing brackets left unbalanced, are dropped.
+qsizetype trimmedLength(QStringView text) {
   // Bracket counts are kept up to date while trimming, so a long run of brackets costs linear time.
-  const QChar pairs[4][2] = {{u'(', u')'}, {u'[', u']'}, {u'{', u'}'}, {u'<', u'>'}};
+  const char16_t pairs[4][2] = {{u'(', u')'}, {u'[', u']'}, {u'{', u'}'}, {u'<', u'>'}};
   int openers[4] = {};
   int closers[4] = {};
   for (QChar c : text) {
@@ -188,37 +218,98 @@ QString trimTrailing(QString text) {
       closers[k] += c == pairs[k][1];
     }
   }
-  while (!text.isEmpty()) {
-    const QChar last = text.back();
+  qsizetype length = text.size();
+  while (length > 0) {
+    const char16_t last = text[length - 1].unicode();
     if (isTrailing(last)) {
-      text.chop(1);
+      --length;
       continue;
     }
     int k = 0;
     while (k < 4 && pairs[k][1] != last) ++k;
     if (k == 4 || openers[k] >= closers[k]) break;
     --closers[k];
-    text.chop(1);
+    --length;
   }
-  return text;
+  return length;
 }
 
-std::optional<QString> toUrl(const QString& text) {
-  const QString lower = text.toLower();
-  QString candidate;
-  if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"))) {
-    candidate = text;
-  } else if (text.contains(u'@') && !text.contains(u'/')) {
-    return QStringLiteral("mailto:") + text;
-  } else {
-    candidate = QStringLiteral("https://") + text;
+// "http://" or "https://" in any case of its ASCII letters: the prefix length, or 0. No other character
+// lowers to one of these letters, so this is what lowering the text first would find.
+qsizetype httpPrefixLength(QStringView text) {
+  const auto matches = [&](std::u16string_view prefix) {
+    if (text.size() < qsizetype(prefix.size())) return false;
+    for (size_t k = 0; k < prefix.size(); ++k) {
+      const char16_t c = text[qsizetype(k)].unicode();
+      if ((c < 0x80 && isAsciiLetter(c) ? char16_t(c | 0x20) : c) != prefix[k]) return false;
+    }
+    return true;
+  };
+  if (matches(u"http://")) return 7;
+  if (matches(u"https://")) return 8;
+  return 0;
+}
+
+// Whether the host from `start` (up to "/", "?", "#" or the end) is an ASCII name that a URL parser takes
+// as it is: dot-separated labels of 1 to 63 letters, digits and "-", none at either end of a label, no
+// "xn--" label, the last one not starting with a digit (which may be an address). Anything else (a port, a
+// user, an address, a trailing dot, other scripts) is left to the parser.
+bool isPlainAsciiHost(QStringView url, qsizetype start) {
+  constexpr qsizetype kLongestLabel = 63;
+  constexpr qsizetype kLongestHost = 253;
+  qsizetype labelStart = start;
+  qsizetype i = start;
+  const auto labelIsPlain = [&](qsizetype end) {
+    const qsizetype length = end - labelStart;
+    if (length < 1 || length > kLongestLabel) return false;
+    if (url[labelStart] == u'-' || url[end - 1] == u'-') return false;
+    if (length >= 4 && (url[labelStart].unicode() | 0x20) == u'x' &&
+        (url[labelStart + 1].unicode() | 0x20) == u'n' && url[labelStart + 2] == u'-' &&
+        url[labelStart + 3] == u'-')
+      return false;
+    return true;
+  };
+  for (; i < url.size(); ++i) {
+    const char16_t c = url[i].unicode();
+    if (c == u'/' || c == u'?' || c == u'#') break;
+    if (c == u'.') {
+      if (!labelIsPlain(i)) return false;
+      labelStart = i + 1;
+    } else if (!isAsciiLetter(c) && !isDigit(c) && c != u'-') {
+      return false;
+    }
   }
+  if (i - start > kLongestHost || !labelIsPlain(i)) return false;
+  return !isDigit(url[labelStart].unicode());
+}
+
+QString prefixed(QLatin1StringView prefix, QStringView text) {
+  QString joined;
+  joined.reserve(prefix.size() + text.size());
+  joined.append(prefix);
+  joined.append(text);
+  return joined;
+}
+
+}  // namespace
+
+std::optional<QString> linkUrlOf(QStringView text) {
+  QString candidate;
+  qsizetype hostStart = httpPrefixLength(text);
+  if (hostStart > 0) {
+    candidate = text.toString();
+  } else if (text.contains(u'@') && !text.contains(u'/')) {
+    return prefixed(QLatin1StringView("mailto:"), text);
+  } else {
+    candidate = prefixed(QLatin1StringView("https://"), text);
+    hostStart = 8;
+  }
+  // Most links name their host plainly, and parsing a URL costs more than the rest of finding it.
+  if (isPlainAsciiHost(candidate, hostStart)) return candidate;
   const QUrl url(candidate);
   if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
   return candidate;
 }
-
-}  // namespace
 
 QString DetectedLink::toString() const {
   return QStringLiteral("DetectedLink(%1-%2, %3 -> %4)").arg(start).arg(end).arg(text, url);
@@ -236,10 +327,12 @@ QList<DetectedLink> detectLinks(const QString& text) {
       ++pos;
       continue;
     }
-    const QString kept = trimTrailing(text.mid(pos, end - pos));
+    const QStringView kept = QStringView(text).mid(pos, trimmedLength(QStringView(text).mid(pos, end - pos)));
     if (!kept.isEmpty()) {
-      if (const auto url = toUrl(kept)) {
-        links.append({pos, pos + static_cast<int>(kept.size()), kept, *url});
+      if (auto url = linkUrlOf(kept)) {
+        // An address given in full is its own display text: one string for both.
+        QString shown = *url == kept ? *url : kept.toString();
+        links.append({pos, pos + static_cast<int>(kept.size()), std::move(shown), std::move(*url)});
       }
     }
     pos = end;

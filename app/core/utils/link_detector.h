@@ -14,6 +14,9 @@
 #pragma once
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringView>
+
+#include <optional>
 
 namespace halvoren {
 
@@ -28,5 +31,10 @@ struct DetectedLink {
 };
 
 QList<DetectedLink> detectLinks(const QString& text);
+
+// The URL that a found address opens: itself when it starts with "http://" or "https://" (any case),
+// "mailto:" before an e-mail address, "https://" before a bare domain; none when the URL would have no host
+// or not parse.
+std::optional<QString> linkUrlOf(QStringView text);
 
 }  // namespace halvoren

@@ -1,9 +1,15 @@
 #include "app/core/utils/link_detector.h"
 
+#include <QtCore/QUrl>
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace halvoren {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 QString s(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -56,6 +62,76 @@ TEST(LinkDetectorTest, LongCraftedTextsFinish) {
   EXPECT_EQ(detectLinks(QStringLiteral("http://a") + QString(n, u')')).size(), 1);
   EXPECT_EQ(detectLinks(QStringLiteral("example.com/") + QStringLiteral("(").repeated(n)).size(), 1);
   EXPECT_EQ(detectLinks(QStringLiteral("a.com ").repeated(n / 6)).size(), n / 6);
+}
+
+// What a found address opens, by its definition: the URL parser decides whether it has a host.
+std::optional<QString> urlByDefinition(const QString& text) {
+  QString candidate;
+  const QString lower = text.toLower();
+  if (lower.startsWith(QLatin1String("http://")) || lower.startsWith(QLatin1String("https://"))) {
+    candidate = text;
+  } else if (text.contains(u'@') && !text.contains(u'/')) {
+    return QStringLiteral("mailto:") + text;
+  } else {
+    candidate = QStringLiteral("https://") + text;
+  }
+  const QUrl url(candidate);
+  if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
+  return candidate;
+}
+
+// Hosts at every edge of what the parser accepts: labels of 1, 63 and 64 characters, a "-" at either end
+// of a label or inside it, "xn--" labels (valid and not), numeric and hexadecimal last labels, empty labels,
+// a trailing dot, "_", other scripts, ports in and out of range, a user, brackets; then a path, query or
+// fragment of odd characters.
+TEST(LinkDetectorTest, UrlOfAnAddressAgreesWithTheUrlParser) {
+  const QString labels[] = {
+      u"a"_s,
+      u"Z9"_s,
+      u"example"_s,
+      u"EXAMPLE"_s,
+      QString(63, u'b'),
+      QString(64, u'c'),
+      u"-a"_s,
+      u"a-"_s,
+      u"a-b"_s,
+      u"ab--cd"_s,
+      u"xn--80ak6aa92e"_s,
+      u"XN--abc"_s,
+      u"xn--"_s,
+      u"xn-a"_s,
+      u"123"_s,
+      u"0x10"_s,
+      u"1a"_s,
+      u"a_b"_s,
+      u"пример"_s,
+      u"рф"_s,
+      u"ſ"_s,
+      u""_s,
+      u"com"_s,
+      u"org"_s,
+  };
+  const QString afterHost[] = {
+      u""_s,           u"."_s,      u":8080"_s, u":65535"_s,   u":65536"_s,     u":99999"_s,
+      u":"_s,          u"@b.org"_s, u"/"_s,     u"/p/@anna"_s, u"?x=1&y=%zz"_s, u"#[frag]"_s,
+      u"/a\\b{}|^`"_s, u"/путь"_s,  u"%41"_s,   u"[::1]"_s,
+  };
+  const QString prefixes[] = {u""_s,         u"https://"_s, u"HTTP://"_s, u"hTtPs://"_s,
+                              u"httpſ://"_s, u"www."_s,     u"user@"_s};
+  std::mt19937 random(20261227);
+  const auto pick = [&](const auto& from) {
+    return from[std::uniform_int_distribution<int>(0, int(std::size(from)) - 1)(random)];
+  };
+  for (int round = 0; round < 20000; ++round) {
+    QString text = pick(prefixes);
+    const int count = std::uniform_int_distribution<int>(1, 4)(random);
+    for (int k = 0; k < count; ++k) text += (k ? u"."_s : QString()) + pick(labels);
+    text += pick(afterHost);
+    ASSERT_EQ(linkUrlOf(text), urlByDefinition(text)) << text.toStdString();
+  }
+  // A host of more than 253 characters is left to the parser too.
+  const QString longHost = (QString(60, u'd') + u'.').repeated(5) + u"com"_s;
+  EXPECT_EQ(linkUrlOf(longHost), urlByDefinition(longHost));
 }
 
 }  // namespace

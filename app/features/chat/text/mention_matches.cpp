@@ -10,23 +10,31 @@ bool isHandleUnit(QChar c) {
 
 }  // namespace
 
-QList<MentionMatch> findMentions(const QString& text) {
-  QList<MentionMatch> matches;
+QList<MentionSpan> findMentionSpans(QStringView text) {
+  QList<MentionSpan> spans;
   const int n = int(text.size());
   int i = 0;
   while (i < n) {
-    if (text.at(i) != u'@' || (i > 0 && isHandleUnit(text.at(i - 1)))) {
+    if (text[i] != u'@' || (i > 0 && isHandleUnit(text[i - 1]))) {
       ++i;
       continue;
     }
     int end = i + 1;
-    while (end < n && isHandleUnit(text.at(end))) ++end;
+    while (end < n && isHandleUnit(text[end])) ++end;
     if (end == i + 1) {
       ++i;
       continue;
     }
-    matches.append(MentionMatch{i, end, text.mid(i + 1, end - i - 1)});
+    spans.append(MentionSpan{i, end});
     i = end;
+  }
+  return spans;
+}
+
+QList<MentionMatch> findMentions(const QString& text) {
+  QList<MentionMatch> matches;
+  for (const MentionSpan& span : findMentionSpans(text)) {
+    matches.append(MentionMatch{span.start, span.end, text.mid(span.start + 1, span.end - span.start - 1)});
   }
   return matches;
 }

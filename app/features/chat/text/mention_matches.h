@@ -9,6 +9,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringView>
 
 namespace halvoren {
 
@@ -21,5 +22,13 @@ struct MentionMatch {
 };
 
 QList<MentionMatch> findMentions(const QString& text);
+
+// The same matches without their handles (the handle is start + 1 to end), for callers that would only look
+// at them: no string is made.
+struct MentionSpan {
+  int start = 0;  // the "@"
+  int end = 0;    // exclusive
+};
+QList<MentionSpan> findMentionSpans(QStringView text);
 
 }  // namespace halvoren

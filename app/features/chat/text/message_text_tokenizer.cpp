@@ -6,6 +6,22 @@
 #include <algorithm>
 
 namespace halvoren {
+namespace {
+
+// Handles are ASCII letters, digits and "_": lowered by hand, and looked up without a copy when already
+// lower case, as most are: a lowered copy for each mention cost more than finding it.
+bool isKnownHandle(QStringView handle, const QSet<QString>& knownHandles) {
+  const bool lower = std::none_of(handle.begin(), handle.end(),
+                                  [](QChar c) { return c.unicode() >= u'A' && c.unicode() <= u'Z'; });
+  if (lower) return knownHandles.contains(QString::fromRawData(handle.data(), handle.size()));
+  QString lowered = handle.toString();
+  for (QChar& c : lowered) {
+    if (c.unicode() >= u'A' && c.unicode() <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+  }
+  return knownHandles.contains(lowered);
+}
+
+}  // namespace
 
 QList<MessageTextToken> tokenizeMessageText(const QString& text, const QSet<QString>& knownHandles) {
   QList<MessageTextToken> tokens;
@@ -19,7 +35,7 @@ QList<MessageTextToken> tokenizeMessageText(const QString& text, const QSet<QStr
   const QString head = cut ? text.left(limit) : text;
 
   const QList<DetectedLink> links = detectLinks(head);
-  const QList<MentionMatch> mentions = knownHandles.isEmpty() ? QList<MentionMatch>() : findMentions(head);
+  const QList<MentionSpan> mentions = knownHandles.isEmpty() ? QList<MentionSpan>() : findMentionSpans(head);
 
   // At most one plain run before each link or mention, and one after the last.
   tokens.reserve(2 * (links.size() + mentions.size()) + 1);
@@ -34,13 +50,13 @@ QList<MessageTextToken> tokenizeMessageText(const QString& text, const QSet<QStr
   // Both lists are in text order and neither overlaps itself: one walk over the two puts every token in
   // place and drops each mention that overlaps a link, in time linear in their sum.
   qsizetype l = 0;
-  for (const MentionMatch& m : mentions) {
+  for (const MentionSpan& m : mentions) {
     while (l < links.size() && links[l].end <= m.start) {
       const DetectedLink& link = links[l++];
       append(link.start, link.end, MessageTextToken{MessageTokenKind::link, link.text, link.url});
     }
     if (l < links.size() && links[l].start < m.end) continue;  // inside (or across) a link: plain
-    if (!knownHandles.contains(m.handle.toLower())) continue;
+    if (!isKnownHandle(QStringView(text).mid(m.start + 1, m.end - m.start - 1), knownHandles)) continue;
     append(m.start, m.end,
            MessageTextToken{MessageTokenKind::mention, text.mid(m.start, m.end - m.start), {}});
   }

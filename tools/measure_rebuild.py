@@ -6,7 +6,8 @@ two figures against the hand-written compile units (the .cpp files of the tree; 
 and generated sources are not counted):
 
   files  the hand-written .cpp files that include the header, directly or through other headers (read from the
-         sources' #include lines, so it does not depend on how the build batches them);
+         sources' #include lines, so it does not depend on how the build batches them); a header inside a
+         precompiled header counts for every file compiled with it;
   jobs   the compile steps of hand-written sources ninja reruns after the header is touched (with unity builds
          one step compiles a batch of .cpp files): the steps that compile one of those files. With --ninja it
          is read from ninja's dependency log instead (what `touch header; ninja -n` lists; nothing is touched),
@@ -45,7 +46,8 @@ SAMPLE = [
     "app/features/home/domain/module_id.h",
 ]
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
-COMPILE_EDGE = re.compile(r"^build ([^:]+?): CXX_COMPILER__\S+ (\S+)", re.M)
+COMPILE_EDGE = re.compile(r"^build ([^:]+?): CXX_COMPILER__\S+ (\S+)(.*)$", re.M)
+PCH = re.compile(r"(\S+/cmake_pch\.hxx)\.gch")
 UNITY_MEMBER = re.compile(r'^#include "([^"]+)"', re.M)
 
 
@@ -60,6 +62,7 @@ class Tree:
         self.includes = {}
         self.deps = None
         self.objects = {}  # object path (relative to the build dir) -> the hand-written .cpp files it compiles
+        self.pch_of = {}  # object -> the precompiled header it is compiled with (its cmake_pch.hxx)
         self._read_ninja()
         self.units = sorted({s for members in self.objects.values() for s in members})
 
@@ -69,7 +72,7 @@ class Tree:
     def _read_ninja(self):
         with open(os.path.join(self.build, "build.ninja"), encoding="utf-8") as f:
             text = f.read()
-        for obj, src in COMPILE_EDGE.findall(text):
+        for obj, src, rest in COMPILE_EDGE.findall(text):
             src = os.path.normpath(os.path.join(self.build, src))
             if "/Unity/unity_" in src:
                 with open(src, encoding="utf-8") as u:
@@ -79,6 +82,9 @@ class Tree:
             members = [m for m in members if self.hand_written(m)]
             if members:
                 self.objects[obj] = members
+                pch = PCH.search(rest)
+                if pch:
+                    self.pch_of[obj] = os.path.normpath(os.path.join(self.build, pch.group(1)))
 
     def resolve(self, including: str, name: str):
         for base in [os.path.dirname(including)] + self.search:
@@ -101,7 +107,7 @@ class Tree:
         """header -> the files that include it directly, over everything the units reach."""
         rev = defaultdict(set)
         seen = set()
-        todo = deque(self.units)
+        todo = deque(self.units + sorted(set(self.pch_of.values())))
         while todo:
             f = todo.popleft()
             if f in seen:
@@ -125,6 +131,8 @@ class Tree:
                     out.add(f)
                 else:
                     todo.append(f)
+                if f.endswith("cmake_pch.hxx"):  # every unit compiled with that precompiled header
+                    out.update(u for o, p in self.pch_of.items() if p == f for u in self.objects[o])
         return out & set(self.units)
 
     def locate(self, name: str) -> str:
@@ -146,15 +154,21 @@ class Tree:
             for line in out.splitlines():
                 if line and not line[0].isspace():
                     obj = line.split(":", 1)[0]
-                    if "(STALE)" in line or obj not in self.objects:
+                    if "(STALE)" in line or (obj not in self.objects and not obj.endswith(".gch")):
                         obj = None
                 elif obj and line.strip():
                     dep = os.path.normpath(os.path.join(self.build, line.strip()))
                     self.deps[dep].add(obj)
-            missing = set(self.objects) - {o for objs in self.deps.values() for o in objs}
+            # Objects outside the default build (probes that are meant not to compile) are never made.
+            missing = {o for o in set(self.objects) - {o for objs in self.deps.values() for o in objs}
+                       if os.path.exists(os.path.join(self.build, o))}
             if missing:
                 sys.exit(f"measure_rebuild: {self.build} is not built ({len(missing)} objects without dependencies)")
-        return len(self.deps.get(header, ()))
+        objs = {o for o in self.deps.get(header, ()) if o in self.objects}
+        for gch in (o for o in self.deps.get(header, ()) if o.endswith(".gch")):
+            hxx = os.path.normpath(os.path.join(self.build, gch[: -len(".gch")]))
+            objs.update(o for o, p in self.pch_of.items() if p == hxx)
+        return len(objs)
 
 
 def short(tree: Tree, path: str) -> str:

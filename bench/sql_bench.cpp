@@ -3,6 +3,7 @@
 // tracking for watched queries) and once through a raw sqlite3 prepared statement on this thread. Both start
 // from the same QStrings and an emptied table.
 #include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_kv.h"
 
 #include "foundation/sql/sql_connection.h"
 

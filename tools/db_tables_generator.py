@@ -7,7 +7,7 @@ the row struct and the companion struct (their behaviour comes from foundation::
 the declared entity order.
 
   db_tables_generator.py --list <tables.toml>          prints the files it would write, one a line
-  db_tables_generator.py <tables.toml> <out dir>        writes them (unchanged files are only touched)
+  db_tables_generator.py <tables.toml> <out dir>        writes them (unchanged files are left as they are)
 
 Python 3.11 standard library only.
 """
@@ -364,10 +364,13 @@ def database_header(tables, indexes, version) -> str:
            "// AppDatabaseTables: the table and index accessors of AppDatabase and the declared entity order.",
            "// A table descriptor is made on first use and kept (one per database object); index definitions and",
            "// the entity list are the same for every database object. Accessors are safe from any thread.",
-           "#pragma once", "", f'#include "{DB_DIR}/schema_entity.h"']
-    out += [f'#include "{TABLES_DIR}/{t.file}.h"' for t in tables]
-    out += ['#include "foundation/sql/sql_index_def.h"', "", "#include <QtCore/QList>", "", "#include <memory>",
-            "#include <mutex>", "", "namespace halvoren {", "", "class AppDatabase;", "",
+           "// The table classes are only declared here, so that a change to one table recompiles only the files",
+           "// that include its header (app/core/storage/db/tables/<table>.h).",
+           "#pragma once", "", f'#include "{DB_DIR}/schema_entity.h"', "",
+           '#include "foundation/sql/sql_index_def.h"', "", "#include <QtCore/QList>", "", "#include <memory>",
+           "#include <mutex>", "", "namespace halvoren {", "", "class AppDatabase;"]
+    out += [f"class {t.cls};" for t in tables]
+    out += ["",
             "class AppDatabaseTables {", " public:", "  explicit AppDatabaseTables(AppDatabase& database);",
             "  ~AppDatabaseTables();", "  AppDatabaseTables(const AppDatabaseTables&) = delete;",
             "  AppDatabaseTables& operator=(const AppDatabaseTables&) = delete;", "",
@@ -389,7 +392,9 @@ def database_header(tables, indexes, version) -> str:
 
 
 def database_source(tables, indexes) -> str:
-    out = [BANNER, "", f'#include "{DB_DIR}/app_database_tables.h"', "", "namespace halvoren {", "",
+    out = [BANNER, "", f'#include "{DB_DIR}/app_database_tables.h"', ""]
+    out += [f'#include "{TABLES_DIR}/{t.file}.h"' for t in tables]
+    out += ["", "namespace halvoren {", "",
            "using namespace Qt::StringLiterals;", "",
            "AppDatabaseTables::AppDatabaseTables(AppDatabase& database) : database_(database) {}", "",
            "AppDatabaseTables::~AppDatabaseTables() = default;", ""]
@@ -420,12 +425,13 @@ def outputs(tables):
 
 
 def write(path: str, text: str):
-    """Writes `text` unless the file already holds it; either way the file ends up newer than the inputs."""
+    """Writes `text` unless the file already holds it. An unchanged file keeps its time stamp, so that a change
+    to one table recompiles only that table's users: the build states the command's outputs are re-checked
+    after it runs (ninja's restat, which CMake sets on custom commands)."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     if os.path.exists(path):
         with open(path, encoding="utf-8") as f:
             if f.read() == text:
-                os.utime(path)
                 return
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)

@@ -10,6 +10,7 @@
 #include "app/core/offline/sync_coordinator_providers.h"
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/session/auth_bootstrap_controller.h"
+#include "app/core/storage/media_cache/media_cache_janitor.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/core/update/update_providers.h"
 #include "app/features/chat/folder_state/chat_folders_sync.h"

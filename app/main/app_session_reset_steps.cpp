@@ -5,6 +5,7 @@
 #include "app/core/notifications/notification_providers.h"
 #include "app/core/notifications/push_services.h"
 #include "app/core/search/recent/recent_search_controller.h"
+#include "app/core/storage/db/daos/chat/chat_content_cache_dao.h"
 #include "app/core/storage/db/daos/chat/chat_providers.h"
 #include "app/core/uploads/upload_providers.h"
 #include "app/features/chat/application/read_watermarks.h"

@@ -25,6 +25,7 @@
 #include "app/main/forced_logout.h"
 #include "app/main/start_up_overrides.h"
 
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/secure/credential_store_notice.h"
 
 #include "foundation/async/debug_print.h"

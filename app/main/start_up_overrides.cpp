@@ -24,6 +24,7 @@
 #include "app/core/realtime/realtime_providers.h"
 #include "app/core/search/model/search_tokens.h"
 #include "app/core/search/recent/recent_search_store.h"
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/contacts/search_query_tokens_provider.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"

@@ -19,7 +19,6 @@
 #include "app/core/platform/device_identity_service.h"
 #include "app/core/preferences/locale_controller.h"
 #include "app/core/realtime/centrifugo_config.h"
-#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/secure/token_store.h"
 
 #include "foundation/async/clock.h"
@@ -37,6 +36,8 @@
 #include <vector>
 
 namespace halvoren {
+
+class AppDatabase;
 
 struct StartUpObjects {
   std::shared_ptr<foundation::HttpClient> apiClient;

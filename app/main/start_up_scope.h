@@ -12,7 +12,6 @@
 
 #include "app/core/errors/breadcrumb_buffer.h"
 #include "app/core/platform/install_id.h"
-#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/secure/secure_token_store.h"
 #include "app/core/storage/secure/signed_out_sessions.h"
 
@@ -25,6 +24,8 @@
 #include <vector>
 
 namespace halvoren {
+
+class AppDatabase;
 
 // Where the container will be, for callbacks created before it.
 struct ContainerSlot {

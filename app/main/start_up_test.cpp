@@ -14,6 +14,7 @@
 #include "app/core/session/session_reset.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/chat/chat_content_cache_dao.h"
 #include "app/core/storage/db/daos/chat/chat_providers.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"

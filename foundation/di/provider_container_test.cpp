@@ -1,6 +1,7 @@
 #include "foundation/di/provider_container.h"
 
 #include "foundation/async/microtask.h"
+#include "foundation/di/clock_provider.h"
 #include "foundation/di/di_test_support.h"
 #include "foundation/di/family.h"
 #include "foundation/di/future_provider.h"

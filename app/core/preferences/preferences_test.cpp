@@ -2,6 +2,7 @@
 #include "app/core/preferences/last_vitrine_store.h"
 #include "app/core/preferences/locale_controller.h"
 
+#include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/db_test_support.h"
 
 #include "foundation/di/provider_container.h"

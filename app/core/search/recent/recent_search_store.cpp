@@ -1,5 +1,6 @@
 #include "app/core/search/recent/recent_search_store.h"
 
+#include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 
 #include <QtCore/QSet>

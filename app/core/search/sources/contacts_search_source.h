@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/core/search/model/search_source.h"
+#include "app/core/storage/db/tables/app_contacts.h"
 
 #include <memory>
 #include <optional>

@@ -10,9 +10,15 @@
 #include "app/core/search/sources/small_groups_search_source.h"
 #include "app/core/search/sources/songs_search_source.h"
 #include "app/core/search/sources/tasks_search_source.h"
+#include "app/core/storage/db/daos/contacts/contacts_dao.h"
 #include "app/core/storage/db/daos/contacts/contacts_providers.h"
 #include "app/core/storage/db/daos/groups/groups_providers.h"
+#include "app/core/storage/db/daos/groups/ministries_dao.h"
+#include "app/core/storage/db/daos/groups/small_groups_dao.h"
+#include "app/core/storage/db/daos/groups/workspace_members_dao.h"
+#include "app/core/storage/db/daos/songs/songs_dao.h"
 #include "app/core/storage/db/daos/songs/songs_providers.h"
+#include "app/core/storage/db/daos/tasks/tasks_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao_providers.h"
 
 namespace halvoren {

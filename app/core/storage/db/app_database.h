@@ -14,7 +14,10 @@
 //   statement has finished)
 //
 // Data access objects reach the tables through the accessors here and run their statements through run()
-// and watch() (see foundation::Database: a closure that owns captures is passed by name). A closure runs on
+// and watch() (see foundation::Database: a closure that owns captures is passed by name). The table classes
+// are only declared here: a file that uses a table includes its header (app/core/storage/db/tables/<table>.h),
+// so that a change to one table recompiles only its users. A header that only holds the database declares
+// `class AppDatabase;` instead of including this one. A closure runs on
 // the worker: capture descriptors by pointer and plain values. A data access object's closure captures a
 // copy of the object (`dao = *this`), never `this`: a statement spawned and left to finish may outlive the
 // object that issued it. The worker hands every job back to this thread to be released.

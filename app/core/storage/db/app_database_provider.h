@@ -8,13 +8,13 @@
 // Keep-alive: the database lives as long as the container. UI thread only.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
-
 #include "foundation/di/provider.h"
 
 #include <memory>
 
 namespace halvoren {
+
+class AppDatabase;
 
 extern const foundation::Provider<std::shared_ptr<AppDatabase>> appDatabaseProvider;
 

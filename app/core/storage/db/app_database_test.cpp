@@ -2,6 +2,11 @@
 #include "app/core/storage/db/app_database.h"
 
 #include "app/core/storage/db/db_test_support.h"
+#include "app/core/storage/db/tables/app_kv.h"
+#include "app/core/storage/db/tables/app_song_sets.h"
+#include "app/core/storage/db/tables/app_songs.h"
+#include "app/core/storage/db/tables/app_task_ops.h"
+#include "app/core/storage/db/tables/media_cache_objects.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"

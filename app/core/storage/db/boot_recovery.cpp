@@ -1,6 +1,7 @@
 #include "app/core/storage/db/boot_recovery.h"
 
 #include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_kv.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"

@@ -1,4 +1,8 @@
 #include "app/core/storage/db/ownerless_queue.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_kv.h"
+#include "app/core/storage/db/tables/app_outbox_messages.h"
+#include "app/core/storage/db/tables/app_task_ops.h"
 
 #include "foundation/sql/sql_column_def.h"
 

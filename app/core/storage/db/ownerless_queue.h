@@ -15,14 +15,15 @@
 // throws what the database throws (nothing is changed then). A sign-out empties the note with the queues.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
-
 #include "foundation/async/task.h"
+#include "foundation/sql/sql_connection.h"
 
 #include <memory>
 #include <optional>
 
 namespace halvoren {
+
+class AppDatabase;
 
 struct OwnerlessQueueOutcome {
   bool settled = false;  // an upgrade had left work to do, and it is done

@@ -1,4 +1,5 @@
 #include "app/core/storage/db/quit_drain.h"
+#include "app/core/storage/db/app_database.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/microtask.h"

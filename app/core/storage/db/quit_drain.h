@@ -7,12 +7,12 @@
 // input).
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
-
 #include <chrono>
 #include <memory>
 
 namespace halvoren {
+
+class AppDatabase;
 
 // Queues the close behind every write already queued on the database's one worker, and waits for it at most
 // `limit`: true when it finished (every queued write has run). Prints when the limit passed.

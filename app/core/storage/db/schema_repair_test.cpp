@@ -2,6 +2,7 @@
 #include "app/core/storage/db/schema_repair.h"
 
 #include "app/core/storage/db/db_test_support.h"
+#include "app/core/storage/db/tables/app_tasks.h"
 
 #include "foundation/async/debug_print.h"
 

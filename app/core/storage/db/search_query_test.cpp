@@ -3,6 +3,7 @@
 
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/schema_migration.h"
+#include "app/core/storage/db/tables/app_contacts.h"
 
 #include "foundation/async/error.h"
 #include "foundation/sql/sql_connection.h"

@@ -1,4 +1,5 @@
 #include "app/core/storage/media_cache/media_cache_dao.h"
+#include "app/core/storage/db/app_database.h"
 
 #include "foundation/sql/sql_connection.h"
 

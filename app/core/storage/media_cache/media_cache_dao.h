@@ -8,7 +8,7 @@
 // the database's worker; the object is used on the UI thread.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/media_cache_objects.h"
 
 #include "foundation/async/task.h"
 
@@ -18,6 +18,8 @@
 #include <optional>
 
 namespace halvoren {
+
+class AppDatabase;
 
 class MediaCacheDao {
  public:

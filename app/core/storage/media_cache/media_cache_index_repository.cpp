@@ -1,4 +1,5 @@
 #include "app/core/storage/media_cache/media_cache_index_repository.h"
+#include "app/core/storage/media_cache/media_cache_dao.h"
 
 #include <QtCore/QSet>
 

@@ -13,12 +13,19 @@
 
 #include "app/core/storage/media_cache/cache_index.h"
 #include "app/core/storage/media_cache/media_cache_budget.h"
-#include "app/core/storage/media_cache/media_cache_dao.h"
 
 #include <functional>
 #include <memory>
 
 namespace halvoren {
+
+namespace foundation {
+class Clock;
+}  // namespace foundation
+
+class MediaCacheDao;
+struct MediaCacheObject;
+struct MediaCacheObjectsCompanion;
 
 class MediaCacheIndexRepository final : public CacheIndex {
  public:

@@ -2,6 +2,7 @@
 #include "app/core/storage/media_cache/media_cache_index_repository.h"
 
 #include "app/core/storage/db/db_test_support.h"
+#include "app/core/storage/media_cache/media_cache_dao.h"
 
 #include "foundation/async/fake_clock.h"
 

@@ -1,5 +1,6 @@
 #include "app/core/storage/media_cache/media_cache_janitor.h"
 
+#include "app/core/storage/media_cache/media_cache_dao.h"
 #include "app/core/storage/media_cache/media_cache_keys.h"
 
 #include <QtCore/QDirIterator>

@@ -12,7 +12,6 @@
 #pragma once
 
 #include "app/core/storage/media_cache/cache_index.h"
-#include "app/core/storage/media_cache/media_cache_dao.h"
 #include "app/core/storage/media_cache/media_cache_eviction.h"
 
 #include "foundation/async/clock.h"
@@ -24,6 +23,9 @@
 #include <optional>
 
 namespace halvoren {
+
+class MediaCacheDao;
+struct MediaCacheObject;
 
 enum class MediaCacheGroup { images, video, voice, files };
 enum class MediaCacheClearOption { all, images, video, voice, files, avatars, olderThanWeek };

@@ -1,7 +1,11 @@
 #include "app/core/storage/media_cache/media_cache_providers.h"
 
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/media_cache/auth_http_file_service.h"
+#include "app/core/storage/media_cache/media_cache_dao.h"
+#include "app/core/storage/media_cache/media_cache_index_repository.h"
+#include "app/core/storage/media_cache/media_cache_janitor.h"
 
 #include "foundation/async/error.h"
 #include "foundation/async/spawn.h"

@@ -10,9 +10,6 @@
 #pragma once
 
 #include "app/core/storage/media_cache/media_cache_budget_controller.h"
-#include "app/core/storage/media_cache/media_cache_dao.h"
-#include "app/core/storage/media_cache/media_cache_index_repository.h"
-#include "app/core/storage/media_cache/media_cache_janitor.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
 
 #include "foundation/di/provider.h"
@@ -21,6 +18,11 @@
 #include <memory>
 
 namespace halvoren {
+
+class CacheManager;
+class MediaCacheDao;
+class MediaCacheIndexRepository;
+class MediaCacheJanitor;
 
 std::shared_ptr<MediaCacheDao> makeMediaCacheDao(foundation::Ref& ref);
 std::shared_ptr<MediaCacheIndexRepository> makeMediaCacheIndexRepository(foundation::Ref& ref);

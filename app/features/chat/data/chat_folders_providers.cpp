@@ -1,4 +1,5 @@
 #include "app/features/chat/data/chat_folders_providers.h"
+#include "app/core/storage/db/app_database.h"
 
 namespace halvoren {
 

@@ -1,5 +1,6 @@
 #include "app/features/chat/data/chat_folders_store.h"
 
+#include "app/core/storage/db/app_database.h"
 #include "app/features/chat/data/chat_folder_op_queue.h"
 
 #include <QtCore/QStringList>

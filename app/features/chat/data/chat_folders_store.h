@@ -15,7 +15,6 @@
 // folder controllers through chatFoldersStoreProvider; each awaitable keeps what it needs alive itself.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/chat/chat_folders_dao.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/features/chat/data/chat_folder_op.h"
@@ -35,6 +34,8 @@
 #include <optional>
 
 namespace halvoren {
+
+class AppDatabase;
 
 class ChatFoldersStore {
  public:

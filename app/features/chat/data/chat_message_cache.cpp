@@ -1,4 +1,5 @@
 #include "app/features/chat/data/chat_message_cache.h"
+#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 
 #include "foundation/json/json.h"
 #include "foundation/json/json_limits.h"

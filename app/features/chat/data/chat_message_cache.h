@@ -15,7 +15,6 @@
 // UI thread only. Hold it in a shared_ptr: a call keeps the object alive until it ends.
 #pragma once
 
-#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 #include "app/core/storage/media_cache/media_cache_eviction.h"
 #include "app/features/chat/domain/chat_message.h"
 #include "foundation/async/clock.h"
@@ -31,6 +30,8 @@
 #include <optional>
 
 namespace halvoren {
+
+class ChatMessagesDao;
 
 namespace api {
 struct MessageResponse;

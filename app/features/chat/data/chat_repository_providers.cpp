@@ -1,4 +1,7 @@
 #include "app/features/chat/data/chat_repository_providers.h"
+#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
+#include "app/core/storage/db/daos/chat/chat_meta_dao.h"
+#include "app/core/storage/db/daos/chat/chats_dao.h"
 
 namespace halvoren {
 

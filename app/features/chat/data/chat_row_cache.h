@@ -13,7 +13,6 @@
 // UI thread only. Hold it in a shared_ptr: a call keeps the object alive until it ends.
 #pragma once
 
-#include "app/core/storage/db/daos/chat/chats_dao.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "foundation/async/clock.h"
 
@@ -27,6 +26,8 @@
 #include <optional>
 
 namespace halvoren {
+
+class ChatsDao;
 
 // Whether a wire list row may be shown at all.
 using ChatRowListable = std::function<bool(const api::ChatListItemResponse& row)>;

@@ -2,6 +2,7 @@
 
 #include "app/core/auth/current_user.h"
 #include "app/core/lists/effective_chat_scope.h"
+#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 #include "app/core/storage/db/daos/chat/chat_providers.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/search_sources/chats_search_source.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/auth/current_user.h"
 #include "app/core/realtime/realtime_providers.h"
+#include "app/core/storage/db/daos/contacts/contacts_dao.h"
 #include "app/core/storage/db/daos/contacts/contacts_providers.h"
 #include "app/features/home/application/current_user_profile.h"
 #include "foundation/async/debug_print.h"

@@ -4,6 +4,7 @@
 #include "app/core/api/api_providers.h"
 #include "app/core/auth/current_user.h"
 #include "app/core/realtime/realtime_providers.h"
+#include "app/core/storage/db/daos/contacts/contacts_dao.h"
 #include "app/core/storage/db/daos/contacts/contacts_providers.h"
 #include "app/core/storage/db/db_test_support.h"
 #include "app/features/home/application/current_user_profile.h"

@@ -1,6 +1,7 @@
 #include "app/features/membership/application/dismissed_invite_banners.h"
 
 #include "app/core/auth/current_user.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/membership/domain/dismissed_invite_banner_keys.h"
 

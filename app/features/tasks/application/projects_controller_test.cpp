@@ -3,6 +3,7 @@
 
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 
+#include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/features/tasks/application/tasks_application_test_support.h"
 #include "app/features/tasks/application/tasks_sync_providers.h"
 #include "app/features/tasks/data/kv_tasks_sync_token_store.h"

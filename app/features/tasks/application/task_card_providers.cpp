@@ -2,6 +2,7 @@
 
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/storage/db/daos/chat/chat_providers.h"
+#include "app/core/storage/db/daos/chat/chats_dao.h"
 #include "app/features/tasks/application/task_ops_outbox_providers.h"
 #include "app/features/tasks/application/tasks_read_context.h"
 #include "app/features/tasks/application/tasks_session.h"

@@ -11,7 +11,8 @@
 // is the provider's error; the stream goes on. All auto-dispose. UI thread only.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_task_links.h"
+#include "app/core/storage/db/tables/app_task_participants.h"
 #include "app/features/tasks/domain/subtask_tree.h"
 #include "app/features/tasks/domain/task.h"
 #include "app/features/tasks/domain/task_checklist_item.h"

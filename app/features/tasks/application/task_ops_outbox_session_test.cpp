@@ -3,6 +3,7 @@
 #include "app/core/auth/current_user.h"
 #include "app/core/offline/background_test_fixture.h"
 #include "app/core/platform/app_lifecycle.h"
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/features/tasks/application/task_ops_outbox_providers.h"
 #include "foundation/http/fake_http_transport.h"

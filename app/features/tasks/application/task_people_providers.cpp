@@ -1,6 +1,8 @@
 #include "app/features/tasks/application/task_people_providers.h"
 
 #include "app/core/storage/db/daos/groups/groups_providers.h"
+#include "app/core/storage/db/daos/groups/ministries_dao.h"
+#include "app/core/storage/db/daos/groups/small_groups_dao.h"
 #include "app/features/membership/application/members_repository_providers.h"
 #include "app/features/tasks/application/tasks_read_context.h"
 #include "app/features/tasks/application/tasks_session.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/auth/auth_state_controller.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/features/tasks/application/tasks_session.h"

@@ -1,3 +1,4 @@
+#include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/tasks/application/duty_templates_controller.h"
 #include "app/features/tasks/application/task_presets_controller.h"

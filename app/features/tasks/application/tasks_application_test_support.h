@@ -9,6 +9,7 @@
 #include "app/core/api/api_providers.h"
 #include "app/core/auth/current_user.h"
 #include "app/core/offline/background_test_fixture.h"
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"

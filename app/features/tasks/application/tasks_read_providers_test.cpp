@@ -1,3 +1,4 @@
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/contacts/search_query_tokens_provider.h"
 #include "app/features/tasks/application/project_read_providers.h"
 #include "app/features/tasks/application/task_card_providers.h"

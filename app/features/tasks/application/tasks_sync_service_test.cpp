@@ -1,4 +1,5 @@
 // ctest-label: realtime (the local database answers from its own thread)
+#include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/tasks/application/task_ops_outbox_providers.h"
 #include "app/features/tasks/application/tasks_application_test_support.h"

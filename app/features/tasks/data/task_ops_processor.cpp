@@ -2,6 +2,7 @@
 // task_ops_processor_drain.cpp).
 #include "app/features/tasks/data/task_ops_processor.h"
 
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/tasks/task_ops_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
 #include "app/features/tasks/data/queued_task_op.h"

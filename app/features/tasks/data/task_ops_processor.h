@@ -20,7 +20,7 @@
 // dispose() no event is emitted and a running pass takes up no further operation.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_task_ops.h"
 #include "app/features/tasks/data/task_creation.h"
 #include "app/features/tasks/data/task_ops_event.h"
 #include "app/features/tasks/domain/task_op.h"
@@ -42,6 +42,8 @@
 #include <optional>
 
 namespace halvoren {
+
+class AppDatabase;
 
 class GeneratedTasksApi;
 class TaskOpsDao;

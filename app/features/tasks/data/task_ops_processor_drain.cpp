@@ -2,6 +2,7 @@
 // retry and discard of failed operations. Enqueueing is in task_ops_processor.cpp.
 #include "app/core/errors/classify_error.h"
 #include "app/core/offline/sync_failure.h"
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/tasks/task_ops_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
 #include "app/features/tasks/data/generated_tasks_api.h"

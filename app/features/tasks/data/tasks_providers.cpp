@@ -1,4 +1,9 @@
 #include "app/features/tasks/data/tasks_providers.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/core/storage/db/daos/tasks/task_projects_dao.h"
+#include "app/core/storage/db/daos/tasks/tasks_dao.h"
+#include "foundation/di/clock_provider.h"
 
 namespace halvoren {
 

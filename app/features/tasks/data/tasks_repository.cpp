@@ -1,5 +1,6 @@
 #include "app/features/tasks/data/tasks_repository.h"
 
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/tasks/task_projects_dao.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
 #include "app/features/tasks/data/generated_tasks_api.h"

@@ -13,9 +13,10 @@
 // UI thread only; the repository must outlive the writes it starts, its streams may outlive it.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/tasks/project_task_stat_row.h"
 #include "app/core/storage/db/daos/tasks/task_count_row.h"
+#include "app/core/storage/db/tables/app_task_links.h"
+#include "app/core/storage/db/tables/app_task_participants.h"
 #include "app/features/tasks/domain/task.h"
 #include "app/features/tasks/domain/task_checklist_item.h"
 #include "app/features/tasks/domain/task_detail.h"
@@ -38,6 +39,8 @@
 #include <optional>
 
 namespace halvoren {
+
+class AppDatabase;
 
 class GeneratedTasksApi;
 class TaskProjectsDao;

@@ -1,6 +1,7 @@
 #include "app/core/storage/media_cache/prefetch/media_prefetch_providers.h"
 
 #include "app/core/storage/media_cache/media_autoload_controller.h"
+#include "app/core/storage/media_cache/media_cache_janitor.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/core/storage/media_cache/network_kind_providers.h"
 

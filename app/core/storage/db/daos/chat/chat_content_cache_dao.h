@@ -13,7 +13,8 @@
 // the awaitable ones are UI-thread only. The object must outlive the calls it serves.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_chat_link_cache.h"
+#include "app/core/storage/db/tables/app_chat_media_cache.h"
 
 #include "foundation/sql/sql_connection.h"
 
@@ -24,6 +25,8 @@
 #include <memory>
 
 namespace halvoren {
+
+class AppDatabase;
 
 struct ChatMediaCacheItem {
   qint64 mediaUploadId = 0;

@@ -14,7 +14,7 @@
 // awaitable ones are UI-thread only. The object must outlive the calls it serves.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_chat_folders.h"
 
 #include "foundation/sql/sql_connection.h"
 
@@ -25,6 +25,8 @@
 #include <memory>
 
 namespace halvoren {
+
+class AppDatabase;
 
 class ChatFoldersDao {
  public:

@@ -1,6 +1,8 @@
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/search_query.h"
+#include "app/core/storage/db/tables/app_cached_chats.h"
 #include "foundation/json/json_limits.h"
 #include "foundation/sql/sql_list_param.h"
 

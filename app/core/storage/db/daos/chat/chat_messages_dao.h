@@ -15,7 +15,7 @@
 // awaitable ones are UI-thread only. The object must outlive the calls it serves.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_chat_messages.h"
 
 #include "foundation/sql/sql_connection.h"
 
@@ -28,6 +28,12 @@
 #include <optional>
 
 namespace halvoren {
+
+namespace foundation {
+class Clock;
+}  // namespace foundation
+
+class AppDatabase;
 
 class ChatMessagesDao {
  public:

@@ -10,7 +10,8 @@
 // awaitable ones are UI-thread only. The object must outlive the calls it serves.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_chat_meta.h"
+#include "app/core/storage/db/tables/app_chat_participants.h"
 
 #include "foundation/sql/sql_connection.h"
 
@@ -20,6 +21,12 @@
 #include <optional>
 
 namespace halvoren {
+
+namespace foundation {
+class Clock;
+}  // namespace foundation
+
+class AppDatabase;
 
 class ChatMetaDao {
  public:

@@ -1,4 +1,12 @@
 #include "app/core/storage/db/daos/chat/chat_providers.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/chat/chat_content_cache_dao.h"
+#include "app/core/storage/db/daos/chat/chat_folders_dao.h"
+#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
+#include "app/core/storage/db/daos/chat/chat_meta_dao.h"
+#include "app/core/storage/db/daos/chat/chats_dao.h"
+#include "app/core/storage/db/daos/chat/outbox_dao.h"
 
 namespace halvoren {
 

@@ -6,19 +6,18 @@
 // Keep-alive; UI thread only.
 #pragma once
 
-#include "app/core/storage/db/app_database_provider.h"
-#include "app/core/storage/db/daos/chat/chat_content_cache_dao.h"
-#include "app/core/storage/db/daos/chat/chat_folders_dao.h"
-#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
-#include "app/core/storage/db/daos/chat/chat_meta_dao.h"
-#include "app/core/storage/db/daos/chat/chats_dao.h"
-#include "app/core/storage/db/daos/chat/outbox_dao.h"
-
 #include "foundation/di/provider.h"
 
 #include <memory>
 
 namespace halvoren {
+
+class ChatsDao;
+class ChatMessagesDao;
+class ChatMetaDao;
+class ChatContentCacheDao;
+class ChatFoldersDao;
+class OutboxDao;
 
 extern const foundation::Provider<std::shared_ptr<ChatsDao>> chatsDaoProvider;
 

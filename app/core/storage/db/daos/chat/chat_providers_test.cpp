@@ -1,6 +1,13 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/storage/db/daos/chat/chat_providers.h"
 
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/chat/chat_content_cache_dao.h"
+#include "app/core/storage/db/daos/chat/chat_folders_dao.h"
+#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
+#include "app/core/storage/db/daos/chat/chat_meta_dao.h"
+#include "app/core/storage/db/daos/chat/chats_dao.h"
+#include "app/core/storage/db/daos/chat/outbox_dao.h"
 #include "app/core/storage/db/db_test_support.h"
 
 #include "foundation/di/provider_container.h"

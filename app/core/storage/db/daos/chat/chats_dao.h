@@ -10,7 +10,7 @@
 // awaitable ones are UI-thread only. The object must outlive the calls it serves.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_chats.h"
 
 #include "foundation/reactive/stream.h"
 #include "foundation/sql/sql_connection.h"
@@ -22,6 +22,8 @@
 #include <memory>
 
 namespace halvoren {
+
+class AppDatabase;
 
 class ChatsDao {
  public:

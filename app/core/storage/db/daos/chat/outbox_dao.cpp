@@ -1,4 +1,5 @@
 #include "app/core/storage/db/daos/chat/outbox_dao.h"
+#include "app/core/storage/db/app_database.h"
 
 namespace halvoren {
 

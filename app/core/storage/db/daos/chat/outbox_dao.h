@@ -12,7 +12,7 @@
 // UI-thread only. The object must outlive the calls it serves.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_outbox_messages.h"
 
 #include "foundation/sql/sql_connection.h"
 
@@ -24,6 +24,8 @@
 #include <optional>
 
 namespace halvoren {
+
+class AppDatabase;
 
 class OutboxDao {
  public:

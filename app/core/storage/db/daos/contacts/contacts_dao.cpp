@@ -2,6 +2,7 @@
 
 #include "foundation/sql/sql_list_param.h"
 
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/search_query.h"
 
 #include "foundation/json/json.h"

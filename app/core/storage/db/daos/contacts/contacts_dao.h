@@ -18,11 +18,12 @@
 // it.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_contacts.h"
 
 #include "foundation/reactive/stream.h"
 
 #include "foundation/async/task.h"
+#include "foundation/sql/sql_connection.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -32,6 +33,12 @@
 #include <optional>
 
 namespace halvoren {
+
+namespace foundation {
+class Clock;
+}  // namespace foundation
+
+class AppDatabase;
 
 class ContactsDao {
  public:

@@ -1,6 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/storage/db/daos/contacts/contacts_dao.h"
 
+#include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/contacts/contacts_providers.h"
 #include "app/core/storage/db/db_test_support.h"
 

@@ -1,4 +1,7 @@
 #include "app/core/storage/db/daos/contacts/contacts_providers.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/contacts/contacts_dao.h"
 
 namespace halvoren {
 

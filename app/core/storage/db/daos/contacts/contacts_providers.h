@@ -6,8 +6,6 @@
 // Keep-alive; UI thread only.
 #pragma once
 
-#include "app/core/storage/db/app_database_provider.h"
-#include "app/core/storage/db/daos/contacts/contacts_dao.h"
 #include "app/core/storage/db/daos/contacts/search_query_tokens_provider.h"
 
 #include "foundation/di/provider.h"
@@ -15,6 +13,8 @@
 #include <memory>
 
 namespace halvoren {
+
+class ContactsDao;
 
 extern const foundation::Provider<std::shared_ptr<ContactsDao>> contactsDaoProvider;
 

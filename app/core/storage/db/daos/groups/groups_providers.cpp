@@ -1,4 +1,9 @@
 #include "app/core/storage/db/daos/groups/groups_providers.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/groups/ministries_dao.h"
+#include "app/core/storage/db/daos/groups/small_groups_dao.h"
+#include "app/core/storage/db/daos/groups/workspace_members_dao.h"
 
 namespace halvoren {
 

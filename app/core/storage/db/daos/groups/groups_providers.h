@@ -7,17 +7,17 @@
 // its database alive. Keep-alive; UI thread only.
 #pragma once
 
-#include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/contacts/search_query_tokens_provider.h"
-#include "app/core/storage/db/daos/groups/ministries_dao.h"
-#include "app/core/storage/db/daos/groups/small_groups_dao.h"
-#include "app/core/storage/db/daos/groups/workspace_members_dao.h"
 
 #include "foundation/di/provider.h"
 
 #include <memory>
 
 namespace halvoren {
+
+class MinistriesDao;
+class SmallGroupsDao;
+class WorkspaceMembersDao;
 
 extern const foundation::Provider<std::shared_ptr<SmallGroupsDao>> smallGroupsDaoProvider;
 

@@ -13,16 +13,19 @@
 // every call.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_ministries.h"
 
 #include "foundation/reactive/stream.h"
 
 #include "foundation/async/task.h"
+#include "foundation/sql/sql_connection.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
 
 namespace halvoren {
+
+class AppDatabase;
 
 class MinistriesDao {
  public:

@@ -1,5 +1,6 @@
 #include "app/core/storage/db/daos/groups/small_groups_dao.h"
 
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/groups/workspace_list_statements.h"
 
 namespace halvoren {

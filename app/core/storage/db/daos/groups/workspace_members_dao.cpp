@@ -1,5 +1,6 @@
 #include "app/core/storage/db/daos/groups/workspace_members_dao.h"
 
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/search_query.h"
 #include "foundation/sql/sql_list_param.h"
 

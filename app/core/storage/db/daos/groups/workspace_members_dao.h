@@ -13,11 +13,12 @@
 // thread; the database must outlive every call.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_workspace_members.h"
 
 #include "foundation/reactive/stream.h"
 
 #include "foundation/async/task.h"
+#include "foundation/sql/sql_connection.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -26,6 +27,8 @@
 #include <functional>
 
 namespace halvoren {
+
+class AppDatabase;
 
 class WorkspaceMembersDao {
  public:

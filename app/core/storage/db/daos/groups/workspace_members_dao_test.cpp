@@ -1,7 +1,10 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/storage/db/daos/groups/workspace_members_dao.h"
 
+#include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/groups/groups_providers.h"
+#include "app/core/storage/db/daos/groups/ministries_dao.h"
+#include "app/core/storage/db/daos/groups/small_groups_dao.h"
 #include "app/core/storage/db/db_test_support.h"
 
 #include "foundation/di/provider_container.h"

@@ -21,9 +21,7 @@
 #pragma once
 
 #include "app/core/appearance/kv_string_writer.h"
-#include "app/core/storage/db/app_database.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/reactive/stream.h"
 #include "foundation/sql/sql_connection.h"
 
@@ -37,6 +35,12 @@
 #include <optional>
 
 namespace halvoren {
+
+namespace foundation {
+class Clock;
+}  // namespace foundation
+
+class AppDatabase;
 
 class KvDao : public KvStringWriter {
  public:

@@ -1,4 +1,8 @@
 #include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "foundation/di/clock_provider.h"
 
 namespace halvoren {
 

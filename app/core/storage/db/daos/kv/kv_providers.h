@@ -5,15 +5,13 @@
 // Keep-alive; UI thread only.
 #pragma once
 
-#include "app/core/storage/db/app_database_provider.h"
-#include "app/core/storage/db/daos/kv/kv_dao.h"
-
-#include "foundation/di/clock_provider.h"
 #include "foundation/di/provider.h"
 
 #include <memory>
 
 namespace halvoren {
+
+class KvDao;
 
 extern const foundation::Provider<std::shared_ptr<KvDao>> kvDaoProvider;
 

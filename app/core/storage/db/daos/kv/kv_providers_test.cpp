@@ -1,7 +1,10 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/db_test_support.h"
+#include "foundation/di/clock_provider.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_container.h"

@@ -1,5 +1,23 @@
 #include "app/core/storage/db/daos/reset/local_data_reset.h"
 
+#include "app/core/storage/db/daos/chat/chat_folders_dao.h"
+#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
+#include "app/core/storage/db/daos/chat/chat_meta_dao.h"
+#include "app/core/storage/db/daos/chat/chats_dao.h"
+#include "app/core/storage/db/daos/chat/outbox_dao.h"
+#include "app/core/storage/db/daos/contacts/contacts_dao.h"
+#include "app/core/storage/db/daos/groups/ministries_dao.h"
+#include "app/core/storage/db/daos/groups/small_groups_dao.h"
+#include "app/core/storage/db/daos/groups/workspace_members_dao.h"
+#include "app/core/storage/db/daos/kv/kv_dao.h"
+#include "app/core/storage/db/daos/seen/ideas_dao.h"
+#include "app/core/storage/db/daos/seen/seen_events_dao.h"
+#include "app/core/storage/db/daos/songs/song_sets_dao.h"
+#include "app/core/storage/db/daos/songs/songs_dao.h"
+#include "app/core/storage/db/daos/tasks/task_ops_dao.h"
+#include "app/core/storage/db/daos/tasks/task_projects_dao.h"
+#include "app/core/storage/db/daos/tasks/tasks_dao.h"
+
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
 

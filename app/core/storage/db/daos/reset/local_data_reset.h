@@ -20,30 +20,30 @@
 // UI thread only. run() works on copies of what it was given, so it may outlive the object.
 #pragma once
 
-#include "app/core/storage/db/daos/chat/chat_folders_dao.h"
-#include "app/core/storage/db/daos/chat/chat_messages_dao.h"
-#include "app/core/storage/db/daos/chat/chat_meta_dao.h"
-#include "app/core/storage/db/daos/chat/chats_dao.h"
-#include "app/core/storage/db/daos/chat/outbox_dao.h"
-#include "app/core/storage/db/daos/contacts/contacts_dao.h"
-#include "app/core/storage/db/daos/groups/ministries_dao.h"
-#include "app/core/storage/db/daos/groups/small_groups_dao.h"
-#include "app/core/storage/db/daos/groups/workspace_members_dao.h"
-#include "app/core/storage/db/daos/kv/kv_dao.h"
-#include "app/core/storage/db/daos/seen/ideas_dao.h"
-#include "app/core/storage/db/daos/seen/seen_events_dao.h"
-#include "app/core/storage/db/daos/songs/song_sets_dao.h"
-#include "app/core/storage/db/daos/songs/songs_dao.h"
-#include "app/core/storage/db/daos/tasks/task_ops_dao.h"
-#include "app/core/storage/db/daos/tasks/task_projects_dao.h"
-#include "app/core/storage/db/daos/tasks/tasks_dao.h"
-
 #include "foundation/async/task.h"
 
 #include <functional>
 #include <memory>
 
 namespace halvoren {
+
+class ChatFoldersDao;
+class ChatMessagesDao;
+class ChatMetaDao;
+class ChatsDao;
+class ContactsDao;
+class IdeasDao;
+class KvDao;
+class MinistriesDao;
+class OutboxDao;
+class SeenEventsDao;
+class SmallGroupsDao;
+class SongSetsDao;
+class SongsDao;
+class TaskOpsDao;
+class TaskProjectsDao;
+class TasksDao;
+class WorkspaceMembersDao;
 
 // The data access objects whose clears the reset runs.
 struct LocalDataResetDaos {

@@ -5,6 +5,7 @@
 
 #include "app/core/storage/db/daos/reset/local_data_reset_providers.h"
 
+#include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/contacts/search_query_tokens_provider.h"
 #include "app/core/storage/db/db_test_support.h"
 

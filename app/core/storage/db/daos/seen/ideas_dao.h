@@ -8,7 +8,7 @@
 // awaitable ones are UI-thread only. The object must outlive the calls it serves.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_ideas.h"
 
 #include "foundation/reactive/stream.h"
 #include "foundation/sql/sql_connection.h"
@@ -20,6 +20,8 @@
 #include <memory>
 
 namespace halvoren {
+
+class AppDatabase;
 
 class IdeasDao {
  public:

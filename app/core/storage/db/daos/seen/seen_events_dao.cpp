@@ -1,4 +1,6 @@
 #include "app/core/storage/db/daos/seen/seen_events_dao.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_seen_events.h"
 
 namespace halvoren {
 

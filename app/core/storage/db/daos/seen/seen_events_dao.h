@@ -9,8 +9,6 @@
 // awaitable ones are UI-thread only. The object must outlive the calls it serves.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
-
 #include "foundation/sql/sql_connection.h"
 
 #include "foundation/async/task.h"
@@ -19,6 +17,12 @@
 #include <optional>
 
 namespace halvoren {
+
+namespace foundation {
+class Clock;
+}  // namespace foundation
+
+class AppDatabase;
 
 class SeenEventsDao {
  public:

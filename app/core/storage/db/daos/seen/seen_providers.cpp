@@ -1,4 +1,8 @@
 #include "app/core/storage/db/daos/seen/seen_providers.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/seen/ideas_dao.h"
+#include "app/core/storage/db/daos/seen/seen_events_dao.h"
 
 namespace halvoren {
 

@@ -6,15 +6,14 @@
 // Keep-alive; UI thread only.
 #pragma once
 
-#include "app/core/storage/db/app_database_provider.h"
-#include "app/core/storage/db/daos/seen/ideas_dao.h"
-#include "app/core/storage/db/daos/seen/seen_events_dao.h"
-
 #include "foundation/di/provider.h"
 
 #include <memory>
 
 namespace halvoren {
+
+class IdeasDao;
+class SeenEventsDao;
 
 extern const foundation::Provider<std::shared_ptr<SeenEventsDao>> seenEventsDaoProvider;
 

@@ -1,6 +1,9 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/storage/db/daos/seen/seen_providers.h"
 
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/seen/ideas_dao.h"
+#include "app/core/storage/db/daos/seen/seen_events_dao.h"
 #include "app/core/storage/db/db_test_support.h"
 
 #include "foundation/di/provider_container.h"

@@ -15,17 +15,21 @@
 // database must outlive every call.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_song_set_items.h"
+#include "app/core/storage/db/tables/app_song_sets.h"
 
 #include "foundation/reactive/stream.h"
 
 #include "foundation/async/task.h"
+#include "foundation/sql/sql_connection.h"
 
 #include <QtCore/QList>
 
 #include <optional>
 
 namespace halvoren {
+
+class AppDatabase;
 
 class SongSetsDao {
  public:

@@ -16,15 +16,16 @@
 // forms on the UI thread; the database and the clock must outlive every call.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/songs/song_body_summary.h"
 #include "app/core/storage/db/daos/songs/song_lyrics_hit.h"
 #include "app/core/storage/db/daos/songs/songs_sync_page.h"
+#include "app/core/storage/db/tables/app_song_audio.h"
 
 #include "foundation/async/clock.h"
 #include "foundation/reactive/stream.h"
 
 #include "foundation/async/task.h"
+#include "foundation/sql/sql_connection.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>
@@ -35,6 +36,8 @@
 #include <optional>
 
 namespace halvoren {
+
+class AppDatabase;
 
 class SongsDao {
  public:

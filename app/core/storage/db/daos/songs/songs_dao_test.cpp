@@ -1,8 +1,11 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/core/storage/db/daos/songs/songs_dao.h"
 
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/songs/song_sets_dao.h"
 #include "app/core/storage/db/daos/songs/songs_providers.h"
 #include "app/core/storage/db/db_test_support.h"
+#include "app/core/storage/db/tables/app_song_lyrics.h"
 
 #include "foundation/di/provider_container.h"
 #include "foundation/testing/run_async.h"

@@ -1,4 +1,9 @@
 #include "app/core/storage/db/daos/songs/songs_providers.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/songs/song_sets_dao.h"
+#include "app/core/storage/db/daos/songs/songs_dao.h"
+#include "foundation/di/clock_provider.h"
 
 namespace halvoren {
 

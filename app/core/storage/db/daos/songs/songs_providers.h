@@ -9,17 +9,16 @@
 // summarizeSongBody). Each DAO keeps its database alive. Keep-alive; UI thread only.
 #pragma once
 
-#include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/daos/songs/song_body_summary.h"
-#include "app/core/storage/db/daos/songs/song_sets_dao.h"
-#include "app/core/storage/db/daos/songs/songs_dao.h"
 
-#include "foundation/di/clock_provider.h"
 #include "foundation/di/provider.h"
 
 #include <memory>
 
 namespace halvoren {
+
+class SongSetsDao;
+class SongsDao;
 
 extern const foundation::Provider<SongBodySummarizer> songBodySummarizerProvider;
 

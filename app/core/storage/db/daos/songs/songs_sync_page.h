@@ -9,6 +9,8 @@
 #pragma once
 
 #include "app/core/storage/db/app_database_tables.h"
+#include "app/core/storage/db/tables/app_song_arrangements.h"
+#include "app/core/storage/db/tables/app_songs.h"
 
 #include <QtCore/QList>
 #include <QtCore/QStringList>

@@ -14,7 +14,7 @@
 // outlive the calls it starts; watch streams may outlive it.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_task_ops.h"
 
 #include "foundation/reactive/stream.h"
 #include "foundation/sql/sql_connection.h"
@@ -29,6 +29,9 @@
 #include <optional>
 
 namespace halvoren {
+
+class AppDatabase;
+class AppDatabaseTables;
 
 class TaskOpsDao {
  public:

@@ -1,4 +1,5 @@
 #include "app/core/storage/db/daos/tasks/task_projects_dao.h"
+#include "app/core/storage/db/app_database.h"
 
 #include "foundation/sql/sql_list_param.h"
 

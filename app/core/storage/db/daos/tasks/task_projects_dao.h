@@ -19,7 +19,11 @@
 // it starts; watch streams may outlive it.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/tables/app_task_project_members.h"
+#include "app/core/storage/db/tables/app_task_projects.h"
+#include "app/core/storage/db/tables/app_task_reminders.h"
+#include "app/core/storage/db/tables/app_task_stages.h"
+#include "app/core/storage/db/tables/app_task_tags.h"
 
 #include "foundation/reactive/stream.h"
 #include "foundation/sql/sql_connection.h"
@@ -34,6 +38,9 @@
 #include <optional>
 
 namespace halvoren {
+
+class AppDatabase;
+class AppDatabaseTables;
 
 class TaskProjectsDao {
  public:

@@ -14,6 +14,10 @@
 #pragma once
 
 #include "app/core/storage/db/app_database_tables.h"
+#include "app/core/storage/db/tables/app_task_checklist_items.h"
+#include "app/core/storage/db/tables/app_task_links.h"
+#include "app/core/storage/db/tables/app_task_participants.h"
+#include "app/core/storage/db/tables/app_tasks.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,6 +1,7 @@
 // The reads of TasksDao; its writes are in tasks_dao_writes.cpp.
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
 
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/search_query.h"
 
 namespace halvoren {

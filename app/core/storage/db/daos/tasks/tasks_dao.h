@@ -20,7 +20,6 @@
 // may outlive the object.
 #pragma once
 
-#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/tasks/project_task_stat_row.h"
 #include "app/core/storage/db/daos/tasks/task_count_row.h"
 #include "app/core/storage/db/daos/tasks/task_write_plan.h"
@@ -38,6 +37,9 @@
 #include <optional>
 
 namespace halvoren {
+
+class AppDatabase;
+class AppDatabaseTables;
 
 class TasksDao {
  public:

@@ -1,4 +1,9 @@
 #include "app/core/storage/db/daos/tasks/tasks_dao_providers.h"
+#include "app/core/storage/db/app_database.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/daos/tasks/task_ops_dao.h"
+#include "app/core/storage/db/daos/tasks/task_projects_dao.h"
+#include "app/core/storage/db/daos/tasks/tasks_dao.h"
 
 namespace halvoren {
 

@@ -8,16 +8,15 @@
 // UI thread only.
 #pragma once
 
-#include "app/core/storage/db/app_database_provider.h"
-#include "app/core/storage/db/daos/tasks/task_ops_dao.h"
-#include "app/core/storage/db/daos/tasks/task_projects_dao.h"
-#include "app/core/storage/db/daos/tasks/tasks_dao.h"
-
 #include "foundation/di/provider.h"
 
 #include <memory>
 
 namespace halvoren {
+
+class TaskOpsDao;
+class TaskProjectsDao;
+class TasksDao;
 
 extern const foundation::Provider<std::shared_ptr<TasksDao>> tasksDaoProvider;
 

@@ -1,6 +1,8 @@
 // The writes of TasksDao: local changes, acknowledgements (re-keying, stamp clearing) and server versions.
 // Every multi-step write is one transaction, a savepoint when the caller's transaction is already open.
+#include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/daos/tasks/tasks_dao.h"
+#include "app/core/storage/db/tables/app_task_ops.h"
 
 #include "foundation/sql/sql_list_param.h"
 

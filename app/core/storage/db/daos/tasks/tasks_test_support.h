@@ -3,6 +3,8 @@
 #pragma once
 
 #include "app/core/storage/db/db_test_support.h"
+#include "app/core/storage/db/tables/app_task_ops.h"
+#include "app/core/storage/db/tables/app_tasks.h"
 
 #include "foundation/reactive/stream.h"
 #include "foundation/sql/sql_connection.h"

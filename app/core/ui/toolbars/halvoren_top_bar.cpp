@@ -5,6 +5,7 @@
 #include "app/core/ui/toolbars/scroll_to_top_tap_zone.h"
 #include "app/core/ui/toolbars/top_bar_scrim.h"
 
+#include <QtCore/QEvent>
 #include <QtGui/QPainter>
 
 namespace halvoren {
@@ -32,6 +33,7 @@ void HalvorenTopBar::adopt(QWidget*& slot, QWidget* widget) {
   slot = widget;
   if (slot) {
     slot->setParent(this);
+    slot->installEventFilter(this);
     slot->show();
   }
   setFixedHeight(sizeHint().height());
@@ -69,6 +71,17 @@ void HalvorenTopBar::relayout() {
 void HalvorenTopBar::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   relayout();
+}
+
+bool HalvorenTopBar::eventFilter(QObject* watched, QEvent* event) {
+  // A slot's layout asks for a new size when one of its children is shown or hidden.
+  if (event->type() == QEvent::LayoutRequest && watched &&
+      (watched == leading_ || watched == trailing_ || watched == bottom_)) {
+    setFixedHeight(sizeHint().height());
+    relayout();
+    update();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void HalvorenTopBar::paintEvent(QPaintEvent*) {

@@ -6,7 +6,8 @@
 //   bar->setTrailing(new GlassIconButton(Icons::magnifyingGlass, u"Search"_s));
 //   bar->setBottom(folderBar);
 //
-// UI thread only. Owns the views it is given.
+// A view that changes its size hint later (a button of the leading view shown once its data arrives) is laid
+// out again. UI thread only. Owns the views it is given.
 #pragma once
 
 #include <QtGui/QColor>
@@ -35,6 +36,7 @@ class HalvorenTopBar : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void adopt(QWidget*& slot, QWidget* widget);

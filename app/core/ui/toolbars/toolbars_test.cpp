@@ -2,6 +2,7 @@
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/core/ui/toolbars/halvoren_top_bar.h"
 #include "app/core/ui/toolbars/scroll_to_top_binding.h"
 #include "app/core/ui/toolbars/scroll_to_top_tap_zone.h"
 
@@ -12,6 +13,7 @@
 #include "foundation/async/fake_clock.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
@@ -58,6 +60,31 @@ TEST_F(ToolbarsTest, TopBarInsetsTheTitleByWhatItsEndSlotHolds) {
   bar.setEndIconButton(new AuthTopBarIconButton(0xE1CA, QStringLiteral("Copy")));
   bar.setTrailing(new QWidget);
   EXPECT_DOUBLE_EQ(bar.titleInset(), 112);
+}
+
+// The contacts bar shows its scope filter beside the sort button only once the workspaces are known: the
+// leading view must widen then, not keep the one-button width it had when it was adopted.
+TEST_F(ToolbarsTest, TopBarWidensALeadingViewWhoseSecondButtonIsShownLater) {
+  auto* bar = new HalvorenTopBar(QStringLiteral("Contacts"), &window_);
+  auto* leading = new QWidget;
+  auto* row = new QHBoxLayout(leading);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  auto* sort = new AuthTopBarIconButton(0xE1CA, QStringLiteral("Sort"), leading);
+  auto* filter = new AuthTopBarIconButton(0xE1CA, QStringLiteral("Filter"), leading);
+  row->addWidget(sort);
+  row->addWidget(filter);
+  filter->hide();
+  bar->setLeading(leading);
+  bar->setGeometry(0, 0, 375, bar->sizeHint().height());
+  window_.show();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(leading->width(), 44);
+
+  filter->show();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(leading->width(), 88);
+  EXPECT_FALSE(sort->geometry().intersects(filter->geometry()));
 }
 
 TEST_F(ToolbarsTest, RoundButtonsWithoutCallbackAreDisabled) {

@@ -34,6 +34,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
+#include <cmath>
+
 namespace halvoren {
 
 namespace {
@@ -81,7 +83,8 @@ ChipLayout layoutChips(const QStringList& chips, const QFont& font, double width
   double y = 0;
   layout.lines = 1;
   for (const QString& chip : chips) {
-    const double w = std::min(available, metrics.horizontalAdvance(chip) + 2 * kChipPadding);
+    // Rounded up: a box a fraction narrower than the text would wrap its last letter out of sight.
+    const double w = std::min(available, std::ceil(metrics.horizontalAdvance(chip)) + 2 * kChipPadding);
     if (x > 0 && x + w > available) {
       x = 0;
       y += kChipHeight + kChipGap;
@@ -291,7 +294,7 @@ void MemberRow::paintEvent(QPaintEvent*) {
 
   const QString label = membershipStatusLabel(MembershipStrings::of(this), status_);
   const QFont badgeFont = kitFont(this, TextStyles::caption2Semibold);
-  const double badgeWidth = QFontMetricsF(badgeFont).horizontalAdvance(label) + 16;
+  const double badgeWidth = std::ceil(QFontMetricsF(badgeFont).horizontalAdvance(label)) + 16;
   const QRectF badge(width() - kMemberInset - badgeWidth, (kMemberRowHeight - 22) / 2, badgeWidth, 22);
   const QColor accent = badgeAccent(this, badgeCategoryFor(status_));
   QPainterPath pill;
@@ -318,7 +321,8 @@ void MemberRow::paintEvent(QPaintEvent*) {
     QPainterPath chip;
     chip.addRoundedRect(box, kChipHeight / 2, kChipHeight / 2);
     p.fillPath(chip, c.surfaceAlt);
-    drawText(p, box.adjusted(kChipPadding, 3, -kChipPadding, 0), chips_[i], chipFont, k.labelSecondary);
+    drawText(p, box.adjusted(kChipPadding, 3, -kChipPadding, 0), chips_[i], chipFont, k.labelSecondary,
+             {.wrap = false});
   }
 }
 

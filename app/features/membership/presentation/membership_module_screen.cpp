@@ -16,6 +16,8 @@
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
+#include "app/core/ui/toolbars/scroll_to_top_binding.h"
+#include "app/core/ui/toolbars/scroll_to_top_registry_provider.h"
 #include "app/features/membership/application/members_list_controller.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/membership/presentation/role_picker_sheet.h"
@@ -372,7 +374,8 @@ MembershipModuleScreen::MembershipModuleScreen(foundation::ProviderContainer& co
       scroll_(new QScrollArea(this)) {
   setObjectName(QStringLiteral("membership-module"));
   const MembershipStrings s = MembershipStrings::of(this);
-  auto* column = new QVBoxLayout(this);
+  auto* body = new QWidget;
+  auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
 
@@ -407,6 +410,12 @@ MembershipModuleScreen::MembershipModuleScreen(foundation::ProviderContainer& co
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   column->addWidget(scroll_, 1);
+  // A second tap on the membership item of the rail brings the list back to its top.
+  auto* binding = new ScrollToTopBinding(scope_.read(scrollToTopRegistryProvider), scroll_,
+                                         HomeScrollSlot::membership, body);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(binding);
 
   connect(&query_, &TextEditingController::changed, this, [this] {
     scope_.container().read(membersListControllerProvider.notifier())->search(query_.text());

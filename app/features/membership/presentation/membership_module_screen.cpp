@@ -10,8 +10,10 @@
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
-#include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/core/ui/inputs/list_search_back_handler.h"
+#include "app/core/ui/inputs/list_search_row.h"
+#include "app/core/ui/inputs/list_search_top_bar.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
@@ -399,26 +401,29 @@ MembershipModuleScreen::MembershipModuleScreen(foundation::ProviderContainer& co
   filterBar_->setObjectName(QStringLiteral("members-filter"));
   filterBar_->setFixedHeight(41);
   controlsColumn->addWidget(filterBar_);
-  auto* search = new HalvorenSearchField(&query_, controls);
-  search->setObjectName(QStringLiteral("members-search"));
-  search->setHint(s.membershipSearchHint());
-  controlsColumn->addWidget(search);
+  // The search pill opens the search in the top bar; back closes it before it leaves the screen.
+  auto* searchRow = new ListSearchRow(&search_, s.membershipSearchHint(), controls);
+  searchRow->setObjectName(QStringLiteral("members-search"));
+  controlsColumn->addWidget(searchRow);
   topBar_->setBottom(controls);
-  column->addWidget(topBar_);
+  column->addWidget(
+      new ListSearchTopBar(&search_, s.membershipSearchHint(), s.membershipCancel(), topBar_, body));
 
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   column->addWidget(scroll_, 1);
   // A second tap on the membership item of the rail brings the list back to its top.
+  search_.setScrollController(scroll_);
+  auto* back = new ListSearchBackHandler(&search_, body);
   auto* binding = new ScrollToTopBinding(scope_.read(scrollToTopRegistryProvider), scroll_,
-                                         HomeScrollSlot::membership, body);
+                                         HomeScrollSlot::membership, back);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(binding);
 
-  connect(&query_, &TextEditingController::changed, this, [this] {
-    scope_.container().read(membersListControllerProvider.notifier())->search(query_.text());
+  connect(&search_, &ListSearchController::changed, this, [this] {
+    scope_.container().read(membersListControllerProvider.notifier())->search(search_.query());
   });
   scope_.watch(membersListControllerProvider, [this](const foundation::AsyncValue<MembersListState>& value) {
     list_ = value;

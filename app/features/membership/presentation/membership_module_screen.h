@@ -14,7 +14,7 @@
 // outlive the screen.
 #pragma once
 
-#include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/inputs/list_search_controller.h"
 #include "app/features/membership/application/members_list_controller.h"
 #include "app/features/membership/domain/membership_exception.h"
 #include "app/features/membership/domain/membership_status.h"
@@ -134,7 +134,7 @@ class MembershipModuleScreen : public QWidget {
   foundation::AsyncValue<MembersListState> list_;
   bool canEdit_ = false;
   bool canAccept_ = false;
-  TextEditingController query_;
+  ListSearchController search_;
   SwipeGroup group_;
   HalvorenTopBar* topBar_;
   HalvorenSegmentedBar* filterBar_;

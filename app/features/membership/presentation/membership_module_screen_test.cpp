@@ -5,6 +5,9 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/feedback/app_toast.h"
+#include "app/core/ui/inputs/kit_text_input.h"
+#include "app/core/ui/inputs/list_search_back_handler.h"
+#include "app/core/ui/inputs/list_search_top_bar.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/membership/presentation/role_picker_sheet.h"
@@ -177,6 +180,28 @@ TEST_F(MembershipModuleScreenTest, RowsInOrderWithSeparatorsAfterTheFirstAndActi
     for (auto* route : window->findChildren<ModalRoute*>()) route->close();
     foundation::testing::settleUi();
   }
+}
+
+// The search opens from its pill, narrows the rows locally at once, and back closes it (showing every member
+// again) instead of leaving the screen.
+TEST_F(MembershipModuleScreenTest, TheSearchPillOpensTheSearchAndBackClosesItFirst) {
+  open();
+  click(u"members-search"_s);
+  auto* bar = window->findChild<ListSearchTopBar*>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->input(), nullptr);
+  EXPECT_TRUE(bar->input()->isVisibleTo(window.get()));
+  bar->input()->controller()->setText(u"ann"_s);
+  foundation::testing::settleUi();
+  ASSERT_EQ(screen->rows().size(), 1);
+  EXPECT_EQ(screen->rows().front()->objectName(), u"member-row-1"_s);
+
+  auto* back = window->findChild<ListSearchBackHandler*>();
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->handleBack());
+  foundation::testing::settleUi();
+  EXPECT_EQ(screen->rows().size(), 3);
+  EXPECT_FALSE(back->handleBack()) << "with the search closed, back leaves the screen";
 }
 
 TEST_F(MembershipModuleScreenTest, OpeningOneRowClosesTheOtherAndAShortDragSpringsBack) {

@@ -205,7 +205,7 @@ void CentrifugoClient::onText(const QString& text) {
   }
 }
 
-void CentrifugoClient::handleMessage(const Json& message) {
+void CentrifugoClient::handleMessage(Json& message) {
   if (message.empty()) {  // a server ping
     if (state_ != CentrifugoClientState::connected) return;
     armPingWatchdog();
@@ -237,7 +237,7 @@ void CentrifugoClient::handleMessage(const Json& message) {
   if (pushIt != message.end() && pushIt->is_object()) handlePush(*pushIt);
 }
 
-void CentrifugoClient::handlePush(const Json& push) {
+void CentrifugoClient::handlePush(Json& push) {
   const QString channel = centrifugoText(push, "channel");
   if (auto it = push.find("disconnect"); it != push.end() && it->is_object()) {
     const int code = centrifugoCode(*it, "code");

@@ -88,8 +88,8 @@ class CentrifugoClient {
   void onSocketOpen();
   void onSocketClosed();
   void onText(const QString& text);
-  void handleMessage(const Json& message);
-  void handlePush(const Json& push);
+  void handleMessage(Json& message);
+  void handlePush(Json& push);
   void onConnectReply(const Json& result, const std::optional<CentrifugoReplyError>& error);
   void armPingWatchdog();
   void scheduleRefresh(qint64 ttlSeconds);

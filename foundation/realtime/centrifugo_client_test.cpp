@@ -74,9 +74,9 @@ class CentrifugoClientTest : public ::testing::Test {
 TEST_F(CentrifugoClientTest, ConnectsOverTlsSubscribesAndDeliversPublications) {
   auto client = makeClient();
   auto sub = subscribe(*client, QStringLiteral("chat:1"));
-  QList<QByteArray> received;
+  QList<Json> received;
   Subscription s =
-      sub->publication().listen([&](const CentrifugoPublication& p) { received.append(p.data); });
+      sub->publication().listen([&](const CentrifugoPublication& p) { received.append(p.json()); });
   client->connect();
 
   ASSERT_TRUE(waitFor([&] { return sub->state() == CentrifugoSubscriptionState::subscribed; }));
@@ -86,7 +86,7 @@ TEST_F(CentrifugoClientTest, ConnectsOverTlsSubscribesAndDeliversPublications) {
 
   EXPECT_EQ(server.publish(QStringLiteral("chat:1"), Json{{"text", "hi"}}), 1);
   ASSERT_TRUE(waitFor([&] { return !received.isEmpty(); }));
-  EXPECT_EQ(received.first(), QByteArrayLiteral(R"({"text":"hi"})"));
+  EXPECT_EQ(received.first(), (Json{{"text", "hi"}}));
 }
 
 TEST_F(CentrifugoClientTest, ASubscriptionSubscribedAgainSaysItLostItsPosition) {
@@ -368,7 +368,7 @@ TEST_F(CentrifugoClientTest, OversizedMessageReconnectsInsteadOfBeingRead) {
   auto sub = subscribe(*client, QStringLiteral("chat:9"));
   QList<qsizetype> received;
   Subscription s =
-      sub->publication().listen([&](const CentrifugoPublication& p) { received.append(p.data.size()); });
+      sub->publication().listen([&](const CentrifugoPublication& p) { received.append(p.bytes().size()); });
   client->connect();
   ASSERT_TRUE(waitFor([&] { return sub->state() == CentrifugoSubscriptionState::subscribed; }));
 

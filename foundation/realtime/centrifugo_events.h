@@ -4,15 +4,18 @@
 // subscribing and subscribed. Every move is announced on the owner's event stream with a code and a reason:
 //
 //   client->connecting().listen([](const CentrifugoConnectingEvent& e) { log(e.code, e.reason); });
-//   subscription->publication().listen([](const CentrifugoPublication& p) { handle(p.data); });
+//   subscription->publication().listen([](const CentrifugoPublication& p) { handle(p.json()); });
 //
 // Codes below 100 are the client's own (the constants here); larger codes come from the server (disconnect
 // codes 3000-4999, unsubscribe codes 2000-2999, error codes 100-399). Plain values; copy freely.
 #pragma once
 
+#include "foundation/json/json.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <memory>
 #include <optional>
 
 namespace halvoren::foundation {
@@ -78,11 +81,25 @@ struct CentrifugoUnsubscribedEvent {
   bool operator==(const CentrifugoUnsubscribedEvent&) const = default;
 };
 
-// One publication on a channel; `data` is the publication's JSON value as compact UTF-8 text.
+// One publication on a channel. Its JSON value is the one read from the frame it came in, shared by every
+// copy and every listener and never changed, so a burst costs one reading per publication however many
+// listeners read it. `bytes()` writes the value out as compact UTF-8 text, for the few that want text.
 struct CentrifugoPublication {
-  QByteArray data;
+  std::shared_ptr<const Json> value;  // none reads as JSON null
   std::optional<qint64> offset;
-  bool operator==(const CentrifugoPublication&) const = default;
+
+  static CentrifugoPublication of(Json value, std::optional<qint64> offset = std::nullopt) {
+    return {std::make_shared<const Json>(std::move(value)), offset};
+  }
+  const Json& json() const {
+    static const Json none;
+    return value ? *value : none;
+  }
+  QByteArray bytes() const { return dumpJson(json()); }
+
+  bool operator==(const CentrifugoPublication& other) const {
+    return offset == other.offset && json() == other.json();
+  }
 };
 
 }  // namespace halvoren::foundation

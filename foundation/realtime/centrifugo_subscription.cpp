@@ -76,13 +76,13 @@ void CentrifugoSubscription::onClientConnectionLost(int code, const QString& rea
   }
 }
 
-void CentrifugoSubscription::onPublication(const Json& pub) {
+void CentrifugoSubscription::onPublication(Json& pub) {
   if (state_ != CentrifugoSubscriptionState::subscribed) return;
-  CentrifugoPublication publication;
+  std::optional<qint64> offset;
+  if (auto it = pub.find("offset"); it != pub.end()) offset = jsonInteger(*it);
+  // The frame is read once and dropped after this push: its data moves into the publication, uncopied.
   auto data = pub.find("data");
-  publication.data = data != pub.end() ? dumpJson(*data) : QByteArrayLiteral("null");
-  if (auto offset = pub.find("offset"); offset != pub.end()) publication.offset = jsonInteger(*offset);
-  publication_.add(std::move(publication));
+  publication_.add(CentrifugoPublication::of(data != pub.end() ? std::move(*data) : Json(), offset));
 }
 
 void CentrifugoSubscription::onServerUnsubscribe(int code, const QString& reason) {

@@ -7,7 +7,7 @@
 // (unsubscribed). Publications arrive only while subscribed.
 //
 //   auto sub = client->newSubscription(u"user:7"_s, config);
-//   Subscription s = sub->publication().listen([](const CentrifugoPublication& p) { decode(p.data); });
+//   Subscription s = sub->publication().listen([](const CentrifugoPublication& p) { decode(p.json()); });
 //   sub->subscribe();
 //   …
 //   client->removeSubscription(sub);   // unsubscribes and forgets the channel
@@ -54,7 +54,7 @@ class CentrifugoSubscription {
   // Called by the client.
   void onClientConnected();
   void onClientConnectionLost(int code, const QString& reason);
-  void onPublication(const Json& pub);
+  void onPublication(Json& pub);
   void onServerUnsubscribe(int code, const QString& reason);
   void detach();
 

@@ -35,7 +35,7 @@ class PlatformEventsRealtime {
                          std::function<std::shared_ptr<MaintenanceController>()> maintenance);
 
   // Handles one publication of the platform channel (exposed for tests).
-  void handle(const QByteArray& bytes);
+  void handle(const foundation::Json& event);
 
  private:
   std::function<std::shared_ptr<MaintenanceController>()> maintenance_;

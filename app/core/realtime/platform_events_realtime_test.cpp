@@ -30,7 +30,7 @@ class PlatformEventsRealtimeTest : public ::testing::Test {
   PlatformEventsRealtime events{channel.stream(), [this] { return maintenance; }};
 
   void publish(const char* json) {
-    channel.add({QByteArray(json), std::nullopt});
+    channel.add(foundation::CentrifugoPublication::of(foundation::parseJson(json)));
     clock.flushMicrotasks();
   }
 };

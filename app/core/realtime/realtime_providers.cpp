@@ -259,7 +259,7 @@ foundation::Stream<QByteArray> buildUserChannelPublications(Ref& ref) {
   const std::optional<qint64> userId = watchUserId(ref);
   if (!userId) return {};
   auto sub = ref.watch(channelSubscriptionProvider(kUserChannelPrefix + QString::number(*userId)));
-  return sub->publication().map([](const foundation::CentrifugoPublication& p) { return p.data; });
+  return sub->publication().map([](const foundation::CentrifugoPublication& p) { return p.bytes(); });
 }
 
 foundation::Stream<UserRealtimeEvent> buildUserRealtimeEvents(Ref& ref) {

@@ -4,7 +4,7 @@
 // its required fields give nothing. Integers are read leniently (integer, truncated number or decimal text);
 // "clean" texts are trimmed and count as absent when empty.
 //
-//   if (auto event = parseUserRealtimeEvent(publication.data)) {
+//   if (auto event = parseUserRealtimeEvent(publication.bytes())) {
 //     if (const auto* a = std::get_if<ChatActivityEvent>(&*event)) patchChatList(a->chatId, a->unreadCount);
 //   }
 //

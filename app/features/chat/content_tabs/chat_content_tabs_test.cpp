@@ -68,7 +68,7 @@ class ChatContentTabsTest : public testing::ChatRepositoryTestBase {
   }
   void settle() { settleDatabase(*db, *clock); }
   void publish(const Json& event) {
-    channel.add(foundation::CentrifugoPublication{QByteArray::fromStdString(event.dump()), std::nullopt});
+    channel.add(foundation::CentrifugoPublication::of(event));
     settle();
   }
   static Json attachmentJson(qint64 uploadId, const char* kind, bool thumbnails = false) {

@@ -113,7 +113,7 @@ class ChatControllerBackendTest : public testing::DbTestBase {
     bool marked = false;
     foundation::Subscription marker = container_->read(chatChannelPublicationsProvider(chat))
                                           .listen([&](const foundation::CentrifugoPublication& p) {
-                                            marked = marked || p.data.contains("test.marker");
+                                            marked = marked || p.bytes().contains("test.marker");
                                           });
     ASSERT_GE(backend_.realtime().publish(channel, foundation::Json{{"event", "test.marker"}}), 1);
     EXPECT_TRUE(spinUntil([&] { return marked; }, 10s)) << "the marker did not come through";

@@ -321,7 +321,7 @@ TEST_F(ChatControllerRealtimeTest, ABurstGoesInCompleteAndInOrderOverSeveralTurn
   const qsizetype statesBefore = states.size();
   constexpr int kBurst = 2 * ChatController::kPublicationsPerTurn + 10;
   const auto add = [this](const Json& event) {
-    chatChannel.add(foundation::CentrifugoPublication{QByteArray::fromStdString(event.dump()), std::nullopt});
+    chatChannel.add(foundation::CentrifugoPublication::of(event));
   };
   for (qint64 id = 11; id < 11 + kBurst; ++id) {
     add({{"event", "message.created"},

@@ -41,6 +41,7 @@
 
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/json/lenient_json.h"
 
 #include <QtCore/QHash>
 
@@ -250,7 +251,8 @@ class ChatControllerTestBase : public ChatRepositoryTestBase {
     settle();
   }
   void publish(const char* json) {
-    chatChannel.add(foundation::CentrifugoPublication{QByteArray(json), std::nullopt});
+    chatChannel.add(foundation::CentrifugoPublication::of(
+        foundation::parseJsonObjectStrictly(QByteArray(json)).value_or(foundation::Json())));
     settle();
   }
   void publishUser(const char* json) {

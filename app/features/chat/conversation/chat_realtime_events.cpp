@@ -53,7 +53,7 @@ class ChatRealtimeFeeds : public std::enable_shared_from_this<ChatRealtimeFeeds>
             const std::shared_ptr<Feed> f = weakFeed.lock();
             const std::shared_ptr<ChatRealtimeFeeds> feeds = weakFeeds.lock();
             if (!f || !feeds) return;
-            f->pending.push_back(publication.data);
+            f->pending.push_back(publication);
             if (!f->slice.isActive()) feeds->scheduleSlice(f);
           });
     });
@@ -87,10 +87,10 @@ class ChatRealtimeFeeds : public std::enable_shared_from_this<ChatRealtimeFeeds>
     int read = 0;
     while (!feed->pending.empty() && read < kPublicationsPerSlice &&
            clock_->elapsed() - started < kSliceBudget && feed->out.hasListener()) {
-      const QByteArray data = std::move(feed->pending.front());
+      const foundation::CentrifugoPublication publication = std::move(feed->pending.front());
       feed->pending.pop_front();
       ++read;
-      std::optional<ChatRealtimeEvent> event = this->read(data);
+      std::optional<ChatRealtimeEvent> event = this->read(publication.json());
       if (event) feed->out.add(std::move(*event));
     }
     if (!feed->out.hasListener()) {
@@ -100,7 +100,7 @@ class ChatRealtimeFeeds : public std::enable_shared_from_this<ChatRealtimeFeeds>
     }
   }
 
-  std::optional<ChatRealtimeEvent> read(const QByteArray& data) const {
+  std::optional<ChatRealtimeEvent> read(const foundation::Json& data) const {
     if (container_->isDisposed()) return std::nullopt;
     const foundation::AsyncValue<std::optional<qint64>> user = container_->read(currentUserIdProvider);
     const std::optional<qint64>* me = user.valueOrNull();
@@ -115,8 +115,8 @@ class ChatRealtimeFeeds : public std::enable_shared_from_this<ChatRealtimeFeeds>
     foundation::StreamController<ChatRealtimeEvent> out{
         foundation::StreamOptions{.broadcast = true, .sync = true}};
     foundation::Stream<foundation::CentrifugoPublication> source;
-    foundation::Subscription upstream;  // while `out` has listeners
-    std::deque<QByteArray> pending;     // arrived, not read yet, in order
+    foundation::Subscription upstream;                      // while `out` has listeners
+    std::deque<foundation::CentrifugoPublication> pending;  // arrived, not read yet, in order
     foundation::Timer slice;
   };
   QHash<qint64, std::shared_ptr<Feed>> feeds_;
@@ -134,8 +134,12 @@ const foundation::Provider<std::shared_ptr<ChatRealtimeFeeds>> chatRealtimeFeeds
 
 const foundation::Provider<ChatRealtimeEventReader> chatRealtimeEventReaderProvider =
     foundation::Provider<ChatRealtimeEventReader>::keepAlive(
-        QStringLiteral("chatRealtimeEventReaderProvider"),
-        [](foundation::Ref&) { return ChatRealtimeEventReader(&parseChatRealtimeEvent); });
+        QStringLiteral("chatRealtimeEventReaderProvider"), [](foundation::Ref&) {
+          return ChatRealtimeEventReader(
+              [](const foundation::Json& data, qint64 me, const foundation::DateTime& now) {
+                return readChatRealtimeEvent(data, me, now);
+              });
+        });
 
 const foundation::ProviderFamily<foundation::Stream<ChatRealtimeEvent>, qint64> chatRealtimeEventsProvider =
     foundation::ProviderFamily<foundation::Stream<ChatRealtimeEvent>, qint64>::autoDispose(

@@ -11,7 +11,7 @@
 // The chat's stream follows the channel while it has listeners: the first listener starts it, the last one
 // stops it, and a listener that comes later gets the events that arrive after it. Reading fails (and marks the
 // channel as recently used) as chatChannelPublicationsProvider does. chatRealtimeEventReaderProvider is the
-// reader of one publication (parseChatRealtimeEvent); a test overrides it to count the readings. Tests feed
+// reader of one publication (readChatRealtimeEvent); a test overrides it to count the readings. Tests feed
 // the chat's publications by overriding chatChannelPublicationsProvider. UI thread only.
 #pragma once
 
@@ -26,7 +26,7 @@
 namespace halvoren {
 
 using ChatRealtimeEventReader = std::function<std::optional<ChatRealtimeEvent>(
-    QByteArrayView data, qint64 currentUserId, const foundation::DateTime& now)>;
+    const foundation::Json& data, qint64 currentUserId, const foundation::DateTime& now)>;
 
 extern const foundation::Provider<ChatRealtimeEventReader> chatRealtimeEventReaderProvider;
 

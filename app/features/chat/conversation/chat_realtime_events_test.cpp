@@ -9,6 +9,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/json/lenient_json.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +45,9 @@ class ChatRealtimeEventsTest : public ::testing::Test {
         chatChannelPublicationsProvider.overrideWith(
             [channels](foundation::Ref&, const qint64& chatId) { return (*channels)[chatId].stream(); }),
         chatRealtimeEventReaderProvider.overrideWithValue(ChatRealtimeEventReader(
-            [readings](QByteArrayView data, qint64 me, const foundation::DateTime& now) {
+            [readings](const foundation::Json& data, qint64 me, const foundation::DateTime& now) {
               ++*readings;
-              return parseChatRealtimeEvent(data, me, now);
+              return readChatRealtimeEvent(data, me, now);
             })),
     });
   }
@@ -69,7 +70,9 @@ class ChatRealtimeEventsTest : public ::testing::Test {
     return *r;
   }
   void add(const QByteArray& data, qint64 chatId = 1) {
-    (*channels_)[chatId].add(foundation::CentrifugoPublication{data, std::nullopt});
+    // What the realtime client cannot read never reaches a channel; here it stands as a null payload.
+    (*channels_)[chatId].add(foundation::CentrifugoPublication::of(
+        foundation::parseJsonObjectStrictly(data).value_or(foundation::Json())));
   }
   void settle() {
     clock->flushMicrotasks();

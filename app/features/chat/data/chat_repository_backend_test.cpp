@@ -48,7 +48,7 @@ class ChatChannelListener {
     subscription_ = client_->newSubscription(channel, subscription);
     subscribed_ = subscription_->subscribed().listen([this](const auto&) { ready_ = true; });
     publications_ = subscription_->publication().listen([this](const foundation::CentrifugoPublication& p) {
-      if (auto event = parseChatRealtimeEvent(p.data, userId_, clock_.now())) events_.append(*event);
+      if (auto event = readChatRealtimeEvent(p.json(), userId_, clock_.now())) events_.append(*event);
     });
     subscription_->subscribe();
     client_->connect();

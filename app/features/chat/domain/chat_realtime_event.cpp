@@ -326,9 +326,15 @@ std::optional<ChatRealtimeEvent> parseChatRealtimeEvent(QByteArrayView data, qin
                                                         const DateTime& now) {
   const auto object = foundation::parseJsonObjectStrictly(data);
   if (!object) return std::nullopt;
+  return readChatRealtimeEvent(*object, currentUserId, now);
+}
+
+std::optional<ChatRealtimeEvent> readChatRealtimeEvent(const Json& data, qint64 currentUserId,
+                                                       const DateTime& now) {
+  if (!data.is_object()) return std::nullopt;
   try {
-    if (const auto name = eventText(*object, "event")) return namedEvent(*name, *object, currentUserId, now);
-    return legacyEvent(*object, currentUserId, now);
+    if (const auto name = eventText(data, "event")) return namedEvent(*name, data, currentUserId, now);
+    return legacyEvent(data, currentUserId, now);
   } catch (const UnusablePublication&) {
     return std::nullopt;
   }

@@ -1,7 +1,7 @@
 // ChatRealtimeEvent: one publication of a chat's realtime channel ("chat:" + chat id), typed by its "event"
-// field, and parseChatRealtimeEvent, the one reader of those publications.
+// field, and readChatRealtimeEvent, the one reader of those publications (parseChatRealtimeEvent for text).
 //
-//   const auto event = parseChatRealtimeEvent(publication.data, currentUserId, clock.now());
+//   const auto event = readChatRealtimeEvent(publication.json(), currentUserId, clock.now());
 //   if (!event) return;                                             // unusable: ignore it
 //   if (const auto* created = std::get_if<IncomingMessageEvent>(&*event)) insert(created->message);
 //
@@ -11,6 +11,7 @@
 
 #include "app/features/chat/domain/chat_message.h"
 #include "app/features/chat/domain/chat_message_people.h"
+#include "foundation/json/json.h"
 #include "foundation/time/date_time.h"
 
 #include <QtCore/QByteArrayView>
@@ -150,5 +151,9 @@ using ChatRealtimeEvent =
 // when unknown); `now` stamps a message whose time is missing or unreadable.
 std::optional<ChatRealtimeEvent> parseChatRealtimeEvent(QByteArrayView data, qint64 currentUserId,
                                                         const foundation::DateTime& now);
+// The same for a payload already read as JSON (a publication as the realtime client hands it on): anything
+// but an object is unusable.
+std::optional<ChatRealtimeEvent> readChatRealtimeEvent(const foundation::Json& data, qint64 currentUserId,
+                                                       const foundation::DateTime& now);
 
 }  // namespace halvoren

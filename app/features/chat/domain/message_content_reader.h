@@ -1,6 +1,6 @@
 // Reading a message's content from the wire: the kind chosen by the message's type (compared exactly), its
 // data read leniently from the content text and the free-form body object. Serves REST messages
-// (ChatMessage::fromResponse) and realtime ones (parseChatRealtimeEvent) alike.
+// (ChatMessage::fromResponse) and realtime ones (readChatRealtimeEvent) alike.
 //
 //   MessageContent c = messageContentFromRawType(u"FILE"_s, caption, &body);   // body: a JSON object
 //   if (const auto* file = std::get_if<FileContent>(&c)) show(file->fileName);

@@ -26,6 +26,7 @@
 #include "foundation/async/completer.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
+#include "foundation/json/lenient_json.h"
 #include "foundation/ports/fake_image_picker.h"
 
 #include <QtCore/QHash>
@@ -166,7 +167,8 @@ class ManageTestBase : public ChatRepositoryTestBase {
     return future.result();
   }
   void publish(const char* json) {
-    chatChannel.add(foundation::CentrifugoPublication{QByteArray(json), std::nullopt});
+    chatChannel.add(foundation::CentrifugoPublication::of(
+        foundation::parseJsonObjectStrictly(QByteArray(json)).value_or(foundation::Json())));
     settle();
   }
 

@@ -65,7 +65,7 @@ const foundation::Provider<foundation::Stream<QByteArray>> announcementPublicati
         QStringLiteral("announcementPublicationsProvider"), [](foundation::Ref& ref) {
           auto subscription = ref.watch(channelSubscriptionProvider(QStringLiteral("platform-events")));
           return subscription->publication().map(
-              [](const foundation::CentrifugoPublication& p) { return p.data; });
+              [](const foundation::CentrifugoPublication& p) { return p.bytes(); });
         });
 
 const foundation::AsyncNotifierProvider<AnnouncementsController> announcementsControllerProvider =

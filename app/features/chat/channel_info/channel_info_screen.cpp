@@ -104,7 +104,7 @@ QCoro::Task<> showChannelInviteSheet(QWidget* context, foundation::ProviderConta
 
 namespace {
 
-ChatInfoFrameSpec channelFrameSpec() {
+ChatInfoFrameOptions channelFrameOptions() {
   return {.keyPrefix = u"channel-info"_s,
           .texts =
               [](const QWidget* frame) {
@@ -118,7 +118,7 @@ ChatInfoFrameSpec channelFrameSpec() {
 }  // namespace
 
 ChannelInfoScreen::ChannelInfoScreen(foundation::ProviderContainer& container, qint64 chatId, QWidget* parent)
-    : ChatInfoFrame(container, chatId, channelFrameSpec(), parent) {
+    : ChatInfoFrame(container, chatId, channelFrameOptions(), parent) {
   QPointer<ChannelInfoScreen> self(this);
   scope_.watch(channelInfoControllerProvider(chatId_), [self](const ChannelInfoState&) {
     if (self) self->render();

@@ -33,11 +33,11 @@ constexpr int kInfoPageWidth = 680;
 
 }  // namespace
 
-ChatInfoFrame::ChatInfoFrame(foundation::ProviderContainer& container, qint64 chatId, ChatInfoFrameSpec spec,
-                             QWidget* parent)
-    : QWidget(parent), scope_(container, this), chatId_(chatId), spec_(std::move(spec)) {
-  setObjectName(spec_.keyPrefix);
-  const ChatInfoFrameTexts texts = spec_.texts(this);
+ChatInfoFrame::ChatInfoFrame(foundation::ProviderContainer& container, qint64 chatId,
+                             ChatInfoFrameOptions options, QWidget* parent)
+    : QWidget(parent), scope_(container, this), chatId_(chatId), options_(std::move(options)) {
+  setObjectName(options_.keyPrefix);
+  const ChatInfoFrameTexts texts = options_.texts(this);
   leadingTabs_ = texts.leadingTabs;
   QPointer<ChatInfoFrame> self(this);
   auto* appBar = new HalvorenAppBar(this);
@@ -46,13 +46,13 @@ ChatInfoFrame::ChatInfoFrame(foundation::ProviderContainer& container, qint64 ch
   bar_->setOnBack([self, chatId] {
     if (self) {
       foundation::spawn(BackNavigation::popOrGo(self->scope_.container(), self, AppRoutes::chatPath(chatId)),
-                        self->spec_.area);
+                        self->options_.area);
     }
   });
   stack_ = new QStackedWidget(this);
-  loading_ = infoSpinner(spec_.keyPrefix + u"-loading"_s, stack_);
+  loading_ = infoSpinner(options_.keyPrefix + u"-loading"_s, stack_);
   error_ = infoMessage(
-      texts.loadFailed, spec_.errorKey, ChatGroupInfoStrings::of(this).chatInfoRetry(),
+      texts.loadFailed, options_.errorKey, ChatGroupInfoStrings::of(this).chatInfoRetry(),
       [self] {
         if (self) self->retryLoad();
       },
@@ -90,7 +90,7 @@ void ChatInfoFrame::buildPage() {
   pageColumn_ = body.layout;
   dynamic_ = new QWidget(page_);
   pageColumn_->addWidget(dynamic_);
-  const QString& key = spec_.keyPrefix;
+  const QString& key = options_.keyPrefix;
   QList<HalvorenSegment> segments = leadingTabs_;
   segments
       << HalvorenSegment{.label = s.chatInfoTabMedia(), .icon = kInfoMediaGlyph, .key = key + u"-tab-media"_s}
@@ -105,9 +105,9 @@ void ChatInfoFrame::buildPage() {
       },
       page_);
   tabs_->setObjectName(key + u"-tabs"_s);
-  if (spec_.scrollableTabs) tabs_->setScrollable(true);
+  if (options_.scrollableTabs) tabs_->setScrollable(true);
   pageColumn_->addWidget(new InfoOverhang(tabs_, 16, page_));
-  if (spec_.leadingPane) {
+  if (options_.leadingPane) {
     leadingPane_ = new QWidget(page_);
     pageColumn_->addWidget(leadingPane_);
   }

@@ -44,7 +44,7 @@ struct ChatInfoFrameTexts {
   QList<HalvorenSegment> leadingTabs;
 };
 
-struct ChatInfoFrameSpec {
+struct ChatInfoFrameOptions {
   QString keyPrefix;  // "group-info"
   // The texts in the frame's language, read once the frame is a widget.
   std::function<ChatInfoFrameTexts(const QWidget* frame)> texts;
@@ -62,7 +62,7 @@ class ChatInfoFrame : public QWidget {
   AuthTopBar* topBar() const { return bar_; }
 
  protected:
-  ChatInfoFrame(foundation::ProviderContainer& container, qint64 chatId, ChatInfoFrameSpec spec,
+  ChatInfoFrame(foundation::ProviderContainer& container, qint64 chatId, ChatInfoFrameOptions options,
                 QWidget* parent);
 
   // The error state's Retry.
@@ -93,7 +93,7 @@ class ChatInfoFrame : public QWidget {
   void buildPage();
   void showTab();
 
-  ChatInfoFrameSpec spec_;
+  ChatInfoFrameOptions options_;
   QList<HalvorenSegment> leadingTabs_;
   int tab_ = 0;
   QStackedWidget* stack_ = nullptr;

@@ -73,7 +73,7 @@ QCoro::Task<> setGroupMutedFromTile(ChatListViewOps ops, QPointer<QWidget> conte
 
 namespace {
 
-ChatInfoFrameSpec groupFrameSpec() {
+ChatInfoFrameOptions groupFrameOptions() {
   return {.keyPrefix = u"group-info"_s,
           .texts =
               [](const QWidget* frame) {
@@ -93,7 +93,7 @@ ChatInfoFrameSpec groupFrameSpec() {
 }  // namespace
 
 GroupInfoScreen::GroupInfoScreen(foundation::ProviderContainer& container, qint64 chatId, QWidget* parent)
-    : ChatInfoFrame(container, chatId, groupFrameSpec(), parent) {
+    : ChatInfoFrame(container, chatId, groupFrameOptions(), parent) {
   QPointer<GroupInfoScreen> self(this);
   const auto renderOnChange = [self](const auto&) {
     if (self) self->render();

@@ -11,13 +11,12 @@
 #include "foundation/ports/system_quit_requests.h"
 #include "tests/support/kill_harness_testing.h"
 
-#include <QtCore/QDeadlineTimer>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
-#include <atomic>
-#include <thread>
+#include <condition_variable>
+#include <mutex>
 
 #include <signal.h>
 
@@ -34,6 +33,32 @@ constexpr std::chrono::milliseconds kQuitWriteLimit{5000};
 
 QString env(const char* name) { return qEnvironmentVariable(name); }
 
+// Set once the quit has begun; the database worker sleeps on it until then (20 s at most, so a quit that never
+// comes ends the worker's test instead of hanging it).
+class QuitFlag {
+ public:
+  void raise() {
+    {
+      std::lock_guard lock(mutex_);
+      raised_ = true;
+    }
+    changed_.notify_all();
+  }
+  bool raised() {
+    std::lock_guard lock(mutex_);
+    return raised_;
+  }
+  void waitRaised(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, limit, [this] { return raised_; });
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool raised_ = false;
+};
+
 TEST(QuitSignalWorker, QueueAWriteAndWaitForTheQuit) {
   if (env("HALVOREN_QUIT_SIGNAL_WORKER").isEmpty()) GTEST_SKIP() << "started by QuitSignalTest only";
   const QString folder = env("HALVOREN_QUIT_SIGNAL_DB");
@@ -41,17 +66,14 @@ TEST(QuitSignalWorker, QueueAWriteAndWaitForTheQuit) {
   auto open = [](SqlConnection&) {};
   runTask(db->run(open));
 
-  auto quitBegun = std::make_shared<std::atomic<bool>>(false);
+  auto quitBegun = std::make_shared<QuitFlag>();
   foundation::SystemQuitRequests requests([quitBegun] {
-    quitBegun->store(true);
+    quitBegun->raise();
     QCoreApplication::quit();
   });
   ASSERT_TRUE(requests.listening());
   // A slow disk: the worker is busy until the quit has begun, so the write below is still queued then.
-  auto busy = [quitBegun](SqlConnection&) {
-    QDeadlineTimer deadline(20s);
-    while (!quitBegun->load() && !deadline.hasExpired()) std::this_thread::sleep_for(1ms);
-  };
+  auto busy = [quitBegun](SqlConnection&) { quitBegun->waitRaised(20s); };
   auto write = [](SqlConnection& c) {
     c.execute(u"INSERT INTO app_kv (key, value, updated_at) VALUES ('quit.probe', 'written', 1)"_s);
   };
@@ -62,7 +84,7 @@ TEST(QuitSignalWorker, QueueAWriteAndWaitForTheQuit) {
   ASSERT_TRUE(ready.open(QIODevice::WriteOnly));
   ready.close();
   QCoreApplication::exec();
-  EXPECT_TRUE(quitBegun->load());
+  EXPECT_TRUE(quitBegun->raised());
   EXPECT_TRUE(closeDatabaseAtQuit(db, kQuitWriteLimit));
 }
 

@@ -4,9 +4,10 @@
 
 #include "foundation/async/debug_print.h"
 #include "foundation/http/url_origin.h"
-#include "foundation/ports/multimedia/qt_audio_player.h"
-#include "foundation/ports/multimedia/qt_audio_recorder.h"
-#include "foundation/ports/multimedia/qt_video_player.h"
+#include "foundation/ports/multimedia_loader/loaded_audio_player.h"
+#include "foundation/ports/multimedia_loader/loaded_audio_recorder.h"
+#include "foundation/ports/multimedia_loader/loaded_video_players.h"
+#include "foundation/ports/multimedia_loader/multimedia_library_loader.h"
 #include "foundation/ports/qt_secure_storage.h"
 
 #include <QtCore/QFile>
@@ -47,10 +48,12 @@ StartUpPorts StartUpPorts::system(std::shared_ptr<foundation::LinkIntake> links)
   ports.readPackageInfo = readBuildVersion;
   ports.transport = makeQtHttpTransport();
   ports.links = std::move(links);
-  // Both touch the audio system only when first used.
-  ports.audioPlayer = std::make_shared<foundation::QtAudioPlayer>(ports.clock);
-  ports.audioRecorder = std::make_shared<foundation::QtAudioRecorder>(ports.clock);
-  ports.videoPlayerFactory = foundation::QtVideoPlayer::factory(ports.clock);
+  // Qt Multimedia is loaded by the first clip played, recording made or video opened, not by the start.
+  auto multimedia = std::make_shared<foundation::MultimediaLibraryLoader>(
+      foundation::MultimediaLibraryLoader::besideThisCode());
+  ports.audioPlayer = std::make_shared<foundation::LoadedAudioPlayer>(multimedia, ports.clock);
+  ports.audioRecorder = std::make_shared<foundation::LoadedAudioRecorder>(multimedia, ports.clock);
+  ports.videoPlayerFactory = foundation::loadedVideoPlayerFactory(multimedia, ports.clock);
   ports.environment = AppEnvironment::resolve();
   for (const QString& variable : ports.environment.refusedOverrides()) {
     foundation::debugPrint(QStringLiteral("[StartUp] ") + variable +

@@ -59,7 +59,8 @@ struct StartUpPorts {
   std::vector<foundation::Override> extraOverrides;
 
   // The process's own: system clock, keychain, the platform's support directory, the Qt transport, the
-  // build's version, the Qt Multimedia player and recorder, and `links`.
+  // build's version, the audio and video ports of the multimedia library
+  // (opened on first use), and `links`.
   static StartUpPorts system(std::shared_ptr<foundation::LinkIntake> links);
 };
 

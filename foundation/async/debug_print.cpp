@@ -1,6 +1,7 @@
 #include "foundation/async/debug_print.h"
 
 #include "foundation/async/error.h"
+#include "foundation/async/follow_program.h"
 
 #include <cstdio>
 
@@ -9,9 +10,19 @@ namespace halvoren::foundation {
 namespace {
 // Not an owner: the newest capture alive, set and cleared by the captures themselves.
 DebugPrintCapture* currentCapture = nullptr;
+// Set only in a library loaded at run time: the loading program's debugPrint.
+void (*programPrint)(const QString&) = nullptr;
 }  // namespace
 
+void followProgramDebugPrint(void (*programDebugPrint)(const QString& text)) {
+  programPrint = programDebugPrint;
+}
+
 void debugPrint(const QString& text) {
+  if (programPrint) {
+    programPrint(text);
+    return;
+  }
   if (currentCapture) {
     currentCapture->lines_.append(text);
     return;

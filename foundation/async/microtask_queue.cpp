@@ -2,6 +2,7 @@
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
+#include "foundation/async/follow_program.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
@@ -11,6 +12,8 @@ namespace halvoren::foundation {
 namespace {
 // Not an owner: the queue that is alive and newest, set and cleared by the queues themselves.
 MicrotaskQueue* currentQueue = nullptr;
+// Set only in a library loaded at run time: the loading program's current().
+MicrotaskQueue* (*programCurrentQueue)() = nullptr;
 }  // namespace
 
 MicrotaskQueue::MicrotaskQueue() : previous_(currentQueue) { currentQueue = this; }
@@ -22,7 +25,11 @@ MicrotaskQueue::~MicrotaskQueue() {
   dropped.swap(tasks_);
 }
 
-MicrotaskQueue* MicrotaskQueue::current() { return currentQueue; }
+MicrotaskQueue* MicrotaskQueue::current() {
+  return programCurrentQueue ? programCurrentQueue() : currentQueue;
+}
+
+void followProgramMicrotasks(MicrotaskQueue* (*programCurrent)()) { programCurrentQueue = programCurrent; }
 
 void MicrotaskQueue::post(std::function<void()> task) {
   tasks_.push_back(std::move(task));

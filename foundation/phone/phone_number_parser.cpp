@@ -1,31 +1,35 @@
 #include "foundation/phone/phone_number_parser.h"
 
-#include <phonenumbers/phonenumber.pb.h>
-#include <phonenumbers/phonenumberutil.h>
+#include "foundation/files/library_beside_this_code.h"
+#include "foundation/phone/phone_number_library_entry.h"
 
-#include <string>
+#include <QtCore/QLibrary>
+#include <QtCore/QtDebug>
 
 namespace foundation {
 
+namespace {
+
+PhoneNumberLibraryEntry openPhoneNumberLibrary() {
+  // Never unloaded: its numbering plans stay loaded for the next number.
+  QLibrary library(halvoren::foundation::libraryBesideThisCode(QStringLiteral("halvoren_phone")));
+  if (!library.load()) {
+    qWarning("[Phone] numbers cannot be checked: %s", qUtf8Printable(library.errorString()));
+    return nullptr;
+  }
+  auto entry = reinterpret_cast<PhoneNumberLibraryEntry>(library.resolve(kPhoneNumberLibraryEntryName));
+  if (!entry)
+    qWarning("[Phone] numbers cannot be checked: %s is not this build's", qUtf8Printable(library.fileName()));
+  return entry;
+}
+
+}  // namespace
+
 std::optional<ParsedPhoneNumber> parsePhoneNumber(const QString& text, const QString& defaultRegion) {
-  using i18n::phonenumbers::PhoneNumber;
-  using i18n::phonenumbers::PhoneNumberUtil;
-  const PhoneNumberUtil* util = PhoneNumberUtil::GetInstance();
-  // "ZZ" is the library's unknown region: only numbers written with "+" parse against it.
-  const std::string region =
-      defaultRegion.isEmpty() ? std::string("ZZ") : defaultRegion.toUpper().toStdString();
-  PhoneNumber number;
-  if (util->Parse(text.trimmed().toStdString(), region, &number) != PhoneNumberUtil::NO_PARSING_ERROR)
-    return std::nullopt;
-  ParsedPhoneNumber parsed;
-  parsed.valid = util->IsValidNumber(number);
-  std::string e164;
-  util->Format(number, PhoneNumberUtil::E164, &e164);
-  parsed.e164 = QString::fromStdString(e164);
-  std::string regionCode;
-  util->GetRegionCodeForNumber(number, &regionCode);
-  if (regionCode != "ZZ") parsed.regionCode = QString::fromStdString(regionCode);
-  return parsed;
+  // Opened once, by whichever thread asks first (a function's static is made once).
+  static const PhoneNumberLibraryEntry entry = openPhoneNumberLibrary();
+  if (!entry) return std::nullopt;
+  return entry(text, defaultRegion);
 }
 
 }  // namespace foundation

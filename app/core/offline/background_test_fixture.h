@@ -11,6 +11,7 @@
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/state_notifier.h"
+#include "foundation/realtime/centrifugo_publication_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,8 @@ class BackgroundFixture : public ::testing::Test {
   std::shared_ptr<foundation::FakeClock> clock = std::make_shared<foundation::FakeClock>();
   std::shared_ptr<FakeNetworkInterfaceProbe> probe = std::make_shared<FakeNetworkInterfaceProbe>();
   foundation::StreamController<CentrifugoConnectionState> socket;
-  foundation::StreamController<QByteArray> userChannel;
-  foundation::StreamController<QByteArray> otherUserChannel;
+  foundation::StreamController<foundation::CentrifugoPublication> userChannel;
+  foundation::StreamController<foundation::CentrifugoPublication> otherUserChannel;
   std::unique_ptr<foundation::ProviderContainer> container;
 
   void SetUp() override { container = std::make_unique<foundation::ProviderContainer>(overrides()); }
@@ -90,8 +91,8 @@ class BackgroundFixture : public ::testing::Test {
     container->read(authStateControllerProvider.notifier())->setState(std::move(state));
     settle();
   }
-  void publish(const QByteArray& bytes) {
-    userChannel.add(bytes);
+  void publish(const QByteArray& text) {
+    userChannel.add(foundation::publicationOfText(text));
     settle();
   }
   void switchUser(int user) {

@@ -8,14 +8,9 @@ DomainSyncNudgeDispatcher::DomainSyncNudgeDispatcher(std::shared_ptr<foundation:
                                                      NudgeAction action, foundation::Duration debounce)
     : clock_(std::move(clock)), action_(std::move(action)), debounce_(debounce) {}
 
-std::optional<QString> DomainSyncNudgeDispatcher::nudgedDomain(const QByteArray& publication) {
-  // Strings with malformed UTF-8 make the parse fail, so such bytes are dropped with the rest.
-  foundation::Json value;
-  try {
-    value = foundation::parseJson(publication);
-  } catch (const foundation::JsonParseError&) {
-    return std::nullopt;
-  }
+std::optional<QString> DomainSyncNudgeDispatcher::nudgedDomain(
+    const foundation::CentrifugoPublication& publication) {
+  const foundation::Json& value = publication.json();
   if (!value.is_object()) return std::nullopt;
   const auto event = value.find("event");
   if (event == value.end() || !event->is_string()) return std::nullopt;
@@ -26,7 +21,7 @@ std::optional<QString> DomainSyncNudgeDispatcher::nudgedDomain(const QByteArray&
   return std::nullopt;
 }
 
-void DomainSyncNudgeDispatcher::handle(const QByteArray& publication) {
+void DomainSyncNudgeDispatcher::handle(const foundation::CentrifugoPublication& publication) {
   if (disposed_) return;
   const auto domain = nudgedDomain(publication);
   if (!domain) return;

@@ -3,20 +3,20 @@
 //
 // "groups.sync", "ministries.sync" and "songs.sync" (JSON field "event") name the domains "groups",
 // "ministries" and "songs". Nudges of one domain within 400 ms of each other give one action, 400 ms after
-// the last; different domains are independent. Anything else (other events, bytes that are not a UTF-8
-// JSON object) is ignored.
+// the last; different domains are independent. Anything else (other events, a value that is not a JSON
+// object) is ignored. Publications are read from the value their frame gave (nothing is parsed again).
 //
 //   DomainSyncNudgeDispatcher dispatcher(clock, [coordinator](const QString& domain, const QString& reason) {
 //     spawn(coordinator->pokeDomain(domain, reason), u"[SyncCoordinator]"_s);
 //   });
-//   publications.listen([&](const QByteArray& bytes) { dispatcher.handle(bytes); });
+//   publications.listen([&](const CentrifugoPublication& p) { dispatcher.handle(p); });
 //
 // dispose() (or destruction) cancels what is pending. UI thread only.
 #pragma once
 
 #include "foundation/async/clock.h"
+#include "foundation/realtime/centrifugo_events.h"
 
-#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <functional>
@@ -36,11 +36,11 @@ class DomainSyncNudgeDispatcher {
   DomainSyncNudgeDispatcher(const DomainSyncNudgeDispatcher&) = delete;
   DomainSyncNudgeDispatcher& operator=(const DomainSyncNudgeDispatcher&) = delete;
 
-  void handle(const QByteArray& publication);
+  void handle(const foundation::CentrifugoPublication& publication);
   void dispose();
 
   // The domain a publication asks to sync, if it is a nudge.
-  static std::optional<QString> nudgedDomain(const QByteArray& publication);
+  static std::optional<QString> nudgedDomain(const foundation::CentrifugoPublication& publication);
 
  private:
   std::shared_ptr<foundation::Clock> clock_;

@@ -95,8 +95,8 @@ std::shared_ptr<DomainSyncNudgeDispatcher> buildDomainSyncNudges(foundation::Ref
       });
   std::weak_ptr<DomainSyncNudgeDispatcher> weakDispatcher = dispatcher;
   ref.own(publications.listen(
-      [weakDispatcher](const QByteArray& bytes) {
-        if (auto d = weakDispatcher.lock()) d->handle(bytes);
+      [weakDispatcher](const foundation::CentrifugoPublication& publication) {
+        if (auto d = weakDispatcher.lock()) d->handle(publication);
       },
       ignoreErrors));
   ref.onDispose([dispatcher] { dispatcher->dispose(); });

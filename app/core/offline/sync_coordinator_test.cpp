@@ -217,7 +217,7 @@ TEST_F(SyncCoordinatorTest, AnotherUserDropsTheEarlierChannelAndItsPendingNudges
   publish(R"({"event":"groups.sync"})");  // the earlier user's channel is no longer heard
   clock->advance(1s);
   EXPECT_EQ(runsOf(u"groups"_s), 0);
-  otherUserChannel.add(R"({"event":"groups.sync"})");
+  otherUserChannel.add(foundation::publicationOfText(R"({"event":"groups.sync"})"));
   clock->advance(400ms);
   EXPECT_EQ(runsOf(u"groups"_s), 1);
 }

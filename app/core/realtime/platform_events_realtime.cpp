@@ -11,15 +11,6 @@ namespace {
 constexpr auto kDefaultRetryAfter = std::chrono::seconds(120);
 }  // namespace
 
-std::optional<foundation::Json> decodePlatformEvent(const QByteArray& bytes) {
-  try {
-    foundation::Json value = foundation::parseJson(bytes);
-    if (value.is_object()) return value;
-  } catch (const std::exception&) {
-  }
-  return std::nullopt;
-}
-
 PlatformEventsRealtime::PlatformEventsRealtime(
     foundation::Stream<foundation::CentrifugoPublication> publications,
     std::function<std::shared_ptr<MaintenanceController>()> maintenance)

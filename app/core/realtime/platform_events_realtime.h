@@ -15,8 +15,6 @@
 #include "foundation/reactive/stream.h"
 #include "foundation/realtime/centrifugo_events.h"
 
-#include <QtCore/QByteArray>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,9 +22,6 @@
 namespace halvoren {
 
 class MaintenanceController;
-
-// The decoded JSON object, or nothing when the bytes are not JSON or not an object.
-std::optional<foundation::Json> decodePlatformEvent(const QByteArray& bytes);
 
 class PlatformEventsRealtime {
  public:

@@ -255,17 +255,17 @@ std::shared_ptr<RealtimeLifecycleController> buildRealtimeLifecycleController(Re
   return controller;
 }
 
-foundation::Stream<QByteArray> buildUserChannelPublications(Ref& ref) {
+foundation::Stream<foundation::CentrifugoPublication> buildUserChannelPublications(Ref& ref) {
   const std::optional<qint64> userId = watchUserId(ref);
   if (!userId) return {};
   auto sub = ref.watch(channelSubscriptionProvider(kUserChannelPrefix + QString::number(*userId)));
-  return sub->publication().map([](const foundation::CentrifugoPublication& p) { return p.bytes(); });
+  return sub->publication();
 }
 
 foundation::Stream<UserRealtimeEvent> buildUserRealtimeEvents(Ref& ref) {
   return ref.watch(userChannelPublicationsProvider)
-      .transform<UserRealtimeEvent>([](auto& out, const QByteArray& bytes) {
-        if (auto event = parseUserRealtimeEvent(bytes)) out.add(std::move(*event));
+      .transform<UserRealtimeEvent>([](auto& out, const foundation::CentrifugoPublication& publication) {
+        if (auto event = readUserRealtimeEvent(publication.json())) out.add(std::move(*event));
       });
 }
 
@@ -322,9 +322,10 @@ const foundation::Provider<std::shared_ptr<RealtimeLifecycleController>> realtim
     foundation::Provider<std::shared_ptr<RealtimeLifecycleController>>::keepAlive(
         QStringLiteral("realtimeLifecycleControllerProvider"), buildRealtimeLifecycleController);
 
-const foundation::Provider<foundation::Stream<QByteArray>> userChannelPublicationsProvider =
-    foundation::Provider<foundation::Stream<QByteArray>>::keepAlive(
-        QStringLiteral("userChannelPublicationsProvider"), buildUserChannelPublications);
+const foundation::Provider<foundation::Stream<foundation::CentrifugoPublication>>
+    userChannelPublicationsProvider =
+        foundation::Provider<foundation::Stream<foundation::CentrifugoPublication>>::keepAlive(
+            QStringLiteral("userChannelPublicationsProvider"), buildUserChannelPublications);
 
 const foundation::Provider<foundation::Stream<UserRealtimeEvent>> userRealtimeEventsProvider =
     foundation::Provider<foundation::Stream<UserRealtimeEvent>>::keepAlive(

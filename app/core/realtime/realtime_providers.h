@@ -17,8 +17,10 @@
 //   auto sub = ref.read(channelSubscriptionProvider(u"chat:42"_s));
 //   Subscription s = sub->publication().listen([](const CentrifugoPublication& p) { … });
 //
-//   // the signed-in user's channel: raw bytes or parsed events; an empty stream while signed out
-//   auto bytes = ref.watch(userChannelPublicationsProvider);   // foundation::Stream<QByteArray>
+//   // the signed-in user's channel: its publications or their events; an empty stream while signed out
+//   ref.own(ref.watch(userChannelPublicationsProvider).listen([](const CentrifugoPublication& p) {
+//     if (p.json().value("type", "") == "contacts.directory_changed") refresh();   // the value read once
+//   }));
 //   auto events = ref.watch(userRealtimeEventsProvider);       // foundation::Stream<UserRealtimeEvent>
 //
 //   // health for the banner
@@ -88,12 +90,14 @@ std::shared_ptr<RealtimeLifecycleController> buildRealtimeLifecycleController(fo
 extern const foundation::Provider<std::shared_ptr<RealtimeLifecycleController>>
     realtimeLifecycleControllerProvider;
 
-// The publications of "user:" + the signed-in user's id, as the payload bytes; a stream that never emits
-// while nobody is signed in. A new stream (rebuild) whenever the signed-in user changes.
-foundation::Stream<QByteArray> buildUserChannelPublications(foundation::Ref& ref);
-extern const foundation::Provider<foundation::Stream<QByteArray>> userChannelPublicationsProvider;
+// The publications of "user:" + the signed-in user's id, each with the value read from its frame (shared by
+// every listener: nobody parses it again); a stream that never emits while nobody is signed in. A new stream
+// (rebuild) whenever the signed-in user changes.
+foundation::Stream<foundation::CentrifugoPublication> buildUserChannelPublications(foundation::Ref& ref);
+extern const foundation::Provider<foundation::Stream<foundation::CentrifugoPublication>>
+    userChannelPublicationsProvider;
 
-// The same publications parsed by parseUserRealtimeEvent; unknown or malformed ones are skipped.
+// The same publications read by readUserRealtimeEvent; unknown or malformed ones are skipped.
 foundation::Stream<UserRealtimeEvent> buildUserRealtimeEvents(foundation::Ref& ref);
 extern const foundation::Provider<foundation::Stream<UserRealtimeEvent>> userRealtimeEventsProvider;
 

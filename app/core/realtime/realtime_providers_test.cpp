@@ -319,6 +319,30 @@ TEST_F(RealtimeProvidersTest, UserChannelPublicationsArriveParsed) {
   EXPECT_EQ(events[1], UserRealtimeEvent(UserPinsChangedEvent{42}));
 }
 
+// The user channel's listeners (task, contacts and domain sync) read the value the frame gave: the very
+// value the channel's subscription holds, not a copy written out and read again.
+TEST_F(RealtimeProvidersTest, UserChannelListenersShareTheValueReadFromTheFrame) {
+  makeContainer();
+  container->read(realtimeLifecycleControllerProvider);
+  QList<std::shared_ptr<const foundation::Json>> seen;
+  const auto keep = [&](const foundation::CentrifugoPublication& p) { seen.append(p.value); };
+  foundation::Subscription first = container->read(userChannelPublicationsProvider).listen(keep);
+  foundation::Subscription second = container->read(userChannelPublicationsProvider).listen(keep);
+  std::shared_ptr<const foundation::Json> fromChannel;
+  foundation::Subscription channelListener =
+      container->read(channelSubscriptionProvider(u"user:7"_s))
+          ->publication()
+          .listen([&](const foundation::CentrifugoPublication& p) { fromChannel = p.value; });
+  ASSERT_TRUE(subscribedOnServer({u"user:7"_s}));
+  const foundation::Json sent{{"event", "task.sync"}, {"workspaceId", "w1"}};
+  server.publish(u"user:7"_s, sent);
+  ASSERT_TRUE(waitFor([&] { return seen.size() == 2 && fromChannel; }));
+  ASSERT_NE(seen[0], nullptr);
+  EXPECT_EQ(*seen[0], sent);
+  EXPECT_EQ(seen[0].get(), seen[1].get()) << "both listeners read one value";
+  EXPECT_EQ(seen[0].get(), fromChannel.get()) << "the value the subscription read, not one read again";
+}
+
 TEST_F(RealtimeProvidersTest, PlatformEventsSwitchMaintenanceOnlyWhileSignedIn) {
   makeContainer();
   container->read(testUserIdProvider.notifier())->set(std::nullopt);

@@ -114,13 +114,16 @@ std::optional<UserRealtimeEvent> fromObject(const Json& o, const QString& event)
 
 }  // namespace
 
-std::optional<UserRealtimeEvent> parseUserRealtimeEvent(const QByteArray& bytes) {
-  const auto parsed = foundation::parseJsonObjectStrictly(bytes);
-  if (!parsed) return std::nullopt;
-  const Json& object = *parsed;
-  const Json* event = field(object, "event");
+std::optional<UserRealtimeEvent> readUserRealtimeEvent(const Json& data) {
+  if (!data.is_object()) return std::nullopt;
+  const Json* event = field(data, "event");
   if (!event || !event->is_string()) return std::nullopt;
-  return fromObject(object, foundation::jsonString(*event));
+  return fromObject(data, foundation::jsonString(*event));
+}
+
+std::optional<UserRealtimeEvent> parseUserRealtimeEvent(QByteArrayView bytes) {
+  const auto parsed = foundation::parseJsonObjectStrictly(bytes);
+  return parsed ? readUserRealtimeEvent(*parsed) : std::nullopt;
 }
 
 }  // namespace halvoren

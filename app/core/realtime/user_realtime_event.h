@@ -1,10 +1,11 @@
-// UserRealtimeEvent: a typed publication of the signed-in user's channel ("user:" + id), and its parser.
+// UserRealtimeEvent: a typed publication of the signed-in user's channel ("user:" + id), and its reader.
 //
-// parseUserRealtimeEvent never throws: bytes that are not a UTF-8 JSON object with a known text "event" and
-// its required fields give nothing. Integers are read leniently (integer, truncated number or decimal text);
-// "clean" texts are trimmed and count as absent when empty.
+// readUserRealtimeEvent never throws: a value that is not a JSON object with a known text "event" and its
+// required fields gives nothing. Integers are read leniently (integer, truncated number or decimal text);
+// "clean" texts are trimmed and count as absent when empty. parseUserRealtimeEvent reads text (tests): bytes
+// that are not strict UTF-8 JSON give nothing.
 //
-//   if (auto event = parseUserRealtimeEvent(publication.bytes())) {
+//   if (auto event = readUserRealtimeEvent(publication.json())) {
 //     if (const auto* a = std::get_if<ChatActivityEvent>(&*event)) patchChatList(a->chatId, a->unreadCount);
 //   }
 //
@@ -12,7 +13,9 @@
 // Value types.
 #pragma once
 
-#include <QtCore/QByteArray>
+#include "foundation/json/json.h"
+
+#include <QtCore/QByteArrayView>
 #include <QtCore/QList>
 #include <QtCore/QString>
 
@@ -103,6 +106,8 @@ using UserRealtimeEvent =
     std::variant<ChatActivityEvent, ChatCreatedEvent, ChatRemovedEvent, ChatParticipantSelfEvent,
                  AuthOtpEvent, UserProfileChangedEvent, GroupSurveyAvailableEvent, UserPinsChangedEvent>;
 
-std::optional<UserRealtimeEvent> parseUserRealtimeEvent(const QByteArray& bytes);
+std::optional<UserRealtimeEvent> readUserRealtimeEvent(const foundation::Json& data);
+// A name of its own, not an overload: a QByteArray converts silently to a JSON string of its text.
+std::optional<UserRealtimeEvent> parseUserRealtimeEvent(QByteArrayView bytes);
 
 }  // namespace halvoren

@@ -13,8 +13,6 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/json/json.h"
 
-#include <QtCore/QStringDecoder>
-
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
@@ -135,26 +133,21 @@ const foundation::Provider<QSet<qint64>> onlineContactUserIdsProvider =
           return online;
         });
 
-bool isContactsDirectoryChanged(const QByteArray& payload) {
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  const QString text = decoder(payload);
-  if (decoder.hasError()) return false;
-  try {
-    const foundation::Json json = foundation::parseJson(text.toUtf8());
-    if (!json.is_object()) return false;
-    const auto type = json.find("type");
-    return type != json.end() && type->is_string() &&
-           type->get<std::string>() == "contacts.directory_changed";
-  } catch (...) {
-    return false;
-  }
+bool isContactsDirectoryChanged(const foundation::CentrifugoPublication& publication) {
+  const foundation::Json& json = publication.json();
+  if (!json.is_object()) return false;
+  const auto type = json.find("type");
+  return type != json.end() && type->is_string() &&
+         type->get_ref<const std::string&>() == "contacts.directory_changed";
 }
 
-void ContactsDirectoryRealtime::listen(const foundation::Stream<QByteArray>& publications,
-                                       std::function<void()> onChanged) {
-  subscription_ = publications.listen([onChanged = std::move(onChanged)](const QByteArray& payload) {
-    if (isContactsDirectoryChanged(payload)) onChanged();
-  });
+void ContactsDirectoryRealtime::listen(
+    const foundation::Stream<foundation::CentrifugoPublication>& publications,
+    std::function<void()> onChanged) {
+  subscription_ = publications.listen(
+      [onChanged = std::move(onChanged)](const foundation::CentrifugoPublication& publication) {
+        if (isContactsDirectoryChanged(publication)) onChanged();
+      });
 }
 
 const foundation::Provider<std::shared_ptr<ContactsDirectoryRealtime>> contactsDirectoryRealtimeProvider =

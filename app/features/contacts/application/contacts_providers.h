@@ -31,6 +31,7 @@
 #include "foundation/di/stream_provider.h"
 #include "foundation/reactive/state_notifier.h"
 #include "foundation/reactive/stream.h"
+#include "foundation/realtime/centrifugo_events.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -79,13 +80,14 @@ extern const foundation::NotifierProvider<ContactsSortController> contactsSortCo
 
 extern const foundation::Provider<QSet<qint64>> onlineContactUserIdsProvider;
 
-// Whether a user channel publication is the notice that the address book changed: a UTF-8 JSON object
-// whose "type" is "contacts.directory_changed".
-bool isContactsDirectoryChanged(const QByteArray& payload);
+// Whether a user channel publication is the notice that the address book changed: a JSON object whose
+// "type" is "contacts.directory_changed".
+bool isContactsDirectoryChanged(const foundation::CentrifugoPublication& publication);
 
 class ContactsDirectoryRealtime {
  public:
-  void listen(const foundation::Stream<QByteArray>& publications, std::function<void()> onChanged);
+  void listen(const foundation::Stream<foundation::CentrifugoPublication>& publications,
+              std::function<void()> onChanged);
   void cancel() { subscription_.cancel(); }
 
  private:

@@ -13,6 +13,7 @@
 
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
+#include "foundation/realtime/centrifugo_publication_testing.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +44,10 @@ TEST(ContactsDirectoryNoticeTest, OnlyATypeFieldOfAJsonObjectCounts) {
       {"\xff\xfe{\"type\": \"contacts.directory_changed\"}", false},
       {"{not json", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(isContactsDirectoryChanged(c.payload), c.changed) << c.payload.data();
+  for (const Case& c : cases) {
+    EXPECT_EQ(isContactsDirectoryChanged(foundation::publicationOfText(c.payload)), c.changed)
+        << c.payload.data();
+  }
 }
 
 Json contactJson(qint64 id, const std::string& first) {

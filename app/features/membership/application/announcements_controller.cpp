@@ -20,14 +20,16 @@ QCoro::Task<PendingAnnouncements> AnnouncementsController::build() {
   if (!userId || !ref.mounted()) co_return PendingAnnouncements{};
   // Each build replaces the listening of the one before (the subscription ends with this build).
   foundation::ProviderContainer* container = &ref.container();
-  ref.own(ref.watch(announcementPublicationsProvider).listen([container](const QByteArray& bytes) {
-    const std::optional<foundation::Json> event = decodePlatformEvent(bytes);
-    if (!event) return;
-    const auto it = event->find("event");
-    if (it != event->end() && it->is_string() && it->get<std::string>() == "announcement.published") {
-      container->invalidate(announcementsControllerProvider);
-    }
-  }));
+  ref.own(ref.watch(announcementPublicationsProvider)
+              .listen([container](const foundation::CentrifugoPublication& publication) {
+                const foundation::Json& event = publication.json();
+                if (!event.is_object()) return;
+                const auto it = event.find("event");
+                if (it != event.end() && it->is_string() &&
+                    it->get_ref<const std::string&>() == "announcement.published") {
+                  container->invalidate(announcementsControllerProvider);
+                }
+              }));
   try {
     co_return co_await repo->fetchPending();
   } catch (const foundation::HttpException&) {
@@ -60,13 +62,12 @@ const foundation::Provider<std::shared_ptr<AnnouncementsRepository>> announcemen
           return std::make_shared<AnnouncementsRepository>(ref.watch(apiClientProvider));
         });
 
-const foundation::Provider<foundation::Stream<QByteArray>> announcementPublicationsProvider =
-    foundation::Provider<foundation::Stream<QByteArray>>::autoDispose(
-        QStringLiteral("announcementPublicationsProvider"), [](foundation::Ref& ref) {
-          auto subscription = ref.watch(channelSubscriptionProvider(QStringLiteral("platform-events")));
-          return subscription->publication().map(
-              [](const foundation::CentrifugoPublication& p) { return p.bytes(); });
-        });
+const foundation::Provider<foundation::Stream<foundation::CentrifugoPublication>>
+    announcementPublicationsProvider =
+        foundation::Provider<foundation::Stream<foundation::CentrifugoPublication>>::autoDispose(
+            QStringLiteral("announcementPublicationsProvider"), [](foundation::Ref& ref) {
+              return ref.watch(channelSubscriptionProvider(QStringLiteral("platform-events")))->publication();
+            });
 
 const foundation::AsyncNotifierProvider<AnnouncementsController> announcementsControllerProvider =
     foundation::AsyncNotifierProvider<AnnouncementsController>::keepAlive(

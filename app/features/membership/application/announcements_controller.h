@@ -18,10 +18,10 @@
 #include "foundation/di/async_notifier_provider.h"
 #include "foundation/di/provider.h"
 #include "foundation/reactive/stream.h"
+#include "foundation/realtime/centrifugo_events.h"
 
 #include "halvoren_api/model/workspaces_models.h"
 
-#include <QtCore/QByteArray>
 #include <QtCore/QList>
 
 #include <memory>
@@ -32,8 +32,10 @@ using PendingAnnouncements = QList<api::PendingAnnouncementResponse>;
 
 extern const foundation::Provider<std::shared_ptr<AnnouncementsRepository>> announcementsRepositoryProvider;
 
-// The raw publications of the "platform-events" channel (tests give their own stream).
-extern const foundation::Provider<foundation::Stream<QByteArray>> announcementPublicationsProvider;
+// The publications of the "platform-events" channel, each with the value read from its frame (tests give
+// their own stream).
+extern const foundation::Provider<foundation::Stream<foundation::CentrifugoPublication>>
+    announcementPublicationsProvider;
 
 class AnnouncementsController : public foundation::AsyncNotifier<PendingAnnouncements> {
  public:

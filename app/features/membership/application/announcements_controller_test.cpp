@@ -10,6 +10,7 @@
 #include "foundation/di/provider_container.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
+#include "foundation/realtime/centrifugo_publication_testing.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
@@ -58,7 +59,7 @@ class AnnouncementsControllerTest : public ::testing::Test {
   void open(std::optional<qint64> userId) {
     foundation::BaseOptions base;
     base.baseUrl = u"https://api.example.com"_s;
-    const foundation::Stream<QByteArray> published = publications_.stream();
+    const foundation::Stream<foundation::CentrifugoPublication> published = publications_.stream();
     container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         apiClientProvider.overrideWithValue(std::make_shared<foundation::HttpClient>(base, transport_)),
         currentUserIdProvider.overrideWithValue(userId),
@@ -90,7 +91,7 @@ class AnnouncementsControllerTest : public ::testing::Test {
   foundation::FakeClock clock_;
   std::shared_ptr<foundation::FakeHttpTransport> transport_ =
       std::make_shared<foundation::FakeHttpTransport>(clock_);
-  foundation::StreamController<QByteArray> publications_;
+  foundation::StreamController<foundation::CentrifugoPublication> publications_;
   std::vector<Json> server_{announcement(1, "Privacy policy"), announcement(2, std::nullopt),
                             announcement(3, "Rules")};
   bool failLoad_ = false;
@@ -138,11 +139,11 @@ TEST_F(AnnouncementsControllerTest, OnlyAPublishedNoticeLoadsTheListAgain) {
   open(7);
   EXPECT_EQ(pendingIds(), QList<qint64>({1, 2, 3}));
   server_.push_back(announcement(4, "New"));
-  publications_.add(QByteArray(R"({"event": "maintenance.changed", "enabled": false})"));
-  publications_.add(QByteArray("not json"));
+  publications_.add(foundation::publicationOfText(R"({"event": "maintenance.changed", "enabled": false})"));
+  publications_.add(foundation::publicationOfText("not json"));
   foundation::testing::settleUi();
   EXPECT_EQ(pendingIds(), QList<qint64>({1, 2, 3}));
-  publications_.add(QByteArray(R"({"event": "announcement.published", "id": 4})"));
+  publications_.add(foundation::publicationOfText(R"({"event": "announcement.published", "id": 4})"));
   foundation::testing::settleUi();
   EXPECT_EQ(pendingIds(), QList<qint64>({1, 2, 3, 4}));
   EXPECT_EQ(calls_.count(u"GET /api/v1/announcements/pending"_s), 2);

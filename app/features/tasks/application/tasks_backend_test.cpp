@@ -47,7 +47,7 @@ class TaskNudgeListener {
     subscription_ = client_->newSubscription(channel, subscription);
     subscribed_ = subscription_->subscribed().listen([this](const auto&) { ready_ = true; });
     publications_ = subscription_->publication().listen([this](const foundation::CentrifugoPublication& p) {
-      if (isTaskSyncEvent(p.bytes())) ++nudges_;
+      if (isTaskSyncEvent(p)) ++nudges_;
     });
     subscription_->subscribe();
     client_->connect();

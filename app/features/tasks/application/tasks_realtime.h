@@ -1,6 +1,7 @@
 // TasksRealtime: listens to the signed-in user's realtime channel and calls `onTaskSync` (the sync service's
 // nudge) for every publication that announces a task change ({"event":"task.sync"}); any other publication,
-// and bytes that are not a UTF-8 JSON object, are ignored. isTaskSyncEvent is that test.
+// and a value that is not a JSON object, is ignored. isTaskSyncEvent is that test, on the value read from the
+// publication's frame.
 //
 //   auto realtime = std::make_shared<TasksRealtime>();
 //   realtime->listen(userPublications, [sync] { sync->nudge(); });
@@ -10,18 +11,18 @@
 #pragma once
 
 #include "foundation/reactive/stream.h"
-
-#include <QtCore/QByteArray>
+#include "foundation/realtime/centrifugo_events.h"
 
 #include <functional>
 
 namespace halvoren {
 
-bool isTaskSyncEvent(const QByteArray& publication);
+bool isTaskSyncEvent(const foundation::CentrifugoPublication& publication);
 
 class TasksRealtime {
  public:
-  void listen(const foundation::Stream<QByteArray>& publications, std::function<void()> onTaskSync);
+  void listen(const foundation::Stream<foundation::CentrifugoPublication>& publications,
+              std::function<void()> onTaskSync);
   void cancel() { subscription_.cancel(); }
   bool isListening() const { return subscription_.isActive(); }
 

@@ -19,6 +19,7 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/chat/file_preview/desktop_file_preview_system.h"
 #include "app/features/chat/file_preview/file_preview_icon.h"
+#include "app/features/chat/file_preview/pdf_view_loader.h"
 #include "app/features/chat/presentation/format_file_size.h"
 #include "app/features/chat/presentation/message_media_labels.h"
 #include "app/l10n/chat_file_preview_strings.h"
@@ -28,8 +29,6 @@
 
 #include <QtCore/QDir>
 #include <QtGui/QPainter>
-#include <QtPdf/QPdfDocument>
-#include <QtPdfWidgets/QPdfView>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QPlainTextEdit>
 
@@ -289,32 +288,10 @@ QWidget* FilePreviewScreen::makeReady() {
       return view;
     }
     case FilePreviewKind::pdf: {
-      // The document outlives its view inside one holder (a document closing under a half-destroyed view
-      // crashes the view), and is made first so that it also goes first.
-      auto* holder = new QWidget(this);
-      auto* document = new QPdfDocument(holder);
-      if (document->load(*local) != QPdfDocument::Error::None) {
-        delete holder;
-        return makeCard();
-      }
-      auto* column = new QVBoxLayout(holder);
-      column->setContentsMargins(0, 0, 0, 0);
-      auto* view = new QPdfView(holder);
-      view->setObjectName(QStringLiteral("file-preview-pdf"));
-      view->setDocument(document);
-      view->setPageMode(QPdfView::PageMode::MultiPage);
-      view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-      // The pages lie on the screen's own background, with room around them so that their edges show.
-      const QColor background = colors(this).background;
-      QPalette palette = view->palette();
-      palette.setColor(QPalette::Dark, background);
-      palette.setColor(QPalette::Window, background);
-      view->setPalette(palette);
-      view->setFrameShape(QFrame::NoFrame);
-      view->setDocumentMargins(QMargins(kTextPadding, kTextPadding, kTextPadding, kTextPadding));
-      view->setPageSpacing(kTextPadding);
-      column->addWidget(view);
-      return holder;
+      // A file that does not load as a PDF shows the card in its place.
+      if (QWidget* view = openPdfView(*local, PdfViewLook{colors(this).background, kTextPadding}, this))
+        return view;
+      return makeCard();
     }
     case FilePreviewKind::text: {
       auto* holder = new QWidget(this);

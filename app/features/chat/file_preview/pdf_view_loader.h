@@ -7,7 +7,7 @@
 // UI thread only.
 #pragma once
 
-#include "app/features/chat/file_preview/pdf_view_library_entry.h"
+#include "app/features/chat/file_preview/pdf_entry/pdf_view_library_entry.h"
 
 namespace halvoren {
 

@@ -1,4 +1,4 @@
-#include "app/features/chat/file_preview/pdf_view_library_entry.h"
+#include "app/features/chat/file_preview/pdf_entry/pdf_view_library_entry.h"
 
 #include <QtPdf/QPdfDocument>
 #include <QtPdfWidgets/QPdfView>

@@ -53,6 +53,7 @@ class ContactListRows : public ListRowModel {
   std::optional<int> indexOfKey(const QString& key) const override;
   quint64 rowVersion(int index) const override { return rows_[index].version; }
   double estimatedHeight(int) const override { return kRowHeight; }
+  std::optional<double> uniformRowHeight() const override { return kRowHeight; }
   double measure(int, double, const QWidget*) const override { return kRowHeight; }
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
   QString selectableText(int index) const override;

@@ -334,6 +334,14 @@ TEST_F(MembershipModuleScreenTest, AnUpdateKeepsTheScrollPositionAndClosesTheOpe
     SCOPED_TRACE(c.what);
     members = manyMembers(60);
     open();
+    // The local mirror may show what an earlier case left before the server's list replaces it.
+    ASSERT_TRUE(foundation::testing::spinUntil(
+        [this] {
+          const api::WorkspaceMemberResponse* m = screen->memberRows()->memberOfKey(key(133));
+          return m && !m->displayTitle && screen->memberRows()->rowCount() == 60;
+        },
+        10s));
+    foundation::testing::settleUi();
     const QStringList keys = rowKeys();
     ASSERT_EQ(keys.size(), 60);
     VirtualListView* list = screen->listView();
@@ -430,6 +438,8 @@ TEST_F(MembershipModuleScreenTest, MembersWithAPictureAskForItAndTheOthersShowTh
   screen->listView()->viewport()->repaint();
   EXPECT_EQ(images->requested, QStringList{u"https://api.test/api/v1/media/avatar/user:3:c.jpg/thumb-96"_s})
       << "only Clara has a picture; Anna and Boris keep their initials";
+  images->fail(images->requested.front());  // the load ends before the screen
+  foundation::testing::settleUi();
 }
 
 TEST(MembershipTextsTest, StatusLabelsAndFailureTexts) {

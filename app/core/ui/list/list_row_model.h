@@ -53,6 +53,9 @@ class ListRowModel : public QObject {
   virtual quint64 rowVersion(int index) const;
   // The height assumed for a row that has not been measured yet (rows out of view).
   virtual double estimatedHeight(int index) const;
+  // The height of every row, whatever its content and the width, when the model's rows all have one; the
+  // view then keeps no height per row and a change of the rows costs no look-up per row.
+  virtual std::optional<double> uniformRowHeight() const { return std::nullopt; }
   virtual double measure(int index, double width, const QWidget* view) const = 0;
   virtual void paint(int index, QPainter& painter, const ListRowPaint& row) const = 0;
   // The name of the interactive part under `pos` (row coordinates), empty for the row's background.

@@ -98,6 +98,13 @@ void VirtualListView::setClipboard(std::shared_ptr<foundation::Clipboard> clipbo
 
 void VirtualListView::onRowsInserted(int first, int count) {
   if (first < 0 || count <= 0 || first > int(heights_.size())) return onModelReset();
+  if (const auto uniform = model_->uniformRowHeight()) {
+    heights_.insert(heights_.begin() + first, size_t(count), *uniform);
+    measured_.insert(measured_.begin() + first, size_t(count), 1);
+    invalidateTops();
+    scheduleLayout();
+    return;
+  }
   std::vector<double> heights;
   std::vector<char> measured;
   for (int i = first; i < first + count; ++i) {
@@ -121,6 +128,7 @@ void VirtualListView::onRowsRemoved(int first, int count) {
 }
 
 void VirtualListView::onRowsChanged(int first, int count) {
+  if (model_ && model_->uniformRowHeight()) return viewport()->update();
   const int end = std::min(first + count, int(heights_.size()));
   for (int i = std::max(first, 0); i < end; ++i) {
     heightCache_.remove(model_->rowKey(i));
@@ -131,9 +139,12 @@ void VirtualListView::onRowsChanged(int first, int count) {
 
 void VirtualListView::onModelReset() {
   const int count = model_ ? model_->rowCount() : 0;
-  heights_.assign(count, 0);
-  measured_.assign(count, 0);
-  for (int i = 0; i < count; ++i) {
+  const auto uniform = model_ ? model_->uniformRowHeight() : std::nullopt;
+  // Rows of one height need no look-up of their keys: a reset of a long list stays cheap (a search keystroke
+  // over a whole address book).
+  heights_.assign(count, uniform.value_or(0));
+  measured_.assign(count, uniform ? 1 : 0);
+  for (int i = 0; !uniform && i < count; ++i) {
     const auto cached = cachedHeight(model_->rowKey(i), i);
     heights_[i] = cached.value_or(model_->estimatedHeight(i));
     measured_[i] = cached.has_value();
@@ -237,7 +248,7 @@ void VirtualListView::layoutNow() {
   if (width != layoutWidth_) {
     // Heights measured at another width stay as estimates until their rows are measured again.
     layoutWidth_ = width;
-    std::fill(measured_.begin(), measured_.end(), 0);
+    if (!model_ || !model_->uniformRowHeight()) std::fill(measured_.begin(), measured_.end(), 0);
   }
   std::pair<int, int> range{0, -1};
   for (int round = 0; round < kMaxLayoutRounds; ++round) {

@@ -353,6 +353,64 @@ class BrokenRows : public ListRowModel {
   QStringList keys;
 };
 
+// Rows that all have one height; it counts the keys and measurements asked of it.
+class UniformRows : public ListRowModel {
+ public:
+  int rowCount() const override { return count; }
+  QString rowKey(int index) const override {
+    ++keysAsked;
+    return u"u-"_s + QString::number(first + index);
+  }
+  std::optional<int> indexOfKey(const QString& key) const override {
+    const int n = key.mid(2).toInt() - first;
+    return n >= 0 && n < count ? std::optional(n) : std::nullopt;
+  }
+  std::optional<double> uniformRowHeight() const override { return 30; }
+  double measure(int, double, const QWidget*) const override {
+    ++measured;
+    return 30;
+  }
+  void paint(int, QPainter&, const ListRowPaint&) const override {}
+  void reset(int newFirst, int newCount) {
+    first = newFirst;
+    count = newCount;
+    emit modelReset();
+  }
+
+  int first = 0;
+  int count = 0;
+  mutable int keysAsked = 0;
+  mutable int measured = 0;
+};
+
+// A search keystroke over a long list resets its rows: with rows of one height that costs no look-up per row,
+// and the list still keeps its place by the row at its top.
+TEST(VirtualListViewUniformTest, AResetOfRowsOfOneHeightAsksNothingPerRowAndKeepsThePlace) {
+  foundation::FakeClock clock;
+  VirtualListView view;
+  setWidgetClock(&view, &clock);
+  view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view.resize(240, 300);
+  UniformRows rows;
+  view.setModel(&rows);
+  view.show();
+  rows.reset(0, 10000);
+  view.layoutNow();
+  EXPECT_LT(rows.keysAsked, 50) << "only the rows in view are named";
+  EXPECT_EQ(rows.measured, 0);
+  EXPECT_DOUBLE_EQ(view.maxScrollOffset(), 10000 * 30.0 - view.viewport()->height());
+
+  ASSERT_TRUE(view.jumpTo(u"u-5000"_s));
+  EXPECT_EQ(view.visibleKeys().front(), u"u-5000"_s);
+  rows.keysAsked = 0;
+  rows.reset(2000, 8000);  // the rows before it are gone
+  view.layoutNow();
+  EXPECT_LT(rows.keysAsked, 50);
+  EXPECT_EQ(view.visibleKeys().front(), u"u-5000"_s);
+  EXPECT_EQ(view.rowRect(u"u-5000"_s)->top(), 0);
+  view.setModel(nullptr);
+}
+
 TEST(ListModelTesterTest, ReportsCountsAndKeysThatDisagreeWithTheSignals) {
   BrokenRows rows;
   ListModelTester tester(&rows);

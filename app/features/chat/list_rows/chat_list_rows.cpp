@@ -1,22 +1,16 @@
 #include "app/features/chat/list_rows/chat_list_rows.h"
 
-#include "app/core/auth/media_urls.h"
 #include "app/core/responsive/pane_selectable_row.h"
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/badges/count_badge.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/core/ui/media/avatar_images.h"
 #include "app/core/utils/initials.h"
 #include "app/features/chat/list_rows/chat_row_glyphs.h"
 #include "app/features/chat/list_rows/workspace_notice_avatar.h"
 #include "app/features/chat/presentation/message_text_spans.h"
 #include "app/l10n/app_localizations.h"
 
-#include "foundation/async/spawn.h"
-
-#include <QtCore/QPointer>
 #include <QtGui/QPainter>
 
 namespace halvoren {
@@ -57,19 +51,10 @@ double drawRowRun(QPainter& p, double x, double baseline, double right, const QS
   return x + metrics.horizontalAdvance(shown);
 }
 
-QCoro::Task<> loadRowPicture(QPointer<ChatListRows> rows, std::shared_ptr<AvatarImages> images, QString url,
-                             std::optional<QString> key, int edge, std::function<void(QImage)> done) {
-  QImage image;
-  try {
-    auto loading = images->load(url, key, edge);
-    image = co_await loading;
-  } catch (const std::exception&) {
-    co_return;  // the initials stay
-  }
-  if (rows) done(std::move(image));
-}
-
 }  // namespace
+
+ChatListRows::ChatListRows(QObject* parent)
+    : ListRowModel(parent), pictures_(kRowsThumbSize, [this] { emit repaintRequested(); }) {}
 
 void ChatListRows::setItems(ChatRows items, foundation::DateTime now) {
   items_ = std::move(items);
@@ -137,40 +122,6 @@ ChatRowContent ChatListRows::contentOf(int index, const QWidget* view) const {
   return chatRowContent(item, draftOf(item.id), now_, ChatRowTexts::of(AppLocalizations::of(view)));
 }
 
-void ChatListRows::keepPicture(const QString& key, QImage image) const {
-  if (pictures_.size() >= kPicturesKept) pictures_.clear();
-  pictures_.insert(key, std::move(image));
-}
-
-std::optional<QImage> ChatListRows::pictureOf(const QString& url, const QWidget* view) const {
-  const int edge = avatarDecodeEdge(kAvatarSize, view->devicePixelRatioF()).value_or(0);
-  const QString kept = QString::number(edge) + u'|' + url;
-  const auto hit = pictures_.constFind(kept);
-  if (hit != pictures_.cend()) return *hit;
-  const std::shared_ptr<AvatarImages> images = avatarImagesOf(view);
-  if (!images) return std::nullopt;
-  const auto thumb = contactAvatarThumbUrl(url, kRowsThumbSize, images->urlBases());
-  if (!thumb) return std::nullopt;
-  const auto key = avatarCacheKey(url, kRowsThumbSize);
-  if (auto cached = images->cached(*thumb, key, edge)) {
-    keepPicture(kept, *cached);
-    return *cached;
-  }
-  if (requested_.contains(kept)) return std::nullopt;
-  if (requested_.size() >= kPicturesKept) requested_.clear();
-  requested_.insert(kept);
-  QPointer<ChatListRows> self(const_cast<ChatListRows*>(this));
-  std::function<void(QImage)> done = [self, kept](QImage image) {
-    if (!self || image.isNull()) return;  // stays asked: not again for this list
-    self->requested_.remove(kept);        // asked again should it be dropped later
-    self->keepPicture(kept, std::move(image));
-    emit self->repaintRequested();
-  };
-  foundation::spawn(loadRowPicture(self, images, *thumb, key, edge, std::move(done)),
-                    QStringLiteral("[ChatList]"));
-  return std::nullopt;
-}
-
 void ChatListRows::paintPicture(QPainter& p, const QRectF& box, const QString& name, qint64 seed,
                                 const std::optional<QString>& url, std::optional<double> radius,
                                 const QWidget* view) const {
@@ -179,21 +130,7 @@ void ChatListRows::paintPicture(QPainter& p, const QRectF& box, const QString& n
     circle.addEllipse(box);
     return circle;
   }();
-  std::optional<QImage> picture;
-  if (url && !url->trimmed().isEmpty()) picture = pictureOf(*url, view);
-  if (picture && !picture->isNull()) {
-    p.save();
-    p.setClipPath(shape);
-    const QSizeF size = QSizeF(picture->size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-    p.drawImage(QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2,
-                       size.width(), size.height()),
-                *picture);
-    p.restore();
-    return;
-  }
-  p.fillPath(shape, halvorenAccentColor(view, seed));
-  drawText(p, box, halvorenInitials(name), kitFont(view, avatarInitialsStyle(box.width())),
-           kitColors(view).onColor, {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  pictures_.paintAvatar(p, shape, box, {halvorenInitials(name), seed, url}, view);
 }
 
 void ChatListRows::paintAvatar(QPainter& p, const QRectF& box, const ChatListItem& item, ChatRowAvatar kind,

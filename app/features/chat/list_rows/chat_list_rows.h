@@ -13,6 +13,7 @@
 // Texts and colours come from the view's language and theme at paint time. UI thread only.
 #pragma once
 
+#include "app/core/ui/avatar/row_pictures.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_rows.h"
@@ -24,7 +25,6 @@
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QSet>
-#include <QtGui/QImage>
 
 #include <optional>
 
@@ -37,7 +37,7 @@ class ChatListRows : public ListRowModel {
   static constexpr double kRowHeight = 72;
   static constexpr double kAvatarSize = 52;
 
-  using ListRowModel::ListRowModel;
+  explicit ChatListRows(QObject* parent = nullptr);
 
   static QString keyOf(qint64 chatId) { return QStringLiteral("chat-row-") + QString::number(chatId); }
 
@@ -70,13 +70,6 @@ class ChatListRows : public ListRowModel {
   void paintPicture(QPainter& p, const QRectF& box, const QString& name, qint64 seed,
                     const std::optional<QString>& url, std::optional<double> radius,
                     const QWidget* view) const;
-  // The loaded picture of `url` at the view's pixel density, or none; asks for it once when it is not in
-  // memory. At most kPicturesKept pictures are kept (all dropped when one more comes): the rows of a long
-  // list scrolled through do not all stay decoded.
-  std::optional<QImage> pictureOf(const QString& url, const QWidget* view) const;
-  static constexpr int kPicturesKept = 256;
-  void keepPicture(const QString& key, QImage image) const;
-
   ChatRows items_;
   QHash<qint64, int> indexById_;
   QHash<qint64, QString> drafts_;
@@ -85,8 +78,7 @@ class ChatListRows : public ListRowModel {
   QHash<qint64, NoticeWorkspace> workspaces_;
   foundation::DateTime now_;
   QString focusKey_;
-  mutable QHash<QString, QImage> pictures_;  // by url and decode edge
-  mutable QSet<QString> requested_;
+  RowPictures pictures_;
 };
 
 }  // namespace halvoren

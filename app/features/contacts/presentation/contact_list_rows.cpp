@@ -4,7 +4,6 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/features/contacts/presentation/contacts_glyphs.h"
 #include "app/l10n/contacts_strings.h"
@@ -18,28 +17,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kLeadingPad = 16;
-constexpr double kAvatarGap = 10;
-constexpr double kTrailingPad = 16;
-constexpr double kSeparatorLeft = 68;
+constexpr double kAvatarGap = ContactRow::kAvatarGap;
+constexpr double kTrailingPad = ContactRow::kTrailingPad;
 constexpr double kMarkSize = 14;
-constexpr double kOnlineDot = 12;
-constexpr double kLineGap = 2;
 constexpr double kActionIconSize = 22;
 
 const QString kOtherSpacesKey = u"contacts-other-workspaces"_s;
 const QString kInviteKey = u"contacts-invite"_s;
 const QString kHiddenKey = u"contacts-scope-hidden"_s;
 
-QRectF avatarBox(const QRectF& row) {
-  return QRectF(row.left() + kLeadingPad, row.top() + (row.height() - ContactListRows::kAvatarSize) / 2,
-                ContactListRows::kAvatarSize, ContactListRows::kAvatarSize);
-}
-
-void paintSeparator(QPainter& p, const QRectF& box, const QWidget* view) {
-  p.fillRect(QRectF(box.left() + kSeparatorLeft, box.top(), box.width() - kSeparatorLeft - kTrailingPad, 0.5),
-             kitColors(view).separator);
-}
+QRectF avatarBox(const QRectF& row) { return ContactRow::avatarBox(row); }
 
 // One line of an action row: an icon in the avatar's square, then the label.
 void paintActionRow(QPainter& p, const QRectF& box, char32_t glyph, const QString& label, const QColor& tone,
@@ -62,15 +49,8 @@ QString ContactListRows::keyOf(const Contact& contact) {
   return u"contact-row-w"_s + QString::number(contact.userId.value_or(0));
 }
 
-std::optional<QString> ContactListRows::detailOf(const Contact& contact) {
-  const QString title = contact.title.value_or(QString()).trimmed();
-  if (!title.isEmpty()) return title;
-  const QString handle = contact.username.value_or(QString()).trimmed();
-  if (!handle.isEmpty()) return u"@"_s + handle;
-  const QString phone = contact.phone.value_or(QString()).trimmed();
-  if (!phone.isEmpty()) return phone;
-  return std::nullopt;
-}
+ContactListRows::ContactListRows(QObject* parent)
+    : ListRowModel(parent), pictures_(ContactRow::kThumbSize, [this] { emit repaintRequested(); }) {}
 
 void ContactListRows::setView(const ContactsView& view) {
   // Keys are made once per contact of a book; a new book starts them again.
@@ -188,49 +168,15 @@ void ContactListRows::paint(int index, QPainter& p, const ListRowPaint& row) con
 
 void ContactListRows::paintContact(QPainter& p, const QRectF& box, int index, const Contact& contact,
                                    const QWidget* view) const {
-  const auto k = kitColors(view);
   if (selected_ && contactSelectionId(contact) == selected_) p.fillRect(box, paneSelectedRowColor(view));
-  if (index > 0) paintSeparator(p, box, view);
-
-  const QRectF avatar = avatarBox(box);
-  QPainterPath circle;
-  circle.addEllipse(avatar);
-  p.fillPath(circle, halvorenAccentColor(view, contact.accent()));
-  drawText(p, avatar, contact.initials(), kitFont(view, avatarInitialsStyle(avatar.width())), k.onColor,
-           {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
-  if (contact.userId && online_.contains(*contact.userId)) {
-    const QRectF dot(avatar.right() - kOnlineDot + 1, avatar.bottom() - kOnlineDot + 1, kOnlineDot,
-                     kOnlineDot);
-    QPainterPath ring;
-    ring.addEllipse(dot);
-    p.fillPath(ring, k.bgPrimary);
-    QPainterPath inner;
-    inner.addEllipse(dot.adjusted(2, 2, -2, -2));
-    p.fillPath(inner, k.green);
-  }
-
-  const double left = avatar.right() + kAvatarGap;
-  const double right = box.right() - kTrailingPad;
-  const QFont nameFont = kitFont(view, TextStyles::bodyMedium);
-  const QFont detailFont = kitFont(view, TextStyles::footnote);
-  const QFontMetricsF nameMetrics(nameFont);
-  const QFontMetricsF detailMetrics(detailFont);
-  const std::optional<QString> detail = detailOf(contact);
-  const double height = nameMetrics.height() + (detail ? kLineGap + detailMetrics.height() : 0);
-  const double top = box.top() + (box.height() - height) / 2;
-  const double markRoom = contact.isFavorite ? kMarkSize + 6 : 0;
-  const QString name = nameMetrics.elidedText(contact.shownName(), Qt::ElideRight, right - left - markRoom);
-  drawText(p, QRectF(left, top, right - left - markRoom, nameMetrics.height()), name, nameFont,
-           k.labelPrimary, {.maxLines = 1, .wrap = false});
-  if (contact.isFavorite) {
-    const double x = left + nameMetrics.horizontalAdvance(name) + 6;
-    paintIcon(p, QRectF(x, top + (nameMetrics.height() - kMarkSize) / 2, kMarkSize, kMarkSize),
-              ContactsGlyphs::star, kMarkSize, k.yellow, IconStyle::fill);
-  }
-  if (detail) {
-    drawText(p, QRectF(left, top + nameMetrics.height() + kLineGap, right - left, detailMetrics.height()),
-             *detail, detailFont, k.labelSecondary, {.maxLines = 1, .wrap = false});
-  }
+  const ContactRowFace face{.name = contact.shownName(),
+                            .initials = contact.initials(),
+                            .seed = contact.accent(),
+                            .detail = contactDetailLine(contact),
+                            .avatarUrl = contact.avatarUrl,
+                            .favourite = contact.isFavorite,
+                            .online = contact.userId && online_.contains(*contact.userId)};
+  ContactRow::paint(p, box, face, {.separator = index > 0}, pictures_, view);
 }
 
 }  // namespace halvoren

@@ -1,7 +1,8 @@
 // ContactListRows: the contacts list's rows for VirtualListView, painted without a widget per row: the
-// "Other spaces" row while the list is scoped, the invite row, one row per contact (avatar with the online
-// dot, the name with the favourite mark, the detail line: title, else @handle, else phone) and, while the
-// scope hides matches, the hidden-scope row at the end. The selected contact's row is tinted.
+// "Other spaces" row while the list is scoped, the invite row, one row per contact (the kit's ContactRow:
+// the picture or the initials with the online dot, the name with the favourite mark, the detail line:
+// title, else @handle, else phone) and, while the scope hides matches, the hidden-scope row at the end. The
+// selected contact's row is tinted; a row shows the initials until its picture has loaded.
 //
 //   ContactListRows rows;
 //   rows.setView(view);                      // ContactsView of the screen
@@ -12,8 +13,11 @@
 // and theme at paint time. UI thread only.
 #pragma once
 
+#include "app/core/ui/avatar/row_pictures.h"
+#include "app/core/ui/list/contact_row.h"
 #include "app/core/ui/list/list_row_model.h"
 #include "app/features/contacts/application/contacts_view.h"
+#include "app/features/contacts/domain/contact_detail_line.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
@@ -26,16 +30,16 @@ class ContactListRows : public ListRowModel {
   Q_OBJECT
 
  public:
-  static constexpr double kRowHeight = 56;
-  static constexpr double kAvatarSize = 42;
+  static constexpr double kRowHeight = ContactRow::kHeight;
+  static constexpr double kAvatarSize = ContactRow::kAvatarSize;
 
   enum class Kind { otherSpaces, invite, contact, hiddenScope };
 
-  using ListRowModel::ListRowModel;
+  explicit ContactListRows(QObject* parent = nullptr);
 
   static QString keyOf(const Contact& contact);
   // "Pastor", else "@anna", else the phone, else none (each trimmed).
-  static std::optional<QString> detailOf(const Contact& contact);
+  static std::optional<QString> detailOf(const Contact& contact) { return contactDetailLine(contact); }
 
   void setView(const ContactsView& view);
   void setSelectedId(std::optional<qint64> id);
@@ -49,6 +53,7 @@ class ContactListRows : public ListRowModel {
   std::optional<int> indexOfKey(const QString& key) const override;
   quint64 rowVersion(int index) const override { return rows_[index].version; }
   double estimatedHeight(int) const override { return kRowHeight; }
+  std::optional<double> uniformRowHeight() const override { return kRowHeight; }
   double measure(int, double, const QWidget*) const override { return kRowHeight; }
   void paint(int index, QPainter& painter, const ListRowPaint& row) const override;
   QString selectableText(int index) const override;
@@ -71,6 +76,7 @@ class ContactListRows : public ListRowModel {
   std::optional<qint64> selected_;
   QSet<qint64> online_;
   quint64 version_ = 0;
+  RowPictures pictures_;
 };
 
 }  // namespace halvoren

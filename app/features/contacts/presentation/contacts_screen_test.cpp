@@ -6,12 +6,15 @@
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/avatar/avatar_colors.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/media/deferred_avatar_images_testing.h"
 #include "app/features/contacts/application/contact_detail_builder.h"
 #include "app/features/contacts/application/contacts_providers.h"
 #include "app/features/contacts/data/contacts_exception.h"
+#include "app/features/contacts/presentation/contact_avatar.h"
 #include "app/features/contacts/presentation/contact_list_rows.h"
 #include "app/features/contacts/presentation/contacts_master_detail_pane.h"
 #include "app/features/contacts/presentation/contacts_pane_routes.h"
@@ -243,6 +246,33 @@ TEST_F(ContactsScreenTest, TheDetailLocationOpensInAPaneOnlyWithADetailAndAConta
   withContact.extra = std::make_shared<const Contact>(person(4, u"Dan"_s));
   std::unique_ptr<QWidget> detail(table->front().builder(withContact));
   EXPECT_EQ(built_, (QStringList{u"Dan"_s}));
+}
+
+// A contact with a picture shows it, in its row and in its avatar; the others show their initials.
+TEST_F(ContactsScreenTest, AContactWithAPictureShowsItAndTheOthersTheirInitials) {
+  auto images = std::make_shared<DeferredAvatarImages>();
+  screen_ = std::make_unique<ContactsScreen>(*container_);
+  setAvatarImages(screen_.get(), images);
+  screen_->resize(400, 700);
+  screen_->show();
+  settle();
+  Contact anna = person(1, u"Anna"_s, u"Petrova"_s);
+  anna.avatarUrl = u"avatars/101/a.jpg"_s;
+  publish({anna, person(2, u"Boris"_s)});
+  screen_->findChild<VirtualListView*>(u"contacts-list"_s)->viewport()->repaint();
+  const QString thumb = u"https://api.test/api/v1/media/avatar/user:101:a.jpg/thumb-96"_s;
+  EXPECT_EQ(images->requested, QStringList{thumb}) << "only Anna's row asks for a picture";
+
+  auto* avatar = new ContactAvatar(person(2, u"Boris"_s, u"Lee"_s), 96, screen_.get());
+  EXPECT_EQ(avatar->shownInitials(), u"BL"_s);
+  EXPECT_EQ(avatar->backgroundColor(), halvorenAccentColor(avatar, 2)) << "the contact's colour";
+  EXPECT_EQ(avatar->showing(), HalvorenAvatar::Showing::initials);
+  avatar->setContact(anna);
+  EXPECT_EQ(avatar->shownInitials(), u"AP"_s);
+  EXPECT_EQ(images->requested.count(thumb), 2) << "the avatar asks for Anna's picture too";
+  images->arrive(thumb, Qt::red);
+  settle();
+  EXPECT_EQ(avatar->showing(), HalvorenAvatar::Showing::thumbnail);
 }
 
 }  // namespace

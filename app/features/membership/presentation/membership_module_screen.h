@@ -1,15 +1,19 @@
 // MembershipModuleScreen: the membership module of the home shell, where leaders review the active
 // workspace's members: a filter tab (all, members, guests), a search by name, each member with the badge of
 // their status and their additional roles, and the row actions "Make a member" and "Edit" (roles) for those
-// allowed. A row with actions opens toward its leading edge by a drag and shows them in a sheet on a right
-// click; opening one row closes any other.
+// allowed. The rows are painted in the kit's virtualized list (MemberListRows): only the rows in view are
+// measured and drawn, and a change of the list updates the rows without moving the list.
+//
+// Reaching the actions: a drag toward a row's leading edge opens it (ListSwipe; opening one row closes any
+// other) and a click on an action runs it; a right click, or the context-menu key, Shift+F10 or Enter on the
+// focus row (moved by Up and Down), shows the same actions in a sheet. Escape closes an open row.
 //
 //   registry.add(HomePaneKey::ofModule(ModuleId::membership),
 //                [](ProviderContainer& c, HomePaneHost&) { return new MembershipModuleScreen(c); });
 //
 // A refused action shows one error toast ("membership-action-failed"); a success shows nothing, the row
-// changes with the synchronisation the action starts. Keys: "member-row-<id>", its actions
-// "member-action-accept-<id>" and "member-action-edit-<id>", "members-loading", "members-error",
+// changes with the synchronisation the action starts. Keys: "members-list" (its rows "member-row-<id>", their
+// actions "member-action-accept-<id>" and "member-action-edit-<id>"), "members-loading", "members-error",
 // "members-retry", "members-empty", "members-search", "members-filter". UI thread only; the container must
 // outlive the screen.
 #pragma once
@@ -18,6 +22,7 @@
 #include "app/features/membership/application/members_list_controller.h"
 #include "app/features/membership/domain/membership_exception.h"
 #include "app/features/membership/domain/membership_status.h"
+#include "app/features/membership/presentation/member_list_rows.h"
 
 #include "foundation/di/consumer_scope.h"
 #include "foundation/reactive/async_value.h"
@@ -27,90 +32,26 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
-#include <optional>
 
-class QScrollArea;
-class QVBoxLayout;
+class QStackedWidget;
 
 namespace halvoren {
 
-class HalvorenAvatar;
 class HalvorenSegmentedBar;
 class HalvorenTopBar;
+class KitLabel;
+class ListSwipe;
 class MembershipStrings;
+class VirtualListView;
 
-// The badge text of a status; a status the client does not know shows as it came.
-QString membershipStatusLabel(const MembershipStrings& strings, const QString& status);
 // The toast text of a refused action: the reason's own text, else the server's message, else `fallback`.
 QString membershipFailureText(const MembershipStrings& strings, const MembershipException& failure,
                               const QString& fallback);
-
-// Keeps at most one row of a list open.
-class SwipeGroup {
- public:
-  void opened(QWidget* row, std::function<void()> close);
-  void closed(QWidget* row);
-
- private:
-  QPointer<QWidget> open_;
-  std::function<void()> close_;
-};
 
 struct MemberRowAction {
   QString key;
   QString label;
   std::function<void()> run;
-};
-
-class MemberRow : public QWidget {
-  Q_OBJECT
-
- public:
-  MemberRow(const api::WorkspaceMemberResponse& member, bool showSeparator, QList<MemberRowAction> actions,
-            SwipeGroup* group, QWidget* parent = nullptr);
-
-  bool isOpen() const { return offset_ > 0; }
-  void open();
-  void close();
-  // Secondary click: the screen lists the actions in a sheet.
-  void setOnSecondaryClick(std::function<void()> onSecondaryClick) {
-    onSecondary_ = std::move(onSecondaryClick);
-  }
-  const QList<MemberRowAction>& actions() const { return actions_; }
-  bool showsSeparator() const { return showSeparator_; }
-  QString displayName() const { return name_; }
-
-  bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int width) const override;
-  QSize sizeHint() const override;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent* event) override;
-
- private:
-  double paneWidth() const;
-  void setOffset(double offset);
-  void layoutChildren();
-
-  QString name_;
-  std::optional<QString> subtitle_;
-  QString status_;
-  QStringList chips_;
-  bool showSeparator_;
-  QList<MemberRowAction> actions_;
-  SwipeGroup* group_;
-  std::function<void()> onSecondary_;
-  HalvorenAvatar* avatar_;
-  QList<QWidget*> actionButtons_;
-  double offset_ = 0;
-  std::optional<QPoint> pressAt_;
-  double pressOffset_ = 0;
-  bool dragging_ = false;
 };
 
 class MembershipModuleScreen : public QWidget {
@@ -120,26 +61,41 @@ class MembershipModuleScreen : public QWidget {
   explicit MembershipModuleScreen(foundation::ProviderContainer& container, QWidget* parent = nullptr);
   ~MembershipModuleScreen() override;
 
-  QList<MemberRow*> rows() const;
+  VirtualListView* listView() const { return listView_; }
+  MemberListRows* memberRows() const { return rows_; }
+  ListSwipe* swipe() const { return swipe_; }
+  // The actions a member's row offers now, in order (none without the permissions).
+  QList<MemberRowAction> actionsFor(const api::WorkspaceMemberResponse& member);
+  // Opens the action sheet of a row, as a right click on it does; nothing for a row without actions.
+  void showActionSheet(const QString& rowKey);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void render();
-  QWidget* buildBody();
-  QList<MemberRowAction> actionsFor(const api::WorkspaceMemberResponse& member);
+  void updateActions();
+  void onRowClicked(const QString& key, const QString& part);
+  void moveFocus(int step);
   void editRoles(const api::WorkspaceMemberResponse& member);
   void accept(const api::WorkspaceMemberResponse& member);
-  void showActionSheet(MemberRow* row);
 
   foundation::ConsumerScope scope_;
   foundation::AsyncValue<MembersListState> list_;
   bool canEdit_ = false;
   bool canAccept_ = false;
   ListSearchController search_;
-  SwipeGroup group_;
   HalvorenTopBar* topBar_;
   HalvorenSegmentedBar* filterBar_;
-  QScrollArea* scroll_;
-  QWidget* body_ = nullptr;
+  QStackedWidget* stack_ = nullptr;
+  QWidget* loading_ = nullptr;
+  QWidget* error_ = nullptr;
+  QWidget* empty_ = nullptr;
+  KitLabel* emptyTitle_ = nullptr;
+  KitLabel* emptyText_ = nullptr;
+  VirtualListView* listView_ = nullptr;
+  MemberListRows* rows_ = nullptr;
+  ListSwipe* swipe_ = nullptr;
 };
 
 }  // namespace halvoren

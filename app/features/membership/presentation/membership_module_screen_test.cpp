@@ -8,6 +8,9 @@
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/inputs/list_search_back_handler.h"
 #include "app/core/ui/inputs/list_search_top_bar.h"
+#include "app/core/ui/list/list_swipe.h"
+#include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/media/deferred_avatar_images_testing.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/membership/presentation/role_picker_sheet.h"
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 
@@ -89,7 +93,9 @@ class MembershipModuleScreenTest : public testing::SessionFixture {
     screen = new MembershipModuleScreen(*container, window.get());
     screen->resize(420, 900);
     window->show();
-    ASSERT_TRUE(foundation::testing::spinUntil([this] { return screen->rows().size() == 3; }, 10s));
+    const qsizetype expected = qsizetype(members.size());
+    ASSERT_TRUE(foundation::testing::spinUntil(
+        [this, expected] { return screen->memberRows()->rowCount() == expected; }, 10s));
     // The permission flags follow the membership the server gave.
     auto* c = container.get();
     foundation::testing::runAsync([c]() { return c->future(myWorkspacePermissionsProvider); });
@@ -109,21 +115,56 @@ class MembershipModuleScreenTest : public testing::SessionFixture {
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
     foundation::testing::settleUi();
   }
-  MemberRow* row(qint64 id) const { return window->findChild<MemberRow*>(u"member-row-%1"_s.arg(id)); }
-  QStringList actionKeys(qint64 id) const {
+  static QString key(qint64 id) { return u"member-row-%1"_s.arg(id); }
+  QStringList rowKeys() const {
     QStringList keys;
-    for (const MemberRowAction& a : row(id)->actions()) keys << a.key;
+    for (int i = 0; i < screen->memberRows()->rowCount(); ++i) keys << screen->memberRows()->rowKey(i);
     return keys;
   }
-  void dragLeft(QWidget* w, int dx) {
-    const QPoint from(w->width() - 20, 20);
-    QTest::mousePress(w, Qt::LeftButton, {}, from);
+  QWidget* viewport() const { return screen->listView()->viewport(); }
+  // The row's box in the list's viewport; it must be in view.
+  QRect rowBox(qint64 id) const {
+    const auto rect = screen->listView()->rowRect(key(id));
+    EXPECT_TRUE(rect.has_value()) << key(id).toStdString();
+    return rect ? rect->toAlignedRect() : QRect();
+  }
+  bool isOpen(qint64 id) const { return screen->swipe()->isOpen(key(id)); }
+  QStringList actionKeys(qint64 id) const { return screen->memberRows()->actionKeysOf(key(id)); }
+  void dragLeft(qint64 id, int dx) { drag(id, -dx, 0); }
+  void drag(qint64 id, int dx, int dy) {
+    const QRect box = rowBox(id);
+    const QPoint from(box.right() - 20, box.top() + 20);
+    QTest::mousePress(viewport(), Qt::LeftButton, {}, from);
     for (int step = 1; step <= 4; ++step) {
-      QMouseEvent move(QEvent::MouseMove, QPointF(from.x() - dx * step / 4, 20),
-                       w->mapToGlobal(QPointF(0, 0)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(w, &move);
+      const QPointF at(from.x() + dx * step / 4.0, from.y() + dy * step / 4.0);
+      QMouseEvent move(QEvent::MouseMove, at, viewport()->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(viewport(), &move);
     }
-    QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(from.x() - dx, 20));
+    QTest::mouseRelease(viewport(), Qt::LeftButton, {}, from + QPoint(dx, dy));
+    foundation::testing::settleUi();
+  }
+  // Clicks the revealed action of an open row, where it is painted.
+  void clickAction(qint64 id, const QString& action) {
+    const QStringList keys = actionKeys(id);
+    const int which = int(keys.indexOf(action));
+    ASSERT_GE(which, 0) << action.toStdString();
+    const QRect box = rowBox(id);
+    const double pane = screen->swipe()->offsetOf(key(id));
+    ASSERT_GT(pane, 0) << "the row is closed";
+    const double each = pane / keys.size();
+    const QPoint at(int(box.right() + 1 - pane + each * (which + 0.5)), box.center().y());
+    QTest::mouseClick(viewport(), Qt::LeftButton, {}, at);
+    foundation::testing::settleUi();
+  }
+  void rightClick(qint64 id) {
+    QTest::mousePress(viewport(), Qt::RightButton, {}, rowBox(id).center());
+    QTest::mouseRelease(viewport(), Qt::RightButton, {}, rowBox(id).center());
+    foundation::testing::settleUi();
+  }
+  void closeSheets() {
+    for (auto* route : window->findChildren<ModalRoute*>()) route->close();
+    foundation::testing::settleUi();
   }
   QStringList toasts() const {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -161,24 +202,24 @@ TEST_F(MembershipModuleScreenTest, RowsInOrderWithSeparatorsAfterTheFirstAndActi
     SCOPED_TRACE(c.what);
     permissions = c.codes;
     open();
-    const QList<MemberRow*> rows = screen->rows();
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0]->objectName(), u"member-row-1"_s);
-    EXPECT_EQ(rows[2]->objectName(), u"member-row-3"_s);
-    EXPECT_FALSE(rows[0]->showsSeparator());
-    EXPECT_TRUE(rows[1]->showsSeparator());
-    EXPECT_TRUE(rows[2]->showsSeparator());
+    EXPECT_EQ(rowKeys(), (QStringList{key(1), key(2), key(3)}));
+    EXPECT_FALSE(screen->memberRows()->showsSeparator(0));
+    EXPECT_TRUE(screen->memberRows()->showsSeparator(1));
+    EXPECT_TRUE(screen->memberRows()->showsSeparator(2));
     EXPECT_EQ(actionKeys(1), c.keys);
 
     // A drag opens a row with actions; a row without them stays as it is, and a right click shows nothing.
-    dragLeft(row(1), 300);
-    EXPECT_EQ(row(1)->isOpen(), !c.keys.isEmpty());
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(10, 10), row(2)->mapToGlobal(QPoint(10, 10)));
-    QApplication::sendEvent(row(2), &menu);
-    foundation::testing::settleUi();
+    dragLeft(1, 300);
+    EXPECT_EQ(isOpen(1), !c.keys.isEmpty());
+    rightClick(2);
     EXPECT_EQ(find(u"member-action-sheet"_s) != nullptr, !c.keys.isEmpty());
-    for (auto* route : window->findChildren<ModalRoute*>()) route->close();
-    foundation::testing::settleUi();
+    QStringList sheetKeys;
+    for (const QString& k : actionKeys(2)) {
+      if (find(k + u"-sheet"_s)) sheetKeys << k;
+    }
+    EXPECT_EQ(sheetKeys, actionKeys(2)) << "the sheet lists the same actions";
+    EXPECT_EQ(sheetKeys.size(), c.keys.size());
+    closeSheets();
   }
 }
 
@@ -193,36 +234,42 @@ TEST_F(MembershipModuleScreenTest, TheSearchPillOpensTheSearchAndBackClosesItFir
   EXPECT_TRUE(bar->input()->isVisibleTo(window.get()));
   bar->input()->controller()->setText(u"ann"_s);
   foundation::testing::settleUi();
-  ASSERT_EQ(screen->rows().size(), 1);
-  EXPECT_EQ(screen->rows().front()->objectName(), u"member-row-1"_s);
+  EXPECT_EQ(rowKeys(), QStringList{key(1)});
 
   auto* back = window->findChild<ListSearchBackHandler*>();
   ASSERT_NE(back, nullptr);
   EXPECT_TRUE(back->handleBack());
   foundation::testing::settleUi();
-  EXPECT_EQ(screen->rows().size(), 3);
+  EXPECT_EQ(rowKeys().size(), 3);
   EXPECT_FALSE(back->handleBack()) << "with the search closed, back leaves the screen";
 }
 
 TEST_F(MembershipModuleScreenTest, OpeningOneRowClosesTheOtherAndAShortDragSpringsBack) {
   open();
-  dragLeft(row(1), 300);
-  ASSERT_TRUE(row(1)->isOpen());
-  ASSERT_NE(find(u"member-action-edit-1"_s), nullptr);
-  dragLeft(row(2), 300);
-  EXPECT_TRUE(row(2)->isOpen());
-  EXPECT_FALSE(row(1)->isOpen());
-  EXPECT_EQ(find(u"member-action-edit-1"_s), nullptr);
-  dragLeft(row(3), 30);
-  EXPECT_FALSE(row(3)->isOpen());
-  EXPECT_TRUE(row(2)->isOpen()) << "a drag that does not open leaves the open row";
+  dragLeft(1, 300);
+  ASSERT_TRUE(isOpen(1));
+  EXPECT_DOUBLE_EQ(screen->swipe()->offsetOf(key(1)), rowBox(1).width() / 2.0) << "open over half the row";
+  dragLeft(2, 300);
+  EXPECT_TRUE(isOpen(2));
+  EXPECT_FALSE(isOpen(1));
+  EXPECT_EQ(screen->swipe()->offsetOf(key(1)), 0);
+  dragLeft(3, 30);
+  EXPECT_FALSE(isOpen(3));
+  EXPECT_TRUE(isOpen(2)) << "a drag that does not open leaves the open row";
+  drag(3, -20, 200);
+  EXPECT_FALSE(isOpen(3)) << "a vertical drag is the list's";
+  EXPECT_TRUE(isOpen(2));
+  QTest::mouseClick(viewport(), Qt::LeftButton, {}, rowBox(2).topLeft() + QPoint(30, 20));
+  foundation::testing::settleUi();
+  EXPECT_FALSE(isOpen(2)) << "a click on an open row, beside its actions, closes it";
+  EXPECT_EQ(find(u"role-picker"_s), nullptr) << "and runs nothing";
 }
 
 TEST_F(MembershipModuleScreenTest, TheRolePickerAppliesItsChoiceAndARefusalShowsItsText) {
   open();
-  dragLeft(row(1), 300);
-  click(u"member-action-edit-1"_s);
-  EXPECT_FALSE(row(1)->isOpen()) << "pressing an action closes the row";
+  dragLeft(1, 300);
+  clickAction(1, u"member-action-edit-1"_s);
+  EXPECT_FALSE(isOpen(1)) << "pressing an action closes the row";
   ASSERT_TRUE(foundation::testing::spinUntil([this] { return find(u"role-tile-21"_s) != nullptr; }, 10s));
   EXPECT_EQ(find(u"additional-role-tile-1"_s), nullptr) << "no built-in Owner among additional roles";
   EXPECT_EQ(find(u"additional-role-tile-13"_s), nullptr) << "nor the base role";
@@ -235,9 +282,9 @@ TEST_F(MembershipModuleScreenTest, TheRolePickerAppliesItsChoiceAndARefusalShows
   EXPECT_TRUE(toasts().isEmpty()) << "a success shows nothing";
 
   patchReply = errorReply(409, "WORKSPACE.OWNER_STATUS_IMMUTABLE");
-  ASSERT_TRUE(foundation::testing::spinUntil([this] { return row(1) != nullptr; }, 10s));
-  dragLeft(row(1), 300);
-  click(u"member-action-edit-1"_s);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return find(u"role-picker"_s) == nullptr; }, 10s));
+  dragLeft(1, 300);
+  clickAction(1, u"member-action-edit-1"_s);
   ASSERT_TRUE(foundation::testing::spinUntil([this] { return find(u"role-tile-21"_s) != nullptr; }, 10s));
   click(u"additional-role-tile-21"_s);
   click(u"role-picker-save"_s);
@@ -248,8 +295,8 @@ TEST_F(MembershipModuleScreenTest, TheRolePickerAppliesItsChoiceAndARefusalShows
 
 TEST_F(MembershipModuleScreenTest, SavingWithoutAChangeSendsNothing) {
   open();
-  dragLeft(row(3), 300);
-  click(u"member-action-edit-3"_s);
+  dragLeft(3, 300);
+  clickAction(3, u"member-action-edit-3"_s);
   ASSERT_TRUE(foundation::testing::spinUntil([this] { return find(u"role-tile-21"_s) != nullptr; }, 10s));
   click(u"role-tile-20"_s);
   click(u"role-tile-13"_s);  // back to the current base role
@@ -258,6 +305,141 @@ TEST_F(MembershipModuleScreenTest, SavingWithoutAChangeSendsNothing) {
   EXPECT_EQ(find(u"role-picker"_s), nullptr) << "the sheet closed";
   EXPECT_TRUE(patches.isEmpty());
   EXPECT_TRUE(toasts().isEmpty());
+}
+
+// Many members, so that the list scrolls; each named so that their order is known.
+Json manyMembers(int count) {
+  Json list = Json::array();
+  for (int i = 0; i < count; ++i) {
+    const std::string name = "Member " + std::to_string(100 + i);
+    list.push_back(memberJson(100 + i, name.c_str(), "ATTENDEE"));
+  }
+  return list;
+}
+
+// A change of the list while it is scrolled and a row is open: the rows in view stay where they were, only
+// the rows that changed are measured again (the model is not reset while the order holds), and the open row
+// closes (its actions were for what it showed).
+TEST_F(MembershipModuleScreenTest, AnUpdateKeepsTheScrollPositionAndClosesTheOpenRow) {
+  const struct {
+    const char* what;
+    std::function<void(Json&, const QStringList&)> change;
+    bool reset;
+  } cases[] = {
+      {"a member in view gets a title",
+       [](Json& list, const QStringList&) { list[33]["displayTitle"] = "Choir lead"; }, false},
+      {"the first member leaves", [](Json& list, const QStringList&) { list.erase(list.begin()); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    members = manyMembers(60);
+    open();
+    // The local mirror may show what an earlier case left before the server's list replaces it.
+    ASSERT_TRUE(foundation::testing::spinUntil(
+        [this] {
+          const api::WorkspaceMemberResponse* m = screen->memberRows()->memberOfKey(key(133));
+          return m && !m->displayTitle && screen->memberRows()->rowCount() == 60;
+        },
+        10s));
+    foundation::testing::settleUi();
+    const QStringList keys = rowKeys();
+    ASSERT_EQ(keys.size(), 60);
+    VirtualListView* list = screen->listView();
+    ASSERT_TRUE(list->jumpTo(keys[30]));
+    const double top = list->rowRect(keys[30])->top();
+    const qint64 openId = screen->memberRows()->memberOfKey(keys[32])->userId;
+    dragLeft(openId, 300);
+    ASSERT_TRUE(isOpen(openId));
+
+    QSignalSpy resets(screen->memberRows(), &ListRowModel::modelReset);
+    QSignalSpy changes(screen->memberRows(), &ListRowModel::rowsChanged);
+    const QStringList before = rowKeys();
+    c.change(members, keys);
+    auto* owner = container.get();
+    foundation::testing::runAsync(
+        [owner]() { return owner->read(membersListControllerProvider.notifier())->refresh(); });
+    ASSERT_TRUE(foundation::testing::spinUntil([&] { return resets.size() + changes.size() > 0; }, 10s));
+    foundation::testing::settleUi();
+
+    EXPECT_EQ(resets.size() > 0, c.reset);
+    if (!c.reset) {
+      ASSERT_EQ(changes.size(), 1);
+      EXPECT_EQ(changes[0][1].toInt(), 1) << "one row changed, one row measured again";
+      ASSERT_NE(screen->memberRows()->memberOfKey(key(133)), nullptr);
+      EXPECT_EQ(screen->memberRows()->memberOfKey(key(133))->displayTitle, u"Choir lead"_s);
+    } else {
+      EXPECT_EQ(rowKeys().size(), 59);
+    }
+    ASSERT_TRUE(list->rowRect(keys[30]).has_value());
+    EXPECT_EQ(list->rowRect(keys[30])->top(), top) << "the row at the top stays where it was";
+    EXPECT_EQ(screen->swipe()->openKey(), QString()) << "the open row closed";
+  }
+}
+
+// Without a swipe on a mouse wheel or a keyboard, every action is reached from the focus row's sheet: Up and
+// Down move the focus, and Enter, the context-menu key or Shift+F10 open the sheet; Escape closes an open row.
+TEST_F(MembershipModuleScreenTest, TheKeyboardReachesEveryAction) {
+  const struct {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } cases[] = {
+      {"Enter", Qt::Key_Return, Qt::NoModifier},
+      {"the context-menu key", Qt::Key_Menu, Qt::NoModifier},
+      {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier},
+  };
+  open();
+  VirtualListView* list = screen->listView();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    screen->memberRows()->setFocusKey({});
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(screen->memberRows()->focusKey(), key(2));
+    QTest::keyClick(list, c.key, c.modifiers);
+    foundation::testing::settleUi();
+    EXPECT_NE(find(u"member-action-accept-2-sheet"_s), nullptr);
+    ASSERT_NE(find(u"member-action-edit-2-sheet"_s), nullptr);
+    closeSheets();
+  }
+  QTest::keyClick(list, Qt::Key_F10);
+  foundation::testing::settleUi();
+  EXPECT_EQ(find(u"member-action-sheet"_s), nullptr) << "F10 alone opens nothing";
+
+  // The sheet's action runs as the pane's does.
+  QTest::keyClick(list, Qt::Key_Return);
+  foundation::testing::settleUi();
+  click(u"member-action-edit-2-sheet"_s);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return find(u"role-tile-21"_s) != nullptr; }, 10s));
+  closeSheets();
+
+  dragLeft(1, 300);
+  ASSERT_TRUE(isOpen(1));
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Escape);
+  EXPECT_FALSE(isOpen(1));
+}
+
+TEST_F(MembershipModuleScreenTest, MembersWithAPictureAskForItAndTheOthersShowTheirInitials) {
+  members[0]["avatarUrl"] = "avatars/3/c.jpg";
+  auto images = std::make_shared<DeferredAvatarImages>();
+  window = std::make_unique<QWidget>();
+  setAvatarImages(window.get(), images);
+  container = makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"12"_s)),
+                             myWorkspaceMembershipProvider.overrideWith(fetchMyWorkspaceMembership)});
+  window->resize(420, 900);
+  screen = new MembershipModuleScreen(*container, window.get());
+  screen->resize(420, 900);
+  window->show();
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return screen->memberRows()->rowCount() == 3; }, 10s));
+  screen->listView()->viewport()->repaint();
+  EXPECT_EQ(images->requested, QStringList{u"https://api.test/api/v1/media/avatar/user:3:c.jpg/thumb-96"_s})
+      << "only Clara has a picture; Anna and Boris keep their initials";
+  images->fail(images->requested.front());  // the load ends before the screen
+  foundation::testing::settleUi();
 }
 
 TEST(MembershipTextsTest, StatusLabelsAndFailureTexts) {

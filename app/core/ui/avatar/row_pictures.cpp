@@ -1,0 +1,88 @@
+#include "app/core/ui/avatar/row_pictures.h"
+
+#include "app/core/auth/media_urls.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/avatar/avatar_colors.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/media/avatar_images.h"
+
+#include "foundation/async/spawn.h"
+
+#include <QtGui/QPainter>
+
+namespace halvoren {
+
+namespace {
+
+QCoro::Task<> loadRowPicture(std::shared_ptr<AvatarImages> images, QString url, std::optional<QString> key,
+                             int edge, foundation::LifetimeToken alive, std::function<void(QImage)> done) {
+  QImage image;
+  try {
+    auto loading = images->load(url, key, edge);
+    image = co_await loading;
+  } catch (const std::exception&) {
+    co_return;  // the initials stay
+  }
+  if (alive) done(std::move(image));
+}
+
+}  // namespace
+
+RowPictures::RowPictures(int thumbSize, std::function<void()> onArrived)
+    : thumbSize_(thumbSize), onArrived_(std::move(onArrived)) {}
+
+void RowPictures::keep(const QString& key, QImage image) const {
+  if (pictures_.size() >= kKept) pictures_.clear();
+  pictures_.insert(key, std::move(image));
+}
+
+std::optional<QImage> RowPictures::pictureOf(const QString& url, double size, const QWidget* view) const {
+  const int edge = avatarDecodeEdge(size, view->devicePixelRatioF()).value_or(0);
+  const QString kept = QString::number(edge) + u'|' + url;
+  const auto hit = pictures_.constFind(kept);
+  if (hit != pictures_.cend()) return *hit;
+  const std::shared_ptr<AvatarImages> images = avatarImagesOf(view);
+  if (!images) return std::nullopt;
+  const auto thumb = contactAvatarThumbUrl(url, thumbSize_, images->urlBases());
+  if (!thumb) return std::nullopt;
+  const auto key = avatarCacheKey(url, thumbSize_);
+  if (auto cached = images->cached(*thumb, key, edge)) {
+    keep(kept, *cached);
+    return *cached;
+  }
+  if (requested_.contains(kept)) return std::nullopt;
+  if (requested_.size() >= kKept) requested_.clear();
+  requested_.insert(kept);
+  auto* self = const_cast<RowPictures*>(this);
+  std::function<void(QImage)> done = [self, kept](QImage image) {
+    if (image.isNull()) return;     // stays asked: not again for this list
+    self->requested_.remove(kept);  // asked again should it be dropped later
+    self->keep(kept, std::move(image));
+    if (self->onArrived_) self->onArrived_();
+  };
+  foundation::spawn(loadRowPicture(images, *thumb, key, edge, lifetime_.token(), std::move(done)),
+                    QStringLiteral("[RowPictures]"));
+  return std::nullopt;
+}
+
+bool RowPictures::paintAvatar(QPainter& p, const QPainterPath& shape, const QRectF& box,
+                              const RowAvatar& avatar, const QWidget* view) const {
+  std::optional<QImage> picture;
+  if (avatar.url && !avatar.url->trimmed().isEmpty()) picture = pictureOf(*avatar.url, box.width(), view);
+  if (picture && !picture->isNull()) {
+    p.save();
+    p.setClipPath(shape);
+    const QSizeF size = QSizeF(picture->size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+    p.drawImage(QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2,
+                       size.width(), size.height()),
+                *picture);
+    p.restore();
+    return true;
+  }
+  p.fillPath(shape, halvorenAccentColor(view, avatar.seed));
+  drawText(p, box, avatar.initials, kitFont(view, avatarInitialsStyle(box.width())), kitColors(view).onColor,
+           {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  return false;
+}
+
+}  // namespace halvoren

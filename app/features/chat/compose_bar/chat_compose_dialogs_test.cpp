@@ -76,8 +76,9 @@ TEST_F(ChatComposeDialogsTest, TheContactTabPicksOnePersonWithAnAccountFromTheAd
   picker.options->onPick(vera);
   settle();
   ASSERT_TRUE(result->isReady());
-  ASSERT_TRUE(result->result().has_value());
-  const auto* picked = std::get_if<AttachContactResult>(&*result->result());
+  const std::optional<AttachResult> value = result->result();
+  ASSERT_TRUE(value.has_value());
+  const auto* picked = std::get_if<AttachContactResult>(&*value);
   ASSERT_NE(picked, nullptr);
   const auto* contact = std::any_cast<Contact>(&picked->contact);
   ASSERT_NE(contact, nullptr);

@@ -39,6 +39,11 @@ class ScriptedSuggestions : public DaDataSuggestRepository {
 
 class DaDataSuggestControllerTest : public ::testing::Test {
  protected:
+  // Queries left unanswered would keep their coroutines waiting past the test.
+  void TearDown() override {
+    for (auto& answer : repository->answers) answer.tryComplete({});
+    settle();
+  }
   void type(const QString& text) { controller.onAddressQueryChanged(text); }
   void settle() { foundation::testing::settleUi(); }
   const DaDataSuggestState& state() const { return controller.state(); }

@@ -56,7 +56,7 @@ class ContactPickerListTest : public ::testing::Test {
         foundation::clockProvider.overrideWithValue(clock),
         contactsListProvider.overrideWith([stream](foundation::Ref&) { return stream; }),
         listScopeFilterAvailableProvider.overrideWith([this](foundation::Ref&) { return filterAvailable_; }),
-        effectiveContactScopeProvider.overrideWith([this](foundation::Ref&) { return scopeNow(scope_); }),
+        effectiveContactScopeProvider.overrideWith([this](foundation::Ref) { return scopeNow(scope_); }),
         activeWorkspaceIdProvider.overrideWith([](foundation::Ref&) { return std::optional<qint64>(1); }),
     });
   }

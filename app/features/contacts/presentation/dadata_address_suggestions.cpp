@@ -9,6 +9,7 @@
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
@@ -58,9 +59,20 @@ class DaDataAddressSuggestions::Row : public TapTarget {
     }
     return int(std::ceil(qMax(text, kSuggestPin) + 2 * kSuggestVertical));
   }
-  QSize sizeHint() const override { return {240, heightForWidth(240)}; }
+  // At the width it has: the column's layout sizes the rows by their hint.
+  QSize sizeHint() const override {
+    const int w = width() > 1 ? width() : 240;
+    return {w, heightForWidth(w)};
+  }
 
  protected:
+  void resizeEvent(QResizeEvent*) override {
+    if (width() != laidOutWidth_) {
+      laidOutWidth_ = width();
+      updateGeometry();
+    }
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -88,6 +100,7 @@ class DaDataAddressSuggestions::Row : public TapTarget {
  private:
   api::DaDataAddressSuggestion suggestion_;
   std::optional<QString> subtitle_;
+  int laidOutWidth_ = -1;
 };
 
 DaDataAddressSuggestions::DaDataAddressSuggestions(QWidget* parent) : QWidget(parent) {
@@ -150,9 +163,11 @@ void DaDataAddressSuggestions::rebuild() {
 }
 
 int DaDataAddressSuggestions::rowsHeight(int width) const {
+  // Measured as if the scroll bar stood beside the rows: a card that fits them never needs it.
+  const int rowWidth = qMax(1, width - scroll_->verticalScrollBar()->sizeHint().width());
   int height = 2 * kSuggestCardPadding;
   for (int i = 0; i < rows_->count(); ++i) {
-    if (QWidget* row = rows_->itemAt(i)->widget()) height += row->heightForWidth(width);
+    if (QWidget* row = rows_->itemAt(i)->widget()) height += row->heightForWidth(rowWidth);
   }
   return height;
 }

@@ -7,6 +7,7 @@
 #include "app/features/contacts/presentation/contacts_pane_routes.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/membership/presentation/workspace_switcher_sheet.h"
+#include "app/main/contacts_picker_wiring.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -30,6 +31,7 @@ std::vector<foundation::Override> contactsOverrides() {
         [container](QWidget* context) { showWorkspaceSwitcherSheet(context, *container); });
   }));
   overrides.push_back(contactsPaneRoutesProvider.overrideWith(buildContactsPaneRoutes));
+  for (auto& o : contactsPickerOverrides()) overrides.push_back(std::move(o));
   return overrides;
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/backend/chat_routes.h"
 #include "tests/support/backend/chat_store.h"
 #include "tests/support/backend/church_showcase_routes.h"
+#include "tests/support/backend/contacts_picker_routes.h"
 #include "tests/support/backend/contacts_routes.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
@@ -82,6 +83,7 @@ struct TestBackend::State {
   PinRoutes pinRoutes{chats};
   UserBlockRoutes blockRoutes{core};
   ContactsRoutes contactsRoutes{core};
+  ContactsPickerRoutes contactsPickerRoutes{core};
   WorkspaceMemberRoutes workspaceMemberRoutes{core};
   ChatContentRoutes contentRoutes{chats};
   ChatFolderRoutes folderRoutes{chats};
@@ -184,6 +186,7 @@ struct TestBackend::State {
     if (auto reply = pinRoutes.route(call)) return *reply;
     if (auto reply = blockRoutes.route(call)) return *reply;
     if (auto reply = contactsRoutes.route(call)) return *reply;
+    if (auto reply = contactsPickerRoutes.route(call)) return *reply;
     if (auto reply = workspaceMemberRoutes.route(call)) return *reply;
     if (auto reply = contentRoutes.route(call)) return *reply;
     if (auto reply = folderRoutes.route(call)) return *reply;

@@ -1,6 +1,8 @@
 #include "app/features/chat/compose_bar/chat_compose_dialogs.h"
 
 #include "app/features/chat/message_menus/poll_composer_form.h"
+#include "app/features/contacts/application/contact_picker_providers.h"
+#include "app/l10n/chat_composer_strings.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QStandardPaths>
@@ -12,6 +14,9 @@ namespace {
 
 class SystemComposeDialogs final : public ChatComposeDialogs {
  public:
+  SystemComposeDialogs(foundation::ProviderContainer* container, ContactPickerBuilder contactPicker)
+      : container_(container), contactPicker_(std::move(contactPicker)) {}
+
   QCoro::Task<std::optional<AttachResult>> attachSheet(QWidget* context, AttachSheetMode mode) override {
     AttachSheetContent content;
     content.pollTab = [](QWidget* parent, std::function<void(std::any)> submit) -> QWidget* {
@@ -19,6 +24,19 @@ class SystemComposeDialogs final : public ChatComposeDialogs {
       form->setOnSubmit([submit = std::move(submit)](const PollDraft& draft) { submit(std::any(draft)); });
       return form;
     };
+    if (contactPicker_ && container_) {
+      // One person with an account, sent as the chat's contact card.
+      content.contactTab = [container = container_, build = contactPicker_](
+                               QWidget* parent, std::function<void(std::any)> submit) -> QWidget* {
+        const ChatComposerStrings s = ChatComposerStrings::of(parent);
+        ContactPickerOptions options;
+        options.onPick = [submit = std::move(submit)](const Contact& contact) { submit(std::any(contact)); };
+        options.searchHint = s.attachContactSearch();
+        options.emptyText = s.attachContactEmpty();
+        options.errorText = s.attachContactLoadError();
+        return build(*container, std::move(options), parent).widget;
+      };
+    }
     return showAttachSheet(context, mode, std::nullopt, std::move(content));
   }
 
@@ -41,18 +59,23 @@ class SystemComposeDialogs final : public ChatComposeDialogs {
   }
 
  private:
+  foundation::ProviderContainer* container_ = nullptr;
+  ContactPickerBuilder contactPicker_;
+
   static QString homeFolder() { return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation); }
 };
 
 }  // namespace
 
-std::shared_ptr<ChatComposeDialogs> systemComposeDialogs() {
-  return std::make_shared<SystemComposeDialogs>();
+std::shared_ptr<ChatComposeDialogs> systemComposeDialogs(foundation::ProviderContainer* container,
+                                                         ContactPickerBuilder contactPicker) {
+  return std::make_shared<SystemComposeDialogs>(container, std::move(contactPicker));
 }
 
 const foundation::Provider<std::shared_ptr<ChatComposeDialogs>> chatComposeDialogsProvider =
     foundation::Provider<std::shared_ptr<ChatComposeDialogs>>::keepAlive(
-        QStringLiteral("chatComposeDialogsProvider"),
-        [](foundation::Ref&) { return systemComposeDialogs(); });
+        QStringLiteral("chatComposeDialogsProvider"), [](foundation::Ref& ref) {
+          return systemComposeDialogs(&ref.container(), ref.watch(contactPickerBuilderProvider));
+        });
 
 }  // namespace halvoren

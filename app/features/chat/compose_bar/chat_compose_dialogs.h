@@ -1,6 +1,7 @@
 // ChatComposeDialogs: the windows the bottom bar opens on its way to an attachment — the attach sheet, the
 // caption sheet and the system file and image pickers — behind one small port, so that a test answers them
-// instead of a person. The default member shows the real sheets and the system file dialog.
+// instead of a person. The default member shows the real sheets and the system file dialog, with the
+// address book's contact picker in the attach sheet's Contact tab.
 //
 //   auto dialogs = container.read(chatComposeDialogsProvider);
 //   std::optional<QString> path = co_await dialogs->pickFile(this);
@@ -10,6 +11,7 @@
 
 #include "app/features/chat/composer/attach_sheet.h"
 #include "app/features/chat/composer/media_caption_sheet.h"
+#include "app/features/contacts/application/contact_picker_providers.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/provider.h"
@@ -40,7 +42,10 @@ class ChatComposeDialogs {
   virtual QCoro::Task<QStringList> pickImages(QWidget* context) = 0;
 };
 
-std::shared_ptr<ChatComposeDialogs> systemComposeDialogs();
+// The real sheets; the attach sheet's Contact tab holds the address book's picker when one is registered
+// (`contactPicker`, built in `container`), else it stays empty.
+std::shared_ptr<ChatComposeDialogs> systemComposeDialogs(foundation::ProviderContainer* container = nullptr,
+                                                         ContactPickerBuilder contactPicker = {});
 
 extern const foundation::Provider<std::shared_ptr<ChatComposeDialogs>> chatComposeDialogsProvider;
 

@@ -13,6 +13,7 @@
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/features/chat/forward/chat_target_contacts.h"
+#include "app/features/chat/forward/contact_picker_recorder_testing.h"
 #include "app/features/chat/manage/create_channel_controller.h"
 #include "app/features/chat/manage/create_group_controller.h"
 #include "app/features/chat/manage/manage_test_support.h"
@@ -61,6 +62,7 @@ class CreateChatScreensTest : public testing::ManageTestBase {
     all.push_back(appRouterProvider.overrideWithValue(router));
     all.push_back(
         chatTargetContactsProvider.overrideWithValue(foundation::AsyncValue<QList<Contact>>::data(contacts)));
+    if (contactPicker) all.push_back(contactPickerBuilderProvider.overrideWithValue(*contactPicker));
     container = std::make_unique<foundation::ProviderContainer>(std::move(all));
     auto* created = new S(*container, &window);
     screen = created;
@@ -88,6 +90,7 @@ class CreateChatScreensTest : public testing::ManageTestBase {
   std::shared_ptr<foundation::Router> router;
   QWidget* screen = nullptr;
   QList<Contact> contacts;
+  std::optional<ContactPickerBuilder> contactPicker;
 };
 
 TEST_F(CreateChatScreensTest, ACreatedChannelReplacesTheFormWithTheChannel) {
@@ -153,6 +156,43 @@ TEST_F(CreateChatScreensTest, AGroupNeedsAParticipantAndOpensWithItsTrimmedName)
   EXPECT_EQ(args->title, std::optional<QString>(u"Choir"_s));
   EXPECT_EQ(args->avatarSeedId, std::optional<qint64>(41));
   EXPECT_FALSE(args->isChannel);
+}
+
+TEST_F(CreateChatScreensTest, WithTheAddressBooksPickerTheGroupPicksFromItUnderItsForm) {
+  testing::ContactPickerRecorder picker;
+  contactPicker = picker.builder();
+  auto* created = open<CreateGroupScreen>(u"/group/create"_s);
+  ASSERT_EQ(picker.built, 1);
+  EXPECT_EQ(created->picker(), nullptr) << "the chat's own list stands aside";
+  ASSERT_TRUE(picker.options->selectedUserIds) << "several people are chosen";
+  EXPECT_TRUE(picker.options->selectedUserIds->isEmpty());
+  EXPECT_TRUE(picker.options->excludeUserIds.isEmpty());
+  EXPECT_EQ(picker.options->header, created->header()) << "the form scrolls above the search field";
+  EXPECT_EQ(picker.options->searchHint, u"Search contacts"_s);
+  EXPECT_EQ(picker.options->emptyText, u"No contacts to add"_s);
+  EXPECT_EQ(picker.options->errorText, u"Failed to load contacts. Please try again later."_s);
+
+  Contact ann;
+  ann.id = 1;
+  ann.userId = 8;
+  ann.firstName = u"Ann"_s;
+  Contact bo = ann;
+  bo.id = 2;
+  bo.userId = 9;
+  picker.options->onToggle(bo);
+  picker.options->onToggle(ann);
+  pump();
+  EXPECT_EQ(container->read(createGroupControllerProvider).selectedUserIds, (QList<qint64>{9, 8}));
+  ASSERT_FALSE(picker.selections.isEmpty());
+  EXPECT_EQ(picker.selections.constLast(), (QList<qint64>{9, 8})) << "the picker is told the new choice";
+  picker.options->onToggle(bo);
+  pump();
+  EXPECT_EQ(picker.selections.constLast(), QList<qint64>{8});
+
+  container->read(createGroupControllerProvider.notifier())->onNameChanged(u"Choir"_s);
+  ASSERT_TRUE(enabled(u"create-group-submit"_s));
+  tap(u"create-group-submit"_s);
+  EXPECT_EQ(router->location(), u"/chat/41"_s);
 }
 
 TEST_F(CreateChatScreensTest, AResultAfterTheFormWasLeftOpensNothing) {

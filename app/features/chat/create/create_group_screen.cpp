@@ -16,12 +16,14 @@
 #include "app/features/chat/forward/chat_target_contacts.h"
 #include "app/features/chat/manage/create_group_controller.h"
 #include "app/features/chat/open/open_chat_thread.h"
+#include "app/features/contacts/application/contact_picker_providers.h"
 #include "app/l10n/chat_create_strings.h"
 
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
@@ -57,36 +59,57 @@ CreateGroupScreen::CreateGroupScreen(foundation::ProviderContainer& container, Q
   check_->setObjectName(u"create-group-submit"_s);
   bar->topBar()->setTrailing(check_);
 
-  const ScrollPage page = makeScrollPage(this, {.maxWidth = kColumnWidth, .spacing = 8});
-  QScrollArea* scroll = page.area;
-  QWidget* column = page.column;
-  QVBoxLayout* body = page.layout;
-  header_ = new CreateChatFormHeader(u"create-group"_s, s.createGroupName(), column);
-  body->addWidget(header_);
-  picker_ = new HalvorenPeoplePicker(column);
-  picker_->setObjectName(u"create-group-contacts"_s);
-  picker_->setFillHeight(false);
-  picker_->setSearchHint(s.createGroupSearch());
-  picker_->setEmptyText(s.createGroupNoContacts());
-  picker_->setOnToggle([self](const PickerPerson& person) {
-    if (self) self->scope_.read(createGroupControllerProvider.notifier())->toggleParticipant(person.id);
-  });
-  body->addWidget(picker_);
-  contactsError_ = new KitLabel(
-      s.createGroupContactsFailed(), TextStyles::callout,
-      [](const QWidget* w) { return kitColors(w).labelSecondary; }, column);
-  contactsError_->setObjectName(u"create-group-contacts-error"_s);
-  contactsError_->setAlignment(Qt::AlignHCenter);
-  contactsError_->setMaxLines(0);
-  contactsError_->hide();
-  body->addWidget(contactsError_);
-  body->addStretch(1);
-
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(bar);
-  layout->addWidget(scroll, 1);
+  header_ = new CreateChatFormHeader(u"create-group"_s, s.createGroupName());
+  if (const ContactPickerBuilder buildPicker = scope_.read(contactPickerBuilderProvider)) {
+    // The address book's picker, with the form above its search field.
+    ContactPickerOptions options;
+    options.selectedUserIds = scope_.read(createGroupControllerProvider).selectedUserIds;
+    options.onToggle = [self](const Contact& contact) {
+      if (self && contact.userId) {
+        self->scope_.read(createGroupControllerProvider.notifier())->toggleParticipant(*contact.userId);
+      }
+    };
+    options.searchHint = s.createGroupSearch();
+    options.emptyText = s.createGroupNoContacts();
+    options.errorText = s.createGroupContactsFailed();
+    options.header = header_;
+    auto* holder = new QWidget(this);
+    auto* holderLayout = new QHBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    contactPicker_ = buildPicker(container, std::move(options), holder);
+    contactPicker_.widget->setMaximumWidth(kColumnWidth);
+    holderLayout->addWidget(contactPicker_.widget, 1);
+    layout->addWidget(holder, 1);
+  } else {
+    const ScrollPage page = makeScrollPage(this, {.maxWidth = kColumnWidth, .spacing = 8});
+    QWidget* column = page.column;
+    QVBoxLayout* body = page.layout;
+    header_->setParent(column);
+    body->addWidget(header_);
+    picker_ = new HalvorenPeoplePicker(column);
+    picker_->setObjectName(u"create-group-contacts"_s);
+    picker_->setFillHeight(false);
+    picker_->setSearchHint(s.createGroupSearch());
+    picker_->setEmptyText(s.createGroupNoContacts());
+    picker_->setOnToggle([self](const PickerPerson& person) {
+      if (self) self->scope_.read(createGroupControllerProvider.notifier())->toggleParticipant(person.id);
+    });
+    body->addWidget(picker_);
+    contactsError_ = new KitLabel(
+        s.createGroupContactsFailed(), TextStyles::callout,
+        [](const QWidget* w) { return kitColors(w).labelSecondary; }, column);
+    contactsError_->setObjectName(u"create-group-contacts-error"_s);
+    contactsError_->setAlignment(Qt::AlignHCenter);
+    contactsError_->setMaxLines(0);
+    contactsError_->hide();
+    body->addWidget(contactsError_);
+    body->addStretch(1);
+    layout->addWidget(page.area, 1);
+  }
 
   header_->setOnNameChanged([self](const QString& text) {
     if (self) self->scope_.read(createGroupControllerProvider.notifier())->onNameChanged(text);
@@ -97,9 +120,11 @@ CreateGroupScreen::CreateGroupScreen(foundation::ProviderContainer& container, Q
   scope_.watch(createGroupControllerProvider, [self](const CreateGroupState& state) {
     if (self) self->render(state);
   });
-  scope_.watch(chatTargetContactsProvider, [self](const auto&) {
-    if (self) self->renderContacts();
-  });
+  if (picker_) {
+    scope_.watch(chatTargetContactsProvider, [self](const auto&) {
+      if (self) self->renderContacts();
+    });
+  }
   state_ = scope_.read(createGroupControllerProvider);
   header_->fill(state_.name, state_.description);
   renderContacts();
@@ -114,6 +139,7 @@ bool CreateGroupScreen::canCreate(const CreateGroupState& state) {
 }
 
 void CreateGroupScreen::renderContacts() {
+  if (!picker_) return;
   const foundation::AsyncValue<QList<Contact>> contacts = scope_.read(chatTargetContactsProvider);
   contacts_.clear();
   if (const auto* list = contacts.valueOrNull()) {
@@ -139,6 +165,18 @@ void CreateGroupScreen::render(const CreateGroupState& state) {
                               : std::function<void()>([self] {
                                   if (self) foundation::spawn(self->openPhotoSheet(), kCreateGroupArea);
                                 }));
+  if (!picker_) {
+    contactPicker_.setSelectedUserIds(state.selectedUserIds);
+  } else {
+    renderChosen(state);
+  }
+  check_->setOnTap(canCreate(state) ? std::function<void()>([self] {
+    if (self) foundation::spawn(self->submit(), kCreateGroupArea);
+  })
+                                    : std::function<void()>());
+}
+
+void CreateGroupScreen::renderChosen(const CreateGroupState& state) {
   QList<PickerPerson> chosen;
   QSet<qint64> chosenIds;
   for (qint64 id : state.selectedUserIds) {
@@ -148,10 +186,6 @@ void CreateGroupScreen::render(const CreateGroupState& state) {
     if (found != contacts_.cend()) chosen.append(createGroupPerson(*found));
   }
   picker_->setSelection(chosen, chosenIds);
-  check_->setOnTap(canCreate(state) ? std::function<void()>([self] {
-    if (self) foundation::spawn(self->submit(), kCreateGroupArea);
-  })
-                                    : std::function<void()>());
 }
 
 QCoro::Task<> CreateGroupScreen::openPhotoSheet() {

@@ -1,6 +1,7 @@
 // CreateGroupScreen: "/group/create", the new-group form — photo, name, description, then the user's contacts
-// to choose the participants from (only contacts with an account). The check button creates the group; the
-// new chat then replaces this screen.
+// to choose the participants from (only contacts with an account), in the address book's contact picker
+// when one is registered (the form then stands above its search field). The check button creates the
+// group; the new chat then replaces this screen.
 //
 //   auto* screen = new CreateGroupScreen(container, this);
 //
@@ -10,6 +11,7 @@
 #pragma once
 
 #include "app/features/chat/manage/create_group_state.h"
+#include "app/features/contacts/application/contact_picker_providers.h"
 #include "app/features/contacts/domain/contact.h"
 
 #include "foundation/async/lifetime.h"
@@ -39,6 +41,7 @@ class CreateGroupScreen : public QWidget {
   static bool canCreate(const CreateGroupState& state);
   CreateChatFormHeader* header() const { return header_; }
   HalvorenPeoplePicker* picker() const { return picker_; }
+  QWidget* contactPicker() const { return contactPicker_.widget; }
   QCoro::Task<> submit();
   QCoro::Task<> openPhotoSheet();
 
@@ -48,12 +51,15 @@ class CreateGroupScreen : public QWidget {
  private:
   void render(const CreateGroupState& state);
   void renderContacts();
+  void renderChosen(const CreateGroupState& state);
 
   foundation::ConsumerScope scope_;
   foundation::Lifetime lifetime_;
   CreateGroupState state_;
   QList<Contact> contacts_;
   CreateChatFormHeader* header_ = nullptr;
+  // The address book's picker when one is registered; else the chat's own list over its contacts seam.
+  ContactPickerHandle contactPicker_;
   HalvorenPeoplePicker* picker_ = nullptr;
   KitLabel* contactsError_ = nullptr;
   AuthTopBarCheckButton* check_ = nullptr;

@@ -13,12 +13,14 @@
 #include "app/features/chat/forward/chat_target_contacts.h"
 #include "app/features/chat/group_info/chat_info_widgets.h"
 #include "app/features/chat/manage/group_info_controller.h"
+#include "app/features/contacts/application/contact_picker_providers.h"
 #include "app/l10n/chat_group_info_strings.h"
 
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -58,15 +60,29 @@ AddParticipantsScreen::AddParticipantsScreen(foundation::ProviderContainer& cont
   auto* pickerHolder = new QWidget(stack_);
   auto* holderLayout = new QHBoxLayout(pickerHolder);
   holderLayout->setContentsMargins(0, 0, 0, 0);
-  picker_ = new HalvorenPeoplePicker(pickerHolder);
-  picker_->setFillHeight(true);
-  picker_->setMaximumWidth(kAddParticipantsColumn);
-  picker_->setSearchHint(s.addParticipantsSearch());
-  picker_->setEmptyText(s.addParticipantsEmpty());
-  picker_->setOnToggle([self](const PickerPerson& person) {
-    if (self) self->toggle(person.id);
-  });
-  holderLayout->addWidget(picker_, 1);
+  if (const ContactPickerBuilder buildPicker = scope_.read(contactPickerBuilderProvider)) {
+    ContactPickerOptions options;
+    options.selectedUserIds = QList<qint64>{};
+    options.onToggle = [self](const Contact& contact) {
+      if (self && contact.userId) self->toggle(*contact.userId);
+    };
+    options.searchHint = s.addParticipantsSearch();
+    options.emptyText = s.addParticipantsEmpty();
+    options.errorText = s.addParticipantsLoadFailed();
+    contactPicker_ = buildPicker(container, std::move(options), pickerHolder);
+    contactPicker_.widget->setMaximumWidth(kAddParticipantsColumn);
+    holderLayout->addWidget(contactPicker_.widget, 1);
+  } else {
+    picker_ = new HalvorenPeoplePicker(pickerHolder);
+    picker_->setFillHeight(true);
+    picker_->setMaximumWidth(kAddParticipantsColumn);
+    picker_->setSearchHint(s.addParticipantsSearch());
+    picker_->setEmptyText(s.addParticipantsEmpty());
+    picker_->setOnToggle([self](const PickerPerson& person) {
+      if (self) self->toggle(person.id);
+    });
+    holderLayout->addWidget(picker_, 1);
+  }
   error_ = infoMessage(s.addParticipantsLoadFailed(), u"add-participants-error"_s, QString(), {}, stack_);
   stack_->addWidget(pickerHolder);
   stack_->addWidget(error_);
@@ -81,7 +97,7 @@ AddParticipantsScreen::AddParticipantsScreen(foundation::ProviderContainer& cont
     if (self) self->render();
   };
   scope_.watch(groupInfoControllerProvider(chatId_), renderOnChange);
-  scope_.watch(chatTargetContactsProvider, renderOnChange);
+  if (picker_) scope_.watch(chatTargetContactsProvider, renderOnChange);
   refreshSubmit();
 }
 
@@ -89,14 +105,21 @@ AddParticipantsScreen::~AddParticipantsScreen() { delete shown_; }
 
 void AddParticipantsScreen::render() {
   const GroupInfoState group = scope_.read(groupInfoControllerProvider(chatId_));
+  QSet<qint64> excluded;
+  if (group.conversation) {
+    for (const ChatParticipantInfo& p : group.conversation->participants) excluded.insert(p.id);
+  }
+  if (!picker_) {
+    // The address book's picker shows its own loading and error states.
+    contactPicker_.setExcludeUserIds(excluded);
+    refreshSubmit();
+    stack_->setCurrentIndex(0);
+    return;
+  }
   const foundation::AsyncValue<QList<Contact>> contacts = scope_.read(chatTargetContactsProvider);
   if (contacts.hasError() && !contacts.hasValue()) {
     stack_->setCurrentWidget(error_);
     return;
-  }
-  QSet<qint64> excluded;
-  if (group.conversation) {
-    for (const ChatParticipantInfo& p : group.conversation->participants) excluded.insert(p.id);
   }
   QList<PickerPerson> people;
   QSet<qint64> seen;
@@ -120,18 +143,24 @@ void AddParticipantsScreen::render() {
 void AddParticipantsScreen::toggle(qint64 userId) {
   if (selected_.contains(userId)) {
     selected_.remove(userId);
+    order_.removeAll(userId);
   } else {
     selected_.insert(userId);
+    order_.append(userId);
   }
   refreshSubmit();
 }
 
 void AddParticipantsScreen::refreshSubmit() {
-  QList<PickerPerson> chosen;
-  for (const PickerPerson& p : *shown_) {
-    if (selected_.contains(p.id)) chosen.append(p);
+  if (picker_) {
+    QList<PickerPerson> chosen;
+    for (const PickerPerson& p : *shown_) {
+      if (selected_.contains(p.id)) chosen.append(p);
+    }
+    picker_->setSelection(chosen, selected_);
+  } else {
+    contactPicker_.setSelectedUserIds(order_);
   }
-  picker_->setSelection(chosen, selected_);
   QPointer<AddParticipantsScreen> self(this);
   submit_->setOnTap(selected_.isEmpty() ? std::function<void()>() : [self] {
     if (self) foundation::spawn(self->submit(), kAddParticipantsArea);

@@ -2,6 +2,7 @@
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/features/chat/domain/chat_capabilities.h"
 #include "app/features/chat/forward/chat_target_contacts.h"
+#include "app/features/chat/forward/contact_picker_recorder_testing.h"
 #include "app/features/chat/group_info/add_participants_screen.h"
 #include "app/features/chat/group_info/chat_info_screen_test_support.h"
 #include "app/features/chat/group_info/participant_capabilities_screen.h"
@@ -105,9 +106,10 @@ class AddParticipantsScreenTest : public testing::ChatInfoScreenTestBase {
     c.displayName = name;
     return c;
   }
-  AddParticipantsScreen* openWithContacts() {
+  AddParticipantsScreen* openWithContacts(std::optional<ContactPickerBuilder> contactPicker = std::nullopt) {
     auto list = overrides();
     list.push_back(appRouterProvider.overrideWithValue(router));
+    if (contactPicker) list.push_back(contactPickerBuilderProvider.overrideWithValue(*contactPicker));
     list.push_back(chatTargetContactsProvider.overrideWithValue(foundation::AsyncValue<QList<Contact>>::data(
         {person(1, 9, u"Vera"_s), person(2, 51, u"Helen"_s), person(3, std::nullopt, u"No account"_s),
          person(4, 52, u"Igor"_s)})));
@@ -150,6 +152,29 @@ TEST_F(AddParticipantsScreenTest, AddingTheChosenPeopleSendsOneRequestAndLeaves)
   EXPECT_EQ(adds(), 1);
   EXPECT_EQ(lastBody(kAdd).value("userIds", foundation::Json::array()), foundation::Json::array({51, 52}));
   EXPECT_EQ(router->location(), u"/chat/1"_s) << "the screen is left after a success";
+}
+
+TEST_F(AddParticipantsScreenTest, WithTheAddressBooksPickerTheGroupsPeopleAreExcludedAndTheChoiceSent) {
+  routes[kAdd] = [](auto&) { return ok(envelope({{"addedUserIds", {51, 52}}})); };
+  testing::ContactPickerRecorder picker;
+  AddParticipantsScreen* screen = openWithContacts(picker.builder());
+  uiSettle();
+  ASSERT_EQ(picker.built, 1);
+  EXPECT_EQ(screen->picker(), nullptr);
+  ASSERT_TRUE(picker.options->selectedUserIds);
+  EXPECT_EQ(picker.options->searchHint, u"Search contacts"_s);
+  EXPECT_EQ(picker.options->emptyText, u"No contacts to add"_s);
+  ASSERT_FALSE(picker.exclusions.isEmpty());
+  EXPECT_EQ(picker.exclusions.constLast(), (QSet<qint64>{kMe, 9})) << "the group's people cannot be added";
+
+  picker.options->onToggle(person(4, 52, u"Igor"_s));
+  picker.options->onToggle(person(2, 51, u"Helen"_s));
+  ASSERT_FALSE(picker.selections.isEmpty());
+  EXPECT_EQ(picker.selections.constLast(), (QList<qint64>{52, 51})) << "in the order chosen";
+  screen->submitButton()->tap();
+  uiSettle();
+  EXPECT_EQ(adds(), 1);
+  EXPECT_EQ(lastBody(kAdd).value("userIds", foundation::Json::array()), foundation::Json::array({51, 52}));
 }
 
 TEST_F(AddParticipantsScreenTest, ARefusalIsToldAndKeepsTheSelection) {

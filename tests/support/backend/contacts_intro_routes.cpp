@@ -108,7 +108,7 @@ BackendReply ContactIntroRoutes::initiate(const BackendCall& call) {
       Json envelope = foundation::parseJson(reply.body);
       envelope["error"]["payload"] = Json{{"kind", "pair"}};
       reply.body = foundation::dumpJson(envelope);
-      reply.headers.append({"Retry-After", "60"});
+      reply.headers.append(std::pair<QByteArray, QByteArray>("Retry-After", "60"));
       return reply;
     }
   }

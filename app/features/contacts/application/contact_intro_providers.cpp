@@ -133,8 +133,8 @@ const foundation::AsyncNotifierProvider<InboundIntrosController> inboundIntrosCo
 
 const foundation::Provider<int> inboundIntroCountProvider =
     foundation::Provider<int>::autoDispose(u"inboundIntroCountProvider"_s, [](foundation::Ref& ref) {
-      const InboundIntros* intros = ref.watch(inboundIntrosControllerProvider).valueOrNull();
-      return intros ? int(intros->size()) : 0;
+      const foundation::AsyncValue<InboundIntros> value = ref.watch(inboundIntrosControllerProvider);
+      return value.valueOrNull() ? int(value.valueOrNull()->size()) : 0;
     });
 
 const foundation::Provider<ContactIntroChatOpener> contactIntroChatOpenerProvider =

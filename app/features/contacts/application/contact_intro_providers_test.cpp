@@ -49,27 +49,25 @@ TEST(ContactIntroPendingNoticeTest, OnlyTheEventOfAUtf8JsonObjectCounts) {
   for (const Case& c : cases) EXPECT_EQ(isContactIntroPending(c.payload), c.pending) << c.payload.data();
 }
 
-Json item(qint64 id, const char* first) {
+Json introItem(qint64 id, const char* first) {
   return {{"introId", id},
           {"initiatorUserId", id * 10},
           {"firstName", first},
           {"createdAt", "2026-01-01T00:00:00Z"}};
 }
 
-FakeReply inbound(const Json& items) {
+FakeReply introInbound(const Json& items) {
   return FakeReply::json(
       200,
       {{"success", true}, {"data", {{"items", items}}}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}});
 }
 
-FakeReply refusal(int status, const char* code) {
+FakeReply introRefusal(int status, const char* code) {
   return FakeReply::json(
       status, {{"success", false}, {"data", nullptr}, {"error", {{"code", code}, {"message", "no"}}}});
 }
 
-FakeReply offline() { return FakeReply::fail(foundation::HttpErrorKind::connectionError, u"offline"_s); }
-
-FakeReply ok() { return FakeReply::json(200, {{"success", true}, {"data", nullptr}, {"error", nullptr}}); }
+FakeReply introOffline() { return FakeReply::fail(foundation::HttpErrorKind::connectionError, u"offline"_s); }
 
 // The controller over a scripted server, with the user channel as a stream the test feeds.
 class InboundIntrosControllerTest : public ::testing::Test {
@@ -77,7 +75,7 @@ class InboundIntrosControllerTest : public ::testing::Test {
   void start(std::optional<qint64> userId = 101) {
     transport_->setResponder([this](const foundation::TransportRequest& r) {
       paths_.push_back(QString::fromLatin1(r.method) + u' ' + r.url.path());
-      if (replies_.empty()) return offline();
+      if (replies_.empty()) return introOffline();
       FakeReply next = replies_.front();
       replies_.pop_front();
       return next;
@@ -110,7 +108,8 @@ class InboundIntrosControllerTest : public ::testing::Test {
   }
   QList<qint64> ids() const {
     QList<qint64> out;
-    if (const InboundIntros* list = state().valueOrNull())
+    const foundation::AsyncValue<InboundIntros> value = state();
+    if (const InboundIntros* list = value.valueOrNull())
       for (const InboundIntro& i : *list) out.append(i.introId);
     return out;
   }
@@ -149,7 +148,8 @@ TEST_F(InboundIntrosControllerTest, SignedOutListsNothingAndTouchesNeitherServer
 }
 
 TEST_F(InboundIntrosControllerTest, APendingNoticeRefreshesTheListAndOtherPublicationsDoNot) {
-  replies_ = {inbound({item(1, "Anna")}), inbound({item(2, "Boris"), item(1, "Anna")})};
+  replies_ = {introInbound(Json::array({introItem(1, "Anna")})),
+              introInbound({introItem(2, "Boris"), introItem(1, "Anna")})};
   start();
   waitLoaded();
   EXPECT_EQ(ids(), (QList<qint64>{1}));
@@ -168,10 +168,10 @@ TEST_F(InboundIntrosControllerTest, RefusalsOfTheListReadAsNoRequestsOrAsTheErro
     FakeReply reply;
     bool empty;
   };
-  const std::vector<Case> cases = {{"no workspace", refusal(403, "USER.NO_WORKSPACE"), true},
-                                   {"unauthorized", refusal(401, "AUTH.UNAUTHORIZED"), true},
-                                   {"offline", offline(), false},
-                                   {"other", refusal(500, "SERVER.ERROR"), false}};
+  const std::vector<Case> cases = {{"no workspace", introRefusal(403, "USER.NO_WORKSPACE"), true},
+                                   {"unauthorized", introRefusal(401, "AUTH.UNAUTHORIZED"), true},
+                                   {"offline", introOffline(), false},
+                                   {"other", introRefusal(500, "SERVER.ERROR"), false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
@@ -187,7 +187,7 @@ TEST_F(InboundIntrosControllerTest, RefusalsOfTheListReadAsNoRequestsOrAsTheErro
 }
 
 TEST_F(InboundIntrosControllerTest, AFailedRefreshKeepsTheListShown) {
-  replies_ = {inbound({item(1, "Anna")}), offline()};
+  replies_ = {introInbound(Json::array({introItem(1, "Anna")})), introOffline()};
   start();
   waitLoaded();
   runTask(controller()->refresh());
@@ -206,25 +206,25 @@ TEST_F(InboundIntrosControllerTest, ARefusedAnswerPutsTheRowBackUnlessTheRequest
   const std::vector<Case> cases = {
       {"confirm of a request answered elsewhere",
        true,
-       refusal(404, "INTRO.NOT_FOUND"),
+       introRefusal(404, "INTRO.NOT_FOUND"),
        Reason::notFound,
        {2}},
       {"decline of a request already answered",
        false,
-       refusal(409, "INTRO.NOT_PENDING"),
+       introRefusal(409, "INTRO.NOT_PENDING"),
        Reason::notPending,
        {2}},
-      {"decline while offline", false, offline(), Reason::unknown, {1, 2}},
+      {"decline while offline", false, introOffline(), Reason::unknown, {1, 2}},
       {"confirm refused for a rate limit",
        true,
-       refusal(429, "INTRO.RATE_LIMIT"),
+       introRefusal(429, "INTRO.RATE_LIMIT"),
        Reason::rateLimited,
        {1, 2}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
-    replies_ = {inbound({item(1, "Anna"), item(2, "Boris")}), c.reply};
+    replies_ = {introInbound({introItem(1, "Anna"), introItem(2, "Boris")}), c.reply};
     start();
     waitLoaded();
     QList<qint64> during;
@@ -242,9 +242,11 @@ TEST_F(InboundIntrosControllerTest, ARefusedAnswerPutsTheRowBackUnlessTheRequest
 }
 
 TEST_F(InboundIntrosControllerTest, ConfirmGivesTheChatAndLeavesTheRowOut) {
-  replies_ = {
-      inbound({item(1, "Anna"), item(2, "Boris")}),
-      FakeReply::json(200, {{"success", true}, {"data", {{"chatId", 77}, {"membershipStatus", "CREATED"}}}})};
+  replies_ = {introInbound({introItem(1, "Anna"), introItem(2, "Boris")}),
+              FakeReply::json(200, {{"success", true},
+                                    {"data", {{"chatId", 77}, {"membershipStatus", "CREATED"}}},
+                                    {"error", nullptr},
+                                    {"meta", {{"requestId", "r"}}}})};
   start();
   waitLoaded();
   EXPECT_EQ(runTask(controller()->confirm(1)), 77);
@@ -254,12 +256,16 @@ TEST_F(InboundIntrosControllerTest, ConfirmGivesTheChatAndLeavesTheRowOut) {
 
 TEST_F(InboundIntrosControllerTest, ConfirmBeforeTheListLoadedRemovesAndRestoresNothing) {
   // The list's request never answers within the test: the state stays loading.
-  replies_ = {inbound({item(1, "Anna")}).withResponseDelay(1h), offline()};
+  replies_ = {introInbound(Json::array({introItem(1, "Anna")})).withResponseDelay(1h), introOffline()};
   start();
   ASSERT_TRUE(state().isLoading());
   EXPECT_EQ(failureOf(controller()->confirm(1)), Reason::unknown);
   EXPECT_TRUE(state().isLoading());
   EXPECT_EQ(state().valueOrNull(), nullptr);
+  // The list answers late; nothing of the confirm is left in it.
+  clock_.advance(1h);
+  waitLoaded();
+  EXPECT_EQ(ids(), (QList<qint64>{1}));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ class ContactIntroBackendTest : public ::testing::Test {
     return Reason::unknown;
   }
   QString statusOf(qint64 introId) const {
-    for (const foundation::Json& intro : *backend_.inspect(u"contact-intros"_s)) {
+    const foundation::Json intros = backend_.inspect(u"contact-intros"_s).value_or(foundation::Json::array());
+    for (const foundation::Json& intro : intros) {
       if (intro.value("introId", qint64(0)) == introId)
         return QString::fromStdString(intro.value("status", ""));
     }

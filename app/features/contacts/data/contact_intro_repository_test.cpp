@@ -24,11 +24,11 @@ using foundation::Json;
 using foundation::testing::runTask;
 using Reason = ContactIntroErrorReason;
 
-Json envelope(const Json& data) {
+Json introEnvelope(const Json& data) {
   return {{"success", true}, {"data", data}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}};
 }
 
-Json refusal(const char* code, const char* message = "refused", const char* kind = nullptr) {
+Json introRefusal(const char* code, const char* message = "refused", const char* kind = nullptr) {
   Json error = {{"code", code}, {"message", message}};
   if (kind) error["payload"] = {{"kind", kind}};
   return {{"success", false}, {"data", nullptr}, {"error", error}, {"meta", {{"requestId", "r"}}}};
@@ -104,11 +104,11 @@ TEST_F(ContactIntroRepositoryTest, InitiateReadsEachStatusAndRefusesAReplyMissin
        {{"status", "PENDING"}},
        std::nullopt,
        u"Missing introId in contact-intro response"_s},
-      {"no data", nullptr, std::nullopt, u"Empty response from initiateContactIntro"_s},
+      {"empty body", nullptr, std::nullopt, u"Empty response from initiateContactIntro"_s},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    replies_.push_back(FakeReply::json(200, envelope(c.data)));
+    replies_.push_back(FakeReply::json(200, c.data.is_null() ? Json(nullptr) : introEnvelope(c.data)));
     if (c.result) {
       EXPECT_EQ(runTask(repo_->initiate(7, std::nullopt, std::nullopt, std::nullopt)), *c.result);
     } else {
@@ -120,12 +120,12 @@ TEST_F(ContactIntroRepositoryTest, InitiateReadsEachStatusAndRefusesAReplyMissin
 }
 
 TEST_F(ContactIntroRepositoryTest, InitiateSendsOnlyTheTextsItHas) {
-  replies_.push_back(FakeReply::json(200, envelope({{"status", "PENDING"}, {"introId", 1}})));
+  replies_.push_back(FakeReply::json(200, introEnvelope({{"status", "PENDING"}, {"introId", 1}})));
   runTask(repo_->initiate(7, std::nullopt, std::nullopt, std::nullopt));
   EXPECT_EQ(lastBody(), (Json{{"targetUserId", 7}}));
   EXPECT_EQ(requests_.back().url.path(), u"/api/v1/contact-intros"_s);
 
-  replies_.push_back(FakeReply::json(200, envelope({{"status", "PENDING"}, {"introId", 1}})));
+  replies_.push_back(FakeReply::json(200, introEnvelope({{"status", "PENDING"}, {"introId", 1}})));
   runTask(repo_->initiate(7, u"Hi"_s, u"1.0.0"_s, u"ab"_s));
   EXPECT_EQ(
       lastBody(),
@@ -142,59 +142,68 @@ TEST_F(ContactIntroRepositoryTest, RefusalsMapToTheirReasons) {
     std::optional<foundation::Duration> retryAfter;
   };
   const std::vector<Case> cases = {
-      {"self", FakeReply::json(400, refusal("INTRO.SELF", "no")), Reason::self, u"no"_s, {}},
-      {"peer", FakeReply::json(404, refusal("PEER.NOT_FOUND")), Reason::peerNotFound, u"refused"_s, {}},
+      {"self", FakeReply::json(400, introRefusal("INTRO.SELF", "no")), Reason::self, u"no"_s, {}},
+      {"peer", FakeReply::json(404, introRefusal("PEER.NOT_FOUND")), Reason::peerNotFound, u"refused"_s, {}},
       {"stale",
-       FakeReply::json(409, refusal("CONSENT.STALE_VERSION")),
+       FakeReply::json(409, introRefusal("CONSENT.STALE_VERSION")),
        Reason::staleVersion,
        u"refused"_s,
        {}},
       {"no workspace",
-       FakeReply::json(403, refusal("USER.NO_WORKSPACE")),
+       FakeReply::json(403, introRefusal("USER.NO_WORKSPACE")),
        Reason::noWorkspace,
        u"refused"_s,
        {}},
-      {"not found", FakeReply::json(404, refusal("INTRO.NOT_FOUND")), Reason::notFound, u"refused"_s, {}},
+      {"not found",
+       FakeReply::json(404, introRefusal("INTRO.NOT_FOUND")),
+       Reason::notFound,
+       u"refused"_s,
+       {}},
       {"not pending",
-       FakeReply::json(409, refusal("INTRO.NOT_PENDING")),
+       FakeReply::json(409, introRefusal("INTRO.NOT_PENDING")),
        Reason::notPending,
        u"refused"_s,
        {}},
       {"401 whatever the code",
-       FakeReply::json(401, refusal("INTRO.SELF")),
+       FakeReply::json(401, introRefusal("INTRO.SELF")),
        Reason::unauthorized,
        u"refused"_s,
        {}},
-      {"other code", FakeReply::json(400, refusal("REQUEST.INVALID")), Reason::unknown, u"refused"_s, {}},
+      {"other code",
+       FakeReply::json(400, introRefusal("REQUEST.INVALID")),
+       Reason::unknown,
+       u"refused"_s,
+       {}},
       {"target limit with retry-after 30",
-       FakeReply::json(429, refusal("INTRO.RATE_LIMIT", "slow", "target"))
+       FakeReply::json(429, introRefusal("INTRO.RATE_LIMIT", "slow", "target"))
            .withHeader(u"Retry-After"_s, u"30"_s),
        Reason::rateLimitedTarget, u"slow"_s, std::chrono::duration_cast<foundation::Duration>(30s)},
       {"retry-after 0",
-       FakeReply::json(429, refusal("INTRO.RATE_LIMIT", "slow", "pair")).withHeader(u"Retry-After"_s, u"0"_s),
+       FakeReply::json(429, introRefusal("INTRO.RATE_LIMIT", "slow", "pair"))
+           .withHeader(u"Retry-After"_s, u"0"_s),
        Reason::rateLimitedPair,
        u"slow"_s,
        {}},
       {"retry-after negative",
-       FakeReply::json(429, refusal("INTRO.RATE_LIMIT", "slow", "caller"))
+       FakeReply::json(429, introRefusal("INTRO.RATE_LIMIT", "slow", "caller"))
            .withHeader(u"Retry-After"_s, u"-5"_s),
        Reason::rateLimitedCaller,
        u"slow"_s,
        {}},
       {"retry-after not whole",
-       FakeReply::json(429, refusal("INTRO.RATE_LIMIT", "slow", "probe"))
+       FakeReply::json(429, introRefusal("INTRO.RATE_LIMIT", "slow", "probe"))
            .withHeader(u"Retry-After"_s, u"2.5"_s),
        Reason::rateLimitedProbe,
        u"slow"_s,
        {}},
-      {"ip", FakeReply::json(429, refusal("X.Y", "slow", "ip")), Reason::rateLimitedIp, u"slow"_s, {}},
+      {"ip", FakeReply::json(429, introRefusal("X.Y", "slow", "ip")), Reason::rateLimitedIp, u"slow"_s, {}},
       {"unknown kind",
-       FakeReply::json(429, refusal("INTRO.RATE_LIMIT", "slow", "moon")),
+       FakeReply::json(429, introRefusal("INTRO.RATE_LIMIT", "slow", "moon")),
        Reason::rateLimited,
        u"slow"_s,
        {}},
       {"400 with the rate-limit code",
-       FakeReply::json(400, refusal("INTRO.RATE_LIMIT", "slow")),
+       FakeReply::json(400, introRefusal("INTRO.RATE_LIMIT", "slow")),
        Reason::rateLimited,
        u"slow"_s,
        {}},
@@ -222,7 +231,7 @@ TEST_F(ContactIntroRepositoryTest, AFailureWithoutAReplyIsUnknownWithTheClientsD
 TEST_F(ContactIntroRepositoryTest, ARateLimitTheInterceptorsWrappedIsReadFromTheReplyInside) {
   foundation::HttpResponse reply;
   reply.statusCode = 429;
-  reply.data = foundation::ResponseData(Json(refusal("INTRO.RATE_LIMIT", "inner", "target")));
+  reply.data = foundation::ResponseData(Json(introRefusal("INTRO.RATE_LIMIT", "inner", "target")));
   reply.headers.set(u"retry-after"_s, u"12"_s);
   const foundation::HttpException inner(foundation::HttpErrorKind::badResponse, nullptr, reply);
   const foundation::HttpException outer(
@@ -235,20 +244,20 @@ TEST_F(ContactIntroRepositoryTest, ARateLimitTheInterceptorsWrappedIsReadFromThe
 }
 
 TEST_F(ContactIntroRepositoryTest, InboundItemsKeepTheServersOrderAndDropBlankTexts) {
-  replies_.push_back(FakeReply::json(200, envelope({{"items",
-                                                     {{{"introId", 2},
-                                                       {"initiatorUserId", 20},
-                                                       {"firstName", "Anna"},
-                                                       {"lastNameInitial", "P"},
-                                                       {"username", "  "},
-                                                       {"draftMessagePreview", " hi "},
-                                                       {"createdAt", "2026-01-02T00:00:00Z"}},
-                                                      {{"introId", 1},
-                                                       {"initiatorUserId", 10},
-                                                       {"firstName", "Bob"},
-                                                       {"lastNameInitial", " "},
-                                                       {"avatarUrl", ""},
-                                                       {"createdAt", "2026-01-01T00:00:00Z"}}}}})));
+  replies_.push_back(FakeReply::json(200, introEnvelope({{"items",
+                                                          {{{"introId", 2},
+                                                            {"initiatorUserId", 20},
+                                                            {"firstName", "Anna"},
+                                                            {"lastNameInitial", "P"},
+                                                            {"username", "  "},
+                                                            {"draftMessagePreview", " hi "},
+                                                            {"createdAt", "2026-01-02T00:00:00Z"}},
+                                                           {{"introId", 1},
+                                                            {"initiatorUserId", 10},
+                                                            {"firstName", "Bob"},
+                                                            {"lastNameInitial", " "},
+                                                            {"avatarUrl", ""},
+                                                            {"createdAt", "2026-01-01T00:00:00Z"}}}}})));
   const QList<InboundIntro> intros = runTask(repo_->listInbound());
   ASSERT_EQ(intros.size(), 2);
   EXPECT_EQ(intros[0].introId, 2);
@@ -258,15 +267,15 @@ TEST_F(ContactIntroRepositoryTest, InboundItemsKeepTheServersOrderAndDropBlankTe
   EXPECT_EQ(intros[1].displayName(), u"Bob"_s);
   EXPECT_EQ(intros[1].avatarUrl, std::nullopt);
 
-  replies_.push_back(FakeReply::json(200, envelope(nullptr)));
+  replies_.push_back(FakeReply::json(200, Json(nullptr)));
   EXPECT_TRUE(runTask(repo_->listInbound()).isEmpty());
 }
 
 TEST_F(ContactIntroRepositoryTest, ConfirmGivesTheChatAndNeedsIt) {
-  replies_.push_back(FakeReply::json(200, envelope({{"chatId", 77}, {"membershipStatus", "CREATED"}})));
+  replies_.push_back(FakeReply::json(200, introEnvelope({{"chatId", 77}, {"membershipStatus", "CREATED"}})));
   EXPECT_EQ(runTask(repo_->confirm(5)), 77);
   EXPECT_EQ(requests_.back().url.path(), u"/api/v1/contact-intros/5/confirm"_s);
-  replies_.push_back(FakeReply::json(200, envelope(nullptr)));
+  replies_.push_back(FakeReply::json(200, Json(nullptr)));
   const ContactIntroException e = failureOf(repo_->confirm(5));
   EXPECT_EQ(e.reason(), Reason::unknown);
   EXPECT_EQ(e.serverMessage(), u"Missing chatId in confirmContactIntro response"_s);

@@ -45,16 +45,18 @@ using foundation::testing::findShownKey;
 using foundation::testing::settleUi;
 using foundation::testing::spinUntil;
 
-Json envelope(const Json& data) { return {{"success", true}, {"data", data}, {"error", nullptr}}; }
+Json introEnvelope(const Json& data) {
+  return {{"success", true}, {"data", data}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}};
+}
 
-FakeReply refusal(int status, const char* code, const char* message = "refused") {
+FakeReply introRefusal(int status, const char* code, const char* message = "refused") {
   return FakeReply::json(
       status, {{"success", false}, {"data", nullptr}, {"error", {{"code", code}, {"message", message}}}});
 }
 
-FakeReply offline() { return FakeReply::fail(foundation::HttpErrorKind::connectionError, u"offline"_s); }
+FakeReply introOffline() { return FakeReply::fail(foundation::HttpErrorKind::connectionError, u"offline"_s); }
 
-Json item(qint64 id, const char* first, std::optional<const char*> initial = std::nullopt) {
+Json introItem(qint64 id, const char* first, std::optional<const char*> initial = std::nullopt) {
   Json j = {{"introId", id},
             {"initiatorUserId", id * 10},
             {"firstName", first},
@@ -63,7 +65,7 @@ Json item(qint64 id, const char* first, std::optional<const char*> initial = std
   return j;
 }
 
-FakeReply inbound(const Json& items) { return FakeReply::json(200, envelope({{"items", items}})); }
+FakeReply introInbound(const Json& items) { return FakeReply::json(200, introEnvelope({{"items", items}})); }
 
 // The consent the screen shows in place of the workspace area's view: a plain box whose sentence names the
 // church, so the test can recompute the hash.
@@ -77,7 +79,7 @@ class IntroScreensTest : public ::testing::Test {
     setApplicationTheme(HalvorenTheme::light());
     transport_->setResponder([this](const foundation::TransportRequest& r) {
       sent_.push_back(r);
-      if (replies_.empty()) return offline();
+      if (replies_.empty()) return introOffline();
       FakeReply next = replies_.front();
       replies_.pop_front();
       return next;
@@ -185,7 +187,7 @@ class IntroScreensTest : public ::testing::Test {
 };
 
 TEST_F(IntroScreensTest, RequestsShowTheirNamesWithTheFallbackForABlankOne) {
-  replies_ = {inbound({item(1, "Anna", "P"), item(2, "", std::nullopt)})};
+  replies_ = {introInbound({introItem(1, "Anna", "P"), introItem(2, "", std::nullopt)})};
   openRequests();
   ASSERT_TRUE(waitFor([&] { return cards().size() == 2; }));
   EXPECT_EQ(labelOf(u"intro-card-1-name"_s), u"Anna P."_s);
@@ -193,14 +195,15 @@ TEST_F(IntroScreensTest, RequestsShowTheirNamesWithTheFallbackForABlankOne) {
 }
 
 TEST_F(IntroScreensTest, ConfirmTakesTheCardOffTellsAndOpensTheChat) {
-  replies_ = {inbound({item(1, "Anna"), item(2, "Boris")}),
-              FakeReply::json(200, envelope({{"chatId", 77}, {"membershipStatus", "CREATED"}}))};
+  replies_ = {introInbound({introItem(1, "Anna"), introItem(2, "Boris")}),
+              FakeReply::json(200, introEnvelope({{"chatId", 77}, {"membershipStatus", "CREATED"}}))};
   openRequests();
   ASSERT_TRUE(waitFor([&] { return cards().size() == 2; }));
   click(u"intro-card-1-confirm"_s);
   ASSERT_TRUE(waitFor([&] { return !opened_.isEmpty(); }));
   EXPECT_EQ(opened_, (QList<std::pair<qint64, bool>>{{77, false}}));
-  EXPECT_EQ(cards(), QStringList{u"intro-card-2"_s});
+  EXPECT_TRUE(waitFor([&] { return cards() == QStringList{u"intro-card-2"_s}; }))
+      << cards().join(u' ').toStdString();
   EXPECT_EQ(toasts(), QStringList{u"Acquaintance confirmed"_s});
   EXPECT_TRUE(requests_->busy().isEmpty());
 }
@@ -216,18 +219,18 @@ TEST_F(IntroScreensTest, ARefusedAnswerTellsWhyAndTheCardFollowsTheController) {
   const std::vector<Case> cases = {
       {"answered on another device",
        "confirm",
-       refusal(404, "INTRO.NOT_FOUND"),
+       introRefusal(404, "INTRO.NOT_FOUND"),
        u"This request is no longer available."_s,
        {u"intro-card-2"_s}},
-      {"decline offline", "decline", offline(), QString(), {u"intro-card-1"_s, u"intro-card-2"_s}},
+      {"decline offline", "decline", introOffline(), QString(), {u"intro-card-1"_s, u"intro-card-2"_s}},
       {"decline refused with a message",
        "decline",
-       refusal(500, "SERVER.ERROR", "Server is tired"),
+       introRefusal(500, "SERVER.ERROR", "Server is tired"),
        u"Server is tired"_s,
        {u"intro-card-1"_s, u"intro-card-2"_s}},
       {"decline refused for a rate limit",
        "decline",
-       refusal(429, "INTRO.RATE_LIMIT", "Slow down"),
+       introRefusal(429, "INTRO.RATE_LIMIT", "Slow down"),
        u"Something went wrong. Please try again."_s,
        {u"intro-card-1"_s, u"intro-card-2"_s}},
   };
@@ -235,7 +238,7 @@ TEST_F(IntroScreensTest, ARefusedAnswerTellsWhyAndTheCardFollowsTheController) {
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    replies_ = {inbound({item(1, "Anna"), item(2, "Boris")}), c.reply};
+    replies_ = {introInbound({introItem(1, "Anna"), introItem(2, "Boris")}), c.reply};
     openRequests();
     ASSERT_TRUE(waitFor([&] { return cards().size() == 2; }));
     click(u"intro-card-1-"_s + QLatin1String(c.button));
@@ -246,13 +249,13 @@ TEST_F(IntroScreensTest, ARefusedAnswerTellsWhyAndTheCardFollowsTheController) {
       ASSERT_EQ(toasts().size(), 1);
       EXPECT_FALSE(toasts().front().isEmpty()) << "the failure's own description";
     }
-    EXPECT_EQ(cards(), c.cardsAfter);
+    EXPECT_TRUE(waitFor([&] { return cards() == c.cardsAfter; })) << cards().join(u' ').toStdString();
     EXPECT_TRUE(opened_.isEmpty());
   }
 }
 
 TEST_F(IntroScreensTest, TheEmptyAndErrorViewsRefreshAndAPendingNoticeBringsANewCard) {
-  replies_ = {offline(), inbound(Json::array()), inbound({item(3, "Vera")})};
+  replies_ = {introOffline(), introInbound(Json::array()), introInbound(Json::array({introItem(3, "Vera")}))};
   openRequests();
   ASSERT_TRUE(waitFor([&] { return shown(u"intro-requests-error"_s); }));
   click(u"intro-requests-retry"_s);
@@ -262,7 +265,7 @@ TEST_F(IntroScreensTest, TheEmptyAndErrorViewsRefreshAndAPendingNoticeBringsANew
 }
 
 TEST_F(IntroScreensTest, TheCardStepShowsThePersonAndItsFirstSendCarriesOnlyTheTarget) {
-  replies_ = {FakeReply::json(200, envelope({{"status", "ALREADY_CONNECTED"}, {"chatId", 9}}))};
+  replies_ = {FakeReply::json(200, introEnvelope({{"status", "ALREADY_CONNECTED"}, {"chatId", 9}}))};
   openShared(ContactSharedContent{.userId = 42, .firstName = u"  "_s, .username = u"anna"_s});
   EXPECT_EQ(labelOf(u"shared-contact-name"_s), u"Contact"_s) << "a blank first name";
   auto* send = findShownKey<PrimaryButton>(*window_, u"shared-contact-send"_s);
@@ -290,12 +293,14 @@ TEST_F(IntroScreensTest, TheConsentStepSendsTheHashOfWhatItShowedAndAStaleOneUnt
     SCOPED_TRACE(c.name);
     TearDown();
     SetUp();
-    replies_ = {FakeReply::json(200, envelope(c.consentReply)), refusal(409, "CONSENT.STALE_VERSION"),
-                FakeReply::json(200, envelope({{"status", "PENDING"}, {"introId", 5}}))};
+    replies_ = {FakeReply::json(200, introEnvelope(c.consentReply)),
+                introRefusal(409, "CONSENT.STALE_VERSION"),
+                FakeReply::json(200, introEnvelope({{"status", "PENDING"}, {"introId", 5}}))};
     openShared(ContactSharedContent{.userId = 42, .firstName = u"Anna"_s, .lastNameInitial = u"P"_s});
     click(u"shared-contact-send"_s);
     ASSERT_TRUE(waitFor([&] { return shared_->step() == SharedContactScreen::Step::consent; }));
     EXPECT_EQ(consentChurch_, c.church);
+    ASSERT_TRUE(waitFor([&] { return shown(u"shared-contact-send-request"_s); }));
     auto* request = findShownKey<PrimaryButton>(*window_, u"shared-contact-send-request"_s);
     ASSERT_NE(request, nullptr);
     EXPECT_FALSE(request->isEnabled()) << "nothing to send before the consent is ticked";
@@ -322,7 +327,8 @@ TEST_F(IntroScreensTest, TheConsentStepSendsTheHashOfWhatItShowedAndAStaleOneUnt
     click(u"shared-contact-message-field"_s);
     QTest::keyClicks(QApplication::focusWidget(), u"   "_s);
     click(u"shared-contact-send-request"_s);
-    ASSERT_TRUE(waitFor([&] { return shared_->step() == SharedContactScreen::Step::pending; }));
+    ASSERT_TRUE(waitFor([&] { return shown(u"shared-contact-pending-text"_s); }));
+    EXPECT_EQ(shared_->step(), SharedContactScreen::Step::pending);
     EXPECT_FALSE(lastBody().contains("draftMessage")) << "blanks only are no message";
     EXPECT_EQ(labelOf(u"shared-contact-pending-text"_s),
               u"When Anna P. accepts your request, the chat will open."_s);
@@ -335,17 +341,17 @@ TEST_F(IntroScreensTest, EachRefusalOfTheCardStepShowsItsText) {
     QString text;
   };
   const std::vector<Case> cases = {
-      {refusal(400, "INTRO.SELF"), u"You can’t message yourself."_s},
-      {refusal(404, "PEER.NOT_FOUND"), u"This person can’t be reached right now."_s},
-      {refusal(403, "USER.NO_WORKSPACE"), u"Join a church to use this."_s},
+      {introRefusal(400, "INTRO.SELF"), u"You can’t message yourself."_s},
+      {introRefusal(404, "PEER.NOT_FOUND"), u"This person can’t be reached right now."_s},
+      {introRefusal(403, "USER.NO_WORKSPACE"), u"Join a church to use this."_s},
       {FakeReply::json(
            429,
            {{"success", false},
             {"error", {{"code", "INTRO.RATE_LIMIT"}, {"message", "x"}, {"payload", {{"kind", "target"}}}}}}),
        u"This person has too many pending requests. Try again later."_s},
-      {refusal(429, "INTRO.RATE_LIMIT"), u"Too many attempts. Please try again later."_s},
-      {refusal(500, "SERVER.ERROR", "Server is tired"), u"Server is tired"_s},
-      {refusal(500, "SERVER.ERROR", ""), u"Couldn’t send the request. Please try again."_s},
+      {introRefusal(429, "INTRO.RATE_LIMIT"), u"Too many attempts. Please try again later."_s},
+      {introRefusal(500, "SERVER.ERROR", "Server is tired"), u"Server is tired"_s},
+      {introRefusal(500, "SERVER.ERROR", ""), u"Couldn’t send the request. Please try again."_s},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());

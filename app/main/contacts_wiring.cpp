@@ -1,5 +1,7 @@
 #include "app/main/contacts_wiring.h"
 
+#include "app/main/contacts_intro_wiring.h"
+
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/features/chat/forward/chat_target_contacts.h"
 #include "app/features/contacts/application/contact_detail_builder.h"
@@ -32,6 +34,7 @@ std::vector<foundation::Override> contactsOverrides() {
   }));
   overrides.push_back(contactsPaneRoutesProvider.overrideWith(buildContactsPaneRoutes));
   for (auto& o : contactsPickerOverrides()) overrides.push_back(std::move(o));
+  for (auto& o : contactsIntroOverrides()) overrides.push_back(std::move(o));
   return overrides;
 }
 

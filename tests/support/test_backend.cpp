@@ -12,6 +12,7 @@
 #include "tests/support/backend/chat_store.h"
 #include "tests/support/backend/church_showcase_routes.h"
 #include "tests/support/backend/contacts_picker_routes.h"
+#include "tests/support/backend/contacts_intro_routes.h"
 #include "tests/support/backend/contacts_routes.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
@@ -84,6 +85,7 @@ struct TestBackend::State {
   UserBlockRoutes blockRoutes{core};
   ContactsRoutes contactsRoutes{core};
   ContactsPickerRoutes contactsPickerRoutes{core};
+  ContactIntroRoutes contactIntroRoutes{core, chats};
   WorkspaceMemberRoutes workspaceMemberRoutes{core};
   ChatContentRoutes contentRoutes{chats};
   ChatFolderRoutes folderRoutes{chats};
@@ -187,6 +189,7 @@ struct TestBackend::State {
     if (auto reply = blockRoutes.route(call)) return *reply;
     if (auto reply = contactsRoutes.route(call)) return *reply;
     if (auto reply = contactsPickerRoutes.route(call)) return *reply;
+    if (auto reply = contactIntroRoutes.route(call)) return *reply;
     if (auto reply = workspaceMemberRoutes.route(call)) return *reply;
     if (auto reply = contentRoutes.route(call)) return *reply;
     if (auto reply = folderRoutes.route(call)) return *reply;
@@ -449,7 +452,7 @@ struct TestBackend::State {
     return ChatDemoSeed(core, chats).load() && TaskDemoSeed(core, tasks, dutyRunner).load() &&
            loadMemberDemoSeed(core, workspaceMemberRoutes) &&
            loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes) &&
-           loadContactsDemoSeed(contactsRoutes);
+           loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core);
   }
 };
 
@@ -494,6 +497,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
     for (const auto& [id, task] : state_->tasks.tasks()) tasks.push_back(state_->tasks.taskJson(task));
     return tasks;
   }
+  if (words == QStringList{QStringLiteral("contact-intros")}) return state_->contactIntroRoutes.inspect();
   if (words.size() == 2 && words[0] == QStringLiteral("contacts"))
     return state_->contactsRoutes.inspect(words[1].toLongLong());
   if (words.size() == 2 && words[0] == QStringLiteral("memberships")) {

@@ -98,7 +98,8 @@ class TestBackend {
   // Records as JSON, for tests that look at what reached the backend: "tasks" (every task with its
   // checklist, by id), "messages <chatId>" (that chat's messages as its owner sees them, oldest first,
   // deleted ones left out), "memberships <userId>" (the workspaces a user belongs to, with status and
-  // role) and "contacts <userId>" (that user's address book as the wire lists it). None for anything else.
+  // role), "contacts <userId>" (that user's address book as the wire lists it) and "contact-intros" (every
+  // introduction with its status). None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.
   ContactsRoutes& contacts();

@@ -2,6 +2,7 @@
 
 #include "app/core/auth/current_user.h"
 #include "app/core/deeplink/deep_link_controller.h"
+#include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/platform/platform_providers.h"
 #include "app/core/responsive/pane_bounds.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
@@ -273,6 +274,14 @@ void ChatMessageActions::onPartTapped(const QString& rowKey, const QString& part
     case Kind::link:
       if (const QUrl url(tap.text); url.isValid() && !url.scheme().isEmpty())
         container_.read(deepLinkControllerProvider)->openTappedUrl(url);
+      return;
+    case Kind::contact:
+      if (const auto* contact = std::get_if<ContactSharedContent>(&message->content);
+          contact && contact->userId) {
+        auto pushed = adaptivePush(container_, list_.data(), QStringLiteral("/contact-intro"),
+                                   std::make_shared<const ContactSharedContent>(*contact));
+        foundation::spawn(std::move(pushed), kArea);
+      }
       return;
     default:
       return;

@@ -11,6 +11,7 @@
 #include "tests/support/backend/chat_routes.h"
 #include "tests/support/backend/chat_store.h"
 #include "tests/support/backend/church_showcase_routes.h"
+#include "tests/support/backend/contacts_forms_routes.h"
 #include "tests/support/backend/contacts_routes.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
@@ -82,6 +83,7 @@ struct TestBackend::State {
   PinRoutes pinRoutes{chats};
   UserBlockRoutes blockRoutes{core};
   ContactsRoutes contactsRoutes{core};
+  FamilyRoutes familyRoutes{core};
   WorkspaceMemberRoutes workspaceMemberRoutes{core};
   ChatContentRoutes contentRoutes{chats};
   ChatFolderRoutes folderRoutes{chats};
@@ -184,6 +186,7 @@ struct TestBackend::State {
     if (auto reply = pinRoutes.route(call)) return *reply;
     if (auto reply = blockRoutes.route(call)) return *reply;
     if (auto reply = contactsRoutes.route(call)) return *reply;
+    if (auto reply = familyRoutes.route(call)) return *reply;
     if (auto reply = workspaceMemberRoutes.route(call)) return *reply;
     if (auto reply = contentRoutes.route(call)) return *reply;
     if (auto reply = folderRoutes.route(call)) return *reply;
@@ -446,7 +449,7 @@ struct TestBackend::State {
     return ChatDemoSeed(core, chats).load() && TaskDemoSeed(core, tasks, dutyRunner).load() &&
            loadMemberDemoSeed(core, workspaceMemberRoutes) &&
            loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes) &&
-           loadContactsDemoSeed(contactsRoutes);
+           loadContactsDemoSeed(contactsRoutes) && loadFamilyDemoSeed(familyRoutes);
   }
 };
 
@@ -466,6 +469,8 @@ bool TestBackend::seed(const QString& name) {
 }
 
 ContactsRoutes& TestBackend::contacts() { return state_->contactsRoutes; }
+
+FamilyRoutes& TestBackend::families() { return state_->familyRoutes; }
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;

@@ -53,8 +53,10 @@ TEST_F(ContactCreateE2ETest, APhoneTypedWithTheTrunkPrefixIsSavedInInternational
   EXPECT_EQ((*saved)[QStringLiteral("source")].toString(), QStringLiteral("MANUAL"));
   EXPECT_FALSE(saved->contains(QStringLiteral("lastName")));
 
-  // The form has closed; the contacts list synchronises and shows the new row.
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-contacts")));
+  // The form has closed; the contacts list synchronises, and a search for the name shows the new row.
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-contacts")));
+  ASSERT_TRUE(steps_.typeInto(client, QStringLiteral("contacts-search-row"), name,
+                              QStringLiteral("list-search-field")));
   const QString row =
       QStringLiteral("row-contact-row-p%1").arg(saved->value(QStringLiteral("id")).toInteger());
   ASSERT_TRUE(client.waitForWidget(row)) << E2ESteps::describe(client);

@@ -2,6 +2,8 @@
 
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/features/auth/profile_setup/birth_date_picker_sheet.h"
+#include "app/features/contacts/presentation/contacts_pane_routes.h"
+#include "app/features/contacts/presentation/create_contact_screens.h"
 #include "app/features/family/application/child_birth_date_picker.h"
 #include "app/features/family/presentation/family_screens.h"
 
@@ -24,6 +26,12 @@ std::vector<foundation::Override> contactsFormsOverrides() {
     return routes;
   }));
   return overrides;
+}
+
+PaneRouteList contactsPaneRoutesWithForms(foundation::Ref& ref) {
+  auto routes = std::make_shared<std::vector<PaneRoute>>(*buildContactsPaneRoutes(ref));
+  appendContactFormPaneRoutes(*routes, &ref.container());
+  return routes;
 }
 
 }  // namespace halvoren

@@ -30,7 +30,7 @@ std::vector<foundation::Override> contactsOverrides() {
     return ContactsWorkspaceSwitcher(
         [container](QWidget* context) { showWorkspaceSwitcherSheet(context, *container); });
   }));
-  overrides.push_back(contactsPaneRoutesProvider.overrideWith(buildContactsPaneRoutes));
+  overrides.push_back(contactsPaneRoutesProvider.overrideWith(contactsPaneRoutesWithForms));
   for (auto& o : contactsFormsOverrides()) overrides.push_back(std::move(o));
   return overrides;
 }

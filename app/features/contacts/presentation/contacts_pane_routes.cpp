@@ -3,7 +3,6 @@
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/features/contacts/application/contact_detail_builder.h"
 #include "app/features/contacts/presentation/contacts_glyphs.h"
-#include "app/features/contacts/presentation/create_contact_screens.h"
 #include "app/l10n/contacts_strings.h"
 
 #include "foundation/di/provider_container.h"
@@ -24,10 +23,9 @@ std::optional<Contact> contactFromExtra(const std::any& extra) {
 
 PaneRouteList buildContactsPaneRoutes(foundation::Ref& ref) {
   auto routes = std::make_shared<std::vector<PaneRoute>>();
-  foundation::ProviderContainer* container = &ref.container();
-  appendContactFormPaneRoutes(*routes, container);
   const ContactDetailBuilder build = ref.watch(contactDetailBuilderProvider);
   if (!build) return routes;
+  foundation::ProviderContainer* container = &ref.container();
   routes->push_back(
       PaneRoute{u"/contacts/detail"_s, [container, build](const PaneRouteMatch& match) -> QWidget* {
                   if (const std::optional<Contact> contact = contactFromExtra(match.extra))

@@ -1,8 +1,7 @@
 // The contacts' share of the locations that open inside a detail pane: "/contacts/detail" with a Contact as
 // the extra builds the contact's detail beside the list. A missing extra, or one of another type, builds the
 // "Select a contact" placeholder. The entry exists only once a detail screen is registered
-// (contactDetailBuilderProvider); until then the location is not one for a pane. The contact forms
-// ("/contacts/create", "/contacts/edit") open in the pane as well.
+// (contactDetailBuilderProvider); until then the location is not one for a pane.
 //
 //   overrides.push_back(contactsPaneRoutesProvider.overrideWith(buildContactsPaneRoutes));
 //

@@ -19,6 +19,8 @@
 #include "app/features/chat/screen/chat_screens.h"
 #include "app/features/chat/tab/chat_tab_screens.h"
 #include "app/features/contacts/presentation/contact_intro_screens.h"
+#include "app/features/contacts/presentation/create_contact_screens.h"
+#include "app/features/family/presentation/family_screens.h"
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/membership/presentation/membership_join_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
@@ -69,6 +71,8 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerChatFilePreviewScreens(*registry);
   registerMembershipJoinScreens(*registry);
   registerContactIntroScreens(*registry);
+  registerContactFormScreens(*registry);
+  registerFamilyScreens(*registry);
   return registry;
 }
 

@@ -1,5 +1,6 @@
 #include "app/main/contacts_wiring.h"
 
+#include "app/main/contacts_forms_wiring.h"
 #include "app/main/contacts_intro_wiring.h"
 
 #include "app/core/navigation/panes/pane_route_table.h"
@@ -32,9 +33,10 @@ std::vector<foundation::Override> contactsOverrides() {
     return ContactsWorkspaceSwitcher(
         [container](QWidget* context) { showWorkspaceSwitcherSheet(context, *container); });
   }));
-  overrides.push_back(contactsPaneRoutesProvider.overrideWith(buildContactsPaneRoutes));
   for (auto& o : contactsPickerOverrides()) overrides.push_back(std::move(o));
   for (auto& o : contactsIntroOverrides()) overrides.push_back(std::move(o));
+  overrides.push_back(contactsPaneRoutesProvider.overrideWith(contactsPaneRoutesWithForms));
+  for (auto& o : contactsFormsOverrides()) overrides.push_back(std::move(o));
   return overrides;
 }
 

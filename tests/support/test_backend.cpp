@@ -13,6 +13,7 @@
 #include "tests/support/backend/church_showcase_routes.h"
 #include "tests/support/backend/contacts_picker_routes.h"
 #include "tests/support/backend/contacts_intro_routes.h"
+#include "tests/support/backend/contacts_forms_routes.h"
 #include "tests/support/backend/contacts_routes.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
@@ -86,6 +87,7 @@ struct TestBackend::State {
   ContactsRoutes contactsRoutes{core};
   ContactsPickerRoutes contactsPickerRoutes{core};
   ContactIntroRoutes contactIntroRoutes{core, chats};
+  FamilyRoutes familyRoutes{core};
   WorkspaceMemberRoutes workspaceMemberRoutes{core};
   ChatContentRoutes contentRoutes{chats};
   ChatFolderRoutes folderRoutes{chats};
@@ -190,6 +192,7 @@ struct TestBackend::State {
     if (auto reply = contactsRoutes.route(call)) return *reply;
     if (auto reply = contactsPickerRoutes.route(call)) return *reply;
     if (auto reply = contactIntroRoutes.route(call)) return *reply;
+    if (auto reply = familyRoutes.route(call)) return *reply;
     if (auto reply = workspaceMemberRoutes.route(call)) return *reply;
     if (auto reply = contentRoutes.route(call)) return *reply;
     if (auto reply = folderRoutes.route(call)) return *reply;
@@ -452,7 +455,8 @@ struct TestBackend::State {
     return ChatDemoSeed(core, chats).load() && TaskDemoSeed(core, tasks, dutyRunner).load() &&
            loadMemberDemoSeed(core, workspaceMemberRoutes) &&
            loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes) &&
-           loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core);
+           loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core) &&
+           loadFamilyDemoSeed(familyRoutes);
   }
 };
 
@@ -472,6 +476,8 @@ bool TestBackend::seed(const QString& name) {
 }
 
 ContactsRoutes& TestBackend::contacts() { return state_->contactsRoutes; }
+
+FamilyRoutes& TestBackend::families() { return state_->familyRoutes; }
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;

@@ -56,6 +56,7 @@ struct BackendFault {
 };
 
 class ContactsRoutes;
+class FamilyRoutes;
 
 class TestBackend {
  public:
@@ -103,6 +104,7 @@ class TestBackend {
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.
   ContactsRoutes& contacts();
+  FamilyRoutes& families();
 
   // Faults by method and path (without query). A new fault replaces the route's previous one.
   void setFault(const QString& method, const QString& path, BackendFault fault);

@@ -23,6 +23,9 @@ class HalvorenInfoRow : public TapTarget {
   void setValueMaxLines(int lines);
   void setTrailing(QWidget* trailing);
 
+  const QString& label() const { return label_; }
+  const QString& value() const { return value_; }
+
   bool hasHeightForWidth() const override { return true; }
   int heightForWidth(int width) const override;
   QSize sizeHint() const override { return QSize(343, heightForWidth(343)); }

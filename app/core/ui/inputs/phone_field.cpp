@@ -20,6 +20,18 @@ namespace halvoren {
 
 namespace {
 
+// A number typed or pasted with its trunk prefix or calling code ("8 999 …", "+7 999 …") has more digits than
+// the mask holds; reading it as normalizeToE164 does keeps the national number instead of its first digits.
+InputFormatter nationalNumberFormatter(const Country& country) {
+  return [country](const TextEditingValue&, const TextEditingValue& next) {
+    const auto digits = std::count_if(next.text.cbegin(), next.text.cend(),
+                                      [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (digits <= country.maxLength) return next;
+    const QString national = normalizeToE164(next.text, country).mid(country.dialCode.size());
+    return TextEditingValue{national, static_cast<int>(national.size())};
+  };
+}
+
 constexpr double kPlateHeight = 52;
 constexpr double kPhoneFieldRadius = 26;
 constexpr double kPhoneFieldPadX = 16;
@@ -106,7 +118,7 @@ PhoneField::PhoneField(TextEditingController* controller, Country country, QWidg
     return w->isEnabled() ? colors(w).textPrimary : kitColors(w).labelTertiary;
   });
   input_->setHint(country_.mask, [](const QWidget* w) { return kitColors(w).labelTertiary; });
-  input_->setFormatters({formatter_.asFormatter()});
+  input_->setFormatters({nationalNumberFormatter(country_), formatter_.asFormatter()});
   input_->editor()->setInputMethodHints(Qt::ImhDialableCharactersOnly);
   error_->setObjectName(QStringLiteral("phone-field-error"));
   error_->setMaxLines(0);
@@ -122,10 +134,8 @@ PhoneField::~PhoneField() {
 void PhoneField::setCountry(const Country& country) {
   const bool newMask = country.mask != formatter_.mask() || country.maxLength != formatter_.maxLength();
   country_ = country;
-  if (newMask) {
-    formatter_ = PhoneMaskFormatter(country.mask, country.maxLength);
-    input_->setFormatters({formatter_.asFormatter()});
-  }
+  if (newMask) formatter_ = PhoneMaskFormatter(country.mask, country.maxLength);
+  input_->setFormatters({nationalNumberFormatter(country_), formatter_.asFormatter()});
   input_->setHint(country_.mask, [](const QWidget* w) { return kitColors(w).labelTertiary; });
   layoutChildren();
   plate_->update();

@@ -153,6 +153,37 @@ TEST_F(PhoneFieldTest, TypingShowsTheMaskAsItGoesAndKeepsTenDigits) {
   EXPECT_EQ(phone.text(), QStringLiteral("(10) 123-456"));
 }
 
+TEST_F(PhoneFieldTest, ANumberTypedWithItsTrunkPrefixOrCallingCodeKeepsItsNationalDigits) {
+  struct Case {
+    const char* iso;
+    QString typed;
+    QString shown;
+    QString e164;
+  };
+  const std::vector<Case> cases = {
+      {"RU", QStringLiteral("8 999 123 45 67"), QStringLiteral("(999) 123-45-67"),
+       QStringLiteral("+79991234567")},
+      {"RU", QStringLiteral("8(999)123-45-67"), QStringLiteral("(999) 123-45-67"),
+       QStringLiteral("+79991234567")},
+      {"RU", QStringLiteral("+7 999 123-45-67"), QStringLiteral("(999) 123-45-67"),
+       QStringLiteral("+79991234567")},
+      // Ten digits are a national number: its leading 8 is an area code.
+      {"RU", QStringLiteral("8001234567"), QStringLiteral("(800) 123-45-67"), QStringLiteral("+78001234567")},
+      {"AM", QStringLiteral("+374 10 123456"), QStringLiteral("(10) 123-456"),
+       QStringLiteral("+37410123456")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    TextEditingController phone;
+    PhoneField field(&phone, country(c.iso), &window_);
+    field.setGeometry(0, 0, 360, 80);
+    field.show();
+    QTest::keyClicks(field.input()->lineEdit(), c.typed);
+    EXPECT_EQ(phone.text(), c.shown);
+    EXPECT_EQ(normalizeToE164(phone.text(), field.country()), c.e164);
+  }
+}
+
 TEST_F(PhoneFieldTest, CountryButtonIsInertWhileDisabledAndShowsTheError) {
   TextEditingController phone;
   PhoneField field(&phone, country("RU"), &window_);

@@ -1,0 +1,40 @@
+// FamilyException: the one failure of every family call, with the reason the screens choose their text by and
+// the server's (or the transport's) message.
+//
+//   try { co_await repository->addChild(details); }
+//   catch (const FamilyException& e) { banner->setText(e.message().value_or(fallback)); }
+//
+// A status 401 is unauthorized whatever the code; then "WORKSPACE.NOT_SELECTED" and "USER.NO_WORKSPACE" are
+// noWorkspace and "PEOPLE.CHILD_NOT_EDITABLE" notEditable; anything else, a failure without a reply and a
+// reply without data are unknown. Value type; any thread.
+#pragma once
+
+#include "foundation/async/error.h"
+#include "foundation/http/http_exception.h"
+
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace halvoren {
+
+enum class FamilyErrorReason { unauthorized, noWorkspace, notEditable, unknown };
+
+// "FamilyErrorReason.noWorkspace", …
+QString toString(FamilyErrorReason reason);
+
+class FamilyException : public Error {
+ public:
+  FamilyException(FamilyErrorReason reason, std::optional<QString> message);
+
+  static FamilyException fromHttp(const foundation::HttpException& failure);
+
+  FamilyErrorReason reason() const { return reason_; }
+  const std::optional<QString>& message() const { return message_; }
+
+ private:
+  FamilyErrorReason reason_;
+  std::optional<QString> message_;
+};
+
+}  // namespace halvoren

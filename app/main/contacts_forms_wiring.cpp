@@ -1,0 +1,37 @@
+#include "app/main/contacts_forms_wiring.h"
+
+#include "app/core/navigation/panes/pane_route_table.h"
+#include "app/features/auth/profile_setup/birth_date_picker_sheet.h"
+#include "app/features/contacts/presentation/contacts_pane_routes.h"
+#include "app/features/contacts/presentation/create_contact_screens.h"
+#include "app/features/family/application/child_birth_date_picker.h"
+#include "app/features/family/presentation/family_screens.h"
+
+#include "foundation/di/provider_container.h"
+
+#include <memory>
+
+namespace halvoren {
+
+std::vector<foundation::Override> contactsFormsOverrides() {
+  std::vector<foundation::Override> overrides;
+  overrides.push_back(childBirthDatePickerProvider.overrideWithValue(
+      ChildBirthDatePicker([](QWidget* context, QDate today, QDate initial) {
+        return BirthDatePickerSheet::show(context, today, initial, 0);
+      })));
+  // The settings area has no pages of its own in the pane yet: the family's are the whole table.
+  overrides.push_back(settingsPaneRoutesProvider.overrideWith([](foundation::Ref& ref) -> PaneRouteList {
+    auto routes = std::make_shared<std::vector<PaneRoute>>();
+    appendFamilyPaneRoutes(*routes, &ref.container());
+    return routes;
+  }));
+  return overrides;
+}
+
+PaneRouteList contactsPaneRoutesWithForms(foundation::Ref& ref) {
+  auto routes = std::make_shared<std::vector<PaneRoute>>(*buildContactsPaneRoutes(ref));
+  appendContactFormPaneRoutes(*routes, &ref.container());
+  return routes;
+}
+
+}  // namespace halvoren

@@ -1,7 +1,7 @@
 #include "app/features/membership/data/join_documents_repository.h"
 
 #include "app/core/errors/envelope_readers.h"
-#include "app/features/membership/data/interceptor_failure.h"
+#include "app/core/errors/interceptor_failure.h"
 
 #include "halvoren_api/api/workspace_join_documents_api.h"
 

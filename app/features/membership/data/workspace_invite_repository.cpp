@@ -1,7 +1,7 @@
 #include "app/features/membership/data/workspace_invite_repository.h"
 
 #include "app/core/errors/envelope_readers.h"
-#include "app/features/membership/data/interceptor_failure.h"
+#include "app/core/errors/interceptor_failure.h"
 
 #include "halvoren_api/api/workspace_core_api.h"
 #include "halvoren_api/api/workspace_invite_preview_api.h"

@@ -1,4 +1,4 @@
-// The HTTP failure a membership repository maps: the interceptors wrap a 429 they gave up on (and a 403 that
+// The HTTP failure a feature repository maps: the interceptors wrap a 429 they gave up on (and a 403 that
 // names no switched-off module) in their own exceptions and keep the original failure inside; the mappers
 // read the status and error code of that original.
 //

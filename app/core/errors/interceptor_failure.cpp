@@ -1,4 +1,4 @@
-#include "app/features/membership/data/interceptor_failure.h"
+#include "app/core/errors/interceptor_failure.h"
 
 #include "app/core/errors/permission_denied_exception.h"
 #include "app/core/errors/rate_limit_exception.h"

@@ -1,5 +1,7 @@
 #include "app/main/contacts_wiring.h"
 
+#include "app/main/contacts_scan_wiring.h"
+
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/features/chat/forward/chat_target_contacts.h"
 #include "app/features/contacts/application/contact_detail_builder.h"
@@ -30,6 +32,7 @@ std::vector<foundation::Override> contactsOverrides() {
         [container](QWidget* context) { showWorkspaceSwitcherSheet(context, *container); });
   }));
   overrides.push_back(contactsPaneRoutesProvider.overrideWith(buildContactsPaneRoutes));
+  for (auto& scan : contactsScanOverrides()) overrides.push_back(std::move(scan));
   return overrides;
 }
 

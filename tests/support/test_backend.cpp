@@ -12,6 +12,7 @@
 #include "tests/support/backend/chat_store.h"
 #include "tests/support/backend/church_showcase_routes.h"
 #include "tests/support/backend/contacts_routes.h"
+#include "tests/support/backend/contacts_scan_routes.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/joining_demo_seed.h"
@@ -94,6 +95,7 @@ struct TestBackend::State {
   TaskTemplateRoutes taskTemplateRoutes{tasks, dutyRunner};
   JoinRoutes joinRoutes{core};
   InviteRoutes inviteRoutes{core, joinRoutes};
+  ContactsScanRoutes scanRoutes{core, chats, joinRoutes};
   AnnouncementRoutes announcementRoutes{core};
   ChurchShowcaseRoutes showcaseRoutes{core};
   QHash<QString, QString> codes;  // phone → the code last sent
@@ -184,6 +186,7 @@ struct TestBackend::State {
     if (auto reply = pinRoutes.route(call)) return *reply;
     if (auto reply = blockRoutes.route(call)) return *reply;
     if (auto reply = contactsRoutes.route(call)) return *reply;
+    if (auto reply = scanRoutes.route(call)) return *reply;
     if (auto reply = workspaceMemberRoutes.route(call)) return *reply;
     if (auto reply = contentRoutes.route(call)) return *reply;
     if (auto reply = folderRoutes.route(call)) return *reply;
@@ -466,6 +469,8 @@ bool TestBackend::seed(const QString& name) {
 }
 
 ContactsRoutes& TestBackend::contacts() { return state_->contactsRoutes; }
+
+ContactsScanRoutes& TestBackend::contactsScan() { return state_->scanRoutes; }
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;

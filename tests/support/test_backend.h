@@ -56,6 +56,7 @@ struct BackendFault {
 };
 
 class ContactsRoutes;
+class ContactsScanRoutes;
 
 class TestBackend {
  public:
@@ -102,6 +103,8 @@ class TestBackend {
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.
   ContactsRoutes& contacts();
+  // The scan tokens: mint one for a user as their QR card would.
+  ContactsScanRoutes& contactsScan();
 
   // Faults by method and path (without query). A new fault replaces the route's previous one.
   void setFault(const QString& method, const QString& path, BackendFault fault);

@@ -39,9 +39,12 @@ QCoro::Task<ScanMint> ScanTokenRepository::mint() const {
 
 QCoro::Task<ScanResolution> ScanTokenRepository::resolve(QString token) const {
   auto scanApi = api_;
+  // Named, not a temporary of the awaiting expression: g++ 12 destroys those twice.
+  api::ResolveScanTokenRequest request;
+  request.token = std::move(token);
   std::optional<api::ApiReply<api::ResolveScanTokenApiResponse>> reply;
   try {
-    reply = co_await scanApi->resolveScanToken(api::ResolveScanTokenRequest{std::move(token)});
+    reply = co_await scanApi->resolveScanToken(std::move(request));
   } catch (const foundation::HttpException& e) {
     throw ScanTokenException::fromHttp(e);
   }

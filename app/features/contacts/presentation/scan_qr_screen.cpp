@@ -104,7 +104,9 @@ QCoro::Task<> ScanQrScreen::showScannedToken(QString token) {
   if (!alive) co_return;
   foundation::ProviderContainer* container = &scope_.container();
   auto router = container->read(appRouterProvider);
-  const std::any result = co_await router->push(AppRoutes::contactScanJoinPath(token));
+  // Named, not a temporary of the awaiting expression: g++ 12 destroys those twice.
+  const QString location = AppRoutes::contactScanJoinPath(token);
+  const std::any result = co_await router->push(location);
   if (!alive) co_return;
   const qint64* chatId = std::any_cast<qint64>(&result);
   if (!chatId) {

@@ -427,8 +427,9 @@ QCoro::Task<> ScannedContactScreen::connectToMyGuest(ScanResolution resolution) 
   std::optional<qint64> chatId;
   std::optional<ScanTokenException> refusal;
   try {
-    chatId =
-        (co_await repository->connect(resolution.userId, *resolution.connectWorkspaceId, consent)).chatId;
+    const ScanConnectResult connected =
+        co_await repository->connect(resolution.userId, *resolution.connectWorkspaceId, consent);
+    chatId = connected.chatId;
   } catch (const ScanTokenException& e) {
     refusal = e;
   }

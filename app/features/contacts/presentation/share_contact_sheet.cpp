@@ -100,9 +100,11 @@ QCoro::Task<> showShareContactSheet(QWidget* context, foundation::ProviderContai
                                     api::UserProfileResponse profile) {
   foundation::ProviderContainer* c = &container;
   const QString title = ContactsScanStrings::of(context).shareContactTitle();
-  co_await showHalvorenSheet<bool>(
-      context, [c, profile](QWidget* sheet) { return buildShareContactSheetContent(sheet, *c, profile); },
-      title);
+  // Named, not temporaries of the awaiting expression: g++ 12 destroys those twice.
+  SheetContentBuilder content = [c, profile](QWidget* sheet) {
+    return buildShareContactSheetContent(sheet, *c, profile);
+  };
+  co_await showHalvorenSheet<bool>(context, std::move(content), title);
 }
 
 }  // namespace halvoren

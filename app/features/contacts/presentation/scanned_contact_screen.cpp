@@ -141,7 +141,9 @@ QCoro::Task<> ScannedContactScreen::resolve() {
 }
 
 void ScannedContactScreen::render() {
-  const ScrollPage page = body_->begin(true);
+  // The documents form reads from the top; every other view sits in the middle.
+  const bool form = !resolveFailure_ && step_ == Step::consent;
+  const ScrollPage page = body_->begin(!form);
   QVBoxLayout* column = page.layout;
   if (resolveFailure_) {
     buildResolveError(column);

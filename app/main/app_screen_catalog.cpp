@@ -20,6 +20,7 @@
 #include "app/features/chat/tab/chat_tab_screens.h"
 #include "app/features/contacts/presentation/contact_intro_screens.h"
 #include "app/features/contacts/presentation/create_contact_screens.h"
+#include "app/features/contacts/presentation/scan_screens.h"
 #include "app/features/family/presentation/family_screens.h"
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/membership/presentation/membership_join_screens.h"
@@ -73,6 +74,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerContactIntroScreens(*registry);
   registerContactFormScreens(*registry);
   registerFamilyScreens(*registry);
+  registerContactsScanScreens(*registry);
   return registry;
 }
 

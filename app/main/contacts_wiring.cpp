@@ -2,6 +2,7 @@
 
 #include "app/main/contacts_forms_wiring.h"
 #include "app/main/contacts_intro_wiring.h"
+#include "app/main/contacts_scan_wiring.h"
 
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/features/chat/forward/chat_target_contacts.h"
@@ -37,6 +38,7 @@ std::vector<foundation::Override> contactsOverrides() {
   for (auto& o : contactsIntroOverrides()) overrides.push_back(std::move(o));
   overrides.push_back(contactsPaneRoutesProvider.overrideWith(contactsPaneRoutesWithForms));
   for (auto& o : contactsFormsOverrides()) overrides.push_back(std::move(o));
+  for (auto& scan : contactsScanOverrides()) overrides.push_back(std::move(scan));
   return overrides;
 }
 

@@ -15,6 +15,7 @@
 #include "tests/support/backend/contacts_intro_routes.h"
 #include "tests/support/backend/contacts_picker_routes.h"
 #include "tests/support/backend/contacts_routes.h"
+#include "tests/support/backend/contacts_scan_routes.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/joining_demo_seed.h"
@@ -100,6 +101,7 @@ struct TestBackend::State {
   TaskTemplateRoutes taskTemplateRoutes{tasks, dutyRunner};
   JoinRoutes joinRoutes{core};
   InviteRoutes inviteRoutes{core, joinRoutes};
+  ContactsScanRoutes scanRoutes{core, chats, joinRoutes};
   AnnouncementRoutes announcementRoutes{core};
   ChurchShowcaseRoutes showcaseRoutes{core};
   QHash<QString, QString> codes;  // phone → the code last sent
@@ -193,6 +195,7 @@ struct TestBackend::State {
     if (auto reply = contactsPickerRoutes.route(call)) return *reply;
     if (auto reply = contactIntroRoutes.route(call)) return *reply;
     if (auto reply = familyRoutes.route(call)) return *reply;
+    if (auto reply = scanRoutes.route(call)) return *reply;
     if (auto reply = workspaceMemberRoutes.route(call)) return *reply;
     if (auto reply = contentRoutes.route(call)) return *reply;
     if (auto reply = folderRoutes.route(call)) return *reply;
@@ -478,6 +481,7 @@ bool TestBackend::seed(const QString& name) {
 ContactsRoutes& TestBackend::contacts() { return state_->contactsRoutes; }
 
 FamilyRoutes& TestBackend::families() { return state_->familyRoutes; }
+ContactsScanRoutes& TestBackend::contactsScan() { return state_->scanRoutes; }
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;

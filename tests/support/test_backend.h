@@ -57,6 +57,7 @@ struct BackendFault {
 
 class ContactsRoutes;
 class FamilyRoutes;
+class ContactsScanRoutes;
 
 class TestBackend {
  public:
@@ -105,6 +106,8 @@ class TestBackend {
   // The address books, for tests that change them behind the client's back.
   ContactsRoutes& contacts();
   FamilyRoutes& families();
+  // The scan tokens: mint one for a user as their QR card would.
+  ContactsScanRoutes& contactsScan();
 
   // Faults by method and path (without query). A new fault replaces the route's previous one.
   void setFault(const QString& method, const QString& path, BackendFault fault);

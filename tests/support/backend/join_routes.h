@@ -51,10 +51,10 @@ class JoinRoutes {
   // Adds the membership, or raises a guest to `status`; returns the membership.
   const BackendMembership& enroll(qint64 userId, qint64 workspaceId, const QString& status,
                                   const QString& role);
-
- private:
   QList<BackendJoinDocument> documentsOf(qint64 workspaceId) const;
   bool hasSigned(qint64 userId, const BackendJoinDocument& document) const;
+
+ private:
   BackendReply documents(const QString& slug, std::optional<qint64> viewer);
   BackendReply join(const BackendCall& call, const QString& slug);
 

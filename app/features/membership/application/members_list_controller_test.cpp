@@ -224,7 +224,8 @@ TEST_F(MembersListControllerTest, OnlyTheLastQueryTypedWithinTheDelayIsSearchedO
   clock.advance(1s);
   foundation::testing::settleUi();
   EXPECT_EQ(searches, QStringList{u"bor"_s});
-  EXPECT_EQ(shown(), (QList<qint64>{1, 2, 3}));
+  // The whole mirror again, which the member the server found for "bor" joins when its write lands.
+  waitForShown({1, 2, 3, 90});
 }
 
 TEST_F(MembersListControllerTest, TheServersMatchesJoinTheMirror) {

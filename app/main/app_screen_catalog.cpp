@@ -18,6 +18,7 @@
 #include "app/features/chat/post_composer/chat_post_composer_screens.h"
 #include "app/features/chat/screen/chat_screens.h"
 #include "app/features/chat/tab/chat_tab_screens.h"
+#include "app/features/contacts/presentation/contact_detail_screens.h"
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/membership/presentation/membership_join_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
@@ -67,6 +68,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerChatMediaViewerScreens(*registry);
   registerChatFilePreviewScreens(*registry);
   registerMembershipJoinScreens(*registry);
+  registerContactDetailScreens(*registry);
   return registry;
 }
 

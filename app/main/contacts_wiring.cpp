@@ -1,4 +1,5 @@
 #include "app/main/contacts_wiring.h"
+#include "app/main/contacts_detail_wiring.h"
 
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/features/chat/forward/chat_target_contacts.h"
@@ -30,6 +31,7 @@ std::vector<foundation::Override> contactsOverrides() {
         [container](QWidget* context) { showWorkspaceSwitcherSheet(context, *container); });
   }));
   overrides.push_back(contactsPaneRoutesProvider.overrideWith(buildContactsPaneRoutes));
+  for (auto& detail : contactsDetailOverrides()) overrides.push_back(std::move(detail));
   return overrides;
 }
 

@@ -18,6 +18,7 @@
 #include "app/features/chat/post_composer/chat_post_composer_screens.h"
 #include "app/features/chat/screen/chat_screens.h"
 #include "app/features/chat/tab/chat_tab_screens.h"
+#include "app/features/contacts/presentation/contact_detail_screens.h"
 #include "app/features/contacts/presentation/contact_intro_screens.h"
 #include "app/features/contacts/presentation/create_contact_screens.h"
 #include "app/features/contacts/presentation/scan_screens.h"
@@ -75,6 +76,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerContactFormScreens(*registry);
   registerFamilyScreens(*registry);
   registerContactsScanScreens(*registry);
+  registerContactDetailScreens(*registry);
   return registry;
 }
 

@@ -1,7 +1,9 @@
 #include "app/main/contacts_wiring.h"
 
+#include "app/main/contacts_detail_wiring.h"
 #include "app/main/contacts_forms_wiring.h"
 #include "app/main/contacts_intro_wiring.h"
+#include "app/main/contacts_picker_wiring.h"
 #include "app/main/contacts_scan_wiring.h"
 
 #include "app/core/navigation/panes/pane_route_table.h"
@@ -11,7 +13,6 @@
 #include "app/features/contacts/presentation/contacts_pane_routes.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/membership/presentation/workspace_switcher_sheet.h"
-#include "app/main/contacts_picker_wiring.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -39,6 +40,7 @@ std::vector<foundation::Override> contactsOverrides() {
   overrides.push_back(contactsPaneRoutesProvider.overrideWith(contactsPaneRoutesWithForms));
   for (auto& o : contactsFormsOverrides()) overrides.push_back(std::move(o));
   for (auto& scan : contactsScanOverrides()) overrides.push_back(std::move(scan));
+  for (auto& detail : contactsDetailOverrides()) overrides.push_back(std::move(detail));
   return overrides;
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/backend/chat_routes.h"
 #include "tests/support/backend/chat_store.h"
 #include "tests/support/backend/church_showcase_routes.h"
+#include "tests/support/backend/contacts_detail_routes.h"
 #include "tests/support/backend/contacts_forms_routes.h"
 #include "tests/support/backend/contacts_intro_routes.h"
 #include "tests/support/backend/contacts_picker_routes.h"
@@ -89,6 +90,7 @@ struct TestBackend::State {
   ContactsPickerRoutes contactsPickerRoutes{core};
   ContactIntroRoutes contactIntroRoutes{core, chats};
   FamilyRoutes familyRoutes{core};
+  ContactsDetailRoutes contactsDetailRoutes{core};
   WorkspaceMemberRoutes workspaceMemberRoutes{core};
   ChatContentRoutes contentRoutes{chats};
   ChatFolderRoutes folderRoutes{chats};
@@ -162,6 +164,7 @@ struct TestBackend::State {
     if (auto reply = joinRoutes.publicRoute(request)) return *reply;
     if (auto reply = showcaseRoutes.publicRoute(request)) return *reply;
     if (auto reply = inviteRoutes.publicRoute(request, callerOf(request))) return *reply;
+    if (auto reply = contactsDetailRoutes.publicRoute(request)) return *reply;
     if (!p.startsWith(u"/api/v1/"))
       return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
 

@@ -1,5 +1,7 @@
 #include "app/features/chat/group_info/group_info_actions.h"
 
+#include "app/features/contacts/application/person_profile_opener.h"
+
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/ui/feedback/show_app_toast.h"
@@ -251,8 +253,13 @@ QCoro::Task<> setGroupMembersCanPin(GroupInfoContext ctx, bool value) {
   co_await running;
 }
 
-void openParticipantProfile(GroupInfoContext, const ChatParticipantInfo&) {
-  // The person profile opens here once the contacts area offers its opener.
+void openParticipantProfile(GroupInfoContext ctx, const ChatParticipantInfo& participant) {
+  if (!ctx.screen || !ctx.container) return;
+  personProfileOpener(*ctx.container, ctx.screen.data(),
+                      PersonRef{.userId = participant.id,
+                                .displayName = participant.displayName(),
+                                .username = participant.username,
+                                .avatarUrl = participant.avatarUrl})();
 }
 
 }  // namespace halvoren

@@ -45,7 +45,7 @@ QCoro::Task<> editGroupHistoryVisibility(GroupInfoContext ctx);
 QCoro::Task<> setGroupMembersCanPin(GroupInfoContext ctx, bool value);
 QCoro::Task<> leaveGroup(GroupInfoContext ctx);
 QCoro::Task<> deleteGroupChat(GroupInfoContext ctx);
-// The person's profile; the contacts area does not offer its opener yet, so nothing opens for now.
+// The person's contact detail when the address book knows them, else their person profile.
 void openParticipantProfile(GroupInfoContext ctx, const ChatParticipantInfo& participant);
 
 }  // namespace halvoren

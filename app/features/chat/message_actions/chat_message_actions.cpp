@@ -1,5 +1,7 @@
 #include "app/features/chat/message_actions/chat_message_actions.h"
 
+#include "app/features/contacts/application/person_profile_opener.h"
+
 #include "app/core/auth/current_user.h"
 #include "app/core/deeplink/deep_link_controller.h"
 #include "app/core/navigation/panes/adaptive_push.h"
@@ -283,9 +285,48 @@ void ChatMessageActions::onPartTapped(const QString& rowKey, const QString& part
         foundation::spawn(std::move(pushed), kArea);
       }
       return;
+    case Kind::sender:
+      if (message->senderId && !message->isMine) openPerson(*message->senderId, std::nullopt, *message);
+      return;
+    case Kind::mention:
+      openPerson(std::nullopt, tap.text, *message);
+      return;
     default:
       return;
   }
+}
+
+void ChatMessageActions::openPerson(std::optional<qint64> userId, std::optional<QString> handle,
+                                    const ChatMessage& message) {
+  if (!list_) return;
+  const QString wanted = handle.value_or(QString()).trimmed().toLower();
+  const ChatParticipantInfo* found = nullptr;
+  if (state_.conversation) {
+    for (const ChatParticipantInfo& p : state_.conversation->participants) {
+      const bool same =
+          userId ? p.id == *userId
+                 : !wanted.isEmpty() && p.username.value_or(QString()).trimmed().toLower() == wanted;
+      if (same) {
+        found = &p;
+        break;
+      }
+    }
+  }
+  PersonRef person;
+  if (found) {
+    person = PersonRef{.userId = found->id,
+                       .displayName = found->displayName(),
+                       .username = found->username,
+                       .avatarUrl = found->avatarUrl};
+  } else if (userId) {
+    // A sender who has left the chat is still shown by the name the message carries.
+    person = PersonRef{.userId = *userId,
+                       .displayName = message.senderName.value_or(QString()),
+                       .avatarUrl = message.senderAvatarUrl};
+  } else {
+    return;  // a handle of nobody in this chat opens nothing
+  }
+  personProfileOpener(container_, list_.data(), std::move(person))();
 }
 
 void ChatMessageActions::copyText(const QString& text) {

@@ -55,6 +55,8 @@ class ChatMessageActions : public QObject {
   bool mayPinForAll() const;
 
   void copyText(const QString& text);
+  // Opens the person by user id, or by a handle among the chat's participants.
+  void openPerson(std::optional<qint64> userId, std::optional<QString> handle, const ChatMessage& message);
   void unpin(qint64 messageId);
   void openComments(const ChatMessage& message);
   static QCoro::Task<> copyMediaFlow(QPointer<ChatMessageActions> self, ChatMessage message, bool photo);

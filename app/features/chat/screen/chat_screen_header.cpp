@@ -2,6 +2,8 @@
 // the notices chat's footer.
 #include "app/features/chat/screen/chat_screen.h"
 
+#include "app/features/contacts/application/person_profile_opener.h"
+
 #include "app/core/auth/current_user.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/adaptive_push.h"
@@ -205,12 +207,28 @@ void ChatScreen::openPinnedList() {
 }
 
 void ChatScreen::openPeerProfile() {
-  if (args_.peer) {
-    foundation::spawn(adaptivePush(container_, this, QStringLiteral("/contacts/detail"),
-                                   std::make_shared<const Contact>(*args_.peer)),
-                      kHeaderArea);
+  if (args_.peer && args_.peer->userId) {
+    const Contact& peer = *args_.peer;
+    personProfileOpener(container_, this,
+                        PersonRef{.userId = *peer.userId,
+                                  .displayName = peer.shownName(),
+                                  .username = peer.username,
+                                  .avatarUrl = peer.avatarUrl})();
+    return;
   }
-  // Without a contact, the peer's person profile opens once the contacts area offers its opener.
+  if (!state_.conversation) return;
+  // Opened without the peer's contact: the peer is the participant who is not the user.
+  const auto current = container_.read(currentUserIdProvider);
+  const auto* me = current.valueOrNull();
+  for (const ChatParticipantInfo& p : state_.conversation->participants) {
+    if (me && *me && p.id == **me) continue;
+    personProfileOpener(container_, this,
+                        PersonRef{.userId = p.id,
+                                  .displayName = p.displayName(),
+                                  .username = p.username,
+                                  .avatarUrl = p.avatarUrl})();
+    return;
+  }
 }
 
 void ChatScreen::openBroadcastInfo() {

@@ -1,5 +1,7 @@
 #include "app/features/tasks/presentation/task_card_screen.h"
 
+#include "app/features/contacts/application/person_profile_opener.h"
+
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/navigation/panes/adaptive_push.h"
@@ -353,6 +355,10 @@ void TaskCardScreen::renderBody() {
   };
 
   callbacks.dutyPill = scope_.read(taskDutyPillBuilderProvider);
+  callbacks.openPerson = [self](qint64 userId, const QString& name) {
+    if (self)
+      personProfileOpener(self->scope_.container(), self, PersonRef{.userId = userId, .displayName = name})();
+  };
   setSlot(kHeader, taskCardHeader(d, overdue, callbacks, this));
   primary_->setDetail(d);
   // Under the primary action its own bottom margin is the gap.

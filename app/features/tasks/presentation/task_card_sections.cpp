@@ -244,6 +244,11 @@ QWidget* taskCardPeopleSection(const TaskDetail& detail, const TaskCardLookups& 
       row->setOnTap([open = callbacks.open, participants] {
         if (open) open(participants);
       });
+    } else if (line.ids.size() == 1 && callbacks.openPerson) {
+      const qint64 id = line.ids.first();
+      row->setOnTap([openPerson = callbacks.openPerson, id, name = lookups.memberNames.value(id)] {
+        openPerson(id, name);
+      });
     }
     rows << row;
   }

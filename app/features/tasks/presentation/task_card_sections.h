@@ -53,6 +53,8 @@ struct TaskCardCallbacks {
   std::function<void()> addSubtask;
   // Builds the serving-rotation pill of the header; none: no pill.
   std::function<QWidget*(std::function<void()> onTap, QWidget* parent)> dutyPill;
+  // Opens one person of the task (the author, or an assignee the user cannot change) by user id and name.
+  std::function<void(qint64 userId, const QString& name)> openPerson;
 };
 
 // The people of a task from its participant rows, falling back to the detail's creator and assignee.

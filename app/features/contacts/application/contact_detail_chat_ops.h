@@ -1,0 +1,32 @@
+// contactDetailChatOpsProvider: what the contact detail and the person profile do with chats, which the
+// chat feature owns and start-up hands over: open the personal chat with a person (the listed one, else the
+// chat that starts with the first message), tell whether a personal chat with a user is listed, and open a
+// chat by id. Each member may be empty while no chat area is wired; the screens then disable what needs it.
+//
+//   const ContactDetailChatOps ops = container.read(contactDetailChatOpsProvider);
+//   if (ops.openPersonalChat) ops.openPersonalChat(this, contact);
+//
+// Keep-alive; UI thread only.
+#pragma once
+
+#include "app/features/contacts/domain/contact.h"
+
+#include "foundation/di/provider.h"
+
+#include <QtCore/QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace halvoren {
+
+struct ContactDetailChatOps {
+  std::function<void(QWidget* context, const Contact& contact)> openPersonalChat;
+  std::function<bool(qint64 userId)> hasPersonalChat;
+};
+
+extern const foundation::Provider<ContactDetailChatOps> contactDetailChatOpsProvider;
+
+}  // namespace halvoren

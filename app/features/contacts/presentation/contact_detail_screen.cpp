@@ -1,0 +1,476 @@
+#include "app/features/contacts/presentation/contact_detail_screen.h"
+
+#include "app/core/deeplink/deep_link_sources.h"
+#include "app/core/deeplink/halvoren_link.h"
+#include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/navigation/panes/adaptive_push.h"
+#include "app/core/platform/platform_providers.h"
+#include "app/core/theme/icons.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/avatar/halvoren_avatar.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/scroll_page.h"
+#include "app/core/ui/dialogs/halvoren_dialog.h"
+#include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/form/halvoren_form_card.h"
+#include "app/core/ui/form/halvoren_info_row.h"
+#include "app/core/ui/glass/glass_action_tile.h"
+#include "app/core/ui/glass/glass_icon_button.h"
+#include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/overlay/modal_route.h"
+#include "app/core/ui/share/share_app_text.h"
+#include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/core/ui/toolbars/auth_top_bar.h"
+#include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/core/ui/toolbars/top_bar_text_pill.h"
+#include "app/features/contacts/application/contact_detail_chat_ops.h"
+#include "app/features/contacts/application/contacts_providers.h"
+#include "app/features/contacts/data/contacts_exception.h"
+#include "app/features/contacts/domain/contact_detail_rules.h"
+#include "app/features/home/domain/workspace_membership.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/contacts_detail_strings.h"
+#include "app/l10n/contacts_strings.h"
+#include "app/l10n/skeleton_date_format.h"
+
+#include "foundation/async/spawn.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kDetailArea = u"[ContactDetail]"_s;
+constexpr char32_t kDetailChatGlyph = 0xE15C;  // chat-circle
+constexpr char32_t kPhoneGlyph = 0xE3B8;       // phone
+constexpr char32_t kBellGlyph = 0xE0CE;        // bell
+constexpr char32_t kBellSlashGlyph = 0xE0D4;   // bell-slash
+constexpr char32_t kMoreGlyph = 0xE1FE;        // dots-three
+constexpr char32_t kShareGlyph = 0xE406;       // share-network
+constexpr char32_t kStarGlyph = 0xE46A;        // star
+constexpr char32_t kTrashGlyph = 0xE4A6;       // trash
+
+enum class ContactMoreAction { toggleFavorite, remove };
+
+KitLabel* detailCentred(const QString& text, TextStyle style, KitLabel::ColorOf color, int lines,
+                        QWidget* parent) {
+  auto* label = new KitLabel(text, style, std::move(color), parent);
+  label->setAlignment(Qt::AlignHCenter);
+  label->setMaxLines(lines);
+  return label;
+}
+
+QString detailTrimmed(const std::optional<QString>& text) { return text.value_or(QString()).trimmed(); }
+
+std::optional<QString> detailBirthday(const Contact& contact, const QString& localeName) {
+  if (contact.birthDate) return SkeletonDateFormat(u"yMMMMd"_s, localeName).format(contact.birthDate->date());
+  if (contact.birthday) {
+    if (const std::optional<QDate> day = parseMonthDay(*contact.birthday))
+      return SkeletonDateFormat(u"MMMMd"_s, localeName).format(*day);
+  }
+  return std::nullopt;
+}
+
+void showDetailActionFailed(QPointer<AppOverlay> overlay, const QString& text) {
+  showAppToastVia(overlay.data(), text, {.kind = FeedbackKind::error});
+}
+
+}  // namespace
+
+ContactDetailScreen::ContactDetailScreen(foundation::ProviderContainer& container, Contact contact,
+                                         std::function<void()> onClose, QWidget* parent)
+    : QWidget(parent), scope_(container, this), contact_(std::move(contact)), onClose_(std::move(onClose)) {
+  setObjectName(u"contact-detail"_s);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  bar_ = new HalvorenAppBar(this);
+  QPointer<ContactDetailScreen> self(this);
+  bar_->topBar()->setOnBack([self] {
+    if (self) self->back();
+  });
+  column->addWidget(bar_);
+  area_ = makeTransparentScrollArea(this);
+  column->addWidget(area_, 1);
+  const auto rerender = [self](const auto&) {
+    if (self) self->render();
+  };
+  scope_.watch(contactsListProvider, rerender);
+  scope_.watch(isGuestInActiveWorkspaceProvider, rerender);
+  render();
+}
+
+Contact ContactDetailScreen::shownContact() const {
+  const foundation::AsyncValue<QList<Contact>> list = scope_.read(contactsListProvider);
+  std::optional<QList<Contact>> entries;
+  if (const QList<Contact>* value = list.valueOrNull()) entries = *value;
+  return liveContact(entries, contact_);
+}
+
+bool ContactDetailScreen::shownFavorite() const {
+  if (wantedFavorite_) return *wantedFavorite_;
+  return shownContact().isFavorite;
+}
+
+bool ContactDetailScreen::showUsername() const { return !scope_.read(isGuestInActiveWorkspaceProvider); }
+
+void ContactDetailScreen::back() {
+  if (onClose_) {
+    onClose_();
+    return;
+  }
+  foundation::spawn(BackNavigation::popOrHome(scope_.container(), this), kDetailArea);
+}
+
+void ContactDetailScreen::render() {
+  const Contact contact = shownContact();
+  if (wantedFavorite_ && contact.isFavorite == *wantedFavorite_) wantedFavorite_.reset();
+  const bool handles = showUsername();
+  renderTrailing(contact, handles);
+  ScrollPage page = makeScrollColumn({.maxWidth = 720, .margins = {16, 16, 16, 24}, .spacing = 16});
+  page.layout->addWidget(buildHeader(contact, page.column));
+  page.layout->addWidget(buildTiles(contact, page.column));
+  if (QWidget* info = buildInfo(contact, handles, page.column)) page.layout->addWidget(info);
+  page.layout->addStretch(1);
+  const int scrolled = area_->widget() ? area_->verticalScrollBar()->value() : 0;
+  setScrollPageWidget(area_, page.page);
+  area_->verticalScrollBar()->setValue(scrolled);
+}
+
+void ContactDetailScreen::renderTrailing(const Contact& contact, bool showUsername) {
+  const ContactsDetailStrings s = ContactsDetailStrings::of(this);
+  QPointer<ContactDetailScreen> self(this);
+  if (contact.serverId()) {
+    auto* edit = new TopBarTextPill(s.contactDetailEdit(), bar_);
+    edit->setObjectName(u"contact-detail-edit"_s);
+    edit->setOnTap([self] {
+      if (!self) return;
+      foundation::spawn(adaptivePush(self->scope_.container(), self, u"/contacts/edit"_s,
+                                     std::make_shared<const Contact>(self->shownContact())),
+                        kDetailArea);
+    });
+    bar_->topBar()->setTrailing(edit);
+    return;
+  }
+  auto* shareButton = new GlassIconButton(kShareGlyph, s.contactDetailShare(), bar_);
+  shareButton->setObjectName(u"contact-detail-share"_s);
+  shareButton->setSizes(44, 24);
+  shareButton->setToolTip(s.contactDetailShare());
+  const bool hasHandle = showUsername && !detailTrimmed(contact.username).isEmpty();
+  if (hasHandle || !detailTrimmed(contact.phone).isEmpty()) {
+    shareButton->setOnTap([self] {
+      if (self) self->share();
+    });
+  }
+  bar_->topBar()->setTrailing(shareButton);
+}
+
+QWidget* ContactDetailScreen::buildHeader(const Contact& contact, QWidget* parent) {
+  const ContactsDetailStrings s = ContactsDetailStrings::of(this);
+  auto* header = new QWidget(parent);
+  auto* column = new QVBoxLayout(header);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* avatar = new HalvorenAvatar(contact.shownName(), contact.accent(), 104, header);
+  avatar->setObjectName(u"contact-detail-avatar"_s);
+  avatar->setInitials(contact.initials());
+  avatar->setAvatarUrl(contact.avatarUrl);
+  avatar->setThumbSize(512);
+  avatar->setOpensViewer(true);
+  avatar->setHeroTag(contact.heroTag());
+  column->addWidget(avatar, 0, Qt::AlignHCenter);
+  column->addSpacing(12);
+  auto* name = detailCentred(
+      contact.shownName(), TextStyle{26, QFont::Bold},
+      [](const QWidget* w) { return kitColors(w).labelPrimary; }, 2, header);
+  name->setObjectName(u"contact-detail-name"_s);
+  column->addWidget(name);
+  QString subtitle;
+  switch (contactSubtitleKind(contact)) {
+    case ContactSubtitleKind::title:
+      subtitle = detailTrimmed(contact.title);
+      break;
+    case ContactSubtitleKind::guest:
+      subtitle = s.contactDetailGuest();
+      break;
+    case ContactSubtitleKind::churchMember:
+      subtitle = s.contactDetailChurchMember();
+      break;
+    case ContactSubtitleKind::none:
+      break;
+  }
+  const auto secondary = [](const QWidget* w) { return kitColors(w).labelSecondary; };
+  if (!subtitle.isEmpty()) {
+    column->addSpacing(4);
+    auto* line = detailCentred(subtitle, TextStyles::callout, secondary, 1, header);
+    line->setObjectName(u"contact-detail-subtitle"_s);
+    column->addWidget(line);
+  }
+  if (const QString bio = detailTrimmed(contact.bio); !bio.isEmpty()) {
+    column->addSpacing(6);
+    auto* text = detailCentred(bio, TextStyles::callout, secondary, 3, header);
+    text->setObjectName(u"contact-detail-bio"_s);
+    column->addWidget(text);
+  }
+  return header;
+}
+
+QWidget* ContactDetailScreen::buildTiles(const Contact& contact, QWidget* parent) {
+  const ContactsDetailStrings s = ContactsDetailStrings::of(this);
+  auto* row = new QWidget(parent);
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(0, 0, 0, 0);
+  line->setSpacing(8);
+  QPointer<ContactDetailScreen> self(this);
+  const auto tile = [&](const QString& key, char32_t glyph, const QString& label,
+                        std::function<void()> onTap) {
+    auto* t = new GlassActionTile(glyph, label, row);
+    t->setObjectName(u"contact-detail-"_s + key);
+    if (onTap) t->setOnTap(std::move(onTap));
+    line->addWidget(t, 1);
+  };
+  const ContactDetailChatOps ops = scope_.read(contactDetailChatOpsProvider);
+  std::function<void()> message;
+  if (contact.userId && contact.canMessage != false && ops.openPersonalChat) {
+    message = [self, open = ops.openPersonalChat] {
+      if (self) open(self, self->shownContact());
+    };
+  }
+  tile(u"message"_s, kDetailChatGlyph, s.contactDetailMessage(), std::move(message));
+  std::function<void()> dial;
+  if (const QString phone = detailTrimmed(contact.phone); !phone.isEmpty()) {
+    dial = [self, phone] {
+      if (self) self->call(phone);
+    };
+  }
+  tile(u"call"_s, kPhoneGlyph, s.contactDetailCall(), std::move(dial));
+  // Muting goes through the personal chat's settings, which this screen is not handed yet.
+  tile(u"mute"_s, kBellGlyph, s.contactDetailMute(), {});
+  std::function<void()> more;
+  if (contact.serverId()) {
+    more = [self] {
+      if (self) self->openMore();
+    };
+  }
+  tile(u"more"_s, kMoreGlyph, s.contactDetailMore(), std::move(more));
+  Q_UNUSED(kBellSlashGlyph);
+  return row;
+}
+
+QWidget* ContactDetailScreen::buildInfo(const Contact& contact, bool showUsername, QWidget* parent) {
+  const ContactsDetailStrings s = ContactsDetailStrings::of(this);
+  QPointer<ContactDetailScreen> self(this);
+  QList<QWidget*> rows;
+  const auto copier = [self](QString text) {
+    return [self, text] {
+      if (self) self->copy(text);
+    };
+  };
+  if (const QString phone = detailTrimmed(contact.phone); !phone.isEmpty()) {
+    auto* row = new HalvorenInfoRow(s.contactDetailPhone(), phone);
+    row->setObjectName(u"contact-detail-phone"_s);
+    row->setOnTap(copier(phone));
+    rows.append(row);
+  }
+  if (const QString handle = detailTrimmed(contact.username); showUsername && !handle.isEmpty()) {
+    const QString at = u"@"_s + handle;
+    auto* row = new HalvorenInfoRow(s.contactDetailUsername(), at);
+    row->setObjectName(u"contact-detail-username"_s);
+    row->setOnTap(copier(at));
+    auto* copyButton = new GlassIconButton(Icons::copy, s.contactDetailCopy(), row);
+    copyButton->setObjectName(u"contact-detail-username-copy"_s);
+    copyButton->setToolTip(s.contactDetailCopy());
+    copyButton->setSizes(36, 18);
+    copyButton->setOnTap(copier(at));
+    row->setTrailing(copyButton);
+    rows.append(row);
+  }
+  if (const std::optional<QString> day = detailBirthday(contact, AppLocalizations::of(this).localeName())) {
+    auto* row = new HalvorenInfoRow(s.contactDetailBirthday(), *day);
+    row->setObjectName(u"contact-detail-birthday"_s);
+    rows.append(row);
+  }
+  if (const QString title = detailTrimmed(contact.title); !title.isEmpty()) {
+    auto* row = new HalvorenInfoRow(s.contactDetailMinistry(), title);
+    row->setObjectName(u"contact-detail-ministry"_s);
+    rows.append(row);
+  }
+  if (rows.isEmpty()) return nullptr;
+  auto* card = new HalvorenFormCard(rows, parent);
+  card->setObjectName(u"contact-detail-info"_s);
+  return card;
+}
+
+void ContactDetailScreen::copy(const QString& text) {
+  foundation::spawn(scope_.read(clipboardProvider)->writeText(text), kDetailArea);
+  showAppToast(this, ContactsDetailStrings::of(this).contactDetailCopied(), {.kind = FeedbackKind::success});
+}
+
+void ContactDetailScreen::call(const QString& phone) {
+  QUrl uri;
+  uri.setScheme(u"tel"_s);
+  uri.setPath(phone);
+  if (!uri.isValid()) return;
+  try {
+    scope_.read(deepLinkExternalLinksProvider)->openExternalLink(uri);
+  } catch (const std::exception&) {
+    // Calling is best effort: a system without a dialler simply does nothing.
+  }
+}
+
+void ContactDetailScreen::share() {
+  const Contact contact = shownContact();
+  const QString handle = showUsername() ? detailTrimmed(contact.username) : QString();
+  std::optional<QString> url;
+  if (!handle.isEmpty()) url = buildUserShareUrl(handle);
+  const ContactsStrings strings = ContactsStrings::of(this);
+  const QString text = buildContactShareText(
+      contact.shownName(), contact.phone,
+      [&strings](const QString& link) { return strings.contactShareProfileLine(link); }, url);
+  foundation::spawn(shareAppText(QPointer<QWidget>(this), scope_.read(shareSheetProvider), text),
+                    kDetailArea);
+}
+
+void ContactDetailScreen::openMore() {
+  QPointer<ContactDetailScreen> self(this);
+  auto sheet = showContactMoreSheet(
+      this, shownFavorite(),
+      [self] {
+        if (self) self->deleteContact();
+      },
+      [self] {
+        if (self) self->toggleFavorite();
+      });
+  foundation::spawn(std::move(sheet), kDetailArea);
+}
+
+void ContactDetailScreen::toggleFavorite() {
+  const std::optional<qint64> id = contact_.serverId();
+  if (!id) return;
+  // The target is the opposite of what the user sees now, a tap the list has not shown yet included: two
+  // quick taps end where the last one aimed, and the repository sends one request at a time.
+  const bool target = !shownFavorite();
+  wantedFavorite_ = target;
+  foundation::spawn(runFavorite(this, &scope_.container(), *id, target), kDetailArea);
+}
+
+QCoro::Task<> ContactDetailScreen::runFavorite(QPointer<ContactDetailScreen> self,
+                                               foundation::ProviderContainer* container, qint64 contactId,
+                                               bool target) {
+  const QPointer<AppOverlay> overlay = AppOverlay::of(self);
+  const QString failed = ContactsDetailStrings::of(self).contactDetailActionFailed();
+  auto repository = container->read(contactsRepositoryProvider);
+  bool refused = false;
+  try {
+    co_await repository->toggleFavorite(contactId, target);
+  } catch (const ContactsException&) {
+    refused = true;
+  }
+  if (!refused) co_return;
+  if (self && self->wantedFavorite_ == target) {
+    self->wantedFavorite_.reset();
+    self->render();
+  }
+  showDetailActionFailed(overlay, failed);
+}
+
+void ContactDetailScreen::deleteContact() {
+  const std::optional<qint64> id = contact_.serverId();
+  if (!id) return;
+  foundation::spawn(runDelete(this, &scope_.container(), *id), kDetailArea);
+}
+
+QCoro::Task<> ContactDetailScreen::runDelete(QPointer<ContactDetailScreen> self,
+                                             foundation::ProviderContainer* container, qint64 contactId) {
+  if (!self) co_return;
+  const QPointer<AppOverlay> overlay = AppOverlay::of(self);
+  const ContactsDetailStrings s = ContactsDetailStrings::of(self);
+  auto confirmed = std::make_shared<bool>(false);
+  auto asked = showHalvorenDialog(self, kTrashGlyph, s.contactDetailDeleteTitle(),
+                                  s.contactDetailDeleteMessage(), s.contactDetailDeleteConfirm(),
+                                  {.destructivePrimary = true,
+                                   .onPrimary =
+                                       [confirmed](QWidget* dialog) {
+                                         *confirmed = true;
+                                         closeModal(dialog);
+                                       },
+                                   .secondaryLabel = s.contactDetailCancel(),
+                                   .primaryKey = u"contact-delete-confirm"_s});
+  co_await asked;
+  if (!*confirmed || !self) co_return;
+  auto repository = container->read(contactsRepositoryProvider);
+  bool refused = false;
+  try {
+    co_await repository->deletePersonal(contactId);
+  } catch (const ContactsException&) {
+    refused = true;
+  }
+  if (refused) {
+    showDetailActionFailed(overlay, s.contactDetailActionFailed());
+    co_return;
+  }
+  if (self) self->back();
+}
+
+QCoro::Task<> showContactMoreSheet(QWidget* context, bool isFavorite, std::function<void()> onDelete,
+                                   std::function<void()> onToggleFavorite) {
+  const ContactsDetailStrings s = ContactsDetailStrings::of(context);
+  SheetContentBuilder content = [s, isFavorite](QWidget* sheet) -> QWidget* {
+    auto* column = new QWidget(sheet);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(8, 0, 8, 8);
+    layout->setSpacing(8);
+    const auto row = [column](const QString& key, const QString& label, KitLabel::ColorOf color,
+                              std::optional<ContactMoreAction> action) {
+      auto* button = new KitTextButton(column);
+      button->setObjectName(u"contact-more-"_s + key);
+      button->setText(label);
+      button->setStyle(action ? TextStyles::bodyMedium : TextStyles::headline, std::move(color));
+      button->setMinimumHeight(52);
+      button->setOnTap([button, action] {
+        if (action) {
+          closeHalvorenSheet(button, *action);
+        } else if (auto* route = ModalRoute::of(button)) {
+          route->close();
+        }
+      });
+      return button;
+    };
+    const auto primary = [](const QWidget* w) { return kitColors(w).labelPrimary; };
+    QWidget* favorite =
+        row(u"favorite"_s, isFavorite ? s.contactDetailRemoveFavorite() : s.contactDetailAddFavorite(),
+            primary, ContactMoreAction::toggleFavorite);
+    QWidget* remove = row(
+        u"delete"_s, s.contactDetailDelete(), [](const QWidget* w) { return colors(w).destructive; },
+        ContactMoreAction::remove);
+    auto* actions = new HalvorenFormCard({favorite, remove}, column);
+    actions->setOnSheet(true);
+    layout->addWidget(actions);
+    auto* cancel =
+        new HalvorenFormCard({row(u"cancel"_s, s.contactDetailCancel(), primary, std::nullopt)}, column);
+    cancel->setOnSheet(true);
+    layout->addWidget(cancel);
+    return column;
+  };
+  Q_UNUSED(kStarGlyph);
+  auto sheet = showHalvorenSheet<ContactMoreAction>(context, std::move(content), QString());
+  const std::optional<ContactMoreAction> picked = co_await sheet;
+  if (!picked) co_return;
+  if (*picked == ContactMoreAction::toggleFavorite) {
+    if (onToggleFavorite) onToggleFavorite();
+  } else if (onDelete) {
+    onDelete();
+  }
+}
+
+}  // namespace halvoren

@@ -1,0 +1,240 @@
+// ctest-label: realtime (the local database answers from its own thread)
+// The contact detail over the real repository and a scripted server: which controls a personal contact, a
+// co-member and a guest's view get; the information rows and birthdays; the shared text; the favourite
+// sent as the value the user aimed at, also after two quick taps; deleting, and a refused delete.
+#include "app/features/contacts/presentation/contact_detail_screen.h"
+
+#include "app/core/deeplink/halvoren_link.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/form/halvoren_info_row.h"
+#include "app/features/contacts/presentation/contact_detail_test_support.h"
+
+#include "foundation/testing/widget_keys.h"
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+Contact personal(qint64 id, QString first, std::optional<QString> last = std::nullopt) {
+  Contact c;
+  c.id = id;
+  c.userId = 100 + id;
+  c.firstName = std::move(first);
+  c.lastName = std::move(last);
+  return c;
+}
+
+Contact coMember(qint64 userId, QString first) {
+  Contact c;
+  c.userId = userId;
+  c.firstName = std::move(first);
+  c.source = u"WORKSPACE"_s;
+  c.isWorkspaceMember = true;
+  return c;
+}
+
+class ContactDetailScreenTest : public testing::ContactDetailBench {
+ protected:
+  ContactDetailScreen* open(const Contact& contact, std::function<void()> onClose = {}) {
+    if (!container_) makeContainer();
+    return show(new ContactDetailScreen(*container_, contact, std::move(onClose)));
+  }
+  bool enabled(const QString& key) const {
+    auto* target = find<TapTarget>(key);
+    return target && target->isEnabled() && target->hasOnTap();
+  }
+  QStringList infoRows() const {
+    QStringList out;
+    for (const char* key : {"phone", "username", "birthday", "ministry"}) {
+      if (find(u"contact-detail-"_s + QLatin1String(key))) out.append(QLatin1String(key));
+    }
+    return out;
+  }
+};
+
+TEST_F(ContactDetailScreenTest, ControlsFollowWhetherTheContactIsPersonalAndWhoIsLooking) {
+  struct Case {
+    const char* what;
+    Contact contact;
+    bool guest;
+    bool edit, share, shareEnabled, more, message, call;
+    QStringList rows;
+  };
+  Contact withPhone = personal(1, u"Anna"_s);
+  withPhone.phone = u" +7 900 111 "_s;
+  withPhone.username = u"anna"_s;
+  Contact blankPhone = personal(2, u"Bob"_s);
+  blankPhone.phone = u"   "_s;
+  Contact member = coMember(50, u"Mila"_s);
+  member.username = u"mila"_s;
+  Contact mute = coMember(51, u"Quiet"_s);
+  mute.canMessage = false;
+  Contact noAccount = personal(3, u"Paper"_s);
+  noAccount.userId.reset();
+  const std::vector<Case> cases{
+      {"a personal contact",
+       withPhone,
+       false,
+       true,
+       false,
+       false,
+       true,
+       true,
+       true,
+       {u"phone"_s, u"username"_s}},
+      {"a phone of blanks", blankPhone, false, true, false, false, true, true, false, {}},
+      {"a co-member", member, false, false, true, true, false, true, false, {u"username"_s}},
+      {"a co-member seen by a guest", member, true, false, true, false, false, true, false, {}},
+      {"a person who takes no messages", mute, false, false, true, false, false, false, false, {}},
+      {"a contact without an account", noAccount, false, true, false, false, true, false, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    guest_ = c.guest;
+    container_.reset();
+    makeContainer();
+    open(c.contact);
+    EXPECT_EQ(find(u"contact-detail-edit"_s) != nullptr, c.edit);
+    EXPECT_EQ(find(u"contact-detail-share"_s) != nullptr, c.share);
+    if (c.share) {
+      EXPECT_EQ(enabled(u"contact-detail-share"_s), c.shareEnabled);
+    }
+    EXPECT_EQ(enabled(u"contact-detail-more"_s), c.more);
+    EXPECT_EQ(enabled(u"contact-detail-message"_s), c.message);
+    EXPECT_EQ(enabled(u"contact-detail-call"_s), c.call);
+    EXPECT_EQ(infoRows(), c.rows);
+    EXPECT_EQ(find(u"contact-detail-info"_s) != nullptr, !c.rows.isEmpty()) << "no row: no card";
+  }
+}
+
+TEST_F(ContactDetailScreenTest, TheListsCopyIsShownButTheOpenersMessageFlagStays) {
+  Contact opened = coMember(60, u"Old"_s);
+  opened.canMessage = false;
+  open(opened);
+  Contact listed = coMember(60, u"New"_s);
+  listed.title = u"Choir"_s;
+  publish({listed});
+  EXPECT_EQ(find<KitLabel>(u"contact-detail-name"_s)->text(), u"New"_s);
+  EXPECT_EQ(find<KitLabel>(u"contact-detail-subtitle"_s)->text(), u"Choir"_s);
+  EXPECT_TRUE(find(u"contact-detail-ministry"_s));
+  EXPECT_FALSE(enabled(u"contact-detail-message"_s)) << "the list never carries the message flag";
+  publish({});
+  EXPECT_EQ(find<KitLabel>(u"contact-detail-name"_s)->text(), u"Old"_s)
+      << "gone from the list: shown as opened";
+}
+
+TEST_F(ContactDetailScreenTest, BirthdaysShowWithTheirYearOrAsAMonthAndDay) {
+  Contact c = personal(1, u"Anna"_s);
+  c.birthDate = foundation::DateTime::utc(1990, 5, 17);
+  open(c);
+  ASSERT_TRUE(find(u"contact-detail-birthday"_s));
+  c.birthDate.reset();
+  for (const auto& [text, shown] : std::vector<std::pair<QString, bool>>{{u"03-08"_s, true},
+                                                                         {u" 02-29 "_s, true},
+                                                                         {u"2-29"_s, false},
+                                                                         {u"02/29"_s, false},
+                                                                         {u"13-01"_s, false},
+                                                                         {u"02-30"_s, false},
+                                                                         {u"04-31"_s, false}}) {
+    SCOPED_TRACE(text.toStdString());
+    c.birthday = text;
+    open(c);
+    EXPECT_EQ(find(u"contact-detail-birthday"_s) != nullptr, shown);
+  }
+}
+
+TEST_F(ContactDetailScreenTest, SharesTheNameWithTheProfileLinkOrThePhoneAndCallsAndCopies) {
+  Contact anna = coMember(70, u"Anna"_s);
+  anna.username = u"anna"_s;
+  open(anna)->share();
+  settle();
+  ASSERT_EQ(share_->requests.size(), 1);
+  const QStringList lines = share_->requests[0].text.split(u'\n');
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ(lines[0], u"Anna"_s);
+  EXPECT_TRUE(lines[1].contains(buildUserShareUrl(u"anna"_s))) << lines[1].toStdString();
+
+  Contact phoned = coMember(71, u"Anna"_s);
+  phoned.phone = u" +7 900 "_s;
+  guest_ = true;
+  anna.phone = phoned.phone;
+  container_.reset();
+  makeContainer();
+  open(anna)->share();
+  settle();
+  ASSERT_EQ(share_->requests.size(), 2);
+  EXPECT_EQ(share_->requests[1].text, u"Anna\n+7 900"_s) << "a guest shares no handle";
+
+  foundation::testing::clickKey(*window_, u"contact-detail-call"_s);
+  settle();
+  ASSERT_EQ(launcher_->opened.size(), 1);
+  EXPECT_EQ(launcher_->opened[0].scheme(), u"tel"_s);
+  EXPECT_EQ(launcher_->opened[0].path(), u"+7 900"_s);
+
+  foundation::testing::clickKey(*window_, u"contact-detail-phone"_s);
+  settle();
+  EXPECT_EQ(clipboard_->text, u"+7 900"_s);
+}
+
+TEST_F(ContactDetailScreenTest, TheFavouriteIsSentAsTheAimedValueAndTwoQuickTapsEndAtTheSecond) {
+  Contact c = personal(5, u"Anna"_s);
+  ContactDetailScreen* screen = open(c);
+  publish({c});
+  EXPECT_FALSE(screen->shownFavorite());
+  screen->toggleFavorite();
+  EXPECT_TRUE(screen->shownFavorite()) << "the tap counts at once, before the list shows it";
+  screen->toggleFavorite();
+  EXPECT_FALSE(screen->shownFavorite());
+  ASSERT_TRUE(until([&] { return count(u"PATCH /api/v1/contacts/5/favorite"_s) == 2; }));
+  settle();
+  EXPECT_FALSE(serverFavorite_.value(5)) << "the last tap aimed at not favourite";
+  EXPECT_EQ(count(u"PATCH /api/v1/contacts/5/favorite"_s), 2) << "one request at a time, none extra";
+
+  screen->toggleFavorite();
+  ASSERT_TRUE(until([&] { return count(u"PATCH /api/v1/contacts/5/favorite"_s) == 3; }));
+  settle();
+  EXPECT_TRUE(serverFavorite_.value(5));
+}
+
+TEST_F(ContactDetailScreenTest, TheMoreSheetOffersTheListsFavouriteState) {
+  Contact c = personal(5, u"Anna"_s);
+  ContactDetailScreen* screen = open(c);
+  c.isFavorite = true;
+  publish({c});
+  EXPECT_TRUE(screen->shownFavorite()) << "opened from an older copy, the list's state counts";
+  foundation::testing::clickKey(*window_, u"contact-detail-more"_s);
+  settle();
+  auto* row = find<QWidget>(u"contact-more-favorite"_s);
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(find(u"contact-more-delete"_s));
+  foundation::testing::clickKey(*window_, u"contact-more-cancel"_s);
+  settle();
+  EXPECT_EQ(count(u"PATCH /api/v1/contacts/5/favorite"_s), 0) << "cancel does nothing";
+}
+
+TEST_F(ContactDetailScreenTest, DeletingClosesTheDetailAndARefusalKeepsItOpenWithAToast) {
+  Contact c = personal(8, u"Anna"_s);
+  int closed = 0;
+  refuseDelete_ = true;
+  ContactDetailScreen* screen = open(c, [&closed] { ++closed; });
+  screen->deleteContact();
+  settle();
+  foundation::testing::clickKey(*window_, u"contact-delete-confirm"_s);
+  ASSERT_TRUE(until([&] { return count(u"DELETE /api/v1/contacts/8"_s) == 1 && !shownToast().isEmpty(); }));
+  EXPECT_EQ(closed, 0);
+  EXPECT_EQ(shownToast(), u"Couldn’t complete that action."_s);
+
+  refuseDelete_ = false;
+  screen->deleteContact();
+  settle();
+  foundation::testing::clickKey(*window_, u"contact-delete-confirm"_s);
+  ASSERT_TRUE(until([&] { return closed == 1; })) << "inside the pane the detail closes";
+  EXPECT_EQ(count(u"DELETE /api/v1/contacts/8"_s), 2);
+}
+
+}  // namespace
+}  // namespace halvoren

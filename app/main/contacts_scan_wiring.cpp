@@ -4,6 +4,7 @@
 #include "app/features/chat/open/chat_opening_ops.h"
 #include "app/features/chat/open/open_chat_thread.h"
 #include "app/features/contacts/application/scan_flow_providers.h"
+#include "app/features/contacts/presentation/scanned_user_sheet.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -28,6 +29,28 @@ QCoro::Task<std::optional<qint64>> scanPersonalChatId(ChatOpeningOps ops, qint64
   }
 }
 
+// The sheet reports a failed add itself and stays open, so a failure never closes it.
+QCoro::Task<std::optional<ScannedUserSheetResult>> openScannedUserSheet(
+    foundation::ProviderContainer* container, QWidget* context, QString username) {
+  // Named before the wait: g++ 12 can destroy the temporaries of an awaited call twice.
+  auto shown = showScannedUserSheet(context, *container, std::move(username));
+  const std::optional<AddScannedContactResult> result = co_await std::move(shown);
+  if (!result) co_return std::nullopt;
+  switch (*result) {
+    case AddScannedContactResult::added:
+      co_return ScannedUserSheetResult::added;
+    case AddScannedContactResult::alreadyExists:
+      co_return ScannedUserSheetResult::alreadyExists;
+    case AddScannedContactResult::self:
+      co_return ScannedUserSheetResult::self;
+    case AddScannedContactResult::notLinkable:
+      co_return ScannedUserSheetResult::notLinkable;
+    case AddScannedContactResult::failed:
+      break;
+  }
+  co_return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<foundation::Override> contactsScanOverrides() {
@@ -38,6 +61,12 @@ std::vector<foundation::Override> contactsScanOverrides() {
     foundation::ProviderContainer* container = &ref.container();
     return ScanPersonalChatOpener([container](qint64 userId) {
       return scanPersonalChatId(container->read(chatOpeningOpsProvider), userId);
+    });
+  }));
+  overrides.push_back(scannedUserSheetOpenerProvider.overrideWith([](foundation::Ref& ref) {
+    foundation::ProviderContainer* container = &ref.container();
+    return ScannedUserSheetOpener([container](QWidget* context, QString username) {
+      return openScannedUserSheet(container, context, std::move(username));
     });
   }));
   return overrides;

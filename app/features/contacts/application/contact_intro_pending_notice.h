@@ -1,16 +1,16 @@
 // isContactIntroPending: whether a publication of the user channel is the notice that somebody asked to be
-// introduced: a UTF-8 JSON object whose "event" is "contact_intro.pending". Anything else, malformed bytes
+// introduced: a JSON object whose "event" is "contact_intro.pending". Anything else, a frame that was not JSON
 // included, is not.
 //
-//   if (isContactIntroPending(bytes)) refresh();
+//   if (isContactIntroPending(publication)) refresh();
 //
 // Pure; any thread.
 #pragma once
 
-#include <QtCore/QByteArray>
+#include "foundation/realtime/centrifugo_events.h"
 
 namespace halvoren {
 
-bool isContactIntroPending(const QByteArray& payload);
+bool isContactIntroPending(const foundation::CentrifugoPublication& publication);
 
 }  // namespace halvoren

@@ -28,11 +28,12 @@ QCoro::Task<InboundIntros> InboundIntrosController::build() {
   if (!userId) co_return InboundIntros{};
   // The user channel follows the signed-in user; the subscription ends with this build.
   foundation::ProviderContainer* container = &ref.container();
-  ref.own(ref.watch(userChannelPublicationsProvider).listen([container, alive](const QByteArray& bytes) {
-    if (!alive || !isContactIntroPending(bytes)) return;
-    auto controller = container->read(inboundIntrosControllerProvider.notifier());
-    foundation::spawn(controller->refresh(), u"[ContactIntros]"_s);
-  }));
+  ref.own(ref.watch(userChannelPublicationsProvider)
+              .listen([container, alive](const foundation::CentrifugoPublication& publication) {
+                if (!alive || !isContactIntroPending(publication)) return;
+                auto controller = container->read(inboundIntrosControllerProvider.notifier());
+                foundation::spawn(controller->refresh(), u"[ContactIntros]"_s);
+              }));
   co_return co_await fetch();
 }
 

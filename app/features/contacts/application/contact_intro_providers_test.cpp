@@ -12,6 +12,7 @@
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
 #include "foundation/reactive/stream.h"
+#include "foundation/realtime/centrifugo_publication_testing.h"
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ using foundation::testing::runTask;
 using foundation::testing::spinUntil;
 using Reason = ContactIntroErrorReason;
 
-TEST(ContactIntroPendingNoticeTest, OnlyTheEventOfAUtf8JsonObjectCounts) {
+TEST(ContactIntroPendingNoticeTest, OnlyTheEventOfAJsonObjectCounts) {
   struct Case {
     QByteArray payload;
     bool pending;
@@ -46,7 +47,8 @@ TEST(ContactIntroPendingNoticeTest, OnlyTheEventOfAUtf8JsonObjectCounts) {
       {"{not json", false},
       {"", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(isContactIntroPending(c.payload), c.pending) << c.payload.data();
+  for (const Case& c : cases)
+    EXPECT_EQ(isContactIntroPending(foundation::publicationOfText(c.payload)), c.pending) << c.payload.data();
 }
 
 Json introItem(qint64 id, const char* first) {
@@ -132,7 +134,7 @@ class InboundIntrosControllerTest : public ::testing::Test {
       std::make_shared<foundation::FakeHttpTransport>(clock_);
   std::deque<FakeReply> replies_;
   QStringList paths_;
-  foundation::StreamController<QByteArray> channel_;
+  foundation::StreamController<foundation::CentrifugoPublication> channel_;
   int channelReads_ = 0;
   std::unique_ptr<foundation::ProviderContainer> container_;
   foundation::Subscription subscription_;
@@ -155,8 +157,8 @@ TEST_F(InboundIntrosControllerTest, APendingNoticeRefreshesTheListAndOtherPublic
   EXPECT_EQ(ids(), (QList<qint64>{1}));
   for (const QByteArray& other : {QByteArray(R"({"event": "chat.created"})"), QByteArray("\xff\xfe"),
                                   QByteArray(R"([1])"), QByteArray(R"({"type": "contact_intro.pending"})")})
-    channel_.add(other);
-  channel_.add(R"({"event": "contact_intro.pending", "introId": 2})");
+    channel_.add(foundation::publicationOfText(other));
+  channel_.add(foundation::publicationOfText(R"({"event": "contact_intro.pending", "introId": 2})"));
   ASSERT_TRUE(spinUntil([this] { return ids().size() == 2; }, 10s));
   EXPECT_EQ(ids(), (QList<qint64>{2, 1}));
   EXPECT_EQ(paths_.size(), 2) << paths_.join(u", "_s).toStdString();

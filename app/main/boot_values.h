@@ -16,7 +16,7 @@
 #include "app/core/storage/db/boot_database_result.h"
 #include "app/core/storage/secure/token_store.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 
 #include "foundation/async/task.h"
 
@@ -26,6 +26,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -20,6 +20,7 @@
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/list/chat_list_controller.h"
 #include "app/features/home/application/home_shell_sources.h"
+#include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/testing/run_async.h"

@@ -17,7 +17,7 @@
 #include "app/core/storage/secure/secure_token_store.h"
 #include "app/main/start_up_scope.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/http/http_client.h"
 #include "foundation/ports/fallback_secure_storage.h"
 
@@ -26,6 +26,10 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

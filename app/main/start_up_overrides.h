@@ -21,7 +21,6 @@
 #include "app/core/realtime/centrifugo_config.h"
 #include "app/core/storage/secure/token_store.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/di/provider_base.h"
 #include "foundation/http/http_client.h"
 #include "foundation/http/http_transport.h"
@@ -34,6 +33,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

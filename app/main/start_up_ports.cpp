@@ -2,6 +2,7 @@
 
 #include "app/core/api/api_clients.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/http/url_origin.h"
 #include "foundation/ports/multimedia_loader/loaded_audio_player.h"

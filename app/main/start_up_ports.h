@@ -11,7 +11,6 @@
 #include "app/core/config/app_version.h"
 #include "app/core/storage/db/app_database_options.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/di/provider_base.h"
 #include "foundation/http/http_transport.h"
 #include "foundation/ports/audio_player.h"
@@ -28,6 +27,10 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

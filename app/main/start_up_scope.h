@@ -15,13 +15,16 @@
 #include "app/core/storage/secure/secure_token_store.h"
 #include "app/core/storage/secure/signed_out_sessions.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/ports/secure_storage.h"
 #include "foundation/reactive/subscription.h"
 
 #include <memory>
 #include <vector>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -20,8 +20,8 @@
 
 #include "app/core/preferences/last_vitrine_store.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/lifetime.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/consumer_scope.h"
 
 #include "foundation/async/task.h"
@@ -31,6 +31,10 @@
 #include <optional>
 
 class QVBoxLayout;
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -12,6 +12,8 @@
 // (keep the handle in the owner). SystemClock's now(), elapsed() and sleep() may be called on any thread.
 #pragma once
 
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
 #include "foundation/time/date_time.h"
 
 #include <chrono>
@@ -20,40 +22,6 @@
 #include <memory>
 
 namespace halvoren::foundation {
-
-using Duration = std::chrono::milliseconds;
-
-// Implementation side of a timer handle.
-class TimerState {
- public:
-  virtual ~TimerState() = default;
-  virtual void cancel() = 0;
-  virtual bool isActive() const = 0;
-};
-
-// A running timer; stops when cancelled or destroyed. Move-only.
-class Timer {
- public:
-  Timer() = default;
-  explicit Timer(std::unique_ptr<TimerState> state) : state_(std::move(state)) {}
-  Timer(Timer&&) noexcept = default;
-  Timer& operator=(Timer&& other) noexcept {
-    if (this != &other) {
-      cancel();
-      state_ = std::move(other.state_);
-    }
-    return *this;
-  }
-  ~Timer() { cancel(); }
-
-  void cancel() {
-    if (state_) state_->cancel();
-  }
-  bool isActive() const { return state_ && state_->isActive(); }
-
- private:
-  std::unique_ptr<TimerState> state_;
-};
 
 class Clock {
  public:

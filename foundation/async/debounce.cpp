@@ -1,4 +1,5 @@
 #include "foundation/async/debounce.h"
+#include "foundation/async/clock.h"
 
 namespace halvoren::foundation {
 

@@ -10,11 +10,14 @@
 // UI thread only. Destroying either cancels what is pending; the clock must outlive them.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
 
 #include <functional>
 
 namespace halvoren::foundation {
+
+class Clock;
 
 class Debouncer {
  public:

@@ -11,7 +11,7 @@
 // Pure; any thread.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 
 #include <chrono>
 

@@ -1,4 +1,5 @@
 #include "foundation/async/with_timeout.h"
+#include "foundation/async/fake_clock.h"
 
 #include "foundation/async/completer.h"
 #include "foundation/async/debug_print.h"

@@ -1,4 +1,5 @@
 #include "foundation/di/clock_provider.h"
+#include "foundation/async/clock.h"
 
 namespace halvoren::foundation {
 

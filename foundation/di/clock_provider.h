@@ -7,12 +7,13 @@
 // UI thread only; lives as long as the container.
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/di/provider.h"
 
 #include <memory>
 
 namespace halvoren::foundation {
+
+class Clock;
 
 extern const Provider<std::shared_ptr<Clock>> clockProvider;
 

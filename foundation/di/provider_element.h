@@ -12,8 +12,8 @@
 // UI thread only. Owned by its container. Listener entries hold it by a raw pointer that dispose() clears.
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/async/lifetime.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/keep_alive_link.h"
 #include "foundation/di/provider_base.h"
 #include "foundation/reactive/subscription.h"

@@ -17,8 +17,8 @@
 // StateError. UI thread only.
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/async/lifetime.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/keep_alive_link.h"
 #include "foundation/di/listenable.h"
 #include "foundation/di/provider_base.h"

@@ -9,7 +9,7 @@
 // A value type. Changing a client's base options affects requests composed afterwards only.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/http/http_headers.h"
 #include "foundation/http/request_options.h"
 

@@ -1,5 +1,6 @@
 #include "foundation/http/fake_http_transport.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/completer.h"
 #include "foundation/http/transfer_watchdog.h"
 

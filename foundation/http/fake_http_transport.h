@@ -16,7 +16,7 @@
 // UI thread only. The clock must outlive the transport's exchanges.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/http/http_transport.h"
 #include "foundation/json/json.h"
 
@@ -27,6 +27,8 @@
 #include <optional>
 
 namespace halvoren::foundation {
+
+class Clock;
 
 struct FakeReply {
   int statusCode = 200;

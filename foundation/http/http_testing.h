@@ -16,6 +16,10 @@
 #include <chrono>
 #include <optional>
 
+namespace halvoren::foundation {
+class FakeClock;
+}  // namespace halvoren::foundation
+
 namespace halvoren::foundation::testing {
 
 // None when the task succeeded; any other exception passes through.

@@ -13,7 +13,7 @@
 // UI thread only. The transport must outlive the exchanges it runs.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/error.h"
 #include "foundation/http/cancel_token.h"
 #include "foundation/http/http_exception.h"

@@ -21,7 +21,6 @@
 // requests hold it by shared pointer).
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/http/http_transport.h"
 
 #include <memory>
@@ -29,6 +28,8 @@
 class QNetworkAccessManager;
 
 namespace halvoren::foundation {
+
+class Clock;
 
 class QtHttpTransport final : public HttpTransport {
  public:

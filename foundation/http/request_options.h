@@ -13,7 +13,7 @@
 // UI thread only. Never print it whole: use describe(), which leaves out headers and the query string.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/http/cancel_token.h"
 #include "foundation/http/extra_map.h"
 #include "foundation/http/http_headers.h"

@@ -1,4 +1,5 @@
 #include "foundation/http/transfer_watchdog.h"
+#include "foundation/async/clock.h"
 
 namespace halvoren::foundation {
 

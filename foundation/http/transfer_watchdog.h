@@ -19,7 +19,8 @@
 // watchdog. Nothing fires after finish() or destruction.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
 #include "foundation/http/cancel_token.h"
 #include "foundation/http/http_transport.h"
 
@@ -27,6 +28,8 @@
 #include <optional>
 
 namespace halvoren::foundation {
+
+class Clock;
 
 class TransferWatchdog {
  public:

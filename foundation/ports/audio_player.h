@@ -10,7 +10,7 @@
 // UI thread only. Listeners are set once by their user and called on the UI thread.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/error.h"
 
 #include "foundation/async/task.h"

@@ -1,5 +1,6 @@
 #include "foundation/ports/local_socket_link_intake.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 
 #include <QtNetwork/QLocalServer>

@@ -22,7 +22,6 @@
 // for the process (it holds the claim); listeners of laterLinks() that outlive it simply hear nothing more.
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/ports/link_intake.h"
 #include "foundation/ports/user_channel.h"
 
@@ -40,6 +39,8 @@ class QLocalSocket;
 QT_END_NAMESPACE
 
 namespace halvoren::foundation {
+
+class Clock;
 
 struct LinkChannelOptions {
   // The private folder of the channel; empty: UserChannel::defaultDirectory().

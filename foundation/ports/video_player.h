@@ -11,7 +11,7 @@
 // a player gives a factory that returns none. UI thread only; the change listener is called on the UI thread.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/error.h"
 
 #include "foundation/async/task.h"

@@ -1,5 +1,6 @@
 #include "foundation/realtime/centrifugo_client.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/error.h"
 #include "foundation/async/spawn.h"
 #include "foundation/realtime/centrifugo_frame.h"

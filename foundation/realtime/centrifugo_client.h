@@ -16,8 +16,9 @@
 // listeners on a later turn (foundation Stream). Destroying the client closes the socket without events.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/lifetime.h"
+#include "foundation/async/timer.h"
 #include "foundation/json/json.h"
 #include "foundation/reactive/stream.h"
 #include "foundation/realtime/centrifugo_client_config.h"
@@ -36,6 +37,8 @@ class QWebSocket;
 class QObject;
 
 namespace halvoren::foundation {
+
+class Clock;
 
 class CentrifugoSubscription;
 

@@ -8,7 +8,7 @@
 // A value type.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 
 #include "foundation/async/task.h"
 

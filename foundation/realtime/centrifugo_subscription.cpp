@@ -1,5 +1,6 @@
 #include "foundation/realtime/centrifugo_subscription.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
 #include "foundation/async/spawn.h"

@@ -9,7 +9,7 @@
 // A plain value; not shared.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 
 #include <functional>
 

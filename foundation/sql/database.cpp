@@ -1,5 +1,6 @@
 #include "foundation/sql/database.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/microtask.h"
 #include "foundation/async/spawn.h"

@@ -32,7 +32,7 @@
 // gone.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/error.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/async/shared_future.h"
@@ -51,6 +51,8 @@
 #include <vector>
 
 namespace halvoren::foundation {
+
+class Clock;
 
 class SqlWorker;
 

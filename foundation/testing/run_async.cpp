@@ -1,6 +1,7 @@
 #include "foundation/testing/run_async.h"
 #include "foundation/testing/settle_ui.h"
 
+#include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask.h"
 
 #include <QtCore/QCoreApplication>

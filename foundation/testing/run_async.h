@@ -9,13 +9,16 @@
 // coroutine waits on nothing that can ever fire, the test fails instead of hanging.
 #pragma once
 
-#include "foundation/async/fake_clock.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/async/spawn.h"
 
 #include "foundation/async/task.h"
 
 #include <chrono>
+
+namespace halvoren::foundation {
+class FakeClock;
+}
 
 namespace halvoren::foundation::testing {
 

@@ -6,7 +6,9 @@
 // Tests only; UI thread. The real-time helpers (settleUi(), spinUntil) are in run_async.h.
 #pragma once
 
-#include "foundation/async/fake_clock.h"
+namespace halvoren::foundation {
+class FakeClock;
+}  // namespace halvoren::foundation
 
 namespace halvoren::foundation::testing {
 

@@ -18,6 +18,7 @@
 #include "app/features/chat/outbox/message_outbox.h"
 #include "app/features/chat/outbox/outbox_message_sender.h"
 #include "app/features/chat/outbox/send_upload_keys.h"
+#include "foundation/async/clock.h"
 #include "foundation/http/http_client.h"
 #include "foundation/http/qt_http_transport.h"
 #include "halvoren_api/api/message_api.h"

@@ -1,5 +1,7 @@
 #include "tests/support/backend_http_server.h"
 
+#include "foundation/async/clock.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
 #include <QtNetwork/QTcpServer>

@@ -14,7 +14,7 @@
 // drops replies still waiting for their delay.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -24,6 +24,10 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren::testing {
 

@@ -7,7 +7,6 @@
 // Tests only. UI thread; the clock drives the client's transport (a real clock: the sockets are real).
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/http/http_client.h"
 #include "foundation/http/qt_http_transport.h"
 #include "foundation/json/json.h"
@@ -16,6 +15,10 @@
 #include "tests/support/test_backend.h"
 
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren::testing {
 

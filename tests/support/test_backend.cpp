@@ -1,5 +1,6 @@
 #include "tests/support/test_backend.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/json/json.h"
 #include "tests/support/backend/announcement_routes.h"
 #include "tests/support/backend/backend_call.h"

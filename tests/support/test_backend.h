@@ -26,7 +26,7 @@
 // presenting it again is answered 401 "AUTH.TOKEN_REUSE". UI thread only.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "tests/support/backend_http_server.h"
 #include "tests/support/realtime_test_server.h"
 
@@ -35,6 +35,10 @@
 
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren::testing {
 

@@ -2,6 +2,7 @@
 
 #include "app/core/api/bearer_host_guard.h"
 #include "app/core/api/client_identity_headers.h"
+#include "foundation/async/clock.h"
 #include "foundation/async/worker_pool.h"
 #include "foundation/http/qt_http_transport.h"
 

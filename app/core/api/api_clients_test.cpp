@@ -2,6 +2,7 @@
 #include "app/core/api/api_providers.h"
 #include "app/core/api/api_test_support.h"
 #include "app/core/api/client_identity_headers.h"
+#include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_container.h"
 
 namespace halvoren {

@@ -9,6 +9,7 @@
 #include "app/core/errors/rate_limit_exception.h"
 #include "app/core/errors/token_reuse_exception.h"
 #include "app/core/errors/whole_seconds.h"
+#include "foundation/async/clock.h"
 
 #include <QtCore/QSet>
 

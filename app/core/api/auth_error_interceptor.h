@@ -9,7 +9,7 @@
 // the interceptor.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/http/http_client.h"
 #include "foundation/http/interceptor.h"
 
@@ -17,6 +17,10 @@
 #include <memory>
 #include <optional>
 #include <random>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

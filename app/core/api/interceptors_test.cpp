@@ -11,6 +11,7 @@
 #include "app/core/errors/rate_limit_exception.h"
 #include "app/core/errors/token_reuse_exception.h"
 #include "foundation/async/duration_from_seconds.h"
+#include "foundation/async/fake_clock.h"
 #include "foundation/async/shared_future.h"
 #include "halvoren_api/api/secret_path_operations.h"
 

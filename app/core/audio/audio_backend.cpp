@@ -1,5 +1,7 @@
 #include "app/core/audio/audio_backend.h"
 
+#include "foundation/async/clock.h"
+
 namespace halvoren {
 
 AudioBackend::AudioBackend(std::shared_ptr<foundation::AudioPlayer> port,

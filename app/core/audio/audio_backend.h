@@ -8,7 +8,7 @@
 // completed state. UI thread only; lives as long as the container (audioBackendProvider).
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/ports/audio_player.h"
 #include "foundation/reactive/stream.h"
 
@@ -17,6 +17,10 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

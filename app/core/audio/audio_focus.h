@@ -11,8 +11,8 @@
 // time-out is dropped; the load itself is not cancelled.
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/async/completer.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/shared_future.h"
 
 #include "foundation/async/task.h"
@@ -24,6 +24,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -6,6 +6,7 @@
 #include "app/core/api/session_action.h"
 #include "app/core/errors/envelope_readers.h"
 #include "app/core/errors/rate_limit_exception.h"
+#include "foundation/async/clock.h"
 #include "foundation/async/duration_from_seconds.h"
 #include "foundation/json/json.h"
 #include "foundation/json/json_limits.h"

@@ -26,7 +26,7 @@
 #include "app/core/auth/media_token_provider.h"
 #include "app/core/storage/secure/token_store.h"
 #include "foundation/async/async_mutex.h"
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/error.h"
 #include "foundation/http/http_client.h"
 #include "foundation/http/interceptor.h"
@@ -34,6 +34,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -2,6 +2,7 @@
 
 #include "app/core/deeplink/deep_link_test_support.h"
 
+#include "foundation/async/fake_clock.h"
 #include "foundation/ports/fake_link_intake.h"
 #include "foundation/testing/run_async.h"
 

@@ -14,7 +14,7 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/deeplink/deep_link_navigator.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/state_notifier.h"
@@ -24,6 +24,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

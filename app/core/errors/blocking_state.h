@@ -5,7 +5,7 @@
 // Immutable value; any thread.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 
 #include <QtCore/QString>
 

@@ -1,5 +1,7 @@
 #include "app/core/errors/breadcrumb_buffer.h"
 
+#include "foundation/async/clock.h"
+
 #include <QtCore/QRegularExpression>
 
 namespace halvoren {

@@ -13,12 +13,15 @@
 #pragma once
 
 #include "app/core/errors/breadcrumb.h"
-#include "foundation/async/clock.h"
 
 #include <QtCore/QList>
 
 #include <deque>
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -8,7 +8,7 @@
 // Pure functions; any thread.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/http/http_exception.h"
 
 #include <QtCore/QString>

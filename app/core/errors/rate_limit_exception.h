@@ -9,7 +9,7 @@
 // Immutable value; copies share nothing mutable except the cause's request options. Any thread.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/error.h"
 #include "foundation/http/http_exception.h"
 

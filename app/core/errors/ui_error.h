@@ -7,7 +7,7 @@
 // Immutable values compared by value; any thread.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 
 #include <QtCore/QString>
 

@@ -1,5 +1,7 @@
 #include "app/core/motion/clock_animation.h"
 
+#include "foundation/async/clock.h"
+
 #include <algorithm>
 #include <cmath>
 

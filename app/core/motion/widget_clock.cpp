@@ -1,5 +1,7 @@
 #include "app/core/motion/widget_clock.h"
 
+#include "foundation/async/clock.h"
+
 #include <QtCore/QObject>
 #include <QtWidgets/QWidget>
 

@@ -15,11 +15,13 @@
 // by it.
 #pragma once
 
-#include "foundation/async/clock.h"
-
 #include <memory>
 
 class QWidget;
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -15,7 +15,6 @@
 #include "app/core/storage/media_cache/cache_manager.h"
 #include "app/core/storage/secure/token_store.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/shared_future.h"
 
 #include "foundation/async/task.h"
@@ -25,6 +24,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -1,5 +1,7 @@
 #include "app/core/notifications/foreground_state_store.h"
 
+#include "foundation/async/clock.h"
+
 namespace halvoren {
 
 QCoro::Task<> ForegroundStateStore::write(std::optional<qint64> activeChatId) {

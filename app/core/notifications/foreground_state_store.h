@@ -9,12 +9,14 @@
 
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 
-#include "foundation/async/clock.h"
-
 #include "foundation/async/task.h"
 
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

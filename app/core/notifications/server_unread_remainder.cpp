@@ -4,6 +4,7 @@
 #include "app/core/notifications/notification_sources.h"
 #include "app/core/platform/app_lifecycle.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"

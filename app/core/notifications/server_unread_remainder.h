@@ -15,7 +15,7 @@
 #include "app/core/auth/auth_state.h"
 #include "app/core/notifications/chat_activity.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/ref.h"
 #include "foundation/reactive/state_notifier.h"
 
@@ -24,6 +24,10 @@
 #include <QtCore/QList>
 
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -1,5 +1,6 @@
 #include "app/core/offline/domain_sync_nudge_dispatcher.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/json/json.h"
 
 namespace halvoren {

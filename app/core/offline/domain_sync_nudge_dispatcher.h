@@ -14,7 +14,8 @@
 // dispose() (or destruction) cancels what is pending. UI thread only.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
 #include "foundation/realtime/centrifugo_events.h"
 
 #include <QtCore/QString>
@@ -23,6 +24,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -1,5 +1,6 @@
 #include "app/core/offline/sync_coordinator.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 #include "foundation/async/when_all.h"

@@ -16,7 +16,7 @@
 #pragma once
 
 #include "app/core/offline/sync_domain_registration.h"
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 
 #include "foundation/async/task.h"
 
@@ -27,6 +27,10 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -4,6 +4,7 @@
 #include "app/core/offline/connectivity_providers.h"
 #include "app/core/platform/app_lifecycle.h"
 #include "app/core/realtime/realtime_providers.h"
+#include "foundation/async/clock.h"
 #include "foundation/async/microtask.h"
 #include "foundation/async/spawn.h"
 

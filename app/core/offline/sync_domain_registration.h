@@ -6,7 +6,7 @@
 // capturing lambda coroutine). A value type; UI thread only.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 
 #include "foundation/async/task.h"
 

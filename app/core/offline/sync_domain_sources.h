@@ -15,7 +15,7 @@
 // A domain whose factory is empty is not registered. UI thread only.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/di/provider.h"
 #include "foundation/di/ref.h"
 

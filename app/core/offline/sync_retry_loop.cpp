@@ -1,6 +1,7 @@
 #include "app/core/offline/sync_retry_loop.h"
 
 #include "app/core/offline/sync_failure.h"
+#include "foundation/async/clock.h"
 #include "foundation/async/microtask.h"
 #include "foundation/async/spawn.h"
 

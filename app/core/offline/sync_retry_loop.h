@@ -16,7 +16,7 @@
 #pragma once
 
 #include "app/core/offline/sync_status.h"
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 
 #include "foundation/async/task.h"
 
@@ -25,6 +25,10 @@
 #include <exception>
 #include <functional>
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -14,7 +14,6 @@
 // directories must outlive the calls.
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/ports/app_directories.h"
 #include "foundation/ports/clipboard.h"
 
@@ -26,6 +25,10 @@
 #include <memory>
 #include <optional>
 #include <variant>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -5,6 +5,7 @@
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/storage/db/db_test_support.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/testing/run_async.h"
 

@@ -3,6 +3,7 @@
 #include "app/core/realtime/centrifugo_channel_denied_exception.h"
 #include "app/core/realtime/centrifugo_token_exception.h"
 #include "app/core/realtime/realtime_trace.h"
+#include "foundation/async/clock.h"
 #include "foundation/http/http_exception.h"
 
 namespace halvoren {

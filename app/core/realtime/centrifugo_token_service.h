@@ -12,8 +12,8 @@
 #pragma once
 
 #include "app/core/realtime/centrifugo_token.h"
-#include "foundation/async/clock.h"
 #include "foundation/async/lifetime.h"
+#include "foundation/time/date_time.h"
 #include "halvoren_api/api/auth_api.h"
 
 #include "foundation/async/task.h"
@@ -21,6 +21,10 @@
 #include <QtCore/QHash>
 
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

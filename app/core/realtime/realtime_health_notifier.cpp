@@ -1,5 +1,7 @@
 #include "app/core/realtime/realtime_health_notifier.h"
 
+#include "foundation/async/clock.h"
+
 namespace halvoren {
 
 RealtimeHealthNotifier::RealtimeHealthNotifier(std::shared_ptr<foundation::Clock> clock)

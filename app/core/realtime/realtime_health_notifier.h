@@ -14,13 +14,18 @@
 
 #include "app/core/realtime/centrifugo_connection_state.h"
 #include "app/core/realtime/realtime_health.h"
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
 #include "foundation/reactive/state_notifier.h"
+#include "foundation/time/date_time.h"
 
 #include <QtCore/QHash>
 
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

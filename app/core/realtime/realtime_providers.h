@@ -40,7 +40,6 @@
 #include "app/core/realtime/realtime_trace.h"
 #include "app/core/realtime/reconnect_sync.h"
 #include "app/core/realtime/user_realtime_event.h"
-#include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/family.h"
 #include "foundation/di/notifier_provider.h"

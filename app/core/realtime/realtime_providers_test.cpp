@@ -7,6 +7,7 @@
 #include "app/core/auth/current_user.h"
 #include "app/core/errors/error_providers.h"
 #include "app/core/realtime/realtime_test_support.h"
+#include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/testing/run_async.h"
 #include "tests/support/realtime_test_server.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/session/active_workspace_claim.h"
 #include "app/core/session/workspace_resolution_exception.h"
+#include "foundation/async/clock.h"
 
 #include <algorithm>
 #include <chrono>

@@ -18,13 +18,16 @@
 #include "app/core/session/workspace_bootstrap_repository.h"
 #include "app/core/storage/secure/token_store.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/http/http_exception.h"
 
 #include "foundation/async/task.h"
 
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

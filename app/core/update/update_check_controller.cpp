@@ -1,6 +1,7 @@
 #include "app/core/update/update_check_controller.h"
 
 #include "app/core/update/update_providers.h"
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 
 namespace halvoren {

@@ -12,7 +12,7 @@
 
 #include "app/core/update/update_check_result.h"
 #include "app/core/update/update_checker.h"
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/ref.h"
 #include "foundation/reactive/state_notifier.h"
 
@@ -20,6 +20,10 @@
 
 #include <chrono>
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -1,6 +1,7 @@
 #include "app/core/update/update_checker.h"
 
 #include "app/core/update/version_compare.h"
+#include "foundation/async/clock.h"
 #include "foundation/http/http_exception.h"
 
 #include <nlohmann/json.hpp>

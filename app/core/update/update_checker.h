@@ -14,12 +14,15 @@
 #include "app/core/update/release_manifest_source.h"
 #include "app/core/update/update_channel.h"
 #include "app/core/update/update_check_result.h"
-#include "foundation/async/clock.h"
 #include "foundation/async/shared_future.h"
 
 #include <chrono>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

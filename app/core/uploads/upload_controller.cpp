@@ -4,6 +4,7 @@
 #include "app/core/uploads/upload_cancelled.h"
 #include "app/core/uploads/upload_repository.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/completer.h"
 #include "foundation/async/spawn.h"
 #include "foundation/http/http_exception.h"

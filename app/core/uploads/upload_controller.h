@@ -21,7 +21,6 @@
 #include "app/core/uploads/upload_slot_pool.h"
 #include "app/core/uploads/upload_state.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/http/cancel_token.h"
 #include "foundation/reactive/state_notifier.h"
 #include "halvoren_api/model/users_models.h"
@@ -31,6 +30,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -14,8 +14,8 @@
 #include "app/core/errors/blocking_state.h"
 #include "app/core/update/self_update/self_update_state.h"
 #include "app/core/update/update_channel.h"
-#include "foundation/async/clock.h"
 #include "foundation/async/lifetime.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/consumer_scope.h"
 
 #include "foundation/async/task.h"
@@ -24,6 +24,10 @@
 
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -2,6 +2,7 @@
 
 #include "app/features/notifications/notifications_off_banner_providers.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

@@ -9,14 +9,18 @@
 
 #include "app/features/notifications/notifications_banner_dismissal_store.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/di/ref.h"
 #include "foundation/reactive/async_value.h"
 #include "foundation/reactive/state_notifier.h"
+#include "foundation/time/date_time.h"
 
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

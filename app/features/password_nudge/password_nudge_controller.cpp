@@ -1,6 +1,7 @@
 #include "app/features/password_nudge/password_nudge_controller.h"
 
 #include "app/core/api/api_providers.h"
+#include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 
 namespace halvoren {

@@ -14,11 +14,14 @@
 #pragma once
 
 #include "app/features/password_nudge/password_nudge_store.h"
-#include "foundation/async/clock.h"
 #include "foundation/di/provider.h"
 #include "foundation/di/provider_container.h"
 
 #include "foundation/async/task.h"
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

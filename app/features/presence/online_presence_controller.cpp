@@ -1,5 +1,6 @@
 #include "app/features/presence/online_presence_controller.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 
 #include <algorithm>

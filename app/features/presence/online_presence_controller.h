@@ -13,7 +13,7 @@
 
 #include "app/features/presence/presence_entry.h"
 #include "app/features/presence/presence_repository.h"
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
 #include "foundation/reactive/state_notifier.h"
 
 #include "foundation/async/task.h"
@@ -21,6 +21,10 @@
 #include <QtCore/QSet>
 
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -9,8 +9,8 @@
 // player.
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/async/completer.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/ports/audio_player.h"
 
@@ -21,6 +21,8 @@ class QAudioOutput;
 class QMediaPlayer;
 
 namespace halvoren::foundation {
+
+class Clock;
 
 class QtAudioPlayer final : public AudioPlayer {
  public:

@@ -11,8 +11,8 @@
 // a machine without sound devices is harmless. UI thread only; the clock must outlive the recorder.
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/async/completer.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/ports/audio_recorder.h"
 
@@ -26,6 +26,8 @@ class QMediaCaptureSession;
 class QMediaRecorder;
 
 namespace halvoren::foundation {
+
+class Clock;
 
 class QtAudioRecorder final : public AudioRecorder {
  public:

@@ -9,8 +9,8 @@
 // clock must outlive the player.
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/async/completer.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/ports/video_player.h"
 
@@ -24,6 +24,8 @@ class QMediaPlayer;
 class QVideoWidget;
 
 namespace halvoren::foundation {
+
+class Clock;
 
 class QtVideoPlayer final : public VideoPlayer {
  public:

@@ -1,5 +1,7 @@
 #include "tests/support/backend/announcement_routes.h"
 
+#include "foundation/async/clock.h"
+
 namespace halvoren::testing {
 
 using namespace Qt::StringLiterals;

@@ -11,7 +11,6 @@
 // Test equipment. UI thread only; it lives as long as the TestBackend that owns it.
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/json/json.h"
 #include "foundation/time/date_time.h"
 #include "tests/support/backend_http_server.h"
@@ -21,6 +20,10 @@
 #include <QtCore/QString>
 
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren::testing {
 

@@ -1,5 +1,6 @@
 #include "tests/support/backend/chat_demo_seed.h"
 
+#include "foundation/async/clock.h"
 #include "tests/support/backend/backend_call.h"
 
 #include <QtCore/QFile>

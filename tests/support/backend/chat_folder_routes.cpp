@@ -1,5 +1,7 @@
 #include "tests/support/backend/chat_folder_routes.h"
 
+#include "foundation/async/clock.h"
+
 #include <QtCore/QSet>
 
 namespace halvoren::testing {

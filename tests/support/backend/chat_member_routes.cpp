@@ -1,5 +1,7 @@
 #include "tests/support/backend/chat_member_routes.h"
 
+#include "foundation/async/clock.h"
+
 #include <QtCore/QRandomGenerator>
 
 #include <algorithm>

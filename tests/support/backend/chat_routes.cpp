@@ -1,5 +1,7 @@
 #include "tests/support/backend/chat_routes.h"
 
+#include "foundation/async/clock.h"
+
 #include <algorithm>
 #include <tuple>
 

@@ -1,5 +1,7 @@
 #include "tests/support/backend/contacts_routes.h"
 
+#include "foundation/async/clock.h"
+
 #include <QtCore/QFile>
 
 #include <algorithm>

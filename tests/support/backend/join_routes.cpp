@@ -1,5 +1,7 @@
 #include "tests/support/backend/join_routes.h"
 
+#include "foundation/async/clock.h"
+
 #include <QtCore/QCryptographicHash>
 
 namespace halvoren::testing {

@@ -1,5 +1,7 @@
 #include "tests/support/backend/message_routes.h"
 
+#include "foundation/async/clock.h"
+
 #include <QtCore/QSet>
 
 #include <algorithm>

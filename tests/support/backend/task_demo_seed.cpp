@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/async/clock.h"
 #include "tests/support/backend/backend_call.h"
 #include "tests/support/backend/task_project_routes.h"
 

@@ -1,5 +1,7 @@
 #include "tests/support/backend/task_duty_runner.h"
 
+#include "foundation/async/clock.h"
+
 #include <QtCore/QDateTime>
 
 #include <algorithm>

@@ -12,7 +12,8 @@
 // local time. Test equipment; UI thread only; the store outlives it.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
+#include "foundation/time/date_time.h"
 #include "tests/support/backend/task_store.h"
 
 namespace halvoren::testing {

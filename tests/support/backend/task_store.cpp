@@ -1,5 +1,7 @@
 #include "tests/support/backend/task_store.h"
 
+#include "foundation/async/clock.h"
+
 #include <QtCore/QStringList>
 
 #include <algorithm>

@@ -1,5 +1,7 @@
 #include "tests/support/backend/task_template_routes.h"
 
+#include "foundation/async/clock.h"
+
 #include <QtCore/QRegularExpression>
 
 #include <algorithm>

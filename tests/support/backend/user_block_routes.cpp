@@ -1,5 +1,7 @@
 #include "tests/support/backend/user_block_routes.h"
 
+#include "foundation/async/clock.h"
+
 #include <algorithm>
 
 namespace halvoren::testing {

@@ -5,6 +5,7 @@
 #include "app/core/search/recent/recent_search_controller.h"
 #include "app/core/search/sources/search_sources_provider.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/async/when_all.h"
 #include "foundation/di/clock_provider.h"

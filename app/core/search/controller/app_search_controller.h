@@ -19,12 +19,17 @@
 #include "app/core/search/controller/search_state.h"
 #include "app/core/search/model/search_source.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/reactive/state_notifier.h"
 
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -7,13 +7,16 @@
 // A plain value; a replacement database made during recovery gets the same options.
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/sql/database.h"
 
 #include <QtCore/QString>
 
 #include <functional>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -16,11 +16,13 @@
 
 #include "app/core/storage/db/boot_database_result.h"
 
-#include "foundation/async/clock.h"
-
 #include "foundation/async/task.h"
 
 #include <QtCore/QSet>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+namespace halvoren::foundation {
+class FakeClock;
+}  // namespace halvoren::foundation
+
 namespace halvoren::testing {
 
 // Waits until `db` has nothing under way and the UI queues are empty: what the code under test started on the

@@ -10,7 +10,6 @@
 
 #include "app/core/storage/media_cache/cache_entry.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/error.h"
 
 #include "foundation/async/task.h"

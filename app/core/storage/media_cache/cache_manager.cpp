@@ -2,6 +2,7 @@
 
 #include "app/core/storage/media_cache/private_cache_directory.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QCryptographicHash>

@@ -22,8 +22,8 @@
 #include "app/core/storage/media_cache/cache_index.h"
 #include "app/core/storage/media_cache/file_service.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/shared_future.h"
+#include "foundation/time/date_time.h"
 
 #include "foundation/async/task.h"
 
@@ -34,6 +34,10 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -1,5 +1,6 @@
 #include "app/core/storage/media_cache/json_file_cache_index.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 
 #include <QtCore/QDir>

@@ -1,5 +1,6 @@
 #include "app/core/storage/media_cache/media_cache_index_repository.h"
 #include "app/core/storage/media_cache/media_cache_dao.h"
+#include "foundation/async/clock.h"
 
 #include <QtCore/QSet>
 

@@ -2,6 +2,7 @@
 
 #include "app/core/storage/media_cache/media_cache_dao.h"
 #include "app/core/storage/media_cache/media_cache_keys.h"
+#include "foundation/async/clock.h"
 
 #include <QtCore/QDirIterator>
 #include <QtCore/QFileInfo>

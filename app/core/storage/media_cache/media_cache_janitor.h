@@ -14,13 +14,15 @@
 #include "app/core/storage/media_cache/cache_index.h"
 #include "app/core/storage/media_cache/media_cache_eviction.h"
 
-#include "foundation/async/clock.h"
-
 #include "foundation/async/task.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

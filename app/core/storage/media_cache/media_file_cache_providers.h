@@ -15,7 +15,6 @@
 #include "app/core/storage/media_cache/cache_manager.h"
 #include "app/core/storage/media_cache/image_loader.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider.h"
 

@@ -4,6 +4,7 @@
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "foundation/async/clock.h"
 
 #include <QtGui/QPainter>
 

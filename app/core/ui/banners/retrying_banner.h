@@ -6,7 +6,7 @@
 // UI thread only. The arrow turns (one revolution per 1100 ms) on the widget's clock while it is shown.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
 
 #include <QtWidgets/QWidget>
 

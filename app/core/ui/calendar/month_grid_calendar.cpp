@@ -6,6 +6,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
+#include "foundation/async/clock.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

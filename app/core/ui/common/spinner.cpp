@@ -1,6 +1,7 @@
 #include "app/core/ui/common/spinner.h"
 
 #include "app/core/motion/widget_clock.h"
+#include "foundation/async/clock.h"
 
 #include <QtGui/QPainter>
 

@@ -7,7 +7,7 @@
 // UI thread only. Turns on the clock of its widget tree (widget_clock.h) while visible.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
 
 #include <QtWidgets/QWidget>
 

@@ -7,7 +7,7 @@
 // UI thread only. The running bar moves on the widget's clock while visible.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
 
 #include <QtWidgets/QWidget>
 

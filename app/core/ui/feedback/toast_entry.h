@@ -10,7 +10,8 @@
 
 #include "app/core/motion/clock_animation.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QWidget>

@@ -3,6 +3,7 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "foundation/async/clock.h"
 
 #include <QtGui/QPainter>
 

@@ -8,7 +8,8 @@
 // shown.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
 
 #include <QtWidgets/QWidget>
 

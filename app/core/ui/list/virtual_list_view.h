@@ -27,8 +27,8 @@
 #include "app/core/ui/list/list_text_selection.h"
 #include "app/core/ui/list/row_offsets.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/completer.h"
+#include "foundation/async/duration.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QMarginsF>

@@ -1,6 +1,7 @@
 #include "app/core/ui/media/drag_to_dismiss.h"
 
 #include "app/core/motion/widget_clock.h"
+#include "foundation/async/clock.h"
 
 #include <QtCore/QEvent>
 #include <QtGui/QMouseEvent>

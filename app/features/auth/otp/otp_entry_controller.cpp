@@ -4,6 +4,7 @@
 #include "app/core/errors/classify_error.h"
 #include "app/features/auth/shared/sign_in_completion.h"
 #include "app/features/auth/shared/sign_in_device.h"
+#include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 
 namespace halvoren {

@@ -14,7 +14,7 @@
 #pragma once
 
 #include "app/features/auth/otp/otp_entry_state.h"
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/family.h"
 #include "foundation/di/family_key.h"
 #include "foundation/di/notifier_provider.h"
@@ -26,6 +26,10 @@
 
 #include <functional>
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -19,7 +19,7 @@
 
 #include "app/core/deeplink/pending_church_join.h"
 #include "app/features/auth/profile_setup/profile_setup_state.h"
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/family.h"
 #include "foundation/di/family_key.h"
 #include "foundation/di/notifier_provider.h"
@@ -30,6 +30,10 @@
 #include "foundation/async/task.h"
 
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -26,6 +26,7 @@
 #include "app/features/auth/shared/sign_in_page.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/profile_setup_strings.h"
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

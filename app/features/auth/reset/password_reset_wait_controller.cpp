@@ -1,5 +1,6 @@
 #include "app/features/auth/reset/password_reset_wait_controller.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/microtask.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "app/features/auth/reset/password_reset_repository.h"
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/family.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/reactive/state_notifier.h"

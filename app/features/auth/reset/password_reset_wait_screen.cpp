@@ -16,6 +16,7 @@
 #include "app/features/auth/reset/recovery_form_page.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/auth_recovery_strings.h"
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

@@ -14,12 +14,18 @@
 #include "app/features/auth/reset/password_reset_wait_controller.h"
 #include "app/features/auth/reset/reset_args.h"
 #include "app/l10n/auth_recovery_strings.h"
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/consumer_scope.h"
+#include "foundation/time/date_time.h"
 
 #include <QtWidgets/QWidget>
 
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -6,6 +6,7 @@
 #include "app/core/session/auth_repository.h"
 #include "app/features/auth/shared/sign_in_completion.h"
 #include "app/features/auth/shared/sign_in_device.h"
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"

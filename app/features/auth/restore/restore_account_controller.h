@@ -12,7 +12,7 @@
 // disposed with the screen (with its one-second resend timer). UI thread only.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/family.h"
 #include "foundation/di/family_key.h"
 #include "foundation/di/notifier_provider.h"
@@ -24,6 +24,10 @@
 #include <QtCore/QString>
 
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -2,6 +2,7 @@
 
 #include "app/core/session/login_landing.h"
 #include "app/core/storage/secure/token_store.h"
+#include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 
 #include <chrono>

@@ -16,6 +16,7 @@
 #include "app/features/chat/open/open_chat_thread.h"
 #include "app/l10n/chat_tab_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/time/date_time.h"

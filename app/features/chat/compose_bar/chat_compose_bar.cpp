@@ -24,6 +24,7 @@
 #include "app/l10n/chat_compose_bar_strings.h"
 #include "app/l10n/chat_composer_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"

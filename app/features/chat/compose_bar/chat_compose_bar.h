@@ -24,10 +24,11 @@
 #include "app/features/chat/outbox/pending_media.h"
 #include "app/features/chat/voice/voice_recorder_state.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/completer.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/consumer_scope.h"
 
 #include <QtCore/QSet>
@@ -36,6 +37,10 @@
 #include <exception>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -15,6 +15,7 @@
 #include "app/features/contacts/domain/contact.h"
 #include "app/l10n/chat_compose_bar_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 

@@ -9,6 +9,7 @@
 #include "app/features/chat/composer/voice_record_blob.h"
 #include "app/features/chat/voice/voice_recorder_controller.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 
 #include <QtGui/QGuiApplication>

@@ -20,9 +20,10 @@
 #include "app/features/chat/composer/voice_record_blob.h"
 #include "app/features/chat/voice/voice_recorder_state.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/consumer_scope.h"
 
 #include <QtCore/QPointer>

@@ -12,8 +12,10 @@
 #include "app/features/chat/conversation/sync_domain.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/data/chat_workspace_cache.h"
+#include "app/features/chat/outbox/message_outbox.h"
 #include "app/features/chat/outbox/message_outbox_providers.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"

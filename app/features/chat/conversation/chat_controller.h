@@ -45,14 +45,16 @@
 #include "app/features/chat/outbox/chat_media_uploader.h"
 #include "app/features/chat/outbox/pending_media.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/async/task.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/family.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/ref.h"
 #include "foundation/reactive/state_notifier.h"
 #include "foundation/reactive/subscription.h"
+#include "foundation/time/date_time.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -62,6 +64,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

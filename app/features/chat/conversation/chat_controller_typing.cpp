@@ -3,6 +3,7 @@
 
 #include "app/features/chat/data/chat_repository.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 
 namespace halvoren {

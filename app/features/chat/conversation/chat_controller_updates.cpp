@@ -6,6 +6,7 @@
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/domain/message_content_reader.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QHash>

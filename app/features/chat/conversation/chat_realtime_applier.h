@@ -17,7 +17,8 @@
 #include "app/features/chat/conversation/chat_view_host.h"
 #include "app/features/chat/domain/chat_realtime_event.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
 #include "foundation/reactive/subscription.h"
 
 #include <QtCore/QString>
@@ -25,6 +26,10 @@
 #include <deque>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -13,14 +13,19 @@
 
 #include "app/features/chat/conversation/chat_search_state.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/task.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/family.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/ref.h"
 #include "foundation/reactive/state_notifier.h"
 
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

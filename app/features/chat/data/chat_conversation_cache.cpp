@@ -1,5 +1,6 @@
 #include "app/features/chat/data/chat_conversation_cache.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/json/json.h"
 
 namespace halvoren {

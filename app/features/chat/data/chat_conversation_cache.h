@@ -15,7 +15,6 @@
 #include "app/core/storage/db/daos/chat/chat_meta_dao.h"
 #include "app/features/chat/data/chat_row_cache.h"
 #include "app/features/chat/domain/chat_conversation.h"
-#include "foundation/async/clock.h"
 
 #include "foundation/async/task.h"
 
@@ -23,6 +22,10 @@
 
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -2,6 +2,7 @@
 
 #include "app/core/storage/db/app_database.h"
 #include "app/features/chat/data/chat_folder_op_queue.h"
+#include "foundation/async/clock.h"
 
 #include <QtCore/QStringList>
 

@@ -20,7 +20,6 @@
 #include "app/features/chat/data/chat_folder_op.h"
 #include "app/features/chat/data/chat_folders_session.h"
 #include "app/features/chat/folders/chat_folder_def.h"
-#include "foundation/async/clock.h"
 #include "foundation/time/date_time.h"
 
 #include "foundation/async/task.h"
@@ -32,6 +31,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -1,6 +1,7 @@
 #include "app/features/chat/data/chat_message_cache.h"
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/json/json.h"
 #include "foundation/json/json_limits.h"
 #include "halvoren_api/model/messages_models.h"

@@ -17,7 +17,7 @@
 
 #include "app/core/storage/media_cache/media_cache_eviction.h"
 #include "app/features/chat/domain/chat_message.h"
-#include "foundation/async/clock.h"
+#include "foundation/time/date_time.h"
 
 #include "foundation/async/task.h"
 
@@ -28,6 +28,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

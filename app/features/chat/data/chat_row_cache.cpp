@@ -1,6 +1,7 @@
 #include "app/features/chat/data/chat_row_cache.h"
 #include "app/core/storage/db/daos/chat/chats_dao.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/json/json.h"
 #include "foundation/json/json_limits.h"
 

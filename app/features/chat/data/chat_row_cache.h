@@ -14,7 +14,6 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_list_item.h"
-#include "foundation/async/clock.h"
 
 #include "foundation/async/task.h"
 
@@ -24,6 +23,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -28,6 +28,7 @@
 #include "app/l10n/chat_folder_screens_strings.h"
 #include "app/l10n/chat_folders_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

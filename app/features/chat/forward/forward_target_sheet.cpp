@@ -20,6 +20,7 @@
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/l10n/chat_tab_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/time/date_time.h"

@@ -19,6 +19,7 @@
 #include "app/features/chat/list/chat_list_pages.h"
 #include "app/features/chat/list/chat_list_sources.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"

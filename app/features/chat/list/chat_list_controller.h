@@ -24,8 +24,9 @@
 #include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folders/chat_folder_def.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/task.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/async_notifier.h"
 #include "foundation/di/async_notifier_provider.h"
 #include "foundation/reactive/subscription.h"
@@ -36,6 +37,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

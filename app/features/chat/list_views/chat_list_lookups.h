@@ -16,7 +16,7 @@
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_rows.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/di/family.h"
 #include "foundation/di/future_provider.h"
 #include "foundation/di/provider.h"

@@ -2,6 +2,7 @@
 
 #include "app/features/chat/data/chat_repository_providers.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"

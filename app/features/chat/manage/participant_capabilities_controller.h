@@ -15,8 +15,8 @@
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/domain/chat_participant_info.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/task.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/family.h"
 #include "foundation/di/family_key.h"
 #include "foundation/di/notifier_provider.h"

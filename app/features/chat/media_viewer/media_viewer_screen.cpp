@@ -14,6 +14,7 @@
 #include "app/features/chat/open/open_chat_thread.h"
 #include "app/l10n/chat_media_viewer_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QDir>

@@ -7,6 +7,7 @@
 #include "app/features/chat/media_viewer/viewer_texts.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/chat_media_viewer_strings.h"
+#include "foundation/async/clock.h"
 
 #include <QtGui/QLinearGradient>
 #include <QtGui/QPainter>

@@ -1,5 +1,7 @@
 #include "app/features/chat/media_viewer/video_chrome_controller.h"
 
+#include "foundation/async/clock.h"
+
 namespace halvoren {
 
 VideoChromeController::VideoChromeController(foundation::Clock& clock,

@@ -8,9 +8,14 @@
 // The listener is called only when the visibility changes. UI thread only; the clock must outlive it.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
 
 #include <functional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -6,6 +6,7 @@
 #include "app/features/chat/domain/chat_message_file_name.h"
 #include "app/features/chat/domain/message_content.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/error.h"
 
 #include <QtCore/QFile>

@@ -13,10 +13,13 @@
 #include "app/features/chat/domain/chat_media_proxy.h"
 #include "app/features/chat/domain/chat_message.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/task.h"
 
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

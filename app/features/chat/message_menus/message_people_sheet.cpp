@@ -12,6 +12,7 @@
 #include "app/l10n/chat_message_menus_strings.h"
 #include "app/l10n/chat_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

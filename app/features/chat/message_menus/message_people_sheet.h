@@ -15,7 +15,6 @@
 #include "app/features/chat/message_menus/message_people_rows.h"
 #include "app/features/chat/message_menus/message_people_source.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/task.h"
 #include "foundation/di/provider_container.h"
 
@@ -28,6 +27,10 @@
 
 class QScrollArea;
 class QVBoxLayout;
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -3,7 +3,10 @@
 #include "app/core/errors/error_description.h"
 #include "app/core/uploads/upload_controller.h"
 #include "app/core/uploads/upload_providers.h"
+#include "app/features/chat/outbox/compressing_send.h"
 #include "app/features/chat/outbox/message_outbox_providers.h"
+#include "app/features/chat/outbox/send_upload_keys.h"
+#include "app/features/chat/outbox/video_compression.h"
 
 #include "foundation/async/debug_print.h"
 

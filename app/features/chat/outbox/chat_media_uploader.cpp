@@ -4,6 +4,7 @@
 #include "app/core/uploads/upload_content_types.h"
 #include "app/core/uploads/upload_controller.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/when_all.h"
 
 #include <QtCore/QFileInfo>

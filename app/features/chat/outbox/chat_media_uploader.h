@@ -11,8 +11,6 @@
 // transfers. UI thread only; calls keep what they need alive.
 #pragma once
 
-#include "foundation/async/clock.h"
-
 #include "foundation/async/task.h"
 
 #include <QtCore/QByteArray>
@@ -23,6 +21,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -5,6 +5,7 @@
 #include "app/features/chat/data/outbox_message_store.h"
 #include "app/features/chat/outbox/chat_media_uploader.h"
 #include "app/features/chat/outbox/send_upload_keys.h"
+#include "foundation/async/clock.h"
 
 #include <QtCore/QFileInfo>
 

@@ -26,7 +26,6 @@
 #include "app/features/chat/outbox/pending_media.h"
 #include "app/features/chat/outbox/video_send_pipeline.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/reactive/state_notifier.h"
 #include "foundation/reactive/stream.h"
 
@@ -35,6 +34,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -21,6 +21,7 @@
 #include "app/features/chat/outbox/compressing_send.h"
 #include "app/features/chat/outbox/outbox_message_sender.h"
 #include "app/features/chat/outbox/send_upload_keys.h"
+#include "foundation/async/clock.h"
 #include "foundation/http/http_client.h"
 #include "tests/support/backend_session_testing.h"
 #include "tests/support/test_backend.h"

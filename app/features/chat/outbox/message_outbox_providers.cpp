@@ -11,7 +11,11 @@
 #include "app/features/chat/data/chat_workspace_cache.h"
 #include "app/features/chat/data/outbox_file_store_providers.h"
 #include "app/features/chat/data/outbox_message_store.h"
+#include "app/features/chat/outbox/compressing_send.h"
+#include "app/features/chat/outbox/message_outbox.h"
 #include "app/features/chat/outbox/outbox_message_sender.h"
+#include "app/features/chat/outbox/send_upload_keys.h"
+#include "app/features/chat/outbox/video_compression.h"
 
 #include "foundation/async/worker_pool.h"
 #include "foundation/di/clock_provider.h"

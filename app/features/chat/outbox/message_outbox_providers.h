@@ -11,16 +11,20 @@
 // database's outbox table, the outbox file store or the clock changes. UI thread only.
 #pragma once
 
-#include "app/features/chat/outbox/compressing_send.h"
-#include "app/features/chat/outbox/message_outbox.h"
-#include "app/features/chat/outbox/send_upload_keys.h"
-#include "app/features/chat/outbox/video_compression.h"
-
 #include "foundation/di/provider.h"
 
 #include <memory>
 
+namespace halvoren::foundation {
+class Ref;
+}  // namespace halvoren::foundation
+
 namespace halvoren {
+
+class CompressingSend;
+class MessageOutbox;
+class SendUploadKeys;
+class VideoCompression;
 
 extern const foundation::Provider<std::shared_ptr<SendUploadKeys>> sendUploadKeysProvider;
 

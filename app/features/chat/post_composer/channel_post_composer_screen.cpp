@@ -28,6 +28,7 @@
 #include "app/features/chat/post_composer/post_poll_lines.h"
 #include "app/l10n/chat_post_composer_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

@@ -6,6 +6,7 @@
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/presentation/jump_progress_pill.h"
 #include "app/features/chat/presentation/scroll_to_bottom_fab.h"
+#include "foundation/async/clock.h"
 #include "foundation/ports/url_launcher.h"
 
 #include <QtCore/QUrl>

@@ -23,6 +23,7 @@
 #include "app/l10n/chat_composer_strings.h"
 #include "app/l10n/chat_screen_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

@@ -32,6 +32,7 @@
 #include "app/l10n/chat_list_rows_strings.h"
 #include "app/l10n/chat_tab_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/time/date_time.h"

@@ -17,7 +17,7 @@
 #include "app/features/chat/voice/voice_clip_queue.h"
 #include "app/features/chat/voice/voice_player_state.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/ref.h"
 #include "foundation/reactive/state_notifier.h"

@@ -8,7 +8,7 @@
 // Immutable values; UI thread only.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 
 #include <optional>
 

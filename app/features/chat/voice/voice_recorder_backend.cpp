@@ -1,5 +1,7 @@
 #include "app/features/chat/voice/voice_recorder_backend.h"
 
+#include "foundation/async/clock.h"
+
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 

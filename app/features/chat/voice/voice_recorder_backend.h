@@ -12,7 +12,6 @@
 
 #include "app/core/audio/audio_providers.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider.h"
 #include "foundation/ports/audio_recorder.h"
@@ -24,6 +23,10 @@
 
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

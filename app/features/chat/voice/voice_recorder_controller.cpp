@@ -4,6 +4,7 @@
 #include "app/features/chat/conversation/chat_controller.h"
 #include "app/features/chat/voice/voice_levels.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
 #include "foundation/async/spawn.h"

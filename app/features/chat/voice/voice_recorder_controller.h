@@ -17,8 +17,9 @@
 #include "app/features/chat/voice/voice_recorder_backend.h"
 #include "app/features/chat/voice/voice_recorder_state.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/shared_future.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/ref.h"
 #include "foundation/reactive/state_notifier.h"
@@ -27,6 +28,10 @@
 
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

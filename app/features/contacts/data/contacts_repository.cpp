@@ -3,6 +3,7 @@
 #include "app/features/contacts/data/contact_rows.h"
 #include "app/features/contacts/data/contacts_exception.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/http/http_exception.h"
 #include "halvoren_api/api/contact_api.h"
 

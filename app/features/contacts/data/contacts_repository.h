@@ -21,7 +21,6 @@
 #include "app/features/contacts/domain/contact.h"
 
 #include "foundation/async/async_mutex.h"
-#include "foundation/async/clock.h"
 #include "foundation/async/task.h"
 #include "foundation/reactive/stream.h"
 
@@ -37,8 +36,10 @@ class ContactApi;
 }
 
 namespace halvoren::foundation {
+
+class Clock;
 class HttpClient;
-}
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -1,5 +1,6 @@
 #include "app/features/home/application/arrival_prompts.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 
 namespace halvoren {

@@ -11,7 +11,6 @@
 #pragma once
 
 #include "app/core/prompts/arrival_prompt_ports.h"
-#include "foundation/async/clock.h"
 
 #include "foundation/async/task.h"
 
@@ -23,6 +22,10 @@
 #include <optional>
 
 class QWidget;
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

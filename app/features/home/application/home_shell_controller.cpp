@@ -4,6 +4,7 @@
 #include "app/core/errors/module_disabled_exception.h"
 #include "app/features/home/domain/home_slots.h"
 #include "app/features/home/domain/workspace_membership.h"
+#include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 

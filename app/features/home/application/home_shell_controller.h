@@ -15,7 +15,6 @@
 #include "app/features/home/application/home_shell_intents.h"
 #include "app/features/home/domain/home_module.h"
 #include "app/features/home/domain/songs_section_tab.h"
-#include "foundation/async/clock.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/reactive/state_notifier.h"
 #include "foundation/time/date_time.h"
@@ -26,6 +25,10 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

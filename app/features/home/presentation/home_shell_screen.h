@@ -17,8 +17,8 @@
 #include "app/features/home/application/home_shell_intents.h"
 #include "app/features/home/application/home_shell_layout.h"
 #include "app/features/home/application/more_modules.h"
-#include "foundation/async/clock.h"
 #include "foundation/async/lifetime.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/consumer_scope.h"
 
 #include <QtWidgets/QWidget>
@@ -28,6 +28,10 @@
 #include <optional>
 
 class QStackedWidget;
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -4,6 +4,7 @@
 #include "app/core/offline/attach_local_first_sync.h"
 #include "app/features/membership/application/members_repository_providers.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"

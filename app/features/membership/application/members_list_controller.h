@@ -21,12 +21,14 @@
 #include "app/features/membership/domain/membership_exception.h"
 #include "app/features/membership/domain/membership_status.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/task.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/async_notifier.h"
 #include "foundation/di/async_notifier_provider.h"
 #include "foundation/di/future_provider.h"
 #include "foundation/di/provider.h"
+#include "foundation/time/date_time.h"
 #include "halvoren_api/model/workspaces_models.h"
 
 #include <QtCore/QList>
@@ -34,6 +36,10 @@
 
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -10,7 +10,7 @@
 #include "app/features/membership/domain/church_join_error_reason.h"
 #include "app/features/membership/domain/join_document.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/error.h"
 #include "foundation/async/task.h"
 #include "foundation/http/http_client.h"

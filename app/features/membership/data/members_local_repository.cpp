@@ -1,5 +1,6 @@
 #include "app/features/membership/data/members_local_repository.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/json/json.h"
 
 namespace halvoren {

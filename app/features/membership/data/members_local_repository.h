@@ -15,7 +15,6 @@
 #include "app/core/storage/db/daos/groups/workspace_members_dao.h"
 #include "app/features/membership/data/membership_repository.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/task.h"
 #include "foundation/reactive/stream.h"
 #include "halvoren_api/model/workspaces_models.h"
@@ -24,6 +23,10 @@
 #include <QtCore/QString>
 
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

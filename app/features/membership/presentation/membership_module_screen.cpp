@@ -27,6 +27,7 @@
 #include "app/features/membership/presentation/role_picker_sheet.h"
 #include "app/l10n/membership_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"

@@ -10,12 +10,16 @@
 // UI thread only. Destroying the screen cancels a pending automatic opening.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/reactive/async_value.h"
 #include "halvoren_api/model/workspaces_models.h"
 
 #include <QtWidgets/QWidget>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

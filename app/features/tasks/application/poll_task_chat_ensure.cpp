@@ -1,5 +1,7 @@
 #include "app/features/tasks/application/poll_task_chat_ensure.h"
 
+#include "foundation/async/clock.h"
+
 namespace halvoren {
 
 using namespace std::chrono_literals;

@@ -11,13 +11,15 @@
 // A failure of `fetch` ends the poll with that failure. The clock must outlive the poll. UI thread only.
 #pragma once
 
-#include "foundation/async/clock.h"
-
 #include "foundation/async/task.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

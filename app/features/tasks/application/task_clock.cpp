@@ -1,5 +1,7 @@
 #include "app/features/tasks/application/task_clock.h"
 
+#include "foundation/async/clock.h"
+
 namespace halvoren {
 
 std::shared_ptr<TaskClock> TaskClock::create(std::shared_ptr<foundation::Clock> clock) {

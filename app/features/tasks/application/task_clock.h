@@ -8,13 +8,18 @@
 // the Clock must outlive the ticks (the provider keeps it).
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
 #include "foundation/reactive/async_value.h"
 #include "foundation/reactive/stream.h"
 #include "foundation/time/date_time.h"
 
 #include <chrono>
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

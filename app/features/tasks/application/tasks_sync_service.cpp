@@ -1,6 +1,7 @@
 #include "app/features/tasks/application/tasks_sync_service.h"
 
 #include "app/core/offline/sync_retry_loop.h"
+#include "foundation/async/clock.h"
 
 namespace halvoren {
 

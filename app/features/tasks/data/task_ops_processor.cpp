@@ -10,6 +10,7 @@
 #include "app/features/tasks/domain/task_keys.h"
 #include "app/features/tasks/domain/task_op_decode_exception.h"
 #include "app/features/tasks/domain/task_payload.h"
+#include "foundation/async/clock.h"
 
 #include <QtCore/QUuid>
 

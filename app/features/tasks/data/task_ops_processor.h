@@ -24,7 +24,6 @@
 #include "app/features/tasks/data/task_creation.h"
 #include "app/features/tasks/data/task_ops_event.h"
 #include "app/features/tasks/domain/task_op.h"
-#include "foundation/async/clock.h"
 #include "foundation/json/json.h"
 #include "foundation/reactive/stream.h"
 #include "foundation/time/date_time.h"
@@ -40,6 +39,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -6,6 +6,7 @@
 #include "app/features/tasks/data/generated_tasks_api.h"
 #include "app/features/tasks/data/task_row_builders.h"
 #include "app/features/tasks/domain/task_keys.h"
+#include "foundation/async/clock.h"
 
 #include <QtCore/QSet>
 

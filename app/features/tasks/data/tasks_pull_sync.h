@@ -18,13 +18,15 @@
 
 #include "app/features/tasks/data/tasks_sync_token_store.h"
 
-#include "foundation/async/clock.h"
-
 #include "foundation/async/task.h"
 
 #include <QtCore/QString>
 
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

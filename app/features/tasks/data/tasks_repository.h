@@ -23,7 +23,6 @@
 #include "app/features/tasks/domain/task_project.h"
 #include "app/features/tasks/domain/task_project_member.h"
 #include "app/features/tasks/domain/task_stage.h"
-#include "foundation/async/clock.h"
 #include "foundation/reactive/stream.h"
 #include "foundation/sql/sql_connection.h"
 #include "halvoren_api/model/task_projects_models.h"
@@ -37,6 +36,10 @@
 
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

@@ -30,6 +30,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/tasks_duties_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/router/router.h"

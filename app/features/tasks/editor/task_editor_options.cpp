@@ -18,6 +18,7 @@
 #include "app/features/tasks/presets/task_preset_texts.h"
 #include "app/l10n/tasks_editor_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

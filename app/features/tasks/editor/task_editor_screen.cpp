@@ -31,6 +31,7 @@
 #include "app/l10n/tasks_card_strings.h"
 #include "app/l10n/tasks_editor_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

@@ -9,6 +9,7 @@
 #include "app/features/tasks/presentation/task_list_view.h"
 #include "app/features/tasks/presentation/task_row_action_runner.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"

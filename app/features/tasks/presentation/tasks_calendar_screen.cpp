@@ -22,6 +22,7 @@
 #include "app/l10n/tasks_screens_strings.h"
 #include "app/l10n/tasks_subscreens_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

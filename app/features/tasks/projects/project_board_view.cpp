@@ -25,6 +25,7 @@
 #include "app/features/tasks/projects/project_writes.h"
 #include "app/l10n/tasks_projects_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

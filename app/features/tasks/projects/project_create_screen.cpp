@@ -24,6 +24,7 @@
 #include "app/l10n/tasks_projects_strings.h"
 #include "app/l10n/tasks_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/router/router.h"

@@ -12,6 +12,7 @@
 #include "app/features/tasks/projects/project_glyphs.h"
 #include "app/l10n/tasks_projects_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

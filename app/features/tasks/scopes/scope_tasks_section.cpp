@@ -18,6 +18,7 @@
 #include "app/features/tasks/scopes/scope_task_create.h"
 #include "app/l10n/tasks_scopes_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/storage/media_cache/prefetch/media_prefetch_policy.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/microtask.h"
 #include "foundation/async/spawn.h"
 

@@ -18,7 +18,7 @@
 #include "app/core/storage/media_cache/prefetch/media_prefetch_request.h"
 #include "app/core/storage/media_cache/prefetch/prefetch_start_window.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/timer.h"
 
 #include "foundation/async/task.h"
 
@@ -27,6 +27,10 @@
 
 #include <functional>
 #include <memory>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

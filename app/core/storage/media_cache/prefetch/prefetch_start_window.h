@@ -7,7 +7,7 @@
 // Times are the clock's monotonic elapsed time. A value type; UI thread only.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 
 #include <deque>
 

@@ -1,6 +1,7 @@
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/tables/app_kv.h"
+#include "foundation/async/clock.h"
 
 #include <QtCore/QStringList>
 

@@ -3,6 +3,7 @@
 #include "app/core/storage/db/app_database.h"
 #include "app/core/storage/db/search_query.h"
 #include "app/core/storage/db/tables/app_song_lyrics.h"
+#include "foundation/async/clock.h"
 #include "foundation/sql/sql_list_param.h"
 
 #include <QtCore/QHash>

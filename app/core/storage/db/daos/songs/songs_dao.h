@@ -21,7 +21,6 @@
 #include "app/core/storage/db/daos/songs/songs_sync_page.h"
 #include "app/core/storage/db/tables/app_song_audio.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/reactive/stream.h"
 
 #include "foundation/async/task.h"
@@ -34,6 +33,10 @@
 
 #include <memory>
 #include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
 
 namespace halvoren {
 

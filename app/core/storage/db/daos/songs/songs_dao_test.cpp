@@ -7,6 +7,7 @@
 #include "app/core/storage/db/db_test_support.h"
 #include "app/core/storage/db/tables/app_song_lyrics.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/testing/run_async.h"
 

@@ -23,6 +23,7 @@
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
 #include "foundation/reactive/stream.h"
+#include "foundation/realtime/centrifugo_publication_testing.h"
 #include "foundation/testing/run_async.h"
 #include "foundation/testing/widget_keys.h"
 
@@ -174,7 +175,7 @@ class IntroScreensTest : public ::testing::Test {
       std::make_shared<foundation::FakeHttpTransport>(clock_);
   std::deque<FakeReply> replies_;
   std::vector<foundation::TransportRequest> sent_;
-  foundation::StreamController<QByteArray> channel_;
+  foundation::StreamController<foundation::CentrifugoPublication> channel_;
   std::unique_ptr<foundation::ProviderContainer> container_;
   std::unique_ptr<QWidget> window_;
   InboundIntrosScreen* requests_ = nullptr;
@@ -260,7 +261,7 @@ TEST_F(IntroScreensTest, TheEmptyAndErrorViewsRefreshAndAPendingNoticeBringsANew
   ASSERT_TRUE(waitFor([&] { return shown(u"intro-requests-error"_s); }));
   click(u"intro-requests-retry"_s);
   ASSERT_TRUE(waitFor([&] { return shown(u"intro-requests-empty"_s); }));
-  channel_.add(R"({"event": "contact_intro.pending", "introId": 3})");
+  channel_.add(foundation::publicationOfText(R"({"event": "contact_intro.pending", "introId": 3})"));
   ASSERT_TRUE(waitFor([&] { return cards() == QStringList{u"intro-card-3"_s}; }));
 }
 

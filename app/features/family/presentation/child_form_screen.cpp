@@ -23,6 +23,7 @@
 #include "app/features/family/presentation/family_labels.h"
 #include "app/l10n/contacts_forms_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

@@ -25,6 +25,7 @@
 #include "app/features/family/presentation/family_screens.h"
 #include "app/l10n/contacts_forms_strings.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

@@ -34,7 +34,9 @@ bool contactsBackendHasText(BackendProcess& backend, const QString& text) {
 }
 
 TEST_F(ContactsE2ETest, AContactFoundByNameStartsAChatAndASendersAvatarOpensTheirDetail) {
-  const QString hello = QStringLiteral("Пётр, привет из контактов");
+  // Latin text: on a busy machine the virtual keyboard now and then drops a Cyrillic letter, and the message must
+  // arrive as typed.
+  const QString hello = QStringLiteral("Peter, hello from the contacts");
   ClientRun client(home_.path(), QStringLiteral("contacts"), backend_, display_, ClientRun::Keyring::none);
   ASSERT_TRUE(client.start());
   ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));

@@ -57,7 +57,6 @@ constexpr char32_t kBellGlyph = 0xE0CE;        // bell
 constexpr char32_t kBellSlashGlyph = 0xE0D4;   // bell-slash
 constexpr char32_t kMoreGlyph = 0xE1FE;        // dots-three
 constexpr char32_t kShareGlyph = 0xE406;       // share-network
-constexpr char32_t kStarGlyph = 0xE46A;        // star
 constexpr char32_t kTrashGlyph = 0xE4A6;       // trash
 
 enum class ContactMoreAction { toggleFavorite, remove };
@@ -462,7 +461,6 @@ QCoro::Task<> showContactMoreSheet(QWidget* context, bool isFavorite, std::funct
     layout->addWidget(cancel);
     return column;
   };
-  Q_UNUSED(kStarGlyph);
   auto sheet = showHalvorenSheet<ContactMoreAction>(context, std::move(content), QString());
   const std::optional<ContactMoreAction> picked = co_await sheet;
   if (!picked) co_return;

@@ -48,15 +48,22 @@ QCoro::Task<> BlockedUsersController::unblock(qint64 userId) {
 QCoro::Task<> BlockedUsersController::reload() {
   auto api = api_;
   auto alive = lifetimeToken();
+  const QList<api::BlockedUserResponse> users = co_await readBlockedUsers(api);
+  if (!alive) co_return;
   QSet<qint64> ids;
+  for (const auto& blocked : users) ids.insert(blocked.userId);
+  if (ids != state()) setState(std::move(ids));
+}
+
+QCoro::Task<QList<api::BlockedUserResponse>> readBlockedUsers(std::shared_ptr<api::UserBlockApi> api) {
+  QList<api::BlockedUserResponse> users;
   for (qint64 page = 0; page < kMaxBlockPages; ++page) {
     const auto reply = co_await api->listBlockedUsers(page);
-    if (!alive) co_return;
     if (!reply.data || reply.data->data.isEmpty()) break;
-    for (const auto& blocked : reply.data->data) ids.insert(blocked.userId);
+    users.append(reply.data->data);
     if (reply.data->data.size() < kBlockPageSize) break;
   }
-  if (ids != state()) setState(std::move(ids));
+  co_return users;
 }
 
 const foundation::NotifierProvider<BlockedUsersController> blockedUsersControllerProvider =

@@ -13,7 +13,9 @@
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider.h"
 #include "foundation/reactive/state_notifier.h"
+#include "halvoren_api/model/users_models.h"
 
+#include <QtCore/QList>
 #include <QtCore/QSet>
 
 #include <memory>
@@ -39,6 +41,10 @@ class BlockedUsersController : public foundation::StateNotifier<QSet<qint64>> {
 };
 
 extern const foundation::NotifierProvider<BlockedUsersController> blockedUsersControllerProvider;
+
+// Every user the signed-in user has blocked, in the server's order: page after page of 100, at most ten pages,
+// up to the first page that is missing, empty or short. Failures reach the caller.
+QCoro::Task<QList<api::BlockedUserResponse>> readBlockedUsers(std::shared_ptr<api::UserBlockApi> api);
 
 extern const foundation::Provider<QSet<qint64>> blockedUserIdsProvider;
 

@@ -1,0 +1,143 @@
+#include "app/features/settings/application/user_privacy_controller.h"
+
+#include "app/core/api/api_providers.h"
+
+#include "foundation/async/error.h"
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The four settings this screen changes; the other members of the reply pass through as the server sent them.
+void copySetting(int field, const api::UserPrivacyResponse& from, api::UserPrivacyResponse& to) {
+  switch (field) {
+    case 0:
+      to.presenceVisibility = from.presenceVisibility;
+      break;
+    case 1:
+      to.birthYearVisible = from.birthYearVisible;
+      break;
+    case 2:
+      to.middleNameVisible = from.middleNameVisible;
+      break;
+    case 3:
+      to.showPhoneToComembers = from.showPhoneToComembers;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+const foundation::Provider<UserPrivacyApiFactory> userPrivacyApiFactoryProvider =
+    foundation::Provider<UserPrivacyApiFactory>::autoDispose(
+        u"userPrivacyApiFactoryProvider"_s, [](foundation::Ref&) -> UserPrivacyApiFactory {
+          return [](std::shared_ptr<foundation::HttpClient> client) {
+            return std::make_shared<api::UserPrivacyApi>(std::move(client));
+          };
+        });
+
+UserPrivacyController::UserPrivacyController(foundation::Ref& ref)
+    : client_(ref.watch(apiClientProvider)), factory_(ref.watch(userPrivacyApiFactoryProvider)) {}
+
+std::shared_ptr<api::UserPrivacyApi> UserPrivacyController::makeApi() const { return factory_(client_); }
+
+QCoro::Task<api::UserPrivacyResponse> UserPrivacyController::build() {
+  auto api = makeApi();
+  const auto reply = co_await api->getUserPrivacy();
+  if (!reply.data) throw Error(u"Empty privacy response from getUserPrivacy"_s);
+  co_return reply.data->data;
+}
+
+QCoro::Task<> UserPrivacyController::setBirthYearVisible(bool value) {
+  api::UpdateUserPrivacyRequest request;
+  request.birthYearVisible = value;
+  return patch(
+      birthYear, [value](api::UserPrivacyResponse& p) { p.birthYearVisible = value; }, request, true);
+}
+
+QCoro::Task<> UserPrivacyController::setMiddleNameVisible(bool value) {
+  api::UpdateUserPrivacyRequest request;
+  request.middleNameVisible = value;
+  return patch(
+      middleName, [value](api::UserPrivacyResponse& p) { p.middleNameVisible = value; }, request, true);
+}
+
+QCoro::Task<> UserPrivacyController::setShowPhoneToComembers(bool value) {
+  api::UpdateUserPrivacyRequest request;
+  request.showPhoneToComembers = value;
+  return patch(
+      phone, [value](api::UserPrivacyResponse& p) { p.showPhoneToComembers = value; }, request, true);
+}
+
+QCoro::Task<> UserPrivacyController::setPresenceVisibility(PresenceVisibility visibility) {
+  const QString wire = presenceVisibilityToWire(visibility);
+  api::UpdateUserPrivacyRequest request;
+  request.presenceVisibility = wire;
+  const api::UserPrivacyResponse* current = state().valueOrNull();
+  const bool differs = current && current->presenceVisibility != wire;
+  return patch(
+      presence, [wire](api::UserPrivacyResponse& p) { p.presenceVisibility = wire; }, request, differs);
+}
+
+QCoro::Task<> UserPrivacyController::patch(Field field, std::function<void(api::UserPrivacyResponse&)> change,
+                                           api::UpdateUserPrivacyRequest request, bool optimistic) {
+  auto alive = lifetimeToken();
+  const qint64 sequence = ++issued_;
+  lastChange_[field] = sequence;
+  ++pending_[field];
+  if (optimistic) {
+    if (const api::UserPrivacyResponse* current = state().valueOrNull()) {
+      api::UserPrivacyResponse next = *current;
+      change(next);
+      setData(std::move(next));
+    }
+  }
+  auto api = makeApi();
+  std::exception_ptr failure;
+  try {
+    const auto reply = co_await api->updateUserPrivacy(std::move(request));
+    if (!alive) co_return;
+    --pending_[field];
+    if (reply.data) merge(reply.data->data, sequence);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!failure) co_return;
+  if (alive) --pending_[field];
+  if (alive) co_await reread();
+  std::rethrow_exception(failure);
+}
+
+void UserPrivacyController::merge(const api::UserPrivacyResponse& server, qint64 sequence) {
+  api::UserPrivacyResponse next = server;
+  if (const api::UserPrivacyResponse* current = state().valueOrNull()) {
+    for (int field = 0; field < fieldCount; ++field)
+      if (lastChange_[field] > sequence || pending_[field] > 0) copySetting(field, *current, next);
+  }
+  setData(std::move(next));
+}
+
+QCoro::Task<> UserPrivacyController::reread() {
+  auto alive = lifetimeToken();
+  // The read counts as the newest request: what the server says wins over every change answered so far;
+  // changes still in flight, and those issued while it runs, win over it.
+  const qint64 sequence = ++issued_;
+  auto api = makeApi();
+  try {
+    const auto reply = co_await api->getUserPrivacy();
+    if (!alive) co_return;
+    if (!reply.data) throw Error(u"Empty privacy response from getUserPrivacy"_s);
+    merge(reply.data->data, sequence);
+  } catch (...) {
+    if (alive) setError(std::current_exception());
+  }
+}
+
+const foundation::AsyncNotifierProvider<UserPrivacyController> userPrivacyControllerProvider =
+    foundation::AsyncNotifierProvider<UserPrivacyController>::autoDispose(u"userPrivacyControllerProvider"_s);
+
+}  // namespace halvoren

@@ -26,6 +26,7 @@
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/membership/presentation/membership_join_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
+#include "app/features/settings/presentation/settings_privacy_screens.h"
 #include "app/features/tasks/duties/duty_screens.h"
 #include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
@@ -75,6 +76,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerContactIntroScreens(*registry);
   registerContactFormScreens(*registry);
   registerFamilyScreens(*registry);
+  registerSettingsPrivacyScreens(*registry);
   registerContactsScanScreens(*registry);
   registerContactDetailScreens(*registry);
   return registry;

@@ -8,30 +8,6 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The four settings this screen changes; the other members of the reply pass through as the server sent them.
-void copySetting(int field, const api::UserPrivacyResponse& from, api::UserPrivacyResponse& to) {
-  switch (field) {
-    case 0:
-      to.presenceVisibility = from.presenceVisibility;
-      break;
-    case 1:
-      to.birthYearVisible = from.birthYearVisible;
-      break;
-    case 2:
-      to.middleNameVisible = from.middleNameVisible;
-      break;
-    case 3:
-      to.showPhoneToComembers = from.showPhoneToComembers;
-      break;
-    default:
-      break;
-  }
-}
-
-}  // namespace
-
 const foundation::Provider<UserPrivacyApiFactory> userPrivacyApiFactoryProvider =
     foundation::Provider<UserPrivacyApiFactory>::autoDispose(
         u"userPrivacyApiFactoryProvider"_s, [](foundation::Ref&) -> UserPrivacyApiFactory {
@@ -112,11 +88,33 @@ QCoro::Task<> UserPrivacyController::patch(Field field, std::function<void(api::
   std::rethrow_exception(failure);
 }
 
+// The four settings this screen changes; the other members of a reply pass through as the server sent them.
+void UserPrivacyController::copySetting(Field field, const api::UserPrivacyResponse& from,
+                                        api::UserPrivacyResponse& to) {
+  switch (field) {
+    case presence:
+      to.presenceVisibility = from.presenceVisibility;
+      break;
+    case birthYear:
+      to.birthYearVisible = from.birthYearVisible;
+      break;
+    case middleName:
+      to.middleNameVisible = from.middleNameVisible;
+      break;
+    case phone:
+      to.showPhoneToComembers = from.showPhoneToComembers;
+      break;
+    case fieldCount:
+      break;
+  }
+}
+
 void UserPrivacyController::merge(const api::UserPrivacyResponse& server, qint64 sequence) {
   api::UserPrivacyResponse next = server;
   if (const api::UserPrivacyResponse* current = state().valueOrNull()) {
     for (int field = 0; field < fieldCount; ++field)
-      if (lastChange_[field] > sequence || pending_[field] > 0) copySetting(field, *current, next);
+      if (lastChange_[field] > sequence || pending_[field] > 0)
+        copySetting(static_cast<Field>(field), *current, next);
   }
   setData(std::move(next));
 }

@@ -51,6 +51,7 @@ class UserPrivacyController : public foundation::AsyncNotifier<api::UserPrivacyR
   // Puts `server` in place, keeping each setting that a change issued after `sequence` has touched or that
   // a change still in flight will settle.
   void merge(const api::UserPrivacyResponse& server, qint64 sequence);
+  static void copySetting(Field field, const api::UserPrivacyResponse& from, api::UserPrivacyResponse& to);
   QCoro::Task<> reread();
   std::shared_ptr<api::UserPrivacyApi> makeApi() const;
 

@@ -4,6 +4,7 @@
 #include "app/features/settings/presentation/edit_profile_screen.h"
 #include "app/features/settings/presentation/edit_username_screen.h"
 #include "app/features/settings/presentation/my_profile_screen.h"
+#include "app/features/settings/presentation/profile_avatar_change.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/navigation/app_router.h"
@@ -12,6 +13,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
 #include "app/core/ui/feedback/app_toast.h"
@@ -27,11 +29,14 @@
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
 #include "foundation/ports/fake_clipboard.h"
+#include "foundation/ports/fake_image_picker.h"
 #include "foundation/testing/settle_ui.h"
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
 
 namespace halvoren {
 namespace settings_profile_screens_test {
@@ -88,6 +93,9 @@ class SettingsProfileScreensTest : public ::testing::Test {
         apiClientProvider.overrideWithValue(std::make_shared<foundation::HttpClient>(base, transport_)),
         clipboardProvider.overrideWithValue(std::static_pointer_cast<foundation::Clipboard>(clipboard_)),
         nearestNavigatorLookupProvider.overrideWithValue(lookup),
+        imagePickerProvider.overrideWithValue(std::static_pointer_cast<foundation::ImagePicker>(picker_)),
+        imageCropperProvider.overrideWithValue(std::static_pointer_cast<foundation::ImageCropper>(
+            std::make_shared<foundation::PassthroughImageCropper>())),
         appRouteTableProvider.overrideWithValue(AppRouteTable(profileTestRoutes())),
         currentUserProfileProvider.overrideWith(
             [this](foundation::Ref) -> QCoro::Task<api::UserProfileResponse> {
@@ -131,6 +139,7 @@ class SettingsProfileScreensTest : public ::testing::Test {
       std::make_shared<foundation::FakeHttpTransport>(*clock_);
   std::shared_ptr<foundation::FakeClipboard> clipboard_ = std::make_shared<foundation::FakeClipboard>();
   std::shared_ptr<int> popped_ = std::make_shared<int>(0);
+  std::shared_ptr<foundation::FakeImagePicker> picker_ = std::make_shared<foundation::FakeImagePicker>();
   api::UserProfileResponse profile_;
   std::unique_ptr<foundation::ProviderContainer> container_;
   QPointer<QWidget> screen_;
@@ -243,6 +252,41 @@ TEST_F(SettingsProfileScreensTest, UsernameDoneWaitsForTheServersYes) {
   controller->onUsernameChanged(u"anna_k"_s);
   settle();
   EXPECT_FALSE(doneEnabled(u"edit-username-done"_s)) << "the current name again is no change";
+}
+
+TEST_F(SettingsProfileScreensTest, ThePhotoRowAsksForTheSourceAndExplainsARefusedFile) {
+  start(person(u"Anna"_s, std::nullopt, std::nullopt));
+  show(new QWidget(&window_));
+  QTemporaryDir dir;
+  const QString huge = dir.filePath(u"huge.png"_s);
+  {
+    QFile file(huge);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\x89PNG\r\n\x1a\n", 8));
+    file.write(QByteArray(10 * 1024 * 1024, '\0'));
+  }
+  picker_->path = huge;
+
+  // Cancel asks nothing further.
+  foundation::spawn(changeProfileAvatar(screen_, *container_), u"[Test]"_s);
+  settle();
+  auto* cancel = window_.findChild<KitTextButton*>(u"settings-profile-photo-cancel"_s);
+  ASSERT_NE(cancel, nullptr);
+  cancel->tap();
+  settle();
+  EXPECT_EQ(picker_->picks, 0);
+
+  // A file too large for an avatar is refused with its reason, and nothing is uploaded.
+  foundation::spawn(changeProfileAvatar(screen_, *container_), u"[Test]"_s);
+  settle();
+  auto* choose = window_.findChild<KitTextButton*>(u"settings-profile-photo-choose"_s);
+  ASSERT_NE(choose, nullptr);
+  choose->tap();
+  settle();
+  EXPECT_EQ(picker_->picks, 1);
+  EXPECT_TRUE(toasts().contains(u"This photo is larger than 10 MB. Choose a smaller one"_s))
+      << toasts().join(u'|').toStdString();
+  for (const auto& request : transport_->requests()) EXPECT_FALSE(request.url.path().contains(u"upload"_s));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "app/features/membership/presentation/membership_join_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
 #include "app/features/settings/presentation/settings_privacy_screens.h"
+#include "app/features/settings/presentation/settings_profile_screens.h"
 #include "app/features/tasks/duties/duty_screens.h"
 #include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
@@ -79,6 +80,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerSettingsPrivacyScreens(*registry);
   registerContactsScanScreens(*registry);
   registerContactDetailScreens(*registry);
+  registerSettingsProfileScreens(*registry);
   return registry;
 }
 

@@ -1,7 +1,7 @@
 #include "app/main/contacts_forms_wiring.h"
 
 #include "app/core/navigation/panes/pane_route_table.h"
-#include "app/features/auth/profile_setup/birth_date_picker_sheet.h"
+#include "app/core/ui/profile_fields/birth_date_picker_sheet.h"
 #include "app/features/contacts/presentation/contacts_pane_routes.h"
 #include "app/features/contacts/presentation/create_contact_screens.h"
 #include "app/features/family/application/child_birth_date_picker.h"

@@ -24,6 +24,7 @@
 #include "tests/support/backend/message_routes.h"
 #include "tests/support/backend/pin_routes.h"
 #include "tests/support/backend/settings_privacy_routes.h"
+#include "tests/support/backend/settings_profile_routes.h"
 #include "tests/support/backend/task_demo_seed.h"
 #include "tests/support/backend/task_duty_runner.h"
 #include "tests/support/backend/task_project_routes.h"
@@ -109,6 +110,15 @@ struct TestBackend::State {
   ContactsScanRoutes scanRoutes{core, chats, joinRoutes};
   AnnouncementRoutes announcementRoutes{core};
   ChurchShowcaseRoutes showcaseRoutes{core};
+  SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
+                                        QList<qint64> peers;
+                                        for (const auto& [id, chat] : chats.chats) {
+                                          if (!ChatStore::member(chat, userId)) continue;
+                                          for (const BackendChatMember& m : chat.members)
+                                            peers.append(m.userId);
+                                        }
+                                        return peers;
+                                      }};
   QHash<QString, QString> codes;  // phone → the code last sent
   QHash<QString, Grant> accessTokens;
   QHash<QString, Grant> refreshTokens;
@@ -207,6 +217,7 @@ struct TestBackend::State {
     if (auto reply = contentRoutes.route(call)) return *reply;
     if (auto reply = folderRoutes.route(call)) return *reply;
     if (auto reply = uploadRoutes.route(call)) return *reply;
+    if (auto reply = profileRoutes.route(call)) return *reply;
     if (auto reply = taskSyncRoutes.route(call)) return *reply;
     if (auto reply = taskProjectRoutes.route(call)) return *reply;
     if (auto reply = taskTemplateRoutes.route(call)) return *reply;
@@ -428,12 +439,7 @@ struct TestBackend::State {
   BackendReply profile(const Grant& grant) {
     const BackendUser* user = core.userById(grant.userId);
     if (!user) return fail(404, QStringLiteral("USER.NOT_FOUND"), QStringLiteral("User not found"));
-    Json data = Json::object();
-    data["username"] = text(user->username);
-    data["phone"] = text(user->phone);
-    data["firstName"] = text(user->firstName);
-    data["lastName"] = text(user->lastName);
-    return ok(data);
+    return ok(backendProfileJson(*user));
   }
 
   // userIds may come as repeated parameters or as one comma-separated list.
@@ -515,6 +521,11 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
     return tasks;
   }
   if (words == QStringList{QStringLiteral("contact-intros")}) return state_->contactIntroRoutes.inspect();
+  if (words.size() == 2 && words[0] == QStringLiteral("user")) {
+    const BackendUser* user = state_->core.userById(words[1].toLongLong());
+    if (!user) return std::nullopt;
+    return backendProfileJson(*user);
+  }
   if (words.size() == 2 && words[0] == QStringLiteral("contacts"))
     return state_->contactsRoutes.inspect(words[1].toLongLong());
   if (words.size() == 2 && words[0] == QStringLiteral("memberships")) {

@@ -35,4 +35,13 @@ QString uploadImageContentType(const QByteArray& bytes) {
   return QStringLiteral("image/jpeg");
 }
 
+std::optional<QString> pictureContentType(const QByteArray& bytes) {
+  if (bytes.startsWith(QByteArrayLiteral("\xFF\xD8\xFF"))) return QStringLiteral("image/jpeg");
+  if (bytes.startsWith(QByteArrayLiteral("GIF87a")) || bytes.startsWith(QByteArrayLiteral("GIF89a")))
+    return QStringLiteral("image/gif");
+  const QString sniffed = uploadImageContentType(bytes);
+  if (sniffed != u"image/jpeg") return sniffed;
+  return std::nullopt;
+}
+
 }  // namespace halvoren

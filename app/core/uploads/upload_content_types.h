@@ -3,6 +3,7 @@
 //
 //   contentTypeForExtension(u"PDF"_s);          // "application/pdf"
 //   uploadImageContentType(pngBytes);           // "image/png"; anything unrecognised is "image/jpeg"
+//   pictureContentType(gifBytes);               // "image/gif"; none for bytes that are no known picture
 //
 // Pure; any thread.
 #pragma once
@@ -20,5 +21,12 @@ QString contentTypeForExtension(const std::optional<QString>& extension);
 
 // "image/png" or "image/webp" by the bytes' signature; "image/jpeg" for everything else (too short included).
 QString uploadImageContentType(const QByteArray& bytes);
+
+// The largest photo accepted as an avatar: a picked file above it is refused before anything is sent.
+inline constexpr qint64 kAvatarMaxBytes = 10 * 1024 * 1024;
+
+// The type of a picture sent as it is (an avatar: the desktop's cropper hands the picked file on unchanged):
+// "image/jpeg", "image/png", "image/webp" or "image/gif" by the bytes' signature; none for anything else.
+std::optional<QString> pictureContentType(const QByteArray& bytes);
 
 }  // namespace halvoren

@@ -2,6 +2,7 @@
 
 #include "app/core/errors/error_description.h"
 #include "app/core/uploads/upload_cancelled.h"
+#include "app/core/uploads/upload_content_types.h"
 #include "app/core/uploads/upload_repository.h"
 
 #include "foundation/async/clock.h"
@@ -20,6 +21,12 @@ namespace halvoren {
 namespace {
 
 constexpr int kLastAttempt = 3;
+
+// An avatar goes as it was picked (the desktop's cropper passes PNG, WebP and GIF through unchanged), so its
+// type is read from the bytes; only bytes of no known picture keep the historical JPEG label.
+QString avatarContentType(const QByteArray& bytes) {
+  return pictureContentType(bytes).value_or(QStringLiteral("image/jpeg"));
+}
 
 template <typename T>
 QCoro::Task<> settle(QCoro::Task<T> call, foundation::Completer<T> done) {
@@ -185,7 +192,7 @@ QCoro::Task<qint64> UploadController::uploadIdeaVideoFromFile(QString localId, Q
 }
 
 QCoro::Task<qint64> UploadController::uploadAvatarHandoffFromBytes(QString localId, QByteArray bytes) {
-  const QString type = QStringLiteral("image/jpeg");
+  const QString type = avatarContentType(bytes);
   Request request =
       bytesRequest(std::move(localId), api::MediaUploadKind::AVATAR, std::move(bytes), type, std::nullopt);
   co_return co_await handoff(std::move(request));
@@ -225,7 +232,7 @@ QCoro::Task<qint64> UploadController::handoff(Request request) {
 QCoro::Task<api::UserProfileResponse> UploadController::uploadAvatarFromBytes(QString localId,
                                                                               QByteArray bytes) {
   auto self = shared_from_this();
-  const QString type = QStringLiteral("image/jpeg");
+  const QString type = avatarContentType(bytes);
   Request request = bytesRequest(localId, api::MediaUploadKind::AVATAR, bytes, type, std::nullopt);
   const int generation = generation_;
   UploadSlotPool::Slot slot = co_await pool_.acquire();

@@ -304,5 +304,34 @@ TEST_F(UploadControllerTest, TheAvatarIsProcessingBetweenConfirmAndFinalize) {
   EXPECT_EQ(profile.username, u"ann"_s);
 }
 
+TEST_F(UploadControllerTest, AnAvatarIsSentWithTheTypeOfItsBytes) {
+  struct Case {
+    QByteArray bytes;
+    QString type;
+  };
+  const Case cases[] = {
+      {QByteArray("\xFF\xD8\xFF\xE0", 4), u"image/jpeg"_s},
+      {QByteArray("\x89PNG\r\n\x1A\n", 8), u"image/png"_s},
+      {QByteArray("RIFF\0\0\0\0WEBPVP8 ", 16), u"image/webp"_s},
+      {QByteArray("GIF89a\x01\0", 8), u"image/gif"_s},
+      {QByteArray("GIF87a\x01\0", 8), u"image/gif"_s},
+  };
+  auto uploads = makeController();
+  for (const Case& c : cases) {
+    bool done = false;
+    auto run = [&]() -> QCoro::Task<> {
+      co_await uploads->uploadAvatarFromBytes(u"me-"_s + c.type, c.bytes);
+      co_await uploads->uploadAvatarHandoffFromBytes(u"chat-"_s + c.type, c.bytes);
+      done = true;
+    };
+    foundation::spawn(run(), u"[Test]"_s);
+    ASSERT_TRUE(driveUntil(*clock_, [&] { return done; })) << c.type.toStdString();
+    ASSERT_GE(repo_->inits.size(), 2);
+    EXPECT_EQ(repo_->inits[repo_->inits.size() - 2].first.contentType, c.type);
+    EXPECT_EQ(repo_->inits.last().first.contentType, c.type);
+    EXPECT_EQ(s3_->puts.last().second, c.type) << "the storage PUT names the same type";
+  }
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -63,6 +63,23 @@ TEST(UploadContentTypesTest, ImagesAreTypedByTheirSignature) {
     EXPECT_EQ(uploadImageContentType(bytes), type) << bytes.toHex().constData();
 }
 
+TEST(UploadContentTypesTest, PicturesSentAsPickedAreTypedByTheirSignatureOrNotAtAll) {
+  const std::pair<QByteArray, std::optional<QString>> cases[] = {
+      {QByteArray("\xFF\xD8\xFF\xE0"), u"image/jpeg"_s},
+      {QByteArray("\x89PNG\r\n\x1a\n", 8), u"image/png"_s},
+      {QByteArray("RIFF\0\0\0\0WEBPVP8 ", 16), u"image/webp"_s},
+      {QByteArray("GIF89a"), u"image/gif"_s},
+      {QByteArray("GIF87a"), u"image/gif"_s},
+      {QByteArray("GIF8"), std::nullopt},
+      {QByteArray("RIFF\0\0", 6), std::nullopt},
+      {QByteArray("%PDF-1.7"), std::nullopt},
+      {QByteArray("\xFF\xD8"), std::nullopt},
+      {QByteArray(), std::nullopt},
+  };
+  for (const auto& [bytes, type] : cases)
+    EXPECT_EQ(pictureContentType(bytes), type) << bytes.toHex().constData();
+}
+
 TEST(UploadContentTypesTest, ExtensionsMapWithoutCaseAndFallBackToOctetStream) {
   const std::pair<std::optional<QString>, QString> cases[] = {
       {u"pdf"_s, u"application/pdf"_s},

@@ -33,6 +33,9 @@ struct BackendUser {
   QString username;
   QString firstName;
   QString lastName;
+  QString bio;
+  std::optional<foundation::DateTime> birthDate;
+  QString avatarUrl;
 };
 
 struct BackendWorkspace {

@@ -1,9 +1,13 @@
 #include "tests/support/backend/upload_routes.h"
 
+#include "tests/support/backend/settings_profile_routes.h"
+
 #include "foundation/async/clock.h"
 
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QUrlQuery>
+
+#include <algorithm>
 
 namespace halvoren::testing {
 
@@ -103,15 +107,12 @@ BackendReply UploadRoutes::finalizeAvatar(const BackendCall& call) {
   const auto it = id ? slots_.constFind(*id) : slots_.constEnd();
   if (it == slots_.constEnd() || it->userId != call.userId() || !it->confirmed)
     return state_.fail(400, u"UPLOADS.NOT_READY"_s, u"The upload is not confirmed"_s);
-  const BackendUser* user = state_.userById(call.userId());
-  if (!user) return state_.fail(404, u"USER.NOT_FOUND"_s, u"User not found"_s);
-  Json profile{
-      {"username", wireText(user->username)},
-      {"phone", wireText(user->phone)},
-      {"firstName", wireText(user->firstName)},
-      {"avatarUrl", wireText(QStringLiteral("%1/api/v1/media/avatar/%2").arg(state_.baseUrl).arg(*id))}};
-  if (!user->lastName.isEmpty()) profile["lastName"] = wireText(user->lastName);
-  return state_.ok(profile);
+  auto user = std::find_if(state_.users.begin(), state_.users.end(),
+                           [&](const BackendUser& u) { return u.id == call.userId(); });
+  if (user == state_.users.end()) return state_.fail(404, u"USER.NOT_FOUND"_s, u"User not found"_s);
+  // The profile keeps its photo: later reads of the profile show it too.
+  user->avatarUrl = QStringLiteral("%1/api/v1/media/avatar/%2").arg(state_.baseUrl).arg(*id);
+  return state_.ok(backendProfileJson(*user));
 }
 
 }  // namespace halvoren::testing

@@ -15,13 +15,14 @@
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
+#include "app/core/ui/profile_fields/birth_date_picker_sheet.h"
+#include "app/core/ui/profile_fields/username_availability_link.h"
+#include "app/core/ui/profile_fields/username_input_filter.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/sheets/photo_action_sheet.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/core/utils/initials.h"
 #include "app/core/utils/person_names.h"
-#include "app/features/auth/profile_setup/birth_date_picker_sheet.h"
-#include "app/features/auth/profile_setup/username_availability_link.h"
 #include "app/features/auth/reset/recovery_date_format.h"
 #include "app/features/auth/shared/sign_in_page.h"
 #include "app/l10n/app_localizations.h"
@@ -48,15 +49,6 @@ constexpr TextStyle kTitleStyle{28, QFont::Bold};
 bool matchesUsername(const QString& value) {
   static const QRegularExpression pattern(QString::fromLatin1(kUsernameRegex));
   return pattern.match(value).hasMatch();
-}
-
-// Lets only [a-zA-Z0-9_] into the username field; whatever else is typed or pasted is dropped.
-TextEditingValue usernameFilter(const TextEditingValue&, const TextEditingValue& next) {
-  static const QRegularExpression disallowed(u"[^a-zA-Z0-9_]"_s);
-  QString text = next.text;
-  const int removedBeforeCursor = next.text.left(next.cursor).count(disallowed);
-  text.remove(disallowed);
-  return TextEditingValue{text, std::max(0, next.cursor - removedBeforeCursor)};
 }
 
 TextEditingValue personNameFilter(const TextEditingValue& previous, const TextEditingValue& next) {
@@ -224,7 +216,7 @@ void ProfileSetupScreen::buildFields() {
   usernameField_->setKeyboardType(KeyboardKind::text);
   usernameField_->setTextCapitalization(TextCapitalization::none);
   usernameField_->setPrefixText(u"@"_s);
-  usernameField_->setInputFormatters({usernameFilter});
+  usernameField_->setInputFormatters({usernameInputFilter});
   usernameField_->setMaxLength(kUsernameMaxLength);
   usernameField_->setEnableSuggestions(false);
   usernameField_->setAutocorrect(false);

@@ -2,8 +2,6 @@
 
 #include "foundation/di/family_key.h"
 
-#include <QtCore/QRegularExpression>
-
 using namespace Qt::StringLiterals;
 
 namespace halvoren {
@@ -44,26 +42,6 @@ size_t qHash(const ProfileSetupState& s, size_t seed) {
   return hashValue(
       std::make_tuple(s.usernameStatus, s.avatarStatus, s.avatarProgress, s.isSubmitting, s.networkError),
       seed);
-}
-
-std::optional<UsernameStatus> classifyLocalUsername(const QString& value) {
-  static const QRegularExpression pattern(QString::fromLatin1(kUsernameRegex));
-  if (value.size() < 5) return UsernameStatus::tooShort;
-  const QChar first = value.at(0);
-  if (first < u'a' || first > u'z') return UsernameStatus::badStart;
-  if (!pattern.match(value).hasMatch()) return UsernameStatus::badChars;
-  return std::nullopt;
-}
-
-QDate latestBirthDate(const QDate& today, int minAgeYears) {
-  const int year = today.year() - minAgeYears;
-  // A day that the month lacks in that year rolls over into the next month (29 February -> 1 March).
-  const QDate first(year, today.month(), 1);
-  return first.addDays(today.day() - 1);
-}
-
-bool isAtLeastMinRegistrationAge(const QDate& birthDate, const QDate& today, int minAgeYears) {
-  return birthDate <= latestBirthDate(today, minAgeYears);
 }
 
 }  // namespace halvoren

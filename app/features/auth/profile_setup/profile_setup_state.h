@@ -9,6 +9,7 @@
 // thread.
 #pragma once
 
+#include "app/core/utils/username_rules.h"
 #include "app/features/auth/args/profile_setup_args.h"
 
 #include <QtCore/QByteArray>
@@ -20,11 +21,6 @@
 
 namespace halvoren {
 
-// 5 to 30 characters: a lower-case latin letter, then lower-case latin letters, digits and "_".
-inline constexpr char kUsernameRegex[] = "^[a-z][a-z0-9_]{4,29}$";
-inline constexpr int kMinRegistrationAgeYears = 12;
-
-enum class UsernameStatus { idle, checking, available, taken, invalidFormat, tooShort, badStart, badChars };
 enum class AvatarStatus { none, cropping, uploading, done, failed };
 enum class NetworkErrorReason { rateLimit, tokenExpired, transport };
 
@@ -74,14 +70,5 @@ struct ProfileSetupMessages {
   QString usernameRequired;
   QString usernameTaken;
 };
-
-// The status a locally refused username gets, or none when it needs the server's answer. `value` is
-// lower-cased.
-std::optional<UsernameStatus> classifyLocalUsername(const QString& value);
-// Whether a birth date on `birthDate` is old enough on `today` (29 February rolls over to 1 March).
-bool isAtLeastMinRegistrationAge(const QDate& birthDate, const QDate& today,
-                                 int minAgeYears = kMinRegistrationAgeYears);
-// The latest birth date `minAgeYears` allows on `today`.
-QDate latestBirthDate(const QDate& today, int minAgeYears);
 
 }  // namespace halvoren

@@ -1,4 +1,4 @@
-#include "app/features/auth/profile_setup/username_availability_link.h"
+#include "app/core/ui/profile_fields/username_availability_link.h"
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"

@@ -1,7 +1,7 @@
-#include "app/features/auth/profile_setup/birth_date_picker_sheet.h"
+#include "app/core/ui/profile_fields/birth_date_picker_sheet.h"
 
 #include "app/core/ui/calendar/halvoren_date_picker_sheet.h"
-#include "app/features/auth/profile_setup/profile_setup_state.h"
+#include "app/core/utils/username_rules.h"
 #include "app/l10n/profile_setup_strings.h"
 
 namespace halvoren {

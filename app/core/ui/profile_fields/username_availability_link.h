@@ -10,7 +10,7 @@
 #pragma once
 
 #include "app/core/ui/inputs/halvoren_text_field.h"
-#include "app/features/auth/profile_setup/profile_setup_state.h"
+#include "app/core/utils/username_rules.h"
 #include "app/l10n/profile_setup_strings.h"
 
 #include <QtWidgets/QWidget>

@@ -42,6 +42,7 @@ constexpr int kFontScaleSteps = 9;
 class ThemeCheck : public QWidget {
  public:
   ThemeCheck() { setFixedSize(20, 20); }
+  QSize sizeHint() const override { return QSize(20, 20); }
 
  protected:
   void paintEvent(QPaintEvent*) override {

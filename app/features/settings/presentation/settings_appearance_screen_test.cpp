@@ -4,6 +4,7 @@
 #include "app/features/settings/presentation/settings_language_screen.h"
 
 #include "app/core/appearance/appearance_providers.h"
+#include "app/core/appearance/kv_string_writer.h"
 #include "app/core/errors/breadcrumb_buffer.h"
 #include "app/core/errors/error_providers.h"
 #include "app/core/preferences/locale_controller.h"
@@ -29,6 +30,20 @@ namespace halvoren {
 namespace {
 
 using namespace Qt::StringLiterals;
+
+// What the appearance controller stores, by key; a removed key is absent.
+class RecordingKv final : public KvStringWriter {
+ public:
+  QCoro::Task<> setString(QString key, QString value) override {
+    rows.insert(key, value);
+    co_return;
+  }
+  QCoro::Task<> remove(QString key) override {
+    rows.remove(key);
+    co_return;
+  }
+  QHash<QString, QString> rows;
+};
 
 TEST(SettingsAppearanceValuesTest, FontScaleSnapsToStepsOfFiveHundredthsAndIsLabelled) {
   const std::pair<double, double> snaps[] = {{1.0, 1.0},   {1.024, 1.0},  {1.026, 1.05},
@@ -74,9 +89,8 @@ class SettingsSectionsTest : public ::testing::Test {
 };
 
 TEST_F(SettingsSectionsTest, TheThemeRowsAndTheSliderGoToTheAppearanceController) {
-  make({kvDaoProvider.overrideWith([](foundation::Ref&) -> std::shared_ptr<KvDao> {
-    throw std::runtime_error("no database in this test");
-  })});
+  auto kv = std::make_shared<RecordingKv>();
+  make({appearanceKvWriterProvider.overrideWithValue(std::static_pointer_cast<KvStringWriter>(kv))});
   auto* appearance = new SettingsAppearanceScreen(*container, [] {});
   show(appearance);
   find<HalvorenFormRow>(u"settings-appearance-theme-dark"_s)->tap();
@@ -85,10 +99,13 @@ TEST_F(SettingsSectionsTest, TheThemeRowsAndTheSliderGoToTheAppearanceController
   appearance->fontSlider()->setValue(7);  // 0.85 + 7 × 0.05
   settle();
   EXPECT_DOUBLE_EQ(container->read(appearanceControllerProvider).fontScale, 1.2);
+  EXPECT_EQ(kv->rows.value(u"settings.font_scale"_s), u"1.2"_s);
+  EXPECT_EQ(kv->rows.value(u"settings.theme_mode"_s), u"dark"_s);
   EXPECT_EQ(find<KitLabel>(u"settings-appearance-font-label"_s)->text(), u"120%"_s);
   appearance->fontSlider()->setValue(3);
   settle();
   EXPECT_EQ(find<KitLabel>(u"settings-appearance-font-label"_s)->text(), u"System"_s);
+  EXPECT_FALSE(kv->rows.contains(u"settings.font_scale"_s)) << "exactly 1.0 removes the stored scale";
 }
 
 TEST_F(SettingsSectionsTest, AFailedStoreKeepsTheNewLanguageAndLeavesABreadcrumb) {

@@ -50,6 +50,7 @@ constexpr Language kComingSoon[] = {{u"es", u"Español"},  {u"pt", u"Português"
 class CheckMark : public QWidget {
  public:
   explicit CheckMark(QWidget* parent = nullptr) : QWidget(parent) { setFixedSize(20, 20); }
+  QSize sizeHint() const override { return QSize(20, 20); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -161,7 +162,10 @@ QCoro::Task<> SettingsLanguageScreen::persistLocale(foundation::ProviderContaine
   std::exception_ptr failure;
   try {
     std::shared_ptr<LocaleController> controller = container->read(localeControllerProvider.notifier());
-    co_await controller->setLocale(AppLocale{code});
+    // A named value and task: the locale must not be a temporary of an awaited expression that throws.
+    const AppLocale locale{code};
+    QCoro::Task<> stored = controller->setLocale(locale);
+    co_await std::move(stored);
   } catch (...) {
     failure = std::current_exception();
   }

@@ -68,8 +68,9 @@ QList<SettingsCardSpec> settingsCards(const SettingsListInputs& in, const Settin
                            A::supportLink, *in.facts.workspaceSupportUrl));
   }
   if (in.facts.platformContributionEnabled) {
-    support.append(tileRow(u"settings-row-support-platform"_s, s.settingsRowSupportPlatform(), G::handHeart,
-                           &P::red, A::supportLink, in.webBaseUrl + u"/support/platform"_s));
+    support.append(tileRow(u"settings-row-support-platform"_s, s.settingsRowSupportPlatform(),
+                           G::heartStraight, &P::red, A::supportLink,
+                           in.webBaseUrl + u"/support/platform"_s));
   }
   cards.append(support);
 

@@ -41,10 +41,12 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtCore/QtMath>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -120,8 +122,7 @@ SettingsScreen::SettingsScreen(foundation::ProviderContainer& container, QWidget
   contentLayout_->addWidget(body_, 1);
   rebuildTopBar();
   auto* back = new ListSearchBackHandler(search_, content);
-  binding_ = new ScrollToTopBinding(scope_.read(scrollToTopRegistryProvider), nullptr,
-                                    HomeScrollSlot::settings, back);
+  binding_ = new ScrollToTopBinding(scope_.read(scrollToTopRegistryProvider), nullptr, std::nullopt, back);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(binding_);
@@ -222,7 +223,16 @@ void SettingsScreen::render() {
   shown_ = filterSettingsCards(settingsCards(inputs(), s), search_->query());
   idleControls_->setVisible(!searching);
 
+  // A new page keeps the place the reader had on the old one (a new profile or language rebuilds it).
+  QScrollArea* previous = body_->findChild<QScrollArea*>();
+  const int offset = previous ? previous->verticalScrollBar()->value() : 0;
   const ScrollPage page = body_->begin(false);
+  if (offset > 0) {
+    QPointer<QScrollArea> area(page.area);
+    QTimer::singleShot(0, page.area, [area, offset] {
+      if (area) area->verticalScrollBar()->setValue(offset);
+    });
+  }
   search_->setScrollController(page.area);
   binding_->rebind(page.area, HomeScrollSlot::settings);
   QWidget* column = page.column;

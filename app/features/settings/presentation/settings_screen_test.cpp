@@ -2,10 +2,13 @@
 // version footer; the list as a screen (search, leaving the tab, copying the footer); the two-pane settings
 // module (selection, replacement, clearing); and the order of the pane route table.
 #include "app/features/settings/presentation/settings_screen.h"
+#include "app/features/settings/presentation/settings_appearance_screen.h"
 #include "app/features/settings/presentation/settings_pane.h"
 #include "app/features/settings/presentation/settings_pane_routes.h"
 #include "app/features/settings/presentation/settings_rows.h"
 
+#include "app/core/appearance/appearance_providers.h"
+#include "app/core/appearance/kv_string_writer.h"
 #include "app/core/config/config_providers.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
@@ -149,6 +152,12 @@ TEST(SettingsRowsTest, VersionFooterNamesTheEnvironmentOutsideProd) {
             u"Version 3.4.9 (349) \u00B7 beta"_s);
 }
 
+class SettingsScreenNullKv final : public KvStringWriter {
+ public:
+  QCoro::Task<> setString(QString, QString) override { co_return; }
+  QCoro::Task<> remove(QString) override { co_return; }
+};
+
 QCoro::Task<api::UserProfileResponse> anna(foundation::Ref) {
   api::UserProfileResponse profile;
   profile.username = u"anna"_s;
@@ -174,6 +183,8 @@ class SettingsScreenTest : public ::testing::Test {
         appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::beta)),
         activeWorkspaceProvider.overrideWithValue(std::optional<api::WorkspaceListItemResponse>(workspace)),
         isGuestInActiveWorkspaceProvider.overrideWithValue(false),
+        appearanceKvWriterProvider.overrideWithValue(
+            std::static_pointer_cast<KvStringWriter>(std::make_shared<SettingsScreenNullKv>())),
     });
     window.setLocale(QLocale(u"en"_s));
   }
@@ -267,7 +278,7 @@ TEST_F(SettingsScreenTest, TheTwoPaneModuleSelectsReplacesAndClearsSections) {
   settle();
   EXPECT_EQ(find(u"settings-pane-privacy"_s), nullptr) << "a new selection starts a fresh detail navigator";
   EXPECT_TRUE(shown(u"settings-section-appearance"_s));
-  EXPECT_TRUE(shown(u"settings-appearance-screen"_s));
+  EXPECT_NE(find<SettingsAppearanceScreen>(u"settings-section-appearance"_s), nullptr);
 
   pane->toggleCollapsed();
   pane->clear();

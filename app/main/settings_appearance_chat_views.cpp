@@ -192,10 +192,10 @@ QWidget* backgroundStrip(foundation::ProviderContainer& container, QWidget* pare
   area->setFrameShape(QFrame::NoFrame);
   area->setWidgetResizable(true);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  area->setFixedHeight(64);
-  area->viewport()->setAutoFillBackground(false);
+  area->setFixedHeight(72);
+  // The card's own colour shows through the strip in either theme.
+  area->setStyleSheet(u"QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"_s);
   auto* strip = new QWidget;
-  strip->setAutoFillBackground(false);
   auto* layout = new QHBoxLayout(strip);
   layout->setContentsMargins(12, 10, 12, 10);
   layout->setSpacing(4);

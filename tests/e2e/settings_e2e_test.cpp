@@ -1,7 +1,7 @@
 // The real client and the local test backend under a virtual X server, driven only by input events: the demo
 // user opens a chat, goes to Settings, switches the language to Russian and the theme to dark; the chats and
-// the open chat are dark at once, and after a restart the client comes back dark and in Russian; then the
-// user logs out (with the confirmation) and signs in again.
+// a chat opened among them are dark at once, and after a restart the client comes back dark and in Russian;
+// then the user logs out (with the confirmation) and signs in again.
 //
 // Screenshots of every step are kept in the build folder (e2e-settings-*.png) for a person to look at.
 #include "tests/e2e/backend_process.h"
@@ -102,8 +102,10 @@ TEST_F(SettingsE2ETest, RussianAndDarkApplyAtOnceAndStayAfterARestartThenTheUser
     ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-appearance-theme-dark")));
     EXPECT_TRUE(darkPage(client, QStringLiteral("3-settings-dark")));
 
-    // The chats and the chat left open follow at once.
+    // The chats and a chat opened among them are dark at once.
     ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-chats")));
+    EXPECT_TRUE(darkPage(client, QStringLiteral("4-chats-dark")));
+    ASSERT_TRUE(steps_.clickOn(client, kGroupChatRow));
     EXPECT_TRUE(darkPage(client, QStringLiteral("4-chat-dark")));
     ASSERT_TRUE(steps_.quit(client));
   }

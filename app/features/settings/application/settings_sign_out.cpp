@@ -38,7 +38,8 @@ QCoro::Task<> LogoutController::logout() {
   // the bearer token.
   if (!(isOffline_ && isOffline_())) {
     try {
-      co_await foundation::withTimeout(*clock, server(), kServerLogoutWait);
+      QCoro::Task<> call = server();
+      co_await foundation::withTimeout(*clock, std::move(call), kServerLogoutWait);
     } catch (...) {
       // Refused, unreachable, expired or unreadable: the device signs out all the same.
     }

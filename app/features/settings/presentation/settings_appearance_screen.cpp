@@ -20,6 +20,7 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QTimer>
 #include <QtCore/QtMath>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
@@ -184,11 +185,18 @@ void SettingsAppearanceScreen::render() {
     page.layout->addWidget(new HalvorenFormCard({strip}, column));
   }
   body_->end();
+  shownDark_ = isDarkTheme(this);
   sync(scope_.read(appearanceControllerProvider));
 }
 
 void SettingsAppearanceScreen::sync(const AppearanceSettings& settings) {
   if (!slider_) return;
+  // The background discs offer the colours of the theme's brightness: a switch of theme builds them anew,
+  // once the new theme is in force.
+  QPointer<SettingsAppearanceScreen> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self && self->shownDark_ != isDarkTheme(self)) self->render();
+  });
   {
     const QSignalBlocker block(slider_);
     slider_->setValue(sliderPosition(settings.fontScale));

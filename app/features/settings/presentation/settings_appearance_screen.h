@@ -51,6 +51,7 @@ class SettingsAppearanceScreen : public QWidget {
   QSlider* slider_ = nullptr;
   KitLabel* fontLabel_ = nullptr;
   QList<QWidget*> themeChecks_;
+  bool shownDark_ = false;
 };
 
 }  // namespace halvoren

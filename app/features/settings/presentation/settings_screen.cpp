@@ -441,14 +441,16 @@ QCoro::Task<> SettingsScreen::confirmAndLogout() {
   const SettingsShellStrings s = SettingsShellStrings::of(this);
   QPointer<SettingsScreen> self(this);
   auto confirmed = std::make_shared<bool>(false);
-  co_await showHalvorenDialog(this, SettingsGlyphs::signOut, s.settingsLogoutTitle(),
-                              s.settingsLogoutMessage(), s.settingsLogoutConfirm(),
-                              {.onPrimary =
-                                   [confirmed](QWidget* dialog) {
-                                     *confirmed = true;
-                                     closeModal(dialog);
-                                   },
-                               .secondaryLabel = s.settingsListSearchCancel()});
+  // Named values and task: temporaries of an awaited call are destroyed twice by this compiler.
+  HalvorenDialogOptions options;
+  options.onPrimary = [confirmed](QWidget* dialog) {
+    *confirmed = true;
+    closeModal(dialog);
+  };
+  options.secondaryLabel = s.settingsListSearchCancel();
+  QCoro::Task<> asked = showHalvorenDialog(this, SettingsGlyphs::signOut, s.settingsLogoutTitle(),
+                                           s.settingsLogoutMessage(), s.settingsLogoutConfirm(), options);
+  co_await std::move(asked);
   if (!self || !*confirmed) co_return;
   // A second tap while the sign-out runs finds the row without its tap.
   if (scope_.read(logoutControllerProvider)) co_return;

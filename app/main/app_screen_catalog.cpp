@@ -28,6 +28,7 @@
 #include "app/features/onboarding/presentation/onboarding_screens.h"
 #include "app/features/settings/presentation/settings_privacy_screens.h"
 #include "app/features/settings/presentation/settings_profile_screens.h"
+#include "app/features/settings/presentation/settings_shell_screens.h"
 #include "app/features/tasks/duties/duty_screens.h"
 #include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
@@ -81,6 +82,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerContactsScanScreens(*registry);
   registerContactDetailScreens(*registry);
   registerSettingsProfileScreens(*registry);
+  registerSettingsShellScreens(*registry);
   return registry;
 }
 

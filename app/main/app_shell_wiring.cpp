@@ -20,6 +20,7 @@
 #include "app/features/notifications/notifications_off_banner.h"
 #include "app/features/notifications/notifications_off_banner_providers.h"
 #include "app/features/password_nudge/password_nudge_prompt.h"
+#include "app/features/settings/presentation/settings_pane.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/duties/duty_pill.h"
 #include "app/features/tasks/duties/duty_screens.h"
@@ -126,6 +127,7 @@ std::vector<foundation::Override> appShellOverrides() {
     registerChatsHomePane(*registry, chatsNotificationsBanner);
     registerMembershipHomePane(*registry);
     registerContactsHomePane(*registry);
+    registerSettingsHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
   // The task card marks a task that a serving rotation created with the rotations' own pill.

@@ -5,7 +5,6 @@
 #include "app/features/contacts/presentation/contacts_pane_routes.h"
 #include "app/features/contacts/presentation/create_contact_screens.h"
 #include "app/features/family/application/child_birth_date_picker.h"
-#include "app/features/family/presentation/family_screens.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -19,12 +18,6 @@ std::vector<foundation::Override> contactsFormsOverrides() {
       ChildBirthDatePicker([](QWidget* context, QDate today, QDate initial) {
         return BirthDatePickerSheet::show(context, today, initial, 0);
       })));
-  // The settings area has no pages of its own in the pane yet: the family's are the whole table.
-  overrides.push_back(settingsPaneRoutesProvider.overrideWith([](foundation::Ref& ref) -> PaneRouteList {
-    auto routes = std::make_shared<std::vector<PaneRoute>>();
-    appendFamilyPaneRoutes(*routes, &ref.container());
-    return routes;
-  }));
   return overrides;
 }
 

@@ -41,6 +41,7 @@
 #include "app/main/chat_views_wiring.h"
 #include "app/main/contacts_wiring.h"
 #include "app/main/membership_join_wiring.h"
+#include "app/main/settings_wiring.h"
 
 #include "foundation/async/error.h"
 #include "foundation/di/clock_provider.h"
@@ -119,6 +120,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& membership : membershipOverrides()) overrides.push_back(std::move(membership));
   for (auto& contacts : contactsOverrides()) overrides.push_back(std::move(contacts));
   for (auto& join : membershipJoinOverrides()) overrides.push_back(std::move(join));
+  for (auto& settings : settingsOverrides()) overrides.push_back(std::move(settings));
   overrides.push_back(chatScreenBuilderOverride());
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));

@@ -35,6 +35,12 @@ QUrl joinDocumentUri(const QUrl& webOrigin, const QString& renderPath, const QSt
   return url;
 }
 
+bool isWebLink(const QUrl& uri) {
+  const QString scheme = uri.scheme().toLower();
+  return uri.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+         !uri.host().isEmpty();
+}
+
 ExternalLinks::ExternalLinks(std::shared_ptr<foundation::UrlLauncher> launcher, QUrl webOrigin)
     : launcher_(std::move(launcher)), webOrigin_(std::move(webOrigin)) {}
 
@@ -46,6 +52,11 @@ bool ExternalLinks::isProductWebUrl(const QUrl& uri) const {
 bool ExternalLinks::openExternalLink(const QUrl& uri) {
   if (isProductWebUrl(uri)) return openWebPage(uri);
   return launcher_->launch(uri);
+}
+
+bool ExternalLinks::openServerLink(const QUrl& uri) {
+  if (!isWebLink(uri)) return false;
+  return openExternalLink(uri);
 }
 
 bool ExternalLinks::openWebPage(const QUrl& uri, bool allowSystemHandler) {

@@ -25,12 +25,19 @@ QUrl legalDocumentUri(const QUrl& webOrigin, const QString& documentName, const 
 // The web origin + `renderPath` (which may carry a query), with "lang" set to `languageCode`.
 QUrl joinDocumentUri(const QUrl& webOrigin, const QString& renderPath, const QString& languageCode);
 
+// Whether `uri` is an absolute http or https address with a host: the only links from a server's data (a
+// banner's pay, admin or support link, a donation link) that may leave the client.
+bool isWebLink(const QUrl& uri);
+
 class ExternalLinks {
  public:
   ExternalLinks(std::shared_ptr<foundation::UrlLauncher> launcher, QUrl webOrigin);
 
   // True when the system opened it.
   bool openExternalLink(const QUrl& uri);
+  // A link that came from a server's data: opened like openExternalLink, but only when isWebLink; a mailto:,
+  // tel: or any other scheme from such data is refused (false) without reaching the system.
+  bool openServerLink(const QUrl& uri);
   // With `allowSystemHandler` false nothing is opened (the deep-link controller hands back a product link it
   // cannot handle this way) and the answer is false.
   bool openWebPage(const QUrl& uri, bool allowSystemHandler = true);

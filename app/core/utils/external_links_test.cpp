@@ -28,6 +28,35 @@ TEST(ExternalLinksTest, OnlyAllowedSchemesReachTheLauncher) {
   }
 }
 
+// A server's banner or donation data may carry any text as a link; only web addresses leave the client.
+TEST(ExternalLinksTest, ServerLinksOpenOnlyWithHttpOrHttps) {
+  struct Case {
+    const char* url;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"https://pay.example.com/checkout?x=1", true},
+      {"http://example.com", true},
+      {"HTTPS://EXAMPLE.COM/Support", true},
+      {"https://halvoren.test/support/platform", true},
+      {"mailto:billing@example.com", false},
+      {"tel:+7900", false},
+      {"file:///C:/Windows/calc.exe", false},
+      {"javascript:alert(1)", false},
+      {"halvoren://join/1", false},
+      {"https://", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    auto launcher = std::make_shared<foundation::FakeUrlLauncher>();
+    ExternalLinks links(launcher, kWeb);
+    const QUrl url(QString::fromUtf8(c.url));
+    EXPECT_EQ(isWebLink(url), c.opened) << c.url;
+    EXPECT_EQ(links.openServerLink(url), c.opened) << c.url;
+    EXPECT_EQ(launcher->opened.size(), c.opened ? 1 : 0) << c.url;
+  }
+}
+
 TEST(ExternalLinksTest, WebPageWithoutTheSystemHandlerOpensNothing) {
   auto launcher = std::make_shared<foundation::FakeUrlLauncher>();
   ExternalLinks links(launcher, kWeb);

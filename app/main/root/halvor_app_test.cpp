@@ -42,7 +42,7 @@ TEST(UserScaledTextScalerTest, TheUserFactorComesFirstAndTheClampCapsTheProduct)
   };
   const std::vector<Case> cases = {
       {1.0, 1.0, 1.0, 1.0},    {1.2, 1.3, 1.56, 1.3}, {1.0, 0.85, 0.85, 0.85},
-      {0.8, 0.85, 0.68, 0.68}, {1.0, 1.3, 1.3, 1.3},
+      {0.8, 0.85, 0.68, 0.68}, {1.0, 1.3, 1.3, 1.3},  {1.2, 1.2, 1.44, 1.3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.system << " x " << c.user);

@@ -1,0 +1,131 @@
+// The language and appearance screens: the text size steps and their label, the theme rows, and a language
+// choice that applies at once while its store fails.
+#include "app/features/settings/presentation/settings_appearance_screen.h"
+#include "app/features/settings/presentation/settings_language_screen.h"
+
+#include "app/core/appearance/appearance_providers.h"
+#include "app/core/appearance/kv_string_writer.h"
+#include "app/core/errors/breadcrumb_buffer.h"
+#include "app/core/errors/error_providers.h"
+#include "app/core/preferences/locale_controller.h"
+#include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/overlay/app_overlay.h"
+#include "app/l10n/l10n_providers.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/testing/settle_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QSlider>
+
+#include <stdexcept>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// What the appearance controller stores, by key; a removed key is absent.
+class RecordingKv final : public KvStringWriter {
+ public:
+  QCoro::Task<> setString(QString key, QString value) override {
+    rows.insert(key, value);
+    co_return;
+  }
+  QCoro::Task<> remove(QString key) override {
+    rows.remove(key);
+    co_return;
+  }
+  QHash<QString, QString> rows;
+};
+
+TEST(SettingsAppearanceValuesTest, FontScaleSnapsToStepsOfFiveHundredthsAndIsLabelled) {
+  const std::pair<double, double> snaps[] = {{1.0, 1.0},   {1.024, 1.0},  {1.026, 1.05},
+                                             {0.875, 0.9}, {1.2999, 1.3}, {0.85, 0.85}};
+  for (const auto& [raw, snapped] : snaps) EXPECT_DOUBLE_EQ(snapFontScale(raw), snapped) << raw;
+  const std::pair<double, QString> labels[] = {
+      {1.0, u"System"_s}, {0.85, u"85%"_s}, {1.05, u"105%"_s}, {1.3, u"130%"_s}, {1.15, u"115%"_s}};
+  for (const auto& [scale, label] : labels) EXPECT_EQ(fontScaleLabel(scale, u"System"_s), label) << scale;
+}
+
+class SettingsSectionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { setApplicationTheme(HalvorenTheme::light()); }
+  void TearDown() override {
+    delete screen.data();
+    settle();
+    container.reset();
+    clearApplicationTheme();
+  }
+  void make(std::vector<foundation::Override> extra = {}) {
+    extra.push_back(
+        foundation::clockProvider.overrideWithValue(std::static_pointer_cast<foundation::Clock>(clock)));
+    container = std::make_unique<foundation::ProviderContainer>(std::move(extra));
+  }
+  void show(QWidget* widget) {
+    screen = widget;
+    widget->setParent(&window);
+    window.resize(600, 1000);
+    widget->resize(window.size());
+    window.show();
+    settle();
+  }
+  void settle() { foundation::testing::settleUi(*clock); }
+  template <typename W = QWidget>
+  W* find(const QString& key) const {
+    return window.findChild<W*>(key);
+  }
+
+  std::shared_ptr<foundation::FakeClock> clock = std::make_shared<foundation::FakeClock>();
+  std::unique_ptr<foundation::ProviderContainer> container;
+  QWidget window;
+  QPointer<QWidget> screen;
+};
+
+TEST_F(SettingsSectionsTest, TheThemeRowsAndTheSliderGoToTheAppearanceController) {
+  auto kv = std::make_shared<RecordingKv>();
+  make({appearanceKvWriterProvider.overrideWithValue(std::static_pointer_cast<KvStringWriter>(kv))});
+  auto* appearance = new SettingsAppearanceScreen(*container, [] {});
+  show(appearance);
+  find<HalvorenFormRow>(u"settings-appearance-theme-dark"_s)->tap();
+  settle();
+  EXPECT_EQ(container->read(appearanceControllerProvider).themeMode, ThemeMode::dark);
+  appearance->fontSlider()->setValue(7);  // 0.85 + 7 × 0.05
+  settle();
+  EXPECT_DOUBLE_EQ(container->read(appearanceControllerProvider).fontScale, 1.2);
+  EXPECT_EQ(kv->rows.value(u"settings.font_scale"_s), u"1.2"_s);
+  EXPECT_EQ(kv->rows.value(u"settings.theme_mode"_s), u"dark"_s);
+  EXPECT_EQ(find<KitLabel>(u"settings-appearance-font-label"_s)->text(), u"120%"_s);
+  appearance->fontSlider()->setValue(3);
+  settle();
+  EXPECT_EQ(find<KitLabel>(u"settings-appearance-font-label"_s)->text(), u"System"_s);
+  EXPECT_FALSE(kv->rows.contains(u"settings.font_scale"_s)) << "exactly 1.0 removes the stored scale";
+}
+
+TEST_F(SettingsSectionsTest, AFailedStoreKeepsTheNewLanguageAndLeavesABreadcrumb) {
+  make({kvDaoProvider.overrideWith(
+            [](foundation::Ref&) -> std::shared_ptr<KvDao> { throw std::runtime_error("disk full"); }),
+        initialLocaleProvider.overrideWithValue(std::optional<AppLocale>(AppLocale{u"ru"_s}))});
+  bool closed = false;
+  show(new SettingsLanguageScreen(*container, [&closed] { closed = true; }));
+  find<HalvorenFormRow>(u"settings-language-en"_s)->tap();
+  settle();
+  EXPECT_EQ(container->read(localeControllerProvider), std::optional<AppLocale>(AppLocale{u"en"_s}));
+  EXPECT_EQ(container->read(screenLanguageCodeProvider), u"en"_s);
+  EXPECT_FALSE(closed) << "in the pane the screen stays";
+  bool recorded = false;
+  for (const Breadcrumb& crumb : container->read(breadcrumbBufferProvider)->snapshot())
+    recorded |= crumb.category == u"ERROR"_s && crumb.message.startsWith(u"locale write failed (en): "_s);
+  EXPECT_TRUE(recorded);
+  EXPECT_FALSE(find<HalvorenFormRow>(u"settings-language-soon-de"_s)->hasOnTap())
+      << "coming soon takes no taps";
+}
+
+}  // namespace
+}  // namespace halvoren

@@ -1,0 +1,180 @@
+#include "app/features/settings/presentation/settings_pane.h"
+
+#include "app/core/navigation/panes/master_detail_frame.h"
+#include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/responsive/adaptive_two_pane.h"
+#include "app/core/responsive/empty_detail_pane.h"
+#include "app/core/responsive/layout_breakpoints.h"
+#include "app/features/settings/presentation/settings_glyphs.h"
+#include "app/features/settings/presentation/settings_pane_sections.h"
+#include "app/features/settings/presentation/settings_screen.h"
+#include "app/l10n/settings_shell_strings.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSettingsPaneMasterWidth = 360;
+constexpr int kSettingsPaneCollapsedBottom = 78;
+
+}  // namespace
+
+SettingsMasterDetailPane::SettingsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent), scope_(container, this) {
+  setObjectName(u"settings-pane"_s);
+  list_ = new SettingsScreen(container, this);
+  QPointer<SettingsMasterDetailPane> self(this);
+  const MasterDetailFrame frame = buildMasterDetailFrame(this, list_,
+                                                         {.keyPrefix = u"settings-pane"_s,
+                                                          .masterWidth = kSettingsPaneMasterWidth,
+                                                          .active = active_,
+                                                          .onToggleCollapsed =
+                                                              [self] {
+                                                                if (self) self->toggleCollapsed();
+                                                              },
+                                                          .onCloseDetail =
+                                                              [self] {
+                                                                if (self) self->clear();
+                                                              }});
+  pane_ = frame.pane;
+  detail_ = frame.detail;
+  detailLayout_ = frame.detailLayout;
+  panes_ = frame.panes;
+  back_ = frame.back;
+  paneScope_ = frame.scope;
+  rebuildDetail();
+  applyLayout();
+}
+
+SettingsMasterDetailPane::~SettingsMasterDetailPane() {
+  // The hosts go first, detaching from the controller while it still exists.
+  delete paneScope_;
+  pane_->dispose();
+}
+
+QString SettingsMasterDetailPane::paneKey() const {
+  return u"settings-pane-"_s + (selected_ ? settingsSectionName(*selected_) : u"empty"_s);
+}
+
+void SettingsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
+  active_ = inputs.active;
+  back_->setActive(active_);
+  list_->setActive(inputs.active);
+}
+
+void SettingsMasterDetailPane::select(SettingsSection section) {
+  selected_ = section;
+  rebuildDetail();
+}
+
+void SettingsMasterDetailPane::clear() {
+  selected_.reset();
+  collapsed_ = false;
+  rebuildDetail();
+  if (onCollapsedChanged_) onCollapsedChanged_(false);
+}
+
+void SettingsMasterDetailPane::toggleCollapsed() {
+  if (!selected_) return;
+  collapsed_ = !collapsed_;
+  panes_->setCollapsed(collapsed_);
+  detailLayout_->setContentsMargins(0, 0, 0, collapsed_ ? kSettingsPaneCollapsedBottom : 0);
+  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
+}
+
+void SettingsMasterDetailPane::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  applyLayout();
+}
+
+void SettingsMasterDetailPane::applyLayout() {
+  const bool twoPane = isTwoPaneLayout(this);
+  if (twoPane_ == twoPane) return;
+  twoPane_ = twoPane;
+  if (twoPane) {
+    QPointer<SettingsMasterDetailPane> self(this);
+    list_->setOnSelectSection([self](SettingsSection section) {
+      if (self) self->select(section);
+    });
+    list_->setSelectedSection(selected_);
+  } else {
+    // A narrow window neither shows nor drops the selection kept in memory.
+    list_->setOnSelectSection({});
+    list_->setSelectedSection(std::nullopt);
+  }
+}
+
+QWidget* SettingsMasterDetailPane::buildRoot() {
+  if (selected_) {
+    QPointer<SettingsMasterDetailPane> self(this);
+    QWidget* screen = buildSettingsSectionScreen(scope_.container(), *selected_, [self] {
+      if (self) self->clear();
+    });
+    if (!screen) {
+      // A section whose screen is not built yet says so instead of showing something false.
+      screen = new EmptyDetailPane(SettingsGlyphs::gear,
+                                   SettingsShellStrings::of(this).settingsPaneSectionPending());
+    }
+    screen->setObjectName(u"settings-section-"_s + settingsSectionName(*selected_));
+    screen->setParent(detail_);
+    return screen;
+  }
+  auto* empty = new EmptyDetailPane(
+      SettingsGlyphs::gear, SettingsShellStrings::of(this).settingsPaneSelectSection(), nullptr, detail_);
+  empty->setObjectName(u"settings-pane-empty-placeholder"_s);
+  return empty;
+}
+
+void SettingsMasterDetailPane::rebuildDetail() {
+  const QString key = paneKey();
+  if (host_ && key == shownKey_) {
+    panes_->setCollapsed(collapsed_);
+    return;
+  }
+  shownKey_ = key;
+  const bool detail = selected_.has_value();
+  QWidget* root = buildRoot();
+  QPointer<SettingsMasterDetailPane> self(this);
+  std::function<void()> onCloseRoot;
+  if (detail) {
+    onCloseRoot = [self] {
+      if (self) self->clear();
+    };
+  }
+  PaneNavigatorHost* old = host_;
+  host_ = new PaneNavigatorHost(pane_, root, onCloseRoot, /*elevateRoot=*/true, detail_);
+  host_->setObjectName(key);
+  detailLayout_->addWidget(host_);
+  if (old) {
+    old->hide();
+    old->setObjectName(QString());
+    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
+    old->deleteLater();
+  }
+  host_->show();
+  panes_->setCollapsible(detail);
+  panes_->setCollapsed(collapsed_);
+  detailLayout_->setContentsMargins(0, 0, 0, collapsed_ ? kSettingsPaneCollapsedBottom : 0);
+  back_->setHasDetail(detail);
+  if (twoPane_.value_or(false)) list_->setSelectedSection(selected_);
+}
+
+void registerSettingsHomePane(HomePaneRegistry& registry) {
+  registry.add(HomePaneKey::ofModule(ModuleId::settings),
+               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
+                 auto* pane = new SettingsMasterDetailPane(container);
+                 HomePaneHost* shell = &host;
+                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
+                 return pane;
+               });
+}
+
+}  // namespace halvoren

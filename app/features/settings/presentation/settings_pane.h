@@ -1,0 +1,88 @@
+// SettingsMasterDetailPane: the settings module of the home shell. In a narrow window it is the settings list
+// alone; in the two-pane layout the list (360 px) sits on the left and the right side shows the selected
+// section, and every settings screen opened from the list, on a navigator of its own, or "Select a section".
+//
+//   registerSettingsHomePane(*registry);       // start-up, with the other panes
+//   pane->select(SettingsSection::privacy);    // what a section row does in the two-pane layout
+//
+// Each selection gets a fresh detail navigator (keyed "settings-pane-<section>", "settings-pane-empty"), so
+// the screens pushed above the previous section are gone; the section's screen is keyed
+// "settings-section-<section>" and closes the section on its back. Back pops the detail's pages first, then
+// clears the selection; clearing unfolds the list and tells the shell. UI thread only.
+#pragma once
+
+#include "app/features/home/application/home_pane_registry.h"
+#include "app/features/settings/domain/settings_section.h"
+
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <optional>
+
+class QVBoxLayout;
+
+namespace halvoren {
+
+class AdaptiveTwoPane;
+class PaneBackHandler;
+class PaneNavigatorController;
+class PaneNavigatorHost;
+class PaneNavigatorScope;
+class SettingsScreen;
+
+class SettingsMasterDetailPane : public QWidget, public HomePane {
+  Q_OBJECT
+
+ public:
+  explicit SettingsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+  ~SettingsMasterDetailPane() override;
+
+  void applyInputs(const HomePaneInputs& inputs) override;
+  void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
+    onCollapsedChanged_ = std::move(onCollapsedChanged);
+  }
+
+  void select(SettingsSection section);
+  void clear();
+  void toggleCollapsed();
+
+  std::optional<SettingsSection> selected() const { return selected_; }
+  bool collapsed() const { return collapsed_; }
+  SettingsScreen* list() const { return list_; }
+  PaneNavigatorController* paneNavigator() const { return pane_; }
+  PaneBackHandler* backHandler() const { return back_; }
+  // "settings-pane-<section>" or "settings-pane-empty".
+  QString paneKey() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void applyLayout();
+  void rebuildDetail();
+  QWidget* buildRoot();
+
+  foundation::ConsumerScope scope_;
+  std::optional<SettingsSection> selected_;
+  bool collapsed_ = false;
+  bool active_ = false;
+  std::optional<bool> twoPane_;
+  QString shownKey_;
+  std::function<void(bool)> onCollapsedChanged_;
+
+  PaneNavigatorController* pane_ = nullptr;
+  SettingsScreen* list_ = nullptr;
+  AdaptiveTwoPane* panes_ = nullptr;
+  PaneBackHandler* back_ = nullptr;
+  PaneNavigatorScope* paneScope_ = nullptr;
+  QWidget* detail_ = nullptr;
+  QVBoxLayout* detailLayout_ = nullptr;
+  PaneNavigatorHost* host_ = nullptr;
+};
+
+void registerSettingsHomePane(HomePaneRegistry& registry);
+
+}  // namespace halvoren

@@ -1,0 +1,320 @@
+// The settings list: the cards its facts leave, the search over row labels, the language label and the
+// version footer; the list as a screen (search, leaving the tab, copying the footer); the two-pane settings
+// module (selection, replacement, clearing); and the order of the pane route table.
+#include "app/features/settings/presentation/settings_screen.h"
+#include "app/features/settings/presentation/settings_appearance_screen.h"
+#include "app/features/settings/presentation/settings_pane.h"
+#include "app/features/settings/presentation/settings_pane_routes.h"
+#include "app/features/settings/presentation/settings_rows.h"
+
+#include "app/core/appearance/appearance_providers.h"
+#include "app/core/appearance/kv_string_writer.h"
+#include "app/core/config/config_providers.h"
+#include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/core/platform/platform_providers.h"
+#include "app/core/responsive/pane_selectable_row.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/inputs/list_search_controller.h"
+#include "app/features/home/application/current_user_profile.h"
+#include "app/features/home/domain/workspace_membership.h"
+#include "app/features/membership/application/my_workspaces_providers.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/locale_resolution.h"
+#include "app/l10n/settings_shell_strings.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/ports/fake_clipboard.h"
+#include "foundation/testing/settle_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QtWidgets/QApplication>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+SettingsShellStrings english() { return SettingsShellStrings(lookupAppLocalizations(u"en"_s)); }
+
+SettingsListInputs churchInputs() {
+  SettingsListInputs in;
+  in.workspaceName = u"Grace Church"_s;
+  in.webBaseUrl = u"https://halvoren.test"_s;
+  in.languageCode = u"en"_s;
+  return in;
+}
+
+// Card key → the labels of its rows.
+QList<std::pair<QString, QStringList>> labelsOf(const QList<SettingsCardSpec>& cards) {
+  QList<std::pair<QString, QStringList>> out;
+  for (const SettingsCardSpec& card : cards) {
+    QStringList labels;
+    for (const SettingsRowSpec& row : card.rows) labels.append(row.label);
+    out.append({card.key, labels});
+  }
+  return out;
+}
+
+QStringList rowKeys(const QList<SettingsCardSpec>& cards) {
+  QStringList keys;
+  for (const SettingsCardSpec& card : cards)
+    for (const SettingsRowSpec& row : card.rows) keys.append(row.key);
+  return keys;
+}
+
+TEST(SettingsRowsTest, SearchKeepsTheRowsWhoseLabelContainsTheQuery) {
+  SettingsListInputs in = churchInputs();
+  in.facts.workspaceSupportUrl = u"https://give.example.com/grace"_s;
+  const QList<SettingsCardSpec> all = settingsCards(in, english());
+  using Cards = QList<std::pair<QString, QStringList>>;
+  struct Case {
+    QString query;
+    Cards expected;
+  };
+  const Case cases[] = {
+      {u"privacy"_s,
+       Cards{{u"settings-card-6"_s, {u"Privacy"_s}}, {u"settings-card-8"_s, {u"Privacy Policy"_s}}}},
+      {u"LOG"_s, Cards{{u"settings-card-7"_s, {u"Log out"_s}}}},
+      {u"  privacy  "_s,
+       Cards{{u"settings-card-6"_s, {u"Privacy"_s}}, {u"settings-card-8"_s, {u"Privacy Policy"_s}}}},
+      // The workspace's name is the Spaces row's value (not searched) and part of the support row's label.
+      {u"grace"_s, Cards{{u"settings-card-4"_s, {u"Support Grace Church"_s}}}},
+      {u"zzz"_s, Cards{}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(labelsOf(filterSettingsCards(all, c.query)), c.expected) << c.query.toStdString();
+  EXPECT_EQ(filterSettingsCards(all, u"   "_s), all) << "blanks are no search";
+  EXPECT_EQ(filterSettingsCards(all, QString()), all);
+}
+
+TEST(SettingsRowsTest, ConditionalRowsFollowTheFacts) {
+  const SettingsShellStrings s = english();
+  SettingsListInputs in = churchInputs();
+  QStringList keys = rowKeys(settingsCards(in, s));
+  EXPECT_FALSE(keys.contains(u"settings-row-support-workspace"_s));
+  EXPECT_FALSE(keys.contains(u"settings-row-support-platform"_s));
+  EXPECT_TRUE(keys.contains(u"settings-row-subscription"_s));
+  QStringList cardKeys;
+  for (const SettingsCardSpec& card : settingsCards(in, s)) cardKeys.append(card.key);
+  EXPECT_EQ(cardKeys, (QStringList{u"settings-card-1"_s, u"settings-card-2"_s, u"settings-card-3"_s,
+                                   u"settings-card-5"_s, u"settings-card-6"_s, u"settings-card-7"_s,
+                                   u"settings-card-8"_s, u"settings-card-9"_s}))
+      << "no support card without a support link or platform contributions";
+
+  in.guestInWorkspace = true;
+  in.facts = {.passwordProtected = true,
+              .workspaceSupportUrl = u"https://give.example.com"_s,
+              .platformContributionEnabled = true};
+  const QList<SettingsCardSpec> cards = settingsCards(in, s);
+  keys = rowKeys(cards);
+  EXPECT_FALSE(keys.contains(u"settings-row-subscription"_s)) << "a guest sees no Subscription row";
+  EXPECT_TRUE(keys.contains(u"settings-row-privacy"_s)) << "card 6 still shows";
+  const auto row = [&](const QString& key) {
+    for (const SettingsCardSpec& card : cards)
+      for (const SettingsRowSpec& r : card.rows)
+        if (r.key == key) return r;
+    return SettingsRowSpec{};
+  };
+  EXPECT_EQ(row(u"settings-row-security"_s).value, u"On"_s);
+  EXPECT_EQ(row(u"settings-row-support-platform"_s).location, u"https://halvoren.test/support/platform"_s);
+  EXPECT_EQ(row(u"settings-row-support-workspace"_s).location, u"https://give.example.com"_s);
+  EXPECT_EQ(row(u"settings-row-spaces"_s).value, u"Grace Church"_s);
+  EXPECT_EQ(row(u"settings-row-language"_s).value, u"English"_s);
+
+  in.workspaceName.reset();
+  keys = rowKeys(settingsCards(in, s));
+  EXPECT_FALSE(keys.contains(u"settings-row-support-workspace"_s)) << "no workspace, no support row for it";
+}
+
+TEST(SettingsRowsTest, LanguageLabel) {
+  const std::pair<QString, QString> cases[] = {{u"en"_s, u"English"_s},    {u"EN_gb"_s, u"English"_s},
+                                               {u"ru"_s, u"Русский"_s},    {u""_s, u"Русский"_s},
+                                               {u"ru-RU"_s, u"Русский"_s}, {u"De"_s, u"De"_s}};
+  for (const auto& [code, label] : cases) EXPECT_EQ(settingsLanguageLabel(code), label) << code.toStdString();
+}
+
+TEST(SettingsRowsTest, VersionFooterNamesTheEnvironmentOutsideProd) {
+  const AppVersion version{u"3.4.9"_s, u"349"_s};
+  const std::pair<AppEnvironment, QString> cases[] = {
+      {AppEnvironment::beta, u"3.4.9 (349) \u00B7 beta"_s},
+      {AppEnvironment::dev, u"3.4.9 (349) \u00B7 dev"_s},
+      {AppEnvironment::staging, u"3.4.9 (349) \u00B7 staging"_s},
+      {AppEnvironment::prod, u"3.4.9 (349)"_s}};
+  for (const auto& [env, text] : cases) EXPECT_EQ(settingsVersionDisplay(version, env), text);
+  EXPECT_EQ(settingsVersionDisplay({u"3.4.9"_s, {}}, AppEnvironment::prod), u"3.4.9"_s);
+  EXPECT_EQ(english().settingsVersionFooter(settingsVersionDisplay(version, AppEnvironment::beta)),
+            u"Version 3.4.9 (349) \u00B7 beta"_s);
+}
+
+class SettingsScreenNullKv final : public KvStringWriter {
+ public:
+  QCoro::Task<> setString(QString, QString) override { co_return; }
+  QCoro::Task<> remove(QString) override { co_return; }
+};
+
+QCoro::Task<api::UserProfileResponse> anna(foundation::Ref) {
+  api::UserProfileResponse profile;
+  profile.username = u"anna"_s;
+  profile.phone = u"+79001234567"_s;
+  profile.firstName = u"Anna"_s;
+  profile.lastName = u" Petrova "_s;
+  co_return profile;
+}
+
+class SettingsScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setApplicationTheme(HalvorenTheme::light());
+    api::WorkspaceListItemResponse workspace;
+    workspace.id = 7;
+    workspace.name = u"Grace Church"_s;
+    workspace.slug = u"grace"_s;
+    container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
+        foundation::clockProvider.overrideWithValue(std::static_pointer_cast<foundation::Clock>(clock)),
+        currentUserProfileProvider.overrideWith(anna),
+        clipboardProvider.overrideWithValue(std::static_pointer_cast<foundation::Clipboard>(clipboard)),
+        appVersionProvider.overrideWithValue(std::optional<AppVersion>(AppVersion{u"3.4.9"_s, u"349"_s})),
+        appEnvironmentProvider.overrideWithValue(AppEnvironment(AppEnvironment::beta)),
+        activeWorkspaceProvider.overrideWithValue(std::optional<api::WorkspaceListItemResponse>(workspace)),
+        isGuestInActiveWorkspaceProvider.overrideWithValue(false),
+        appearanceKvWriterProvider.overrideWithValue(
+            std::static_pointer_cast<KvStringWriter>(std::make_shared<SettingsScreenNullKv>())),
+    });
+    window.setLocale(QLocale(u"en"_s));
+  }
+  void TearDown() override {
+    delete window.findChild<QWidget*>();
+    settle();
+    container.reset();
+    clearApplicationTheme();
+  }
+  void settle() { foundation::testing::settleUi(*clock); }
+  template <typename W = QWidget>
+  W* find(const QString& key) const {
+    return window.findChild<W*>(key);
+  }
+  bool shown(const QString& key) const {
+    QWidget* w = find(key);
+    return w && w->isVisibleTo(&window);
+  }
+
+  std::shared_ptr<foundation::FakeClock> clock = std::make_shared<foundation::FakeClock>();
+  std::shared_ptr<foundation::FakeClipboard> clipboard = std::make_shared<foundation::FakeClipboard>();
+  std::unique_ptr<foundation::ProviderContainer> container;
+  QWidget window;
+};
+
+TEST_F(SettingsScreenTest, SearchingHidesTheHeaderAndFooterAndLeavingTheTabClearsIt) {
+  auto* screen = new SettingsScreen(*container, &window);
+  window.resize(420, 1400);
+  screen->resize(window.size());
+  window.show();
+  screen->setActive(true);
+  settle();
+  EXPECT_TRUE(shown(u"settings-profile-header"_s));
+  ASSERT_TRUE(screen->footerText());
+  EXPECT_EQ(*screen->footerText(), u"Version 3.4.9 (349) \u00B7 beta"_s);
+
+  screen->search()->activate();
+  screen->search()->textController().setText(u"privacy"_s);
+  settle();
+  EXPECT_FALSE(shown(u"settings-profile-header"_s));
+  EXPECT_FALSE(shown(u"settings-version-footer"_s));
+  EXPECT_EQ(rowKeys(screen->shownCards()),
+            (QStringList{u"settings-row-privacy"_s, u"settings-row-privacy-policy"_s}));
+
+  screen->search()->textController().setText(u"nothing like it"_s);
+  settle();
+  EXPECT_TRUE(shown(u"settings-search-empty"_s));
+
+  screen->setActive(false);
+  settle();
+  EXPECT_FALSE(screen->search()->isActive());
+  EXPECT_TRUE(screen->search()->query().isEmpty());
+  EXPECT_TRUE(shown(u"settings-profile-header"_s));
+  EXPECT_EQ(screen->shownCards().size(), 8);
+}
+
+TEST_F(SettingsScreenTest, TheFooterCopiesItsWholeLine) {
+  auto* screen = new SettingsScreen(*container, &window);
+  window.resize(420, 1400);
+  screen->resize(window.size());
+  window.show();
+  settle();
+  auto* footer = find<TapTarget>(u"settings-version-footer"_s);
+  ASSERT_NE(footer, nullptr);
+  footer->tap();
+  settle();
+  EXPECT_EQ(clipboard->text.value_or(QString()), u"Version 3.4.9 (349) \u00B7 beta"_s);
+}
+
+TEST_F(SettingsScreenTest, TheTwoPaneModuleSelectsReplacesAndClearsSections) {
+  window.resize(1200, 800);
+  auto* pane = new SettingsMasterDetailPane(*container, &window);
+  pane->resize(window.size());
+  QList<bool> told;
+  pane->setOnCollapsedChanged([&told](bool collapsed) { told.append(collapsed); });
+  window.show();
+  pane->applyInputs({.active = true});
+  settle();
+  EXPECT_EQ(pane->paneKey(), u"settings-pane-empty"_s);
+  EXPECT_TRUE(shown(u"settings-pane-empty-placeholder"_s));
+
+  pane->select(SettingsSection::privacy);
+  settle();
+  EXPECT_TRUE(shown(u"settings-pane-privacy"_s));
+  EXPECT_TRUE(shown(u"settings-section-privacy"_s));
+  auto* privacyRow = find<PaneSelectableRow>(u"settings-row-privacy-selectable"_s);
+  ASSERT_NE(privacyRow, nullptr);
+  EXPECT_TRUE(privacyRow->isSelected());
+
+  pane->select(SettingsSection::appearance);
+  settle();
+  EXPECT_EQ(find(u"settings-pane-privacy"_s), nullptr) << "a new selection starts a fresh detail navigator";
+  EXPECT_TRUE(shown(u"settings-section-appearance"_s));
+  EXPECT_NE(find<SettingsAppearanceScreen>(u"settings-section-appearance"_s), nullptr);
+
+  pane->toggleCollapsed();
+  pane->clear();
+  settle();
+  EXPECT_EQ(pane->selected(), std::nullopt);
+  EXPECT_FALSE(pane->collapsed());
+  EXPECT_EQ(told, (QList<bool>{true, false}));
+  EXPECT_TRUE(shown(u"settings-pane-empty-placeholder"_s));
+}
+
+TEST(SettingsPaneRoutesTest, TheTableKeepsItsOrderAndFallsBackToTheRoutersScreens) {
+  std::vector<PaneRoute> contributed{
+      {u"/settings/updates"_s, [](const PaneRouteMatch&) -> QWidget* { return nullptr; }},
+      {u"/settings/language"_s, [](const PaneRouteMatch&) -> QWidget* { return nullptr; }},
+      {u"/elsewhere"_s, [](const PaneRouteMatch&) -> QWidget* { return nullptr; }},
+  };
+  auto registry = std::make_shared<AppScreenRegistry>();
+  auto seen = std::make_shared<foundation::RouteState>();
+  registry->add(u"/settings/chat-folders/edit"_s,
+                [seen](foundation::ProviderContainer&, const foundation::RouteState& state) -> QWidget* {
+                  *seen = state;
+                  return nullptr;
+                });
+  registry->add(
+      u"/settings/qr"_s,
+      [](foundation::ProviderContainer&, const foundation::RouteState&) -> QWidget* { return nullptr; });
+  foundation::ProviderContainer container;
+  const PaneRouteList table = orderSettingsPaneRoutes(contributed, registry, &container);
+  QStringList patterns;
+  for (const PaneRoute& route : *table) patterns.append(route.pattern);
+  EXPECT_EQ(patterns, (QStringList{u"/settings/qr"_s, u"/settings/language"_s,
+                                   u"/settings/chat-folders/edit"_s, u"/settings/updates"_s}));
+  buildPaneRoute(*table, u"/settings/chat-folders/edit?id=12&id=13"_s, {});
+  EXPECT_EQ(seen->queryParameters.value(u"id"_s), u"12"_s) << "the first of a repeated parameter";
+  EXPECT_EQ(settingsPanePatterns().size(), 20) << "the three storage locations wait for the storage screens";
+}
+
+}  // namespace
+}  // namespace halvoren

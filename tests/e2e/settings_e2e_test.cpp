@@ -1,0 +1,133 @@
+// The real client and the local test backend under a virtual X server, driven only by input events: the demo
+// user opens a chat, goes to Settings, switches the language to Russian and the theme to dark; the chats and
+// a chat opened among them are dark at once, and after a restart the client comes back dark and in Russian;
+// then the user logs out (with the confirmation) and signs in again.
+//
+// Screenshots of every step are kept in the build folder (e2e-settings-*.png) for a person to look at.
+#include "tests/e2e/backend_process.h"
+#include "tests/e2e/client_run.h"
+#include "tests/e2e/e2e_steps.h"
+#include "tests/e2e/virtual_display.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDir>
+#include <QtGui/QImage>
+
+namespace {
+
+const QString kGroupChatRow = QStringLiteral("chat-list-rows/row-chat-row-2");
+
+// The mean brightness (0-255) of an area of a kept screenshot; none when it cannot be read.
+std::optional<double> meanBrightness(const QString& step, const QRect& area) {
+  const QImage shot(
+      QDir::current().filePath(QStringLiteral("e2e-settings-") + step + QStringLiteral(".png")));
+  if (shot.isNull()) return std::nullopt;
+  const QRect inside = area.intersected(shot.rect());
+  if (inside.isEmpty()) return std::nullopt;
+  double sum = 0;
+  int count = 0;
+  for (int y = inside.top(); y <= inside.bottom(); y += 4) {
+    for (int x = inside.left(); x <= inside.right(); x += 4) {
+      sum += qGray(shot.pixel(x, y));
+      ++count;
+    }
+  }
+  return sum / count;
+}
+
+class SettingsE2ETest : public OneClientE2ETest {
+ protected:
+  SettingsE2ETest() : OneClientE2ETest(QStringLiteral("settings")) {}
+
+  // Turns the wheel over the settings list until the row is fully on screen, as a person scrolls to it.
+  ::testing::AssertionResult scrollTo(ClientRun& client, const QString& row) {
+    for (int i = 0; i < 12; ++i) {
+      client.waitForNextListing(2000);
+      const std::optional<QRect> at = client.widget(row);
+      const std::optional<QRect> list = client.widget(QStringLiteral("settings-pane"));
+      if (!at || !list) continue;
+      if (at->top() >= list->top() + 60 && at->bottom() <= list->bottom() - 10)
+        return ::testing::AssertionSuccess();
+      const QPoint over(at->center().x(), list->center().y());
+      display_.scroll(over, at->top() > list->center().y() ? 3 : -3);
+    }
+    return ::testing::AssertionFailure() << row.toStdString() << " never came into view\n"
+                                         << E2ESteps::describe(client);
+  }
+
+  // The language screen from the settings list (a section in a wide window, a page in a narrow one), and
+  // whether its check mark sits on the row of `code`.
+  ::testing::AssertionResult checkedLanguage(ClientRun& client, const QString& code) {
+    if (!scrollTo(client, QStringLiteral("settings-row-language")) ||
+        !steps_.clickOn(client, QStringLiteral("settings-row-language")))
+      return ::testing::AssertionFailure() << "no Language row";
+    const std::optional<QRect> row = client.waitForWidget(QStringLiteral("settings-language-") + code);
+    const std::optional<QRect> check = client.waitForWidget(QStringLiteral("settings-language-check"));
+    if (!row || !check) return ::testing::AssertionFailure() << E2ESteps::describe(client);
+    if (!row->contains(check->center()))
+      return ::testing::AssertionFailure() << "the check mark is on another row";
+    return ::testing::AssertionSuccess();
+  }
+
+  // Whether the page area is dark in the step's screenshot.
+  ::testing::AssertionResult darkPage(ClientRun& client, const QString& step) {
+    steps_.keep(client, step);
+    const std::optional<QRect> page = client.widget(QStringLiteral("home-page-stack"));
+    if (!page) return ::testing::AssertionFailure() << E2ESteps::describe(client);
+    const std::optional<double> brightness = meanBrightness(step, *page);
+    if (!brightness) return ::testing::AssertionFailure() << "no screenshot of " << step.toStdString();
+    if (*brightness > 90) return ::testing::AssertionFailure() << "brightness " << *brightness;
+    return ::testing::AssertionSuccess();
+  }
+};
+
+TEST_F(SettingsE2ETest, RussianAndDarkApplyAtOnceAndStayAfterARestartThenTheUserSignsOutAndIn) {
+  {
+    ClientRun client(home_.path(), QStringLiteral("first"), backend_, display_, ClientRun::Keyring::unlocked);
+    ASSERT_TRUE(client.start());
+    ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone)) << E2ESteps::describe(client);
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-chats")));
+    ASSERT_TRUE(steps_.clickOn(client, kGroupChatRow));
+    steps_.keep(client, QStringLiteral("1-chat-light"));
+
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-settings")));
+    ASSERT_TRUE(client.waitForWidget(QStringLiteral("settings-screen"))) << E2ESteps::describe(client);
+    steps_.keep(client, QStringLiteral("2-settings"));
+    ASSERT_TRUE(checkedLanguage(client, QStringLiteral("en")));
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-language-ru")));
+    ASSERT_TRUE(checkedLanguage(client, QStringLiteral("ru")));
+    ASSERT_TRUE(scrollTo(client, QStringLiteral("settings-row-appearance")));
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-row-appearance")));
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-appearance-theme-dark")));
+    EXPECT_TRUE(darkPage(client, QStringLiteral("3-settings-dark")));
+
+    // The chats and a chat opened among them are dark at once.
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-chats")));
+    EXPECT_TRUE(darkPage(client, QStringLiteral("4-chats-dark")));
+    ASSERT_TRUE(steps_.clickOn(client, kGroupChatRow));
+    EXPECT_TRUE(darkPage(client, QStringLiteral("4-chat-dark")));
+    ASSERT_TRUE(steps_.quit(client));
+  }
+  ClientRun client(home_.path(), QStringLiteral("second"), backend_, display_, ClientRun::Keyring::unlocked);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/home"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("home-rail-module-settings")))
+      << E2ESteps::describe(client);
+  EXPECT_TRUE(darkPage(client, QStringLiteral("5-restarted-dark")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-settings")));
+  EXPECT_TRUE(checkedLanguage(client, QStringLiteral("ru"))) << "Russian is kept across a restart";
+
+  ASSERT_TRUE(scrollTo(client, QStringLiteral("settings-row-log-out")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("settings-row-log-out")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("halvoren-dialog-primary"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("6-log-out-dialog"));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("halvoren-dialog-primary")));
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("7-signed-out"));
+  ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone)) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("8-signed-in-again"));
+  ASSERT_TRUE(steps_.quit(client));
+}
+
+}  // namespace

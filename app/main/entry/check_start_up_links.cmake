@@ -10,7 +10,7 @@ if(NOT _needed)
   message(FATAL_ERROR "no NEEDED entries read from ${LIBRARY}: the check would prove nothing")
 endif()
 set(_opened_on_first_use "libQt6Multimedia" "libQt6MultimediaWidgets" "libphonenumber" "libQt6Pdf"
-                         "libQt6PdfWidgets")
+                         "libQt6PdfWidgets" "libqrencode")
 foreach(_line ${_needed})
   foreach(_lazy ${_opened_on_first_use})
     if(_line MATCHES "\\[${_lazy}\\.")

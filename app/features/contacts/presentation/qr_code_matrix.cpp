@@ -1,25 +1,42 @@
 #include "app/features/contacts/presentation/qr_code_matrix.h"
 
-#include <qrencode.h>
+#include "app/features/contacts/presentation/qr_entry/qr_code_library_entry.h"
+
+#include "foundation/async/debug_print.h"
+#include "foundation/files/library_beside_this_code.h"
+
+#include <QtCore/QLibrary>
 
 #include <algorithm>
-#include <memory>
 
 namespace halvoren {
 
+namespace {
+
+QrCodeLibraryEntry openQrCodeLibrary() {
+  // Never unloaded: the next card encodes with it too.
+  QLibrary library(foundation::libraryBesideThisCode(QStringLiteral("halvoren_qr")));
+  if (!library.load()) {
+    foundation::debugPrint(QStringLiteral("[QrCode] QR codes cannot be drawn: ") + library.errorString());
+    return nullptr;
+  }
+  auto entry = reinterpret_cast<QrCodeLibraryEntry>(library.resolve(kQrCodeLibraryEntryName));
+  if (!entry) {
+    foundation::debugPrint(QStringLiteral("[QrCode] QR codes cannot be drawn: ") + library.fileName() +
+                           QStringLiteral(" is not this build's"));
+  }
+  return entry;
+}
+
+}  // namespace
+
 std::optional<QrCodeMatrix> encodeQrCodeH(const QString& text) {
-  const QByteArray bytes = text.toUtf8();
-  // Version 0 asks for the smallest version that holds the bytes.
-  std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-      QRcode_encodeData(int(bytes.size()), reinterpret_cast<const unsigned char*>(bytes.constData()), 0,
-                        QR_ECLEVEL_H),
-      &QRcode_free);
-  if (!code) return std::nullopt;
+  // Opened once, by whichever thread asks first (a function's static is made once).
+  static const QrCodeLibraryEntry entry = openQrCodeLibrary();
+  if (!entry) return std::nullopt;
   QrCodeMatrix matrix;
-  matrix.version = code->version;
-  matrix.width = code->width;
-  matrix.dark.reserve(code->width * code->width);
-  for (int i = 0; i < code->width * code->width; ++i) matrix.dark.append((code->data[i] & 1) != 0);
+  matrix.dark = entry(text.toUtf8(), &matrix.version, &matrix.width);
+  if (matrix.dark.isEmpty()) return std::nullopt;
   return matrix;
 }
 

@@ -9,7 +9,10 @@
 #include "app/features/onboarding/application/onboarding_logout.h"
 #include "app/features/settings/application/settings_screen_facts.h"
 #include "app/features/settings/application/settings_sign_out.h"
+#include "app/features/settings/presentation/profile_avatar_change.h"
 #include "app/features/settings/presentation/settings_pane_routes.h"
+#include "app/features/settings/presentation/settings_privacy_screens.h"
+#include "app/features/settings/presentation/settings_profile_screens.h"
 #include "app/features/settings/presentation/settings_shell_screens.h"
 
 #include "foundation/di/ref.h"
@@ -30,6 +33,8 @@ std::vector<foundation::Override> settingsOverrides() {
     foundation::ProviderContainer* container = &ref.container();
     std::vector<PaneRoute> contributed;
     appendSettingsShellPaneRoutes(contributed, container);
+    appendSettingsProfilePaneRoutes(contributed, container);
+    appendSettingsPrivacyPaneRoutes(contributed, container);
     appendFamilyPaneRoutes(contributed, container);
     return orderSettingsPaneRoutes(contributed, ref.read(appScreenRegistryProvider), container);
   }));
@@ -37,6 +42,11 @@ std::vector<foundation::Override> settingsOverrides() {
     foundation::ProviderContainer* container = &ref.container();
     return SettingsWorkspaceSwitcher(
         [container](QWidget* context) { showWorkspaceSwitcherSheet(context, *container); });
+  }));
+  overrides.push_back(settingsProfilePhotoActionProvider.overrideWith([](foundation::Ref& ref) {
+    foundation::ProviderContainer* container = &ref.container();
+    return SettingsProfilePhotoAction(
+        [container](QWidget* context) { return changeProfileAvatar(context, *container); });
   }));
   overrides.push_back(settingsAppearanceChatViewsProvider.overrideWith(buildSettingsAppearanceChatViews));
   // The onboarding's "Log out" ends the session on the server too, like the settings list's.

@@ -1,5 +1,7 @@
 #include "app/features/settings/presentation/settings_pane_sections.h"
 
+#include "app/features/settings/presentation/settings_privacy_screens.h"
+#include "app/features/settings/presentation/settings_profile_screens.h"
 #include "app/features/settings/presentation/settings_shell_screens.h"
 
 namespace halvoren {
@@ -12,9 +14,12 @@ QWidget* buildSettingsSectionScreen(foundation::ProviderContainer& container, Se
     case SettingsSection::language:
       return buildSettingsLanguageSectionScreen(container, std::move(onClose));
     case SettingsSection::myProfile:
-    case SettingsSection::devices:
+      return buildSettingsMyProfileSectionScreen(container, std::move(onClose));
     case SettingsSection::privacy:
+      return buildSettingsPrivacySectionScreen(container, std::move(onClose));
     case SettingsSection::blockedUsers:
+      return buildSettingsBlockedUsersSectionScreen(container, std::move(onClose));
+    case SettingsSection::devices:
       return nullptr;
   }
   return nullptr;

@@ -26,11 +26,8 @@
 
 namespace halvoren {
 
-class AuthTopBar;
-class ErrorBannerBox;
+class ContactFormFrame;
 class HalvorenTextField;
-class PhoneField;
-class PrimaryButton;
 
 // Where a failed save of a contact form is shown, and with which text.
 struct ContactFormFailure {
@@ -49,15 +46,15 @@ class CreateContactScreen : public QWidget {
   explicit CreateContactScreen(foundation::ProviderContainer& container, QWidget* parent = nullptr);
   ~CreateContactScreen() override;
 
-  TextEditingController* firstName() { return &firstName_; }
-  TextEditingController* lastName() { return &lastName_; }
-  TextEditingController* phone() { return &phone_; }
+  TextEditingController* firstName();
+  TextEditingController* lastName();
+  TextEditingController* phone();
   TextEditingController* username() { return &username_; }
-  const Country& country() const { return country_; }
-  const std::optional<QString>& firstNameError() const { return firstNameError_; }
-  const std::optional<QString>& phoneError() const { return phoneError_; }
+  const Country& country() const;
+  const std::optional<QString>& firstNameError() const;
+  const std::optional<QString>& phoneError() const;
   const std::optional<QString>& usernameError() const { return usernameError_; }
-  const std::optional<QString>& generalError() const { return generalError_; }
+  const std::optional<QString>& generalError() const;
   bool isBusy() const;
 
   QCoro::Task<> submit();
@@ -71,23 +68,10 @@ class CreateContactScreen : public QWidget {
 
   foundation::ConsumerScope scope_;
   foundation::Lifetime lifetime_;
-  TextEditingController firstName_;
-  TextEditingController lastName_;
-  TextEditingController phone_;
   TextEditingController username_;
-  Country country_;
-  std::optional<QString> firstNameError_;
-  std::optional<QString> phoneError_;
   std::optional<QString> usernameError_;
-  std::optional<QString> generalError_;
-
-  AuthTopBar* topBar_ = nullptr;
-  HalvorenTextField* firstNameField_ = nullptr;
-  HalvorenTextField* lastNameField_ = nullptr;
-  PhoneField* phoneField_ = nullptr;
+  ContactFormFrame* form_ = nullptr;
   HalvorenTextField* usernameField_ = nullptr;
-  ErrorBannerBox* banner_ = nullptr;
-  PrimaryButton* save_ = nullptr;
 };
 
 }  // namespace halvoren

@@ -25,11 +25,7 @@
 
 namespace halvoren {
 
-class AuthTopBar;
-class ErrorBannerBox;
-class HalvorenTextField;
-class PhoneField;
-class PrimaryButton;
+class ContactFormFrame;
 
 class EditContactScreen : public QWidget {
   Q_OBJECT
@@ -38,13 +34,13 @@ class EditContactScreen : public QWidget {
   EditContactScreen(foundation::ProviderContainer& container, Contact contact, QWidget* parent = nullptr);
   ~EditContactScreen() override;
 
-  TextEditingController* firstName() { return &firstName_; }
-  TextEditingController* lastName() { return &lastName_; }
-  TextEditingController* phone() { return &phone_; }
-  const Country& country() const { return country_; }
-  const std::optional<QString>& firstNameError() const { return firstNameError_; }
-  const std::optional<QString>& phoneError() const { return phoneError_; }
-  const std::optional<QString>& generalError() const { return generalError_; }
+  TextEditingController* firstName();
+  TextEditingController* lastName();
+  TextEditingController* phone();
+  const Country& country() const;
+  const std::optional<QString>& firstNameError() const;
+  const std::optional<QString>& phoneError() const;
+  const std::optional<QString>& generalError() const;
   bool isBusy() const;
 
   QCoro::Task<> submit();
@@ -58,20 +54,7 @@ class EditContactScreen : public QWidget {
   foundation::ConsumerScope scope_;
   foundation::Lifetime lifetime_;
   Contact contact_;
-  TextEditingController firstName_;
-  TextEditingController lastName_;
-  TextEditingController phone_;
-  Country country_;
-  std::optional<QString> firstNameError_;
-  std::optional<QString> phoneError_;
-  std::optional<QString> generalError_;
-
-  AuthTopBar* topBar_ = nullptr;
-  HalvorenTextField* firstNameField_ = nullptr;
-  HalvorenTextField* lastNameField_ = nullptr;
-  PhoneField* phoneField_ = nullptr;
-  ErrorBannerBox* banner_ = nullptr;
-  PrimaryButton* save_ = nullptr;
+  ContactFormFrame* form_ = nullptr;
 };
 
 }  // namespace halvoren

@@ -65,6 +65,11 @@ void ChatTargetContactsSection::setContacts(const QList<Contact>& contacts, cons
     layout_->addWidget(row);
   }
   layout_->addStretch(1);
+  // Made while the list is on screen, the rows stay hidden until the layout shows them on a later turn, and
+  // hidden rows add nothing to the height asked for below.
+  for (QWidget* child : box_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+  }
   const int wanted = box_->sizeHint().height();
   if (underChats) {
     setMinimumHeight(std::min(wanted, maxHeightUnderChats_));

@@ -22,6 +22,7 @@
 #include "app/features/chat/folder_views/chat_list_view_sources.h"
 #include "app/features/chat/forward/chat_target_contacts.h"
 #include "app/features/chat/forward/chat_target_contacts_section.h"
+#include "app/features/chat/list_rows/chat_list_rows.h"
 #include "app/features/chat/list_rows/chat_list_rows_view.h"
 #include "app/features/chat/open/chat_args_for_row.h"
 #include "app/features/chat/open/chat_opening_ops.h"
@@ -224,6 +225,7 @@ void ChatsScreen::buildListPage() {
     if (self) foundation::spawn(self->openContact(contact), kChatsTabArea);
   });
   listLayout->addWidget(contacts_);
+  listLayout->addStretch(0);
   topUpRow_ = chatsTabSpinnerBox(16, s.chatTabLookingFurther(), listPage_);
   topUpRow_->setObjectName(u"chats-folder-topping-up"_s);
   listLayout->addWidget(topUpRow_);
@@ -431,6 +433,10 @@ void ChatsScreen::rebuild() {
     rows_->setItems(shownChats, scope_.read(foundation::clockProvider)->now());
     rows_->setSelectedChat(selectedChatId_);
     rows_->setVisible(!shownChats.isEmpty() || view_.contacts.isEmpty());
+    // With contacts under them the chats take only the rows they have, so the contacts follow at once.
+    rows_->setMaximumHeight(view_.contacts.isEmpty()
+                                ? QWIDGETSIZE_MAX
+                                : static_cast<int>(std::ceil(shownChats.size() * ChatListRows::kRowHeight)));
     contacts_->setContacts(view_.contacts, ChatTabStrings::of(this).chatTabContacts(), !shownChats.isEmpty());
     stack_->setCurrentWidget(listPage_);
     shownEmpty_.reset();

@@ -96,6 +96,8 @@ TEST_F(ChatsScreenTest, TheSearchOffersContactsWithoutAChatAndATapOpensTheirDraf
   auto* row = find<ChatTargetContactRow>(u"chats-contact-11"_s);
   ASSERT_NE(row, nullptr);
   EXPECT_TRUE(row->isVisibleTo(&window));
+  const QRect onScreen(row->mapTo(screen, QPoint()), row->size());
+  EXPECT_TRUE(screen->rect().contains(onScreen)) << "the row is given room under the chats";
   EXPECT_EQ(find(u"chats-contact-12"_s), nullptr);
   ASSERT_NE(find(u"chats-contacts-header"_s), nullptr);
   EXPECT_TRUE(screen->rowsView()->isVisibleTo(&window)) << "the chat the query finds stays above";

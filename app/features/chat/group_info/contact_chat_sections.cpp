@@ -83,6 +83,7 @@ ContactChatTabs::ContactChatTabs(foundation::ProviderContainer& container, Conta
       this);
   bar_->setObjectName(u"contact-tabs"_s);
   bar_->setScrollable(true);
+  bar_->setRevealSelected(true);
   layout->addWidget(bar_);
 
   groups_ = new QWidget(this);
@@ -99,6 +100,7 @@ ContactChatTabs::ContactChatTabs(foundation::ProviderContainer& container, Conta
     chatTabs_[i] = holder;
     layout->addWidget(holder);
   }
+  layout->addStretch(1);
   if (contact_.userId) {
     scope_.watch(commonChatsProvider(*contact_.userId),
                  [self](const foundation::AsyncValue<QList<ChatListItem>>& chats) {

@@ -39,6 +39,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
+#include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -484,6 +485,11 @@ QCoro::Task<> showContactMoreSheet(QWidget* context, bool isFavorite, std::funct
   } else if (onDelete) {
     onDelete();
   }
+}
+
+void ContactDetailScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
 }
 
 }  // namespace halvoren

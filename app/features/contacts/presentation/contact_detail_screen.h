@@ -51,6 +51,10 @@ class ContactDetailScreen : public QWidget {
   void deleteContact();
   void share();
 
+ protected:
+  // The page colour of the theme: the screen shows in panes and windows that paint none of their own.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void render();
   QWidget* buildHeader(const Contact& contact, QWidget* parent);

@@ -1,5 +1,6 @@
 #include "app/features/contacts/presentation/contact_form_frame.h"
 
+#include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/error_banner_box.h"
 #include "app/core/ui/common/scroll_page.h"
@@ -12,6 +13,7 @@
 #include "app/l10n/contacts_forms_strings.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
@@ -124,6 +126,11 @@ void ContactFormFrame::choose(const Country& country) {
   phone.clear();
   phoneError.reset();
   if (onChanged_) onChanged_();
+}
+
+void ContactFormFrame::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
 }
 
 }  // namespace halvoren

@@ -67,6 +67,10 @@ class ContactFormFrame : public QWidget {
   // Another country, an empty phone and no phone error.
   void choose(const Country& country);
 
+ protected:
+  // The page colour of the theme: the screen shows in panes and windows that paint none of their own.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   HalvorenTextField* nameField(const QString& label, const QString& key, TextEditingController* text);
 

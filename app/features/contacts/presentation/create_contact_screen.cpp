@@ -1,17 +1,26 @@
 #include "app/features/contacts/presentation/create_contact_screen.h"
 
 #include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/error_banner_box.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
+#include "app/core/ui/inputs/person_name_input_filter.h"
 #include "app/core/ui/inputs/phone_field.h"
+#include "app/core/ui/pickers/country_picker_sheet.h"
+#include "app/core/ui/toolbars/auth_top_bar.h"
+#include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/contacts/application/create_contact_controller.h"
 #include "app/features/contacts/data/contacts_exception.h"
-#include "app/features/contacts/presentation/contact_form_frame.h"
 #include "app/features/contacts/presentation/create_contact_input.h"
 #include "app/l10n/contacts_forms_strings.h"
 
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -21,6 +30,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kCreateContactArea = u"[CreateContact]"_s;
+constexpr int kContactFormWidth = 480;
 
 }  // namespace
 
@@ -51,27 +61,44 @@ ContactFormFailure contactFormFailure(const std::exception_ptr& failure, bool ed
 }
 
 CreateContactScreen::CreateContactScreen(foundation::ProviderContainer& container, QWidget* parent)
-    : QWidget(parent), scope_(container, this) {
+    : QWidget(parent), scope_(container, this), country_(supportedCountries().front()) {
   setObjectName(u"create-contact-screen"_s);
   const ContactsFormsStrings s = ContactsFormsStrings::of(this);
   QPointer<CreateContactScreen> self(this);
-  form_ =
-      new ContactFormFrame(u"create-contact"_s, s.contactCreateTitle(), supportedCountries().front(), this);
-  form_->findChild<HalvorenTextField*>(u"create-contact-first-name"_s)->setAutofocus(true);
-  form_->setOnChanged([self] {
-    if (self) self->render();
+
+  auto* bar = new HalvorenAppBar(this);
+  topBar_ = bar->topBar();
+  topBar_->setTitle(s.contactCreateTitle());
+
+  ScrollPage body =
+      makeScrollPage(this, {.maxWidth = kContactFormWidth, .margins = {16, 12, 16, 24}, .spacing = 12});
+  const auto nameField = [&](const QString& label, const QString& key, TextEditingController* text) {
+    auto* field = new HalvorenTextField(label, text, body.column);
+    field->setObjectName(key);
+    field->setTextCapitalization(TextCapitalization::words);
+    field->setInputFormatters({personNameInputFilter});
+    field->setMaxLines(1);
+    body.layout->addWidget(field);
+    return field;
+  };
+  firstNameField_ = nameField(s.contactFormFirstName(), u"create-contact-first-name"_s, &firstName_);
+  firstNameField_->setAutofocus(true);
+  connect(&firstName_, &TextEditingController::changed, this, [self] {
+    if (self && self->firstNameError_) {
+      self->firstNameError_.reset();
+      self->render();
+    }
   });
-  form_->setOnBack([self] {
-    if (self) self->leave();
-  });
-  form_->setOnSave([self] {
-    if (self) foundation::spawn(self->submit(), kCreateContactArea);
-  });
-  form_->phoneField()->setOnCountryTap([self] {
+  lastNameField_ = nameField(s.contactFormLastName(), u"create-contact-last-name"_s, &lastName_);
+
+  phoneField_ = new PhoneField(&phone_, country_, body.column);
+  phoneField_->setObjectName(u"create-contact-phone"_s);
+  phoneField_->setOnCountryTap([self] {
     if (self) foundation::spawn(self->pickCountry(), kCreateContactArea);
   });
+  body.layout->addWidget(phoneField_);
 
-  usernameField_ = new HalvorenTextField(s.contactFormUsername(), &username_, form_->column());
+  usernameField_ = new HalvorenTextField(s.contactFormUsername(), &username_, body.column);
   usernameField_->setObjectName(u"create-contact-username"_s);
   usernameField_->setKeyboardType(KeyboardKind::text);
   usernameField_->setTextCapitalization(TextCapitalization::none);
@@ -86,11 +113,24 @@ CreateContactScreen::CreateContactScreen(foundation::ProviderContainer& containe
       self->render();
     }
   });
-  form_->addField(usernameField_);
+  body.layout->addWidget(usernameField_);
+
+  banner_ = new ErrorBannerBox(body.column);
+  banner_->setObjectName(u"create-contact-error-banner"_s);
+  body.layout->addWidget(banner_);
+  save_ = new PrimaryButton(s.contactFormSave(), body.column);
+  save_->setObjectName(u"create-contact-submit"_s);
+  save_->setOnPressed([self] {
+    if (self) foundation::spawn(self->submit(), kCreateContactArea);
+  });
+  body.layout->addWidget(save_);
+  body.layout->addStretch(1);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(form_);
+  layout->setSpacing(0);
+  layout->addWidget(bar);
+  layout->addWidget(body.area, 1);
 
   scope_.watch(createContactControllerProvider, [self](const auto&) {
     if (self) self->render();
@@ -100,19 +140,29 @@ CreateContactScreen::CreateContactScreen(foundation::ProviderContainer& containe
 
 CreateContactScreen::~CreateContactScreen() { lifetime_.end(); }
 
-TextEditingController* CreateContactScreen::firstName() { return &form_->firstName; }
-TextEditingController* CreateContactScreen::lastName() { return &form_->lastName; }
-TextEditingController* CreateContactScreen::phone() { return &form_->phone; }
-const Country& CreateContactScreen::country() const { return form_->country(); }
-const std::optional<QString>& CreateContactScreen::firstNameError() const { return form_->firstNameError; }
-const std::optional<QString>& CreateContactScreen::phoneError() const { return form_->phoneError; }
-const std::optional<QString>& CreateContactScreen::generalError() const { return form_->generalError; }
-
 bool CreateContactScreen::isBusy() const { return scope_.read(createContactControllerProvider).isLoading(); }
 
 void CreateContactScreen::render() {
+  const bool busy = isBusy();
+  const ContactsFormsStrings s = ContactsFormsStrings::of(this);
+  QPointer<CreateContactScreen> self(this);
+  if (busy) {
+    topBar_->setOnBack(nullptr);
+  } else {
+    topBar_->setOnBack([self] {
+      if (self) self->leave();
+    });
+  }
+  for (QWidget* field : {static_cast<QWidget*>(firstNameField_), static_cast<QWidget*>(lastNameField_),
+                         static_cast<QWidget*>(phoneField_), static_cast<QWidget*>(usernameField_)})
+    field->setEnabled(!busy);
+  firstNameField_->setErrorText(firstNameError_);
+  phoneField_->setErrorText(phoneError_);
+  phoneField_->setCountryButtonLabel(s.contactFormChooseCountry(localizedName(country_, this)));
   usernameField_->setErrorText(usernameError_);
-  form_->render(isBusy());
+  banner_->setText(generalError_.value_or(QString()));
+  banner_->setVisible(generalError_.has_value());
+  save_->setLoading(busy);
 }
 
 void CreateContactScreen::leave() {
@@ -122,25 +172,26 @@ void CreateContactScreen::leave() {
 QCoro::Task<> CreateContactScreen::submit() {
   if (isBusy()) co_return;
   const ContactsFormsStrings s = ContactsFormsStrings::of(this);
-  form_->clearErrors();
+  firstNameError_.reset();
+  phoneError_.reset();
   usernameError_.reset();
+  generalError_.reset();
   const ContactFormCheck check = checkCreateContactForm(
-      {form_->firstName.text(), form_->lastName.text(), form_->phone.text(), username_.text()},
-      form_->country());
+      {firstName_.text(), lastName_.text(), phone_.text(), username_.text()}, country_);
   switch (check.problem) {
     case ContactFormProblem::none:
       break;
     case ContactFormProblem::firstNameMissing:
-      form_->firstNameError = s.contactFormFirstNameMissing();
+      firstNameError_ = s.contactFormFirstNameMissing();
       break;
     case ContactFormProblem::phoneInvalid:
-      form_->phoneError = s.contactFormPhoneInvalid();
+      phoneError_ = s.contactFormPhoneInvalid();
       break;
     case ContactFormProblem::usernameInvalid:
       usernameError_ = s.contactFormUsernameInvalid();
       break;
     case ContactFormProblem::phoneOrUsernameMissing:
-      form_->generalError = s.contactFormPhoneOrUsername();
+      generalError_ = s.contactFormPhoneOrUsername();
       break;
   }
   render();
@@ -161,17 +212,31 @@ QCoro::Task<> CreateContactScreen::submit() {
   }
   const ContactFormFailure shown = contactFormFailure(failure, false, this);
   if (shown.underPhone)
-    form_->phoneError = shown.text;
+    phoneError_ = shown.text;
   else
-    form_->generalError = shown.text;
+    generalError_ = shown.text;
   render();
 }
 
 QCoro::Task<> CreateContactScreen::pickCountry() {
-  QPointer<CreateContactScreen> self(this);
-  co_await form_->pickCountry([self] { return !self || self->isBusy(); });
+  if (isBusy()) co_return;
+  auto alive = lifetime_.token();
+  const std::optional<Country> picked = co_await showCountryPickerSheet(this, country_);
+  if (!alive || !picked) co_return;
+  choose(*picked);
 }
 
-void CreateContactScreen::choose(const Country& country) { form_->choose(country); }
+void CreateContactScreen::choose(const Country& country) {
+  country_ = country;
+  phoneField_->setCountry(country_);
+  phone_.clear();
+  phoneError_.reset();
+  render();
+}
+
+void CreateContactScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
+}
 
 }  // namespace halvoren

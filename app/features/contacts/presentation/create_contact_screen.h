@@ -26,8 +26,11 @@
 
 namespace halvoren {
 
-class ContactFormFrame;
+class AuthTopBar;
+class ErrorBannerBox;
 class HalvorenTextField;
+class PhoneField;
+class PrimaryButton;
 
 // Where a failed save of a contact form is shown, and with which text.
 struct ContactFormFailure {
@@ -46,15 +49,15 @@ class CreateContactScreen : public QWidget {
   explicit CreateContactScreen(foundation::ProviderContainer& container, QWidget* parent = nullptr);
   ~CreateContactScreen() override;
 
-  TextEditingController* firstName();
-  TextEditingController* lastName();
-  TextEditingController* phone();
+  TextEditingController* firstName() { return &firstName_; }
+  TextEditingController* lastName() { return &lastName_; }
+  TextEditingController* phone() { return &phone_; }
   TextEditingController* username() { return &username_; }
-  const Country& country() const;
-  const std::optional<QString>& firstNameError() const;
-  const std::optional<QString>& phoneError() const;
+  const Country& country() const { return country_; }
+  const std::optional<QString>& firstNameError() const { return firstNameError_; }
+  const std::optional<QString>& phoneError() const { return phoneError_; }
   const std::optional<QString>& usernameError() const { return usernameError_; }
-  const std::optional<QString>& generalError() const;
+  const std::optional<QString>& generalError() const { return generalError_; }
   bool isBusy() const;
 
   QCoro::Task<> submit();
@@ -62,16 +65,33 @@ class CreateContactScreen : public QWidget {
   // What a choice in the country sheet does: another country, an empty phone and no phone error.
   void choose(const Country& country);
 
+ protected:
+  // The page colour of the theme: the screen shows in panes and windows that paint none of their own.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void render();
   void leave();
 
   foundation::ConsumerScope scope_;
   foundation::Lifetime lifetime_;
+  TextEditingController firstName_;
+  TextEditingController lastName_;
+  TextEditingController phone_;
   TextEditingController username_;
+  Country country_;
+  std::optional<QString> firstNameError_;
+  std::optional<QString> phoneError_;
   std::optional<QString> usernameError_;
-  ContactFormFrame* form_ = nullptr;
+  std::optional<QString> generalError_;
+
+  AuthTopBar* topBar_ = nullptr;
+  HalvorenTextField* firstNameField_ = nullptr;
+  HalvorenTextField* lastNameField_ = nullptr;
+  PhoneField* phoneField_ = nullptr;
   HalvorenTextField* usernameField_ = nullptr;
+  ErrorBannerBox* banner_ = nullptr;
+  PrimaryButton* save_ = nullptr;
 };
 
 }  // namespace halvoren

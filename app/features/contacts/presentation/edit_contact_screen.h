@@ -25,7 +25,11 @@
 
 namespace halvoren {
 
-class ContactFormFrame;
+class AuthTopBar;
+class ErrorBannerBox;
+class HalvorenTextField;
+class PhoneField;
+class PrimaryButton;
 
 class EditContactScreen : public QWidget {
   Q_OBJECT
@@ -34,18 +38,22 @@ class EditContactScreen : public QWidget {
   EditContactScreen(foundation::ProviderContainer& container, Contact contact, QWidget* parent = nullptr);
   ~EditContactScreen() override;
 
-  TextEditingController* firstName();
-  TextEditingController* lastName();
-  TextEditingController* phone();
-  const Country& country() const;
-  const std::optional<QString>& firstNameError() const;
-  const std::optional<QString>& phoneError() const;
-  const std::optional<QString>& generalError() const;
+  TextEditingController* firstName() { return &firstName_; }
+  TextEditingController* lastName() { return &lastName_; }
+  TextEditingController* phone() { return &phone_; }
+  const Country& country() const { return country_; }
+  const std::optional<QString>& firstNameError() const { return firstNameError_; }
+  const std::optional<QString>& phoneError() const { return phoneError_; }
+  const std::optional<QString>& generalError() const { return generalError_; }
   bool isBusy() const;
 
   QCoro::Task<> submit();
   QCoro::Task<> pickCountry();
   void choose(const Country& country);
+
+ protected:
+  // The page colour of the theme: the screen shows in panes and windows that paint none of their own.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void render();
@@ -54,7 +62,20 @@ class EditContactScreen : public QWidget {
   foundation::ConsumerScope scope_;
   foundation::Lifetime lifetime_;
   Contact contact_;
-  ContactFormFrame* form_ = nullptr;
+  TextEditingController firstName_;
+  TextEditingController lastName_;
+  TextEditingController phone_;
+  Country country_;
+  std::optional<QString> firstNameError_;
+  std::optional<QString> phoneError_;
+  std::optional<QString> generalError_;
+
+  AuthTopBar* topBar_ = nullptr;
+  HalvorenTextField* firstNameField_ = nullptr;
+  HalvorenTextField* lastNameField_ = nullptr;
+  PhoneField* phoneField_ = nullptr;
+  ErrorBannerBox* banner_ = nullptr;
+  PrimaryButton* save_ = nullptr;
 };
 
 }  // namespace halvoren

@@ -1,5 +1,6 @@
 #include "app/main/contacts_detail_wiring.h"
 
+#include "app/features/chat/group_info/contact_chat_sections.h"
 #include "app/features/chat/list_views/chat_list_lookups.h"
 #include "app/features/chat/open/open_personal_chat.h"
 #include "app/features/contacts/application/contact_detail_builder.h"
@@ -24,6 +25,10 @@ std::vector<foundation::Override> contactsDetailOverrides() {
       const ChatListLoadedRows rows = container->read(chatListLoadedRowsProvider);
       return rows && existingPersonalChatFor(rows(), userId).has_value();
     };
+    ops.buildMuteTile = [](foundation::ProviderContainer& c, const Contact& contact,
+                           QWidget* parent) -> QWidget* { return new ContactMuteTile(c, contact, parent); };
+    ops.buildChatTabs = [](foundation::ProviderContainer& c, const Contact& contact,
+                           QWidget* parent) -> QWidget* { return new ContactChatTabs(c, contact, parent); };
     return ops;
   }));
   return overrides;

@@ -109,6 +109,36 @@ TEST_F(DialogTest, OnPrimaryKeepsTheDialogOpenUnlessItClosesIt) {
   EXPECT_FALSE(dialogOpen());
 }
 
+// An opener whose callback owns what it captures (a shared answer) builds the options before it awaits the
+// dialog: the callback is released exactly once, when the dialog goes. (Written inside the co_await
+// expression, g++ 12 destroys the lambda temporary twice and the capture is released one time too many.)
+TEST_F(DialogTest, AnOnPrimaryThatOwnsWhatItCapturesIsReleasedOnceTheDialogIsGone) {
+  std::weak_ptr<int> seen;
+  bool answered = false;
+  const auto ask = [&]() -> QCoro::Task<> {
+    auto answer = std::make_shared<int>(0);
+    seen = answer;
+    HalvorenDialogOptions options{.onPrimary =
+                                      [answer](QWidget* dialog) {
+                                        closeModal(dialog);
+                                        *answer = 7;
+                                      },
+                                  .secondaryLabel = QStringLiteral("Cancel")};
+    co_await showHalvorenDialog(&window_, Icons::warning, QStringLiteral("Delete?"), QStringLiteral("m"),
+                                QStringLiteral("Delete"), std::move(options));
+    answered = *answer == 7;
+  };
+  foundation::SharedFuture<> done(ask());
+  QTest::mouseClick(find<PrimaryButton>("halvoren-dialog-primary"), Qt::LeftButton);
+  clock_.flushMicrotasks();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  clock_.flushMicrotasks();
+  EXPECT_TRUE(done.isReady());
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(seen.expired()) << "nothing keeps the callback's capture once the dialog is gone";
+  EXPECT_EQ(seen.use_count(), 0) << "and it was released exactly as often as it was held";
+}
+
 TEST_F(DialogTest, SecondaryActionCloses) {
   foundation::SharedFuture<> closed(showHalvorenDialog(
       &window_, Icons::warning, QStringLiteral("t"), QStringLiteral("m"), QStringLiteral("OK"),

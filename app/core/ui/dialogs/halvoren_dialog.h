@@ -9,6 +9,11 @@
 //                                             },
 //                                             .secondaryLabel = u"Cancel"_s});
 //
+// A callback that owns what it captures (a shared_ptr, a QString, a container) is written into a named
+// HalvorenDialogOptions before the co_await, never inside the co_await expression: g++ 12 destroys a lambda
+// temporary of a co_await expression twice, and the capture is released once too often (a heap-use-after-free
+// once the dialog goes). Captures of pointers and references are safe either way.
+//
 // Without onPrimary the primary button closes the dialog; with it, closing is up to the callback. The
 // secondary action exists only with a label and closes the dialog. The primary button is keyed
 // "halvoren-dialog-primary", the secondary "halvoren-dialog-secondary".

@@ -9,11 +9,9 @@ QList<Contact> contactChatTargets(const QList<Contact>& contacts, const ChatRows
     if (!row.isGroup() && row.type() == ChatType::PERSONAL && row.peerUserId())
       taken.insert(*row.peerUserId());
   }
-  const QString needle = query.trimmed().toCaseFolded();
   QList<Contact> out;
-  for (const Contact& contact : contacts) {
+  for (const Contact& contact : filterContacts(contacts, query)) {
     if (!contact.canBeMessaged() || taken.contains(*contact.userId)) continue;
-    if (!needle.isEmpty() && !contact.shownName().toCaseFolded().contains(needle)) continue;
     taken.insert(*contact.userId);
     out.append(contact);
   }

@@ -24,8 +24,8 @@ namespace halvoren {
 extern const foundation::Provider<foundation::AsyncValue<QList<Contact>>> chatTargetContactsProvider;
 
 // Contacts with an account who accept messages, not in `excludedUserIds`, not already the peer of a personal
-// chat in `chats`, whose name contains the trimmed query (case-insensitive; every contact for a blank one),
-// each person once, in the contacts' order.
+// chat in `chats`, found by the query as the address book finds them (filterContacts: every word, any case,
+// "ё" as "е"; every contact for a blank one), each person once, in the contacts' order.
 QList<Contact> contactChatTargets(const QList<Contact>& contacts, const ChatRows& chats, const QString& query,
                                   const QSet<qint64>& excludedUserIds);
 

@@ -12,8 +12,8 @@
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/folder_views/chat_list_view_sources.h"
-#include "app/features/chat/forward/chat_target_contact_row.h"
 #include "app/features/chat/forward/chat_target_contacts.h"
+#include "app/features/chat/forward/chat_target_contacts_section.h"
 #include "app/features/chat/list_rows/chat_list_rows_view.h"
 #include "app/features/chat/open/chat_opening_ops.h"
 #include "app/features/chat/open/chat_scope_sources.h"
@@ -27,8 +27,6 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QGraphicsOpacityEffect>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -149,19 +147,12 @@ void ForwardTargetSheet::buildListPage() {
     if (self && !self->opening_) self->pick(row);
   });
   listLayout->addWidget(chats_, 1);
-  contactsScroll_ = new QScrollArea(list_);
-  contactsScroll_->setWidgetResizable(true);
-  contactsScroll_->setFrameShape(QFrame::NoFrame);
-  contactsScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  contactsScroll_->viewport()->setAutoFillBackground(false);
-  contactsBox_ = new QWidget;
-  contactsBox_->setAutoFillBackground(false);
-  contactsLayout_ = new QVBoxLayout(contactsBox_);
-  contactsLayout_->setContentsMargins(0, 0, 0, 0);
-  contactsLayout_->setSpacing(0);
-  contactsScroll_->setWidget(contactsBox_);
-  contactsBox_->setAutoFillBackground(false);  // setWidget turned it on
-  listLayout->addWidget(contactsScroll_);
+  contacts_ = new ChatTargetContactsSection(u"forward-contact-"_s, u"forward-contacts-header"_s,
+                                            kForwardContactsMaxHeight, list_);
+  contacts_->setOnTap([self](const Contact& contact) {
+    if (self) foundation::spawn(self->openContact(contact), kForwardArea);
+  });
+  listLayout->addWidget(contacts_);
 }
 
 ForwardTargetSheet::~ForwardTargetSheet() { query_->disconnect(this); }
@@ -199,49 +190,8 @@ void ForwardTargetSheet::rebuild() {
   }
   chats_->setItems(targets_.chats, scope_.read(foundation::clockProvider)->now());
   chats_->setVisible(!targets_.chats.isEmpty());
-  rebuildContacts();
+  contacts_->setContacts(targets_.contacts, s.chatForwardContacts(), !targets_.chats.isEmpty());
   stack_->setCurrentWidget(list_);
-}
-
-void ForwardTargetSheet::rebuildContacts() {
-  while (QLayoutItem* item = contactsLayout_->takeAt(0)) {
-    if (QWidget* w = item->widget()) {
-      w->hide();
-      w->deleteLater();
-    }
-    delete item;
-  }
-  contactsScroll_->setVisible(!targets_.contacts.isEmpty());
-  if (targets_.contacts.isEmpty()) return;
-  auto* headerBox = new QWidget(contactsBox_);
-  auto* headerLayout = new QHBoxLayout(headerBox);
-  headerLayout->setContentsMargins(24, 12, 24, 4);
-  auto* header = new KitLabel(
-      ChatTabStrings::of(this).chatForwardContacts(), TextStyles::footnoteMedium,
-      [](const QWidget* w) { return kitColors(w).labelSecondary; }, headerBox);
-  header->setObjectName(u"forward-contacts-header"_s);
-  headerLayout->addWidget(header);
-  contactsLayout_->addWidget(headerBox);
-  QPointer<ForwardTargetSheet> self(this);
-  for (qsizetype i = 0; i < targets_.contacts.size(); ++i) {
-    const Contact& contact = targets_.contacts[i];
-    auto* row = new ChatTargetContactRow(contact, i > 0, contactsBox_);
-    row->setObjectName(u"forward-contact-"_s + QString::number(contact.userId.value_or(0)));
-    row->setOnTap([self, contact] {
-      if (self) foundation::spawn(self->openContact(contact), kForwardArea);
-    });
-    contactsLayout_->addWidget(row);
-  }
-  contactsLayout_->addStretch(1);
-  // Under the chats the contacts take what they need, at most a few rows; alone they take the whole list.
-  const int wanted = contactsBox_->sizeHint().height();
-  if (targets_.chats.isEmpty()) {
-    contactsScroll_->setMinimumHeight(0);
-    contactsScroll_->setMaximumHeight(QWIDGETSIZE_MAX);
-  } else {
-    contactsScroll_->setMinimumHeight(std::min(wanted, kForwardContactsMaxHeight));
-    contactsScroll_->setMaximumHeight(std::min(wanted, kForwardContactsMaxHeight));
-  }
 }
 
 void ForwardTargetSheet::showEmpty(const QString& text, bool offerAllChats) {

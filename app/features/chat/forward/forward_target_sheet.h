@@ -24,13 +24,12 @@
 #include <functional>
 #include <optional>
 
-class QScrollArea;
 class QStackedWidget;
-class QVBoxLayout;
 
 namespace halvoren {
 
 class ChatListRowsView;
+class ChatTargetContactsSection;
 class KitLabel;
 class TextEditingController;
 
@@ -63,7 +62,6 @@ class ForwardTargetSheet : public QWidget {
   void buildEmptyPage();
   void buildListPage();
   void rebuild();
-  void rebuildContacts();
   void showEmpty(const QString& text, bool offerAllChats);
 
   foundation::ConsumerScope scope_;
@@ -83,9 +81,7 @@ class ForwardTargetSheet : public QWidget {
   QWidget* showAll_ = nullptr;
   QWidget* list_ = nullptr;
   ChatListRowsView* chats_ = nullptr;
-  QScrollArea* contactsScroll_ = nullptr;
-  QWidget* contactsBox_ = nullptr;
-  QVBoxLayout* contactsLayout_ = nullptr;
+  ChatTargetContactsSection* contacts_ = nullptr;
   QWidget* openingSpinner_ = nullptr;
 };
 

@@ -20,6 +20,9 @@
 #include "app/features/chat/folder_state/chat_folder_top_up.h"
 #include "app/features/chat/folder_views/chat_folders_bar.h"
 #include "app/features/chat/folder_views/chat_list_view_sources.h"
+#include "app/features/chat/forward/chat_target_contacts.h"
+#include "app/features/chat/forward/chat_target_contacts_section.h"
+#include "app/features/chat/list_rows/chat_list_rows.h"
 #include "app/features/chat/list_rows/chat_list_rows_view.h"
 #include "app/features/chat/open/chat_args_for_row.h"
 #include "app/features/chat/open/chat_opening_ops.h"
@@ -28,6 +31,8 @@
 #include "app/features/chat/tab/chats_tab_entry_row.h"
 #include "app/features/chat/tab/chats_tab_sources.h"
 #include "app/features/chat/tab/compose_message_sheet.h"
+#include "app/features/home/domain/workspace_membership.h"
+#include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/l10n/chat_folders_strings.h"
 #include "app/l10n/chat_list_rows_strings.h"
 #include "app/l10n/chat_tab_strings.h"
@@ -58,6 +63,8 @@ constexpr char32_t kChatsIntrosGlyph = 0xE582;       // handshake
 constexpr char32_t kChatsOtherSpacesGlyph = 0xE288;  // globe
 constexpr double kChatsRowPitch = 56;
 constexpr double kChatsLoadAhead = 600;
+// Under the found chats the contacts take at most about four rows; alone they take the list's height.
+constexpr int kChatsContactsMaxHeight = 300;
 
 // Waits for a pushed page without holding the router.
 QCoro::Task<> chatsTabAwaitPush(QCoro::Task<std::any> pushed) { co_await pushed; }
@@ -149,6 +156,9 @@ ChatsScreen::ChatsScreen(foundation::ProviderContainer& container, QWidget* pare
   scope_.watch(chatsScopeProvider, rebuildOnChange);
   scope_.watch(chatsOtherWorkspacesUnreadProvider, rebuildOnChange);
   scope_.watch(chatsBlockedUserIdsProvider, rebuildOnChange);
+  scope_.watch(chatTargetContactsProvider, rebuildOnChange);
+  scope_.watch(isGuestInActiveWorkspaceProvider, rebuildOnChange);
+  scope_.watch(activeWorkspaceIdProvider, rebuildOnChange);
   rebuild();
 
   // After the first frame: the list starts without a search and refreshes quietly.
@@ -209,6 +219,13 @@ void ChatsScreen::buildListPage() {
   search_.setScrollController(rows_->listView());
   connect(rows_->listView(), &VirtualListView::scrolled, this, [this] { onScrolled(); });
   listLayout->addWidget(rows_, 1);
+  contacts_ = new ChatTargetContactsSection(u"chats-contact-"_s, u"chats-contacts-header"_s,
+                                            kChatsContactsMaxHeight, listPage_);
+  contacts_->setOnTap([self](const Contact& contact) {
+    if (self) foundation::spawn(self->openContact(contact), kChatsTabArea);
+  });
+  listLayout->addWidget(contacts_);
+  listLayout->addStretch(0);
   topUpRow_ = chatsTabSpinnerBox(16, s.chatTabLookingFurther(), listPage_);
   topUpRow_->setObjectName(u"chats-folder-topping-up"_s);
   listLayout->addWidget(topUpRow_);
@@ -252,8 +269,9 @@ void ChatsScreen::setActive(bool active) {
 }
 
 void ChatsScreen::setCanCompose(bool canCompose) {
+  if (canCompose == canCompose_) return;
   canCompose_ = canCompose;
-  updateChrome();
+  rebuild();
 }
 
 void ChatsScreen::setOnSelect(std::function<void(const ChatArgs&)> onSelect) {
@@ -294,6 +312,10 @@ QCoro::Task<> ChatsScreen::compose() {
   const std::optional<Contact> picked = co_await showComposeMessageSheet(this, c, std::move(onSaved));
   if (!alive || !picked) co_return;
   co_await openPersonalChat(c, this, *picked);
+}
+
+QCoro::Task<> ChatsScreen::openContact(Contact contact) {
+  co_await openPersonalChat(&scope_.container(), this, contact);
 }
 
 QCoro::Task<> ChatsScreen::openSavedChat() {
@@ -396,6 +418,10 @@ void ChatsScreen::rebuild() {
                      scope_.read(chatsScopeProvider) == ListScope::activeWorkspace;
   in.savedTitle = rs.chatRowSavedMessages();
   in.serviceTitle = rs.chatRowServiceTitle();
+  in.canStartChats = canCompose_ && !scope_.read(isGuestInActiveWorkspaceProvider);
+  in.activeWorkspaceId = scope_.read(activeWorkspaceIdProvider);
+  const foundation::AsyncValue<QList<Contact>> contacts = scope_.read(chatTargetContactsProvider);
+  if (const QList<Contact>* book = contacts.valueOrNull()) in.contacts = *book;
   const ChatsTabView next = chatsTabView(in);
   const bool entriesChanged = next.entries != view_.entries;
   view_ = next;
@@ -403,8 +429,15 @@ void ChatsScreen::rebuild() {
   entriesBox_->setVisible(!view_.entries.isEmpty());
   topUpRow_->setVisible(view_.showTopUpRow);
   if (view_.layout == ChatsTabLayout::list) {
-    rows_->setItems(view_.titleMatches + view_.contentMatches, scope_.read(foundation::clockProvider)->now());
+    const ChatRows shownChats = view_.titleMatches + view_.contentMatches;
+    rows_->setItems(shownChats, scope_.read(foundation::clockProvider)->now());
     rows_->setSelectedChat(selectedChatId_);
+    rows_->setVisible(!shownChats.isEmpty() || view_.contacts.isEmpty());
+    // With contacts under them the chats take only the rows they have, so the contacts follow at once.
+    rows_->setMaximumHeight(view_.contacts.isEmpty()
+                                ? QWIDGETSIZE_MAX
+                                : static_cast<int>(std::ceil(shownChats.size() * ChatListRows::kRowHeight)));
+    contacts_->setContacts(view_.contacts, ChatTabStrings::of(this).chatTabContacts(), !shownChats.isEmpty());
     stack_->setCurrentWidget(listPage_);
     shownEmpty_.reset();
   } else {

@@ -9,8 +9,9 @@
 //   chats->setSelectedChatId(42);
 //
 // Keys: "chats-loading", "chats-error", "chats-scope-filter", "chats-new-chat", "chats-archive-entry",
-// "chats-intro-requests-entry", "chats-other-workspaces", the empty notices' keys ("chats-folder-empty", …)
-// and "chat-row-<id>" on the rows. F5 refreshes (the desktop's pull-to-refresh). UI thread only; the
+// "chats-intro-requests-entry", "chats-other-workspaces", the empty notices' keys ("chats-folder-empty", …),
+// "chat-row-<id>" on the rows and, while searching, "chats-contacts-header" and "chats-contact-<user id>" on
+// the contacts offered as new chats (under the chats). F5 refreshes (the desktop's pull-to-refresh). UI thread only; the
 // container outlives the screen.
 #pragma once
 
@@ -35,6 +36,7 @@ class QVBoxLayout;
 namespace halvoren {
 
 class ChatListRowsView;
+class ChatTargetContactsSection;
 class ChatsTabEntryRow;
 class GlassIconButton;
 class HalvorenTopBar;
@@ -58,6 +60,8 @@ class ChatsScreen : public QWidget {
   void open(const ChatArgs& args);
   void openChat(const ChatListItem& row);
   QCoro::Task<> compose();
+  // The personal chat with a contact the search found.
+  QCoro::Task<> openContact(Contact contact);
   QCoro::Task<> openSavedChat();
   QCoro::Task<> openArchive();
 
@@ -112,6 +116,7 @@ class ChatsScreen : public QWidget {
   QVBoxLayout* emptyLayout_ = nullptr;
   QWidget* listPage_ = nullptr;
   ChatListRowsView* rows_ = nullptr;
+  ChatTargetContactsSection* contacts_ = nullptr;
   QWidget* topUpRow_ = nullptr;
 };
 

@@ -3,7 +3,9 @@
 #include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/chat/archive/chat_archive_screen.h"
+#include "app/features/chat/forward/chat_target_contact_row.h"
 #include "app/features/chat/list_rows/chat_list_rows.h"
 #include "app/features/chat/list_rows/chat_list_rows_view.h"
 #include "app/features/chat/tab/chat_master_detail_pane.h"
@@ -66,6 +68,44 @@ TEST_F(ChatsScreenTest, TheArchiveEntryOpensTheArchiveBesideTheList) {
   pane->select(ChatArgs{.chatId = 8});
   settle();
   EXPECT_EQ(pane->detailHost()->pageCount(), 1);
+}
+
+// Typing a name offers the people without a chat yet, under the chats; a tap starts the chat with them.
+TEST_F(ChatsScreenTest, TheSearchOffersContactsWithoutAChatAndATapOpensTheirDraftChat) {
+  Contact petr;
+  petr.id = 501;
+  petr.userId = 11;
+  petr.firstName = u"Пётр"_s;
+  petr.lastName = u"Иванов"_s;
+  Contact anna;
+  anna.id = 502;
+  anna.userId = 12;
+  anna.firstName = u"Анна"_s;
+  contacts = {petr, anna};
+  setRows({chatsTabRow(1, u"Петровский хор"_s)});
+  auto* screen = new ChatsScreen(c(), &window);
+  screen->resize(400, 800);
+  window.show();
+  settle();
+  EXPECT_EQ(find(u"chats-contact-11"_s), nullptr) << "no contacts while nothing is typed";
+
+  screen->search().activate();
+  screen->search().textController().setText(u"петр"_s);
+  settle();
+  ASSERT_EQ(screen->view().contacts.size(), 1);
+  auto* row = find<ChatTargetContactRow>(u"chats-contact-11"_s);
+  ASSERT_NE(row, nullptr);
+  EXPECT_TRUE(row->isVisibleTo(&window));
+  const QRect onScreen(row->mapTo(screen, QPoint()), row->size());
+  EXPECT_TRUE(screen->rect().contains(onScreen)) << "the row is given room under the chats";
+  EXPECT_EQ(find(u"chats-contact-12"_s), nullptr);
+  ASSERT_NE(find(u"chats-contacts-header"_s), nullptr);
+  EXPECT_TRUE(screen->rowsView()->isVisibleTo(&window)) << "the chat the query finds stays above";
+
+  row->tap();
+  settle();
+  const QString location = router->location();
+  EXPECT_TRUE(location == u"/chat/draft"_s || location.contains(u"chatDraft"_s)) << location.toStdString();
 }
 
 // "/chat/12/info/add" matches only the add-participants row: the info row has one segment fewer.

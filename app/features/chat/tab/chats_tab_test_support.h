@@ -26,6 +26,7 @@
 #include "app/features/chat/open/chat_screen_builder.h"
 #include "app/features/chat/tab/chats_tab_sources.h"
 #include "app/features/home/domain/workspace_membership.h"
+#include "app/features/membership/application/my_workspaces_providers.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/notifier_provider.h"
@@ -148,6 +149,7 @@ class ChatsTabTestBase : public ::testing::Test {
         chatTargetContactsProvider.overrideWith(
             [this](foundation::Ref&) { return foundation::AsyncValue<QList<Contact>>::data(contacts); }),
         isGuestInActiveWorkspaceProvider.overrideWith([this](foundation::Ref&) { return guest; }),
+        activeWorkspaceIdProvider.overrideWith([this](foundation::Ref&) { return activeWorkspaceId; }),
         chatOpeningOpsProvider.overrideWith([this](foundation::Ref&) { return openingOps; }),
         chatScreenBuilderProvider.overrideWith([this](foundation::Ref&) {
           return ChatScreenBuilder([this](foundation::ProviderContainer&, const ChatArgs& args,
@@ -206,6 +208,7 @@ class ChatsTabTestBase : public ::testing::Test {
   ChatOpeningOps openingOps;
   QList<Contact> contacts;
   bool guest = false;
+  std::optional<qint64> activeWorkspaceId;
   bool scopeFilterAvailable = false;
   int archivedCount = 0;
   int refreshes = 0;

@@ -2,6 +2,7 @@
 
 #include "app/features/chat/domain/chat_list_search.h"
 #include "app/features/chat/domain/chat_list_visibility.h"
+#include "app/features/chat/forward/chat_target_contacts.h"
 
 #include "app/core/search/model/search_tokens.h"
 
@@ -51,6 +52,15 @@ ChatsTabView chatsTabView(const ChatsTabInputs& in) {
   } else {
     view.titleMatches = visible;
   }
+  if (view.searching && in.canStartChats && !searchQueryTokens(query).isEmpty()) {
+    // People who already have a personal chat, loaded or found on the server, are offered as that chat.
+    ChatRows known = in.rows;
+    if (in.serverHits) known.append(*in.serverHits);
+    const QList<Contact> scoped = in.scopeFilterOn && in.activeWorkspaceId
+                                      ? filterContactsByScope(in.contacts, in.activeWorkspaceId)
+                                      : in.contacts;
+    view.contacts = contactChatTargets(scoped, known, query, {});
+  }
 
   const bool allChats = in.folder.kind == ChatFolderKind::systemAll;
   if (in.scopeFilterOn) view.entries << ChatsTabEntry::otherWorkspaces;
@@ -58,7 +68,8 @@ ChatsTabView chatsTabView(const ChatsTabInputs& in) {
   if (allChats && !view.searching && in.archivedCount > 0) view.entries << ChatsTabEntry::archive;
   view.showTopUpRow = in.topUp == ChatFolderTopUpStatus::running;
 
-  const bool noChats = view.titleMatches.isEmpty() && view.contentMatches.isEmpty();
+  const bool noChats =
+      view.titleMatches.isEmpty() && view.contentMatches.isEmpty() && view.contacts.isEmpty();
   if (!noChats) {
     view.layout = ChatsTabLayout::list;
   } else if (view.entries.isEmpty()) {

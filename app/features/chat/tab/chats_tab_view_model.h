@@ -1,6 +1,7 @@
 // ChatsTabView: what the chats tab shows for one build of its inputs — the rows of the selected folder
 // (merged with the server's hits and split into name and message sections while a query is typed), the
-// entries above them (other spaces, acquaintance requests, archive), and, when there are no chats, which
+// entries above them (other spaces, acquaintance requests, archive), the contacts the query finds with whom
+// there is no chat yet, and, when there are neither chats nor such contacts, which
 // empty notice stands in their place and whether it stands alone or under the other-spaces entry.
 //
 //   ChatsTabInputs in{.rows = rows, .query = query, .folder = folder, .archivedCount = 3};
@@ -15,6 +16,7 @@
 #include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_state/chat_folder_display_prefs.h"
 #include "app/features/chat/folders/chat_folder_def.h"
+#include "app/features/contacts/domain/contact.h"
 
 #include <QtCore/QList>
 #include <QtCore/QSet>
@@ -56,6 +58,11 @@ struct ChatsTabInputs {
   // The titles the saved-messages and service chats are matched by.
   QString savedTitle;
   QString serviceTitle;
+  // The address book, offered while searching to a user who may start conversations; with the scope filter
+  // on, only the contacts of the active workspace.
+  QList<Contact> contacts;
+  bool canStartChats = true;
+  std::optional<qint64> activeWorkspaceId;
 };
 
 struct ChatsTabView {
@@ -63,6 +70,8 @@ struct ChatsTabView {
   bool searchSettled = true;
   ChatRows titleMatches;
   ChatRows contentMatches;
+  // Shown between the two sections: people to start a chat with.
+  QList<Contact> contacts;
   QList<ChatsTabEntry> entries;
   ChatsTabLayout layout = ChatsTabLayout::list;
   ChatsTabEmpty empty = ChatsTabEmpty::none;

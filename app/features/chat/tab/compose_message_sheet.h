@@ -1,16 +1,18 @@
-// showComposeMessageSheet: the "New message" sheet of the chats tab — the contacts to write to, with the
-// saved-messages chat and the ways to create a group, a contact or a channel and to browse the church's
-// channels above them while nothing is typed in the search. Completes with the picked contact, or none.
+// showComposeMessageSheet: the "New message" sheet of the chats tab — the address book's contact picker in
+// single mode (contacts without an account listed dimmed), with the saved-messages chat and the ways to
+// create a group, a contact or a channel and to browse the church's channels above the contacts while
+// nothing is typed in the search. Completes with the picked contact, or none.
 //
 //   std::optional<Contact> picked = co_await showComposeMessageSheet(this, &container, [this] { openSaved();
 //   });
 //
 // The creation rows close the sheet and then push their route on the app's router (over the home screen);
 // the saved-messages row closes it and then runs `onSaved`. Keys: "compose-saved", "compose-create-group",
-// "compose-create-contact", "compose-create-channel", "compose-church-channels", "compose-contact-<userId>".
-// UI thread only.
+// "compose-create-contact", "compose-create-channel", "compose-church-channels"; the contacts carry the
+// picker's keys. Without a registered picker only the action rows are shown. UI thread only.
 #pragma once
 
+#include "app/features/contacts/application/contact_picker_providers.h"
 #include "app/features/contacts/domain/contact.h"
 
 #include "foundation/async/task.h"
@@ -22,11 +24,7 @@
 #include <functional>
 #include <optional>
 
-class QVBoxLayout;
-
 namespace halvoren {
-
-class TextEditingController;
 
 class ComposeMessageSheet : public QWidget {
   Q_OBJECT
@@ -35,16 +33,15 @@ class ComposeMessageSheet : public QWidget {
   ComposeMessageSheet(foundation::ProviderContainer& container, std::function<void()> onSaved,
                       QWidget* parent = nullptr);
 
-  TextEditingController* query() const { return query_; }
+  const ContactPickerHandle& picker() const { return picker_; }
 
  private:
-  void rebuild();
+  QList<QWidget*> buildActionRows();
   void closeThenPush(const QString& location);
 
   foundation::ConsumerScope scope_;
   std::function<void()> onSaved_;
-  TextEditingController* query_;
-  QVBoxLayout* rowsLayout_ = nullptr;
+  ContactPickerHandle picker_;
 };
 
 QCoro::Task<std::optional<Contact>> showComposeMessageSheet(QWidget* context,

@@ -39,6 +39,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
+#include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -140,6 +141,15 @@ void ContactDetailScreen::render() {
   page.layout->addWidget(buildHeader(contact, page.column));
   page.layout->addWidget(buildTiles(contact, page.column));
   if (QWidget* info = buildInfo(contact, handles, page.column)) page.layout->addWidget(info);
+  // The chat tabs are built once: a tab keeps what it loaded while the contact's details change.
+  if (!chatTabs_) {
+    const ContactDetailChatOps ops = scope_.read(contactDetailChatOpsProvider);
+    if (ops.buildChatTabs) chatTabs_ = ops.buildChatTabs(scope_.container(), contact, page.column);
+  }
+  if (chatTabs_) {
+    chatTabs_->setParent(page.column);
+    page.layout->addWidget(chatTabs_);
+  }
   page.layout->addStretch(1);
   const int scrolled = area_->widget() ? area_->verticalScrollBar()->value() : 0;
   setScrollPageWidget(area_, page.page);
@@ -253,8 +263,14 @@ QWidget* ContactDetailScreen::buildTiles(const Contact& contact, QWidget* parent
     };
   }
   tile(u"call"_s, kPhoneGlyph, s.contactDetailCall(), std::move(dial));
-  // Muting goes through the personal chat's settings, which this screen is not handed yet.
-  tile(u"mute"_s, kBellGlyph, s.contactDetailMute(), {});
+  // The mute tile belongs to the chat area; it stays across renders so that a running change keeps its state.
+  if (!muteTile_ && ops.buildMuteTile) muteTile_ = ops.buildMuteTile(scope_.container(), contact, row);
+  if (muteTile_) {
+    muteTile_->setParent(row);
+    line->addWidget(muteTile_, 1);
+  } else {
+    tile(u"mute"_s, kBellGlyph, s.contactDetailMute(), {});
+  }
   std::function<void()> more;
   if (contact.serverId()) {
     more = [self] {
@@ -469,6 +485,11 @@ QCoro::Task<> showContactMoreSheet(QWidget* context, bool isFavorite, std::funct
   } else if (onDelete) {
     onDelete();
   }
+}
+
+void ContactDetailScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
 }
 
 }  // namespace halvoren

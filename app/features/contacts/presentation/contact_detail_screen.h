@@ -1,7 +1,8 @@
 // ContactDetailScreen: one person of the user's address book, or a co-member the user reaches through a
 // shared workspace: avatar, name, subtitle and bio; the message, call, mute and more tiles; the phone,
-// handle, birthday and ministry; edit (a personal contact) or share (a co-member) in the top bar; the more
-// sheet with favourite and delete.
+// handle, birthday and ministry; the tabs of the groups in common and the personal chat's media, files,
+// links and voice (the mute tile and the tabs come from the chat area through contactDetailChatOpsProvider);
+// edit (a personal contact) or share (a co-member) in the top bar; the more sheet with favourite and delete.
 //
 //   auto* detail = new ContactDetailScreen(container, contact, [pane] { pane->clear(); });
 //   showContactMoreSheet(this, isFavorite, onDelete, onToggleFavorite);   // completes when it closes
@@ -21,6 +22,7 @@
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -49,6 +51,10 @@ class ContactDetailScreen : public QWidget {
   void deleteContact();
   void share();
 
+ protected:
+  // The page colour of the theme: the screen shows in panes and windows that paint none of their own.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void render();
   QWidget* buildHeader(const Contact& contact, QWidget* parent);
@@ -72,6 +78,9 @@ class ContactDetailScreen : public QWidget {
   std::optional<bool> wantedFavorite_;
   HalvorenAppBar* bar_ = nullptr;
   QScrollArea* area_ = nullptr;
+  // The chat area's views of the person, moved into each new page.
+  QPointer<QWidget> muteTile_;
+  QPointer<QWidget> chatTabs_;
 };
 
 // The sheet of further actions of a personal contact: the favourite row worded by `isFavorite`, delete, and

@@ -127,6 +127,42 @@ TEST_F(ContactDetailScreenTest, TheListsCopyIsShownButTheOpenersMessageFlagStays
       << "gone from the list: shown as opened";
 }
 
+// The chat area's tabs and mute tile are built once, for the contact opened, and stay while the list's copy
+// of the contact changes and the page is laid out again: a tab keeps what it loaded.
+TEST_F(ContactDetailScreenTest, TheChatAreasViewsAreBuiltOnceAndSurviveTheListChanging) {
+  QList<qint64> tabsBuiltFor;
+  int mutesBuilt = 0;
+  chatTabsBuilder_ = [&](foundation::ProviderContainer&, const Contact& contact,
+                         QWidget* parent) -> QWidget* {
+    tabsBuiltFor.append(contact.userId.value_or(0));
+    auto* tabs = new QWidget(parent);
+    tabs->setObjectName(u"fake-chat-tabs"_s);
+    return tabs;
+  };
+  muteTileBuilder_ = [&](foundation::ProviderContainer&, const Contact&, QWidget* parent) -> QWidget* {
+    ++mutesBuilt;
+    auto* tile = new TapTarget(parent);
+    tile->setObjectName(u"contact-detail-mute"_s);
+    tile->setOnTap([] {});
+    return tile;
+  };
+  open(coMember(61, u"Vera"_s));
+  QWidget* tabs = find(u"fake-chat-tabs"_s);
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_TRUE(enabled(u"contact-detail-mute"_s));
+  Contact renamed = coMember(61, u"Vera"_s);
+  renamed.title = u"Choir"_s;
+  publish({renamed});
+  publish({renamed, coMember(62, u"Ivan"_s)});
+  EXPECT_EQ(find<KitLabel>(u"contact-detail-subtitle"_s)->text(), u"Choir"_s)
+      << "the page was laid out again";
+  EXPECT_EQ(find(u"fake-chat-tabs"_s), tabs);
+  EXPECT_TRUE(tabs->isVisibleTo(window_.get()));
+  EXPECT_EQ(tabsBuiltFor, QList<qint64>{61});
+  EXPECT_EQ(mutesBuilt, 1);
+  EXPECT_EQ(window_->findChildren<QWidget*>(u"contact-detail-mute"_s).size(), 1);
+}
+
 TEST_F(ContactDetailScreenTest, BirthdaysShowWithTheirYearOrAsAMonthAndDay) {
   Contact c = personal(1, u"Anna"_s);
   c.birthDate = foundation::DateTime::utc(1990, 5, 17);

@@ -158,6 +158,8 @@ class ContactDetailBench : public DbTestBase {
           ContactDetailChatOps ops;
           ops.openPersonalChat = [this](QWidget*, const Contact& c) { chatsOpened_.append(c); };
           ops.hasPersonalChat = [this](qint64 userId) { return chatsWith_.contains(userId); };
+          ops.buildMuteTile = muteTileBuilder_;
+          ops.buildChatTabs = chatTabsBuilder_;
           return ops;
         }),
     };
@@ -228,6 +230,9 @@ class ContactDetailBench : public DbTestBase {
   QHash<qint64, bool> serverFavorite_;
   QSet<qint64> chatsWith_;
   QList<Contact> chatsOpened_;
+  // The chat area's views; none by default, as before the chat area is wired.
+  ContactDetailChatOps::ViewBuilder muteTileBuilder_;
+  ContactDetailChatOps::ViewBuilder chatTabsBuilder_;
   QStringList requests_;
 };
 

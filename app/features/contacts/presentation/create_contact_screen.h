@@ -65,6 +65,10 @@ class CreateContactScreen : public QWidget {
   // What a choice in the country sheet does: another country, an empty phone and no phone error.
   void choose(const Country& country);
 
+ protected:
+  // The page colour of the theme: the screen shows in panes and windows that paint none of their own.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void render();
   void leave();

@@ -1,6 +1,7 @@
 #include "app/features/contacts/presentation/edit_contact_screen.h"
 
 #include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/error_banner_box.h"
 #include "app/core/ui/common/scroll_page.h"
@@ -18,6 +19,7 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
@@ -180,6 +182,11 @@ void EditContactScreen::choose(const Country& country) {
   phone_.clear();
   phoneError_.reset();
   render();
+}
+
+void EditContactScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
 }
 
 }  // namespace halvoren

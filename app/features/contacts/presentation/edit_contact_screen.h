@@ -51,6 +51,10 @@ class EditContactScreen : public QWidget {
   QCoro::Task<> pickCountry();
   void choose(const Country& country);
 
+ protected:
+  // The page colour of the theme: the screen shows in panes and windows that paint none of their own.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void render();
   void leave();

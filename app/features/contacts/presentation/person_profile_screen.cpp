@@ -21,6 +21,7 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -183,6 +184,11 @@ QCoro::Task<> PersonProfileScreen::runAdd(QPointer<PersonProfileScreen> self,
   if (!self) co_return;
   const ScannedUserToast toast = scannedUserToast(self, result);
   showAppToast(self, toast.text, {.kind = toast.kind});
+}
+
+void PersonProfileScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
 }
 
 }  // namespace halvoren

@@ -33,6 +33,10 @@ class PersonProfileScreen : public QWidget {
 
   const PersonRef& person() const { return person_; }
 
+ protected:
+  // The page colour of the theme: the screen shows in panes and windows that paint none of their own.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void render();
   QWidget* buildProfile(bool showUsername, bool inBook, std::optional<bool> canMessage);

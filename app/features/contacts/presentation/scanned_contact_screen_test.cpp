@@ -20,6 +20,7 @@
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/contacts/application/contacts_providers.h"
 #include "app/features/contacts/application/scan_flow_providers.h"
+#include "tests/support/consent_screen_testing.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/shared_future.h"
@@ -44,26 +45,10 @@ using namespace std::chrono_literals;
 using foundation::FakeReply;
 using foundation::Json;
 
-class RouterNavigator : public DeepLinkNavigator {
- public:
-  explicit RouterNavigator(std::shared_ptr<foundation::Router> router) : router_(std::move(router)) {}
-  void go(const QString& location) override { router_->go(location); }
-  void push(const QString& location) override { router_->go(location); }
-  void openOnStack(const QString& location) override { router_->go(location); }
+using testing::apiRefusal;
 
- private:
-  std::shared_ptr<foundation::Router> router_;
-};
-
-FakeReply envelope(Json data) {
-  return FakeReply::json(
-      200,
-      {{"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}});
-}
-
-FakeReply refusal(int status, const char* code) {
-  return FakeReply::json(status, {{"success", false}, {"data", nullptr}, {"error", {{"code", code}}}});
-}
+FakeReply envelope(Json data) { return testing::apiEnvelope(std::move(data)); }
+FakeReply refusal(int status, const char* code) { return apiRefusal(status, code); }
 
 Json person(bool shared, bool guest, std::optional<qint64> workspace) {
   Json r{{"userId", 142},
@@ -92,23 +77,13 @@ Json doc(const char* kind, bool required, bool signedBefore) {
 
 QCoro::Task<std::optional<qint64>> answer(std::optional<qint64> chatId) { co_return chatId; }
 
-class ScannedContactScreenTest : public ::testing::Test {
+class ScannedContactScreenTest : public testing::ConsentScreenTest {
  protected:
   void SetUp() override {
-    setApplicationTheme(HalvorenTheme::light());
-    setWidgetClock(&window, clock.get());
-    window.resize(700, 900);
-    std::vector<foundation::Route> pages;
-    for (const auto& p :
-         {u"/home"_s, u"/auth/phone"_s, u"/contacts/scan"_s, u"/contacts/scan-join/:token"_s}) {
-      pages.push_back(
-          foundation::Route::screen(p, [](const foundation::RouteState&) { return new QWidget; }));
-    }
-    router = std::make_shared<foundation::Router>(foundation::Router::Options{
-        .routes = std::move(pages), .globalRedirect = {}, .initialLocation = u"/contacts/scan"_s});
+    startRouter({u"/home"_s, u"/auth/phone"_s, u"/contacts/scan"_s, u"/contacts/scan-join/:token"_s},
+                u"/contacts/scan"_s);
     transport->setResponder([this](const foundation::TransportRequest& r) {
-      const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
-      calls << key;
+      const QString key = record(r);
       const Json body = r.body ? foundation::parseJson(*r.body) : Json();
       if (key == u"POST /api/v1/scan-tokens/resolve"_s) return resolveReply;
       if (key == u"GET /api/v1/scan-tokens/join-preview"_s) {
@@ -139,27 +114,20 @@ class ScannedContactScreenTest : public ::testing::Test {
   void TearDown() override {
     delete screen;
     pump();
-    clearApplicationTheme();
   }
   void open(AuthState auth) {
-    foundation::BaseOptions base;
-    base.baseUrl = u"https://api.example.com"_s;
-    container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
-        apiClientProvider.overrideWithValue(std::make_shared<foundation::HttpClient>(base, transport)),
-        appRouterProvider.overrideWithValue(router),
-        initialAuthStateProvider.overrideWithValue(auth),
-        foundation::clockProvider.overrideWithValue(std::static_pointer_cast<foundation::Clock>(clock)),
-        deepLinkNavigatorProvider.overrideWithValue(
-            std::static_pointer_cast<DeepLinkNavigator>(std::make_shared<RouterNavigator>(router))),
-        // No address book here: the sync a connect starts must not stop the flow.
+    std::vector<foundation::Override> overrides = baseOverrides(auth);
+    // No address book here: the sync a connect starts must not stop the flow.
+    overrides.push_back(
         contactsRepositoryProvider.overrideWith([](foundation::Ref&) -> std::shared_ptr<ContactsRepository> {
           throw foundation::StateError(u"no address book in this test"_s);
-        }),
+        }));
+    overrides.push_back(
         scanPersonalChatOpenerProvider.overrideWithValue(ScanPersonalChatOpener([this](qint64 userId) {
           personalChatsAskedFor << userId;
           return answer(personalChat);
-        })),
-    });
+        })));
+    container = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
     container->read(pendingAuthReturnProvider);
     // The scanner pushed this screen and waits for its result.
     pushed.emplace(router->push(u"/contacts/scan-join/tok"_s));
@@ -168,47 +136,13 @@ class ScannedContactScreenTest : public ::testing::Test {
     window.show();
     pump();
   }
-  void pump() {
-    for (int i = 0; i < 6; ++i) {
-      clock->advance(20ms);
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
-  template <typename W = QWidget>
-  W* find(const QString& key) {
-    pump();
-    return window.findChild<W*>(key);
-  }
   QString text(const QString& key) {
     auto* label = find<KitLabel>(key);
     return label ? label->text() : QString();
   }
-  bool enabled(const QString& key) {
-    auto* button = find<PrimaryButton>(key);
-    return button && button->isEnabled();
-  }
-  void tap(const QString& key) {
-    auto* button = find<PrimaryButton>(key);
-    ASSERT_NE(button, nullptr) << key.toStdString();
-    ASSERT_TRUE(button->isEnabled()) << key.toStdString();
-    button->tap();
-    pump();
-  }
-  void tick(const QString& kind) {
-    auto* line = find<QWidget>(u"scan-join-consent-"_s + kind);
-    ASSERT_NE(line, nullptr) << kind.toStdString();
-    auto* consent = qobject_cast<DocumentConsent*>(line) ? qobject_cast<DocumentConsent*>(line)
-                                                         : line->findChild<DocumentConsent*>();
-    ASSERT_NE(consent, nullptr);
-    QTest::mouseClick(consent->checkboxTarget(), Qt::LeftButton);
-    pump();
-  }
-  QStringList sentKinds(int index) {
-    QStringList kinds;
-    for (const Json& c : joinBodies.at(index).at("consents")) kinds << foundation::jsonString(c.at("kind"));
-    return kinds;
-  }
+  void tap(const QString& key) { tapButton(key); }
+  void tickDocument(const QString& kind) { tick(u"scan-join-consent-"_s + kind); }
+  QStringList sentKinds(int index) { return consentKinds(joinBodies.at(index)); }
   std::optional<qint64> poppedChat() {
     if (!pushed || !pushed->isReady()) return std::nullopt;
     const std::any result = pushed->result();
@@ -216,12 +150,6 @@ class ScannedContactScreenTest : public ::testing::Test {
     return id ? std::optional<qint64>(*id) : std::nullopt;
   }
 
-  QWidget window;
-  std::shared_ptr<foundation::FakeClock> clock = std::make_shared<foundation::FakeClock>();
-  std::shared_ptr<foundation::FakeHttpTransport> transport =
-      std::make_shared<foundation::FakeHttpTransport>(*clock);
-  std::shared_ptr<foundation::Router> router;
-  std::unique_ptr<foundation::ProviderContainer> container;
   std::optional<foundation::SharedFuture<std::any>> pushed;
   ScannedContactScreen* screen = nullptr;
   FakeReply resolveReply = envelope(person(false, false, 1));
@@ -230,7 +158,6 @@ class ScannedContactScreenTest : public ::testing::Test {
   std::vector<Json> documents{doc("data", true, true), doc("rules", true, false), doc("photo", false, false)};
   QList<Json> joinBodies;
   QList<Json> connectBodies;
-  QStringList calls;
   QList<qint64> personalChatsAskedFor;
   std::optional<qint64> personalChat = 31;
 };
@@ -296,7 +223,7 @@ TEST_F(ScannedContactScreenTest, JoinSendsTheRequiredAndTheTickedDocuments) {
   tap(u"scan-contact-primary"_s);
   EXPECT_EQ(screen->step(), ScannedContactScreen::Step::consent);
   EXPECT_FALSE(enabled(u"scan-join-submit"_s)) << "the unsigned required document is not ticked";
-  tick(u"rules"_s);
+  tickDocument(u"rules"_s);
   ASSERT_TRUE(enabled(u"scan-join-submit"_s));
   // A message of blanks only is no message.
   auto* field = find<HalvorenTextField>(u"scan-contact-message-field"_s);
@@ -315,8 +242,8 @@ TEST_F(ScannedContactScreenTest, AChangedDocumentSetClearsTheTicksAndLoadsTheDoc
   joinReplies.push_back(refusal(409, "CONSENT.SET_INCOMPLETE"));
   open(AuthState::authenticated(u"101"_s));
   tap(u"scan-contact-primary"_s);
-  tick(u"rules"_s);
-  tick(u"photo"_s);
+  tickDocument(u"rules"_s);
+  tickDocument(u"photo"_s);
   tap(u"scan-join-submit"_s);
   EXPECT_EQ(sentKinds(0), (QStringList{u"data"_s, u"rules"_s, u"photo"_s}));
   EXPECT_EQ(calls.count(u"GET /api/v1/scan-tokens/join-preview"_s), 2) << "the documents load afresh";

@@ -28,6 +28,7 @@
 #include "foundation/di/clock_provider.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
@@ -346,6 +347,11 @@ QCoro::Task<> ChildFormScreen::confirmDelete() {
     co_return;
   }
   close();
+}
+
+void ChildFormScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
 }
 
 }  // namespace halvoren

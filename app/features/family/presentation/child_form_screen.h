@@ -72,6 +72,10 @@ class ChildFormScreen : public QWidget {
   QCoro::Task<> pickBirthDate();
   QCoro::Task<> confirmDelete();
 
+ protected:
+  // The page colour of the theme: the screen shows in panes and windows that paint none of their own.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void render();
   void close();

@@ -30,6 +30,7 @@
 #include "foundation/di/clock_provider.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
 #include <memory>
@@ -250,6 +251,11 @@ void FamilyChildrenScreen::buildError(QVBoxLayout* column, const std::exception_
     layout->addWidget(retry);
   }
   column->addWidget(box);
+}
+
+void FamilyChildrenScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
 }
 
 }  // namespace halvoren

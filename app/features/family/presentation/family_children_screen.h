@@ -36,6 +36,10 @@ class FamilyChildrenScreen : public QWidget {
   // Asks the server again (what pull-to-refresh and Retry do).
   void reload();
 
+ protected:
+  // The page colour of the theme: the screen shows in panes and windows that paint none of their own.
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void render();
   void buildRoster(QVBoxLayout* column, const MyFamily& family);

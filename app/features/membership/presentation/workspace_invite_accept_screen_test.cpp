@@ -24,6 +24,7 @@
 #include "foundation/http/http_client.h"
 #include "foundation/router/router.h"
 #include "foundation/testing/run_async.h"
+#include "tests/support/consent_screen_testing.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QTest>
@@ -38,28 +39,8 @@ using namespace std::chrono_literals;
 using foundation::FakeReply;
 using foundation::Json;
 
-// Goes where the router is told to, as start-up's navigator does.
-class RouterNavigator : public DeepLinkNavigator {
- public:
-  explicit RouterNavigator(std::shared_ptr<foundation::Router> router) : router_(std::move(router)) {}
-  void go(const QString& location) override { router_->go(location); }
-  void push(const QString& location) override { router_->go(location); }
-  void openOnStack(const QString& location) override { router_->go(location); }
-
- private:
-  std::shared_ptr<foundation::Router> router_;
-};
-
-FakeReply envelope(Json data) {
-  return FakeReply::json(
-      200,
-      {{"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}});
-}
-
-FakeReply refusal(int status, const char* code) {
-  return FakeReply::json(
-      status, {{"success", false}, {"data", nullptr}, {"error", {{"code", code}, {"message", "no"}}}});
-}
+FakeReply envelope(Json data) { return testing::apiEnvelope(std::move(data)); }
+FakeReply refusal(int status, const char* code) { return testing::apiRefusal(status, code, "no"); }
 
 Json doc(const char* kind, bool required, bool signedBefore, const char* version = "1") {
   return {{"kind", kind},
@@ -71,23 +52,14 @@ Json doc(const char* kind, bool required, bool signedBefore, const char* version
           {"alreadySigned", signedBefore}};
 }
 
-class WorkspaceInviteAcceptScreenTest : public ::testing::Test {
+class WorkspaceInviteAcceptScreenTest : public testing::ConsentScreenTest {
  protected:
   void SetUp() override {
-    setApplicationTheme(HalvorenTheme::light());
-    setWidgetClock(&window, clock.get());
-    window.resize(700, 900);
-    std::vector<foundation::Route> pages;
-    for (const auto& p : {u"/home"_s, u"/market"_s, u"/auth/phone"_s, u"/invite/:token"_s,
-                          u"/registration/outcome"_s, u"/onboarding/path"_s}) {
-      pages.push_back(
-          foundation::Route::screen(p, [](const foundation::RouteState&) { return new QWidget; }));
-    }
-    router = std::make_shared<foundation::Router>(foundation::Router::Options{
-        .routes = std::move(pages), .globalRedirect = {}, .initialLocation = u"/invite/tok"_s});
+    startRouter({u"/home"_s, u"/market"_s, u"/auth/phone"_s, u"/invite/:token"_s, u"/registration/outcome"_s,
+                 u"/onboarding/path"_s},
+                u"/invite/tok"_s);
     transport->setResponder([this](const foundation::TransportRequest& r) {
-      const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
-      calls << key;
+      const QString key = record(r);
       if (key == u"GET /api/v1/public/workspace-invites/tok"_s) return preview;
       if (key == u"GET /api/v1/workspaces/riverside/join-preview"_s) {
         Json list = Json::array();
@@ -104,24 +76,15 @@ class WorkspaceInviteAcceptScreenTest : public ::testing::Test {
   void TearDown() override {
     delete screen;
     pump();
-    clearApplicationTheme();
   }
   void open(AuthState auth) {
-    foundation::BaseOptions base;
-    base.baseUrl = u"https://api.example.com"_s;
-    container = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
-        apiClientProvider.overrideWithValue(std::make_shared<foundation::HttpClient>(base, transport)),
-        appRouterProvider.overrideWithValue(router),
-        initialAuthStateProvider.overrideWithValue(auth),
-        foundation::clockProvider.overrideWithValue(std::static_pointer_cast<foundation::Clock>(clock)),
-        deepLinkNavigatorProvider.overrideWithValue(
-            std::static_pointer_cast<DeepLinkNavigator>(std::make_shared<RouterNavigator>(router))),
-        // Resolving the session's workspace again fails here: the flow must end on the outcome all the same.
-        workspaceBootstrapServiceProvider.overrideWith(
-            [](foundation::Ref&) -> std::shared_ptr<WorkspaceBootstrapService> {
-              throw foundation::StateError(u"no session service in this test"_s);
-            }),
-    });
+    std::vector<foundation::Override> overrides = baseOverrides(auth);
+    // Resolving the session's workspace again fails here: the flow must end on the outcome all the same.
+    overrides.push_back(workspaceBootstrapServiceProvider.overrideWith(
+        [](foundation::Ref&) -> std::shared_ptr<WorkspaceBootstrapService> {
+          throw foundation::StateError(u"no session service in this test"_s);
+        }));
+    container = std::make_unique<foundation::ProviderContainer>(std::move(overrides));
     container->read(pendingAuthReturnProvider);  // start-up step "pendingAuthReturn"
     showScreen();
   }
@@ -132,51 +95,13 @@ class WorkspaceInviteAcceptScreenTest : public ::testing::Test {
     window.show();
     pump();
   }
-  void pump() {
-    for (int i = 0; i < 6; ++i) {
-      // A spinner animates for as long as it shows: the clock moves by steps, never "until idle".
-      clock->advance(20ms);
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-  }
-  template <typename W = QWidget>
-  W* find(const QString& key) {
-    pump();
-    return window.findChild<W*>(key);
-  }
-  void tapButton(const QString& key) {
-    auto* button = find<PrimaryButton>(key);
-    ASSERT_NE(button, nullptr) << key.toStdString();
-    ASSERT_TRUE(button->isEnabled()) << key.toStdString();
-    button->tap();
-    pump();
-  }
-  void tick(const QString& kind) {
-    auto* line = find<QWidget>(u"ws-invite-consent-"_s + kind);
-    ASSERT_NE(line, nullptr) << kind.toStdString();
-    auto* consent = qobject_cast<DocumentConsent*>(line) ? qobject_cast<DocumentConsent*>(line)
-                                                         : line->findChild<DocumentConsent*>();
-    ASSERT_NE(consent, nullptr);
-    QTest::mouseClick(consent->checkboxTarget(), Qt::LeftButton);
-    pump();
-  }
+  void tickDocument(const QString& kind) { tick(u"ws-invite-consent-"_s + kind); }
   bool joinEnabled() {
     auto* button = find<PrimaryButton>(u"ws-invite-accept-button"_s);
     return button && button->isEnabled();
   }
-  QStringList sentKinds(int index) {
-    QStringList kinds;
-    for (const Json& c : acceptBodies.at(index).at("consents")) kinds << foundation::jsonString(c.at("kind"));
-    return kinds;
-  }
+  QStringList sentKinds(int index) { return consentKinds(acceptBodies.at(index)); }
 
-  QWidget window;
-  std::shared_ptr<foundation::FakeClock> clock = std::make_shared<foundation::FakeClock>();
-  std::shared_ptr<foundation::FakeHttpTransport> transport =
-      std::make_shared<foundation::FakeHttpTransport>(*clock);
-  std::shared_ptr<foundation::Router> router;
-  std::unique_ptr<foundation::ProviderContainer> container;
   WorkspaceInviteAcceptScreen* screen = nullptr;
   FakeReply preview = envelope({{"status", "ACTIVE"},
                                 {"workspaceName", "Riverside Fellowship"},
@@ -193,7 +118,6 @@ class WorkspaceInviteAcceptScreenTest : public ::testing::Test {
                   {"memberCount", 17},
                   {"createdAt", "2026-01-01T00:00:00.000Z"}}}});
   QList<Json> acceptBodies;
-  QStringList calls;
 };
 
 TEST_F(WorkspaceInviteAcceptScreenTest, ASignedOutVisitorSignsInAndComesBackToTheInvite) {
@@ -217,7 +141,7 @@ TEST_F(WorkspaceInviteAcceptScreenTest, JoinSendsTheAcceptedDocumentsAndEndsOnTh
   open(AuthState::authenticated(u"1"_s));
   EXPECT_FALSE(joinEnabled()) << "the required, unsigned document is not ticked";
   ASSERT_NE(find(u"ws-invite-accept-check"_s), nullptr);
-  tick(u"pd"_s);
+  tickDocument(u"pd"_s);
   ASSERT_TRUE(joinEnabled());
   tapButton(u"ws-invite-accept-button"_s);
 
@@ -235,8 +159,8 @@ TEST_F(WorkspaceInviteAcceptScreenTest, JoinSendsTheAcceptedDocumentsAndEndsOnTh
 TEST_F(WorkspaceInviteAcceptScreenTest, AStaleConsentClearsTheTicksReloadsTheDocumentsAndSaysSo) {
   acceptReply = refusal(409, "CONSENT.STALE_VERSION");
   open(AuthState::authenticated(u"1"_s));
-  tick(u"pd"_s);
-  tick(u"photos"_s);
+  tickDocument(u"pd"_s);
+  tickDocument(u"photos"_s);
   documents[0] = doc("pd", true, false, "2");
   tapButton(u"ws-invite-accept-button"_s);
 

@@ -144,8 +144,12 @@ void TestTrace::listWidgets() {
     if (!widget->isVisible()) continue;
     const QString path = namedPath(widget, window_);
     // A list without a name of its own lists its rows under its named ancestors.
-    if (!widget->objectName().isEmpty())
+    if (!widget->objectName().isEmpty()) {
       append(widgetLine(path, widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+      // What a screen reader would say of it, for tests that check a painted text.
+      if (const QString spoken = widget->accessibleName(); !spoken.isEmpty())
+        append(QStringLiteral("spoken %1 %2").arg(path, spoken.simplified()));
+    }
     listRows(widget, path);
   }
 }

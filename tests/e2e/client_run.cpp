@@ -156,7 +156,8 @@ bool ClientRun::waitForScreen(const QString& location, int limitMs) {
   }
 }
 
-QList<std::pair<QString, QRect>> ClientRun::latestListing(QString* focus) const {
+QList<std::pair<QString, QRect>> ClientRun::latestListing(QString* focus,
+                                                          QList<std::pair<QString, QString>>* spoken) const {
   const QStringList lines = trace();
   // The latest complete listing: the lines between the last location or view line that a screenshot closes
   // and that screenshot.
@@ -177,6 +178,11 @@ QList<std::pair<QString, QRect>> ClientRun::latestListing(QString* focus) const 
   QList<std::pair<QString, QRect>> listed;
   for (qsizetype i = from; i < end; ++i) {
     if (focus && lines[i].startsWith(QStringLiteral("focus "))) *focus = lines[i].mid(6);
+    if (spoken && lines[i].startsWith(QStringLiteral("spoken "))) {
+      const QString rest = lines[i].mid(7);
+      const qsizetype gap = rest.indexOf(QLatin1Char(' '));
+      if (gap > 0) spoken->append({rest.left(gap), rest.mid(gap + 1)});
+    }
     const QStringList parts = lines[i].split(QLatin1Char(' '));
     if (parts.size() != 6 || parts[0] != QStringLiteral("widget")) continue;
     listed.append({parts[1], QRect(parts[2].toInt(), parts[3].toInt(), parts[4].toInt(), parts[5].toInt())});
@@ -188,6 +194,15 @@ QString ClientRun::focused() const {
   QString focus;
   latestListing(&focus);
   return focus;
+}
+
+std::optional<QString> ClientRun::spokenName(const QString& path) const {
+  QList<std::pair<QString, QString>> spoken;
+  latestListing(nullptr, &spoken);
+  for (const auto& [listed, name] : spoken) {
+    if (pathMatches(listed, path)) return name;
+  }
+  return std::nullopt;
 }
 
 std::optional<QRect> ClientRun::widget(const QString& path) const {

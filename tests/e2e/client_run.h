@@ -49,6 +49,9 @@ class ClientRun {
   // Where the widget whose path of names ends with `path` was, in the latest listing; none when it was not
   // visible then. A `path` ending in "*" matches the beginning of the last name ("task-preset-pill-*").
   std::optional<QRect> widget(const QString& path) const;
+  // The accessible name of the widget whose path ends with `path`, in the latest listing; none when it was not
+  // listed or has none.
+  std::optional<QString> spokenName(const QString& path) const;
   // The path of the widget that had the keyboard focus at the latest listing; empty when none had it.
   QString focused() const;
   // The paths in the latest listing that match `path` as widget() matches it, in listing order.
@@ -73,7 +76,8 @@ class ClientRun {
  private:
   // The widgets of the latest complete listing, with where they were.
   // `focus`, when given, gets the listing's focused widget.
-  QList<std::pair<QString, QRect>> latestListing(QString* focus = nullptr) const;
+  QList<std::pair<QString, QRect>> latestListing(QString* focus = nullptr,
+                                                 QList<std::pair<QString, QString>>* spoken = nullptr) const;
 
   QString home_;
   QString traceDir_;

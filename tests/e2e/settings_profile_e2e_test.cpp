@@ -1,10 +1,10 @@
 // Two real clients and the local test backend: the first demo user opens the profile editor, types a new
 // first name and saves; the backend holds it, and the second user's personal chat with the first, opened
 // after the change (the chat list and chat follow the profile change the backend publishes, and a reopen
-// reads the chat anew), shows it in its header, as the kept screenshots show.
+// reads the chat anew), shows it in its header, as its title says.
 //
 // The way to the editor is the settings tab of the home shell: openProfileEditor is the one step that knows
-// it. The case waits for that tab (DISABLED_ until the settings module of the home shell is in).
+// it.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -33,8 +33,8 @@ QString backendFirstName(BackendProcess& backend, int userId) {
 
 // From the home screen to "/settings/edit" the way a person goes: the settings tab, the own profile, "Edit".
 ::testing::AssertionResult openProfileEditor(E2ESteps& steps, ClientRun& client) {
-  if (auto r = steps.clickOn(client, QStringLiteral("home-tab-3")); !r) return r;
-  if (auto r = steps.clickOn(client, QStringLiteral("settings-section-myProfile")); !r) return r;
+  if (auto r = steps.clickOn(client, QStringLiteral("home-rail-module-settings")); !r) return r;
+  if (auto r = steps.clickOn(client, QStringLiteral("settings-row-my-profile")); !r) return r;
   if (auto r = steps.clickOn(client, QStringLiteral("my-profile-edit")); !r) return r;
   if (!client.waitForWidget(QStringLiteral("edit-profile-first-name")))
     return ::testing::AssertionFailure() << "the profile editor did not open";
@@ -59,7 +59,7 @@ class SettingsProfileE2ETest : public ::testing::Test {
   E2ESteps stepsB_{displayB_, backend_, QStringLiteral("profile-b")};
 };
 
-TEST_F(SettingsProfileE2ETest, DISABLED_ANewDisplayNameReachesTheOtherUsersChatHeader) {
+TEST_F(SettingsProfileE2ETest, ANewDisplayNameReachesTheOtherUsersChatHeader) {
   const QString name = QStringLiteral("Annabel");
   ClientRun a(homeA_.path(), QStringLiteral("a"), backend_, displayA_, ClientRun::Keyring::none);
   ClientRun b(homeB_.path(), QStringLiteral("b"), backend_, displayB_, ClientRun::Keyring::none);
@@ -82,6 +82,14 @@ TEST_F(SettingsProfileE2ETest, DISABLED_ANewDisplayNameReachesTheOtherUsersChatH
   b.waitForNextListing(10000);
   ASSERT_TRUE(stepsB_.clickOn(b, kChatRow));
   ASSERT_TRUE(b.waitForWidget(QStringLiteral("composer-field"))) << E2ESteps::describe(b);
+  ASSERT_TRUE(eventually(
+      [&] {
+        b.waitForNextListing(2000);
+        return b.spokenName(QStringLiteral("chat-app-bar-title")).value_or(QString()).startsWith(name);
+      },
+      30000))
+      << "header: "
+      << b.spokenName(QStringLiteral("chat-app-bar-title")).value_or(QStringLiteral("-")).toStdString();
   stepsB_.keep(b, QStringLiteral("3-header"));
 }
 

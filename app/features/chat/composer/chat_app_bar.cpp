@@ -82,12 +82,15 @@ ChatAppBar::ChatAppBar(QWidget* parent)
   fade_->setCurves(easeOutCubic, [](double x) { return 1 - easeOutCubic(1 - x); });
   fade_->setOnTick([this] { island_->update(); });
   island_->setEnabled(true);
+  island_->setObjectName(QStringLiteral("chat-app-bar-title"));
 }
 
 ChatAppBar::~ChatAppBar() = default;
 
 void ChatAppBar::setTitle(const QString& title) {
   island_->title = title;
+  // The island paints the name itself; screen readers read it from here.
+  island_->setAccessibleName(title);
   island_->update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/features/chat/conversation/chat_read_marker.h"
 #include "app/features/chat/data/chat_repository.h"
+#include "app/features/chat/data/chat_repository_types.h"
 
 #include <QtCore/QSet>
 

@@ -56,7 +56,7 @@ class ChatMessagesDao;
 class ChatMetaDao;
 
 // The values the operations take and give: callers include the headers of those they use
-// (chat_repository_types.h, chat_invite_link.h and the chat domain headers).
+// (chat_repository_types.h, message_history_page.h, chat_invite_link.h and the chat domain headers).
 struct ChatConversation;
 struct ChatInviteLink;
 struct ChatInvitePreview;

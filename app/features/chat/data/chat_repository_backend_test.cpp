@@ -10,6 +10,7 @@
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/data/chat_repository_types.h"
+#include "app/features/chat/data/message_history_page.h"
 #include "app/features/chat/domain/chat_conversation.h"
 #include "app/features/chat/domain/chat_list_visibility.h"
 #include "app/features/chat/domain/chat_realtime_event.h"

@@ -22,6 +22,7 @@
 
 #include "app/features/chat/data/chat_invite_link.h"
 #include "app/features/chat/data/chat_repository_types.h"
+#include "app/features/chat/data/message_history_page.h"
 #include "app/features/chat/domain/chat_invite_preview.h"
 #include "app/features/chat/domain/chat_membership_outcome.h"
 #include "app/features/chat/domain/chat_search_results.h"

@@ -12,7 +12,6 @@
 // it. UI thread only.
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/ports/audio_player.h"
 #include "foundation/ports/audio_recorder.h"
 #include "foundation/ports/video_player.h"
@@ -22,6 +21,7 @@
 
 namespace halvoren::foundation {
 
+class Clock;
 class MicrotaskQueue;
 
 // What the program lends the library: its copy of foundation/async keeps queues of its own otherwise.

@@ -23,6 +23,7 @@
 #include "app/features/chat/list_rows/workspace_notice_footer.h"
 #include "app/l10n/chat_folders_strings.h"
 
+#include "app/features/chat/domain/chat_message_people.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/stream.h"

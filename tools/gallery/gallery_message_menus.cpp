@@ -26,6 +26,7 @@
 #include "app/features/chat/presentation/chat_bubble_colors.h"
 #include "app/features/chat/presentation/chat_wallpaper_fill.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/completer.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"

@@ -18,6 +18,7 @@
 #include "foundation/async/timer.h"
 
 #include <functional>
+#include <optional>
 
 namespace halvoren::foundation {
 class Clock;

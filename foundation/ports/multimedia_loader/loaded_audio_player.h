@@ -10,7 +10,7 @@
 // the speed and the listeners are kept for it. UI thread only; the loader and the clock outlive the player.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/ports/audio_player.h"
 
 #include <functional>
@@ -19,6 +19,7 @@
 
 namespace halvoren::foundation {
 
+class Clock;
 class MultimediaLibraryLoader;
 
 class LoadedAudioPlayer final : public AudioPlayer {

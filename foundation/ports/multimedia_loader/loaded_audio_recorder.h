@@ -10,13 +10,13 @@
 // an idle recorder does. UI thread only; the loader and the clock outlive the recorder.
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/ports/audio_recorder.h"
 
 #include <memory>
 
 namespace halvoren::foundation {
 
+class Clock;
 class MultimediaLibraryLoader;
 
 class LoadedAudioRecorder final : public AudioRecorder {

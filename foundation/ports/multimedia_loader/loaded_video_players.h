@@ -8,13 +8,13 @@
 // UI thread only; the loader and the clock are held by the factory.
 #pragma once
 
-#include "foundation/async/clock.h"
 #include "foundation/ports/video_player.h"
 
 #include <memory>
 
 namespace halvoren::foundation {
 
+class Clock;
 class MultimediaLibraryLoader;
 
 VideoPlayerFactory loadedVideoPlayerFactory(std::shared_ptr<MultimediaLibraryLoader> loader,

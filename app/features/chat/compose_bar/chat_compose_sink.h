@@ -10,7 +10,6 @@
 #pragma once
 
 #include "app/features/chat/conversation/chat_key.h"
-#include "app/features/chat/domain/chat_contact_card.h"
 #include "app/features/chat/outbox/chat_media_uploader.h"
 #include "app/features/chat/outbox/pending_media.h"
 
@@ -27,6 +26,8 @@
 #include <optional>
 
 namespace halvoren {
+
+struct ChatContactCard;
 
 class ChatComposeSink {
  public:

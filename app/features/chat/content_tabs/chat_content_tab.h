@@ -21,7 +21,6 @@
 #include "app/features/chat/domain/chat_message.h"
 #include "app/features/chat/domain/chat_realtime_event.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/async_notifier.h"
@@ -38,6 +37,10 @@
 #include <optional>
 
 namespace halvoren {
+
+namespace foundation {
+class Clock;
+}  // namespace foundation
 
 inline qint64 tabItemId(const ChatMediaItem& item) { return item.mediaUploadId; }
 inline qint64 tabItemId(const ChatLinkItem& item) { return item.messageId; }

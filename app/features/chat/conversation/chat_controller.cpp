@@ -15,6 +15,8 @@
 #include "app/features/chat/outbox/message_outbox.h"
 #include "app/features/chat/outbox/message_outbox_providers.h"
 
+#include "app/features/chat/data/chat_repository_types.h"
+#include "app/features/chat/data/message_history_page.h"
 #include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"

@@ -39,7 +39,6 @@
 #include "app/features/chat/conversation/chat_realtime_applier.h"
 #include "app/features/chat/conversation/chat_state.h"
 #include "app/features/chat/conversation/chat_view_host.h"
-#include "app/features/chat/data/chat_repository_types.h"
 #include "app/features/chat/domain/chat_contact_card.h"
 #include "app/features/chat/domain/chat_realtime_event.h"
 #include "app/features/chat/outbox/chat_media_uploader.h"
@@ -74,6 +73,7 @@ namespace halvoren {
 class ChatReadWatermarks;
 class MessageOutbox;
 class ChatRepository;
+struct MessageHistoryPage;
 class SyncRetryLoop;
 namespace foundation {
 class ProviderContainer;

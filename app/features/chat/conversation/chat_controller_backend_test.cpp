@@ -19,6 +19,7 @@
 #include "app/features/chat/conversation/chat_channel_feed.h"
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/data/chat_repository_providers.h"
+#include "app/features/chat/domain/chat_list_visibility.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"

@@ -2,6 +2,8 @@
 
 #include "app/features/chat/conversation/chat_read_marker.h"
 #include "app/features/chat/data/chat_repository.h"
+#include "app/features/chat/data/chat_repository_types.h"
+#include "app/features/chat/data/message_history_page.h"
 
 #include <QtCore/QSet>
 

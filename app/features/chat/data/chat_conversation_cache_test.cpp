@@ -2,6 +2,7 @@
 #include "app/features/chat/data/chat_conversation_cache.h"
 
 #include "app/features/chat/data/chat_repository_test_support.h"
+#include "app/features/chat/data/chat_repository_types.h"
 
 namespace halvoren {
 namespace {

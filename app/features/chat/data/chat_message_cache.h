@@ -16,6 +16,7 @@
 #pragma once
 
 #include "app/core/storage/media_cache/media_cache_eviction.h"
+#include "app/features/chat/data/chat_cache_hooks.h"
 #include "app/features/chat/domain/chat_message.h"
 #include "foundation/time/date_time.h"
 
@@ -40,9 +41,6 @@ class ChatMessagesDao;
 namespace api {
 struct MessageResponse;
 }
-
-// Drops the cached bytes (every variant) of these uploads. Must not throw.
-using ChatMediaEvictor = std::function<QCoro::Task<>(QList<qint64> mediaUploadIds)>;
 
 // The evictor of the live media caches: reads the media cache manager when called; when reading it fails
 // nothing is evicted. Failures of the eviction itself are swallowed.

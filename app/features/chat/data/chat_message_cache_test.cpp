@@ -2,6 +2,8 @@
 #include "app/features/chat/data/chat_message_cache.h"
 
 #include "app/features/chat/data/chat_repository_test_support.h"
+#include "app/features/chat/data/chat_repository_types.h"
+#include "app/features/chat/data/message_history_page.h"
 #include "halvoren_api/model/messages_models.h"
 
 namespace halvoren {

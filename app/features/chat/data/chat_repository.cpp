@@ -104,6 +104,10 @@ QCoro::Task<> ChatRepository::evictDeletedAttachments(QList<api::MessageResponse
 
 // --- Chat list rows and the row cache --------------------------------------------------------------------
 
+QCoro::Task<ChatListPage> ChatRepository::listChats(std::optional<qint64> currentUserId) {
+  return listChats(currentUserId, ChatListRequest{});
+}
+
 QCoro::Task<ChatListPage> ChatRepository::listChats(std::optional<qint64> currentUserId,
                                                     ChatListRequest request) {
   auto p = parts_;

@@ -25,18 +25,7 @@
 // provider rebuilt) while calls run.
 #pragma once
 
-#include "app/features/chat/data/chat_invite_link.h"
-#include "app/features/chat/data/chat_message_cache.h"
-#include "app/features/chat/data/chat_repository_types.h"
-#include "app/features/chat/data/chat_row_cache.h"
-#include "app/features/chat/domain/chat_conversation.h"
-#include "app/features/chat/domain/chat_invite_preview.h"
-#include "app/features/chat/domain/chat_membership_outcome.h"
-#include "app/features/chat/domain/chat_search_results.h"
-#include "app/features/chat/domain/invite_accept_outcome.h"
-#include "app/features/chat/domain/message_content.h"
-#include "app/features/chat/domain/pinned_message.h"
-#include "app/features/chat/domain/unread_totals.h"
+#include "app/features/chat/data/chat_cache_hooks.h"
 
 #include "foundation/async/task.h"
 
@@ -53,12 +42,46 @@ namespace halvoren {
 
 namespace foundation {
 class Clock;
+class DateTime;
 class HttpClient;
 }  // namespace foundation
+
+namespace api {
+enum class ChannelVisibility : int;
+struct MessageResponse;
+}  // namespace api
 
 class ChatsDao;
 class ChatMessagesDao;
 class ChatMetaDao;
+
+// The values the operations take and give: callers include the headers of those they use
+// (chat_repository_types.h, message_history_page.h, chat_invite_link.h and the chat domain headers).
+struct ChatConversation;
+struct ChatInviteLink;
+struct ChatInvitePreview;
+struct ChatInviteSummary;
+struct ChatListItem;
+struct ChatListPage;
+struct ChatListRequest;
+struct ChatMembershipChange;
+struct ChatMembershipPrefs;
+struct ChatMessage;
+struct ChatParticipantInfo;
+struct ChatSettingsChange;
+struct ChatUnreadBreakdown;
+struct InviteAcceptOutcome;
+struct MediaMessage;
+struct MessageHistoryPage;
+struct MessageReaction;
+struct MessageReactors;
+struct MessageReadersPage;
+struct MessageSearchPage;
+struct PinnedMessage;
+struct PollContent;
+struct PollOptionVoters;
+enum class GroupRole;
+enum class PinScope;
 
 class ChatRepository {
  public:
@@ -94,7 +117,9 @@ class ChatRepository {
   QCoro::Task<> evictDeletedAttachments(QList<api::MessageResponse> messages);
 
   // --- Chat list rows and the row cache ------------------------------------------------------------------
-  QCoro::Task<ChatListPage> listChats(std::optional<qint64> currentUserId, ChatListRequest request = {});
+  QCoro::Task<ChatListPage> listChats(std::optional<qint64> currentUserId, ChatListRequest request);
+  // The first page of the main list (a default request).
+  QCoro::Task<ChatListPage> listChats(std::optional<qint64> currentUserId);
   // Personal chats without messages stay; nothing is cached.
   QCoro::Task<ChatListPage> listCommonChats(qint64 otherUserId, std::optional<qint64> currentUserId);
   QCoro::Task<QList<ChatListItem>> readCachedChats(std::optional<qint64> currentUserId);

@@ -20,6 +20,15 @@
 #include "halvoren_api/api/message_api.h"
 #include "halvoren_api/api/pin_api.h"
 
+#include "app/features/chat/data/chat_invite_link.h"
+#include "app/features/chat/data/chat_repository_types.h"
+#include "app/features/chat/data/message_history_page.h"
+#include "app/features/chat/domain/chat_invite_preview.h"
+#include "app/features/chat/domain/chat_membership_outcome.h"
+#include "app/features/chat/domain/chat_search_results.h"
+#include "app/features/chat/domain/invite_accept_outcome.h"
+#include "app/features/chat/domain/pinned_message.h"
+#include "app/features/chat/domain/unread_totals.h"
 #include "foundation/async/task.h"
 
 #include <memory>

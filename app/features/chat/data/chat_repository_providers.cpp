@@ -1,7 +1,17 @@
 #include "app/features/chat/data/chat_repository_providers.h"
+#include "app/core/api/api_providers.h"
+#include "app/core/lists/list_scope_store.h"
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 #include "app/core/storage/db/daos/chat/chat_meta_dao.h"
+#include "app/core/storage/db/daos/chat/chat_providers.h"
 #include "app/core/storage/db/daos/chat/chats_dao.h"
+#include "app/core/storage/media_cache/media_cache_providers.h"
+#include "app/core/storage/media_cache/media_file_cache_providers.h"
+#include "app/features/chat/data/chat_message_cache.h"
+#include "app/features/chat/data/chat_unread_snapshot.h"
+#include "app/features/chat/domain/chat_list_visibility.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/di/provider_container.h"
 
 namespace halvoren {
 

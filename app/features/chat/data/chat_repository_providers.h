@@ -9,15 +9,8 @@
 // moment cached bytes are evicted. UI thread only.
 #pragma once
 
-#include "app/core/api/api_providers.h"
-#include "app/core/lists/list_scope_store.h"
-#include "app/core/storage/db/daos/chat/chat_providers.h"
-#include "app/core/storage/media_cache/media_cache_providers.h"
 #include "app/features/chat/data/chat_repository.h"
-#include "app/features/chat/data/chat_unread_snapshot.h"
-#include "app/features/chat/domain/chat_list_visibility.h"
 
-#include "foundation/di/clock_provider.h"
 #include "foundation/di/provider.h"
 
 #include <memory>

@@ -1,8 +1,12 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/chat/data/chat_repository_providers.h"
 
+#include "app/core/api/api_providers.h"
+#include "app/core/lists/list_scope.h"
+#include "app/core/lists/list_scope_store.h"
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/features/chat/data/chat_repository_test_support.h"
+#include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 
 namespace halvoren {

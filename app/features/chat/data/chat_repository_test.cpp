@@ -2,7 +2,21 @@
 #include "app/features/chat/data/chat_repository.h"
 
 #include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/data/chat_invite_link.h"
 #include "app/features/chat/data/chat_repository_test_support.h"
+#include "app/features/chat/data/chat_repository_types.h"
+#include "app/features/chat/domain/chat_conversation.h"
+#include "app/features/chat/domain/chat_invite_preview.h"
+#include "app/features/chat/domain/chat_membership_outcome.h"
+#include "app/features/chat/domain/chat_message.h"
+#include "app/features/chat/domain/chat_message_people.h"
+#include "app/features/chat/domain/chat_participant_info.h"
+#include "app/features/chat/domain/chat_role.h"
+#include "app/features/chat/domain/chat_search_results.h"
+#include "app/features/chat/domain/invite_accept_outcome.h"
+#include "app/features/chat/domain/message_content.h"
+#include "app/features/chat/domain/pinned_message.h"
+#include "app/features/chat/domain/unread_totals.h"
 #include "foundation/http/http_exception.h"
 
 #include <QtCore/QUuid>

@@ -1,6 +1,6 @@
-// The pages and requests of ChatRepository that are not domain values of their own: a page of history or of
-// the chat list, the filters of a chat list fetch, the parts of a media message and the changes of a chat's
-// settings or of the user's own membership.
+// The pages and requests of ChatRepository that are not domain values of their own: a page of the chat
+// list, the filters of a chat list fetch, the parts of a media message and the changes of a chat's settings or
+// of the user's own membership (a page of history is in message_history_page.h).
 //
 //   ChatListPage page = co_await repo->listChats(meId, ChatListRequest{.cursor = next});
 //   co_await repo->updateChat(chatId, ChatSettingsChange{.membersCanPin = false});   // only that key is sent
@@ -10,7 +10,6 @@
 
 #include "app/core/lists/list_scope.h"
 #include "app/features/chat/domain/chat_list_item.h"
-#include "app/features/chat/domain/chat_message.h"
 #include "foundation/json/json.h"
 
 #include <QtCore/QList>
@@ -19,12 +18,6 @@
 #include <optional>
 
 namespace halvoren {
-
-struct MessageHistoryPage {
-  QList<ChatMessage> messages;  // in the reply's order (newest first)
-  std::optional<QString> nextCursor;
-  bool hasMore = false;
-};
 
 struct ChatListPage {
   QList<ChatListItem> items;  // the listable rows, in the reply's order

@@ -13,6 +13,7 @@
 // UI thread only. Hold it in a shared_ptr: a call keeps the object alive until it ends.
 #pragma once
 
+#include "app/features/chat/data/chat_cache_hooks.h"
 #include "app/features/chat/domain/chat_list_item.h"
 
 #include "foundation/async/task.h"
@@ -31,9 +32,6 @@ class Clock;
 namespace halvoren {
 
 class ChatsDao;
-
-// Whether a wire list row may be shown at all.
-using ChatRowListable = std::function<bool(const api::ChatListItemResponse& row)>;
 
 class ChatRowCache : public std::enable_shared_from_this<ChatRowCache> {
  public:

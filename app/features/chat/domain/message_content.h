@@ -12,6 +12,7 @@
 #pragma once
 
 #include "app/features/chat/domain/chat_message_people.h"
+#include "app/features/chat/domain/contact_shared_content.h"
 #include "app/features/chat/domain/system_message_meta.h"
 
 #include <QtCore/QList>
@@ -112,18 +113,6 @@ struct QuestionContent {
   qint64 answersCount = 0;
   std::optional<QuestionAuthorSnapshot> author;
   bool operator==(const QuestionContent&) const = default;
-};
-
-struct ContactSharedContent {
-  qint64 userId = 0;
-  std::optional<QString> firstName;
-  std::optional<QString> lastNameInitial;
-  std::optional<QString> username;
-  std::optional<QString> avatarUrl;
-
-  // "Ann B." from " Ann " and "B"; the first name alone without an initial; "" without a first name.
-  QString displayName() const;
-  bool operator==(const ContactSharedContent&) const = default;
 };
 
 struct SystemContent {

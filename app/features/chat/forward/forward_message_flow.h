@@ -9,7 +9,6 @@
 #pragma once
 
 #include "app/features/chat/data/chat_error_reason.h"
-#include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/open/chat_args.h"
 
 #include "foundation/async/task.h"
@@ -20,6 +19,7 @@ class QWidget;
 
 namespace halvoren {
 
+struct ChatListItem;
 namespace foundation {
 class ProviderContainer;
 }

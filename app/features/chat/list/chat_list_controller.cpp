@@ -19,6 +19,7 @@
 #include "app/features/chat/list/chat_list_pages.h"
 #include "app/features/chat/list/chat_list_sources.h"
 
+#include "app/features/chat/data/chat_repository_types.h"
 #include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"

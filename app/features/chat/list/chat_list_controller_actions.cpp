@@ -2,6 +2,7 @@
 
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/data/chat_repository.h"
+#include "app/features/chat/data/chat_repository_types.h"
 #include "app/features/chat/list/chat_list_pages.h"
 
 namespace halvoren {

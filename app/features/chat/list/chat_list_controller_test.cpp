@@ -5,6 +5,7 @@
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/chat/application/read_watermarks.h"
 
+#include "app/features/chat/data/chat_repository_types.h"
 #include "foundation/async/spawn.h"
 #include "foundation/testing/run_async.h"
 

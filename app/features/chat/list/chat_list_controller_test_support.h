@@ -24,6 +24,7 @@
 #include "app/features/chat/list/chat_list_media_prefetch.h"
 #include "app/features/chat/list/chat_list_sources.h"
 
+#include "app/features/chat/domain/chat_list_visibility.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/ports/fake_desktop_notifications.h"

@@ -15,6 +15,7 @@
 #include "app/features/chat/list_rows/workspace_notice_avatar.h"
 #include "app/features/chat/list_rows/workspace_notice_footer.h"
 
+#include "app/features/chat/domain/chat_message_people.h"
 #include "foundation/async/spawn.h"
 
 #include <QtTest/QTest>

@@ -2,6 +2,7 @@
 
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/utils/graphemes.h"
+#include "app/features/chat/domain/chat_message_people.h"
 
 #include <cmath>
 

@@ -8,14 +8,13 @@
 // 23 high and (n − 1) × 13.33 + 23 wide for n faces of 20; nothing at all without users. UI thread only.
 #pragma once
 
-#include "app/features/chat/domain/chat_message_people.h"
-
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
 namespace halvoren {
 
 class HalvorenAvatar;
+struct ChatUserPreview;
 
 // The size of a facepile of `count` faces of `faceSize`.
 QSizeF chatFacepileSize(int count, double faceSize);

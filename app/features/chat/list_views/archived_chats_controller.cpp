@@ -7,6 +7,7 @@
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/list_views/archive_list_refresh.h"
 
+#include "app/features/chat/data/chat_repository_types.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/provider_container.h"
 

@@ -6,6 +6,8 @@
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 
+#include "app/features/chat/data/chat_repository_types.h"
+#include "app/features/chat/domain/chat_conversation.h"
 #include "foundation/async/clock.h"
 #include "foundation/async/completer.h"
 #include "foundation/di/clock_provider.h"

@@ -5,6 +5,7 @@
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/manage/created_chat_list_refresh.h"
 
+#include "app/features/chat/domain/chat_conversation.h"
 #include "foundation/di/provider_container.h"
 
 namespace halvoren {

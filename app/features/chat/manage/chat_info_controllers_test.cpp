@@ -1,4 +1,6 @@
 // ctest-label: realtime (the local database answers from its own thread)
+#include "app/core/lists/list_scope.h"
+#include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/manage/channel_info_controller.h"
 #include "app/features/chat/manage/group_info_controller.h"
 #include "app/features/chat/manage/manage_test_support.h"

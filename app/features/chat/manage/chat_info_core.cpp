@@ -13,6 +13,7 @@
 #include "app/features/chat/manage/chat_avatar_uploader.h"
 #include "app/features/chat/manage/group_info_state.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"

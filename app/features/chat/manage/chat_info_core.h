@@ -17,8 +17,8 @@
 #include "app/features/chat/domain/chat_realtime_event.h"
 #include "app/features/chat/manage/chat_info_state.h"
 
-#include "foundation/async/clock.h"
 #include "foundation/async/task.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/ref.h"
 #include "foundation/reactive/state_notifier.h"
 #include "foundation/reactive/subscription.h"
@@ -33,8 +33,9 @@ namespace halvoren {
 
 class ChatRepository;
 namespace foundation {
+class Clock;
 class ProviderContainer;
-}
+}  // namespace foundation
 
 // The busy flag a change runs under.
 enum class ChatChangeKind {

@@ -1,6 +1,7 @@
 #include "app/features/chat/manage/group_info_controller.h"
 
 #include "app/features/chat/data/chat_repository.h"
+#include "app/features/chat/data/chat_repository_types.h"
 
 namespace halvoren {
 

@@ -2,6 +2,7 @@
 #include "app/features/chat/search_sources/chat_search_sources.h"
 #include "app/features/chat/conversation/message_jump_target.h"
 #include "app/features/chat/data/chat_repository_test_support.h"
+#include "app/features/chat/data/chat_repository_types.h"
 #include "app/features/chat/search_sources/chats_search_source.h"
 #include "app/features/chat/search_sources/messages_search_source.h"
 #include "app/l10n/app_localizations.h"

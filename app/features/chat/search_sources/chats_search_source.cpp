@@ -2,6 +2,7 @@
 
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/data/chat_repository.h"
+#include "app/features/chat/data/chat_repository_types.h"
 #include "app/features/chat/domain/chat_list_search.h"
 #include "app/features/chat/search_sources/chat_search_hits.h"
 #include "app/l10n/app_localizations.h"

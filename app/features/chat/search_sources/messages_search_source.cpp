@@ -2,6 +2,7 @@
 
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 #include "app/features/chat/data/chat_repository.h"
+#include "app/features/chat/domain/chat_search_results.h"
 #include "app/features/chat/search_sources/chat_search_hits.h"
 #include "foundation/json/json.h"
 

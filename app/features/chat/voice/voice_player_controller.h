@@ -14,7 +14,6 @@
 #pragma once
 
 #include "app/core/audio/audio_focus.h"
-#include "app/features/chat/voice/voice_clip_queue.h"
 #include "app/features/chat/voice/voice_player_state.h"
 
 #include "foundation/async/duration.h"
@@ -33,6 +32,7 @@
 namespace halvoren {
 
 class AudioBackend;
+struct VoiceQueueEntry;
 namespace foundation {
 class ProviderContainer;
 }  // namespace foundation

@@ -10,6 +10,8 @@
 
 #include "foundation/async/duration.h"
 
+#include <QtCore/QtGlobal>
+
 #include <optional>
 
 namespace halvoren {

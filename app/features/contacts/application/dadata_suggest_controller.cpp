@@ -2,6 +2,7 @@
 
 #include "app/core/api/api_providers.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
 #include "foundation/async/spawn.h"

@@ -19,7 +19,8 @@
 
 #include "halvoren_api/model/address_suggestions_models.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/notifier_provider.h"
 #include "foundation/di/provider.h"
 #include "foundation/reactive/state_notifier.h"
@@ -31,6 +32,10 @@
 #include <optional>
 
 namespace halvoren {
+
+namespace foundation {
+class Clock;
+}  // namespace foundation
 
 // The kind of field a query is for.
 enum class DaDataSuggestTarget { address };

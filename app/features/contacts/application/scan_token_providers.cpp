@@ -3,6 +3,7 @@
 #include "app/core/api/api_providers.h"
 #include "app/features/contacts/data/scan_token_exception.h"
 
+#include "foundation/async/clock.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 

@@ -14,7 +14,8 @@
 #include "app/features/contacts/data/scan_token_repository.h"
 #include "app/features/contacts/domain/scan_token_records.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
+#include "foundation/async/timer.h"
 #include "foundation/di/async_notifier.h"
 #include "foundation/di/async_notifier_provider.h"
 #include "foundation/di/family.h"
@@ -27,6 +28,10 @@
 #include <optional>
 
 namespace halvoren {
+
+namespace foundation {
+class Clock;
+}  // namespace foundation
 
 extern const foundation::Provider<std::shared_ptr<ScanTokenRepository>> scanTokenRepositoryProvider;
 extern const foundation::FutureFamily<ScanJoinPreview, ScanJoinPreviewKey> scanJoinPreviewProvider;

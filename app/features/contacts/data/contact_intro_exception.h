@@ -10,7 +10,7 @@
 // everything else, a failure without a reply included, is unknown. Value type; any thread.
 #pragma once
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/error.h"
 #include "foundation/http/http_exception.h"
 

@@ -12,7 +12,7 @@
 
 #include "app/features/contacts/domain/scan_token_records.h"
 
-#include "foundation/async/clock.h"
+#include "foundation/async/duration.h"
 #include "foundation/async/error.h"
 #include "foundation/http/http_exception.h"
 

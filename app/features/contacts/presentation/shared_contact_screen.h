@@ -13,7 +13,7 @@
 #pragma once
 
 #include "app/core/ui/inputs/text_editing_controller.h"
-#include "app/features/chat/domain/message_content.h"
+#include "app/features/chat/domain/contact_shared_content.h"
 
 #include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"
@@ -22,6 +22,8 @@
 #include <QtWidgets/QWidget>
 
 #include <optional>
+
+class QVBoxLayout;
 
 namespace halvoren {
 
@@ -60,10 +62,10 @@ class SharedContactScreen : public QWidget {
  private:
   void rebuild();
   void update();
-  void buildCardStep(QWidget* column, class QVBoxLayout* layout);
-  void buildConsentStep(QWidget* column, class QVBoxLayout* layout);
-  void buildPendingStep(QWidget* column, class QVBoxLayout* layout);
-  ErrorBannerBox* addBanner(QWidget* column, class QVBoxLayout* layout);
+  void buildCardStep(QWidget* column, QVBoxLayout* layout);
+  void buildConsentStep(QWidget* column, QVBoxLayout* layout);
+  void buildPendingStep(QWidget* column, QVBoxLayout* layout);
+  ErrorBannerBox* addBanner(QWidget* column, QVBoxLayout* layout);
 
   foundation::ProviderContainer& container_;
   ContactSharedContent content_;

@@ -10,6 +10,8 @@
 #include "app/core/search/availability/search_scope_availability.h"
 #include "app/core/search/presentation/app_search_actions.h"
 #include "app/core/search/presentation/search_overlay_host.h"
+#include "app/features/app_rating/application/store_review_launcher.h"
+#include "app/features/app_rating/presentation/app_rating_prompt.h"
 #include "app/features/auth/login_code/login_code_dialog.h"
 #include "app/features/chat/tab/chat_master_detail_pane.h"
 #include "app/features/chat/tab/chat_pane_routes.h"
@@ -105,6 +107,9 @@ std::vector<foundation::Override> appShellOverrides() {
   overrides.push_back(searchScopeFactsProvider.overrideWith(homeSearchScopeFacts));
   overrides.push_back(passwordNudgePromptProvider.overrideWith(
       [](foundation::Ref& ref) { return makePasswordNudgePrompt(ref.container()); }));
+  overrides.push_back(appRatingPromptProvider.overrideWith(
+      [](foundation::Ref& ref) { return makeAppRatingPrompt(ref.container()); }));
+  overrides.push_back(storeReviewProvider.overrideWith(makeStoreReviewLauncher));
   overrides.push_back(nearestNavigatorLookupProvider.overrideWithValue(paneNearestNavigatorLookup()));
   // Notifications stay quiet for the chat on screen, and a clicked one opens above the screens that lead to
   // it.

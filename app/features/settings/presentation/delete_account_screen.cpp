@@ -73,7 +73,8 @@ class DeleteAccountPasswordPrompt : public QWidget {
     field_->setShowObscureToggle(true);
     field_->setPasswordLabels(s.settingsDeleteAccountShowPassword(), s.settingsDeleteAccountHidePassword());
     field_->setAutofocus(true);
-    field_->setOnChanged([this](const QString&) {
+    // Every change of the text, typed or set, clears a shown error and decides whether Delete is enabled.
+    connect(&password_, &TextEditingController::changed, this, [this] {
       if (error_) {
         error_.reset();
         field_->setErrorText(std::nullopt);

@@ -82,9 +82,9 @@ AppRatingSheetContent::AppRatingSheetContent(QWidget* parent) : QWidget(parent) 
   row->addStretch(1);
   column->addLayout(row);
   column->addSpacing(12);
-  commentField_ = new HalvorenTextField(QString(), &comment_, this);
+  // The hint rests in the empty field as its label (the field shows a hint only once the label floats).
+  commentField_ = new HalvorenTextField(s.appRatingCommentHint(), &comment_, this);
   commentField_->setObjectName(u"app-rating-comment"_s);
-  commentField_->setHint(s.appRatingCommentHint());
   commentField_->setKeyboardType(KeyboardKind::multiline);
   commentField_->setTextCapitalization(TextCapitalization::sentences);
   commentField_->setMinLines(3);
@@ -95,6 +95,7 @@ AppRatingSheetContent::AppRatingSheetContent(QWidget* parent) : QWidget(parent) 
   send_ = new PrimaryButton(s.appRatingSend(), this);
   send_->setObjectName(u"app-rating-send"_s);
   column->addWidget(send_);
+  column->addStretch(1);
   refresh();
 }
 

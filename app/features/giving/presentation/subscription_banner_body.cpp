@@ -64,8 +64,11 @@ SubscriptionBannerBody::SubscriptionBannerBody(const SubscriptionBanner& banner,
       banner.text, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
   text->setObjectName(u"subscription-banner-text"_s);
   text->setMaxLines(0);
-  text->setContentsMargins(kIconBox + kIconGap, 0, 0, 0);
-  column->addWidget(text);
+  auto* textRow = new QHBoxLayout;
+  textRow->setSpacing(0);
+  textRow->addSpacing(kIconBox + kIconGap);
+  textRow->addWidget(text, 1);
+  column->addLayout(textRow);
   if (onPay) {
     column->addSpacing(4);
     auto* pay = new PrimaryButton(

@@ -48,9 +48,11 @@ constexpr char32_t kUserGlyph = 0xE4C2;
 // trimmed). Busy while a deletion runs; a refused password or another failure is shown under the field.
 class DeleteAccountPasswordPrompt : public QWidget {
  public:
-  DeleteAccountPasswordPrompt(foundation::ProviderContainer* container, QWidget* parent = nullptr)
-      : QWidget(parent), container_(container) {
+  DeleteAccountPasswordPrompt(foundation::ProviderContainer* container, const QLocale& locale)
+      : container_(container) {
     setObjectName(u"delete-account-password-prompt"_s);
+    // It is made before it joins the window: the texts follow the screen's language.
+    setLocale(locale);
     const SettingsAccountStrings s = SettingsAccountStrings::of(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 12);
@@ -118,6 +120,24 @@ class DeleteAccountPasswordPrompt : public QWidget {
       cancel_->setOnTap(nullptr);
     else
       cancel_->setOnTap([this] { closeModal(this); });
+    fitHeight();
+  }
+
+ public:
+  // The height for `width`: the error line under the field comes and goes.
+  int heightFor(int width) const {
+    QLayout* column = layout();
+    return column->hasHeightForWidth() ? column->totalHeightForWidth(width)
+                                       : column->totalSizeHint().height();
+  }
+
+ private:
+  // Grows or shrinks around the same centre when the error line comes or goes.
+  void fitHeight() {
+    if (!isVisible() || width() <= 0) return;
+    const int h = heightFor(width());
+    if (h == height()) return;
+    setGeometry(x(), y() - (h - height()) / 2, width(), h);
   }
 
   void submit() {
@@ -167,10 +187,10 @@ class DeleteAccountPasswordPrompt : public QWidget {
 QCoro::Task<> showPasswordPrompt(QWidget* context, foundation::ProviderContainer* container) {
   AppOverlay* overlay = AppOverlay::of(context);
   if (!overlay) co_return;
-  auto* prompt = new DeleteAccountPasswordPrompt(container);
+  auto* prompt = new DeleteAccountPasswordPrompt(container, context->locale());
   auto* route = new ModalRoute(prompt, [prompt](QWidget*, QSize area) {
     const int w = std::min(kPromptMaxWidth, area.width() - 60);
-    const int h = prompt->heightForWidth(w) > 0 ? prompt->heightForWidth(w) : prompt->sizeHint().height();
+    const int h = prompt->heightFor(w);
     prompt->setGeometry((area.width() - w) / 2, (area.height() - h) / 2, w, h);
   });
   route->open(overlay);

@@ -8,8 +8,10 @@
 #include "app/core/api/api_providers.h"
 #include "app/core/session/session_reset.h"
 #include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/full_width_button.h"
+#include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/dialogs/halvoren_dialog.h"
@@ -17,6 +19,7 @@
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/giving/application/billing_providers.h"
+#include "app/features/settings/presentation/subscription_banner_slot.h"
 
 #include "foundation/async/error.h"
 #include "foundation/async/fake_clock.h"
@@ -64,6 +67,28 @@ QCoro::Task<> noteReset(std::shared_ptr<int> resets) {
   co_return;
 }
 
+// Giving's body in miniature: the title, and a button for each action given.
+QWidget* bannerStandIn(const SubscriptionBanner& banner, std::function<void()> onPay,
+                       std::function<void()> onOpenAdmin, QWidget* parent) {
+  auto* body = new QWidget(parent);
+  auto* title = new KitLabel(
+      banner.title, TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, body);
+  title->setObjectName(u"subscription-banner-title"_s);
+  int y = 40;
+  const std::pair<QString, std::function<void()>> actions[] = {{u"subscription-banner-pay"_s, onPay},
+                                                               {u"subscription-banner-admin"_s, onOpenAdmin}};
+  for (const auto& [key, action] : actions) {
+    if (!action) continue;
+    auto* button = new PrimaryButton(key, body);
+    button->setObjectName(key);
+    button->setOnPressed(action);
+    button->setGeometry(0, y, 300, 52);
+    y += 60;
+  }
+  body->setMinimumHeight(y);
+  return body;
+}
+
 QCoro::Task<QString> knownSlug(foundation::Ref) { co_return u"grace"_s; }
 QCoro::Task<QString> noWorkspace(foundation::Ref) {
   throw foundation::StateError(u"No active workspace"_s);
@@ -98,6 +123,11 @@ class SettingsAccountScreensTest : public ::testing::Test {
                                  QUrl(u"https://halvoren.app"_s)}),
         currentWorkspaceSlugProvider.overrideWith(slugKnown ? knownSlug : noWorkspace),
         canOpenSubscriptionAdminProvider.overrideWith([admin](foundation::Ref&) { return *admin; }),
+        subscriptionBannerBodyBuilderProvider.overrideWithValue(
+            SubscriptionBannerBodyBuilder([](const SubscriptionBanner& b, std::function<void()> pay,
+                                             std::function<void()> admin, QWidget* parent) -> QWidget* {
+              return bannerStandIn(b, std::move(pay), std::move(admin), parent);
+            })),
     });
   }
   template <typename S>
@@ -341,13 +371,12 @@ TEST_F(SettingsAccountScreensTest, TheAdminButtonNeedsThePermissionAndTheBannerI
     bool admin;
     bool payShown;
     bool adminShown;
-    QString payLabel;
   };
   const Case cases[] = {
-      {banner("ALL", std::nullopt, std::nullopt), true, false, false, QString()},
-      {banner("ADMINS", "https://pay.example/1", "https://admin.example/1"), false, true, false, u"Pay"_s},
-      {banner("ADMINS", "https://pay.example/1", "https://admin.example/1"), true, true, true, u"Pay"_s},
-      {banner("admins", "https://pay.example/1", std::nullopt), true, true, false, u"Help pay"_s},
+      {banner("ALL", std::nullopt, std::nullopt), true, false, false},
+      {banner("ADMINS", "https://pay.example/1", "https://admin.example/1"), false, true, false},
+      {banner("ADMINS", "https://pay.example/1", "https://admin.example/1"), true, true, true},
+      {banner("admins", "https://pay.example/1", std::nullopt), true, true, false},
   };
   for (const Case& c : cases) {
     *admin_ = c.admin;
@@ -358,9 +387,6 @@ TEST_F(SettingsAccountScreensTest, TheAdminButtonNeedsThePermissionAndTheBannerI
     ASSERT_NE(find(u"subscription-banner-title"_s), nullptr);
     auto* pay = find<FullWidthButton>(u"subscription-banner-pay"_s);
     EXPECT_EQ(pay != nullptr, c.payShown) << c.banner.dump();
-    if (pay) {
-      EXPECT_EQ(pay->label(), c.payLabel);
-    }
     EXPECT_EQ(find(u"subscription-banner-admin"_s) != nullptr, c.adminShown) << c.banner.dump();
     delete screen_.data();
     settle();
@@ -373,10 +399,16 @@ TEST_F(SettingsAccountScreensTest, OnlyWebLinksFromTheServerAreOpened) {
     const char* url;
     bool opened;
   };
-  const Case cases[] = {{"https://pay.example/1", true},       {"HTTP://pay.example/2", true},
-                        {"javascript:alert(1)", false},        {"file:///etc/passwd", false},
-                        {"mailto:billing@example.com", false}, {"halvoren://pay", false},
-                        {"not a url at all", false},           {"https://", false}};
+  const Case cases[] = {{"https://pay.example/1", true},
+                        {"HTTP://pay.example/2", true},
+                        {"javascript:alert(1)", false},
+                        {"file:///etc/passwd", false},
+                        {"mailto:billing@example.com", false},
+                        {"mailto://billing@example.com", false},
+                        {"tel://example.com/79990000001", false},
+                        {"halvoren://pay", false},
+                        {"not a url at all", false},
+                        {"https://", false}};
   for (const Case& c : cases) {
     makeContainer();
     transport_->enqueue(envelope(banner("ADMINS", c.url, std::nullopt)));

@@ -11,8 +11,8 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/giving/application/billing_providers.h"
-#include "app/features/giving/presentation/subscription_banner_body.h"
 #include "app/features/settings/presentation/settings_account_screens.h"
+#include "app/features/settings/presentation/subscription_banner_slot.h"
 #include "app/l10n/settings_account_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -123,8 +123,8 @@ void SettingsSubscriptionScreen::render() {
     };
   }
   const ScrollPage page = body_->begin(false);
-  page.layout->addWidget(
-      new SubscriptionBannerBody(*banner, std::move(onPay), std::move(onAdmin), page.column));
+  const SubscriptionBannerBodyBuilder body = scope_.read(subscriptionBannerBodyBuilderProvider);
+  page.layout->addWidget(body(*banner, std::move(onPay), std::move(onAdmin), page.column));
   page.layout->addStretch(1);
   body_->end();
 }
@@ -135,5 +135,10 @@ void SettingsSubscriptionScreen::open(const QString& address) {
   showAppToast(this, SettingsAccountStrings::of(this).settingsSubscriptionLinkFailed(),
                {.kind = FeedbackKind::error});
 }
+
+const foundation::Provider<SubscriptionBannerBodyBuilder> subscriptionBannerBodyBuilderProvider =
+    foundation::Provider<SubscriptionBannerBodyBuilder>::mustOverride(
+        u"subscriptionBannerBodyBuilderProvider"_s,
+        u"subscriptionBannerBodyBuilderProvider must be overridden with giving's banner body"_s);
 
 }  // namespace halvoren

@@ -29,6 +29,7 @@
 #include "app/features/settings/presentation/settings_privacy_screens.h"
 #include "app/features/settings/presentation/settings_profile_screens.h"
 #include "app/features/settings/presentation/settings_shell_screens.h"
+#include "app/features/settings/presentation/settings_account_screens.h"
 #include "app/features/tasks/duties/duty_screens.h"
 #include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
@@ -83,6 +84,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerContactDetailScreens(*registry);
   registerSettingsProfileScreens(*registry);
   registerSettingsShellScreens(*registry);
+  registerSettingsAccountScreens(*registry);
   return registry;
 }
 

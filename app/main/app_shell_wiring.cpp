@@ -10,10 +10,13 @@
 #include "app/core/search/availability/search_scope_availability.h"
 #include "app/core/search/presentation/app_search_actions.h"
 #include "app/core/search/presentation/search_overlay_host.h"
+#include "app/features/app_rating/application/store_review_launcher.h"
+#include "app/features/app_rating/presentation/app_rating_prompt.h"
 #include "app/features/auth/login_code/login_code_dialog.h"
 #include "app/features/chat/tab/chat_master_detail_pane.h"
 #include "app/features/chat/tab/chat_pane_routes.h"
 #include "app/features/contacts/presentation/contacts_master_detail_pane.h"
+#include "app/features/giving/presentation/subscription_banner_body.h"
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/home/presentation/home_search_scope_facts.h"
@@ -21,6 +24,7 @@
 #include "app/features/notifications/notifications_off_banner_providers.h"
 #include "app/features/password_nudge/password_nudge_prompt.h"
 #include "app/features/settings/presentation/settings_pane.h"
+#include "app/features/settings/presentation/subscription_banner_slot.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 #include "app/features/tasks/duties/duty_pill.h"
 #include "app/features/tasks/duties/duty_screens.h"
@@ -106,6 +110,14 @@ std::vector<foundation::Override> appShellOverrides() {
   overrides.push_back(searchScopeFactsProvider.overrideWith(homeSearchScopeFacts));
   overrides.push_back(passwordNudgePromptProvider.overrideWith(
       [](foundation::Ref& ref) { return makePasswordNudgePrompt(ref.container()); }));
+  overrides.push_back(appRatingPromptProvider.overrideWith(
+      [](foundation::Ref& ref) { return makeAppRatingPrompt(ref.container()); }));
+  overrides.push_back(storeReviewProvider.overrideWith(makeStoreReviewLauncher));
+  overrides.push_back(subscriptionBannerBodyBuilderProvider.overrideWithValue(
+      SubscriptionBannerBodyBuilder([](const SubscriptionBanner& banner, std::function<void()> onPay,
+                                       std::function<void()> onOpenAdmin, QWidget* parent) -> QWidget* {
+        return new SubscriptionBannerBody(banner, std::move(onPay), std::move(onOpenAdmin), parent);
+      })));
   overrides.push_back(nearestNavigatorLookupProvider.overrideWithValue(paneNearestNavigatorLookup()));
   // Notifications stay quiet for the chat on screen, and a clicked one opens above the screens that lead to
   // it.

@@ -25,6 +25,7 @@
 #include "tests/support/backend/pin_routes.h"
 #include "tests/support/backend/settings_privacy_routes.h"
 #include "tests/support/backend/settings_profile_routes.h"
+#include "tests/support/backend/settings_account_routes.h"
 #include "tests/support/backend/task_demo_seed.h"
 #include "tests/support/backend/task_duty_runner.h"
 #include "tests/support/backend/task_project_routes.h"
@@ -119,6 +120,7 @@ struct TestBackend::State {
                                         }
                                         return peers;
                                       }};
+  SettingsAccountRoutes accountRoutes{core, [this](qint64 user, qint64 ws) { return issuePair(user, ws); }};
   QHash<QString, QString> codes;  // phone → the code last sent
   QHash<QString, Grant> accessTokens;
   QHash<QString, Grant> refreshTokens;
@@ -176,6 +178,7 @@ struct TestBackend::State {
     if (auto reply = uploadRoutes.contentRoute(request)) return *reply;
     if (auto reply = joinRoutes.publicRoute(request)) return *reply;
     if (auto reply = showcaseRoutes.publicRoute(request)) return *reply;
+    if (auto reply = accountRoutes.publicRoute(request)) return *reply;
     if (auto reply = inviteRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = contactsDetailRoutes.publicRoute(request)) return *reply;
     if (!p.startsWith(u"/api/v1/"))
@@ -225,6 +228,7 @@ struct TestBackend::State {
     if (auto reply = inviteRoutes.route(call)) return *reply;
     if (auto reply = joinRoutes.route(call)) return *reply;
     if (auto reply = announcementRoutes.route(call)) return *reply;
+    if (auto reply = accountRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 
@@ -495,6 +499,7 @@ ContactsRoutes& TestBackend::contacts() { return state_->contactsRoutes; }
 
 FamilyRoutes& TestBackend::families() { return state_->familyRoutes; }
 ContactsScanRoutes& TestBackend::contactsScan() { return state_->scanRoutes; }
+SettingsAccountRoutes& TestBackend::settingsAccount() { return state_->accountRoutes; }
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;

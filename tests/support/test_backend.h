@@ -62,6 +62,7 @@ struct BackendFault {
 class ContactsRoutes;
 class FamilyRoutes;
 class ContactsScanRoutes;
+class SettingsAccountRoutes;
 
 class TestBackend {
  public:
@@ -112,6 +113,8 @@ class TestBackend {
   FamilyRoutes& families();
   // The scan tokens: mint one for a user as their QR card would.
   ContactsScanRoutes& contactsScan();
+  // The account settings: devices, deletion and restore, the subscription banner, ratings.
+  SettingsAccountRoutes& settingsAccount();
 
   // Faults by method and path (without query). A new fault replaces the route's previous one.
   void setFault(const QString& method, const QString& path, BackendFault fault);

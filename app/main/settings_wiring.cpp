@@ -5,11 +5,13 @@
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/features/family/presentation/family_screens.h"
+#include "app/features/giving/application/billing_providers.h"
 #include "app/features/membership/presentation/workspace_switcher_sheet.h"
 #include "app/features/onboarding/application/onboarding_logout.h"
 #include "app/features/settings/application/settings_screen_facts.h"
 #include "app/features/settings/application/settings_sign_out.h"
 #include "app/features/settings/presentation/profile_avatar_change.h"
+#include "app/features/settings/presentation/settings_account_screens.h"
 #include "app/features/settings/presentation/settings_pane_routes.h"
 #include "app/features/settings/presentation/settings_privacy_screens.h"
 #include "app/features/settings/presentation/settings_profile_screens.h"
@@ -35,8 +37,23 @@ std::vector<foundation::Override> settingsOverrides() {
     appendSettingsShellPaneRoutes(contributed, container);
     appendSettingsProfilePaneRoutes(contributed, container);
     appendSettingsPrivacyPaneRoutes(contributed, container);
+    appendSettingsAccountPaneRoutes(contributed, container);
     appendFamilyPaneRoutes(contributed, container);
     return orderSettingsPaneRoutes(contributed, ref.read(appScreenRegistryProvider), container);
+  }));
+  // A pending or failed value shows nothing: no support rows.
+  overrides.push_back(settingsListFactsProvider.overrideWith([](foundation::Ref& ref) {
+    SettingsListFacts facts;
+    const foundation::AsyncValue<QString> slug = ref.watch(currentWorkspaceSlugProvider);
+    if (const QString* known = slug.valueOrNull()) {
+      const foundation::AsyncValue<std::optional<SubscriptionBanner>> banner =
+          ref.watch(subscriptionBannerProvider(*known));
+      if (const auto* value = banner.valueOrNull(); value && *value)
+        facts.workspaceSupportUrl = (*value)->supportUrl;
+    }
+    const foundation::AsyncValue<bool> platform = ref.watch(platformContributionEnabledProvider);
+    facts.platformContributionEnabled = platform.valueOrNull() && *platform.valueOrNull();
+    return facts;
   }));
   overrides.push_back(settingsWorkspaceSwitcherProvider.overrideWith([](foundation::Ref& ref) {
     foundation::ProviderContainer* container = &ref.container();

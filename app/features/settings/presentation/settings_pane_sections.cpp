@@ -1,5 +1,6 @@
 #include "app/features/settings/presentation/settings_pane_sections.h"
 
+#include "app/features/settings/presentation/settings_account_screens.h"
 #include "app/features/settings/presentation/settings_privacy_screens.h"
 #include "app/features/settings/presentation/settings_profile_screens.h"
 #include "app/features/settings/presentation/settings_shell_screens.h"
@@ -20,7 +21,7 @@ QWidget* buildSettingsSectionScreen(foundation::ProviderContainer& container, Se
     case SettingsSection::blockedUsers:
       return buildSettingsBlockedUsersSectionScreen(container, std::move(onClose));
     case SettingsSection::devices:
-      return nullptr;
+      return buildSettingsDevicesSectionScreen(container, std::move(onClose));
   }
   return nullptr;
 }

@@ -32,12 +32,7 @@ constexpr int kSubscriptionColumnWidth = 560;
 }  // namespace
 
 bool openSubscriptionLink(ExternalLinks& links, const QString& address) {
-  const QUrl url(address.trimmed(), QUrl::StrictMode);
-  if (!url.isValid() || url.host().isEmpty()) return false;
-  const QString scheme = url.scheme().toLower();
-  // Links from the server never reach the system handler with another scheme (file:, a custom app scheme).
-  if (scheme != u"http"_s && scheme != u"https"_s) return false;
-  return links.openExternalLink(url);
+  return links.openServerLink(QUrl(address.trimmed(), QUrl::StrictMode));
 }
 
 SettingsSubscriptionScreen::SettingsSubscriptionScreen(foundation::ProviderContainer& container,

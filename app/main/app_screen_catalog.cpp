@@ -26,6 +26,7 @@
 #include "app/features/home/presentation/home_screens.h"
 #include "app/features/membership/presentation/membership_join_screens.h"
 #include "app/features/onboarding/presentation/onboarding_screens.h"
+#include "app/features/settings/presentation/settings_password_screens.h"
 #include "app/features/tasks/duties/duty_screens.h"
 #include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
@@ -77,6 +78,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerFamilyScreens(*registry);
   registerContactsScanScreens(*registry);
   registerContactDetailScreens(*registry);
+  registerSettingsPasswordScreens(*registry);
   return registry;
 }
 

@@ -23,6 +23,7 @@
 #include "tests/support/backend/joining_demo_seed.h"
 #include "tests/support/backend/message_routes.h"
 #include "tests/support/backend/pin_routes.h"
+#include "tests/support/backend/settings_password_routes.h"
 #include "tests/support/backend/task_demo_seed.h"
 #include "tests/support/backend/task_duty_runner.h"
 #include "tests/support/backend/task_project_routes.h"
@@ -87,6 +88,7 @@ struct TestBackend::State {
   ChatMemberRoutes memberRoutes{chats};
   PinRoutes pinRoutes{chats};
   UserBlockRoutes blockRoutes{core};
+  SettingsPasswordRoutes passwordRoutes{core};
   ContactsRoutes contactsRoutes{core};
   ContactsPickerRoutes contactsPickerRoutes{core};
   ContactIntroRoutes contactIntroRoutes{core, chats};
@@ -195,6 +197,7 @@ struct TestBackend::State {
     if (auto reply = memberRoutes.route(call)) return *reply;
     if (auto reply = pinRoutes.route(call)) return *reply;
     if (auto reply = blockRoutes.route(call)) return *reply;
+    if (auto reply = passwordRoutes.route(call)) return *reply;
     if (auto reply = contactsRoutes.route(call)) return *reply;
     if (auto reply = contactsPickerRoutes.route(call)) return *reply;
     if (auto reply = contactIntroRoutes.route(call)) return *reply;

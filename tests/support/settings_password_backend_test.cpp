@@ -1,6 +1,7 @@
 // ctest-label: realtime (loopback sockets and servers, on real time)
 // The local backend's cloud password: a first password, a change with the current one or with the change
 // code it prints, the refusals the client maps, and the delete.
+#include "tests/support/backend/settings_password_routes.h"
 #include "tests/support/test_backend.h"
 
 #include "foundation/async/fake_clock.h"
@@ -71,6 +72,12 @@ class SettingsPasswordBackendTest : public ::testing::Test {
 };
 
 TEST_F(SettingsPasswordBackendTest, ChangesNeedTheCurrentPasswordOrTheChangeCode) {
+  EXPECT_TRUE(enabled()) << "the demo people start with a password";
+  EXPECT_EQ(refusal(passwords().deletePassword(api::DeletePasswordRequest{.currentPassword = u"nope"_s})),
+            u"400 AUTH.CURRENT_PASSWORD_INVALID"_s);
+  EXPECT_EQ(refusal(passwords().deletePassword(
+                api::DeletePasswordRequest{.currentPassword = SettingsPasswordRoutes::kDemoPassword})),
+            QString());
   EXPECT_FALSE(enabled());
   EXPECT_EQ(refusal(passwords().requestPasswordChangeCode()), u"400 AUTH.PASSWORD_NOT_SET"_s);
   EXPECT_EQ(setPassword(std::nullopt, u"short"_s), u"400 AUTH.PASSWORD_POLICY"_s);

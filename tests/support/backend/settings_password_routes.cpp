@@ -30,10 +30,18 @@ std::optional<BackendReply> SettingsPasswordRoutes::route(const BackendCall& cal
   return std::nullopt;
 }
 
+std::optional<SettingsPasswordRoutes::Password> SettingsPasswordRoutes::passwordOf(qint64 user) const {
+  const auto it = passwords_.constFind(user);
+  if (it == passwords_.constEnd()) return Password{kDemoPassword, std::nullopt};
+  return *it;
+}
+
 BackendReply SettingsPasswordRoutes::status(const BackendCall& call) {
-  const auto it = passwords_.constFind(call.userId());
-  if (it == passwords_.constEnd()) return state_.ok(Json{{"enabled", false}});
-  return state_.ok(Json{{"enabled", true}, {"updatedAt", wireTime(it->updatedAt)}});
+  const std::optional<Password> password = passwordOf(call.userId());
+  if (!password) return state_.ok(Json{{"enabled", false}});
+  Json data{{"enabled", true}};
+  if (password->updatedAt) data["updatedAt"] = wireTime(*password->updatedAt);
+  return state_.ok(data);
 }
 
 BackendReply SettingsPasswordRoutes::set(const BackendCall& call) {
@@ -44,7 +52,7 @@ BackendReply SettingsPasswordRoutes::set(const BackendCall& call) {
   if (trimmed.size() < kMinLength || trimmed.size() > kMaxLength)
     return state_.fail(400, u"AUTH.PASSWORD_POLICY"_s, u"The password must have 8 to 64 characters"_s);
   const qint64 user = call.userId();
-  if (passwords_.contains(user)) {
+  if (const std::optional<Password> known = passwordOf(user)) {
     const std::optional<QString> current = jsonText(*body, "currentPassword");
     const std::optional<QString> code = jsonText(*body, "otpCode");
     if (code) {
@@ -54,7 +62,7 @@ BackendReply SettingsPasswordRoutes::set(const BackendCall& call) {
       if (!state_.clock.now().isBefore(sent->sentAt + kCodeLifetime))
         return state_.fail(400, u"AUTH.OTP_EXPIRED"_s, u"The code has expired"_s);
       changeCodes_.remove(user);
-    } else if (!current || *current != passwords_.value(user).text) {
+    } else if (!current || *current != known->text) {
       return state_.fail(400, u"AUTH.CURRENT_PASSWORD_INVALID"_s, u"Wrong current password"_s);
     }
   }
@@ -66,20 +74,18 @@ BackendReply SettingsPasswordRoutes::remove(const BackendCall& call) {
   const std::optional<Json> body = call.body();
   const std::optional<QString> current = body ? jsonText(*body, "currentPassword") : std::nullopt;
   if (!current) return state_.fail(400, u"REQUEST.INVALID"_s, u"currentPassword is required"_s);
-  const auto it = passwords_.constFind(call.userId());
-  if (it == passwords_.constEnd())
-    return state_.fail(400, u"AUTH.PASSWORD_NOT_SET"_s, u"No password is set"_s);
-  if (it->text != *current)
+  const std::optional<Password> known = passwordOf(call.userId());
+  if (!known) return state_.fail(400, u"AUTH.PASSWORD_NOT_SET"_s, u"No password is set"_s);
+  if (known->text != *current)
     return state_.fail(400, u"AUTH.CURRENT_PASSWORD_INVALID"_s, u"Wrong current password"_s);
-  passwords_.remove(call.userId());
+  passwords_.insert(call.userId(), std::nullopt);
   changeCodes_.remove(call.userId());
   return state_.ok(nullptr);
 }
 
 BackendReply SettingsPasswordRoutes::sendChangeCode(const BackendCall& call) {
   const qint64 user = call.userId();
-  if (!passwords_.contains(user))
-    return state_.fail(400, u"AUTH.PASSWORD_NOT_SET"_s, u"No password is set"_s);
+  if (!passwordOf(user)) return state_.fail(400, u"AUTH.PASSWORD_NOT_SET"_s, u"No password is set"_s);
   const foundation::DateTime now = state_.clock.now();
   if (const auto sent = changeCodes_.constFind(user);
       sent != changeCodes_.constEnd() && now.isBefore(sent->sentAt + kResendInterval)) {

@@ -30,6 +30,7 @@
 #include "app/features/settings/presentation/settings_profile_screens.h"
 #include "app/features/settings/presentation/settings_shell_screens.h"
 #include "app/features/settings/presentation/settings_account_screens.h"
+#include "app/features/settings/presentation/settings_password_screens.h"
 #include "app/features/tasks/duties/duty_screens.h"
 #include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
@@ -85,6 +86,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerSettingsProfileScreens(*registry);
   registerSettingsShellScreens(*registry);
   registerSettingsAccountScreens(*registry);
+  registerSettingsPasswordScreens(*registry);
   return registry;
 }
 

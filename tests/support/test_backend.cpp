@@ -26,6 +26,7 @@
 #include "tests/support/backend/settings_privacy_routes.h"
 #include "tests/support/backend/settings_profile_routes.h"
 #include "tests/support/backend/settings_account_routes.h"
+#include "tests/support/backend/settings_password_routes.h"
 #include "tests/support/backend/task_demo_seed.h"
 #include "tests/support/backend/task_duty_runner.h"
 #include "tests/support/backend/task_project_routes.h"
@@ -91,6 +92,7 @@ struct TestBackend::State {
   PinRoutes pinRoutes{chats};
   UserBlockRoutes blockRoutes{core};
   SettingsPrivacyRoutes settingsPrivacyRoutes{core};
+  SettingsPasswordRoutes passwordRoutes{core};
   ContactsRoutes contactsRoutes{core};
   ContactsPickerRoutes contactsPickerRoutes{core};
   ContactIntroRoutes contactIntroRoutes{core, chats};
@@ -211,6 +213,7 @@ struct TestBackend::State {
     if (auto reply = pinRoutes.route(call)) return *reply;
     if (auto reply = blockRoutes.route(call)) return *reply;
     if (auto reply = settingsPrivacyRoutes.route(call)) return *reply;
+    if (auto reply = passwordRoutes.route(call)) return *reply;
     if (auto reply = contactsRoutes.route(call)) return *reply;
     if (auto reply = contactsPickerRoutes.route(call)) return *reply;
     if (auto reply = contactIntroRoutes.route(call)) return *reply;

@@ -38,7 +38,7 @@ QCoro::Task<std::optional<bool>> PasswordNudgeController::hasPassword() {
   try {
     auto api = container->read(authPasswordApiFactoryProvider)(container->read(apiClientProvider));
     auto reply = co_await api->getPasswordStatus();
-    co_return std::optional<bool>(reply.data ? reply.data->data.enabled : false);
+    co_return std::optional<bool>(reply.data && reply.data->data && reply.data->data->enabled);
   } catch (...) {
   }
   co_return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "app/features/password_nudge/password_nudge_controller.h"
 #include "app/features/password_nudge/password_nudge_sheet.h"
+#include "app/features/settings/domain/password_wizard_mode.h"
 
 namespace halvoren {
 
@@ -27,7 +28,7 @@ class ControllerNudgePrompt final : public PasswordNudgePrompt {
     auto nudge = container_->read(passwordNudgeControllerProvider);
     co_await nudge->markPriorityAfterCodeLogin();
   }
-  std::any passwordCreationExtra() const override { return {}; }
+  std::any passwordCreationExtra() const override { return PasswordWizardMode::create; }
 
  private:
   foundation::ProviderContainer* container_;

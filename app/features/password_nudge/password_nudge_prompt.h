@@ -5,9 +5,8 @@
 //   ProviderContainer c({passwordNudgePromptProvider.overrideWith(
 //       [](foundation::Ref& ref) { return makePasswordNudgePrompt(ref.container()); })});   // start-up
 //
-// passwordCreationExtra() is empty until the settings' password wizard exists: the location
-// "/settings/security/password" is then opened without its create mode. UI thread only; the container must
-// outlive the prompt.
+// passwordCreationExtra() opens the settings' password wizard ("/settings/security/password") to create a
+// password. UI thread only; the container must outlive the prompt.
 #pragma once
 
 #include "app/core/prompts/arrival_prompt_ports.h"

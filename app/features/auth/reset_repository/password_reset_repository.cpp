@@ -1,4 +1,4 @@
-#include "app/features/auth/reset/password_reset_repository.h"
+#include "app/features/auth/reset_repository/password_reset_repository.h"
 
 #include "app/core/session/empty_reply_error.h"
 

@@ -8,11 +8,13 @@
 #include "app/features/giving/application/billing_providers.h"
 #include "app/features/membership/presentation/workspace_switcher_sheet.h"
 #include "app/features/onboarding/application/onboarding_logout.h"
+#include "app/features/settings/application/password_security_controller.h"
 #include "app/features/settings/application/settings_screen_facts.h"
 #include "app/features/settings/application/settings_sign_out.h"
 #include "app/features/settings/presentation/profile_avatar_change.h"
 #include "app/features/settings/presentation/settings_account_screens.h"
 #include "app/features/settings/presentation/settings_pane_routes.h"
+#include "app/features/settings/presentation/settings_password_screens.h"
 #include "app/features/settings/presentation/settings_privacy_screens.h"
 #include "app/features/settings/presentation/settings_profile_screens.h"
 #include "app/features/settings/presentation/settings_shell_screens.h"
@@ -38,12 +40,15 @@ std::vector<foundation::Override> settingsOverrides() {
     appendSettingsProfilePaneRoutes(contributed, container);
     appendSettingsPrivacyPaneRoutes(contributed, container);
     appendSettingsAccountPaneRoutes(contributed, container);
+    appendSettingsPasswordPaneRoutes(contributed, container);
     appendFamilyPaneRoutes(contributed, container);
     return orderSettingsPaneRoutes(contributed, ref.read(appScreenRegistryProvider), container);
   }));
-  // A pending or failed value shows nothing: no support rows.
+  // A pending or failed value shows nothing: no "On", no support rows.
   overrides.push_back(settingsListFactsProvider.overrideWith([](foundation::Ref& ref) {
     SettingsListFacts facts;
+    const auto password = ref.watch(passwordSecurityControllerProvider);
+    facts.passwordProtected = password.valueOrNull() && password.valueOrNull()->enabled;
     const foundation::AsyncValue<QString> slug = ref.watch(currentWorkspaceSlugProvider);
     if (const QString* known = slug.valueOrNull()) {
       const foundation::AsyncValue<std::optional<SubscriptionBanner>> banner =

@@ -1,6 +1,7 @@
 // Deleting the account against a scripted server: the body with and without a password, the refusals the
 // screens tell apart, and the session reset that follows only a success.
 #include "app/features/settings/application/delete_account_controller.h"
+#include "app/features/settings/application/session_reset_testing.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/api/api_test_support.h"
@@ -21,11 +22,6 @@ namespace {
 using foundation::FakeReply;
 using foundation::Json;
 using namespace Qt::StringLiterals;
-
-QCoro::Task<> countReset(std::shared_ptr<int> resets) {
-  ++*resets;
-  co_return;
-}
 
 class DeleteAccountControllerTest : public testing::ApiClientFixture {
  protected:

@@ -1,6 +1,7 @@
 // Signing out: the server hears of it first when it can, and the local reset always follows, at once when
 // there is no network and after a bounded wait when the server does not answer.
 #include "app/features/settings/application/settings_sign_out.h"
+#include "app/features/settings/application/session_reset_testing.h"
 
 #include "foundation/async/completer.h"
 #include "foundation/async/fake_clock.h"
@@ -19,10 +20,6 @@ using namespace std::chrono_literals;
 QCoro::Task<> waitFor(foundation::Completer<> answer) { co_await answer.future(); }
 QCoro::Task<> refuse() {
   throw std::runtime_error("401 AUTH.SESSION_EXPIRED");
-  co_return;
-}
-QCoro::Task<> countReset(std::shared_ptr<int> resets) {
-  ++*resets;
   co_return;
 }
 

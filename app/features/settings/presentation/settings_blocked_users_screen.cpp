@@ -165,7 +165,8 @@ QWidget* SettingsBlockedUsersScreen::row(const api::BlockedUserResponse& user, Q
   auto* layout = new QHBoxLayout(line);
   layout->setContentsMargins(16, 0, 16, 0);
   layout->setSpacing(12);
-  auto* avatar = new HalvorenAvatar(name, static_cast<qint64>(qHash(user.userId)), kBlockedAvatarSize, line);
+  auto* avatar =
+      new HalvorenAvatar(name, static_cast<qint64>(::qHash(user.userId)), kBlockedAvatarSize, line);
   avatar->setThumbSize(HalvorenAvatar::kLowResThumbSize);
   avatar->setAvatarUrl(user.avatarUrl);
   layout->addWidget(avatar, 0, Qt::AlignVCenter);

@@ -81,7 +81,7 @@ QColor platformTile(api::SessionInfoPlatformEnum platform, const KitPalette& pal
   return palette.blue;
 }
 
-KitLabel* sectionHeader(const QString& text, QWidget* parent) {
+KitLabel* devicesSectionHeader(const QString& text, QWidget* parent) {
   auto* label = new KitLabel(
       text, TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, parent);
   label->setContentsMargins(16, 0, 16, 0);
@@ -205,7 +205,7 @@ void SettingsDevicesScreen::buildList(QVBoxLayout* column, const QList<api::Sess
     }
   }
   if (current) {
-    column->addWidget(sectionHeader(s.settingsDevicesThisDevice(), parent));
+    column->addWidget(devicesSectionHeader(s.settingsDevicesThisDevice(), parent));
     column->addSpacing(8);
     auto* box = card(u"settings-devices-current"_s, {sessionRow(*current, false)}, parent);
     column->addWidget(box);
@@ -234,7 +234,7 @@ void SettingsDevicesScreen::buildList(QVBoxLayout* column, const QList<api::Sess
   column->addSpacing(8);
   column->addWidget(caption(s.settingsDevicesTerminateAllCaption(), parent));
   column->addSpacing(24);
-  column->addWidget(sectionHeader(s.settingsDevicesActiveSessions(), parent));
+  column->addWidget(devicesSectionHeader(s.settingsDevicesActiveSessions(), parent));
   column->addSpacing(8);
   QList<QWidget*> rows;
   for (const api::SessionInfo& session : others) rows.append(sessionRow(session, true));

@@ -62,14 +62,7 @@ void EditUsernameScreen::showProfileState() {
     return;
   }
   delete body_;
-  body_ = new QWidget(this);
-  auto* column = new QVBoxLayout(body_);
-  column->addStretch(1);
-  if (value.hasError() && !value.isLoading())
-    column->addWidget(makeProfileUnderConstruction(body_));
-  else
-    column->addWidget(makeProfileLoading(body_), 0, Qt::AlignHCenter);
-  column->addStretch(1);
+  body_ = makeProfilePendingPage(value, this);
   layout_->addWidget(body_, 1);
 }
 

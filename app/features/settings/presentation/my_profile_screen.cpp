@@ -19,6 +19,7 @@
 #include "app/core/ui/toolbars/top_bar_text_pill.h"
 #include "app/features/home/application/current_user_profile.h"
 #include "app/features/settings/presentation/profile_screen_parts.h"
+#include "app/features/settings/presentation/settings_section_back.h"
 #include "app/l10n/settings_profile_strings.h"
 #include "foundation/async/spawn.h"
 
@@ -58,14 +59,7 @@ MyProfileScreen::MyProfileScreen(foundation::ProviderContainer& container, std::
   QPointer<MyProfileScreen> self(this);
   auto* bar = new HalvorenAppBar(this);
   topBar_ = bar->topBar();
-  topBar_->setOnBack([self] {
-    if (!self) return;
-    if (self->onClose_) {
-      self->onClose_();
-      return;
-    }
-    foundation::spawn(BackNavigation::popOrHome(self->scope_.container(), self), kMyProfileArea);
-  });
+  topBar_->setOnBack(settingsSectionBack(this, scope_.container(), onClose_, kMyProfileArea));
   auto* edit = new TopBarTextPill(SettingsProfileStrings::of(this).settingsProfileEdit());
   edit->setObjectName(u"my-profile-edit"_s);
   edit->setOnTap([self] {

@@ -11,6 +11,7 @@
 #include "app/l10n/settings_profile_strings.h"
 #include "app/l10n/skeleton_date_format.h"
 
+#include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
 using namespace Qt::StringLiterals;
@@ -32,6 +33,19 @@ KitLabel* makeProfileUnderConstruction(QWidget* parent) {
   text->setMaxLines(0);
   text->setAlignment(Qt::AlignHCenter);
   return text;
+}
+
+QWidget* makeProfilePendingPage(const foundation::AsyncValue<api::UserProfileResponse>& profile,
+                                QWidget* parent) {
+  auto* page = new QWidget(parent);
+  auto* column = new QVBoxLayout(page);
+  column->addStretch(1);
+  if (profile.hasError() && !profile.isLoading())
+    column->addWidget(makeProfileUnderConstruction(page));
+  else
+    column->addWidget(makeProfileLoading(page), 0, Qt::AlignHCenter);
+  column->addStretch(1);
+  return page;
 }
 
 QCoro::Task<bool> askDiscardProfileChanges(QWidget* context) {

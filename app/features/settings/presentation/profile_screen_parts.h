@@ -10,6 +10,8 @@
 #include "app/features/settings/application/edit_profile_controller.h"
 
 #include "foundation/async/task.h"
+#include "foundation/reactive/async_value.h"
+#include "halvoren_api/model/users_models.h"
 
 #include <QtCore/QString>
 
@@ -25,6 +27,10 @@ class KitLabel;
 QWidget* makeProfileLoading(QWidget* parent);
 // "This page is under construction", centred: a profile that could not be loaded.
 KitLabel* makeProfileUnderConstruction(QWidget* parent);
+// The page an editor shows until the profile is there: the spinner while it loads, the error text when it
+// failed, each centred in a column of its own.
+QWidget* makeProfilePendingPage(const foundation::AsyncValue<api::UserProfileResponse>& profile,
+                                QWidget* parent);
 // Asks "Discard changes?"; true only for Discard.
 QCoro::Task<bool> askDiscardProfileChanges(QWidget* context);
 // The four texts of a profile submit, in `context`'s language.

@@ -15,6 +15,7 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/settings/application/settings_appearance_views.h"
 #include "app/features/settings/presentation/settings_glyphs.h"
+#include "app/features/settings/presentation/settings_section_back.h"
 #include "app/l10n/settings_shell_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -81,14 +82,7 @@ SettingsAppearanceScreen::SettingsAppearanceScreen(foundation::ProviderContainer
   QPointer<SettingsAppearanceScreen> self(this);
   auto* bar = new HalvorenAppBar(this);
   bar->setObjectName(u"settings-appearance-bar"_s);
-  bar->topBar()->setOnBack([self] {
-    if (!self) return;
-    if (self->onClose_) {
-      self->onClose_();
-      return;
-    }
-    foundation::spawn(BackNavigation::popOrHome(self->scope_.container(), self), kAppearanceArea);
-  });
+  bar->topBar()->setOnBack(settingsSectionBack(this, scope_.container(), onClose_, kAppearanceArea));
   body_ = new RebuiltScrollPage({.maxWidth = 600, .margins = {16, 24, 16, 24}, .spacing = 0}, this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

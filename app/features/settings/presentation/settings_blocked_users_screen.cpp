@@ -15,6 +15,7 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/settings/application/blocked_users_list_controller.h"
+#include "app/features/settings/presentation/settings_section_back.h"
 #include "app/l10n/settings_privacy_strings.h"
 
 #include "foundation/async/debug_print.h"
@@ -69,14 +70,7 @@ SettingsBlockedUsersScreen::SettingsBlockedUsersScreen(foundation::ProviderConta
   QPointer<SettingsBlockedUsersScreen> self(this);
   auto* bar = new HalvorenAppBar(this);
   bar->topBar()->setTitle(SettingsPrivacyStrings::of(this).blockedUsersTitle());
-  bar->topBar()->setOnBack([self] {
-    if (!self) return;
-    if (self->onClose_) {
-      self->onClose_();
-      return;
-    }
-    foundation::spawn(BackNavigation::popOrHome(self->scope_.container(), self), kBlockedUsersArea);
-  });
+  bar->topBar()->setOnBack(settingsSectionBack(this, scope_.container(), onClose_, kBlockedUsersArea));
   body_ = new RebuiltScrollPage(
       {.maxWidth = kBlockedUsersColumnWidth, .margins = {0, 8, 0, 24}, .spacing = 0}, this);
   auto* layout = new QVBoxLayout(this);

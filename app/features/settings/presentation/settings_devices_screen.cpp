@@ -18,6 +18,7 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/settings/application/device_sessions_controller.h"
+#include "app/features/settings/presentation/settings_section_back.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/settings_account_strings.h"
 #include "app/l10n/skeleton_date_format.h"
@@ -129,14 +130,7 @@ SettingsDevicesScreen::SettingsDevicesScreen(foundation::ProviderContainer& cont
   QPointer<SettingsDevicesScreen> self(this);
   auto* bar = new HalvorenAppBar(this);
   bar->topBar()->setTitle(SettingsAccountStrings::of(this).settingsDevicesTitle());
-  bar->topBar()->setOnBack([self] {
-    if (!self) return;
-    if (self->onClose_) {
-      self->onClose_();
-      return;
-    }
-    foundation::spawn(BackNavigation::popOrHome(self->scope_.container(), self), kDevicesArea);
-  });
+  bar->topBar()->setOnBack(settingsSectionBack(this, scope_.container(), onClose_, kDevicesArea));
   body_ = new RebuiltScrollPage({.maxWidth = kDevicesColumnWidth, .margins = {16, 12, 16, 24}, .spacing = 0},
                                 this);
   auto* layout = new QVBoxLayout(this);

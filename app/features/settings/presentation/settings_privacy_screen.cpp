@@ -20,6 +20,7 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/settings/application/user_privacy_controller.h"
 #include "app/features/settings/presentation/privacy_glyph_view.h"
+#include "app/features/settings/presentation/settings_section_back.h"
 #include "app/l10n/settings_privacy_strings.h"
 
 #include "foundation/async/debug_print.h"
@@ -99,14 +100,7 @@ SettingsPrivacyScreen::SettingsPrivacyScreen(foundation::ProviderContainer& cont
   QPointer<SettingsPrivacyScreen> self(this);
   auto* bar = new HalvorenAppBar(this);
   bar->topBar()->setTitle(SettingsPrivacyStrings::of(this).privacyTitle());
-  bar->topBar()->setOnBack([self] {
-    if (!self) return;
-    if (self->onClose_) {
-      self->onClose_();
-      return;
-    }
-    foundation::spawn(BackNavigation::popOrHome(self->scope_.container(), self), kPrivacyArea);
-  });
+  bar->topBar()->setOnBack(settingsSectionBack(this, scope_.container(), onClose_, kPrivacyArea));
   body_ = new RebuiltScrollPage({.maxWidth = kPrivacyColumnWidth, .margins = {16, 24, 16, 24}, .spacing = 0},
                                 this);
   auto* layout = new QVBoxLayout(this);

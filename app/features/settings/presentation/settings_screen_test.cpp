@@ -266,17 +266,18 @@ TEST_F(SettingsScreenTest, TheTwoPaneModuleSelectsReplacesAndClearsSections) {
   EXPECT_EQ(pane->paneKey(), u"settings-pane-empty"_s);
   EXPECT_TRUE(shown(u"settings-pane-empty-placeholder"_s));
 
-  pane->select(SettingsSection::privacy);
+  // The sections built here need no server.
+  pane->select(SettingsSection::language);
   settle();
-  EXPECT_TRUE(shown(u"settings-pane-privacy"_s));
-  EXPECT_TRUE(shown(u"settings-section-privacy"_s));
-  auto* privacyRow = find<PaneSelectableRow>(u"settings-row-privacy-selectable"_s);
-  ASSERT_NE(privacyRow, nullptr);
-  EXPECT_TRUE(privacyRow->isSelected());
+  EXPECT_TRUE(shown(u"settings-pane-language"_s));
+  EXPECT_TRUE(shown(u"settings-section-language"_s));
+  auto* languageRow = find<PaneSelectableRow>(u"settings-row-language-selectable"_s);
+  ASSERT_NE(languageRow, nullptr);
+  EXPECT_TRUE(languageRow->isSelected());
 
   pane->select(SettingsSection::appearance);
   settle();
-  EXPECT_EQ(find(u"settings-pane-privacy"_s), nullptr) << "a new selection starts a fresh detail navigator";
+  EXPECT_EQ(find(u"settings-pane-language"_s), nullptr) << "a new selection starts a fresh detail navigator";
   EXPECT_TRUE(shown(u"settings-section-appearance"_s));
   EXPECT_NE(find<SettingsAppearanceScreen>(u"settings-section-appearance"_s), nullptr);
 

@@ -41,13 +41,15 @@
 #include "foundation/async/spawn.h"
 
 #include <QtCore/QPointer>
-#include <QtCore/QTimer>
 #include <QtCore/QtMath>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace halvoren {
 
@@ -228,9 +230,13 @@ void SettingsScreen::render() {
   const int offset = previous ? previous->verticalScrollBar()->value() : 0;
   const ScrollPage page = body_->begin(false);
   if (offset > 0) {
-    QPointer<QScrollArea> area(page.area);
-    QTimer::singleShot(0, page.area, [area, offset] {
-      if (area) area->verticalScrollBar()->setValue(offset);
+    // The new page can scroll only once it is laid out: the place is set when its range first arrives.
+    QScrollBar* bar = page.area->verticalScrollBar();
+    auto restore = std::make_shared<QMetaObject::Connection>();
+    *restore = connect(bar, &QScrollBar::rangeChanged, bar, [bar, offset, restore](int, int maximum) {
+      if (maximum <= 0) return;
+      bar->setValue(std::min(offset, maximum));
+      QObject::disconnect(*restore);
     });
   }
   search_->setScrollController(page.area);

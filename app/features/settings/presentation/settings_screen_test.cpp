@@ -34,6 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 namespace halvoren {
 namespace {
@@ -288,6 +290,29 @@ TEST_F(SettingsScreenTest, TheTwoPaneModuleSelectsReplacesAndClearsSections) {
   EXPECT_FALSE(pane->collapsed());
   EXPECT_EQ(told, (QList<bool>{true, false}));
   EXPECT_TRUE(shown(u"settings-pane-empty-placeholder"_s));
+}
+
+TEST_F(SettingsScreenTest, SelectingASectionKeepsTheListWhereTheReaderLeftIt) {
+  window.resize(1200, 500);
+  auto* pane = new SettingsMasterDetailPane(*container, &window);
+  pane->resize(window.size());
+  window.show();
+  pane->applyInputs({.active = true});
+  settle();
+  const auto listArea = [pane]() -> QScrollArea* {
+    for (QScrollArea* area : pane->findChildren<SettingsScreen*>().value(0)->findChildren<QScrollArea*>())
+      if (area->isVisible()) return area;
+    return nullptr;
+  };
+  ASSERT_NE(listArea(), nullptr);
+  QScrollBar* bar = listArea()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 200) << "the list must be longer than the window";
+  bar->setValue(200);
+
+  pane->select(SettingsSection::language);
+  settle();
+  ASSERT_NE(listArea(), nullptr);
+  EXPECT_EQ(listArea()->verticalScrollBar()->value(), 200) << "a row far down stays under the pointer";
 }
 
 TEST(SettingsPaneRoutesTest, TheTableKeepsItsOrderAndFallsBackToTheRoutersScreens) {

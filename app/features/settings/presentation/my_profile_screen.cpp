@@ -18,6 +18,7 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/core/ui/toolbars/top_bar_text_pill.h"
 #include "app/features/home/application/current_user_profile.h"
+#include "app/features/settings/application/user_privacy_controller.h"
 #include "app/features/settings/presentation/profile_screen_parts.h"
 #include "app/features/settings/presentation/settings_section_back.h"
 #include "app/l10n/settings_profile_strings.h"
@@ -76,6 +77,9 @@ MyProfileScreen::MyProfileScreen(foundation::ProviderContainer& container, std::
   scope_.watch(currentUserProfileProvider, [self](const auto&) {
     if (self) self->render();
   });
+  scope_.watch(userPrivacyControllerProvider, [self](const auto&) {
+    if (self) self->render();
+  });
   render();
 }
 
@@ -107,8 +111,11 @@ void MyProfileScreen::render() {
     column->addWidget(avatar, 0, Qt::AlignHCenter);
     column->addSpacing(12);
     // The privacy settings' middle-name choice counts as "shown" until they are loaded.
+    const foundation::AsyncValue<api::UserPrivacyResponse> privacy =
+        scope_.read(userPrivacyControllerProvider);
+    const bool showMiddleName = !privacy.valueOrNull() || privacy.valueOrNull()->middleNameVisible;
     auto* name = new KitLabel(
-        myProfileHeadlineName(*profile, true), TextStyles::title,
+        myProfileHeadlineName(*profile, showMiddleName), TextStyles::title,
         [](const QWidget* w) { return colors(w).textPrimary; }, page.column);
     name->setObjectName(u"my-profile-name"_s);
     name->setAlignment(Qt::AlignHCenter);

@@ -69,7 +69,20 @@ class SettingsProfileScreensTest : public ::testing::Test {
   }
   void start(api::UserProfileResponse profile) {
     profile_ = std::move(profile);
-    transport_->setResponder([](const foundation::TransportRequest& r) {
+    transport_->setResponder([middle = middleNameVisible_](const foundation::TransportRequest& r) {
+      if (r.url.path() == u"/api/v1/user/privacy"_s && middle)
+        return FakeReply::json(200, {{"success", true},
+                                     {"data",
+                                      {{"searchableByUsername", true},
+                                       {"searchableByName", true},
+                                       {"searchableByPhone", true},
+                                       {"phoneSearchTooltipSeen", true},
+                                       {"presenceVisibility", "EVERYONE"},
+                                       {"birthYearVisible", true},
+                                       {"middleNameVisible", *middle},
+                                       {"showPhoneToComembers", true}}},
+                                     {"error", nullptr},
+                                     {"meta", {{"requestId", "r"}}}});
       if (r.url.path() == u"/api/v1/user/username-availability"_s)
         return FakeReply::json(200, {{"success", true},
                                      {"data", {{"available", true}, {"reason", nullptr}}},
@@ -135,6 +148,8 @@ class SettingsProfileScreensTest : public ::testing::Test {
   QWidget window_;
   std::shared_ptr<foundation::FakeClock> clock_ =
       std::make_shared<foundation::FakeClock>(foundation::DateTime::utc(2030, 6, 15, 9));
+  // What the privacy settings answer for the middle name; none: they never load.
+  std::optional<bool> middleNameVisible_;
   std::shared_ptr<foundation::FakeHttpTransport> transport_ =
       std::make_shared<foundation::FakeHttpTransport>(*clock_);
   std::shared_ptr<foundation::FakeClipboard> clipboard_ = std::make_shared<foundation::FakeClipboard>();
@@ -191,6 +206,20 @@ TEST_F(SettingsProfileScreensTest, TheProfileShowsBioAndBirthdayOnlyWhenThereAre
   settle();
   EXPECT_EQ(clipboard_->text, u"@anna_k"_s);
   EXPECT_TRUE(toasts().contains(u"Copied"_s));
+}
+
+TEST_F(SettingsProfileScreensTest, TheHeadlineHidesTheMiddleNameOnlyWhenPrivacySaysSo) {
+  for (const std::optional<bool> visible :
+       {std::optional<bool>(), std::optional(true), std::optional(false)}) {
+    middleNameVisible_ = visible;
+    start(person(u"Anna"_s, u"Ivanovna"_s, u"Petrova"_s));
+    show(new MyProfileScreen(*container_, {}, &window_));
+    ASSERT_NE(find<KitLabel>(u"my-profile-name"_s), nullptr);
+    EXPECT_EQ(find<KitLabel>(u"my-profile-name"_s)->text(),
+              visible == false ? u"Anna Petrova"_s : u"Anna Ivanovna Petrova"_s);
+    TearDown();
+    SetUp();
+  }
 }
 
 TEST_F(SettingsProfileScreensTest, TheBirthdayRowShowsTheLongDate) {

@@ -9,9 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-SettingsRowSpec plainRow(QString key, QString label, char32_t icon, SettingsRowAction action,
-                         QString location = {}) {
-  SettingsRowSpec row;
+SettingsRowEntry plainRow(QString key, QString label, char32_t icon, SettingsRowAction action,
+                          QString location = {}) {
+  SettingsRowEntry row;
   row.key = std::move(key);
   row.label = std::move(label);
   row.icon = icon;
@@ -21,17 +21,17 @@ SettingsRowSpec plainRow(QString key, QString label, char32_t icon, SettingsRowA
   return row;
 }
 
-SettingsRowSpec tileRow(QString key, QString label, char32_t icon, QColor KitPalette::*tile,
-                        SettingsRowAction action, QString location = {}) {
-  SettingsRowSpec row = plainRow(std::move(key), std::move(label), icon, action, std::move(location));
+SettingsRowEntry tileRow(QString key, QString label, char32_t icon, QColor KitPalette::*tile,
+                         SettingsRowAction action, QString location = {}) {
+  SettingsRowEntry row = plainRow(std::move(key), std::move(label), icon, action, std::move(location));
   row.style = SettingsRowStyle::tile;
   row.tile = tile;
   return row;
 }
 
-SettingsRowSpec sectionRow(QString key, QString label, char32_t icon, QColor KitPalette::*tile,
-                           SettingsSection section, QString location) {
-  SettingsRowSpec row =
+SettingsRowEntry sectionRow(QString key, QString label, char32_t icon, QColor KitPalette::*tile,
+                            SettingsSection section, QString location) {
+  SettingsRowEntry row =
       tileRow(std::move(key), std::move(label), icon, tile, SettingsRowAction::section, std::move(location));
   row.section = section;
   return row;
@@ -43,7 +43,7 @@ QList<SettingsCardSpec> settingsCards(const SettingsListInputs& in, const Settin
   namespace G = SettingsGlyphs;
   using A = SettingsRowAction;
   using P = KitPalette;
-  QList<QList<SettingsRowSpec>> cards;
+  QList<QList<SettingsRowEntry>> cards;
 
   cards.append(
       {plainRow(u"settings-row-profile-photo"_s, s.settingsRowProfilePhoto(), G::camera, A::profilePhoto),
@@ -55,13 +55,13 @@ QList<SettingsCardSpec> settingsCards(const SettingsListInputs& in, const Settin
                 tileRow(u"settings-row-family"_s, s.settingsRowFamily(), G::usersThree, &P::orange, A::push,
                         u"/settings/family"_s)});
 
-  SettingsRowSpec spaces =
+  SettingsRowEntry spaces =
       tileRow(u"settings-row-spaces"_s, s.settingsRowSpaces(), G::church, &P::indigo, A::spaces);
   spaces.value = in.workspaceName.value_or(QString());
   spaces.flexibleValue = true;
   cards.append({spaces});
 
-  QList<SettingsRowSpec> support;
+  QList<SettingsRowEntry> support;
   if (in.workspaceName && in.facts.workspaceSupportUrl) {
     support.append(tileRow(u"settings-row-support-workspace"_s,
                            s.settingsRowSupportWorkspace(*in.workspaceName), G::heart, &P::pink,
@@ -79,9 +79,9 @@ QList<SettingsCardSpec> settingsCards(const SettingsListInputs& in, const Settin
                 tileRow(u"settings-row-chat-folders"_s, s.settingsRowChatFolders(), G::folder, &P::cyan,
                         A::push, u"/settings/chat-folders"_s)});
 
-  QList<SettingsRowSpec> security;
-  SettingsRowSpec securityRow = tileRow(u"settings-row-security"_s, s.settingsRowSecurity(), G::key, &P::gray,
-                                        A::push, u"/settings/security"_s);
+  QList<SettingsRowEntry> security;
+  SettingsRowEntry securityRow = tileRow(u"settings-row-security"_s, s.settingsRowSecurity(), G::key,
+                                         &P::gray, A::push, u"/settings/security"_s);
   if (in.facts.passwordProtected) securityRow.value = s.settingsRowSecurityOn();
   security.append(securityRow);
   security.append(sectionRow(u"settings-row-privacy"_s, s.settingsRowPrivacy(), G::lock, &P::blue,
@@ -97,15 +97,15 @@ QList<SettingsCardSpec> settingsCards(const SettingsListInputs& in, const Settin
   }
   security.append(sectionRow(u"settings-row-appearance"_s, s.settingsRowAppearance(), G::circleHalf,
                              &P::purple, SettingsSection::appearance, u"/settings/appearance"_s));
-  SettingsRowSpec language = sectionRow(u"settings-row-language"_s, s.settingsRowLanguage(), G::translate,
-                                        &P::green, SettingsSection::language, u"/settings/language"_s);
+  SettingsRowEntry language = sectionRow(u"settings-row-language"_s, s.settingsRowLanguage(), G::translate,
+                                         &P::green, SettingsSection::language, u"/settings/language"_s);
   language.value = settingsLanguageLabel(in.languageCode);
   security.append(language);
   security.append(tileRow(u"settings-row-updates"_s, s.settingsRowUpdates(), G::arrowsClockwise, &P::mint,
                           A::push, u"/settings/updates"_s));
   cards.append(security);
 
-  SettingsRowSpec logout =
+  SettingsRowEntry logout =
       tileRow(u"settings-row-log-out"_s, s.settingsRowLogOut(), G::signOut, &P::red, A::logout);
   logout.style = SettingsRowStyle::logout;
   cards.append({logout});
@@ -132,7 +132,7 @@ QList<SettingsCardSpec> filterSettingsCards(const QList<SettingsCardSpec>& cards
   QList<SettingsCardSpec> out;
   for (const SettingsCardSpec& card : cards) {
     SettingsCardSpec kept{card.key, {}};
-    for (const SettingsRowSpec& row : card.rows) {
+    for (const SettingsRowEntry& row : card.rows) {
       if (row.label.toLower().contains(needle)) kept.rows.append(row);
     }
     if (!kept.rows.isEmpty()) out.append(kept);

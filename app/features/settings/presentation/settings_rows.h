@@ -1,6 +1,6 @@
 // The rows of the settings list as values: which cards and rows the list shows for the facts it has, what
 // each row opens, and the search that keeps only the rows whose label contains the query. The list screen
-// turns each SettingsRowSpec into a form row; tests read the table without building a widget.
+// turns each SettingsRowEntry into a form row; tests read the table without building a widget.
 //
 //   const QList<SettingsCardSpec> cards = filterSettingsCards(settingsCards(inputs, strings), u"privacy"_s);
 //   // card 6 with "Privacy", card 8 with "Privacy Policy"
@@ -37,7 +37,7 @@ enum class SettingsRowAction {
 
 enum class SettingsRowStyle { plain, tile, logout };
 
-struct SettingsRowSpec {
+struct SettingsRowEntry {
   // "settings-row-" + a hyphenated name.
   QString key;
   // The title, and the only text that search looks at.
@@ -51,13 +51,13 @@ struct SettingsRowSpec {
   QString location;
   std::optional<SettingsSection> section;
 
-  bool operator==(const SettingsRowSpec&) const = default;
+  bool operator==(const SettingsRowEntry&) const = default;
 };
 
 struct SettingsCardSpec {
   // "settings-card-1" … "settings-card-9": the card's place in the full list, also when others are gone.
   QString key;
-  QList<SettingsRowSpec> rows;
+  QList<SettingsRowEntry> rows;
 
   bool operator==(const SettingsCardSpec&) const = default;
 };

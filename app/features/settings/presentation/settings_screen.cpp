@@ -258,7 +258,7 @@ void SettingsScreen::render() {
   for (int i = 0; i < shown_.size(); ++i) {
     if (i > 0) page.layout->addSpacing(kCardGap);
     QList<QWidget*> rows;
-    for (const SettingsRowSpec& spec : shown_[i].rows) rows.append(buildRow(spec, column));
+    for (const SettingsRowEntry& entry : shown_[i].rows) rows.append(buildRow(entry, column));
     auto* card = new HalvorenFormCard(rows, column);
     card->setObjectName(shown_[i].key);
     page.layout->addWidget(card);
@@ -349,46 +349,46 @@ QWidget* SettingsScreen::buildHeader(QWidget* parent) {
   return header;
 }
 
-QWidget* SettingsScreen::buildRow(const SettingsRowSpec& spec, QWidget* parent) {
-  auto* row = new HalvorenFormRow(spec.label);
-  row->setObjectName(spec.key);
+QWidget* SettingsScreen::buildRow(const SettingsRowEntry& entry, QWidget* parent) {
+  auto* row = new HalvorenFormRow(entry.label);
+  row->setObjectName(entry.key);
   const KitPalette palette = kitColors(parent);
-  if (spec.style == SettingsRowStyle::plain) {
+  if (entry.style == SettingsRowStyle::plain) {
     auto* slot = new QWidget;
     slot->setFixedSize(30, 30);
     auto* slotLayout = new QHBoxLayout(slot);
     slotLayout->setContentsMargins(0, 0, 0, 0);
     slotLayout->addWidget(
         new GlyphView(
-            spec.icon, 24, [](const QWidget* w) { return colors(w).accent; }, IconStyle::regular, slot),
+            entry.icon, 24, [](const QWidget* w) { return colors(w).accent; }, IconStyle::regular, slot),
         0, Qt::AlignCenter);
     row->setLeading(slot);
   } else {
-    row->setLeading(new SettingsIconTile(spec.icon, palette.*(spec.tile)));
+    row->setLeading(new SettingsIconTile(entry.icon, palette.*(entry.tile)));
   }
-  const bool loggingOut = spec.action == SettingsRowAction::logout && scope_.read(logoutControllerProvider);
+  const bool loggingOut = entry.action == SettingsRowAction::logout && scope_.read(logoutControllerProvider);
   if (loggingOut) {
     auto* spinner = new Spinner;
     spinner->setFixedSize(20, 20);
     spinner->setObjectName(u"settings-logout-spinner"_s);
     row->setValueWidget(spinner);
-  } else if (!spec.value.isEmpty()) {
-    row->setValue(spec.value);
-    row->setFlexibleValue(spec.flexibleValue);
+  } else if (!entry.value.isEmpty()) {
+    row->setValue(entry.value);
+    row->setFlexibleValue(entry.flexibleValue);
   }
-  row->setChevron(spec.style == SettingsRowStyle::tile);
-  const bool tappable = !loggingOut && !(spec.action == SettingsRowAction::profilePhoto &&
+  row->setChevron(entry.style == SettingsRowStyle::tile);
+  const bool tappable = !loggingOut && !(entry.action == SettingsRowAction::profilePhoto &&
                                          !scope_.read(settingsProfilePhotoActionProvider));
   if (tappable) {
     QPointer<SettingsScreen> self(this);
-    row->setOnTap([self, spec] {
-      if (self) self->openRow(spec);
+    row->setOnTap([self, entry] {
+      if (self) self->openRow(entry);
     });
   }
-  if (spec.section && onSelectSection_) {
+  if (entry.section && onSelectSection_) {
     auto* selectable = new PaneSelectableRow(row, parent);
-    selectable->setObjectName(spec.key + u"-selectable"_s);
-    selectable->setSelected(selected_ == spec.section);
+    selectable->setObjectName(entry.key + u"-selectable"_s);
+    selectable->setSelected(selected_ == entry.section);
     return selectable;
   }
   return row;
@@ -398,16 +398,16 @@ void SettingsScreen::openPush(const QString& location) {
   foundation::spawn(adaptivePush(scope_.container(), this, location), kSettingsListArea);
 }
 
-void SettingsScreen::openRow(const SettingsRowSpec& spec) {
-  switch (spec.action) {
+void SettingsScreen::openRow(const SettingsRowEntry& entry) {
+  switch (entry.action) {
     case SettingsRowAction::push:
-      openPush(spec.location);
+      openPush(entry.location);
       return;
     case SettingsRowAction::section:
-      if (onSelectSection_ && spec.section) {
-        onSelectSection_(*spec.section);
+      if (onSelectSection_ && entry.section) {
+        onSelectSection_(*entry.section);
       } else {
-        foundation::spawn(scope_.read(appRouterProvider)->push(spec.location), kSettingsListArea);
+        foundation::spawn(scope_.read(appRouterProvider)->push(entry.location), kSettingsListArea);
       }
       return;
     case SettingsRowAction::profilePhoto:
@@ -418,14 +418,14 @@ void SettingsScreen::openRow(const SettingsRowSpec& spec) {
       if (const SettingsWorkspaceSwitcher open = scope_.read(settingsWorkspaceSwitcherProvider)) open(this);
       return;
     case SettingsRowAction::supportLink:
-      openSupportLink(spec.location);
+      openSupportLink(entry.location);
       return;
     case SettingsRowAction::logout:
       foundation::spawn(confirmAndLogout(), kSettingsListArea);
       return;
     case SettingsRowAction::legalDocument:
       scope_.read(deepLinkExternalLinksProvider)
-          ->openLegalDocument(legalLangCode(scope_.read(screenLanguageCodeProvider)), spec.location);
+          ->openLegalDocument(legalLangCode(scope_.read(screenLanguageCodeProvider)), entry.location);
       return;
     case SettingsRowAction::supportPage: {
       QUrl page(scope_.read(appEnvironmentProvider).webBaseUrl());

@@ -55,9 +55,9 @@ class SettingsScreen : public QWidget {
  private:
   void render();
   void rebuildTopBar();
-  QWidget* buildRow(const SettingsRowSpec& spec, QWidget* parent);
+  QWidget* buildRow(const SettingsRowEntry& entry, QWidget* parent);
   QWidget* buildHeader(QWidget* parent);
-  void openRow(const SettingsRowSpec& spec);
+  void openRow(const SettingsRowEntry& entry);
   void openPush(const QString& location);
   void openSupportLink(const QString& url);
   QCoro::Task<> confirmAndLogout();

@@ -57,7 +57,7 @@ QList<std::pair<QString, QStringList>> labelsOf(const QList<SettingsCardSpec>& c
   QList<std::pair<QString, QStringList>> out;
   for (const SettingsCardSpec& card : cards) {
     QStringList labels;
-    for (const SettingsRowSpec& row : card.rows) labels.append(row.label);
+    for (const SettingsRowEntry& row : card.rows) labels.append(row.label);
     out.append({card.key, labels});
   }
   return out;
@@ -66,7 +66,7 @@ QList<std::pair<QString, QStringList>> labelsOf(const QList<SettingsCardSpec>& c
 QStringList rowKeys(const QList<SettingsCardSpec>& cards) {
   QStringList keys;
   for (const SettingsCardSpec& card : cards)
-    for (const SettingsRowSpec& row : card.rows) keys.append(row.key);
+    for (const SettingsRowEntry& row : card.rows) keys.append(row.key);
   return keys;
 }
 
@@ -119,9 +119,9 @@ TEST(SettingsRowsTest, ConditionalRowsFollowTheFacts) {
   EXPECT_TRUE(keys.contains(u"settings-row-privacy"_s)) << "card 6 still shows";
   const auto row = [&](const QString& key) {
     for (const SettingsCardSpec& card : cards)
-      for (const SettingsRowSpec& r : card.rows)
+      for (const SettingsRowEntry& r : card.rows)
         if (r.key == key) return r;
-    return SettingsRowSpec{};
+    return SettingsRowEntry{};
   };
   EXPECT_EQ(row(u"settings-row-security"_s).value, u"On"_s);
   EXPECT_EQ(row(u"settings-row-support-platform"_s).location, u"https://halvoren.test/support/platform"_s);

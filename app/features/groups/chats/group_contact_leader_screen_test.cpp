@@ -121,8 +121,9 @@ TEST_F(GroupContactLeaderScreenTest, CounterLimitAndSendCountTheSameUnits) {
   // 1996 letters and three emoji: 1999 characters on screen, 2002 UTF-16 code units.
   editor()->insertPlainText(QString(1996, u'a') + kSmile.repeated(3));
   foundation::testing::settleUi();
-  EXPECT_EQ(editor()->toPlainText(), QString(1996, u'a') + kSmile.repeated(2))
-      << "the field keeps what fits in 2000 code units, never half an emoji";
+  EXPECT_TRUE(editor()->toPlainText() == QString(1996, u'a') + kSmile.repeated(2))
+      << "the field keeps what fits in 2000 code units, never half an emoji; it kept "
+      << editor()->toPlainText().size() << " code units";
   EXPECT_EQ(counter(), u"2000 / 2000"_s);
   EXPECT_TRUE(send()->hasOnTap()) << "what the counter lets in, Send accepts";
 }

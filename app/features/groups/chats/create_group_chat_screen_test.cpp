@@ -9,7 +9,7 @@
 #include "app/core/ui/people_picker/picker_person.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/features/groups/application/group_detail_providers.h"
-#include "app/features/groups/chats/group_section_header.h"
+#include "app/features/groups/chats/group_section_caption.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
@@ -98,7 +98,7 @@ TEST_F(CreateGroupChatScreenTest, BlankNameAsksForItAndSendsNothing) {
 }
 
 TEST_F(CreateGroupChatScreenTest, SelectionKeepsTheOrderOfChoiceAndCountsInTheHeader) {
-  auto* header = screen_->findChild<GroupSectionHeader*>(u"group-chat-participants-header"_s);
+  auto* header = screen_->findChild<GroupSectionCaption*>(u"group-chat-participants-header"_s);
   EXPECT_EQ(header->text(), u"PARTICIPANTS"_s);
   const auto tapPerson = [&](qint64 id) {
     auto* row = picker()->findChild<TapTarget*>(u"pick-"_s + QString::number(id));

@@ -1,4 +1,4 @@
-#include "app/features/groups/chats/group_section_header.h"
+#include "app/features/groups/chats/group_section_caption.h"
 
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
@@ -19,19 +19,19 @@ constexpr int kCaretWidth = 18;
 
 }  // namespace
 
-QString groupSectionHeaderText(const QString& title, std::optional<qint64> count) {
+QString groupSectionCaptionText(const QString& title, std::optional<qint64> count) {
   const QString upper = title.toUpper();
   if (!count) return upper;
   return upper + u" \u00B7 "_s + QString::number(*count);
 }
 
-GroupSectionHeader::GroupSectionHeader(QString title, QWidget* parent)
+GroupSectionCaption::GroupSectionCaption(QString title, QWidget* parent)
     : TapTarget(parent), title_(std::move(title)) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(16, 12, 16, 8);
   layout->setSpacing(6);
   label_ = new KitLabel(
-      groupSectionHeaderText(title_, std::nullopt), TextStyles::footnote,
+      groupSectionCaptionText(title_, std::nullopt), TextStyles::footnote,
       [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
   label_->setObjectName(u"group-section-header-text"_s);
   layout->addWidget(label_);
@@ -48,17 +48,17 @@ GroupSectionHeader::GroupSectionHeader(QString title, QWidget* parent)
   setAction(std::nullopt, {});
 }
 
-void GroupSectionHeader::setCount(std::optional<qint64> count) {
+void GroupSectionCaption::setCount(std::optional<qint64> count) {
   count_ = count;
-  label_->setText(groupSectionHeaderText(title_, count_));
+  label_->setText(groupSectionCaptionText(title_, count_));
 }
 
-void GroupSectionHeader::setBadge(std::optional<qint64> badge) {
+void GroupSectionCaption::setBadge(std::optional<qint64> badge) {
   if (badge) badge_->setCount(*badge);
   badge_->setVisible(badge.has_value());
 }
 
-void GroupSectionHeader::setAction(std::optional<QString> label, std::function<void()> onTap) {
+void GroupSectionCaption::setAction(std::optional<QString> label, std::function<void()> onTap) {
   hasAction_ = static_cast<bool>(onTap);
   actionLabel_->setText(label.value_or(QString()));
   actionLabel_->setVisible(hasAction_ && label.has_value());
@@ -68,9 +68,9 @@ void GroupSectionHeader::setAction(std::optional<QString> label, std::function<v
   update();
 }
 
-QString GroupSectionHeader::text() const { return label_->text(); }
+QString GroupSectionCaption::text() const { return label_->text(); }
 
-void GroupSectionHeader::paintEvent(QPaintEvent*) {
+void GroupSectionCaption::paintEvent(QPaintEvent*) {
   if (!hasAction_) return;
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);

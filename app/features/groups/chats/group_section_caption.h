@@ -1,8 +1,8 @@
-// GroupSectionHeader: the caption above a section of a group's pages: the title in capitals, " · " and a
+// GroupSectionCaption: the caption above a section of a group's pages: the title in capitals, " · " and a
 // count when one is given ("CHATS · 3"), a count badge after it when given, and, with an action, the whole
 // header one tap target ending in an optional accent label and a caret.
 //
-//   auto* header = new GroupSectionHeader(s.groupChatsSectionTitle(), this);
+//   auto* header = new GroupSectionCaption(s.groupChatsSectionTitle(), this);
 //   header->setCount(3);
 //   header->setAction(u"Edit"_s, [this] { openLeaders(); });
 //
@@ -24,13 +24,13 @@ class CountBadge;
 class KitLabel;
 
 // "CHATS", or "CHATS · 3" with a count.
-QString groupSectionHeaderText(const QString& title, std::optional<qint64> count);
+QString groupSectionCaptionText(const QString& title, std::optional<qint64> count);
 
-class GroupSectionHeader : public TapTarget {
+class GroupSectionCaption : public TapTarget {
   Q_OBJECT
 
  public:
-  explicit GroupSectionHeader(QString title, QWidget* parent = nullptr);
+  explicit GroupSectionCaption(QString title, QWidget* parent = nullptr);
 
   void setCount(std::optional<qint64> count);
   void setBadge(std::optional<qint64> badge);

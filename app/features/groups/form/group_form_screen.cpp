@@ -223,8 +223,13 @@ void GroupFormScreen::build() {
     auto* attendance = new HalvorenFormRow(s.groupFormAttendance());
     attendance->setObjectName(u"group-form-attendance"_s);
     parts_->attendance = formSwitch(u"group-form-attendance-switch"_s);
-    parts_->attendance->setOnChanged([self](bool on) {
+    const auto setAttendance = [self](bool on) {
       if (self) self->controller()->setAttendanceEnabled(on);
+    };
+    parts_->attendance->setOnChanged(setAttendance);
+    // A row without a tap of its own would disable its switch with it; a tap on the row flips it too.
+    attendance->setOnTap([self, setAttendance] {
+      if (self) setAttendance(!self->controller()->state().attendanceEnabled);
     });
     attendance->setValueWidget(parts_->attendance);
     auto* reminders = new HalvorenFormRow(s.groupFormReminders());
@@ -238,8 +243,12 @@ void GroupFormScreen::build() {
     auto* chat = new HalvorenFormRow(s.groupFormAutoChat());
     chat->setObjectName(u"group-form-autochat"_s);
     parts_->autoChat = formSwitch(u"group-form-autochat-switch"_s);
-    parts_->autoChat->setOnChanged([self](bool on) {
+    const auto setAutoChat = [self](bool on) {
       if (self) self->controller()->setAutoCreateChat(on);
+    };
+    parts_->autoChat->setOnChanged(setAutoChat);
+    chat->setOnTap([self, setAutoChat] {
+      if (self) setAutoChat(!self->controller()->state().autoCreateChat);
     });
     chat->setValueWidget(parts_->autoChat);
     settings << chat;

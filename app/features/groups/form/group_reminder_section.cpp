@@ -90,6 +90,11 @@ void GroupReminderSection::rebuild(const View& view) {
     toggle->setOnChanged([this](bool on) {
       if (onToggle_) onToggle_(on);
     });
+    // A row without a tap of its own would disable its switch with it; a tap on the row flips it too.
+    const bool on = view.on;
+    enabled->setOnTap([this, on] {
+      if (onToggle_) onToggle_(!on);
+    });
   }
   enabled->setValueWidget(toggle);
   rows << enabled;

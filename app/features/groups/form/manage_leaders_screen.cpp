@@ -11,6 +11,7 @@
 #include "app/features/groups/application/group_detail_providers.h"
 #include "app/features/groups/application/group_member_candidates_provider.h"
 #include "app/features/groups/domain/small_group.h"
+#include "app/features/groups/form/group_form_controller.h"
 #include "app/features/groups/form/group_role_management.h"
 #include "app/l10n/groups_form_strings.h"
 
@@ -178,17 +179,16 @@ QCoro::Task<> ManageLeadersScreen::runToggle(QPointer<ManageLeadersScreen> self,
   const QString lastLeader = s.groupFormLeadersLastLeader();
   const QString fallback = s.groupFormFallbackError();
   std::shared_ptr<GroupRoleManager> manager = self->scope_.read(groupRoleManagerProvider);
-  const std::optional<GroupsException> refused = isLeader ? co_await manager->removeLeader(groupId, userId)
-                                                          : co_await manager->addLeader(groupId, userId);
-  if (!self || !refused) co_return;
-  QString text;
-  if (refused->reason() == GroupsErrorReason::lastLeader) {
-    text = lastLeader;
-  } else if (refused->message() && !refused->message()->isEmpty()) {
-    text = *refused->message();
+  // Two awaits in one conditional expression are destroyed twice by g++ 12: one await per statement.
+  std::optional<GroupsException> refused;
+  if (isLeader) {
+    refused = co_await manager->removeLeader(groupId, userId);
   } else {
-    text = fallback;
+    refused = co_await manager->addLeader(groupId, userId);
   }
+  if (!self || !refused) co_return;
+  const QString text =
+      refused->reason() == GroupsErrorReason::lastLeader ? lastLeader : groupsFailureText(*refused, fallback);
   showAppToast(self, text, {.kind = FeedbackKind::error});
 }
 

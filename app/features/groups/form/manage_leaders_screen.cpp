@@ -18,6 +18,7 @@
 #include "foundation/async/spawn.h"
 
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -28,6 +29,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kLeadersArea = u"[GroupLeaders]"_s;
+constexpr int kLeadersColumnWidth = 600;
 
 bool isGuestStatus(const QString& status) { return status == u"GUEST"_s || status == u"EXTERNAL_GUEST"_s; }
 
@@ -111,7 +113,14 @@ ManageLeadersScreen::ManageLeadersScreen(foundation::ProviderContainer& containe
   picker_->setOnToggle([self](const PickerPerson& person) {
     if (self) foundation::spawn(runToggle(self, person.id), kLeadersArea);
   });
-  stack_->addWidget(picker_);
+  // A column in the middle of a wide window.
+  auto* holder = new QWidget(stack_);
+  auto* holderLayout = new QHBoxLayout(holder);
+  holderLayout->setContentsMargins(0, 0, 0, 0);
+  picker_->setParent(holder);
+  picker_->setMaximumWidth(kLeadersColumnWidth);
+  holderLayout->addWidget(picker_);
+  stack_->addWidget(holder);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

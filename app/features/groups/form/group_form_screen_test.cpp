@@ -88,6 +88,10 @@ class GroupFormScreenTest : public testing::GroupFormFixture {
     QTest::keyClick(field->input()->editor(), key);
     settle();
   }
+  GroupTimeEntry* timeEntry() const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window_->findChild<GroupTimeEntry*>();
+  }
   const GroupFormState& state() const {
     return container->read(groupFormControllerProvider(GroupFormKey{screen_->group()}).notifier())->state();
   }
@@ -140,7 +144,7 @@ TEST_F(GroupFormScreenTest, TheSchedulePickerTakesAWeekdayThenATypedTime) {
   open(group(5, u"Beta"_s));
   click(u"group-form-schedule"_s);
   click(u"group-form-day-3"_s);
-  auto* entry = qobject_cast<GroupTimeEntry*>(find(u"group-form-time-field"_s)->parentWidget());
+  auto* entry = timeEntry();
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->minutes(), 19 * 60) << "a group without a schedule starts at 19:00";
   typeTime(u"7:5"_s);
@@ -176,7 +180,7 @@ TEST_F(GroupFormScreenTest, TheReminderSlotPickerOffersTheMeetingDayAndTheNext) 
   EXPECT_NE(find(u"group-form-reminder-day-4"_s), nullptr);
   EXPECT_EQ(find(u"group-form-reminder-day-5"_s), nullptr);
   click(u"group-form-reminder-day-3"_s);
-  auto* entry = qobject_cast<GroupTimeEntry*>(find(u"group-form-time-field"_s)->parentWidget());
+  auto* entry = timeEntry();
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->minutes(), 9 * 60) << "starts at the current reminder time";
   click(u"group-form-time-done"_s);

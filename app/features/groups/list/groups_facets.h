@@ -59,9 +59,10 @@ QList<GroupsFacetOption> groupsFacetOptions(const QList<Item>& items, IdOf idOf,
     options.append({*id, *label});
   }
   // Stable: two ids under one label keep the order in which they were first seen.
-  std::stable_sort(options.begin(), options.end(), [](const GroupsFacetOption& a, const GroupsFacetOption& b) {
-    return QString::compare(a.label, b.label, Qt::CaseSensitive) < 0;
-  });
+  std::stable_sort(options.begin(), options.end(),
+                   [](const GroupsFacetOption& a, const GroupsFacetOption& b) {
+                     return QString::compare(a.label, b.label, Qt::CaseSensitive) < 0;
+                   });
   return options;
 }
 

@@ -102,7 +102,11 @@ class EmptyPage : public QWidget {
   void setText(const QString& text) {
     if (empty_ && text_ == text) return;
     text_ = text;
-    if (empty_) empty_->deleteLater();
+    if (empty_) {
+      empty_->hide();
+      layout()->removeWidget(empty_);
+      empty_->deleteLater();
+    }
     empty_ = new ListSearchEmpty(text, 24, this);
     empty_->setObjectName(key_);
     layout()->addWidget(empty_);
@@ -322,6 +326,8 @@ GroupsListScreen::Impl::~Impl() {
   // The views let go of the rows before they go.
   if (ownList_) ownList_->setModel(nullptr);
   if (directoryList_) directoryList_->setModel(nullptr);
+  // The search row, bar and back handler use the search controller: they go while it is still here.
+  qDeleteAll(q->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 QList<GroupsFacetOption> GroupsListScreen::Impl::districtOptions() const {

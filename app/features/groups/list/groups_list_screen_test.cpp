@@ -4,6 +4,7 @@
 #include "app/core/session/session_test_support.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/badges/count_badge.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/glass/glass_icon_button.h"
@@ -134,7 +135,7 @@ TEST_F(GroupsListScreenTest, ARowTapOpensTheGroup) {
   EXPECT_EQ(selected, (QList<qint64>{2}));
 }
 
-class GroupsFilterBodyTest : public testing::Test {
+class GroupsFilterBodyTest : public ::testing::Test {
  protected:
   void SetUp() override { setApplicationTheme(HalvorenTheme::light()); }
   void TearDown() override { clearApplicationTheme(); }

@@ -191,6 +191,7 @@ class GroupsListScreen::Impl {
   SecondaryButton* loadMore_ = nullptr;
   EmptyPage* directoryEmpty_ = nullptr;
   bool built_ = false;
+  bool subscribing_ = false;
 };
 
 GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderContainer& container,
@@ -351,7 +352,9 @@ void GroupsListScreen::Impl::syncDirectoryWatch() {
     directory_.reset();
     return;
   }
-  if (directoryWatch_.isActive()) return;
+  if (directoryWatch_.isActive() || subscribing_) return;
+  // The first value arrives inside listen(); the render that asked for the watch draws it.
+  subscribing_ = true;
   directoryWatch_ = scope.container().listen(
       groupsDirectoryControllerProvider,
       [this](const std::optional<foundation::AsyncValue<GroupsDirectoryData>>&,
@@ -359,9 +362,10 @@ void GroupsListScreen::Impl::syncDirectoryWatch() {
         directory_ = next;
         const GroupsDirectoryData* data = next.valueOrNull();
         rememberFacets(data ? data->cards : QList<api::GroupPublicCard>());
-        render();
+        if (!subscribing_) render();
       },
       /*fireImmediately=*/true);
+  subscribing_ = false;
 }
 
 void GroupsListScreen::Impl::rememberFacets(const QList<api::GroupPublicCard>& cards) {

@@ -135,6 +135,108 @@ TEST_F(GroupsListScreenTest, ARowTapOpensTheGroup) {
   EXPECT_EQ(selected, (QList<qint64>{2}));
 }
 
+foundation::Json cardJson(qint64 id, const char* name, std::optional<qint64> district = std::nullopt,
+                          const char* districtName = nullptr) {
+  foundation::Json card{{"id", id}, {"name", name}, {"leaderFirstNames", foundation::Json::array({"Anna"})}};
+  if (district) card["districtId"] = *district;
+  if (districtName) card["districtName"] = districtName;
+  return card;
+}
+
+class GroupsDirectoryBodyTest : public GroupsListScreenTest {
+ protected:
+  void SetUp() override {
+    setApplicationTheme(HalvorenTheme::light());
+    transport->setResponder([this](const foundation::TransportRequest& r) {
+      if (r.url.path() != u"/api/v1/groups/directory"_s) return FakeReply::json(404, {});
+      requests.append(r.url.query());
+      foundation::Json items = foundation::Json::array();
+      for (const foundation::Json& card : cards) {
+        const bool districtAsked = r.url.query().contains(u"districtId="_s);
+        if (districtAsked &&
+            (!card.contains("districtId") ||
+             r.url.query().indexOf(u"districtId="_s + QString::number(card["districtId"].get<qint64>())) < 0))
+          continue;
+        items.push_back(card);
+      }
+      return FakeReply::json(200,
+                             {{"success", true},
+                              {"data", items},
+                              {"error", nullptr},
+                              {"meta", {{"requestId", "r"}}},
+                              {"pagination", {{"cursor", hasMore ? "next" : ""}, {"hasMore", hasMore}}}});
+    });
+  }
+  void openDirectory() {
+    window.reset();
+    container.reset();
+    container = makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"12"_s)),
+                               canManageGroupsProvider.overrideWithValue(false),
+                               groupsCatalogSourceProvider.overrideWithValue(MemberGroupsCatalog{})});
+    window = std::make_unique<QWidget>();
+    window->resize(420, 800);
+    GroupsListScreenHost host;
+    host.onSelect = [](SmallGroupPtr) {};
+    host.directoryFirst = true;
+    host.onOpenCard = [this](GroupPublicCardPtr card) { opened.append(card->id); };
+    screen = new GroupsListScreen(*container, std::move(host), window.get());
+    screen->resize(420, 800);
+    window->show();
+  }
+  QStringList cardKeys() {
+    auto* list = find<VirtualListView>(u"groups-directory-list"_s);
+    QStringList keys;
+    if (!list) return keys;
+    for (int i = 0; i < list->model()->rowCount(); ++i) keys.append(list->model()->rowKey(i));
+    return keys;
+  }
+  QString directoryEmptyText() const {
+    auto* empty = find<ListSearchEmpty>(u"groups-directory-empty"_s);
+    return empty ? empty->content()->message() : QString();
+  }
+
+  QList<foundation::Json> cards;
+  bool hasMore = false;
+  QStringList requests;
+  QList<qint64> opened;
+};
+
+TEST_F(GroupsDirectoryBodyTest, CardsFacetsFromTheDirectoryAndItsEmptyTexts) {
+  cards = {cardJson(1, "Alpha", 5, "North"), cardJson(2, "Beta", 6, "South")};
+  openDirectory();
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return cardKeys().size() == 2; }, 10s));
+  EXPECT_TRUE(screen->isDirectoryMode());
+  EXPECT_EQ(cardKeys(), (QStringList{u"group-card-1"_s, u"group-card-2"_s}));
+  EXPECT_EQ(find(u"groups-directory-load-more"_s), nullptr);  // no more pages: no footer
+
+  // A district with no group empties the directory; its options stay for the sheet.
+  cards = {};
+  selectFacets(7, std::nullopt);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return !directoryEmptyText().isEmpty(); }, 10s));
+  EXPECT_EQ(directoryEmptyText(), u"No groups match the filters"_s);
+  GroupsFilterBody* body = nullptr;
+  (void)body;
+  auto* filter = find<GroupsFilterButton>(u"groups-filter-button"_s);
+  ASSERT_NE(filter, nullptr);
+  EXPECT_EQ(filter->count(), 1);
+}
+
+TEST_F(GroupsDirectoryBodyTest, ShowMoreWhileMorePagesAndACardOpensThroughTheHost) {
+  cards = {cardJson(1, "Alpha"), cardJson(2, "Beta")};
+  hasMore = true;
+  openDirectory();
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return cardKeys().size() == 2; }, 10s));
+  EXPECT_NE(find(u"groups-directory-load-more"_s), nullptr);
+  EXPECT_EQ(find(u"groups-search-partial-hint"_s), nullptr);  // not searching
+  auto* list = find<VirtualListView>(u"groups-directory-list"_s);
+  list->layoutNow();
+  const std::optional<QRectF> row = list->rowRect(u"group-card-2"_s);
+  ASSERT_TRUE(row.has_value());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->center().toPoint());
+  foundation::testing::settleUi();
+  EXPECT_EQ(opened, (QList<qint64>{2}));
+}
+
 class GroupsFilterBodyTest : public ::testing::Test {
  protected:
   void SetUp() override { setApplicationTheme(HalvorenTheme::light()); }

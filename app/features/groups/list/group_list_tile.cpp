@@ -251,17 +251,4 @@ void GroupListTile::paint(QPainter& p, const QRectF& box, const GroupTileData& d
   p.restore();
 }
 
-QStringList GroupListTile::spokenParts(const GroupTileData& data, const QWidget* view) {
-  const GroupsListStrings s = GroupsListStrings::of(view);
-  QStringList parts;
-  if (data.hasPendingAttendance) parts.append(s.groupsListPendingMeeting());
-  parts.append(data.name);
-  if (data.isCrossChurch) parts.append(s.groupsListCrossChurch());
-  if (data.isMine) parts.append(s.groupsListMine());
-  if (const auto schedule = groupTileScheduleLabel(data, GroupsStrings::of(view))) parts.append(*schedule);
-  if (data.memberCount) parts.append(GroupsStrings::of(view).groupsMembersCount(int(*data.memberCount)));
-  if (data.isPinned) parts.append(s.groupsListPinned());
-  return parts;
-}
-
 }  // namespace halvoren

@@ -214,8 +214,6 @@ TEST_F(GroupsDirectoryBodyTest, CardsFacetsFromTheDirectoryAndItsEmptyTexts) {
   selectFacets(7, std::nullopt);
   ASSERT_TRUE(foundation::testing::spinUntil([this] { return !directoryEmptyText().isEmpty(); }, 10s));
   EXPECT_EQ(directoryEmptyText(), u"No groups match the filters"_s);
-  GroupsFilterBody* body = nullptr;
-  (void)body;
   auto* filter = find<GroupsFilterButton>(u"groups-filter-button"_s);
   ASSERT_NE(filter, nullptr);
   EXPECT_EQ(filter->count(), 1);

@@ -6,10 +6,13 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/badges/count_badge.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/inputs/list_search_empty.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/overlay/modal_route.h"
 #include "app/features/groups/application/groups_permissions.h"
 #include "app/features/groups/directory/groups_catalog_source.h"
 #include "app/features/groups/directory/groups_directory_query.h"
@@ -233,6 +236,80 @@ TEST_F(GroupsDirectoryBodyTest, ShowMoreWhileMorePagesAndACardOpensThroughTheHos
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->center().toPoint());
   foundation::testing::settleUi();
   EXPECT_EQ(opened, (QList<qint64>{2}));
+}
+
+class GroupsPinTest : public GroupsListScreenTest {
+ protected:
+  void SetUp() override {
+    setApplicationTheme(HalvorenTheme::light());
+    transport->setResponder([this](const foundation::TransportRequest& r) {
+      const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
+      if (key.endsWith(u"/pin"_s)) {
+        pinCalls.append(key);
+        return pinReply;
+      }
+      return FakeReply::json(404, {});
+    });
+  }
+  QStringList toasts() const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList shown;
+    for (auto* toast : window->findChildren<AppToast*>()) shown << toast->message();
+    return shown;
+  }
+  void pinFromTheSheet(qint64 id) {
+    auto* list = find<VirtualListView>(u"groups-own-list"_s);
+    ASSERT_NE(list, nullptr);
+    list->layoutNow();
+    const std::optional<QRectF> row = list->rowRect(GroupListRows::ownKeyOf(id));
+    ASSERT_TRUE(row.has_value());
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, row->center().toPoint());
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, row->center().toPoint());
+    foundation::testing::settleUi();
+    auto* action = find<KitTextButton>(u"group-action-sheet-pin"_s);
+    ASSERT_NE(action, nullptr) << "no action sheet";
+    action->tap();
+    foundation::testing::settleUi();
+  }
+
+  FakeReply pinReply = FakeReply::json(
+      200, {{"success", true}, {"data", nullptr}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}});
+  QStringList pinCalls;
+};
+
+SmallGroupPtr withRole(SmallGroupPtr group, GroupViewerRole role, bool pinned) {
+  SmallGroup g = *group;
+  g.viewerRole = role;
+  g.isPinned = pinned;
+  return std::make_shared<const SmallGroup>(g);
+}
+
+TEST_F(GroupsPinTest, TheSheetTogglesThePinAndARefusalShowsTheToast) {
+  pinReply = FakeReply::json(
+      403, {{"success", false}, {"data", nullptr}, {"error", {{"code", "FORBIDDEN"}, {"message", "no"}}}});
+  open(false, {withRole(ownGroup(1, u"Alpha"_s), GroupViewerRole::admin, true),
+               withRole(ownGroup(2, u"Beta"_s), GroupViewerRole::leader, false)});
+  pinFromTheSheet(1);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return !toasts().isEmpty(); }, 10s));
+  EXPECT_EQ(pinCalls, QStringList{u"DELETE /api/v1/groups/1/pin"_s});
+  EXPECT_EQ(toasts(), QStringList{u"Couldn't change the pin"_s});
+
+  // A leader's row has no actions: a right click opens nothing.
+  auto* list = find<VirtualListView>(u"groups-own-list"_s);
+  const std::optional<QRectF> row = list->rowRect(GroupListRows::ownKeyOf(2));
+  ASSERT_TRUE(row.has_value());
+  QTest::mousePress(list->viewport(), Qt::RightButton, {}, row->center().toPoint());
+  foundation::testing::settleUi();
+  EXPECT_EQ(find(u"group-action-sheet-pin"_s), nullptr);
+}
+
+TEST_F(GroupsPinTest, ASuccessShowsNothingAndChangesNothingLocally) {
+  open(false, {withRole(ownGroup(1, u"Alpha"_s), GroupViewerRole::responsible, false)});
+  pinFromTheSheet(1);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return !pinCalls.isEmpty(); }, 10s));
+  foundation::testing::settleUi();
+  EXPECT_EQ(pinCalls, QStringList{u"POST /api/v1/groups/1/pin"_s});
+  EXPECT_TRUE(toasts().isEmpty());
 }
 
 class GroupsFilterBodyTest : public ::testing::Test {

@@ -630,4 +630,6 @@ bool GroupsListScreen::isDirectoryMode() const { return impl_->directoryMode(); 
 
 GroupsTab GroupsListScreen::effectiveTab() const { return impl_->effectiveTab(); }
 
+ListSearchController* GroupsListScreen::search() const { return &impl_->search_; }
+
 }  // namespace halvoren

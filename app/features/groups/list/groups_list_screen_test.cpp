@@ -10,6 +10,7 @@
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/glass/glass_icon_button.h"
+#include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_empty.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/overlay/modal_route.h"
@@ -66,6 +67,7 @@ class GroupsListScreenTest : public testing::SessionFixture {
     window->resize(420, 800);
     GroupsListScreenHost host;
     host.onSelect = [this](SmallGroupPtr g) { selected.append(g->id); };
+    host.onQueryChanged = [this](const QString& text) { queries.append(text); };
     screen = new GroupsListScreen(*container, std::move(host), window.get());
     screen->resize(420, 800);
     screen->setGroups(std::move(groups));
@@ -94,7 +96,25 @@ class GroupsListScreenTest : public testing::SessionFixture {
   std::unique_ptr<QWidget> window;
   GroupsListScreen* screen = nullptr;
   QList<qint64> selected;
+  QStringList queries;
 };
+
+TEST_F(GroupsListScreenTest, SearchNarrowsTheRowsTellsTheHostAndEndsWhenTheTabIsLeft) {
+  open(false, {ownGroup(1, u"Alpha"_s), ownGroup(2, u"Beta"_s)});
+  screen->setActive(true);
+  screen->search()->activate();
+  screen->search()->textController().setText(u" alp "_s);
+  EXPECT_TRUE(queries.isEmpty()) << "told after the current turn";
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return !queries.isEmpty(); }, 10s));
+  EXPECT_EQ(queries.last(), u"alp"_s);
+  auto* list = find<VirtualListView>(u"groups-own-list"_s);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->model()->rowCount(), 1);
+  screen->setActive(false);
+  EXPECT_FALSE(screen->search()->isActive());
+  EXPECT_EQ(screen->search()->query(), QString());
+  EXPECT_EQ(list->model()->rowCount(), 2);
+}
 
 TEST_F(GroupsListScreenTest, EmptyTextsOfTheOwnList) {
   open(false, {});

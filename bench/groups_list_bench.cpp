@@ -1,10 +1,10 @@
 // The own-groups list (GroupListRows in the kit's VirtualListView, its rows chosen by GroupsOwnRows) on a
 // 1280 × 800 window, offscreen, with 40 and with 2,000 groups of both languages (every fourth pinned, up to
-// three leaders, schedules, addresses, five districts):
+// three leaders, schedules, addresses, two districts and two metro stations):
 // - scrolled a page at a time from the top, each step laid out and painted: the median step;
 // - a change of the filter as the user makes it — a search text typed a letter at a time and cleared, a
-//   district chosen and cleared — the rows chosen again, handed to the list, laid out and painted: the median
-//   change.
+//   district and a metro station chosen and cleared, each leaving at least a screenful of rows — the rows
+//   chosen again, handed to the list, laid out and painted: the median change.
 // Target (bench/references/bench_groups_list.json): both at 2,000 at most 1.3x those at 40, in one run. The
 // bundled fonts are registered first, as the app does at start.
 
@@ -47,10 +47,14 @@ QList<SmallGroupPtr> groupsOf(int count) {
   for (int i = 0; i < count; ++i) {
     SmallGroup g;
     g.id = 100 + i;
-    g.name = names[i % names.size()] + u' ' + QString::number(i);
-    if (i % 5 != 4) g.address = streets[i % streets.size()] + u", " + QString::number(i % 90 + 1);
-    g.districtId = i % 5;
-    g.districtName = u"District "_s + QString::number(i % 5);
+    // Every name has the word the filter types, so that the list stays a screenful at both sizes: the
+    // comparison is of the filtering, not of how many rows are left to paint.
+    g.name = names[i % names.size()] + u" group "_s + QString::number(i);
+    if (i % 5 != 4) g.address = streets[i % streets.size()] + u", "_s + QString::number(i % 90 + 1);
+    g.districtId = i % 2;
+    g.districtName = u"District "_s + QString::number(i % 2);
+    g.nearestStationId = i % 10 ? 1 : 2;
+    g.nearestStationName = i % 10 ? u"Арбатская"_s : u"Kievskaya"_s;
     g.dayOfWeek = i % 7 + 1;
     if (i % 3) g.meetingTime = u"19:00"_s;
     g.memberCount = 5 + i % 30;
@@ -116,16 +120,17 @@ const Figures& measure(int count) {
       GroupsFilterSelection selection;
       QString text;
     };
-    const std::vector<Filter> filters{{{}, u"a"_s},
-                                      {{}, u"al"_s},
-                                      {{}, u"alp"_s},
-                                      {{}, u"al"_s},
-                                      {{}, u"a"_s},
+    const std::vector<Filter> filters{{{}, u"g"_s},
+                                      {{}, u"gr"_s},
+                                      {{}, u"gro"_s},
+                                      {{}, u"grou"_s},
+                                      {{}, u"group"_s},
+                                      {{}, u"grou"_s},
                                       {{}, QString()},
-                                      {{.districtId = 2}, QString()},
-                                      {{.districtId = 2}, u"м"_s},
-                                      {{}, QString()},
-                                      {{.districtId = 4}, QString()}};
+                                      {{.districtId = 0}, QString()},
+                                      {{.districtId = 0, .metroStationId = 1}, QString()},
+                                      {{.metroStationId = 1}, QString()},
+                                      {{}, QString()}};
     std::vector<double> changes;
     for (int round = 0; round < 40; ++round) {
       const Filter& f = filters[size_t(round) % filters.size()];

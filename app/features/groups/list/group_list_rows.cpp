@@ -20,28 +20,34 @@ bool GroupListRows::setRows(QList<Row> rows) {
   QHash<QString, int> indexByKey;
   indexByKey.reserve(rows.size());
   for (Row& row : rows) {
-    if (indexByKey.contains(row.key)) continue;
-    indexByKey.insert(row.key, int(unique.size()));
+    const qsizetype known = indexByKey.size();
+    int& slot = indexByKey[row.key];
+    if (indexByKey.size() == known) continue;  // a repeated key keeps its first row
+    slot = int(unique.size());
     unique.append(std::move(row));
   }
   bool sameOrder = unique.size() == rows_.size();
   for (int i = 0; sameOrder && i < unique.size(); ++i) sameOrder = unique[i].key == rows_[i].key;
-  QHash<QString, quint64> versions;
-  versions.reserve(unique.size());
   int firstChanged = -1;
   int lastChanged = -1;
   for (int i = 0; i < unique.size(); ++i) {
-    const auto before = indexByKey_.constFind(unique[i].key);
-    const bool same = before != indexByKey_.cend() && rows_[*before] == unique[i];
-    versions.insert(unique[i].key, same ? versions_.value(unique[i].key) : nextVersion_++);
-    if (!same) {
+    Row& row = unique[i];
+    const Row* previous = nullptr;
+    if (sameOrder) {
+      previous = &rows_[i];
+    } else if (row.version == 0) {
+      const auto before = indexByKey_.constFind(row.key);
+      if (before != indexByKey_.cend()) previous = &rows_[*before];
+    }
+    if (row.version == 0)
+      row.version = previous && previous->sameContent(row) ? previous->version : nextVersion_++;
+    if (sameOrder && previous->version != row.version) {
       if (firstChanged < 0) firstChanged = i;
       lastChanged = i;
     }
   }
   rows_ = std::move(unique);
   indexByKey_ = std::move(indexByKey);
-  versions_ = std::move(versions);
   if (!sameOrder) {
     emit modelReset();
     return true;
@@ -75,7 +81,7 @@ std::optional<int> GroupListRows::indexOfKey(const QString& key) const {
   return *it;
 }
 
-quint64 GroupListRows::rowVersion(int index) const { return versions_.value(rows_[index].key); }
+quint64 GroupListRows::rowVersion(int index) const { return rows_[index].version; }
 
 double GroupListRows::estimatedHeight(int) const { return GroupListTile::kMinHeight + 4; }
 

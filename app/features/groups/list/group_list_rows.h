@@ -34,7 +34,14 @@ class GroupListRows : public ListRowModel {
     QString key;
     GroupTileData data;
     bool pinAction = false;
+    // Changes whenever the row shows something else; 0: the rows work it out by comparing with the row
+    // they had under the key. A caller that prepares its rows once gives its own (keystrokes then cost no
+    // comparison).
+    quint64 version = 0;
     bool operator==(const Row&) const = default;
+    bool sameContent(const Row& other) const {
+      return key == other.key && pinAction == other.pinAction && data == other.data;
+    }
   };
 
   explicit GroupListRows(QObject* parent = nullptr);
@@ -67,7 +74,6 @@ class GroupListRows : public ListRowModel {
  private:
   QList<Row> rows_;
   QHash<QString, int> indexByKey_;
-  QHash<QString, quint64> versions_;
   quint64 nextVersion_ = 1;
   QString selectedKey_;
   QPointer<ListSwipe> swipe_;

@@ -11,6 +11,9 @@ bool groupOffersPin(const SmallGroup& group) {
 void GroupsOwnRows::setGroups(QList<SmallGroupPtr> groups, GroupsOwnRowsContext context) {
   groups_ = std::move(groups);
   context_ = std::move(context);
+  QHash<QString, GroupListRows::Row> previous;
+  previous.reserve(entries_.size());
+  for (Entry& entry : entries_) previous.insert(entry.row.key, std::move(entry.row));
   entries_.clear();
   const QList<SmallGroupPtr> ordered = pinnedFirst(groups_);
   entries_.reserve(ordered.size());
@@ -22,6 +25,10 @@ void GroupsOwnRows::setGroups(QList<SmallGroupPtr> groups, GroupsOwnRowsContext 
                      .row = {.key = GroupListRows::ownKeyOf(group->id),
                              .data = GroupTileData::fromGroup(*group, pending, context_.canManage),
                              .pinAction = groupOffersPin(*group)}});
+    // A row that shows what it showed before keeps its version, and with it its measured height.
+    GroupListRows::Row& row = entries_.last().row;
+    const auto before = previous.constFind(row.key);
+    row.version = before != previous.cend() && before->sameContent(row) ? before->version : nextVersion_++;
   }
 }
 

@@ -40,6 +40,7 @@ class GroupsOwnRows {
   QList<SmallGroupPtr> groups_;
   GroupsOwnRowsContext context_;
   QList<Entry> entries_;  // pinned first
+  quint64 nextVersion_ = 1;
 };
 
 // Whether the viewer may pin the group in the list: an admin or a responsible of it.

@@ -157,7 +157,8 @@ endfunction()
 
 # halvoren_unity_group(<name> TOPIC <prefix>... [TOPIC <prefix>...])
 # Compiles the sources of module <name> (and of its tests) whose file names start with one of a topic's
-# prefixes in batches of their own, and the others in batches as before. Give it the files of a topic that
+# prefixes in batches of their own, and the others in batches as before, where the files fill more than one
+# batch. Give it the files of a topic that
 # include the same widely used headers (a module's message values, say), so that a change to one of those
 # headers recompiles the topic's batch and not every batch of the module. A file goes to the first topic that
 # names it. Call it after halvoren_module().
@@ -183,13 +184,16 @@ function(halvoren_unity_group name)
       continue()
     endif()
     get_target_property(_sources ${_target} SOURCES)
+    # Files that fit in one batch stay in one: more batches would only cost their shared headers again.
+    list(FILTER _sources INCLUDE REGEX "\\.cpp$")
+    list(LENGTH _sources _count)
+    if(_count LESS_EQUAL _batch)
+      continue()
+    endif()
     foreach(_topic RANGE ${_topics})
       set(_files_${_topic})
     endforeach()
     foreach(_source ${_sources})
-      if(NOT _source MATCHES "\\.cpp$")
-        continue()
-      endif()
       get_filename_component(_file ${_source} NAME)
       set(_in 0)  # the rest
       foreach(_topic RANGE 1 ${_topics})

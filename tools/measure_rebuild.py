@@ -16,11 +16,14 @@ and generated sources are not counted):
   tools/measure_rebuild.py <build dir> [header ...]    without headers: the usual sample
   tools/measure_rebuild.py <build dir> --top 30         the 30 headers included by the most .cpp files
   tools/measure_rebuild.py <build dir> --why <header>   the headers through which .cpp files reach <header>
+  tools/measure_rebuild.py <build dir> --worst 10       the table headers and feature domain headers that
+                                                        recompile the most jobs (the ones to keep near 10 %)
 
 The build dir must be configured, its generated headers made (--ninja: every object built once). Python 3.11 standard library only.
 """
 
 import argparse
+import glob
 import os
 import re
 import subprocess
@@ -184,6 +187,7 @@ def main():
     ap.add_argument("headers", nargs="*")
     ap.add_argument("--top", type=int, help="list the headers included by the most .cpp files")
     ap.add_argument("--why", help="the direct includers of a header with how many .cpp files each brings")
+    ap.add_argument("--worst", type=int, help="list the table and feature domain headers that recompile the most jobs")
     ap.add_argument("--ninja", action="store_true", help="count the jobs from ninja's dependency log")
     args = ap.parse_args()
     tree = Tree(args.build)
@@ -201,6 +205,20 @@ def main():
         reach = {f: ({f} if f.endswith(".cpp") else tree.dependents(f, rev)) for f in rev.get(target, ())}
         for f in sorted(reach, key=lambda f: -len(reach[f])):
             print(f"{len(reach[f]):5d}  {short(tree, f)}")
+        return 0
+
+    if args.worst:
+        headers = sorted(glob.glob(os.path.join(tree.build, "generated/app/core/storage/db/tables/*.h"))
+                         + glob.glob(os.path.join(ROOT, "app/features/*/domain/*.h"))
+                         + glob.glob(os.path.join(ROOT, "app/features/*/*/domain/*.h")))
+        rows = []
+        for h in headers:
+            files = tree.dependents(h, rev)
+            j = sum(1 for m in tree.objects.values() if files & set(m))
+            rows.append((j, len(files), short(tree, h)))
+        print(f"hand-written units: {units} .cpp files in {jobs} compile jobs; {len(rows)} table and domain headers")
+        for j, n, h in sorted(rows, reverse=True)[: args.worst]:
+            print(f"{h:<60} {n:5d} {100.0 * n / units:5.1f} % {j:5d} {100.0 * j / jobs:5.1f} %")
         return 0
 
     print(f"hand-written units: {units} .cpp files in {jobs} compile jobs")

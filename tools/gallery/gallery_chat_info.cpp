@@ -2,6 +2,8 @@
 // width of a desktop window and of a narrow one: the group screen for an owner, for a guest and with many
 // members, the channel screen for its owner and for a subscriber, the subscribers list, the channels to
 // join, a participant's capabilities, adding participants and the invite link sheet with active links.
+#include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "tools/gallery/gallery_catalog.h"
 #include "tools/gallery/gallery_helpers.h"
 

@@ -1,6 +1,7 @@
 // ctest-label: realtime (the local database answers from its own thread)
 #include "app/features/chat/data/chat_conversation_cache.h"
 
+#include "app/features/chat/data/chat_list_page.h"
 #include "app/features/chat/data/chat_repository_test_support.h"
 #include "app/features/chat/data/chat_repository_types.h"
 

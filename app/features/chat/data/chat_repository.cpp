@@ -2,6 +2,7 @@
 
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"
 #include "app/core/storage/db/daos/chat/chats_dao.h"
+#include "app/features/chat/data/chat_list_page.h"
 #include "app/features/chat/data/chat_repository_parts.h"
 #include "foundation/async/spawn.h"
 

@@ -1,6 +1,7 @@
 // ctest-label: realtime (loopback sockets and servers, on real time)
 // ChatRepository against the local test backend over real HTTP and the real realtime server: what one user
 // sends reaches the other live and in history, once, however often the send is repeated.
+#include "app/features/chat/data/chat_list_page.h"
 #include "app/features/chat/data/chat_repository.h"
 
 #include "app/core/storage/db/daos/chat/chat_messages_dao.h"

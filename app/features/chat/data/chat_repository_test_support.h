@@ -11,7 +11,7 @@
 #include "app/core/storage/db/db_test_support.h"
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/data/chat_repository_providers.h"
-#include "app/features/chat/domain/chat_list_visibility.h"
+#include "app/features/chat/domain/listable_chat.h"
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"

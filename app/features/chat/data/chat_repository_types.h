@@ -1,6 +1,6 @@
-// The pages and requests of ChatRepository that are not domain values of their own: a page of the chat
-// list, the filters of a chat list fetch, the parts of a media message and the changes of a chat's settings or
-// of the user's own membership (a page of history is in message_history_page.h).
+// The requests of ChatRepository that are not domain values of their own: the filters of a chat list fetch,
+// the parts of a media message and the changes of a chat's settings or of the user's own membership (its
+// pages are in chat_list_page.h and message_history_page.h).
 //
 //   ChatListPage page = co_await repo->listChats(meId, ChatListRequest{.cursor = next});
 //   co_await repo->updateChat(chatId, ChatSettingsChange{.membersCanPin = false});   // only that key is sent
@@ -9,7 +9,6 @@
 #pragma once
 
 #include "app/core/lists/list_scope.h"
-#include "app/features/chat/domain/chat_list_item.h"
 #include "foundation/json/json.h"
 
 #include <QtCore/QList>
@@ -18,12 +17,6 @@
 #include <optional>
 
 namespace halvoren {
-
-struct ChatListPage {
-  QList<ChatListItem> items;  // the listable rows, in the reply's order
-  std::optional<QString> nextCursor;
-  bool hasMore = false;
-};
 
 // One fetch of the chat list. Only a first page of the main list (no cursor, not archived, no search text of
 // two characters or more, no id list at all) is cached.

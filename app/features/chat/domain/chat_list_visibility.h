@@ -11,6 +11,7 @@
 
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_rows.h"
+#include "app/features/chat/domain/listable_chat.h"
 #include "app/features/chat/folders/chat_folder_def.h"
 
 #include <QtCore/QList>
@@ -20,10 +21,6 @@
 #include <optional>
 
 namespace halvoren {
-
-// A wire row may become a list row: a group or channel, a chat with a message, or the saved-messages or
-// service chat. A personal chat in which nothing was ever said is not listed.
-bool isListableChat(const api::ChatListItemResponse& row);
 
 // Rows without a blocked peer, then without empty personal chats (hideEmptyChats).
 ChatRows listableChats(const ChatRows& rows, const QSet<qint64>& blockedUserIds);

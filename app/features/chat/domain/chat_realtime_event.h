@@ -11,6 +11,7 @@
 
 #include "app/features/chat/domain/chat_message.h"
 #include "app/features/chat/domain/chat_message_people.h"
+#include "app/features/chat/domain/chat_realtime_event_kind.h"
 #include "foundation/json/json.h"
 #include "foundation/time/date_time.h"
 
@@ -139,12 +140,6 @@ struct ChatParticipantEvent {
 struct ChatUpdatedEvent {
   bool operator==(const ChatUpdatedEvent&) const = default;
 };
-
-using ChatRealtimeEvent =
-    std::variant<IncomingMessageEvent, MessageEditedEvent, MessageDeletedEvent, MessageMediaDeletedEvent,
-                 MessagePinnedEvent, MessageUnpinnedEvent, ReactionUpdatedEvent, PollVoteEvent,
-                 PostCommentsChangedEvent, QuestionAnsweredEvent, ReadReceiptEvent, TypingEvent,
-                 ChatParticipantEvent, ChatUpdatedEvent>;
 
 // The event of one publication's payload, or none when it is unusable (not strict UTF-8, not a JSON object,
 // an unknown "event", a required field missing or out of range). `currentUserId` is the signed-in user (-1

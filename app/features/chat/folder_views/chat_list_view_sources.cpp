@@ -1,5 +1,8 @@
 #include "app/features/chat/folder_views/chat_list_view_sources.h"
 
+#include "app/features/chat/domain/chat_rows.h"
+#include "app/features/chat/list/chat_list_controller.h"
+
 namespace halvoren {
 
 const foundation::Provider<foundation::AsyncValue<QList<ChatFolderDef>>> chatListViewFoldersProvider =

@@ -10,13 +10,10 @@
 // Auto-dispose; UI thread only.
 #pragma once
 
-#include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_membership_outcome.h"
-#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_state/chat_folder_display.h"
 #include "app/features/chat/folder_state/chat_folders.h"
 #include "app/features/chat/folder_state/selected_chat_folder.h"
-#include "app/features/chat/list/chat_list_controller.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/provider.h"
@@ -26,6 +23,8 @@
 #include <functional>
 
 namespace halvoren {
+
+class ChatRows;
 
 extern const foundation::Provider<foundation::AsyncValue<QList<ChatFolderDef>>> chatListViewFoldersProvider;
 

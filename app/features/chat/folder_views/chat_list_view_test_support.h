@@ -15,6 +15,8 @@
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/features/chat/data/chat_draft_providers.h"
+#include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_views/chat_list_view_sources.h"
 
 #include "foundation/async/fake_clock.h"

@@ -1,5 +1,9 @@
 #include "app/features/chat/forward/chat_target_contacts.h"
 
+#include "app/features/chat/domain/chat_list_item.h"
+#include "app/features/chat/domain/chat_rows.h"
+#include "app/features/contacts/domain/contact.h"
+
 namespace halvoren {
 
 QList<Contact> contactChatTargets(const QList<Contact>& contacts, const ChatRows& chats, const QString& query,

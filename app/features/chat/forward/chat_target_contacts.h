@@ -8,10 +8,6 @@
 // (empty until it does). Pure apart from the provider; any thread.
 #pragma once
 
-#include "app/features/chat/domain/chat_list_item.h"
-#include "app/features/chat/domain/chat_rows.h"
-#include "app/features/contacts/domain/contact.h"
-
 #include "foundation/di/provider.h"
 #include "foundation/reactive/async_value.h"
 
@@ -20,6 +16,10 @@
 #include <QtCore/QString>
 
 namespace halvoren {
+
+class ChatRows;
+struct ChatListItem;
+struct Contact;
 
 extern const foundation::Provider<foundation::AsyncValue<QList<Contact>>> chatTargetContactsProvider;
 

@@ -14,6 +14,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/feedback/app_toast.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_views/chat_list_view_sources.h"
 #include "app/features/chat/manage/manage_test_support.h"
 

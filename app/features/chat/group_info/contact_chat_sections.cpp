@@ -15,6 +15,7 @@
 #include "app/features/chat/data/chat_exception.h"
 #include "app/features/chat/folder_views/chat_list_view_sources.h"
 #include "app/features/chat/group_info/chat_info_tab_openers.h"
+#include "app/features/chat/list/chat_list_controller.h"
 #include "app/features/chat/list_views/chat_list_lookups.h"
 #include "app/features/chat/open/chat_args_for_row.h"
 #include "app/features/chat/open/chat_opening_ops.h"

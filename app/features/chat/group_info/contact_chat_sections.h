@@ -20,6 +20,7 @@
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/contacts/domain/contact.h"
 
+#include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 

@@ -19,6 +19,7 @@
 #include "app/core/ui/toolbars/top_bar_text_pill.h"
 #include "app/features/chat/content_tabs/chat_content_tab_views.h"
 #include "app/features/chat/domain/chat_capabilities.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_views/chat_list_view_sources.h"
 #include "app/features/chat/group_info/chat_info_avatar.h"
 #include "app/features/chat/group_info/chat_info_tab_openers.h"

@@ -13,6 +13,7 @@
 #include "app/features/chat/application/media_prefetch_planner.h"
 #include "app/features/chat/application/read_watermarks.h"
 #include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/data/chat_list_page.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 #include "app/features/chat/folder_state/chat_folder_top_up.h"
 #include "app/features/chat/list/chat_list_media_prefetch.h"

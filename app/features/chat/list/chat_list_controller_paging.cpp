@@ -1,3 +1,4 @@
+#include "app/features/chat/data/chat_list_page.h"
 #include "app/features/chat/list/chat_list_controller.h"
 
 #include "app/features/chat/data/chat_exception.h"

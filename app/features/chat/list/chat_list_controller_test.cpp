@@ -1,4 +1,5 @@
 // ctest-label: realtime (the local database answers from its own thread)
+#include "app/features/chat/data/chat_list_page.h"
 #include "app/features/chat/list/chat_list_controller_test_support.h"
 
 #include "app/core/lists/list_scope_store.h"

@@ -6,6 +6,7 @@
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_views/chat_folder_icon_views.h"
 #include "app/features/chat/folder_views/chat_list_view_test_support.h"
 #include "app/features/chat/list_rows/chat_list_rows_view.h"

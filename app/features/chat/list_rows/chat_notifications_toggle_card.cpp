@@ -8,6 +8,7 @@
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_views/chat_list_view_sources.h"
 #include "app/features/chat/list_rows/chat_row_actions.h"
 #include "app/features/chat/list_rows/chat_row_glyphs.h"

@@ -3,6 +3,7 @@
 #include "app/core/auth/current_user.h"
 #include "app/core/lists/effective_chat_scope.h"
 #include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/data/chat_list_page.h"
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/data/chat_repository_providers.h"
 

@@ -14,7 +14,7 @@
 #pragma once
 
 #include "app/features/chat/data/chat_exception.h"
-#include "app/features/chat/domain/chat_realtime_event.h"
+#include "app/features/chat/domain/chat_realtime_event_kind.h"
 #include "app/features/chat/manage/chat_info_state.h"
 
 #include "foundation/async/task.h"

@@ -2,6 +2,7 @@
 
 #include "app/core/navigation/app_router.h"
 #include "app/core/ui/common/spinner.h"
+#include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/folder_views/chat_list_view_sources.h"
 #include "app/features/chat/open/open_chat_thread.h"
 

@@ -1,6 +1,7 @@
 #include "app/features/chat/search_sources/chats_search_source.h"
 
 #include "app/features/chat/data/chat_exception.h"
+#include "app/features/chat/data/chat_list_page.h"
 #include "app/features/chat/data/chat_repository.h"
 #include "app/features/chat/data/chat_repository_types.h"
 #include "app/features/chat/domain/chat_list_search.h"

@@ -1,4 +1,5 @@
 #include "app/features/chat/tab/compose_message_sheet.h"
+#include "app/features/chat/domain/chat_rows.h"
 
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/chat/forward/contact_picker_recorder_testing.h"

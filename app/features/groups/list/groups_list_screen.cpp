@@ -1,0 +1,622 @@
+#include "app/features/groups/list/groups_list_screen.h"
+
+#include "app/core/navigation/app_router.h"
+#include "app/core/navigation/app_routes.h"
+#include "app/core/offline/list_sync_status.h"
+#include "app/core/offline/offline_subtitle.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/buttons/secondary_button.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/spinner.h"
+#include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/inputs/list_search_back_handler.h"
+#include "app/core/ui/inputs/list_search_controller.h"
+#include "app/core/ui/inputs/list_search_empty.h"
+#include "app/core/ui/inputs/list_search_row.h"
+#include "app/core/ui/inputs/list_search_top_bar.h"
+#include "app/core/ui/list/list_swipe.h"
+#include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/overlay/modal_route.h"
+#include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/core/ui/toolbars/scroll_to_top_binding.h"
+#include "app/core/ui/toolbars/scroll_to_top_registry_provider.h"
+#include "app/features/groups/application/attendance_providers.h"
+#include "app/features/groups/application/groups_list_controller.h"
+#include "app/features/groups/application/groups_permissions.h"
+#include "app/features/groups/directory/groups_catalog_source.h"
+#include "app/features/groups/directory/groups_directory_controller.h"
+#include "app/features/groups/directory/groups_directory_exception.h"
+#include "app/features/groups/directory/groups_directory_query.h"
+#include "app/features/groups/list/group_list_rows.h"
+#include "app/features/groups/list/group_list_tile.h"
+#include "app/features/groups/list/group_pin.h"
+#include "app/features/groups/list/groups_error_body.h"
+#include "app/features/groups/list/groups_filter_sheet.h"
+#include "app/features/groups/list/groups_list_filters.h"
+#include "app/features/groups/list/groups_top_bar.h"
+#include "app/l10n/groups_list_strings.h"
+
+#include "foundation/async/spawn.h"
+#include "foundation/reactive/async_value.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QVBoxLayout>
+
+#include <any>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kArea = u"[Groups]"_s;
+
+constexpr int kInset = 16;
+
+QString emptyTextOf(GroupsEmptyText which, const GroupsListStrings& s) {
+  switch (which) {
+    case GroupsEmptyText::nothingFound:
+      return s.groupsListNothingFound();
+    case GroupsEmptyText::noFilterMatch:
+      return s.groupsListNoFilterMatch();
+    case GroupsEmptyText::catalogEmpty:
+      return s.groupsListCatalogEmpty();
+    case GroupsEmptyText::notInAnyGroup:
+      return s.groupsListNotInAnyGroup();
+  }
+  return s.groupsListNothingFound();
+}
+
+QString directoryErrorText(const std::exception_ptr& failure, const GroupsListStrings& s) {
+  try {
+    if (failure) std::rethrow_exception(failure);
+  } catch (const GroupsDirectoryException& e) {
+    switch (e.reason()) {
+      case GroupsDirectoryErrorReason::noWorkspace:
+        return s.groupsListDirectoryNoWorkspace();
+      case GroupsDirectoryErrorReason::moduleDisabled:
+        return s.groupsListDirectoryModuleDisabled();
+      case GroupsDirectoryErrorReason::showcaseUnavailable:
+        return s.groupsListDirectoryNotPublic();
+      default:
+        break;
+    }
+  } catch (...) {
+  }
+  return s.groupsListDirectoryLoadFailed();
+}
+
+bool offersPin(const SmallGroup& group) {
+  return group.viewerRole == GroupViewerRole::admin || group.viewerRole == GroupViewerRole::responsible;
+}
+
+// A page that replaces its message widget when the text changes (the kit's empty view takes it once).
+class EmptyPage : public QWidget {
+ public:
+  EmptyPage(const QString& key, QWidget* parent) : QWidget(parent), key_(key) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+  }
+  void setText(const QString& text) {
+    if (empty_ && text_ == text) return;
+    text_ = text;
+    if (empty_) empty_->deleteLater();
+    empty_ = new ListSearchEmpty(text, 24, this);
+    empty_->setObjectName(key_);
+    layout()->addWidget(empty_);
+  }
+  const QString& text() const { return text_; }
+
+ private:
+  QString key_;
+  QString text_;
+  QPointer<ListSearchEmpty> empty_;
+};
+
+}  // namespace
+
+class GroupsListScreen::Impl {
+ public:
+  Impl(GroupsListScreen* screen, foundation::ProviderContainer& container, GroupsListScreenHost host);
+  ~Impl();
+
+  GroupsFilterSelection selection() const {
+    return {.districtId = query_.districtId, .metroStationId = query_.metroStationId};
+  }
+  bool inlineMapUp() const { return !host_.tab && ownTab_ == GroupsTab::map; }
+  bool directoryMode() const { return nearby_ || inlineMapUp(); }
+  GroupsTab effectiveTab() const { return host_.tab.value_or(ownTab_); }
+  QList<GroupsFacetOption> districtOptions() const;
+  QList<GroupsFacetOption> metroOptions() const;
+
+  void render();
+  void renderBar();
+  void renderOwn();
+  void renderDirectory();
+  void syncDirectoryWatch();
+  void rememberFacets(const QList<api::GroupPublicCard>& cards);
+  void onSearchChanged();
+  void openFilterSheet();
+  void compose();
+  void onOwnRowClicked(const QString& key, const QString& part);
+  void onCardClicked(const QString& key);
+  void openCard(const api::GroupPublicCard& card);
+  void showActionSheet(const QString& key);
+  void togglePin(const SmallGroupPtr& group);
+
+  GroupsListScreen* q;
+  foundation::ConsumerScope scope;
+  GroupsListScreenHost host_;
+  const bool nearby_;
+  GroupsTab ownTab_ = GroupsTab::list;
+  QList<SmallGroupPtr> groups_;
+  QHash<qint64, SmallGroupPtr> ownById_;
+  QSet<qint64> pendingGroupIds_;
+  bool active_ = false;
+  std::optional<qint64> selectedGroupId_;
+  std::optional<qint64> selectedCardId_;
+  bool canManage_ = false;
+  GroupsDirectoryQueryState query_;
+  SyncStatus syncStatus_;
+  std::optional<GroupsCatalogSource> catalog_;
+  std::optional<foundation::AsyncValue<GroupsDirectoryData>> directory_;
+  foundation::Subscription directoryWatch_;
+  QList<GroupsFacetOption> rememberedDistricts_;
+  QList<GroupsFacetOption> rememberedStations_;
+
+  ListSearchController search_;
+  GroupsTopBar* topBar_ = nullptr;
+  QWidget* searchRowBox_ = nullptr;
+  QStackedWidget* stack_ = nullptr;
+  VirtualListView* ownList_ = nullptr;
+  GroupListRows* ownRows_ = nullptr;
+  ListSwipe* swipe_ = nullptr;
+  EmptyPage* ownEmpty_ = nullptr;
+  QWidget* directoryLoading_ = nullptr;
+  GroupsErrorBody* directoryError_ = nullptr;
+  QWidget* directoryPage_ = nullptr;
+  VirtualListView* directoryList_ = nullptr;
+  GroupListRows* directoryRows_ = nullptr;
+  QWidget* footer_ = nullptr;
+  KitLabel* partialHint_ = nullptr;
+  SecondaryButton* loadMore_ = nullptr;
+  EmptyPage* directoryEmpty_ = nullptr;
+  bool built_ = false;
+};
+
+GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderContainer& container,
+                             GroupsListScreenHost host)
+    : q(screen), scope(container, screen), host_(std::move(host)), nearby_(host_.directoryFirst) {
+  const GroupsListStrings s = GroupsListStrings::of(q);
+  topBar_ = new GroupsTopBar(s.groupsListTitle(), q);
+  topBar_->setOnFilter([this] { openFilterSheet(); });
+  auto* searchBar =
+      new ListSearchTopBar(&search_, s.groupsListSearchHint(), s.groupsListCancel(), topBar_, q);
+  auto* searchRow = new ListSearchRow(&search_, s.groupsListSearchHint(), q);
+  searchRow->setObjectName(u"groups-search-row"_s);
+  searchRowBox_ = new QWidget(q);
+  auto* searchRowLayout = new QVBoxLayout(searchRowBox_);
+  searchRowLayout->setContentsMargins(kInset, 0, kInset, 8);
+  searchRowLayout->addWidget(searchRow);
+
+  stack_ = new QStackedWidget(q);
+  ownList_ = new VirtualListView(stack_);
+  ownList_->setObjectName(u"groups-own-list"_s);
+  ownList_->setPadding(QMarginsF(0, 8, 0, 16));
+  ownList_->setPreloadDistance(GroupListTile::kMinHeight * 6);
+  ownRows_ = new GroupListRows(q);
+  ownList_->setModel(ownRows_);
+  swipe_ = new ListSwipe(
+      ownList_, [this](const QString& key, double width) { return ownRows_->paneWidth(key, width); });
+  ownRows_->setSwipe(swipe_);
+  QObject::connect(swipe_, &ListSwipe::changed, ownRows_, &ListRowModel::repaintRequested);
+  // Rows close when the list scrolls: an open pane belongs to the row that was under the pointer.
+  QObject::connect(ownList_, &VirtualListView::scrolled, swipe_, [this](double) {
+    if (!swipe_->openKey().isEmpty()) swipe_->close();
+  });
+  QObject::connect(ownList_, &VirtualListView::rowClicked, q,
+                   [this](const QString& key, const QString& part) { onOwnRowClicked(key, part); });
+  QObject::connect(ownList_, &VirtualListView::rowContextMenuRequested, q,
+                   [this](const QString& key, const QString&, QPoint) { showActionSheet(key); });
+  ownEmpty_ = new EmptyPage(u"groups-own-empty"_s, stack_);
+
+  directoryLoading_ = new QWidget(stack_);
+  directoryLoading_->setObjectName(u"groups-directory-loading"_s);
+  auto* loadingColumn = new QVBoxLayout(directoryLoading_);
+  loadingColumn->addStretch(1);
+  loadingColumn->addWidget(new Spinner(directoryLoading_), 0, Qt::AlignHCenter);
+  loadingColumn->addStretch(2);
+
+  directoryError_ =
+      new GroupsErrorBody(u"groups-directory-error"_s, u"groups-directory-error-retry"_s, 0, stack_);
+
+  directoryPage_ = new QWidget(stack_);
+  auto* pageColumn = new QVBoxLayout(directoryPage_);
+  pageColumn->setContentsMargins(0, 0, 0, 0);
+  pageColumn->setSpacing(0);
+  directoryList_ = new VirtualListView(directoryPage_);
+  directoryList_->setObjectName(u"groups-directory-list"_s);
+  directoryList_->setPadding(QMarginsF(0, 8, 0, 16));
+  directoryList_->setPreloadDistance(GroupListTile::kMinHeight * 6);
+  directoryRows_ = new GroupListRows(q);
+  directoryList_->setModel(directoryRows_);
+  QObject::connect(directoryList_, &VirtualListView::rowClicked, q,
+                   [this](const QString& key, const QString&) { onCardClicked(key); });
+  pageColumn->addWidget(directoryList_, 1);
+  footer_ = new QWidget(directoryPage_);
+  auto* footerColumn = new QVBoxLayout(footer_);
+  footerColumn->setContentsMargins(kInset, kInset, kInset, kInset);
+  footerColumn->setSpacing(12);
+  partialHint_ = new KitLabel(
+      QString(), TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, footer_);
+  partialHint_->setObjectName(u"groups-search-partial-hint"_s);
+  partialHint_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  partialHint_->setMaxLines(3);
+  footerColumn->addWidget(partialHint_);
+  loadMore_ = new SecondaryButton(s.groupsListShowMore(), footer_);
+  loadMore_->setObjectName(u"groups-directory-load-more"_s);
+  footerColumn->addWidget(loadMore_);
+  pageColumn->addWidget(footer_);
+  directoryEmpty_ = new EmptyPage(u"groups-directory-empty"_s, stack_);
+
+  for (QWidget* page :
+       {static_cast<QWidget*>(ownList_), static_cast<QWidget*>(ownEmpty_), directoryLoading_,
+        static_cast<QWidget*>(directoryError_), directoryPage_, static_cast<QWidget*>(directoryEmpty_)}) {
+    stack_->addWidget(page);
+  }
+
+  auto* body = new QWidget;
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(searchBar);
+  column->addWidget(searchRowBox_);
+  column->addWidget(stack_, 1);
+  // Back closes an open search first; a second tap on the groups tab brings the list to its top.
+  search_.setScrollController(ownList_);
+  auto* back = new ListSearchBackHandler(&search_, body);
+  auto* binding = new ScrollToTopBinding(scope.read(scrollToTopRegistryProvider), ownList_,
+                                         HomeScrollSlot::smallGroups, back);
+  auto* outer = new QVBoxLayout(q);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->addWidget(binding);
+
+  QObject::connect(&search_, &ListSearchController::changed, q, [this] { onSearchChanged(); });
+  scope.watch(canManageGroupsProvider, [this](bool can) {
+    canManage_ = can;
+    render();
+  });
+  scope.watch(groupsDirectoryQueryProvider, [this](const GroupsDirectoryQueryState& state) {
+    query_ = state;
+    render();
+  });
+  scope.watch(listSyncStatusProvider(u"groups"_s), [this](const SyncStatus& status) {
+    syncStatus_ = status;
+    renderBar();
+  });
+  scope.watch(pendingAttendanceProvider,
+              [this](const foundation::AsyncValue<QList<PendingAttendanceMeeting>>& value) {
+                QSet<qint64> ids;
+                if (const auto* meetings = value.valueOrNull()) {
+                  for (const PendingAttendanceMeeting& meeting : *meetings) ids.insert(meeting.groupId);
+                }
+                if (ids == pendingGroupIds_) return;
+                pendingGroupIds_ = std::move(ids);
+                render();
+              });
+  scope.watch(groupsCatalogSourceProvider,
+              [this](const foundation::AsyncValue<GroupsCatalogSource>& value) { catalog_ = value.value(); });
+  built_ = true;
+  render();
+}
+
+GroupsListScreen::Impl::~Impl() {
+  directoryWatch_ = {};
+  // The views let go of the rows before they go.
+  if (ownList_) ownList_->setModel(nullptr);
+  if (directoryList_) directoryList_->setModel(nullptr);
+}
+
+QList<GroupsFacetOption> GroupsListScreen::Impl::districtOptions() const {
+  if (directoryMode()) return rememberedDistricts_;
+  return groupsFacetOptions(
+      groups_, [](const SmallGroupPtr& g) { return g->districtId; },
+      [](const SmallGroupPtr& g) { return g->districtName; });
+}
+
+QList<GroupsFacetOption> GroupsListScreen::Impl::metroOptions() const {
+  if (directoryMode()) return rememberedStations_;
+  return groupsFacetOptions(
+      groups_, [](const SmallGroupPtr& g) { return g->nearestStationId; },
+      [](const SmallGroupPtr& g) { return g->nearestStationName; });
+}
+
+void GroupsListScreen::Impl::syncDirectoryWatch() {
+  if (!directoryMode()) {
+    // Outside directory mode nothing reads the directory, so its controller can go.
+    directoryWatch_ = {};
+    directory_.reset();
+    return;
+  }
+  if (directoryWatch_.isActive()) return;
+  directoryWatch_ = scope.container().listen(
+      groupsDirectoryControllerProvider,
+      [this](const std::optional<foundation::AsyncValue<GroupsDirectoryData>>&,
+             const foundation::AsyncValue<GroupsDirectoryData>& next) {
+        directory_ = next;
+        const GroupsDirectoryData* data = next.valueOrNull();
+        rememberFacets(data ? data->cards : QList<api::GroupPublicCard>());
+        render();
+      },
+      /*fireImmediately=*/true);
+}
+
+void GroupsListScreen::Impl::rememberFacets(const QList<api::GroupPublicCard>& cards) {
+  auto districts = groupsFacetOptions(
+      cards, [](const api::GroupPublicCard& c) { return c.districtId; },
+      [](const api::GroupPublicCard& c) { return c.districtName; });
+  auto stations = groupsFacetOptions(
+      cards, [](const api::GroupPublicCard& c) { return c.nearestStationId; },
+      [](const api::GroupPublicCard& c) { return c.nearestStationName; });
+  // An empty directory (a facet that matched nothing) keeps the options, so the facet can be changed back.
+  if (!districts.isEmpty()) rememberedDistricts_ = std::move(districts);
+  if (!stations.isEmpty()) rememberedStations_ = std::move(stations);
+}
+
+void GroupsListScreen::Impl::render() {
+  if (!built_) return;
+  syncDirectoryWatch();
+  renderBar();
+  if (directoryMode()) {
+    renderDirectory();
+  } else {
+    renderOwn();
+  }
+}
+
+void GroupsListScreen::Impl::renderBar() {
+  if (!built_) return;
+  const GroupsListStrings s = GroupsListStrings::of(q);
+  const std::optional<QString> fallback =
+      directoryMode() ? std::optional<QString>(s.groupsListAllChurchGroups()) : std::nullopt;
+  topBar_->setSubtitle(offlineSubtitle(q, syncStatus_, fallback, !groups_.isEmpty()));
+  topBar_->setActiveFilterCount(selection().activeCount());
+  topBar_->setOnCreate(canManage_ ? std::function<void()>([this] { compose(); }) : std::function<void()>());
+}
+
+void GroupsListScreen::Impl::renderOwn() {
+  const GroupsFilterSelection chosen = selection();
+  const QString query = search_.query();
+  const QList<SmallGroupPtr> shown = pinnedFirst(visibleGroups(groups_, chosen, query));
+  QList<GroupListRows::Row> rows;
+  rows.reserve(shown.size());
+  for (const SmallGroupPtr& group : shown) {
+    rows.append({.key = GroupListRows::ownKeyOf(group->id),
+                 .data = GroupTileData::fromGroup(
+                     *group, group->canEdit() && pendingGroupIds_.contains(group->id), canManage_),
+                 .pinAction = offersPin(*group)});
+  }
+  // A changed list closes the open row: its action was for what the row showed before.
+  if (ownRows_->setRows(std::move(rows))) swipe_->close();
+  ownRows_->setSelectedKey(selectedGroupId_ ? GroupListRows::ownKeyOf(*selectedGroupId_) : QString());
+  search_.setScrollController(ownList_);
+  if (shown.isEmpty()) {
+    ownEmpty_->setText(emptyTextOf(ownGroupsEmptyText(chosen, query), GroupsListStrings::of(q)));
+    stack_->setCurrentWidget(ownEmpty_);
+    return;
+  }
+  stack_->setCurrentWidget(ownList_);
+}
+
+void GroupsListScreen::Impl::renderDirectory() {
+  const GroupsListStrings s = GroupsListStrings::of(q);
+  search_.setScrollController(directoryList_);
+  if (!directory_ || (!directory_->hasValue() && !directory_->hasError())) {
+    stack_->setCurrentWidget(directoryLoading_);
+    return;
+  }
+  const GroupsDirectoryData* data = directory_->valueOrNull();
+  if (!data) {
+    foundation::ProviderContainer* container = &scope.container();
+    directoryError_->setContent(directoryErrorText(directory_->error(), s), s.groupsListRetry(),
+                                [container] { container->invalidate(groupsDirectoryControllerProvider); });
+    stack_->setCurrentWidget(directoryError_);
+    return;
+  }
+  const QString query = search_.query();
+  const QList<api::GroupPublicCard> cards = filterGroupCards(data->cards, query);
+  QList<GroupListRows::Row> rows;
+  rows.reserve(cards.size());
+  for (const api::GroupPublicCard& card : cards) {
+    const bool mine = isMineCard(card);
+    const SmallGroupPtr own = mine ? ownById_.value(card.id) : SmallGroupPtr();
+    rows.append({.key = GroupListRows::cardKeyOf(card.id),
+                 .data = GroupTileData::fromPublicCard(card, mine, own.get()),
+                 .pinAction = false});
+  }
+  directoryRows_->setRows(std::move(rows));
+  directoryRows_->setSelectedKey(selectedCardId_ ? GroupListRows::cardKeyOf(*selectedCardId_) : QString());
+
+  const bool searching = !query.trimmed().isEmpty();
+  footer_->setVisible(data->hasMore);
+  partialHint_->setVisible(data->hasMore && searching);
+  partialHint_->setText(s.groupsListSearchPartial(data->cards.size()));
+  loadMore_->setLoading(data->isLoadingMore);
+  foundation::ProviderContainer* container = &scope.container();
+  loadMore_->setOnPressed([container] {
+    foundation::spawn(container->read(groupsDirectoryControllerProvider.notifier())->loadMore(), kArea);
+  });
+  if (cards.isEmpty()) {
+    directoryEmpty_->setText(emptyTextOf(directoryEmptyText(selection(), query), s));
+    // The footer still offers the next page: what was searched may be on it.
+    if (data->hasMore) {
+      stack_->setCurrentWidget(directoryPage_);
+      return;
+    }
+    stack_->setCurrentWidget(directoryEmpty_);
+    return;
+  }
+  stack_->setCurrentWidget(directoryPage_);
+}
+
+void GroupsListScreen::Impl::onSearchChanged() {
+  render();
+  if (!host_.onQueryChanged) return;
+  QPointer<GroupsListScreen> self(q);
+  QTimer::singleShot(0, q, [this, self] {
+    if (self && host_.onQueryChanged) host_.onQueryChanged(search_.query());
+  });
+}
+
+void GroupsListScreen::Impl::openFilterSheet() {
+  foundation::ProviderContainer* container = &scope.container();
+  // The apply action reaches the query through the container: the sheet may outlive this screen.
+  GroupsFilterApply apply = [container](const GroupsFilterSelection& chosen) {
+    if (!container->exists(groupsDirectoryQueryProvider)) return;
+    auto query = container->read(groupsDirectoryQueryProvider.notifier());
+    query->selectDistrict(chosen.districtId);
+    query->selectMetro(chosen.metroStationId);
+  };
+  foundation::spawn(
+      showGroupsFilterSheet(q, districtOptions(), metroOptions(), selection(), std::move(apply)), kArea);
+}
+
+void GroupsListScreen::Impl::compose() {
+  if (host_.onCompose) return host_.onCompose();
+  foundation::spawn(scope.read(appRouterProvider)->push(u"/groups/create"_s), kArea);
+}
+
+void GroupsListScreen::Impl::onOwnRowClicked(const QString& key, const QString& part) {
+  const QString open = swipe_->openKey();
+  swipe_->close();
+  const GroupListRows::Row* row = ownRows_->rowOfKey(key);
+  if (!row) return;
+  const SmallGroupPtr group = ownById_.value(row->data.id);
+  if (!group) return;
+  // A click on an open row closes it; on its revealed action it also toggles the pin.
+  if (!open.isEmpty()) {
+    if (open == key && part == GroupListRows::pinActionKeyOf(group->id)) togglePin(group);
+    return;
+  }
+  if (host_.onSelect) host_.onSelect(group);
+}
+
+void GroupsListScreen::Impl::onCardClicked(const QString& key) {
+  const GroupListRows::Row* row = directoryRows_->rowOfKey(key);
+  if (!row || !directory_ || !directory_->valueOrNull()) return;
+  for (const api::GroupPublicCard& card : directory_->valueOrNull()->cards) {
+    if (card.id == row->data.id) return openCard(card);
+  }
+}
+
+void GroupsListScreen::Impl::openCard(const api::GroupPublicCard& card) {
+  auto shared = std::make_shared<const api::GroupPublicCard>(card);
+  if (catalog_) {
+    if (const auto* showcase = std::get_if<ShowcaseGroupsCatalog>(&*catalog_)) {
+      foundation::spawn(
+          scope.read(appRouterProvider)
+              ->push(AppRoutes::groupShowcaseDetailPath(showcase->slug, card.id), std::any(shared)),
+          kArea);
+      return;
+    }
+  }
+  if (host_.onOpenCard) return host_.onOpenCard(shared);
+  foundation::spawn(
+      scope.read(appRouterProvider)->push(AppRoutes::groupDetailPath(card.id), std::any(shared)), kArea);
+}
+
+void GroupsListScreen::Impl::showActionSheet(const QString& key) {
+  const GroupListRows::Row* row = ownRows_->rowOfKey(key);
+  if (!row || !row->pinAction) return;
+  const SmallGroupPtr group = ownById_.value(row->data.id);
+  if (!group) return;
+  swipe_->close();
+  const GroupsListStrings s = GroupsListStrings::of(q);
+  const QString actionLabel = group->isPinned ? s.groupsListUnpin() : s.groupsListPin();
+  const QString cancel = s.groupsListCancel();
+  QPointer<GroupsListScreen> self(q);
+  const auto content = [actionLabel, cancel](QWidget* sheet) -> QWidget* {
+    auto* list = new QWidget(sheet);
+    list->setObjectName(u"group-action-sheet"_s);
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(kInset, 0, kInset, 12);
+    auto* action = new KitTextButton(list);
+    action->setObjectName(u"group-action-sheet-pin"_s);
+    action->setText(actionLabel);
+    action->setStyle(TextStyles::body, [](const QWidget* w) { return colors(w).accent; });
+    action->setOnTap([list] { closeHalvorenSheet(list, true); });
+    column->addWidget(action);
+    auto* dismiss = new KitTextButton(list);
+    dismiss->setObjectName(u"group-action-sheet-cancel"_s);
+    dismiss->setText(cancel);
+    dismiss->setStyle(TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; });
+    dismiss->setOnTap([list] {
+      if (auto* route = ModalRoute::of(list)) route->close();
+    });
+    column->addWidget(dismiss);
+    return list;
+  };
+  foundation::spawn(
+      [](QPointer<GroupsListScreen> screen, std::function<QWidget*(QWidget*)> build, QString title,
+         SmallGroupPtr target) -> QCoro::Task<> {
+        auto sheet = showHalvorenSheet<bool>(screen, std::move(build), std::move(title));
+        const std::optional<bool> chosen = co_await std::move(sheet);
+        if (!chosen || !screen) co_return;
+        screen->impl_->togglePin(target);
+      }(self, content, group->name, group),
+      kArea);
+}
+
+void GroupsListScreen::Impl::togglePin(const SmallGroupPtr& group) {
+  foundation::spawn(toggleGroupPin(QPointer<QWidget>(q), &scope.container(), group), kArea);
+}
+
+GroupsListScreen::GroupsListScreen(foundation::ProviderContainer& container, GroupsListScreenHost host,
+                                   QWidget* parent)
+    : QWidget(parent) {
+  setObjectName(u"groups-list-screen"_s);
+  impl_ = std::make_unique<Impl>(this, container, std::move(host));
+}
+
+GroupsListScreen::~GroupsListScreen() = default;
+
+void GroupsListScreen::setGroups(QList<SmallGroupPtr> groups) {
+  impl_->groups_ = std::move(groups);
+  impl_->ownById_ = ownGroupsById(impl_->groups_);
+  impl_->render();
+}
+
+void GroupsListScreen::setActive(bool active) {
+  const bool leaving = impl_->active_ && !active;
+  impl_->active_ = active;
+  if (leaving) impl_->search_.cancel();
+}
+
+void GroupsListScreen::setTab(std::optional<GroupsTab> tab) {
+  if (impl_->host_.tab == tab) return;
+  impl_->host_.tab = tab;
+  impl_->render();
+}
+
+void GroupsListScreen::setSelectedGroupId(std::optional<qint64> id) {
+  if (impl_->selectedGroupId_ == id) return;
+  impl_->selectedGroupId_ = id;
+  impl_->ownRows_->setSelectedKey(id ? GroupListRows::ownKeyOf(*id) : QString());
+}
+
+void GroupsListScreen::setSelectedCardId(std::optional<qint64> id) {
+  if (impl_->selectedCardId_ == id) return;
+  impl_->selectedCardId_ = id;
+  impl_->directoryRows_->setSelectedKey(id ? GroupListRows::cardKeyOf(*id) : QString());
+}
+
+bool GroupsListScreen::isDirectoryMode() const { return impl_->directoryMode(); }
+
+GroupsTab GroupsListScreen::effectiveTab() const { return impl_->effectiveTab(); }
+
+}  // namespace halvoren

@@ -1,0 +1,46 @@
+// GroupsViewToggle: the pill-shaped glass switch between views (41 px high): equal segments, one per label,
+// the chosen one raised. A tap on a segment calls the callback with its index, also on the chosen one.
+//
+//   auto* toggle = new GroupsViewToggle({u"List"_s, u"Map"_s}, 0, [this](int i) { selectTab(i); }, this);
+//   toggle->setSelectedIndex(1);
+//
+// UI thread only.
+#pragma once
+
+#include <QtCore/QStringList>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+
+namespace halvoren {
+
+class GroupsViewToggle : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kHeight = 41;
+  static constexpr double kInset = 3;
+
+  GroupsViewToggle(QStringList labels, int selectedIndex, std::function<void(int)> onChanged,
+                   QWidget* parent = nullptr);
+
+  void setSelectedIndex(int index);
+  int selectedIndex() const { return selected_; }
+  const QStringList& labels() const { return labels_; }
+  // The box of segment `index` in the toggle.
+  QRectF segmentBox(int index) const;
+
+  QSize sizeHint() const override { return QSize(200, kHeight); }
+  QSize minimumSizeHint() const override { return QSize(80, kHeight); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QStringList labels_;
+  int selected_;
+  std::function<void(int)> onChanged_;
+};
+
+}  // namespace halvoren

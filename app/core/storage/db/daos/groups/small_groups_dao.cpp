@@ -27,6 +27,11 @@ void SmallGroupsDao::reconcileSync(SqlConnection& c, const QString& workspaceId,
   SmallGroupStatements::reconcile(c, database_->appSmallGroups(), workspaceId, rows);
 }
 
+void SmallGroupsDao::upsertAllSync(SqlConnection& c, const QString& workspaceId,
+                                   const QList<AppSmallGroupsCompanion>& rows) const {
+  SmallGroupStatements::upsertAll(c, database_->appSmallGroups(), workspaceId, rows);
+}
+
 void SmallGroupsDao::clearAllSync(SqlConnection& c) const { c.deleteWhere(database_->appSmallGroups()); }
 
 // ---- awaitable forms: each job holds a copy of this value, never a pointer to it ----
@@ -47,6 +52,13 @@ QCoro::Task<QList<SmallGroupEntity>> SmallGroupsDao::searchGroups(QString worksp
 QCoro::Task<> SmallGroupsDao::reconcile(QString workspaceId, QList<AppSmallGroupsCompanion> rows) const {
   auto job = [dao = *this, workspaceId, rows = std::move(rows)](SqlConnection& c) {
     dao.reconcileSync(c, workspaceId, rows);
+  };
+  co_await database_->run(job);
+}
+
+QCoro::Task<> SmallGroupsDao::upsertAll(QString workspaceId, QList<AppSmallGroupsCompanion> rows) const {
+  auto job = [dao = *this, workspaceId, rows = std::move(rows)](SqlConnection& c) {
+    dao.upsertAllSync(c, workspaceId, rows);
   };
   co_await database_->run(job);
 }

@@ -37,12 +37,17 @@ class SmallGroupsDao {
   QCoro::Task<QList<SmallGroupEntity>> searchGroups(QString workspaceId, QString query) const;
   // Replaces the workspace's rows by `rows` (written into that workspace) in one transaction.
   QCoro::Task<> reconcile(QString workspaceId, QList<AppSmallGroupsCompanion> rows) const;
+  // Writes `rows` into the workspace in one transaction (insert, or update the row with the same id) and
+  // removes nothing: for a listing known to be incomplete.
+  QCoro::Task<> upsertAll(QString workspaceId, QList<AppSmallGroupsCompanion> rows) const;
   QCoro::Task<> clearAll() const;
 
   QList<SmallGroupEntity> workspaceSync(foundation::SqlConnection& c, const QString& workspaceId) const;
   QList<SmallGroupEntity> searchGroupsSync(foundation::SqlConnection& c, const QString& workspaceId,
                                            const QString& query) const;
   void reconcileSync(foundation::SqlConnection& c, const QString& workspaceId,
+                     const QList<AppSmallGroupsCompanion>& rows) const;
+  void upsertAllSync(foundation::SqlConnection& c, const QString& workspaceId,
                      const QList<AppSmallGroupsCompanion>& rows) const;
   void clearAllSync(foundation::SqlConnection& c) const;
 

@@ -59,6 +59,17 @@ struct WorkspaceListStatements {
       c.deleteWhere(table, stale);
     });
   }
+
+  // Like reconcile, without removing the rows it was not given.
+  static void upsertAll(foundation::SqlConnection& c, const Table& table, const QString& workspaceId,
+                        const QList<Companion>& rows) {
+    c.transaction([&] {
+      for (Companion row : rows) {
+        row.workspaceId = workspaceId;
+        c.upsert(table, row);
+      }
+    });
+  }
 };
 
 }  // namespace halvoren

@@ -1,0 +1,352 @@
+#include "app/features/groups/data/groups_repository.h"
+
+#include "app/core/api/api_providers.h"
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/errors/classify_error.h"
+#include "app/core/storage/db/daos/groups/groups_providers.h"
+#include "app/core/storage/db/daos/groups/small_groups_dao.h"
+#include "app/features/groups/data/groups_exception.h"
+#include "app/features/groups/domain/attendance_period.h"
+
+#include "foundation/async/clock.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/http/http_exception.h"
+#include "foundation/json/json.h"
+#include "halvoren_api/api/group_core_api.h"
+#include "halvoren_api/model/groups_models.h"
+
+#include <QtCore/QSet>
+
+#include <variant>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs a REST call, turning the HTTP client's failure into the feature's.
+template <typename Reply>
+QCoro::Task<Reply> mapped(QCoro::Task<Reply> call) {
+  std::optional<foundation::HttpException> failure;
+  std::optional<Reply> reply;
+  try {
+    reply = co_await std::move(call);
+  } catch (const foundation::HttpException& e) {
+    failure = e;
+  }
+  if (failure) throw mapGroupsHttpException(*failure);
+  co_return std::move(*reply);
+}
+
+// The operations that answer nothing: the reply is dropped, a failure mapped.
+template <typename Reply>
+QCoro::Task<> voidCall(QCoro::Task<Reply> call) {
+  co_await mapped(std::move(call));
+}
+
+// An outage is what the sync loops back off from; a reply that came but could not be read is a server
+// fault, never an outage, or the list would show "offline" and retry without end.
+bool isOutage(const foundation::HttpException& failure) {
+  if (failure.response()) return false;
+  return std::holds_alternative<NetworkUiError>(classifyHttpError(failure));
+}
+
+template <typename Envelope>
+const Envelope& payloadOf(const api::ApiReply<Envelope>& reply, const char16_t* operation) {
+  if (!reply.data) throw Error(u"Empty response from "_s + QString::fromUtf16(operation));
+  return *reply.data;
+}
+
+template <typename Record, typename Response>
+QList<Record> listOf(const std::optional<QList<Response>>& items) {
+  QList<Record> out;
+  if (!items) return out;
+  out.reserve(items->size());
+  for (const Response& item : *items) out.append(Record::fromResponse(item));
+  return out;
+}
+
+template <typename Record, typename Envelope>
+QList<Record> listOf(const api::ApiReply<Envelope>& reply) {
+  if (!reply.data) return {};
+  return listOf<Record>(std::optional(reply.data->data));
+}
+
+struct SyncPages {
+  QList<api::GroupResponse> groups;
+  // The last page read said it was the last: the listing is the workspace's whole set.
+  bool complete = false;
+};
+
+QCoro::Task<SyncPages> readSyncPages(std::shared_ptr<api::GroupCoreApi> api) {
+  SyncPages pages;
+  std::optional<QString> cursor;
+  for (int page = 0; page < GroupsRepository::kMaxSyncPages; ++page) {
+    std::optional<foundation::HttpException> failure;
+    std::optional<api::ApiReply<api::ListGroupsApiResponse>> reply;
+    try {
+      reply = co_await api->listGroups(cursor);
+    } catch (const foundation::HttpException& e) {
+      failure = e;
+    }
+    if (failure) {
+      if (isOutage(*failure)) throw *failure;
+      throw mapGroupsHttpException(*failure);
+    }
+    if (!reply->data) co_return pages;
+    pages.groups.append(reply->data->data);
+    const api::CursorOffsetPagination& pagination = reply->data->pagination;
+    if (!pagination.hasMore) {
+      pages.complete = true;
+      co_return pages;
+    }
+    if (!pagination.cursor) co_return pages;
+    cursor = pagination.cursor;
+  }
+  co_return pages;
+}
+
+QCoro::Task<> syncGroups(std::shared_ptr<api::GroupCoreApi> api, std::shared_ptr<SmallGroupsDao> dao,
+                         std::shared_ptr<foundation::Clock> clock,
+                         GroupsRepository::ActiveWorkspaceCheck isActiveWorkspace, QString workspaceId) {
+  const SyncPages pages = co_await readSyncPages(api);
+  if (isActiveWorkspace && !isActiveWorkspace(workspaceId)) co_return;
+  const qint64 now = clock->nowMs();
+  QList<AppSmallGroupsCompanion> rows;
+  rows.reserve(pages.groups.size());
+  for (const api::GroupResponse& group : pages.groups)
+    rows.append(GroupsRepository::rowOf(workspaceId, group, now));
+  if (pages.complete) {
+    co_await dao->reconcile(workspaceId, std::move(rows));
+  } else if (!rows.isEmpty()) {
+    co_await dao->upsertAll(workspaceId, std::move(rows));
+  }
+}
+
+QList<qint64> distinctInOrder(const QList<qint64>& ids) {
+  QList<qint64> out;
+  QSet<qint64> seen;
+  for (const qint64 id : ids) {
+    if (seen.contains(id)) continue;
+    seen.insert(id);
+    out.append(id);
+  }
+  return out;
+}
+
+QCoro::Task<SmallGroup> groupOf(QCoro::Task<api::ApiReply<api::GetGroupApiResponse>> call) {
+  const auto reply = co_await mapped(std::move(call));
+  co_return SmallGroup::fromResponse(payloadOf(reply, u"getGroup").data);
+}
+
+QCoro::Task<SmallGroup> createdGroupOf(QCoro::Task<api::ApiReply<api::CreateGroupApiResponse>> call) {
+  const auto reply = co_await mapped(std::move(call));
+  co_return SmallGroup::fromResponse(payloadOf(reply, u"createGroup").data);
+}
+
+QCoro::Task<SmallGroup> updatedGroupOf(QCoro::Task<api::ApiReply<api::UpdateGroupApiResponse>> call) {
+  const auto reply = co_await mapped(std::move(call));
+  co_return SmallGroup::fromResponse(payloadOf(reply, u"updateGroup").data);
+}
+
+QCoro::Task<GroupChatLink> chatLinkOf(QCoro::Task<api::ApiReply<api::CreateGroupChatApiResponse>> call,
+                                      const char16_t* operation) {
+  const auto reply = co_await mapped(std::move(call));
+  co_return GroupChatLink::fromResponse(payloadOf(reply, operation).data);
+}
+
+template <typename Record, typename Envelope>
+QCoro::Task<QList<Record>> recordsOf(QCoro::Task<api::ApiReply<Envelope>> call) {
+  const auto reply = co_await mapped(std::move(call));
+  co_return listOf<Record>(reply);
+}
+
+QCoro::Task<QList<qint64>> addedOf(QCoro::Task<api::ApiReply<api::AddGroupMembersApiResponse>> call) {
+  const auto reply = co_await mapped(std::move(call));
+  if (!reply.data) co_return QList<qint64>();
+  co_return reply.data->data.addedUserIds;
+}
+
+QCoro::Task<MeetingSurveyDetail> meetingDetailOf(
+    QCoro::Task<api::ApiReply<api::GetMeetingApiResponse>> call) {
+  const auto reply = co_await mapped(std::move(call));
+  co_return MeetingSurveyDetail::fromResponse(payloadOf(reply, u"getMeeting").data);
+}
+
+template <typename Envelope>
+QCoro::Task<GroupMeeting> meetingOf(QCoro::Task<api::ApiReply<Envelope>> call, const char16_t* operation) {
+  const auto reply = co_await mapped(std::move(call));
+  co_return GroupMeeting::fromResponse(payloadOf(reply, operation).data);
+}
+
+}  // namespace
+
+GroupsRepository::GroupsRepository(std::shared_ptr<api::GroupCoreApi> api,
+                                   std::shared_ptr<SmallGroupsDao> dao,
+                                   std::shared_ptr<foundation::Clock> clock,
+                                   ActiveWorkspaceCheck isActiveWorkspace)
+    : api_(std::move(api)),
+      dao_(std::move(dao)),
+      clock_(std::move(clock)),
+      isActiveWorkspace_(std::move(isActiveWorkspace)) {}
+
+AppSmallGroupsCompanion GroupsRepository::rowOf(const QString& workspaceId, const api::GroupResponse& reply,
+                                                qint64 syncedAtMs) {
+  AppSmallGroupsCompanion::InsertOptions options;
+  options.isPinned = reply.isPinned;
+  options.syncedAtMs = syncedAtMs;
+  return AppSmallGroupsCompanion::insert(workspaceId, reply.id, reply.name,
+                                         QString::fromUtf8(foundation::dumpJson(reply.toJson())), options);
+}
+
+QCoro::Task<> GroupsRepository::sync(QString workspaceId) {
+  return syncGroups(api_, dao_, clock_, isActiveWorkspace_, std::move(workspaceId));
+}
+
+foundation::Stream<QList<SmallGroup>> GroupsRepository::watch(QString workspaceId) const {
+  return dao_->watchWorkspace(std::move(workspaceId))
+      .transform<QList<SmallGroup>>([](auto& out, const QList<SmallGroupEntity>& rows) {
+        QList<SmallGroup> groups;
+        groups.reserve(rows.size());
+        try {
+          for (const SmallGroupEntity& row : rows) {
+            const foundation::Json payload = foundation::parseJson(row.payload.toUtf8());
+            if (!payload.is_object()) throw Error(u"A cached group is not a JSON object"_s);
+            groups.append(SmallGroup::fromResponse(api::GroupResponse::fromJson(payload)));
+          }
+        } catch (...) {
+          out.addError(std::current_exception());
+          return;
+        }
+        out.add(std::move(groups));
+      });
+}
+
+QCoro::Task<SmallGroup> GroupsRepository::getGroup(qint64 groupId) {
+  return groupOf(api_->getGroup(groupId));
+}
+
+QCoro::Task<SmallGroup> GroupsRepository::createGroup(api::CreateGroupRequest request) {
+  return createdGroupOf(api_->createGroup(std::move(request)));
+}
+
+QCoro::Task<SmallGroup> GroupsRepository::updateGroup(qint64 groupId, api::UpdateGroupRequest request) {
+  return updatedGroupOf(api_->updateGroup(groupId, std::move(request)));
+}
+
+QCoro::Task<> GroupsRepository::archiveGroup(qint64 groupId) { return voidCall(api_->archiveGroup(groupId)); }
+
+QCoro::Task<> GroupsRepository::pinGroup(qint64 groupId) { return voidCall(api_->pinGroup(groupId)); }
+
+QCoro::Task<> GroupsRepository::unpinGroup(qint64 groupId) { return voidCall(api_->unpinGroup(groupId)); }
+
+QCoro::Task<QList<GroupMember>> GroupsRepository::listMembers(qint64 groupId) {
+  return recordsOf<GroupMember>(api_->listGroupMembers(groupId));
+}
+
+QCoro::Task<QList<GroupResponsible>> GroupsRepository::listResponsibles(qint64 groupId) {
+  return recordsOf<GroupResponsible>(api_->listGroupResponsibles(groupId));
+}
+
+QCoro::Task<QList<qint64>> GroupsRepository::addMembers(qint64 groupId, QList<qint64> userIds) {
+  api::AddChatParticipantsRequest request;
+  request.userIds = distinctInOrder(userIds);
+  return addedOf(api_->addGroupMembers(groupId, std::move(request)));
+}
+
+QCoro::Task<> GroupsRepository::removeMember(qint64 groupId, qint64 userId) {
+  return voidCall(api_->removeGroupMember(groupId, userId));
+}
+
+QCoro::Task<> GroupsRepository::addLeader(qint64 groupId, qint64 userId) {
+  api::AddGroupLeaderRequest request;
+  request.userId = userId;
+  return voidCall(api_->addGroupLeader(groupId, std::move(request)));
+}
+
+QCoro::Task<> GroupsRepository::removeLeader(qint64 groupId, qint64 userId) {
+  return voidCall(api_->removeGroupLeader(groupId, userId));
+}
+
+QCoro::Task<QList<GroupChatLink>> GroupsRepository::listChats(qint64 groupId) {
+  return recordsOf<GroupChatLink>(api_->listGroupChats(groupId));
+}
+
+QCoro::Task<GroupChatLink> GroupsRepository::createChat(qint64 groupId, std::optional<bool> includeSelf,
+                                                        std::optional<QList<qint64>> participantUserIds,
+                                                        QString title) {
+  api::CreateGroupChatRequest request;
+  request.title = std::move(title);
+  request.participantUserIds = std::move(participantUserIds);
+  request.includeSelf = includeSelf;
+  return chatLinkOf(api_->createGroupChat(groupId, std::move(request)), u"createGroupChat");
+}
+
+QCoro::Task<GroupChatLink> GroupsRepository::bindChat(qint64 groupId, qint64 chatId) {
+  api::BindGroupChatRequest request;
+  request.chatId = chatId;
+  return chatLinkOf(api_->bindGroupChat(groupId, std::move(request)), u"bindGroupChat");
+}
+
+QCoro::Task<> GroupsRepository::unbindChat(qint64 groupId, qint64 groupChatId) {
+  return voidCall(api_->unbindGroupChat(groupId, groupChatId));
+}
+
+QCoro::Task<> GroupsRepository::deleteChat(qint64 groupId, qint64 groupChatId) {
+  return voidCall(api_->deleteGroupChat(groupId, groupChatId));
+}
+
+QCoro::Task<GroupChatLink> GroupsRepository::setDefaultChat(qint64 groupId, qint64 groupChatId) {
+  return chatLinkOf(api_->setGroupDefaultChat(groupId, groupChatId), u"setGroupDefaultChat");
+}
+
+QCoro::Task<QList<PendingAttendanceMeeting>> GroupsRepository::listPendingAttendance() {
+  return recordsOf<PendingAttendanceMeeting>(api_->listPendingAttendance());
+}
+
+QCoro::Task<MeetingSurveyDetail> GroupsRepository::getMeeting(qint64 groupId, qint64 meetingId) {
+  return meetingDetailOf(api_->getMeeting(groupId, meetingId));
+}
+
+QCoro::Task<GroupMeeting> GroupsRepository::createMeeting(qint64 groupId, QDate date) {
+  return meetingOf(api_->createMeeting(groupId, formatAttendanceWireDate(date)), u"createMeeting");
+}
+
+QCoro::Task<> GroupsRepository::deleteMeeting(qint64 groupId, qint64 meetingId) {
+  return voidCall(api_->deleteMeeting(groupId, meetingId));
+}
+
+QCoro::Task<GroupMeeting> GroupsRepository::submitSurvey(qint64 groupId, qint64 meetingId, bool didMeet,
+                                                         qint64 guestCount, QList<GroupSurveyMark> marks,
+                                                         std::optional<QString> studyNote) {
+  api::SubmitGroupSurveyRequest request;
+  request.didMeet = didMeet;
+  request.studyNote = std::move(studyNote);
+  request.guestCount = guestCount;
+  QList<api::GroupAttendanceEntryRequest> attendance;
+  attendance.reserve(marks.size());
+  for (const GroupSurveyMark& mark : marks) {
+    api::GroupAttendanceEntryRequest entry;
+    entry.userId = mark.userId;
+    entry.status = toWire(mark.status);
+    attendance.append(std::move(entry));
+  }
+  request.attendance = std::move(attendance);
+  return meetingOf(api_->submitMeetingSurvey(groupId, meetingId, std::move(request)), u"submitMeetingSurvey");
+}
+
+const foundation::Provider<std::shared_ptr<GroupsRepository>> groupsRepositoryProvider =
+    foundation::Provider<std::shared_ptr<GroupsRepository>>::autoDispose(
+        u"groupsRepositoryProvider"_s, [](foundation::Ref& ref) {
+          std::shared_ptr<AuthStateController> session = ref.read(authStateControllerProvider.notifier());
+          GroupsRepository::ActiveWorkspaceCheck isActive = [session](const QString& workspaceId) {
+            const AuthState& state = session->state();
+            return state.kind() == AuthState::Kind::Authenticated && state.workspaceId() == workspaceId;
+          };
+          return std::make_shared<GroupsRepository>(
+              std::make_shared<api::GroupCoreApi>(ref.watch(apiClientProvider)),
+              ref.watch(smallGroupsDaoProvider), ref.watch(foundation::clockProvider), std::move(isActive));
+        });
+
+}  // namespace halvoren

@@ -1,0 +1,128 @@
+// GroupsRepository: the one data access object of the small-groups feature. It keeps the workspace's groups
+// in the local cache (table "small_groups", each row the server's whole group object), serves that cache as
+// a stream, and wraps every group, roster, chat, leader and meeting call so that a failed exchange reaches
+// its caller as a GroupsException.
+//
+//   std::shared_ptr<GroupsRepository> repo = ref.watch(groupsRepositoryProvider);
+//   co_await repo->sync(workspaceId);                        // at most 5 pages of 100
+//   Subscription s = repo->watch(workspaceId).listen(show);  // pinned first, then by name, then id
+//   QList<GroupMember> roster = co_await repo->listMembers(groupId);
+//
+// The sync lets a network failure through unchanged (the retry loops tell an outage from a refusal by it) and
+// maps every other HTTP failure, a reply that cannot be read included. Only a complete listing — the last page
+// read said it was the last — removes cached groups it did not list; a sync that stops at the page cap or
+// loses its cursor only adds and updates. Nothing is written when a page fails, nor when the workspace is no
+// longer the active one by the time the pages are in. Every other operation maps an HTTP failure with
+// mapGroupsHttpException; other errors pass unchanged. The repository keeps no state between calls. UI thread;
+// the database work runs on its worker.
+#pragma once
+
+#include "app/features/groups/domain/attendance_status.h"
+#include "app/features/groups/domain/group_chat_link.h"
+#include "app/features/groups/domain/group_meeting.h"
+#include "app/features/groups/domain/group_member.h"
+#include "app/features/groups/domain/group_responsible.h"
+#include "app/features/groups/domain/small_group.h"
+
+#include "foundation/async/task.h"
+#include "foundation/di/provider.h"
+#include "foundation/reactive/stream.h"
+
+#include <QtCore/QDate>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+class HttpClient;
+}  // namespace halvoren::foundation
+
+namespace halvoren::api {
+class GroupCoreApi;
+struct CreateGroupRequest;
+struct UpdateGroupRequest;
+struct GroupResponse;
+}  // namespace halvoren::api
+
+namespace halvoren {
+
+class SmallGroupsDao;
+struct AppSmallGroupsCompanion;
+
+// One mark of a meeting survey: whom, and how they attended. A survey sends its marks in the given order.
+struct GroupSurveyMark {
+  qint64 userId = 0;
+  AttendanceStatus status = AttendanceStatus::present;
+  bool operator==(const GroupSurveyMark&) const = default;
+};
+
+class GroupsRepository {
+ public:
+  static constexpr int kMaxSyncPages = 5;
+
+  // Whether a workspace (decimal id) is still the session's active one; asked before the cache is written.
+  using ActiveWorkspaceCheck = std::function<bool(const QString& workspaceId)>;
+
+  GroupsRepository(std::shared_ptr<api::GroupCoreApi> api, std::shared_ptr<SmallGroupsDao> dao,
+                   std::shared_ptr<foundation::Clock> clock, ActiveWorkspaceCheck isActiveWorkspace);
+
+  // ---- the cached groups of a workspace ----
+  QCoro::Task<> sync(QString workspaceId);
+  // The cached groups, pinned first, then by lower-cased name, then by id; again after every change. A row
+  // that is not a readable group makes the stream deliver that error in place of the list.
+  foundation::Stream<QList<SmallGroup>> watch(QString workspaceId) const;
+
+  // ---- one group ----
+  QCoro::Task<SmallGroup> getGroup(qint64 groupId);
+  QCoro::Task<SmallGroup> createGroup(api::CreateGroupRequest request);
+  QCoro::Task<SmallGroup> updateGroup(qint64 groupId, api::UpdateGroupRequest request);
+  QCoro::Task<> archiveGroup(qint64 groupId);
+  QCoro::Task<> pinGroup(qint64 groupId);
+  QCoro::Task<> unpinGroup(qint64 groupId);
+
+  // ---- people ----
+  QCoro::Task<QList<GroupMember>> listMembers(qint64 groupId);
+  QCoro::Task<QList<GroupResponsible>> listResponsibles(qint64 groupId);
+  // Sends each id once; answers the ids the server added (none when it says nothing).
+  QCoro::Task<QList<qint64>> addMembers(qint64 groupId, QList<qint64> userIds);
+  QCoro::Task<> removeMember(qint64 groupId, qint64 userId);
+  QCoro::Task<> addLeader(qint64 groupId, qint64 userId);
+  QCoro::Task<> removeLeader(qint64 groupId, qint64 userId);
+
+  // ---- chats (a link's `id` addresses it) ----
+  QCoro::Task<QList<GroupChatLink>> listChats(qint64 groupId);
+  QCoro::Task<GroupChatLink> createChat(qint64 groupId, std::optional<bool> includeSelf,
+                                        std::optional<QList<qint64>> participantUserIds, QString title);
+  QCoro::Task<GroupChatLink> bindChat(qint64 groupId, qint64 chatId);
+  QCoro::Task<> unbindChat(qint64 groupId, qint64 groupChatId);
+  QCoro::Task<> deleteChat(qint64 groupId, qint64 groupChatId);
+  QCoro::Task<GroupChatLink> setDefaultChat(qint64 groupId, qint64 groupChatId);
+
+  // ---- meetings ----
+  QCoro::Task<QList<PendingAttendanceMeeting>> listPendingAttendance();
+  QCoro::Task<MeetingSurveyDetail> getMeeting(qint64 groupId, qint64 meetingId);
+  // The meeting's calendar day, sent as "YYYY-MM-DD".
+  QCoro::Task<GroupMeeting> createMeeting(qint64 groupId, QDate date);
+  QCoro::Task<> deleteMeeting(qint64 groupId, qint64 meetingId);
+  QCoro::Task<GroupMeeting> submitSurvey(qint64 groupId, qint64 meetingId, bool didMeet, qint64 guestCount,
+                                         QList<GroupSurveyMark> marks, std::optional<QString> studyNote);
+
+  // The cache row of one group reply, stamped with `syncedAtMs`.
+  static AppSmallGroupsCompanion rowOf(const QString& workspaceId, const api::GroupResponse& reply,
+                                       qint64 syncedAtMs);
+
+ private:
+  std::shared_ptr<api::GroupCoreApi> api_;
+  std::shared_ptr<SmallGroupsDao> dao_;
+  std::shared_ptr<foundation::Clock> clock_;
+  ActiveWorkspaceCheck isActiveWorkspace_;
+};
+
+// Over the shared HTTP client and the live database's groups cache; rebuilt when either changes.
+extern const foundation::Provider<std::shared_ptr<GroupsRepository>> groupsRepositoryProvider;
+
+}  // namespace halvoren

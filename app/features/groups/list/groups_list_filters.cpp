@@ -4,13 +4,20 @@ namespace halvoren {
 
 namespace {
 
-QString needleOf(const QString& searchText) { return searchText.trimmed().toLower(); }
+QString needleOf(const QString& searchText) { return groupSearchKey(searchText.trimmed()); }
 
 bool contains(const std::optional<QString>& text, const QString& needle) {
   return text && !text->isEmpty() && text->toLower().contains(needle);
 }
 
 }  // namespace
+
+bool groupMatches(const SmallGroup& group, const QString& nameKey, const QString& addressKey,
+                  const GroupsFilterSelection& selection, const QString& needle) {
+  if (selection.districtId && group.districtId != selection.districtId) return false;
+  if (selection.metroStationId && group.nearestStationId != selection.metroStationId) return false;
+  return needle.isEmpty() || nameKey.contains(needle) || addressKey.contains(needle);
+}
 
 QList<SmallGroupPtr> visibleGroups(const QList<SmallGroupPtr>& groups, const GroupsFilterSelection& selection,
                                    const QString& searchText) {
@@ -19,11 +26,10 @@ QList<SmallGroupPtr> visibleGroups(const QList<SmallGroupPtr>& groups, const Gro
   kept.reserve(groups.size());
   for (const SmallGroupPtr& group : groups) {
     if (!group) continue;
-    if (selection.districtId && group->districtId != selection.districtId) continue;
-    if (selection.metroStationId && group->nearestStationId != selection.metroStationId) continue;
-    if (!needle.isEmpty() && !group->name.toLower().contains(needle) && !contains(group->address, needle))
-      continue;
-    kept.append(group);
+    if (groupMatches(*group, groupSearchKey(group->name), groupSearchKey(group->address.value_or(QString())),
+                     selection, needle)) {
+      kept.append(group);
+    }
   }
   return kept;
 }

@@ -20,6 +20,14 @@
 
 namespace halvoren {
 
+// The lower-cased form the search compares.
+inline QString groupSearchKey(const QString& text) { return text.toLower(); }
+
+// Whether a group is kept for the facets and the search; `needle` is the trimmed, lower-cased search text and
+// the keys the lower-cased name and address (empty without one).
+bool groupMatches(const SmallGroup& group, const QString& nameKey, const QString& addressKey,
+                  const GroupsFilterSelection& selection, const QString& needle);
+
 QList<SmallGroupPtr> visibleGroups(const QList<SmallGroupPtr>& groups, const GroupsFilterSelection& selection,
                                    const QString& searchText);
 

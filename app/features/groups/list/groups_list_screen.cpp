@@ -36,6 +36,7 @@
 #include "app/features/groups/list/groups_error_body.h"
 #include "app/features/groups/list/groups_filter_sheet.h"
 #include "app/features/groups/list/groups_list_filters.h"
+#include "app/features/groups/list/groups_own_rows.h"
 #include "app/features/groups/list/groups_top_bar.h"
 #include "app/l10n/groups_list_strings.h"
 
@@ -91,10 +92,6 @@ QString directoryErrorText(const std::exception_ptr& failure, const GroupsListSt
   return s.groupsListDirectoryLoadFailed();
 }
 
-bool offersPin(const SmallGroup& group) {
-  return group.viewerRole == GroupViewerRole::admin || group.viewerRole == GroupViewerRole::responsible;
-}
-
 // A page that replaces its message widget when the text changes (the kit's empty view takes it once).
 class EmptyPage : public QWidget {
  public:
@@ -135,6 +132,8 @@ class GroupsListScreen::Impl {
   QList<GroupsFacetOption> metroOptions() const;
 
   void render();
+  // Prepares the own rows again after a change of the groups, the rights or the waiting meetings.
+  void prepareOwn();
   void renderBar();
   void renderOwn();
   void renderDirectory();
@@ -157,6 +156,7 @@ class GroupsListScreen::Impl {
   QList<SmallGroupPtr> groups_;
   QHash<qint64, SmallGroupPtr> ownById_;
   QSet<qint64> pendingGroupIds_;
+  GroupsOwnRows own_;
   bool active_ = false;
   std::optional<qint64> selectedGroupId_;
   std::optional<qint64> selectedCardId_;
@@ -289,6 +289,7 @@ GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderConta
   QObject::connect(&search_, &ListSearchController::changed, q, [this] { onSearchChanged(); });
   scope.watch(canManageGroupsProvider, [this](bool can) {
     canManage_ = can;
+    prepareOwn();
     render();
   });
   scope.watch(groupsDirectoryQueryProvider, [this](const GroupsDirectoryQueryState& state) {
@@ -307,6 +308,7 @@ GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderConta
                 }
                 if (ids == pendingGroupIds_) return;
                 pendingGroupIds_ = std::move(ids);
+                prepareOwn();
                 render();
               });
   scope.watch(groupsCatalogSourceProvider,
@@ -389,23 +391,21 @@ void GroupsListScreen::Impl::renderBar() {
   topBar_->setOnCreate(canManage_ ? std::function<void()>([this] { compose(); }) : std::function<void()>());
 }
 
+void GroupsListScreen::Impl::prepareOwn() {
+  GroupsOwnRowsContext context{.canManage = canManage_, .pendingGroupIds = pendingGroupIds_};
+  own_.setGroups(groups_, std::move(context));
+}
+
 void GroupsListScreen::Impl::renderOwn() {
   const GroupsFilterSelection chosen = selection();
   const QString query = search_.query();
-  const QList<SmallGroupPtr> shown = pinnedFirst(visibleGroups(groups_, chosen, query));
-  QList<GroupListRows::Row> rows;
-  rows.reserve(shown.size());
-  for (const SmallGroupPtr& group : shown) {
-    rows.append({.key = GroupListRows::ownKeyOf(group->id),
-                 .data = GroupTileData::fromGroup(
-                     *group, group->canEdit() && pendingGroupIds_.contains(group->id), canManage_),
-                 .pinAction = offersPin(*group)});
-  }
+  QList<GroupListRows::Row> rows = own_.rowsFor(chosen, query);
+  const bool none = rows.isEmpty();
   // A changed list closes the open row: its action was for what the row showed before.
   if (ownRows_->setRows(std::move(rows))) swipe_->close();
   ownRows_->setSelectedKey(selectedGroupId_ ? GroupListRows::ownKeyOf(*selectedGroupId_) : QString());
   search_.setScrollController(ownList_);
-  if (shown.isEmpty()) {
+  if (none) {
     ownEmpty_->setText(emptyTextOf(ownGroupsEmptyText(chosen, query), GroupsListStrings::of(q)));
     stack_->setCurrentWidget(ownEmpty_);
     return;
@@ -588,6 +588,7 @@ GroupsListScreen::~GroupsListScreen() = default;
 void GroupsListScreen::setGroups(QList<SmallGroupPtr> groups) {
   impl_->groups_ = std::move(groups);
   impl_->ownById_ = ownGroupsById(impl_->groups_);
+  impl_->prepareOwn();
   impl_->render();
 }
 

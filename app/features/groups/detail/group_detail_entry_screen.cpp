@@ -201,7 +201,7 @@ GroupDetailEntryScreen::GroupDetailEntryScreen(foundation::ProviderContainer& co
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   if (entryShowsPublicCard(card_.get())) {
-    show(Shown::publicCard, groupEntryPublicPage(container, this, card_, this));
+    showContent(Shown::publicCard, groupEntryPublicPage(container, this, card_, this));
     return;
   }
   QPointer<GroupDetailEntryScreen> self(this);
@@ -211,16 +211,16 @@ GroupDetailEntryScreen::GroupDetailEntryScreen(foundation::ProviderContainer& co
     if (const auto* group = value.valueOrNull()) {
       std::optional<bool> leader;
       if (self->card_) leader = self->card_->viewerIsLeader;
-      self->show(Shown::group, new GroupDetailScreen(c, groupEntryGroupPtr(*group), leader, self));
+      self->showContent(Shown::group, new GroupDetailScreen(c, groupEntryGroupPtr(*group), leader, self));
     } else if (value.hasError() && !value.isLoading()) {
       if (self->card_) {
-        self->show(Shown::error, new GroupEntryErrorPage(c, self->groupId_, self));
+        self->showContent(Shown::error, new GroupEntryErrorPage(c, self->groupId_, self));
       } else {
         self->fallback_ = new GroupDirectoryFallback(c, self->groupId_, self, self);
-        self->show(Shown::error, self->fallback_);
+        self->showContent(Shown::error, self->fallback_);
       }
     } else {
-      self->show(Shown::loading, groupEntryLoading(self));
+      self->showContent(Shown::loading, groupEntryLoading(self));
     }
   });
 }
@@ -237,7 +237,7 @@ QWidget* GroupDetailEntryScreen::content() const {
   return content_;
 }
 
-void GroupDetailEntryScreen::show(Shown shown, QWidget* content) {
+void GroupDetailEntryScreen::showContent(Shown shown, QWidget* content) {
   if (content_ && content_ != content) {
     if (content_ == fallback_) fallback_ = nullptr;
     content_->hide();

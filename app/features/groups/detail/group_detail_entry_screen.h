@@ -47,7 +47,7 @@ class GroupDetailEntryScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void show(Shown shown, QWidget* content);
+  void showContent(Shown shown, QWidget* content);
 
   foundation::ConsumerScope scope_;
   qint64 groupId_;

@@ -119,17 +119,18 @@ GroupDetailBody::GroupDetailBody(foundation::ProviderContainer& container, Small
   scope_.watch(groupResponsiblesProvider(group_->id), rerender);
   scope_.watch(currentUserIdProvider, rerender);
   started_ = true;
+  renderBar();
   render();
 }
 
 void GroupDetailBody::setGroup(SmallGroupPtr group) {
   if (!group || group == group_) return;
   group_ = std::move(group);
+  renderBar();
   render();
 }
 
 void GroupDetailBody::render() {
-  renderBar();
   renderDescription();
   renderInfo();
   renderPeople();

@@ -1,11 +1,11 @@
-#include "app/features/groups/detail/group_detail_entry_screen.h"
 #include "app/features/groups/detail/group_detail_screen.h"
+#include "app/features/groups/detail/group_detail_entry_screen.h"
 #include "app/features/groups/detail/group_detail_test_support.h"
 #include "app/features/groups/detail/group_section_header.h"
 
+#include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/form/halvoren_info_row.h"
-#include "app/core/ui/common/kit_label.h"
 
 namespace halvoren {
 namespace {
@@ -156,7 +156,8 @@ TEST_F(GroupDetailScreenTest, TheAddressOpensItsPlaceAndAFailureToOpenSaysSo) {
   open(groupTestGroup(GroupViewerRole::member));
   click(u"group-info-address"_s);
   ASSERT_EQ(launcher_->opened.size(), 1);
-  EXPECT_EQ(launcher_->opened[0].toString(QUrl::FullyEncoded), u"https://yandex.ru/maps/?rtext=~55.7558,37.0"_s);
+  EXPECT_EQ(launcher_->opened[0].toString(QUrl::FullyEncoded),
+            u"https://yandex.ru/maps/?rtext=~55.7558,37.0"_s);
   launcher_->result = false;
   click(u"group-build-route-button"_s);
   EXPECT_EQ(shownToast(), u"Couldn't open the map"_s);
@@ -235,12 +236,13 @@ TEST_F(GroupDetailEntryScreenTest, WhatTheEntryShowsFromTheGroupAndItsCard) {
   };
   const Case cases[] = {
       {"the group loads", false, Mode::value, Mode::wait, GroupDetailEntryScreen::Shown::group},
-      {"a member's card and the group loads", true, Mode::value, Mode::wait, GroupDetailEntryScreen::Shown::group},
+      {"a member's card and the group loads", true, Mode::value, Mode::wait,
+       GroupDetailEntryScreen::Shown::group},
       {"loading", false, Mode::wait, Mode::wait, GroupDetailEntryScreen::Shown::loading},
-      {"a member's card whose group fails: the error, never the public page", true, Mode::failure, Mode::value,
-       GroupDetailEntryScreen::Shown::error},
-      {"no card, the group fails, its directory card loads: the public page", false, Mode::failure, Mode::value,
-       GroupDetailEntryScreen::Shown::publicCard},
+      {"a member's card whose group fails: the error, never the public page", true, Mode::failure,
+       Mode::value, GroupDetailEntryScreen::Shown::error},
+      {"no card, the group fails, its directory card loads: the public page", false, Mode::failure,
+       Mode::value, GroupDetailEntryScreen::Shown::publicCard},
       {"no card, both fail", false, Mode::failure, Mode::failure, GroupDetailEntryScreen::Shown::error},
   };
   for (const Case& c : cases) {

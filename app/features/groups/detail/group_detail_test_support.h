@@ -221,12 +221,10 @@ class GroupDetailFixture : public ::testing::Test {
   }
   template <typename W = QWidget>
   W* find(const QString& key) const {
+    if (W* w = foundation::testing::findShownKey<W>(*window_, key)) return w;
     return foundation::testing::findKey<W>(*window_, key);
   }
-  bool shown(const QString& key) const {
-    QWidget* w = find(key);
-    return w && w->isVisibleTo(window_.get());
-  }
+  bool shown(const QString& key) const { return foundation::testing::findShownKey(*window_, key) != nullptr; }
   void click(const QString& key) {
     foundation::testing::clickCentre(find(key), key);
     settle();

@@ -147,7 +147,10 @@ void GroupMembersScreen::render() {
 }
 
 void GroupMembersScreen::renderBar() {
-  if (!viewerMayManage()) {
+  const bool manages = viewerMayManage();
+  if (barManages_ == manages) return;
+  barManages_ = manages;
+  if (!manages) {
     bar_->topBar()->setEndIconButton(nullptr);
     return;
   }

@@ -22,6 +22,7 @@
 #include <QtWidgets/QWidget>
 
 #include <memory>
+#include <optional>
 
 class QStackedWidget;
 
@@ -64,6 +65,8 @@ class GroupMembersScreen : public QWidget {
   VirtualListView* list_ = nullptr;
   std::unique_ptr<GroupMemberRows> rows_;
   bool started_ = false;
+  // Whether the top bar shows the add button; none before the first render.
+  std::optional<bool> barManages_;
 };
 
 }  // namespace halvoren

@@ -1,7 +1,7 @@
+#include "app/features/groups/detail/group_members_screen.h"
 #include "app/features/groups/detail/add_group_members_screen.h"
 #include "app/features/groups/detail/group_detail_test_support.h"
 #include "app/features/groups/detail/group_member_rows.h"
-#include "app/features/groups/detail/group_members_screen.h"
 
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/people_picker/halvoren_people_picker.h"
@@ -21,7 +21,9 @@ const QString kGroupManage = u"groups:group:manage"_s;
 
 class GroupMembersScreenTest : public GroupDetailFixture {
  protected:
-  GroupMembersScreen* open(SmallGroupPtr group) { return place(new GroupMembersScreen(*container_, std::move(group))); }
+  GroupMembersScreen* open(SmallGroupPtr group) {
+    return place(new GroupMembersScreen(*container_, std::move(group)));
+  }
   SmallGroupPtr groupLedBy(QList<qint64> leaders, QList<qint64> responsibles = {}) {
     SmallGroup g = *groupTestGroup(GroupViewerRole::member, std::move(leaders));
     g.responsibleUserIds = std::move(responsibles);
@@ -46,7 +48,12 @@ TEST_F(GroupMembersScreenTest, WhoMayManageTheMembers) {
       {"member manage, neither leader nor responsible", {kMemberManage}, 42, {3}, {}, false},
       {"member manage, leads it", {kMemberManage}, 42, {3, 42}, {}, true},
       {"member manage, responsible for it", {kMemberManage}, 42, {3}, {42}, true},
-      {"both codes, any group, before the user id is known", {kMemberManage, kGroupManage}, std::nullopt, {3}, {}, true},
+      {"both codes, any group, before the user id is known",
+       {kMemberManage, kGroupManage},
+       std::nullopt,
+       {3},
+       {},
+       true},
       {"group manage alone", {kGroupManage}, 42, {42}, {}, false},
       {"no codes", {}, 42, {42}, {}, false},
   };
@@ -110,8 +117,8 @@ TEST_F(GroupMembersScreenTest, ARemovalTellsItsOutcome) {
   };
   const Case cases[] = {
       {"removed", ok(nullptr), u"Member removed from the group"_s, 2},
-      {"a leader", refusal(409, "GROUP.MEMBER_IS_LEADER"), u"This is a group leader — revoke the leadership first"_s,
-       1},
+      {"a leader", refusal(409, "GROUP.MEMBER_IS_LEADER"),
+       u"This is a group leader — revoke the leadership first"_s, 1},
       {"the chat's last owner", refusal(409, "MESSENGER.LAST_OWNER"),
        u"The group chat must keep an owner — transfer ownership to another participant first"_s, 1},
       {"another refusal with the server's words", refusal(403, "X", "Not yours"), u"Not yours"_s, 1},

@@ -15,6 +15,7 @@
 #include "app/features/chat/tab/chats_tab_sources.h"
 #include "app/features/membership/application/blocked_users.h"
 #include "app/main/contacts_wiring.h"
+#include "app/main/groups_sync_wiring.h"
 #include "app/main/membership_wiring.h"
 
 #include "foundation/di/provider_container.h"
@@ -35,6 +36,8 @@ std::vector<foundation::Override> chatViewsOverrides() {
   runs.chatFolders = chatFoldersSyncRun();
   runs.members = membersSyncRun();
   runs.contacts = contactsSyncRun();
+  runs.groups = groupsSyncRun();
+  runs.attendance = attendanceSyncRun();
   std::vector<foundation::Override> overrides;
   overrides.push_back(chatSearchSourcesProvider.overrideWith(
       [](foundation::Ref& ref) { return buildChatSearchSources(ref); }));

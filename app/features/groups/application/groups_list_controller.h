@@ -46,6 +46,8 @@ class GroupsListController : public foundation::AsyncNotifier<QList<SmallGroup>>
   void cacheFailed(std::exception_ptr error);
   void syncFailed(std::exception_ptr error);
   void syncSucceeded();
+  // Shows the cached groups, or the failure when there is no group to show.
+  void publish();
 
   std::optional<QString> workspaceId_;
   std::shared_ptr<GroupsRepository> repository_;
@@ -53,6 +55,10 @@ class GroupsListController : public foundation::AsyncNotifier<QList<SmallGroup>>
   // Settles with the cache's first answer; build() waits on it.
   foundation::Completer<> firstAnswer_;
   QList<SmallGroup> latest_;
+  std::exception_ptr cacheError_;
+  // The last pass's failure; cleared by a pass that succeeds.
+  std::exception_ptr syncError_;
+  bool cacheAnswered_ = false;
   bool delivered_ = false;
 };
 

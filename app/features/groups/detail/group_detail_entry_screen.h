@@ -28,6 +28,8 @@ namespace api {
 struct GroupPublicCard;
 }
 
+class GroupDirectoryFallback;
+
 class GroupDetailEntryScreen : public QWidget {
   Q_OBJECT
 
@@ -37,20 +39,22 @@ class GroupDetailEntryScreen : public QWidget {
   ~GroupDetailEntryScreen() override;
 
   enum class Shown { loading, group, publicCard, error };
-  Shown shown() const { return shown_; }
-  QWidget* content() const { return content_; }
+  // What is shown now; with the directory card standing in for the group, what the card's part shows.
+  Shown shown() const;
+  QWidget* content() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void show(Shown shown, QWidget* content);
+  void showContent(Shown shown, QWidget* content);
 
   foundation::ConsumerScope scope_;
   qint64 groupId_;
   std::shared_ptr<const api::GroupPublicCard> card_;
   Shown shown_ = Shown::loading;
   QWidget* content_ = nullptr;
+  GroupDirectoryFallback* fallback_ = nullptr;
 };
 
 }  // namespace halvoren

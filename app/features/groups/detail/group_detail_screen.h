@@ -18,9 +18,11 @@
 // action opens after the page has gone is dropped.
 #pragma once
 
+#include "foundation/async/task.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -56,7 +58,6 @@ class GroupDetailBody : public QWidget {
 
   GroupDetailBody(foundation::ProviderContainer& container, SmallGroupPtr group, Options options,
                   QWidget* parent = nullptr);
-  ~GroupDetailBody() override;
 
   const SmallGroupPtr& group() const { return group_; }
   // Shows another copy of the group (the same id, newer fields).
@@ -68,24 +69,40 @@ class GroupDetailBody : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  class Sections;
   void render();
   void renderBar();
+  void renderDescription();
+  void renderInfo();
+  void renderPeople();
+  void renderActions();
   void back();
   void edit();
   void openMembers();
+  void openLeaders();
+  void openPerson(qint64 userId, const QString& name, const std::optional<QString>& avatarUrl,
+                  const std::optional<QString>& username, const QString& subtitle);
+  static QCoro::Task<> runEdit(QPointer<GroupDetailBody> self, foundation::ProviderContainer* container,
+                               SmallGroupPtr group);
+  static QCoro::Task<> runRefresh(QPointer<GroupDetailBody> self, foundation::ProviderContainer* container,
+                                  qint64 groupId);
 
   foundation::ConsumerScope scope_;
   SmallGroupPtr group_;
   Options options_;
   bool refreshing_ = false;
+  bool started_ = false;
   HalvorenAppBar* bar_ = nullptr;
   QScrollArea* area_ = nullptr;
-  std::unique_ptr<Sections> sections_;
+  // One holder per section, filled anew when its data changes; the chats and tasks sections are built once.
+  QWidget* descriptionSlot_ = nullptr;
+  QWidget* infoSlot_ = nullptr;
+  QWidget* peopleSlot_ = nullptr;
+  QWidget* chatsSection_ = nullptr;
+  QWidget* tasksSection_ = nullptr;
+  QWidget* actionsSlot_ = nullptr;
 };
 
 class GroupDetailScreen : public QWidget {

@@ -36,6 +36,7 @@ constexpr double kScheduleHeight = 22;
 constexpr double kSchedulePadding = 8;
 constexpr double kCounterIconGap = 4;
 constexpr double kPinBottom = 8;
+constexpr double kPinGap = 6;
 constexpr double kDotSize = 10;
 constexpr double kDotRing = 1.5;
 constexpr double kDotOutside = 2.5;
@@ -85,7 +86,8 @@ Trailing trailingOf(const GroupTileData& data, const Fonts& fonts, const QWidget
   if (data.memberCount) t.count = QString::number(*data.memberCount);
   if (t.schedule) t.scheduleWidth = std::ceil(textWidth(*t.schedule, fonts.schedule)) + 2 * kSchedulePadding;
   if (t.count) t.countWidth = kMarkSize + kCounterIconGap + std::ceil(textWidth(*t.count, fonts.line));
-  t.width = std::max({t.scheduleWidth, t.countWidth, data.isPinned ? kMarkSize : 0.0});
+  const double pinRoom = data.isPinned && t.count ? kMarkSize + kPinGap : 0.0;
+  t.width = std::max({t.scheduleWidth, t.countWidth + pinRoom, data.isPinned ? kMarkSize : 0.0});
   return t;
 }
 
@@ -169,6 +171,7 @@ void paintTrailing(QPainter& p, const QRectF& column, const QRectF& row, const T
              {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
     y += kScheduleHeight + kTrailingRowGap;
   }
+  const double countTop = y;
   if (t.count) {
     const double left = column.right() - t.countWidth;
     paintIcon(p, QRectF(left, y + (countHeight - kMarkSize) / 2, kMarkSize, kMarkSize),
@@ -180,9 +183,12 @@ void paintTrailing(QPainter& p, const QRectF& column, const QRectF& row, const T
              {.maxLines = 1, .alignment = Qt::AlignRight | Qt::AlignVCenter, .wrap = false});
   }
   if (data.isPinned) {
-    paintIcon(p,
-              QRectF(column.right() - kMarkSize, row.bottom() - kPinBottom - kMarkSize, kMarkSize, kMarkSize),
-              GroupsListGlyphs::pin, kMarkSize, k.labelSecondary, IconStyle::regular);
+    // Beside the count when there is one, so that the two never overlap in a short row.
+    const QRectF pin = t.count ? QRectF(column.right() - t.countWidth - kPinGap - kMarkSize,
+                                        countTop + (countHeight - kMarkSize) / 2, kMarkSize, kMarkSize)
+                               : QRectF(column.right() - kMarkSize, row.bottom() - kPinBottom - kMarkSize,
+                                        kMarkSize, kMarkSize);
+    paintIcon(p, pin, GroupsListGlyphs::pin, kMarkSize, k.labelSecondary, IconStyle::regular);
   }
 }
 
@@ -243,19 +249,6 @@ void GroupListTile::paint(QPainter& p, const QRectF& box, const GroupTileData& d
                   data, fonts, view);
   }
   p.restore();
-}
-
-QStringList GroupListTile::spokenParts(const GroupTileData& data, const QWidget* view) {
-  const GroupsListStrings s = GroupsListStrings::of(view);
-  QStringList parts;
-  if (data.hasPendingAttendance) parts.append(s.groupsListPendingMeeting());
-  parts.append(data.name);
-  if (data.isCrossChurch) parts.append(s.groupsListCrossChurch());
-  if (data.isMine) parts.append(s.groupsListMine());
-  if (const auto schedule = groupTileScheduleLabel(data, GroupsStrings::of(view))) parts.append(*schedule);
-  if (data.memberCount) parts.append(GroupsStrings::of(view).groupsMembersCount(int(*data.memberCount)));
-  if (data.isPinned) parts.append(s.groupsListPinned());
-  return parts;
 }
 
 }  // namespace halvoren

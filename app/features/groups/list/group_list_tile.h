@@ -42,8 +42,6 @@ class GroupListTile {
                     const GroupListTileOptions& options, const RowPictures& pictures, const QWidget* view);
   // The avatar's box in a row of `box` (its pending dot lies 2.5 px outside its top right corner).
   static QRectF avatarBox(const QRectF& box);
-  // What a screen reader says of the avatar, the title marks and the trailing part, in order.
-  static QStringList spokenParts(const GroupTileData& data, const QWidget* view);
 };
 
 }  // namespace halvoren

@@ -102,7 +102,11 @@ class EmptyPage : public QWidget {
   void setText(const QString& text) {
     if (empty_ && text_ == text) return;
     text_ = text;
-    if (empty_) empty_->deleteLater();
+    if (empty_) {
+      empty_->hide();
+      layout()->removeWidget(empty_);
+      empty_->deleteLater();
+    }
     empty_ = new ListSearchEmpty(text, 24, this);
     empty_->setObjectName(key_);
     layout()->addWidget(empty_);
@@ -187,6 +191,7 @@ class GroupsListScreen::Impl {
   SecondaryButton* loadMore_ = nullptr;
   EmptyPage* directoryEmpty_ = nullptr;
   bool built_ = false;
+  bool subscribing_ = false;
 };
 
 GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderContainer& container,
@@ -322,6 +327,8 @@ GroupsListScreen::Impl::~Impl() {
   // The views let go of the rows before they go.
   if (ownList_) ownList_->setModel(nullptr);
   if (directoryList_) directoryList_->setModel(nullptr);
+  // The search row, bar and back handler use the search controller: they go while it is still here.
+  qDeleteAll(q->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
 QList<GroupsFacetOption> GroupsListScreen::Impl::districtOptions() const {
@@ -345,7 +352,9 @@ void GroupsListScreen::Impl::syncDirectoryWatch() {
     directory_.reset();
     return;
   }
-  if (directoryWatch_.isActive()) return;
+  if (directoryWatch_.isActive() || subscribing_) return;
+  // The first value arrives inside listen(); the render that asked for the watch draws it.
+  subscribing_ = true;
   directoryWatch_ = scope.container().listen(
       groupsDirectoryControllerProvider,
       [this](const std::optional<foundation::AsyncValue<GroupsDirectoryData>>&,
@@ -353,9 +362,10 @@ void GroupsListScreen::Impl::syncDirectoryWatch() {
         directory_ = next;
         const GroupsDirectoryData* data = next.valueOrNull();
         rememberFacets(data ? data->cards : QList<api::GroupPublicCard>());
-        render();
+        if (!subscribing_) render();
       },
       /*fireImmediately=*/true);
+  subscribing_ = false;
 }
 
 void GroupsListScreen::Impl::rememberFacets(const QList<api::GroupPublicCard>& cards) {
@@ -619,5 +629,7 @@ void GroupsListScreen::setSelectedCardId(std::optional<qint64> id) {
 bool GroupsListScreen::isDirectoryMode() const { return impl_->directoryMode(); }
 
 GroupsTab GroupsListScreen::effectiveTab() const { return impl_->effectiveTab(); }
+
+ListSearchController* GroupsListScreen::search() const { return &impl_->search_; }
 
 }  // namespace halvoren

@@ -44,6 +44,8 @@
 
 namespace halvoren {
 
+class ListSearchController;
+
 using GroupPublicCardPtr = std::shared_ptr<const api::GroupPublicCard>;
 
 // What the host gives the screen once; the changing inputs have setters on the screen.
@@ -81,6 +83,7 @@ class GroupsListScreen : public QWidget {
 
   bool isDirectoryMode() const;
   GroupsTab effectiveTab() const;
+  ListSearchController* search() const;
 
  private:
   class Impl;

@@ -4,11 +4,16 @@
 #include "app/core/session/session_test_support.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/badges/count_badge.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/glass/glass_icon_button.h"
+#include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_empty.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/overlay/modal_route.h"
 #include "app/features/groups/application/groups_permissions.h"
 #include "app/features/groups/directory/groups_catalog_source.h"
 #include "app/features/groups/directory/groups_directory_query.h"
@@ -62,6 +67,7 @@ class GroupsListScreenTest : public testing::SessionFixture {
     window->resize(420, 800);
     GroupsListScreenHost host;
     host.onSelect = [this](SmallGroupPtr g) { selected.append(g->id); };
+    host.onQueryChanged = [this](const QString& text) { queries.append(text); };
     screen = new GroupsListScreen(*container, std::move(host), window.get());
     screen->resize(420, 800);
     screen->setGroups(std::move(groups));
@@ -90,7 +96,25 @@ class GroupsListScreenTest : public testing::SessionFixture {
   std::unique_ptr<QWidget> window;
   GroupsListScreen* screen = nullptr;
   QList<qint64> selected;
+  QStringList queries;
 };
+
+TEST_F(GroupsListScreenTest, SearchNarrowsTheRowsTellsTheHostAndEndsWhenTheTabIsLeft) {
+  open(false, {ownGroup(1, u"Alpha"_s), ownGroup(2, u"Beta"_s)});
+  screen->setActive(true);
+  screen->search()->activate();
+  screen->search()->textController().setText(u" alp "_s);
+  EXPECT_TRUE(queries.isEmpty()) << "told after the current turn";
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return !queries.isEmpty(); }, 10s));
+  EXPECT_EQ(queries.last(), u"alp"_s);
+  auto* list = find<VirtualListView>(u"groups-own-list"_s);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->model()->rowCount(), 1);
+  screen->setActive(false);
+  EXPECT_FALSE(screen->search()->isActive());
+  EXPECT_EQ(screen->search()->query(), QString());
+  EXPECT_EQ(list->model()->rowCount(), 2);
+}
 
 TEST_F(GroupsListScreenTest, EmptyTextsOfTheOwnList) {
   open(false, {});
@@ -134,7 +158,181 @@ TEST_F(GroupsListScreenTest, ARowTapOpensTheGroup) {
   EXPECT_EQ(selected, (QList<qint64>{2}));
 }
 
-class GroupsFilterBodyTest : public testing::Test {
+foundation::Json cardJson(qint64 id, const char* name, std::optional<qint64> district = std::nullopt,
+                          const char* districtName = nullptr) {
+  foundation::Json card{{"id", id}, {"name", name}, {"leaderFirstNames", foundation::Json::array({"Anna"})}};
+  if (district) card["districtId"] = *district;
+  if (districtName) card["districtName"] = districtName;
+  return card;
+}
+
+class GroupsDirectoryBodyTest : public GroupsListScreenTest {
+ protected:
+  void SetUp() override {
+    setApplicationTheme(HalvorenTheme::light());
+    transport->setResponder([this](const foundation::TransportRequest& r) {
+      if (r.url.path() != u"/api/v1/groups/directory"_s) return FakeReply::json(404, {});
+      requests.append(r.url.query());
+      foundation::Json items = foundation::Json::array();
+      for (const foundation::Json& card : cards) {
+        const bool districtAsked = r.url.query().contains(u"districtId="_s);
+        if (districtAsked &&
+            (!card.contains("districtId") ||
+             r.url.query().indexOf(u"districtId="_s + QString::number(card["districtId"].get<qint64>())) < 0))
+          continue;
+        items.push_back(card);
+      }
+      return FakeReply::json(200,
+                             {{"success", true},
+                              {"data", items},
+                              {"error", nullptr},
+                              {"meta", {{"requestId", "r"}}},
+                              {"pagination", {{"cursor", hasMore ? "next" : ""}, {"hasMore", hasMore}}}});
+    });
+  }
+  void openDirectory() {
+    window.reset();
+    container.reset();
+    container = makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"12"_s)),
+                               canManageGroupsProvider.overrideWithValue(false),
+                               groupsCatalogSourceProvider.overrideWithValue(MemberGroupsCatalog{})});
+    window = std::make_unique<QWidget>();
+    window->resize(420, 800);
+    GroupsListScreenHost host;
+    host.onSelect = [](SmallGroupPtr) {};
+    host.directoryFirst = true;
+    host.onOpenCard = [this](GroupPublicCardPtr card) { opened.append(card->id); };
+    screen = new GroupsListScreen(*container, std::move(host), window.get());
+    screen->resize(420, 800);
+    window->show();
+  }
+  QStringList cardKeys() {
+    auto* list = find<VirtualListView>(u"groups-directory-list"_s);
+    QStringList keys;
+    if (!list) return keys;
+    for (int i = 0; i < list->model()->rowCount(); ++i) keys.append(list->model()->rowKey(i));
+    return keys;
+  }
+  QString directoryEmptyText() const {
+    auto* empty = find<ListSearchEmpty>(u"groups-directory-empty"_s);
+    return empty ? empty->content()->message() : QString();
+  }
+
+  QList<foundation::Json> cards;
+  bool hasMore = false;
+  QStringList requests;
+  QList<qint64> opened;
+};
+
+TEST_F(GroupsDirectoryBodyTest, CardsFacetsFromTheDirectoryAndItsEmptyTexts) {
+  cards = {cardJson(1, "Alpha", 5, "North"), cardJson(2, "Beta", 6, "South")};
+  openDirectory();
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return cardKeys().size() == 2; }, 10s));
+  EXPECT_TRUE(screen->isDirectoryMode());
+  EXPECT_EQ(cardKeys(), (QStringList{u"group-card-1"_s, u"group-card-2"_s}));
+  EXPECT_EQ(find(u"groups-directory-load-more"_s), nullptr);  // no more pages: no footer
+
+  // A district with no group empties the directory; its options stay for the sheet.
+  cards = {};
+  selectFacets(7, std::nullopt);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return !directoryEmptyText().isEmpty(); }, 10s));
+  EXPECT_EQ(directoryEmptyText(), u"No groups match the filters"_s);
+  auto* filter = find<GroupsFilterButton>(u"groups-filter-button"_s);
+  ASSERT_NE(filter, nullptr);
+  EXPECT_EQ(filter->count(), 1);
+}
+
+TEST_F(GroupsDirectoryBodyTest, ShowMoreWhileMorePagesAndACardOpensThroughTheHost) {
+  cards = {cardJson(1, "Alpha"), cardJson(2, "Beta")};
+  hasMore = true;
+  openDirectory();
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return cardKeys().size() == 2; }, 10s));
+  EXPECT_NE(find(u"groups-directory-load-more"_s), nullptr);
+  EXPECT_EQ(find(u"groups-search-partial-hint"_s), nullptr);  // not searching
+  auto* list = find<VirtualListView>(u"groups-directory-list"_s);
+  list->layoutNow();
+  const std::optional<QRectF> row = list->rowRect(u"group-card-2"_s);
+  ASSERT_TRUE(row.has_value());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->center().toPoint());
+  foundation::testing::settleUi();
+  EXPECT_EQ(opened, (QList<qint64>{2}));
+}
+
+class GroupsPinTest : public GroupsListScreenTest {
+ protected:
+  void SetUp() override {
+    setApplicationTheme(HalvorenTheme::light());
+    transport->setResponder([this](const foundation::TransportRequest& r) {
+      const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
+      if (key.endsWith(u"/pin"_s)) {
+        pinCalls.append(key);
+        return pinReply;
+      }
+      return FakeReply::json(404, {});
+    });
+  }
+  QStringList toasts() const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList shown;
+    for (auto* toast : window->findChildren<AppToast*>()) shown << toast->message();
+    return shown;
+  }
+  void pinFromTheSheet(qint64 id) {
+    auto* list = find<VirtualListView>(u"groups-own-list"_s);
+    ASSERT_NE(list, nullptr);
+    list->layoutNow();
+    const std::optional<QRectF> row = list->rowRect(GroupListRows::ownKeyOf(id));
+    ASSERT_TRUE(row.has_value());
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, row->center().toPoint());
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, row->center().toPoint());
+    foundation::testing::settleUi();
+    auto* action = find<KitTextButton>(u"group-action-sheet-pin"_s);
+    ASSERT_NE(action, nullptr) << "no action sheet";
+    action->tap();
+    foundation::testing::settleUi();
+  }
+
+  FakeReply pinReply = FakeReply::json(
+      200, {{"success", true}, {"data", nullptr}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}});
+  QStringList pinCalls;
+};
+
+SmallGroupPtr withRole(SmallGroupPtr group, GroupViewerRole role, bool pinned) {
+  SmallGroup g = *group;
+  g.viewerRole = role;
+  g.isPinned = pinned;
+  return std::make_shared<const SmallGroup>(g);
+}
+
+TEST_F(GroupsPinTest, TheSheetTogglesThePinAndARefusalShowsTheToast) {
+  pinReply = FakeReply::json(
+      403, {{"success", false}, {"data", nullptr}, {"error", {{"code", "FORBIDDEN"}, {"message", "no"}}}});
+  open(false, {withRole(ownGroup(1, u"Alpha"_s), GroupViewerRole::admin, true),
+               withRole(ownGroup(2, u"Beta"_s), GroupViewerRole::leader, false)});
+  pinFromTheSheet(1);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return !toasts().isEmpty(); }, 10s));
+  EXPECT_EQ(pinCalls, QStringList{u"DELETE /api/v1/groups/1/pin"_s});
+  EXPECT_EQ(toasts(), QStringList{u"Couldn't change the pin"_s});
+
+  // A leader's row has no actions: a right click opens nothing.
+  auto* list = find<VirtualListView>(u"groups-own-list"_s);
+  const std::optional<QRectF> row = list->rowRect(GroupListRows::ownKeyOf(2));
+  ASSERT_TRUE(row.has_value());
+  QTest::mousePress(list->viewport(), Qt::RightButton, {}, row->center().toPoint());
+  foundation::testing::settleUi();
+  EXPECT_EQ(find(u"group-action-sheet-pin"_s), nullptr);
+}
+
+TEST_F(GroupsPinTest, ASuccessShowsNothingAndChangesNothingLocally) {
+  open(false, {withRole(ownGroup(1, u"Alpha"_s), GroupViewerRole::responsible, false)});
+  pinFromTheSheet(1);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return !pinCalls.isEmpty(); }, 10s));
+  foundation::testing::settleUi();
+  EXPECT_EQ(pinCalls, QStringList{u"POST /api/v1/groups/1/pin"_s});
+  EXPECT_TRUE(toasts().isEmpty());
+}
+
+class GroupsFilterBodyTest : public ::testing::Test {
  protected:
   void SetUp() override { setApplicationTheme(HalvorenTheme::light()); }
   void TearDown() override { clearApplicationTheme(); }

@@ -2,6 +2,12 @@
 #include "app/features/groups/list/groups_facets.h"
 #include "app/features/groups/list/groups_list_filters.h"
 #include "app/features/groups/list/groups_own_rows.h"
+#include "app/features/groups/list/groups_view_toggle.h"
+
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
+
+#include <QtTest/QTest>
 
 #include "app/l10n/groups_strings.h"
 
@@ -309,6 +315,19 @@ TEST(GroupsListRowsModel, RepeatedKeysKeepTheFirstRow) {
   ASSERT_EQ(rows.rowCount(), 1);
   EXPECT_EQ(rows.rows()[0].data.name, u"First"_s);
   EXPECT_EQ(rows.indexOfKey(u"group-card-1"_s), 0);
+}
+
+TEST(GroupsListViewToggle, EveryTapReportsItsSegmentAlsoTheChosenOne) {
+  setApplicationTheme(HalvorenTheme::light());
+  QList<int> taps;
+  GroupsViewToggle toggle({u"List"_s, u"Map"_s}, 0, [&taps](int index) { taps.append(index); });
+  toggle.resize(200, GroupsViewToggle::kHeight);
+  toggle.show();
+  QTest::mouseClick(&toggle, Qt::LeftButton, {}, toggle.segmentBox(0).center().toPoint());
+  QTest::mouseClick(&toggle, Qt::LeftButton, {}, toggle.segmentBox(1).center().toPoint());
+  EXPECT_EQ(taps, (QList<int>{0, 1}));
+  EXPECT_EQ(toggle.selectedIndex(), 0);  // the owner decides what is chosen
+  clearApplicationTheme();
 }
 
 }  // namespace

@@ -156,6 +156,12 @@ api::UpdateGroupRequest groupUpdateRequest(const GroupFormState& state, const Sm
   return request;
 }
 
+QString groupsFailureText(const GroupsException& failure, const QString& fallback) {
+  const bool fromServer = !failure.cause() || failure.cause()->response().has_value();
+  const std::optional<QString>& message = failure.message();
+  return fromServer && message && !message->isEmpty() ? *message : fallback;
+}
+
 void GroupFormController::fail(const std::optional<QString>& message, const QString& fallback) {
   GroupFormState next = state();
   next.submitting = false;
@@ -202,7 +208,7 @@ QCoro::Task<std::shared_ptr<const SmallGroup>> GroupFormController::submit(QStri
           std::make_shared<const SmallGroup>(co_await repository->createGroup(groupCreateRequest(state())));
     }
   } catch (const GroupsException& e) {
-    refusal = e.message();
+    refusal = groupsFailureText(e, fallbackMessage);
   } catch (const std::exception&) {
     // A reply without a readable group: the group may exist now, so the list is read again as well.
     broken = true;
@@ -235,7 +241,7 @@ QCoro::Task<bool> GroupFormController::archive(QString fallbackMessage) {
   try {
     co_await repository->archiveGroup(seed_->id);
   } catch (const GroupsException& e) {
-    refusal = e.message();
+    refusal = groupsFailureText(e, fallbackMessage);
   } catch (const std::exception&) {
     refusal = std::optional<QString>();
   }

@@ -35,6 +35,7 @@ struct UpdateGroupRequest;
 }  // namespace api
 
 struct SmallGroup;
+class GroupsException;
 
 struct GroupFormKey {
   std::shared_ptr<const SmallGroup> group;
@@ -91,6 +92,10 @@ api::CreateGroupRequest groupCreateRequest(const GroupFormState& state);
 // What an update of `seed` sends: an address or nearest metro only when it differs from the group's, the
 // description only when not empty, the attendance and reminder settings always, the slot when set.
 api::UpdateGroupRequest groupUpdateRequest(const GroupFormState& state, const SmallGroup& seed);
+
+// What the group screens say about a refusal: the server's message when the server answered with one, else
+// `fallback` (a transport's own wording is not shown to the user).
+QString groupsFailureText(const GroupsException& failure, const QString& fallback);
 
 extern const foundation::NotifierFamily<GroupFormController, GroupFormKey> groupFormControllerProvider;
 

@@ -3,6 +3,8 @@
 
 #include "app/features/groups/form/group_form_test_support.h"
 
+#include "foundation/testing/settle_ui.h"
+
 #include <gtest/gtest.h>
 
 namespace halvoren {
@@ -43,6 +45,12 @@ class GroupFormControllerTest : public testing::GroupFormFixture {
                    {"description", "Bible study"}};
     for (auto it = extra.begin(); it != extra.end(); ++it) fields[it.key()] = it.value();
     return group(12, u"Alpha"_s, fields);
+  }
+
+  // Lets the form go, as a closed screen does, so that the next open starts again.
+  void close() {
+    keepAlive = {};
+    foundation::testing::settleUi(*clock);
   }
 
   GroupFormKey key;
@@ -110,7 +118,7 @@ TEST_F(GroupFormControllerTest, ReminderFollowsTheMeetingWhenTheScheduleChanges)
     EXPECT_EQ(s.meetingTime, c.toTime);
     EXPECT_EQ(s.reminderDayOfWeek, c.expectedDay) << c.toDay << " " << c.toTime.toStdString();
     EXPECT_EQ(s.reminderTime, c.expectedTime) << c.toDay << " " << c.toTime.toStdString();
-    keepAlive = {};
+    close();
   }
 }
 
@@ -139,7 +147,7 @@ TEST_F(GroupFormControllerTest, SwitchingTheReminderOnTakesAValidSlot) {
     controller->setReminderEnabled(false);
     EXPECT_FALSE(controller->state().reminderEnabled);
     EXPECT_EQ(controller->state().reminderTime, c.expectedTime) << "turning it off keeps the slot";
-    keepAlive = {};
+    close();
   }
 }
 
@@ -167,7 +175,7 @@ TEST_F(GroupFormControllerTest, EveryEditButTheChatSwitchClearsTheSubmitError) {
     ASSERT_EQ(controller->state().submitError, u"Taken"_s) << c.name;
     c.edit(*controller);
     EXPECT_EQ(controller->state().submitError.has_value(), !c.clears) << c.name;
-    keepAlive = {};
+    close();
   }
 }
 
@@ -279,7 +287,7 @@ TEST_F(GroupFormControllerTest, UpdateSendsChangedPlacesAndTheReminderSettings) 
     c.edit(*controller);
     ASSERT_NE(submit(controller), nullptr) << c.name;
     EXPECT_EQ(lastBodyOf(kUpdate), c.body) << c.name << "\n" << lastBodyOf(kUpdate).dump();
-    keepAlive = {};
+    close();
   }
 }
 
@@ -300,7 +308,7 @@ TEST_F(GroupFormControllerTest, ARefusalShowsTheServersMessageOrTheFallback) {
     EXPECT_FALSE(controller->state().submitting);
     EXPECT_EQ(controller->state().submitError, c.shown);
     EXPECT_EQ(controller->state().name, u"Renamed"_s) << "the draft stays for a retry";
-    keepAlive = {};
+    close();
   }
 }
 

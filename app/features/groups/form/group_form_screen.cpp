@@ -30,6 +30,7 @@
 #include "foundation/async/spawn.h"
 
 #include <QtGui/QPainter>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
@@ -91,6 +92,15 @@ std::optional<int> looseMinutes(const std::optional<QString>& text) {
   return hours * 60 + minutes;
 }
 
+// A note under the cards, its text in line with the cards' texts.
+QWidget* formInset(QWidget* child, QWidget* parent) {
+  auto* holder = new QWidget(parent);
+  auto* layout = new QHBoxLayout(holder);
+  layout->setContentsMargins(16, 0, 16, 0);
+  layout->addWidget(child);
+  return holder;
+}
+
 QString formText(const std::optional<QString>& value) { return value.value_or(QString()); }
 
 }  // namespace
@@ -111,6 +121,7 @@ struct GroupFormScreen::Parts {
   HalvorenSwitch* autoChat = nullptr;
   GroupReminderSection* reminder = nullptr;
   KitLabel* submitError = nullptr;
+  QWidget* submitErrorHolder = nullptr;
   HalvorenFormRow* archiveRow = nullptr;
   PrimaryButton* primary = nullptr;
 };
@@ -223,8 +234,13 @@ void GroupFormScreen::build() {
     auto* attendance = new HalvorenFormRow(s.groupFormAttendance());
     attendance->setObjectName(u"group-form-attendance"_s);
     parts_->attendance = formSwitch(u"group-form-attendance-switch"_s);
-    parts_->attendance->setOnChanged([self](bool on) {
+    const auto setAttendance = [self](bool on) {
       if (self) self->controller()->setAttendanceEnabled(on);
+    };
+    parts_->attendance->setOnChanged(setAttendance);
+    // A row without a tap of its own would disable its switch with it; a tap on the row flips it too.
+    attendance->setOnTap([self, setAttendance] {
+      if (self) setAttendance(!self->controller()->state().attendanceEnabled);
     });
     attendance->setValueWidget(parts_->attendance);
     auto* reminders = new HalvorenFormRow(s.groupFormReminders());
@@ -238,8 +254,12 @@ void GroupFormScreen::build() {
     auto* chat = new HalvorenFormRow(s.groupFormAutoChat());
     chat->setObjectName(u"group-form-autochat"_s);
     parts_->autoChat = formSwitch(u"group-form-autochat-switch"_s);
-    parts_->autoChat->setOnChanged([self](bool on) {
+    const auto setAutoChat = [self](bool on) {
       if (self) self->controller()->setAutoCreateChat(on);
+    };
+    parts_->autoChat->setOnChanged(setAutoChat);
+    chat->setOnTap([self, setAutoChat] {
+      if (self) setAutoChat(!self->controller()->state().autoCreateChat);
     });
     chat->setValueWidget(parts_->autoChat);
     settings << chat;
@@ -258,16 +278,17 @@ void GroupFormScreen::build() {
         s.groupFormCreateNote(), TextStyles::footnote,
         [](const QWidget* w) { return kitColors(w).labelSecondary; }, column);
     note->setObjectName(u"group-form-create-note"_s);
-    note->setContentsMargins(16, 0, 16, 0);
-    form->addWidget(note);
+    note->setMaxLines(0);
+    form->addWidget(formInset(note, column));
   }
 
   parts_->submitError = new KitLabel(
       QString(), TextStyles::footnote, [](const QWidget* w) { return colors(w).error; }, column);
   parts_->submitError->setObjectName(u"group-form-submit-error"_s);
-  parts_->submitError->setContentsMargins(16, 0, 16, 0);
-  parts_->submitError->hide();
-  form->addWidget(parts_->submitError);
+  parts_->submitError->setMaxLines(0);
+  parts_->submitErrorHolder = formInset(parts_->submitError, column);
+  parts_->submitErrorHolder->hide();
+  form->addWidget(parts_->submitErrorHolder);
 
   if (isEditing() && group_->viewerRole == GroupViewerRole::admin) {
     parts_->archiveRow = new HalvorenFormRow;
@@ -305,7 +326,7 @@ void GroupFormScreen::render(const GroupFormState& state) {
   if (parts_->autoChat) parts_->autoChat->setOn(state.autoCreateChat);
   if (parts_->reminder) parts_->reminder->setState(state);
   parts_->submitError->setText(formText(state.submitError));
-  parts_->submitError->setVisible(state.submitError.has_value());
+  parts_->submitErrorHolder->setVisible(state.submitError.has_value());
 
   const auto save = [self] {
     if (self) foundation::spawn(runSubmit(self), kGroupFormArea);

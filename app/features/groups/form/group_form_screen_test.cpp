@@ -3,6 +3,7 @@
 // keys and clicks, the reminder note, saving and archiving.
 #include "app/features/groups/form/group_form_screen.h"
 
+#include "app/core/navigation/app_router.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
@@ -13,6 +14,7 @@
 #include "app/features/groups/form/group_form_test_support.h"
 #include "app/features/groups/form/group_time_entry.h"
 
+#include "foundation/async/shared_future.h"
 #include "foundation/testing/settle_ui.h"
 #include "foundation/testing/widget_keys.h"
 
@@ -29,6 +31,16 @@ using foundation::Json;
 class GroupFormScreenTest : public testing::GroupFormFixture {
  protected:
   GroupFormScreenTest() { setApplicationTheme(HalvorenTheme::light()); }
+  std::vector<foundation::Override> overrides() override {
+    auto list = testing::GroupFormFixture::overrides();
+    std::vector<foundation::Route> routes;
+    for (const QString& pattern : {u"/home"_s, u"/groups/:groupId/edit"_s})
+      routes.push_back(
+          foundation::Route::screen(pattern, [](const foundation::RouteState&) { return new QWidget; }));
+    router = std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/home"_s});
+    list.push_back(appRouterProvider.overrideWithValue(router));
+    return list;
+  }
   ~GroupFormScreenTest() override {
     window_.reset();
     foundation::testing::settleUi(*clock);
@@ -76,6 +88,10 @@ class GroupFormScreenTest : public testing::GroupFormFixture {
     QTest::keyClick(field->input()->editor(), key);
     settle();
   }
+  GroupTimeEntry* timeEntry() const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return window_->findChild<GroupTimeEntry*>();
+  }
   const GroupFormState& state() const {
     return container->read(groupFormControllerProvider(GroupFormKey{screen_->group()}).notifier())->state();
   }
@@ -86,6 +102,7 @@ class GroupFormScreenTest : public testing::GroupFormFixture {
     return group(12, u"Alpha"_s, fields);
   }
 
+  std::shared_ptr<foundation::Router> router;
   std::unique_ptr<QWidget> window_;
   GroupFormScreen* screen_ = nullptr;
   int doneCount_ = 0;
@@ -127,7 +144,7 @@ TEST_F(GroupFormScreenTest, TheSchedulePickerTakesAWeekdayThenATypedTime) {
   open(group(5, u"Beta"_s));
   click(u"group-form-schedule"_s);
   click(u"group-form-day-3"_s);
-  auto* entry = qobject_cast<GroupTimeEntry*>(find(u"group-form-time-field"_s)->parentWidget());
+  auto* entry = timeEntry();
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->minutes(), 19 * 60) << "a group without a schedule starts at 19:00";
   typeTime(u"7:5"_s);
@@ -163,7 +180,7 @@ TEST_F(GroupFormScreenTest, TheReminderSlotPickerOffersTheMeetingDayAndTheNext) 
   EXPECT_NE(find(u"group-form-reminder-day-4"_s), nullptr);
   EXPECT_EQ(find(u"group-form-reminder-day-5"_s), nullptr);
   click(u"group-form-reminder-day-3"_s);
-  auto* entry = qobject_cast<GroupTimeEntry*>(find(u"group-form-time-field"_s)->parentWidget());
+  auto* entry = timeEntry();
   ASSERT_NE(entry, nullptr);
   EXPECT_EQ(entry->minutes(), 9 * 60) << "starts at the current reminder time";
   click(u"group-form-time-done"_s);
@@ -191,6 +208,19 @@ TEST_F(GroupFormScreenTest, WithAttendanceOffTheReminderShowsOffButSaveStillChec
   EXPECT_EQ(
       textOf(u"group-form-submit-error"_s),
       u"On the meeting day the reminder must be later than the start — pick a later time or the next day."_s);
+}
+
+TEST_F(GroupFormScreenTest, TurningTheReminderOnTakesTheDefaultSlot) {
+  open(group(12, u"Alpha"_s, {{"dayOfWeek", 3}, {"meetingTime", "19:00"}}));
+  EXPECT_EQ(find(u"group-form-reminder-when"_s), nullptr);
+  EXPECT_EQ(textOf(u"group-form-reminder-helper"_s),
+            u"Leaders get a «Mark attendance» push at the chosen day and time."_s);
+  click(u"group-form-reminder-enabled-switch"_s);
+  EXPECT_TRUE(state().reminderEnabled);
+  EXPECT_EQ(textOf(u"group-form-reminder-when-value"_s), u"Wed, 21:00"_s);
+  click(u"group-form-reminder-enabled"_s);
+  EXPECT_FALSE(state().reminderEnabled) << "a tap on the row flips it as well";
+  EXPECT_EQ(find(u"group-form-reminder-when"_s), nullptr);
 }
 
 TEST_F(GroupFormScreenTest, TheOffsetPickerSetsTheMeetingReminder) {
@@ -241,6 +271,34 @@ TEST_F(GroupFormScreenTest, ArchivingAsksFirst) {
   click(u"group-form-archive-confirm"_s);
   EXPECT_EQ(requestsTo(u"DELETE /api/v1/groups/12"_s).size(), 1);
   EXPECT_EQ(doneCount_, 1);
+}
+
+TEST_F(GroupFormScreenTest, ASavedEditClosesWithTheSavedGroupAsTheResult) {
+  answer(u"PATCH /api/v1/groups/12"_s, ok(groupJson(12, u"Renamed"_s)));
+  const SmallGroupPtr edited = wednesdayGroup();
+  foundation::SharedFuture<std::any> result(router->push(u"/groups/12/edit"_s, edited));
+  settle();
+  open(edited);
+  foundation::testing::runAsync(*clock, [this]() -> QCoro::Task<> { co_await screen_->submit(); });
+  settle();
+  ASSERT_TRUE(result.isReady());
+  const std::any value = result.result();
+  const auto* saved = std::any_cast<SmallGroupPtr>(&value);
+  ASSERT_NE(saved, nullptr);
+  EXPECT_EQ((*saved)->name, u"Renamed"_s);
+  EXPECT_EQ(router->location(), u"/home"_s);
+}
+
+TEST_F(GroupFormScreenTest, AnArchivedGroupLeavesForHomeWithoutADoneAction) {
+  answer(u"DELETE /api/v1/groups/12"_s, ok(nullptr));
+  const SmallGroupPtr edited = wednesdayGroup();
+  foundation::SharedFuture<std::any> result(router->push(u"/groups/12/edit"_s, edited));
+  settle();
+  open(edited);
+  click(u"group-form-archive"_s);
+  click(u"group-form-archive-confirm"_s);
+  EXPECT_EQ(router->location(), u"/home"_s);
+  EXPECT_EQ(router->pages().size(), 1);
 }
 
 }  // namespace

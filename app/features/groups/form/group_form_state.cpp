@@ -11,9 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString stateText(const std::optional<QString>& value) { return value ? *value : u"null"_s; }
-QString stateNumber(const std::optional<int>& value) {
-  return value ? QString::number(*value) : u"null"_s;
-}
+QString stateNumber(const std::optional<int>& value) { return value ? QString::number(*value) : u"null"_s; }
 QString stateFlag(bool value) { return value ? u"true"_s : u"false"_s; }
 std::optional<int> stateWeekday(const std::optional<qint64>& value) {
   return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;

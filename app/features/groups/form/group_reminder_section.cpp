@@ -11,6 +11,7 @@
 #include "app/l10n/groups_form_strings.h"
 #include "app/l10n/groups_strings.h"
 
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -31,8 +32,13 @@ GroupReminderSection::GroupReminderSection(QWidget* parent) : QWidget(parent) {
   helper_ = new KitLabel(
       QString(), TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
   helper_->setObjectName(u"group-form-reminder-helper"_s);
-  helper_->setContentsMargins(16, 0, 16, 0);
-  layout_->addWidget(helper_);
+  helper_->setMaxLines(0);
+  // The note's text in line with the card's texts.
+  auto* holder = new QWidget(this);
+  auto* holderLayout = new QHBoxLayout(holder);
+  holderLayout->setContentsMargins(16, 0, 16, 0);
+  holderLayout->addWidget(helper_);
+  layout_->addWidget(holder);
 }
 
 bool GroupReminderSection::canEnable(const GroupFormState& state) {
@@ -89,6 +95,11 @@ void GroupReminderSection::rebuild(const View& view) {
   if (canEnable) {
     toggle->setOnChanged([this](bool on) {
       if (onToggle_) onToggle_(on);
+    });
+    // A row without a tap of its own would disable its switch with it; a tap on the row flips it too.
+    const bool on = view.on;
+    enabled->setOnTap([this, on] {
+      if (onToggle_) onToggle_(!on);
     });
   }
   enabled->setValueWidget(toggle);

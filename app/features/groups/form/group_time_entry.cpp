@@ -17,6 +17,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kEntryMinutesPerDay = 24 * 60;
+constexpr int kEntryColumnWidth = 360;
+constexpr int kEntryWheelHeight = 5 * 36;
 
 QStringList entryTwoDigits(int count) {
   QStringList items;
@@ -29,10 +31,19 @@ QStringList entryTwoDigits(int count) {
 GroupTimeEntry::GroupTimeEntry(int initialMinutes, const QString& doneLabel, const QString& hint,
                                QWidget* parent)
     : QWidget(parent) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 4, 16, 16);
+  const int start = ((initialMinutes % kEntryMinutesPerDay) + kEntryMinutesPerDay) % kEntryMinutesPerDay;
+  // Filled before the field exists, so that its label starts floated rather than moving up on opening.
+  text_.setText(formatHhMm(start));
+  // A narrow column in the middle of the sheet, however wide the window.
+  auto* outer = new QHBoxLayout(this);
+  outer->setContentsMargins(16, 4, 16, 16);
+  auto* column = new QWidget(this);
+  column->setMaximumWidth(kEntryColumnWidth);
+  outer->addWidget(column);
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(12);
-  field_ = new HalvorenTextField(hint, &text_, this);
+  field_ = new HalvorenTextField(hint, &text_, column);
   field_->setObjectName(u"group-form-time-field"_s);
   field_->setMaxLength(5);
   field_->setAutofocus(true);
@@ -40,9 +51,12 @@ GroupTimeEntry::GroupTimeEntry(int initialMinutes, const QString& doneLabel, con
   field_->input()->editor()->installEventFilter(this);
   layout->addWidget(field_);
 
-  auto* wheels = new QWidget(this);
+  // The sheet lays its content out by size hints alone: the field keeps the height its width needs.
+  field_->setMinimumHeight(field_->heightForWidth(kEntryColumnWidth));
+  auto* wheels = new QWidget(column);
+  wheels->setFixedHeight(kEntryWheelHeight);
   auto* wheelsLayout = new QHBoxLayout(wheels);
-  wheelsLayout->setContentsMargins(48, 0, 48, 0);
+  wheelsLayout->setContentsMargins(32, 0, 32, 0);
   wheelsLayout->setSpacing(8);
   hours_ = new WheelColumn(wheels);
   hours_->setObjectName(u"group-form-time-hour"_s);
@@ -56,13 +70,13 @@ GroupTimeEntry::GroupTimeEntry(int initialMinutes, const QString& doneLabel, con
   wheelsLayout->addWidget(minuteWheel_, 1);
   layout->addWidget(wheels);
 
-  done_ = new PrimaryButton(doneLabel, this);
+  done_ = new PrimaryButton(doneLabel, column);
   done_->setObjectName(u"group-form-time-done"_s);
   done_->setFixedHeight(52);
   layout->addWidget(done_);
 
   connect(&text_, &TextEditingController::changed, this, [this] { textChanged(); });
-  show(((initialMinutes % kEntryMinutesPerDay) + kEntryMinutesPerDay) % kEntryMinutesPerDay);
+  show(start);
 }
 
 // The field goes before the text it is bound to.

@@ -11,12 +11,14 @@
 #include "app/features/groups/application/group_detail_providers.h"
 #include "app/features/groups/application/group_member_candidates_provider.h"
 #include "app/features/groups/domain/small_group.h"
+#include "app/features/groups/form/group_form_controller.h"
 #include "app/features/groups/form/group_role_management.h"
 #include "app/l10n/groups_form_strings.h"
 
 #include "foundation/async/spawn.h"
 
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
@@ -27,6 +29,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kLeadersArea = u"[GroupLeaders]"_s;
+constexpr int kLeadersColumnWidth = 600;
 
 bool isGuestStatus(const QString& status) { return status == u"GUEST"_s || status == u"EXTERNAL_GUEST"_s; }
 
@@ -110,7 +113,14 @@ ManageLeadersScreen::ManageLeadersScreen(foundation::ProviderContainer& containe
   picker_->setOnToggle([self](const PickerPerson& person) {
     if (self) foundation::spawn(runToggle(self, person.id), kLeadersArea);
   });
-  stack_->addWidget(picker_);
+  // A column in the middle of a wide window.
+  auto* holder = new QWidget(stack_);
+  auto* holderLayout = new QHBoxLayout(holder);
+  holderLayout->setContentsMargins(0, 0, 0, 0);
+  picker_->setParent(holder);
+  picker_->setMaximumWidth(kLeadersColumnWidth);
+  holderLayout->addWidget(picker_);
+  stack_->addWidget(holder);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -178,17 +188,16 @@ QCoro::Task<> ManageLeadersScreen::runToggle(QPointer<ManageLeadersScreen> self,
   const QString lastLeader = s.groupFormLeadersLastLeader();
   const QString fallback = s.groupFormFallbackError();
   std::shared_ptr<GroupRoleManager> manager = self->scope_.read(groupRoleManagerProvider);
-  const std::optional<GroupsException> refused = isLeader ? co_await manager->removeLeader(groupId, userId)
-                                                          : co_await manager->addLeader(groupId, userId);
-  if (!self || !refused) co_return;
-  QString text;
-  if (refused->reason() == GroupsErrorReason::lastLeader) {
-    text = lastLeader;
-  } else if (refused->message() && !refused->message()->isEmpty()) {
-    text = *refused->message();
+  // Two awaits in one conditional expression are destroyed twice by g++ 12: one await per statement.
+  std::optional<GroupsException> refused;
+  if (isLeader) {
+    refused = co_await manager->removeLeader(groupId, userId);
   } else {
-    text = fallback;
+    refused = co_await manager->addLeader(groupId, userId);
   }
+  if (!self || !refused) co_return;
+  const QString text =
+      refused->reason() == GroupsErrorReason::lastLeader ? lastLeader : groupsFailureText(*refused, fallback);
   showAppToast(self, text, {.kind = FeedbackKind::error});
 }
 

@@ -195,7 +195,8 @@ class GroupsDirectoryFixture : public ::testing::Test {
     return container_->read(groupsDirectoryControllerProvider);
   }
   QList<qint64> ids() {
-    const GroupsDirectoryData* data = value().valueOrNull();
+    const foundation::AsyncValue<GroupsDirectoryData> current = value();
+    const GroupsDirectoryData* data = current.valueOrNull();
     return data ? idsOf(data->cards) : QList<qint64>{};
   }
   void loadMore() {
@@ -242,8 +243,7 @@ TEST_F(GroupsDirectoryFixture, PagesSendOnlyTheFiltersGivenAndAlwaysAHundred) {
   EXPECT_EQ(requests_,
             QStringList{u"/api/v1/public/workspaces/grace-church/groups?districtId=2&limit=100"_s});
 
-  replies_ << FakeReply::json(
-      200, {{"success", true}, {"data", nullptr}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}});
+  replies_ << FakeReply::json(200, nullptr);
   try {
     foundation::testing::runTask(clock_, repository->fetchCard(5));
     ADD_FAILURE() << "a card reply without its card succeeded";
@@ -274,7 +274,8 @@ TEST_F(GroupsDirectoryFixture, AFailedNextPageKeepsTheDataAndAsksForTheSamePageA
            << FakeReply::json(200, envelope(Json::array({card(2, "Beta")}), std::nullopt, false));
   open(u"MEMBER"_s);
   loadMore();
-  const GroupsDirectoryData* kept = value().valueOrNull();
+  const foundation::AsyncValue<GroupsDirectoryData> after = value();
+  const GroupsDirectoryData* kept = after.valueOrNull();
   ASSERT_TRUE(kept);
   EXPECT_FALSE(value().hasError()) << "no message for a failed next page";
   EXPECT_EQ(*kept,

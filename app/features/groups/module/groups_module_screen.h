@@ -54,6 +54,7 @@ class GroupsModuleScreen : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void render();

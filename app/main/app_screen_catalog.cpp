@@ -1,5 +1,7 @@
 #include "app/main/app_screen_catalog.h"
 
+#include "app/main/groups_wiring.h"
+
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/ui/media/avatar_viewer_screen.h"
 #include "app/features/maintenance/maintenance_screen.h"
@@ -87,6 +89,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerSettingsShellScreens(*registry);
   registerSettingsAccountScreens(*registry);
   registerSettingsPasswordScreens(*registry);
+  registerGroupsScreens(*registry);
   return registry;
 }
 

@@ -1,0 +1,26 @@
+#include "app/features/groups/detail/group_detail_refresh.h"
+
+#include "app/features/groups/application/attendance_providers.h"
+#include "app/features/groups/application/group_chats_refresh.h"
+#include "app/features/groups/application/group_detail_providers.h"
+
+namespace halvoren {
+
+QWidget* buildGroupDetailChatsSection(foundation::ProviderContainer& container, SmallGroupPtr group,
+                                      QWidget* parent) {
+  Q_UNUSED(container);
+  Q_UNUSED(group);
+  Q_UNUSED(parent);
+  return nullptr;
+}
+
+QCoro::Task<> refreshGroupDetail(foundation::ProviderContainer& container, qint64 groupId) {
+  container.invalidate(groupRosterProvider(groupId));
+  container.invalidate(groupResponsiblesProvider(groupId));
+  bumpGroupChats(container, groupId);
+  invalidateAttendanceSummaries(container);
+  auto pending = container.read(pendingAttendanceProvider.notifier());
+  co_await pending->refresh();
+}
+
+}  // namespace halvoren

@@ -1,0 +1,290 @@
+#include "app/features/groups/module/groups_master_detail_pane.h"
+
+#include "app/core/navigation/panes/master_detail_frame.h"
+#include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/responsive/adaptive_two_pane.h"
+#include "app/core/responsive/empty_detail_pane.h"
+#include "app/core/responsive/layout_breakpoints.h"
+#include "app/features/groups/application/groups_list_controller.h"
+#include "app/features/groups/detail/group_detail_entry_screen.h"
+#include "app/features/groups/detail/group_detail_screen.h"
+#include "app/features/groups/form/group_form_screen.h"
+#include "app/features/groups/list/groups_list_screen.h"
+#include "app/features/groups/module/groups_module_screen.h"
+#include "app/l10n/groups_module_strings.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kGroupsPaneMasterWidth = 360;
+constexpr int kGroupsModuleMaxWidth = 880;
+constexpr char32_t kGroupsPanePeopleGlyph = 0xE4D6;  // users
+
+}  // namespace
+
+GroupsMasterDetailPane::GroupsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent), scope_(container, this) {
+  setObjectName(u"groups-pane"_s);
+  pages_ = new QStackedLayout(this);
+  pages_->setContentsMargins(0, 0, 0, 0);
+
+  // The module screen alone, centred on a narrow window, full width on a wide one.
+  singlePage_ = new QWidget(this);
+  auto* singleRow = new QHBoxLayout(singlePage_);
+  singleRow->setContentsMargins(0, 0, 0, 0);
+  module_ = new GroupsModuleScreen(container, singlePage_);
+  singleRow->addStretch(0);
+  singleRow->addWidget(module_, 1);
+  singleRow->addStretch(0);
+  pages_->addWidget(singlePage_);
+
+  framePage_ = new QWidget(this);
+  QPointer<GroupsMasterDetailPane> self(this);
+  GroupsListScreenHost host;
+  host.onSelect = [self](SmallGroupPtr group) {
+    if (self && group) self->select(group->id);
+  };
+  host.onCompose = [self] {
+    if (self) self->compose();
+  };
+  host.tab = GroupsTab::list;
+  host.onTabChanged = [self](GroupsTab) {
+    // The directory map is not offered yet: either tab shows the own groups and clears the detail.
+    if (self) self->clear();
+  };
+  host.onOpenCard = [self](std::shared_ptr<const api::GroupPublicCard> card) {
+    if (self && card) self->openCard(std::move(card));
+  };
+  host.onQueryChanged = [self](const QString& text) {
+    if (self && self->lastQuery_ != text) self->lastQuery_ = text;
+  };
+  master_ = new GroupsListScreen(container, std::move(host), framePage_);
+  master_->setObjectName(u"groups-pane-list"_s);
+  const MasterDetailFrame frame = buildMasterDetailFrame(framePage_, master_,
+                                                         {.keyPrefix = u"groups-pane"_s,
+                                                          .masterWidth = kGroupsPaneMasterWidth,
+                                                          .active = active_,
+                                                          .onToggleCollapsed =
+                                                              [self] {
+                                                                if (self) self->toggleCollapsed();
+                                                              },
+                                                          .onCloseDetail =
+                                                              [self] {
+                                                                if (self) self->clear();
+                                                              }});
+  pane_ = frame.pane;
+  detail_ = frame.detail;
+  detailLayout_ = frame.detailLayout;
+  panes_ = frame.panes;
+  back_ = frame.back;
+  navigatorScope_ = frame.scope;
+  pages_->addWidget(framePage_);
+
+  scope_.watch(groupsListControllerProvider,
+               [this](const foundation::AsyncValue<QList<SmallGroup>>& value) { onGroups(value); });
+  rebuildDetail();
+  applyLayout();
+}
+
+GroupsMasterDetailPane::~GroupsMasterDetailPane() {
+  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
+  delete navigatorScope_;
+  pane_->dispose();
+}
+
+void GroupsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
+  active_ = inputs.active;
+  back_->setActive(active_);
+  master_->setActive(active_);
+  module_->setActive(active_);
+}
+
+std::optional<qint64> GroupsMasterDetailPane::matchedGroupId() const {
+  if (const SmallGroupPtr group = matchedGroup()) return group->id;
+  return std::nullopt;
+}
+
+SmallGroupPtr GroupsMasterDetailPane::matchedGroup() const {
+  if (!selected_) return nullptr;
+  for (const SmallGroup& group : groups_) {
+    if (group.id == *selected_) return std::make_shared<const SmallGroup>(group);
+  }
+  return nullptr;
+}
+
+bool GroupsMasterDetailPane::showsPanes() const { return twoPane_.value_or(false) && hasGroups_; }
+
+void GroupsMasterDetailPane::onGroups(const foundation::AsyncValue<QList<SmallGroup>>& value) {
+  const QList<SmallGroup>* groups = value.valueOrNull();
+  hasGroups_ = groups && !groups->isEmpty();
+  groups_ = groups ? *groups : QList<SmallGroup>{};
+  QList<SmallGroupPtr> shared;
+  shared.reserve(groups_.size());
+  for (const SmallGroup& g : groups_) shared << std::make_shared<const SmallGroup>(g);
+  master_->setGroups(std::move(shared));
+  const QString key = paneKey();
+  if (key != hostKey_) {
+    rebuildDetail();
+  } else if (body_) {
+    // The same group with newer fields: shown in place, the pages pushed over it stay.
+    if (const SmallGroupPtr group = matchedGroup(); group && *body_->group() != *group)
+      body_->setGroup(group);
+  }
+  applyLayout();
+  expandIfNothingSelected();
+}
+
+void GroupsMasterDetailPane::select(qint64 groupId) {
+  if (selected_ == groupId && !composing_ && !card_) return;
+  selected_ = groupId;
+  composing_ = false;
+  card_.reset();
+  rebuildDetail();
+}
+
+void GroupsMasterDetailPane::compose() {
+  composing_ = true;
+  selected_.reset();
+  card_.reset();
+  rebuildDetail();
+  expandIfNothingSelected();
+}
+
+void GroupsMasterDetailPane::openCard(std::shared_ptr<const api::GroupPublicCard> card) {
+  card_ = std::move(card);
+  selected_.reset();
+  composing_ = false;
+  rebuildDetail();
+  expandIfNothingSelected();
+}
+
+void GroupsMasterDetailPane::clear() {
+  selected_.reset();
+  composing_ = false;
+  card_.reset();
+  collapsed_ = false;
+  rebuildDetail();
+  if (onCollapsedChanged_) onCollapsedChanged_(false);
+}
+
+void GroupsMasterDetailPane::toggleCollapsed() {
+  collapsed_ = !collapsed_;
+  panes_->setCollapsed(collapsed_);
+  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
+  expandIfNothingSelected();
+}
+
+void GroupsMasterDetailPane::expandIfNothingSelected() {
+  if (!collapsed_ || matchedGroup()) return;
+  // After the change that caused it, never inside it; and only when it still holds then.
+  QPointer<GroupsMasterDetailPane> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (!self || !self->collapsed_ || self->matchedGroup()) return;
+    self->collapsed_ = false;
+    self->panes_->setCollapsed(false);
+    if (self->onCollapsedChanged_) self->onCollapsedChanged_(false);
+  });
+}
+
+void GroupsMasterDetailPane::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  applyLayout();
+}
+
+void GroupsMasterDetailPane::applyLayout() {
+  twoPane_ = isTwoPaneLayout(this);
+  module_->setMaximumWidth(*twoPane_ ? QWIDGETSIZE_MAX : kGroupsModuleMaxWidth);
+  QWidget* page = showsPanes() ? framePage_ : singlePage_;
+  if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
+}
+
+QString GroupsMasterDetailPane::paneKey() const {
+  if (composing_) return u"groups-pane-create"_s;
+  if (card_) return u"groups-pane-card-"_s + QString::number(card_->id);
+  if (const SmallGroupPtr group = matchedGroup()) return u"groups-pane-"_s + QString::number(group->id);
+  return u"groups-pane-empty"_s;
+}
+
+QWidget* GroupsMasterDetailPane::buildRoot(QString& hostKey) {
+  body_ = nullptr;
+  hostKey = paneKey();
+  foundation::ProviderContainer& container = scope_.container();
+  QPointer<GroupsMasterDetailPane> self(this);
+  const auto close = [self] {
+    if (self) self->clear();
+  };
+  if (composing_) {
+    auto* form = new GroupFormScreen(container, nullptr, close, detail_);
+    form->setObjectName(u"group-create-pane"_s);
+    return form;
+  }
+  if (card_) {
+    auto* entry = new GroupDetailEntryScreen(container, card_->id, card_, detail_);
+    entry->setObjectName(hostKey);
+    return entry;
+  }
+  if (const SmallGroupPtr group = matchedGroup()) {
+    body_ = new GroupDetailBody(container, group, {.onBack = close}, detail_);
+    body_->setObjectName(u"group-detail-"_s + QString::number(group->id));
+    return body_;
+  }
+  auto* empty = new EmptyDetailPane(
+      kGroupsPanePeopleGlyph, GroupsModuleStrings::of(this).groupsModuleSelectGroup(), nullptr, detail_);
+  empty->setObjectName(u"groups-pane-empty"_s);
+  return empty;
+}
+
+void GroupsMasterDetailPane::rebuildDetail() {
+  // A new host for every root: the pages pushed over the old root leave with it.
+  QString key;
+  QWidget* root = buildRoot(key);
+  const bool hasDetail = composing_ || card_ || matchedGroup();
+  QPointer<GroupsMasterDetailPane> self(this);
+  std::function<void()> onCloseRoot;
+  if (hasDetail) {
+    onCloseRoot = [self] {
+      if (self) self->clear();
+    };
+  }
+  PaneNavigatorHost* old = host_;
+  host_ = new PaneNavigatorHost(pane_, root, onCloseRoot, /*elevateRoot=*/false, detail_);
+  hostKey_ = key;
+  host_->setObjectName(key == u"groups-pane-empty"_s ? u"groups-pane-empty-host"_s : key);
+  detailLayout_->addWidget(host_);
+  if (old) {
+    old->hide();
+    old->setObjectName(QString());
+    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
+    old->deleteLater();
+  }
+  host_->show();
+  const bool matched = matchedGroup() != nullptr;
+  panes_->setCollapsible(matched);
+  panes_->setCollapsed(collapsed_);
+  back_->setHasDetail(hasDetail);
+  master_->setSelectedGroupId(matched ? selected_ : std::nullopt);
+  master_->setSelectedCardId(card_ ? std::optional<qint64>(card_->id) : std::nullopt);
+}
+
+void registerGroupsHomePane(HomePaneRegistry& registry) {
+  registry.add(HomePaneKey::ofModule(ModuleId::smallGroups),
+               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
+                 auto* pane = new GroupsMasterDetailPane(container);
+                 HomePaneHost* shell = &host;
+                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
+                 return pane;
+               });
+}
+
+}  // namespace halvoren

@@ -1,0 +1,119 @@
+// GroupsMasterDetailPane: the groups module in the home shell's module slot. On a narrow window, and on a wide
+// one while the user's groups are loading, failed or empty, it is the module screen alone (narrow: centred, at
+// most 880 px wide). Otherwise the groups list is the master on the left and the detail pane beside it shows,
+// with a navigator of its own, the selected group's page, an open directory card, the create form or the
+// "Select a group" placeholder. Screens opened with adaptivePush from there open inside the detail pane when
+// the groups pane routes know them. registerGroupsHomePane puts it in the home shell's pane registry.
+//
+//   registerGroupsHomePane(*registry);      // start-up, with the other panes
+//   pane->select(42);                       // what a tapped own group does in the two-pane layout
+//
+// At most one of selection, create form and card is shown; each change starts a fresh detail navigator. The
+// selection is by id: a group that leaves the list (a sync, another workspace) gives the placeholder. The master
+// stays collapsed only while a group of the list is shown: otherwise it is expanded right after the change and
+// the home shell is told. The map of the directory is not offered here yet. UI thread only.
+#pragma once
+
+#include "app/features/groups/domain/small_group.h"
+#include "app/features/home/application/home_pane_registry.h"
+
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+#include "foundation/reactive/async_value.h"
+#include "halvoren_api/model/groups_models.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace halvoren {
+
+class AdaptiveTwoPane;
+class GroupDetailBody;
+class GroupsListScreen;
+class GroupsModuleScreen;
+class PaneBackHandler;
+class PaneNavigatorController;
+class PaneNavigatorHost;
+class PaneNavigatorScope;
+
+class GroupsMasterDetailPane : public QWidget, public HomePane {
+  Q_OBJECT
+
+ public:
+  explicit GroupsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+  ~GroupsMasterDetailPane() override;
+
+  void applyInputs(const HomePaneInputs& inputs) override;
+  void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
+    onCollapsedChanged_ = std::move(onCollapsedChanged);
+  }
+
+  void select(qint64 groupId);
+  void compose();
+  void openCard(std::shared_ptr<const api::GroupPublicCard> card);
+  void clear();
+  void toggleCollapsed();
+
+  std::optional<qint64> selectedGroupId() const { return selected_; }
+  // The selected group when it is in the current list.
+  std::optional<qint64> matchedGroupId() const;
+  bool composing() const { return composing_; }
+  bool collapsed() const { return collapsed_; }
+  const QString& lastQuery() const { return lastQuery_; }
+  // Whether the master-detail layout is shown (else the module screen alone).
+  bool showsPanes() const;
+  GroupsModuleScreen* moduleScreen() const { return module_; }
+  GroupsListScreen* master() const { return master_; }
+  PaneNavigatorHost* detailHost() const { return host_; }
+  AdaptiveTwoPane* panes() const { return panes_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void applyLayout();
+  void onGroups(const foundation::AsyncValue<QList<SmallGroup>>& value);
+  void rebuildDetail();
+  QWidget* buildRoot(QString& hostKey);
+  QString paneKey() const;
+  void expandIfNothingSelected();
+  SmallGroupPtr matchedGroup() const;
+
+  foundation::ConsumerScope scope_;
+  QList<SmallGroup> groups_;
+  bool hasGroups_ = false;
+  std::optional<qint64> selected_;
+  bool composing_ = false;
+  std::shared_ptr<const api::GroupPublicCard> card_;
+  bool collapsed_ = false;
+  bool active_ = true;
+  QString lastQuery_;
+  std::optional<bool> twoPane_;
+  std::function<void(bool)> onCollapsedChanged_;
+
+  QStackedLayout* pages_ = nullptr;
+  QWidget* singlePage_ = nullptr;
+  GroupsModuleScreen* module_ = nullptr;
+  QWidget* framePage_ = nullptr;
+  PaneNavigatorController* pane_ = nullptr;
+  GroupsListScreen* master_ = nullptr;
+  AdaptiveTwoPane* panes_ = nullptr;
+  PaneBackHandler* back_ = nullptr;
+  PaneNavigatorScope* navigatorScope_ = nullptr;
+  QWidget* detail_ = nullptr;
+  QVBoxLayout* detailLayout_ = nullptr;
+  PaneNavigatorHost* host_ = nullptr;
+  QString hostKey_;
+  GroupDetailBody* body_ = nullptr;
+};
+
+void registerGroupsHomePane(HomePaneRegistry& registry);
+
+}  // namespace halvoren

@@ -1,0 +1,85 @@
+// GroupsModuleScreen: the groups module on a narrow window (and, on a wide one, while the user has no groups
+// yet). It chooses from the user's groups what to show: a loading view while they load, the error state when
+// they cannot be read, the empty state when there are none, the page of the only group, and otherwise the
+// groups list, where a tapped group opens its page over the window.
+//
+//   auto* module = new GroupsModuleScreen(container, this);
+//   module->setActive(isCurrentTab);        // leaving the tab cancels the list's open search
+//
+// Once the user asks for the list (from the single group's page, or the catalogue from the empty state) the
+// list stays. A guest of the church without groups gets the church's groups catalogue at once. The retry of
+// the empty and error states (its button, or F5) reads the membership again and refreshes the list. Keys:
+// "groups-module", "groups-loading", "groups-module-error", "groups-module-retry", "groups-empty",
+// "groups-empty-create", "groups-empty-open-directory", the single group's page ("group-detail") and the list's
+// ("groups-list-screen"). UI thread only; the container must outlive the screen.
+#pragma once
+
+#include "app/features/groups/domain/small_group.h"
+
+#include "foundation/async/task.h"
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+#include "foundation/reactive/async_value.h"
+
+#include <QtWidgets/QWidget>
+
+#include <exception>
+#include <optional>
+
+class QVBoxLayout;
+
+namespace halvoren {
+
+class GroupDetailBody;
+class GroupsListScreen;
+class HalvorenTopBar;
+
+class GroupsModuleScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Shown { loading, error, empty, single, list };
+
+  explicit GroupsModuleScreen(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+
+  void setActive(bool active);
+
+  Shown shown() const { return shown_; }
+  GroupsListScreen* list() const { return list_; }
+  // The list was asked for (from the single page or the empty state).
+  bool showsList() const { return showList_; }
+
+  // Reads the membership again, then runs one refresh of the groups list; completes when that pass ends.
+  static QCoro::Task<> retry(foundation::ProviderContainer* container);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void render();
+  void show(Shown shown, QWidget* content);
+  QWidget* buildHeaded(QWidget* body);
+  QWidget* buildLoading();
+  QWidget* buildError(std::exception_ptr error);
+  QWidget* buildEmpty();
+  void showCatalog();
+  void updateSubtitle();
+
+  foundation::ConsumerScope scope_;
+  foundation::AsyncValue<QList<SmallGroup>> groups_;
+  bool showcase_ = false;
+  bool canManage_ = false;
+  bool showList_ = false;
+  bool browseDirectory_ = false;
+  bool active_ = true;
+  Shown shown_ = Shown::loading;
+  std::optional<qint64> singleId_;
+  QVBoxLayout* layout_ = nullptr;
+  QWidget* content_ = nullptr;
+  HalvorenTopBar* topBar_ = nullptr;
+  GroupsListScreen* list_ = nullptr;
+  GroupDetailBody* single_ = nullptr;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,44 @@
+#include "app/main/groups_wiring.h"
+
+#include "app/core/navigation/panes/pane_route_table.h"
+#include "app/core/navigation/route_table/app_route_table.h"
+#include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/features/groups/chats/groups_chats_screens.h"
+#include "app/features/groups/detail/groups_detail_screens.h"
+#include "app/features/groups/directory/groups_badge_count.h"
+#include "app/features/groups/domain/small_group.h"
+#include "app/features/groups/form/groups_form_screens.h"
+#include "app/features/groups/list/groups_list_screens.h"
+#include "app/features/groups/module/groups_pane_routes.h"
+#include "app/features/home/application/home_shell_sources.h"
+
+#include "halvoren_api/model/groups_models.h"
+
+namespace halvoren {
+
+void registerGroupsScreens(AppScreenRegistry& registry) {
+  registry.addExtraType<SmallGroup>(QString::fromLatin1(RouteExtraTypes::kSmallGroup));
+  registry.addExtraType<api::GroupPublicCard>(QString::fromLatin1(kGroupPublicCardExtraType));
+  registerGroupsListScreens(registry);
+  registerGroupsDetailScreens(registry);
+  registerGroupsChatsScreens(registry);
+  registerGroupsFormScreens(registry);
+}
+
+std::vector<foundation::Override> groupsOverrides() {
+  std::vector<foundation::Override> overrides;
+  overrides.push_back(groupsPaneRoutesProvider.overrideWith([](foundation::Ref& ref) -> PaneRouteList {
+    foundation::ProviderContainer* container = &ref.container();
+    std::vector<PaneRoute> contributed;
+    appendGroupsListPaneRoutes(contributed, container);
+    appendGroupsDetailPaneRoutes(contributed, container);
+    appendGroupsChatsPaneRoutes(contributed, container);
+    appendGroupsFormPaneRoutes(contributed, container);
+    return orderGroupsPaneRoutes(contributed);
+  }));
+  overrides.push_back(homeGroupsBadgeCountProvider.overrideWith(
+      [](foundation::Ref& ref) { return ref.watch(groupsBadgeCountProvider); }));
+  return overrides;
+}
+
+}  // namespace halvoren

@@ -250,6 +250,7 @@ TEST_F(GroupDetailEntryScreenTest, WhatTheEntryShowsFromTheGroupAndItsCard) {
     start();
     roster_->set({});
     responsibles_->set({});
+    byId_->reads = 0;
     byId_->mode = c.group;
     byId_->value = loaded();
     card_->mode = static_cast<testing::Scripted<api::GroupPublicCard>::Mode>(c.directory);

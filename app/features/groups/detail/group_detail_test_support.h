@@ -82,7 +82,9 @@ QCoro::Task<T> scriptedAnswer(std::shared_ptr<Scripted<T>> script) {
     throw GroupsException(GroupsErrorReason::unknown,
                           script->message.isEmpty() ? std::nullopt : std::optional<QString>(script->message));
   }
-  co_return script->value;
+  // A copy: the script answers every read alike.
+  T answer = script->value;
+  co_return answer;
 }
 
 template <typename T>
@@ -176,7 +178,11 @@ class GroupDetailFixture : public ::testing::Test {
     transport_->setResponder([self](const foundation::TransportRequest& r) {
       const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
       self->serverHits_.append(key);
-      if (auto found = self->routes_.find(key); found != self->routes_.end()) return found.value();
+      if (auto found = self->routes_.find(key); found != self->routes_.end()) {
+        foundation::FakeReply reply = found.value();
+        if (self->serverDelay_.count() > 0) return std::move(reply).withResponseDelay(self->serverDelay_);
+        return reply;
+      }
       return foundation::FakeReply::json(404, {{"success", false}, {"error", {{"code", "NOT_FOUND"}}}});
     });
     auto client = std::make_shared<foundation::HttpClient>(base, transport_);
@@ -272,6 +278,8 @@ class GroupDetailFixture : public ::testing::Test {
       std::make_shared<foundation::FakeHttpTransport>(clock_);
   QHash<QString, foundation::FakeReply> routes_;
   QStringList serverHits_;
+  // How long the scripted server takes to answer, on the fake clock.
+  std::chrono::milliseconds serverDelay_{0};
   std::shared_ptr<Scripted<QList<GroupMember>>> roster_ = std::make_shared<Scripted<QList<GroupMember>>>();
   std::shared_ptr<Scripted<QList<GroupResponsible>>> responsibles_ =
       std::make_shared<Scripted<QList<GroupResponsible>>>();

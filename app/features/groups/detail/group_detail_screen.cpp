@@ -181,8 +181,11 @@ void GroupDetailBody::renderDescription() {
       new KitLabel(text, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
   label->setMaxLines(0);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setContentsMargins(16, 12, 16, 12);
-  auto* card = new HalvorenFormCard({label});
+  auto* padded = new QWidget;
+  auto* padding = new QVBoxLayout(padded);
+  padding->setContentsMargins(16, 12, 16, 12);
+  padding->addWidget(label);
+  auto* card = new HalvorenFormCard({padded});
   card->setObjectName(u"group-detail-description"_s);
   auto* holder = new QWidget;
   auto* layout = new QVBoxLayout(holder);

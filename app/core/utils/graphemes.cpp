@@ -75,4 +75,16 @@ QString truncateToGraphemes(const QString& text, int limit) {
   return text.left(cut);
 }
 
+QString truncateToUtf16Units(const QString& text, int limit) {
+  if (limit <= 0) return {};
+  if (text.size() <= limit) return text;
+  int cut = 0;
+  forEachCluster(text, [&](int end) {
+    if (end > limit) return false;
+    cut = end;
+    return true;
+  });
+  return text.left(cut);
+}
+
 }  // namespace halvoren

@@ -17,6 +17,10 @@ QStringList graphemes(const QString& text);
 int graphemeCount(const QString& text);
 // The first `limit` grapheme clusters of `text`.
 QString truncateToGraphemes(const QString& text, int limit);
+// The longest run of whole grapheme clusters from the start of `text` that is at most `limit` UTF-16 code
+// units long: where a limit counts code units (as servers that store UTF-16 do), a cut never splits a
+// surrogate pair or an emoji sequence.
+QString truncateToUtf16Units(const QString& text, int limit);
 
 // True when any code point of `cluster` is a letter of any script (Unicode category L).
 bool containsLetter(const QString& cluster);

@@ -310,15 +310,30 @@ void HalvorenTextField::setShowCounter(bool show) {
   syncBelow();
 }
 
+void HalvorenTextField::setLengthUnit(TextLengthUnit unit) {
+  lengthUnit_ = unit;
+  applyFormatters();
+  syncBelow();
+}
+
+int HalvorenTextField::textLength(const QString& text) const {
+  return lengthUnit_ == TextLengthUnit::utf16CodeUnits ? static_cast<int>(text.size()) : graphemeCount(text);
+}
+
 void HalvorenTextField::applyFormatters() {
   QList<InputFormatter> all = formatters_;
   if (maxLength_) {
-    // The limit counts characters as the counter does; an edit past it keeps what fits.
+    // The limit counts what the counter counts; an edit past it keeps what fits.
     const int limit = *maxLength_;
-    all.append([limit](const TextEditingValue& oldValue, const TextEditingValue& newValue) {
-      if (graphemeCount(newValue.text) <= limit) return newValue;
-      if (graphemeCount(oldValue.text) >= limit) return oldValue;
-      const QString cut = truncateToGraphemes(newValue.text, limit);
+    const TextLengthUnit unit = lengthUnit_;
+    const auto length = [unit](const QString& text) {
+      return unit == TextLengthUnit::utf16CodeUnits ? static_cast<int>(text.size()) : graphemeCount(text);
+    };
+    all.append([limit, unit, length](const TextEditingValue& oldValue, const TextEditingValue& newValue) {
+      if (length(newValue.text) <= limit) return newValue;
+      if (length(oldValue.text) >= limit) return oldValue;
+      const QString cut = unit == TextLengthUnit::utf16CodeUnits ? truncateToUtf16Units(newValue.text, limit)
+                                                                 : truncateToGraphemes(newValue.text, limit);
       return TextEditingValue{cut, std::min(newValue.cursor, static_cast<int>(cut.size()))};
     });
   }
@@ -408,7 +423,7 @@ void HalvorenTextField::syncTrailing() {
 
 QString HalvorenTextField::counterText() const {
   if (!showCounter_ || !maxLength_) return {};
-  const int used = controller_ ? graphemeCount(controller_->text()) : 0;
+  const int used = controller_ ? textLength(controller_->text()) : 0;
   return QStringLiteral("%1 / %2").arg(used).arg(*maxLength_);
 }
 

@@ -51,6 +51,11 @@ enum class KeyboardKind {
 };
 enum class TextCapitalization { none, sentences, words, characters };
 
+// What a field's length limit and counter count: user-perceived characters, or UTF-16 code units where the
+// limit must match a rule (or a server) that counts those, so that the counter never shows room the rule
+// does not give.
+enum class TextLengthUnit { graphemes, utf16CodeUnits };
+
 // The capitalization a field uses when none is given.
 TextCapitalization defaultCapitalization(std::optional<KeyboardKind> keyboard, bool obscureText,
                                          bool showObscureToggle);
@@ -89,6 +94,10 @@ class HalvorenTextField : public QWidget {
   void setMaxLines(int maxLines);
   void setMinLines(std::optional<int> minLines);
   void setShowCounter(bool show);
+  // Graphemes unless told otherwise; the limit and the counter always count the same unit.
+  void setLengthUnit(TextLengthUnit unit);
+  // The length of `text` in the field's unit.
+  int textLength(const QString& text) const;
 
   QString label() const { return label_; }
   TextEditingController* controller() const { return controller_; }
@@ -173,6 +182,7 @@ class HalvorenTextField : public QWidget {
   int maxLines_ = 1;
   std::optional<int> minLines_;
   bool showCounter_ = false;
+  TextLengthUnit lengthUnit_ = TextLengthUnit::graphemes;
 };
 
 }  // namespace halvoren

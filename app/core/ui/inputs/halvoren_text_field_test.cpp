@@ -87,6 +87,46 @@ TEST_F(TextFieldTest, TypingStopsAtTheLimitCountedInCharacters) {
       << "the refused fourth key reports no change";
 }
 
+TEST(GraphemesTest, Utf16CutKeepsWholeClusters) {
+  const QString smile = QString::fromUtf8("\xF0\x9F\x99\x82");  // two code units
+  const QString family =
+      QString::fromUtf8("\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7");
+  struct Case {
+    QString text;
+    int limit;
+    QString expected;
+  };
+  const QList<Case> cases = {
+      {QStringLiteral("abc"), 3, QStringLiteral("abc")},
+      {QStringLiteral("abcd"), 3, QStringLiteral("abc")},
+      {QStringLiteral("ab") + smile, 3, QStringLiteral("ab")},  // never half a surrogate pair
+      {QStringLiteral("ab") + smile, 4, QStringLiteral("ab") + smile},
+      {QStringLiteral("a") + family, 7, QStringLiteral("a")},  // nor part of an emoji sequence
+      {QStringLiteral("a") + family, 9, QStringLiteral("a") + family},
+      {QStringLiteral("abc"), 0, QString()},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(truncateToUtf16Units(c.text, c.limit), c.expected) << c.text.toStdString() << " / " << c.limit;
+  }
+}
+
+TEST_F(TextFieldTest, CodeUnitFieldCountsAndCutsInCodeUnits) {
+  TextEditingController text;
+  auto* field = makeField(&text);
+  field->setShowCounter(true);
+  field->setLengthUnit(TextLengthUnit::utf16CodeUnits);
+  field->setMaxLength(5);
+  const QString smile = QString::fromUtf8("\xF0\x9F\x99\x82");
+  text.setText(smile);
+  EXPECT_EQ(label(field, "halvoren-text-field-counter")->text(), QStringLiteral("2 / 5"))
+      << "an emoji outside the basic plane is two code units";
+  text.setText(QString());
+  QTest::keyClicks(field->input()->lineEdit(), QStringLiteral("abcd"));
+  field->input()->lineEdit()->insert(smile);
+  EXPECT_EQ(text.text(), QStringLiteral("abcd")) << "the emoji does not fit in the one unit left";
+  EXPECT_EQ(label(field, "halvoren-text-field-counter")->text(), QStringLiteral("4 / 5"));
+}
+
 TEST_F(TextFieldTest, ErrorWinsOverHelperAndColoursTheField) {
   TextEditingController text;
   auto* field = makeField(&text);

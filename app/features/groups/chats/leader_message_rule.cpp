@@ -1,0 +1,10 @@
+#include "app/features/groups/chats/leader_message_rule.h"
+
+namespace halvoren {
+
+bool leaderMessageCanSend(const QString& message) {
+  return leaderMessageLength(message.trimmed()) >= kLeaderMessageMinLength &&
+         leaderMessageLength(message) <= kLeaderMessageMaxLength;
+}
+
+}  // namespace halvoren

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the scripted server answers the member actions through the event loop)
 #include "app/features/groups/detail/group_detail_screen.h"
 #include "app/features/groups/detail/group_detail_entry_screen.h"
 #include "app/features/groups/detail/group_detail_test_support.h"

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the scripted server answers the member actions through the event loop)
 #include "app/features/groups/detail/group_members_screen.h"
 #include "app/features/groups/detail/add_group_members_screen.h"
 #include "app/features/groups/detail/group_detail_test_support.h"

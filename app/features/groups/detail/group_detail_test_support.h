@@ -24,6 +24,7 @@
 #include "app/features/groups/domain/group_responsible.h"
 #include "app/features/groups/domain/small_group.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
+#include "app/features/tasks/application/scope_tasks_section_builder.h"
 #include "app/features/tasks/application/task_clock_providers.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 
@@ -167,6 +168,7 @@ class GroupDetailFixture : public ::testing::Test {
     o.push_back(
         taskClockProvider.overrideWith([self](foundation::Ref&) { return self->clockFeed_.stream(); }));
     o.push_back(canCreateScopeTaskProvider.overrideWithValue(false));
+    if (tasksBuilder_) o.push_back(scopeTasksSectionBuilderProvider.overrideWithValue(tasksBuilder_));
     o.push_back(foundation::clockProvider.overrideWithValue(
         std::shared_ptr<foundation::Clock>(&clock_, [](foundation::Clock*) {})));
     o.push_back(personOpenerProvider.overrideWithValue(
@@ -294,6 +296,8 @@ class GroupDetailFixture : public ::testing::Test {
       foundation::StreamController<foundation::DateTime>();
   std::shared_ptr<foundation::FakeUrlLauncher> launcher_ = std::make_shared<foundation::FakeUrlLauncher>();
   QList<PersonRef> openedPeople_;
+  // The page's tasks section; none unless a test sets it.
+  ScopeTasksSectionBuilder tasksBuilder_;
   std::shared_ptr<foundation::Router> router_;
   std::unique_ptr<foundation::ProviderContainer> container_;
   std::unique_ptr<QWidget> window_;

@@ -3,15 +3,13 @@
 #include "app/features/groups/application/attendance_providers.h"
 #include "app/features/groups/application/group_chats_refresh.h"
 #include "app/features/groups/application/group_detail_providers.h"
+#include "app/features/groups/chats/group_chats_section.h"
 
 namespace halvoren {
 
 QWidget* buildGroupDetailChatsSection(foundation::ProviderContainer& container, SmallGroupPtr group,
                                       QWidget* parent) {
-  Q_UNUSED(container);
-  Q_UNUSED(group);
-  Q_UNUSED(parent);
-  return nullptr;
+  return buildGroupChatsSection(container, std::move(group), parent);
 }
 
 QCoro::Task<> refreshGroupDetail(foundation::ProviderContainer& container, qint64 groupId) {

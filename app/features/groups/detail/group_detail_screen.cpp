@@ -25,7 +25,7 @@
 #include "app/features/groups/detail/group_person_row.h"
 #include "app/features/groups/detail/group_section_header.h"
 #include "app/features/groups/domain/small_group.h"
-#include "app/features/tasks/scopes/scope_tasks_section.h"
+#include "app/features/tasks/application/scope_tasks_section_builder.h"
 #include "app/l10n/groups_detail_strings.h"
 #include "app/l10n/groups_strings.h"
 
@@ -104,9 +104,13 @@ GroupDetailBody::GroupDetailBody(foundation::ProviderContainer& container, Small
   page.layout->addWidget(peopleSlot_);
   chatsSection_ = buildGroupDetailChatsSection(container, group_, page.column);
   if (chatsSection_) page.layout->addWidget(chatsSection_);
-  tasksSection_ = new ScopeTasksSection(container, u"GROUP"_s, group_->id, group_->name, page.column);
-  tasksSection_->setContentsMargins(16, 0, 16, 0);
-  page.layout->addWidget(tasksSection_);
+  if (const ScopeTasksSectionBuilder buildTasks = scope_.read(scopeTasksSectionBuilderProvider)) {
+    tasksSection_ = buildTasks(container, u"GROUP"_s, group_->id, group_->name, page.column);
+  }
+  if (tasksSection_) {
+    tasksSection_->setContentsMargins(16, 0, 16, 0);
+    page.layout->addWidget(tasksSection_);
+  }
   page.layout->addWidget(actionsSlot_);
   page.layout->addStretch(1);
   setScrollPageWidget(area_, page.page);
@@ -181,8 +185,11 @@ void GroupDetailBody::renderDescription() {
       new KitLabel(text, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
   label->setMaxLines(0);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setContentsMargins(16, 12, 16, 12);
-  auto* card = new HalvorenFormCard({label});
+  auto* padded = new QWidget;
+  auto* padding = new QVBoxLayout(padded);
+  padding->setContentsMargins(16, 12, 16, 12);
+  padding->addWidget(label);
+  auto* card = new HalvorenFormCard({padded});
   card->setObjectName(u"group-detail-description"_s);
   auto* holder = new QWidget;
   auto* layout = new QVBoxLayout(holder);

@@ -1,3 +1,4 @@
+// ctest-label: realtime (the scripted server answers the member actions through the event loop)
 #include "app/features/groups/detail/group_detail_screen.h"
 #include "app/features/groups/detail/group_detail_entry_screen.h"
 #include "app/features/groups/detail/group_detail_test_support.h"
@@ -178,6 +179,31 @@ TEST_F(GroupDetailScreenTest, F5ReloadsThePeopleButNotTheGroupRecord) {
   EXPECT_TRUE(until([&] { return !screen->body()->isRefreshing(); }));
 }
 
+TEST_F(GroupDetailScreenTest, TheTasksSectionOfTheGroupIsPartOfThePage) {
+  struct Built {
+    QString type;
+    qint64 id = 0;
+    QString name;
+  };
+  auto built = std::make_shared<Built>();
+  tasksBuilder_ = [built](foundation::ProviderContainer&, QString type, qint64 id, QString name,
+                          QWidget* parent) -> QWidget* {
+    *built = {type, id, name};
+    auto* section = new QWidget(parent);
+    section->setObjectName(u"scope-tasks-section"_s);
+    section->setMinimumHeight(40);
+    return section;
+  };
+  start();
+  roster_->set({});
+  responsibles_->set({});
+  open(groupTestGroup(GroupViewerRole::member));
+  EXPECT_TRUE(shown(u"scope-tasks-section"_s));
+  EXPECT_EQ(built->type, u"GROUP"_s);
+  EXPECT_EQ(built->id, 7);
+  EXPECT_EQ(built->name, u"Alpha group"_s);
+}
+
 class GroupDetailEntryScreenTest : public GroupDetailFixture {
  protected:
   GroupDetailEntryScreen* open(std::shared_ptr<const api::GroupPublicCard> card) {
@@ -250,6 +276,7 @@ TEST_F(GroupDetailEntryScreenTest, WhatTheEntryShowsFromTheGroupAndItsCard) {
     start();
     roster_->set({});
     responsibles_->set({});
+    byId_->reads = 0;
     byId_->mode = c.group;
     byId_->value = loaded();
     card_->mode = static_cast<testing::Scripted<api::GroupPublicCard>::Mode>(c.directory);

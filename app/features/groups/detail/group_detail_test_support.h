@@ -24,6 +24,7 @@
 #include "app/features/groups/domain/group_responsible.h"
 #include "app/features/groups/domain/small_group.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
+#include "app/features/tasks/application/scope_tasks_section_builder.h"
 #include "app/features/tasks/application/task_clock_providers.h"
 #include "app/features/tasks/application/tasks_list_providers.h"
 
@@ -82,7 +83,9 @@ QCoro::Task<T> scriptedAnswer(std::shared_ptr<Scripted<T>> script) {
     throw GroupsException(GroupsErrorReason::unknown,
                           script->message.isEmpty() ? std::nullopt : std::optional<QString>(script->message));
   }
-  co_return script->value;
+  // A copy: the script answers every read alike.
+  T answer = script->value;
+  co_return answer;
 }
 
 template <typename T>
@@ -165,6 +168,7 @@ class GroupDetailFixture : public ::testing::Test {
     o.push_back(
         taskClockProvider.overrideWith([self](foundation::Ref&) { return self->clockFeed_.stream(); }));
     o.push_back(canCreateScopeTaskProvider.overrideWithValue(false));
+    if (tasksBuilder_) o.push_back(scopeTasksSectionBuilderProvider.overrideWithValue(tasksBuilder_));
     o.push_back(foundation::clockProvider.overrideWithValue(
         std::shared_ptr<foundation::Clock>(&clock_, [](foundation::Clock*) {})));
     o.push_back(personOpenerProvider.overrideWithValue(
@@ -176,7 +180,11 @@ class GroupDetailFixture : public ::testing::Test {
     transport_->setResponder([self](const foundation::TransportRequest& r) {
       const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
       self->serverHits_.append(key);
-      if (auto found = self->routes_.find(key); found != self->routes_.end()) return found.value();
+      if (auto found = self->routes_.find(key); found != self->routes_.end()) {
+        foundation::FakeReply reply = found.value();
+        if (self->serverDelay_.count() > 0) return std::move(reply).withResponseDelay(self->serverDelay_);
+        return reply;
+      }
       return foundation::FakeReply::json(404, {{"success", false}, {"error", {{"code", "NOT_FOUND"}}}});
     });
     auto client = std::make_shared<foundation::HttpClient>(base, transport_);
@@ -272,6 +280,8 @@ class GroupDetailFixture : public ::testing::Test {
       std::make_shared<foundation::FakeHttpTransport>(clock_);
   QHash<QString, foundation::FakeReply> routes_;
   QStringList serverHits_;
+  // How long the scripted server takes to answer, on the fake clock.
+  std::chrono::milliseconds serverDelay_{0};
   std::shared_ptr<Scripted<QList<GroupMember>>> roster_ = std::make_shared<Scripted<QList<GroupMember>>>();
   std::shared_ptr<Scripted<QList<GroupResponsible>>> responsibles_ =
       std::make_shared<Scripted<QList<GroupResponsible>>>();
@@ -286,6 +296,8 @@ class GroupDetailFixture : public ::testing::Test {
       foundation::StreamController<foundation::DateTime>();
   std::shared_ptr<foundation::FakeUrlLauncher> launcher_ = std::make_shared<foundation::FakeUrlLauncher>();
   QList<PersonRef> openedPeople_;
+  // The page's tasks section; none unless a test sets it.
+  ScopeTasksSectionBuilder tasksBuilder_;
   std::shared_ptr<foundation::Router> router_;
   std::unique_ptr<foundation::ProviderContainer> container_;
   std::unique_ptr<QWidget> window_;

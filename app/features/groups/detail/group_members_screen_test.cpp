@@ -1,3 +1,4 @@
+// ctest-label: realtime (the scripted server answers the member actions through the event loop)
 #include "app/features/groups/detail/group_members_screen.h"
 #include "app/features/groups/detail/add_group_members_screen.h"
 #include "app/features/groups/detail/group_detail_test_support.h"
@@ -214,6 +215,8 @@ TEST_F(AddGroupMembersScreenTest, TypingWithinTheDelaySearchesOnceAndTheChoiceOu
 
   type(screen, QString(), 300ms);
   EXPECT_EQ(listed(screen), (QList<qint64>{5, 6})) << "a cleared search shows the unfiltered list again";
+  EXPECT_EQ(candidateQueries_, (QStringList{QString(), u"Mar"_s, QString()}));
+  EXPECT_EQ(screen->query(), QString());
 }
 
 TEST_F(AddGroupMembersScreenTest, AddingTellsTheOutcome) {
@@ -233,6 +236,7 @@ TEST_F(AddGroupMembersScreenTest, AddingTellsTheOutcome) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     serverHits_.clear();
+    serverDelay_ = std::chrono::seconds(1);
     start();
     roster_->set({});
     candidatesFor(QString())->set(people({{5, "Anna"}, {6, "Vera"}}));
@@ -242,6 +246,7 @@ TEST_F(AddGroupMembersScreenTest, AddingTellsTheOutcome) {
     click(u"add-members-submit"_s);
     EXPECT_TRUE(screen->isSubmitting());
     EXPECT_FALSE(checkEnabled(screen)) << "disabled while the request runs";
+    clock_.advance(std::chrono::seconds(1));
     ASSERT_TRUE(until([&] { return !shownToast().isEmpty(); }));
     EXPECT_EQ(shownToast(), c.toast);
     EXPECT_EQ(serverHits_.count(u"POST /api/v1/groups/7/members"_s), 1);

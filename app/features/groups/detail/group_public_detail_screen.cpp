@@ -55,8 +55,11 @@ GroupPublicDetailScreen::GroupPublicDetailScreen(foundation::ProviderContainer& 
         new KitLabel(text, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
     label->setMaxLines(0);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setContentsMargins(16, 12, 16, 12);
-    layout->addWidget(inCard(label, u"group-public-description"_s));
+    auto* padded = new QWidget;
+    auto* padding = new QVBoxLayout(padded);
+    padding->setContentsMargins(16, 12, 16, 12);
+    padding->addWidget(label);
+    layout->addWidget(inCard(padded, u"group-public-description"_s));
   }
   if (!card_->address.value_or(QString()).isEmpty()) {
     auto* address = new GroupAddressRow(container, card_->address, card_->latitude, card_->longitude, 3);

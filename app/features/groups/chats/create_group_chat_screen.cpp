@@ -18,7 +18,7 @@
 #include "app/features/groups/application/group_chat_actions.h"
 #include "app/features/groups/application/group_detail_providers.h"
 #include "app/features/groups/chats/group_chats_texts.h"
-#include "app/features/groups/chats/group_section_caption.h"
+#include "app/features/groups/chats/group_section_header.h"
 #include "app/l10n/groups_chats_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -101,7 +101,7 @@ CreateGroupChatScreen::CreateGroupChatScreen(foundation::ProviderContainer& cont
   });
   body->addWidget(new HalvorenFormCard({joinRow}, column));
 
-  participants_ = new GroupSectionCaption(s.groupChatsParticipants(), column);
+  participants_ = new GroupSectionHeader(s.groupChatsParticipants(), std::nullopt, column);
   participants_->setObjectName(u"group-chat-participants-header"_s);
   body->addWidget(participants_);
 

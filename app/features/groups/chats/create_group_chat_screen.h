@@ -27,7 +27,7 @@
 namespace halvoren {
 
 class AuthTopBarCheckButton;
-class GroupSectionCaption;
+class GroupSectionHeader;
 class HalvorenPeoplePicker;
 class HalvorenSwitch;
 class HalvorenTextField;
@@ -76,7 +76,7 @@ class CreateGroupChatScreen : public QWidget {
   AuthTopBarCheckButton* check_ = nullptr;
   HalvorenTextField* field_ = nullptr;
   HalvorenSwitch* switch_ = nullptr;
-  GroupSectionCaption* participants_ = nullptr;
+  GroupSectionHeader* participants_ = nullptr;
   Spinner* loading_ = nullptr;
   HalvorenPeoplePicker* picker_ = nullptr;
   PrimaryButton* create_ = nullptr;

@@ -9,7 +9,7 @@
 #include "app/core/ui/people_picker/picker_person.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/features/groups/application/group_detail_providers.h"
-#include "app/features/groups/chats/group_section_caption.h"
+#include "app/features/groups/chats/group_section_header.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
@@ -98,8 +98,8 @@ TEST_F(CreateGroupChatScreenTest, BlankNameAsksForItAndSendsNothing) {
 }
 
 TEST_F(CreateGroupChatScreenTest, SelectionKeepsTheOrderOfChoiceAndCountsInTheHeader) {
-  auto* header = screen_->findChild<GroupSectionCaption*>(u"group-chat-participants-header"_s);
-  EXPECT_EQ(header->text(), u"PARTICIPANTS"_s);
+  auto* header = screen_->findChild<GroupSectionHeader*>(u"group-chat-participants-header"_s);
+  EXPECT_EQ(header->caption(), u"PARTICIPANTS"_s);
   const auto tapPerson = [&](qint64 id) {
     auto* row = picker()->findChild<TapTarget*>(u"pick-"_s + QString::number(id));
     ASSERT_NE(row, nullptr) << id;
@@ -109,7 +109,7 @@ TEST_F(CreateGroupChatScreenTest, SelectionKeepsTheOrderOfChoiceAndCountsInTheHe
   tapPerson(4);
   tapPerson(1);
   EXPECT_EQ(screen_->selected(), (QList<qint64>{4, 1}));
-  EXPECT_EQ(header->text(), u"PARTICIPANTS \u00B7 2"_s);
+  EXPECT_EQ(header->caption(), u"PARTICIPANTS \u00B7 2"_s);
   EXPECT_TRUE(screen_->includeSelf()) << "the creator joins by default";
   screen_->findChild<HalvorenSwitch*>(u"group-chat-include-self"_s)->tap();
   EXPECT_FALSE(screen_->includeSelf());

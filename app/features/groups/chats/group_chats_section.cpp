@@ -20,7 +20,7 @@
 #include "app/features/groups/chats/group_chats_provider.h"
 #include "app/features/groups/chats/group_chats_refresh_step.h"
 #include "app/features/groups/chats/group_chats_texts.h"
-#include "app/features/groups/chats/group_section_caption.h"
+#include "app/features/groups/chats/group_section_header.h"
 #include "app/l10n/groups_chats_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -159,7 +159,7 @@ void GroupChatsSection::render() {
   auto* column = new QVBoxLayout(content_);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  auto* header = new GroupSectionCaption(s.groupChatsSectionTitle(), content_);
+  auto* header = new GroupSectionHeader(s.groupChatsSectionTitle(), std::nullopt, content_);
   header->setObjectName(u"group-chats-header"_s);
   header->setCount(groupChatsHeaderCount(visible));
   column->addWidget(header);

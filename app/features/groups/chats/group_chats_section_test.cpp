@@ -11,7 +11,7 @@
 #include "app/features/groups/chats/group_chat_row.h"
 #include "app/features/groups/chats/group_chats_chat_rows.h"
 #include "app/features/groups/chats/group_chats_provider.h"
-#include "app/features/groups/chats/group_section_caption.h"
+#include "app/features/groups/chats/group_section_header.h"
 #include "app/l10n/chat_messages_strings.h"
 #include "app/l10n/groups_chats_strings.h"
 #include "app/l10n/locale_resolution.h"
@@ -104,8 +104,8 @@ class GroupChatsSectionTest : public ::testing::Test {
     return section_->findChild<GroupChatRow*>(u"group-chat-row-"_s + QString::number(linkId));
   }
   QString headerText() const {
-    auto* header = section_->findChild<GroupSectionCaption*>(u"group-chats-header"_s);
-    return header ? header->text() : QString();
+    auto* header = section_->findChild<GroupSectionHeader*>(u"group-chats-header"_s);
+    return header ? header->caption() : QString();
   }
   QWidget* createButton() const { return section_->findChild<SecondaryButton*>(u"group-create-chat"_s); }
 

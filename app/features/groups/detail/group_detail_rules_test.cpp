@@ -1,6 +1,6 @@
 #include "app/features/groups/detail/group_detail_rules.h"
+#include "app/features/groups/chats/group_section_header.h"
 #include "app/features/groups/detail/group_map_links.h"
-#include "app/features/groups/detail/group_section_header.h"
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/groups_detail_strings.h"

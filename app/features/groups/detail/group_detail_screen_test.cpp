@@ -1,8 +1,8 @@
 // ctest-label: realtime (the scripted server answers the member actions through the event loop)
 #include "app/features/groups/detail/group_detail_screen.h"
+#include "app/features/groups/chats/group_section_header.h"
 #include "app/features/groups/detail/group_detail_entry_screen.h"
 #include "app/features/groups/detail/group_detail_test_support.h"
-#include "app/features/groups/detail/group_section_header.h"
 
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/form/halvoren_form_row.h"

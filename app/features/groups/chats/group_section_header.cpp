@@ -1,10 +1,9 @@
-#include "app/features/groups/detail/group_section_header.h"
+#include "app/features/groups/chats/group_section_header.h"
 
 #include "app/core/theme/icons.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/badges/count_badge.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/features/groups/detail/group_detail_glyphs.h"
 
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QPainter>
@@ -23,6 +22,7 @@ constexpr double kHeaderBottom = 8;
 constexpr double kHeaderBadgeGap = 6;
 constexpr double kHeaderBadgeHeight = 18;
 constexpr double kHeaderCaret = 14;
+constexpr char32_t kCaretRightGlyph = 0xE13A;  // caret-right
 constexpr double kHeaderActionGap = 4;
 
 QFont headerFont(const QWidget* w) { return kitFont(w, TextStyles::footnote); }
@@ -39,6 +39,12 @@ QString GroupSectionHeader::captionOf(const QString& title, std::optional<qint64
   QString text = title.toUpper();
   if (count) text += u" · "_s + QString::number(*count);
   return text;
+}
+
+void GroupSectionHeader::setCount(std::optional<qint64> count) {
+  count_ = count;
+  setAccessibleName(caption());
+  update();
 }
 
 void GroupSectionHeader::setBadge(std::optional<qint64> badge) {
@@ -71,7 +77,7 @@ void GroupSectionHeader::paintEvent(QPaintEvent*) {
     const QColor caretColor = actionLabel_ ? c.accent : k.labelTertiary;
     paintIcon(p,
               QRectF(right - kHeaderCaret, line.center().y() - kHeaderCaret / 2, kHeaderCaret, kHeaderCaret),
-              GroupDetailGlyphs::caretRight, kHeaderCaret, caretColor);
+              kCaretRightGlyph, kHeaderCaret, caretColor);
     right -= kHeaderCaret + kHeaderActionGap;
     if (actionLabel_) {
       const double w = std::ceil(textWidth(*actionLabel_, font));

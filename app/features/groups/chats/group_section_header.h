@@ -24,6 +24,7 @@ class GroupSectionHeader : public TapTarget {
   // The caption as drawn: "LEADERS · 3".
   static QString captionOf(const QString& title, std::optional<qint64> count);
   QString caption() const { return captionOf(title_, count_); }
+  void setCount(std::optional<qint64> count);
   void setBadge(std::optional<qint64> badge);
   void setAction(std::function<void()> action, std::optional<QString> label = std::nullopt);
   const std::optional<QString>& actionLabel() const { return actionLabel_; }

@@ -98,11 +98,8 @@ void GroupsStore::removeMember(BackendGroup& group, qint64 userId) {
 void GroupsStore::readChats(BackendGroup& group) {
   for (BackendGroupChat& link : group.chats) {
     if (link.chatId) continue;
-    if (link.notReadyReads > 0) {
-      --link.notReadyReads;
-    } else {
-      makeChat(group, link);
-    }
+    if (link.notReadyReads > 0) --link.notReadyReads;
+    if (link.notReadyReads == 0) makeChat(group, link);
   }
 }
 

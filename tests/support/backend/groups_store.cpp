@@ -303,6 +303,7 @@ Json GroupsStore::inspect() const {
   Json out = Json::array();
   for (const auto& [id, g] : groups) {
     Json item{{"id", g.id}, {"workspaceId", g.workspaceId}, {"name", wireText(g.name)}};
+    item["districtId"] = g.districtId ? Json(*g.districtId) : Json(nullptr);
     item["dayOfWeek"] = g.dayOfWeek ? Json(*g.dayOfWeek) : Json(nullptr);
     item["meetingTime"] = g.meetingTime ? wireText(*g.meetingTime) : Json(nullptr);
     item["reminderOffsetMinutes"] = g.reminderOffsetMinutes;
@@ -312,10 +313,10 @@ Json GroupsStore::inspect() const {
     item["archived"] = g.archivedAt.has_value();
     item["leaderUserIds"] = idList(g.leaderUserIds);
     item["memberUserIds"] = idList(g.memberUserIds);
-    Json chatIds = Json::array();
+    Json links = Json::array();
     for (const BackendGroupChat& link : g.chats)
-      chatIds.push_back(link.chatId ? Json(*link.chatId) : Json(nullptr));
-    item["chatIds"] = chatIds;
+      links.push_back(Json{{"id", link.id}, {"chatId", link.chatId ? Json(*link.chatId) : Json(nullptr)}});
+    item["chats"] = links;
     out.push_back(item);
   }
   return out;

@@ -145,7 +145,8 @@ class GroupsStore {
   foundation::Json cardJson(const BackendGroup& group, qint64 viewer,
                             std::optional<std::pair<double, double>> from) const;  // GroupPublicCard
 
-  // Every group as the tests look at it: schedule, reminder, people and the chats of its links.
+  // Every group as the tests look at it: district, schedule, reminder, people and its chat links (the link's
+  // id and its chat's).
   foundation::Json inspect() const;
 
   static QString wireDate(const QDate& date) { return date.toString(u"yyyy-MM-dd"); }

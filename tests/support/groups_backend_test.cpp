@@ -368,6 +368,19 @@ TEST_F(GroupsBackendTest, AGroupIsCreatedWithItsChatChangedAndArchived) {
   EXPECT_TRUE(std::none_of(after.begin(), after.end(), [&](const auto& g) { return g.id == created.id; }));
 }
 
+TEST_F(GroupsBackendTest, AChangeSentAgainWithItsIdempotencyKeyHappensOnce) {
+  const Client manager = signIn(TestBackend::demoPhone());
+  const std::size_t before = backend_.groups().groups.size();
+  manager.http->options().headers.set(u"Idempotency-Key"_s, u"create-1"_s);
+  const api::CreateGroupRequest request{.name = u"Sunday lunch"_s};
+  const qint64 first = runTask(manager.groups->createGroup(request)).data.value().data.id;
+  const qint64 again = runTask(manager.groups->createGroup(request)).data.value().data.id;
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(backend_.groups().groups.size(), before + 1);
+  manager.http->options().headers.set(u"Idempotency-Key"_s, u"create-2"_s);
+  EXPECT_NE(runTask(manager.groups->createGroup(request)).data.value().data.id, first);
+}
+
 TEST_F(GroupsBackendTest, MeetingsSurveysAndAttendanceReadWithTheClientsModels) {
   const Client leader = signIn(TestBackend::demoPhone());
   const auto pending = runTask(leader.groups->listPendingAttendance()).data.value().data;

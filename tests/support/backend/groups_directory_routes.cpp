@@ -42,7 +42,7 @@ std::optional<BackendReply> GroupsDirectoryRoutes::route(const BackendCall& call
     return state_.fail(403, u"GROUP.MODULE_DISABLED"_s, u"Small groups are not enabled for this workspace"_s);
   if (directory) return list(call);
   if (one) return card(call, one->id(0));
-  return contactLeader(call, contact->id(0));
+  return store_.once(call, [&] { return contactLeader(call, contact->id(0)); });
 }
 
 BackendReply GroupsDirectoryRoutes::cards(const BackendCall& call,

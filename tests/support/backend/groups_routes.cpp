@@ -49,7 +49,7 @@ std::optional<BackendReply> GroupsRoutes::route(const BackendCall& call) {
     return state_.fail(403, u"GROUP.MODULE_DISABLED"_s, u"Small groups are not enabled for this workspace"_s);
 
   if (call.match("GET", "groups")) return list(call);
-  if (call.match("POST", "groups")) return create(call);
+  if (call.match("POST", "groups")) return store_.once(call, [&] { return create(call); });
   if (call.match("GET", "groups/attendance/pending")) return pending(call);
   if (auto a = call.match("GET", "groups/#")) {
     BackendReply refusal;
@@ -69,7 +69,8 @@ std::optional<BackendReply> GroupsRoutes::route(const BackendCall& call) {
   if (auto a = call.match("POST", "groups/#/leaders")) return addLeader(call, a->id(0));
   if (auto a = call.match("DELETE", "groups/#/leaders/#")) return removeLeader(call, a->id(0), a->id(1));
   if (auto a = call.match("GET", "groups/#/chats")) return listChats(call, a->id(0));
-  if (auto a = call.match("POST", "groups/#/chats")) return createChat(call, a->id(0));
+  if (auto a = call.match("POST", "groups/#/chats"))
+    return store_.once(call, [&] { return createChat(call, a->id(0)); });
   if (auto a = call.match("POST", "groups/#/chats/bind")) return bindChat(call, a->id(0));
   if (auto a = call.match("DELETE", "groups/#/chats/#")) return unbindChat(call, a->id(0), a->id(1), false);
   if (auto a = call.match("POST", "groups/#/chats/#/delete"))
@@ -408,6 +409,10 @@ BackendReply GroupsRoutes::bindChat(const BackendCall& call, qint64 groupId) {
   BackendChat* chat = chatId ? store_.chats().find(*chatId) : nullptr;
   if (!chat) return state_.fail(404, u"GROUP.CHAT_NOT_FOUND"_s, u"Chat not found"_s);
   const BackendChatMember* me = ChatStore::member(*chat, call.userId());
+  if (chat->type != u"PERSONAL" &&
+      std::none_of(chat->members.begin(), chat->members.end(),
+                   [](const BackendChatMember& m) { return m.role == u"OWNER"; }))
+    return state_.fail(409, u"GROUP.CHAT_NO_OWNER"_s, u"The chat has no owner to hand it over"_s);
   if (chat->type == u"PERSONAL" || !me || !ChatStore::isAdmin(*me))
     return state_.fail(403, u"GROUP.CHAT_BIND_FORBIDDEN"_s, u"Only the chat's admins can link it"_s);
   for (const auto& [id, other] : store_.groups) {

@@ -7,10 +7,11 @@
 //   GroupsRoutes groupRoutes(groups);
 //   if (auto reply = groupRoutes.route(call)) return *reply;
 //
-// Paging is by cursor (the offset as text), at most `pageLimit` groups a page. Refusals carry the codes the
-// client maps: GROUP.MODULE_DISABLED (403, a workspace whose module is off), GROUP.NOT_FOUND (404),
-// GROUP.ACCESS_DENIED (403), GROUP.LAST_LEADER, GROUP.MEMBER_IS_LEADER, GROUP.MEMBER_NOT_IN_WORKSPACE,
-// GROUP.CHAT_NOT_FOUND, GROUP.CHAT_ALREADY_BOUND, GROUP.CHAT_BIND_FORBIDDEN, GROUP.CHAT_BIND_OUTSIDER,
+// Paging is by cursor (the offset as text), at most `pageLimit` groups a page; a creation sent again with
+// its Idempotency-Key gets the first reply. Refusals carry the codes the client maps: GROUP.MODULE_DISABLED
+// (403, a workspace whose module is off), GROUP.NOT_FOUND (404), GROUP.ACCESS_DENIED (403),
+// GROUP.LAST_LEADER, GROUP.MEMBER_IS_LEADER, GROUP.MEMBER_NOT_IN_WORKSPACE, GROUP.CHAT_NOT_FOUND,
+// GROUP.CHAT_ALREADY_BOUND, GROUP.CHAT_BIND_FORBIDDEN, GROUP.CHAT_BIND_OUTSIDER, GROUP.CHAT_NO_OWNER,
 // GROUP.CHAT_NOT_READY (404, a chat still being made), CHAT.PARTICIPANT_NOT_ELIGIBLE,
 // GROUP.ATTENDANCE_DISABLED, GROUP.ATTENDANCE_INVALID_MEMBER and GROUP.MEETING_NOT_FOUND. Test equipment; UI
 // thread only; the store outlives it.

@@ -29,6 +29,16 @@ BackendGroup* GroupsStore::find(qint64 groupId) {
   return it == groups.end() ? nullptr : &it->second;
 }
 
+BackendReply GroupsStore::once(const BackendCall& call, const std::function<BackendReply()>& change) {
+  const std::optional<QString> key = call.header("Idempotency-Key");
+  if (!key || key->isEmpty()) return change();
+  const QString slot = QString::number(call.userId()) + u':' + *key;
+  if (const auto seen = idempotentReplies.constFind(slot); seen != idempotentReplies.constEnd()) return *seen;
+  BackendReply reply = change();
+  if (reply.status >= 200 && reply.status < 300) idempotentReplies.insert(slot, reply);
+  return reply;
+}
+
 bool GroupsStore::isManager(qint64 userId, qint64 workspaceId) const {
   return permissions(userId, workspaceId).contains(u"groups:group:manage"_s);
 }

@@ -15,6 +15,7 @@
 // only; the state, chats and member routes outlive it.
 #pragma once
 
+#include "tests/support/backend/backend_call.h"
 #include "tests/support/backend/backend_state.h"
 #include "tests/support/backend/chat_store.h"
 #include "tests/support/backend/workspace_member_routes.h"
@@ -27,6 +28,7 @@
 #include <QtCore/QList>
 #include <QtCore/QSet>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -113,11 +115,16 @@ class GroupsStore {
   QSet<qint64> privateShowcases;
   // (group, sender) → the chat that carries the sender's messages to the group's leaders
   QHash<std::pair<qint64, qint64>, qint64> leaderChats;
+  // "<user>:<Idempotency-Key>" → the first reply of a change sent with that key
+  QHash<QString, BackendReply> idempotentReplies;
   qint64 nextGroupId = 1;
   qint64 nextLinkId = 1;
   qint64 nextMeetingId = 1;
 
   BackendGroup* find(qint64 groupId);
+  // A change sent again with the Idempotency-Key of an earlier one gets the first reply and changes
+  // nothing; `change` runs only for a new key (or none), and a success is kept under the key.
+  BackendReply once(const BackendCall& call, const std::function<BackendReply()>& change);
   QStringList permissions(qint64 userId, qint64 workspaceId) const {
     return members_.permissionsOf(userId, workspaceId);
   }

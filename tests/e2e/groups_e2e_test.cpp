@@ -76,6 +76,22 @@ class GroupsE2ETest : public ::testing::Test {
     ASSERT_TRUE(client.waitForWidget(ownRow(kSharedGroupId))) << E2ESteps::describe(client);
   }
 
+  // The back button of the screen named `screen`, and the screen gone from the listing.
+  void back(ClientRun& client, const QString& screen) {
+    const QStringList backs = client.widgets(QStringLiteral("top-bar-back"));
+    const auto button = std::find_if(
+        backs.begin(), backs.end(), [&](const QString& path) { return path.contains(u'/' + screen + u'/'); });
+    ASSERT_NE(button, backs.end()) << E2ESteps::describe(client);
+    ASSERT_TRUE(stepsA_.clickOn(client, *button));
+    ASSERT_TRUE(eventually(
+        [&] {
+          client.waitForNextListing(1000);
+          return client.widgets(screen).isEmpty();
+        },
+        20000))
+        << E2ESteps::describe(client);
+  }
+
   // Every own group row of the latest listing, by group id.
   static QList<qint64> listedGroups(const ClientRun& client) {
     QList<qint64> ids;
@@ -149,7 +165,7 @@ TEST_F(GroupsE2ETest, FilterOpenChatAndCreateAGroup) {
       << E2ESteps::describe(a);
   ASSERT_TRUE(a.widget(QStringLiteral("row-group-member-%1").arg(kDemoUserId))) << E2ESteps::describe(a);
   stepsA_.keep(a, QStringLiteral("4-members"));
-  ASSERT_TRUE(displayA_.key(QStringLiteral("Escape")));
+  ASSERT_NO_FATAL_FAILURE(back(a, QStringLiteral("group-members")));
 
   // 3. The group's chat, and a text the second user's open chat shows.
   const QString hello = QStringLiteral("See you all on Wednesday!");

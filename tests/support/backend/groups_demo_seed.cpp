@@ -3,6 +3,7 @@
 #include "foundation/async/clock.h"
 #include "tests/support/backend/backend_call.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 
 #include <cstdio>
@@ -51,7 +52,7 @@ void seedMeetings(GroupsStore& store, BackendGroup& group, const QDate& today) {
 
 }  // namespace
 
-bool loadGroupsDemoSeed(GroupsStore& store, WorkspaceMemberRoutes& members) {
+bool loadGroupsDemoSeed(GroupsStore& store, WorkspaceMemberRoutes& members, TaskStore& tasks) {
   QFile file(QStringLiteral(HALVOREN_TEST_BACKEND_DATA_DIR "/demo_groups.json"));
   Json data;
   try {
@@ -117,6 +118,18 @@ bool loadGroupsDemoSeed(GroupsStore& store, WorkspaceMemberRoutes& members) {
     }
     for (qint64 userId : ids(seed, "pinnedBy")) g.pinnedBy.insert(userId);
     seedMeetings(store, g, today);
+    for (const Json& t : seed.value("tasks", Json::array())) {
+      BackendTask task;
+      task.workspaceId = g.workspaceId;
+      task.title = jsonText(t, "title").value_or(QString());
+      task.creatorId = jsonInt(t, "creator").value_or(0);
+      task.assigneeId = jsonInt(t, "assignee");
+      task.scopeType = u"GROUP"_s;
+      task.scopeId = g.id;
+      if (const auto days = jsonInt(t, "dueInDays"))
+        task.dueAt = DateTime::fromQDateTime(QDateTime(today.addDays(*days), QTime(18, 0)));
+      tasks.addTask(std::move(task));
+    }
 
     const Json chatSeed = seed.value("chat", Json::object());
     BackendGroupChat link{.id = store.nextLinkId++,

@@ -213,9 +213,12 @@ TEST_F(GroupsE2ETest, FilterOpenChatAndCreateAGroup) {
   EXPECT_EQ((*created)[QStringLiteral("meetingTime")].toString(), QStringLiteral("19:30"));
   const qint64 createdId = (*created)[QStringLiteral("id")].toInteger();
 
-  // 5. Found in the list by its name (it has no district, so the district filter goes first).
+  // 5. Found in the list by its name. It has no district, so a district still chosen is reset first (the
+  // filter is forgotten once no groups screen shows, as while the chat was open).
   ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("groups-filter-button")));
-  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("groups-filter-reset")));
+  ASSERT_TRUE(a.waitForWidget(QStringLiteral("groups-filter-district-row"))) << E2ESteps::describe(a);
+  if (a.waitForWidget(QStringLiteral("groups-filter-reset"), 2000))
+    ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("groups-filter-reset")));
   ASSERT_TRUE(displayA_.key(QStringLiteral("Escape")));
   ASSERT_TRUE(stepsA_.typeInto(a, QStringLiteral("groups-search-row"), QStringLiteral("supper"),
                                QStringLiteral("list-search-top-bar")));

@@ -217,8 +217,9 @@ TEST_F(GroupsE2ETest, FilterOpenChatAndCreateAGroup) {
   // filter is forgotten once no groups screen shows, as while the chat was open).
   ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("groups-filter-button")));
   ASSERT_TRUE(a.waitForWidget(QStringLiteral("groups-filter-district-row"))) << E2ESteps::describe(a);
-  if (a.waitForWidget(QStringLiteral("groups-filter-reset"), 2000))
+  if (a.waitForWidget(QStringLiteral("groups-filter-reset"), 2000)) {
     ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("groups-filter-reset")));
+  }
   ASSERT_TRUE(displayA_.key(QStringLiteral("Escape")));
   ASSERT_TRUE(stepsA_.typeInto(a, QStringLiteral("groups-search-row"), QStringLiteral("supper"),
                                QStringLiteral("list-search-top-bar")));

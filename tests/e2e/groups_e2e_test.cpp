@@ -232,7 +232,8 @@ TEST_F(GroupsE2ETest, FilterOpenChatAndCreateAGroup) {
   ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("group-form-reminder-enabled-switch")));
   ASSERT_TRUE(a.waitForWidget(QStringLiteral("group-form-reminder-when"))) << E2ESteps::describe(a);
   stepsA_.keep(a, QStringLiteral("8-reminder"));
-  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("group-form-submit")));
+  // Saved with the top bar's check: the form is taller than the window.
+  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("group-form-check")));
   ASSERT_TRUE(eventually(
       [&] {
         const std::optional<QJsonObject> g = groupById(backend_, createdId);

@@ -368,6 +368,35 @@ TEST_F(GroupsBackendTest, AGroupIsCreatedWithItsChatChangedAndArchived) {
   EXPECT_TRUE(std::none_of(after.begin(), after.end(), [&](const auto& g) { return g.id == created.id; }));
 }
 
+TEST_F(GroupsBackendTest, TheRosterListsLeadersFirstAndFollowsAddsAndRemovals) {
+  const Client manager = signIn(TestBackend::demoPhone());
+  const auto roster = [&] { return runTask(manager.groups->listGroupMembers(kDemoGroup)).data.value().data; };
+  const QList<api::GroupMemberResponse> before = roster();
+  ASSERT_GE(before.size(), 3);
+  EXPECT_EQ(before.first().userId, TestBackend::demoUserId);
+  EXPECT_TRUE(before.first().isLeader);
+  EXPECT_EQ(before.first().firstName, u"Demo"_s);
+  EXPECT_TRUE(std::none_of(before.begin() + 1, before.end(), [](const auto& m) { return m.isLeader; }));
+
+  const auto candidates =
+      runTask(manager.groups->listGroupMemberCandidates(kDemoGroup, u"ЛЕБЕДЕВА"_s)).data.value().data;
+  ASSERT_EQ(candidates.size(), 1);
+  const qint64 newcomer = candidates.first().userId;
+  const auto added =
+      runTask(manager.groups->addGroupMembers(
+                  kDemoGroup, api::AddChatParticipantsRequest{.userIds = {newcomer, newcomer}}))
+          .data.value()
+          .data.addedUserIds;
+  EXPECT_EQ(added, QList<qint64>{newcomer});
+  EXPECT_EQ(roster().size(), before.size() + 1);
+  // The newcomer is in the group's chat too, and leaves it with the group.
+  const qint64 chatId = *backend_.groups().find(kDemoGroup)->chats.first().chatId;
+  EXPECT_NE(ChatStore::member(*backend_.groups().chats().find(chatId), newcomer), nullptr);
+  runTask(manager.groups->removeGroupMember(kDemoGroup, newcomer));
+  EXPECT_EQ(roster().size(), before.size());
+  EXPECT_EQ(ChatStore::member(*backend_.groups().chats().find(chatId), newcomer), nullptr);
+}
+
 TEST_F(GroupsBackendTest, AChangeSentAgainWithItsIdempotencyKeyHappensOnce) {
   const Client manager = signIn(TestBackend::demoPhone());
   const std::size_t before = backend_.groups().groups.size();

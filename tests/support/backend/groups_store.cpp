@@ -211,7 +211,8 @@ Json GroupsStore::memberJson(const BackendGroup& group, qint64 userId) const {
   const bool external = membership && membership->status == u"EXTERNAL_GUEST";
   out["origin"] = external ? "EXTERNAL_GUEST" : "WORKSPACE";
   if (membership) out["membershipStatus"] = wireText(membership->status);
-  for (const auto& [key, value] : personJson(userId).items()) {
+  const Json person = personJson(userId);
+  for (const auto& [key, value] : person.items()) {
     if (key != "userId") out[key] = value;
   }
   return out;

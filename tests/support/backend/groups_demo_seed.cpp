@@ -6,6 +6,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace halvoren::testing {
@@ -17,6 +18,7 @@ using foundation::Json;
 namespace {
 
 constexpr int seededMeetings = 6;
+constexpr qint64 seedChatIdBase = 1001;
 const QStringList kMarkCycle{u"PRESENT"_s, u"PRESENT"_s, u"PRESENT"_s, u"PRESENT"_s, u"LATE"_s,
                              u"PRESENT"_s, u"EXCUSED"_s, u"ABSENT"_s,  u"PRESENT"_s, QString()};
 
@@ -82,6 +84,10 @@ bool loadGroupsDemoSeed(GroupsStore& store, WorkspaceMemberRoutes& members, Task
     for (qint64 userId : ids(managers, "users")) members.grantRole(workspaceId, userId, *roleId);
   }
 
+  // The groups' chats take ids of their own, far from those the chat seed and later chats get, so that the
+  // chats made at run time keep the small ids they had before the groups came.
+  const qint64 runtimeChatId = chats.nextChatId;
+  chats.nextChatId = std::max(chats.nextChatId, seedChatIdBase);
   const DateTime now = state.clock.now();
   const QDate today = now.toQDateTime().toLocalTime().date();
   const DateTime joined = DateTime::utc(2024, 1, 1);
@@ -164,6 +170,7 @@ bool loadGroupsDemoSeed(GroupsStore& store, WorkspaceMemberRoutes& members, Task
       m.lastReadAt = now;
     }
   }
+  chats.nextChatId = runtimeChatId;
   return !store.groups.empty();
 }
 

@@ -16,6 +16,7 @@
 #include "halvoren_api/api/chat_participant_api.h"
 #include "halvoren_api/api/message_api.h"
 #include "halvoren_api/api/pin_api.h"
+#include "tests/support/backend/groups_store.h"
 #include "tests/support/backend_session_testing.h"
 
 #include <QtCore/QSet>
@@ -379,8 +380,18 @@ TEST_F(ChatBackendTest, DemoChatsDecodeAsTheClientReadsThem) {
     cursor = page.pagination.hasMore ? page.pagination.cursor : std::nullopt;
   } while (cursor);
   std::sort(listed.begin(), listed.end());
-  EXPECT_EQ(listed, (QList<qint64>{TestBackend::demoPersonalChatId, TestBackend::demoGroupChatId,
-                                   TestBackend::demoChannelId}));
+  // The demo chats, then the chats of the small groups the demo user is in.
+  QList<qint64> expected{TestBackend::demoPersonalChatId, TestBackend::demoGroupChatId,
+                         TestBackend::demoChannelId};
+  for (const auto& [id, group] : backend_.groups().groups) {
+    for (const BackendGroupChat& link : group.chats) {
+      const BackendChat* chat = link.chatId ? backend_.groups().chats().find(*link.chatId) : nullptr;
+      if (chat && ChatStore::member(*chat, TestBackend::demoUserId)) expected.append(chat->id);
+    }
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(expected.size(), 5) << "the demo user is in two small groups with a chat";
+  EXPECT_EQ(listed, expected);
 
   const api::ChatResponse group = runTask(a.chats().getChat(TestBackend::demoGroupChatId)).data.value().data;
   EXPECT_EQ(group.type, api::ChatType::GROUP);

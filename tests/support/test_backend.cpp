@@ -18,6 +18,10 @@
 #include "tests/support/backend/contacts_picker_routes.h"
 #include "tests/support/backend/contacts_routes.h"
 #include "tests/support/backend/contacts_scan_routes.h"
+#include "tests/support/backend/groups_demo_seed.h"
+#include "tests/support/backend/groups_directory_routes.h"
+#include "tests/support/backend/groups_routes.h"
+#include "tests/support/backend/groups_store.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/joining_demo_seed.h"
@@ -113,6 +117,9 @@ struct TestBackend::State {
   ContactsScanRoutes scanRoutes{core, chats, joinRoutes};
   AnnouncementRoutes announcementRoutes{core};
   ChurchShowcaseRoutes showcaseRoutes{core};
+  GroupsStore groups{core, chats, workspaceMemberRoutes};
+  GroupsRoutes groupRoutes{groups};
+  GroupsDirectoryRoutes groupDirectoryRoutes{groups};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
                                         QList<qint64> peers;
                                         for (const auto& [id, chat] : chats.chats) {
@@ -179,6 +186,7 @@ struct TestBackend::State {
     if (auto reply = memberRoutes.publicRoute(request)) return *reply;
     if (auto reply = uploadRoutes.contentRoute(request)) return *reply;
     if (auto reply = joinRoutes.publicRoute(request)) return *reply;
+    if (auto reply = groupDirectoryRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = showcaseRoutes.publicRoute(request)) return *reply;
     if (auto reply = accountRoutes.publicRoute(request)) return *reply;
     if (auto reply = inviteRoutes.publicRoute(request, callerOf(request))) return *reply;
@@ -232,6 +240,8 @@ struct TestBackend::State {
     if (auto reply = joinRoutes.route(call)) return *reply;
     if (auto reply = announcementRoutes.route(call)) return *reply;
     if (auto reply = accountRoutes.route(call)) return *reply;
+    if (auto reply = groupDirectoryRoutes.route(call)) return *reply;
+    if (auto reply = groupRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 
@@ -479,7 +489,7 @@ struct TestBackend::State {
            loadMemberDemoSeed(core, workspaceMemberRoutes) &&
            loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes) &&
            loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core) &&
-           loadFamilyDemoSeed(familyRoutes);
+           loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks);
   }
 };
 
@@ -503,6 +513,7 @@ ContactsRoutes& TestBackend::contacts() { return state_->contactsRoutes; }
 FamilyRoutes& TestBackend::families() { return state_->familyRoutes; }
 ContactsScanRoutes& TestBackend::contactsScan() { return state_->scanRoutes; }
 SettingsAccountRoutes& TestBackend::settingsAccount() { return state_->accountRoutes; }
+GroupsStore& TestBackend::groups() { return state_->groups; }
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;
@@ -529,6 +540,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
     return tasks;
   }
   if (words == QStringList{QStringLiteral("contact-intros")}) return state_->contactIntroRoutes.inspect();
+  if (words == QStringList{QStringLiteral("groups")}) return state_->groups.inspect();
   if (words.size() == 2 && words[0] == QStringLiteral("user")) {
     const BackendUser* user = state_->core.userById(words[1].toLongLong());
     if (!user) return std::nullopt;

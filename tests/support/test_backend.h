@@ -63,6 +63,7 @@ class ContactsRoutes;
 class FamilyRoutes;
 class ContactsScanRoutes;
 class SettingsAccountRoutes;
+class GroupsStore;
 
 class TestBackend {
  public:
@@ -105,8 +106,9 @@ class TestBackend {
   // Records as JSON, for tests that look at what reached the backend: "tasks" (every task with its
   // checklist, by id), "messages <chatId>" (that chat's messages as its owner sees them, oldest first,
   // deleted ones left out), "memberships <userId>" (the workspaces a user belongs to, with status and
-  // role), "contacts <userId>" (that user's address book as the wire lists it) and "contact-intros" (every
-  // introduction with its status). None for anything else.
+  // role), "contacts <userId>" (that user's address book as the wire lists it), "contact-intros" (every
+  // introduction with its status) and "groups" (every small group with its district, schedule, reminder,
+  // people and chat links). None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.
   ContactsRoutes& contacts();
@@ -115,6 +117,8 @@ class TestBackend {
   ContactsScanRoutes& contactsScan();
   // The account settings: devices, deletion and restore, the subscription banner, ratings.
   SettingsAccountRoutes& settingsAccount();
+  // The small groups: their records, the modules switched off, the chats still being made.
+  GroupsStore& groups();
 
   // Faults by method and path (without query). A new fault replaces the route's previous one.
   void setFault(const QString& method, const QString& path, BackendFault fault);

@@ -31,6 +31,14 @@ void WorkspaceMemberRoutes::setDetails(qint64 workspaceId, qint64 userId, Backen
   details_.insert(key(workspaceId, userId), std::move(details));
 }
 
+void WorkspaceMemberRoutes::grantRole(qint64 workspaceId, qint64 userId, qint64 roleId) {
+  const BackendMembership* m = state_.membership(userId, workspaceId);
+  if (!m) return;
+  BackendMemberDetails d = detailsOf(*m);
+  if (!d.additionalRoleIds.contains(roleId)) d.additionalRoleIds.append(roleId);
+  setDetails(workspaceId, userId, d);
+}
+
 const BackendRole* WorkspaceMemberRoutes::role(qint64 workspaceId, qint64 roleId) const {
   for (const BackendRole& r : roles_) {
     if (r.workspaceId == workspaceId && r.id == roleId) return &r;

@@ -55,6 +55,8 @@ class WorkspaceMemberRoutes {
   void addRole(BackendRole role) { roles_.append(std::move(role)); }
   void setDetails(qint64 workspaceId, qint64 userId, BackendMemberDetails details);
   void addModule(BackendModuleAccess module) { modules_.append(std::move(module)); }
+  // Gives a member one more role on top of those they have; nothing for someone outside the workspace.
+  void grantRole(qint64 workspaceId, qint64 userId, qint64 roleId);
 
   std::optional<BackendReply> route(const BackendCall& call);
 

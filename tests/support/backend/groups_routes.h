@@ -1,0 +1,76 @@
+// GroupsRoutes: the small groups of the caller's active workspace on the local test backend: the groups
+// page by page, one group read, created, changed and archived, pins, members and member candidates,
+// responsibles, leaders, the group's chats (create, bind, unbind, delete, default), meetings with their
+// survey, the meetings still waiting for a survey, and the attendance summary and the caller's own
+// attendance over a period.
+//
+//   GroupsRoutes groupRoutes(groups);
+//   if (auto reply = groupRoutes.route(call)) return *reply;
+//
+// Paging is by cursor (the offset as text), at most `pageLimit` groups a page; a creation sent again with
+// its Idempotency-Key gets the first reply. Refusals carry the codes the client maps: GROUP.MODULE_DISABLED
+// (403, a workspace whose module is off), GROUP.NOT_FOUND (404), GROUP.ACCESS_DENIED (403),
+// GROUP.LAST_LEADER, GROUP.MEMBER_IS_LEADER, GROUP.MEMBER_NOT_IN_WORKSPACE, GROUP.CHAT_NOT_FOUND,
+// GROUP.CHAT_ALREADY_BOUND, GROUP.CHAT_BIND_FORBIDDEN, GROUP.CHAT_BIND_OUTSIDER, GROUP.CHAT_NO_OWNER,
+// GROUP.CHAT_NOT_READY (404, a chat still being made), CHAT.PARTICIPANT_NOT_ELIGIBLE,
+// GROUP.ATTENDANCE_DISABLED, GROUP.ATTENDANCE_INVALID_MEMBER and GROUP.MEETING_NOT_FOUND. Test equipment; UI
+// thread only; the store outlives it.
+#pragma once
+
+#include "tests/support/backend/backend_call.h"
+#include "tests/support/backend/groups_store.h"
+
+#include <optional>
+
+namespace halvoren::testing {
+
+class GroupsRoutes {
+ public:
+  static constexpr int pageLimit = 100;
+
+  explicit GroupsRoutes(GroupsStore& store) : store_(store), state_(store.state()) {}
+
+  std::optional<BackendReply> route(const BackendCall& call);
+
+ private:
+  // The group when the caller sees it; otherwise none and the refusal in `refusal`.
+  BackendGroup* visible(const BackendCall& call, qint64 groupId, BackendReply& refusal);
+  BackendGroup* editable(const BackendCall& call, qint64 groupId, BackendReply& refusal);
+  // Whether the caller may change the group's roster (the workspace permissions and the caller's place).
+  bool managesMembers(const BackendCall& call, const BackendGroup& group) const;
+
+  BackendReply list(const BackendCall& call);
+  BackendReply create(const BackendCall& call);
+  BackendReply update(const BackendCall& call, qint64 groupId);
+  BackendReply archive(const BackendCall& call, qint64 groupId);
+  BackendReply pin(const BackendCall& call, qint64 groupId, bool pinned);
+  BackendReply members(const BackendCall& call, qint64 groupId);
+  BackendReply addMembers(const BackendCall& call, qint64 groupId);
+  BackendReply removeMember(const BackendCall& call, qint64 groupId, qint64 userId);
+  BackendReply candidates(const BackendCall& call, qint64 groupId);
+  BackendReply responsibles(const BackendCall& call, qint64 groupId);
+  BackendReply addLeader(const BackendCall& call, qint64 groupId);
+  BackendReply removeLeader(const BackendCall& call, qint64 groupId, qint64 userId);
+  BackendReply listChats(const BackendCall& call, qint64 groupId);
+  BackendReply createChat(const BackendCall& call, qint64 groupId);
+  BackendReply bindChat(const BackendCall& call, qint64 groupId);
+  BackendReply unbindChat(const BackendCall& call, qint64 groupId, qint64 linkId, bool deleteChat);
+  BackendReply defaultChat(const BackendCall& call, qint64 groupId, qint64 linkId);
+  BackendReply pending(const BackendCall& call);
+  BackendReply meeting(const BackendCall& call, qint64 groupId, qint64 meetingId);
+  BackendReply createMeeting(const BackendCall& call, qint64 groupId);
+  BackendReply deleteMeeting(const BackendCall& call, qint64 groupId, qint64 meetingId);
+  BackendReply survey(const BackendCall& call, qint64 groupId, qint64 meetingId);
+  BackendReply summary(const BackendCall& call, qint64 groupId);
+  BackendReply mine(const BackendCall& call, qint64 groupId);
+
+  // Applies the schedule, place and reminder keys of a create or update body.
+  static void applyFields(BackendGroup& group, const foundation::Json& body);
+  // The mark state of a person at a meeting: a mark, NOT_MARKED, NOT_HELD or NOT_IN_GROUP.
+  static QString markState(const BackendGroup& group, const BackendGroupMeeting& meeting, qint64 userId);
+
+  GroupsStore& store_;
+  BackendState& state_;
+};
+
+}  // namespace halvoren::testing

@@ -1,0 +1,346 @@
+#include "tests/support/backend/groups_store.h"
+
+#include "foundation/async/clock.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace halvoren::testing {
+
+using namespace Qt::StringLiterals;
+using foundation::Json;
+
+namespace {
+
+void putText(Json& out, const char* key, const std::optional<QString>& value) {
+  if (value) out[key] = wireText(*value);
+}
+
+Json idList(const QList<qint64>& ids) {
+  Json out = Json::array();
+  for (qint64 id : ids) out.push_back(id);
+  return out;
+}
+
+}  // namespace
+
+BackendGroup* GroupsStore::find(qint64 groupId) {
+  const auto it = groups.find(groupId);
+  return it == groups.end() ? nullptr : &it->second;
+}
+
+BackendReply GroupsStore::once(const BackendCall& call, const std::function<BackendReply()>& change) {
+  const std::optional<QString> key = call.header("Idempotency-Key");
+  if (!key || key->isEmpty()) return change();
+  const QString slot = QString::number(call.userId()) + u':' + *key;
+  if (const auto seen = idempotentReplies.constFind(slot); seen != idempotentReplies.constEnd()) return *seen;
+  BackendReply reply = change();
+  if (reply.status >= 200 && reply.status < 300) idempotentReplies.insert(slot, reply);
+  return reply;
+}
+
+bool GroupsStore::isManager(qint64 userId, qint64 workspaceId) const {
+  return permissions(userId, workspaceId).contains(u"groups:group:manage"_s);
+}
+
+bool GroupsStore::sees(const BackendGroup& group, qint64 userId, qint64 workspaceId) const {
+  if (group.archivedAt || group.workspaceId != workspaceId) return false;
+  return group.memberUserIds.contains(userId) || group.leaderUserIds.contains(userId) ||
+         group.responsibleUserIds.contains(userId) || isManager(userId, workspaceId);
+}
+
+bool GroupsStore::edits(const BackendGroup& group, qint64 userId, qint64 workspaceId) const {
+  if (!sees(group, userId, workspaceId)) return false;
+  return group.leaderUserIds.contains(userId) || group.responsibleUserIds.contains(userId) ||
+         isManager(userId, workspaceId);
+}
+
+QString GroupsStore::viewerRole(const BackendGroup& group, qint64 userId, qint64 workspaceId) const {
+  if (isManager(userId, workspaceId)) return u"ADMIN"_s;
+  if (group.responsibleUserIds.contains(userId)) return u"RESPONSIBLE"_s;
+  if (group.leaderUserIds.contains(userId)) return u"LEADER"_s;
+  return u"MEMBER"_s;
+}
+
+QList<qint64> GroupsStore::addMembers(BackendGroup& group, const QList<qint64>& userIds) {
+  QList<qint64> added;
+  for (qint64 userId : userIds) {
+    if (group.memberUserIds.contains(userId) || added.contains(userId)) continue;
+    group.memberUserIds.append(userId);
+    group.joinedAt.insert(userId, state_.clock.now());
+    added.append(userId);
+    for (const BackendGroupChat& link : group.chats) {
+      BackendChat* chat = link.chatId ? chats_.find(*link.chatId) : nullptr;
+      if (!chat || ChatStore::member(*chat, userId)) continue;
+      chat->members.append(
+          BackendChatMember{.userId = userId, .role = u"MEMBER"_s, .joinedAt = state_.clock.now()});
+      chats_.publishChat(*chat, Json{{"event", "chat.participant"},
+                                     {"chatId", chat->id},
+                                     {"userId", userId},
+                                     {"actorId", 0},
+                                     {"type", "participant_added"}});
+      chats_.publishUser(
+          userId,
+          Json{
+              {"event", "chat.participant.self"}, {"chatId", chat->id}, {"action", "added"}, {"actorId", 0}});
+    }
+  }
+  return added;
+}
+
+void GroupsStore::removeMember(BackendGroup& group, qint64 userId) {
+  group.memberUserIds.removeAll(userId);
+  group.joinedAt.remove(userId);
+  group.pinnedBy.remove(userId);
+  for (const BackendGroupChat& link : group.chats) {
+    BackendChat* chat = link.chatId ? chats_.find(*link.chatId) : nullptr;
+    if (!chat || !ChatStore::member(*chat, userId)) continue;
+    chat->members.removeIf([userId](const BackendChatMember& m) { return m.userId == userId; });
+    chats_.publishChat(*chat, Json{{"event", "chat.participant"},
+                                   {"chatId", chat->id},
+                                   {"userId", userId},
+                                   {"actorId", 0},
+                                   {"type", "participant_removed"}});
+    chats_.publishUser(userId, Json{{"event", "chat.removed"}, {"chatId", chat->id}, {"reason", "REMOVED"}});
+  }
+}
+
+void GroupsStore::readChats(BackendGroup& group) {
+  for (BackendGroupChat& link : group.chats) {
+    if (link.chatId) continue;
+    if (link.notReadyReads > 0) --link.notReadyReads;
+    if (link.notReadyReads == 0) makeChat(group, link);
+  }
+}
+
+void GroupsStore::makeChat(BackendGroup& group, BackendGroupChat& link) {
+  const foundation::DateTime now = state_.clock.now();
+  BackendChat chat;
+  chat.id = chats_.nextChatId++;
+  chat.workspaceId = group.workspaceId;
+  chat.type = u"GROUP"_s;
+  chat.name = link.title;
+  chat.description = group.description.value_or(QString());
+  chat.createdAt = now;
+  const QList<qint64> people = link.participants.isEmpty() ? group.memberUserIds : link.participants;
+  for (qint64 userId : people) {
+    // The first leader owns the chat; the other leaders administer it.
+    QString role = u"MEMBER"_s;
+    if (!group.leaderUserIds.isEmpty() && userId == group.leaderUserIds.first()) {
+      role = u"OWNER"_s;
+    } else if (group.leaderUserIds.contains(userId)) {
+      role = u"ADMIN"_s;
+    }
+    chat.members.append(BackendChatMember{.userId = userId, .role = role, .joinedAt = now});
+  }
+  const qint64 id = chat.id;
+  const BackendChat& added = chats_.chats.emplace(id, std::move(chat)).first->second;
+  link.chatId = id;
+  link.notReadyReads = 0;
+  for (const BackendChatMember& m : added.members) {
+    chats_.publishUser(
+        m.userId,
+        Json{{"event", "chat.created"}, {"chatId", id}, {"type", "GROUP"}, {"name", wireText(added.name)}});
+  }
+}
+
+Json GroupsStore::personJson(qint64 userId) const {
+  Json out = Json::object();
+  out["userId"] = userId;
+  if (const BackendUser* user = state_.userById(userId)) {
+    if (!user->firstName.isEmpty()) out["firstName"] = wireText(user->firstName);
+    if (!user->lastName.isEmpty()) out["lastName"] = wireText(user->lastName);
+    if (!user->username.isEmpty()) out["username"] = wireText(user->username);
+    if (!user->avatarUrl.isEmpty()) out["avatarUrl"] = wireText(user->avatarUrl);
+  }
+  return out;
+}
+
+Json GroupsStore::groupJson(const BackendGroup& g, qint64 viewer, qint64 workspaceId) const {
+  Json out = Json::object();
+  out["id"] = g.id;
+  out["workspaceId"] = g.workspaceId;
+  out["name"] = wireText(g.name);
+  putText(out, "description", g.description);
+  putText(out, "address", g.address);
+  if (g.latitude) out["latitude"] = *g.latitude;
+  if (g.longitude) out["longitude"] = *g.longitude;
+  putText(out, "nearestMetro", g.nearestMetro);
+  if (g.stationId && stations.contains(*g.stationId)) {
+    out["nearestStationId"] = *g.stationId;
+    out["nearestStationName"] = wireText(stations.value(*g.stationId));
+  }
+  if (g.dayOfWeek) out["dayOfWeek"] = *g.dayOfWeek;
+  putText(out, "meetingTime", g.meetingTime);
+  out["timezone"] = "Europe/Moscow";
+  out["attendanceEnabled"] = g.attendanceEnabled;
+  out["showInShowcase"] = g.showInShowcase;
+  out["listedInDirectory"] = g.listedInDirectory;
+  out["isCrossChurch"] = false;
+  out["status"] = g.archivedAt ? "ARCHIVED" : "ACTIVE";
+  out["createdAt"] = wireTime(g.createdAt);
+  if (g.archivedAt) out["archivedAt"] = wireTime(*g.archivedAt);
+  out["leaderUserIds"] = idList(g.leaderUserIds);
+  out["responsibleUserIds"] = idList(g.responsibleUserIds);
+  Json leaders = Json::array();
+  for (qint64 id : g.leaderUserIds) leaders.push_back(personJson(id));
+  out["leaders"] = leaders;
+  Json responsibles = Json::array();
+  for (qint64 id : g.responsibleUserIds) responsibles.push_back(personJson(id));
+  out["responsibles"] = responsibles;
+  for (const BackendDistrict& d : districts) {
+    if (g.districtId && d.id == *g.districtId)
+      out["district"] = Json{{"id", d.id}, {"name", wireText(d.name)}};
+  }
+  out["viewerRole"] = wireText(viewerRole(g, viewer, workspaceId));
+  out["viewerIsMember"] = g.memberUserIds.contains(viewer);
+  out["reminderOffsetMinutes"] = g.reminderOffsetMinutes;
+  out["reminderEnabled"] = g.reminderEnabled;
+  if (g.reminderDayOfWeek) out["reminderDayOfWeek"] = *g.reminderDayOfWeek;
+  putText(out, "reminderTime", g.reminderTime);
+  out["isPinned"] = g.pinnedBy.contains(viewer);
+  out["memberCount"] = g.memberUserIds.size();
+  return out;
+}
+
+Json GroupsStore::memberJson(const BackendGroup& group, qint64 userId) const {
+  const BackendMembership* membership = state_.membership(userId, group.workspaceId);
+  Json out = Json::object();
+  out["userId"] = userId;
+  out["isLeader"] = group.leaderUserIds.contains(userId);
+  const bool external = membership && membership->status == u"EXTERNAL_GUEST";
+  out["origin"] = external ? "EXTERNAL_GUEST" : "WORKSPACE";
+  if (membership) out["membershipStatus"] = wireText(membership->status);
+  const Json person = personJson(userId);
+  for (const auto& [key, value] : person.items()) {
+    if (key != "userId") out[key] = value;
+  }
+  return out;
+}
+
+Json GroupsStore::chatLinkJson(const BackendGroup& group, const BackendGroupChat& link, qint64 viewer) const {
+  Json out = Json::object();
+  out["id"] = link.id;
+  out["groupId"] = group.id;
+  if (link.chatId) out["chatId"] = *link.chatId;
+  out["title"] = wireText(link.title);
+  out["isDefault"] = link.isDefault;
+  out["createdAt"] = wireTime(link.createdAt);
+  if (const auto it = link.chatId ? chats_.chats.find(*link.chatId) : chats_.chats.end();
+      it != chats_.chats.end()) {
+    out["chatName"] = wireText(it->second.name);
+    out["participantCount"] = it->second.members.size();
+    out["viewerIsParticipant"] = ChatStore::member(it->second, viewer) != nullptr;
+  } else {
+    out["viewerIsParticipant"] = false;
+  }
+  out["isCrossChurch"] = false;
+  return out;
+}
+
+Json GroupsStore::meetingJson(const BackendGroup& group, const BackendGroupMeeting& m) const {
+  Json out = Json::object();
+  out["id"] = m.id;
+  out["groupId"] = group.id;
+  out["scheduledDate"] = wireText(wireDate(m.date));
+  if (m.didMeet) out["didMeet"] = *m.didMeet;
+  putText(out, "studyNote", m.studyNote);
+  out["guestCount"] = m.guestCount;
+  out["status"] = wireText(m.status);
+  if (m.submittedBy) out["submittedBy"] = *m.submittedBy;
+  if (m.submittedAt) out["submittedAt"] = wireTime(*m.submittedAt);
+  if (m.status == u"SUBMITTED") {
+    Json attendance = Json::array();
+    for (const auto& [userId, status] : m.marks) {
+      attendance.push_back(Json{{"userId", userId},
+                                {"status", wireText(status)},
+                                {"present", status == u"PRESENT" || status == u"LATE"}});
+    }
+    out["attendance"] = attendance;
+  }
+  return out;
+}
+
+Json GroupsStore::cardJson(const BackendGroup& g, qint64 viewer,
+                           std::optional<std::pair<double, double>> from) const {
+  Json out = Json::object();
+  out["id"] = g.id;
+  out["name"] = wireText(g.name);
+  putText(out, "description", g.description);
+  putText(out, "address", g.address);
+  if (g.latitude) out["latitude"] = *g.latitude;
+  if (g.longitude) out["longitude"] = *g.longitude;
+  putText(out, "nearestMetro", g.nearestMetro);
+  if (g.stationId && stations.contains(*g.stationId)) {
+    out["nearestStationId"] = *g.stationId;
+    out["nearestStationName"] = wireText(stations.value(*g.stationId));
+  }
+  for (const BackendDistrict& d : districts) {
+    if (g.districtId && d.id == *g.districtId) {
+      out["districtId"] = d.id;
+      out["districtName"] = wireText(d.name);
+    }
+  }
+  if (g.dayOfWeek) out["dayOfWeek"] = *g.dayOfWeek;
+  putText(out, "meetingTime", g.meetingTime);
+  out["timezone"] = "Europe/Moscow";
+  Json firstNames = Json::array();
+  Json leaders = Json::array();
+  for (qint64 id : g.leaderUserIds) {
+    const BackendUser* user = state_.userById(id);
+    const QString first = user ? user->firstName : QString();
+    firstNames.push_back(wireText(first));
+    Json leader{{"userId", id}, {"firstName", wireText(first)}};
+    if (user && !user->lastName.isEmpty()) leader["lastName"] = wireText(user->lastName);
+    if (user && !user->avatarUrl.isEmpty()) leader["avatarUrl"] = wireText(user->avatarUrl);
+    leaders.push_back(leader);
+  }
+  out["leaderFirstNames"] = firstNames;
+  out["leaders"] = leaders;
+  if (from && g.latitude && g.longitude) {
+    out["distanceKm"] =
+        std::round(distanceKm(from->first, from->second, *g.latitude, *g.longitude) * 10) / 10;
+  }
+  if (viewer != 0) {
+    out["viewerRole"] =
+        g.memberUserIds.contains(viewer) ? wireText(viewerRole(g, viewer, g.workspaceId)) : Json("NONE");
+    out["viewerIsMember"] = g.memberUserIds.contains(viewer);
+    out["viewerIsLeader"] = g.leaderUserIds.contains(viewer);
+  }
+  return out;
+}
+
+Json GroupsStore::inspect() const {
+  Json out = Json::array();
+  for (const auto& [id, g] : groups) {
+    Json item{{"id", g.id}, {"workspaceId", g.workspaceId}, {"name", wireText(g.name)}};
+    item["districtId"] = g.districtId ? Json(*g.districtId) : Json(nullptr);
+    item["dayOfWeek"] = g.dayOfWeek ? Json(*g.dayOfWeek) : Json(nullptr);
+    item["meetingTime"] = g.meetingTime ? wireText(*g.meetingTime) : Json(nullptr);
+    item["reminderOffsetMinutes"] = g.reminderOffsetMinutes;
+    item["reminderEnabled"] = g.reminderEnabled;
+    item["reminderDayOfWeek"] = g.reminderDayOfWeek ? Json(*g.reminderDayOfWeek) : Json(nullptr);
+    item["reminderTime"] = g.reminderTime ? wireText(*g.reminderTime) : Json(nullptr);
+    item["archived"] = g.archivedAt.has_value();
+    item["leaderUserIds"] = idList(g.leaderUserIds);
+    item["memberUserIds"] = idList(g.memberUserIds);
+    Json links = Json::array();
+    for (const BackendGroupChat& link : g.chats)
+      links.push_back(Json{{"id", link.id}, {"chatId", link.chatId ? Json(*link.chatId) : Json(nullptr)}});
+    item["chats"] = links;
+    out.push_back(item);
+  }
+  return out;
+}
+
+double GroupsStore::distanceKm(double lat1, double lng1, double lat2, double lng2) {
+  constexpr double earthKm = 6371.0;
+  const auto rad = [](double degrees) { return degrees * std::numbers::pi / 180.0; };
+  const double dLat = rad(lat2 - lat1);
+  const double dLng = rad(lng2 - lng1);
+  const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                   std::cos(rad(lat1)) * std::cos(rad(lat2)) * std::sin(dLng / 2) * std::sin(dLng / 2);
+  return 2 * earthKm * std::asin(std::sqrt(a));
+}
+
+}  // namespace halvoren::testing

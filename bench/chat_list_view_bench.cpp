@@ -252,18 +252,3 @@ void BM_QListWidgetOpen50(benchmark::State& state) {
 BENCHMARK(BM_QListWidgetOpen50)->Iterations(20)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  // The bundled fonts, as the app registers them at start: without them the text falls back to whatever
-  // the system has (here the colour emoji font for digits), which the app never shows.
-  if (!halvoren::loadAppFonts()) std::fprintf(stderr, "warning: some bundled fonts did not load\n");
-  halvoren::foundation::MicrotaskQueue microtasks;
-  halvoren::setApplicationTheme(halvoren::HalvorenTheme::light());
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

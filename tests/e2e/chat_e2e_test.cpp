@@ -300,7 +300,24 @@ TEST_F(ChatE2ETest, AnOfflineTextLeadsTheListAndGoesOnceAndItsChangesReachTheOth
   stepsB_.keep(b, QStringLiteral("offline-3-edited"));
 
   // A pin of the offline text shows the second user the pinned banner.
-  ASSERT_TRUE(stepsA_.clickOn(a, messageRow(*offlineId), 10000, VirtualDisplay::Button::right));
+  // The longer edited text re-measures the first user's list too, so the row may still move under the click:
+  // wait until it stands still, and click again when no menu opened (a click beside every row opens none).
+  std::optional<QRect> lastPlace;
+  eventually(
+      [&] {
+        a.waitForNextListing(1000);
+        const std::optional<QRect> place = a.widget(messageRow(*offlineId));
+        const bool still = place && lastPlace && *place == *lastPlace;
+        lastPlace = place;
+        return still;
+      },
+      10000);
+  bool menuShown = false;
+  for (int attempt = 0; attempt < 3 && !menuShown; ++attempt) {
+    ASSERT_TRUE(stepsA_.clickOn(a, messageRow(*offlineId), 10000, VirtualDisplay::Button::right));
+    menuShown = a.waitForWidget(kMenuPin, 5000).has_value();
+  }
+  ASSERT_TRUE(menuShown) << E2ESteps::describe(a);
   ASSERT_TRUE(stepsA_.clickOn(a, kMenuPin)) << E2ESteps::describe(a);
   // Where the user may pin for both, the scope is asked.
   if (a.waitForWidget(QStringLiteral("pin-scope-all"), 3000)) {

@@ -1,4 +1,5 @@
 #include "app/features/groups/attendance/group_attendance_summary_screen.h"
+#include "app/features/groups/attendance/groups_attendance_screens.h"
 #include "app/features/groups/attendance/my_attendance_screen.h"
 
 #include "app/core/navigation/app_router.h"
@@ -431,6 +432,36 @@ TEST_F(AttendanceScreensTest, MyMeetingsShowTheLastEightOfNineUntilAllMeetingsIs
   EXPECT_EQ(rowKeys(u"my-attendance-entry-"_s).size(), 8);
   EXPECT_FALSE(shown(u"my-attendance-expander"_s));
   EXPECT_EQ(textOf(u"my-attendance-counter-late-value"_s), u"8"_s);
+}
+
+TEST_F(AttendanceScreensTest, ThePaneRoutesTakeTheIdsFromTheLocationAndTheGroupOnlyFromASmallGroupExtra) {
+  start();
+  std::vector<PaneRoute> routes;
+  appendGroupsAttendancePaneRoutes(routes, container_.get());
+  ASSERT_EQ(routes.size(), 2u);
+  EXPECT_EQ(routes[0].pattern, u"/groups/:groupId/attendance"_s);
+  EXPECT_EQ(routes[1].pattern, u"/groups/:groupId/attendance/me"_s);
+  const SmallGroupPtr group = alphaGroup();
+  const auto build = [&](int row, const QString& id, std::any extra) {
+    PaneRouteMatch match;
+    match.params.insert(u"groupId"_s, id);
+    match.extra = std::move(extra);
+    return std::unique_ptr<QWidget>(routes[row].builder(match));
+  };
+
+  auto summary = build(0, u"42"_s, std::any(group));
+  auto* summaryScreen = qobject_cast<GroupAttendanceSummaryScreen*>(summary.get());
+  ASSERT_NE(summaryScreen, nullptr);
+  EXPECT_EQ(summaryScreen->groupId(), 42);
+  EXPECT_EQ(summaryScreen->group(), group);
+
+  auto mine = build(1, u"42"_s, std::any(u"a directory card"_s));
+  auto* mineScreen = qobject_cast<MyAttendanceScreen*>(mine.get());
+  ASSERT_NE(mineScreen, nullptr) << "no group never falls back to the group's page";
+  EXPECT_EQ(mineScreen->groupId(), 42);
+  EXPECT_EQ(mineScreen->group(), nullptr);
+
+  EXPECT_EQ(build(0, u"abc"_s, std::any()), nullptr);
 }
 
 }  // namespace

@@ -29,11 +29,13 @@ constexpr double kSwatchLabelGap = 4;
 constexpr double kLegendGap = 12;
 constexpr double kLegendLineGap = 4;
 constexpr TextStyle kTileValue{24, QFont::Bold};
+// Small enough that a "d.MM" day fits under a 32 px cell.
+constexpr TextStyle kCellCaption{10, QFont::Normal};
 
 const AttendanceMarkState kLegendStates[] = {AttendanceMarkState::present, AttendanceMarkState::late,
                                              AttendanceMarkState::excused, AttendanceMarkState::absent};
 
-double captionHeight(const QWidget* w) { return QFontMetricsF(kitFont(w, TextStyles::caption)).height(); }
+double captionHeight(const QWidget* w) { return QFontMetricsF(kitFont(w, kCellCaption)).height(); }
 
 }  // namespace
 
@@ -64,7 +66,7 @@ void AttendanceRibbon::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const KitPalette k = kitColors(this);
-  const QFont captionFont = kitFont(this, TextStyles::caption);
+  const QFont captionFont = kitFont(this, kCellCaption);
   for (int i = 0; i < marks_.size(); ++i) {
     const QRectF cell(i * (cellSize_ + kCellGap), 0, cellSize_, cellSize_);
     if (const std::optional<QColor> fill = attendanceMarkFill(this, marks_.at(i))) {

@@ -33,6 +33,8 @@ class GroupAttendanceSummaryScreen : public QWidget {
   GroupAttendanceSummaryScreen(foundation::ProviderContainer& container, qint64 groupId, SmallGroupPtr group,
                                QWidget* parent = nullptr);
 
+  qint64 groupId() const { return groupId_; }
+  const SmallGroupPtr& group() const { return group_; }
   AttendancePeriod period() const { return period_; }
   void choosePeriod(AttendancePeriod period);
   void openMeeting(qint64 meetingId);

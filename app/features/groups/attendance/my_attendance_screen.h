@@ -28,6 +28,9 @@ class MyAttendanceScreen : public QWidget {
   MyAttendanceScreen(foundation::ProviderContainer& container, qint64 groupId, SmallGroupPtr group,
                      QWidget* parent = nullptr);
 
+  qint64 groupId() const { return groupId_; }
+  const SmallGroupPtr& group() const { return group_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 

@@ -26,6 +26,8 @@
 #include "app/core/ui/map/geo_point.h"
 #include "app/core/ui/map/web_mercator.h"
 
+#include "foundation/async/task.h"
+
 #include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMargins>
@@ -137,6 +139,8 @@ class MapView : public QWidget {
   void recluster();
   void placeMarkers();
   void requestTiles();
+  QCoro::Task<> loadTile(std::shared_ptr<MapTileLoader> loader, MapTileId id);
+  void fadeFrame();
   void placeAttribution();
 };
 

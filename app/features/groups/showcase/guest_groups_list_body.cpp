@@ -95,6 +95,7 @@ class GuestGroupsNearbyFilter::Glyph : public QWidget {
   Glyph(char32_t code, double size, QWidget* parent) : QWidget(parent), code_(code), size_(size) {
     setFixedSize(int(size), int(size));
   }
+  QSize sizeHint() const override { return QSize(int(size_), int(size_)); }
   void set(IconStyle style, QColor color) {
     style_ = style;
     color_ = std::move(color);
@@ -143,6 +144,7 @@ GuestGroupsNearbyFilter::GuestGroupsNearbyFilter(foundation::ProviderContainer& 
   hint_->setObjectName(u"guest-groups-location-hint"_s);
   hint_->setMaxLines(0);
   column->addWidget(hint_);
+  column->addStretch(1);
 
   QPointer<GuestGroupsNearbyFilter> self(this);
   scope_.watch(guestGroupsQueryProvider(slug_), [self](const GuestGroupsQueryState& state) {

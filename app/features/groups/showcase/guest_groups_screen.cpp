@@ -118,7 +118,6 @@ GuestGroupsScreen::GuestGroupsScreen(foundation::ProviderContainer& container, Q
                  self->groups_ = v;
                  self->render();
                });
-  render();
 }
 
 void GuestGroupsScreen::setTab(GroupsTab tab) {

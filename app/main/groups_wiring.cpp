@@ -8,6 +8,7 @@
 #include "app/features/groups/directory/groups_badge_count.h"
 #include "app/features/groups/domain/small_group.h"
 #include "app/features/groups/form/groups_form_screens.h"
+#include "app/features/groups/join/groups_join_screens.h"
 #include "app/features/groups/list/groups_list_screens.h"
 #include "app/features/groups/module/groups_pane_routes.h"
 #include "app/features/home/application/home_shell_sources.h"
@@ -23,6 +24,7 @@ void registerGroupsScreens(AppScreenRegistry& registry) {
   registerGroupsDetailScreens(registry);
   registerGroupsChatsScreens(registry);
   registerGroupsFormScreens(registry);
+  registerGroupsJoinScreens(registry);
 }
 
 std::vector<foundation::Override> groupsOverrides() {

@@ -189,6 +189,7 @@ TEST(GroupCardOrderTest, DistanceFirstThenFoldedNameThenId) {
   for (const Case& c : cases) EXPECT_EQ(idsOf(sortGroupCards(c.cards)), c.order) << c.what;
   const QList<api::GroupPublicCard> sorted = sortGroupCards({cardOf(2, "Ёж")});
   EXPECT_EQ(sorted.first().name, u"Ёж"_s) << "the card keeps its name";
+  EXPECT_EQ(groupCardNameKey(u"ЁЛКА"_s), u"елка"_s);
 }
 
 TEST(GuestGroupsQueryTest, CopiesKeepWhatIsNotGivenAndClearFlagsWin) {
@@ -288,18 +289,20 @@ TEST_F(GuestGroupsFixture, PagesSendTheFiltersInOrderOnlyWhenGivenAndAlwaysAHund
   };
   const QString path = u"GET /api/v1/public/workspaces/grace/groups?"_s;
   const Case cases[] = {
-      {"nothing", {}, path + u"limit=100"_s},
       {"a latitude alone: no lng, no radius", {.latitude = 55.5}, path + u"lat=55.5&limit=100"_s},
       {"everything",
        {.districtId = 3, .latitude = 55.5, .longitude = 37.25, .metroStationId = 8},
        path + u"lat=55.5&lng=37.25&radiusKm=50&districtId=3&metroStationId=8&limit=100"_s},
   };
+  open();
+  replies_ = {FakeReply::json(200, envelope(Json::array()))};
+  watchList();
+  EXPECT_EQ(requests_, QStringList{path + u"limit=100"_s}) << "no filter";
   for (const Case& c : cases) {
-    open();
-    query()->setState(GuestGroupsQueryState{}.copyWith(c.changes));
     requests_.clear();
     replies_ = {FakeReply::json(200, envelope(Json::array()))};
-    watchList();
+    query()->setState(GuestGroupsQueryState{}.copyWith(c.changes));
+    settle();
     EXPECT_EQ(requests_, QStringList{c.expected}) << c.what;
   }
 }

@@ -271,7 +271,8 @@ QCoro::Task<> GroupJoinRequestScreen::openChats() {
   if (!alive) co_return;
   if (ready && chatId_) {
     const GroupChatOpener open = container->read(groupChatOpenerProvider);
-    if (open) co_await open(this, GroupChatOpenRequest{.chatId = *chatId_, .replace = true});
+    GroupChatOpenRequest request{.chatId = *chatId_, .replace = true};
+    if (open) co_await open(this, std::move(request));
     co_return;
   }
   if (auto router = container->read(appRouterProvider)) router->go(u"/home"_s);

@@ -100,11 +100,11 @@ DocumentsScript* script = nullptr;
 
 QCoro::Task<QList<JoinDocument>> publicDocuments(foundation::Ref, QString) {
   ++script->publicReads;
-  co_return script->publicList;
+  co_return QList<JoinDocument>(script->publicList);  // a copy: the script serves every read
 }
 QCoro::Task<QList<JoinDocument>> previewDocuments(foundation::Ref, QString) {
   ++script->previewReads;
-  co_return script->preview;
+  co_return QList<JoinDocument>(script->preview);
 }
 QCoro::Task<MyWorkspaceMembership> membership(foundation::Ref) { co_return MyWorkspaceMembership{}; }
 
@@ -351,7 +351,7 @@ TEST_F(GroupJoinRequestScreenTest, EachRefusalChangesTheFormAsItsReasonSays) {
        false, false, true},
       {"unknown with a message", FakeReply::json(500, refusal(nullptr, "Server is tired")),
        u"Server is tired"_s, false, false, false},
-      {"no reply", FakeReply::fail(foundation::HttpErrorKind::connectionError),
+      {"unknown without a message", FakeReply::json(500, {{"success", false}}),
        u"Couldn't send the request. Please try again."_s, false, false, false},
   };
   for (const Case& c : cases) {

@@ -375,6 +375,7 @@ QWidget* GroupJoinRequestScreen::buildUnavailable() {
   auto* text = new KitLabel(s.groupJoinUnavailable(), TextStyles::body, primaryOf, content);
   text->setObjectName(u"group-join-unavailable"_s);
   text->setAlignment(Qt::AlignHCenter);
+  text->setMaxLines(3);
   column->addWidget(text);
   column->addSpacing(16);
   auto* back = new SecondaryButton(s.groupJoinUnavailableBack(), content);
@@ -416,12 +417,14 @@ QWidget* GroupJoinRequestScreen::buildResult() {
                              kResultTitleStyle, primaryOf, column);
   title->setObjectName(u"group-join-result-title"_s);
   title->setAlignment(Qt::AlignHCenter);
+  title->setMaxLines(3);
   layout->addWidget(title);
   layout->addSpacing(8);
   auto* text = new KitLabel(success ? s.groupJoinResultSuccessText() : s.groupJoinResultAlreadySentText(),
                             TextStyles::callout, secondaryOf, column);
   text->setObjectName(u"group-join-result-text"_s);
   text->setAlignment(Qt::AlignHCenter);
+  text->setMaxLines(8);
   layout->addWidget(text);
   layout->addSpacing(24);
   auto* toChats = new PrimaryButton(s.groupJoinResultToChats(), column);
@@ -430,7 +433,12 @@ QWidget* GroupJoinRequestScreen::buildResult() {
     if (self) foundation::spawn(self->openChats(), kJoinArea);
   });
   layout->addWidget(toChats);
-  outer->addWidget(column, 0, Qt::AlignHCenter);
+  // As wide as the window allows, up to the compose column's width.
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(column, 100);
+  row->addStretch(1);
+  outer->addLayout(row);
   outer->addStretch(1);
   return page;
 }

@@ -43,8 +43,10 @@ class GuestGroupsMapViewTest : public ::testing::Test {
     clearApplicationTheme();
   }
   GuestGroupsMapView* open(QList<api::GroupPublicCard> cards, std::optional<GeoPoint> viewer = std::nullopt,
-                           int topInset = 0, GuestGroupsMapView::IsMine isMine = {}) {
+                           int topInset = 0, GuestGroupsMapView::IsMine isMine = {},
+                           const char* language = "en") {
     window_ = std::make_unique<QWidget>();
+    window_->setLocale(QLocale(QString::fromLatin1(language)));
     window_->resize(400, 600);
     view_ = new GuestGroupsMapView(
         container_, std::move(cards), [this](const api::GroupPublicCard& c) { opened_.append(c.id); },
@@ -145,8 +147,9 @@ TEST_F(GuestGroupsMapViewTest, ANewViewerPositionRefitsAfterTheFrameAndTheSameOn
 }
 
 TEST_F(GuestGroupsMapViewTest, OwnGroupsGetTheirPinAndAPinOpensTheSheetWhoseDetailsOpenTheGroup) {
-  open({placed(1, 55.60, 37.40), placed(2, 55.90, 37.80)}, std::nullopt, 0,
-       [](const api::GroupPublicCard& c) { return c.id == 2; });
+  open(
+      {placed(1, 55.60, 37.40), placed(2, 55.90, 37.80)}, std::nullopt, 0,
+      [](const api::GroupPublicCard& c) { return c.id == 2; }, "ru");
   auto* mine = qobject_cast<GroupMapPin*>(view_->map()->pinWidget(2));
   auto* other = qobject_cast<GroupMapPin*>(view_->map()->pinWidget(1));
   ASSERT_NE(mine, nullptr);
@@ -162,6 +165,7 @@ TEST_F(GuestGroupsMapViewTest, OwnGroupsGetTheirPinAndAPinOpensTheSheetWhoseDeta
   EXPECT_NE(body->findChild<QWidget*>(u"group-map-sheet-mine"_s), nullptr);
   auto* details = body->findChild<PrimaryButton*>(u"group-map-sheet-details-2"_s);
   ASSERT_NE(details, nullptr);
+  EXPECT_EQ(details->label(), u"Подробнее"_s) << "in the language of the map's window";
   EXPECT_TRUE(opened_.isEmpty());
   details->tap();
   settle();

@@ -7,7 +7,9 @@
 
 namespace halvoren {
 
-std::shared_ptr<MapTileCache> MapTileCacheLoader::cache() const { return container_.read(mapTileCacheProvider); }
+std::shared_ptr<MapTileCache> MapTileCacheLoader::cache() const {
+  return container_.read(mapTileCacheProvider);
+}
 
 std::optional<QImage> MapTileCacheLoader::cached(const MapTileId& id) const {
   auto tiles = cache();

@@ -16,7 +16,8 @@ class HeaderFileService final : public FileService {
  public:
   HeaderFileService(std::shared_ptr<FileService> inner, QMap<QString, QString> headers);
 
-  QCoro::Task<FileServiceResponse> get(QString url, QMap<QString, QString> headers, QString savePath) override;
+  QCoro::Task<FileServiceResponse> get(QString url, QMap<QString, QString> headers,
+                                       QString savePath) override;
 
  private:
   std::shared_ptr<FileService> inner_;

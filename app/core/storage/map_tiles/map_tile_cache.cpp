@@ -115,9 +115,9 @@ std::shared_ptr<MapTileCache> makeMapTileCache(foundation::Ref& ref) {
   const MapTileSource source = ref.watch(mapTileSourceProvider);
   auto clock = ref.watch(foundation::clockProvider);
   // A plain client and no token source: tile hosts are someone else's, the session never goes there.
-  auto plain = std::make_shared<AuthHttpFileService>(makeMediaFileHttpClient(ref.watch(httpTransportProvider)),
-                                                     std::make_shared<UnauthenticatedMediaTokenProvider>(),
-                                                     MediaAuthHosts{});
+  auto plain = std::make_shared<AuthHttpFileService>(
+      makeMediaFileHttpClient(ref.watch(httpTransportProvider)),
+      std::make_shared<UnauthenticatedMediaTokenProvider>(), MediaAuthHosts{});
   auto service = std::make_shared<HeaderFileService>(
       plain, QMap<QString, QString>{{QStringLiteral("User-Agent"), source.userAgent}});
   CacheManagerConfig config{
@@ -130,9 +130,10 @@ std::shared_ptr<MapTileCache> makeMapTileCache(foundation::Ref& ref) {
       .fileService = service,
   };
   auto files = std::make_shared<CacheManager>(std::move(config), clock);
-  auto images = std::make_shared<ImageLoader>(std::make_shared<DecodedImageCache>(kDecodedTileBytes), nullptr);
-  return std::make_shared<MapTileCache>(std::move(files), std::move(images), source, kDefaultMapTileCacheBytes,
-                                        clock);
+  auto images =
+      std::make_shared<ImageLoader>(std::make_shared<DecodedImageCache>(kDecodedTileBytes), nullptr);
+  return std::make_shared<MapTileCache>(std::move(files), std::move(images), source,
+                                        kDefaultMapTileCacheBytes, clock);
 }
 
 const foundation::Provider<std::shared_ptr<MapTileCache>> mapTileCacheProvider =

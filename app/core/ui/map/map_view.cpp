@@ -161,7 +161,9 @@ void MapView::cameraMoved(const MapCamera& before) {
   emit cameraChanged();
 }
 
-QPointF MapView::screenPointOf(GeoPoint point) const { return halvoren::screenPointOf(camera_, size(), point); }
+QPointF MapView::screenPointOf(GeoPoint point) const {
+  return halvoren::screenPointOf(camera_, size(), point);
+}
 
 GeoPoint MapView::geoPointAt(QPointF screen) const { return geoPointAtScreen(camera_, size(), screen); }
 
@@ -392,8 +394,7 @@ bool MapView::eventFilter(QObject* watched, QEvent* event) {
     if (cluster.widget != watched) continue;
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton) return true;
-    if (type == QEvent::MouseButtonRelease &&
-        cluster.widget->rect().contains(mouse->position().toPoint())) {
+    if (type == QEvent::MouseButtonRelease && cluster.widget->rect().contains(mouse->position().toPoint())) {
       const QList<qint64> ids = cluster.ids;
       // Activating may delete this very bubble: leave the loop first.
       QMetaObject::invokeMethod(

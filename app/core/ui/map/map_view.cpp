@@ -305,7 +305,9 @@ void MapView::placeMarkers() {
   }
   for (const auto& cluster : d_->clusters) {
     if (!cluster.widget) continue;
-    QSize size = cluster.widget->sizeHint();
+    // A bubble of fixed size keeps it; otherwise it gets what it asks for.
+    const QWidget* bubble = cluster.widget;
+    QSize size = bubble->minimumSize() == bubble->maximumSize() ? bubble->minimumSize() : bubble->sizeHint();
     if (!size.isValid() || size.isEmpty()) size = QSize(40, 40);
     place(cluster.widget, screenPointOf(cluster.at), size);
   }

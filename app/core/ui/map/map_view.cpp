@@ -53,6 +53,14 @@ double normalizedLongitude(double longitude) {
   return wrapped - 180.0;
 }
 
+// The size a bubble or the overlay is drawn at: a widget of fixed size keeps it, any other gets what it asks
+// for.
+QSize placedSizeOf(const QWidget* widget) {
+  QSize size = widget->minimumSize() == widget->maximumSize() ? widget->minimumSize() : widget->sizeHint();
+  if (!size.isValid() || size.isEmpty()) size = QSize(40, 40);
+  return size;
+}
+
 }  // namespace
 
 struct MapView::Private {
@@ -305,17 +313,11 @@ void MapView::placeMarkers() {
   }
   for (const auto& cluster : d_->clusters) {
     if (!cluster.widget) continue;
-    // A bubble of fixed size keeps it; otherwise it gets what it asks for.
-    const QWidget* bubble = cluster.widget;
-    QSize size = bubble->minimumSize() == bubble->maximumSize() ? bubble->minimumSize() : bubble->sizeHint();
-    if (!size.isValid() || size.isEmpty()) size = QSize(40, 40);
-    place(cluster.widget, screenPointOf(cluster.at), size);
+    place(cluster.widget, screenPointOf(cluster.at), placedSizeOf(cluster.widget));
   }
   if (overlay_) {
     if (d_->overlayAt) {
-      QSize size = overlay_->size();
-      if (size.isEmpty()) size = overlay_->sizeHint();
-      place(overlay_, screenPointOf(*d_->overlayAt), size);
+      place(overlay_, screenPointOf(*d_->overlayAt), placedSizeOf(overlay_));
       overlay_->raise();
     } else {
       overlay_->hide();

@@ -280,7 +280,7 @@ TEST_F(MapViewTest, TheOverlayIsNeverClusteredAndTakesNoClicks) {
   show();
   map_->setMarkers({{1, offCentre(0, 0), {40, 40}}});
   auto* dot = new QWidget;
-  dot->resize(44, 44);
+  dot->setFixedSize(44, 44);
   map_->setOverlay(offCentre(5, 0), dot);
   EXPECT_EQ(map_->overlayWidget(), dot);
   EXPECT_TRUE(map_->pinWidget(1)) << "the marker under the dot stays a pin";

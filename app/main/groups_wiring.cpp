@@ -9,6 +9,7 @@
 #include "app/features/groups/domain/small_group.h"
 #include "app/features/groups/form/groups_form_screens.h"
 #include "app/features/groups/list/groups_list_screens.h"
+#include "app/features/groups/meetings/groups_meetings_screens.h"
 #include "app/features/groups/module/groups_pane_routes.h"
 #include "app/features/home/application/home_shell_sources.h"
 
@@ -23,6 +24,7 @@ void registerGroupsScreens(AppScreenRegistry& registry) {
   registerGroupsDetailScreens(registry);
   registerGroupsChatsScreens(registry);
   registerGroupsFormScreens(registry);
+  registerGroupsMeetingsScreens(registry);
 }
 
 std::vector<foundation::Override> groupsOverrides() {
@@ -34,6 +36,7 @@ std::vector<foundation::Override> groupsOverrides() {
     appendGroupsDetailPaneRoutes(contributed, container);
     appendGroupsChatsPaneRoutes(contributed, container);
     appendGroupsFormPaneRoutes(contributed, container);
+    appendGroupsMeetingsPaneRoutes(contributed, container);
     return orderGroupsPaneRoutes(contributed);
   }));
   overrides.push_back(homeGroupsBadgeCountProvider.overrideWith(

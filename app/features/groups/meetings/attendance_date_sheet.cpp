@@ -7,6 +7,7 @@
 #include "app/core/ui/form/settings_icon_tile.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/groups/attendance/attendance_labels.h"
+#include "app/features/groups/meetings/meetings_glyphs.h"
 #include "app/features/groups/meetings/suggested_meeting_dates.h"
 #include "app/l10n/groups_meetings_strings.h"
 
@@ -16,12 +17,6 @@
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-constexpr char32_t kGlyphCalendar = 0xE10A;  // calendar-blank
-
-}  // namespace
 
 QWidget* AttendanceDateSheet::buildBody(QWidget* sheet, const QList<QDate>& dates, QDate today) {
   const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(sheet);
@@ -51,7 +46,7 @@ QWidget* AttendanceDateSheet::buildBody(QWidget* sheet, const QList<QDate>& date
   }
   auto* other = new HalvorenFormRow(s.meetingsDateOther());
   other->setObjectName(u"attendance-date-other"_s);
-  other->setLeading(new SettingsIconTile(kGlyphCalendar, colors(sheet).accent));
+  other->setLeading(new SettingsIconTile(MeetingsGlyphs::calendar, colors(sheet).accent));
   other->setChevron(true);
   QPointer<QWidget> guard(other);
   other->setOnTap([guard] {
@@ -70,9 +65,10 @@ QCoro::Task<std::optional<QDate>> AttendanceDateSheet::show(QWidget* context, st
   const QDate today = now.toLocal().date();
   const QList<QDate> dates = suggestedMeetingDates(dayOfWeek, today);
   const GroupsMeetingsStrings s = GroupsMeetingsStrings::of(context);
-  const std::optional<AttendanceDateChoice> choice = co_await showHalvorenSheet<AttendanceDateChoice>(
-      context, [dates, today](QWidget* sheet) { return buildBody(sheet, dates, today); },
-      s.meetingsDateSheetTitle());
+  // Named before the await: g++ 12 destroys a capturing lambda temporary of a co_await expression twice.
+  SheetContentBuilder body = [dates, today](QWidget* sheet) { return buildBody(sheet, dates, today); };
+  auto shown = showHalvorenSheet<AttendanceDateChoice>(context, std::move(body), s.meetingsDateSheetTitle());
+  const std::optional<AttendanceDateChoice> choice = co_await shown;
   if (!choice || !alive) co_return std::nullopt;
   if (choice->date) co_return choice->date;
   const foundation::DateTime initial = foundation::DateTime::fromQDateTime(QDateTime(today, QTime(0, 0)));

@@ -20,6 +20,7 @@
 #include "app/features/groups/domain/small_group.h"
 #include "app/features/groups/meetings/attendance_date_sheet.h"
 #include "app/features/groups/meetings/group_attendance_view.h"
+#include "app/features/groups/meetings/meetings_glyphs.h"
 #include "app/l10n/groups_meetings_strings.h"
 
 #include "foundation/async/clock.h"
@@ -38,10 +39,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kSectionArea = u"[GroupAttendance]"_s;
-constexpr char32_t kGlyphCalendar = 0xE10A;     // calendar-blank
-constexpr char32_t kGlyphCheckCircle = 0xE184;  // check-circle
-constexpr char32_t kGlyphPeople = 0xE68E;       // users-three
-constexpr char32_t kGlyphPlus = 0xE3D4;         // plus
 
 QWidget* twoLineTitle(const QString& title, const QString& subtitle) {
   auto* box = new QWidget;
@@ -49,6 +46,7 @@ QWidget* twoLineTitle(const QString& title, const QString& subtitle) {
   column->setContentsMargins(0, 8, 0, 8);
   column->setSpacing(2);
   auto* top = new KitLabel(title, TextStyles::body, [](const QWidget* w) { return colors(w).textPrimary; });
+  top->setMaxLines(2);
   auto* second =
       new KitLabel(subtitle, TextStyles::footnote, [](const QWidget* w) { return colors(w).textSecondary; });
   second->setMaxLines(2);
@@ -168,7 +166,7 @@ void GroupAttendanceSection::renderLeader() {
     if (!time.isEmpty()) second += u" · "_s + time;
     auto* row = new HalvorenFormRow;
     row->setObjectName(u"group-attendance-meeting-"_s + QString::number(meeting.meetingId));
-    row->setLeading(new SettingsIconTile(kGlyphCalendar, kitColors(this).orange));
+    row->setLeading(new SettingsIconTile(MeetingsGlyphs::calendar, kitColors(this).orange));
     row->setTitleWidget(twoLineTitle(s.meetingsSectionMeetingOn(attendanceDayMonth(day, locale)), second));
     row->setValueWidget(new HalvorenStatusChip(s.meetingsSectionNotMarked(), StatusChipTone::accent));
     const qint64 meetingId = meeting.meetingId;
@@ -180,7 +178,7 @@ void GroupAttendanceSection::renderLeader() {
   if (group.attendanceEnabled) {
     auto* create = new HalvorenFormRow;
     create->setObjectName(u"group-attendance-create"_s);
-    create->setLeading(new SettingsIconTile(kGlyphPlus, colors(this).accent));
+    create->setLeading(new SettingsIconTile(MeetingsGlyphs::plus, colors(this).accent));
     create->setTitleWidget(twoLineTitle(s.meetingsSectionCreate(), s.meetingsSectionCreateHint()));
     if (creating_) {
       auto* spinner = new Spinner;
@@ -216,7 +214,7 @@ void GroupAttendanceSection::renderLeader() {
 
   auto* summary = new HalvorenFormRow;
   summary->setObjectName(u"group-attendance-summary-row"_s);
-  summary->setLeading(new SettingsIconTile(kGlyphPeople, kitColors(this).blue));
+  summary->setLeading(new SettingsIconTile(MeetingsGlyphs::people, kitColors(this).blue));
   summary->setTitleWidget(twoLineTitle(s.meetingsSectionSummary(), s.meetingsSectionSummaryHint()));
   const foundation::AsyncValue<AttendanceSummary> quarter =
       scope_.read(groupAttendanceSummaryProvider(GroupAttendanceKey{group.id, AttendancePeriod::quarter}));
@@ -244,7 +242,7 @@ void GroupAttendanceSection::renderMember() {
   parts->addWidget(sectionHeader(s.meetingsSectionTitle(), 0));
   auto* mine = new HalvorenFormRow;
   mine->setObjectName(u"group-attendance-mine-row"_s);
-  mine->setLeading(new SettingsIconTile(kGlyphCheckCircle, kitColors(this).green));
+  mine->setLeading(new SettingsIconTile(MeetingsGlyphs::checkCircle, kitColors(this).green));
   mine->setTitleWidget(twoLineTitle(s.meetingsSectionMine(), s.meetingsSectionMineHint()));
   const foundation::AsyncValue<MyAttendance> own = scope_.read(myGroupAttendanceProvider(group.id));
   if (const MyAttendance* loaded = own.valueOrNull(); loaded && !own.isLoading() && !loaded->hasNoMarks()) {

@@ -1,6 +1,7 @@
 // The group page's attendance section against a scripted server: which view each viewer gets, the pending
 // meetings with the badge and the button, the percentages, and creating a meeting from the date sheet.
 #include "app/features/groups/meetings/group_attendance_section.h"
+#include "app/features/groups/meetings/group_attendance_view.h"
 
 #include "app/core/ui/badges/count_badge.h"
 #include "app/core/ui/common/kit_label.h"
@@ -18,7 +19,7 @@ namespace {
 using foundation::Json;
 using namespace Qt::StringLiterals;
 
-const QString kPending = u"GET /api/v1/groups/attendance/pending"_s;
+const QString kSectionPending = u"GET /api/v1/groups/attendance/pending"_s;
 const QString kSummary = u"GET /api/v1/groups/7/attendance/summary"_s;
 const QString kMine = u"GET /api/v1/groups/7/attendance/me"_s;
 const QString kCreate = u"POST /api/v1/groups/7/meetings"_s;
@@ -61,7 +62,7 @@ Json mine(std::optional<double> rate, const char* state) {
 class GroupAttendanceSectionTest : public testing::MeetingsFixture {
  protected:
   void show(SmallGroupPtr group, Json pendingList = pending({})) {
-    answer(kPending, ok(pendingList));
+    answer(kSectionPending, ok(pendingList));
     if (!routes_.contains(kSummary)) answer(kSummary, ok(summary(0.995)));
     if (!routes_.contains(kMine)) answer(kMine, ok(mine(0.994, "PRESENT")));
     start();
@@ -126,7 +127,7 @@ TEST_F(GroupAttendanceSectionTest, AMeetingThatBecomesPendingShowsWithoutAnyTap)
   show(testing::meetingsTestGroup());
   ASSERT_TRUE(settledOn(u"group-attendance-create"_s));
   EXPECT_FALSE(shown(u"group-attendance-cta"_s));
-  answer(kPending, ok(pending({{21, "2025-06-10T00:00:00"}})));
+  answer(kSectionPending, ok(pending({{21, "2025-06-10T00:00:00"}})));
   foundation::spawn(container_->read(pendingAttendanceProvider.notifier())->refresh(), u"[test]"_s);
   ASSERT_TRUE(settledOn(u"group-attendance-meeting-21"_s));
   EXPECT_TRUE(shown(u"group-attendance-cta"_s));
@@ -182,7 +183,7 @@ TEST_F(GroupAttendanceSectionTest, ACreatedMeetingOpensItsSurveyAndARefusalOpens
     ASSERT_TRUE(settledOn(key));
     click(key);
     ASSERT_TRUE(until([&] {
-      return hitsOf(kCreate) == 1 && !section_->findChild<QWidget*>(u"group-attendance-create-progress"_s);
+      return hitsOf(kCreate) == 1 && !static_cast<GroupAttendanceSection*>(section_)->isCreating();
     }));
     QString sentDate;
     for (const foundation::TransportRequest& r : transport_->requests()) {

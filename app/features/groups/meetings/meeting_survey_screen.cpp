@@ -23,6 +23,7 @@
 #include "app/features/groups/data/groups_exception.h"
 #include "app/features/groups/domain/small_group.h"
 #include "app/features/groups/meetings/meeting_survey_views.h"
+#include "app/features/groups/meetings/meetings_glyphs.h"
 #include "app/l10n/groups_meetings_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -42,7 +43,6 @@ namespace {
 
 const QString kSurveyArea = u"[MeetingSurvey]"_s;
 constexpr int kSurveyColumn = 640;
-constexpr char32_t kGlyphTrash = 0xE4A6;  // trash
 
 QString failureText(const GroupsMeetingsStrings& s, const GroupsException& failure) {
   const QString message = failure.message().value_or(QString());
@@ -375,7 +375,7 @@ QCoro::Task<> MeetingSurveyScreen::runDelete(QPointer<MeetingSurveyScreen> self,
                                 .secondaryLabel = s.meetingsCancel(),
                                 .primaryKey = u"survey-delete-confirm"_s};
   auto asked = showHalvorenDialog(
-      self, kGlyphTrash, s.meetingsDeleteTitle(),
+      self, MeetingsGlyphs::trash, s.meetingsDeleteTitle(),
       detail.meeting.isSubmitted() ? s.meetingsDeleteSubmittedText(date) : s.meetingsDeletePendingText(date),
       s.meetingsDeleteConfirm(), std::move(options));
   co_await asked;

@@ -8,8 +8,6 @@
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/features/groups/meetings/meetings_test_support.h"
 
-#include "foundation/async/spawn.h"
-
 namespace halvoren {
 namespace {
 
@@ -31,14 +29,11 @@ class MeetingSurveyScreenTest : public testing::MeetingsFixture {
     answer(kDelete, ok(nullptr));
     answer(kPending, ok(Json::array()));
     start();
-    router_->go(u"/groups/7"_s);
-    foundation::spawn(discardPush(router_, u"/groups/7/meetings/5"_s), u"[test]"_s);
+    // Nothing to pop under the survey: leaving goes to the group's page.
+    router_->go(u"/groups/7/meetings/5"_s);
     settle();
     screen_ = place(new MeetingSurveyScreen(*container_, 7, 5, testing::meetingsTestGroup()));
     ASSERT_TRUE(until([&] { return screen_->draft().has_value(); }));
-  }
-  static QCoro::Task<> discardPush(std::shared_ptr<foundation::Router> router, QString location) {
-    co_await router->push(location);
   }
   void typeNote(const QString& text) {
     auto* field = find<HalvorenTextField>(u"survey-note-field"_s);
@@ -146,6 +141,7 @@ TEST_F(MeetingSurveyScreenTest, ASecondSaveWhileTheFirstRunsSendsNothing) {
   click(u"survey-held-no"_s);
   click(u"survey-primary-action"_s);
   ASSERT_TRUE(screen_->isSubmitting());
+  serverDelay_ = std::chrono::milliseconds(0);  // the refreshes after the save answer at once
   find<PrimaryButton>(u"survey-primary-action"_s)->tap();
   click(u"survey-primary-action"_s);
   clock_.advance(std::chrono::milliseconds(600));
@@ -245,6 +241,7 @@ TEST_F(MeetingDeleteTest, PressingDeleteAgainWhileItRunsDoesNothing) {
   serverDelay_ = std::chrono::milliseconds(500);
   confirm();
   ASSERT_TRUE(screen_->isDeleting());
+  serverDelay_ = std::chrono::milliseconds(0);
   find<SecondaryButton>(u"survey-delete-action"_s)->tap();
   settle();
   EXPECT_FALSE(modalOpen()) << "no second dialog";

@@ -6,9 +6,9 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/badges/halvoren_status_chip.h"
-#include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/feedback/halvoren_progress_bar.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -16,6 +16,7 @@
 #include "app/features/groups/attendance/attendance_labels.h"
 #include "app/features/groups/domain/small_group.h"
 #include "app/features/groups/meetings/attendance_status_chips.h"
+#include "app/features/groups/meetings/meetings_glyphs.h"
 #include "app/l10n/groups_attendance_strings.h"
 #include "app/l10n/groups_meetings_strings.h"
 
@@ -32,9 +33,6 @@ namespace {
 
 constexpr int kNoteMaxLength = 5000;
 constexpr TextStyle kHeadlineStyle{26, QFont::Bold};
-constexpr char32_t kGlyphCheckCircle = 0xE184;  // check-circle
-constexpr char32_t kGlyphXCircle = 0xE4F8;      // x-circle
-constexpr char32_t kGlyphPeople = 0xE68E;       // users-three
 
 KitLabel::ColorOf primaryText() {
   return [](const QWidget* w) { return colors(w).textPrimary; };
@@ -224,7 +222,8 @@ void MeetingSurveyIntro::build() {
   const auto option = [&](bool held, const QString& key) {
     auto* card = new SurveyOptionCard(held ? s.meetingsSurveyHeldYes() : s.meetingsSurveyHeldNo(),
                                       held ? s.meetingsSurveyHeldYesHint() : s.meetingsSurveyHeldNoHint(),
-                                      held ? kGlyphCheckCircle : kGlyphXCircle, draft_.didMeet == held);
+                                      held ? MeetingsGlyphs::checkCircle : MeetingsGlyphs::xCircle,
+                                      draft_.didMeet == held);
     card->setObjectName(key);
     card->setOnTap([self, held] {
       if (self && self->callbacks_.onDidMeet) self->callbacks_.onDidMeet(held);
@@ -256,8 +255,10 @@ void MeetingSurveyIntro::build() {
   field->setMaxLines(6);
   field->setMaxLength(kNoteMaxLength);
   field->setShowCounter(true);
-  field->setHelperText(draft_.didMeet ? s.meetingsSurveyNoteHintHeld() : s.meetingsSurveyNoteHintNotHeld());
   layout->addWidget(field);
+  // Below the field rather than as its helper line, which the counter would cut short.
+  layout->addWidget(label(draft_.didMeet ? s.meetingsSurveyNoteHintHeld() : s.meetingsSurveyNoteHintNotHeld(),
+                          TextStyles::footnote, tertiaryText()));
 
   if (draft_.didMeet) {
     layout->addSpacing(8);
@@ -273,9 +274,12 @@ void MeetingSurveyIntro::build() {
     column->addWidget(label(s.meetingsSurveyGuestsTitle(), TextStyles::body, primaryText(), 1));
     column->addWidget(label(s.meetingsSurveyGuestsSubtitle(), TextStyles::footnote, secondaryText(), 1));
     line->addWidget(texts, 1);
-    stepper_ = new MeetingSurveyGuestStepper(draft_.guestCount, [self](qint64 count) {
-      if (self && self->callbacks_.onGuests) self->callbacks_.onGuests(count);
-    });
+    stepper_ = new MeetingSurveyGuestStepper(
+        draft_.guestCount,
+        [self](qint64 count) {
+          if (self && self->callbacks_.onGuests) self->callbacks_.onGuests(count);
+        },
+        row);
     line->addWidget(stepper_, 0, Qt::AlignVCenter);
     auto* card = new HalvorenFormCard({row});
     card->setObjectName(u"survey-guests-card"_s);
@@ -366,15 +370,16 @@ MeetingSurveyRoster::MeetingSurveyRoster(const MeetingSurveyDetail& detail, cons
   top->setSpacing(10);
   auto* texts = new QVBoxLayout;
   texts->setSpacing(2);
-  counter_ = label(QString(), TextStyles::headline, primaryText(), 1);
+  counter_ = label(QString(), TextStyles::headline, primaryText(), 2);
   counter_->setObjectName(u"survey-marked-counter"_s);
   texts->addWidget(counter_);
   texts->addWidget(label(groupName, TextStyles::footnote, secondaryText(), 1));
   top->addLayout(texts, 1);
-  auto* all = new SecondaryButton(s.meetingsSurveyMarkAllPresent());
+  auto* all = new KitTextButton;
+  all->setText(s.meetingsSurveyMarkAllPresent());
   all->setObjectName(u"survey-mark-all-present"_s);
-  all->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-  all->setOnPressed([onAll = callbacks.onAllPresent] {
+  all->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
+  all->setOnTap([onAll = callbacks.onAllPresent] {
     if (onAll) onAll();
   });
   top->addWidget(all, 0, Qt::AlignVCenter);

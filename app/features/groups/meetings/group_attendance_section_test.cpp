@@ -1,3 +1,4 @@
+// ctest-label: realtime (the scripted server answers the section through the event loop)
 // The group page's attendance section against a scripted server: which view each viewer gets, the pending
 // meetings with the badge and the button, the percentages, and creating a meeting from the date sheet.
 #include "app/features/groups/meetings/group_attendance_section.h"

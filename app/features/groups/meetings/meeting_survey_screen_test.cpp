@@ -1,3 +1,4 @@
+// ctest-label: realtime (the scripted server answers the survey through the event loop)
 // The meeting survey against a scripted server: what a save sends for each answer, the note, a second save,
 // the refusal texts, marking with and without clearing, the roster step's back, and the delete flow.
 #include "app/features/groups/meetings/meeting_survey_screen.h"

@@ -77,6 +77,22 @@ void E2ESteps::keep(const ClientRun& client, const QString& step) const {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult E2ESteps::scrollIntoView(ClientRun& client, const QString& widget,
+                                                    const QString& scroller, int topMargin) const {
+  for (int i = 0; i < 12; ++i) {
+    client.waitForNextListing(2000);
+    const std::optional<QRect> at = client.widget(widget);
+    const std::optional<QRect> area = client.widget(scroller);
+    if (!at || !area) continue;
+    if (at->top() >= area->top() + topMargin && at->bottom() <= area->bottom() - 10)
+      return ::testing::AssertionSuccess();
+    const QPoint over(at->center().x(), area->center().y());
+    display.scroll(over, at->top() > area->center().y() ? 3 : -3);
+  }
+  return ::testing::AssertionFailure() << widget.toStdString() << " never came into view\n"
+                                       << describe(client);
+}
+
 ::testing::AssertionResult E2ESteps::typeInto(ClientRun& client, const QString& widget, const QString& text,
                                               const QString& focusOn) const {
   if (auto clicked = clickOn(client, widget); !clicked) return clicked;

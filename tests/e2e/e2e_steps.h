@@ -58,6 +58,10 @@ struct E2ESteps {
   // beginning), once a listing shows it; then waits briefly for the listing of what the click changed.
   ::testing::AssertionResult clickOn(ClientRun& client, const QString& widget, int limitMs = 30000,
                                      VirtualDisplay::Button button = VirtualDisplay::Button::left) const;
+  // Turns the wheel over `scroller` (a scrolling page or list) until `widget` lies fully inside it, below its
+  // top `topMargin` (where a floating bar may cover it), as a person scrolls to a row before clicking it.
+  ::testing::AssertionResult scrollIntoView(ClientRun& client, const QString& widget, const QString& scroller,
+                                            int topMargin = 60) const;
   // Clicks the widget, waits until the keyboard focus is on a widget whose path has `focusOn` (the clicked
   // widget's name when empty: a field that opens another one names that one) and types `text`.
   ::testing::AssertionResult typeInto(ClientRun& client, const QString& widget, const QString& text,

@@ -40,20 +40,8 @@ class SettingsE2ETest : public OneClientE2ETest {
  protected:
   SettingsE2ETest() : OneClientE2ETest(QStringLiteral("settings")) {}
 
-  // Turns the wheel over the settings list until the row is fully on screen, as a person scrolls to it.
   ::testing::AssertionResult scrollTo(ClientRun& client, const QString& row) {
-    for (int i = 0; i < 12; ++i) {
-      client.waitForNextListing(2000);
-      const std::optional<QRect> at = client.widget(row);
-      const std::optional<QRect> list = client.widget(QStringLiteral("settings-pane"));
-      if (!at || !list) continue;
-      if (at->top() >= list->top() + 60 && at->bottom() <= list->bottom() - 10)
-        return ::testing::AssertionSuccess();
-      const QPoint over(at->center().x(), list->center().y());
-      display_.scroll(over, at->top() > list->center().y() ? 3 : -3);
-    }
-    return ::testing::AssertionFailure() << row.toStdString() << " never came into view\n"
-                                         << E2ESteps::describe(client);
+    return steps_.scrollIntoView(client, row, QStringLiteral("settings-pane"));
   }
 
   // The language screen from the settings list (a section in a wide window, a page in a narrow one), and

@@ -171,7 +171,7 @@ TEST_F(GroupsE2ETest, FilterOpenChatAndCreateAGroup) {
   const QString hello = QStringLiteral("See you all on Wednesday!");
   // The leader's attendance section stands above the chats: the chat row may lie below the window's edge.
   ASSERT_TRUE(stepsA_.scrollIntoView(a, QStringLiteral("group-chat-row-%1").arg(linkId),
-                                     QStringLiteral("group-detail")));
+                                     QStringLiteral("group-detail-%1").arg(kSharedGroupId)));
   ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("group-chat-row-%1").arg(linkId)));
   ASSERT_TRUE(stepsA_.typeInto(a, QStringLiteral("composer-field"), hello));
   ASSERT_TRUE(displayA_.key(QStringLiteral("Return")));

@@ -7,10 +7,13 @@
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/features/groups/chats/group_public_leader_names.h"
 #include "app/features/groups/detail/group_action_buttons.h"
 #include "app/features/groups/detail/group_address_row.h"
 #include "app/features/groups/detail/group_detail_glyphs.h"
 #include "app/features/groups/detail/group_fact_row.h"
+#include "app/features/groups/detail/group_public_card_labels.h"
+#include "app/l10n/app_localizations.h"
 #include "app/l10n/groups_showcase_strings.h"
 
 #include "halvoren_api/model/groups_models.h"
@@ -85,12 +88,20 @@ GroupPublicDetailBody::GroupPublicDetailBody(foundation::ProviderContainer& cont
       new GroupActionButtons(container, card.latitude, card.longitude, std::move(onContact), this));
 }
 
+GroupPublicFacts groupPublicFacts(const api::GroupPublicCard& card, const QWidget* context) {
+  const AppLocalizations& t = AppLocalizations::of(context);
+  return {.distance = groupPublicDistanceLabel(card, t),
+          .leaders = groupPublicLeaderNames(card),
+          .metro = groupPublicMetroLabel(card),
+          .schedule = groupPublicScheduleLabel(card, t)};
+}
+
 GroupPublicDetailScreen::GroupPublicDetailScreen(foundation::ProviderContainer& container,
                                                  std::shared_ptr<const api::GroupPublicCard> card,
                                                  std::function<void()> onBack,
                                                  std::function<void()> onContact, QWidget* parent)
-    : GroupPublicDetailScreen(container, std::move(card), std::move(onBack), std::move(onContact), {},
-                              parent) {}
+    : GroupPublicDetailScreen(container, card, std::move(onBack), std::move(onContact),
+                              groupPublicFacts(*card, parent), parent) {}
 
 GroupPublicDetailScreen::GroupPublicDetailScreen(foundation::ProviderContainer& container,
                                                  std::shared_ptr<const api::GroupPublicCard> card,

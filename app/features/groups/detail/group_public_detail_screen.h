@@ -10,10 +10,10 @@
 //     ("group-public-metro") and schedule ("group-public-schedule");
 //   - GroupActionButtons: "Message the leader" only with a contact action, "Get directions" with both
 //     coordinates.
-// The one-line texts of distance, leaders, metro and schedule come with the card as GroupPublicFacts (the
-// caller words them); a fact without a text has no row.
+// The one-line texts of distance, leaders, metro and schedule come with the card as GroupPublicFacts, worded
+// by groupPublicFacts unless the caller gives its own; a fact without a text has no row.
 //
-//   auto* page = new GroupPublicDetailScreen(container, card, back, contact, facts);   // contact may be empty
+//   auto* page = new GroupPublicDetailScreen(container, card, back, contact);   // contact may be empty
 //
 // Stateless: it shows the card it was given. UI thread only.
 #pragma once
@@ -42,6 +42,9 @@ struct GroupPublicFacts {
   bool operator==(const GroupPublicFacts&) const = default;
 };
 
+// The card's facts in the language of `context`'s window (group_public_card_labels.h).
+GroupPublicFacts groupPublicFacts(const api::GroupPublicCard& card, const QWidget* context);
+
 class GroupPublicDetailBody : public QWidget {
   Q_OBJECT
 
@@ -58,7 +61,7 @@ class GroupPublicDetailScreen : public QWidget {
   GroupPublicDetailScreen(foundation::ProviderContainer& container,
                           std::shared_ptr<const api::GroupPublicCard> card, std::function<void()> onBack,
                           std::function<void()> onContact, GroupPublicFacts facts, QWidget* parent = nullptr);
-  // Without the one-line facts: the page shows the description, the address and the buttons.
+  // The facts of groupPublicFacts, worded in the language of `parent`'s window.
   GroupPublicDetailScreen(foundation::ProviderContainer& container,
                           std::shared_ptr<const api::GroupPublicCard> card, std::function<void()> onBack,
                           std::function<void()> onContact, QWidget* parent = nullptr);

@@ -1,6 +1,6 @@
 #include "app/features/groups/list/group_tile_data.h"
 
-#include "app/features/groups/map/group_public_card_labels.h"
+#include "app/features/groups/detail/group_public_card_labels.h"
 
 #include "app/l10n/groups_strings.h"
 

@@ -10,11 +10,8 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/features/groups/chats/group_public_leader_names.h"
 #include "app/features/groups/guests/guest_groups_providers.h"
-#include "app/features/groups/map/group_public_card_labels.h"
 #include "app/features/groups/showcase/guest_groups_rules.h"
-#include "app/l10n/app_localizations.h"
 #include "app/l10n/groups_showcase_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -32,14 +29,6 @@ namespace {
 const QString kEntryArea = u"[GuestGroupDetail]"_s;
 
 }  // namespace
-
-GroupPublicFacts guestGroupPublicFacts(const api::GroupPublicCard& card, const QWidget* context) {
-  const AppLocalizations& t = AppLocalizations::of(context);
-  return {.distance = groupPublicDistanceLabel(card, t),
-          .leaders = groupPublicLeaderNames(card),
-          .metro = groupPublicMetroLabel(card),
-          .schedule = groupPublicScheduleLabel(card, t)};
-}
 
 GuestGroupDetailEntryScreen::GuestGroupDetailEntryScreen(foundation::ProviderContainer& container,
                                                          QString slug, qint64 groupId,
@@ -87,7 +76,7 @@ void GuestGroupDetailEntryScreen::back() {
 
 QWidget* GuestGroupDetailEntryScreen::cardPage(std::shared_ptr<const api::GroupPublicCard> card) {
   QPointer<GuestGroupDetailEntryScreen> self(this);
-  const GroupPublicFacts facts = guestGroupPublicFacts(*card, this);
+  const GroupPublicFacts facts = groupPublicFacts(*card, this);
   const QString location = AppRoutes::groupJoinRequestPath(slug_, card->id);
   auto join = [self, card, location] {
     if (!self) return;

@@ -26,9 +26,6 @@
 
 namespace halvoren {
 
-// The one-line facts of a card's public page, worded in the language of `context`.
-GroupPublicFacts guestGroupPublicFacts(const api::GroupPublicCard& card, const QWidget* context);
-
 class GuestGroupDetailEntryScreen : public QWidget {
   Q_OBJECT
 

@@ -648,7 +648,7 @@ TEST_F(ShowcaseScreenTest, ThePublicPageShowsARowOnlyForWhatTheCardHas) {
     auto shared = std::make_shared<const api::GroupPublicCard>(g);
     auto* page = place(new GroupPublicDetailScreen(
         *container_, shared, [] {}, c.contact ? std::function<void()>([] {}) : nullptr,
-        guestGroupPublicFacts(g, window_.get())));
+        groupPublicFacts(g, window_.get())));
     for (const QString& key : c.shownKeys) EXPECT_TRUE(shown(key)) << key.toStdString();
     for (const QString& key : c.hiddenKeys) EXPECT_FALSE(shown(key)) << key.toStdString();
     if (!c.firstNames.isEmpty()) {
@@ -671,7 +671,7 @@ TEST_F(ShowcaseScreenTest, ThePublicFactsComeInTheirOrder) {
   g.meetingTime = u"19:00"_s;
   place(new GroupPublicDetailScreen(
       *container_, std::make_shared<const api::GroupPublicCard>(g), [] {}, nullptr,
-      guestGroupPublicFacts(g, window_.get())));
+      groupPublicFacts(g, window_.get())));
   QStringList order;
   QList<QWidget*> rows;
   for (const QString& key : {u"group-public-distance"_s, u"group-public-leaders"_s, u"group-public-address"_s,

@@ -1,4 +1,4 @@
-#include "app/features/groups/map/group_public_card_labels.h"
+#include "app/features/groups/detail/group_public_card_labels.h"
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/groups_map_strings.h"

@@ -1,6 +1,6 @@
+#include "app/features/groups/detail/group_public_card_labels.h"
 #include "app/features/groups/map/group_map_markers.h"
 #include "app/features/groups/map/group_map_sheet.h"
-#include "app/features/groups/detail/group_public_card_labels.h"
 
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"

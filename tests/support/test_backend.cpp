@@ -20,6 +20,8 @@
 #include "tests/support/backend/contacts_scan_routes.h"
 #include "tests/support/backend/groups_demo_seed.h"
 #include "tests/support/backend/groups_directory_routes.h"
+#include "tests/support/backend/groups_guest_routes.h"
+#include "tests/support/backend/groups_meeting_schedule.h"
 #include "tests/support/backend/groups_routes.h"
 #include "tests/support/backend/groups_store.h"
 #include "tests/support/backend/invite_routes.h"
@@ -120,6 +122,8 @@ struct TestBackend::State {
   GroupsStore groups{core, chats, workspaceMemberRoutes};
   GroupsRoutes groupRoutes{groups};
   GroupsDirectoryRoutes groupDirectoryRoutes{groups};
+  GroupsGuestRoutes groupGuestRoutes{groups, joinRoutes};
+  GroupsMeetingSchedule meetingSchedule{groups};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
                                         QList<qint64> peers;
                                         for (const auto& [id, chat] : chats.chats) {
@@ -187,6 +191,7 @@ struct TestBackend::State {
     if (auto reply = uploadRoutes.contentRoute(request)) return *reply;
     if (auto reply = joinRoutes.publicRoute(request)) return *reply;
     if (auto reply = groupDirectoryRoutes.publicRoute(request, callerOf(request))) return *reply;
+    if (auto reply = groupGuestRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = showcaseRoutes.publicRoute(request)) return *reply;
     if (auto reply = accountRoutes.publicRoute(request)) return *reply;
     if (auto reply = inviteRoutes.publicRoute(request, callerOf(request))) return *reply;
@@ -489,7 +494,13 @@ struct TestBackend::State {
            loadMemberDemoSeed(core, workspaceMemberRoutes) &&
            loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes) &&
            loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core) &&
-           loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks);
+           loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
+           startMeetingSchedule();
+  }
+
+  bool startMeetingSchedule() {
+    meetingSchedule.start();
+    return true;
   }
 };
 

@@ -33,7 +33,8 @@ void seedMeetings(GroupsStore& store, BackendGroup& group, const QDate& today) {
   QDate last = today.addDays(-1);
   while (last.dayOfWeek() != *group.dayOfWeek) last = last.addDays(-1);
   for (int week = seededMeetings - 1; week >= 0; --week) {
-    BackendGroupMeeting meeting{.id = store.nextMeetingId++, .date = last.addDays(-7 * week)};
+    BackendGroupMeeting meeting{
+        .id = store.nextMeetingId++, .date = last.addDays(-7 * week), .announced = true};
     const bool open = week == 0 && (group.id % 2 == 1);
     if (!open) {
       meeting.status = u"SUBMITTED"_s;

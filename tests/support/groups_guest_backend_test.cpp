@@ -41,7 +41,9 @@ constexpr qint64 kLeaderless = 71;
 constexpr qint64 kGraceGroup = 1;  // on the first church's public page
 constexpr qint64 kNevskyLeader = 147;
 const QString kNevskyLeaderPhone = u"+79990000047"_s;
-// Vasilievsky's first leader, in the second church only.
+constexpr qint64 kRunningClub = 63;  // led by 148 alone
+constexpr qint64 kRunningLeader = 148;
+const QString kRunningLeaderPhone = u"+79990000048"_s;
 const QString kStrangerPhone = u"+79990000002"_s;  // the second demo user: no place in the second church
 
 // Nevsky prospekt, the middle of the second church's city.
@@ -268,8 +270,8 @@ TEST_F(GroupsGuestBackendTest, AJoinRequestIsRefusedWithTheCodesTheClientMaps) {
 TEST_F(GroupsGuestBackendTest, ARequestOpensAChatWithTheLeadersAndMakesAStrangerAGuest) {
   const BackendSession stranger = signIn(kStrangerPhone);
   const BackendSession guest = signIn(TestBackend::demoPhone());
-  const BackendSession leader = signIn(kNevskyLeaderPhone);
-  Listener leaderHears(leader.client, backend_.realtime().url(), {u"user:%1"_s.arg(kNevskyLeader)});
+  const BackendSession leader = signIn(kRunningLeaderPhone);
+  Listener leaderHears(leader.client, backend_.realtime().url(), {u"user:%1"_s.arg(kRunningLeader)});
 
   struct Case {
     const char* name;
@@ -280,7 +282,12 @@ TEST_F(GroupsGuestBackendTest, ARequestOpensAChatWithTheLeadersAndMakesAStranger
     QList<qint64> chatPeople;  // besides the sender
   };
   const Case cases[] = {
-      {"a stranger to the only leader", stranger, kNevskyGroup, u"CREATED"_s, u"PERSONAL"_s, {kNevskyLeader}},
+      {"a stranger to the only leader",
+       stranger,
+       kRunningClub,
+       u"CREATED"_s,
+       u"PERSONAL"_s,
+       {kRunningLeader}},
       {"a guest to two leaders", guest, kVasilievskyGroup, u"EXISTING"_s, u"GROUP"_s, {112, 148}},
   };
   for (const Case& c : cases) {
@@ -311,7 +318,13 @@ TEST_F(GroupsGuestBackendTest, ARequestOpensAChatWithTheLeadersAndMakesAStranger
   EXPECT_TRUE(std::any_of(memberships.begin(), memberships.end(), [](const Json& m) {
     return m["workspaceId"] == TestBackend::demoGuestWorkspaceId && m["status"] == "GUEST";
   })) << memberships.dump();
-  EXPECT_EQ(leaderHears.waitFor(u"user:%1"_s.arg(kNevskyLeader), "chat.created")["type"], "PERSONAL");
+  EXPECT_TRUE(foundation::testing::spinUntil(
+      [&] {
+        const QList<Json> made = leaderHears.events(u"user:%1"_s.arg(kRunningLeader), "chat.created");
+        return std::any_of(made.begin(), made.end(), [](const Json& e) { return e["type"] == "PERSONAL"; });
+      },
+      10s))
+      << "the leader's client learns of the new personal chat";
 }
 
 TEST_F(GroupsGuestBackendTest, AMeetingMadeOrFallingDueTellsTheGroupsPeopleItsSurveyIsOpen) {
@@ -320,10 +333,19 @@ TEST_F(GroupsGuestBackendTest, AMeetingMadeOrFallingDueTellsTheGroupsPeopleItsSu
   ASSERT_EQ(group.dayOfWeek, 3);
   const QString leaderChannel = u"user:%1"_s.arg(kNevskyLeader);
   Listener leaderHears(leader.client, backend_.realtime().url(), {leaderChannel});
-  const BackendSession member = signIn(u"+79990000049"_s);  // 149, a member of the group
+  const BackendSession member = signIn(u"+79990000051"_s);  // 151, a member who does not lead
   ASSERT_TRUE(group.memberUserIds.contains(member.userId));
+  ASSERT_FALSE(group.leaderUserIds.contains(member.userId));
   const QString memberChannel = u"user:%1"_s.arg(member.userId);
   Listener memberHears(member.client, backend_.realtime().url(), {memberChannel});
+  // The member's other groups meet in the same days; only this group's notices count.
+  const auto surveys = [&] {
+    QList<Json> ours;
+    for (const Json& e : memberHears.events(memberChannel, "group.survey_available")) {
+      if (e.value("groupId", 0) == kNevskyGroup) ours.append(e);
+    }
+    return ours;
+  };
 
   // A meeting marked for a past day is open at once.
   const api::MeetingResponse made =
@@ -356,9 +378,8 @@ TEST_F(GroupsGuestBackendTest, AMeetingMadeOrFallingDueTellsTheGroupsPeopleItsSu
   ASSERT_NE(week, nullptr);
   EXPECT_TRUE(week->announced);
   const qint64 weekId = week->id;
-  ASSERT_TRUE(foundation::testing::spinUntil(
-      [&] { return memberHears.events(memberChannel, "group.survey_available").size() == 2; }, 10s));
-  const Json due = memberHears.events(memberChannel, "group.survey_available").last();
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return surveys().size() == 2; }, 10s));
+  const Json due = surveys().last();
   EXPECT_EQ(due.value("meetingId", 0), weekId);
   EXPECT_EQ(due.value("reason", ""), "DUE");
   // The leader's pending list holds it (signed in again: the first token ran out on the way).
@@ -374,10 +395,8 @@ TEST_F(GroupsGuestBackendTest, AMeetingMadeOrFallingDueTellsTheGroupsPeopleItsSu
   EXPECT_FALSE(meetingOn(QDate(2030, 6, 21))->announced);
   clock_.advance(24h);
   EXPECT_TRUE(meetingOn(QDate(2030, 6, 21))->announced);
-  ASSERT_TRUE(foundation::testing::spinUntil(
-      [&] { return memberHears.events(memberChannel, "group.survey_available").size() == 3; }, 10s));
-  EXPECT_EQ(memberHears.events(memberChannel, "group.survey_available").last().value("meetingId", 0),
-            ahead.id);
+  ASSERT_TRUE(foundation::testing::spinUntil([&] { return surveys().size() == 3; }, 10s));
+  EXPECT_EQ(surveys().last().value("meetingId", 0), ahead.id);
   EXPECT_EQ(group.meetings.size(), 6 + 3) << "the seeded weeks, the 13th, the 19th and the 21st, once each";
 }
 

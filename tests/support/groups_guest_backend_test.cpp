@@ -314,6 +314,10 @@ TEST_F(GroupsGuestBackendTest, ARequestOpensAChatWithTheLeadersAndMakesAStranger
     EXPECT_FALSE(backend_.groups().find(c.groupId)->memberUserIds.contains(c.sender.userId))
         << c.name << ": a request is no place in the group yet";
   }
+  const Json taken = *backend_.inspect(u"join-requests"_s);
+  ASSERT_EQ(taken.size(), 2u);
+  EXPECT_EQ(taken[0]["userId"], stranger.userId);
+  EXPECT_EQ(taken[0]["groupId"], kRunningClub);
   const Json memberships = *backend_.inspect(u"memberships %1"_s.arg(stranger.userId));
   EXPECT_TRUE(std::any_of(memberships.begin(), memberships.end(), [](const Json& m) {
     return m["workspaceId"] == TestBackend::demoGuestWorkspaceId && m["status"] == "GUEST";

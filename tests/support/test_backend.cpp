@@ -552,6 +552,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
   }
   if (words == QStringList{QStringLiteral("contact-intros")}) return state_->contactIntroRoutes.inspect();
   if (words == QStringList{QStringLiteral("groups")}) return state_->groups.inspect();
+  if (words == QStringList{QStringLiteral("join-requests")}) return state_->groupGuestRoutes.inspect();
   if (words.size() == 2 && words[0] == QStringLiteral("user")) {
     const BackendUser* user = state_->core.userById(words[1].toLongLong());
     if (!user) return std::nullopt;

@@ -72,6 +72,8 @@ BackendReply GroupsGuestRoutes::requestJoin(const BackendCall& call, const QStri
   posted.content = message;
   posted.sentAt = now;
   const BackendMessage& added = store_.chats().post(chat, std::move(posted));
+  taken_.push_back(
+      Json{{"userId", sender}, {"groupId", groupId}, {"chatId", chat.id}, {"message", wireText(message)}});
   return state_.ok(Json{{"chatId", chat.id},
                         {"membershipStatus", hadPlace ? "EXISTING" : "CREATED"},
                         {"message", store_.chats().messageJson(chat, added, sender)}});

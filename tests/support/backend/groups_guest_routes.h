@@ -39,6 +39,8 @@ class GroupsGuestRoutes {
 
   // `callerId` is the signed-in user when a live token came, else 0.
   std::optional<BackendReply> publicRoute(const BackendRequest& request, qint64 callerId);
+  // Every request taken, oldest first: {userId, groupId, chatId, message}.
+  foundation::Json inspect() const { return taken_; }
 
  private:
   BackendReply requestJoin(const BackendCall& call, const QString& slug, qint64 groupId);
@@ -51,6 +53,7 @@ class GroupsGuestRoutes {
   QSet<std::pair<qint64, qint64>> asked_;
   // sender → the times of their requests
   QHash<qint64, QList<foundation::DateTime>> sent_;
+  foundation::Json taken_ = foundation::Json::array();
 };
 
 }  // namespace halvoren::testing

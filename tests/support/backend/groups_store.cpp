@@ -377,6 +377,18 @@ Json GroupsStore::inspect() const {
     for (const BackendGroupChat& link : g.chats)
       links.push_back(Json{{"id", link.id}, {"chatId", link.chatId ? Json(*link.chatId) : Json(nullptr)}});
     item["chats"] = links;
+    Json meetings = Json::array();
+    for (const BackendGroupMeeting& m : g.meetings) {
+      Json marks = Json::object();
+      for (const auto& [userId, status] : m.marks)
+        marks[QString::number(userId).toStdString()] = wireText(status);
+      meetings.push_back(Json{{"id", m.id},
+                              {"date", wireText(wireDate(m.date))},
+                              {"status", wireText(m.status)},
+                              {"didMeet", m.didMeet ? Json(*m.didMeet) : Json(nullptr)},
+                              {"marks", marks}});
+    }
+    item["meetings"] = meetings;
     out.push_back(item);
   }
   return out;

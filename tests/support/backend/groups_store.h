@@ -164,8 +164,8 @@ class GroupsStore {
   foundation::Json cardJson(const BackendGroup& group, qint64 viewer,
                             std::optional<std::pair<double, double>> from) const;  // GroupPublicCard
 
-  // Every group as the tests look at it: district, schedule, reminder, people and its chat links (the link's
-  // id and its chat's).
+  // Every group as the tests look at it: district, schedule, reminder, people, its chat links (the link's
+  // id and its chat's) and its meetings (id, date, status, didMeet and the marks by user id).
   foundation::Json inspect() const;
 
   static QString wireDate(const QDate& date) { return date.toString(u"yyyy-MM-dd"); }

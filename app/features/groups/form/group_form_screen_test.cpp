@@ -242,19 +242,19 @@ TEST_F(GroupFormScreenTest, TypingAnAddressOffersSuggestionsAndAChoiceFillsTheFi
     const char* name;
     QString row;
     QString address;
-    QString metro;  // the metro field afterwards; "Арбатская" was typed before
+    QString metro;  // the metro field afterwards; "Arbatskaya" was typed before
   };
   const Case cases[] = {
       {"with stations", u"dadata-address-suggestion-f-7"_s, u"г Москва, ул Тверская, д 7"_s, u"Тверская"_s},
       {"without stations", u"dadata-address-suggestion-f-1"_s, u"г Москва, Тверской б-р, д 1"_s,
-       u"Арбатская"_s},
+       u"Arbatskaya"_s},
   };
   for (const Case& c : cases) {
     answer(u"POST /api/v1/dadata/suggest/address"_s, ok({{"suggestions", suggestions}}));
     const qsizetype sentBefore = transport->requests().size();
     open(nullptr);
-    for (const auto& [key, text] :
-         {std::pair(u"group-form-metro"_s, u"Арбатская"_s), std::pair(u"group-form-address"_s, u"Тверс"_s)}) {
+    for (const auto& [key, text] : {std::pair(u"group-form-metro"_s, u"Arbatskaya"_s),
+                                    std::pair(u"group-form-address"_s, u"Tvers"_s)}) {
       auto* field = qobject_cast<HalvorenTextField*>(find(key));
       ASSERT_NE(field, nullptr) << c.name;
       QTest::keyClicks(field->input()->editor(), text);

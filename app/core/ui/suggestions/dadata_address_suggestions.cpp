@@ -115,11 +115,12 @@ DaDataAddressSuggestions::DaDataAddressSuggestions(QWidget* parent) : QWidget(pa
   scroll_->setWidgetResizable(true);
   scroll_->viewport()->setAutoFillBackground(false);
   column_ = new QWidget;
-  column_->setAutoFillBackground(false);
   rows_ = new QVBoxLayout(column_);
   rows_->setContentsMargins(0, kSuggestCardPadding, 0, kSuggestCardPadding);
   rows_->setSpacing(0);
   scroll_->setWidget(column_);
+  // The scroll area turns its widget's background on; the card's own surface shows through it.
+  column_->setAutoFillBackground(false);
   hide();
 }
 

@@ -1,6 +1,7 @@
-// The address suggestion card: its subtitles, its row keys and the cap on its height.
+// The address suggestion card: its subtitles, its row keys, the cap on its height and its own surface.
 #include "app/core/ui/suggestions/dadata_address_suggestions.h"
 
+#include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/tap_target.h"
@@ -75,6 +76,25 @@ TEST_F(DaDataAddressSuggestionsTest, RowsAreKeyedByTheirRegisterIdElseTheirTextA
   list.setSuggestions({});
   EXPECT_TRUE(list.isHidden());
   EXPECT_EQ(list.heightForWidth(360), 0);
+}
+
+TEST_F(DaDataAddressSuggestionsTest, TheRowsStandOnTheCardsSurfaceInBothThemes) {
+  for (const HalvorenTheme& theme : {HalvorenTheme::light(), HalvorenTheme::dark()}) {
+    setApplicationTheme(theme);
+    QWidget page;
+    page.setAutoFillBackground(true);
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, Qt::magenta);
+    page.setPalette(palette);
+    page.resize(360, 300);
+    auto* list = new DaDataAddressSuggestions(&page);
+    list->setSuggestions({addressOf(u"ул Тверская, 1"_s, u"125009"_s, u"Москва"_s, u"f-1"_s)});
+    list->setGeometry(0, 0, 360, list->heightForWidth(360));
+    const QImage shot = page.grab().toImage();
+    // Right of the text, inside the rounded card: the card's surface, not the page under it.
+    const QColor seen = shot.pixelColor(340, list->height() / 2);
+    EXPECT_EQ(seen.rgb(), colors(list).surface.rgb()) << (theme.isDark() ? "dark" : "light");
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/features/groups/attendance/groups_attendance_screens.h"
 #include "app/features/groups/chats/groups_chats_screens.h"
 #include "app/features/groups/detail/groups_detail_screens.h"
 #include "app/features/groups/directory/groups_badge_count.h"
@@ -23,6 +24,7 @@ void registerGroupsScreens(AppScreenRegistry& registry) {
   registerGroupsDetailScreens(registry);
   registerGroupsChatsScreens(registry);
   registerGroupsFormScreens(registry);
+  registerGroupsAttendanceScreens(registry);
 }
 
 std::vector<foundation::Override> groupsOverrides() {
@@ -34,6 +36,7 @@ std::vector<foundation::Override> groupsOverrides() {
     appendGroupsDetailPaneRoutes(contributed, container);
     appendGroupsChatsPaneRoutes(contributed, container);
     appendGroupsFormPaneRoutes(contributed, container);
+    appendGroupsAttendancePaneRoutes(contributed, container);
     return orderGroupsPaneRoutes(contributed);
   }));
   overrides.push_back(homeGroupsBadgeCountProvider.overrideWith(

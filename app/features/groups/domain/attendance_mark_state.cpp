@@ -15,6 +15,21 @@ AttendanceMarkState parseAttendanceMarkState(const QString& wire) {
   return AttendanceMarkState::notMarked;
 }
 
+std::optional<AttendanceStatus> attendanceStatusOf(AttendanceMarkState state) {
+  switch (state) {
+    case AttendanceMarkState::present:
+      return AttendanceStatus::present;
+    case AttendanceMarkState::late:
+      return AttendanceStatus::late;
+    case AttendanceMarkState::excused:
+      return AttendanceStatus::excused;
+    case AttendanceMarkState::absent:
+      return AttendanceStatus::absent;
+    default:
+      return std::nullopt;
+  }
+}
+
 QString toString(AttendanceMarkState state) {
   switch (state) {
     case AttendanceMarkState::present:

@@ -6,13 +6,20 @@
 // Pure; any thread.
 #pragma once
 
+#include "app/features/groups/domain/attendance_status.h"
+
 #include <QtCore/QString>
+
+#include <optional>
 
 namespace halvoren {
 
 enum class AttendanceMarkState { present, late, excused, absent, notMarked, notInGroup, notHeld };
 
 AttendanceMarkState parseAttendanceMarkState(const QString& wire);
+
+// The survey status of the same name for present, late, excused and absent; none for the other states.
+std::optional<AttendanceStatus> attendanceStatusOf(AttendanceMarkState state);
 
 // "AttendanceMarkState.present", …
 QString toString(AttendanceMarkState state);

@@ -135,10 +135,8 @@ QList<MyAttendanceEntry> MyAttendance::ribbonEntries() const {
 }
 
 bool MyAttendance::hasNoMarks() const {
-  return std::none_of(entries.begin(), entries.end(), [](const MyAttendanceEntry& e) {
-    return e.state == AttendanceMarkState::present || e.state == AttendanceMarkState::late ||
-           e.state == AttendanceMarkState::excused || e.state == AttendanceMarkState::absent;
-  });
+  return std::none_of(entries.begin(), entries.end(),
+                      [](const MyAttendanceEntry& e) { return attendanceStatusOf(e.state).has_value(); });
 }
 
 }  // namespace halvoren

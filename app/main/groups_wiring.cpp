@@ -11,6 +11,7 @@
 #include "app/features/groups/form/groups_form_screens.h"
 #include "app/features/groups/list/groups_list_screens.h"
 #include "app/features/groups/module/groups_pane_routes.h"
+#include "app/features/groups/showcase/groups_showcase_screens.h"
 #include "app/features/home/application/home_shell_sources.h"
 
 #include "halvoren_api/model/groups_models.h"
@@ -25,6 +26,7 @@ void registerGroupsScreens(AppScreenRegistry& registry) {
   registerGroupsChatsScreens(registry);
   registerGroupsFormScreens(registry);
   registerGroupsAttendanceScreens(registry);
+  registerGroupsShowcaseScreens(registry);
 }
 
 std::vector<foundation::Override> groupsOverrides() {

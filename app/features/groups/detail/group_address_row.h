@@ -1,15 +1,15 @@
-// GroupAddressRow: the address row of a group's facts card: a green tile with a map pin, "Address" and the
-// address under it (at most the given number of lines) and, when a map link can be made — a route to the
+// GroupAddressRow: the address row of a group's facts card: a green tile with a filled map pin, "Address" and
+// the address under it (at most the given number of lines) and, when a map link can be made — a route to the
 // coordinates when both are given, else a search for the trimmed address — an open-outside sign labelled
 // "Get directions"; a tap opens that link in Yandex Maps ("Couldn't open the map" when it cannot be opened).
-// Without a link the row is not tappable and has no sign.
+// Without a link (a blank address and no coordinates) the row is not tappable and has no sign.
 //
 //   auto* row = new GroupAddressRow(container, group.address, group.latitude, group.longitude, 1, card);
 //
 // UI thread only.
 #pragma once
 
-#include "app/core/ui/common/tap_target.h"
+#include "app/features/groups/detail/group_fact_row.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -19,7 +19,7 @@
 
 namespace halvoren {
 
-class GroupAddressRow : public TapTarget {
+class GroupAddressRow : public GroupFactRow {
   Q_OBJECT
 
  public:
@@ -28,21 +28,11 @@ class GroupAddressRow : public TapTarget {
                   QWidget* parent = nullptr);
 
   const std::optional<QUrl>& link() const { return link_; }
-  QString address() const { return address_; }
-
-  bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int width) const override;
-  QSize sizeHint() const override { return QSize(343, heightForWidth(343)); }
-  QSize minimumSizeHint() const override { return QSize(120, 52); }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  QString address() const { return value(); }
+  // "Address" in the row's language.
+  QString label() const override;
 
  private:
-  double textWidthFor(double width) const;
-
-  QString address_;
-  int maxLines_;
   std::optional<QUrl> link_;
 };
 

@@ -13,5 +13,7 @@ inline constexpr char32_t removePerson = 0xE32C;  // minus-circle
 inline constexpr char32_t addPerson = 0xE4D0;     // user-plus
 inline constexpr char32_t listGroups = 0xE2F2;    // list
 inline constexpr char32_t warning = 0xE4E2;       // warning-circle
+inline constexpr char32_t navigation = 0xEADE;    // navigation-arrow
+inline constexpr char32_t train = 0xE4A0;         // train-simple
 
 }  // namespace halvoren::GroupDetailGlyphs

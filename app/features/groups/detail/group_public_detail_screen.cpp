@@ -9,6 +9,9 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/features/groups/detail/group_action_buttons.h"
 #include "app/features/groups/detail/group_address_row.h"
+#include "app/features/groups/detail/group_detail_glyphs.h"
+#include "app/features/groups/detail/group_fact_row.h"
+#include "app/l10n/groups_showcase_strings.h"
 
 #include "halvoren_api/model/groups_models.h"
 
@@ -20,10 +23,80 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QWidget* inCard(QWidget* parent, const QList<QWidget*>& rows, const QString& key) {
+  auto* holder = new QWidget(parent);
+  auto* h = new QVBoxLayout(holder);
+  h->setContentsMargins(16, 0, 16, 0);
+  auto* card = new HalvorenFormCard(rows, holder);
+  card->setObjectName(key);
+  h->addWidget(card);
+  return holder;
+}
+
+}  // namespace
+
+GroupPublicDetailBody::GroupPublicDetailBody(foundation::ProviderContainer& container,
+                                             const api::GroupPublicCard& card, const GroupPublicFacts& facts,
+                                             std::function<void()> onContact, QWidget* parent)
+    : QWidget(parent) {
+  setObjectName(u"group-public-detail-body"_s);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(12);
+  if (const QString text = card.description.value_or(QString()); !text.trimmed().isEmpty()) {
+    auto* label =
+        new KitLabel(text, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
+    label->setMaxLines(0);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* padded = new QWidget;
+    auto* padding = new QVBoxLayout(padded);
+    padding->setContentsMargins(16, 12, 16, 12);
+    padding->addWidget(label);
+    layout->addWidget(inCard(this, {padded}, u"group-public-description"_s));
+  }
+
+  const GroupsShowcaseStrings s = GroupsShowcaseStrings::of(this);
+  QList<QWidget*> rows;
+  const auto fact = [&rows](const std::optional<QString>& value, char32_t glyph, GroupFactTint tint,
+                            const QString& label, const QString& key) {
+    if (!value) return;
+    auto* row = new GroupFactRow(glyph, tint, label, *value);
+    row->setObjectName(key);
+    rows.append(row);
+  };
+  fact(facts.distance, GroupDetailGlyphs::navigation, GroupFactTint::blue, s.groupsShowcaseDistance(),
+       u"group-public-distance"_s);
+  fact(facts.leaders, GroupDetailGlyphs::people, GroupFactTint::purple, s.groupsShowcaseLeaders(),
+       u"group-public-leaders"_s);
+  if (!card.address.value_or(QString()).isEmpty()) {
+    auto* address = new GroupAddressRow(container, card.address, card.latitude, card.longitude, 3, this);
+    address->setObjectName(u"group-public-address"_s);
+    rows.append(address);
+  }
+  fact(facts.metro, GroupDetailGlyphs::train, GroupFactTint::orange, s.groupsShowcaseMetro(),
+       u"group-public-metro"_s);
+  fact(facts.schedule, GroupDetailGlyphs::calendar, GroupFactTint::blue, s.groupsShowcaseSchedule(),
+       u"group-public-schedule"_s);
+  if (!rows.isEmpty()) layout->addWidget(inCard(this, rows, u"group-public-info"_s));
+
+  layout->addWidget(
+      new GroupActionButtons(container, card.latitude, card.longitude, std::move(onContact), this));
+}
+
 GroupPublicDetailScreen::GroupPublicDetailScreen(foundation::ProviderContainer& container,
                                                  std::shared_ptr<const api::GroupPublicCard> card,
                                                  std::function<void()> onBack,
                                                  std::function<void()> onContact, QWidget* parent)
+    : GroupPublicDetailScreen(container, std::move(card), std::move(onBack), std::move(onContact), {},
+                              parent) {}
+
+GroupPublicDetailScreen::GroupPublicDetailScreen(foundation::ProviderContainer& container,
+                                                 std::shared_ptr<const api::GroupPublicCard> card,
+                                                 std::function<void()> onBack,
+                                                 std::function<void()> onContact, GroupPublicFacts facts,
+                                                 QWidget* parent)
     : QWidget(parent), card_(std::move(card)) {
   setObjectName(u"group-public-detail"_s);
   auto* column = new QVBoxLayout(this);
@@ -36,40 +109,8 @@ GroupPublicDetailScreen::GroupPublicDetailScreen(foundation::ProviderContainer& 
 
   ScrollPage page = makeScrollPage(this, {.maxWidth = 720, .margins = {0, 8, 0, 24}, .spacing = 12});
   page.area->setObjectName(u"group-public-detail-"_s + QString::number(card_->id));
-  auto* body = new QWidget(page.column);
-  body->setObjectName(u"group-public-detail-body"_s);
-  auto* layout = new QVBoxLayout(body);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(12);
-  const auto inCard = [body](QWidget* content, const QString& key) {
-    auto* holder = new QWidget(body);
-    auto* h = new QVBoxLayout(holder);
-    h->setContentsMargins(16, 0, 16, 0);
-    auto* c = new HalvorenFormCard({content}, holder);
-    c->setObjectName(key);
-    h->addWidget(c);
-    return holder;
-  };
-  if (const QString text = card_->description.value_or(QString()); !text.trimmed().isEmpty()) {
-    auto* label =
-        new KitLabel(text, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; });
-    label->setMaxLines(0);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* padded = new QWidget;
-    auto* padding = new QVBoxLayout(padded);
-    padding->setContentsMargins(16, 12, 16, 12);
-    padding->addWidget(label);
-    layout->addWidget(inCard(padded, u"group-public-description"_s));
-  }
-  if (!card_->address.value_or(QString()).isEmpty()) {
-    auto* address = new GroupAddressRow(container, card_->address, card_->latitude, card_->longitude, 3);
-    address->setObjectName(u"group-public-address"_s);
-    layout->addWidget(inCard(address, u"group-public-info"_s));
-  }
-  auto* buttons =
-      new GroupActionButtons(container, card_->latitude, card_->longitude, std::move(onContact), body);
-  layout->addWidget(buttons);
-  page.layout->addWidget(body);
+  page.layout->addWidget(
+      new GroupPublicDetailBody(container, *card_, facts, std::move(onContact), page.column));
   page.layout->addStretch(1);
   column->addWidget(page.area, 1);
 }

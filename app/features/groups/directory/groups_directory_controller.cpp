@@ -1,6 +1,6 @@
 #include "app/features/groups/directory/groups_directory_controller.h"
 
-#include "app/features/groups/directory/group_card_order.h"
+#include "app/features/groups/guests/group_card_order.h"
 
 #include "foundation/di/provider_container.h"
 

@@ -4,37 +4,6 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-constexpr qint64 kSearchRadiusKm = 50;
-}
-
-std::optional<qint64> GroupsDirectoryQueryState::radiusKm() const {
-  if (latitude && longitude) return kSearchRadiusKm;
-  return std::nullopt;
-}
-
-GroupsDirectoryQueryState GroupsDirectoryQueryState::copyWith(const Changes& changes) const {
-  GroupsDirectoryQueryState next = *this;
-  if (changes.clearLocation) {
-    next.latitude.reset();
-    next.longitude.reset();
-  } else {
-    if (changes.latitude) next.latitude = changes.latitude;
-    if (changes.longitude) next.longitude = changes.longitude;
-  }
-  if (changes.clearDistrict)
-    next.districtId.reset();
-  else if (changes.districtId)
-    next.districtId = changes.districtId;
-  if (changes.clearMetro)
-    next.metroStationId.reset();
-  else if (changes.metroStationId)
-    next.metroStationId = changes.metroStationId;
-  if (changes.locationOutcome) next.locationOutcome = changes.locationOutcome;
-  if (changes.resolvingLocation) next.resolvingLocation = *changes.resolvingLocation;
-  return next;
-}
-
 GroupsDirectoryQuery::GroupsDirectoryQuery()
     : StateNotifier(GroupsDirectoryQueryState{}, foundation::NotifyPolicy::Always) {}
 

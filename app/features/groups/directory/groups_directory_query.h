@@ -11,7 +11,7 @@
 // filters. On this build nothing sets the position: the location service is inert. UI thread only.
 #pragma once
 
-#include "app/core/platform/platform_services.h"
+#include "app/features/groups/guests/guest_groups_query.h"
 
 #include "foundation/di/notifier_provider.h"
 #include "foundation/reactive/state_notifier.h"
@@ -22,34 +22,8 @@
 
 namespace halvoren {
 
-struct GroupsDirectoryQueryState {
-  std::optional<double> latitude;
-  std::optional<double> longitude;
-  std::optional<qint64> districtId;
-  std::optional<qint64> metroStationId;
-  std::optional<LocationOutcome> locationOutcome;
-  bool resolvingLocation = false;
-
-  bool operator==(const GroupsDirectoryQueryState&) const = default;
-
-  // 50 km around a position, only when both coordinates are known.
-  std::optional<qint64> radiusKm() const;
-
-  // Named arguments of copyWith: a clear flag wins over a given value; a field without a clear flag keeps its
-  // value unless one is given (so the location outcome, once set, stays).
-  struct Changes {
-    bool clearDistrict = false;
-    bool clearLocation = false;
-    bool clearMetro = false;
-    std::optional<qint64> districtId;
-    std::optional<double> latitude;
-    std::optional<LocationOutcome> locationOutcome;
-    std::optional<double> longitude;
-    std::optional<qint64> metroStationId;
-    std::optional<bool> resolvingLocation;
-  };
-  GroupsDirectoryQueryState copyWith(const Changes& changes) const;
-};
+// The member directory's filters have the shape of a church's guest filters: one state for both.
+using GroupsDirectoryQueryState = GuestGroupsQueryState;
 
 class GroupsDirectoryQuery : public foundation::StateNotifier<GroupsDirectoryQueryState> {
  public:

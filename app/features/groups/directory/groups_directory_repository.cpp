@@ -1,14 +1,10 @@
 #include "app/features/groups/directory/groups_directory_repository.h"
 
 #include "app/core/api/api_providers.h"
-#include "app/core/errors/envelope_readers.h"
-#include "app/core/errors/interceptor_failure.h"
+#include "app/features/groups/guests/public_groups_repository.h"
 #include "foundation/http/http_exception.h"
 
 #include "halvoren_api/api/group_directory_api.h"
-#include "halvoren_api/api/group_public_api.h"
-
-#include <QtCore/QStringList>
 
 namespace halvoren {
 
@@ -28,41 +24,20 @@ GroupsDirectoryPage pageOf(const api::ApiReply<Envelope>& reply) {
 
 // A church's public groups fail for a guest only as "not public" (a church that hides its groups or does not
 // exist) or as anything else.
-GroupsDirectoryException mapShowcaseHttpException(const foundation::HttpException& failure) {
-  const InterceptorFailure unwrapped =
-      unwrapInterceptorFailure(failure, {.rateLimit = true, .permissionDenied = true});
-  const foundation::HttpException& mapped = unwrapped.failure;
-  auto cause = std::make_exception_ptr(mapped);
-  const std::optional<foundation::HttpResponse>& reply = mapped.response();
-  if (!reply) {
-    std::optional<QString> message = unwrapped.wrapperMessage;
-    if (!message && !mapped.Error::message().isEmpty()) message = mapped.Error::message();
-    return GroupsDirectoryException(GroupsDirectoryErrorReason::unknown, std::move(message), cause);
-  }
-  std::optional<QString> message = extractErrorMessage(*reply);
-  if (!message) message = unwrapped.wrapperMessage;
-  const std::optional<QString> code = extractErrorCode(*reply);
-  const int status = reply->statusCode.value_or(0);
-  bool notPublic = false;
-  if (status != 401 && status != 429 && code != u"GROUP_JOIN_REQUEST.RATE_LIMIT"_s) {
-    static const QStringList otherRefusals = {u"GROUP.NOT_FOUND"_s, u"GROUP.NO_LEADER"_s,
-                                              u"GROUP.SELF_LEADER"_s, u"CONSENT.STALE_VERSION"_s,
-                                              u"CONSENT.SET_INCOMPLETE"_s};
-    if (code == u"WORKSPACE.NOT_PUBLIC"_s || code == u"WORKSPACE.NOT_FOUND"_s)
-      notPublic = true;
-    else if (status == 404)
-      notPublic = !(code && otherRefusals.contains(*code));
-  }
-  return GroupsDirectoryException(
-      notPublic ? GroupsDirectoryErrorReason::showcaseUnavailable : GroupsDirectoryErrorReason::unknown,
-      std::move(message), cause);
+GroupsDirectoryException showcaseFailureOf(const GuestGroupsException& failure) {
+  std::exception_ptr cause;
+  if (failure.cause()) cause = std::make_exception_ptr(*failure.cause());
+  const GroupsDirectoryErrorReason reason = failure.reason() == GuestGroupsErrorReason::notPublic
+                                                ? GroupsDirectoryErrorReason::showcaseUnavailable
+                                                : GroupsDirectoryErrorReason::unknown;
+  return GroupsDirectoryException(reason, failure.message(), cause);
 }
 
 }  // namespace
 
 GroupsDirectoryRepository::GroupsDirectoryRepository(std::shared_ptr<foundation::HttpClient> client)
     : directoryApi_(std::make_shared<api::GroupDirectoryApi>(client)),
-      publicApi_(std::make_shared<api::GroupPublicApi>(std::move(client))) {}
+      publicGroups_(std::make_shared<PublicGroupsRepository>(std::move(client))) {}
 
 QCoro::Task<GroupsDirectoryPage> GroupsDirectoryRepository::fetchPage(
     GroupsDirectoryPageRequest request) const {
@@ -114,16 +89,23 @@ QCoro::Task<api::GroupContactLeaderResponse> GroupsDirectoryRepository::contactL
 
 QCoro::Task<GroupsDirectoryPage> GroupsDirectoryRepository::fetchShowcasePage(
     QString slug, GroupsDirectoryPageRequest request) const {
-  auto publicApi = publicApi_;
-  std::optional<api::ApiReply<api::ListPublicGroupsApiResponse>> reply;
+  auto publicGroups = publicGroups_;
+  std::optional<GuestGroupsPage> read;
   try {
-    reply = co_await publicApi->listPublicGroups(std::move(slug), request.latitude, request.longitude,
-                                                 request.radiusKm, request.districtId, request.metroStationId,
-                                                 request.cursor);
-  } catch (const foundation::HttpException& e) {
-    throw mapShowcaseHttpException(e);
+    read = co_await publicGroups->fetchPage(std::move(slug), {.cursor = std::move(request.cursor),
+                                                              .districtId = request.districtId,
+                                                              .latitude = request.latitude,
+                                                              .longitude = request.longitude,
+                                                              .metroStationId = request.metroStationId,
+                                                              .radiusKm = request.radiusKm});
+  } catch (const GuestGroupsException& e) {
+    throw showcaseFailureOf(e);
   }
-  co_return pageOf(*reply);
+  GroupsDirectoryPage page;
+  page.items = std::move(read->items);
+  page.nextCursor = std::move(read->nextCursor);
+  page.hasMore = read->hasMore;
+  co_return page;
 }
 
 const foundation::Provider<std::shared_ptr<GroupsDirectoryRepository>> groupsDirectoryRepositoryProvider =

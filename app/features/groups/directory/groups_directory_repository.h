@@ -29,10 +29,10 @@ namespace halvoren {
 namespace foundation {
 class HttpClient;
 }
+class PublicGroupsRepository;
 namespace api {
 class GroupDirectoryApi;
-class GroupPublicApi;
-}  // namespace api
+}
 
 // The filters of one page read; every field is sent only when present.
 struct GroupsDirectoryPageRequest {
@@ -67,7 +67,7 @@ class GroupsDirectoryRepository {
 
  private:
   std::shared_ptr<api::GroupDirectoryApi> directoryApi_;
-  std::shared_ptr<api::GroupPublicApi> publicApi_;
+  std::shared_ptr<PublicGroupsRepository> publicGroups_;
 };
 
 // Lives as long as the container; made again when the shared HTTP client changes.

@@ -8,11 +8,17 @@
 //   bar->setOnFilter([this] { openFilterSheet(); });
 //   bar->setOnCreate(canManage ? std::function<void()>([this] { compose(); }) : nullptr);
 //
-// The List/Map row under the bar comes with the directory map; until then the bar has no lower row.
-// Keys: "groups-top-bar", "groups-filter-button", "groups-create-button". UI thread only.
+//   bar->setTabs({strings.list(), strings.map()}, 0, [this](int index) { selectTab(index); });
+//   bar->setTabIndex(1);
+//
+// The lower row (44 px, the List/Map toggle across the width, 16 px from the sides) shows only once
+// setTabs is called. Keys: "groups-top-bar", "groups-filter-button", "groups-create-button",
+// "groups-tab-toggle". UI thread only.
 #pragma once
 
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
+
+#include <QtCore/QStringList>
 
 #include <functional>
 #include <optional>
@@ -21,6 +27,7 @@ namespace halvoren {
 
 class GlassIconButton;
 class GroupsFilterButton;
+class GroupsViewToggle;
 
 class GroupsTopBar : public HalvorenTopBar {
   Q_OBJECT
@@ -33,12 +40,24 @@ class GroupsTopBar : public HalvorenTopBar {
   // None: no create button.
   void setOnCreate(std::function<void()> onCreate);
 
+  // Shows the lower row with one toggle segment per label; `onChange` gets the tapped segment's index, also
+  // for the chosen one. A second call replaces the labels, the index and the callback.
+  void setTabs(QStringList labels, int index, std::function<void(int)> onChange);
+  // Moves the chosen segment without calling the callback; no effect before setTabs.
+  void setTabIndex(int index);
+
+  static constexpr int kTabRowHeight = 44;
+
   GroupsFilterButton* filterButton() const { return filter_; }
   GlassIconButton* createButton() const { return create_; }
+  // None until setTabs.
+  GroupsViewToggle* tabToggle() const { return toggle_; }
 
  private:
   GroupsFilterButton* filter_;
   GlassIconButton* create_ = nullptr;
+  GroupsViewToggle* toggle_ = nullptr;
+  std::function<void(int)> onTab_;
 };
 
 }  // namespace halvoren

@@ -1,4 +1,4 @@
-#include "app/features/groups/directory/group_card_order.h"
+#include "app/features/groups/guests/group_card_order.h"
 
 #include <algorithm>
 

@@ -1,0 +1,658 @@
+#include "app/core/ui/map/map_view.h"
+
+#include "app/core/motion/widget_clock.h"
+#include "app/core/ui/map/map_attribution.h"
+#include "app/core/ui/map/map_camera_fit.h"
+#include "app/core/ui/map/map_tile_loader.h"
+#include "app/core/ui/map/marker_clustering.h"
+
+#include "foundation/async/clock.h"
+#include "foundation/async/lifetime.h"
+#include "foundation/async/spawn.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace halvoren {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QColor kBackground(0xE0, 0xE0, 0xE0);
+constexpr foundation::Duration kFadeIn = 100ms;
+constexpr foundation::Duration kFadeFrame = 16ms;
+// A tile that failed is asked for again only after this long, so a server that refuses is not hammered on
+// every pan.
+constexpr foundation::Duration kRetryFailedAfter = 30s;
+constexpr int kLoadRing = 1;
+constexpr int kKeepRing = 2;
+// Levels above the drawn one whose tiles stand in, scaled, until the drawn level's tiles arrive.
+constexpr int kFallbackLevels = 3;
+constexpr int kMaxLoadsInFlight = 6;
+constexpr double kWheelZoomPerNotch = 1.0;
+constexpr int kAttributionMargin = 4;
+constexpr double kZoomEpsilon = 1e-6;
+
+struct Tile {
+  QImage image;
+  foundation::Duration arrivedAt{0};
+};
+
+double normalizedLongitude(double longitude) {
+  if (longitude >= -180 && longitude < 180) return longitude;
+  double wrapped = std::fmod(longitude + 180.0, 360.0);
+  if (wrapped < 0) wrapped += 360.0;
+  return wrapped - 180.0;
+}
+
+}  // namespace
+
+struct MapView::Private {
+  PinFactory pinFactory;
+  ClusterFactory clusterFactory;
+  double clusterRadius = kDefaultClusterRadius;
+
+  QHash<qint64, QWidget*> pins;  // made once per marker id
+  struct Cluster {
+    QList<qint64> ids;
+    GeoPoint at;
+    QPointer<QWidget> widget;
+  };
+  QList<Cluster> clusters;
+  QSet<qint64> clustered;  // ids drawn inside a bubble
+
+  struct Fan {
+    QList<qint64> ids;
+    GeoPoint center;
+    QList<QPointF> offsets;
+  };
+  std::optional<Fan> fan;
+
+  std::optional<GeoPoint> overlayAt;
+  MapAttribution* attribution = nullptr;
+
+  // The last fit asked for, applied again on every resize until the camera is moved in another way.
+  struct Fit {
+    GeoBounds bounds;
+    QMargins padding;
+    double maxZoom;
+  };
+  std::optional<Fit> fit;
+
+  std::shared_ptr<MapTileLoader> explicitLoader;
+  QHash<MapTileId, Tile> tiles;
+  QSet<MapTileId> loading;
+  QHash<MapTileId, foundation::Duration> failedAt;
+  foundation::Timer fadeTicker;
+  foundation::Lifetime lifetime;
+
+  bool dragging = false;
+  QPointF lastDragPos;
+};
+
+MapView::MapView(QWidget* parent) : QWidget(parent), d_(std::make_unique<Private>()) {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(false);
+  setCursor(Qt::OpenHandCursor);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  d_->attribution = new MapAttribution(this);
+  d_->attribution->hide();
+}
+
+MapView::~MapView() { d_->lifetime.end(); }
+
+// --- camera ---------------------------------------------------------------------------------------------
+
+void MapView::setCamera(const MapCamera& camera) {
+  d_->fit.reset();
+  MapCamera next{{std::clamp(camera.center.latitude, -kMaxMercatorLatitude, kMaxMercatorLatitude),
+                  normalizedLongitude(camera.center.longitude)},
+                 std::clamp(camera.zoom, minZoom_, maxZoom_)};
+  if (next == camera_) return;
+  const MapCamera before = camera_;
+  camera_ = next;
+  cameraMoved(before);
+}
+
+void MapView::fitBounds(const GeoBounds& bounds, QMargins padding, double maxZoom) {
+  const Private::Fit fit{bounds, padding, maxZoom};
+  if (size().isEmpty() || !isVisible()) {
+    // Not laid out yet: fit once the view has its size.
+    d_->fit = fit;
+    return;
+  }
+  setCamera(fitCamera(bounds, size(), padding, minZoom_, std::min(maxZoom, maxZoom_)));
+  d_->fit = fit;
+}
+
+void MapView::setZoomLimits(double minZoom, double maxZoom) {
+  minZoom_ = std::min(minZoom, maxZoom);
+  maxZoom_ = std::max(minZoom, maxZoom);
+  const auto fit = d_->fit;
+  setCamera(camera_);
+  d_->fit = fit;
+}
+
+void MapView::zoomAround(double newZoom, QPointF anchor) {
+  newZoom = std::clamp(newZoom, minZoom_, maxZoom_);
+  if (std::abs(newZoom - camera_.zoom) < kZoomEpsilon) return;
+  const GeoPoint under = geoPointAt(anchor);
+  const QPointF half(width() / 2.0, height() / 2.0);
+  const QPointF center = worldPixelOf(under, newZoom) - (anchor - half);
+  setCamera({geoPointOfWorldPixel(center, newZoom), newZoom});
+}
+
+void MapView::cameraMoved(const MapCamera& before) {
+  if (std::abs(before.zoom - camera_.zoom) > kZoomEpsilon) {
+    d_->fan.reset();
+    recluster();
+  }
+  placeMarkers();
+  requestTiles();
+  update();
+  emit cameraChanged();
+}
+
+QPointF MapView::screenPointOf(GeoPoint point) const { return halvoren::screenPointOf(camera_, size(), point); }
+
+GeoPoint MapView::geoPointAt(QPointF screen) const { return geoPointAtScreen(camera_, size(), screen); }
+
+// --- markers --------------------------------------------------------------------------------------------
+
+void MapView::setPinFactory(PinFactory factory) {
+  d_->pinFactory = std::move(factory);
+  qDeleteAll(d_->pins);
+  d_->pins.clear();
+  recluster();
+  placeMarkers();
+}
+
+void MapView::setClusterFactory(ClusterFactory factory) {
+  d_->clusterFactory = std::move(factory);
+  for (auto& cluster : d_->clusters) delete cluster.widget;
+  d_->clusters.clear();
+  recluster();
+  placeMarkers();
+}
+
+void MapView::setMarkers(QList<MapMarker> markers) {
+  markers_ = std::move(markers);
+  QSet<qint64> ids;
+  for (const MapMarker& marker : markers_) ids.insert(marker.id);
+  for (auto it = d_->pins.begin(); it != d_->pins.end();) {
+    if (!ids.contains(it.key())) {
+      delete it.value();
+      it = d_->pins.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  d_->fan.reset();
+  recluster();
+  placeMarkers();
+}
+
+void MapView::setClusterRadius(double radius) {
+  d_->clusterRadius = radius;
+  recluster();
+  placeMarkers();
+}
+
+QWidget* MapView::pinWidget(qint64 id) const {
+  if (d_->clustered.contains(id)) return nullptr;
+  return d_->pins.value(id, nullptr);
+}
+
+QList<MapView::ShownCluster> MapView::shownClusters() const {
+  QList<ShownCluster> shown;
+  for (const auto& cluster : d_->clusters) {
+    if (cluster.widget) shown.append({cluster.widget.data(), cluster.ids});
+  }
+  return shown;
+}
+
+void MapView::recluster() {
+  // Which markers are fanned out stays as it is; the rest are clustered at the current zoom. Clustering in
+  // world pixels makes the result independent of panning.
+  QSet<qint64> fanned;
+  if (d_->fan) fanned = QSet<qint64>(d_->fan->ids.cbegin(), d_->fan->ids.cend());
+  QList<QPointF> points;
+  QList<int> indexOf;
+  for (int i = 0; i < markers_.size(); ++i) {
+    if (fanned.contains(markers_[i].id)) continue;
+    points.append(worldPixelOf(markers_[i].at, camera_.zoom));
+    indexOf.append(i);
+  }
+  const QList<MarkerCluster> found = clusterMarkers(points, d_->clusterRadius);
+
+  QList<Private::Cluster> next;
+  d_->clustered.clear();
+  for (const MarkerCluster& c : found) {
+    if (c.members.size() < 2) continue;
+    Private::Cluster cluster;
+    for (int member : c.members) {
+      const qint64 id = markers_[indexOf[member]].id;
+      cluster.ids.append(id);
+      d_->clustered.insert(id);
+    }
+    cluster.at = geoPointOfWorldPixel(c.center, camera_.zoom);
+    next.append(cluster);
+  }
+  // Keep the bubble of a cluster whose members did not change; make new ones for the others.
+  for (auto& cluster : next) {
+    for (auto& old : d_->clusters) {
+      if (old.widget && old.ids == cluster.ids) {
+        cluster.widget = old.widget;
+        old.widget = nullptr;
+        break;
+      }
+    }
+  }
+  for (auto& old : d_->clusters) delete old.widget;
+  d_->clusters = std::move(next);
+  for (auto& cluster : d_->clusters) {
+    if (cluster.widget || !d_->clusterFactory) continue;
+    QWidget* bubble = d_->clusterFactory(static_cast<int>(cluster.ids.size()), this);
+    if (!bubble) continue;
+    bubble->setParent(this);
+    bubble->installEventFilter(this);
+    bubble->setCursor(Qt::PointingHandCursor);
+    bubble->show();
+    cluster.widget = bubble;
+  }
+  for (const MapMarker& marker : markers_) {
+    if (d_->clustered.contains(marker.id) || d_->pins.contains(marker.id) || !d_->pinFactory) continue;
+    QWidget* pin = d_->pinFactory(marker.id, this);
+    if (!pin) continue;
+    pin->setParent(this);
+    d_->pins.insert(marker.id, pin);
+  }
+}
+
+void MapView::placeMarkers() {
+  const QRect area = rect();
+  const auto place = [&area](QWidget* widget, QPointF center, QSize size) {
+    if (!widget) return;
+    const QRect box(QPoint(qRound(center.x() - size.width() / 2.0), qRound(center.y() - size.height() / 2.0)),
+                    size);
+    widget->setGeometry(box);
+    widget->setVisible(box.intersects(area));
+  };
+  QHash<qint64, QPointF> fanPositions;
+  if (d_->fan) {
+    const QPointF center = screenPointOf(d_->fan->center);
+    for (int i = 0; i < d_->fan->ids.size(); ++i)
+      fanPositions.insert(d_->fan->ids[i], center + d_->fan->offsets.value(i));
+  }
+  for (const MapMarker& marker : markers_) {
+    QWidget* pin = d_->pins.value(marker.id, nullptr);
+    if (!pin) continue;
+    if (d_->clustered.contains(marker.id)) {
+      pin->hide();
+      continue;
+    }
+    place(pin, fanPositions.value(marker.id, screenPointOf(marker.at)), marker.size);
+  }
+  for (const auto& cluster : d_->clusters) {
+    if (!cluster.widget) continue;
+    QSize size = cluster.widget->sizeHint();
+    if (!size.isValid() || size.isEmpty()) size = QSize(40, 40);
+    place(cluster.widget, screenPointOf(cluster.at), size);
+  }
+  if (overlay_) {
+    if (d_->overlayAt) {
+      QSize size = overlay_->size();
+      if (size.isEmpty()) size = overlay_->sizeHint();
+      place(overlay_, screenPointOf(*d_->overlayAt), size);
+      overlay_->raise();
+    } else {
+      overlay_->hide();
+    }
+  }
+  placeAttribution();
+}
+
+void MapView::activateCluster(const QList<qint64>& ids) {
+  QList<GeoPoint> points;
+  double markerSize = 0;
+  for (const MapMarker& marker : markers_) {
+    if (!ids.contains(marker.id)) continue;
+    points.append(marker.at);
+    markerSize = std::max<double>(markerSize, std::max(marker.size.width(), marker.size.height()));
+  }
+  const auto bounds = GeoBounds::of(points);
+  if (!bounds) return;
+  d_->fit.reset();
+  if (!bounds->isPoint() && !size().isEmpty()) {
+    const int p = kMapClusterFitPadding;
+    const MapCamera target =
+        fitCamera(*bounds, size(), QMargins(p, p, p, p), minZoom_, std::min(kMapClusterFitMaxZoom, maxZoom_));
+    if (target.zoom > camera_.zoom + kZoomEpsilon) {
+      setCamera(target);
+      return;
+    }
+  }
+  // Zooming would not pull them apart: spread them around the bubble instead.
+  Private::Fan fan;
+  for (const MapMarker& marker : markers_) {
+    if (ids.contains(marker.id)) fan.ids.append(marker.id);
+  }
+  QPointF sum;
+  for (const GeoPoint& p : points) sum += worldPixelOf(p, camera_.zoom);
+  fan.center = geoPointOfWorldPixel(sum / double(points.size()), camera_.zoom);
+  fan.offsets = fanOutOffsets(static_cast<int>(fan.ids.size()), markerSize > 0 ? markerSize : 40);
+  d_->fan = fan;
+  recluster();
+  placeMarkers();
+}
+
+void MapView::setOverlay(std::optional<GeoPoint> at, QWidget* widget) {
+  if (overlay_ && overlay_ != widget) delete overlay_;
+  overlay_ = at ? widget : nullptr;
+  if (!at && widget) delete widget;
+  d_->overlayAt = at;
+  if (overlay_) {
+    overlay_->setParent(this);
+    overlay_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    overlay_->show();
+  }
+  placeMarkers();
+}
+
+void MapView::setAttribution(QString text, std::function<void()> onClick) {
+  d_->attribution->setContent(std::move(text), std::move(onClick));
+  placeAttribution();
+}
+
+QWidget* MapView::attributionWidget() const { return d_->attribution; }
+
+void MapView::placeAttribution() {
+  MapAttribution* box = d_->attribution;
+  if (box->text().isEmpty()) return;
+  const QSize hint = box->sizeHint();
+  box->setGeometry(width() - hint.width() - kAttributionMargin, height() - hint.height() - kAttributionMargin,
+                   hint.width(), hint.height());
+  box->raise();
+}
+
+bool MapView::eventFilter(QObject* watched, QEvent* event) {
+  const auto type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+      type != QEvent::MouseButtonDblClick)
+    return QWidget::eventFilter(watched, event);
+  for (const auto& cluster : d_->clusters) {
+    if (cluster.widget != watched) continue;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return true;
+    if (type == QEvent::MouseButtonRelease &&
+        cluster.widget->rect().contains(mouse->position().toPoint())) {
+      const QList<qint64> ids = cluster.ids;
+      // Activating may delete this very bubble: leave the loop first.
+      QMetaObject::invokeMethod(
+          this, [this, ids] { activateCluster(ids); }, Qt::QueuedConnection);
+    }
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// --- tiles ----------------------------------------------------------------------------------------------
+
+void MapView::setTileLoader(std::shared_ptr<MapTileLoader> loader) {
+  d_->explicitLoader = std::move(loader);
+  d_->tiles.clear();
+  d_->loading.clear();
+  d_->failedAt.clear();
+  requestTiles();
+  update();
+}
+
+std::optional<double> MapView::tileOpacity(const MapTileId& id) const {
+  const auto found = d_->tiles.constFind(id.wrapped());
+  if (found == d_->tiles.cend()) return std::nullopt;
+  const auto age = clockOf(this).elapsed() - found->arrivedAt;
+  return std::clamp(double(age.count()) / double(kFadeIn.count()), 0.0, 1.0);
+}
+
+QList<MapTileId> MapView::tilesInMemory() const { return d_->tiles.keys(); }
+
+void MapView::requestTiles() {
+  if (size().isEmpty() || !isVisible()) return;
+  std::shared_ptr<MapTileLoader> loader = d_->explicitLoader ? d_->explicitLoader : mapTileLoaderOf(this);
+
+  // Forget tiles well outside the view; keep the drawn level's surroundings and the levels above it that
+  // stand in while zooming.
+  const MapTileRange keep = visibleTileRange(camera_, size(), kKeepRing);
+  const auto kept = [&](const MapTileId& id) {
+    for (int dz = 0; dz <= kFallbackLevels && keep.z - dz >= 0; ++dz) {
+      if (id.z != keep.z - dz) continue;
+      const int n = 1 << id.z;
+      const int minX = keep.minX >> dz, maxX = keep.maxX >> dz;
+      for (int x = minX; x <= maxX; ++x) {
+        int wrappedX = x % n;
+        if (wrappedX < 0) wrappedX += n;
+        if (wrappedX == id.x && id.y >= (keep.minY >> dz) && id.y <= (keep.maxY >> dz)) return true;
+      }
+    }
+    return false;
+  };
+  for (auto it = d_->tiles.begin(); it != d_->tiles.end();) {
+    it = kept(it.key()) ? std::next(it) : d_->tiles.erase(it);
+  }
+  for (auto it = d_->failedAt.begin(); it != d_->failedAt.end();) {
+    it = kept(it.key()) ? std::next(it) : d_->failedAt.erase(it);
+  }
+  if (!loader) return;
+
+  const MapTileRange wanted = visibleTileRange(camera_, size(), kLoadRing);
+  const QPointF centerTile = worldPixelOf(camera_.center, wanted.z) / double(kMapTileSize);
+  QList<MapTileId> order = wanted.tiles();
+  // Nearest the centre first, so the middle of the view fills in first.
+  std::stable_sort(order.begin(), order.end(), [&](const MapTileId& a, const MapTileId& b) {
+    const auto distance = [&](const MapTileId& t) {
+      const double dx = t.x + 0.5 - centerTile.x(), dy = t.y + 0.5 - centerTile.y();
+      return dx * dx + dy * dy;
+    };
+    return distance(a) < distance(b);
+  });
+  const foundation::Duration now = clockOf(this).elapsed();
+  for (const MapTileId& raw : order) {
+    if (d_->loading.size() >= kMaxLoadsInFlight) break;
+    const MapTileId id = raw.wrapped();
+    if (d_->tiles.contains(id) || d_->loading.contains(id)) continue;
+    if (auto failed = d_->failedAt.constFind(id);
+        failed != d_->failedAt.cend() && now - failed.value() < kRetryFailedAfter)
+      continue;
+    if (auto image = loader->cached(id)) {
+      // Already decoded: shown at once, without fading in again.
+      d_->tiles.insert(id, Tile{*image, now - kFadeIn});
+      continue;
+    }
+    d_->loading.insert(id);
+    foundation::spawn(loadTile(loader, id), QStringLiteral("[MapView]"));
+  }
+}
+
+QCoro::Task<> MapView::loadTile(std::shared_ptr<MapTileLoader> loader, MapTileId id) {
+  auto alive = d_->lifetime.token();
+  QImage image;
+  bool failed = false;
+  try {
+    image = co_await loader->load(id);
+  } catch (...) {
+    failed = true;
+  }
+  if (!alive) co_return;
+  d_->loading.remove(id);
+  const auto current = d_->explicitLoader ? d_->explicitLoader : mapTileLoaderOf(this);
+  if (current != loader) co_return;  // the loader was replaced meanwhile
+  const foundation::Duration now = clockOf(this).elapsed();
+  if (failed || image.isNull()) {
+    d_->failedAt.insert(id, now);
+  } else {
+    d_->tiles.insert(id, Tile{std::move(image), now});
+    if (!d_->fadeTicker.isActive()) {
+      d_->fadeTicker = clockOf(this).periodic(kFadeFrame, [this] { fadeFrame(); });
+    }
+    update();
+  }
+  // Keep the queue moving.
+  requestTiles();
+}
+
+void MapView::fadeFrame() {
+  update();
+  const foundation::Duration now = clockOf(this).elapsed();
+  for (const Tile& tile : std::as_const(d_->tiles)) {
+    if (now - tile.arrivedAt < kFadeIn) return;
+  }
+  d_->fadeTicker.cancel();
+}
+
+void MapView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), kBackground);
+  if (size().isEmpty()) return;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+  const MapTileRange range = visibleTileRange(camera_, size(), 0);
+  const double scale = std::exp2(camera_.zoom - range.z);
+  const double tileSide = kMapTileSize * scale;
+  const QPointF origin = worldPixelOf(camera_.center, camera_.zoom) - QPointF(width() / 2.0, height() / 2.0);
+  const foundation::Duration now = clockOf(this).elapsed();
+
+  for (const MapTileId& raw : range.tiles()) {
+    // Whole-pixel edges shared with the neighbours: no hairline gaps between tiles.
+    const double left = raw.x * tileSide - origin.x();
+    const double top = raw.y * tileSide - origin.y();
+    const QRect target(QPoint(int(std::floor(left)), int(std::floor(top))),
+                       QPoint(int(std::floor(left + tileSide)) - 1, int(std::floor(top + tileSide)) - 1));
+    const MapTileId id = raw.wrapped();
+    const auto found = d_->tiles.constFind(id);
+    double opacity = 0;
+    if (found != d_->tiles.cend()) {
+      opacity = std::clamp(double((now - found->arrivedAt).count()) / double(kFadeIn.count()), 0.0, 1.0);
+    }
+    if (opacity < 1) {
+      // Until this tile is fully in, a tile of a level above stands in, scaled.
+      for (int dz = 1; dz <= kFallbackLevels && id.z - dz >= 0; ++dz) {
+        const MapTileId parent{id.z - dz, id.x >> dz, id.y >> dz};
+        const auto stand = d_->tiles.constFind(parent);
+        if (stand == d_->tiles.cend()) continue;
+        const int part = kMapTileSize >> dz;
+        const int mask = (1 << dz) - 1;
+        const QRect source((id.x & mask) * part, (id.y & mask) * part, part, part);
+        painter.setOpacity(1.0);
+        painter.drawImage(target, stand->image, source);
+        break;
+      }
+    }
+    if (found != d_->tiles.cend()) {
+      painter.setOpacity(opacity);
+      painter.drawImage(target, found->image);
+    }
+  }
+  painter.setOpacity(1.0);
+}
+
+// --- input ----------------------------------------------------------------------------------------------
+
+void MapView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (d_->fit && isVisible()) {
+    const auto fit = *d_->fit;
+    fitBounds(fit.bounds, fit.padding, fit.maxZoom);
+  }
+  placeMarkers();
+  requestTiles();
+}
+
+void MapView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (d_->fit) {
+    const auto fit = *d_->fit;
+    fitBounds(fit.bounds, fit.padding, fit.maxZoom);
+  }
+  placeMarkers();
+  requestTiles();
+}
+
+void MapView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  d_->dragging = true;
+  d_->lastDragPos = event->position();
+  setCursor(Qt::ClosedHandCursor);
+  event->accept();
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+  if (!d_->dragging) return QWidget::mouseMoveEvent(event);
+  const QPointF delta = event->position() - d_->lastDragPos;
+  d_->lastDragPos = event->position();
+  const QPointF center = worldPixelOf(camera_.center, camera_.zoom) - delta;
+  setCamera({geoPointOfWorldPixel(center, camera_.zoom), camera_.zoom});
+  event->accept();
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !d_->dragging) return QWidget::mouseReleaseEvent(event);
+  d_->dragging = false;
+  setCursor(Qt::OpenHandCursor);
+  event->accept();
+}
+
+void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
+  const double step = event->modifiers().testFlag(Qt::ShiftModifier) ? -1 : 1;
+  zoomAround(camera_.zoom + step, event->position());
+  event->accept();
+}
+
+void MapView::wheelEvent(QWheelEvent* event) {
+  const int delta = event->angleDelta().y();
+  if (delta == 0) return QWidget::wheelEvent(event);
+  zoomAround(camera_.zoom + delta / 120.0 * kWheelZoomPerNotch, event->position());
+  event->accept();
+}
+
+void MapView::keyPressEvent(QKeyEvent* event) {
+  const QPointF center(width() / 2.0, height() / 2.0);
+  const double stepX = std::max(1, width() / 4), stepY = std::max(1, height() / 4);
+  QPointF pan;
+  switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      zoomAround(camera_.zoom + 1, center);
+      return event->accept();
+    case Qt::Key_Minus:
+      zoomAround(camera_.zoom - 1, center);
+      return event->accept();
+    case Qt::Key_Left:
+      pan = {-stepX, 0};
+      break;
+    case Qt::Key_Right:
+      pan = {stepX, 0};
+      break;
+    case Qt::Key_Up:
+      pan = {0, -stepY};
+      break;
+    case Qt::Key_Down:
+      pan = {0, stepY};
+      break;
+    default:
+      return QWidget::keyPressEvent(event);
+  }
+  const QPointF world = worldPixelOf(camera_.center, camera_.zoom) + pan;
+  setCamera({geoPointOfWorldPixel(world, camera_.zoom), camera_.zoom});
+  event->accept();
+}
+
+}  // namespace halvoren

@@ -9,6 +9,7 @@
 #include "app/features/groups/directory/groups_badge_count.h"
 #include "app/features/groups/domain/small_group.h"
 #include "app/features/groups/form/groups_form_screens.h"
+#include "app/features/groups/join/groups_join_screens.h"
 #include "app/features/groups/list/groups_list_screens.h"
 #include "app/features/groups/module/groups_pane_routes.h"
 #include "app/features/groups/showcase/groups_showcase_screens.h"
@@ -27,6 +28,7 @@ void registerGroupsScreens(AppScreenRegistry& registry) {
   registerGroupsFormScreens(registry);
   registerGroupsAttendanceScreens(registry);
   registerGroupsShowcaseScreens(registry);
+  registerGroupsJoinScreens(registry);
 }
 
 std::vector<foundation::Override> groupsOverrides() {

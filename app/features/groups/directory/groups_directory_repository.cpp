@@ -90,14 +90,15 @@ QCoro::Task<api::GroupContactLeaderResponse> GroupsDirectoryRepository::contactL
 QCoro::Task<GroupsDirectoryPage> GroupsDirectoryRepository::fetchShowcasePage(
     QString slug, GroupsDirectoryPageRequest request) const {
   auto publicGroups = publicGroups_;
+  PublicGroupsPageRequest pageRequest{.cursor = std::move(request.cursor),
+                                      .districtId = request.districtId,
+                                      .latitude = request.latitude,
+                                      .longitude = request.longitude,
+                                      .metroStationId = request.metroStationId,
+                                      .radiusKm = request.radiusKm};
   std::optional<GuestGroupsPage> read;
   try {
-    read = co_await publicGroups->fetchPage(std::move(slug), {.cursor = std::move(request.cursor),
-                                                              .districtId = request.districtId,
-                                                              .latitude = request.latitude,
-                                                              .longitude = request.longitude,
-                                                              .metroStationId = request.metroStationId,
-                                                              .radiusKm = request.radiusKm});
+    read = co_await publicGroups->fetchPage(std::move(slug), std::move(pageRequest));
   } catch (const GuestGroupsException& e) {
     throw showcaseFailureOf(e);
   }

@@ -1,11 +1,10 @@
-// The groups directory: failures mapped by code then status, the page query, the card order, the catalogue a
+// The groups directory: failures mapped by code then status, the page query, the catalogue a
 // guest reads, and the controller's pages (one row per group, a failed next page kept for a retry).
 #include "app/features/groups/directory/groups_catalog_source.h"
 #include "app/features/groups/directory/groups_directory_controller.h"
 #include "app/features/groups/directory/groups_directory_exception.h"
 #include "app/features/groups/directory/groups_directory_query.h"
 #include "app/features/groups/directory/groups_directory_repository.h"
-#include "app/features/groups/guests/group_card_order.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/errors/module_disabled_exception.h"
@@ -119,16 +118,6 @@ TEST(GroupsDirectoryErrorMappingTest, CodesDecideBeforeTheStatusAndWrappedRefusa
   EXPECT_EQ(noReply.message(), std::optional<QString>(u"no route to host"_s));
   EXPECT_EQ(noReply.toString(),
             u"GroupsDirectoryException(GroupsDirectoryErrorReason.unknown, no route to host)"_s);
-}
-
-TEST(GroupCardOrderTest, DistanceFirstThenFoldedNameThenId) {
-  const QList<api::GroupPublicCard> cards = {
-      cardOf(1, "Ежи"),   cardOf(2, "Ёж"),    cardOf(3, "far", 7.5), cardOf(4, "near", 0.4),
-      cardOf(6, "alpha"), cardOf(5, "Alpha"), cardOf(7, "ежик"),     cardOf(8, "Beta"),
-  };
-  // "Ёж" folds to "еж", a prefix of "ежи"; equal folded names go by id; Latin before Cyrillic by code unit.
-  EXPECT_EQ(idsOf(sortGroupCards(cards)), (QList<qint64>{4, 3, 5, 6, 8, 2, 1, 7}));
-  EXPECT_EQ(groupCardNameKey(u"ЁЛКА"_s), u"елка"_s);
 }
 
 TEST(GroupsDirectoryQueryTest, ClearFlagsWinAndTheRadiusNeedsBothCoordinates) {

@@ -18,12 +18,14 @@ QCoro::Task<QList<api::GroupPublicCard>> guestGroups(foundation::Ref ref, QStrin
   QList<api::GroupPublicCard> cards;
   std::optional<QString> cursor;
   for (int page = 0; page < kGuestGroupsMaxPages; ++page) {
-    GuestGroupsPage read = co_await repository->fetchPage(slug, {.cursor = cursor,
-                                                                 .districtId = query.districtId,
-                                                                 .latitude = query.latitude,
-                                                                 .longitude = query.longitude,
-                                                                 .metroStationId = query.metroStationId,
-                                                                 .radiusKm = query.radiusKm()});
+    // Built before the wait: a temporary with members inside the awaited expression is not safe here.
+    PublicGroupsPageRequest request{.cursor = cursor,
+                                    .districtId = query.districtId,
+                                    .latitude = query.latitude,
+                                    .longitude = query.longitude,
+                                    .metroStationId = query.metroStationId,
+                                    .radiusKm = query.radiusKm()};
+    GuestGroupsPage read = co_await repository->fetchPage(slug, std::move(request));
     if (!alive) co_return {};
     cards.append(std::move(read.items));
     if (!read.hasMore || !read.nextCursor) break;

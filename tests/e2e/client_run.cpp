@@ -93,6 +93,7 @@ bool ClientRun::start() {
   env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
   env.insert(QStringLiteral("HALVOREN_API_BASE_URL"), backend_.restUrl());
   env.insert(QStringLiteral("HALVOREN_REALTIME_URL"), backend_.realtimeUrl());
+  env.insert(QStringLiteral("HALVOREN_MAP_TILE_HOST"), backend_.restUrl() + QStringLiteral("/tiles"));
   env.insert(QStringLiteral("HALVOREN_REALTIME_CA_FILE"), QStringLiteral(HALVOREN_TEST_CERT_PATH));
   env.insert(QStringLiteral("HALVOREN_LINK_CHANNEL"),
              QStringLiteral("halvoren-e2e-") + QFileInfo(home_).fileName());

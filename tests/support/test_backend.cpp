@@ -27,6 +27,7 @@
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/joining_demo_seed.h"
+#include "tests/support/backend/map_tile_routes.h"
 #include "tests/support/backend/message_routes.h"
 #include "tests/support/backend/pin_routes.h"
 #include "tests/support/backend/settings_account_routes.h"
@@ -119,6 +120,7 @@ struct TestBackend::State {
   ContactsScanRoutes scanRoutes{core, chats, joinRoutes};
   AnnouncementRoutes announcementRoutes{core};
   ChurchShowcaseRoutes showcaseRoutes{core};
+  MapTileRoutes tileRoutes;
   GroupsStore groups{core, chats, workspaceMemberRoutes};
   GroupsRoutes groupRoutes{groups};
   GroupsDirectoryRoutes groupDirectoryRoutes{groups};
@@ -196,6 +198,7 @@ struct TestBackend::State {
     if (auto reply = accountRoutes.publicRoute(request)) return *reply;
     if (auto reply = inviteRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = contactsDetailRoutes.publicRoute(request)) return *reply;
+    if (auto reply = tileRoutes.publicRoute(request)) return *reply;
     if (!p.startsWith(u"/api/v1/"))
       return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
 

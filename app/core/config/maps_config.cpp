@@ -49,8 +49,8 @@ QUrl resolveMapTileHost(bool production) {
   return withoutTrailingSlash(url);
 }
 
-const foundation::Provider<QUrl> mapTileHostProvider = foundation::Provider<QUrl>::keepAlive(
-    QStringLiteral("mapTileHostProvider"), [](foundation::Ref& ref) {
+const foundation::Provider<QUrl> mapTileHostProvider =
+    foundation::Provider<QUrl>::keepAlive(QStringLiteral("mapTileHostProvider"), [](foundation::Ref& ref) {
       return resolveMapTileHost(ref.watch(appEnvironmentProvider).isProduction());
     });
 
@@ -59,11 +59,12 @@ const foundation::Provider<QString> mapApplicationIdProvider = foundation::Provi
     [](foundation::Ref&) { return QString::fromLatin1(kDefaultMapApplicationId); });
 
 const foundation::Provider<MapTileSource> mapTileSourceProvider =
-    foundation::Provider<MapTileSource>::keepAlive(QStringLiteral("mapTileSourceProvider"), [](foundation::Ref& ref) {
-      const QUrl host = withoutTrailingSlash(ref.watch(mapTileHostProvider));
-      return MapTileSource{host.toString() + QStringLiteral("/{z}/{x}/{y}.png"),
-                           mapUserAgent(ref.watch(mapApplicationIdProvider))};
-    });
+    foundation::Provider<MapTileSource>::keepAlive(
+        QStringLiteral("mapTileSourceProvider"), [](foundation::Ref& ref) {
+          const QUrl host = withoutTrailingSlash(ref.watch(mapTileHostProvider));
+          return MapTileSource{host.toString() + QStringLiteral("/{z}/{x}/{y}.png"),
+                               mapUserAgent(ref.watch(mapApplicationIdProvider))};
+        });
 
 const foundation::Provider<QUrl> mapLicenceUrlProvider = foundation::Provider<QUrl>::keepAlive(
     QStringLiteral("mapLicenceUrlProvider"),

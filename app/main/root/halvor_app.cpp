@@ -6,6 +6,7 @@
 #include "app/core/navigation/view/router_view.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/l10n/l10n_providers.h"
+#include "app/main/root/map_tile_cache_loader.h"
 #include "app/main/root/root_layers.h"
 #include "app/main/root/user_scaled_text_scaler.h"
 
@@ -56,6 +57,8 @@ HalvorApp::HalvorApp(foundation::ProviderContainer& container, QWidget* parent)
   setWindowTitle(kTitle);
   // Animations and toasts inside the root view run on the client's one clock (a fake one in tests).
   setWidgetClock(this, container.read(foundation::clockProvider));
+  // Every map inside the window draws the tiles of the client's tile cache.
+  setMapTileLoader(this, std::make_shared<MapTileCacheLoader>(container));
   themeChange_ = std::make_unique<ClockAnimation>(clockOf(this), kThemeChangeDuration);
   themeChange_->setOnTick([this] {
     shown_ = themeChange_->value() >= 1.0 ? theme_ : lerpTheme(from_, theme_, themeChange_->value());

@@ -12,7 +12,7 @@ namespace halvoren {
 
 namespace {
 
-constexpr double kPaddingX = 6;
+constexpr double kPaddingX = 7;
 constexpr double kPaddingY = 3;
 constexpr double kCornerRadius = 4;
 // The box lets the map show through a little, as map attributions do.

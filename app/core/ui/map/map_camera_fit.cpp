@@ -6,7 +6,8 @@
 
 namespace halvoren {
 
-MapCamera fitCamera(const GeoBounds& bounds, QSize viewport, QMargins padding, double minZoom, double maxZoom) {
+MapCamera fitCamera(const GeoBounds& bounds, QSize viewport, QMargins padding, double minZoom,
+                    double maxZoom) {
   const double upper = std::max(minZoom, maxZoom);
   // Extents at zoom 0; at zoom z they are 2^z times larger.
   const QPointF northWest = worldPixelOf({bounds.north, bounds.west}, 0);
@@ -26,9 +27,9 @@ MapCamera fitCamera(const GeoBounds& bounds, QSize viewport, QMargins padding, d
   }
 
   // Put the box's centre at the centre of the padded area, not of the whole view.
-  const QPointF boxCenter = (worldPixelOf({bounds.north, bounds.west}, zoom) +
-                             worldPixelOf({bounds.south, bounds.east}, zoom)) /
-                            2.0;
+  const QPointF boxCenter =
+      (worldPixelOf({bounds.north, bounds.west}, zoom) + worldPixelOf({bounds.south, bounds.east}, zoom)) /
+      2.0;
   const QPointF shift((padding.left() - padding.right()) / 2.0, (padding.top() - padding.bottom()) / 2.0);
   return {geoPointOfWorldPixel(boxCenter - shift, zoom), zoom};
 }

@@ -53,6 +53,14 @@ double normalizedLongitude(double longitude) {
   return wrapped - 180.0;
 }
 
+// The size a bubble or the overlay is drawn at: a widget of fixed size keeps it, any other gets what it asks
+// for.
+QSize placedSizeOf(const QWidget* widget) {
+  QSize size = widget->minimumSize() == widget->maximumSize() ? widget->minimumSize() : widget->sizeHint();
+  if (!size.isValid() || size.isEmpty()) size = QSize(40, 40);
+  return size;
+}
+
 }  // namespace
 
 struct MapView::Private {
@@ -161,7 +169,9 @@ void MapView::cameraMoved(const MapCamera& before) {
   emit cameraChanged();
 }
 
-QPointF MapView::screenPointOf(GeoPoint point) const { return halvoren::screenPointOf(camera_, size(), point); }
+QPointF MapView::screenPointOf(GeoPoint point) const {
+  return halvoren::screenPointOf(camera_, size(), point);
+}
 
 GeoPoint MapView::geoPointAt(QPointF screen) const { return geoPointAtScreen(camera_, size(), screen); }
 
@@ -303,15 +313,11 @@ void MapView::placeMarkers() {
   }
   for (const auto& cluster : d_->clusters) {
     if (!cluster.widget) continue;
-    QSize size = cluster.widget->sizeHint();
-    if (!size.isValid() || size.isEmpty()) size = QSize(40, 40);
-    place(cluster.widget, screenPointOf(cluster.at), size);
+    place(cluster.widget, screenPointOf(cluster.at), placedSizeOf(cluster.widget));
   }
   if (overlay_) {
     if (d_->overlayAt) {
-      QSize size = overlay_->size();
-      if (size.isEmpty()) size = overlay_->sizeHint();
-      place(overlay_, screenPointOf(*d_->overlayAt), size);
+      place(overlay_, screenPointOf(*d_->overlayAt), placedSizeOf(overlay_));
       overlay_->raise();
     } else {
       overlay_->hide();
@@ -392,8 +398,7 @@ bool MapView::eventFilter(QObject* watched, QEvent* event) {
     if (cluster.widget != watched) continue;
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton) return true;
-    if (type == QEvent::MouseButtonRelease &&
-        cluster.widget->rect().contains(mouse->position().toPoint())) {
+    if (type == QEvent::MouseButtonRelease && cluster.widget->rect().contains(mouse->position().toPoint())) {
       const QList<qint64> ids = cluster.ids;
       // Activating may delete this very bubble: leave the loop first.
       QMetaObject::invokeMethod(

@@ -85,9 +85,7 @@ MapTileRange visibleTileRange(const MapCamera& camera, QSize viewport, int ring)
   const double top = rect.top() * scale;
   const double bottom = rect.bottom() * scale;
   // A right or bottom edge exactly on a tile border does not touch the next tile.
-  const auto lastTile = [](double edge) {
-    return static_cast<int>(std::ceil(edge / kMapTileSize)) - 1;
-  };
+  const auto lastTile = [](double edge) { return static_cast<int>(std::ceil(edge / kMapTileSize)) - 1; };
   const int n = tilesPerSide(z);
   MapTileRange range{z, static_cast<int>(std::floor(left / kMapTileSize)) - ring, lastTile(right) + ring,
                      static_cast<int>(std::floor(top / kMapTileSize)) - ring, lastTile(bottom) + ring};

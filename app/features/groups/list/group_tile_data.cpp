@@ -1,5 +1,7 @@
 #include "app/features/groups/list/group_tile_data.h"
 
+#include "app/features/groups/map/group_public_card_labels.h"
+
 #include "app/l10n/groups_strings.h"
 
 namespace halvoren {
@@ -88,11 +90,7 @@ QString groupTileLeadersText(const QList<FacepileMember>& leaders) {
 }
 
 std::optional<QString> groupTileScheduleLabel(const GroupTileData& data, const GroupsStrings& strings) {
-  if (!data.dayOfWeek) return std::nullopt;
-  const QString day = strings.groupsWeekdayShort(QString::number(*data.dayOfWeek));
-  if (day.isEmpty()) return std::nullopt;
-  if (data.meetingTime && !data.meetingTime->isEmpty()) return day + u" · "_s + *data.meetingTime;
-  return day;
+  return groupScheduleLabel(data.dayOfWeek, data.meetingTime, strings);
 }
 
 }  // namespace halvoren

@@ -33,7 +33,8 @@ QString groupsDirectoryErrorText(const std::exception_ptr& failure, const Groups
   return s.groupsListDirectoryLoadFailed();
 }
 
-bool openShowcaseCardIfGuest(foundation::ProviderContainer& container, const std::optional<GroupsCatalogSource>& catalog,
+bool openShowcaseCardIfGuest(foundation::ProviderContainer& container,
+                             const std::optional<GroupsCatalogSource>& catalog,
                              const api::GroupPublicCard& card) {
   if (!catalog) return false;
   const auto* showcase = std::get_if<ShowcaseGroupsCatalog>(&*catalog);

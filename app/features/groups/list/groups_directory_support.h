@@ -26,7 +26,8 @@ QString groupsDirectoryErrorText(const std::exception_ptr& failure, const Groups
 
 // For a guest (the showcase catalogue) pushes the church's public page of the card and answers true; otherwise
 // does nothing and answers false.
-bool openShowcaseCardIfGuest(foundation::ProviderContainer& container, const std::optional<GroupsCatalogSource>& catalog,
+bool openShowcaseCardIfGuest(foundation::ProviderContainer& container,
+                             const std::optional<GroupsCatalogSource>& catalog,
                              const api::GroupPublicCard& card);
 
 }  // namespace halvoren

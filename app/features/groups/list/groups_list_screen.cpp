@@ -33,12 +33,15 @@
 #include "app/features/groups/list/group_list_rows.h"
 #include "app/features/groups/list/group_list_tile.h"
 #include "app/features/groups/list/group_pin.h"
+#include "app/features/groups/list/groups_directory_support.h"
 #include "app/features/groups/list/groups_error_body.h"
 #include "app/features/groups/list/groups_filter_sheet.h"
 #include "app/features/groups/list/groups_list_filters.h"
 #include "app/features/groups/list/groups_own_rows.h"
 #include "app/features/groups/list/groups_top_bar.h"
+#include "app/features/groups/map/guest_groups_map_view.h"
 #include "app/l10n/groups_list_strings.h"
+#include "app/l10n/groups_map_strings.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/reactive/async_value.h"
@@ -71,25 +74,6 @@ QString emptyTextOf(GroupsEmptyText which, const GroupsListStrings& s) {
       return s.groupsListNotInAnyGroup();
   }
   return s.groupsListNothingFound();
-}
-
-QString directoryErrorText(const std::exception_ptr& failure, const GroupsListStrings& s) {
-  try {
-    if (failure) std::rethrow_exception(failure);
-  } catch (const GroupsDirectoryException& e) {
-    switch (e.reason()) {
-      case GroupsDirectoryErrorReason::noWorkspace:
-        return s.groupsListDirectoryNoWorkspace();
-      case GroupsDirectoryErrorReason::moduleDisabled:
-        return s.groupsListDirectoryModuleDisabled();
-      case GroupsDirectoryErrorReason::showcaseUnavailable:
-        return s.groupsListDirectoryNotPublic();
-      default:
-        break;
-    }
-  } catch (...) {
-  }
-  return s.groupsListDirectoryLoadFailed();
 }
 
 // A page that replaces its message widget when the text changes (the kit's empty view takes it once).
@@ -149,6 +133,9 @@ class GroupsListScreen::Impl {
   void onOwnRowClicked(const QString& key, const QString& part);
   void onCardClicked(const QString& key);
   void openCard(const api::GroupPublicCard& card);
+  void selectTab(GroupsTab tab);
+  void renderMap(const QList<api::GroupPublicCard>& cards);
+  void dropMap();
   void showActionSheet(const QString& key);
   void togglePin(const SmallGroupPtr& group);
 
@@ -190,6 +177,7 @@ class GroupsListScreen::Impl {
   KitLabel* partialHint_ = nullptr;
   SecondaryButton* loadMore_ = nullptr;
   EmptyPage* directoryEmpty_ = nullptr;
+  GuestGroupsMapView* map_ = nullptr;
   bool built_ = false;
   bool subscribing_ = false;
 };
@@ -200,6 +188,9 @@ GroupsListScreen::Impl::Impl(GroupsListScreen* screen, foundation::ProviderConta
   const GroupsListStrings s = GroupsListStrings::of(q);
   topBar_ = new GroupsTopBar(s.groupsListTitle(), q);
   topBar_->setOnFilter([this] { openFilterSheet(); });
+  topBar_->setTabs({s.groupsListTabList(), GroupsMapStrings::of(q).groupsMapTab()},
+                   effectiveTab() == GroupsTab::map ? 1 : 0,
+                   [this](int index) { selectTab(index == 1 ? GroupsTab::map : GroupsTab::list); });
   auto* searchBar =
       new ListSearchTopBar(&search_, s.groupsListSearchHint(), s.groupsListCancel(), topBar_, q);
   auto* searchRow = new ListSearchRow(&search_, s.groupsListSearchHint(), q);
@@ -384,6 +375,7 @@ void GroupsListScreen::Impl::render() {
   if (!built_) return;
   syncDirectoryWatch();
   renderBar();
+  if (!inlineMapUp()) dropMap();
   if (directoryMode()) {
     renderDirectory();
   } else {
@@ -398,6 +390,7 @@ void GroupsListScreen::Impl::renderBar() {
       directoryMode() ? std::optional<QString>(s.groupsListAllChurchGroups()) : std::nullopt;
   topBar_->setSubtitle(offlineSubtitle(q, syncStatus_, fallback, !groups_.isEmpty()));
   topBar_->setActiveFilterCount(selection().activeCount());
+  topBar_->setTabIndex(effectiveTab() == GroupsTab::map ? 1 : 0);
   topBar_->setOnCreate(canManage_ ? std::function<void()>([this] { compose(); }) : std::function<void()>());
 }
 
@@ -433,13 +426,14 @@ void GroupsListScreen::Impl::renderDirectory() {
   const GroupsDirectoryData* data = directory_->valueOrNull();
   if (!data) {
     foundation::ProviderContainer* container = &scope.container();
-    directoryError_->setContent(directoryErrorText(directory_->error(), s), s.groupsListRetry(),
+    directoryError_->setContent(groupsDirectoryErrorText(directory_->error(), s), s.groupsListRetry(),
                                 [container] { container->invalidate(groupsDirectoryControllerProvider); });
     stack_->setCurrentWidget(directoryError_);
     return;
   }
   const QString query = search_.query();
   const QList<api::GroupPublicCard> cards = filterGroupCards(data->cards, query);
+  if (inlineMapUp()) return renderMap(cards);
   QList<GroupListRows::Row> rows;
   rows.reserve(cards.size());
   for (const api::GroupPublicCard& card : cards) {
@@ -525,19 +519,44 @@ void GroupsListScreen::Impl::onCardClicked(const QString& key) {
 }
 
 void GroupsListScreen::Impl::openCard(const api::GroupPublicCard& card) {
+  if (openShowcaseCardIfGuest(scope.container(), catalog_, card)) return;
   auto shared = std::make_shared<const api::GroupPublicCard>(card);
-  if (catalog_) {
-    if (const auto* showcase = std::get_if<ShowcaseGroupsCatalog>(&*catalog_)) {
-      foundation::spawn(
-          scope.read(appRouterProvider)
-              ->push(AppRoutes::groupShowcaseDetailPath(showcase->slug, card.id), std::any(shared)),
-          kArea);
-      return;
-    }
-  }
   if (host_.onOpenCard) return host_.onOpenCard(shared);
   foundation::spawn(
       scope.read(appRouterProvider)->push(AppRoutes::groupDetailPath(card.id), std::any(shared)), kArea);
+}
+
+void GroupsListScreen::Impl::selectTab(GroupsTab tab) {
+  if (!host_.tab || !host_.onTabChanged) {
+    if (ownTab_ == tab) return;
+    ownTab_ = tab;
+    render();
+    return;
+  }
+  host_.onTabChanged(tab);
+}
+
+void GroupsListScreen::Impl::renderMap(const QList<api::GroupPublicCard>& cards) {
+  std::optional<GeoPoint> viewer = geoPointOrNull(query_.latitude, query_.longitude);
+  if (!map_) {
+    map_ = new GuestGroupsMapView(
+        scope.container(), cards, [this](const api::GroupPublicCard& card) { openCard(card); },
+        [](const api::GroupPublicCard& card) { return isMineCard(card); }, viewer, 0, stack_);
+    map_->setObjectName(u"groups-directory-map"_s);
+    stack_->addWidget(map_);
+  } else {
+    map_->setInputs(cards, viewer);
+  }
+  stack_->setCurrentWidget(map_);
+}
+
+void GroupsListScreen::Impl::dropMap() {
+  if (!map_) return;
+  // Coming back to the map builds a new one with a new first camera.
+  stack_->removeWidget(map_);
+  map_->hide();
+  map_->deleteLater();
+  map_ = nullptr;
 }
 
 void GroupsListScreen::Impl::showActionSheet(const QString& key) {
@@ -626,7 +645,11 @@ void GroupsListScreen::setSelectedCardId(std::optional<qint64> id) {
   impl_->directoryRows_->setSelectedKey(id ? GroupListRows::cardKeyOf(*id) : QString());
 }
 
+void GroupsListScreen::selectTab(GroupsTab tab) { impl_->selectTab(tab); }
+
 bool GroupsListScreen::isDirectoryMode() const { return impl_->directoryMode(); }
+
+GuestGroupsMapView* GroupsListScreen::inlineMap() const { return impl_->map_; }
 
 GroupsTab GroupsListScreen::effectiveTab() const { return impl_->effectiveTab(); }
 

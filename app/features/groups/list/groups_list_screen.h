@@ -20,8 +20,9 @@
 //   master->setSelectedGroupId(42);           // that row is tinted
 //
 // Directory mode is on when the host asked for it at construction (directoryFirst; fixed for the screen's life)
-// or when, without a host tab, the user chose the map tab. The map itself is not offered yet: the toggle shows
-// the list segment alone. A guest of the church (showcase catalogue) opens a card on the church's public group
+// or when, without a host tab, the user chose the map tab: the directory then shows on the map, narrowed by the
+// search text and the facets (the viewer's own groups in green). The top bar's List/Map row ("groups-tab-toggle")
+// shows the effective tab. A guest of the church (showcase catalogue) opens a card on the church's public group
 // page instead. Keys: "groups-list-screen", "groups-own-list", "groups-directory-list", "groups-directory-loading",
 // "groups-directory-empty", "groups-own-empty", "groups-directory-load-more", "groups-search-partial-hint",
 // the top bar's (GroupsTopBar) and the rows' ("group-row-<id>", "group-card-<id>"). UI thread only; the
@@ -44,6 +45,7 @@
 
 namespace halvoren {
 
+class GuestGroupsMapView;
 class ListSearchController;
 
 using GroupPublicCardPtr = std::shared_ptr<const api::GroupPublicCard>;
@@ -81,7 +83,12 @@ class GroupsListScreen : public QWidget {
   void setSelectedGroupId(std::optional<qint64> id);
   void setSelectedCardId(std::optional<qint64> id);
 
+  // What the List/Map control does: without a host tab the screen switches itself, else the host is told.
+  void selectTab(GroupsTab tab);
+
   bool isDirectoryMode() const;
+  // The directory on the map, while the screen's own map tab shows it.
+  GuestGroupsMapView* inlineMap() const;
   GroupsTab effectiveTab() const;
   ListSearchController* search() const;
 

@@ -13,6 +13,7 @@
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_empty.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/map/map_view.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/features/groups/application/groups_permissions.h"
 #include "app/features/groups/directory/groups_catalog_source.h"
@@ -20,6 +21,9 @@
 #include "app/features/groups/list/group_list_rows.h"
 #include "app/features/groups/list/groups_filter_button.h"
 #include "app/features/groups/list/groups_filter_sheet.h"
+#include "app/features/groups/list/groups_view_toggle.h"
+#include "app/features/groups/map/group_map_markers.h"
+#include "app/features/groups/map/guest_groups_map_view.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +260,53 @@ TEST_F(GroupsDirectoryBodyTest, ShowMoreWhileMorePagesAndACardOpensThroughTheHos
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row->center().toPoint());
   foundation::testing::settleUi();
   EXPECT_EQ(opened, (QList<qint64>{2}));
+}
+
+TEST_F(GroupsDirectoryBodyTest, TheMapTabShowsTheDirectoryNarrowedByTheSearchWithTheViewersGroupsMarked) {
+  const auto placed = [](qint64 id, const char* name, double lat, double lng, bool member) {
+    foundation::Json card = cardJson(id, name);
+    card["latitude"] = lat;
+    card["longitude"] = lng;
+    card["viewerIsMember"] = member;
+    return card;
+  };
+  cards = {placed(1, "Alpha", 55.60, 37.40, true), placed(2, "Beta", 55.90, 37.80, false),
+           placed(3, "Alpine", 55.75, 37.60, false), cardJson(4, "Alps without a place")};
+  open(false, {ownGroup(1, u"Alpha"_s)});
+  EXPECT_FALSE(screen->isDirectoryMode());
+  auto* toggle = find<GroupsViewToggle>(u"groups-tab-toggle"_s);
+  ASSERT_NE(toggle, nullptr);
+  EXPECT_EQ(toggle->selectedIndex(), 0);
+  QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->segmentBox(1).center().toPoint());
+  EXPECT_TRUE(screen->isDirectoryMode()) << "without a host tab the screen switches itself";
+  EXPECT_EQ(toggle->selectedIndex(), 1);
+  ASSERT_TRUE(foundation::testing::spinUntil([this] { return screen->inlineMap() != nullptr; }, 10s));
+  const auto shownIds = [this] {
+    QList<qint64> ids;
+    for (const api::GroupPublicCard& c : screen->inlineMap()->groups()) ids.append(c.id);
+    return ids;
+  };
+  EXPECT_EQ(shownIds(), (QList<qint64>{1, 3, 4, 2}));
+  MapView* map = screen->inlineMap()->map();
+  ASSERT_NE(map, nullptr);
+  auto* mine = qobject_cast<GroupMapPin*>(map->pinWidget(1));
+  auto* other = qobject_cast<GroupMapPin*>(map->pinWidget(2));
+  ASSERT_NE(mine, nullptr);
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(mine->isMine());
+  EXPECT_FALSE(other->isMine());
+
+  screen->setActive(true);
+  screen->search()->activate();
+  screen->search()->textController().setText(u"alp"_s);
+  foundation::testing::settleUi();
+  EXPECT_EQ(shownIds(), (QList<qint64>{1, 3, 4}));
+  EXPECT_EQ(screen->inlineMap()->map()->markers().size(), 2) << "the card without a place stays off the map";
+
+  QTest::mouseClick(toggle, Qt::LeftButton, {}, toggle->segmentBox(0).center().toPoint());
+  foundation::testing::settleUi();
+  EXPECT_EQ(screen->inlineMap(), nullptr);
+  EXPECT_FALSE(screen->isDirectoryMode());
 }
 
 class GroupsPinTest : public GroupsListScreenTest {

@@ -182,9 +182,13 @@ TEST(GroupMapSheet, BodyMarksTheViewersGroupAndDetailsRunsTheAction) {
     QWidget host;
     int opened = 0;
     QWidget* body = buildGroupMapSheetBody(
-        g, mine, [&opened] { ++opened; }, &host);
+        g, mine, [&opened] { ++opened; }, ru(), &host);
     EXPECT_EQ(body->objectName(), u"group-map-sheet-42"_s);
-    EXPECT_EQ(body->findChild<QWidget*>(u"group-map-sheet-mine"_s) != nullptr, mine);
+    auto* mark = body->findChild<KitLabel*>(u"group-map-sheet-mine"_s);
+    EXPECT_EQ(mark != nullptr, mine);
+    if (mark) {
+      EXPECT_EQ(mark->text(), u"Вы участник этой группы"_s);
+    }
     EXPECT_NE(body->findChild<QWidget*>(u"group-map-sheet-line-address"_s), nullptr);
     EXPECT_EQ(body->findChild<QWidget*>(u"group-map-sheet-line-schedule"_s), nullptr);
     auto* details = body->findChild<PrimaryButton*>(u"group-map-sheet-details-42"_s);

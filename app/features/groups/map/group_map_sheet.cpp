@@ -29,13 +29,13 @@ constexpr int kLineGap = 8;
 char32_t glyphOf(GroupMapSheetLineKind kind) {
   switch (kind) {
     case GroupMapSheetLineKind::distance:
-      return 0xE0C8;  // navigation arrow
+      return 0xE1D6;  // crosshair
     case GroupMapSheetLineKind::address:
       return 0xE316;  // map-pin
     case GroupMapSheetLineKind::schedule:
       return 0xE10A;  // calendar-blank
     case GroupMapSheetLineKind::metro:
-      return 0xE4A6;  // train
+      return 0xE498;  // subway
     case GroupMapSheetLineKind::leaders:
       return 0xE68E;  // users-three
   }
@@ -106,13 +106,12 @@ QList<GroupMapSheetLine> groupMapSheetLines(const api::GroupPublicCard& card, co
 }
 
 QWidget* buildGroupMapSheetBody(const api::GroupPublicCard& card, bool isMine,
-                                std::function<void()> onDetails, QWidget* parent) {
+                                std::function<void()> onDetails, const AppLocalizations& t, QWidget* parent) {
   auto* body = new QWidget(parent);
   body->setObjectName(u"group-map-sheet-"_s + QString::number(card.id));
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(16, 0, 16, 16);
   column->setSpacing(kLineGap);
-  const AppLocalizations& t = AppLocalizations::of(parent ? parent : body);
   const GroupsMapStrings s(t);
   if (isMine) {
     auto* mine = new KitLabel(
@@ -133,14 +132,16 @@ QWidget* buildGroupMapSheetBody(const api::GroupPublicCard& card, bool isMine,
 void showGroupMapSheet(QWidget* context, const api::GroupPublicCard& card, bool isMine,
                        std::function<void()> onDetails) {
   if (!context) return;
-  const auto content = [card, isMine](QWidget* sheet) -> QWidget* {
+  // The sheet is not inside the window yet while its content is built: the texts are the context's.
+  const AppLocalizations* t = &AppLocalizations::of(context);
+  const auto content = [card, isMine, t](QWidget* sheet) -> QWidget* {
     auto inside = std::make_shared<QPointer<QWidget>>();
     QWidget* body = buildGroupMapSheetBody(
         card, isMine,
         [inside] {
           if (*inside) closeHalvorenSheet(inside->data(), true);
         },
-        sheet);
+        *t, sheet);
     *inside = body;
     return body;
   };

@@ -33,9 +33,9 @@ struct GroupMapSheetLine {
 
 QList<GroupMapSheetLine> groupMapSheetLines(const api::GroupPublicCard& card, const AppLocalizations& t);
 
-// The sheet's body alone ("Details" runs onDetails as it is).
+// The sheet's body alone in the texts of `t` ("Details" runs onDetails as it is).
 QWidget* buildGroupMapSheetBody(const api::GroupPublicCard& card, bool isMine,
-                                std::function<void()> onDetails, QWidget* parent);
+                                std::function<void()> onDetails, const AppLocalizations& t, QWidget* parent);
 
 void showGroupMapSheet(QWidget* context, const api::GroupPublicCard& card, bool isMine,
                        std::function<void()> onDetails);

@@ -105,15 +105,15 @@ void GuestGroupsMapView::Impl::ensureMap() {
   map_->setObjectName(u"guest-groups-map"_s);
   map_->setCamera({.center = kGroupsMapNominalCenter, .zoom = kGroupsMapNominalZoom});
   QPointer<GuestGroupsMapView> self(q);
-  map_->setPinFactory([self](qint64 id, QWidget* parent) -> QWidget* {
-    if (!self) return nullptr;
-    const api::GroupPublicCard* card = self->impl_->cardOf(id);
-    const bool mine = card && self->impl_->mine(*card);
+  // The map is built while the view is being made: the factories reach this object directly, and the map
+  // (with its pins) goes before it.
+  map_->setPinFactory([this](qint64 id, QWidget* parent) -> QWidget* {
+    const api::GroupPublicCard* card = cardOf(id);
+    const bool isMine = card && mine(*card);
     return new GroupMapPin(
-        id, mine,
-        [self, id] {
-          if (!self) return;
-          if (const api::GroupPublicCard* tapped = self->impl_->cardOf(id)) self->openSheet(*tapped);
+        id, isMine,
+        [this, id] {
+          if (const api::GroupPublicCard* tapped = cardOf(id)) openSheet(*tapped);
         },
         parent);
   });
@@ -183,7 +183,10 @@ GuestGroupsMapView::GuestGroupsMapView(foundation::ProviderContainer& container,
                                  viewer, topInset);
 }
 
-GuestGroupsMapView::~GuestGroupsMapView() = default;
+GuestGroupsMapView::~GuestGroupsMapView() {
+  // The map's pins call into the state: they go first.
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 void GuestGroupsMapView::setGroups(QList<api::GroupPublicCard> groups) {
   impl_->apply(std::move(groups), impl_->viewer_, /*refit=*/true);

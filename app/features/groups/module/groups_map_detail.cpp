@@ -37,16 +37,24 @@ GroupsMapDetail::GroupsMapDetail(foundation::ProviderContainer& container, QStri
   error_ = new GroupsErrorBody(u"groups-pane-map-error"_s, u"groups-pane-map-error-retry"_s, 0, this);
   pages_->addWidget(error_);
 
-  scope_.watch(groupsCatalogSourceProvider,
-               [this](const foundation::AsyncValue<GroupsCatalogSource>& value) { catalog_ = value.value(); });
+  scope_.watch(groupsCatalogSourceProvider, [this](const foundation::AsyncValue<GroupsCatalogSource>& value) {
+    catalog_ = value.value();
+  });
   scope_.watch(groupsDirectoryQueryProvider, [this](const GroupsDirectoryQueryState& state) {
     directoryQuery_ = state;
     render();
   });
-  scope_.watch(groupsDirectoryControllerProvider, [this](const foundation::AsyncValue<GroupsDirectoryData>& value) {
-    directory_ = value;
-    render();
-  });
+  scope_.watch(groupsDirectoryControllerProvider,
+               [this](const foundation::AsyncValue<GroupsDirectoryData>& value) {
+                 directory_ = value;
+                 render();
+               });
+}
+
+void GroupsMapDetail::setQuery(const QString& query) {
+  if (query_ == query) return;
+  query_ = query;
+  render();
 }
 
 void GroupsMapDetail::render() {

@@ -33,6 +33,9 @@ class GroupsMapDetail : public QWidget {
  public:
   GroupsMapDetail(foundation::ProviderContainer& container, QString query, QWidget* parent = nullptr);
 
+  // The master's search text: the map keeps its camera and shows what the text leaves.
+  void setQuery(const QString& query);
+
   // Null until the directory has loaded.
   GuestGroupsMapView* map() const { return map_; }
 

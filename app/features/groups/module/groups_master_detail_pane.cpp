@@ -13,6 +13,7 @@
 #include "app/features/groups/detail/group_detail_screen.h"
 #include "app/features/groups/form/group_form_screen.h"
 #include "app/features/groups/list/groups_list_screen.h"
+#include "app/features/groups/module/groups_map_detail.h"
 #include "app/features/groups/module/groups_module_screen.h"
 #include "app/l10n/groups_module_strings.h"
 
@@ -59,15 +60,14 @@ GroupsMasterDetailPane::GroupsMasterDetailPane(foundation::ProviderContainer& co
     if (self) self->compose();
   };
   host.tab = GroupsTab::list;
-  host.onTabChanged = [self](GroupsTab) {
-    // The directory map is not offered yet: either tab shows the own groups and clears the detail.
-    if (self) self->clear();
+  host.onTabChanged = [self](GroupsTab tab) {
+    if (self) self->setTab(tab);
   };
   host.onOpenCard = [self](std::shared_ptr<const api::GroupPublicCard> card) {
     if (self && card) self->openCard(std::move(card));
   };
   host.onQueryChanged = [self](const QString& text) {
-    if (self && self->lastQuery_ != text) self->lastQuery_ = text;
+    if (self) self->onListQueryChanged(text);
   };
   master_ = new GroupsListScreen(container, std::move(host), framePage_);
   master_->setObjectName(u"groups-pane-list"_s);
@@ -146,9 +146,10 @@ void GroupsMasterDetailPane::onGroups(const foundation::AsyncValue<QList<SmallGr
 }
 
 void GroupsMasterDetailPane::select(qint64 groupId) {
-  if (selected_ == groupId && !composing_ && !card_) return;
+  if (selected_ == groupId && !composing_ && !card_ && !map_) return;
   selected_ = groupId;
   composing_ = false;
+  map_ = false;
   card_.reset();
   rebuildDetail();
 }
@@ -156,6 +157,7 @@ void GroupsMasterDetailPane::select(qint64 groupId) {
 void GroupsMasterDetailPane::compose() {
   composing_ = true;
   selected_.reset();
+  map_ = false;
   card_.reset();
   rebuildDetail();
   expandIfNothingSelected();
@@ -165,13 +167,31 @@ void GroupsMasterDetailPane::openCard(std::shared_ptr<const api::GroupPublicCard
   card_ = std::move(card);
   selected_.reset();
   composing_ = false;
+  map_ = false;
   rebuildDetail();
   expandIfNothingSelected();
+}
+
+void GroupsMasterDetailPane::setTab(GroupsTab tab) {
+  map_ = tab == GroupsTab::map;
+  selected_.reset();
+  composing_ = false;
+  card_.reset();
+  rebuildDetail();
+  expandIfNothingSelected();
+}
+
+void GroupsMasterDetailPane::onListQueryChanged(const QString& text) {
+  if (lastQuery_ == text) return;
+  lastQuery_ = text;
+  // The map shows what the master's search leaves.
+  if (mapDetail_) mapDetail_->setQuery(text);
 }
 
 void GroupsMasterDetailPane::clear() {
   selected_.reset();
   composing_ = false;
+  map_ = false;
   card_.reset();
   collapsed_ = false;
   rebuildDetail();
@@ -211,6 +231,7 @@ void GroupsMasterDetailPane::applyLayout() {
 
 QString GroupsMasterDetailPane::paneKey() const {
   if (composing_) return u"groups-pane-create"_s;
+  if (map_) return u"groups-pane-map"_s;
   if (card_) return u"groups-pane-card-"_s + QString::number(card_->id);
   if (const SmallGroupPtr group = matchedGroup()) return u"groups-pane-"_s + QString::number(group->id);
   return u"groups-pane-empty"_s;
@@ -218,6 +239,7 @@ QString GroupsMasterDetailPane::paneKey() const {
 
 QWidget* GroupsMasterDetailPane::buildRoot(QString& hostKey) {
   body_ = nullptr;
+  mapDetail_ = nullptr;
   hostKey = paneKey();
   foundation::ProviderContainer& container = scope_.container();
   QPointer<GroupsMasterDetailPane> self(this);
@@ -228,6 +250,10 @@ QWidget* GroupsMasterDetailPane::buildRoot(QString& hostKey) {
     auto* form = new GroupFormScreen(container, nullptr, close, detail_);
     form->setObjectName(u"group-create-pane"_s);
     return form;
+  }
+  if (map_) {
+    mapDetail_ = new GroupsMapDetail(container, lastQuery_, detail_);
+    return mapDetail_;
   }
   if (card_) {
     auto* entry = new GroupDetailEntryScreen(container, card_->id, card_, detail_);
@@ -249,7 +275,7 @@ void GroupsMasterDetailPane::rebuildDetail() {
   // A new host for every root: the pages pushed over the old root leave with it.
   QString key;
   QWidget* root = buildRoot(key);
-  const bool hasDetail = composing_ || card_ || matchedGroup();
+  const bool hasDetail = composing_ || map_ || card_ || matchedGroup();
   QPointer<GroupsMasterDetailPane> self(this);
   std::function<void()> onCloseRoot;
   if (hasDetail) {
@@ -275,6 +301,7 @@ void GroupsMasterDetailPane::rebuildDetail() {
   back_->setHasDetail(hasDetail);
   master_->setSelectedGroupId(matched ? selected_ : std::nullopt);
   master_->setSelectedCardId(card_ ? std::optional<qint64>(card_->id) : std::nullopt);
+  master_->setTab(map_ ? GroupsTab::map : GroupsTab::list);
 }
 
 void registerGroupsHomePane(HomePaneRegistry& registry) {

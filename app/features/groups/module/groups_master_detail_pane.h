@@ -1,20 +1,23 @@
 // GroupsMasterDetailPane: the groups module in the home shell's module slot. On a narrow window, and on a wide
 // one while the user's groups are loading, failed or empty, it is the module screen alone (narrow: centred, at
 // most 880 px wide). Otherwise the groups list is the master on the left and the detail pane beside it shows,
-// with a navigator of its own, the selected group's page, an open directory card, the create form or the
-// "Select a group" placeholder. Screens opened with adaptivePush from there open inside the detail pane when
-// the groups pane routes know them. registerGroupsHomePane puts it in the home shell's pane registry.
+// with a navigator of its own, the selected group's page, an open directory card, the create form, the
+// directory on the map (the master's Map tab) or the "Select a group" placeholder. Screens opened with
+// adaptivePush from there open inside the detail pane when the groups pane routes know them.
+// registerGroupsHomePane puts it in the home shell's pane registry.
 //
 //   registerGroupsHomePane(*registry);      // start-up, with the other panes
 //   pane->select(42);                       // what a tapped own group does in the two-pane layout
+//   pane->setTab(GroupsTab::map);           // the master's Map tab: the map on the detail side
 //
-// At most one of selection, create form and card is shown; each change starts a fresh detail navigator. The
-// selection is by id: a group that leaves the list (a sync, another workspace) gives the placeholder. The master
-// stays collapsed only while a group of the list is shown: otherwise it is expanded right after the change and
-// the home shell is told. The map of the directory is not offered here yet. UI thread only.
+// At most one of selection, create form, map and card is shown; each change starts a fresh detail navigator.
+// The selection is by id: a group that leaves the list (a sync, another workspace) gives the placeholder. The
+// master stays collapsed only while a group of the list is shown: otherwise it is expanded right after the
+// change and the home shell is told. UI thread only.
 #pragma once
 
 #include "app/features/groups/domain/small_group.h"
+#include "app/features/groups/list/groups_facets.h"
 #include "app/features/home/application/home_pane_registry.h"
 
 #include "foundation/di/consumer_scope.h"
@@ -36,6 +39,7 @@ namespace halvoren {
 
 class AdaptiveTwoPane;
 class GroupDetailBody;
+class GroupsMapDetail;
 class GroupsListScreen;
 class GroupsModuleScreen;
 class PaneBackHandler;
@@ -58,6 +62,9 @@ class GroupsMasterDetailPane : public QWidget, public HomePane {
   void select(qint64 groupId);
   void compose();
   void openCard(std::shared_ptr<const api::GroupPublicCard> card);
+  // The master's List/Map choice: the map shows the directory on the detail side.
+  void setTab(GroupsTab tab);
+  void onListQueryChanged(const QString& text);
   void clear();
   void toggleCollapsed();
 
@@ -65,6 +72,7 @@ class GroupsMasterDetailPane : public QWidget, public HomePane {
   // The selected group when it is in the current list.
   std::optional<qint64> matchedGroupId() const;
   bool composing() const { return composing_; }
+  bool showsMap() const { return map_; }
   bool collapsed() const { return collapsed_; }
   const QString& lastQuery() const { return lastQuery_; }
   // Whether the master-detail layout is shown (else the module screen alone).
@@ -91,6 +99,7 @@ class GroupsMasterDetailPane : public QWidget, public HomePane {
   bool hasGroups_ = false;
   std::optional<qint64> selected_;
   bool composing_ = false;
+  bool map_ = false;
   std::shared_ptr<const api::GroupPublicCard> card_;
   bool collapsed_ = false;
   bool active_ = true;
@@ -112,6 +121,7 @@ class GroupsMasterDetailPane : public QWidget, public HomePane {
   PaneNavigatorHost* host_ = nullptr;
   QString hostKey_;
   GroupDetailBody* body_ = nullptr;
+  QPointer<GroupsMapDetail> mapDetail_;
 };
 
 void registerGroupsHomePane(HomePaneRegistry& registry);

@@ -1,6 +1,7 @@
 // The groups module and its pane: what the module shows for no, one and several groups (and for a guest), its
 // error states, and the pane's detail: by id, emptied when the group leaves the list, the master expanded
-// whenever no group of the list is shown.
+// whenever no group of the list is shown, and the directory map of the master's Map tab.
+#include "app/features/groups/module/groups_map_detail.h"
 #include "app/features/groups/module/groups_master_detail_pane.h"
 #include "app/features/groups/module/groups_module_screen.h"
 
@@ -14,6 +15,7 @@
 #include "app/features/groups/data/groups_exception.h"
 #include "app/features/groups/directory/groups_catalog_source.h"
 #include "app/features/groups/list/groups_list_screen.h"
+#include "app/features/groups/map/guest_groups_map_view.h"
 #include "app/features/home/domain/workspace_membership.h"
 
 #include "foundation/async/fake_clock.h"
@@ -286,6 +288,57 @@ TEST_F(GroupsMasterDetailPaneTest, OnlyASelectedGroupKeepsTheMasterCollapsed) {
   pane_->clear();
   settle();
   EXPECT_EQ(hostKey(), u"groups-pane-empty-host"_s) << "closing the form clears the pane";
+}
+
+TEST_F(GroupsMasterDetailPaneTest, TheMapTabShowsTheDirectoryMapNarrowedByTheMastersSearch) {
+  open(QList<SmallGroup>{group(1, "Alpha"), group(2, "Beta")});
+  transport_->setResponder([](const foundation::TransportRequest& r) {
+    if (r.url.path() != u"/api/v1/groups/directory"_s)
+      return foundation::FakeReply::json(404, {{"success", false}, {"error", {{"code", "NOT_FOUND"}}}});
+    foundation::Json items = foundation::Json::array();
+    const std::pair<qint64, const char*> cards[] = {{1, "Alpha"}, {5, "Alpine"}, {6, "Gamma"}};
+    for (const auto& [id, name] : cards) {
+      items.push_back({{"id", id},
+                       {"name", name},
+                       {"latitude", 55.7 + 0.05 * double(id)},
+                       {"longitude", 37.6},
+                       {"leaderFirstNames", foundation::Json::array()}});
+    }
+    return foundation::FakeReply::json(200, {{"success", true},
+                                             {"data", items},
+                                             {"error", nullptr},
+                                             {"meta", {{"requestId", "r"}}},
+                                             {"pagination", {{"cursor", ""}, {"hasMore", false}}}});
+  });
+  pane_->select(2);
+  settle();
+  const auto shownIds = [this] {
+    QList<qint64> ids;
+    auto* detail = find<GroupsMapDetail>(u"groups-pane-map"_s);
+    if (!detail || !detail->map()) return ids;
+    for (const api::GroupPublicCard& c : detail->map()->groups()) ids.append(c.id);
+    return ids;
+  };
+  pane_->master()->selectTab(GroupsTab::map);
+  settle();
+  EXPECT_TRUE(pane_->showsMap());
+  EXPECT_EQ(hostKey(), u"groups-pane-map"_s);
+  EXPECT_EQ(pane_->selectedGroupId(), std::nullopt) << "the map replaces the selection";
+  EXPECT_EQ(pane_->master()->effectiveTab(), GroupsTab::map);
+  EXPECT_FALSE(pane_->master()->isDirectoryMode()) << "the master keeps the own list";
+  ASSERT_TRUE(foundation::testing::driveUntil(*clock_, [&] { return !shownIds().isEmpty(); }));
+  EXPECT_EQ(shownIds(), (QList<qint64>{1, 5, 6}));
+
+  pane_->onListQueryChanged(u"alp"_s);
+  settle();
+  ASSERT_TRUE(foundation::testing::driveUntil(*clock_, [&] { return !shownIds().isEmpty(); }));
+  EXPECT_EQ(shownIds(), (QList<qint64>{1, 5}));
+
+  pane_->master()->selectTab(GroupsTab::list);
+  settle();
+  EXPECT_FALSE(pane_->showsMap());
+  EXPECT_EQ(hostKey(), u"groups-pane-empty-host"_s);
+  EXPECT_EQ(pane_->master()->effectiveTab(), GroupsTab::list);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/core/update/update_providers.h"
 #include "app/features/chat/folder_state/chat_folders_sync.h"
 #include "app/features/chat/outbox/message_outbox_providers.h"
+#include "app/features/groups/application/group_survey_realtime.h"
 #include "app/features/home/application/user_profile_changed_realtime.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/tasks/application/task_ops_outbox_providers.h"
@@ -51,6 +52,8 @@ QList<AppBootStep> appBootSteps() {
   steps.append(readStep("realtimeLifecycle", realtimeLifecycleControllerProvider));
   steps.append(readStep("platformEvents", platformEventsRealtimeProvider));
   steps.append(readStep("userProfileChanged", userProfileChangedRealtimeProvider));
+  // Survey notices refresh the pending surveys from the start of the process to its end.
+  steps.append(keptAliveStep("groupSurveyRealtime", groupSurveyRealtimeProvider));
   steps.append(readStep("connectivity", connectivityControllerProvider));
   steps.append(readStep("messageOutbox", messageOutboxProvider));
   // The task operation queue drains from the start of the process, not only once a task screen opens.

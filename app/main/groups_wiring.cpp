@@ -11,6 +11,7 @@
 #include "app/features/groups/form/groups_form_screens.h"
 #include "app/features/groups/join/groups_join_screens.h"
 #include "app/features/groups/list/groups_list_screens.h"
+#include "app/features/groups/meetings/groups_meetings_screens.h"
 #include "app/features/groups/module/groups_pane_routes.h"
 #include "app/features/groups/showcase/groups_showcase_screens.h"
 #include "app/features/home/application/home_shell_sources.h"
@@ -29,6 +30,7 @@ void registerGroupsScreens(AppScreenRegistry& registry) {
   registerGroupsAttendanceScreens(registry);
   registerGroupsShowcaseScreens(registry);
   registerGroupsJoinScreens(registry);
+  registerGroupsMeetingsScreens(registry);
 }
 
 std::vector<foundation::Override> groupsOverrides() {
@@ -41,6 +43,7 @@ std::vector<foundation::Override> groupsOverrides() {
     appendGroupsChatsPaneRoutes(contributed, container);
     appendGroupsFormPaneRoutes(contributed, container);
     appendGroupsAttendancePaneRoutes(contributed, container);
+    appendGroupsMeetingsPaneRoutes(contributed, container);
     return orderGroupsPaneRoutes(contributed);
   }));
   overrides.push_back(homeGroupsBadgeCountProvider.overrideWith(

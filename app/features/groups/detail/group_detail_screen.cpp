@@ -25,6 +25,7 @@
 #include "app/features/groups/detail/group_detail_rules.h"
 #include "app/features/groups/detail/group_person_row.h"
 #include "app/features/groups/domain/small_group.h"
+#include "app/features/groups/meetings/group_attendance_section.h"
 #include "app/features/tasks/application/scope_tasks_section_builder.h"
 #include "app/l10n/groups_detail_strings.h"
 #include "app/l10n/groups_strings.h"
@@ -97,10 +98,12 @@ GroupDetailBody::GroupDetailBody(foundation::ProviderContainer& container, Small
       makeScrollColumn({.maxWidth = kGroupDetailColumn, .margins = {0, 12, 0, 16}, .spacing = 12});
   descriptionSlot_ = groupDetailSlot(page.column, u"group-detail-description-slot"_s);
   infoSlot_ = groupDetailSlot(page.column, u"group-detail-info-slot"_s);
+  attendanceSlot_ = groupDetailSlot(page.column, u"group-detail-attendance-slot"_s);
   peopleSlot_ = groupDetailSlot(page.column, u"group-detail-people-slot"_s);
   actionsSlot_ = groupDetailSlot(page.column, u"group-detail-actions-slot"_s);
   page.layout->addWidget(descriptionSlot_);
   page.layout->addWidget(infoSlot_);
+  page.layout->addWidget(attendanceSlot_);
   page.layout->addWidget(peopleSlot_);
   chatsSection_ = buildGroupDetailChatsSection(container, group_, page.column);
   if (chatsSection_) page.layout->addWidget(chatsSection_);
@@ -125,6 +128,7 @@ GroupDetailBody::GroupDetailBody(foundation::ProviderContainer& container, Small
   started_ = true;
   renderBar();
   render();
+  renderAttendance();
 }
 
 void GroupDetailBody::setGroup(SmallGroupPtr group) {
@@ -132,6 +136,13 @@ void GroupDetailBody::setGroup(SmallGroupPtr group) {
   group_ = std::move(group);
   renderBar();
   render();
+  renderAttendance();
+}
+
+void GroupDetailBody::renderAttendance() {
+  // The section follows the attendance providers itself; it is built again only for a changed group record.
+  QWidget* section = buildGroupAttendanceSection(scope_.container(), group_, attendanceSlot_);
+  fillGroupDetailSlot(attendanceSlot_, section ? QList<QWidget*>{section} : QList<QWidget*>{});
 }
 
 void GroupDetailBody::render() {

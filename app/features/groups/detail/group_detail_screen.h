@@ -1,5 +1,5 @@
 // GroupDetailBody and GroupDetailScreen: the page of one small group as its members, leaders and managers see
-// it: the description, the facts card (address with directions, schedule, reminders, members), the district
+// it: the description, the facts card (address with directions, schedule, reminders, members), attendance, the district
 // leaders and the group's leaders, the group's chats, its tasks, and the buttons to message a leader or get
 // directions, under a floating top bar with the group's name and, for editors, the "Edit" pill.
 //
@@ -76,6 +76,7 @@ class GroupDetailBody : public QWidget {
   void renderBar();
   void renderDescription();
   void renderInfo();
+  void renderAttendance();
   void renderPeople();
   void renderActions();
   void back();
@@ -99,6 +100,7 @@ class GroupDetailBody : public QWidget {
   // One holder per section, filled anew when its data changes; the chats and tasks sections are built once.
   QWidget* descriptionSlot_ = nullptr;
   QWidget* infoSlot_ = nullptr;
+  QWidget* attendanceSlot_ = nullptr;
   QWidget* peopleSlot_ = nullptr;
   QWidget* chatsSection_ = nullptr;
   QWidget* tasksSection_ = nullptr;

@@ -401,7 +401,7 @@ TEST_F(GroupsGuestBackendTest, AMeetingMadeOrFallingDueTellsTheGroupsPeopleItsSu
   EXPECT_TRUE(meetingOn(QDate(2030, 6, 21))->announced);
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return surveys().size() == 3; }, 10s));
   EXPECT_EQ(surveys().last().value("meetingId", 0), ahead.id);
-  EXPECT_EQ(group.meetings.size(), 6 + 3) << "the seeded weeks, the 13th, the 19th and the 21st, once each";
+  EXPECT_EQ(group.meetings.size(), 3) << "the 13th, the 19th and the 21st, once each";
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ bool loadGroupsDemoSeed(GroupsStore& store, WorkspaceMemberRoutes& members, Task
       g.joinedAt.insert(userId, joined);
     }
     for (qint64 userId : ids(seed, "pinnedBy")) g.pinnedBy.insert(userId);
-    seedMeetings(store, g, today);
+    // A group may start without a history, so that every date its leaders are offered makes a new meeting.
+    if (jsonBool(seed, "meetingHistory").value_or(true)) seedMeetings(store, g, today);
     for (const Json& t : seed.value("tasks", Json::array())) {
       BackendTask task;
       task.workspaceId = g.workspaceId;

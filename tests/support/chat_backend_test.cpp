@@ -18,9 +18,9 @@
 #include "halvoren_api/api/pin_api.h"
 #include "tests/support/backend/groups_store.h"
 #include "tests/support/backend_session_testing.h"
+#include "tests/support/realtime_listener_testing.h"
 
 #include <QtCore/QSet>
-#include <QtWebSockets/QWebSocket>
 
 #include <functional>
 
@@ -62,72 +62,6 @@ struct Session {
   api::AuthApi auth() const { return api::AuthApi(client); }
 };
 
-// A realtime connection of one session, subscribed to some channels with tokens from the REST routes;
-// it keeps every publication it receives.
-class Listener {
- public:
-  Listener(const Session& session, const QString& url, const QStringList& channels) {
-    const QString connectToken =
-        runTask(session.auth().getCentrifugoConnectionToken()).data.value().data.token;
-    QList<Json> commands = {Json{{"connect", Json{{"token", connectToken.toStdString()}}}}};
-    for (const QString& channel : channels) {
-      const QString token = runTask(session.auth().getCentrifugoSubscriptionToken(
-                                        api::CentrifugoSubscriptionTokenRequest{.channel = channel}))
-                                .data.value()
-                                .data.token;
-      commands.append(
-          Json{{"subscribe", Json{{"channel", channel.toStdString()}, {"token", token.toStdString()}}}});
-    }
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.setCaCertificates(RealtimeTestServer::caCertificates());
-    socket_.setSslConfiguration(ssl);
-    QObject::connect(&socket_, &QWebSocket::connected, [this, commands] {
-      for (qsizetype i = 0; i < commands.size(); ++i) {
-        Json command = commands[i];
-        command["id"] = i + 1;
-        socket_.sendTextMessage(QString::fromUtf8(foundation::dumpJson(command)));
-      }
-    });
-    QObject::connect(&socket_, &QWebSocket::textMessageReceived, [this](const QString& text) {
-      for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
-        const Json message = foundation::parseJson(line.toUtf8());
-        if (message.contains("push") && message["push"].contains("pub")) {
-          publications_.append(
-              {foundation::jsonString(message["push"]["channel"]), message["push"]["pub"]["data"]});
-        } else if (message.contains("id")) {
-          ++replies_;
-          if (message.contains("error")) ADD_FAILURE() << message.dump();
-        }
-      }
-    });
-    socket_.open(QUrl(url));
-    EXPECT_TRUE(spinUntil([&] { return replies_ == commands.size(); }, 10s)) << "not subscribed";
-  }
-
-  // The publications of that event name on that channel, in order of arrival.
-  QList<Json> events(const QString& channel, const std::string& name) const {
-    QList<Json> found;
-    for (const auto& [on, data] : publications_) {
-      if (on == channel && data.value("event", "") == name) found.append(data);
-    }
-    return found;
-  }
-
-  // Waits until a publication of that name arrives on that channel.
-  Json waitFor(const QString& channel, const std::string& name) const {
-    if (!spinUntil([&] { return !events(channel, name).isEmpty(); }, 10s)) {
-      ADD_FAILURE() << "no " << name << " on " << channel.toStdString();
-      return nullptr;
-    }
-    return events(channel, name).constLast();
-  }
-
- private:
-  QWebSocket socket_;
-  int replies_ = 0;
-  QList<std::pair<QString, Json>> publications_;
-};
-
 class ChatBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -155,7 +89,7 @@ TEST_F(ChatBackendTest, AMessageOfOneUserReachesTheOtherLiveAndInHistoryOnce) {
   ASSERT_EQ(b.userId, TestBackend::demoSecondUserId);
   const QString chatChannel = QStringLiteral("chat:%1").arg(TestBackend::demoPersonalChatId);
   const QString userChannel = QStringLiteral("user:%1").arg(b.userId);
-  Listener listener(b, backend_.realtime().url(), {chatChannel, userChannel});
+  Listener listener(b.client, backend_.realtime().url(), {chatChannel, userChannel});
   const int unreadBefore = runTask(b.chats().getChatsUnreadTotal()).data.value().data.total;
 
   const api::MessageResponse sent =
@@ -317,7 +251,7 @@ TEST_F(ChatBackendTest, ChangesToAMessageArePublishedToTheOtherMember) {
   const Session b = signIn(TestBackend::demoSecondPhone());
   const qint64 chat = TestBackend::demoGroupChatId;
   const QString channel = QStringLiteral("chat:%1").arg(chat);
-  Listener listener(b, backend_.realtime().url(), {channel});
+  Listener listener(b.client, backend_.realtime().url(), {channel});
   const api::MessageResponse poll =
       runTask(a.messages().createPoll(chat, u"p"_s,
                                       api::CreatePollRequest{.question = u"Когда репетиция?"_s,
@@ -457,7 +391,7 @@ TEST_F(ChatBackendTest, AnInviteLinkLetsSomeoneJoinUntilItIsRevoked) {
   EXPECT_EQ(preview.chatName, u"Home group"_s);
   EXPECT_EQ(preview.status, api::ChatInviteStatus::ACTIVE);
 
-  Listener listener(a, backend_.realtime().url(), {QStringLiteral("chat:%1").arg(group.id)});
+  Listener listener(a.client, backend_.realtime().url(), {QStringLiteral("chat:%1").arg(group.id)});
   const api::AcceptChatInviteResponse joined =
       runTask(api::ChatInviteApi(john.client).acceptChatInvite(link.token, {})).data.value().data;
   EXPECT_EQ(joined.chat.id, group.id);

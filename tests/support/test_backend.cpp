@@ -20,6 +20,8 @@
 #include "tests/support/backend/contacts_scan_routes.h"
 #include "tests/support/backend/groups_demo_seed.h"
 #include "tests/support/backend/groups_directory_routes.h"
+#include "tests/support/backend/groups_guest_routes.h"
+#include "tests/support/backend/groups_meeting_schedule.h"
 #include "tests/support/backend/groups_routes.h"
 #include "tests/support/backend/groups_store.h"
 #include "tests/support/backend/invite_routes.h"
@@ -122,6 +124,8 @@ struct TestBackend::State {
   GroupsStore groups{core, chats, workspaceMemberRoutes};
   GroupsRoutes groupRoutes{groups};
   GroupsDirectoryRoutes groupDirectoryRoutes{groups};
+  GroupsGuestRoutes groupGuestRoutes{groups, joinRoutes};
+  GroupsMeetingSchedule meetingSchedule{groups};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
                                         QList<qint64> peers;
                                         for (const auto& [id, chat] : chats.chats) {
@@ -189,6 +193,7 @@ struct TestBackend::State {
     if (auto reply = uploadRoutes.contentRoute(request)) return *reply;
     if (auto reply = joinRoutes.publicRoute(request)) return *reply;
     if (auto reply = groupDirectoryRoutes.publicRoute(request, callerOf(request))) return *reply;
+    if (auto reply = groupGuestRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = showcaseRoutes.publicRoute(request)) return *reply;
     if (auto reply = accountRoutes.publicRoute(request)) return *reply;
     if (auto reply = inviteRoutes.publicRoute(request, callerOf(request))) return *reply;
@@ -492,7 +497,13 @@ struct TestBackend::State {
            loadMemberDemoSeed(core, workspaceMemberRoutes) &&
            loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes) &&
            loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core) &&
-           loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks);
+           loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
+           startMeetingSchedule();
+  }
+
+  bool startMeetingSchedule() {
+    meetingSchedule.start();
+    return true;
   }
 };
 
@@ -544,6 +555,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
   }
   if (words == QStringList{QStringLiteral("contact-intros")}) return state_->contactIntroRoutes.inspect();
   if (words == QStringList{QStringLiteral("groups")}) return state_->groups.inspect();
+  if (words == QStringList{QStringLiteral("join-requests")}) return state_->groupGuestRoutes.inspect();
   if (words.size() == 2 && words[0] == QStringLiteral("user")) {
     const BackendUser* user = state_->core.userById(words[1].toLongLong());
     if (!user) return std::nullopt;

@@ -108,7 +108,8 @@ class TestBackend {
   // deleted ones left out), "memberships <userId>" (the workspaces a user belongs to, with status and
   // role), "contacts <userId>" (that user's address book as the wire lists it), "contact-intros" (every
   // introduction with its status) and "groups" (every small group with its district, schedule, reminder,
-  // people and chat links). None for anything else.
+  // people, chat links and meetings) and "join-requests" (every join request taken: sender, group, the chat
+  // with the leaders and the message). None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.
   ContactsRoutes& contacts();

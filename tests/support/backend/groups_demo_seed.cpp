@@ -33,7 +33,8 @@ void seedMeetings(GroupsStore& store, BackendGroup& group, const QDate& today) {
   QDate last = today.addDays(-1);
   while (last.dayOfWeek() != *group.dayOfWeek) last = last.addDays(-1);
   for (int week = seededMeetings - 1; week >= 0; --week) {
-    BackendGroupMeeting meeting{.id = store.nextMeetingId++, .date = last.addDays(-7 * week)};
+    BackendGroupMeeting meeting{
+        .id = store.nextMeetingId++, .date = last.addDays(-7 * week), .announced = true};
     const bool open = week == 0 && (group.id % 2 == 1);
     if (!open) {
       meeting.status = u"SUBMITTED"_s;
@@ -123,7 +124,8 @@ bool loadGroupsDemoSeed(GroupsStore& store, WorkspaceMemberRoutes& members, Task
       g.joinedAt.insert(userId, joined);
     }
     for (qint64 userId : ids(seed, "pinnedBy")) g.pinnedBy.insert(userId);
-    seedMeetings(store, g, today);
+    // A group may start without a history, so that every date its leaders are offered makes a new meeting.
+    if (jsonBool(seed, "meetingHistory").value_or(true)) seedMeetings(store, g, today);
     for (const Json& t : seed.value("tasks", Json::array())) {
       BackendTask task;
       task.workspaceId = g.workspaceId;

@@ -1,8 +1,9 @@
 // The small groups of the demo seed: loads data/demo_groups.json into the groups store — districts and
-// metro stations, 40 groups of "Grace Church" over every weekday and a few of the second workspace, each
-// with its leaders, members and a chat of the chat store (one still being made when the backend starts),
-// weekly meetings of the last weeks with their marks (the latest one still waiting for its survey in some
-// groups), a few tasks of the groups' own, and a role that lets the demo user manage every group.
+// metro stations, 40 groups of "Grace Church" over every weekday and 33 public groups of the second
+// workspace around one city, each with its leaders, members and a chat of the chat store (one still being
+// made when the backend starts), weekly meetings of the last weeks with their marks (the latest one still
+// waiting for its survey in some groups; none for a group marked "meetingHistory": false), a few tasks of
+// the groups' own, and a role that lets the demo user manage every group.
 //
 //   loadGroupsDemoSeed(groups, members, tasks);    // after the chat, member and task seeds
 //

@@ -95,46 +95,6 @@ BackendReply GroupsDirectoryRoutes::card(const BackendCall& call, qint64 groupId
   return state_.ok(store_.cardJson(*group, call.userId(), from));
 }
 
-BackendChat& GroupsDirectoryRoutes::leaderChat(const BackendGroup& group, qint64 senderId) {
-  ChatStore& chats = store_.chats();
-  const foundation::DateTime now = state_.clock.now();
-  BackendChat chat;
-  if (group.leaderUserIds.size() == 1) {
-    const qint64 leader = group.leaderUserIds.first();
-    for (auto& [id, existing] : chats.chats) {
-      if (existing.type == u"PERSONAL" && !existing.savedSelf && existing.members.size() == 2 &&
-          ChatStore::member(existing, senderId) && ChatStore::member(existing, leader))
-        return existing;
-    }
-    chat.type = u"PERSONAL"_s;
-    chat.members = {BackendChatMember{.userId = senderId, .role = u"MEMBER"_s, .joinedAt = now},
-                    BackendChatMember{.userId = leader, .role = u"MEMBER"_s, .joinedAt = now}};
-  } else {
-    if (const auto known = store_.leaderChats.constFind({group.id, senderId});
-        known != store_.leaderChats.constEnd()) {
-      if (BackendChat* existing = chats.find(*known)) return *existing;
-    }
-    chat.type = u"GROUP"_s;
-    chat.workspaceId = group.workspaceId;
-    chat.name = group.name + u" · "_s + chats.displayName(senderId);
-    chat.members = {BackendChatMember{.userId = senderId, .role = u"MEMBER"_s, .joinedAt = now}};
-    for (qint64 leader : group.leaderUserIds)
-      chat.members.append(BackendChatMember{.userId = leader, .role = u"ADMIN"_s, .joinedAt = now});
-  }
-  chat.id = chats.nextChatId++;
-  chat.createdAt = now;
-  const qint64 id = chat.id;
-  BackendChat& added = chats.chats.emplace(id, std::move(chat)).first->second;
-  if (added.type == u"GROUP") store_.leaderChats.insert({group.id, senderId}, id);
-  for (const BackendChatMember& m : added.members) {
-    chats.publishUser(m.userId, Json{{"event", "chat.created"},
-                                     {"chatId", id},
-                                     {"type", wireText(added.type)},
-                                     {"name", wireText(added.name)}});
-  }
-  return added;
-}
-
 BackendReply GroupsDirectoryRoutes::contactLeader(const BackendCall& call, qint64 groupId) {
   const BackendGroup* group = store_.find(groupId);
   if (!group || group->archivedAt || group->workspaceId != call.workspaceId() ||
@@ -154,7 +114,7 @@ BackendReply GroupsDirectoryRoutes::contactLeader(const BackendCall& call, qint6
   if (times.size() >= contactLimit)
     return state_.fail(429, u"CONTACT_LEADER.RATE_LIMIT"_s, u"Too many messages to this group's leaders"_s);
   times.append(now);
-  BackendChat& chat = leaderChat(*group, call.userId());
+  BackendChat& chat = store_.leaderChat(*group, call.userId());
   BackendMessage posted;
   posted.senderId = call.userId();
   posted.content = message;

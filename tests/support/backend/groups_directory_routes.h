@@ -40,8 +40,6 @@ class GroupsDirectoryRoutes {
   BackendReply publicList(const BackendCall& call, const QString& slug);
   // One page of cards of the groups that pass `keep`, filtered and paged by the call's query.
   BackendReply cards(const BackendCall& call, const std::function<bool(const BackendGroup&)>& keep);
-  // The chat that carries `senderId`'s messages to the group's leaders, made when there is none.
-  BackendChat& leaderChat(const BackendGroup& group, qint64 senderId);
 
   GroupsStore& store_;
   BackendState& state_;

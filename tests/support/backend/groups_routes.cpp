@@ -210,6 +210,7 @@ BackendReply GroupsRoutes::update(const BackendCall& call, qint64 groupId) {
   }
   if (const auto why = invalidSchedule(body)) return state_.fail(400, u"REQUEST.INVALID"_s, *why);
   applyFields(*group, body);
+  if (store_.meetingsChanged) store_.meetingsChanged();
   return state_.ok(store_.groupJson(*group, call.userId(), call.workspaceId()));
 }
 
@@ -526,8 +527,13 @@ BackendReply GroupsRoutes::createMeeting(const BackendCall& call, qint64 groupId
   BackendGroupMeeting added{.id = store_.nextMeetingId++, .date = date};
   const auto at = std::find_if(group->meetings.begin(), group->meetings.end(),
                                [&](const BackendGroupMeeting& m) { return m.date > date; });
-  const BackendGroupMeeting& stored = *group->meetings.insert(at, added);
-  return state_.ok(store_.meetingJson(*group, stored));
+  BackendGroupMeeting& stored = *group->meetings.insert(at, added);
+  // A meeting of today or before can be surveyed at once; a later one is announced when it falls due.
+  if (date <= state_.clock.now().toQDateTime().toLocalTime().date())
+    store_.announceSurvey(*group, stored, u"CREATED"_s);
+  const Json reply = store_.meetingJson(*group, stored);
+  if (store_.meetingsChanged) store_.meetingsChanged();
+  return state_.ok(reply);
 }
 
 BackendReply GroupsRoutes::deleteMeeting(const BackendCall& call, qint64 groupId, qint64 meetingId) {
@@ -536,6 +542,7 @@ BackendReply GroupsRoutes::deleteMeeting(const BackendCall& call, qint64 groupId
   if (!group) return refusal;
   if (!group->meetings.removeIf([meetingId](const BackendGroupMeeting& m) { return m.id == meetingId; }))
     return state_.fail(404, u"GROUP.MEETING_NOT_FOUND"_s, u"Meeting not found"_s);
+  if (store_.meetingsChanged) store_.meetingsChanged();
   return state_.ok(Json::object());
 }
 

@@ -144,6 +144,55 @@ void GroupsStore::makeChat(BackendGroup& group, BackendGroupChat& link) {
   }
 }
 
+BackendChat& GroupsStore::leaderChat(const BackendGroup& group, qint64 senderId) {
+  ChatStore& chats = chats_;
+  const foundation::DateTime now = state_.clock.now();
+  BackendChat chat;
+  if (group.leaderUserIds.size() == 1) {
+    const qint64 leader = group.leaderUserIds.first();
+    for (auto& [id, existing] : chats.chats) {
+      if (existing.type == u"PERSONAL" && !existing.savedSelf && existing.members.size() == 2 &&
+          ChatStore::member(existing, senderId) && ChatStore::member(existing, leader))
+        return existing;
+    }
+    chat.type = u"PERSONAL"_s;
+    chat.members = {BackendChatMember{.userId = senderId, .role = u"MEMBER"_s, .joinedAt = now},
+                    BackendChatMember{.userId = leader, .role = u"MEMBER"_s, .joinedAt = now}};
+  } else {
+    if (const auto known = leaderChats.constFind({group.id, senderId}); known != leaderChats.constEnd()) {
+      if (BackendChat* existing = chats.find(*known)) return *existing;
+    }
+    chat.type = u"GROUP"_s;
+    chat.workspaceId = group.workspaceId;
+    chat.name = group.name + u" · "_s + chats.displayName(senderId);
+    chat.members = {BackendChatMember{.userId = senderId, .role = u"MEMBER"_s, .joinedAt = now}};
+    for (qint64 leader : group.leaderUserIds)
+      chat.members.append(BackendChatMember{.userId = leader, .role = u"ADMIN"_s, .joinedAt = now});
+  }
+  chat.id = chats.nextChatId++;
+  chat.createdAt = now;
+  const qint64 id = chat.id;
+  BackendChat& added = chats.chats.emplace(id, std::move(chat)).first->second;
+  if (added.type == u"GROUP") leaderChats.insert({group.id, senderId}, id);
+  for (const BackendChatMember& m : added.members) {
+    chats.publishUser(m.userId, Json{{"event", "chat.created"},
+                                     {"chatId", id},
+                                     {"type", wireText(added.type)},
+                                     {"name", wireText(added.name)}});
+  }
+  return added;
+}
+
+void GroupsStore::announceSurvey(BackendGroup& group, BackendGroupMeeting& meeting, const QString& reason) {
+  meeting.announced = true;
+  const Json event{{"event", "group.survey_available"},
+                   {"groupId", group.id},
+                   {"meetingId", meeting.id},
+                   {"scheduledDate", wireText(wireDate(meeting.date))},
+                   {"reason", wireText(reason)}};
+  for (qint64 userId : group.memberUserIds) chats_.publishUser(userId, event);
+}
+
 Json GroupsStore::personJson(qint64 userId) const {
   Json out = Json::object();
   out["userId"] = userId;
@@ -328,6 +377,18 @@ Json GroupsStore::inspect() const {
     for (const BackendGroupChat& link : g.chats)
       links.push_back(Json{{"id", link.id}, {"chatId", link.chatId ? Json(*link.chatId) : Json(nullptr)}});
     item["chats"] = links;
+    Json meetings = Json::array();
+    for (const BackendGroupMeeting& m : g.meetings) {
+      Json marks = Json::object();
+      for (const auto& [userId, status] : m.marks)
+        marks[QString::number(userId).toStdString()] = wireText(status);
+      meetings.push_back(Json{{"id", m.id},
+                              {"date", wireText(wireDate(m.date))},
+                              {"status", wireText(m.status)},
+                              {"didMeet", m.didMeet ? Json(*m.didMeet) : Json(nullptr)},
+                              {"marks", marks}});
+    }
+    item["meetings"] = meetings;
     out.push_back(item);
   }
   return out;

@@ -57,6 +57,8 @@ struct BackendGroupMeeting {
   std::optional<foundation::DateTime> submittedAt;
   // user id → PRESENT, LATE, EXCUSED or ABSENT, in the order given
   QList<std::pair<qint64, QString>> marks;
+  // Whether the group's people were told that its survey can be filled in.
+  bool announced = false;
 };
 
 struct BackendGroup {
@@ -142,6 +144,16 @@ class GroupsStore {
   void readChats(BackendGroup& group);
   // Makes the chat of a link now, with the group's members or the link's participants.
   void makeChat(BackendGroup& group, BackendGroupChat& link);
+  // The chat that carries `senderId`'s messages to the group's leaders, made (and announced) when there is
+  // none: the personal chat with a group's only leader, else one chat per sender and group with all of them.
+  BackendChat& leaderChat(const BackendGroup& group, qint64 senderId);
+
+  // Tells each of the group's people on their user channel that the meeting's survey can be filled in
+  // ("group.survey_available"); `reason` says why: CREATED or DUE.
+  void announceSurvey(BackendGroup& group, BackendGroupMeeting& meeting, const QString& reason);
+  // Called after a meeting was made or removed, or a group's schedule changed (the meeting schedule
+  // listens here); may be empty.
+  std::function<void()> meetingsChanged;
 
   // --- JSON as the wire models have it ------------------------------------------------------------------
   foundation::Json groupJson(const BackendGroup& group, qint64 viewer, qint64 workspaceId) const;
@@ -152,8 +164,8 @@ class GroupsStore {
   foundation::Json cardJson(const BackendGroup& group, qint64 viewer,
                             std::optional<std::pair<double, double>> from) const;  // GroupPublicCard
 
-  // Every group as the tests look at it: district, schedule, reminder, people and its chat links (the link's
-  // id and its chat's).
+  // Every group as the tests look at it: district, schedule, reminder, people, its chat links (the link's
+  // id and its chat's) and its meetings (id, date, status, didMeet and the marks by user id).
   foundation::Json inspect() const;
 
   static QString wireDate(const QDate& date) { return date.toString(u"yyyy-MM-dd"); }

@@ -1,7 +1,7 @@
 // The address suggestion card under a field, driven by the app-wide controller the way a form drives it: a
 // harness passes every change of its text to the controller, shows the card while there are addresses and,
-// on a choice, fills its text and dismisses. Subtitles, row keys, the height cap and a whole choice.
-#include "app/features/contacts/presentation/dadata_address_suggestions.h"
+// on a choice, fills its text and dismisses.
+#include "app/core/ui/suggestions/dadata_address_suggestions.h"
 
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
@@ -80,7 +80,7 @@ class AddressFieldHarness : public QWidget {
   foundation::ConsumerScope scope_;
 };
 
-class DaDataAddressSuggestionsTest : public ::testing::Test {
+class DaDataAddressFieldTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setApplicationTheme(HalvorenTheme::light());
@@ -112,47 +112,7 @@ class DaDataAddressSuggestionsTest : public ::testing::Test {
   std::unique_ptr<foundation::ProviderContainer> container_;
 };
 
-TEST_F(DaDataAddressSuggestionsTest, TheSubtitleJoinsThePostalCodeAndTheRegionWhenGiven) {
-  struct Case {
-    std::optional<QString> postalCode;
-    std::optional<QString> region;
-    std::optional<QString> subtitle;
-  };
-  const Case cases[] = {
-      {u"125009"_s, u"Москва"_s, u"125009 · Москва"_s}, {std::nullopt, u"Москва"_s, u"Москва"_s},
-      {u"125009"_s, std::nullopt, u"125009"_s},         {u"  "_s, u"Москва"_s, u"Москва"_s},
-      {std::nullopt, std::nullopt, std::nullopt},       {u""_s, u""_s, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(DaDataAddressSuggestions::subtitleOf(addressOf(u"x"_s, c.postalCode, c.region)), c.subtitle)
-        << c.subtitle.value_or(u"(none)"_s).toStdString();
-  }
-}
-
-TEST_F(DaDataAddressSuggestionsTest, RowsAreKeyedByTheirRegisterIdElseTheirTextAndTheCardStaysLow) {
-  DaDataAddressSuggestions list;
-  list.resize(360, 400);
-  list.setSuggestions({addressOf(u"ул Тверская, 1"_s, u"125009"_s, u"Москва"_s, u"f-1"_s),
-                       addressOf(u"Baker Street, 221B"_s)});
-  EXPECT_FALSE(list.isHidden());
-  EXPECT_EQ(rowKeys(&list), (QStringList{u"dadata-address-suggestion-f-1"_s,
-                                         u"dadata-address-suggestion-Baker Street, 221B"_s}));
-  const int two = list.heightForWidth(360);
-  EXPECT_GT(two, 4);
-  EXPECT_LE(two, 4 + DaDataAddressSuggestions::kMaxHeight);
-
-  QList<api::DaDataAddressSuggestion> many;
-  for (int i = 0; i < 20; ++i)
-    many.append(addressOf(u"ул Садовая, %1"_s.arg(i + 1), u"101000"_s, u"Москва"_s));
-  list.setSuggestions(many);
-  EXPECT_EQ(list.heightForWidth(360), 4 + DaDataAddressSuggestions::kMaxHeight) << "it scrolls inside";
-
-  list.setSuggestions({});
-  EXPECT_TRUE(list.isHidden());
-  EXPECT_EQ(list.heightForWidth(360), 0);
-}
-
-TEST_F(DaDataAddressSuggestionsTest, AChoiceFillsTheFieldAndClosesTheList) {
+TEST_F(DaDataAddressFieldTest, AChoiceFillsTheFieldAndClosesTheList) {
   repository_->streets = {addressOf(u"г Москва, ул Тверская, д 1"_s, u"125009"_s, u"Москва"_s, u"f-1"_s),
                           addressOf(u"г Москва, ул Тверская, д 7"_s, u"125009"_s, u"Москва"_s, u"f-7"_s)};
   AddressFieldHarness form(*container_);

@@ -16,9 +16,11 @@
 #include "app/core/ui/form/halvoren_switch.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
+#include "app/core/ui/suggestions/dadata_address_suggestions.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_check_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/features/contacts/application/dadata_suggest_controller.h"
 #include "app/features/groups/domain/small_group.h"
 #include "app/features/groups/form/group_form_controller.h"
 #include "app/features/groups/form/group_reminder_picker.h"
@@ -114,6 +116,7 @@ struct GroupFormScreen::Parts {
   HalvorenTextField* addressField = nullptr;
   HalvorenTextField* metroField = nullptr;
   HalvorenTextField* descriptionField = nullptr;
+  DaDataAddressSuggestions* addressSuggestions = nullptr;
   AuthTopBarCheckButton* check = nullptr;
   KitLabel* scheduleValue = nullptr;
   HalvorenSwitch* attendance = nullptr;
@@ -145,6 +148,12 @@ GroupFormScreen::GroupFormScreen(foundation::ProviderContainer& container,
   QPointer<GroupFormScreen> self(this);
   scope_.watch(groupFormControllerProvider(GroupFormKey{group_}), [self](const GroupFormState& state) {
     if (self) self->render(state);
+  });
+  scope_.watch(daDataSuggestControllerProvider, [self](const DaDataSuggestState& state) {
+    if (!self) return;
+    self->parts_->addressSuggestions->setSuggestions(state.activeTarget == DaDataSuggestTarget::address
+                                                         ? state.addresses
+                                                         : QList<api::DaDataAddressSuggestion>{});
   });
 }
 
@@ -199,9 +208,27 @@ void GroupFormScreen::build() {
   parts_->addressField = new HalvorenTextField(s.groupFormAddress(), &parts_->address, column);
   parts_->addressField->setObjectName(u"group-form-address"_s);
   parts_->addressField->setOnChanged([self](const QString& t) {
-    if (self) self->controller()->setAddress(t);
+    if (!self) return;
+    self->controller()->setAddress(t);
+    self->scope_.read(daDataSuggestControllerProvider.notifier())->onAddressQueryChanged(t);
   });
   form->addWidget(parts_->addressField);
+
+  parts_->addressSuggestions = new DaDataAddressSuggestions(column);
+  parts_->addressSuggestions->setObjectName(u"group-form-address-suggestions"_s);
+  parts_->addressSuggestions->setOnSelect([self](const api::DaDataAddressSuggestion& chosen) {
+    if (!self) return;
+    // Texts set from here do not pass through the fields' change handlers.
+    self->parts_->address.setText(chosen.value);
+    self->controller()->setAddress(chosen.value);
+    const QList<api::DaDataMetroStation> stations = chosen.metro.value_or(QList<api::DaDataMetroStation>());
+    if (!stations.isEmpty() && !stations.first().name.isEmpty()) {
+      self->parts_->metro.setText(stations.first().name);
+      self->controller()->setNearestMetro(stations.first().name);
+    }
+    self->scope_.read(daDataSuggestControllerProvider.notifier())->dismiss();
+  });
+  form->addWidget(parts_->addressSuggestions);
 
   parts_->metroField = new HalvorenTextField(s.groupFormMetro(), &parts_->metro, column);
   parts_->metroField->setObjectName(u"group-form-metro"_s);

@@ -231,6 +231,54 @@ TEST_F(GroupFormScreenTest, TheOffsetPickerSetsTheMeetingReminder) {
   EXPECT_EQ(textOf(u"group-form-reminders-value"_s), u"45 min before"_s);
 }
 
+TEST_F(GroupFormScreenTest, TypingAnAddressOffersSuggestionsAndAChoiceFillsTheFields) {
+  const Json metro = Json::array({{{"name", "Тверская"}, {"line", "2"}}, {{"name", "Пушкинская"}}});
+  const Json suggestions = Json::array({{{"value", "г Москва, ул Тверская, д 7"},
+                                         {"fiasId", "f-7"},
+                                         {"postalCode", "125009"},
+                                         {"metro", metro}},
+                                        {{"value", "г Москва, Тверской б-р, д 1"}, {"fiasId", "f-1"}}});
+  struct Case {
+    const char* name;
+    QString row;
+    QString address;
+    QString metro;  // the metro field afterwards; "Arbatskaya" was typed before
+  };
+  const Case cases[] = {
+      {"with stations", u"dadata-address-suggestion-f-7"_s, u"г Москва, ул Тверская, д 7"_s, u"Тверская"_s},
+      {"without stations", u"dadata-address-suggestion-f-1"_s, u"г Москва, Тверской б-р, д 1"_s,
+       u"Arbatskaya"_s},
+  };
+  for (const Case& c : cases) {
+    answer(u"POST /api/v1/dadata/suggest/address"_s, ok({{"suggestions", suggestions}}));
+    const qsizetype sentBefore = transport->requests().size();
+    open(nullptr);
+    for (const auto& [key, text] : {std::pair(u"group-form-metro"_s, u"Arbatskaya"_s),
+                                    std::pair(u"group-form-address"_s, u"Tvers"_s)}) {
+      auto* field = qobject_cast<HalvorenTextField*>(find(key));
+      ASSERT_NE(field, nullptr) << c.name;
+      QTest::keyClicks(field->input()->editor(), text);
+    }
+    settle();
+    EXPECT_EQ(find(c.row), nullptr) << c.name << ": asked before the pause";
+    clock->advance(std::chrono::milliseconds(300));
+    settle();
+    ASSERT_NE(find(c.row), nullptr) << c.name;
+    click(c.row);
+    EXPECT_EQ(fieldText(u"group-form-address"_s), c.address) << c.name;
+    EXPECT_EQ(state().address, c.address) << c.name;
+    EXPECT_EQ(fieldText(u"group-form-metro"_s), c.metro) << c.name;
+    EXPECT_EQ(state().nearestMetro, c.metro) << c.name;
+    EXPECT_EQ(find(u"dadata-address-suggestion-f-1"_s), nullptr) << c.name << ": the card stays open";
+    int asked = 0;
+    for (qsizetype i = sentBefore; i < transport->requests().size(); ++i)
+      asked += transport->requests()[i].url.path() == u"/api/v1/dadata/suggest/address"_s;
+    EXPECT_EQ(asked, 1) << c.name << ": one query for the burst, none for the choice";
+    window_.reset();
+    settle();
+  }
+}
+
 TEST_F(GroupFormScreenTest, ABlankNameIsShownAtTheField) {
   open(nullptr);
   click(u"group-form-submit"_s);

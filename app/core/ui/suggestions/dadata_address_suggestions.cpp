@@ -1,11 +1,10 @@
-#include "app/features/contacts/presentation/dadata_address_suggestions.h"
+#include "app/core/ui/suggestions/dadata_address_suggestions.h"
 
 #include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/tap_target.h"
-#include "app/features/contacts/presentation/contacts_glyphs.h"
 
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
@@ -20,6 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The map pin of the icon font.
+constexpr char32_t kMapPinGlyph = 0xE316;
 constexpr int kSuggestTopGap = 4;
 constexpr int kSuggestCardPadding = 4;
 constexpr double kSuggestRadius = 16;
@@ -87,7 +88,7 @@ class DaDataAddressSuggestions::Row : public TapTarget {
       used += kSuggestLineGap + textHeight(*subtitle_, subtitleFont, textWidth, kSuggestSubtitleText);
     const double top = box.top() + qMax(0.0, (box.height() - used) / 2);
     paintIcon(p, QRectF(box.left(), box.center().y() - kSuggestPin / 2, kSuggestPin, kSuggestPin),
-              ContactsGlyphs::mapPin, kSuggestPin, kitColors(this).labelSecondary);
+              kMapPinGlyph, kSuggestPin, kitColors(this).labelSecondary);
     const double left = box.left() + kSuggestPin + kSuggestPinGap;
     const double valueHeight = drawText(p, QRectF(left, top, textWidth, box.height()), suggestion_.value,
                                         valueFont, kitColors(this).labelPrimary, kSuggestValueText);
@@ -114,11 +115,12 @@ DaDataAddressSuggestions::DaDataAddressSuggestions(QWidget* parent) : QWidget(pa
   scroll_->setWidgetResizable(true);
   scroll_->viewport()->setAutoFillBackground(false);
   column_ = new QWidget;
-  column_->setAutoFillBackground(false);
   rows_ = new QVBoxLayout(column_);
   rows_->setContentsMargins(0, kSuggestCardPadding, 0, kSuggestCardPadding);
   rows_->setSpacing(0);
   scroll_->setWidget(column_);
+  // The scroll area turns its widget's background on; the card's own surface shows through it.
+  column_->setAutoFillBackground(false);
   hide();
 }
 

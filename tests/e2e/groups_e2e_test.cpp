@@ -169,7 +169,18 @@ TEST_F(GroupsE2ETest, FilterOpenChatAndCreateAGroup) {
 
   // 3. The group's chat, and a text the second user's open chat shows.
   const QString hello = QStringLiteral("See you all on Wednesday!");
-  ASSERT_TRUE(stepsA_.clickOn(a, QStringLiteral("group-chat-row-%1").arg(linkId)));
+  // The page is taller than the window (its attendance section comes before the chats): the wheel brings
+  // the chat's row into view.
+  const QString chatRow = QStringLiteral("group-chat-row-%1").arg(linkId);
+  for (int turn = 0; turn < 20; ++turn) {
+    const std::optional<QRect> row = a.waitForWidget(chatRow);
+    const std::optional<QRect> page = a.widget(QStringLiteral("group-detail-%1").arg(kSharedGroupId));
+    ASSERT_TRUE(row && page) << E2ESteps::describe(a);
+    if (page->contains(row->center())) break;
+    ASSERT_TRUE(displayA_.scroll(page->center(), 3));
+    a.waitForNextListing(2000);
+  }
+  ASSERT_TRUE(stepsA_.clickOn(a, chatRow));
   ASSERT_TRUE(stepsA_.typeInto(a, QStringLiteral("composer-field"), hello));
   ASSERT_TRUE(displayA_.key(QStringLiteral("Return")));
   std::optional<qint64> sent;

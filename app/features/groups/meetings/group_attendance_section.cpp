@@ -17,6 +17,7 @@
 #include "app/core/ui/form/settings_icon_tile.h"
 #include "app/features/groups/application/attendance_providers.h"
 #include "app/features/groups/attendance/attendance_labels.h"
+#include "app/features/groups/chats/group_section_header.h"
 #include "app/features/groups/domain/small_group.h"
 #include "app/features/groups/meetings/attendance_date_sheet.h"
 #include "app/features/groups/meetings/group_attendance_view.h"
@@ -73,10 +74,11 @@ QWidget* inset(QWidget* content) {
 QWidget* sectionHeader(const QString& title, int pending) {
   auto* header = new QWidget;
   auto* row = new QHBoxLayout(header);
-  row->setContentsMargins(20, 8, 20, 0);
-  row->setSpacing(8);
-  row->addWidget(
-      new KitLabel(title, TextStyles::title, [](const QWidget* w) { return colors(w).textPrimary; }));
+  // Captioned like the page's other sections ("LEADERS · 1"), with the pending count as an orange badge.
+  row->setContentsMargins(16, 12, 16, 8);
+  row->setSpacing(6);
+  row->addWidget(new KitLabel(GroupSectionHeader::captionOf(title, std::nullopt), TextStyles::footnote,
+                              [](const QWidget* w) { return kitColors(w).labelSecondary; }));
   if (pending > 0) {
     auto* badge = new CountBadge(pending);
     badge->setObjectName(u"group-attendance-badge"_s);

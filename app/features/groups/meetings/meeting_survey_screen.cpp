@@ -98,7 +98,10 @@ MeetingSurveyScreen::MeetingSurveyScreen(foundation::ProviderContainer& containe
   delete_->setDestructive(true);
   buttonColumn->addWidget(primary_);
   buttonColumn->addWidget(delete_);
-  column->addWidget(buttons_);
+  // The actions keep to the width of the survey's column, as the page does in a wide pane.
+  buttons_->setMaximumWidth(kSurveyColumn + 32);
+  buttons_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  column->addWidget(buttons_, 0, Qt::AlignHCenter);
   buttons_->hide();
 
   QPointer<MeetingSurveyScreen> self(this);

@@ -219,10 +219,13 @@ QCoro::Task<> GroupJoinRequestScreen::submit() {
   render();
   auto alive = lifetime_.token();
   auto controller = scope_.read(groupJoinSubmitControllerProvider.notifier());
+  // Named before the await: g++ 12 may destroy a temporary of a co_await expression twice.
+  QString message = message_.text().trimmed();
+  QString slug = slug_;
   std::exception_ptr failure;
   std::optional<api::GroupJoinRequestResponse> reply;
   try {
-    reply = co_await controller->submit(consents, groupId_, message_.text().trimmed(), slug_);
+    reply = co_await controller->submit(consents, groupId_, std::move(message), std::move(slug));
   } catch (...) {
     failure = std::current_exception();
   }

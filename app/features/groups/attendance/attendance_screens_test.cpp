@@ -8,6 +8,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/groups/application/attendance_providers.h"
 #include "app/features/groups/attendance/attendance_views.h"
 #include "app/features/groups/data/groups_exception.h"
@@ -50,16 +51,12 @@ QCoro::Task<T> answerWith(std::shared_ptr<Answer<T>> answer,
   co_return copy;
 }
 
-class AttendanceScreensTest : public ::testing::Test {
+class AttendanceScreensTest : public testing::ScreenFixture {
  protected:
-  AttendanceScreensTest() { setApplicationTheme(HalvorenTheme::light()); }
   ~AttendanceScreensTest() override {
     gate_->tryComplete();
     foundation::testing::settleUi();
-    window_.reset();
-    container_.reset();
-    foundation::testing::settleUi();
-    clearApplicationTheme();
+    stop();
     QLocale::setDefault(previousLocale_);
   }
 
@@ -74,38 +71,19 @@ class AttendanceScreensTest : public ::testing::Test {
       self->mineReads_.append(groupId);
       return answerWith(self->mine_, self->gate_);
     }));
-    router_ = std::make_shared<foundation::Router>(foundation::Router::Options{
-        {foundation::Route::screen(u"/home"_s, [](const foundation::RouteState&) { return new QWidget; }),
-         foundation::Route::screen(u"/groups/:groupId/meetings/:meetingId"_s,
-                                   [](const foundation::RouteState&) { return new QWidget; })},
-        {},
-        u"/home"_s});
-    o.push_back(appRouterProvider.overrideWithValue(router_));
-    container_ = std::make_unique<foundation::ProviderContainer>(std::move(o));
+    o.push_back(routerOverride({"/home", "/groups/:groupId/meetings/:meetingId"}));
     // Screens are built before they join a window, so they read the app's language as the root view sets it.
     QLocale::setDefault(QLocale(QString::fromLatin1(language)));
-    window_ = std::make_unique<QWidget>();
-    window_->setLocale(QLocale(QString::fromLatin1(language)));
-    window_->resize(480, 2400);
-    window_->show();
+    ScreenFixture::start(std::move(o), QSize(480, 2400), QLocale(QString::fromLatin1(language)));
   }
 
-  template <typename Screen>
-  Screen* place(Screen* screen) {
-    screen->setParent(window_.get());
-    screen->resize(window_->size());
-    screen->show();
-    settle();
-    return screen;
-  }
-  void settle() { foundation::testing::settleUi(); }
   // Lets the providers answer what the scripts now hold.
   void release() {
     gate_->tryComplete();
     gate_ = std::make_shared<foundation::Completer<void>>();
     settle();
   }
-  bool shown(const QString& key) const { return foundation::testing::findShownKey(*window_, key) != nullptr; }
+  // Only shown widgets count here.
   template <typename W = QWidget>
   W* find(const QString& key) const {
     return foundation::testing::findShownKey<W>(*window_, key);
@@ -142,9 +120,6 @@ class AttendanceScreensTest : public ::testing::Test {
   std::shared_ptr<foundation::Completer<void>> gate_ = std::make_shared<foundation::Completer<void>>();
   QList<GroupAttendanceKey> summaryReads_;
   QList<qint64> mineReads_;
-  std::shared_ptr<foundation::Router> router_;
-  std::unique_ptr<foundation::ProviderContainer> container_;
-  std::unique_ptr<QWidget> window_;
 };
 
 SmallGroupPtr alphaGroup() {

@@ -7,12 +7,8 @@
 
 #include "app/core/auth/current_user.h"
 #include "app/core/deeplink/deep_link_sources.h"
-#include "app/core/navigation/app_router.h"
 #include "app/core/offline/list_sync_status.h"
-#include "app/core/theme/halvoren_theme.h"
-#include "app/core/theme/theme_lookup.h"
-#include "app/core/ui/feedback/app_toast.h"
-#include "app/core/ui/overlay/modal_route.h"
+#include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/contacts/application/person_profile_opener.h"
 #include "app/features/groups/application/group_detail_providers.h"
@@ -29,21 +25,15 @@
 #include "app/features/tasks/application/tasks_list_providers.h"
 
 #include "foundation/async/completer.h"
-#include "foundation/async/fake_clock.h"
 #include "foundation/di/clock_provider.h"
-#include "foundation/http/fake_http_transport.h"
-#include "foundation/http/http_client.h"
 #include "foundation/ports/fake_url_launcher.h"
 #include "foundation/reactive/stream.h"
-#include "foundation/router/router.h"
 #include "foundation/testing/run_async.h"
-#include "foundation/testing/widget_keys.h"
 
 #include "halvoren_api/api/group_core_api.h"
 #include "halvoren_api/model/groups_models.h"
 
 #include <QtCore/QHash>
-#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -122,16 +112,12 @@ inline SmallGroupPtr groupTestGroup(GroupViewerRole role, QList<qint64> leaders 
   return std::make_shared<const SmallGroup>(g);
 }
 
-class GroupDetailFixture : public ::testing::Test {
+class GroupDetailFixture : public ScreenFixture {
  protected:
-  GroupDetailFixture() { setApplicationTheme(HalvorenTheme::light()); }
   ~GroupDetailFixture() override {
     releaseAll();
     foundation::testing::settleUi();
-    window_.reset();
-    container_.reset();
-    foundation::testing::settleUi();
-    clearApplicationTheme();
+    stop();
   }
 
   void releaseAll() {
@@ -169,44 +155,19 @@ class GroupDetailFixture : public ::testing::Test {
         taskClockProvider.overrideWith([self](foundation::Ref&) { return self->clockFeed_.stream(); }));
     o.push_back(canCreateScopeTaskProvider.overrideWithValue(false));
     if (tasksBuilder_) o.push_back(scopeTasksSectionBuilderProvider.overrideWithValue(tasksBuilder_));
-    o.push_back(foundation::clockProvider.overrideWithValue(
-        std::shared_ptr<foundation::Clock>(&clock_, [](foundation::Clock*) {})));
+    o.push_back(foundation::clockProvider.overrideWithValue(sharedClock()));
     o.push_back(personOpenerProvider.overrideWithValue(
         PersonOpener([self](QWidget*, const PersonRef& person) { self->openedPeople_.append(person); })));
     o.push_back(deepLinkExternalLinksProvider.overrideWithValue(
         std::make_shared<ExternalLinks>(launcher_, QUrl(QStringLiteral("https://halvoren.test")))));
-    foundation::BaseOptions base;
-    base.baseUrl = QStringLiteral("https://api.test");
-    transport_->setResponder([self](const foundation::TransportRequest& r) {
-      const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
-      self->serverHits_.append(key);
-      if (auto found = self->routes_.find(key); found != self->routes_.end()) {
-        foundation::FakeReply reply = found.value();
-        if (self->serverDelay_.count() > 0) return std::move(reply).withResponseDelay(self->serverDelay_);
-        return reply;
-      }
-      return foundation::FakeReply::json(404, {{"success", false}, {"error", {{"code", "NOT_FOUND"}}}});
-    });
-    auto client = std::make_shared<foundation::HttpClient>(base, transport_);
-    auto repository = std::make_shared<GroupsRepository>(
-        std::make_shared<api::GroupCoreApi>(client), nullptr,
-        std::shared_ptr<foundation::Clock>(&clock_, [](foundation::Clock*) {}),
-        [](const QString&) { return true; });
+    auto repository =
+        std::make_shared<GroupsRepository>(std::make_shared<api::GroupCoreApi>(server_.client()), nullptr,
+                                           sharedClock(), [](const QString&) { return true; });
     o.push_back(groupsRepositoryProvider.overrideWithValue(repository));
-    std::vector<foundation::Route> routes;
-    for (const char* pattern :
-         {"/home", "/groups/:groupId/edit", "/groups/:groupId/members", "/groups/:groupId/members/add",
-          "/groups/:groupId/leaders", "/groups/directory/:groupId/contact", "/tasks/scope/group/:scopeId"}) {
-      routes.push_back(foundation::Route::screen(QString::fromLatin1(pattern),
-                                                 [](const foundation::RouteState&) { return new QWidget; }));
-    }
-    router_ = std::make_shared<foundation::Router>(
-        foundation::Router::Options{routes, {}, QStringLiteral("/home")});
-    o.push_back(appRouterProvider.overrideWithValue(router_));
-    container_ = std::make_unique<foundation::ProviderContainer>(std::move(o));
-    window_ = std::make_unique<QWidget>();
-    window_->resize(420, 900);
-    window_->show();
+    o.push_back(routerOverride({"/home", "/groups/:groupId/edit", "/groups/:groupId/members",
+                                "/groups/:groupId/members/add", "/groups/:groupId/leaders",
+                                "/groups/directory/:groupId/contact", "/tasks/scope/group/:scopeId"}));
+    ScreenFixture::start(std::move(o));
   }
 
   std::shared_ptr<Scripted<QList<GroupMemberCandidate>>> candidatesFor(const QString& query) {
@@ -215,73 +176,13 @@ class GroupDetailFixture : public ::testing::Test {
     return script;
   }
 
-  template <typename Screen>
-  Screen* place(Screen* screen) {
-    screen->setParent(window_.get());
-    screen->resize(window_->size());
-    screen->show();
-    settle();
-    return screen;
-  }
-  void settle() {
-    clock_.advance(std::chrono::milliseconds(0));
-    foundation::testing::settleUi();
-  }
-  template <typename W = QWidget>
-  W* find(const QString& key) const {
-    if (W* w = foundation::testing::findShownKey<W>(*window_, key)) return w;
-    return foundation::testing::findKey<W>(*window_, key);
-  }
-  bool shown(const QString& key) const { return foundation::testing::findShownKey(*window_, key) != nullptr; }
-  void click(const QString& key) {
-    foundation::testing::clickCentre(find(key), key);
-    settle();
-  }
-  QString shownToast() {
-    settle();
-    for (auto* toast : window_->findChildren<AppToast*>()) {
-      if (toast->isVisibleTo(window_.get())) return toast->message();
-    }
-    return {};
-  }
   // Closes the open dialog without a button, as the barrier or Escape do.
-  void dismissDialog() {
-    for (auto* route : window_->findChildren<ModalRoute*>()) route->close();
-    settle();
-  }
-  QString topLocation() const { return router_->location(); }
+  void dismissDialog() { dismissModal(); }
   SmallGroupPtr topGroupExtra() const {
     const auto* group = std::any_cast<SmallGroupPtr>(&router_->pages().last().state.extra);
     return group ? *group : nullptr;
   }
-  void answer(const QString& key, foundation::FakeReply reply) { routes_[key] = std::move(reply); }
-  static foundation::FakeReply ok(foundation::Json data) {
-    return foundation::FakeReply::json(
-        200,
-        {{"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "rq"}}}});
-  }
-  static foundation::FakeReply refusal(int status, const char* code, const char* message = nullptr) {
-    foundation::Json error = {{"code", code}};
-    if (message) error["message"] = message;
-    return foundation::FakeReply::json(status, {{"success", false}, {"error", error}});
-  }
-  // Spins until `ready`, letting the scripted server answer.
-  bool until(const std::function<bool()>& ready) {
-    return foundation::testing::spinUntil(
-        [&] {
-          clock_.advance(std::chrono::milliseconds(0));
-          return ready();
-        },
-        std::chrono::seconds(5));
-  }
 
-  foundation::FakeClock clock_;
-  std::shared_ptr<foundation::FakeHttpTransport> transport_ =
-      std::make_shared<foundation::FakeHttpTransport>(clock_);
-  QHash<QString, foundation::FakeReply> routes_;
-  QStringList serverHits_;
-  // How long the scripted server takes to answer, on the fake clock.
-  std::chrono::milliseconds serverDelay_{0};
   std::shared_ptr<Scripted<QList<GroupMember>>> roster_ = std::make_shared<Scripted<QList<GroupMember>>>();
   std::shared_ptr<Scripted<QList<GroupResponsible>>> responsibles_ =
       std::make_shared<Scripted<QList<GroupResponsible>>>();
@@ -298,9 +199,6 @@ class GroupDetailFixture : public ::testing::Test {
   QList<PersonRef> openedPeople_;
   // The page's tasks section; none unless a test sets it.
   ScopeTasksSectionBuilder tasksBuilder_;
-  std::shared_ptr<foundation::Router> router_;
-  std::unique_ptr<foundation::ProviderContainer> container_;
-  std::unique_ptr<QWidget> window_;
 };
 
 }  // namespace halvoren::testing

@@ -105,7 +105,7 @@ TEST_F(GroupMembersScreenTest, DismissingTheQuestionRemovesNobody) {
   tapRemove(screen, 5);
   click(u"halvoren-dialog-secondary"_s);
   settle();
-  EXPECT_TRUE(serverHits_.isEmpty());
+  EXPECT_TRUE(server_.hits.isEmpty());
   EXPECT_EQ(shownToast(), QString());
 }
 
@@ -129,7 +129,7 @@ TEST_F(GroupMembersScreenTest, ARemovalTellsItsOutcome) {
     SCOPED_TRACE(c.name);
     permissions_ = {kMemberManage, kGroupManage};
     roster_->reads = 0;
-    serverHits_.clear();
+    server_.hits.clear();
     start();
     roster_->set({groupTestMember(5, u"Vera"_s)});
     answer(u"DELETE /api/v1/groups/7/members/5"_s, c.reply);
@@ -138,7 +138,7 @@ TEST_F(GroupMembersScreenTest, ARemovalTellsItsOutcome) {
     click(u"group-member-remove-confirm"_s);
     ASSERT_TRUE(until([&] { return !shownToast().isEmpty(); }));
     EXPECT_EQ(shownToast(), c.toast);
-    EXPECT_EQ(serverHits_, QStringList{u"DELETE /api/v1/groups/7/members/5"_s});
+    EXPECT_EQ(server_.hits, QStringList{u"DELETE /api/v1/groups/7/members/5"_s});
     EXPECT_EQ(roster_->reads, c.rosterReadsAfter);
     releaseAll();
     window_.reset();
@@ -235,8 +235,8 @@ TEST_F(AddGroupMembersScreenTest, AddingTellsTheOutcome) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    serverHits_.clear();
-    serverDelay_ = std::chrono::seconds(1);
+    server_.hits.clear();
+    server_.delay = std::chrono::seconds(1);
     start();
     roster_->set({});
     candidatesFor(QString())->set(people({{5, "Anna"}, {6, "Vera"}}));
@@ -249,7 +249,7 @@ TEST_F(AddGroupMembersScreenTest, AddingTellsTheOutcome) {
     clock_.advance(std::chrono::seconds(1));
     ASSERT_TRUE(until([&] { return !shownToast().isEmpty(); }));
     EXPECT_EQ(shownToast(), c.toast);
-    EXPECT_EQ(serverHits_.count(u"POST /api/v1/groups/7/members"_s), 1);
+    EXPECT_EQ(server_.hits.count(u"POST /api/v1/groups/7/members"_s), 1);
     EXPECT_EQ(topLocation() == u"/groups/7/members"_s, c.leaves);
     if (!c.leaves) {
       EXPECT_EQ(screen->selected(), (QList<qint64>{5, 6})) << "a refusal keeps the selection";

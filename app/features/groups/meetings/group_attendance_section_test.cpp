@@ -64,8 +64,8 @@ class GroupAttendanceSectionTest : public testing::MeetingsFixture {
  protected:
   void show(SmallGroupPtr group, Json pendingList = pending({})) {
     answer(kSectionPending, ok(pendingList));
-    if (!routes_.contains(kSummary)) answer(kSummary, ok(summary(0.995)));
-    if (!routes_.contains(kMine)) answer(kMine, ok(mine(0.994, "PRESENT")));
+    if (!server_.answers.contains(kSummary)) answer(kSummary, ok(summary(0.995)));
+    if (!server_.answers.contains(kMine)) answer(kMine, ok(mine(0.994, "PRESENT")));
     start();
     keep_ = container_->listen(pendingAttendanceProvider, [](const auto&...) {});
     ASSERT_TRUE(until([&] { return container_->read(pendingAttendanceProvider).hasValue(); }));
@@ -187,7 +187,7 @@ TEST_F(GroupAttendanceSectionTest, ACreatedMeetingOpensItsSurveyAndARefusalOpens
       return hitsOf(kCreate) == 1 && !static_cast<GroupAttendanceSection*>(section_)->isCreating();
     }));
     QString sentDate;
-    for (const foundation::TransportRequest& r : transport_->requests()) {
+    for (const foundation::TransportRequest& r : server_.transport->requests()) {
       if (r.method == "POST") sentDate = QUrlQuery(r.url).queryItemValue(u"date"_s);
     }
     EXPECT_EQ(sentDate, day.toString(u"yyyy-MM-dd"_s));

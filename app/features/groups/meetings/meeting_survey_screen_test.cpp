@@ -9,6 +9,8 @@
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/features/groups/meetings/meetings_test_support.h"
 
+#include <QtTest/QTest>
+
 namespace halvoren {
 namespace {
 
@@ -138,11 +140,11 @@ TEST_F(MeetingSurveyScreenTest, AnEmptyRosterShowsItsTextAndSavesNoMarks) {
 
 TEST_F(MeetingSurveyScreenTest, ASecondSaveWhileTheFirstRunsSendsNothing) {
   open();
-  serverDelay_ = std::chrono::milliseconds(500);
+  server_.delay = std::chrono::milliseconds(500);
   click(u"survey-held-no"_s);
   click(u"survey-primary-action"_s);
   ASSERT_TRUE(screen_->isSubmitting());
-  serverDelay_ = std::chrono::milliseconds(0);  // the refreshes after the save answer at once
+  server_.delay = std::chrono::milliseconds(0);  // the refreshes after the save answer at once
   find<PrimaryButton>(u"survey-primary-action"_s)->tap();
   click(u"survey-primary-action"_s);
   clock_.advance(std::chrono::milliseconds(600));
@@ -239,10 +241,10 @@ TEST_F(MeetingDeleteTest, AnotherRefusalKeepsTheScreen) {
 
 TEST_F(MeetingDeleteTest, PressingDeleteAgainWhileItRunsDoesNothing) {
   open();
-  serverDelay_ = std::chrono::milliseconds(500);
+  server_.delay = std::chrono::milliseconds(500);
   confirm();
   ASSERT_TRUE(screen_->isDeleting());
-  serverDelay_ = std::chrono::milliseconds(0);
+  server_.delay = std::chrono::milliseconds(0);
   find<SecondaryButton>(u"survey-delete-action"_s)->tap();
   settle();
   EXPECT_FALSE(modalOpen()) << "no second dialog";

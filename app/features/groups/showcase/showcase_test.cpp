@@ -11,6 +11,7 @@
 #include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/list_search_empty.h"
 #include "app/core/ui/list/virtual_list_view.h"
+#include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/core/ui/toolbars/top_bar_back_button.h"
@@ -220,16 +221,12 @@ QCoro::Task<QList<api::GroupPublicCard>> scriptedGuestList(std::shared_ptr<Guest
   co_return answer;
 }
 
-class ShowcaseScreenTest : public ::testing::Test {
+class ShowcaseScreenTest : public testing::ScreenFixture {
  protected:
-  ShowcaseScreenTest() { setApplicationTheme(HalvorenTheme::light()); }
   ~ShowcaseScreenTest() override {
     script_->release();
     foundation::testing::settleUi();
-    window_.reset();
-    container_.reset();
-    foundation::testing::settleUi();
-    clearApplicationTheme();
+    stop();
   }
 
   void start(const char* language = "en") {
@@ -246,30 +243,11 @@ class ShowcaseScreenTest : public ::testing::Test {
     o.push_back(deepLinkExternalLinksProvider.overrideWithValue(
         std::make_shared<ExternalLinks>(launcher_, QUrl(u"https://halvoren.test"_s))));
     o.push_back(yandexMapsOriginProvider.overrideWithValue(QUrl(u"https://yandex.ru"_s)));
-    std::vector<foundation::Route> routes;
-    for (const char* pattern : {"/home", "/groups/:groupId", "/c/:slug", "/c/:slug/groups",
-                                "/c/:slug/groups/:groupId", "/c/:slug/groups/:groupId/join"}) {
-      routes.push_back(foundation::Route::screen(QString::fromLatin1(pattern),
-                                                 [](const foundation::RouteState&) { return new QWidget; }));
-    }
-    router_ = std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/home"_s});
-    o.push_back(appRouterProvider.overrideWithValue(router_));
-    container_ = std::make_unique<foundation::ProviderContainer>(std::move(o));
-    window_ = std::make_unique<QWidget>();
-    window_->setLocale(QLocale(QString::fromLatin1(language)));
-    window_->resize(420, 860);
-    window_->show();
+    o.push_back(routerOverride({"/home", "/groups/:groupId", "/c/:slug", "/c/:slug/groups",
+                                "/c/:slug/groups/:groupId", "/c/:slug/groups/:groupId/join"}));
+    ScreenFixture::start(std::move(o), QSize(420, 860), QLocale(QString::fromLatin1(language)));
   }
 
-  template <typename Screen>
-  Screen* place(Screen* screen) {
-    screen->setParent(window_.get());
-    screen->resize(window_->size());
-    screen->show();
-    settle();
-    return screen;
-  }
-  void settle() { foundation::testing::settleUi(); }
   void answer(QList<api::GroupPublicCard> cards) {
     script_->mode = GuestListScript::Mode::value;
     script_->cards = std::move(cards);
@@ -282,6 +260,7 @@ class ShowcaseScreenTest : public ::testing::Test {
     script_->release();
     settle();
   }
+  // Only shown widgets count here, and only those not on their way out.
   template <typename W = QWidget>
   W* find(const QString& key) const {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -313,20 +292,10 @@ class ShowcaseScreenTest : public ::testing::Test {
     return c ? *c : nullptr;
   }
   bool topHasExtra() const { return router_->pages().last().state.extra.has_value(); }
-  QString shownToast() {
-    settle();
-    for (auto* toast : window_->findChildren<AppToast*>()) {
-      if (toast->isVisibleTo(window_.get())) return toast->message();
-    }
-    return {};
-  }
 
   std::shared_ptr<GuestListScript> script_ = std::make_shared<GuestListScript>();
   bool fullMember_ = false;
   std::shared_ptr<foundation::FakeUrlLauncher> launcher_ = std::make_shared<foundation::FakeUrlLauncher>();
-  std::shared_ptr<foundation::Router> router_;
-  std::unique_ptr<foundation::ProviderContainer> container_;
-  std::unique_ptr<QWidget> window_;
 };
 
 TEST_F(ShowcaseScreenTest, TheListShowsTheCardsInTheirOrderAfterTheSpinner) {

@@ -1,11 +1,21 @@
-// The church showcase through the container: the repository on the shared HTTP client, and the showcase of
-// one slug, which loads when first watched and is disposed with its last watcher. Retry buttons invalidate it.
+// The church showcase through the container:
+// - churchVitrineRepositoryProvider: the repository on the shared HTTP client;
+// - churchVitrineProvider(slug): the showcase of one church, loaded when first watched and disposed with its
+//   last watcher; retry buttons invalidate it. A loaded church becomes the last one opened (the start-up
+//   destination of a signed-out visitor); a church that no longer exists stops being it. Neither bookkeeping
+//   ever fails the load;
+// - churchMembershipProvider(slug): whether the signed-in user's workspace list holds that church, whatever
+//   the membership's status; false without asking while signed out or signed in without a workspace;
+// - resolveHandleProvider(handle): whether a public handle names a church (its showcase loads) or a person
+//   (the church is not found); any other failure is an error, not a person;
+// - currentWorkspaceSlugProvider (declared with the user's workspaces, re-exported here): the active
+//   workspace's slug.
 //
 //   scope_.watch(churchVitrineProvider(slug), [this](const foundation::AsyncValue<ChurchShowcase>& v) { … });
 //   container.invalidate(churchVitrineProvider(slug));   // Retry
+//   const bool* member = scope_.read(churchMembershipProvider(slug)).valueOrNull();   // an error: a guest
 //
-// A loaded church becomes the last one opened (the start-up destination of a signed-out visitor); a church
-// that no longer exists stops being it. Neither bookkeeping ever fails the load. UI thread only.
+// UI thread only.
 #pragma once
 
 #include "app/features/church/data/church_vitrine_repository.h"
@@ -17,6 +27,8 @@
 #include "foundation/di/provider.h"
 #include "foundation/di/ref.h"
 
+#include "app/features/membership/application/my_workspaces_providers.h"
+
 #include <memory>
 
 namespace halvoren {
@@ -26,5 +38,14 @@ extern const foundation::Provider<std::shared_ptr<ChurchVitrineRepository>> chur
 QCoro::Task<ChurchShowcase> loadChurchVitrine(foundation::Ref ref, QString slug);
 
 extern const foundation::FutureFamily<ChurchShowcase, QString> churchVitrineProvider;
+
+QCoro::Task<bool> loadChurchMembership(foundation::Ref ref, QString slug);
+extern const foundation::FutureFamily<bool, QString> churchMembershipProvider;
+
+// What a public handle ("/h/<handle>") names.
+enum class HandleResolution { church, user };
+
+QCoro::Task<HandleResolution> resolveHandle(foundation::Ref ref, QString handle);
+extern const foundation::FutureFamily<HandleResolution, QString> resolveHandleProvider;
 
 }  // namespace halvoren

@@ -11,16 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QCoro::Task<QString> currentWorkspaceSlug(foundation::Ref ref) {
-  const std::optional<qint64> active = ref.watch(activeWorkspaceIdProvider);
-  if (!active) throw foundation::StateError(u"No active workspace"_s);
-  const WorkspaceList list = co_await ref.future(myWorkspacesProvider);
-  for (const api::WorkspaceListItemResponse& workspace : list) {
-    if (workspace.id == *active) co_return workspace.slug;
-  }
-  throw foundation::StateError(u"Active workspace is not in the membership list"_s);
-}
-
 QCoro::Task<std::optional<SubscriptionBanner>> subscriptionBanner(foundation::Ref ref, QString slug) {
   auto repository = ref.watch(billingRepositoryProvider);
   co_return co_await repository->fetchBanner(std::move(slug));
@@ -32,9 +22,6 @@ QCoro::Task<bool> platformContributionEnabled(foundation::Ref ref) {
 }
 
 }  // namespace
-
-const foundation::FutureProvider<QString> currentWorkspaceSlugProvider =
-    foundation::FutureProvider<QString>::autoDispose(u"currentWorkspaceSlugProvider"_s, currentWorkspaceSlug);
 
 const foundation::Provider<std::shared_ptr<BillingRepository>> billingRepositoryProvider =
     foundation::Provider<std::shared_ptr<BillingRepository>>::keepAlive(

@@ -1,7 +1,5 @@
-// The providers of the subscription banner and the platform's contribution flag:
-// - currentWorkspaceSlugProvider: the active workspace's slug from the user's workspace list; fails with
-//   StateError "No active workspace" without one and "Active workspace is not in the membership list" when
-//   the list lacks it;
+// The providers of the subscription banner and the platform's contribution flag (currentWorkspaceSlugProvider,
+// which the banner is keyed by, lives with the user's workspaces):
 // - subscriptionBannerProvider(slug): that workspace's banner, or none (a failed request gives none too);
 // - canOpenSubscriptionAdminProvider: the loaded permission set of the active workspace holds
 //   "billing:subscription:read" (false while it loads or after it failed);
@@ -16,6 +14,7 @@
 #include "app/features/giving/data/billing_repository.h"
 #include "app/features/giving/data/platform_support_repository.h"
 #include "app/features/giving/domain/subscription_banner.h"
+#include "app/features/membership/application/my_workspaces_providers.h"
 
 #include "foundation/di/family.h"
 #include "foundation/di/future_provider.h"
@@ -29,8 +28,6 @@
 namespace halvoren {
 
 inline const QString kSubscriptionReadPermission = QStringLiteral("billing:subscription:read");
-
-extern const foundation::FutureProvider<QString> currentWorkspaceSlugProvider;
 
 extern const foundation::Provider<std::shared_ptr<BillingRepository>> billingRepositoryProvider;
 extern const foundation::FutureFamily<std::optional<SubscriptionBanner>, QString> subscriptionBannerProvider;

@@ -8,6 +8,7 @@
 #include "app/features/membership/domain/membership_status.h"
 
 #include "foundation/async/async_mutex.h"
+#include "foundation/async/error.h"
 #include "foundation/async/spawn.h"
 #include "foundation/http/http_client.h"
 #include "foundation/json/json.h"
@@ -54,6 +55,16 @@ bool loadedSetHolds(foundation::Ref& ref, const QString& code) {
   if (value.hasError()) return false;
   const QSet<QString>* codes = value.valueOrNull();
   return codes != nullptr && codes->contains(code);
+}
+
+QCoro::Task<QString> currentWorkspaceSlug(foundation::Ref ref) {
+  const std::optional<qint64> active = ref.watch(activeWorkspaceIdProvider);
+  if (!active) throw foundation::StateError(QStringLiteral("No active workspace"));
+  const WorkspaceList list = co_await ref.future(myWorkspacesProvider);
+  for (const WorkspaceListItemResponse& workspace : list) {
+    if (workspace.id == *active) co_return workspace.slug;
+  }
+  throw foundation::StateError(QStringLiteral("Active workspace is not in the membership list"));
 }
 
 QCoro::Task<std::optional<qint64>> membershipIdForSlug(foundation::Ref ref, QString slug) {
@@ -238,6 +249,10 @@ const foundation::ProviderFamily<std::optional<WorkspaceListItemResponse>, qint6
 const foundation::FutureFamily<std::optional<qint64>, QString> myWorkspaceMembershipIdForSlugProvider =
     foundation::FutureFamily<std::optional<qint64>, QString>::autoDispose(
         QStringLiteral("myWorkspaceMembershipIdForSlugProvider"), membershipIdForSlug);
+
+const foundation::FutureProvider<QString> currentWorkspaceSlugProvider =
+    foundation::FutureProvider<QString>::autoDispose(QStringLiteral("currentWorkspaceSlugProvider"),
+                                                     currentWorkspaceSlug);
 
 const foundation::FutureProvider<QSet<QString>> myWorkspacePermissionsProvider =
     foundation::FutureProvider<QSet<QString>>::autoDispose(QStringLiteral("myWorkspacePermissionsProvider"),

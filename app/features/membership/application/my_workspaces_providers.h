@@ -4,6 +4,8 @@
 // - activeWorkspaceIdProvider / activeWorkspaceProvider / myWorkspaceByIdProvider(id): the session's
 //   workspace id (none for an id that is no number) and its list entry (none before the list has a value);
 // - myWorkspaceMembershipIdForSlugProvider(slug): the id of my workspace with that slug, once the list came;
+// - currentWorkspaceSlugProvider: the active workspace's slug from the list; fails with StateError "No active
+//   workspace" without one and "Active workspace is not in the membership list" when the list lacks it;
 // - fetchMyWorkspaceMembership: the recipe of myWorkspaceMembershipProvider (the user's permission codes and
 //   status in the active workspace); myWorkspacePermissionsProvider and the permission flags derive from it;
 // - workspaceMembersSearchProvider(query): the first 50 non-guest members matching a query, from the server;
@@ -49,6 +51,7 @@ extern const foundation::Provider<std::optional<api::WorkspaceListItemResponse>>
 extern const foundation::ProviderFamily<std::optional<api::WorkspaceListItemResponse>, qint64>
     myWorkspaceByIdProvider;
 extern const foundation::FutureFamily<std::optional<qint64>, QString> myWorkspaceMembershipIdForSlugProvider;
+extern const foundation::FutureProvider<QString> currentWorkspaceSlugProvider;
 
 // GET /api/v1/workspace/me/permissions for the session's active workspace; a body that is no JSON object
 // gives the empty membership. Without a signed-in workspace it asks nothing and gives the empty membership.

@@ -1,9 +1,11 @@
 #include "app/features/ministries/list/ministry_list_rows.h"
 
+#include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/list/list_swipe.h"
+#include "app/features/ministries/widgets/ministries_glyphs.h"
 #include "app/features/ministries/widgets/ministry_directory_list_tile.h"
 #include "app/features/ministries/widgets/ministry_list_tile.h"
 #include "app/l10n/ministries_list_strings.h"
@@ -21,6 +23,8 @@ namespace {
 
 constexpr double kHeaderSide = 16;
 constexpr double kHeaderBelow = 6;
+constexpr double kPaneIcon = 20;
+constexpr double kPaneIconGap = 4;
 
 QFont headerFont(const QWidget* view) { return kitFont(view, TextStyles::footnote); }
 
@@ -181,9 +185,14 @@ void MinistryListRows::paint(int index, QPainter& p, const ListRowPaint& paint) 
   if (offset > 0) {
     const QRectF pane(box.right() - offset, box.top(), offset, box.height());
     p.fillRect(pane, colors(view).accent);
-    drawText(p, pane.adjusted(4, 0, -4, 0), m.isPinned ? s.ministriesListUnpin() : s.ministriesListPin(),
-             kitFont(view, TextStyles::calloutSemibold), colors(view).onAccent,
-             {.maxLines = 2, .alignment = Qt::AlignCenter});
+    const QFont font = kitFont(view, TextStyles::calloutSemibold);
+    const double textHeight = std::ceil(QFontMetricsF(font).height());
+    const double top = pane.center().y() - (kPaneIcon + kPaneIconGap + textHeight) / 2;
+    paintIcon(p, QRectF(pane.center().x() - kPaneIcon / 2, top, kPaneIcon, kPaneIcon),
+              m.isPinned ? MinistriesGlyphs::unpin : MinistriesGlyphs::pin, kPaneIcon, colors(view).onAccent);
+    drawText(p, QRectF(pane.left() + 4, top + kPaneIcon + kPaneIconGap, pane.width() - 8, textHeight + 1),
+             m.isPinned ? s.ministriesListUnpin() : s.ministriesListPin(), font, colors(view).onAccent,
+             {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
     p.setClipRect(QRectF(box.left(), box.top(), box.width() - offset, box.height()));
     p.translate(-offset, 0);
   }

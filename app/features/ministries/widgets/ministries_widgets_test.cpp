@@ -1,5 +1,7 @@
 // The ministry rows: which bands a root and a child show, the leaders text, the directory card's leaders and
 // description, the spoken row label in both languages, and the section caption.
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
 #include "app/features/ministries/domain/ministry.h"
 #include "app/features/ministries/widgets/ministry_directory_list_tile.h"
 #include "app/features/ministries/widgets/ministry_list_tile.h"
@@ -143,6 +145,7 @@ TEST(MinistryListTileTest, SpokenLabelInBothLanguages) {
 }
 
 TEST(MinistryListTileTest, RowsKeepTheirHeightWithOrWithoutDividerAndGrowWithBands) {
+  setApplicationTheme(HalvorenTheme::light());
   QWidget view;
   const Ministry bare = ministryWith(std::nullopt, {});
   const Ministry full = ministryWith(u"Sunday music"_s, {leader(1, u"Anna"_s)});
@@ -153,6 +156,7 @@ TEST(MinistryListTileTest, RowsKeepTheirHeightWithOrWithoutDividerAndGrowWithBan
   const QRectF box(0, 0, 400, 68);
   EXPECT_DOUBLE_EQ(MinistryListTile::avatarBox(box, 2).left() - MinistryListTile::avatarBox(box, 0).left(),
                    40);
+  clearApplicationTheme();
 }
 
 TEST(MinistrySectionHeaderTest, CaptionAndAction) {

@@ -185,7 +185,7 @@ void MinistryListRows::paint(int index, QPainter& p, const ListRowPaint& paint) 
   if (offset > 0) {
     const QRectF pane(box.right() - offset, box.top(), offset, box.height());
     p.fillRect(pane, colors(view).accent);
-    const QFont font = kitFont(view, TextStyles::calloutSemibold);
+    const QFont font = kitFont(view, TextStyles::footnoteMedium);
     const double textHeight = std::ceil(QFontMetricsF(font).height());
     const double top = pane.center().y() - (kPaneIcon + kPaneIconGap + textHeight) / 2;
     paintIcon(p, QRectF(pane.center().x() - kPaneIcon / 2, top, kPaneIcon, kPaneIcon),

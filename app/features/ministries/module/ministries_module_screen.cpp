@@ -115,7 +115,7 @@ void MinistriesModuleScreen::render() {
                               ->push(AppRoutes::ministryDetailPath(ministry->id), std::any(ministry)),
                           kArea);
       };
-      auto* list = new MinistriesListScreen(scope_.container(), std::move(host));
+      auto* list = new MinistriesListScreen(scope_.container(), std::move(host), this);
       list_ = list;
       list->setActive(active_);
       show(Shown::list, list);

@@ -24,14 +24,14 @@
 #include "tests/support/backend/groups_meeting_schedule.h"
 #include "tests/support/backend/groups_routes.h"
 #include "tests/support/backend/groups_store.h"
-#include "tests/support/backend/ministries_demo_seed.h"
-#include "tests/support/backend/ministries_routes.h"
-#include "tests/support/backend/ministries_store.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/joining_demo_seed.h"
 #include "tests/support/backend/map_tile_routes.h"
 #include "tests/support/backend/message_routes.h"
+#include "tests/support/backend/ministries_demo_seed.h"
+#include "tests/support/backend/ministries_routes.h"
+#include "tests/support/backend/ministries_store.h"
 #include "tests/support/backend/pin_routes.h"
 #include "tests/support/backend/settings_account_routes.h"
 #include "tests/support/backend/settings_password_routes.h"
@@ -504,8 +504,7 @@ struct TestBackend::State {
            loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes) &&
            loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core) &&
            loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
-           loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) &&
-           startMeetingSchedule();
+           loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) && startMeetingSchedule();
   }
 
   bool startMeetingSchedule() {

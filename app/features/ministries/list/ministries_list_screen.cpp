@@ -39,6 +39,7 @@
 #include "foundation/di/consumer_scope.h"
 #include "foundation/reactive/async_value.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
@@ -457,6 +458,25 @@ void MinistriesListScreen::showActionSheet(const QString& rowKey) {
 void MinistriesListScreen::togglePin(const Ministry& ministry) {
   foundation::spawn(
       setPinAndReport(QPointer<MinistriesListScreen>(this), &impl_->scope.container(), ministry), kArea);
+}
+
+QCoro::Task<> MinistriesListScreen::refresh(foundation::ProviderContainer* container) {
+  container->invalidate(ministriesDirectoryControllerProvider);
+  QCoro::Task<MinistriesDirectoryData> directory = container->future(ministriesDirectoryControllerProvider);
+  co_await container->read(ministriesListControllerProvider.notifier())->refresh();
+  try {
+    co_await std::move(directory);
+  } catch (...) {
+    // The directory's failure is the section's inline error; the refresh itself is done.
+  }
+}
+
+void MinistriesListScreen::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F5) {
+    foundation::spawn(refresh(&impl_->scope.container()), kArea);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 ListSearchController* MinistriesListScreen::search() const { return &impl_->search_; }

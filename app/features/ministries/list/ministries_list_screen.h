@@ -26,6 +26,7 @@
 
 #include "app/features/ministries/domain/ministry.h"
 
+#include "foundation/async/task.h"
 #include "foundation/di/provider_container.h"
 #include "halvoren_api/model/ministries_models.h"
 
@@ -69,6 +70,13 @@ class MinistriesListScreen : public QWidget {
   ListSearchController* search() const;
   VirtualListView* list() const;
   MinistryListRows* rows() const;
+
+  // The desktop's pull to refresh (F5): one sync of the list and the directory's first page read again (its
+  // failure is shown inline, as ever); completes when both are done.
+  static QCoro::Task<> refresh(foundation::ProviderContainer* container);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   class Impl;

@@ -190,6 +190,21 @@ TEST_F(MinistriesListScreenTest, TheDirectoryFailureIsShownByReasonAndRetried) {
   EXPECT_EQ(find(u"ministries-directory-error"_s), nullptr);
 }
 
+TEST_F(MinistriesListScreenTest, F5ReadsTheListAndTheDirectoryAgain) {
+  open(false);
+  ASSERT_TRUE(waitFor([&] {
+    return keys().contains(u"ministry-row-2"_s) && keys().contains(u"ministry-directory-card-9"_s);
+  }));
+  replies[u"GET /api/v1/ministries"_s] =
+      page(Json::array({ministryJson(1, "Worship", {}, "ADMIN"), ministryJson(4, "Ushers", {}, "MEMBER")}));
+  replies[u"GET /api/v1/ministries/directory"_s] = page(Json::array({cardJson(10, "Men's breakfast")}));
+  QTest::keyClick(screen, Qt::Key_F5);
+  ASSERT_TRUE(waitFor([&] {
+    return keys().contains(u"ministry-row-4"_s) && keys().contains(u"ministry-directory-card-10"_s);
+  }));
+  EXPECT_FALSE(keys().contains(u"ministry-directory-card-9"_s));
+}
+
 TEST_F(MinistriesListScreenTest, EmptyStatesSayWhatTheViewerCanDo) {
   replies[u"GET /api/v1/ministries"_s] = page(Json::array());
   replies[u"GET /api/v1/ministries/directory"_s] = page(Json::array({cardJson(3, "Youth", true)}));

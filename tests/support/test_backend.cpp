@@ -29,6 +29,9 @@
 #include "tests/support/backend/joining_demo_seed.h"
 #include "tests/support/backend/map_tile_routes.h"
 #include "tests/support/backend/message_routes.h"
+#include "tests/support/backend/ministries_demo_seed.h"
+#include "tests/support/backend/ministries_routes.h"
+#include "tests/support/backend/ministries_store.h"
 #include "tests/support/backend/pin_routes.h"
 #include "tests/support/backend/settings_account_routes.h"
 #include "tests/support/backend/settings_password_routes.h"
@@ -126,6 +129,8 @@ struct TestBackend::State {
   GroupsDirectoryRoutes groupDirectoryRoutes{groups};
   GroupsGuestRoutes groupGuestRoutes{groups, joinRoutes};
   GroupsMeetingSchedule meetingSchedule{groups};
+  MinistriesStore ministries{core, chats, workspaceMemberRoutes};
+  MinistriesRoutes ministryRoutes{ministries};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
                                         QList<qint64> peers;
                                         for (const auto& [id, chat] : chats.chats) {
@@ -250,6 +255,7 @@ struct TestBackend::State {
     if (auto reply = accountRoutes.route(call)) return *reply;
     if (auto reply = groupDirectoryRoutes.route(call)) return *reply;
     if (auto reply = groupRoutes.route(call)) return *reply;
+    if (auto reply = ministryRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 
@@ -498,7 +504,7 @@ struct TestBackend::State {
            loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes) &&
            loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core) &&
            loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
-           startMeetingSchedule();
+           loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) && startMeetingSchedule();
   }
 
   bool startMeetingSchedule() {
@@ -528,6 +534,7 @@ FamilyRoutes& TestBackend::families() { return state_->familyRoutes; }
 ContactsScanRoutes& TestBackend::contactsScan() { return state_->scanRoutes; }
 SettingsAccountRoutes& TestBackend::settingsAccount() { return state_->accountRoutes; }
 GroupsStore& TestBackend::groups() { return state_->groups; }
+MinistriesStore& TestBackend::ministries() { return state_->ministries; }
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;
@@ -555,6 +562,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
   }
   if (words == QStringList{QStringLiteral("contact-intros")}) return state_->contactIntroRoutes.inspect();
   if (words == QStringList{QStringLiteral("groups")}) return state_->groups.inspect();
+  if (words == QStringList{QStringLiteral("ministries")}) return state_->ministries.inspect();
   if (words == QStringList{QStringLiteral("join-requests")}) return state_->groupGuestRoutes.inspect();
   if (words.size() == 2 && words[0] == QStringLiteral("user")) {
     const BackendUser* user = state_->core.userById(words[1].toLongLong());

@@ -432,13 +432,17 @@ TEST_F(VisitScreensTest, TheCourseStripOpensTheTappedCourseAndKeepsTheCardsEqual
   tall.meetingsCount = 5;
   tall.format = u"ONLINE"_s;
   GuestCourse bare = course(u"Bare"_s);
-  start();
+  start(AuthState::unauthenticated(), "ru");
   QList<GuestCourse> opened;
   auto* section = place(new GuestCoursesSection(
       {tall, bare}, [&opened](const GuestCourse& c) { opened.append(c); }, parent()));
   ASSERT_EQ(section->cards().size(), 2);
   EXPECT_EQ(section->cards()[0]->height(), section->cards()[1]->height());
   EXPECT_EQ(section->cards()[0]->width(), 310);
+  auto* chips = section->cards()[0]->findChild<VisitPillWrap*>(u"course-card-chips"_s);
+  ASSERT_NE(chips, nullptr);
+  EXPECT_EQ(chips->texts(), (QStringList{u"5 встреч"_s, u"Онлайн"_s})) << "in the page's language";
+  EXPECT_EQ(section->cards()[1]->findChild<VisitPillWrap*>(u"course-card-chips"_s), nullptr);
   click(u"course-card-1"_s);
   EXPECT_EQ(opened, QList<GuestCourse>{bare});
 }

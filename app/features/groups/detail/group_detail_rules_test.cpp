@@ -205,7 +205,7 @@ TEST(GroupMapLinksTest, RouteSearchAndPlaceLinks) {
   for (const Coordinate& c :
        {Coordinate{55.7558, u"55.7558"_s}, Coordinate{37.0, u"37.0"_s}, Coordinate{-0.5, u"-0.5"_s},
         Coordinate{0.00001, u"0.00001"_s}, Coordinate{180.0, u"180.0"_s}}) {
-    EXPECT_EQ(groupMapCoordinate(c.value), c.text);
+    EXPECT_EQ(mapCoordinateText(c.value), c.text);
   }
   EXPECT_EQ(yandexRouteUrl(origin, 55.7558, 37.0).toString(QUrl::FullyEncoded),
             u"https://yandex.ru/maps/?rtext=~55.7558,37.0"_s);

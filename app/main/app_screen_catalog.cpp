@@ -1,5 +1,6 @@
 #include "app/main/app_screen_catalog.h"
 
+#include "app/main/church_wiring.h"
 #include "app/main/groups_wiring.h"
 
 #include "app/core/navigation/route_table/app_route_table.h"
@@ -90,6 +91,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerSettingsAccountScreens(*registry);
   registerSettingsPasswordScreens(*registry);
   registerGroupsScreens(*registry);
+  registerChurchScreens(*registry);
   return registry;
 }
 

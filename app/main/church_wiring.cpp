@@ -5,6 +5,7 @@
 #include "app/features/church/page/church_page_slots.h"
 #include "app/features/giving/presentation/subscription_banner_card.h"
 #include "app/features/membership/presentation/church_join_sheet.h"
+#include "app/features/membership/presentation/workspace_brand_bar.h"
 
 namespace halvoren {
 
@@ -15,6 +16,10 @@ std::vector<foundation::Override> churchOverrides() {
   overrides.push_back(churchJoinSheetOpenerProvider.overrideWithValue(ChurchJoinSheetOpener(
       [](QWidget* context, foundation::ProviderContainer& container, QString name, QString slug) {
         showChurchJoinSheet(context, container, std::move(name), std::move(slug));
+      })));
+  overrides.push_back(churchTabBrandBarBuilderProvider.overrideWithValue(
+      ChurchTabBrandBarBuilder([](foundation::ProviderContainer& container, QWidget* parent) -> QWidget* {
+        return new WorkspaceBrandBar(container, parent);
       })));
   overrides.push_back(churchSubscriptionCardBuilderProvider.overrideWithValue(ChurchSubscriptionCardBuilder(
       [](const SubscriptionBanner& banner, std::function<void()> onDismiss, std::function<void()> onPay,

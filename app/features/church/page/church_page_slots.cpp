@@ -9,6 +9,11 @@ const foundation::Provider<ChurchJoinSheetOpener> churchJoinSheetOpenerProvider 
         u"churchJoinSheetOpenerProvider"_s,
         u"churchJoinSheetOpenerProvider must be overridden with membership's church join sheet"_s);
 
+const foundation::Provider<ChurchTabBrandBarBuilder> churchTabBrandBarBuilderProvider =
+    foundation::Provider<ChurchTabBrandBarBuilder>::mustOverride(
+        u"churchTabBrandBarBuilderProvider"_s,
+        u"churchTabBrandBarBuilderProvider must be overridden with membership's workspace brand bar"_s);
+
 const foundation::Provider<ChurchSubscriptionCardBuilder> churchSubscriptionCardBuilderProvider =
     foundation::Provider<ChurchSubscriptionCardBuilder>::mustOverride(
         u"churchSubscriptionCardBuilderProvider"_s,

@@ -20,6 +20,7 @@
 #include "app/features/church/page/church_tab_view.h"
 #include "app/features/church/page/church_vitrine_body.h"
 #include "app/features/church/page/church_vitrine_screen.h"
+#include "app/features/church/page/handle_resolver_screen.h"
 #include "app/features/church/page/share_church_sheet.h"
 #include "app/features/church/page/showcase_forms_block.h"
 #include "app/features/church/page/showcase_forms_groups.h"
@@ -29,6 +30,10 @@
 #include "app/features/giving/application/billing_providers.h"
 #include "app/l10n/app_localizations.h"
 
+#include "app/core/api/api_providers.h"
+
+#include "foundation/async/clock.h"
+#include "foundation/http/fake_http_transport.h"
 #include "foundation/ports/fake_url_launcher.h"
 #include "foundation/ports/share_sheet.h"
 #include "foundation/router/router.h"
@@ -245,14 +250,20 @@ class ChurchPageWidgetTest : public ::testing::Test {
     auto* self = this;
     o.push_back(churchVitrineProvider.overrideWith(
         [self](foundation::Ref, QString slug) { return self->loadShowcase(slug); }));
-    o.push_back(churchMembershipProvider.overrideWith([self](foundation::Ref, QString slug) {
-      ++self->membershipChecks_;
-      return self->loadMembership(slug);
-    }));
+    o.push_back(churchMembershipProvider.overrideWith(
+        [self](foundation::Ref, QString slug) { return self->loadMembership(slug); }));
+    o.push_back(resolveHandleProvider.overrideWith(
+        [self](foundation::Ref, QString handle) { return self->loadHandle(handle); }));
     o.push_back(
         currentWorkspaceSlugProvider.overrideWith([self](foundation::Ref) { return self->loadSlug(); }));
     o.push_back(subscriptionBannerProvider.overrideWith([](foundation::Ref, QString) { return noBanner(); }));
     o.push_back(canOpenSubscriptionAdminProvider.overrideWithValue(false));
+    // Posters are asked for and never found: nothing leaves the machine.
+    transport_->setResponder([this](const foundation::TransportRequest&) {
+      ++imageRequests_;
+      return foundation::FakeReply::bytes(404, {});
+    });
+    o.push_back(httpTransportProvider.overrideWithValue(transport_));
     o.push_back(shareSheetProvider.overrideWithValue(share_));
     o.push_back(deepLinkExternalLinksProvider.overrideWithValue(
         std::make_shared<ExternalLinks>(launcher_, QUrl(u"https://halvoren.test"_s))));
@@ -260,13 +271,15 @@ class ChurchPageWidgetTest : public ::testing::Test {
         ChurchJoinSheetOpener([self](QWidget*, foundation::ProviderContainer&, QString name, QString slug) {
           self->joinSheets_.append(name + u"@"_s + slug);
         })));
+    o.push_back(churchTabBrandBarBuilderProvider.overrideWithValue(ChurchTabBrandBarBuilder(
+        [](foundation::ProviderContainer&, QWidget* parent) -> QWidget* { return new QWidget(parent); })));
     o.push_back(churchSubscriptionCardBuilderProvider.overrideWithValue(ChurchSubscriptionCardBuilder(
         [](const SubscriptionBanner&, std::function<void()>, std::function<void()>, std::function<void()>,
            QWidget* parent) -> QWidget* { return new QWidget(parent); })));
     std::vector<foundation::Route> routes;
-    for (const char* pattern :
-         {"/home", "/market", "/auth/phone", "/c/:slug", "/c/:slug/visit", "/c/:slug/groups",
-          "/c/:slug/questions", "/c/:slug/forms/:formId", "/c/:slug/event/:eventSlug"}) {
+    for (const char* pattern : {"/home", "/market", "/auth/phone", "/c/:slug", "/c/:slug/visit",
+                                "/c/:slug/groups", "/c/:slug/questions", "/c/:slug/forms/:formId",
+                                "/c/:slug/event/:eventSlug", "/h/:handle", "/u/:handle"}) {
       routes.push_back(foundation::Route::screen(QString::fromLatin1(pattern),
                                                  [](const foundation::RouteState&) { return new QWidget; }));
     }
@@ -290,6 +303,11 @@ class ChurchPageWidgetTest : public ::testing::Test {
   QCoro::Task<bool> loadMembership(QString) {
     if (membershipFails_) throw Error(u"offline"_s);
     co_return member_;
+  }
+  QCoro::Task<HandleResolution> loadHandle(QString) {
+    ++resolves_;
+    if (resolveFails_) throw Error(u"offline"_s);
+    co_return resolution_;
   }
   QCoro::Task<QString> loadSlug() {
     if (slugFails_) throw Error(u"No active workspace"_s);
@@ -323,7 +341,13 @@ class ChurchPageWidgetTest : public ::testing::Test {
   bool membershipFails_ = false;
   bool slugFails_ = false;
   int loads_ = 0;
-  int membershipChecks_ = 0;
+  int imageRequests_ = 0;
+  HandleResolution resolution_ = HandleResolution::church;
+  bool resolveFails_ = false;
+  int resolves_ = 0;
+  foundation::SystemClock clock_;
+  std::shared_ptr<foundation::FakeHttpTransport> transport_ =
+      std::make_shared<foundation::FakeHttpTransport>(clock_);
   QStringList joinSheets_;
   std::shared_ptr<foundation::FakeShareSheet> share_ = std::make_shared<foundation::FakeShareSheet>();
   std::shared_ptr<foundation::FakeUrlLauncher> launcher_ = std::make_shared<foundation::FakeUrlLauncher>();
@@ -590,6 +614,37 @@ TEST(SubscriptionBannerRuleTest, TheAudienceAndTheDismissalDecide) {
   }
 }
 
+// ---- a public handle ----
+
+TEST_F(ChurchPageWidgetTest, AHandleBecomesTheChurchOrTheProfileInPlaceAndAFailureOffersRetry) {
+  for (const auto& [answer, expected] :
+       {std::pair{HandleResolution::church, u"/c/anna"_s}, std::pair{HandleResolution::user, u"/u/anna"_s}}) {
+    resolution_ = answer;
+    start(AuthState::unauthenticated());
+    router_->go(u"/h/anna"_s);
+    settle();
+    const int depth = int(router_->pages().size());
+    place(new HandleResolverScreen(*container_, u"anna"_s));
+    EXPECT_EQ(top(), expected);
+    EXPECT_EQ(int(router_->pages().size()), depth) << "replaced, so back does not return to the resolver";
+    window_.reset();
+    container_.reset();
+  }
+
+  resolveFails_ = true;
+  resolves_ = 0;
+  start(AuthState::unauthenticated());
+  place(new HandleResolverScreen(*container_, u"anna"_s));
+  ASSERT_TRUE(shown(u"handle-resolver-error"_s)) << "a failure is no person";
+  resolveFails_ = false;
+  resolution_ = HandleResolution::user;
+  router_->go(u"/h/anna"_s);
+  settle();
+  click(u"handle-resolver-retry"_s);
+  EXPECT_EQ(resolves_, 2);
+  EXPECT_EQ(top(), u"/u/anna"_s);
+}
+
 // ---- the greeting video ----
 
 TEST_F(ChurchPageWidgetTest, TheVideoCardOpensOnlyWebLinksOutsideTheApp) {
@@ -600,7 +655,7 @@ TEST_F(ChurchPageWidgetTest, TheVideoCardOpensOnlyWebLinksOutsideTheApp) {
     bool opens;
   };
   const Case cases[] = {
-      {u"https://youtu.be/dQw4w9WgXcQ"_s, u"https://img.youtube.com/vi/dQw4w9WgXcQ/hqdefault.jpg"_s, true},
+      {u"https://youtu.be/dQw4w9WgXcQ"_s, u"https://i.ytimg.com/vi/dQw4w9WgXcQ/hqdefault.jpg"_s, true},
       {u"https://vimeo.com/1234"_s, std::nullopt, true},
       {u"javascript:alert(1)"_s, std::nullopt, false},
       {u"file:///etc/passwd"_s, std::nullopt, false},
@@ -610,6 +665,7 @@ TEST_F(ChurchPageWidgetTest, TheVideoCardOpensOnlyWebLinksOutsideTheApp) {
     auto* card = place(new VideoGreetingCard(*container_, ShowcaseVideo{c.url, u"  "_s, std::nullopt}));
     EXPECT_EQ(card->posterUrl(), c.poster) << c.url.toStdString();
     EXPECT_TRUE(card->caption().isEmpty()) << "a blank title shows no caption";
+    EXPECT_FALSE(card->showsPoster()) << "a poster that cannot be loaded leaves the gradient";
     foundation::testing::clickCentre(card, c.url);
     settle();
     EXPECT_EQ(launcher_->opened.size(), c.opens ? 1 : 0) << c.url.toStdString();

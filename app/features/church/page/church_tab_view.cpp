@@ -6,6 +6,7 @@
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/features/church/application/church_vitrine_providers.h"
+#include "app/features/church/page/church_page_slots.h"
 #include "app/features/church/page/church_tab_banners.h"
 #include "app/features/church/page/church_vitrine_body.h"
 #include "app/features/home/application/home_pane_registry.h"
@@ -44,6 +45,7 @@ ChurchTabView::ChurchTabView(foundation::ProviderContainer& container, QWidget* 
   setObjectName(u"church-tab"_s);
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
+  brand_ = scope_.read(churchTabBrandBarBuilderProvider)(container, this);
   QPointer<ChurchTabView> self(this);
   scope_.watch(currentWorkspaceSlugProvider, [self](const foundation::AsyncValue<QString>& value) {
     if (self) self->showSlug(value);
@@ -121,13 +123,11 @@ void ChurchTabView::render() {
     auto* body =
         new ChurchVitrineBody(scope_.container(), *showcase_.valueOrNull(), VitrineJoinAffordance::none,
                               QMargins(0, kTabTopInset, 0, kTabBottomInset), banners, this);
-    body->setMaximumWidth(kTabMaxWidth);
     content_ = new QWidget(this);
     auto* row = new QHBoxLayout(content_);
     row->setContentsMargins(0, 0, 0, 0);
     body->setParent(content_);
     row->addWidget(body, 1);
-    row->setAlignment(body, Qt::AlignHCenter);
     content_->setObjectName(u"church-tab-body"_s);
   } else {
     auto* spinner = new Spinner;
@@ -138,6 +138,26 @@ void ChurchTabView::render() {
   }
   layout()->addWidget(content_);
   content_->show();
+  placeColumn();
+}
+
+void ChurchTabView::placeColumn() {
+  // The column is at most 720 wide, centred: the sides take half of the width beyond it.
+  const int side = std::max(0, (width() - kTabMaxWidth) / 2);
+  if (content_ && content_->objectName() == u"church-tab-body"_s && content_->layout())
+    content_->layout()->setContentsMargins(side, 0, side, 0);
+  if (brand_) brand_->raise();
+}
+
+void ChurchTabView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  placeColumn();
+  if (!brand_) return;
+  // Centred over the column, 54 pixels tall at the top.
+  const QSize hint = brand_->sizeHint();
+  const int w = std::min(hint.width(), width() - 32);
+  brand_->setGeometry((width() - w) / 2, 0, w, 54);
+  brand_->raise();
 }
 
 void ChurchTabView::paintEvent(QPaintEvent*) {

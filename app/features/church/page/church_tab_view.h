@@ -1,5 +1,5 @@
 // ChurchTabView: the church tab of the home shell, the showcase of the user's active workspace in a column at
-// most 720 pixels wide, with the home banners (connection, subscription, update, pending invite) above it. It
+// most 720 pixels wide under the floating workspace brand bar, with the home banners (connection, subscription, update, pending invite) above it. It
 // follows the active workspace: switching workspace shows the other church.
 // - While the workspace's slug or its showcase loads: a centred spinner ("church-tab-loading").
 // - Either failing: "Couldn't load the church. Please try again." with Retry ("church-tab-error",
@@ -38,10 +38,12 @@ class ChurchTabView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void showSlug(const foundation::AsyncValue<QString>& value);
   void render();
+  void placeColumn();
 
   foundation::ConsumerScope scope_;
   std::optional<QString> slug_;
@@ -49,6 +51,7 @@ class ChurchTabView : public QWidget {
   foundation::AsyncValue<ChurchShowcase> showcase_;
   std::unique_ptr<foundation::ConsumerScope> showcaseScope_;
   QWidget* content_ = nullptr;
+  QWidget* brand_ = nullptr;
 };
 
 // Puts the church tab in the home shell's first slot.

@@ -9,8 +9,8 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
-#include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/common/scroll_page.h"
+#include "app/core/ui/common/tap_target.h"
 #include "app/features/church/page/church_avatar_color.h"
 #include "app/features/church/page/church_page_slots.h"
 #include "app/features/church/page/share_church_sheet.h"
@@ -66,6 +66,25 @@ class AboutCard : public QWidget {
     paintShadow(p, shape, QColor(0, 0, 0, 10), QPointF(0, 2), 4);
     p.fillPath(shape, colors(this).surface);
   }
+};
+
+// A text button whose label wraps: the pastor link is longer than a phone-wide column.
+class WrappingTextButton : public TapTarget {
+ public:
+  WrappingTextButton(const QString& text, QWidget* parent) : TapTarget(parent) {
+    setCursor(Qt::PointingHandCursor);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    label_ = new KitLabel(
+        text, TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; }, this);
+    label_->setMaxLines(2);
+    label_->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(label_);
+  }
+  QString text() const { return label_->text(); }
+
+ private:
+  KitLabel* label_;
 };
 
 QWidget* inset(QWidget* child, QWidget* parent) {
@@ -268,15 +287,14 @@ QWidget* ChurchVitrineBody::buildJoin(QWidget* parent) {
   });
   layout->addWidget(join);
   if (affordance_ == VitrineJoinAffordance::signInToJoin) {
-    auto* pastor = new KitTextButton(block);
+    auto* pastor = new WrappingTextButton(t.churchPagePastorLink(), block);
     pastor->setObjectName(u"showcase-pastor-link"_s);
-    pastor->setText(t.churchPagePastorLink());
     pastor->setOnTap([self] {
       if (!self) return;
       self->container_.read(pendingChurchJoinProvider.notifier())->clear();
       self->push(u"/onboarding/create-space-info"_s);
     });
-    layout->addWidget(pastor, 0, Qt::AlignHCenter);
+    layout->addWidget(pastor);
   }
   return block;
 }

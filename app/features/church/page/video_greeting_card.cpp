@@ -42,20 +42,22 @@ VideoGreetingCard::VideoGreetingCard(foundation::ProviderContainer& container, S
   setOnTap([this] {
     if (!video_.url.isEmpty()) openShowcaseLink(container_, video_.url);
   });
-  if (posterUrl_) foundation::spawn(loadPoster(*posterUrl_), u"[ChurchVideo]"_s);
+  if (posterUrl_) foundation::spawn(loadPoster(), u"[ChurchVideo]"_s);
 }
 
 int VideoGreetingCard::heightForWidth(int width) const { return width * 9 / 16; }
 
 QSize VideoGreetingCard::sizeHint() const { return QSize(360, heightForWidth(360)); }
 
-QCoro::Task<> VideoGreetingCard::loadPoster(QString url) {
+QCoro::Task<> VideoGreetingCard::loadPoster() {
   auto alive = lifetime_.token();
+  // A named source: g++ 12 destroys an aggregate temporary built inside a co_await expression twice.
+  const ImageSource source{*posterUrl_, std::nullopt, nullptr};
   std::shared_ptr<ImageLoader> loader = container_.read(imageLoaderProvider);
   const int side = int(std::ceil(720 * devicePixelRatioF()));
   try {
     // A plain GET: a poster is the church's or the video service's picture, never sent the user's token.
-    QImage image = co_await loader->load(ImageSource{url, std::nullopt, nullptr}, side);
+    QImage image = co_await loader->load(source, side);
     if (!alive) co_return;
     poster_ = std::move(image);
     update();

@@ -42,7 +42,7 @@ class VideoGreetingCard : public TapTarget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QCoro::Task<> loadPoster(QString url);
+  QCoro::Task<> loadPoster();
 
   foundation::ProviderContainer& container_;
   ShowcaseVideo video_;

@@ -3,13 +3,17 @@
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/features/church/page/church_page_screens.h"
 #include "app/features/church/page/church_page_slots.h"
+#include "app/features/church/visit/church_visit_screens.h"
 #include "app/features/giving/presentation/subscription_banner_card.h"
 #include "app/features/membership/presentation/church_join_sheet.h"
 #include "app/features/membership/presentation/workspace_brand_bar.h"
 
 namespace halvoren {
 
-void registerChurchScreens(AppScreenRegistry& registry) { registerChurchPageScreens(registry); }
+void registerChurchScreens(AppScreenRegistry& registry) {
+  registerChurchPageScreens(registry);
+  registerChurchVisitScreens(registry);
+}
 
 std::vector<foundation::Override> churchOverrides() {
   std::vector<foundation::Override> overrides;

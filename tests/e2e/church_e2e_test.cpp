@@ -70,16 +70,12 @@ TEST_F(ChurchE2ETest, TheChurchTabShowsTheNextServiceAndTheFormsAndSharesTheChur
   ASSERT_TRUE(client.start());
   ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
 
-  // 1. The Church tab: the active church's page with its next service and its forms.
+  // 1. The Church tab: the active church's page with its next service.
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-church")));
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("church-tab-body"))) << E2ESteps::describe(client);
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("visit-card-next-service"))) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("1-church-tab"));
   const QString scroller = QStringLiteral("church-vitrine-scroll");
-  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("showcase-form*"), scroller))
-      << E2ESteps::describe(client);
-  EXPECT_FALSE(client.widgets(QStringLiteral("showcase-form*")).isEmpty()) << E2ESteps::describe(client);
-  steps_.keep(client, QStringLiteral("2-forms"));
 
   // 2. "Tell your friends": the QR card and the share button, which puts the invitation on the clipboard.
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("showcase-share-row"), scroller))
@@ -100,6 +96,15 @@ TEST_F(ChurchE2ETest, TheChurchTabShowsTheNextServiceAndTheFormsAndSharesTheChur
   EXPECT_TRUE(pasted->contains(QStringLiteral("https://"))) << pasted->toStdString();
   EXPECT_TRUE(pasted->endsWith(QStringLiteral(" — come and see."))) << pasted->toStdString();
   steps_.keep(client, QStringLiteral("4-shared"));
+
+  // 3. Back on the page, its public forms further down.
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("halvoren-sheet-close")));
+  ASSERT_TRUE(eventually([&] { return !client.widget(QStringLiteral("church-qr-code")); }, 10000))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("showcase-form*"), scroller))
+      << E2ESteps::describe(client);
+  EXPECT_FALSE(client.widgets(QStringLiteral("showcase-form*")).isEmpty()) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("5-forms"));
 }
 
 }  // namespace

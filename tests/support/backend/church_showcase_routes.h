@@ -1,7 +1,8 @@
 // ChurchShowcaseRoutes: the public page of each workspace on the local test backend, without sign-in:
-// "GET /api/v1/public/workspaces/{slug}". A workspace answers with its id, name and slug and what the seed
-// gives it (type, kind, description, address, service times, …); one without a seeded page is a church with
-// nothing more. An unknown slug is 404 WORKSPACE.NOT_FOUND.
+// "GET /api/v1/public/workspaces/{slug}" and its lists ".../courses" and ".../forms". A workspace answers
+// with its id, name and slug and what the seed gives it (type, kind, description, address, service times in
+// its zone, greeting video, visit info, question topics, legal block, …); its seeded "courses" and "forms"
+// are the two lists, empty when not seeded. An unknown slug is 404 WORKSPACE.NOT_FOUND for all three.
 //
 //   ChurchShowcaseRoutes showcases(core);
 //   showcases.load(seed);                              // "churchShowcases" of demo_joining.json
@@ -28,7 +29,9 @@ class ChurchShowcaseRoutes {
 
  private:
   BackendState& state_;
-  QHash<qint64, foundation::Json> pages_;  // workspace id → the page's fields beyond id, name and slug
+  QHash<qint64, foundation::Json> pages_;    // workspace id → the page's fields beyond id, name and slug
+  QHash<qint64, foundation::Json> courses_;  // workspace id → its course cards
+  QHash<qint64, foundation::Json> forms_;    // workspace id → its public form cards
 };
 
 }  // namespace halvoren::testing

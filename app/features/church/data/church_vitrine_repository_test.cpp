@@ -47,7 +47,10 @@ class ChurchVitrineRepositoryTest : public ::testing::Test {
  protected:
   ChurchVitrineRepositoryTest() {
     transport_->setResponder([this](const foundation::TransportRequest& r) {
-      paths_ << QString::fromLatin1(r.method) + u' ' + r.url.path();
+      const QString path = r.url.path();
+      paths_ << QString::fromLatin1(r.method) + u' ' + path;
+      if (path.endsWith(u"/courses"_s)) return coursesReply_;
+      if (path.endsWith(u"/forms"_s)) return formsReply_;
       return reply_;
     });
     foundation::BaseOptions base;
@@ -71,13 +74,18 @@ class ChurchVitrineRepositoryTest : public ::testing::Test {
   std::shared_ptr<foundation::FakeHttpTransport> transport_ =
       std::make_shared<foundation::FakeHttpTransport>(clock_);
   FakeReply reply_ = FakeReply::json(200, envelope(graceChurch()));
+  FakeReply coursesReply_ = FakeReply::json(200, envelope(Json::array()));
+  FakeReply formsReply_ = FakeReply::json(200, envelope(Json::array()));
   QStringList paths_;
   std::shared_ptr<ChurchVitrineRepository> repo_;
 };
 
 TEST_F(ChurchVitrineRepositoryTest, ThePublicWorkspaceBecomesAShowcaseCleanedOfBlanks) {
   const ChurchShowcase s = foundation::testing::runTask(clock_, repo_->fetch(u"grace-church"_s));
-  EXPECT_EQ(paths_, QStringList{u"GET /api/v1/public/workspaces/grace-church"_s});
+  EXPECT_EQ(paths_, (QStringList{u"GET /api/v1/public/workspaces/grace-church"_s,
+                                 u"GET /api/v1/public/workspaces/grace-church/courses"_s,
+                                 u"GET /api/v1/public/workspaces/grace-church/forms"_s}))
+      << "one after another, the workspace first";
   EXPECT_EQ(s.id, 7);
   EXPECT_EQ(s.name, u"Grace Church"_s);
   EXPECT_TRUE(s.isChurch);
@@ -122,8 +130,64 @@ TEST_F(ChurchVitrineRepositoryTest, FailuresAreNotFoundOnlyForAMissingChurch) {
     EXPECT_EQ(e->detail().has_value(), c.hasMessage) << c.what;
   }
   reply_ = FakeReply::json(404, refusal("WORKSPACE.NOT_FOUND"));
+  paths_.clear();
   EXPECT_EQ(QString::fromUtf8(failure()->what()),
             u"ChurchVitrineException(ChurchVitrineErrorReason.notFound, null)"_s);
+  EXPECT_EQ(paths_, QStringList{u"GET /api/v1/public/workspaces/grace-church"_s})
+      << "a missing church asks for no courses or forms";
+}
+
+TEST_F(ChurchVitrineRepositoryTest, AnEmptyWorkspaceReplyIsAnUnknownFailure) {
+  reply_ = FakeReply::json(200, nullptr);
+  const std::optional<ChurchVitrineException> e = failure();
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->reason(), ChurchVitrineErrorReason::unknown);
+  EXPECT_EQ(e->detail(), u"Empty response from getPublicWorkspace"_s);
+}
+
+TEST_F(ChurchVitrineRepositoryTest, CoursesAndFormsThatFailAreLeftOutWithoutFailingThePage) {
+  const Json course = {{"id", 11}, {"title", "Alpha"}, {"isFree", true}, {"tags", Json::array({"Basics"})}};
+  const Json form = {{"id", 21},
+                     {"publicKey", "k"},
+                     {"title", "Plan a visit"},
+                     {"isSensitive", false},
+                     {"registration", {{"state", "OPEN"}}}};
+  struct Case {
+    const char* what;
+    FakeReply courses;
+    FakeReply forms;
+    qsizetype courseCount;
+    qsizetype formCount;
+  };
+  const Case cases[] = {
+      {"both load", FakeReply::json(200, envelope(Json::array({course}))),
+       FakeReply::json(200, envelope(Json::array({form, form}))), 1, 2},
+      {"courses fail", FakeReply::json(500, refusal("INTERNAL")),
+       FakeReply::json(200, envelope(Json::array({form}))), 0, 1},
+      {"forms undecodable", FakeReply::json(200, envelope(Json::array({course}))),
+       FakeReply::json(200, envelope(Json::array({Json{{"id", "x"}}}))), 1, 0},
+      {"both offline", FakeReply::fail(foundation::HttpErrorKind::connectionError, u"no route"_s),
+       FakeReply::fail(foundation::HttpErrorKind::connectionError, u"no route"_s), 0, 0},
+      {"forms not JSON", FakeReply::json(200, envelope(Json::array({course}))),
+       FakeReply::text(200, u"<html>"_s, u"text/html"_s), 1, 0},
+  };
+  for (const Case& c : cases) {
+    coursesReply_ = c.courses;
+    formsReply_ = c.forms;
+    const ChurchShowcase s = foundation::testing::runTask(clock_, repo_->fetch(u"grace-church"_s));
+    EXPECT_EQ(s.courses.size(), c.courseCount) << c.what;
+    EXPECT_EQ(s.forms.size(), c.formCount) << c.what;
+    EXPECT_EQ(s.name, u"Grace Church"_s) << c.what;
+  }
+  coursesReply_ = FakeReply::json(200, envelope(Json::array({course})));
+  formsReply_ = FakeReply::json(200, envelope(Json::array({form})));
+  const ChurchShowcase s = foundation::testing::runTask(clock_, repo_->fetch(u"grace-church"_s));
+  ASSERT_EQ(s.courses.size(), 1);
+  EXPECT_EQ(s.courses[0].tags, QStringList{u"Basics"_s});
+  ASSERT_EQ(s.forms.size(), 1);
+  EXPECT_EQ(s.forms[0].id, 21);
+  ASSERT_TRUE(s.forms[0].registration);
+  EXPECT_TRUE(s.forms[0].registration->isOpen());
 }
 
 TEST(ShowcaseColorTest, OnlySixHexDigitsAfterAHashAreAColour) {

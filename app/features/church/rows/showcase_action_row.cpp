@@ -37,7 +37,7 @@ ShowcaseActionRow::ShowcaseActionRow(char32_t icon, const QString& title, const 
   textLayout->addWidget(subtitle_);
 
   row_ = new HalvorenFormRow({}, this);
-  row_->setLeading(new ShowcaseIconTile(icon, colors(this).accent, 48, 12));
+  row_->setLeading(new ShowcaseIconTile(icon, std::nullopt, 48, 12));
   row_->setTitleWidget(texts_);
   row_->setChevron(true);
   row_->setOnTap(std::move(onTap));

@@ -4,7 +4,7 @@
 //
 //   auto* row = new ShowcaseActionRow(Icons::question, s.askTitle(), s.askSubtitle(), [this] { ask(); }, this);
 //   row->setObjectName(u"showcase-ask"_s);
-//   row->setChip(new HalvorenStatusChip(s.open(), StatusChipTone::accent));
+//   row->setChip(new HalvorenStatusChip(s.open(), StatusChipTone::accent, row));
 //   row->setTrailing(badge);
 //
 // UI thread only. Owns the chip and trailing views it is given.

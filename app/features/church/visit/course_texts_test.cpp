@@ -10,7 +10,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-ChurchVisitStrings stringsIn(const char* language) {
+ChurchVisitStrings courseStringsIn(const char* language) {
   return ChurchVisitStrings(lookupAppLocalizations(QString::fromLatin1(language)));
 }
 
@@ -40,8 +40,8 @@ TEST(CourseFormatLabelTest, NamesTheKnownFormatsExactlyAndShowsOthersAsTheyAre) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format.value_or(u"<none>"_s).toStdString());
-    EXPECT_EQ(courseFormatLabel(stringsIn("en"), c.format), c.en);
-    EXPECT_EQ(courseFormatLabel(stringsIn("ru"), c.format), c.ru);
+    EXPECT_EQ(courseFormatLabel(courseStringsIn("en"), c.format), c.en);
+    EXPECT_EQ(courseFormatLabel(courseStringsIn("ru"), c.format), c.ru);
   }
 }
 
@@ -64,8 +64,8 @@ TEST(CourseMeetingsTextTest, CountsInBothLanguages) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count.value_or(-99));
-    EXPECT_EQ(courseMeetingsText(stringsIn("en"), c.count), c.en);
-    EXPECT_EQ(courseMeetingsText(stringsIn("ru"), c.count), c.ru);
+    EXPECT_EQ(courseMeetingsText(courseStringsIn("en"), c.count), c.en);
+    EXPECT_EQ(courseMeetingsText(courseStringsIn("ru"), c.count), c.ru);
   }
 }
 
@@ -110,10 +110,10 @@ TEST(CourseTextsTest, TheCardsChipsAndStartLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(courseChipTexts(stringsIn("en"), c.course), c.en);
-    EXPECT_EQ(courseChipTexts(stringsIn("ru"), c.course), c.ru);
-    EXPECT_EQ(courseStartLine(stringsIn("en"), c.course), c.enStart);
-    EXPECT_EQ(courseStartLine(stringsIn("ru"), c.course), c.ruStart);
+    EXPECT_EQ(courseChipTexts(courseStringsIn("en"), c.course), c.en);
+    EXPECT_EQ(courseChipTexts(courseStringsIn("ru"), c.course), c.ru);
+    EXPECT_EQ(courseStartLine(courseStringsIn("en"), c.course), c.enStart);
+    EXPECT_EQ(courseStartLine(courseStringsIn("ru"), c.course), c.ruStart);
   }
 }
 
@@ -192,8 +192,8 @@ TEST(CourseTextsTest, TheHowItWorksRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(courseHowItGoesFacts(stringsIn("en"), c.course), c.en);
-    EXPECT_EQ(courseHowItGoesFacts(stringsIn("ru"), c.course), c.ru);
+    EXPECT_EQ(courseHowItGoesFacts(courseStringsIn("en"), c.course), c.en);
+    EXPECT_EQ(courseHowItGoesFacts(courseStringsIn("ru"), c.course), c.ru);
   }
 }
 

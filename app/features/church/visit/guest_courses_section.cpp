@@ -135,7 +135,8 @@ GuestCoursesSection::GuestCoursesSection(QList<GuestCourse> courses,
   strip_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   strip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   strip_->setWidgetResizable(false);
-  auto* row = new QWidget;
+  // Parented before the cards are made, so that they read the page's language.
+  auto* row = new QWidget(this);
   auto* rowLayout = new QHBoxLayout(row);
   rowLayout->setContentsMargins(16, 0, 16, 0);
   rowLayout->setSpacing(kCardGap);

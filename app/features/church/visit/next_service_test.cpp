@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using foundation::DateTime;
 
-ChurchVisitStrings stringsIn(const char* language) {
+ChurchVisitStrings nextServiceStringsIn(const char* language) {
   return ChurchVisitStrings(lookupAppLocalizations(QString::fromLatin1(language)));
 }
 
@@ -26,7 +26,7 @@ QDateTime wall(int day, int hour, int minute, int second = 0) {
   return QDateTime(QDate(2026, 12, day), QTime(hour, minute, second), Qt::UTC);
 }
 
-ServiceSlot slot(int weekday, const QString& start, const QString& end = u"12:00"_s) {
+ServiceSlot serviceSlot(int weekday, const QString& start, const QString& end = u"12:00"_s) {
   return ServiceSlot{.weekday = weekday, .start = start, .end = end, .note = std::nullopt};
 }
 
@@ -59,8 +59,8 @@ TEST(ParseHhMmTest, ReadsHoursAndMinutesAndNothingElse) {
 }
 
 TEST(NextServiceOccurrenceTest, FindsTheNextServiceOnTheChurchesClock) {
-  const QList<ServiceSlot> sundayTwiceAndWednesday = {slot(7, u"10:00"_s), slot(7, u"18:00"_s),
-                                                      slot(3, u"19:00"_s)};
+  const QList<ServiceSlot> sundayTwiceAndWednesday = {serviceSlot(7, u"10:00"_s), serviceSlot(7, u"18:00"_s),
+                                                      serviceSlot(3, u"19:00"_s)};
   struct Case {
     const char* name;
     QList<ServiceSlot> serviceSlots;
@@ -75,7 +75,7 @@ TEST(NextServiceOccurrenceTest, FindsTheNextServiceOnTheChurchesClock) {
       {"later today wins over next week and midweek", sundayTwiceAndWednesday, wall(27, 11, 30), 1,
        wall(27, 18, 0), 0, u"Sunday, 18:00 · today"_s, u"Воскресенье, 18:00 · сегодня"_s},
       {"starting this very minute is next week's",
-       {slot(7, u"18:00"_s)},
+       {serviceSlot(7, u"18:00"_s)},
        wall(27, 18, 0),
        0,
        QDateTime(QDate(2027, 1, 3), QTime(18, 0), Qt::UTC),
@@ -83,7 +83,7 @@ TEST(NextServiceOccurrenceTest, FindsTheNextServiceOnTheChurchesClock) {
        u"Sunday, 18:00 · in 7 d."_s,
        u"Воскресенье, 18:00 · через 7 дн."_s},
       {"a second later it is next week's too",
-       {slot(7, u"18:00"_s)},
+       {serviceSlot(7, u"18:00"_s)},
        wall(27, 18, 0, 1),
        0,
        QDateTime(QDate(2027, 1, 3), QTime(18, 0), Qt::UTC),
@@ -91,7 +91,7 @@ TEST(NextServiceOccurrenceTest, FindsTheNextServiceOnTheChurchesClock) {
        u"Sunday, 18:00 · in 7 d."_s,
        u"Воскресенье, 18:00 · через 7 дн."_s},
       {"a minute before it is today's",
-       {slot(7, u"18:00"_s)},
+       {serviceSlot(7, u"18:00"_s)},
        wall(27, 17, 59),
        0,
        wall(27, 18, 0),
@@ -99,7 +99,7 @@ TEST(NextServiceOccurrenceTest, FindsTheNextServiceOnTheChurchesClock) {
        u"Sunday, 18:00 · today"_s,
        u"Воскресенье, 18:00 · сегодня"_s},
       {"Saturday evening before a Sunday morning",
-       {slot(7, u"09:00"_s)},
+       {serviceSlot(7, u"09:00"_s)},
        wall(26, 20, 0),
        0,
        wall(27, 9, 0),
@@ -107,7 +107,7 @@ TEST(NextServiceOccurrenceTest, FindsTheNextServiceOnTheChurchesClock) {
        u"Sunday, 09:00 · tomorrow"_s,
        u"Воскресенье, 09:00 · завтра"_s},
       {"midweek after both Sunday services",
-       {slot(7, u"10:00"_s), slot(3, u"19:00"_s)},
+       {serviceSlot(7, u"10:00"_s), serviceSlot(3, u"19:00"_s)},
        wall(27, 20, 0),
        1,
        wall(30, 19, 0),
@@ -115,7 +115,7 @@ TEST(NextServiceOccurrenceTest, FindsTheNextServiceOnTheChurchesClock) {
        u"Wednesday, 19:00 · in 3 d."_s,
        u"Среда, 19:00 · через 3 дн."_s},
       {"two equal serviceSlots: the first is chosen",
-       {slot(5, u"19:00"_s), slot(5, u"19:00"_s)},
+       {serviceSlot(5, u"19:00"_s), serviceSlot(5, u"19:00"_s)},
        wall(27, 11, 30),
        0,
        QDateTime(QDate(2027, 1, 1), QTime(19, 0), Qt::UTC),
@@ -123,7 +123,7 @@ TEST(NextServiceOccurrenceTest, FindsTheNextServiceOnTheChurchesClock) {
        u"Friday, 19:00 · in 5 d."_s,
        u"Пятница, 19:00 · через 5 дн."_s},
       {"the start is shown as stored",
-       {slot(1, u"9:5"_s)},
+       {serviceSlot(1, u"9:5"_s)},
        wall(27, 11, 30),
        0,
        wall(28, 9, 5),
@@ -131,7 +131,7 @@ TEST(NextServiceOccurrenceTest, FindsTheNextServiceOnTheChurchesClock) {
        u"Monday, 9:5 · tomorrow"_s,
        u"Понедельник, 9:5 · завтра"_s},
       {"unreadable starts take no part",
-       {slot(7, u"24:00"_s), slot(7, u"10:00:00"_s), slot(2, u"10:00"_s)},
+       {serviceSlot(7, u"24:00"_s), serviceSlot(7, u"10:00:00"_s), serviceSlot(2, u"10:00"_s)},
        wall(27, 11, 30),
        2,
        wall(29, 10, 0),
@@ -139,7 +139,7 @@ TEST(NextServiceOccurrenceTest, FindsTheNextServiceOnTheChurchesClock) {
        u"Tuesday, 10:00 · in 2 d."_s,
        u"Вторник, 10:00 · через 2 дн."_s},
       {"across the turn of the year",
-       {slot(4, u"08:00"_s)},
+       {serviceSlot(4, u"08:00"_s)},
        wall(31, 9, 0),
        0,
        QDateTime(QDate(2027, 1, 7), QTime(8, 0), Qt::UTC),
@@ -147,7 +147,7 @@ TEST(NextServiceOccurrenceTest, FindsTheNextServiceOnTheChurchesClock) {
        u"Thursday, 08:00 · in 7 d."_s,
        u"Четверг, 08:00 · через 7 дн."_s},
       {"none readable",
-       {slot(7, u"24:00"_s), slot(3, u"ab:cd"_s)},
+       {serviceSlot(7, u"24:00"_s), serviceSlot(3, u"ab:cd"_s)},
        wall(27, 11, 30),
        std::nullopt,
        {},
@@ -156,8 +156,8 @@ TEST(NextServiceOccurrenceTest, FindsTheNextServiceOnTheChurchesClock) {
        {}},
       {"no serviceSlots", {}, wall(27, 11, 30), std::nullopt, {}, 0, {}, {}},
   };
-  const ChurchVisitStrings en = stringsIn("en");
-  const ChurchVisitStrings ru = stringsIn("ru");
+  const ChurchVisitStrings en = nextServiceStringsIn("en");
+  const ChurchVisitStrings ru = nextServiceStringsIn("ru");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::optional<NextService> next = nextServiceOccurrence(c.serviceSlots, c.now);
@@ -187,8 +187,8 @@ TEST(WeekdayLabelTest, NamesEveryWeekdayAndTakesAnythingElseForSunday) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.weekday);
-    EXPECT_EQ(weekdayLabel(stringsIn("en"), c.weekday), c.en);
-    EXPECT_EQ(weekdayLabel(stringsIn("ru"), c.weekday), c.ru);
+    EXPECT_EQ(weekdayLabel(nextServiceStringsIn("en"), c.weekday), c.en);
+    EXPECT_EQ(weekdayLabel(nextServiceStringsIn("ru"), c.weekday), c.ru);
   }
 }
 
@@ -223,8 +223,8 @@ TEST(NowInChurchTimezoneTest, ReadsTheChurchesClockAndTheDevicesForAnUnknownZone
 TEST(NowInChurchTimezoneTest, TheChurchesTodayDecidesTheNextService) {
   foundation::ScopedTimeZone moscow("Europe/Moscow");
   foundation::FakeClock clock(DateTime::utc(2026, 12, 26, 20, 0, 0));  // Saturday 23:00 in Moscow
-  const QList<ServiceSlot> serviceSlots = {slot(7, u"10:00"_s), slot(6, u"23:30"_s)};
-  const ChurchVisitStrings en = stringsIn("en");
+  const QList<ServiceSlot> serviceSlots = {serviceSlot(7, u"10:00"_s), serviceSlot(6, u"23:30"_s)};
+  const ChurchVisitStrings en = nextServiceStringsIn("en");
 
   // In Vladivostok it is already Sunday 06:00: Saturday's late service has passed.
   const auto far = nextServiceOccurrence(serviceSlots, nowInChurchTimezone(clock, u"Asia/Vladivostok"_s));
@@ -242,7 +242,7 @@ TEST(NowInChurchTimezoneTest, TheChurchesTodayDecidesTheNextService) {
 }
 
 TEST(NowInChurchTimezoneTest, ADeviceInAnotherZoneSeesTheChurchesNextService) {
-  const QList<ServiceSlot> serviceSlots = {slot(7, u"10:00"_s), slot(6, u"23:30"_s)};
+  const QList<ServiceSlot> serviceSlots = {serviceSlot(7, u"10:00"_s), serviceSlot(6, u"23:30"_s)};
   for (const char* device : {"Europe/Moscow", "America/New_York", "Asia/Tokyo", "Europe/Berlin"}) {
     SCOPED_TRACE(device);
     foundation::ScopedTimeZone zone(device);

@@ -15,6 +15,7 @@
 #include "app/features/auth/login_code/login_code_dialog.h"
 #include "app/features/chat/tab/chat_master_detail_pane.h"
 #include "app/features/chat/tab/chat_pane_routes.h"
+#include "app/features/church/page/church_tab_view.h"
 #include "app/features/contacts/presentation/contacts_master_detail_pane.h"
 #include "app/features/giving/presentation/subscription_banner_body.h"
 #include "app/features/groups/module/groups_master_detail_pane.h"
@@ -144,6 +145,7 @@ std::vector<foundation::Override> appShellOverrides() {
     registerSettingsHomePane(*registry);
     registerGroupsHomePane(*registry);
     registerMinistriesHomePane(*registry);
+    registerChurchHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
   // The task card marks a task that a serving rotation created with the rotations' own pill.

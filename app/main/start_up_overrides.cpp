@@ -1,6 +1,7 @@
 #include "app/main/start_up_overrides.h"
 
 #include "app/main/chat_list_wiring.h"
+#include "app/main/church_wiring.h"
 #include "app/main/groups_wiring.h"
 #include "app/main/membership_wiring.h"
 #include "app/main/ministries_wiring.h"
@@ -129,6 +130,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& settings : settingsOverrides()) overrides.push_back(std::move(settings));
   for (auto& groups : groupsOverrides()) overrides.push_back(std::move(groups));
   for (auto& ministries : ministriesOverrides()) overrides.push_back(std::move(ministries));
+  for (auto& church : churchOverrides()) overrides.push_back(std::move(church));
   overrides.push_back(chatScreenBuilderOverride());
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));

@@ -4,7 +4,8 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/ui/avatar/halvoren_avatar.h"
 #include "app/core/ui/common/kit_label.h"
-#include "app/features/contacts/presentation/qr_code_matrix.h"
+#include "app/core/ui/qr/qr_code_matrix.h"
+#include "app/features/contacts/presentation/profile_qr_geometry.h"
 
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>

@@ -1,7 +1,8 @@
-// The profile card's QR code: encoded at error correction level H (read back from the symbol's own format
-// bits), in a version that fits the text, with the avatar's disc covering only a small centre part that H
-// recovers and none of the finder patterns; and the card's side for the width it is given.
-#include "app/features/contacts/presentation/qr_code_matrix.h"
+// The profile card's QR code: the avatar's disc covers only a small centre part that level H recovers and
+// none of the finder patterns; the card's text and side for the width it is given.
+#include "app/features/contacts/presentation/profile_qr_geometry.h"
+
+#include "app/core/ui/qr/qr_code_matrix.h"
 
 #include "app/core/deeplink/halvoren_link.h"
 #include "app/features/contacts/presentation/my_qr_screen.h"
@@ -12,29 +13,9 @@
 #include <algorithm>
 
 namespace halvoren {
-namespace qr_code_matrix_test {
+namespace profile_qr_geometry_test {
 
 using namespace Qt::StringLiterals;
-
-// The error correction level in the first copy of the format bits: 0 M, 1 L, 2 H, 3 Q.
-int formatLevel(const QrCodeMatrix& m) {
-  int bits = 0;
-  for (int i = 0; i <= 5; ++i) bits |= int(m.at(8, i)) << i;
-  bits |= int(m.at(8, 7)) << 6;
-  bits |= int(m.at(8, 8)) << 7;
-  bits |= int(m.at(7, 8)) << 8;
-  for (int i = 9; i < 15; ++i) bits |= int(m.at(14 - i, 8)) << i;
-  return ((bits ^ 0x5412) >> 13) & 0x3;
-}
-
-// The same bits in the second copy, split between the other two finder patterns.
-int secondFormatLevel(const QrCodeMatrix& m) {
-  const int n = m.width;
-  int bits = 0;
-  for (int i = 0; i < 8; ++i) bits |= int(m.at(n - 1 - i, 8)) << i;
-  for (int i = 8; i < 15; ++i) bits |= int(m.at(8, n - 15 + i)) << i;
-  return ((bits ^ 0x5412) >> 13) & 0x3;
-}
 
 const QStringList& texts() {
   static const QStringList t = {
@@ -43,24 +24,7 @@ const QStringList& texts() {
   return t;
 }
 
-TEST(QrCodeMatrixTest, TheCodeIsLevelHInAVersionThatHoldsTheText) {
-  for (const QString& text : texts()) {
-    SCOPED_TRACE(text.toStdString());
-    const std::optional<QrCodeMatrix> m = encodeQrCodeH(text);
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m->width, 17 + 4 * m->version);
-    EXPECT_EQ(formatLevel(*m), 2) << "level H";
-    EXPECT_EQ(secondFormatLevel(*m), 2);
-    // Level H holds at most 7, 14, 24, 34, 44, 58 bytes in versions 1 to 6: the smallest that fits.
-    const int capacity[] = {0, 7, 14, 24, 34, 44, 58, 64, 84, 98, 119};
-    const int bytes = int(text.toUtf8().size());
-    ASSERT_LT(m->version, 11);
-    EXPECT_LE(bytes, capacity[m->version]);
-    EXPECT_GT(bytes, capacity[m->version - 1]) << "a smaller version would have held it";
-  }
-}
-
-TEST(QrCodeMatrixTest, TheAvatarCoversOnlyASmallCentrePartAndNoFinderPattern) {
+TEST(ProfileQrGeometryTest, TheAvatarCoversOnlyASmallCentrePartAndNoFinderPattern) {
   for (const QString& text : texts()) {
     const std::optional<QrCodeMatrix> m = encodeQrCodeH(text);
     ASSERT_TRUE(m);
@@ -93,12 +57,12 @@ TEST(QrCodeMatrixTest, TheAvatarCoversOnlyASmallCentrePartAndNoFinderPattern) {
   }
 }
 
-TEST(QrCodeMatrixTest, TheCardEncodesTheScanLinkOnlyWithAToken) {
+TEST(ProfileQrGeometryTest, TheCardEncodesTheScanLinkOnlyWithAToken) {
   EXPECT_EQ(profileQrText(u"anna"_s, std::nullopt), buildUserShareUrl(u"anna"_s));
   EXPECT_EQ(profileQrText(u"anna"_s, u"a.b.c"_s), buildUserShareUrl(u"anna"_s) + u"#k=a.b.c"_s);
 }
 
-TEST(QrCodeMatrixTest, TheOwnDisplayNameLeavesOutABlankLastName) {
+TEST(ProfileQrGeometryTest, TheOwnDisplayNameLeavesOutABlankLastName) {
   const struct {
     std::optional<QString> last;
     QString expected;
@@ -114,10 +78,10 @@ TEST(QrCodeMatrixTest, TheOwnDisplayNameLeavesOutABlankLastName) {
   }
 }
 
-TEST(QrCodeMatrixTest, TheCardSideIsTheWidthLessFortyUpToTwoHundredEighty) {
+TEST(ProfileQrGeometryTest, TheCardSideIsTheWidthLessFortyUpToTwoHundredEighty) {
   const std::pair<double, int> cases[] = {{260, 220}, {320, 280}, {500, 280}, {40, 0}, {10, 0}, {0, 0}};
   for (const auto& [width, side] : cases) EXPECT_EQ(myQrCardSize(width), side) << width;
 }
 
-}  // namespace qr_code_matrix_test
+}  // namespace profile_qr_geometry_test
 }  // namespace halvoren

@@ -1,13 +1,11 @@
-#include "app/features/contacts/presentation/qr_code_matrix.h"
+#include "app/core/ui/qr/qr_code_matrix.h"
 
-#include "app/features/contacts/presentation/qr_entry/qr_code_library_entry.h"
+#include "app/core/ui/qr/entry/qr_code_library_entry.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/files/library_beside_this_code.h"
 
 #include <QtCore/QLibrary>
-
-#include <algorithm>
 
 namespace halvoren {
 
@@ -38,19 +36,6 @@ std::optional<QrCodeMatrix> encodeQrCodeH(const QString& text) {
   matrix.dark = entry(text.toUtf8(), &matrix.version, &matrix.width);
   if (matrix.dark.isEmpty()) return std::nullopt;
   return matrix;
-}
-
-ProfileQrGeometry profileQrGeometry(double side, int modules) {
-  ProfileQrGeometry g;
-  const double inner = std::max(0.0, side - 2 * kProfileQrPadding);
-  g.code = QRectF(kProfileQrPadding, kProfileQrPadding, inner, inner);
-  g.moduleSide = modules > 0 ? inner / modules : 0;
-  const double avatar = kProfileQrAvatarShare * side;
-  const QPointF centre(side / 2, side / 2);
-  g.avatar = QRectF(centre.x() - avatar / 2, centre.y() - avatar / 2, avatar, avatar);
-  g.avatarDisc = g.avatar.adjusted(-kProfileQrAvatarRing, -kProfileQrAvatarRing, kProfileQrAvatarRing,
-                                   kProfileQrAvatarRing);
-  return g;
 }
 
 }  // namespace halvoren

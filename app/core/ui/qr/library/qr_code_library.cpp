@@ -1,4 +1,4 @@
-#include "app/features/contacts/presentation/qr_entry/qr_code_library_entry.h"
+#include "app/core/ui/qr/entry/qr_code_library_entry.h"
 
 #include <QtCore/QtGlobal>
 

@@ -1,4 +1,4 @@
-// The entry point of the QR code library (presentation/qr_library): libqrencode, built as a library of its
+// The entry point of the QR code library (app/core/ui/qr/library): libqrencode, built as a library of its
 // own and opened by the first QR code drawn, so that a start never loads it.
 //
 //   auto encode = reinterpret_cast<QrCodeLibraryEntry>(library.resolve(kQrCodeLibraryEntryName));

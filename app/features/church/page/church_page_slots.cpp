@@ -1,0 +1,22 @@
+#include "app/features/church/page/church_page_slots.h"
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+const foundation::Provider<ChurchJoinSheetOpener> churchJoinSheetOpenerProvider =
+    foundation::Provider<ChurchJoinSheetOpener>::mustOverride(
+        u"churchJoinSheetOpenerProvider"_s,
+        u"churchJoinSheetOpenerProvider must be overridden with membership's church join sheet"_s);
+
+const foundation::Provider<ChurchTabBrandBarBuilder> churchTabBrandBarBuilderProvider =
+    foundation::Provider<ChurchTabBrandBarBuilder>::mustOverride(
+        u"churchTabBrandBarBuilderProvider"_s,
+        u"churchTabBrandBarBuilderProvider must be overridden with membership's workspace brand bar"_s);
+
+const foundation::Provider<ChurchSubscriptionCardBuilder> churchSubscriptionCardBuilderProvider =
+    foundation::Provider<ChurchSubscriptionCardBuilder>::mustOverride(
+        u"churchSubscriptionCardBuilderProvider"_s,
+        u"churchSubscriptionCardBuilderProvider must be overridden with giving's banner card"_s);
+
+}  // namespace halvoren

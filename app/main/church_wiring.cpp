@@ -1,0 +1,37 @@
+#include "app/main/church_wiring.h"
+
+#include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/features/church/page/church_page_screens.h"
+#include "app/features/church/page/church_page_slots.h"
+#include "app/features/church/visit/church_visit_screens.h"
+#include "app/features/giving/presentation/subscription_banner_card.h"
+#include "app/features/membership/presentation/church_join_sheet.h"
+#include "app/features/membership/presentation/workspace_brand_bar.h"
+
+namespace halvoren {
+
+void registerChurchScreens(AppScreenRegistry& registry) {
+  registerChurchPageScreens(registry);
+  registerChurchVisitScreens(registry);
+}
+
+std::vector<foundation::Override> churchOverrides() {
+  std::vector<foundation::Override> overrides;
+  overrides.push_back(churchJoinSheetOpenerProvider.overrideWithValue(ChurchJoinSheetOpener(
+      [](QWidget* context, foundation::ProviderContainer& container, QString name, QString slug) {
+        showChurchJoinSheet(context, container, std::move(name), std::move(slug));
+      })));
+  overrides.push_back(churchTabBrandBarBuilderProvider.overrideWithValue(
+      ChurchTabBrandBarBuilder([](foundation::ProviderContainer& container, QWidget* parent) -> QWidget* {
+        return new WorkspaceBrandBar(container, parent);
+      })));
+  overrides.push_back(churchSubscriptionCardBuilderProvider.overrideWithValue(ChurchSubscriptionCardBuilder(
+      [](const SubscriptionBanner& banner, std::function<void()> onDismiss, std::function<void()> onPay,
+         std::function<void()> onOpenAdmin, QWidget* parent) -> QWidget* {
+        return new SubscriptionBannerCard(banner, std::move(onDismiss), std::move(onPay),
+                                          std::move(onOpenAdmin), parent);
+      })));
+  return overrides;
+}
+
+}  // namespace halvoren

@@ -1,0 +1,110 @@
+// A church's page through the real client and the local test backend on a virtual X server, driven only by
+// input events: a member opens the Church tab, which shows the active church's next service and its public
+// forms; the member opens "Tell your friends" and shares the church's link, which on this desktop puts the
+// invitation with the link on the clipboard, read back from the X server as another program would paste it.
+
+#include "tests/e2e/backend_process.h"
+#include "tests/e2e/client_run.h"
+#include "tests/e2e/e2e_steps.h"
+#include "tests/e2e/virtual_display.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QThread>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <optional>
+
+namespace {
+
+// The text the CLIPBOARD selection holds on the display `name`, asked for as UTF-8 the way a program that
+// pastes asks; none when nobody owns the selection or the owner does not answer within a few seconds.
+std::optional<QString> clipboardText(const QString& name) {
+  Display* display = XOpenDisplay(name.toLatin1().constData());
+  if (!display) return std::nullopt;
+  std::optional<QString> text;
+  const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+  const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+  const Atom property = XInternAtom(display, "HALVOREN_E2E_PASTE", False);
+  const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  if (XGetSelectionOwner(display, clipboard) != None) {
+    XConvertSelection(display, clipboard, utf8, property, window, CurrentTime);
+    XFlush(display);
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired() && !text) {
+      XEvent event;
+      if (!XCheckTypedWindowEvent(display, window, SelectionNotify, &event)) {
+        QThread::msleep(50);
+        continue;
+      }
+      if (event.xselection.property == None) break;
+      Atom type = None;
+      int format = 0;
+      unsigned long count = 0;
+      unsigned long left = 0;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(display, window, property, 0, 1 << 16, True, AnyPropertyType, &type, &format,
+                             &count, &left, &data) == Success &&
+          data) {
+        text = QString::fromUtf8(reinterpret_cast<const char*>(data), int(count));
+        XFree(data);
+      }
+      break;
+    }
+  }
+  XDestroyWindow(display, window);
+  XCloseDisplay(display);
+  return text;
+}
+
+class ChurchE2ETest : public OneClientE2ETest {
+ protected:
+  ChurchE2ETest() : OneClientE2ETest(QStringLiteral("church")) {}
+};
+
+TEST_F(ChurchE2ETest, TheChurchTabShowsTheNextServiceAndTheFormsAndSharesTheChurchLink) {
+  ClientRun client(home_.path(), QStringLiteral("member"), backend_, display_, ClientRun::Keyring::none);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
+
+  // 1. The Church tab: the active church's page with its next service.
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-church")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("church-tab-body"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("visit-card-next-service"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("1-church-tab"));
+  const QString scroller = QStringLiteral("church-vitrine-scroll");
+
+  // 2. "Tell your friends": the QR card and the share button, which puts the invitation on the clipboard.
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("showcase-share-row"), scroller))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("showcase-share-row")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("church-qr-code"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("3-share-sheet"));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("church-share-button")));
+  std::optional<QString> pasted;
+  ASSERT_TRUE(eventually(
+      [&] {
+        pasted = clipboardText(display_.name());
+        return pasted && pasted->startsWith(QStringLiteral("Join "));
+      },
+      20000))
+      << "clipboard: " << pasted.value_or(QStringLiteral("<none>")).toStdString()
+      << E2ESteps::describe(client);
+  EXPECT_TRUE(pasted->contains(QStringLiteral("https://"))) << pasted->toStdString();
+  EXPECT_TRUE(pasted->endsWith(QStringLiteral(" — come and see."))) << pasted->toStdString();
+  steps_.keep(client, QStringLiteral("4-shared"));
+
+  // 3. Back on the page, its public forms further down.
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("halvoren-sheet-close")));
+  ASSERT_TRUE(eventually([&] { return !client.widget(QStringLiteral("church-qr-code")); }, 10000))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("showcase-form*"), scroller))
+      << E2ESteps::describe(client);
+  EXPECT_FALSE(client.widgets(QStringLiteral("showcase-form*")).isEmpty()) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("5-forms"));
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "app/main/contacts_wiring.h"
 #include "app/main/groups_sync_wiring.h"
 #include "app/main/membership_wiring.h"
+#include "app/main/ministries_sync_wiring.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -38,6 +39,7 @@ std::vector<foundation::Override> chatViewsOverrides() {
   runs.contacts = contactsSyncRun();
   runs.groups = groupsSyncRun();
   runs.attendance = attendanceSyncRun();
+  runs.ministries = ministriesSyncRun();
   std::vector<foundation::Override> overrides;
   overrides.push_back(chatSearchSourcesProvider.overrideWith(
       [](foundation::Ref& ref) { return buildChatSearchSources(ref); }));

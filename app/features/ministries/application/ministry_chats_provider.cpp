@@ -29,15 +29,14 @@ foundation::Duration MinistryChats::pollDelay(int poll) {
 MinistryChats::MinistryChats(foundation::Ref& ref, const qint64& ministryId)
     : ministryId_(ministryId),
       // Watched: a new repository (a new HTTP client or database) loads the chats again.
-      repository_(ref.watch(ministriesRepositoryProvider)),
+      fetch_(ref.watch(ministryChatsFetchProvider)),
       clock_(ref.read(foundation::clockProvider)) {}
 
 MinistryChats::~MinistryChats() { timer_.cancel(); }
 
 QCoro::Task<QList<MinistryChatLink>> MinistryChats::build() {
   auto alive = lifetime().token();
-  std::shared_ptr<MinistriesRepository> repository = repository_;
-  QList<MinistryChatLink> links = co_await repository->listChats(ministryId_);
+  QList<MinistryChatLink> links = co_await fetch_(ministryId_);
   if (alive) scheduleRetry(links);
   co_return links;
 }
@@ -66,8 +65,7 @@ QCoro::Task<> MinistryChats::poll() {
   auto alive = lifetime().token();
   std::optional<QList<MinistryChatLink>> fetched;
   try {
-    std::shared_ptr<MinistriesRepository> repository = repository_;
-    fetched = co_await repository->listChats(ministryId_);
+    fetched = co_await fetch_(ministryId_);
   } catch (...) {
   }
   if (!alive || disposed_) co_return;
@@ -80,6 +78,14 @@ QCoro::Task<> MinistryChats::poll() {
   const QList<MinistryChatLink>* shown = state().valueOrNull();
   scheduleRetry(shown ? *shown : QList<MinistryChatLink>());
 }
+
+const foundation::Provider<MinistryChatsFetch> ministryChatsFetchProvider =
+    foundation::Provider<MinistryChatsFetch>::autoDispose(
+        u"ministryChatsFetchProvider"_s, [](foundation::Ref& ref) {
+          std::shared_ptr<MinistriesRepository> repository = ref.watch(ministriesRepositoryProvider);
+          return MinistryChatsFetch(
+              [repository](qint64 ministryId) { return repository->listChats(ministryId); });
+        });
 
 const foundation::AsyncNotifierFamily<MinistryChats, qint64> ministryChatsProvider =
     foundation::AsyncNotifierFamily<MinistryChats, qint64>::autoDispose(u"ministryChatsProvider"_s);

@@ -19,9 +19,11 @@
 #include "foundation/di/async_notifier.h"
 #include "foundation/di/async_notifier_provider.h"
 #include "foundation/di/family.h"
+#include "foundation/di/provider.h"
 
 #include <QtCore/QList>
 
+#include <functional>
 #include <memory>
 
 namespace halvoren {
@@ -30,7 +32,9 @@ namespace foundation {
 class Clock;
 }
 
-class MinistriesRepository;
+// The read the provider makes: the repository's listChats (tests give their own).
+using MinistryChatsFetch = std::function<QCoro::Task<QList<MinistryChatLink>>(qint64 ministryId)>;
+extern const foundation::Provider<MinistryChatsFetch> ministryChatsFetchProvider;
 
 class MinistryChats : public foundation::AsyncNotifier<QList<MinistryChatLink>> {
  public:
@@ -55,7 +59,7 @@ class MinistryChats : public foundation::AsyncNotifier<QList<MinistryChatLink>> 
   QCoro::Task<> poll();
 
   qint64 ministryId_;
-  std::shared_ptr<MinistriesRepository> repository_;
+  MinistryChatsFetch fetch_;
   std::shared_ptr<foundation::Clock> clock_;
   foundation::Timer timer_;
   int pollCount_ = 0;

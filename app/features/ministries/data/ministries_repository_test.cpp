@@ -1,0 +1,440 @@
+// ctest-label: realtime (the local database answers from its own thread)
+// The ministries table against a scripted server: how many pages a sync reads, which cached ministries it
+// keeps when the listing is cut short or fails, that a reply it cannot read is a server fault and not an
+// outage, that a sync finished after a workspace switch writes nothing; the row's payload and reading it back;
+// and the requests and results of the other operations.
+#include "app/features/ministries/data/ministries_repository.h"
+
+#include "app/core/offline/sync_failure.h"
+#include "app/core/session/session_test_support.h"
+#include "app/core/storage/db/daos/groups/groups_providers.h"
+#include "app/core/storage/db/daos/groups/ministries_dao.h"
+#include "app/features/ministries/domain/ministries_exception.h"
+
+#include "halvoren_api/model/ministries_models.h"
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QUrlQuery>
+
+namespace halvoren {
+namespace {
+
+using foundation::FakeReply;
+using foundation::Json;
+using testing::envelopeReply;
+using namespace Qt::StringLiterals;
+
+Json ministryJson(qint64 id, const QString& name, bool pinned = false) {
+  return {{"id", id},
+          {"workspaceId", 1},
+          {"name", name.toStdString()},
+          {"attendanceEnabled", true},
+          {"isCrossChurch", false},
+          {"createdAt", "2025-01-01T10:00:00Z"},
+          {"leaderUserIds", Json::array({3})},
+          {"responsibleUserIds", Json::array()},
+          {"viewerRole", "LEADER"},
+          {"isPinned", pinned},
+          {"memberCount", 4}};
+}
+
+FakeReply pageReply(const Json& items, bool hasMore, std::optional<QString> cursor) {
+  Json pagination = {{"hasMore", hasMore}};
+  if (cursor) pagination["cursor"] = cursor->toStdString();
+  return FakeReply::json(200, {{"success", true},
+                               {"data", items},
+                               {"error", nullptr},
+                               {"meta", {{"requestId", "rq"}}},
+                               {"pagination", pagination}});
+}
+
+// Named, not braced temporaries inside a coroutine: GCC 12 mishandles those.
+const QList<qint64> kAskedTwice{5, 7, 5};
+
+QStringList keysOf(const Json& object) {
+  QStringList keys;
+  for (auto it = object.begin(); it != object.end(); ++it) keys.append(QString::fromStdString(it.key()));
+  return keys;
+}
+
+class MinistriesRepositoryTest : public testing::SessionFixture {
+ protected:
+  void SetUp() override {
+    SessionFixture::SetUp();
+    sessionController()->setState(AuthState::authenticated(u"1"_s));
+    transport->setResponder([this](const foundation::TransportRequest& r) { return answer(r); });
+    repository = container->read(ministriesRepositoryProvider);
+  }
+
+  // A server of `serverMinistries` ministries named "Fresh <id>", 100 a page, the cursor the next offset.
+  FakeReply answer(const foundation::TransportRequest& r) {
+    const QString key = QString::fromLatin1(r.method) + u' ' + r.url.path();
+    if (key != u"GET /api/v1/ministries"_s) return unexpected ? *unexpected : errorReply(404, "NOT_FOUND");
+    ++listRequests;
+    if (onPage) onPage(listRequests);
+    if (failingPage == listRequests) return *failure;
+    if (endless) return pageReply(Json::array({ministryJson(listRequests, u"Fresh"_s)}), true, u"next"_s);
+    const QUrlQuery query(r.url);
+    const int offset = query.hasQueryItem(u"cursor"_s) ? query.queryItemValue(u"cursor"_s).toInt() : 0;
+    Json items = Json::array();
+    for (int id = offset + 1; id <= std::min(serverMinistries, offset + 100); ++id)
+      items.push_back(ministryJson(id, u"Fresh %1"_s.arg(id)));
+    const bool more = offset + 100 < serverMinistries;
+    return pageReply(items, more,
+                     more && !dropCursor ? std::optional(QString::number(offset + 100)) : std::nullopt);
+  }
+
+  // Rows of ministries 1..count in `workspace`, named "Old <id>"; any earlier rows of it go.
+  void seed(int count, const QString& workspace = u"1"_s) {
+    QList<AppMinistriesCompanion> rows;
+    for (int id = 1; id <= count; ++id) {
+      rows.append(MinistriesRepository::rowOf(
+          workspace, api::MinistryResponse::fromJson(ministryJson(id, u"Old %1"_s.arg(id))), 1));
+    }
+    auto dao = container->read(ministriesDaoProvider);
+    run([&]() -> QCoro::Task<> { co_await dao->reconcile(workspace, rows); });
+  }
+
+  QList<Ministry> cached(const QString& workspace = u"1"_s) {
+    return run(
+        [&]() -> QCoro::Task<QList<Ministry>> { co_return co_await repository->watch(workspace).first(); });
+  }
+
+  std::exception_ptr syncFailure() {
+    try {
+      run([&]() -> QCoro::Task<> { co_await repository->sync(u"1"_s); });
+    } catch (...) {
+      return std::current_exception();
+    }
+    return nullptr;
+  }
+
+  static int countNamed(const QList<Ministry>& ministries, const QString& prefix) {
+    return static_cast<int>(std::count_if(ministries.begin(), ministries.end(),
+                                          [&](const Ministry& m) { return m.name.startsWith(prefix); }));
+  }
+
+  template <typename T>
+  T call(const std::function<QCoro::Task<T>(MinistriesRepository&)>& op) {
+    return run([&]() -> QCoro::Task<T> { co_return co_await op(*repository); });
+  }
+
+  std::shared_ptr<MinistriesRepository> repository;
+  int serverMinistries = 0;
+  int listRequests = 0;
+  bool dropCursor = false;
+  bool endless = false;
+  int failingPage = 0;
+  std::optional<FakeReply> failure;
+  std::optional<FakeReply> unexpected;
+  std::function<void(int)> onPage;
+};
+
+TEST_F(MinistriesRepositoryTest, ASyncReadsAtMostFivePagesAndOnlyACompleteListingRemovesMinistries) {
+  struct Case {
+    const char* what;
+    int seeded;
+    int server;
+    bool dropCursor;
+    int requests;
+    int fresh;
+    int old;
+  };
+  const Case cases[] = {
+      {"no ministries: one request, every cached one removed", 30, 0, false, 1, 0, 0},
+      {"two pages follow the cursor, and one the server no longer lists is removed", 160, 150, false, 2, 150,
+       0},
+      {"700 ministries: five pages, the 200 beyond them kept", 700, 700, false, 5, 500, 200},
+      {"more without a cursor ends the sync after that page and removes nothing", 150, 250, true, 1, 100, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    seed(0);
+    seed(c.seeded);
+    serverMinistries = c.server;
+    dropCursor = c.dropCursor;
+    listRequests = 0;
+    EXPECT_FALSE(syncFailure());
+    EXPECT_EQ(listRequests, c.requests);
+    const QList<Ministry> ministries = cached();
+    EXPECT_EQ(countNamed(ministries, u"Fresh"_s), c.fresh);
+    EXPECT_EQ(countNamed(ministries, u"Old"_s), c.old);
+  }
+}
+
+TEST_F(MinistriesRepositoryTest, AServerThatAlwaysHasMoreIsAskedFiveTimes) {
+  endless = true;
+  EXPECT_FALSE(syncFailure());
+  EXPECT_EQ(listRequests, 5);
+  EXPECT_EQ(cached().size(), 5);
+}
+
+TEST_F(MinistriesRepositoryTest, TheListingAsksPagesOfAHundredWithTheCursorOfThePreviousPage) {
+  serverMinistries = 150;
+  EXPECT_FALSE(syncFailure());
+  ASSERT_EQ(transport->requests().size(), 2);
+  const QUrlQuery first(transport->requests()[0].url);
+  EXPECT_FALSE(first.hasQueryItem(u"cursor"_s));
+  EXPECT_EQ(first.queryItemValue(u"size"_s), u"100"_s);
+  EXPECT_EQ(QUrlQuery(transport->requests()[1].url).queryItemValue(u"cursor"_s), u"100"_s);
+}
+
+TEST_F(MinistriesRepositoryTest, AFailedPageWritesNothingAndTellsAnOutageFromARefusal) {
+  struct Case {
+    const char* what;
+    int page;
+    FakeReply reply;
+    bool outage;
+    std::optional<MinistriesErrorReason> reason;
+  };
+  const Case cases[] = {
+      {"a connection failure on page 3 passes unchanged", 3,
+       FakeReply::fail(foundation::HttpErrorKind::connectionError, u"refused"_s), true, std::nullopt},
+      {"a disabled module on page 1", 1, errorReply(403, "MINISTRY.MODULE_DISABLED"), false,
+       MinistriesErrorReason::moduleDisabled},
+      {"a page that cannot be read is a server fault, not an outage", 2,
+       FakeReply::json(200, {{"success", true}, {"data", 5}}), false, MinistriesErrorReason::unknown},
+      {"a proxy page is a server fault", 1,
+       FakeReply::text(502, u"<html>Bad gateway</html>"_s, u"text/html"_s), false,
+       MinistriesErrorReason::unknown},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    seed(0);
+    seed(40);
+    serverMinistries = 700;
+    failingPage = c.page;
+    failure = c.reply;
+    listRequests = 0;
+    const std::exception_ptr error = syncFailure();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(listRequests, c.page);
+    EXPECT_EQ(isNetworkFailure(error), c.outage);
+    try {
+      std::rethrow_exception(error);
+    } catch (const MinistriesException& e) {
+      EXPECT_EQ(std::optional(e.reason()), c.reason);
+    } catch (const foundation::HttpException& e) {
+      EXPECT_FALSE(c.reason.has_value()) << "the HTTP failure itself reached the caller";
+      EXPECT_EQ(e.kind(), foundation::HttpErrorKind::connectionError);
+    }
+    const QList<Ministry> ministries = cached();
+    EXPECT_EQ(ministries.size(), 40);
+    EXPECT_EQ(countNamed(ministries, u"Old"_s), 40);
+  }
+}
+
+TEST_F(MinistriesRepositoryTest, ASyncFinishedAfterAWorkspaceSwitchWritesNothing) {
+  seed(5);
+  serverMinistries = 150;
+  onPage = [this](int page) {
+    if (page == 2) sessionController()->setState(AuthState::authenticated(u"2"_s));
+  };
+  EXPECT_FALSE(syncFailure());
+  EXPECT_EQ(listRequests, 2);
+  EXPECT_EQ(countNamed(cached(), u"Old"_s), 5);
+  EXPECT_EQ(countNamed(cached(), u"Fresh"_s), 0);
+}
+
+TEST_F(MinistriesRepositoryTest, OtherWorkspacesAreNeitherTouchedNorShown) {
+  seed(3, u"9"_s);
+  serverMinistries = 2;
+  EXPECT_FALSE(syncFailure());
+  EXPECT_EQ(cached(u"1"_s).size(), 2);
+  EXPECT_EQ(countNamed(cached(u"9"_s), u"Old"_s), 3);
+}
+
+TEST_F(MinistriesRepositoryTest, TheRowPayloadKeepsItsKeysInOrderOmitsAbsentOnesAndReadsBack) {
+  struct Case {
+    const char* what;
+    Json reply;
+    QStringList keys;
+  };
+  Json full = ministryJson(4, u"Worship"_s, true);
+  full["description"] = "Sunday team";
+  full["parentId"] = 2;
+  full["archivedAt"] = "2025-02-01T08:30:00+03:00";
+  full["leaders"] = Json::array({{{"userId", 3}, {"firstName", "Anna"}}});
+  full["responsibles"] = Json::array({{{"userId", 8}, {"username", "bo"}}});
+  full["listedInDirectory"] = true;
+  full["somethingNew"] = "dropped";
+  const Case cases[] = {
+      {"the required keys only",
+       ministryJson(4, u"Worship"_s),
+       {u"id"_s, u"workspaceId"_s, u"name"_s, u"attendanceEnabled"_s, u"isCrossChurch"_s, u"createdAt"_s,
+        u"leaderUserIds"_s, u"responsibleUserIds"_s, u"viewerRole"_s, u"isPinned"_s, u"memberCount"_s}},
+      {"every key, an unknown one dropped",
+       full,
+       {u"id"_s, u"workspaceId"_s, u"name"_s, u"description"_s, u"parentId"_s, u"attendanceEnabled"_s,
+        u"isCrossChurch"_s, u"createdAt"_s, u"archivedAt"_s, u"leaderUserIds"_s, u"responsibleUserIds"_s,
+        u"leaders"_s, u"responsibles"_s, u"viewerRole"_s, u"listedInDirectory"_s, u"isPinned"_s,
+        u"memberCount"_s}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const api::MinistryResponse reply = api::MinistryResponse::fromJson(c.reply);
+    const AppMinistriesCompanion row = MinistriesRepository::rowOf(u"1"_s, reply, 1234);
+    ASSERT_TRUE(row.payload.isPresent());
+    const Json payload = foundation::parseJson(row.payload.value()->toUtf8());
+    EXPECT_EQ(keysOf(payload), c.keys);
+    // Read back by the reply's own reader, the ministry is the one the server sent.
+    EXPECT_EQ(api::MinistryResponse::fromJson(payload), reply);
+    auto dao = container->read(ministriesDaoProvider);
+    const QList<AppMinistriesCompanion> single{row};
+    run([&]() -> QCoro::Task<> { co_await dao->reconcile(u"1"_s, single); });
+    const QList<Ministry> back = cached();
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back[0], Ministry::fromResponse(reply));
+  }
+  // Times are written in UTC as the reply reader parsed them.
+  const AppMinistriesCompanion fullRow =
+      MinistriesRepository::rowOf(u"1"_s, api::MinistryResponse::fromJson(full), 1);
+  EXPECT_EQ(foundation::parseJson(fullRow.payload.value()->toUtf8())["archivedAt"],
+            "2025-02-01T05:30:00.000Z");
+}
+
+TEST_F(MinistriesRepositoryTest, WatchOrdersPinnedFirstThenByNameAndGetCachedPicksOneRow) {
+  auto dao = container->read(ministriesDaoProvider);
+  const QList<AppMinistriesCompanion> rows = {
+      MinistriesRepository::rowOf(u"1"_s, api::MinistryResponse::fromJson(ministryJson(1, u"Charlie"_s)), 1),
+      MinistriesRepository::rowOf(u"1"_s, api::MinistryResponse::fromJson(ministryJson(2, u"bravo"_s, true)),
+                                  1),
+      MinistriesRepository::rowOf(u"1"_s, api::MinistryResponse::fromJson(ministryJson(3, u"alpha"_s)), 1),
+  };
+  run([&]() -> QCoro::Task<> { co_await dao->reconcile(u"1"_s, rows); });
+  QList<qint64> ids;
+  for (const Ministry& m : cached()) ids.append(m.id);
+  EXPECT_EQ(ids, (QList<qint64>{2, 3, 1}));
+
+  const auto one = run(
+      [&]() -> QCoro::Task<std::optional<Ministry>> { co_return co_await repository->getCached(u"1"_s, 3); });
+  ASSERT_TRUE(one.has_value());
+  EXPECT_EQ(one->name, u"alpha"_s);
+  EXPECT_FALSE(run([&]() -> QCoro::Task<std::optional<Ministry>> {
+                 co_return co_await repository->getCached(u"9"_s, 3);
+               }).has_value());
+  EXPECT_TRUE(transport->requests().isEmpty());
+}
+
+TEST_F(MinistriesRepositoryTest, AnUnreadableRowFailsTheStreamAndTheCachedRead) {
+  auto dao = container->read(ministriesDaoProvider);
+  const QList<AppMinistriesCompanion> rows = {
+      MinistriesRepository::rowOf(u"1"_s, api::MinistryResponse::fromJson(ministryJson(1, u"Good"_s)), 1),
+      AppMinistriesCompanion::insert(u"1"_s, 2, u"Broken"_s, u"{\"id\": 2}"_s),
+  };
+  run([&]() -> QCoro::Task<> { co_await dao->reconcile(u"1"_s, rows); });
+  EXPECT_ANY_THROW(cached());
+  EXPECT_ANY_THROW(run([&]() -> QCoro::Task<std::optional<Ministry>> {
+    co_return co_await repository->getCached(u"1"_s, 2);
+  }));
+}
+
+TEST_F(MinistriesRepositoryTest, EachOperationSendsItsRequest) {
+  struct Case {
+    const char* what;
+    std::function<QCoro::Task<>(MinistriesRepository&)> call;
+    QString request;
+    std::optional<Json> body;
+  };
+  const Case cases[] = {
+      {"addMembers sends each id once, first occurrence first",
+       [](MinistriesRepository& r) -> QCoro::Task<> { co_await r.addMembers(7, kAskedTwice); },
+       u"POST /api/v1/ministries/7/members"_s, Json{{"userIds", Json::array({5, 7})}}},
+      {"removeMember", [](MinistriesRepository& r) { return r.removeMember(7, 3); },
+       u"DELETE /api/v1/ministries/7/members/3"_s, std::nullopt},
+      {"addLeader", [](MinistriesRepository& r) { return r.addLeader(7, 3); },
+       u"POST /api/v1/ministries/7/leaders"_s, Json{{"userId", 3}}},
+      {"removeLeader", [](MinistriesRepository& r) { return r.removeLeader(7, 3); },
+       u"DELETE /api/v1/ministries/7/leaders/3"_s, std::nullopt},
+      {"assignResponsible", [](MinistriesRepository& r) { return r.assignResponsible(7, 3); },
+       u"POST /api/v1/ministries/7/responsibles"_s, Json{{"userId", 3}}},
+      {"removeResponsible", [](MinistriesRepository& r) { return r.removeResponsible(7, 3); },
+       u"DELETE /api/v1/ministries/7/responsibles/3"_s, std::nullopt},
+      {"pin", [](MinistriesRepository& r) { return r.pinMinistry(7); }, u"POST /api/v1/ministries/7/pin"_s,
+       std::nullopt},
+      {"unpin", [](MinistriesRepository& r) { return r.unpinMinistry(7); },
+       u"DELETE /api/v1/ministries/7/pin"_s, std::nullopt},
+      {"archive", [](MinistriesRepository& r) { return r.archiveMinistry(7); },
+       u"DELETE /api/v1/ministries/7"_s, std::nullopt},
+      {"unbindChat", [](MinistriesRepository& r) { return r.unbindChat(7, 11); },
+       u"DELETE /api/v1/ministries/7/chats/11"_s, std::nullopt},
+      {"deleteChat", [](MinistriesRepository& r) { return r.deleteChat(7, 11); },
+       u"POST /api/v1/ministries/7/chats/11/delete"_s, std::nullopt},
+  };
+  unexpected = envelopeReply({{"addedUserIds", Json::array({5})},
+                              {"userId", 3},
+                              {"addedAt", "2025-01-01T00:00:00Z"},
+                              {"assignedAt", "2025-01-01T00:00:00Z"}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int before = static_cast<int>(transport->requests().size());
+    run([&]() -> QCoro::Task<> { co_await c.call(*repository); });
+    ASSERT_EQ(transport->requests().size(), before + 1);
+    EXPECT_EQ(requestPaths().last(), c.request);
+    if (c.body) {
+      EXPECT_EQ(requestBody(before), *c.body);
+    }
+  }
+}
+
+TEST_F(MinistriesRepositoryTest, ChatRequestsAnswerTheirLink) {
+  unexpected = envelopeReply({{"id", 11},
+                              {"ministryId", 7},
+                              {"title", "Team"},
+                              {"isDefault", false},
+                              {"createdAt", "2025-01-01T10:00:00Z"}});
+  const MinistryChatLink made = call<MinistryChatLink>([](MinistriesRepository& r) {
+    return r.createChat(7, std::nullopt, {3, 4}, u"Team"_s);
+  });
+  EXPECT_EQ(made.id, 11);
+  EXPECT_TRUE(made.isPending());
+  EXPECT_EQ(requestPaths().last(), u"POST /api/v1/ministries/7/chats"_s);
+  EXPECT_EQ(requestBody(0), (Json{{"title", "Team"}, {"participantUserIds", Json::array({3, 4})}}));
+  call<MinistryChatLink>([](MinistriesRepository& r) { return r.bindChat(7, 55); });
+  EXPECT_EQ(requestPaths().last(), u"POST /api/v1/ministries/7/chats/bind"_s);
+  EXPECT_EQ(requestBody(1), (Json{{"chatId", 55}}));
+}
+
+TEST_F(MinistriesRepositoryTest, OperationsMapTheirFailures) {
+  struct Case {
+    const char* what;
+    std::function<QCoro::Task<>(MinistriesRepository&)> call;
+  };
+  const Case cases[] = {
+      {"removeLeader", [](MinistriesRepository& r) { return r.removeLeader(7, 3); }},
+      {"pinMinistry", [](MinistriesRepository& r) { return r.pinMinistry(7); }},
+      {"getMinistry", [](MinistriesRepository& r) -> QCoro::Task<> { co_await r.getMinistry(7); }},
+      {"listChats", [](MinistriesRepository& r) -> QCoro::Task<> { co_await r.listChats(7); }},
+      {"setMinistryParent",
+       [](MinistriesRepository& r) -> QCoro::Task<> { co_await r.setMinistryParent(7, 2); }},
+  };
+  unexpected = errorReply(409, "MINISTRY.LAST_LEADER", "Keep one leader");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      run([&]() -> QCoro::Task<> { co_await c.call(*repository); });
+      ADD_FAILURE() << "no failure";
+    } catch (const MinistriesException& e) {
+      EXPECT_EQ(e.reason(), MinistriesErrorReason::lastLeader);
+      EXPECT_EQ(e.message(), u"Keep one leader"_s);
+    }
+  }
+}
+
+TEST_F(MinistriesRepositoryTest, ARecordOperationWithoutABodyFailsWithAPlainErrorAndAListIsEmpty) {
+  unexpected = FakeReply::bytes(200, QByteArray());
+  try {
+    run([&]() -> QCoro::Task<> { co_await repository->getMinistry(7); });
+    ADD_FAILURE() << "no failure";
+  } catch (const MinistriesException&) {
+    ADD_FAILURE() << "an empty reply is no refusal";
+  } catch (const Error&) {
+  }
+  EXPECT_TRUE(
+      call<QList<MinistryMember>>([](MinistriesRepository& r) { return r.listMembers(7); }).isEmpty());
+  EXPECT_TRUE(call<QList<qint64>>([](MinistriesRepository& r) { return r.addMembers(7, {5}); }).isEmpty());
+}
+
+}  // namespace
+}  // namespace halvoren

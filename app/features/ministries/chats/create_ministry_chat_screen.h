@@ -73,7 +73,6 @@ class CreateMinistryChatScreen : public QWidget {
   QList<qint64> selected_;
   bool submitting_ = false;
   std::optional<QString> error_;
-  QList<MinistryMember> roster_;
   QList<PickerPerson> candidates_;
 
   AuthTopBarCheckButton* check_ = nullptr;

@@ -27,6 +27,11 @@ void MinistriesDao::reconcileSync(SqlConnection& c, const QString& workspaceId,
   Statements::reconcile(c, database_->appMinistries(), workspaceId, rows);
 }
 
+void MinistriesDao::upsertAllSync(SqlConnection& c, const QString& workspaceId,
+                                  const QList<AppMinistriesCompanion>& rows) const {
+  Statements::upsertAll(c, database_->appMinistries(), workspaceId, rows);
+}
+
 void MinistriesDao::clearAllSync(SqlConnection& c) const { c.deleteWhere(database_->appMinistries()); }
 
 // ---- awaitable forms: each job holds a copy of this value, never a pointer to it ----
@@ -52,6 +57,13 @@ QCoro::Task<QList<MinistryEntity>> MinistriesDao::searchMinistries(QString works
 QCoro::Task<> MinistriesDao::reconcile(QString workspaceId, QList<AppMinistriesCompanion> rows) const {
   auto job = [dao = *this, workspaceId, rows = std::move(rows)](SqlConnection& c) {
     dao.reconcileSync(c, workspaceId, rows);
+  };
+  co_await database_->run(job);
+}
+
+QCoro::Task<> MinistriesDao::upsertAll(QString workspaceId, QList<AppMinistriesCompanion> rows) const {
+  auto job = [dao = *this, workspaceId, rows = std::move(rows)](SqlConnection& c) {
+    dao.upsertAllSync(c, workspaceId, rows);
   };
   co_await database_->run(job);
 }

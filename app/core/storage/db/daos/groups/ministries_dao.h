@@ -38,12 +38,16 @@ class MinistriesDao {
   QCoro::Task<QList<MinistryEntity>> searchMinistries(QString workspaceId, QString query) const;
   // Replaces the workspace's rows by `rows` (written into that workspace) in one transaction.
   QCoro::Task<> reconcile(QString workspaceId, QList<AppMinistriesCompanion> rows) const;
+  // Like reconcile, without removing the rows it was not given (a listing known to be partial).
+  QCoro::Task<> upsertAll(QString workspaceId, QList<AppMinistriesCompanion> rows) const;
   QCoro::Task<> clearAll() const;
 
   QList<MinistryEntity> workspaceSync(foundation::SqlConnection& c, const QString& workspaceId) const;
   QList<MinistryEntity> searchMinistriesSync(foundation::SqlConnection& c, const QString& workspaceId,
                                              const QString& query) const;
   void reconcileSync(foundation::SqlConnection& c, const QString& workspaceId,
+                     const QList<AppMinistriesCompanion>& rows) const;
+  void upsertAllSync(foundation::SqlConnection& c, const QString& workspaceId,
                      const QList<AppMinistriesCompanion>& rows) const;
   void clearAllSync(foundation::SqlConnection& c) const;
 

@@ -1,0 +1,328 @@
+#include "app/features/ministries/data/ministries_repository.h"
+
+#include "app/core/api/api_providers.h"
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/errors/classify_error.h"
+#include "app/core/storage/db/daos/groups/groups_providers.h"
+#include "app/core/storage/db/daos/groups/ministries_dao.h"
+#include "app/features/ministries/data/ministries_http_failure.h"
+
+#include "foundation/async/clock.h"
+#include "foundation/di/clock_provider.h"
+#include "foundation/http/http_exception.h"
+#include "foundation/json/json.h"
+#include "halvoren_api/api/ministry_core_api.h"
+#include "halvoren_api/model/ministries_models.h"
+
+#include <QtCore/QSet>
+
+#include <variant>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs a REST call, turning the HTTP client's failure into the feature's.
+template <typename Reply>
+QCoro::Task<Reply> mapped(QCoro::Task<Reply> call) {
+  std::optional<foundation::HttpException> failure;
+  std::optional<Reply> reply;
+  try {
+    reply = co_await std::move(call);
+  } catch (const foundation::HttpException& e) {
+    failure = e;
+  }
+  if (failure) throw mapMinistriesHttpFailure(*failure);
+  co_return std::move(*reply);
+}
+
+template <typename Reply>
+QCoro::Task<> voidCall(QCoro::Task<Reply> call) {
+  co_await mapped(std::move(call));
+}
+
+// An outage is what the sync loops back off from; a reply that came but could not be read is a server
+// fault, never an outage, or the list would show "offline" and retry without end.
+bool isOutage(const foundation::HttpException& failure) {
+  if (failure.response()) return false;
+  return std::holds_alternative<NetworkUiError>(classifyHttpError(failure));
+}
+
+template <typename Envelope>
+const Envelope& payloadOf(const api::ApiReply<Envelope>& reply, const char16_t* operation) {
+  if (!reply.data) throw Error(u"Empty response from "_s + QString::fromUtf16(operation));
+  return *reply.data;
+}
+
+template <typename Record, typename Envelope>
+QCoro::Task<QList<Record>> recordsOf(QCoro::Task<api::ApiReply<Envelope>> call) {
+  const auto reply = co_await mapped(std::move(call));
+  QList<Record> out;
+  if (!reply.data) co_return out;
+  out.reserve(reply.data->data.size());
+  for (const auto& item : reply.data->data) out.append(Record::fromResponse(item));
+  co_return out;
+}
+
+template <typename Envelope>
+QCoro::Task<Ministry> ministryOf(QCoro::Task<api::ApiReply<Envelope>> call, const char16_t* operation) {
+  const auto reply = co_await mapped(std::move(call));
+  co_return Ministry::fromResponse(payloadOf(reply, operation).data);
+}
+
+QCoro::Task<MinistryChatLink> chatLinkOf(QCoro::Task<api::ApiReply<api::CreateMinistryChatApiResponse>> call,
+                                         const char16_t* operation) {
+  const auto reply = co_await mapped(std::move(call));
+  co_return MinistryChatLink::fromResponse(payloadOf(reply, operation).data);
+}
+
+QCoro::Task<QList<qint64>> addedOf(QCoro::Task<api::ApiReply<api::AddMinistryMembersApiResponse>> call) {
+  const auto reply = co_await mapped(std::move(call));
+  if (!reply.data) co_return QList<qint64>();
+  co_return reply.data->data.addedUserIds;
+}
+
+struct SyncPages {
+  QList<api::MinistryResponse> ministries;
+  // The last page read said it was the last: the listing is the workspace's whole set.
+  bool complete = false;
+};
+
+QCoro::Task<SyncPages> readSyncPages(std::shared_ptr<api::MinistryCoreApi> api) {
+  SyncPages pages;
+  std::optional<QString> cursor;
+  for (int page = 0; page < MinistriesRepository::kMaxSyncPages; ++page) {
+    std::optional<foundation::HttpException> failure;
+    std::optional<api::ApiReply<api::ListMinistriesApiResponse>> reply;
+    try {
+      reply = co_await api->listMinistries(cursor);
+    } catch (const foundation::HttpException& e) {
+      failure = e;
+    }
+    if (failure) {
+      if (isOutage(*failure)) throw *failure;
+      throw mapMinistriesHttpFailure(*failure);
+    }
+    // A reply without a body ends the listing, but is no proof of what the server no longer has.
+    if (!reply->data) co_return pages;
+    pages.ministries.append(reply->data->data);
+    const api::CursorOffsetPagination& pagination = reply->data->pagination;
+    if (!pagination.hasMore) {
+      pages.complete = true;
+      co_return pages;
+    }
+    if (!pagination.cursor) co_return pages;
+    cursor = pagination.cursor;
+  }
+  co_return pages;
+}
+
+QCoro::Task<> syncMinistries(std::shared_ptr<api::MinistryCoreApi> api, std::shared_ptr<MinistriesDao> dao,
+                             std::shared_ptr<foundation::Clock> clock,
+                             MinistriesRepository::ActiveWorkspaceCheck isActiveWorkspace,
+                             QString workspaceId) {
+  const SyncPages pages = co_await readSyncPages(api);
+  if (isActiveWorkspace && !isActiveWorkspace(workspaceId)) co_return;
+  const qint64 now = clock->nowMs();
+  QList<AppMinistriesCompanion> rows;
+  rows.reserve(pages.ministries.size());
+  for (const api::MinistryResponse& ministry : pages.ministries)
+    rows.append(MinistriesRepository::rowOf(workspaceId, ministry, now));
+  if (pages.complete) {
+    co_await dao->reconcile(workspaceId, std::move(rows));
+  } else if (!rows.isEmpty()) {
+    co_await dao->upsertAll(workspaceId, std::move(rows));
+  }
+}
+
+Ministry ministryOfRow(const MinistryEntity& row) {
+  const foundation::Json payload = foundation::parseJson(row.payload.toUtf8());
+  if (!payload.is_object()) throw Error(u"A cached ministry is not a JSON object"_s);
+  return Ministry::fromResponse(api::MinistryResponse::fromJson(payload));
+}
+
+QList<qint64> distinctInOrder(const QList<qint64>& ids) {
+  QList<qint64> out;
+  QSet<qint64> seen;
+  for (const qint64 id : ids) {
+    if (seen.contains(id)) continue;
+    seen.insert(id);
+    out.append(id);
+  }
+  return out;
+}
+
+QCoro::Task<std::optional<Ministry>> cachedOf(QCoro::Task<QList<MinistryEntity>> rows, qint64 ministryId) {
+  const QList<MinistryEntity> all = co_await std::move(rows);
+  for (const MinistryEntity& row : all) {
+    if (row.id == ministryId) co_return ministryOfRow(row);
+  }
+  co_return std::nullopt;
+}
+
+}  // namespace
+
+MinistriesRepository::MinistriesRepository(std::shared_ptr<api::MinistryCoreApi> api,
+                                           std::shared_ptr<MinistriesDao> dao,
+                                           std::shared_ptr<foundation::Clock> clock,
+                                           ActiveWorkspaceCheck isActiveWorkspace)
+    : api_(std::move(api)),
+      dao_(std::move(dao)),
+      clock_(std::move(clock)),
+      isActiveWorkspace_(std::move(isActiveWorkspace)) {}
+
+AppMinistriesCompanion MinistriesRepository::rowOf(const QString& workspaceId,
+                                                   const api::MinistryResponse& reply, qint64 syncedAtMs) {
+  AppMinistriesCompanion::InsertOptions options;
+  options.isPinned = reply.isPinned;
+  options.syncedAtMs = syncedAtMs;
+  return AppMinistriesCompanion::insert(workspaceId, reply.id, reply.name,
+                                        QString::fromUtf8(foundation::dumpJson(reply.toJson())), options);
+}
+
+QCoro::Task<> MinistriesRepository::sync(QString workspaceId) {
+  return syncMinistries(api_, dao_, clock_, isActiveWorkspace_, std::move(workspaceId));
+}
+
+foundation::Stream<QList<Ministry>> MinistriesRepository::watch(QString workspaceId) const {
+  return dao_->watchWorkspace(std::move(workspaceId))
+      .transform<QList<Ministry>>([](auto& out, const QList<MinistryEntity>& rows) {
+        QList<Ministry> ministries;
+        ministries.reserve(rows.size());
+        try {
+          for (const MinistryEntity& row : rows) ministries.append(ministryOfRow(row));
+        } catch (...) {
+          out.addError(std::current_exception());
+          return;
+        }
+        out.add(std::move(ministries));
+      });
+}
+
+QCoro::Task<std::optional<Ministry>> MinistriesRepository::getCached(QString workspaceId,
+                                                                     qint64 ministryId) const {
+  return cachedOf(dao_->getWorkspace(std::move(workspaceId)), ministryId);
+}
+
+QCoro::Task<Ministry> MinistriesRepository::getMinistry(qint64 ministryId) {
+  return ministryOf(api_->getMinistry(ministryId), u"getMinistry");
+}
+
+QCoro::Task<Ministry> MinistriesRepository::createMinistry(api::CreateMinistryRequest request) {
+  return ministryOf(api_->createMinistry(std::move(request)), u"createMinistry");
+}
+
+QCoro::Task<Ministry> MinistriesRepository::updateMinistry(qint64 ministryId,
+                                                           api::UpdateMinistryRequest request) {
+  return ministryOf(api_->updateMinistry(ministryId, std::move(request)), u"updateMinistry");
+}
+
+QCoro::Task<Ministry> MinistriesRepository::setMinistryParent(qint64 ministryId, qint64 parentId) {
+  api::SetMinistryParentRequest request;
+  request.parentId = parentId;
+  return ministryOf(api_->setMinistryParent(ministryId, std::move(request)), u"setMinistryParent");
+}
+
+QCoro::Task<Ministry> MinistriesRepository::detachMinistryParent(qint64 ministryId) {
+  return ministryOf(api_->detachMinistryParent(ministryId), u"detachMinistryParent");
+}
+
+QCoro::Task<> MinistriesRepository::archiveMinistry(qint64 ministryId) {
+  return voidCall(api_->archiveMinistry(ministryId));
+}
+
+QCoro::Task<> MinistriesRepository::pinMinistry(qint64 ministryId) {
+  return voidCall(api_->pinMinistry(ministryId));
+}
+
+QCoro::Task<> MinistriesRepository::unpinMinistry(qint64 ministryId) {
+  return voidCall(api_->unpinMinistry(ministryId));
+}
+
+QCoro::Task<QList<MinistryMember>> MinistriesRepository::listMembers(qint64 ministryId) {
+  return recordsOf<MinistryMember>(api_->listMinistryMembers(ministryId));
+}
+
+QCoro::Task<QList<MinistryResponsible>> MinistriesRepository::listResponsibles(qint64 ministryId) {
+  return recordsOf<MinistryResponsible>(api_->listMinistryResponsibles(ministryId));
+}
+
+QCoro::Task<QList<qint64>> MinistriesRepository::addMembers(qint64 ministryId, QList<qint64> userIds) {
+  api::AddChatParticipantsRequest request;
+  request.userIds = distinctInOrder(userIds);
+  return addedOf(api_->addMinistryMembers(ministryId, std::move(request)));
+}
+
+QCoro::Task<> MinistriesRepository::removeMember(qint64 ministryId, qint64 userId) {
+  return voidCall(api_->removeMinistryMember(ministryId, userId));
+}
+
+QCoro::Task<> MinistriesRepository::addLeader(qint64 ministryId, qint64 userId) {
+  api::AddMinistryLeaderRequest request;
+  request.userId = userId;
+  return voidCall(api_->addMinistryLeader(ministryId, std::move(request)));
+}
+
+QCoro::Task<> MinistriesRepository::removeLeader(qint64 ministryId, qint64 userId) {
+  return voidCall(api_->removeMinistryLeader(ministryId, userId));
+}
+
+QCoro::Task<> MinistriesRepository::assignResponsible(qint64 ministryId, qint64 userId) {
+  api::AssignResponsibleRequest request;
+  request.userId = userId;
+  return voidCall(api_->assignMinistryResponsible(ministryId, std::move(request)));
+}
+
+QCoro::Task<> MinistriesRepository::removeResponsible(qint64 ministryId, qint64 userId) {
+  return voidCall(api_->removeMinistryResponsible(ministryId, userId));
+}
+
+QCoro::Task<QList<MinistryChatLink>> MinistriesRepository::listChats(qint64 ministryId) {
+  return recordsOf<MinistryChatLink>(api_->listMinistryChats(ministryId));
+}
+
+QCoro::Task<MinistryChatLink> MinistriesRepository::createChat(qint64 ministryId,
+                                                               std::optional<bool> includeSelf,
+                                                               QList<qint64> participantUserIds,
+                                                               QString title) {
+  api::CreateMinistryChatRequest request;
+  request.title = std::move(title);
+  request.participantUserIds = std::move(participantUserIds);
+  request.includeSelf = includeSelf;
+  return chatLinkOf(api_->createMinistryChat(ministryId, std::move(request)), u"createMinistryChat");
+}
+
+QCoro::Task<MinistryChatLink> MinistriesRepository::bindChat(qint64 ministryId, qint64 chatId) {
+  api::BindMinistryChatRequest request;
+  request.chatId = chatId;
+  return chatLinkOf(api_->bindMinistryChat(ministryId, std::move(request)), u"bindMinistryChat");
+}
+
+QCoro::Task<> MinistriesRepository::unbindChat(qint64 ministryId, qint64 ministryChatId) {
+  return voidCall(api_->unbindMinistryChat(ministryId, ministryChatId));
+}
+
+QCoro::Task<> MinistriesRepository::deleteChat(qint64 ministryId, qint64 ministryChatId) {
+  return voidCall(api_->deleteMinistryChat(ministryId, ministryChatId));
+}
+
+QCoro::Task<MinistryChatLink> MinistriesRepository::setDefaultChat(qint64 ministryId, qint64 ministryChatId) {
+  return chatLinkOf(api_->setMinistryDefaultChat(ministryId, ministryChatId), u"setMinistryDefaultChat");
+}
+
+const foundation::Provider<std::shared_ptr<MinistriesRepository>> ministriesRepositoryProvider =
+    foundation::Provider<std::shared_ptr<MinistriesRepository>>::autoDispose(
+        u"ministriesRepositoryProvider"_s, [](foundation::Ref& ref) {
+          std::shared_ptr<AuthStateController> session = ref.read(authStateControllerProvider.notifier());
+          MinistriesRepository::ActiveWorkspaceCheck isActive = [session](const QString& workspaceId) {
+            const AuthState& state = session->state();
+            return state.kind() == AuthState::Kind::Authenticated && state.workspaceId() == workspaceId;
+          };
+          return std::make_shared<MinistriesRepository>(
+              std::make_shared<api::MinistryCoreApi>(ref.watch(apiClientProvider)),
+              ref.watch(ministriesDaoProvider), ref.watch(foundation::clockProvider), std::move(isActive));
+        });
+
+}  // namespace halvoren

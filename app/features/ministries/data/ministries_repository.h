@@ -1,0 +1,117 @@
+// MinistriesRepository: the one gateway of the ministries feature. It mirrors the workspace's ministries in
+// the local table "ministries" (each row the server's ministry object as JSON), serves that table as a
+// stream, and wraps every ministry, people and chat call so that a failed exchange reaches its caller as a
+// MinistriesException.
+//
+//   std::shared_ptr<MinistriesRepository> repo = ref.watch(ministriesRepositoryProvider);
+//   co_await repo->sync(workspaceId);                        // at most 5 pages of 100
+//   Subscription s = repo->watch(workspaceId).listen(show);  // pinned first, then by name, then id
+//   QList<MinistryMember> roster = co_await repo->listMembers(ministryId);
+//
+// The sync lets a network outage through unchanged (the retry loops back off from it) and maps every other
+// HTTP failure, a reply that cannot be read included, so a broken reply never looks like being offline. Only a
+// complete listing (the last page read said it was the last) removes cached ministries it did not list; a
+// sync that stops at the page cap or loses its cursor only adds and updates. Nothing is written when a page
+// fails, nor when the workspace is no longer the active one by the time the pages are in. The repository
+// never writes a changed ministry itself: callers invalidate the list, whose rebuild syncs again. Every other
+// operation maps an HTTP failure; other errors pass unchanged; an operation that answers one record fails
+// with a plain Error when the reply has no body. Keeps no state between calls. UI thread; the database work
+// runs on its worker.
+#pragma once
+
+#include "app/features/ministries/domain/ministry.h"
+#include "app/features/ministries/domain/ministry_chat_link.h"
+#include "app/features/ministries/domain/ministry_people.h"
+
+#include "foundation/async/task.h"
+#include "foundation/di/provider.h"
+#include "foundation/reactive/stream.h"
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace halvoren::foundation {
+class Clock;
+}  // namespace halvoren::foundation
+
+namespace halvoren::api {
+class MinistryCoreApi;
+struct CreateMinistryRequest;
+struct UpdateMinistryRequest;
+struct MinistryResponse;
+}  // namespace halvoren::api
+
+namespace halvoren {
+
+class MinistriesDao;
+struct AppMinistriesCompanion;
+
+class MinistriesRepository {
+ public:
+  static constexpr int kMaxSyncPages = 5;
+  static constexpr int kSyncPageSize = 100;
+
+  // Whether a workspace (decimal id) is still the session's active one; asked before the table is written.
+  using ActiveWorkspaceCheck = std::function<bool(const QString& workspaceId)>;
+
+  MinistriesRepository(std::shared_ptr<api::MinistryCoreApi> api, std::shared_ptr<MinistriesDao> dao,
+                       std::shared_ptr<foundation::Clock> clock, ActiveWorkspaceCheck isActiveWorkspace);
+
+  // ---- the mirrored ministries of a workspace ----
+  QCoro::Task<> sync(QString workspaceId);
+  // The cached ministries, pinned first, then by lower-cased name, then by id; again after every change. A
+  // row that is not a readable ministry makes the stream deliver that error in place of the list.
+  foundation::Stream<QList<Ministry>> watch(QString workspaceId) const;
+  // The cached ministry with that id, without asking the server; nothing when the table has none.
+  QCoro::Task<std::optional<Ministry>> getCached(QString workspaceId, qint64 ministryId) const;
+
+  // ---- one ministry ----
+  QCoro::Task<Ministry> getMinistry(qint64 ministryId);
+  QCoro::Task<Ministry> createMinistry(api::CreateMinistryRequest request);
+  QCoro::Task<Ministry> updateMinistry(qint64 ministryId, api::UpdateMinistryRequest request);
+  QCoro::Task<Ministry> setMinistryParent(qint64 ministryId, qint64 parentId);
+  QCoro::Task<Ministry> detachMinistryParent(qint64 ministryId);
+  QCoro::Task<> archiveMinistry(qint64 ministryId);
+  QCoro::Task<> pinMinistry(qint64 ministryId);
+  QCoro::Task<> unpinMinistry(qint64 ministryId);
+
+  // ---- people ----
+  QCoro::Task<QList<MinistryMember>> listMembers(qint64 ministryId);
+  QCoro::Task<QList<MinistryResponsible>> listResponsibles(qint64 ministryId);
+  // Sends each id once, in first-occurrence order; answers the ids the server added (none when it says
+  // nothing).
+  QCoro::Task<QList<qint64>> addMembers(qint64 ministryId, QList<qint64> userIds);
+  QCoro::Task<> removeMember(qint64 ministryId, qint64 userId);
+  QCoro::Task<> addLeader(qint64 ministryId, qint64 userId);
+  QCoro::Task<> removeLeader(qint64 ministryId, qint64 userId);
+  QCoro::Task<> assignResponsible(qint64 ministryId, qint64 userId);
+  QCoro::Task<> removeResponsible(qint64 ministryId, qint64 userId);
+
+  // ---- chats (a link's `id` addresses it) ----
+  QCoro::Task<QList<MinistryChatLink>> listChats(qint64 ministryId);
+  QCoro::Task<MinistryChatLink> createChat(qint64 ministryId, std::optional<bool> includeSelf,
+                                           QList<qint64> participantUserIds, QString title);
+  QCoro::Task<MinistryChatLink> bindChat(qint64 ministryId, qint64 chatId);
+  QCoro::Task<> unbindChat(qint64 ministryId, qint64 ministryChatId);
+  QCoro::Task<> deleteChat(qint64 ministryId, qint64 ministryChatId);
+  QCoro::Task<MinistryChatLink> setDefaultChat(qint64 ministryId, qint64 ministryChatId);
+
+  // The table row of one ministry reply, stamped with `syncedAtMs`.
+  static AppMinistriesCompanion rowOf(const QString& workspaceId, const api::MinistryResponse& reply,
+                                      qint64 syncedAtMs);
+
+ private:
+  std::shared_ptr<api::MinistryCoreApi> api_;
+  std::shared_ptr<MinistriesDao> dao_;
+  std::shared_ptr<foundation::Clock> clock_;
+  ActiveWorkspaceCheck isActiveWorkspace_;
+};
+
+// Over the shared HTTP client and the live database's ministries table; rebuilt when either changes.
+extern const foundation::Provider<std::shared_ptr<MinistriesRepository>> ministriesRepositoryProvider;
+
+}  // namespace halvoren

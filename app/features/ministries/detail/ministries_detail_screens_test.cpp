@@ -77,6 +77,7 @@ TEST_F(MinistriesDetailScreensTest, TheLoaderFallsBackToTheDirectoryOnlyForNotFo
   };
   for (const Case& c : cases) {
     routes_.clear();
+    serverHits_.clear();
     SetUp();
     answer(kMinistry, c.reply);
     answer(kCard, ok(cardJson()));
@@ -111,6 +112,7 @@ TEST_F(MinistriesDetailScreensTest, RetryReadsTheMinistryAgainAndAFailedCardRetr
   SetUp();
   answer(kMinistry, refusal(403, nullptr));
   answer(kCard, refusal(500, "INTERNAL"));
+  start();
   serverHits_.clear();
   loader = place(new MinistryDetailLoaderScreen(*container_, 7));
   until([&] { return loader->shown() == Shown::error; });

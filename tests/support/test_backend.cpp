@@ -24,6 +24,9 @@
 #include "tests/support/backend/groups_meeting_schedule.h"
 #include "tests/support/backend/groups_routes.h"
 #include "tests/support/backend/groups_store.h"
+#include "tests/support/backend/ministries_demo_seed.h"
+#include "tests/support/backend/ministries_routes.h"
+#include "tests/support/backend/ministries_store.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/joining_demo_seed.h"
@@ -126,6 +129,8 @@ struct TestBackend::State {
   GroupsDirectoryRoutes groupDirectoryRoutes{groups};
   GroupsGuestRoutes groupGuestRoutes{groups, joinRoutes};
   GroupsMeetingSchedule meetingSchedule{groups};
+  MinistriesStore ministries{core, chats, workspaceMemberRoutes};
+  MinistriesRoutes ministryRoutes{ministries};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
                                         QList<qint64> peers;
                                         for (const auto& [id, chat] : chats.chats) {
@@ -250,6 +255,7 @@ struct TestBackend::State {
     if (auto reply = accountRoutes.route(call)) return *reply;
     if (auto reply = groupDirectoryRoutes.route(call)) return *reply;
     if (auto reply = groupRoutes.route(call)) return *reply;
+    if (auto reply = ministryRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 
@@ -498,6 +504,7 @@ struct TestBackend::State {
            loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes) &&
            loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core) &&
            loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
+           loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) &&
            startMeetingSchedule();
   }
 
@@ -528,6 +535,7 @@ FamilyRoutes& TestBackend::families() { return state_->familyRoutes; }
 ContactsScanRoutes& TestBackend::contactsScan() { return state_->scanRoutes; }
 SettingsAccountRoutes& TestBackend::settingsAccount() { return state_->accountRoutes; }
 GroupsStore& TestBackend::groups() { return state_->groups; }
+MinistriesStore& TestBackend::ministries() { return state_->ministries; }
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;
@@ -555,6 +563,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
   }
   if (words == QStringList{QStringLiteral("contact-intros")}) return state_->contactIntroRoutes.inspect();
   if (words == QStringList{QStringLiteral("groups")}) return state_->groups.inspect();
+  if (words == QStringList{QStringLiteral("ministries")}) return state_->ministries.inspect();
   if (words == QStringList{QStringLiteral("join-requests")}) return state_->groupGuestRoutes.inspect();
   if (words.size() == 2 && words[0] == QStringLiteral("user")) {
     const BackendUser* user = state_->core.userById(words[1].toLongLong());

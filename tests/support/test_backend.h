@@ -64,6 +64,7 @@ class FamilyRoutes;
 class ContactsScanRoutes;
 class SettingsAccountRoutes;
 class GroupsStore;
+class MinistriesStore;
 
 class TestBackend {
  public:
@@ -108,7 +109,8 @@ class TestBackend {
   // deleted ones left out), "memberships <userId>" (the workspaces a user belongs to, with status and
   // role), "contacts <userId>" (that user's address book as the wire lists it), "contact-intros" (every
   // introduction with its status) and "groups" (every small group with its district, schedule, reminder,
-  // people, chat links and meetings) and "join-requests" (every join request taken: sender, group, the chat
+  // people, chat links and meetings), "ministries" (every ministry with its parent, people, pins and chat
+  // links) and "join-requests" (every join request taken: sender, group, the chat
   // with the leaders and the message). None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.
@@ -120,6 +122,8 @@ class TestBackend {
   SettingsAccountRoutes& settingsAccount();
   // The small groups: their records, the modules switched off, the chats still being made.
   GroupsStore& groups();
+  // The ministries: their tree, people and chats, the workspaces whose module is off.
+  MinistriesStore& ministries();
 
   // Faults by method and path (without query). A new fault replaces the route's previous one.
   void setFault(const QString& method, const QString& path, BackendFault fault);

@@ -5,11 +5,12 @@
 #include "app/core/ui/feedback/feedback_inline.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
+#include "app/core/ui/leader_compose/leader_compose_recipient_card.h"
+#include "app/core/ui/leader_compose/leader_compose_scaffold.h"
+#include "app/core/ui/leader_compose/leader_message_rule.h"
 #include "app/features/groups/chats/group_chat_opener.h"
 #include "app/features/groups/chats/group_leader_contact_controller.h"
-#include "app/features/groups/chats/leader_compose_recipient_card.h"
-#include "app/features/groups/chats/leader_compose_scaffold.h"
-#include "app/features/groups/chats/leader_message_rule.h"
+#include "app/features/groups/chats/group_public_leader_names.h"
 #include "app/features/groups/directory/groups_directory_exception.h"
 #include "app/l10n/groups_chats_strings.h"
 
@@ -73,7 +74,8 @@ GroupContactLeaderScreen::GroupContactLeaderScreen(foundation::ProviderContainer
 
   QList<QWidget*> parts;
   if (card_)
-    parts.append(new LeaderComposeRecipientCard(*card_, u"groups-directory-contact-recipient-name"_s, this));
+    parts.append(new LeaderComposeRecipientCard(card_->name, groupRecipientLeadersLine(s, *card_),
+                                                u"groups-directory-contact-recipient-name"_s, this));
   field_ = new HalvorenTextField(s.groupChatsContactMessageLabel(), &message_);
   field_->setObjectName(u"groups-directory-contact-message"_s);
   field_->setHint(s.groupChatsContactMessageHint());

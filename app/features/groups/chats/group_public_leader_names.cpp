@@ -1,5 +1,7 @@
 #include "app/features/groups/chats/group_public_leader_names.h"
 
+#include "app/l10n/groups_chats_strings.h"
+
 #include <QtCore/QStringList>
 
 namespace halvoren {
@@ -21,6 +23,13 @@ std::optional<QString> groupPublicLeaderNames(const api::GroupPublicCard& card) 
   }
   if (names.isEmpty()) return std::nullopt;
   return names.join(u", "_s);
+}
+
+std::optional<QString> groupRecipientLeadersLine(const GroupsChatsStrings& texts,
+                                                 const api::GroupPublicCard& card) {
+  if (const std::optional<QString> names = groupPublicLeaderNames(card))
+    return texts.groupChatsContactLeaders(*names);
+  return std::nullopt;
 }
 
 }  // namespace halvoren

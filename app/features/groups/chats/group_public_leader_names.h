@@ -3,6 +3,7 @@
 // there are none.
 //
 //   if (auto names = groupPublicLeaderNames(card)) row->setText(s.groupChatsContactLeaders(*names));
+//   new LeaderComposeRecipientCard(card.name, groupRecipientLeadersLine(s, card), key, parent);
 //
 // Pure; any thread.
 #pragma once
@@ -15,6 +16,13 @@
 
 namespace halvoren {
 
+class GroupsChatsStrings;
+
 std::optional<QString> groupPublicLeaderNames(const api::GroupPublicCard& card);
+
+// "Leaders: Anna Petrova, Boris" for the recipient card of a message to the group's leaders; none without
+// leaders.
+std::optional<QString> groupRecipientLeadersLine(const GroupsChatsStrings& texts,
+                                                 const api::GroupPublicCard& card);
 
 }  // namespace halvoren

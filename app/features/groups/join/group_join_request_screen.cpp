@@ -18,17 +18,19 @@
 #include "app/core/ui/feedback/success_check_badge.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
+#include "app/core/ui/leader_compose/leader_compose_recipient_card.h"
+#include "app/core/ui/leader_compose/leader_compose_scaffold.h"
+#include "app/core/ui/leader_compose/leader_compose_section_label.h"
+#include "app/core/ui/leader_compose/leader_message_rule.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/groups/chats/group_chat_opener.h"
-#include "app/features/groups/chats/leader_compose_recipient_card.h"
-#include "app/features/groups/chats/leader_compose_scaffold.h"
-#include "app/features/groups/chats/leader_compose_section_label.h"
-#include "app/features/groups/chats/leader_message_rule.h"
+#include "app/features/groups/chats/group_public_leader_names.h"
 #include "app/features/groups/guests/group_join_draft.h"
 #include "app/features/groups/guests/group_join_session_coordinator.h"
 #include "app/features/groups/guests/group_join_submit_controller.h"
 #include "app/features/membership/application/join_documents_providers.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/groups_chats_strings.h"
 #include "app/l10n/groups_join_strings.h"
 #include "app/l10n/locale_resolution.h"
 
@@ -311,7 +313,9 @@ QWidget* GroupJoinRequestScreen::buildForm() {
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(new LeaderComposeRecipientCard(*card_, u"group-join-recipient-name"_s, content));
+  column->addWidget(new LeaderComposeRecipientCard(
+      card_->name, groupRecipientLeadersLine(GroupsChatsStrings::of(this), *card_),
+      u"group-join-recipient-name"_s, content));
   column->addSpacing(20);
 
   field_ = new HalvorenTextField(s.groupJoinMessageLabel(), &message_, content);

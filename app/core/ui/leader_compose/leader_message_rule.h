@@ -1,4 +1,4 @@
-// The rule of a first message to leaders (a group's leaders here; later a ministry's and a join request):
+// The rule of a first message to leaders (a group's, a ministry's, a join request):
 // at least 10 characters once trimmed, at most 2000 in all. Both bounds, the field's length limit and its
 // counter count UTF-16 code units, the unit the server's limit counts, so the counter never shows room that
 // the rule would then refuse (an emoji outside the basic plane counts 2).

@@ -1,4 +1,4 @@
-#include "app/features/groups/chats/leader_compose_scaffold.h"
+#include "app/core/ui/leader_compose/leader_compose_scaffold.h"
 
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/scroll_page.h"

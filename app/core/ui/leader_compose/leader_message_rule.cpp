@@ -1,4 +1,4 @@
-#include "app/features/groups/chats/leader_message_rule.h"
+#include "app/core/ui/leader_compose/leader_message_rule.h"
 
 namespace halvoren {
 

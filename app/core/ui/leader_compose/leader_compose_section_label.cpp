@@ -1,4 +1,4 @@
-#include "app/features/groups/chats/leader_compose_section_label.h"
+#include "app/core/ui/leader_compose/leader_compose_section_label.h"
 
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"

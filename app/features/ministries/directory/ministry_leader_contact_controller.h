@@ -1,0 +1,42 @@
+// MinistryLeaderContactController: sends one message to a directory ministry's leaders and tells whether the
+// send is running (loading), went through (data with the reply: the chat the message landed in) or failed
+// (error); it starts as data without a reply.
+//
+//   auto controller = container.read(ministryLeaderContactControllerProvider.notifier());
+//   api::MinistryContactLeaderResponse reply = co_await controller->submit(text, 12);   // throws on failure
+//   container.read(ministryLeaderContactControllerProvider).isLoading();                // the screen's busy flag
+//
+// The message goes out as given (the contact screen trims it and checks its length). Failures are the
+// directory repository's (MinistriesDirectoryException for refusals), thrown on after they became the state.
+// Auto-dispose; a send running when the last watcher goes still completes. UI thread only.
+#pragma once
+
+#include "halvoren_api/model/ministries_models.h"
+
+#include "foundation/async/task.h"
+#include "foundation/di/notifier_provider.h"
+#include "foundation/reactive/async_value.h"
+#include "foundation/reactive/state_notifier.h"
+
+#include <QtCore/QString>
+
+#include <optional>
+
+namespace halvoren {
+
+using MinistryLeaderContactState = foundation::AsyncValue<std::optional<api::MinistryContactLeaderResponse>>;
+
+class MinistryLeaderContactController : public foundation::StateNotifier<MinistryLeaderContactState> {
+ public:
+  explicit MinistryLeaderContactController(foundation::Ref& ref);
+
+  QCoro::Task<api::MinistryContactLeaderResponse> submit(QString message, qint64 ministryId);
+
+ private:
+  foundation::ProviderContainer* container_;
+};
+
+extern const foundation::NotifierProvider<MinistryLeaderContactController>
+    ministryLeaderContactControllerProvider;
+
+}  // namespace halvoren

@@ -139,6 +139,10 @@ MinistryFormScreen::MinistryFormScreen(foundation::ProviderContainer& container,
   }
   build();
   QPointer<MinistryFormScreen> self(this);
+  scope_.watch(ministryFormControllerProvider(MinistryFormKey{ministry_}),
+               [self](const MinistryFormState& state) {
+                 if (self) self->render(state);
+               });
   scope_.watch(ministriesListControllerProvider, [self](const foundation::AsyncValue<QList<Ministry>>& list) {
     if (!self) return;
     const QList<Ministry>* loaded = list.valueOrNull();
@@ -152,10 +156,6 @@ MinistryFormScreen::MinistryFormScreen(foundation::ProviderContainer& container,
       self->render(self->controller()->state());
     });
   }
-  scope_.watch(ministryFormControllerProvider(MinistryFormKey{ministry_}),
-               [self](const MinistryFormState& state) {
-                 if (self) self->render(state);
-               });
 }
 
 // The fields go before the texts they are bound to.

@@ -1,4 +1,4 @@
-#include "app/features/chat/list/chat_list_loaded_rows.h"
+#include "app/features/chat/list/chat_list_shown_rows.h"
 
 #include "app/features/chat/list/chat_list_controller.h"
 
@@ -6,9 +6,9 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-const foundation::Provider<QList<ChatListItem>> chatListLoadedRowsProvider =
+const foundation::Provider<QList<ChatListItem>> chatListShownRowsProvider =
     foundation::Provider<QList<ChatListItem>>::autoDispose(
-        u"chatListLoadedRowsProvider"_s, [](foundation::Ref& ref) {
+        u"chatListShownRowsProvider"_s, [](foundation::Ref& ref) {
           QList<ChatListItem> rows;
           const foundation::AsyncValue<ChatRows> list = ref.watch(chatListControllerProvider);
           if (const ChatRows* shown = list.valueOrNull()) {

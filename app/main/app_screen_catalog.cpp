@@ -1,6 +1,7 @@
 #include "app/main/app_screen_catalog.h"
 
 #include "app/main/groups_wiring.h"
+#include "app/main/ministries_wiring.h"
 
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/ui/media/avatar_viewer_screen.h"
@@ -90,6 +91,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerSettingsAccountScreens(*registry);
   registerSettingsPasswordScreens(*registry);
   registerGroupsScreens(*registry);
+  registerMinistriesScreens(*registry);
   return registry;
 }
 

@@ -18,6 +18,7 @@
 #include "app/features/contacts/presentation/contacts_master_detail_pane.h"
 #include "app/features/giving/presentation/subscription_banner_body.h"
 #include "app/features/groups/module/groups_master_detail_pane.h"
+#include "app/features/ministries/module/ministries_master_detail_pane.h"
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/home/presentation/home_search_scope_facts.h"
@@ -142,6 +143,7 @@ std::vector<foundation::Override> appShellOverrides() {
     registerContactsHomePane(*registry);
     registerSettingsHomePane(*registry);
     registerGroupsHomePane(*registry);
+    registerMinistriesHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));
   // The task card marks a task that a serving rotation created with the rotations' own pill.

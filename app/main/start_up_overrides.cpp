@@ -2,6 +2,7 @@
 
 #include "app/main/chat_list_wiring.h"
 #include "app/main/groups_wiring.h"
+#include "app/main/ministries_wiring.h"
 #include "app/main/membership_wiring.h"
 
 #include "app/core/uploads/upload_providers.h"
@@ -129,6 +130,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& join : membershipJoinOverrides()) overrides.push_back(std::move(join));
   for (auto& settings : settingsOverrides()) overrides.push_back(std::move(settings));
   for (auto& groups : groupsOverrides()) overrides.push_back(std::move(groups));
+  for (auto& ministries : ministriesOverrides()) overrides.push_back(std::move(ministries));
   overrides.push_back(chatScreenBuilderOverride());
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));

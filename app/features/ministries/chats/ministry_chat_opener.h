@@ -27,6 +27,8 @@ struct MinistryChatOpenRequest {
   std::optional<QString> title;
   std::optional<QString> avatarUrl;
   std::optional<qint64> avatarSeedId;
+  // The chat takes the place of the opening screen (narrow window), or the app goes home with it open (wide).
+  bool replace = false;
 
   bool operator==(const MinistryChatOpenRequest&) const = default;
 };

@@ -1,0 +1,34 @@
+// MinistriesTopBar: the idle top bar of the ministries list: "Ministries" with the list's sync line under it
+// and, while a create action is given, the round glass plus button "Create ministry"
+// ("ministries-create-button").
+//
+//   auto* bar = new MinistriesTopBar(this);
+//   bar->setSubtitle(offlineSubtitle(this, status, std::nullopt, false));
+//   bar->setOnCreate(canManage ? std::function<void()>([this] { compose(); }) : nullptr);
+//
+// UI thread only.
+#pragma once
+
+#include "app/core/ui/glass/glass_icon_button.h"
+#include "app/core/ui/toolbars/halvoren_top_bar.h"
+
+#include <QtCore/QPointer>
+
+#include <functional>
+
+namespace halvoren {
+
+class MinistriesTopBar : public HalvorenTopBar {
+  Q_OBJECT
+
+ public:
+  explicit MinistriesTopBar(QWidget* parent = nullptr);
+
+  void setOnCreate(std::function<void()> onCreate);
+  GlassIconButton* createButton() const { return create_; }
+
+ private:
+  QPointer<GlassIconButton> create_;
+};
+
+}  // namespace halvoren

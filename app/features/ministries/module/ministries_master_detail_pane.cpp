@@ -1,0 +1,275 @@
+#include "app/features/ministries/module/ministries_master_detail_pane.h"
+
+#include "app/core/navigation/app_routes.h"
+#include "app/core/navigation/panes/master_detail_frame.h"
+#include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/navigation/panes/pane_route_table.h"
+#include "app/core/responsive/adaptive_two_pane.h"
+#include "app/core/responsive/empty_detail_pane.h"
+#include "app/core/responsive/layout_breakpoints.h"
+#include "app/features/home/domain/module_id.h"
+#include "app/features/ministries/application/ministries_list_controller.h"
+#include "app/features/ministries/list/ministries_list_screen.h"
+#include "app/features/ministries/module/ministries_module_screen.h"
+#include "app/features/ministries/widgets/ministries_glyphs.h"
+#include "app/l10n/ministries_list_strings.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QVBoxLayout>
+
+#include <any>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kMasterWidth = 360;
+constexpr int kModuleMaxWidth = 880;
+const QString kEmptyKey = u"ministries-pane-empty"_s;
+
+}  // namespace
+
+MinistriesMasterDetailPane::MinistriesMasterDetailPane(foundation::ProviderContainer& container,
+                                                       QWidget* parent)
+    : QWidget(parent), scope_(container, this) {
+  setObjectName(u"ministries-pane"_s);
+  pages_ = new QStackedLayout(this);
+  pages_->setContentsMargins(0, 0, 0, 0);
+
+  singlePage_ = new QWidget(this);
+  auto* singleRow = new QHBoxLayout(singlePage_);
+  singleRow->setContentsMargins(0, 0, 0, 0);
+  module_ = new MinistriesModuleScreen(container, singlePage_);
+  singleRow->addStretch(0);
+  singleRow->addWidget(module_, 1);
+  singleRow->addStretch(0);
+  pages_->addWidget(singlePage_);
+
+  framePage_ = new QWidget(this);
+  QPointer<MinistriesMasterDetailPane> self(this);
+  MinistriesListScreenHost host;
+  host.onOpen = [self](MinistryPtr ministry) {
+    if (self && ministry) self->select(ministry->id);
+  };
+  host.onCreate = [self] {
+    if (self) self->compose();
+  };
+  host.onOpenCard = [self](MinistryDirectoryCardPtr card) {
+    if (self && card) self->openCard(std::move(card));
+  };
+  master_ = new MinistriesListScreen(container, std::move(host), framePage_);
+  master_->setObjectName(u"ministries-pane-list"_s);
+  const MasterDetailFrame frame = buildMasterDetailFrame(framePage_, master_,
+                                                         {.keyPrefix = u"ministries-pane"_s,
+                                                          .masterWidth = kMasterWidth,
+                                                          .active = active_,
+                                                          .onToggleCollapsed =
+                                                              [self] {
+                                                                if (self) self->toggleCollapsed();
+                                                              },
+                                                          .onCloseDetail =
+                                                              [self] {
+                                                                if (self) self->clear();
+                                                              }});
+  pane_ = frame.pane;
+  detail_ = frame.detail;
+  detailLayout_ = frame.detailLayout;
+  panes_ = frame.panes;
+  back_ = frame.back;
+  navigatorScope_ = frame.scope;
+  pages_->addWidget(framePage_);
+
+  scope_.watch(ministriesListControllerProvider,
+               [this](const foundation::AsyncValue<QList<Ministry>>& value) { onMinistries(value); });
+  rebuildDetail();
+  applyLayout();
+}
+
+MinistriesMasterDetailPane::~MinistriesMasterDetailPane() {
+  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
+  delete navigatorScope_;
+  pane_->dispose();
+}
+
+void MinistriesMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
+  active_ = inputs.active;
+  back_->setActive(active_);
+  master_->setActive(active_);
+  module_->setActive(active_);
+}
+
+const Ministry* MinistriesMasterDetailPane::matched() const {
+  if (!selected_) return nullptr;
+  for (const Ministry& m : ministries_) {
+    if (m.id == *selected_) return &m;
+  }
+  return nullptr;
+}
+
+std::optional<qint64> MinistriesMasterDetailPane::matchedId() const {
+  if (const Ministry* m = matched()) return m->id;
+  return std::nullopt;
+}
+
+bool MinistriesMasterDetailPane::showsPanes() const { return twoPane_.value_or(false) && hasList_; }
+
+void MinistriesMasterDetailPane::onMinistries(const foundation::AsyncValue<QList<Ministry>>& value) {
+  const QList<Ministry>* ministries = value.valueOrNull();
+  hasList_ = ministries && !ministries->isEmpty();
+  ministries_ = ministries ? *ministries : QList<Ministry>{};
+  master_->setMinistries(ministries_);
+  // The detail follows the selection by id; a newer copy of the same ministry keeps what was pushed over it.
+  if (paneKey() != hostKey_)
+    rebuildDetail();
+  else
+    master_->setSelected(matchedId(), card_ ? std::optional<qint64>(card_->id) : std::nullopt);
+  applyLayout();
+  expandIfNothingSelected();
+}
+
+void MinistriesMasterDetailPane::select(qint64 ministryId) {
+  selected_ = ministryId;
+  composing_ = false;
+  card_.reset();
+  if (paneKey() != hostKey_) rebuildDetail();
+}
+
+void MinistriesMasterDetailPane::compose() {
+  composing_ = true;
+  selected_.reset();
+  card_.reset();
+  rebuildDetail();
+  expandIfNothingSelected();
+}
+
+void MinistriesMasterDetailPane::openCard(std::shared_ptr<const api::MinistryDirectoryCard> card) {
+  card_ = std::move(card);
+  selected_.reset();
+  composing_ = false;
+  rebuildDetail();
+  expandIfNothingSelected();
+}
+
+void MinistriesMasterDetailPane::clear() {
+  selected_.reset();
+  composing_ = false;
+  card_.reset();
+  collapsed_ = false;
+  rebuildDetail();
+  if (onCollapsedChanged_) onCollapsedChanged_(false);
+}
+
+void MinistriesMasterDetailPane::toggleCollapsed() {
+  collapsed_ = !collapsed_;
+  panes_->setCollapsed(collapsed_);
+  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
+  expandIfNothingSelected();
+}
+
+void MinistriesMasterDetailPane::expandIfNothingSelected() {
+  if (!collapsed_ || matched()) return;
+  // After the current change, and only when it still holds then.
+  QPointer<MinistriesMasterDetailPane> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (!self || !self->collapsed_ || self->matched()) return;
+    self->collapsed_ = false;
+    self->panes_->setCollapsed(false);
+    if (self->onCollapsedChanged_) self->onCollapsedChanged_(false);
+  });
+}
+
+void MinistriesMasterDetailPane::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  applyLayout();
+}
+
+void MinistriesMasterDetailPane::applyLayout() {
+  twoPane_ = isTwoPaneLayout(this);
+  module_->setMaximumWidth(*twoPane_ ? QWIDGETSIZE_MAX : kModuleMaxWidth);
+  QWidget* page = showsPanes() ? framePage_ : singlePage_;
+  if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
+}
+
+QString MinistriesMasterDetailPane::paneKey() const {
+  if (composing_) return u"ministries-pane-create"_s;
+  if (card_) return u"ministries-pane-card-"_s + QString::number(card_->id);
+  if (const Ministry* m = matched()) return u"ministries-pane-"_s + QString::number(m->id);
+  return kEmptyKey;
+}
+
+QWidget* MinistriesMasterDetailPane::buildRoot() {
+  const PaneRouteList routes = scope_.read(ministriesPaneRoutesProvider);
+  QWidget* root = nullptr;
+  if (composing_) {
+    root = routes ? buildPaneRoute(*routes, u"/ministries/create"_s, {}) : nullptr;
+    if (root) root->setObjectName(u"ministry-create-pane"_s);
+  } else if (card_) {
+    root =
+        routes ? buildPaneRoute(*routes, AppRoutes::ministryDetailPath(card_->id), std::any(card_)) : nullptr;
+  } else if (const Ministry* m = matched()) {
+    MinistryPtr ministry = std::make_shared<const Ministry>(*m);
+    root =
+        routes ? buildPaneRoute(*routes, AppRoutes::ministryDetailPath(m->id), std::any(ministry)) : nullptr;
+  }
+  if (root) {
+    root->setParent(detail_);
+    return root;
+  }
+  // Nothing chosen, or no screen for it in this build: the placeholder.
+  auto* empty =
+      new EmptyDetailPane(MinistriesGlyphs::module,
+                          MinistriesListStrings::of(this).ministriesListSelectMinistry(), nullptr, detail_);
+  empty->setObjectName(kEmptyKey);
+  return empty;
+}
+
+void MinistriesMasterDetailPane::rebuildDetail() {
+  // A new host for every slot key: the pages pushed over the old root leave with it.
+  const QString key = paneKey();
+  QWidget* root = buildRoot();
+  const bool hasDetail = key != kEmptyKey;
+  QPointer<MinistriesMasterDetailPane> self(this);
+  std::function<void()> onCloseRoot;
+  if (hasDetail) {
+    onCloseRoot = [self] {
+      if (self) self->clear();
+    };
+  }
+  PaneNavigatorHost* old = host_;
+  host_ = new PaneNavigatorHost(pane_, root, onCloseRoot, /*elevateRoot=*/false, detail_);
+  hostKey_ = key;
+  host_->setObjectName(key == kEmptyKey ? u"ministries-pane-empty-host"_s : key);
+  detailLayout_->addWidget(host_);
+  if (old) {
+    old->hide();
+    old->setObjectName(QString());
+    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
+    old->deleteLater();
+  }
+  host_->show();
+  const bool listed = matched() != nullptr;
+  panes_->setCollapsible(listed);
+  panes_->setCollapsed(collapsed_);
+  back_->setHasDetail(hasDetail);
+  master_->setSelected(listed ? selected_ : std::nullopt,
+                       card_ ? std::optional<qint64>(card_->id) : std::nullopt);
+}
+
+void registerMinistriesHomePane(HomePaneRegistry& registry) {
+  registry.add(HomePaneKey::ofModule(ModuleId::ministries),
+               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
+                 auto* pane = new MinistriesMasterDetailPane(container);
+                 HomePaneHost* shell = &host;
+                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
+                 return pane;
+               });
+}
+
+}  // namespace halvoren

@@ -1,0 +1,116 @@
+// MinistriesMasterDetailPane: the ministries tab of the home shell. On a narrow window it is the module screen
+// alone (centred, at most 880 px wide); on a wide one too while the list has no value yet or is empty.
+// Otherwise the ministries list is the 360 px master and the detail pane beside it shows, with a navigator of
+// its own, the selected ministry's page, an open directory card (the ministry's page for a member's card, else
+// its public page), the create form, or the "Select a ministry" placeholder. The detail screens come from the
+// ministries pane route table ("/ministries/<id>" with the Ministry or the card, "/ministries/create"), so what
+// a location opens in the pane is decided in one place. registerMinistriesHomePane puts it in the home shell's
+// pane registry under the ministries module.
+//
+//   registerMinistriesHomePane(*registry);    // start-up, with the other panes
+//   pane->select(42);                         // what a tapped ministry does in the two-pane layout
+//
+// At most one of selection, create form and card is shown; a new slot key ("ministries-pane-<id>",
+// "ministries-pane-card-<id>", "ministries-pane-create", "ministries-pane-empty") starts a fresh detail
+// navigator, the same key keeps what was pushed inside the pane. The selection is by id: a ministry that
+// leaves the list gives the placeholder. The master stays collapsed only while a listed ministry is shown.
+// UI thread only.
+#pragma once
+
+#include "app/features/home/application/home_pane_registry.h"
+#include "app/features/ministries/domain/ministry.h"
+
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+#include "foundation/reactive/async_value.h"
+#include "halvoren_api/model/ministries_models.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace halvoren {
+
+class AdaptiveTwoPane;
+class MinistriesListScreen;
+class MinistriesModuleScreen;
+class PaneBackHandler;
+class PaneNavigatorController;
+class PaneNavigatorHost;
+class PaneNavigatorScope;
+
+class MinistriesMasterDetailPane : public QWidget, public HomePane {
+  Q_OBJECT
+
+ public:
+  explicit MinistriesMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+  ~MinistriesMasterDetailPane() override;
+
+  void applyInputs(const HomePaneInputs& inputs) override;
+  void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
+    onCollapsedChanged_ = std::move(onCollapsedChanged);
+  }
+
+  void select(qint64 ministryId);
+  void compose();
+  void openCard(std::shared_ptr<const api::MinistryDirectoryCard> card);
+  void clear();
+  void toggleCollapsed();
+
+  std::optional<qint64> selectedId() const { return selected_; }
+  // The selected ministry when it is in the current list.
+  std::optional<qint64> matchedId() const;
+  bool composing() const { return composing_; }
+  bool collapsed() const { return collapsed_; }
+  // The detail's slot key.
+  QString paneKey() const;
+  bool showsPanes() const;
+  MinistriesModuleScreen* moduleScreen() const { return module_; }
+  MinistriesListScreen* master() const { return master_; }
+  PaneNavigatorHost* detailHost() const { return host_; }
+  AdaptiveTwoPane* panes() const { return panes_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void applyLayout();
+  void onMinistries(const foundation::AsyncValue<QList<Ministry>>& value);
+  void rebuildDetail();
+  QWidget* buildRoot();
+  void expandIfNothingSelected();
+  const Ministry* matched() const;
+
+  foundation::ConsumerScope scope_;
+  QList<Ministry> ministries_;
+  bool hasList_ = false;
+  std::optional<qint64> selected_;
+  bool composing_ = false;
+  std::shared_ptr<const api::MinistryDirectoryCard> card_;
+  bool collapsed_ = false;
+  bool active_ = true;
+  std::optional<bool> twoPane_;
+  std::function<void(bool)> onCollapsedChanged_;
+  QStackedLayout* pages_ = nullptr;
+  QWidget* singlePage_ = nullptr;
+  MinistriesModuleScreen* module_ = nullptr;
+  QWidget* framePage_ = nullptr;
+  PaneNavigatorController* pane_ = nullptr;
+  MinistriesListScreen* master_ = nullptr;
+  AdaptiveTwoPane* panes_ = nullptr;
+  PaneBackHandler* back_ = nullptr;
+  PaneNavigatorScope* navigatorScope_ = nullptr;
+  QWidget* detail_ = nullptr;
+  QVBoxLayout* detailLayout_ = nullptr;
+  PaneNavigatorHost* host_ = nullptr;
+  QString hostKey_;
+};
+
+void registerMinistriesHomePane(HomePaneRegistry& registry);
+
+}  // namespace halvoren

@@ -1,0 +1,30 @@
+#include "app/main/ministries_wiring.h"
+
+#include "app/core/navigation/panes/pane_route_table.h"
+#include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/features/home/application/home_shell_sources.h"
+#include "app/features/ministries/application/ministries_list_controller.h"
+#include "app/features/ministries/module/ministries_pane_routes.h"
+
+namespace halvoren {
+
+void registerMinistriesScreens(AppScreenRegistry& registry) {
+  // Each screen folder registers its locations here (detail, form, chats); the list and the module have none
+  // of their own: the home shell shows them.
+  [[maybe_unused]] AppScreenRegistry& screens = registry;
+}
+
+std::vector<foundation::Override> ministriesOverrides() {
+  std::vector<foundation::Override> overrides;
+  overrides.push_back(ministriesPaneRoutesProvider.overrideWith([](foundation::Ref& ref) -> PaneRouteList {
+    // The screen folders add their pane routes here (detail, form, chats); the table puts them in order.
+    [[maybe_unused]] foundation::ProviderContainer* container = &ref.container();
+    std::vector<PaneRoute> contributed;
+    return orderMinistriesPaneRoutes(contributed);
+  }));
+  overrides.push_back(homeMinistriesBadgeCountProvider.overrideWith(
+      [](foundation::Ref& ref) { return ref.watch(ministriesBadgeCountProvider); }));
+  return overrides;
+}
+
+}  // namespace halvoren

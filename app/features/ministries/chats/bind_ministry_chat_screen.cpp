@@ -12,7 +12,7 @@
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/features/chat/list/chat_list_controller.h"
+#include "app/features/chat/list/chat_list_shown_rows.h"
 #include "app/features/ministries/application/ministry_chats_provider.h"
 #include "app/features/ministries/application/ministry_managers.h"
 #include "app/features/ministries/chats/ministry_chats_texts.h"
@@ -73,12 +73,9 @@ BindMinistryChatScreen::BindMinistryChatScreen(foundation::ProviderContainer& co
   area_ = makeTransparentScrollArea(this);
   layout->addWidget(area_, 1);
 
-  scope_.watch(chatListControllerProvider, [self](const foundation::AsyncValue<ChatRows>& value) {
+  scope_.watch(chatListShownRowsProvider, [self](const QList<ChatListItem>& rows) {
     if (!self) return;
-    self->chats_.clear();
-    if (const ChatRows* rows = value.valueOrNull()) {
-      for (const ChatListItem& row : *rows) self->chats_.append(row);
-    }
+    self->chats_ = rows;
     self->render();
   });
   scope_.watch(ministryChatsProvider(ministry_->id),

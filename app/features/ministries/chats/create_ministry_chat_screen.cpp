@@ -16,7 +16,7 @@
 #include "app/features/ministries/application/ministry_managers.h"
 #include "app/features/ministries/application/ministry_providers.h"
 #include "app/features/ministries/chats/ministry_chats_texts.h"
-#include "app/features/ministries/widgets/compact_switch.h"
+#include "app/features/ministries/widgets/ministry_compact_switch.h"
 #include "app/features/ministries/widgets/ministry_section_header.h"
 #include "app/l10n/ministries_chats_strings.h"
 
@@ -86,7 +86,7 @@ CreateMinistryChatScreen::CreateMinistryChatScreen(foundation::ProviderContainer
 
   auto* joinRow = new HalvorenFormRow(s.ministryChatsJoinChat());
   joinRow->setObjectName(u"ministry-chat-include-self"_s);
-  switch_ = new CompactSwitch();
+  switch_ = new MinistryCompactSwitch();
   switch_->setObjectName(u"ministry-chat-include-self-switch"_s);
   switch_->setOn(includeSelf_);
   const auto setIncludeSelf = [self](bool on) {

@@ -14,7 +14,7 @@
 #include "app/core/ui/overlay/app_overlay.h"
 #include "app/core/ui/overlay/modal_route.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
-#include "app/features/chat/list/chat_list_controller.h"
+#include "app/features/chat/list/chat_list_shown_rows.h"
 #include "app/features/ministries/application/ministry_chats_provider.h"
 #include "app/features/ministries/application/ministry_managers.h"
 #include "app/features/ministries/chats/ministry_chat_opener.h"
@@ -133,12 +133,10 @@ MinistryChatsSection::MinistryChatsSection(foundation::ProviderContainer& contai
                  self->parts_->links = links ? std::optional<QList<MinistryChatLink>>(*links) : std::nullopt;
                  self->render();
                });
-  scope_.watch(chatListControllerProvider, [self](const foundation::AsyncValue<ChatRows>& value) {
+  scope_.watch(chatListShownRowsProvider, [self](const QList<ChatListItem>& rows) {
     if (!self) return;
     self->parts_->chatsById.clear();
-    if (const ChatRows* rows = value.valueOrNull()) {
-      for (const ChatListItem& row : *rows) self->parts_->chatsById.insert(row.id, row);
-    }
+    for (const ChatListItem& row : rows) self->parts_->chatsById.insert(row.id, row);
     self->render();
   });
   render();

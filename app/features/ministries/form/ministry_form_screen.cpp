@@ -25,7 +25,7 @@
 #include "app/features/ministries/application/ministry_providers.h"
 #include "app/features/ministries/application/ministry_tree.h"
 #include "app/features/ministries/form/ministry_parent_picker_sheet.h"
-#include "app/features/ministries/widgets/compact_switch.h"
+#include "app/features/ministries/widgets/ministry_compact_switch.h"
 #include "app/l10n/ministries_form_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -114,7 +114,7 @@ struct MinistryFormScreen::Parts {
   QWidget* parentCard = nullptr;
   HalvorenFormRow* parentRow = nullptr;
   KitLabel* parentValue = nullptr;
-  CompactSwitch* toggle = nullptr;
+  MinistryCompactSwitch* toggle = nullptr;
   KitLabel* submitError = nullptr;
   QWidget* submitErrorHolder = nullptr;
   HalvorenFormRow* archiveRow = nullptr;
@@ -139,6 +139,10 @@ MinistryFormScreen::MinistryFormScreen(foundation::ProviderContainer& container,
   }
   build();
   QPointer<MinistryFormScreen> self(this);
+  scope_.watch(ministryFormControllerProvider(MinistryFormKey{ministry_}),
+               [self](const MinistryFormState& state) {
+                 if (self) self->render(state);
+               });
   scope_.watch(ministriesListControllerProvider, [self](const foundation::AsyncValue<QList<Ministry>>& list) {
     if (!self) return;
     const QList<Ministry>* loaded = list.valueOrNull();
@@ -152,10 +156,6 @@ MinistryFormScreen::MinistryFormScreen(foundation::ProviderContainer& container,
       self->render(self->controller()->state());
     });
   }
-  scope_.watch(ministryFormControllerProvider(MinistryFormKey{ministry_}),
-               [self](const MinistryFormState& state) {
-                 if (self) self->render(state);
-               });
 }
 
 // The fields go before the texts they are bound to.
@@ -225,7 +225,7 @@ void MinistryFormScreen::build() {
 
   auto* switchRow = new HalvorenFormRow(isEditing() ? s.ministryFormAttendance() : s.ministryFormAutoChat());
   switchRow->setObjectName(isEditing() ? u"ministry-form-attendance"_s : u"ministry-form-autochat"_s);
-  parts_->toggle = new CompactSwitch;
+  parts_->toggle = new MinistryCompactSwitch;
   parts_->toggle->setObjectName(isEditing() ? u"ministry-form-attendance-switch"_s
                                             : u"ministry-form-autochat-switch"_s);
   const auto flip = [self](bool on) {

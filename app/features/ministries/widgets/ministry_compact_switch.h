@@ -1,10 +1,10 @@
-// CompactSwitch: an on/off switch the size of the kit's settings switch scaled down to fit a box 30 px high
-// (its 51 × 31 pill at 30/31), its tap target no larger than the pill, for a switch row inside a card: the
-// ministry form's switch rows and "Join the chat" when a ministry chat is created. A tap reports the flipped
+// MinistryCompactSwitch: an on/off switch the size of the kit's settings switch scaled down to fit a box
+// 30 px high (its 51 × 31 pill at 30/31), its tap target no larger than the pill, for a switch row inside a
+// card: the ministry form's switch rows and "Join the chat" when a ministry chat is created. A tap reports the flipped
 // value and changes nothing itself: the owner sets the value it accepts, so the switch always shows the
 // owner's state.
 //
-//   auto* toggle = new CompactSwitch(row);
+//   auto* toggle = new MinistryCompactSwitch(row);
 //   toggle->setOn(state.autoCreateChat);
 //   toggle->setOnChanged([this](bool on) { controller()->setAutoCreateChat(on); });
 //
@@ -19,7 +19,7 @@
 
 namespace halvoren {
 
-class CompactSwitch : public TapTarget {
+class MinistryCompactSwitch : public TapTarget {
   Q_OBJECT
 
  public:
@@ -27,7 +27,7 @@ class CompactSwitch : public TapTarget {
   // 51 × 31 scaled down (never up) to kHeight.
   static QSize compactSize();
 
-  explicit CompactSwitch(QWidget* parent = nullptr);
+  explicit MinistryCompactSwitch(QWidget* parent = nullptr);
 
   bool isOn() const { return on_; }
   void setOn(bool on);

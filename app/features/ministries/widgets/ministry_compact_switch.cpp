@@ -1,4 +1,4 @@
-#include "app/features/ministries/widgets/compact_switch.h"
+#include "app/features/ministries/widgets/ministry_compact_switch.h"
 
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/theme_lookup.h"
@@ -18,28 +18,30 @@ constexpr QSize kNaturalSize(51, 31);
 constexpr double kNaturalKnobInset = 2;
 constexpr double kDimmedOpacity = 0.4;
 
-double compactScale() { return std::min(1.0, double(CompactSwitch::kHeight) / kNaturalSize.height()); }
+double compactScale() {
+  return std::min(1.0, double(MinistryCompactSwitch::kHeight) / kNaturalSize.height());
+}
 
 }  // namespace
 
-QSize CompactSwitch::compactSize() {
+QSize MinistryCompactSwitch::compactSize() {
   const double scale = compactScale();
   return QSize(int(std::lround(kNaturalSize.width() * scale)),
                int(std::lround(kNaturalSize.height() * scale)));
 }
 
-CompactSwitch::CompactSwitch(QWidget* parent) : TapTarget(parent) {
+MinistryCompactSwitch::MinistryCompactSwitch(QWidget* parent) : TapTarget(parent) {
   setFixedSize(compactSize());
   setCursor(Qt::PointingHandCursor);
 }
 
-void CompactSwitch::setOn(bool on) {
+void MinistryCompactSwitch::setOn(bool on) {
   if (on_ == on) return;
   on_ = on;
   update();
 }
 
-void CompactSwitch::setOnChanged(std::function<void(bool)> onChanged) {
+void MinistryCompactSwitch::setOnChanged(std::function<void(bool)> onChanged) {
   onChanged_ = std::move(onChanged);
   if (!onChanged_) {
     setOnTap({});
@@ -50,7 +52,7 @@ void CompactSwitch::setOnChanged(std::function<void(bool)> onChanged) {
   });
 }
 
-void CompactSwitch::paintEvent(QPaintEvent*) {
+void MinistryCompactSwitch::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   if (!isEnabled()) p.setOpacity(kDimmedOpacity);

@@ -4,6 +4,7 @@
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/ministries/application/ministries_list_controller.h"
+#include "app/features/ministries/detail/ministries_detail_screens.h"
 #include "app/features/ministries/module/ministries_pane_routes.h"
 
 namespace halvoren {
@@ -12,6 +13,7 @@ void registerMinistriesScreens(AppScreenRegistry& registry) {
   // Each screen folder registers its locations here (detail, form, chats); the list and the module have none
   // of their own: the home shell shows them.
   [[maybe_unused]] AppScreenRegistry& screens = registry;
+  registerMinistriesDetailScreens(registry);
 }
 
 std::vector<foundation::Override> ministriesOverrides() {
@@ -20,6 +22,7 @@ std::vector<foundation::Override> ministriesOverrides() {
     // The screen folders add their pane routes here (detail, form, chats); the table puts them in order.
     [[maybe_unused]] foundation::ProviderContainer* container = &ref.container();
     std::vector<PaneRoute> contributed;
+    appendMinistriesDetailPaneRoutes(contributed, container);
     return orderMinistriesPaneRoutes(contributed);
   }));
   overrides.push_back(homeMinistriesBadgeCountProvider.overrideWith(

@@ -46,6 +46,7 @@
 #include "app/main/groups_chats_wiring.h"
 #include "app/main/groups_detail_wiring.h"
 #include "app/main/membership_join_wiring.h"
+#include "app/main/ministries_chats_wiring.h"
 #include "app/main/settings_wiring.h"
 
 #include "foundation/async/error.h"
@@ -125,6 +126,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& membership : membershipOverrides()) overrides.push_back(std::move(membership));
   for (auto& contacts : contactsOverrides()) overrides.push_back(std::move(contacts));
   for (auto& groupChats : groupsChatsOverrides()) overrides.push_back(std::move(groupChats));
+  for (auto& ministryChats : ministriesChatsOverrides()) overrides.push_back(std::move(ministryChats));
   for (auto& groupDetail : groupsDetailOverrides()) overrides.push_back(std::move(groupDetail));
   for (auto& join : membershipJoinOverrides()) overrides.push_back(std::move(join));
   for (auto& settings : settingsOverrides()) overrides.push_back(std::move(settings));

@@ -2,8 +2,8 @@
 
 #include "app/main/chat_list_wiring.h"
 #include "app/main/groups_wiring.h"
-#include "app/main/ministries_wiring.h"
 #include "app/main/membership_wiring.h"
+#include "app/main/ministries_wiring.h"
 
 #include "app/core/uploads/upload_providers.h"
 #include "app/features/auth/profile_setup/profile_setup_providers.h"

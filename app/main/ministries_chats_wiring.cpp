@@ -17,7 +17,8 @@ std::vector<foundation::Override> ministriesChatsOverrides() {
       args.title = request.title;
       args.avatarUrl = request.avatarUrl;
       args.avatarSeedId = request.avatarSeedId;
-      return openChatThread(container, context, std::move(args), ChatOpenMode::push);
+      return openChatThread(container, context, std::move(args),
+                            request.replace ? ChatOpenMode::replace : ChatOpenMode::push);
     });
   }));
   return overrides;

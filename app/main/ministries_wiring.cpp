@@ -4,7 +4,9 @@
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/ministries/application/ministries_list_controller.h"
+#include "app/features/ministries/chats/ministries_chats_screens.h"
 #include "app/features/ministries/detail/ministries_detail_screens.h"
+#include "app/features/ministries/form/ministries_form_screens.h"
 #include "app/features/ministries/module/ministries_pane_routes.h"
 
 namespace halvoren {
@@ -14,6 +16,8 @@ void registerMinistriesScreens(AppScreenRegistry& registry) {
   // of their own: the home shell shows them.
   [[maybe_unused]] AppScreenRegistry& screens = registry;
   registerMinistriesDetailScreens(registry);
+  registerMinistriesFormScreens(registry);
+  registerMinistriesChatsScreens(registry);
 }
 
 std::vector<foundation::Override> ministriesOverrides() {
@@ -23,6 +27,8 @@ std::vector<foundation::Override> ministriesOverrides() {
     [[maybe_unused]] foundation::ProviderContainer* container = &ref.container();
     std::vector<PaneRoute> contributed;
     appendMinistriesDetailPaneRoutes(contributed, container);
+    appendMinistriesFormPaneRoutes(contributed, container);
+    appendMinistriesChatsPaneRoutes(contributed, container);
     return orderMinistriesPaneRoutes(contributed);
   }));
   overrides.push_back(homeMinistriesBadgeCountProvider.overrideWith(

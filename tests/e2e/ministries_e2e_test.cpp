@@ -44,7 +44,8 @@ std::optional<QJsonObject> backendMinistry(BackendProcess& backend,
   return std::nullopt;
 }
 
-QString treeRow(qint64 ministryId) { return QStringLiteral("ministry-row-%1").arg(ministryId); }
+// The list's rows are named "row-" and their key.
+QString treeRow(qint64 ministryId) { return QStringLiteral("row-ministry-row-%1").arg(ministryId); }
 
 // The top of a widget of the latest listing, in the window; none while it is not listed.
 std::optional<int> topOf(const ClientRun& client, const QString& widget) {

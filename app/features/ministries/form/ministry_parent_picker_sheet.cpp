@@ -77,12 +77,16 @@ class OptionTile : public TapTarget {
 }  // namespace
 
 MinistryParentPickerSheet::MinistryParentPickerSheet(std::optional<qint64> initialParentId,
-                                                     QList<Ministry> options,
+                                                     QList<Ministry> options, QString noParentLabel,
+                                                     QString saveLabel,
                                                      std::function<void(MinistryParentSelection)> onSave,
                                                      QWidget* parent)
-    : QWidget(parent), selected_(initialParentId), options_(std::move(options)), onSave_(std::move(onSave)) {
+    : QWidget(parent),
+      selected_(initialParentId),
+      options_(std::move(options)),
+      noParentLabel_(std::move(noParentLabel)),
+      onSave_(std::move(onSave)) {
   setObjectName(u"ministry-parent-picker"_s);
-  const MinistriesFormStrings s = MinistriesFormStrings::of(this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 4, 8, 16);
   layout->setSpacing(12);
@@ -100,7 +104,7 @@ MinistryParentPickerSheet::MinistryParentPickerSheet(std::optional<qint64> initi
   area->setFixedHeight(std::min(natural, std::max(kTileHeight * 3, int(window * kListHeightShare))));
   layout->addWidget(area);
 
-  auto* save = new PrimaryButton(s.ministryFormSave(), this);
+  auto* save = new PrimaryButton(saveLabel, this);
   save->setObjectName(u"ministry-parent-save"_s);
   save->setFixedHeight(52);
   QPointer<MinistryParentPickerSheet> self(this);
@@ -122,7 +126,6 @@ void MinistryParentPickerSheet::select(std::optional<qint64> parentId) {
 }
 
 void MinistryParentPickerSheet::render() {
-  const MinistriesFormStrings s = MinistriesFormStrings::of(this);
   auto* rows = static_cast<QVBoxLayout*>(list_->layout());
   while (QLayoutItem* item = rows->takeAt(0)) {
     if (QWidget* old = item->widget()) {
@@ -134,7 +137,7 @@ void MinistryParentPickerSheet::render() {
   }
   QPointer<MinistryParentPickerSheet> self(this);
   auto* none = new OptionTile(
-      s.ministryFormNoParent(), !selected_,
+      noParentLabel_, !selected_,
       [self] {
         if (self) self->select(std::nullopt);
       },
@@ -158,9 +161,12 @@ void MinistryParentPickerSheet::render() {
 QCoro::Task<std::optional<MinistryParentSelection>> MinistryParentPickerSheet::show(
     QWidget* context, std::optional<qint64> initialParentId, QList<Ministry> options) {
   if (!context) co_return std::nullopt;
-  const QString title = MinistriesFormStrings::of(context).ministryFormParent();
-  SheetContentBuilder content = [initialParentId, options](QWidget* sheet) -> QWidget* {
-    auto* picker = new MinistryParentPickerSheet(initialParentId, options, {}, sheet);
+  const MinistriesFormStrings s = MinistriesFormStrings::of(context);
+  const QString title = s.ministryFormParent();
+  const QString noParent = s.ministryFormNoParent();
+  const QString save = s.ministryFormSave();
+  SheetContentBuilder content = [initialParentId, options, noParent, save](QWidget* sheet) -> QWidget* {
+    auto* picker = new MinistryParentPickerSheet(initialParentId, options, noParent, save, {}, sheet);
     QPointer<MinistryParentPickerSheet> guarded(picker);
     picker->onSave_ = [guarded](MinistryParentSelection selection) {
       if (guarded) closeHalvorenSheet(guarded.data(), selection);

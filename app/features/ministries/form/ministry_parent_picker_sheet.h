@@ -32,7 +32,9 @@ class MinistryParentPickerSheet : public QWidget {
   Q_OBJECT
 
  public:
+  // The texts come from the screen that opens the sheet: the sheet is built before it joins that window.
   MinistryParentPickerSheet(std::optional<qint64> initialParentId, QList<Ministry> options,
+                            QString noParentLabel, QString saveLabel,
                             std::function<void(MinistryParentSelection)> onSave, QWidget* parent = nullptr);
 
   static QCoro::Task<std::optional<MinistryParentSelection>> show(QWidget* context,
@@ -47,6 +49,7 @@ class MinistryParentPickerSheet : public QWidget {
 
   std::optional<qint64> selected_;
   QList<Ministry> options_;
+  QString noParentLabel_;
   std::function<void(MinistryParentSelection)> onSave_;
   QWidget* list_ = nullptr;
 };

@@ -383,6 +383,21 @@ function(_halvoren_fixed_address binary)
   if(NOT WIN32 AND NOT APPLE AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     target_link_options(${binary} PRIVATE -no-pie)
   endif()
+  _halvoren_static_tls_libraries(${binary})
+endfunction()
+
+# A sanitized test binary loads libjpeg with itself. Qt's JPEG plugin would otherwise open it at run time,
+# and the leak checker of g++ 12 misreads the thread-local block of a library opened that way and crashes at
+# exit; loaded with the binary, its thread-locals sit in the static block.
+function(_halvoren_static_tls_libraries binary)
+  if(NOT HALVOREN_SANITIZE OR WIN32 OR APPLE)
+    return()
+  endif()
+  find_library(HALVOREN_LIBJPEG NAMES libjpeg.so.62 jpeg)
+  if(HALVOREN_LIBJPEG)
+    target_link_options(${binary} PRIVATE "LINKER:--push-state,--no-as-needed" "${HALVOREN_LIBJPEG}"
+                        "LINKER:--pop-state")
+  endif()
 endfunction()
 
 # halvoren_tests(<binary> SOURCES <files>... DEPS <targets>...)

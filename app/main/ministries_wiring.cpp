@@ -12,9 +12,7 @@
 namespace halvoren {
 
 void registerMinistriesScreens(AppScreenRegistry& registry) {
-  // Each screen folder registers its locations here (detail, form, chats); the list and the module have none
-  // of their own: the home shell shows them.
-  [[maybe_unused]] AppScreenRegistry& screens = registry;
+  // The list and the module have no location of their own: the home shell shows them.
   registerMinistriesDetailScreens(registry);
   registerMinistriesFormScreens(registry);
   registerMinistriesChatsScreens(registry);
@@ -23,8 +21,8 @@ void registerMinistriesScreens(AppScreenRegistry& registry) {
 std::vector<foundation::Override> ministriesOverrides() {
   std::vector<foundation::Override> overrides;
   overrides.push_back(ministriesPaneRoutesProvider.overrideWith([](foundation::Ref& ref) -> PaneRouteList {
-    // The screen folders add their pane routes here (detail, form, chats); the table puts them in order.
-    [[maybe_unused]] foundation::ProviderContainer* container = &ref.container();
+    // Each screen folder adds its pane routes; the table puts them in order.
+    foundation::ProviderContainer* container = &ref.container();
     std::vector<PaneRoute> contributed;
     appendMinistriesDetailPaneRoutes(contributed, container);
     appendMinistriesFormPaneRoutes(contributed, container);

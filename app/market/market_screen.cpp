@@ -6,8 +6,6 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/responsive/layout_breakpoints.h"
-#include "app/core/session/session_end_notice.h"
-#include "app/core/storage/secure/credential_store_notice.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
@@ -19,6 +17,7 @@
 #include "app/l10n/splash_strings.h"
 #include "app/market/secondary_door_button.h"
 #include "app/splash/halvoren_mark.h"
+#include "app/splash/signed_out_notice.h"
 #include "app/splash/splash_backdrop.h"
 #include "app/splash/splash_colors.h"
 
@@ -114,7 +113,7 @@ MarketScreen::MarketScreen(foundation::ProviderContainer& container, QWidget* pa
       });
   retranslate();
   applyLook();
-  firstFrame_ = afterNextFrame(*clock_, [this] { showSessionEndNotice(); });
+  firstFrame_ = afterNextFrame(*clock_, [this] { showSignedOutNotice(this, scope_.container()); });
 }
 
 // The logo, the title and the tagline.
@@ -175,24 +174,6 @@ void MarketScreen::buildDoors(QWidget* columnBox, QVBoxLayout* column) {
 MarketScreen::~MarketScreen() {
   firstFrame_.cancel();
   lifetime_.end();
-}
-
-void MarketScreen::showSessionEndNotice() {
-  const auto reason = scope_.read(sessionEndNoticeProvider.notifier())->take();
-  const auto l10n = LandingStrings::of(this);
-  if (!reason) {
-    // One toast at a time: a session-end notice goes first, and this one waits for the next visit.
-    if (scope_.read(credentialStoreNoticeProvider.notifier())->take()) {
-      showAppToast(
-          this, l10n.landingSignInNotRemembered(),
-          {.kind = FeedbackKind::warning, .toastKey = QStringLiteral("sign-in-not-remembered-notice")});
-    }
-    return;
-  }
-  const QString message = *reason == SessionEndReason::security ? l10n.landingSessionEndSecurity()
-                                                                : l10n.landingSessionEndExpired();
-  showAppToast(this, message,
-               {.kind = FeedbackKind::warning, .toastKey = QStringLiteral("session-end-notice")});
 }
 
 void MarketScreen::push(const QString& location) {

@@ -68,7 +68,6 @@ class MarketScreen : public QWidget {
  private:
   void buildTexts(QWidget* columnBox, QVBoxLayout* column);
   void buildDoors(QWidget* columnBox, QVBoxLayout* column);
-  void showSessionEndNotice();
   QCoro::Task<> runChurchLinkSheet();
   void push(const QString& location);
   void applyLook();

@@ -99,9 +99,11 @@ TEST_P(ClientSignInE2ETest, SignsInWithTheTypedPhoneAndCodeAndStartsAgain) {
     EXPECT_FALSE(second.hasShown(QStringLiteral("/market"))) << "the session was remembered";
     keep(second, QStringLiteral("4-home-again"));
   } else {
-    ASSERT_TRUE(second.waitForScreen(QStringLiteral("/market"))) << describe(second);
-    EXPECT_TRUE(second.widget(kNotice).has_value()) << describe(second);
-    keep(second, QStringLiteral("4-landing-again"));
+    // Signed out again, the start opens the church the Church tab showed, and says why.
+    ASSERT_TRUE(second.waitForScreen(QStringLiteral("/c/grace-church"))) << describe(second);
+    EXPECT_FALSE(second.hasShown(QStringLiteral("/home"))) << describe(second);
+    EXPECT_TRUE(second.waitForWidget(kNotice).has_value()) << describe(second);
+    keep(second, QStringLiteral("4-church-again"));
   }
   quit(second);
 }

@@ -17,6 +17,7 @@
 #include "halvoren_api/api/message_api.h"
 #include "halvoren_api/api/pin_api.h"
 #include "tests/support/backend/groups_store.h"
+#include "tests/support/backend/ministries_store.h"
 #include "tests/support/backend_session_testing.h"
 #include "tests/support/realtime_listener_testing.h"
 
@@ -314,17 +315,28 @@ TEST_F(ChatBackendTest, DemoChatsDecodeAsTheClientReadsThem) {
     cursor = page.pagination.hasMore ? page.pagination.cursor : std::nullopt;
   } while (cursor);
   std::sort(listed.begin(), listed.end());
-  // The demo chats, then the chats of the small groups the demo user is in.
+  // The demo chats, then the chats of the small groups and of the ministries the demo user is in.
   QList<qint64> expected{TestBackend::demoPersonalChatId, TestBackend::demoGroupChatId,
                          TestBackend::demoChannelId};
+  qsizetype ministryChats = 0;
   for (const auto& [id, group] : backend_.groups().groups) {
     for (const BackendGroupChat& link : group.chats) {
       const BackendChat* chat = link.chatId ? backend_.groups().chats().find(*link.chatId) : nullptr;
       if (chat && ChatStore::member(*chat, TestBackend::demoUserId)) expected.append(chat->id);
     }
   }
+  for (const auto& [id, ministry] : backend_.ministries().ministries) {
+    for (const BackendMinistryChat& link : ministry.chats) {
+      const BackendChat* chat = link.chatId ? backend_.ministries().chats().find(*link.chatId) : nullptr;
+      if (chat && ChatStore::member(*chat, TestBackend::demoUserId)) {
+        expected.append(chat->id);
+        ++ministryChats;
+      }
+    }
+  }
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(expected.size(), 5) << "the demo user is in two small groups with a chat";
+  EXPECT_EQ(expected.size() - ministryChats, 5) << "the demo user is in two small groups with a chat";
+  EXPECT_GT(ministryChats, 0) << "the demo user is in ministries with a chat";
   EXPECT_EQ(listed, expected);
 
   const api::ChatResponse group = runTask(a.chats().getChat(TestBackend::demoGroupChatId)).data.value().data;

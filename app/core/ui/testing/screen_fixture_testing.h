@@ -11,7 +11,8 @@
 //     EXPECT_EQ(topLocation(), u"/groups/7/edit"_s);
 //   }
 //
-// The window and then the container are dropped before the clock and the server, so nothing a screen left
+// A fixture whose screens wait for the scripted server in real time is a RealtimeScreenFixture
+// (realtime_screen_fixture_testing.h). The window and then the container are dropped before the clock and the server, so nothing a screen left
 // running outlives what it uses. Tests only; UI thread.
 #pragma once
 
@@ -34,7 +35,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -96,16 +96,6 @@ class ScreenFixture : public ::testing::Test {
     clock_.advance(std::chrono::milliseconds(0));
     foundation::testing::settleUi();
   }
-  // Spins until `ready`, letting the scripted server answer; false after 5 s of real time.
-  bool until(const std::function<bool()>& ready) {
-    return foundation::testing::spinUntil(
-        [&] {
-          clock_.advance(std::chrono::milliseconds(0));
-          return ready();
-        },
-        std::chrono::seconds(5));
-  }
-
   // The shown widget with the key, else a hidden one.
   template <typename W = QWidget>
   W* find(const QString& key) const {

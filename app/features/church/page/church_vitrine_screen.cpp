@@ -1,6 +1,7 @@
 #include "app/features/church/page/church_vitrine_screen.h"
 
 #include "app/core/auth/auth_state_controller.h"
+#include "app/core/deeplink/after_next_frame.h"
 #include "app/core/deeplink/pending_auth_return.h"
 #include "app/core/deeplink/pending_church_join.h"
 #include "app/core/navigation/app_router.h"
@@ -16,8 +17,10 @@
 #include "app/features/church/page/church_vitrine_body.h"
 #include "app/features/church/rows/vitrine_error_body.h"
 #include "app/l10n/app_localizations.h"
+#include "app/splash/signed_out_notice.h"
 
 #include "foundation/async/spawn.h"
+#include "foundation/di/clock_provider.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -85,6 +88,12 @@ ChurchVitrineScreen::ChurchVitrineScreen(foundation::ProviderContainer& containe
     if (!self) return;
     self->session_ = state.kind();
     self->signIn_->setVisible(self->signedOut());
+    if (self->signedOut() && !self->noticeShown_) {
+      self->noticeShown_ = true;
+      self->notice_ = afterNextFrame(*self->scope_.read(foundation::clockProvider), [self] {
+        if (self) showSignedOutNotice(self, self->scope_.container());
+      });
+    }
     self->render();
   });
   // The provider answers false without a request while signed out.

@@ -18,6 +18,7 @@
 #include "app/features/church/domain/church_showcase.h"
 #include "app/features/church/page/church_vitrine_sections.h"
 
+#include "foundation/async/timer.h"
 #include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 #include "foundation/reactive/async_value.h"
@@ -61,6 +62,9 @@ class ChurchVitrineScreen : public QWidget {
   QString slug_;
   bool autoOpenJoin_ = false;
   bool joinSheetAutoOpened_ = false;
+  // A signed-out visitor is told once why (the landing does the same when it is the first screen).
+  bool noticeShown_ = false;
+  foundation::Timer notice_;
   foundation::AsyncValue<ChurchShowcase> showcase_;
   foundation::AsyncValue<bool> member_;
   AuthState::Kind session_ = AuthState::Kind::AuthSessionResolving;

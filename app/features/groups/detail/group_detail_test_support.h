@@ -8,7 +8,7 @@
 #include "app/core/auth/current_user.h"
 #include "app/core/deeplink/deep_link_sources.h"
 #include "app/core/offline/list_sync_status.h"
-#include "app/core/ui/testing/screen_fixture_testing.h"
+#include "app/core/ui/testing/realtime_screen_fixture_testing.h"
 #include "app/core/utils/external_links.h"
 #include "app/features/contacts/application/person_profile_opener.h"
 #include "app/features/groups/application/group_detail_providers.h"
@@ -112,7 +112,7 @@ inline SmallGroupPtr groupTestGroup(GroupViewerRole role, QList<qint64> leaders 
   return std::make_shared<const SmallGroup>(g);
 }
 
-class GroupDetailFixture : public ScreenFixture {
+class GroupDetailFixture : public RealtimeScreenFixture {
  protected:
   ~GroupDetailFixture() override {
     releaseAll();

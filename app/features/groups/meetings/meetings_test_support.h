@@ -5,7 +5,7 @@
 
 #include "app/core/auth/auth_state.h"
 #include "app/core/auth/auth_state_controller.h"
-#include "app/core/ui/testing/screen_fixture_testing.h"
+#include "app/core/ui/testing/realtime_screen_fixture_testing.h"
 #include "app/features/groups/application/attendance_providers.h"
 #include "app/features/groups/data/attendance_summary_repository.h"
 #include "app/features/groups/data/groups_repository.h"
@@ -55,7 +55,7 @@ inline foundation::Json rosterJson(qint64 userId, const char* first, const char*
   return r;
 }
 
-class MeetingsFixture : public ScreenFixture {
+class MeetingsFixture : public RealtimeScreenFixture {
  protected:
   // May run again in one test: the previous screen goes first, then the container it watched.
   void start() {

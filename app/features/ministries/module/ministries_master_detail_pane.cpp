@@ -12,6 +12,7 @@
 #include "app/core/responsive/layout_breakpoints.h"
 #include "app/features/home/domain/module_id.h"
 #include "app/features/ministries/application/ministries_list_controller.h"
+#include "app/features/ministries/form/ministry_form_screen.h"
 #include "app/features/ministries/list/ministries_list_screen.h"
 #include "app/features/ministries/module/ministries_module_screen.h"
 #include "app/features/ministries/widgets/ministries_glyphs.h"
@@ -208,8 +209,12 @@ QWidget* MinistriesMasterDetailPane::buildRoot() {
   const PaneRouteList routes = scope_.read(ministriesPaneRoutesProvider);
   QWidget* root = nullptr;
   if (composing_) {
-    root = routes ? buildPaneRoute(*routes, u"/ministries/create"_s, {}) : nullptr;
-    if (root) root->setObjectName(u"ministry-create-pane"_s);
+    // The form closes the pane's slot once the ministry is created (the list shows it) or on Cancel.
+    QPointer<MinistriesMasterDetailPane> self(this);
+    root = new MinistryFormScreen(scope_.container(), nullptr, [self] {
+      if (self) self->clear();
+    });
+    root->setObjectName(u"ministry-create-pane"_s);
   } else if (card_) {
     root =
         routes ? buildPaneRoute(*routes, AppRoutes::ministryDetailPath(card_->id), std::any(card_)) : nullptr;

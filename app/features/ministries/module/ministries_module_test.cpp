@@ -18,6 +18,8 @@
 #include "app/features/ministries/list/ministries_list_screen.h"
 #include "app/features/ministries/list/ministry_list_rows.h"
 #include "foundation/async/spawn.h"
+#include "foundation/testing/run_async.h"
+#include "foundation/testing/widget_keys.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +191,13 @@ TEST_F(MinistriesModuleTest, ThePaneOpensMinistriesCardsAndTheFormInPlaceAndClos
   EXPECT_EQ(pane->paneKey(), u"ministries-pane-create"_s);
   EXPECT_NE(find(u"ministry-create-pane"_s), nullptr);
   EXPECT_FALSE(pane->selectedId().has_value());
+  // The form's back closes the slot: the pane gives the form its close action.
+  auto* formBack = find(u"ministry-create-pane"_s)->findChild<QWidget*>(u"top-bar-back"_s);
+  ASSERT_NE(formBack, nullptr);
+  foundation::testing::clickCentre(formBack, u"top-bar-back"_s);
+  foundation::testing::settleUi();
+  EXPECT_EQ(pane->paneKey(), u"ministries-pane-empty"_s);
+  pane->compose();
 
   auto card = std::make_shared<api::MinistryDirectoryCard>();
   card->id = 9;
@@ -202,7 +211,8 @@ TEST_F(MinistriesModuleTest, ThePaneOpensMinistriesCardsAndTheFormInPlaceAndClos
   pane->clear();
   EXPECT_EQ(pane->paneKey(), u"ministries-pane-empty"_s);
   EXPECT_FALSE(pane->collapsed());
-  EXPECT_EQ(collapses, (QList<bool>{true, false}));
+  // The form's close, then the toggle and the clear.
+  EXPECT_EQ(collapses, (QList<bool>{false, true, false}));
 
   // A selected ministry that leaves the list gives the placeholder.
   pane->select(2);

@@ -1,8 +1,8 @@
 // Ministries through the real client and the local test backend on a virtual X server, driven only by input
 // events. The first demo user opens Ministries and sees the tree (Worship with Choir and Sound and media below
-// it, Streaming one level further down), opens Worship, opens its chat from the ministry page and sends a
-// text, which the backend stores in that chat; then creates a ministry under Hospitality with the form's
-// parent picker. What reached the backend is checked in its records, what the user sees in the client's trace
+// it, Streaming one level further down), creates a ministry under Hospitality with the form's parent picker,
+// then opens Worship, opens its chat from the ministry page and sends a text, which the backend stores in
+// that chat. What reached the backend is checked in its records, what the user sees in the client's trace
 // and screenshots.
 
 #include "tests/e2e/backend_process.h"
@@ -86,35 +86,14 @@ TEST_F(MinistriesE2ETest, BrowseTheTreeWriteInAMinistryChatAndCreateAMinistryUnd
   EXPECT_TRUE(below(kSoundId, kStreamingId));
   steps_.keep(client, QStringLiteral("1-tree"));
 
-  // 2. Worship's page and its chat, with a text that reaches the backend.
-  ASSERT_TRUE(steps_.clickOn(client, treeRow(kWorshipId)));
-  const QString chatRow = QStringLiteral("ministry-chat-row-%1").arg(linkId);
-  ASSERT_TRUE(client.waitForWidget(chatRow)) << E2ESteps::describe(client);
-  steps_.keep(client, QStringLiteral("2-ministry"));
-  ASSERT_TRUE(steps_.clickOn(client, chatRow));
-  const QString hello = QStringLiteral("Rehearsal at 18:30, see you there!");
-  ASSERT_TRUE(steps_.typeInto(client, QStringLiteral("composer-field"), hello));
-  ASSERT_TRUE(display_.key(QStringLiteral("Return")));
-  ASSERT_TRUE(eventually(
-      [&] {
-        return backendMessageId(
-                   backend_, chatId,
-                   [&](const QJsonObject& m) { return m[QStringLiteral("content")].toString() == hello; })
-            .has_value();
-      },
-      30000))
-      << E2ESteps::describe(client);
-  steps_.keep(client, QStringLiteral("3-sent"));
-
-  // 3. A new ministry under Hospitality, its parent chosen in the picker.
+  // 2. A new ministry under Hospitality, its parent chosen in the picker, from the list already shown.
   const QString name = QStringLiteral("Coffee corner");
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-ministries")));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("ministries-create-button")));
   ASSERT_TRUE(steps_.typeInto(client, QStringLiteral("ministry-form-name"), name));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("ministry-form-parent")));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("ministry-parent-%1").arg(kHospitalityId)));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("ministry-parent-save")));
-  steps_.keep(client, QStringLiteral("4-form"));
+  steps_.keep(client, QStringLiteral("2-form"));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("ministry-form-submit")));
   std::optional<QJsonObject> created;
   ASSERT_TRUE(eventually(
@@ -130,7 +109,27 @@ TEST_F(MinistriesE2ETest, BrowseTheTreeWriteInAMinistryChatAndCreateAMinistryUnd
   const qint64 createdId = (*created)[QStringLiteral("id")].toInteger();
   ASSERT_TRUE(client.waitForWidget(treeRow(createdId))) << E2ESteps::describe(client);
   EXPECT_TRUE(below(kHospitalityId, createdId));
-  steps_.keep(client, QStringLiteral("5-created"));
+  steps_.keep(client, QStringLiteral("3-created"));
+
+  // 3. Worship's page and its chat, with a text that reaches the backend.
+  ASSERT_TRUE(steps_.clickOn(client, treeRow(kWorshipId)));
+  const QString chatRow = QStringLiteral("ministry-chat-row-%1").arg(linkId);
+  ASSERT_TRUE(client.waitForWidget(chatRow)) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("4-ministry"));
+  ASSERT_TRUE(steps_.clickOn(client, chatRow));
+  const QString hello = QStringLiteral("Rehearsal at 18:30, see you there!");
+  ASSERT_TRUE(steps_.typeInto(client, QStringLiteral("composer-field"), hello));
+  ASSERT_TRUE(display_.key(QStringLiteral("Return")));
+  ASSERT_TRUE(eventually(
+      [&] {
+        return backendMessageId(
+                   backend_, chatId,
+                   [&](const QJsonObject& m) { return m[QStringLiteral("content")].toString() == hello; })
+            .has_value();
+      },
+      30000))
+      << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("5-sent"));
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "app/main/church_wiring.h"
 
 #include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/features/church/page/church_link_sheet.h"
 #include "app/features/church/page/church_page_screens.h"
 #include "app/features/church/page/church_page_slots.h"
 #include "app/features/church/visit/church_visit_screens.h"
 #include "app/features/giving/presentation/subscription_banner_card.h"
 #include "app/features/membership/presentation/church_join_sheet.h"
 #include "app/features/membership/presentation/workspace_brand_bar.h"
+#include "app/features/onboarding/application/church_link_sheet.h"
 
 namespace halvoren {
 
@@ -17,6 +19,8 @@ void registerChurchScreens(AppScreenRegistry& registry) {
 
 std::vector<foundation::Override> churchOverrides() {
   std::vector<foundation::Override> overrides;
+  overrides.push_back(churchLinkSheetProvider.overrideWithValue(
+      ChurchLinkSheetOpener([](QWidget* context) { return showChurchLinkSheet(context); })));
   overrides.push_back(churchJoinSheetOpenerProvider.overrideWithValue(ChurchJoinSheetOpener(
       [](QWidget* context, foundation::ProviderContainer& container, QString name, QString slug) {
         showChurchJoinSheet(context, container, std::move(name), std::move(slug));

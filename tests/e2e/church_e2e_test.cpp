@@ -2,6 +2,7 @@
 // input events: a member opens the Church tab, which shows the active church's next service and its public
 // forms; the member opens "Tell your friends" and shares the church's link, which on this desktop puts the
 // invitation with the link on the clipboard, read back from the X server as another program would paste it.
+// A signed-out visitor types a church's address into "Enter a church link" on the landing and lands on its page.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -105,6 +106,24 @@ TEST_F(ChurchE2ETest, TheChurchTabShowsTheNextServiceAndTheFormsAndSharesTheChur
       << E2ESteps::describe(client);
   EXPECT_FALSE(client.widgets(QStringLiteral("showcase-form*")).isEmpty()) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("5-forms"));
+}
+
+TEST_F(ChurchE2ETest, AVisitorTypesAChurchAddressOnTheLandingAndOpensItsPage) {
+  ClientRun client(home_.path(), QStringLiteral("visitor"), backend_, display_, ClientRun::Keyring::none);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("welcome-church-link")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("church-link-field"))) << E2ESteps::describe(client);
+  // A text that is no church's link keeps the sheet open with its error.
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("church-link-submit")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("halvoren-text-field-error")))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.typeInto(client, QStringLiteral("church-link-field"), QStringLiteral("grace-church")));
+  steps_.keep(client, QStringLiteral("1-church-link"));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("church-link-submit")));
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/c/grace-church"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("church-vitrine-scroll"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("2-church-page"));
 }
 
 }  // namespace

@@ -7,9 +7,10 @@
 //     if (alive && location) router->push(*location);
 //   }
 //
-// The sheet belongs to the church showcase feature, which overrides this provider with its opener. Until
-// then the provider gives an empty opener, and the entry screens show their "Enter a church link" action
-// disabled rather than offering something that cannot open. UI thread only.
+// The sheet belongs to the church page (app/features/church/page/church_link_sheet.h); the app's start-up
+// overrides this provider with it. A container without that override gives an empty opener, and the entry
+// screens then show their "Enter a church link" action disabled rather than offering something that cannot
+// open. UI thread only.
 #pragma once
 
 #include "foundation/di/provider.h"

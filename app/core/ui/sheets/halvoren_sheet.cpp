@@ -32,16 +32,28 @@ class SheetPanel : public QWidget {
     column->addWidget(content_, 1);
   }
 
-  // The panel's height in a window of `available` height.
-  int heightFor(int available) const {
+  // The panel's height in a window area of `area`. Content that wraps is measured at the width it gets, not
+  // at the width its size hint assumes.
+  int heightFor(QSize area) const {
+    const int available = area.height();
     if (heightFactor_) {
       const int chrome = 20 + 56;  // drag handle and header
       return std::min(available, chrome + static_cast<int>(sheetContentHeight(available, 0, *heightFactor_)));
     }
-    return std::min(available, sizeHint().height());
+    const int content = hasHeightForWidth() ? heightForWidth(area.width()) : sizeHint().height();
+    return std::min(available, content);
   }
 
  protected:
+  // A sheet as tall as its content follows it when it grows or shrinks (an error line, a panel opening).
+  bool event(QEvent* event) override {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest && !heightFactor_) {
+      if (auto* route = ModalRoute::of(this)) route->relayoutContent();
+    }
+    return handled;
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -71,7 +83,7 @@ ModalRoute* openHalvorenSheet(QWidget* context, SheetContentBuilder content, QSt
   if (!overlay) return nullptr;
   auto* panel = new SheetPanel(title, content, heightFactor);
   auto* route = new ModalRoute(panel, [panel](QWidget*, QSize area) {
-    const int h = panel->heightFor(area.height());
+    const int h = panel->heightFor(area);
     panel->setGeometry(0, area.height() - h, area.width(), h);
   });
   route->open(overlay);

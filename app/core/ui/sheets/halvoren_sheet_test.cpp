@@ -7,6 +7,7 @@
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/shared_future.h"
+#include "foundation/testing/settle_ui.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -67,6 +68,39 @@ TEST_F(SheetTest, ContentClosesWithAValueAndAFactorSizesTheSheet) {
   clock_.flushMicrotasks();
   ASSERT_TRUE(picked.isReady());
   EXPECT_EQ(picked.result(), QStringLiteral("Anna"));
+}
+
+// Text that wraps: the narrower it is laid out, the taller it gets.
+class WrappingContent : public QWidget {
+ public:
+  using QWidget::QWidget;
+  int extra = 0;
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override { return 100000 / std::max(1, width) + extra; }
+  QSize sizeHint() const override { return QSize(1000, heightForWidth(1000)); }
+};
+
+TEST_F(SheetTest, ASheetSizedByItsContentMeasuresItAtItsWidthAndFollowsItWhenItGrows) {
+  WrappingContent* content = nullptr;
+  foundation::SharedFuture<std::optional<int>> picked(showHalvorenSheet<int>(
+      &window_,
+      [&](QWidget* sheet) {
+        content = new WrappingContent(sheet);
+        return content;
+      },
+      QStringLiteral("Pick")));
+  foundation::testing::settleUi(clock_);
+  ASSERT_NE(content, nullptr);
+  EXPECT_EQ(content->height(), 200) << "measured at the window's 500 px, not at the 1000 px of its size hint";
+
+  content->extra = 50;
+  content->updateGeometry();
+  foundation::testing::settleUi(clock_);
+  EXPECT_EQ(content->height(), 250) << "an error line or an opened panel gets its room";
+  auto* panel = window_.findChild<QWidget*>(QStringLiteral("halvoren-sheet"));
+  EXPECT_EQ(panel->geometry().bottom(), window_.height() - 1);
+  closeHalvorenSheet(content, 1);
+  clock_.flushMicrotasks();
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ ChurchLinkForm::ChurchLinkForm(QWidget* parent) : QWidget(parent) {
   field_->setOnChanged([this](const QString&) {
     if (!showError_) return;
     showError_ = false;
-    field_->setErrorText(std::nullopt);
+    showErrorLine();
   });
   field_->setOnSubmitted([this](const QString&) { submit(); });
   layout->addWidget(field_);
@@ -71,14 +71,19 @@ void ChurchLinkForm::retranslate() {
   field_->setLabel(t.churchLinkSheetFieldLabel());
   field_->setHint(halvorenWebHost() + u"/grace-church"_s);
   submit_->setLabel(t.churchLinkSheetOpen());
-  if (showError_) field_->setErrorText(t.churchLinkSheetError());
+  showErrorLine();
+}
+
+void ChurchLinkForm::showErrorLine() {
+  field_->setErrorText(showError_ ? std::optional<QString>(AppLocalizations::of(this).churchLinkSheetError())
+                                  : std::nullopt);
 }
 
 void ChurchLinkForm::submit() {
   const std::optional<QString> location = halvorenLinkTargetFromInput(text_.text());
   if (!location) {
     showError_ = true;
-    field_->setErrorText(AppLocalizations::of(this).churchLinkSheetError());
+    showErrorLine();
     return;
   }
   closeHalvorenSheet(this, *location);

@@ -46,6 +46,7 @@ class ChurchLinkForm : public QWidget {
  private:
   void submit();
   void retranslate();
+  void showErrorLine();
 
   TextEditingController text_;
   FocusNode focus_;

@@ -22,7 +22,7 @@ std::optional<QString> storedAt(const QMap<QString, QString>& stored, const QStr
   return *it;
 }
 
-QCoro::Task<EventFormPrefs> loadPrefs(std::shared_ptr<KvDao> kv, std::optional<QString> workspaceId) {
+QCoro::Task<EventFormPrefs> loadPrefs(std::shared_ptr<KvDao> kv, std::optional<qint64> workspaceId) {
   const QString lastUsedKey = QString::fromUtf16(kEventFormLastUsedKey);
   const QString templatesKey = QString::fromUtf16(kEventFormTemplatesKey);
   // Named, not a braced temporary of the awaited call: GCC 12 mishandles those in coroutines.
@@ -63,10 +63,13 @@ const foundation::Provider<std::shared_ptr<EventFormPrefsRepository>> eventFormP
         u"eventFormPrefsRepositoryProvider"_s, [](foundation::Ref& ref) {
           std::shared_ptr<AuthStateController> session = ref.read(authStateControllerProvider.notifier());
           EventFormPrefsRepository::ActiveWorkspace active =
-              [weak = std::weak_ptr(session)]() -> std::optional<QString> {
+              [weak = std::weak_ptr(session)]() -> std::optional<qint64> {
             const std::shared_ptr<AuthStateController> live = weak.lock();
             if (!live || live->state().kind() != AuthState::Kind::Authenticated) return std::nullopt;
-            return live->state().workspaceId();
+            bool numeric = false;
+            const qint64 id = live->state().workspaceId().toLongLong(&numeric);
+            if (!numeric) return std::nullopt;
+            return id;
           };
           return std::make_shared<EventFormPrefsRepository>(ref.watch(kvDaoProvider), std::move(active));
         });

@@ -28,7 +28,7 @@ class KvDao;
 class EventFormPrefsRepository {
  public:
   // The session's active workspace id, asked at each call; none while there is none.
-  using ActiveWorkspace = std::function<std::optional<QString>()>;
+  using ActiveWorkspace = std::function<std::optional<qint64>()>;
 
   EventFormPrefsRepository(std::shared_ptr<KvDao> kv, ActiveWorkspace activeWorkspace);
 

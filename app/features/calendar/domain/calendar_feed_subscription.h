@@ -4,8 +4,8 @@
 //
 //   for (const CalendarFeedSubscription& feed : co_await repository->listFeedSubscriptions()) …
 //
-// Unlike the other calendar records its two instants stay exactly as received (UTC stays UTC). A plain
-// record; any thread.
+// Unlike the other calendar records its two instants stay exactly as received (UTC stays UTC). Equality is
+// by value. Any thread.
 #pragma once
 
 #include "foundation/time/date_time.h"
@@ -31,6 +31,8 @@ struct CalendarFeedSubscription {
   std::optional<foundation::DateTime> lastUsedAt;
 
   static CalendarFeedSubscription fromResponse(const api::CalendarFeedSubscription& reply);
+
+  bool operator==(const CalendarFeedSubscription&) const = default;
 };
 
 }  // namespace halvoren

@@ -128,7 +128,7 @@ std::optional<EventFormTemplate> EventFormTemplate::fromJson(const Json& json) {
   out.audienceName = optionalText(json, "audienceName");
   out.minAge = optionalInt(json, "minAge");
   out.maxAge = optionalInt(json, "maxAge");
-  out.workspaceId = optionalText(json, "workspaceId");
+  out.workspaceId = optionalInteger(json, "workspaceId");
   return out;
 }
 
@@ -189,7 +189,7 @@ QString encodeEventTemplates(const QList<EventFormTemplate>& templates) {
   return QString::fromUtf8(foundation::dumpJson(array));
 }
 
-EventFormPrefs withAudiencesOf(EventFormPrefs prefs, const std::optional<QString>& workspaceId) {
+EventFormPrefs withAudiencesOf(EventFormPrefs prefs, std::optional<qint64> workspaceId) {
   for (EventFormTemplate& one : prefs.templates) {
     if (workspaceId && one.workspaceId == workspaceId) continue;
     one.audienceId.reset();

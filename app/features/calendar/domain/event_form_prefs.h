@@ -62,7 +62,7 @@ struct EventFormTemplate {
   std::optional<int> minAge;
   std::optional<int> maxAge;
   // The workspace the template was made in; its audience is offered only there.
-  std::optional<QString> workspaceId;
+  std::optional<qint64> workspaceId;
 
   foundation::Json toJson() const;
   // None without a non-empty "title" (not trimmed) and an integer "calendarId"; throws Error for an optional
@@ -92,6 +92,6 @@ QList<EventFormTemplate> pushEventTemplate(const QList<EventFormTemplate>& curre
 // The JSON array text stored under kEventFormTemplatesKey.
 QString encodeEventTemplates(const QList<EventFormTemplate>& templates);
 // `prefs` with the named audience removed from every template not made in `workspaceId`.
-EventFormPrefs withAudiencesOf(EventFormPrefs prefs, const std::optional<QString>& workspaceId);
+EventFormPrefs withAudiencesOf(EventFormPrefs prefs, std::optional<qint64> workspaceId);
 
 }  // namespace halvoren

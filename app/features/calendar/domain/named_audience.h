@@ -2,7 +2,7 @@
 //
 //   QList<NamedAudience> all = co_await audienceRepository->listAudiences();
 //
-// Its definition and times are not kept. A plain record; any thread.
+// Its definition and times are not kept. Equality is by value. Any thread.
 #pragma once
 
 #include <QtCore/QString>
@@ -19,6 +19,8 @@ struct NamedAudience {
   bool isArchived = false;
 
   static NamedAudience fromResponse(const api::AudienceResponse& reply);
+
+  bool operator==(const NamedAudience&) const = default;
 };
 
 }  // namespace halvoren

@@ -325,7 +325,7 @@ void CalendarSyncScreen::render() {
     page.layout->addWidget(spinner, 0, Qt::AlignHCenter);
     page.layout->addStretch(1);
   } else {
-    const QList<CalendarFeedSubscription>& subscriptions = value.valueOrNull()->items;
+    const QList<CalendarFeedSubscription>& subscriptions = *value.valueOrNull();
     const foundation::DateTime now = c->read(foundation::clockProvider)->now();
     QSet<qint64> claimed;
     const auto rowOf = [&](const QString& rowKey, const QString& title,

@@ -10,6 +10,7 @@
 #include "app/features/calendar/domain/event_form_prefs.h"
 
 #include "foundation/async/debug_print.h"
+#include "foundation/time/calendar.h"
 
 #include <QtCore/QHashFunctions>
 
@@ -21,15 +22,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-int minutesOf(const QTime& time) { return time.hour() * 60 + time.minute(); }
+int formMinutesOf(const QTime& time) { return time.hour() * 60 + time.minute(); }
 
-QTime timeOf(const foundation::DateTime& value) { return QTime(value.hour(), value.minute()); }
+QTime formTimeOf(const foundation::DateTime& value) { return QTime(value.hour(), value.minute()); }
 
-foundation::DateTime midnightOf(const foundation::DateTime& value) {
-  return foundation::DateTime::local(value.year(), value.month(), value.day());
+foundation::DateTime formMidnightOf(const foundation::DateTime& value) {
+  return foundation::startOfLocalDay(value.date());
 }
 
-RecurrenceOption optionFromRecurrence(const std::optional<EventRecurrence>& recurrence) {
+RecurrenceOption formOptionFromRecurrence(const std::optional<EventRecurrence>& recurrence) {
   if (!recurrence) return RecurrenceOption::none;
   if (recurrence->preset == u"MONTHLY_WEEKDAY"_s) return RecurrenceOption::monthly;
   if (recurrence->preset == u"MONTHLY_DATE"_s) return RecurrenceOption::monthlyDate;
@@ -37,42 +38,42 @@ RecurrenceOption optionFromRecurrence(const std::optional<EventRecurrence>& recu
   return RecurrenceOption::weekly;
 }
 
-QList<int> sortedOffsets(QList<int> offsets) {
+QList<int> formSortedOffsets(QList<int> offsets) {
   std::sort(offsets.begin(), offsets.end());
   offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
   return offsets;
 }
 
 template <typename List>
-QList<int> intOffsets(const List& offsets) {
+QList<int> formIntOffsets(const List& offsets) {
   QList<int> result;
   for (const auto offset : offsets) result.append(static_cast<int>(offset));
   return result;
 }
 
 // The end moved to `minutes` after the current start, on the start's day.
-void setEndFromDuration(EventFormState& state, int minutes) {
+void formSetEndFromDuration(EventFormState& state, int minutes) {
   const EventFormEnd end = eventFormEndFrom(state.day, state.startTime, minutes);
   state.endDay = end.day;
   state.endTime = end.time;
 }
 
-EventFormState fromSeed(const CalendarEventDetail& seed) {
+EventFormState formFromSeed(const CalendarEventDetail& seed) {
   EventFormState state;
   state.calendarId = seed.calendarId;
   state.title = seed.title;
   state.description = seed.description.value_or(QString());
   state.location = seed.location.value_or(QString());
-  state.day = midnightOf(seed.startsAt);
-  state.startTime = timeOf(seed.startsAt);
+  state.day = formMidnightOf(seed.startsAt);
+  state.startTime = formTimeOf(seed.startsAt);
   if (seed.endsAt) {
-    state.endDay = midnightOf(*seed.endsAt);
-    state.endTime = timeOf(*seed.endsAt);
+    state.endDay = formMidnightOf(*seed.endsAt);
+    state.endTime = formTimeOf(*seed.endsAt);
   }
   state.allDay = seed.allDay;
-  state.reminderOffsets = sortedOffsets(intOffsets(seed.reminderOffsets));
+  state.reminderOffsets = formSortedOffsets(formIntOffsets(seed.reminderOffsets));
   const std::optional<EventRecurrence>& recurrence = seed.recurrence;
-  state.recurrence = optionFromRecurrence(recurrence);
+  state.recurrence = formOptionFromRecurrence(recurrence);
   if (recurrence && state.recurrence != RecurrenceOption::monthly) {
     for (const QString& code : recurrence->byWeekday) state.weekdays.insert(code);
   }
@@ -94,8 +95,8 @@ EventFormState fromSeed(const CalendarEventDetail& seed) {
   if (state.recurrence == RecurrenceOption::monthly) {
     state.monthlyWeekday = recurrence->byWeekday.isEmpty() ? eventWeekdayOf(state.day.date())
                                                            : QString(recurrence->byWeekday.first());
-    state.monthWeek = recurrence->monthWeek ? static_cast<int>(*recurrence->monthWeek)
-                                            : eventMonthWeekOf(state.day.date());
+    state.monthWeek =
+        recurrence->monthWeek ? static_cast<int>(*recurrence->monthWeek) : eventMonthWeekOf(state.day.date());
   }
   state.audience = EventAudience::fromVisibility(seed.audience);
   return state;
@@ -115,10 +116,11 @@ size_t qHash(const EventFormArgs& args, size_t seed) {
                     args.seed ? ::qHash(args.seed->id) + 1 : 0, args.duplicate);
 }
 
-const foundation::Provider<EventFormClock> eventFormClockProvider = foundation::Provider<EventFormClock>::autoDispose(
-    u"eventFormClockProvider"_s, [](foundation::Ref&) -> EventFormClock {
-      return [] { return foundation::DateTime::fromQDateTime(QDateTime::currentDateTime()).toLocal(); };
-    });
+const foundation::Provider<EventFormClock> eventFormClockProvider =
+    foundation::Provider<EventFormClock>::autoDispose(
+        u"eventFormClockProvider"_s, [](foundation::Ref&) -> EventFormClock {
+          return [] { return foundation::DateTime::fromQDateTime(QDateTime::currentDateTime()).toLocal(); };
+        });
 
 EventFormController::EventFormController(foundation::Ref& ref, const EventFormArgs& args)
     : StateNotifier(build(args.seed, args.initialDay, ref.read(eventFormClockProvider)())),
@@ -130,14 +132,14 @@ EventFormController::EventFormController(foundation::Ref& ref, const EventFormAr
 EventFormState EventFormController::build(const std::shared_ptr<const CalendarEventDetail>& seed,
                                           const std::optional<foundation::DateTime>& initialDay,
                                           const foundation::DateTime& now) {
-  if (seed) return fromSeed(*seed);
+  if (seed) return formFromSeed(*seed);
   EventFormState state;
   const foundation::DateTime local = now.toLocal();
   // The picked day exactly as given; only "today" is made from the clock.
-  state.day = initialDay ? *initialDay : midnightOf(local);
+  state.day = initialDay ? *initialDay : formMidnightOf(local);
   // At 23:xx the next full hour is 00:00 of the same day: the form never moves to tomorrow by itself.
   state.startTime = QTime((local.hour() + 1) % 24, 0);
-  setEndFromDuration(state, 60);
+  formSetEndFromDuration(state, 60);
   return state;
 }
 
@@ -170,20 +172,22 @@ void EventFormController::moveStart(const foundation::DateTime& day, const QTime
   next.day = day;
   next.startTime = time;
   if (current.allDay) {
-    next.endDay = addCalendarDays(day, std::max(offset, 0));
+    next.endDay = eventFormDayAfter(day, std::max(offset, 0));
   } else if (!current.endTime) {
     next.endDay.reset();
     next.endTime.reset();
   } else {
-    int span = offset * 1440 + minutesOf(*current.endTime) - minutesOf(current.startTime);
+    int span = offset * 1440 + formMinutesOf(*current.endTime) - formMinutesOf(current.startTime);
     if (span < 1) span = 60;
-    setEndFromDuration(next, span);
+    formSetEndFromDuration(next, span);
   }
   next.endError.reset();
   apply(std::move(next));
 }
 
-void EventFormController::setDay(const foundation::DateTime& day) { moveStart(midnightOf(day), state().startTime); }
+void EventFormController::setDay(const foundation::DateTime& day) {
+  moveStart(formMidnightOf(day), state().startTime);
+}
 
 void EventFormController::setStartTime(const QTime& time) {
   moveStart(state().day, QTime(time.hour(), time.minute()));
@@ -191,7 +195,7 @@ void EventFormController::setStartTime(const QTime& time) {
 
 void EventFormController::setEndDay(const foundation::DateTime& day) {
   EventFormState next = state();
-  next.endDay = midnightOf(day);
+  next.endDay = formMidnightOf(day);
   next.endError.reset();
   apply(std::move(next));
 }
@@ -205,8 +209,8 @@ void EventFormController::setEndTime(const std::optional<QTime>& time) {
     const QTime end(time->hour(), time->minute());
     foundation::DateTime endDay = next.effectiveEndDay();
     // An end earlier than the start on the same day is read as the next morning.
-    if (next.endDayOffset() == 0 && minutesOf(end) < minutesOf(next.startTime)) {
-      endDay = addCalendarDays(next.day, 1);
+    if (next.endDayOffset() == 0 && formMinutesOf(end) < formMinutesOf(next.startTime)) {
+      endDay = eventFormDayAfter(next.day, 1);
     }
     next.endDay = endDay;
     next.endTime = end;
@@ -238,7 +242,8 @@ void EventFormController::setAudience(const EventAudience& audience) {
 
 void EventFormController::setRecurrence(RecurrenceOption option) {
   EventFormState next = state();
-  if ((option == RecurrenceOption::weekly || option == RecurrenceOption::customWeekly) && next.weekdays.isEmpty()) {
+  if ((option == RecurrenceOption::weekly || option == RecurrenceOption::customWeekly) &&
+      next.weekdays.isEmpty()) {
     next.weekdays = {eventWeekdayOf(next.day.date())};
   }
   if (option == RecurrenceOption::monthly && !next.monthlyWeekday) {
@@ -323,7 +328,8 @@ void EventFormController::removeReminderOffset(int minutes) {
   apply(std::move(next));
 }
 
-void EventFormController::applyCreateDefaults(const EventFormPrefs& prefs, const QList<qint64>& writableCalendarIds) {
+void EventFormController::applyCreateDefaults(const EventFormPrefs& prefs,
+                                              const QList<qint64>& writableCalendarIds) {
   if (seed_ || state().prefillApplied) return;
   EventFormState next = state();
   next.prefillApplied = true;
@@ -336,9 +342,10 @@ void EventFormController::applyCreateDefaults(const EventFormPrefs& prefs, const
   }
   if (prefs.lastUsed) {
     if (prefs.lastUsed->durationMinutes && !next.allDay) {
-      setEndFromDuration(next, *prefs.lastUsed->durationMinutes);
+      formSetEndFromDuration(next, *prefs.lastUsed->durationMinutes);
     }
-    if (next.reminderOffsets.isEmpty()) next.reminderOffsets = sortedOffsets(prefs.lastUsed->reminderOffsets);
+    if (next.reminderOffsets.isEmpty())
+      next.reminderOffsets = formSortedOffsets(prefs.lastUsed->reminderOffsets);
   }
   apply(std::move(next));
 }
@@ -346,10 +353,10 @@ void EventFormController::applyCreateDefaults(const EventFormPrefs& prefs, const
 void EventFormController::applyLastUsed(const EventLastUsed& lastUsed) {
   EventFormState next = state();
   next.calendarId = lastUsed.calendarId;
-  next.reminderOffsets = sortedOffsets(lastUsed.reminderOffsets);
+  next.reminderOffsets = formSortedOffsets(lastUsed.reminderOffsets);
   next.prefillApplied = true;
   next.submitError.reset();
-  if (!next.allDay && lastUsed.durationMinutes) setEndFromDuration(next, *lastUsed.durationMinutes);
+  if (!next.allDay && lastUsed.durationMinutes) formSetEndFromDuration(next, *lastUsed.durationMinutes);
   apply(std::move(next));
 }
 
@@ -358,7 +365,7 @@ void EventFormController::applyTemplate(const EventFormTemplate& tmpl) {
   next.calendarId = tmpl.calendarId;
   next.title = tmpl.title;
   next.allDay = tmpl.allDay;
-  next.reminderOffsets = sortedOffsets(tmpl.reminderOffsets);
+  next.reminderOffsets = formSortedOffsets(tmpl.reminderOffsets);
   next.location = tmpl.location.value_or(QString());
   if (tmpl.audienceId) {
     next.audience = EventAudienceNamed{*tmpl.audienceId, tmpl.audienceName};
@@ -370,14 +377,14 @@ void EventFormController::applyTemplate(const EventFormTemplate& tmpl) {
   next.weekdaysError.reset();
   next.submitError.reset();
   if (tmpl.allDay) {
-    next.endDay = addCalendarDays(next.day, 0);
+    next.endDay = eventFormDayAfter(next.day, 0);
   } else {
     if (tmpl.startMinutesOfDay) {
       const int minutes = std::clamp(*tmpl.startMinutesOfDay, 0, 1439);
       next.startTime = QTime(minutes / 60, minutes % 60);
     }
     if (tmpl.durationMinutes) {
-      setEndFromDuration(next, *tmpl.durationMinutes);
+      formSetEndFromDuration(next, *tmpl.durationMinutes);
     } else {
       next.endDay.reset();
       next.endTime.reset();
@@ -386,8 +393,8 @@ void EventFormController::applyTemplate(const EventFormTemplate& tmpl) {
   apply(std::move(next));
 }
 
-QCoro::Task<> EventFormController::recordCreatePrefs(foundation::ProviderContainer* container, EventFormState state,
-                                                     QString title, qint64 calendarId) {
+QCoro::Task<> EventFormController::recordCreatePrefs(foundation::ProviderContainer* container,
+                                                     EventFormState state, QString title, qint64 calendarId) {
   try {
     std::optional<int> duration = eventFormSpanMinutes(state);
     if (duration && (*duration < 1 || *duration > 1439)) duration.reset();
@@ -398,7 +405,7 @@ QCoro::Task<> EventFormController::recordCreatePrefs(foundation::ProviderContain
     EventFormTemplate made;
     made.title = title;
     made.calendarId = calendarId;
-    if (!state.allDay) made.startMinutesOfDay = minutesOf(state.startTime);
+    if (!state.allDay) made.startMinutesOfDay = formMinutesOf(state.startTime);
     made.durationMinutes = duration;
     made.allDay = state.allDay;
     made.reminderOffsets = state.reminderOffsets;
@@ -430,7 +437,8 @@ QCoro::Task<std::optional<CalendarEventDetail>> EventFormController::submit(QStr
     candidate.titleError = titleMissingMessage;
     invalid = true;
   }
-  if ((candidate.recurrence == RecurrenceOption::weekly || candidate.recurrence == RecurrenceOption::customWeekly) &&
+  if ((candidate.recurrence == RecurrenceOption::weekly ||
+       candidate.recurrence == RecurrenceOption::customWeekly) &&
       candidate.weekdays.isEmpty()) {
     candidate.weekdaysError = weekdaysMissingMessage;
     invalid = true;
@@ -492,6 +500,7 @@ QCoro::Task<std::optional<CalendarEventDetail>> EventFormController::submit(QStr
 }
 
 const foundation::NotifierFamily<EventFormController, EventFormArgs> eventFormControllerProvider =
-    foundation::NotifierFamily<EventFormController, EventFormArgs>::autoDispose(u"eventFormControllerProvider"_s);
+    foundation::NotifierFamily<EventFormController, EventFormArgs>::autoDispose(
+        u"eventFormControllerProvider"_s);
 
 }  // namespace halvoren

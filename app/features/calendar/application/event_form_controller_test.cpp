@@ -35,7 +35,7 @@ class EventFormControllerTest : public ::testing::Test {
     c->setStartTime(start);
     if (end) {
       EventFormState s = c->state();
-      s.endDay = addCalendarDays(s.day, endOffsetDays);
+      s.endDay = eventFormDayAfter(s.day, endOffsetDays);
       s.endTime = end;
       c->setState(s);
     } else {
@@ -62,12 +62,13 @@ TEST_F(EventFormControllerTest, ANewFormStartsAtTheNextFullHourForAnHourOnTheSam
   const std::vector<Case> cases = {
       {"14:35 today", DateTime::local(2025, 3, 12, 14, 35), std::nullopt, day(2025, 3, 12), t(15, 0),
        day(2025, 3, 12), t(16, 0)},
-      {"23:10 starts at 00:00 of the same day, not tomorrow", DateTime::local(2025, 3, 12, 23, 10), std::nullopt,
-       day(2025, 3, 12), t(0, 0), day(2025, 3, 12), t(1, 0)},
+      {"23:10 starts at 00:00 of the same day, not tomorrow", DateTime::local(2025, 3, 12, 23, 10),
+       std::nullopt, day(2025, 3, 12), t(0, 0), day(2025, 3, 12), t(1, 0)},
       {"22:05 ends at midnight of the next day", DateTime::local(2025, 3, 12, 22, 5), std::nullopt,
        day(2025, 3, 12), t(23, 0), day(2025, 3, 13), t(0, 0)},
-      {"a picked day is kept as given", DateTime::local(2025, 3, 12, 9, 0), DateTime::local(2025, 4, 2, 7, 30),
-       DateTime::local(2025, 4, 2, 7, 30), t(10, 0), day(2025, 4, 2), t(11, 0)},
+      {"a picked day is kept as given", DateTime::local(2025, 3, 12, 9, 0),
+       DateTime::local(2025, 4, 2, 7, 30), DateTime::local(2025, 4, 2, 7, 30), t(10, 0), day(2025, 4, 2),
+       t(11, 0)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,14 +107,15 @@ TEST_F(EventFormControllerTest, MovingTheStartKeepsTheLength) {
   };
   const std::vector<Case> cases = {
       {"22:30-23:30 moved to 23:45 ends 00:45 the next day", [this] { return timed(t(22, 30), t(23, 30)); },
-       [](EventFormController& c) { c.setStartTime(t(23, 45)); }, day(2025, 3, 12), t(23, 45), day(2025, 3, 13),
-       t(0, 45)},
+       [](EventFormController& c) { c.setStartTime(t(23, 45)); }, day(2025, 3, 12), t(23, 45),
+       day(2025, 3, 13), t(0, 45)},
       {"a zero span becomes an hour", [this] { return timed(t(10, 0), t(10, 0)); },
        [](EventFormController& c) { c.setStartTime(t(12, 0)); }, day(2025, 3, 12), t(12, 0), day(2025, 3, 12),
        t(13, 0)},
-      {"an overnight event moved to another day stays overnight", [this] { return timed(t(22, 0), t(2, 0), 1); },
-       [](EventFormController& c) { c.setDay(day(2025, 3, 31)); }, day(2025, 3, 31), t(22, 0), day(2025, 4, 1),
-       t(2, 0)},
+      {"an overnight event moved to another day stays overnight",
+       [this] { return timed(t(22, 0), t(2, 0), 1); },
+       [](EventFormController& c) { c.setDay(day(2025, 3, 31)); }, day(2025, 3, 31), t(22, 0),
+       day(2025, 4, 1), t(2, 0)},
       {"without an end it stays without end", [this] { return timed(t(9, 0), std::nullopt); },
        [](EventFormController& c) { c.setDay(day(2025, 3, 20)); }, day(2025, 3, 20), t(9, 0), std::nullopt,
        std::nullopt},
@@ -131,8 +133,8 @@ TEST_F(EventFormControllerTest, MovingTheStartKeepsTheLength) {
          c->setAllDay(true);
          return c;
        },
-       [](EventFormController& c) { c.setDay(day(2025, 3, 20)); }, day(2025, 3, 20), t(9, 0), day(2025, 3, 20),
-       t(10, 0)},
+       [](EventFormController& c) { c.setDay(day(2025, 3, 20)); }, day(2025, 3, 20), t(9, 0),
+       day(2025, 3, 20), t(10, 0)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -224,7 +226,8 @@ TEST_F(EventFormControllerTest, TheFirstMonthlyChoiceTakesTheWeekOfTheStart) {
                                          {QDate(2025, 3, 28), 4, u"FRIDAY"_s},
                                          {QDate(2025, 3, 29), -1, u"SATURDAY"_s}}) {
     SCOPED_TRACE(k.start.toString(Qt::ISODate).toStdString());
-    auto c = open(EventFormArgs{.initialDay = DateTime::local(k.start.year(), k.start.month(), k.start.day())});
+    auto c =
+        open(EventFormArgs{.initialDay = DateTime::local(k.start.year(), k.start.month(), k.start.day())});
     c->setRecurrence(RecurrenceOption::monthly);
     EXPECT_EQ(c->state().monthWeek, k.week);
     EXPECT_EQ(c->state().monthlyWeekday, k.weekday);
@@ -260,11 +263,15 @@ TEST_F(EventFormControllerTest, EachOperationClearsTheMessagesAboutWhatItChanges
       {"setAllDay", [](auto& c) { c.setAllDay(true); }, false, false, true, false},
       {"setEndDay", [](auto& c) { c.setEndDay(day(2025, 5, 1)); }, false, false, true, false},
       {"setCalendar", [](auto& c) { c.setCalendar(3); }, false, false, false, true},
-      {"setAudience", [](auto& c) { c.setAudience(EventAudienceNamed{4, std::nullopt}); }, false, false, false,
-       true},
+      {"setAudience",
+       [](auto& c) {
+         c.setAudience(EventAudienceNamed{4, std::nullopt});
+       },
+       false, false, false, true},
       {"setRecurrence", [](auto& c) { c.setRecurrence(RecurrenceOption::weekly); }, false, true, false, true},
       {"toggleWeekday", [](auto& c) { c.toggleWeekday(u"MONDAY"_s); }, false, true, false, false},
-      {"setRecurrenceEnd", [](auto& c) { c.setRecurrenceEnd(RecurrenceEnd::count); }, false, false, false, true},
+      {"setRecurrenceEnd", [](auto& c) { c.setRecurrenceEnd(RecurrenceEnd::count); }, false, false, false,
+       true},
       {"setCount", [](auto& c) { c.setCount(4); }, false, false, false, false},
   };
   for (const Case& k : cases) {
@@ -340,26 +347,83 @@ TEST_F(EventFormControllerTest, AFormFromAStoredEventReadsItsRepetition) {
   monthWeekday.monthWeek = -1;
   EventRecurrence monthBare = rec(u"MONTHLY_WEEKDAY"_s);
   const std::vector<Case> cases = {
-      {"WEEKLY every 3 weeks", weekly3, RecurrenceOption::customWeekly, 3, RecurrenceEnd::never, 10,
-       {u"MONDAY"_s, u"THURSDAY"_s}, std::nullopt, std::nullopt, 1},
-      {"WEEKLY every 80 weeks is kept at 52", weekly80, RecurrenceOption::customWeekly, 52, RecurrenceEnd::never,
-       10, {u"MONDAY"_s, u"THURSDAY"_s}, std::nullopt, std::nullopt, 1},
-      {"WEEKLY interval 1 with a count", weekly1, RecurrenceOption::weekly, 3, RecurrenceEnd::count, 6, {},
-       std::nullopt, std::nullopt, 1},
-      {"until and count: until wins", both, RecurrenceOption::weekly, 3, RecurrenceEnd::until, 4, {}, std::nullopt,
-       std::nullopt, 1},
-      {"MONTHLY_DATE", monthDate, RecurrenceOption::monthlyDate, 3, RecurrenceEnd::never, 10, {}, 31, std::nullopt,
+      {"WEEKLY every 3 weeks",
+       weekly3,
+       RecurrenceOption::customWeekly,
+       3,
+       RecurrenceEnd::never,
+       10,
+       {u"MONDAY"_s, u"THURSDAY"_s},
+       std::nullopt,
+       std::nullopt,
        1},
-      {"MONTHLY_WEEKDAY last Sunday", monthWeekday, RecurrenceOption::monthly, 3, RecurrenceEnd::never, 10, {},
-       std::nullopt, u"SUNDAY"_s, -1},
-      {"MONTHLY_WEEKDAY without a day: the start's (Wednesday, second week)", monthBare, RecurrenceOption::monthly,
-       3, RecurrenceEnd::never, 10, {}, std::nullopt, u"WEDNESDAY"_s, 2},
+      {"WEEKLY every 80 weeks is kept at 52",
+       weekly80,
+       RecurrenceOption::customWeekly,
+       52,
+       RecurrenceEnd::never,
+       10,
+       {u"MONDAY"_s, u"THURSDAY"_s},
+       std::nullopt,
+       std::nullopt,
+       1},
+      {"WEEKLY interval 1 with a count",
+       weekly1,
+       RecurrenceOption::weekly,
+       3,
+       RecurrenceEnd::count,
+       6,
+       {},
+       std::nullopt,
+       std::nullopt,
+       1},
+      {"until and count: until wins",
+       both,
+       RecurrenceOption::weekly,
+       3,
+       RecurrenceEnd::until,
+       4,
+       {},
+       std::nullopt,
+       std::nullopt,
+       1},
+      {"MONTHLY_DATE",
+       monthDate,
+       RecurrenceOption::monthlyDate,
+       3,
+       RecurrenceEnd::never,
+       10,
+       {},
+       31,
+       std::nullopt,
+       1},
+      {"MONTHLY_WEEKDAY last Sunday",
+       monthWeekday,
+       RecurrenceOption::monthly,
+       3,
+       RecurrenceEnd::never,
+       10,
+       {},
+       std::nullopt,
+       u"SUNDAY"_s,
+       -1},
+      {"MONTHLY_WEEKDAY without a day: the start's (Wednesday, second week)",
+       monthBare,
+       RecurrenceOption::monthly,
+       3,
+       RecurrenceEnd::never,
+       10,
+       {},
+       std::nullopt,
+       u"WEDNESDAY"_s,
+       2},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     CalendarEventDetail e = seedEvent();
     e.recurrence = k.recurrence;
-    const EventFormState s = open(EventFormArgs{.seed = std::make_shared<const CalendarEventDetail>(e)})->state();
+    const EventFormState s =
+        open(EventFormArgs{.seed = std::make_shared<const CalendarEventDetail>(e)})->state();
     EXPECT_EQ(s.recurrence, k.option);
     EXPECT_EQ(s.customWeeks, k.customWeeks);
     EXPECT_EQ(s.recurrenceEnd, k.end);
@@ -400,7 +464,8 @@ TEST_F(EventFormControllerTest, KeysAreEqualByValue) {
   EXPECT_EQ(qHash(EventFormArgs{.seed = a}), qHash(EventFormArgs{.seed = copy}));
   EXPECT_FALSE((EventFormArgs{.seed = a}) == (EventFormArgs{.seed = a, .duplicate = true}));
   EXPECT_FALSE((EventFormArgs{.seed = a}) == (EventFormArgs{}));
-  EXPECT_FALSE((EventFormArgs{.initialDay = day(2025, 1, 1)}) == (EventFormArgs{.initialDay = day(2025, 1, 2)}));
+  EXPECT_FALSE((EventFormArgs{.initialDay = day(2025, 1, 1)}) ==
+               (EventFormArgs{.initialDay = day(2025, 1, 2)}));
 }
 
 EventLastUsed lastUsed(qint64 calendarId, std::optional<int> duration, QList<int> offsets) {
@@ -421,9 +486,18 @@ TEST_F(EventFormControllerTest, CreateDefaultsFillAnUntouchedNewFormOnce) {
     QList<int> reminders;
   };
   const std::vector<Case> cases = {
-      {"the last calendar when writable, its length and reminders", lastUsed(5, 90, {30}), {2, 5}, 5, t(16, 30),
+      {"the last calendar when writable, its length and reminders",
+       lastUsed(5, 90, {30}),
+       {2, 5},
+       5,
+       t(16, 30),
        {30}},
-      {"a last calendar no longer writable: the first writable", lastUsed(9, 30, {}), {2, 5}, 2, t(15, 30), {}},
+      {"a last calendar no longer writable: the first writable",
+       lastUsed(9, 30, {}),
+       {2, 5},
+       2,
+       t(15, 30),
+       {}},
       {"nothing remembered: the first writable, the hour stays", std::nullopt, {4}, 4, t(16, 0), {}},
       {"no writable calendar: none", lastUsed(9, std::nullopt, {15}), {}, std::nullopt, t(16, 0), {15}},
   };
@@ -447,7 +521,8 @@ TEST_F(EventFormControllerTest, CreateDefaultsFillAnUntouchedNewFormOnce) {
   EXPECT_EQ(withReminders->state().reminderOffsets, (QList<int>{5})) << "reminders already set stay";
   EXPECT_EQ(withReminders->state().calendarId, 7) << "a chosen calendar stays";
 
-  auto copy = open(EventFormArgs{.seed = std::make_shared<const CalendarEventDetail>(seedEvent()), .duplicate = true});
+  auto copy = open(
+      EventFormArgs{.seed = std::make_shared<const CalendarEventDetail>(seedEvent()), .duplicate = true});
   copy->applyCreateDefaults(EventFormPrefs{lastUsed(5, 30, {60}), {}}, {5});
   EXPECT_FALSE(copy->state().prefillApplied) << "a copy applies no remembered defaults";
   EXPECT_EQ(copy->state().calendarId, 3);

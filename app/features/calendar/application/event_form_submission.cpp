@@ -8,12 +8,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QString> unlessBlank(const QString& text) {
+std::optional<QString> formUnlessBlank(const QString& text) {
   const QString trimmed = text.trimmed();
   return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
 }
 
-QList<QString> weekdaysInWeekOrder(const QSet<QString>& weekdays) {
+QList<QString> formWeekdaysInWeekOrder(const QSet<QString>& weekdays) {
   QList<QString> ordered;
   for (const QString& code : eventWeekdayCodes()) {
     if (weekdays.contains(code)) ordered.append(code);
@@ -21,7 +21,7 @@ QList<QString> weekdaysInWeekOrder(const QSet<QString>& weekdays) {
   return ordered;
 }
 
-QList<qint64> offsetsOf(const QList<int>& offsets) {
+QList<qint64> formOffsetsOf(const QList<int>& offsets) {
   QList<qint64> sorted;
   sorted.reserve(offsets.size());
   for (int offset : offsets) sorted.append(offset);
@@ -29,7 +29,7 @@ QList<qint64> offsetsOf(const QList<int>& offsets) {
   return sorted;
 }
 
-bool present(const std::optional<QString>& text) { return text && !text->trimmed().isEmpty(); }
+bool formPresent(const std::optional<QString>& text) { return text && !text->trimmed().isEmpty(); }
 
 }  // namespace
 
@@ -38,9 +38,14 @@ api::CalendarEventRecurrence eventFormWithHorizon(api::CalendarEventRecurrence r
   recurrence.until.reset();
   recurrence.count.reset();
   switch (state.recurrenceEnd) {
-    case RecurrenceEnd::never: break;
-    case RecurrenceEnd::until: recurrence.until = state.until; break;
-    case RecurrenceEnd::count: recurrence.count = state.count; break;
+    case RecurrenceEnd::never:
+      break;
+    case RecurrenceEnd::until:
+      recurrence.until = state.until;
+      break;
+    case RecurrenceEnd::count:
+      recurrence.count = state.count;
+      break;
   }
   return recurrence;
 }
@@ -49,15 +54,16 @@ std::optional<api::CalendarEventRecurrence> eventFormRecurrence(const EventFormS
   api::CalendarEventRecurrence recurrence;
   recurrence.interval = 1;
   switch (state.recurrence) {
-    case RecurrenceOption::none: return std::nullopt;
+    case RecurrenceOption::none:
+      return std::nullopt;
     case RecurrenceOption::weekly:
       recurrence.preset = u"WEEKLY"_s;
-      recurrence.byWeekday = weekdaysInWeekOrder(state.weekdays);
+      recurrence.byWeekday = formWeekdaysInWeekOrder(state.weekdays);
       break;
     case RecurrenceOption::customWeekly:
       recurrence.preset = u"WEEKLY"_s;
       recurrence.interval = std::clamp(state.customWeeks, 2, 52);
-      recurrence.byWeekday = weekdaysInWeekOrder(state.weekdays);
+      recurrence.byWeekday = formWeekdaysInWeekOrder(state.weekdays);
       break;
     case RecurrenceOption::monthlyDate:
       recurrence.preset = u"MONTHLY_DATE"_s;
@@ -75,12 +81,12 @@ std::optional<api::CalendarEventRecurrence> eventFormRecurrence(const EventFormS
 api::CreateCalendarEventRequest eventFormCreateRequest(const EventFormState& state, const QString& title) {
   api::CreateCalendarEventRequest request;
   request.title = title;
-  request.description = unlessBlank(state.description);
-  request.location = unlessBlank(state.location);
+  request.description = formUnlessBlank(state.description);
+  request.location = formUnlessBlank(state.location);
   request.startsAt = eventFormStartsAt(state);
   request.endsAt = eventFormEndsAt(state);
   request.allDay = state.allDay;
-  if (!state.reminderOffsets.isEmpty()) request.reminderOffsetsMinutes = offsetsOf(state.reminderOffsets);
+  if (!state.reminderOffsets.isEmpty()) request.reminderOffsetsMinutes = formOffsetsOf(state.reminderOffsets);
   request.recurrence = eventFormRecurrence(state);
   request.audience = state.audience.toVisibility();
   return request;
@@ -89,12 +95,12 @@ api::CreateCalendarEventRequest eventFormCreateRequest(const EventFormState& sta
 api::UpdateCalendarEventRequest eventFormUpdateRequest(const EventFormState& state, const QString& title) {
   api::UpdateCalendarEventRequest request;
   request.title = title;
-  request.description = unlessBlank(state.description);
-  request.location = unlessBlank(state.location);
+  request.description = formUnlessBlank(state.description);
+  request.location = formUnlessBlank(state.location);
   request.startsAt = eventFormStartsAt(state);
   request.endsAt = eventFormEndsAt(state);
   request.allDay = state.allDay;
-  request.reminderOffsetsMinutes = offsetsOf(state.reminderOffsets);
+  request.reminderOffsetsMinutes = formOffsetsOf(state.reminderOffsets);
   request.recurrence = eventFormRecurrence(state);
   request.audience = state.audience.toVisibility();
   return request;
@@ -102,8 +108,8 @@ api::UpdateCalendarEventRequest eventFormUpdateRequest(const EventFormState& sta
 
 CalendarEventPatch eventFormPatch(const EventFormState& state, const CalendarEventDetail& seed) {
   CalendarEventPatch patch;
-  patch.clearDescription = present(seed.description) && !unlessBlank(state.description);
-  patch.clearLocation = present(seed.location) && !unlessBlank(state.location);
+  patch.clearDescription = formPresent(seed.description) && !formUnlessBlank(state.description);
+  patch.clearLocation = formPresent(seed.location) && !formUnlessBlank(state.location);
   patch.clearEndsAt = seed.endsAt.has_value() && !eventFormEndsAt(state);
   patch.clearRecurrence = seed.recurrence.has_value() && state.recurrence == RecurrenceOption::none;
   patch.clearAudience = !EventAudience::fromVisibility(seed.audience).isNone() && state.audience.isNone();

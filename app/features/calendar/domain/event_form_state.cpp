@@ -1,5 +1,7 @@
 #include "app/features/calendar/domain/event_form_state.h"
 
+#include "foundation/time/calendar.h"
+
 #include <QtCore/QDateTime>
 #include <QtCore/QHashFunctions>
 #include <QtCore/QStringBuilder>
@@ -13,32 +15,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString optionalText(const std::optional<QString>& value) { return value ? *value : u"null"_s; }
+QString formOptionalText(const std::optional<QString>& value) { return value ? *value : u"null"_s; }
 
 template <typename T>
-QString optionalNumber(const std::optional<T>& value) {
+QString formOptionalNumber(const std::optional<T>& value) {
   return value ? QString::number(*value) : u"null"_s;
 }
 
-QString dateTimeText(const foundation::DateTime& value) { return value.toIso8601String(); }
+QString formDateTimeText(const foundation::DateTime& value) { return value.toIso8601String(); }
 
-QString optionalDateTime(const std::optional<foundation::DateTime>& value) {
-  return value ? dateTimeText(*value) : u"null"_s;
+QString formOptionalDateTime(const std::optional<foundation::DateTime>& value) {
+  return value ? formDateTimeText(*value) : u"null"_s;
 }
 
-QString timeText(const QTime& time) { return time.toString(u"HH:mm"_s); }
+QString formTimeText(const QTime& time) { return time.toString(u"HH:mm"_s); }
 
-QString optionalTime(const std::optional<QTime>& time) { return time ? timeText(*time) : u"null"_s; }
+QString formOptionalTime(const std::optional<QTime>& time) { return time ? formTimeText(*time) : u"null"_s; }
 
-QString boolText(bool value) { return value ? u"true"_s : u"false"_s; }
+QString formBoolText(bool value) { return value ? u"true"_s : u"false"_s; }
 
-int minutesOf(const QTime& time) { return time.hour() * 60 + time.minute(); }
+int formMinutesOf(const QTime& time) { return time.hour() * 60 + time.minute(); }
 
-foundation::DateTime midnightOf(const QDate& date) {
-  return foundation::DateTime::local(date.year(), date.month(), date.day());
-}
+foundation::DateTime formMidnightOf(const QDate& date) { return foundation::startOfLocalDay(date); }
 
-foundation::DateTime at(const foundation::DateTime& day, const QTime& time) {
+foundation::DateTime formAt(const foundation::DateTime& day, const QTime& time) {
   return foundation::DateTime::local(day.year(), day.month(), day.day(), time.hour(), time.minute());
 }
 
@@ -46,20 +46,28 @@ foundation::DateTime at(const foundation::DateTime& day, const QTime& time) {
 
 QString toString(RecurrenceOption option) {
   switch (option) {
-    case RecurrenceOption::none: return u"RecurrenceOption.none"_s;
-    case RecurrenceOption::weekly: return u"RecurrenceOption.weekly"_s;
-    case RecurrenceOption::monthlyDate: return u"RecurrenceOption.monthlyDate"_s;
-    case RecurrenceOption::monthly: return u"RecurrenceOption.monthly"_s;
-    case RecurrenceOption::customWeekly: return u"RecurrenceOption.customWeekly"_s;
+    case RecurrenceOption::none:
+      return u"RecurrenceOption.none"_s;
+    case RecurrenceOption::weekly:
+      return u"RecurrenceOption.weekly"_s;
+    case RecurrenceOption::monthlyDate:
+      return u"RecurrenceOption.monthlyDate"_s;
+    case RecurrenceOption::monthly:
+      return u"RecurrenceOption.monthly"_s;
+    case RecurrenceOption::customWeekly:
+      return u"RecurrenceOption.customWeekly"_s;
   }
   return {};
 }
 
 QString toString(RecurrenceEnd end) {
   switch (end) {
-    case RecurrenceEnd::never: return u"RecurrenceEnd.never"_s;
-    case RecurrenceEnd::until: return u"RecurrenceEnd.until"_s;
-    case RecurrenceEnd::count: return u"RecurrenceEnd.count"_s;
+    case RecurrenceEnd::never:
+      return u"RecurrenceEnd.never"_s;
+    case RecurrenceEnd::until:
+      return u"RecurrenceEnd.until"_s;
+    case RecurrenceEnd::count:
+      return u"RecurrenceEnd.count"_s;
   }
   return {};
 }
@@ -77,12 +85,8 @@ int eventMonthWeekOf(const QDate& date) {
   return week < 4 ? week + 1 : -1;
 }
 
-foundation::DateTime addCalendarDays(const foundation::DateTime& day, int days) {
-  return midnightOf(day.date().addDays(days));
-}
-
-int calendarDaysBetween(const foundation::DateTime& from, const foundation::DateTime& to) {
-  return static_cast<int>(from.date().daysTo(to.date()));
+foundation::DateTime eventFormDayAfter(const foundation::DateTime& day, int days) {
+  return foundation::startOfLocalDay(day.date().addDays(days));
 }
 
 EventAudience EventAudience::fromVisibility(const std::optional<api::CalendarVisibility>& visibility) {
@@ -125,11 +129,11 @@ std::optional<api::CalendarVisibility> EventAudience::toVisibility() const {
 QString toString(const EventAudience& audience) {
   if (const auto* named = audience.as<EventAudienceNamed>()) {
     return u"EventAudienceNamed(audienceId: "_s % QString::number(named->audienceId) % u", name: "_s %
-           optionalText(named->name) % u")"_s;
+           formOptionalText(named->name) % u")"_s;
   }
   if (const auto* collective = audience.as<EventAudienceCollective>()) {
     return u"EventAudienceCollective(ownerType: "_s % collective->ownerType % u", ownerId: "_s %
-           QString::number(collective->ownerId) % u", name: "_s % optionalText(collective->name) % u")"_s;
+           QString::number(collective->ownerId) % u", name: "_s % formOptionalText(collective->name) % u")"_s;
   }
   if (const auto* custom = audience.as<EventAudienceCustom>()) {
     return u"EventAudienceCustom(spec: "_s % custom->spec.toString() % u")"_s;
@@ -150,9 +154,13 @@ size_t qHash(const EventAudience& audience, size_t seed) {
   return seed;
 }
 
-foundation::DateTime EventFormState::effectiveEndDay() const { return midnightOf((endDay ? *endDay : day).date()); }
+foundation::DateTime EventFormState::effectiveEndDay() const {
+  return formMidnightOf((endDay ? *endDay : day).date());
+}
 
-int EventFormState::endDayOffset() const { return calendarDaysBetween(day, effectiveEndDay()); }
+int EventFormState::endDayOffset() const {
+  return static_cast<int>(foundation::calendarDaysBetween(day.date(), effectiveEndDay().date()));
+}
 
 int EventFormState::effectiveMonthDay() const { return byMonthDay ? *byMonthDay : day.day(); }
 
@@ -164,32 +172,32 @@ QString toString(const EventFormState& s) {
   QStringList offsets;
   for (int offset : s.reminderOffsets) offsets.append(QString::number(offset));
   const QStringList fields = {
-      u"calendarId: "_s + optionalNumber(s.calendarId),
+      u"calendarId: "_s + formOptionalNumber(s.calendarId),
       u"title: "_s + s.title,
       u"description: "_s + s.description,
       u"location: "_s + s.location,
-      u"day: "_s + dateTimeText(s.day),
-      u"startTime: "_s + timeText(s.startTime),
-      u"endDay: "_s + optionalDateTime(s.endDay),
-      u"endTime: "_s + optionalTime(s.endTime),
-      u"allDay: "_s + boolText(s.allDay),
+      u"day: "_s + formDateTimeText(s.day),
+      u"startTime: "_s + formTimeText(s.startTime),
+      u"endDay: "_s + formOptionalDateTime(s.endDay),
+      u"endTime: "_s + formOptionalTime(s.endTime),
+      u"allDay: "_s + formBoolText(s.allDay),
       u"recurrence: "_s + toString(s.recurrence),
       u"weekdays: {"_s + weekdays.join(u", "_s) + u"}"_s,
       u"recurrenceEnd: "_s + toString(s.recurrenceEnd),
-      u"until: "_s + optionalDateTime(s.until),
+      u"until: "_s + formOptionalDateTime(s.until),
       u"count: "_s + QString::number(s.count),
       u"customWeeks: "_s + QString::number(s.customWeeks),
-      u"byMonthDay: "_s + optionalNumber(s.byMonthDay),
-      u"monthlyWeekday: "_s + optionalText(s.monthlyWeekday),
+      u"byMonthDay: "_s + formOptionalNumber(s.byMonthDay),
+      u"monthlyWeekday: "_s + formOptionalText(s.monthlyWeekday),
       u"monthWeek: "_s + QString::number(s.monthWeek),
-      u"prefillApplied: "_s + boolText(s.prefillApplied),
+      u"prefillApplied: "_s + formBoolText(s.prefillApplied),
       u"audience: "_s + toString(s.audience),
       u"reminderOffsets: ["_s + offsets.join(u", "_s) + u"]"_s,
-      u"submitting: "_s + boolText(s.submitting),
-      u"titleError: "_s + optionalText(s.titleError),
-      u"weekdaysError: "_s + optionalText(s.weekdaysError),
-      u"endError: "_s + optionalText(s.endError),
-      u"submitError: "_s + optionalText(s.submitError),
+      u"submitting: "_s + formBoolText(s.submitting),
+      u"titleError: "_s + formOptionalText(s.titleError),
+      u"weekdaysError: "_s + formOptionalText(s.weekdaysError),
+      u"endError: "_s + formOptionalText(s.endError),
+      u"submitError: "_s + formOptionalText(s.submitError),
   };
   return u"EventFormState("_s + fields.join(u", "_s) + u")"_s;
 }
@@ -198,7 +206,11 @@ size_t qHash(const EventFormState& s, size_t seed) {
   // The weekday set by content whatever its insertion order: fold it in the fixed week order.
   size_t weekdays = 0;
   for (const QString& code : eventWeekdayCodes()) weekdays = qHashMulti(weekdays, s.weekdays.contains(code));
-  const auto optionalHash = [](const auto& value) -> size_t { return value ? qHash(*value) + 1 : 0; };
+  const auto optionalHash = [](const auto& value) -> size_t {
+    using ::qHash;
+    using foundation::qHash;
+    return value ? qHash(*value) + 1 : 0;
+  };
   seed = qHashMulti(seed, u"EventFormState"_s, optionalHash(s.calendarId), s.title, s.description, s.location,
                     s.day, s.startTime, optionalHash(s.endDay), optionalHash(s.endTime), s.allDay,
                     static_cast<int>(s.recurrence), weekdays);
@@ -210,26 +222,26 @@ size_t qHash(const EventFormState& s, size_t seed) {
 }
 
 foundation::DateTime eventFormStartsAt(const EventFormState& state) {
-  return state.allDay ? midnightOf(state.day.date()) : at(state.day, state.startTime);
+  return state.allDay ? formMidnightOf(state.day.date()) : formAt(state.day, state.startTime);
 }
 
 std::optional<foundation::DateTime> eventFormEndsAt(const EventFormState& state) {
-  if (state.allDay) return at(state.effectiveEndDay(), QTime(23, 59));
+  if (state.allDay) return formAt(state.effectiveEndDay(), QTime(23, 59));
   if (!state.endTime) return std::nullopt;
-  return at(state.effectiveEndDay(), *state.endTime);
+  return formAt(state.effectiveEndDay(), *state.endTime);
 }
 
 std::optional<int> eventFormSpanMinutes(const EventFormState& state) {
   if (state.allDay || !state.endTime) return std::nullopt;
-  return state.endDayOffset() * 1440 + minutesOf(*state.endTime) - minutesOf(state.startTime);
+  return state.endDayOffset() * 1440 + formMinutesOf(*state.endTime) - formMinutesOf(state.startTime);
 }
 
 EventFormEnd eventFormEndFrom(const foundation::DateTime& day, const QTime& start, int minutes) {
-  const int total = minutesOf(start) + minutes;
+  const int total = formMinutesOf(start) + minutes;
   // Floor division, so that a negative length still lands on a whole day before.
   const int shift = total >= 0 ? total / 1440 : -((-total + 1439) / 1440);
   const int inDay = total - shift * 1440;
-  return EventFormEnd{addCalendarDays(day, shift), QTime(inDay / 60, inDay % 60)};
+  return EventFormEnd{eventFormDayAfter(day, shift), QTime(inDay / 60, inDay % 60)};
 }
 
 }  // namespace halvoren

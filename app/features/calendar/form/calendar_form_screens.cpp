@@ -33,29 +33,31 @@ std::shared_ptr<const CalendarEventDetail> editedOf(const std::any& extra) {
 }  // namespace
 
 void registerCalendarFormScreens(AppScreenRegistry& registry) {
-  registry.add(kCreatePattern, [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
-    return new EventFormScreen(c, createArgsOf(s.extra));
-  });
-  registry.add(kEditPattern, [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
-    if (std::shared_ptr<const CalendarEventDetail> edited = editedOf(s.extra)) {
-      return new EventFormScreen(c, EventFormArgs{.seed = std::move(edited)});
-    }
-    // A deep link names only the id: the event is fetched first.
-    return new EventFormLoader(c, s.pathParameters.value(u"eventId"_s).toLongLong());
-  });
+  registry.add(kCreatePattern,
+               [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
+                 return new EventFormScreen(c, createArgsOf(s.extra));
+               });
+  registry.add(kEditPattern,
+               [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
+                 if (std::shared_ptr<const CalendarEventDetail> edited = editedOf(s.extra)) {
+                   return new EventFormScreen(c, EventFormArgs{.seed = std::move(edited)});
+                 }
+                 // A deep link names only the id: the event is fetched first.
+                 return new EventFormLoader(c, s.pathParameters.value(u"eventId"_s).toLongLong());
+               });
 }
 
 void appendCalendarFormPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container) {
   routes.push_back(PaneRoute{kCreatePattern, [container](const PaneRouteMatch& match) -> QWidget* {
                                return new EventFormScreen(*container, createArgsOf(match.extra));
                              }});
-  routes.push_back(PaneRoute{kEditPattern, [container](const PaneRouteMatch& match) -> QWidget* {
-                               if (std::shared_ptr<const CalendarEventDetail> edited = editedOf(match.extra)) {
-                                 return new EventFormScreen(*container, EventFormArgs{.seed = std::move(edited)});
-                               }
-                               return new EventFormLoader(*container,
-                                                          match.params.value(u"eventId"_s).toLongLong());
-                             }});
+  routes.push_back(
+      PaneRoute{kEditPattern, [container](const PaneRouteMatch& match) -> QWidget* {
+                  if (std::shared_ptr<const CalendarEventDetail> edited = editedOf(match.extra)) {
+                    return new EventFormScreen(*container, EventFormArgs{.seed = std::move(edited)});
+                  }
+                  return new EventFormLoader(*container, match.params.value(u"eventId"_s).toLongLong());
+                }});
 }
 
 }  // namespace halvoren

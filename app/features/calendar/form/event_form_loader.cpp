@@ -22,39 +22,40 @@ EventFormLoader::EventFormLoader(foundation::ProviderContainer& container, qint6
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   QPointer<EventFormLoader> self(this);
-  scope_.watch(calendarEventProvider(eventId_), [self](const foundation::AsyncValue<CalendarEventDetail>& value) {
-    if (!self || self->formShown_) return;
-    if (const CalendarEventDetail* event = value.valueOrNull()) {
-      self->formShown_ = true;
-      self->show(new EventFormScreen(self->container_,
-                                     EventFormArgs{.seed = std::make_shared<const CalendarEventDetail>(*event)}));
-      return;
-    }
-    if (value.hasError()) {
-      const CalendarFormStrings s = CalendarFormStrings::of(self);
-      QString message = s.calendarFormLoadFailed();
-      try {
-        std::rethrow_exception(value.error());
-      } catch (const CalendarException& e) {
-        if (e.message() && !e.message()->isEmpty()) message = *e.message();
-      } catch (...) {
-      }
-      auto* label = new KitLabel(message, TextStyles::body,
-                                 [](const QWidget* w) { return kitColors(w).labelSecondary; });
-      label->setObjectName(u"calendar-event-form-load-error"_s);
-      label->setMaxLines(0);
-      label->setAlignment(Qt::AlignCenter);
-      label->setContentsMargins(32, 32, 32, 32);
-      self->show(label);
-      return;
-    }
-    auto* spinner = new Spinner;
-    spinner->setFixedSize(28, 28);
-    auto* holder = new QWidget;
-    auto* centre = new QVBoxLayout(holder);
-    centre->addWidget(spinner, 0, Qt::AlignCenter);
-    self->show(holder);
-  });
+  scope_.watch(
+      calendarEventProvider(eventId_), [self](const foundation::AsyncValue<CalendarEventDetail>& value) {
+        if (!self || self->formShown_) return;
+        if (const CalendarEventDetail* event = value.valueOrNull()) {
+          self->formShown_ = true;
+          self->show(new EventFormScreen(
+              self->container_, EventFormArgs{.seed = std::make_shared<const CalendarEventDetail>(*event)}));
+          return;
+        }
+        if (value.hasError()) {
+          const CalendarFormStrings s = CalendarFormStrings::of(self);
+          QString message = s.calendarFormLoadFailed();
+          try {
+            std::rethrow_exception(value.error());
+          } catch (const CalendarException& e) {
+            if (e.message() && !e.message()->isEmpty()) message = *e.message();
+          } catch (...) {
+          }
+          auto* label = new KitLabel(message, TextStyles::body,
+                                     [](const QWidget* w) { return kitColors(w).labelSecondary; });
+          label->setObjectName(u"calendar-event-form-load-error"_s);
+          label->setMaxLines(0);
+          label->setAlignment(Qt::AlignCenter);
+          label->setContentsMargins(32, 32, 32, 32);
+          self->show(label);
+          return;
+        }
+        auto* spinner = new Spinner;
+        spinner->setFixedSize(28, 28);
+        auto* holder = new QWidget;
+        auto* centre = new QVBoxLayout(holder);
+        centre->addWidget(spinner, 0, Qt::AlignCenter);
+        self->show(holder);
+      });
 }
 
 void EventFormLoader::show(QWidget* content) {

@@ -68,7 +68,7 @@ constexpr int kMaxReminders = 3;
 constexpr char32_t kEmptyGlyph = 0xE10A;     // calendar-blank
 constexpr char32_t kLastUsedGlyph = 0xE094;  // arrows-clockwise
 constexpr char32_t kTemplateGlyph = 0xE108;  // calendar
-constexpr char32_t kRemoveGlyph = icons::xCircle;
+constexpr char32_t kRemoveGlyph = Icons::xCircle;
 
 KitLabel::ColorOf secondary() {
   return [](const QWidget* w) { return kitColors(w).labelSecondary; };
@@ -90,6 +90,7 @@ class ErrorSlot : public QWidget {
     if (message_) {
       line_ = new FeedbackInline(FeedbackKind::error, *message_, this);
       line_->setObjectName(key_);
+      line_->setAccessibleName(*message_);
       layout()->addWidget(line_);
     }
     setVisible(message_.has_value());
@@ -134,8 +135,8 @@ class PresetChip : public TapTarget {
     layout->addWidget(icon, 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* titleLabel = new KitLabel(title, TextStyles::calloutSemibold,
-                                    [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
+    auto* titleLabel = new KitLabel(
+        title, TextStyles::calloutSemibold, [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
     titleLabel->setMaxLines(1);
     texts->addWidget(titleLabel);
     if (!meta.isEmpty()) {
@@ -266,8 +267,8 @@ struct EventFormScreen::Parts {
   bool defaultsScheduled = false;
 };
 
-EventFormScreen::EventFormScreen(foundation::ProviderContainer& container, EventFormArgs args, CloseAction onClose,
-                                 QWidget* parent)
+EventFormScreen::EventFormScreen(foundation::ProviderContainer& container, EventFormArgs args,
+                                 CloseAction onClose, QWidget* parent)
     : QWidget(parent),
       container_(container),
       scope_(container, this),
@@ -566,7 +567,9 @@ void EventFormScreen::render() {
   // When.
   const SkeletonDateFormat dateFormat(u"yMMMMd"_s, localeName);
   const SkeletonDateFormat timeFormat(u"Hm"_s, localeName);
-  const auto timeText = [&](const QTime& time) { return timeFormat.format(QDateTime(QDate(2000, 1, 1), time)); };
+  const auto timeText = [&](const QTime& time) {
+    return timeFormat.format(QDateTime(QDate(2000, 1, 1), time));
+  };
   parts_->allDaySwitch->setOn(state.allDay);
   parts_->dateValue->setText(dateFormat.format(state.day.date()));
   parts_->startRow->setVisible(!state.allDay);
@@ -622,8 +625,9 @@ void EventFormScreen::renderPresets(const QList<Calendar>& writable) {
 
   // Rebuilt only when what it shows changes, so that a tap on a chip is not lost to a rebuild.
   QStringList signatureParts{QString::number(show), localeName()};
-  if (lastUsed) signatureParts << eventFormPresetMeta(s, prefs.lastUsed->durationMinutes, std::nullopt, false,
-                                                      names.value(prefs.lastUsed->calendarId), localeName());
+  if (lastUsed)
+    signatureParts << eventFormPresetMeta(s, prefs.lastUsed->durationMinutes, std::nullopt, false,
+                                          names.value(prefs.lastUsed->calendarId), localeName());
   for (int i : templates) {
     const EventFormTemplate& t = prefs.templates.at(i);
     signatureParts << t.title
@@ -741,7 +745,8 @@ QString EventFormScreen::audienceSummary(const EventAudience& audience) {
       }
     }
     if (name) {
-      return *name + dash + (ministry ? s.calendarFormAudienceMinistryKind() : s.calendarFormAudienceGroupKind());
+      return *name + dash +
+             (ministry ? s.calendarFormAudienceMinistryKind() : s.calendarFormAudienceGroupKind());
     }
   }
   return s.calendarFormAudienceCustom();
@@ -754,24 +759,27 @@ void EventFormScreen::watchAudienceLists() {
   // Deferred: a watch fires at once, and this runs inside a render.
   QTimer::singleShot(0, this, [self] {
     if (!self) return;
-    self->scope_.watch(workspaceAudiencesProvider, [self](const foundation::AsyncValue<QList<NamedAudience>>& v) {
-      if (!self) return;
-      const QList<NamedAudience>* loaded = v.valueOrNull();
-      self->parts_->audiences = loaded ? std::optional<QList<NamedAudience>>(*loaded) : std::nullopt;
-      self->render();
-    });
-    self->scope_.watch(ministriesListControllerProvider, [self](const foundation::AsyncValue<QList<Ministry>>& v) {
-      if (!self) return;
-      const QList<Ministry>* loaded = v.valueOrNull();
-      self->parts_->ministries = loaded ? std::optional<QList<Ministry>>(*loaded) : std::nullopt;
-      self->render();
-    });
-    self->scope_.watch(groupsListControllerProvider, [self](const foundation::AsyncValue<QList<SmallGroup>>& v) {
-      if (!self) return;
-      const QList<SmallGroup>* loaded = v.valueOrNull();
-      self->parts_->groups = loaded ? std::optional<QList<SmallGroup>>(*loaded) : std::nullopt;
-      self->render();
-    });
+    self->scope_.watch(
+        workspaceAudiencesProvider, [self](const foundation::AsyncValue<QList<NamedAudience>>& v) {
+          if (!self) return;
+          const QList<NamedAudience>* loaded = v.valueOrNull();
+          self->parts_->audiences = loaded ? std::optional<QList<NamedAudience>>(*loaded) : std::nullopt;
+          self->render();
+        });
+    self->scope_.watch(
+        ministriesListControllerProvider, [self](const foundation::AsyncValue<QList<Ministry>>& v) {
+          if (!self) return;
+          const QList<Ministry>* loaded = v.valueOrNull();
+          self->parts_->ministries = loaded ? std::optional<QList<Ministry>>(*loaded) : std::nullopt;
+          self->render();
+        });
+    self->scope_.watch(
+        groupsListControllerProvider, [self](const foundation::AsyncValue<QList<SmallGroup>>& v) {
+          if (!self) return;
+          const QList<SmallGroup>* loaded = v.valueOrNull();
+          self->parts_->groups = loaded ? std::optional<QList<SmallGroup>>(*loaded) : std::nullopt;
+          self->render();
+        });
   });
 }
 
@@ -847,8 +855,8 @@ QCoro::Task<> EventFormScreen::pickDate() {
   const std::optional<foundation::DateTime> maximum = foundation::DateTime::local(now.year() + 5, 1, 1);
   const foundation::DateTime initial = controller()->state().day;
   const std::optional<QString> title = s.calendarFormDate();
-  const std::optional<foundation::DateTime> picked =
-      co_await HalvorenDatePickerSheet::show(self, initial, HalvorenDatePickerMode::date, title, minimum, maximum);
+  const std::optional<foundation::DateTime> picked = co_await HalvorenDatePickerSheet::show(
+      self, initial, HalvorenDatePickerMode::date, title, minimum, maximum);
   if (!self || !picked) co_return;
   self->controller()->setDay(*picked);
 }
@@ -872,8 +880,8 @@ QCoro::Task<> EventFormScreen::pickEnd() {
   const std::optional<QString> title = s.calendarFormEnds();
   const std::optional<QString> clear =
       state.endTime ? std::optional<QString>(s.calendarFormRemoveEndTime()) : std::nullopt;
-  const std::optional<HalvorenDatePickerResult> picked =
-      co_await HalvorenDatePickerSheet::showClearable(self, initial, HalvorenDatePickerMode::time, title, clear);
+  const std::optional<HalvorenDatePickerResult> picked = co_await HalvorenDatePickerSheet::showClearable(
+      self, initial, HalvorenDatePickerMode::time, title, clear);
   if (!self || !picked) co_return;
   if (const auto* value = std::get_if<HalvorenDatePicked>(&*picked)) {
     self->controller()->setEndTime(timeOfPick(value->value));
@@ -892,8 +900,8 @@ QCoro::Task<> EventFormScreen::pickEndDate() {
   const std::optional<foundation::DateTime> minimum = state.day;
   const std::optional<foundation::DateTime> maximum = foundation::DateTime::local(now.year() + 5, 1, 1);
   const std::optional<QString> title = s.calendarFormEndDate();
-  const std::optional<foundation::DateTime> picked =
-      co_await HalvorenDatePickerSheet::show(self, initial, HalvorenDatePickerMode::date, title, minimum, maximum);
+  const std::optional<foundation::DateTime> picked = co_await HalvorenDatePickerSheet::show(
+      self, initial, HalvorenDatePickerMode::date, title, minimum, maximum);
   if (!self || !picked) co_return;
   self->controller()->setEndDay(*picked);
 }

@@ -30,7 +30,8 @@ QString eventFormPresetMeta(const CalendarFormStrings& s, std::optional<int> dur
     const QTime start(*startMinutesOfDay / 60, *startMinutesOfDay % 60);
     parts.append(SkeletonDateFormat(u"Hm"_s, localeName).format(QDateTime(QDate(2000, 1, 1), start)));
   }
-  if (const std::optional<QString> duration = eventFormDurationLabel(s, durationMinutes)) parts.append(*duration);
+  if (const std::optional<QString> duration = eventFormDurationLabel(s, durationMinutes))
+    parts.append(*duration);
   parts.append(calendarName);
   parts.removeAll(QString());
   return parts.join(u" · "_s);

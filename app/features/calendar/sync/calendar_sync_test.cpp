@@ -89,8 +89,10 @@ class CalendarSyncTest : public testing::ScreenFixture {
   void startWith(std::optional<QList<Calendar>> calendars = QList<Calendar>{}) {
     std::vector<foundation::Override> o;
     o.push_back(routerOverride({"/calendar", "/calendar/sync"}));
-    o.push_back(calendarRepositoryProvider.overrideWithValue(std::make_shared<CalendarRepository>(server_.client())));
-    o.push_back(deviceIdentityServiceProvider.overrideWithValue(std::shared_ptr<DeviceIdentityService>(device_)));
+    o.push_back(
+        calendarRepositoryProvider.overrideWithValue(std::make_shared<CalendarRepository>(server_.client())));
+    o.push_back(
+        deviceIdentityServiceProvider.overrideWithValue(std::shared_ptr<DeviceIdentityService>(device_)));
     o.push_back(foundation::clockProvider.overrideWithValue(sharedClock()));
     o.push_back(clipboardProvider.overrideWithValue(std::shared_ptr<foundation::Clipboard>(clipboard_)));
     o.push_back(deepLinkExternalLinksProvider.overrideWithValue(
@@ -132,12 +134,9 @@ TEST(CalendarFeedTextsTest, LabelIsTrimmedAndCutTo64Units) {
     QString in;
     std::optional<QString> out;
   } cases[] = {
-      {u"  Desk  "_s, u"Desk"_s},
-      {u"   "_s, std::nullopt},
-      {QString(), std::nullopt},
-      {sixtyFour, sixtyFour},
-      {sixtyFour + u"bcd"_s, sixtyFour},
-      {u"  "_s + sixtyFour + u"z "_s, sixtyFour},
+      {u"  Desk  "_s, u"Desk"_s},        {u"   "_s, std::nullopt},
+      {QString(), std::nullopt},         {sixtyFour, sixtyFour},
+      {sixtyFour + u"bcd"_s, sixtyFour}, {u"  "_s + sixtyFour + u"z "_s, sixtyFour},
   };
   for (const auto& c : cases) EXPECT_EQ(clampCalendarFeedLabel(c.in), c.out) << c.in.toStdString();
 }
@@ -188,7 +187,8 @@ TEST(CalendarFeedTextsTest, ErrorWordsFollowTheReason) {
             u"Too many subscriptions. Unsubscribe from the ones you don't need and try again."_s);
   EXPECT_EQ(of(calendarError(CalendarErrorReason::rateLimited, std::nullopt)),
             u"Links are being issued too often. Try again in an hour."_s);
-  EXPECT_EQ(of(calendarError(CalendarErrorReason::notFound, u"gone"_s)), u"That calendar is no longer available"_s);
+  EXPECT_EQ(of(calendarError(CalendarErrorReason::notFound, u"gone"_s)),
+            u"That calendar is no longer available"_s);
   EXPECT_EQ(of(calendarError(CalendarErrorReason::forbidden, u"  Not yours  "_s)), u"Not yours"_s);
   EXPECT_EQ(of(calendarError(CalendarErrorReason::unknown, u"  "_s)), u"Couldn't complete the action"_s);
   EXPECT_EQ(of(std::make_exception_ptr(std::runtime_error("boom"))), u"Couldn't complete the action"_s);
@@ -196,8 +196,9 @@ TEST(CalendarFeedTextsTest, ErrorWordsFollowTheReason) {
 
 TEST_F(CalendarSyncTest, SubscribingReplacesTheSameFeedAndPutsTheNewOneFirst) {
   startWith();
-  answer(u"GET /api/v1/calendar/feeds"_s, ok(listJson({feedJson(1, "CALENDAR", 7, true), feedJson(2, "ALL", {}, true),
-                                                       feedJson(3, "CALENDAR", 8, true)})));
+  answer(u"GET /api/v1/calendar/feeds"_s,
+         ok(listJson({feedJson(1, "CALENDAR", 7, true), feedJson(2, "ALL", {}, true),
+                      feedJson(3, "CALENDAR", 8, true)})));
   auto controller = loadController();
   ASSERT_EQ(ids(), (QList<qint64>{1, 2, 3}));
 
@@ -221,7 +222,8 @@ TEST_F(CalendarSyncTest, SubscribingReplacesTheSameFeedAndPutsTheNewOneFirst) {
 
 TEST_F(CalendarSyncTest, FailedUnsubscribeRestoresTheSubscription) {
   startWith();
-  answer(u"GET /api/v1/calendar/feeds"_s, ok(listJson({feedJson(1, "ALL", {}, true), feedJson(2, "CALENDAR", 7, true)})));
+  answer(u"GET /api/v1/calendar/feeds"_s,
+         ok(listJson({feedJson(1, "ALL", {}, true), feedJson(2, "CALENDAR", 7, true)})));
   auto controller = loadController();
   server_.delay = std::chrono::milliseconds(100);
   answer(u"DELETE /api/v1/calendar/feeds/2"_s, refusal(500, "INTERNAL", "down"));
@@ -241,19 +243,22 @@ TEST_F(CalendarSyncTest, ResetIssuesANewLinkThenRevokesTheOldOne) {
   startWith();
   answer(u"GET /api/v1/calendar/feeds"_s, ok(listJson({feedJson(4, "CALENDAR", 7, true)})));
   auto controller = loadController();
-  const CalendarFeedSubscription old = container_->read(feedSubscriptionsControllerProvider).valueOrNull()->first();
+  const CalendarFeedSubscription old =
+      container_->read(feedSubscriptionsControllerProvider).valueOrNull()->first();
   answer(u"POST /api/v1/calendar/feeds"_s, ok(feedJson(5, "CALENDAR", 7, true)));
   answer(u"DELETE /api/v1/calendar/feeds/4"_s, ok({{"revoked", true}}));
   EXPECT_EQ(run(controller->reset(old)).id, 5);
   EXPECT_EQ(hitsOf(u"DELETE /api/v1/calendar/feeds/4"_s), 1);
   EXPECT_EQ(ids(), (QList<qint64>{5}));
   ASSERT_EQ(server_.hits.size(), 3);
-  EXPECT_EQ(server_.hits[1], u"POST /api/v1/calendar/feeds"_s) << "the new link comes before the old one goes";
+  EXPECT_EQ(server_.hits[1], u"POST /api/v1/calendar/feeds"_s)
+      << "the new link comes before the old one goes";
 
   // An old link the server no longer has counts as revoked; one it refuses to revoke stays listed.
   answer(u"POST /api/v1/calendar/feeds"_s, ok(feedJson(6, "CALENDAR", 7, true)));
   answer(u"DELETE /api/v1/calendar/feeds/5"_s, refusal(403, "FORBIDDEN", "no"));
-  const CalendarFeedSubscription current = container_->read(feedSubscriptionsControllerProvider).valueOrNull()->first();
+  const CalendarFeedSubscription current =
+      container_->read(feedSubscriptionsControllerProvider).valueOrNull()->first();
   EXPECT_THROW(run(controller->reset(current)), CalendarException);
   EXPECT_EQ(ids(), (QList<qint64>{6, 5}));
 }
@@ -268,7 +273,8 @@ TEST_F(CalendarSyncTest, RefreshKeepsLinksReceivedAtCreation) {
   later["lastUsedAt"] = "2026-12-02T10:00:00.000Z";
   answer(u"GET /api/v1/calendar/feeds"_s, ok(listJson({later, feedJson(4, "CALENDAR", 8, false)})));
   run(controller->refresh());
-  const QList<CalendarFeedSubscription> list = *container_->read(feedSubscriptionsControllerProvider).valueOrNull();
+  const QList<CalendarFeedSubscription> list =
+      *container_->read(feedSubscriptionsControllerProvider).valueOrNull();
   ASSERT_EQ(list.size(), 2);
   EXPECT_TRUE(hasFeedLinks(list[0]));
   EXPECT_TRUE(list[0].lastUsedAt) << "the other fields are the fetched ones";
@@ -278,11 +284,13 @@ TEST_F(CalendarSyncTest, RefreshKeepsLinksReceivedAtCreation) {
 TEST_F(CalendarSyncTest, RevokeAllStopsAtTheFirstFailureAndReadsTheListAgain) {
   startWith();
   answer(u"GET /api/v1/calendar/feeds"_s,
-         ok(listJson({feedJson(1, "ALL", {}, true), feedJson(2, "CALENDAR", 7, true), feedJson(3, "CALENDAR", 8, true)})));
+         ok(listJson({feedJson(1, "ALL", {}, true), feedJson(2, "CALENDAR", 7, true),
+                      feedJson(3, "CALENDAR", 8, true)})));
   auto controller = loadController();
   answer(u"DELETE /api/v1/calendar/feeds/1"_s, ok({{"revoked", true}}));
   answer(u"DELETE /api/v1/calendar/feeds/2"_s, refusal(500, "INTERNAL"));
-  answer(u"GET /api/v1/calendar/feeds"_s, ok(listJson({feedJson(2, "CALENDAR", 7, false), feedJson(3, "CALENDAR", 8, false)})));
+  answer(u"GET /api/v1/calendar/feeds"_s,
+         ok(listJson({feedJson(2, "CALENDAR", 7, false), feedJson(3, "CALENDAR", 8, false)})));
   EXPECT_THROW(run(controller->resetAll()), CalendarException);
   EXPECT_EQ(hitsOf(u"DELETE /api/v1/calendar/feeds/3"_s), 0);
   EXPECT_EQ(ids(), (QList<qint64>{2, 3}));
@@ -291,8 +299,8 @@ TEST_F(CalendarSyncTest, RevokeAllStopsAtTheFirstFailureAndReadsTheListAgain) {
 }
 
 TEST_F(CalendarSyncTest, RowsClaimSubscriptionsAndLeaveTheRestUnderOther) {
-  startWith(QList<Calendar>{calendar(7, u"Sunday service"_s, u"WORKSPACE"_s), calendar(8, u"Choir"_s, u"MINISTRY"_s),
-                            calendar(9, u"Old"_s, u"GROUP"_s, true)});
+  startWith(QList<Calendar>{calendar(7, u"Sunday service"_s, u"WORKSPACE"_s),
+                            calendar(8, u"Choir"_s, u"MINISTRY"_s), calendar(9, u"Old"_s, u"GROUP"_s, true)});
   answer(u"GET /api/v1/calendar/feeds"_s,
          ok(listJson({feedJson(1, "CALENDAR", 7, true), feedJson(2, "CALENDAR", 7, true, "Sunday service"),
                       feedJson(3, "CALENDAR", 9, false, "Old")})));

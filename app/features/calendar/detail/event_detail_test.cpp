@@ -261,8 +261,9 @@ TEST_F(EventDetailScreenTest, DeletingOneOccurrenceSendsItsScopeAndUtcSlot) {
   ASSERT_EQ(hitsOf(u"DELETE /api/v1/calendar-events/42"_s), 1);
   const QUrlQuery query = lastDeleteQuery();
   EXPECT_EQ(query.queryItemValue(u"scope"_s), u"OCCURRENCE"_s);
-  const QString sent = query.queryItemValue(u"recurrenceId"_s, QUrl::FullyDecoded);
-  EXPECT_TRUE(sent.endsWith(u'Z')) << sent.toStdString();
+  // The query form writes the instant's space as "+".
+  const QString sent = query.queryItemValue(u"recurrenceId"_s, QUrl::FullyDecoded).replace(u'+', u' ');
+  EXPECT_TRUE(sent.endsWith(u'Z')) << sent.toStdString() << " is sent in UTC";
   EXPECT_EQ(DateTime::parse(sent), slot_.toUtc());
   EXPECT_EQ(shownToast(), u"Event deleted"_s);
   EXPECT_EQ(topLocation(), u"/calendar"_s) << "the page leaves after the delete";

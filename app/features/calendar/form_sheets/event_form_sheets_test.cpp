@@ -23,6 +23,8 @@
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
 
+#include <QtWidgets/QScrollArea>
+
 #include <gtest/gtest.h>
 
 namespace halvoren {
@@ -173,6 +175,16 @@ class EventFormSheetsTest : public testing::ScreenFixture {
     controller_ = container_->read(eventFormControllerProvider(args_).notifier());
   }
   EventFormState state() const { return controller_->state(); }
+  // A tap as a user makes it: the row is scrolled into the sheet's view first.
+  void tap(const QString& key) {
+    QWidget* w = find(key);
+    ASSERT_TRUE(w) << key.toStdString();
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+      if (auto* area = qobject_cast<QScrollArea*>(p)) area->ensureWidgetVisible(w, 0, 0);
+    }
+    settle();
+    click(key);
+  }
   EventSheetOptionRow* row(const QString& key) const { return find<EventSheetOptionRow>(key); }
 
   const EventFormArgs args_{};
@@ -243,37 +255,37 @@ TEST_F(EventFormSheetsTest, RepeatSheetDrivesTheFormAndStaysOpen) {
   EXPECT_TRUE(row(u"calendar-repeat-none"_s)->showsCheck());
   EXPECT_FALSE(find(u"calendar-repeat-end-never"_s)) << "no end section without a repeat";
 
-  click(u"calendar-repeat-weekly"_s);
+  tap(u"calendar-repeat-weekly"_s);
   EXPECT_EQ(state().recurrence, RecurrenceOption::weekly);
-  click(u"calendar-weekday-FRIDAY"_s);
+  tap(u"calendar-weekday-FRIDAY"_s);
   EXPECT_TRUE(state().weekdays.contains(u"FRIDAY"_s));
   auto* friday = find<RepeatRoundCell>(u"calendar-weekday-FRIDAY"_s);
   ASSERT_TRUE(friday);
   EXPECT_TRUE(friday->isSelected()) << "the sheet follows the form's state";
 
-  click(u"calendar-repeat-monthlyDate"_s);
+  tap(u"calendar-repeat-monthlyDate"_s);
   int days = 0;
   for (int day = 1; day <= 31; ++day) days += find(u"calendar-monthday-"_s + QString::number(day)) ? 1 : 0;
   EXPECT_EQ(days, 31);
   EXPECT_FALSE(find(u"calendar-monthday-32"_s));
-  click(u"calendar-monthday-31"_s);
+  tap(u"calendar-monthday-31"_s);
   EXPECT_EQ(state().byMonthDay, 31);
 
-  click(u"calendar-repeat-monthly"_s);
-  click(u"calendar-monthweek-last"_s);
+  tap(u"calendar-repeat-monthly"_s);
+  tap(u"calendar-monthweek-last"_s);
   EXPECT_EQ(state().monthWeek, -1);
-  click(u"calendar-weekday-SUNDAY"_s);
+  tap(u"calendar-weekday-SUNDAY"_s);
   EXPECT_EQ(state().monthlyWeekday, u"SUNDAY"_s);
 
-  click(u"calendar-repeat-customWeekly"_s);
-  for (int i = 0; i < 60; ++i) click(u"calendar-repeat-interval-inc"_s);
+  tap(u"calendar-repeat-customWeekly"_s);
+  for (int i = 0; i < 60; ++i) tap(u"calendar-repeat-interval-inc"_s);
   EXPECT_EQ(state().customWeeks, 52);
-  for (int i = 0; i < 60; ++i) click(u"calendar-repeat-interval-dec"_s);
+  for (int i = 0; i < 60; ++i) tap(u"calendar-repeat-interval-dec"_s);
   EXPECT_EQ(state().customWeeks, 2) << "the interval stepper stops at 2";
 
-  click(u"calendar-repeat-end-count"_s);
+  tap(u"calendar-repeat-end-count"_s);
   EXPECT_EQ(state().recurrenceEnd, RecurrenceEnd::count);
-  for (int i = 0; i < 20; ++i) click(u"calendar-repeat-count-dec"_s);
+  for (int i = 0; i < 20; ++i) tap(u"calendar-repeat-count-dec"_s);
   EXPECT_EQ(state().count, 1);
   EXPECT_TRUE(modalOpen());
 }
@@ -326,7 +338,8 @@ TEST_F(EventFormSheetsTest, AudienceSheetSearchesAndPicks) {
   settle();
   EXPECT_FALSE(find(u"calendar-audience-named-1"_s));
   click(u"calendar-audience-named-3"_s);
-  const auto* named = state().audience.as<EventAudienceNamed>();
+  const EventFormState picked = state();
+  const auto* named = picked.audience.as<EventAudienceNamed>();
   ASSERT_TRUE(named);
   EXPECT_EQ(named->audienceId, 3);
   EXPECT_FALSE(modalOpen());

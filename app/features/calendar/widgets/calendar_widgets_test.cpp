@@ -30,7 +30,7 @@ TEST(CalendarWidgetsTest, ColorDotPaintsItsColourAtItsOpacity) {
   const auto centre = [&] {
     QImage image(dot.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    dot.render(&image);
+    dot.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
     return image.pixelColor(6, 6);
   };
   EXPECT_EQ(centre(), QColor(200, 0, 0));

@@ -1,5 +1,6 @@
 #include "app/main/app_screen_catalog.h"
 
+#include "app/main/calendar_wiring.h"
 #include "app/main/church_wiring.h"
 #include "app/main/groups_wiring.h"
 #include "app/main/ministries_wiring.h"
@@ -93,6 +94,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerSettingsPasswordScreens(*registry);
   registerGroupsScreens(*registry);
   registerMinistriesScreens(*registry);
+  registerCalendarScreens(*registry);
   registerChurchScreens(*registry);
   return registry;
 }

@@ -1,5 +1,6 @@
 #include "app/main/start_up_overrides.h"
 
+#include "app/main/calendar_wiring.h"
 #include "app/main/chat_list_wiring.h"
 #include "app/main/church_wiring.h"
 #include "app/main/groups_wiring.h"
@@ -132,6 +133,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& settings : settingsOverrides()) overrides.push_back(std::move(settings));
   for (auto& groups : groupsOverrides()) overrides.push_back(std::move(groups));
   for (auto& ministries : ministriesOverrides()) overrides.push_back(std::move(ministries));
+  for (auto& calendar : calendarOverrides()) overrides.push_back(std::move(calendar));
   for (auto& church : churchOverrides()) overrides.push_back(std::move(church));
   overrides.push_back(chatScreenBuilderOverride());
 

@@ -70,7 +70,8 @@ class EventFormScreenTest : public testing::ScreenFixture {
         initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"7"_s)),
         myWorkspacePermissionsProvider.overrideWithValue(permissions),
         eventFormPrefsProvider.overrideWithValue(prefs),
-        eventFormClockProvider.overrideWithValue(EventFormClock([] { return DateTime::local(2025, 3, 12, 14, 35); })),
+        eventFormClockProvider.overrideWithValue(
+            EventFormClock([] { return DateTime::local(2025, 3, 12, 14, 35); })),
     };
     start(std::move(o), QSize(420, 1400), locale);
     screen = place(new EventFormScreen(*container_, std::move(args)));
@@ -98,9 +99,9 @@ class EventFormScreenTest : public testing::ScreenFixture {
 };
 
 TEST_F(EventFormScreenTest, ANewEventIsCreatedInTheRememberedCalendarAndClosesWithIt) {
-  server_.answer(u"GET /api/v1/calendars"_s, calendarsPage(Json::array({calendarJson(2, "Church", true),
-                                                                         calendarJson(3, "Youth", true),
-                                                                         calendarJson(4, "Board", false)})));
+  server_.answer(u"GET /api/v1/calendars"_s,
+                 calendarsPage(Json::array({calendarJson(2, "Church", true), calendarJson(3, "Youth", true),
+                                            calendarJson(4, "Board", false)})));
   server_.answer(u"POST /api/v1/calendars/3/events"_s, ok(eventJson(501, 3, "Choir")));
   EventLastUsed last;
   last.calendarId = 3;
@@ -133,7 +134,8 @@ TEST_F(EventFormScreenTest, ANewEventIsCreatedInTheRememberedCalendarAndClosesWi
 
 TEST_F(EventFormScreenTest, ARefusalStaysOnTheFormWithItsTextAndAToast) {
   server_.answer(u"GET /api/v1/calendars"_s, calendarsPage(Json::array({calendarJson(2, "Church", true)})));
-  server_.answer(u"POST /api/v1/calendars/2/events"_s, refusal(400, "CALENDAR.RECURRENCE_INVALID", "Bad rule"));
+  server_.answer(u"POST /api/v1/calendars/2/events"_s,
+                 refusal(400, "CALENDAR.RECURRENCE_INVALID", "Bad rule"));
   open(EventFormArgs{});
   type(u"calendar-event-title"_s, u"Choir"_s);
   submit();
@@ -173,8 +175,9 @@ CalendarEventDetail storedEvent(qint64 calendarId) {
 }
 
 TEST_F(EventFormScreenTest, AnEditSavesWithAPatchAndKeepsItsCalendar) {
-  server_.answer(u"GET /api/v1/calendars"_s, calendarsPage(Json::array({calendarJson(2, "Church", true),
-                                                                         calendarJson(4, "Board", false)})));
+  server_.answer(
+      u"GET /api/v1/calendars"_s,
+      calendarsPage(Json::array({calendarJson(2, "Church", true), calendarJson(4, "Board", false)})));
   server_.answer(u"PATCH /api/v1/calendar-events/77"_s, ok(eventJson(77, 4, "Choir practice")));
   open(EventFormArgs{.seed = std::make_shared<const CalendarEventDetail>(storedEvent(4))});
   EXPECT_FALSE(shown(u"calendar-event-no-calendars"_s)) << "an edit is shown even without write access";
@@ -199,8 +202,9 @@ TEST_F(EventFormScreenTest, AnEditSavesWithAPatchAndKeepsItsCalendar) {
 }
 
 TEST_F(EventFormScreenTest, WithoutAWritableCalendarANewEventIsNotOffered) {
-  server_.answer(u"GET /api/v1/calendars"_s, calendarsPage(Json::array({calendarJson(4, "Board", false),
-                                                                         calendarJson(5, "Old", true, true)})));
+  server_.answer(
+      u"GET /api/v1/calendars"_s,
+      calendarsPage(Json::array({calendarJson(4, "Board", false), calendarJson(5, "Old", true, true)})));
   EventFormTemplate tmpl;
   tmpl.title = u"Board meeting"_s;
   tmpl.calendarId = 4;
@@ -213,14 +217,16 @@ TEST_F(EventFormScreenTest, WithoutAWritableCalendarANewEventIsNotOffered) {
 
   permissions = {u"calendar:event:create"_s};
   open(EventFormArgs{});
-  EXPECT_FALSE(shown(u"calendar-event-no-calendars"_s)) << "the permission makes the workspace calendar writable";
+  EXPECT_FALSE(shown(u"calendar-event-no-calendars"_s))
+      << "the permission makes the workspace calendar writable";
   EXPECT_EQ(state().calendarId, 4) << "the archived calendar is never a default";
   EXPECT_TRUE(shown(u"calendar-preset-template-0"_s));
 }
 
 TEST_F(EventFormScreenTest, ATemplateChipFillsTheTitleAndLocationFields) {
-  server_.answer(u"GET /api/v1/calendars"_s, calendarsPage(Json::array({calendarJson(2, "Church", true),
-                                                                         calendarJson(3, "Youth", true)})));
+  server_.answer(
+      u"GET /api/v1/calendars"_s,
+      calendarsPage(Json::array({calendarJson(2, "Church", true), calendarJson(3, "Youth", true)})));
   EventFormTemplate other;
   other.title = u"Elsewhere"_s;
   other.calendarId = 9;
@@ -236,8 +242,11 @@ TEST_F(EventFormScreenTest, ATemplateChipFillsTheTitleAndLocationFields) {
   click(u"calendar-preset-template-0"_s);
   EXPECT_EQ(state().title, u"Prayer"_s);
   EXPECT_EQ(state().calendarId, 3);
-  EXPECT_EQ(qobject_cast<HalvorenTextField*>(find(u"calendar-event-title"_s))->input()->controller()->text(), u"Prayer"_s);
-  EXPECT_EQ(qobject_cast<HalvorenTextField*>(find(u"calendar-event-location"_s))->input()->controller()->text(), u"Chapel"_s);
+  EXPECT_EQ(qobject_cast<HalvorenTextField*>(find(u"calendar-event-title"_s))->input()->controller()->text(),
+            u"Prayer"_s);
+  EXPECT_EQ(
+      qobject_cast<HalvorenTextField*>(find(u"calendar-event-location"_s))->input()->controller()->text(),
+      u"Chapel"_s);
   EXPECT_EQ(valueOf(u"calendar-event-start-value"_s), u"07:00"_s);
   EXPECT_EQ(valueOf(u"calendar-event-end-value"_s), u"08:30"_s);
 }

@@ -200,6 +200,14 @@ TEST_F(EventFormScreenTest, AnEditSavesWithAPatchAndKeepsItsCalendar) {
   EXPECT_TRUE(shown(u"calendar-event-reminder-add"_s));
   EXPECT_FALSE(shown(u"calendar-preset-last-used"_s));
 
+  click(u"calendar-event-all-day"_s);
+  EXPECT_TRUE(state().allDay) << "the switch inside its row answers";
+  EXPECT_FALSE(shown(u"calendar-event-start"_s));
+  EXPECT_TRUE(shown(u"calendar-event-end-date"_s));
+  EXPECT_TRUE(shown(u"calendar-event-all-day-hint"_s));
+  click(u"calendar-event-all-day"_s);
+  EXPECT_FALSE(state().allDay);
+
   type(u"calendar-event-title"_s, u" practice"_s);
   submit();
   EXPECT_EQ(server_.hitsOf(u"PATCH /api/v1/calendar-events/77"_s), 1);

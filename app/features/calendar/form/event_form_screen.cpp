@@ -145,6 +145,8 @@ class PresetChip : public TapTarget {
       texts->addWidget(metaLabel);
     }
     layout->addLayout(texts, 1);
+    // The strip scrolls rather than squeeze its chips below their natural width.
+    setMinimumWidth(std::min(220, layout->sizeHint().width()));
   }
 
  protected:
@@ -376,14 +378,10 @@ void EventFormScreen::build() {
   parts_->presetsHeader = new EventFormSectionHeader(s.calendarFormTemplates(), column);
   parts_->presetsHeader->hide();
   form->addWidget(parts_->presetsHeader);
-  parts_->presetsStrip = new QScrollArea(column);
+  parts_->presetsStrip = makeTransparentScrollArea(column);
   parts_->presetsStrip->setObjectName(u"calendar-presets-strip"_s);
-  parts_->presetsStrip->setFrameShape(QFrame::NoFrame);
-  parts_->presetsStrip->setWidgetResizable(true);
   parts_->presetsStrip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   parts_->presetsStrip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  parts_->presetsStrip->viewport()->setAutoFillBackground(false);
-  parts_->presetsStrip->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
   parts_->presetsStrip->hide();
   form->addWidget(parts_->presetsStrip);
 
@@ -434,6 +432,8 @@ void EventFormScreen::build() {
     if (self) self->controller()->setAllDay(on);
   });
   allDayRow->setValueWidget(parts_->allDaySwitch);
+  // A row without any callback disables what it holds; this one keeps its switch live and does nothing itself.
+  allDayRow->setOnLongPress([] {});
 
   const auto pickerRow = [self](const QString& title, const QString& key, KitLabel*& value,
                                 QCoro::Task<> (EventFormScreen::*pick)()) {
@@ -671,7 +671,7 @@ void EventFormScreen::renderPresets(const QList<Calendar>& writable) {
     row->addWidget(chip);
   }
   row->addStretch(1);
-  parts_->presetsStrip->setWidget(strip);
+  setScrollPageWidget(parts_->presetsStrip, strip);
   parts_->presetsStrip->setFixedHeight(show ? strip->sizeHint().height() + 10 : 0);
 }
 
@@ -692,6 +692,7 @@ void EventFormScreen::renderReminders(const QList<int>& offsets) {
       if (self) self->controller()->removeReminderOffset(offset);
     });
     row->setValueWidget(remove);
+    row->setOnLongPress([] {});
     rows.append(row);
   }
   if (offsets.size() < kMaxReminders) {

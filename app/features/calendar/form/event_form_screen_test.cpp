@@ -53,16 +53,21 @@ Json eventJson(qint64 id, qint64 calendarId, const char* title) {
 }
 
 foundation::FakeReply calendarsPage(Json items) {
-  return foundation::FakeReply::json(200, {{"success", true},
-                                           {"data", std::move(items)},
-                                           {"error", nullptr},
-                                           {"meta", {{"requestId", "r"}}},
-                                           {"pagination", {{"page", 0}, {"totalPages", 1}}}});
+  return foundation::FakeReply::json(
+      200, {{"success", true},
+            {"data", std::move(items)},
+            {"error", nullptr},
+            {"meta", {{"requestId", "r"}}},
+            {"pagination", {{"page", 0}, {"size", 100}, {"totalElements", 3}, {"totalPages", 1}}}});
 }
 
 class EventFormScreenTest : public testing::ScreenFixture {
  protected:
   void open(EventFormArgs args, QLocale locale = QLocale(QLocale::English)) {
+    begin(locale);
+    show(std::move(args));
+  }
+  void begin(QLocale locale = QLocale(QLocale::English)) {
     std::vector<foundation::Override> o = {
         routerOverride({"/calendar", "/calendar/events/create", "/calendar/events/:eventId/edit"}),
         foundation::clockProvider.overrideWithValue(sharedClock()),
@@ -70,9 +75,12 @@ class EventFormScreenTest : public testing::ScreenFixture {
         initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"7"_s)),
         myWorkspacePermissionsProvider.overrideWithValue(permissions),
         eventFormPrefsProvider.overrideWithValue(prefs),
-        eventFormClockProvider.overrideWithValue(EventFormClock([] { return DateTime::local(2025, 3, 12, 14, 35); })),
+        eventFormClockProvider.overrideWithValue(
+            EventFormClock([] { return DateTime::local(2025, 3, 12, 14, 35); })),
     };
     start(std::move(o), QSize(420, 1400), locale);
+  }
+  void show(EventFormArgs args) {
     screen = place(new EventFormScreen(*container_, std::move(args)));
     settle();
   }
@@ -98,18 +106,19 @@ class EventFormScreenTest : public testing::ScreenFixture {
 };
 
 TEST_F(EventFormScreenTest, ANewEventIsCreatedInTheRememberedCalendarAndClosesWithIt) {
-  server_.answer(u"GET /api/v1/calendars"_s, calendarsPage(Json::array({calendarJson(2, "Church", true),
-                                                                         calendarJson(3, "Youth", true),
-                                                                         calendarJson(4, "Board", false)})));
+  server_.answer(u"GET /api/v1/calendars"_s,
+                 calendarsPage(Json::array({calendarJson(2, "Church", true), calendarJson(3, "Youth", true),
+                                            calendarJson(4, "Board", false)})));
   server_.answer(u"POST /api/v1/calendars/3/events"_s, ok(eventJson(501, 3, "Choir")));
   EventLastUsed last;
   last.calendarId = 3;
   last.durationMinutes = 90;
   last.reminderOffsets = {30};
   prefs.lastUsed = last;
+  begin();
   foundation::SharedFuture<std::any> result(router_->push(u"/calendar/events/create"_s));
   settle();
-  open(EventFormArgs{.initialDay = DateTime::local(2025, 3, 12)});
+  show(EventFormArgs{.initialDay = DateTime::local(2025, 3, 12)});
 
   EXPECT_EQ(state().calendarId, 3) << "the defaults were applied once the lists came";
   EXPECT_TRUE(state().prefillApplied);
@@ -133,7 +142,8 @@ TEST_F(EventFormScreenTest, ANewEventIsCreatedInTheRememberedCalendarAndClosesWi
 
 TEST_F(EventFormScreenTest, ARefusalStaysOnTheFormWithItsTextAndAToast) {
   server_.answer(u"GET /api/v1/calendars"_s, calendarsPage(Json::array({calendarJson(2, "Church", true)})));
-  server_.answer(u"POST /api/v1/calendars/2/events"_s, refusal(400, "CALENDAR.RECURRENCE_INVALID", "Bad rule"));
+  server_.answer(u"POST /api/v1/calendars/2/events"_s,
+                 refusal(400, "CALENDAR.RECURRENCE_INVALID", "Bad rule"));
   open(EventFormArgs{});
   type(u"calendar-event-title"_s, u"Choir"_s);
   submit();
@@ -173,8 +183,9 @@ CalendarEventDetail storedEvent(qint64 calendarId) {
 }
 
 TEST_F(EventFormScreenTest, AnEditSavesWithAPatchAndKeepsItsCalendar) {
-  server_.answer(u"GET /api/v1/calendars"_s, calendarsPage(Json::array({calendarJson(2, "Church", true),
-                                                                         calendarJson(4, "Board", false)})));
+  server_.answer(
+      u"GET /api/v1/calendars"_s,
+      calendarsPage(Json::array({calendarJson(2, "Church", true), calendarJson(4, "Board", false)})));
   server_.answer(u"PATCH /api/v1/calendar-events/77"_s, ok(eventJson(77, 4, "Choir practice")));
   open(EventFormArgs{.seed = std::make_shared<const CalendarEventDetail>(storedEvent(4))});
   EXPECT_FALSE(shown(u"calendar-event-no-calendars"_s)) << "an edit is shown even without write access";
@@ -189,6 +200,14 @@ TEST_F(EventFormScreenTest, AnEditSavesWithAPatchAndKeepsItsCalendar) {
   EXPECT_TRUE(shown(u"calendar-event-reminder-add"_s));
   EXPECT_FALSE(shown(u"calendar-preset-last-used"_s));
 
+  click(u"calendar-event-all-day"_s);
+  EXPECT_TRUE(state().allDay) << "the switch inside its row answers";
+  EXPECT_FALSE(shown(u"calendar-event-start"_s));
+  EXPECT_TRUE(shown(u"calendar-event-end-date"_s));
+  EXPECT_TRUE(shown(u"calendar-event-all-day-hint"_s));
+  click(u"calendar-event-all-day"_s);
+  EXPECT_FALSE(state().allDay);
+
   type(u"calendar-event-title"_s, u" practice"_s);
   submit();
   EXPECT_EQ(server_.hitsOf(u"PATCH /api/v1/calendar-events/77"_s), 1);
@@ -199,8 +218,9 @@ TEST_F(EventFormScreenTest, AnEditSavesWithAPatchAndKeepsItsCalendar) {
 }
 
 TEST_F(EventFormScreenTest, WithoutAWritableCalendarANewEventIsNotOffered) {
-  server_.answer(u"GET /api/v1/calendars"_s, calendarsPage(Json::array({calendarJson(4, "Board", false),
-                                                                         calendarJson(5, "Old", true, true)})));
+  server_.answer(
+      u"GET /api/v1/calendars"_s,
+      calendarsPage(Json::array({calendarJson(4, "Board", false), calendarJson(5, "Old", true, true)})));
   EventFormTemplate tmpl;
   tmpl.title = u"Board meeting"_s;
   tmpl.calendarId = 4;
@@ -213,14 +233,16 @@ TEST_F(EventFormScreenTest, WithoutAWritableCalendarANewEventIsNotOffered) {
 
   permissions = {u"calendar:event:create"_s};
   open(EventFormArgs{});
-  EXPECT_FALSE(shown(u"calendar-event-no-calendars"_s)) << "the permission makes the workspace calendar writable";
+  EXPECT_FALSE(shown(u"calendar-event-no-calendars"_s))
+      << "the permission makes the workspace calendar writable";
   EXPECT_EQ(state().calendarId, 4) << "the archived calendar is never a default";
   EXPECT_TRUE(shown(u"calendar-preset-template-0"_s));
 }
 
 TEST_F(EventFormScreenTest, ATemplateChipFillsTheTitleAndLocationFields) {
-  server_.answer(u"GET /api/v1/calendars"_s, calendarsPage(Json::array({calendarJson(2, "Church", true),
-                                                                         calendarJson(3, "Youth", true)})));
+  server_.answer(
+      u"GET /api/v1/calendars"_s,
+      calendarsPage(Json::array({calendarJson(2, "Church", true), calendarJson(3, "Youth", true)})));
   EventFormTemplate other;
   other.title = u"Elsewhere"_s;
   other.calendarId = 9;
@@ -236,8 +258,11 @@ TEST_F(EventFormScreenTest, ATemplateChipFillsTheTitleAndLocationFields) {
   click(u"calendar-preset-template-0"_s);
   EXPECT_EQ(state().title, u"Prayer"_s);
   EXPECT_EQ(state().calendarId, 3);
-  EXPECT_EQ(qobject_cast<HalvorenTextField*>(find(u"calendar-event-title"_s))->input()->controller()->text(), u"Prayer"_s);
-  EXPECT_EQ(qobject_cast<HalvorenTextField*>(find(u"calendar-event-location"_s))->input()->controller()->text(), u"Chapel"_s);
+  EXPECT_EQ(qobject_cast<HalvorenTextField*>(find(u"calendar-event-title"_s))->input()->controller()->text(),
+            u"Prayer"_s);
+  EXPECT_EQ(
+      qobject_cast<HalvorenTextField*>(find(u"calendar-event-location"_s))->input()->controller()->text(),
+      u"Chapel"_s);
   EXPECT_EQ(valueOf(u"calendar-event-start-value"_s), u"07:00"_s);
   EXPECT_EQ(valueOf(u"calendar-event-end-value"_s), u"08:30"_s);
 }

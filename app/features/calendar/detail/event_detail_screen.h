@@ -1,0 +1,68 @@
+// EventDetailScreen: one calendar event as a member sees it: its calendar, title, when-line and repeat text,
+// the place (a tap searches it on the outside map service) and description, the registration block with one
+// "Register" button per form while registration is open, and, for a member who may manage the event (the
+// event's calendar is in their list and lets them create events there), Edit, Duplicate and Delete. Deleting
+// one occurrence of a series asks which part goes (this one only, or this and the following); an event opened
+// without an occurrence asks to confirm and deletes the whole series.
+//
+//   new EventDetailScreen(container, {.eventId = 42, .occurrence = start});                // "/calendar/events/42"
+//   new EventDetailScreen(container, {.eventId = 42, .onClose = [pane] { pane->clear(); }});   // in the pane
+//
+// The screen keeps no event of its own: it watches calendarEventProvider(eventId); F5, Retry and a delete read
+// it again. Keys: "calendar-event-detail", "calendar-event-edit", "event-open-map", "event-register-<formId>",
+// "event-duplicate", "event-delete", "event-delete-only-this", "event-delete-this-and-future",
+// "calendar-event-retry". UI thread only; what a request finishes after the screen has gone is dropped, except
+// the toast, which goes to the window's overlay taken before it was sent.
+#pragma once
+
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+#include "foundation/time/date_time.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <optional>
+
+class QScrollArea;
+
+namespace halvoren {
+
+class HalvorenAppBar;
+
+struct EventDetailArgs {
+  qint64 eventId = 0;
+  // The start of the occurrence the member came from (local), when the event repeats.
+  std::optional<foundation::DateTime> occurrence;
+  // The pane's close action: replaces back, and runs after a delete instead of leaving for "/calendar".
+  std::function<void()> onClose;
+};
+
+class EventDetailScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  EventDetailScreen(foundation::ProviderContainer& container, EventDetailArgs args,
+                    QWidget* parent = nullptr);
+  ~EventDetailScreen() override;
+
+  const EventDetailArgs& args() const { return args_; }
+  // What F5 runs: the event is read again.
+  void refresh();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Parts;
+  void render();
+
+  foundation::ConsumerScope scope_;
+  EventDetailArgs args_;
+  HalvorenAppBar* bar_ = nullptr;
+  QScrollArea* area_ = nullptr;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,53 @@
+// CalendarSyncScreen: "Calendar on your phone": the member's feed links that an outside calendar application
+// subscribes to: one for all calendars together, one per calendar (shared, ministries, groups), and the
+// subscriptions whose calendar is gone. A row subscribes, hands the link over (Google Calendar's subscribe
+// page or the clipboard), issues a new link, unsubscribes; "Revoke all links" ends every subscription.
+//
+//   new CalendarSyncScreen(container);                      // "/calendar/sync"
+//   new CalendarSyncScreen(container, [pane] { pane->clear(); });   // in the calendar's pane
+//
+// One action runs at a time; a failed one shows its reason under its row. The list is read again when the
+// application comes back to the foreground. Keys: "calendar-sync-screen", "calendar-feed-row-<all|id|sub-id>",
+// "calendar-feed-subscribe-<row>", "calendar-feed-actions-<row>", "calendar-feed-busy-<row>",
+// "calendar-feed-status-<row>", "calendar-feed-error-<row>", "calendar-feed-revoke-all", "calendar-feed-retry",
+// "calendar-feed-calendars-loading", "calendar-feed-calendars-retry". UI thread only.
+#pragma once
+
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <memory>
+
+class QScrollArea;
+
+namespace halvoren {
+
+class HalvorenAppBar;
+
+class CalendarSyncScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Without `onClose` back pops the navigator or goes to "/calendar".
+  explicit CalendarSyncScreen(foundation::ProviderContainer& container, std::function<void()> onClose = {},
+                              QWidget* parent = nullptr);
+  ~CalendarSyncScreen() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct State;
+  void render();
+
+  foundation::ConsumerScope scope_;
+  std::function<void()> onClose_;
+  HalvorenAppBar* bar_ = nullptr;
+  QScrollArea* area_ = nullptr;
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace halvoren

@@ -2,6 +2,8 @@
 
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/features/calendar/detail/calendar_detail_screens.h"
+#include "app/features/calendar/sync/calendar_sync_screens.h"
 
 #include <memory>
 
@@ -9,7 +11,8 @@ namespace halvoren {
 
 void registerCalendarScreens(AppScreenRegistry& registry) {
   // The module has no location of its own: the home shell shows it. Each screen folder registers its own.
-  (void)registry;
+  registerCalendarDetailScreens(registry);
+  registerCalendarSyncScreens(registry);
 }
 
 std::vector<foundation::Override> calendarOverrides() {
@@ -17,8 +20,9 @@ std::vector<foundation::Override> calendarOverrides() {
   overrides.push_back(calendarPaneRoutesProvider.overrideWith([](foundation::Ref& ref) -> PaneRouteList {
     // Each screen folder adds its pane routes.
     foundation::ProviderContainer* container = &ref.container();
-    (void)container;
     std::vector<PaneRoute> contributed;
+    appendCalendarDetailPaneRoutes(contributed, container);
+    appendCalendarSyncPaneRoutes(contributed, container);
     return std::make_shared<const std::vector<PaneRoute>>(std::move(contributed));
   }));
   return overrides;

@@ -1,4 +1,4 @@
-#include "app/features/ministries/widgets/ministry_compact_switch.h"
+#include "app/core/ui/common/compact_adaptive_switch.h"
 
 #include "app/core/theme/halvoren_colors.h"
 #include "app/core/theme/theme_lookup.h"
@@ -19,29 +19,29 @@ constexpr double kNaturalKnobInset = 2;
 constexpr double kDimmedOpacity = 0.4;
 
 double compactScale() {
-  return std::min(1.0, double(MinistryCompactSwitch::kHeight) / kNaturalSize.height());
+  return std::min(1.0, double(CompactAdaptiveSwitch::kHeight) / kNaturalSize.height());
 }
 
 }  // namespace
 
-QSize MinistryCompactSwitch::compactSize() {
+QSize CompactAdaptiveSwitch::compactSize() {
   const double scale = compactScale();
   return QSize(int(std::lround(kNaturalSize.width() * scale)),
                int(std::lround(kNaturalSize.height() * scale)));
 }
 
-MinistryCompactSwitch::MinistryCompactSwitch(QWidget* parent) : TapTarget(parent) {
+CompactAdaptiveSwitch::CompactAdaptiveSwitch(QWidget* parent) : TapTarget(parent) {
   setFixedSize(compactSize());
   setCursor(Qt::PointingHandCursor);
 }
 
-void MinistryCompactSwitch::setOn(bool on) {
+void CompactAdaptiveSwitch::setOn(bool on) {
   if (on_ == on) return;
   on_ = on;
   update();
 }
 
-void MinistryCompactSwitch::setOnChanged(std::function<void(bool)> onChanged) {
+void CompactAdaptiveSwitch::setOnChanged(std::function<void(bool)> onChanged) {
   onChanged_ = std::move(onChanged);
   if (!onChanged_) {
     setOnTap({});
@@ -52,7 +52,7 @@ void MinistryCompactSwitch::setOnChanged(std::function<void(bool)> onChanged) {
   });
 }
 
-void MinistryCompactSwitch::paintEvent(QPaintEvent*) {
+void CompactAdaptiveSwitch::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   if (!isEnabled()) p.setOpacity(kDimmedOpacity);

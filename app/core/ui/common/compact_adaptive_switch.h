@@ -1,10 +1,11 @@
-// MinistryCompactSwitch: an on/off switch the size of the kit's settings switch scaled down to fit a box
+// CompactAdaptiveSwitch: an on/off switch the size of the kit's settings switch scaled down to fit a box
 // 30 px high (its 51 × 31 pill at 30/31), its tap target no larger than the pill, for a switch row inside a
-// card: the ministry form's switch rows and "Join the chat" when a ministry chat is created. A tap reports the flipped
-// value and changes nothing itself: the owner sets the value it accepts, so the switch always shows the
-// owner's state.
+// card: the ministry form's switch rows, "Join the chat" when a ministry chat is created, the event form's
+// "All day" row and the calendar filter's scope row. A tap reports the flipped value and changes nothing
+// itself: the owner sets the value it accepts, so the switch always shows the owner's state. The owner puts
+// the row's key on the switch itself (setObjectName).
 //
-//   auto* toggle = new MinistryCompactSwitch(row);
+//   auto* toggle = new CompactAdaptiveSwitch(row);
 //   toggle->setOn(state.autoCreateChat);
 //   toggle->setOnChanged([this](bool on) { controller()->setAutoCreateChat(on); });
 //
@@ -19,7 +20,7 @@
 
 namespace halvoren {
 
-class MinistryCompactSwitch : public TapTarget {
+class CompactAdaptiveSwitch : public TapTarget {
   Q_OBJECT
 
  public:
@@ -27,7 +28,7 @@ class MinistryCompactSwitch : public TapTarget {
   // 51 × 31 scaled down (never up) to kHeight.
   static QSize compactSize();
 
-  explicit MinistryCompactSwitch(QWidget* parent = nullptr);
+  explicit CompactAdaptiveSwitch(QWidget* parent = nullptr);
 
   bool isOn() const { return on_; }
   void setOn(bool on);

@@ -25,6 +25,7 @@ class QScrollArea;
 
 namespace halvoren {
 
+class CalendarSyncFlows;
 class HalvorenAppBar;
 
 class CalendarSyncScreen : public QWidget {
@@ -40,6 +41,7 @@ class CalendarSyncScreen : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  friend class CalendarSyncFlows;
   struct State;
   void render();
 

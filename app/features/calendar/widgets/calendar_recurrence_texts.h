@@ -1,10 +1,9 @@
 // The words of a repeating event that the event's page and the event form share:
 //
-//   calendarWeekdayCodes()                         // "MONDAY" … "SUNDAY", Monday first
 //   repeatWeekdayShortName(u"FRIDAY"_s, u"en"_s)   // "Fri" (the locale's abbreviated weekday)
 //   recurrenceSummary(texts, recurrence)           // "Weekly: Mon, Fri", "Every 3 months", "Monthly by date"
 //
-// Weekdays are always written Monday first, whatever order a recurrence lists them in. Pure functions; the
+// Weekdays (eventWeekdayCodes) are always written Monday first, whatever order a recurrence lists them in. Pure functions; the
 // language is that of `texts` (or the locale name given).
 #pragma once
 
@@ -18,9 +17,8 @@ namespace halvoren {
 class AppLocalizations;
 struct EventRecurrence;
 
-const QList<QString>& calendarWeekdayCodes();
-// The position of `code` in the Monday-first list, 0 for a code that is not there.
-int calendarWeekdayIndex(const QString& code);
+// The day of `code` (a code of eventWeekdayCodes) in the locale's abbreviated weekday form; a code that is
+// not a weekday reads as Monday.
 QString repeatWeekdayShortName(const QString& code, const QString& localeName);
 // The abbreviated names of the days of `codes` that are weekday codes, Monday first, joined with ", ".
 QString weekdayNamesText(const QList<QString>& codes, const QString& localeName);

@@ -4,6 +4,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/badges/halvoren_status_chip.h"
+#include "app/core/ui/badges/my_submission_badge.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
@@ -34,9 +35,7 @@ QWidget* seatsChip(const AppLocalizations& t, const PublicFormCard& form) {
 
 QWidget* submissionBadge(const AppLocalizations& t, const PublicFormCard& form) {
   if (!form.mySubmission) return nullptr;
-  auto* badge = new HalvorenStatusChip(formSubmissionBadgeText(t, form.kind), StatusChipTone::accent);
-  badge->setObjectName(u"form-registered-badge"_s);
-  return badge;
+  return new MySubmissionBadge(t, form.kind);
 }
 
 // The title over up to two lines of subtitle and, when given, a chip 4 pixels under them.
@@ -91,10 +90,6 @@ std::optional<QString> formSeatsLabel(const AppLocalizations& t,
     return std::nullopt;
   }
   return t.churchPageFormUnavailable();
-}
-
-QString formSubmissionBadgeText(const AppLocalizations& t, const std::optional<QString>& kind) {
-  return kind == u"INTAKE"_s ? t.churchPageFormRegistered() : t.churchPageFormApplicationSent();
 }
 
 QWidget* makeSingleFormRow(const QString& slug, const PublicFormCard& form, ShowcaseNavigate navigate,

@@ -26,8 +26,6 @@ using ShowcaseNavigate = std::function<void(const QString& location)>;
 // The chip of a form's registration: none without one, or while it is open with seats to spare.
 std::optional<QString> formSeatsLabel(const AppLocalizations& texts,
                                       const std::optional<PublicFormRegistration>& registration);
-// The "already sent" badge's text by the form's kind: "INTAKE" is a registration, any other an application.
-QString formSubmissionBadgeText(const AppLocalizations& texts, const std::optional<QString>& kind);
 
 // A form of no event shown on its own: the description as sent, else "Fill in online".
 QWidget* makeSingleFormRow(const QString& slug, const PublicFormCard& form, ShowcaseNavigate navigate,

@@ -3,6 +3,7 @@
 #include "app/core/navigation/back_stack/back_navigation.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/compact_adaptive_switch.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/form/halvoren_form_card.h"
@@ -16,7 +17,6 @@
 #include "app/features/ministries/application/ministry_managers.h"
 #include "app/features/ministries/application/ministry_providers.h"
 #include "app/features/ministries/chats/ministry_chats_texts.h"
-#include "app/features/ministries/widgets/ministry_compact_switch.h"
 #include "app/features/ministries/widgets/ministry_section_header.h"
 #include "app/l10n/ministries_chats_strings.h"
 
@@ -86,7 +86,7 @@ CreateMinistryChatScreen::CreateMinistryChatScreen(foundation::ProviderContainer
 
   auto* joinRow = new HalvorenFormRow(s.ministryChatsJoinChat());
   joinRow->setObjectName(u"ministry-chat-include-self"_s);
-  switch_ = new MinistryCompactSwitch();
+  switch_ = new CompactAdaptiveSwitch();
   switch_->setObjectName(u"ministry-chat-include-self-switch"_s);
   switch_->setOn(includeSelf_);
   const auto setIncludeSelf = [self](bool on) {

@@ -28,7 +28,7 @@
 namespace halvoren {
 
 class AuthTopBarCheckButton;
-class MinistryCompactSwitch;
+class CompactAdaptiveSwitch;
 class HalvorenPeoplePicker;
 class HalvorenTextField;
 class MinistrySectionHeader;
@@ -77,7 +77,7 @@ class CreateMinistryChatScreen : public QWidget {
 
   AuthTopBarCheckButton* check_ = nullptr;
   HalvorenTextField* field_ = nullptr;
-  MinistryCompactSwitch* switch_ = nullptr;
+  CompactAdaptiveSwitch* switch_ = nullptr;
   MinistrySectionHeader* participants_ = nullptr;
   Spinner* loading_ = nullptr;
   HalvorenPeoplePicker* picker_ = nullptr;

@@ -9,6 +9,7 @@
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/common/compact_adaptive_switch.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/core/ui/common/scroll_page.h"
@@ -25,7 +26,6 @@
 #include "app/features/ministries/application/ministry_providers.h"
 #include "app/features/ministries/application/ministry_tree.h"
 #include "app/features/ministries/form/ministry_parent_picker_sheet.h"
-#include "app/features/ministries/widgets/ministry_compact_switch.h"
 #include "app/l10n/ministries_form_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -114,7 +114,7 @@ struct MinistryFormScreen::Parts {
   QWidget* parentCard = nullptr;
   HalvorenFormRow* parentRow = nullptr;
   KitLabel* parentValue = nullptr;
-  MinistryCompactSwitch* toggle = nullptr;
+  CompactAdaptiveSwitch* toggle = nullptr;
   KitLabel* submitError = nullptr;
   QWidget* submitErrorHolder = nullptr;
   HalvorenFormRow* archiveRow = nullptr;
@@ -225,7 +225,7 @@ void MinistryFormScreen::build() {
 
   auto* switchRow = new HalvorenFormRow(isEditing() ? s.ministryFormAttendance() : s.ministryFormAutoChat());
   switchRow->setObjectName(isEditing() ? u"ministry-form-attendance"_s : u"ministry-form-autochat"_s);
-  parts_->toggle = new MinistryCompactSwitch;
+  parts_->toggle = new CompactAdaptiveSwitch;
   parts_->toggle->setObjectName(isEditing() ? u"ministry-form-attendance-switch"_s
                                             : u"ministry-form-autochat-switch"_s);
   const auto flip = [self](bool on) {

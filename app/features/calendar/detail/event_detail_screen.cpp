@@ -1,0 +1,577 @@
+#include "app/features/calendar/detail/event_detail_screen.h"
+
+#include "app/core/config/map_links.h"
+#include "app/core/config/maps_config.h"
+#include "app/core/deeplink/deep_link_sources.h"
+#include "app/core/navigation/app_routes.h"
+#include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/navigation/panes/adaptive_push.h"
+#include "app/core/theme/halvoren_colors.h"
+#include "app/core/theme/icons.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/badges/my_submission_badge.h"
+#include "app/core/ui/buttons/primary_button.h"
+#include "app/core/ui/buttons/secondary_button.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/scroll_page.h"
+#include "app/core/ui/common/spinner.h"
+#include "app/core/ui/common/tap_target.h"
+#include "app/core/ui/dialogs/halvoren_dialog.h"
+#include "app/core/ui/feedback/show_app_toast.h"
+#include "app/core/ui/form/halvoren_form_card.h"
+#include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/form/settings_icon_tile.h"
+#include "app/core/ui/overlay/app_overlay.h"
+#include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/core/ui/toolbars/auth_top_bar.h"
+#include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
+#include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/core/utils/external_links.h"
+#include "app/features/calendar/application/calendar_invalidation.h"
+#include "app/features/calendar/application/calendar_providers.h"
+#include "app/features/calendar/application/calendars_controller.h"
+#include "app/features/calendar/application/event_form_controller.h"
+#include "app/features/calendar/data/calendar_repository.h"
+#include "app/features/calendar/detail/event_detail_rules.h"
+#include "app/features/calendar/domain/calendar_exception.h"
+#include "app/features/calendar/domain/event_delete_scope.h"
+#include "app/features/calendar/widgets/calendar_color_dot.h"
+#include "app/features/calendar/widgets/calendar_glyphs.h"
+#include "app/features/membership/application/my_workspaces_providers.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/calendar_detail_strings.h"
+
+#include "foundation/async/clock.h"
+#include "foundation/async/spawn.h"
+#include "foundation/di/clock_provider.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QKeyEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kDetailArea = u"[EventDetail]"_s;
+const QString kCalendarLocation = u"/calendar"_s;
+const QString kCreateLocation = u"/calendar/events/create"_s;
+constexpr int kColumnWidth = 720;
+constexpr TextStyle kTitleStyle{24, QFont::Bold};
+
+KitLabel* label(const QString& text, TextStyle style, KitLabel::ColorOf color, int maxLines = 1) {
+  auto* l = new KitLabel(text, style, std::move(color));
+  l->setMaxLines(maxLines);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return l;
+}
+
+KitLabel::ColorOf primaryText() {
+  return [](const QWidget* w) { return kitColors(w).labelPrimary; };
+}
+KitLabel::ColorOf secondaryText() {
+  return [](const QWidget* w) { return kitColors(w).labelSecondary; };
+}
+
+// A painted glyph of a fixed box, for the rows of the cards.
+class GlyphView : public QWidget {
+ public:
+  GlyphView(char32_t glyph, int size, KitLabel::ColorOf color)
+      : glyph_(glyph), size_(size), color_(std::move(color)) {
+    setFixedSize(size_ + 4, size_ + 4);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    paintIcon(p, QRectF(rect()), glyph_, size_, color_(this));
+  }
+
+ private:
+  char32_t glyph_;
+  int size_;
+  KitLabel::ColorOf color_;
+};
+
+QWidget* row(std::initializer_list<QWidget*> parts, int spacing = 8) {
+  auto* box = new QWidget;
+  auto* layout = new QHBoxLayout(box);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(spacing);
+  for (QWidget* part : parts) {
+    if (!part) continue;
+    part->setParent(box);
+    layout->addWidget(part, qobject_cast<KitLabel*>(part) ? 1 : 0, Qt::AlignVCenter);
+  }
+  return box;
+}
+
+QWidget* columnOf(const QList<QWidget*>& parts, int spacing, QMargins margins = {16, 14, 16, 14}) {
+  auto* box = new QWidget;
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(margins);
+  layout->setSpacing(spacing);
+  for (QWidget* part : parts) {
+    part->setParent(box);
+    layout->addWidget(part);
+  }
+  return box;
+}
+
+// The registration's state as a rounded pill in its colour at 12 % on its own tint.
+class StatePill : public QWidget {
+ public:
+  StatePill(QString text, QString state) : text_(std::move(text)), state_(std::move(state)) {
+    setObjectName(u"event-registration-state"_s);
+    setFixedSize(sizeHint());
+  }
+  QString text() const { return text_; }
+  QSize sizeHint() const override {
+    const QFont font = kitFont(this, TextStyles::footnoteMedium);
+    return QSize(int(textWidth(text_, font)) + 20, 24);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor tone = registrationStateColor(this, state_);
+    p.fillPath(pillPath(QRectF(rect())), withOpacity(tone, 0.12));
+    drawText(p, QRectF(rect()).adjusted(0, 4, 0, 0), text_, kitFont(this, TextStyles::footnoteMedium), tone,
+             {.maxLines = 1, .alignment = Qt::AlignHCenter | Qt::AlignTop, .wrap = false});
+  }
+
+ private:
+  QString text_;
+  QString state_;
+};
+
+// The place row: a tap searches the place on the outside map service.
+class PlaceRow : public TapTarget {
+ public:
+  PlaceRow(const QString& place, const QString& mapLabel) {
+    setObjectName(u"event-open-map"_s);
+    setAccessibleName(mapLabel);
+    setCursor(Qt::PointingHandCursor);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->setSpacing(10);
+    layout->addWidget(new GlyphView(CalendarGlyphs::place, 20, secondaryText()), 0, Qt::AlignTop);
+    layout->addWidget(label(place, TextStyles::body, primaryText(), 3), 1);
+    layout->addWidget(
+        new GlyphView(CalendarGlyphs::map, 20, [](const QWidget* w) { return colors(w).accent; }), 0,
+        Qt::AlignVCenter);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    paintInk(p, roundedRect(QRectF(rect()), 10));
+  }
+};
+
+// An action row of the actions and delete cards: a coloured icon tile and a label.
+HalvorenFormRow* actionRow(const QString& title, char32_t glyph, QColor tile,
+                           std::optional<QColor> titleColor) {
+  auto* r = new HalvorenFormRow();
+  r->setLeading(new SettingsIconTile(glyph, tile));
+  if (titleColor) {
+    const QColor color = *titleColor;
+    r->setTitleWidget(label(title, TextStyles::body, [color](const QWidget*) { return color; }));
+  } else {
+    r->setTitle(title);
+  }
+  return r;
+}
+
+}  // namespace
+
+struct EventDetailScreen::Parts {
+  foundation::AsyncValue<CalendarEventDetail> event = foundation::AsyncValue<CalendarEventDetail>::loading();
+  QList<Calendar> calendars;
+  bool calendarsLoaded = false;
+  QSet<QString> permissions;
+};
+
+EventDetailScreen::EventDetailScreen(foundation::ProviderContainer& container, EventDetailArgs args,
+                                     QWidget* parent)
+    : QWidget(parent), scope_(container, this), args_(std::move(args)), parts_(std::make_unique<Parts>()) {
+  setObjectName(u"calendar-event-detail"_s);
+  setFocusPolicy(Qt::StrongFocus);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  bar_ = new HalvorenAppBar(this);
+  column->addWidget(bar_);
+  area_ = makeTransparentScrollArea(this);
+  column->addWidget(area_, 1);
+
+  QPointer<EventDetailScreen> self(this);
+  scope_.watch(calendarEventProvider(args_.eventId),
+               [self](const foundation::AsyncValue<CalendarEventDetail>& v) {
+                 if (!self) return;
+                 self->parts_->event = v;
+                 self->render();
+               });
+  scope_.watch(calendarsControllerProvider, [self](const foundation::AsyncValue<QList<Calendar>>& v) {
+    if (!self) return;
+    // The list counts while it has a value, also while it refreshes.
+    self->parts_->calendarsLoaded = v.hasValue();
+    self->parts_->calendars = v.valueOrNull() ? *v.valueOrNull() : QList<Calendar>{};
+    self->render();
+  });
+  scope_.watch(myWorkspacePermissionsProvider, [self](const foundation::AsyncValue<QSet<QString>>& v) {
+    if (!self) return;
+    // Codes that load or failed count as none.
+    self->parts_->permissions = v.hasValue() && !v.isLoading() ? *v.valueOrNull() : QSet<QString>{};
+    self->render();
+  });
+}
+
+EventDetailScreen::~EventDetailScreen() = default;
+
+void EventDetailScreen::refresh() { scope_.container().invalidate(calendarEventProvider(args_.eventId)); }
+
+void EventDetailScreen::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F5) {
+    refresh();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void EventDetailScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), kitColors(this).bgGroupedPrimary);
+}
+
+namespace {
+
+// What the screen's actions need after the screen may have gone.
+struct DetailContext {
+  QPointer<QWidget> screen;
+  foundation::ProviderContainer* container = nullptr;
+  qint64 eventId = 0;
+  std::function<void()> onClose;
+};
+
+QCoro::Task<> leave(DetailContext context) {
+  if (!context.screen) co_return;
+  if (context.onClose) {
+    context.onClose();
+    co_return;
+  }
+  auto back = BackNavigation::popOrGo(*context.container, context.screen, kCalendarLocation);
+  co_await back;
+}
+
+QCoro::Task<> runDelete(DetailContext context, std::optional<foundation::DateTime> recurrenceId,
+                        EventDeleteScope scope) {
+  // The toasts go to the window's overlay, taken now: the screen may be gone when the request ends.
+  QPointer<AppOverlay> overlay(AppOverlay::of(context.screen));
+  const CalendarDetailStrings s = CalendarDetailStrings::of(context.screen);
+  const QString fallback = s.calendarDetailDeleteFailed();
+  const QString done = scope == EventDeleteScope::thisAndFuture ? s.calendarDetailDeletedThisAndFuture()
+                                                                : s.calendarDetailDeleted();
+  std::shared_ptr<CalendarRepository> repository = context.container->read(calendarRepositoryProvider);
+  std::optional<QString> failure;
+  try {
+    auto request = repository->deleteEvent(context.eventId, recurrenceId, scope);
+    co_await request;
+  } catch (const CalendarException& e) {
+    const QString message = e.message().value_or(QString()).trimmed();
+    failure = message.isEmpty() ? fallback : message;
+  }
+  if (failure) {
+    showAppToastVia(overlay, *failure, {.kind = FeedbackKind::error});
+    co_return;
+  }
+  invalidateCalendarsAfterEventChange(*context.container);
+  context.container->invalidate(calendarEventProvider(context.eventId));
+  showAppToastVia(overlay, done, {.kind = FeedbackKind::success});
+  auto away = leave(context);
+  co_await away;
+}
+
+QCoro::Task<> confirmAndDelete(DetailContext context) {
+  if (!context.screen) co_return;
+  const CalendarDetailStrings s = CalendarDetailStrings::of(context.screen);
+  auto confirmed = std::make_shared<bool>(false);
+  HalvorenDialogOptions options{.chipIcon = CalendarGlyphs::warning,
+                                .chipColor = kitColors(context.screen).red,
+                                .chipForeground = kitColors(context.screen).onColor,
+                                .onPrimary =
+                                    [confirmed](QWidget* dialog) {
+                                      *confirmed = true;
+                                      closeModal(dialog);
+                                    },
+                                .secondaryLabel = s.calendarDetailCancel(),
+                                .primaryKey = u"event-delete-confirm"_s};
+  auto dialog =
+      showHalvorenDialog(context.screen, CalendarGlyphs::trash, s.calendarDetailConfirmTitle(),
+                         s.calendarDetailConfirmMessage(), s.calendarDetailConfirmDelete(), options);
+  co_await dialog;
+  if (!*confirmed || !context.screen) co_return;
+  auto deleting = runDelete(context, std::nullopt, EventDeleteScope::series);
+  co_await deleting;
+}
+
+QCoro::Task<> pickScopeAndDelete(DetailContext context, std::optional<foundation::DateTime> recurrenceId) {
+  if (!context.screen) co_return;
+  const CalendarDetailStrings s = CalendarDetailStrings::of(context.screen);
+  const QString onlyThis = s.calendarDetailScopeOnlyThis();
+  const QString thisAndFuture = s.calendarDetailScopeThisAndFuture();
+  const QString note = s.calendarDetailScopeNote();
+  SheetContentBuilder content = [onlyThis, thisAndFuture, note](QWidget* sheet) -> QWidget* {
+    auto* body = new QWidget(sheet);
+    body->setObjectName(u"event-delete-scope-sheet"_s);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(16, 4, 16, 24);
+    column->setSpacing(12);
+    const auto red = [](const QWidget* w) { return kitColors(w).red; };
+    QPointer<QWidget> guarded(body);
+    auto* only = new HalvorenFormRow();
+    only->setObjectName(u"event-delete-only-this"_s);
+    only->setLeading(new GlyphView(CalendarGlyphs::trash, 20, red));
+    only->setTitleWidget(label(onlyThis, TextStyles::body, red));
+    only->setOnTap([guarded] {
+      if (guarded) closeHalvorenSheet(guarded.data(), EventDeleteScope::occurrence);
+    });
+    auto* following = new HalvorenFormRow();
+    following->setObjectName(u"event-delete-this-and-future"_s);
+    following->setLeading(new GlyphView(CalendarGlyphs::forward, 20, red));
+    following->setTitleWidget(label(thisAndFuture, TextStyles::body, red));
+    following->setOnTap([guarded] {
+      if (guarded) closeHalvorenSheet(guarded.data(), EventDeleteScope::thisAndFuture);
+    });
+    auto* card = new HalvorenFormCard({only, following}, body);
+    card->setOnSheet(true);
+    column->addWidget(card);
+    auto* hint = label(note, TextStyles::footnote, secondaryText(), 0);
+    hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    column->addWidget(hint);
+    return body;
+  };
+  auto sheet =
+      showHalvorenSheet<EventDeleteScope>(context.screen, std::move(content), s.calendarDetailScopeTitle());
+  const std::optional<EventDeleteScope> scope = co_await sheet;
+  if (!scope || !context.screen) co_return;
+  auto deleting = runDelete(context, recurrenceId, *scope);
+  co_await deleting;
+}
+
+}  // namespace
+
+void EventDetailScreen::render() {
+  const AppLocalizations& texts = AppLocalizations::of(this);
+  const CalendarDetailStrings s(texts);
+  foundation::ProviderContainer& container = scope_.container();
+  QPointer<EventDetailScreen> self(this);
+  const DetailContext context{this, &container, args_.eventId, args_.onClose};
+
+  AuthTopBar* top = bar_->topBar();
+  top->setTitle(s.calendarDetailTitle());
+  top->setOnBack([context] { foundation::spawn(leave(context), kDetailArea); });
+
+  const foundation::AsyncValue<CalendarEventDetail>& value = parts_->event;
+  const CalendarEventDetail* event = value.hasError() ? nullptr : value.valueOrNull();
+  const bool manage = event && canManageEvent(parts_->calendars, *event, parts_->permissions);
+  if (event && manage) {
+    auto* edit = new AuthTopBarIconButton(CalendarGlyphs::edit, s.calendarDetailEdit());
+    edit->setObjectName(u"calendar-event-edit"_s);
+    const CalendarEventDetail loaded = *event;
+    edit->setOnTap([self, loaded] {
+      if (self)
+        foundation::spawn(adaptivePush(self->scope_.container(), self,
+                                       AppRoutes::calendarEventEditPath(loaded.id), std::any(loaded)),
+                          kDetailArea);
+    });
+    top->setEndIconButton(edit);
+  } else {
+    top->setEndIconButton(nullptr);
+  }
+
+  const int scrolled = area_->widget() ? area_->verticalScrollBar()->value() : 0;
+  ScrollPage page = makeScrollColumn({.maxWidth = kColumnWidth, .margins = {16, 12, 16, 24}, .spacing = 0});
+
+  if (!event && value.hasError()) {
+    auto* icon =
+        new GlyphView(CalendarGlyphs::error, 48, [](const QWidget* w) { return kitColors(w).labelTertiary; });
+    auto* text = label(s.calendarDetailLoadFailed(), TextStyles::body, secondaryText(), 0);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    auto* retry = new SecondaryButton(s.calendarDetailRetry());
+    retry->setObjectName(u"calendar-event-retry"_s);
+    retry->setOnPressed([self] {
+      if (self) self->refresh();
+    });
+    page.layout->addStretch(1);
+    page.layout->addWidget(icon, 0, Qt::AlignHCenter);
+    page.layout->addSpacing(12);
+    page.layout->addWidget(text);
+    page.layout->addSpacing(16);
+    page.layout->addWidget(retry, 0, Qt::AlignHCenter);
+    page.layout->addStretch(1);
+    page.column->setObjectName(u"calendar-event-error"_s);
+  } else if (!event) {
+    auto* spinner = new Spinner;
+    spinner->setObjectName(u"calendar-event-loading"_s);
+    spinner->setFixedSize(32, 32);
+    page.layout->addStretch(1);
+    page.layout->addWidget(spinner, 0, Qt::AlignHCenter);
+    page.layout->addStretch(1);
+  } else {
+    const EventOccurrence occurrence = EventOccurrence::of(*event, args_.occurrence);
+    const std::optional<Calendar> calendar = calendarOfEvent(parts_->calendars, *event);
+
+    // The hero card: calendar, title, when, repeat.
+    QList<QWidget*> hero;
+    if (calendar) {
+      auto* name = label(calendar->name, TextStyles::footnote, secondaryText());
+      name->setObjectName(u"event-calendar-name"_s);
+      hero.append(row({new CalendarColorDot(calendar->color()), name}));
+    }
+    auto* title = label(event->title, kTitleStyle, primaryText(), 0);
+    title->setObjectName(u"event-title"_s);
+    hero.append(title);
+    auto* when = label(eventWhenLine(texts, *event, occurrence), TextStyles::callout, primaryText(), 0);
+    when->setObjectName(u"event-when"_s);
+    hero.append(when);
+    if (const std::optional<QString> repeat = eventRepeatLine(texts, *event)) {
+      auto* repeatText = label(*repeat, TextStyles::callout, secondaryText(), 0);
+      repeatText->setObjectName(u"event-repeat"_s);
+      hero.append(row({new GlyphView(CalendarGlyphs::repeat, 18, secondaryText()), repeatText}));
+    }
+    auto* heroCard = new HalvorenFormCard({columnOf(hero, 8)});
+    heroCard->setObjectName(u"event-hero-card"_s);
+    page.layout->addWidget(heroCard);
+
+    // The info card: place and description.
+    const QString place = event->location.value_or(QString()).trimmed();
+    const QString description = event->description.value_or(QString()).trimmed();
+    if (!place.isEmpty() || !description.isEmpty()) {
+      QList<QWidget*> info;
+      if (!place.isEmpty()) {
+        auto* placeRow = new PlaceRow(place, s.calendarDetailOpenMap());
+        const QString failed = s.calendarDetailMapFailed();
+        placeRow->setOnTap([self, place, failed] {
+          if (!self) return;
+          foundation::ProviderContainer& c = self->scope_.container();
+          bool opened = false;
+          try {
+            const QUrl url = yandexSearchUrl(c.read(yandexMapsOriginProvider), place);
+            opened = c.read(deepLinkExternalLinksProvider)->openServerLink(url);
+          } catch (const std::exception&) {
+            opened = false;
+          }
+          if (!opened && self) showAppToast(self, failed, {.kind = FeedbackKind::error});
+        });
+        info.append(placeRow);
+      }
+      if (!description.isEmpty()) {
+        auto* text = label(description, TextStyles::body, primaryText(), 0);
+        text->setObjectName(u"event-description"_s);
+        info.append(text);
+      }
+      auto* infoCard = new HalvorenFormCard({columnOf(info, 10)});
+      infoCard->setObjectName(u"event-info-card"_s);
+      page.layout->addSpacing(12);
+      page.layout->addWidget(infoCard);
+    }
+
+    // The registration card.
+    if (event->registration) {
+      const EventRegistration& registration = *event->registration;
+      QList<QWidget*> lines;
+      lines.append(
+          row({label(s.calendarDetailRegistration(), TextStyles::headline, primaryText()),
+               new StatePill(registrationStateText(texts, registration.state), registration.state)}));
+      if (event->registrationDeadline) {
+        const foundation::DateTime now = container.read(foundation::clockProvider)->now();
+        auto* deadline = label(registrationDeadlineText(texts, *event->registrationDeadline, now),
+                               TextStyles::body, secondaryText());
+        deadline->setObjectName(u"event-registration-deadline"_s);
+        deadline->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        lines.append(row({label(s.calendarDetailRegisterBy(), TextStyles::body, primaryText()), deadline}));
+      }
+      auto* count = label(registrationCountText(texts, registration.registeredCount, event->capacity),
+                          TextStyles::body, secondaryText());
+      count->setObjectName(u"event-registration-count"_s);
+      lines.append(count);
+      const bool open = registration.state == u"OPEN"_s;
+      for (const EventRegistrationForm& form : registration.forms) {
+        QWidget* badge =
+            form.mySubmission ? new MySubmissionBadge(texts, std::optional<QString>(u"INTAKE"_s)) : nullptr;
+        auto* formTitle = label(form.title, TextStyles::body, primaryText(), 2);
+        QList<QWidget*> block{
+            row({new GlyphView(CalendarGlyphs::form, 20, secondaryText()), formTitle, badge})};
+        if (open) {
+          auto* button = new PrimaryButton(form.mySubmission ? s.calendarDetailRegisterAgain()
+                                                             : s.calendarDetailRegister());
+          button->setObjectName(u"event-register-"_s + QString::number(form.id));
+          const qint64 formId = form.id;
+          button->setOnPressed([self, formId] {
+            if (self)
+              foundation::spawn(adaptivePush(self->scope_.container(), self, AppRoutes::formFillPath(formId)),
+                                kDetailArea);
+          });
+          block.append(button);
+        }
+        auto* formBlock = columnOf(block, 10, {0, 6, 0, 0});
+        formBlock->setObjectName(u"event-registration-form-"_s + QString::number(form.id));
+        lines.append(formBlock);
+      }
+      auto* registrationCard = new HalvorenFormCard({columnOf(lines, 10)});
+      registrationCard->setObjectName(u"event-registration-card"_s);
+      page.layout->addSpacing(12);
+      page.layout->addWidget(registrationCard);
+    }
+
+    if (manage) {
+      const KitPalette kit = kitColors(this);
+      auto* duplicate = actionRow(s.calendarDetailDuplicate(), CalendarGlyphs::copy, kit.green, std::nullopt);
+      duplicate->setObjectName(u"event-duplicate"_s);
+      auto seed = std::make_shared<const CalendarEventDetail>(*event);
+      duplicate->setOnTap([self, seed] {
+        if (self)
+          foundation::spawn(adaptivePush(self->scope_.container(), self, kCreateLocation,
+                                         std::any(EventFormArgs{.seed = seed, .duplicate = true})),
+                            kDetailArea);
+      });
+      page.layout->addSpacing(24);
+      page.layout->addWidget(new HalvorenFormCard({duplicate}));
+
+      auto* remove = actionRow(s.calendarDetailDelete(), CalendarGlyphs::trash, kit.red, kit.red);
+      remove->setObjectName(u"event-delete"_s);
+      const bool scoped = occurrence.isScopedDeletable(*event);
+      const std::optional<foundation::DateTime> recurrenceId = occurrence.recurrenceId;
+      remove->setOnTap([context, scoped, recurrenceId] {
+        if (scoped) {
+          foundation::spawn(pickScopeAndDelete(context, recurrenceId), kDetailArea);
+        } else {
+          foundation::spawn(confirmAndDelete(context), kDetailArea);
+        }
+      });
+      page.layout->addSpacing(24);
+      page.layout->addWidget(new HalvorenFormCard({remove}));
+    }
+    page.layout->addStretch(1);
+  }
+  if (QWidget* old = area_->takeWidget()) {
+    old->hide();
+    old->deleteLater();
+  }
+  setScrollPageWidget(area_, page.page);
+  area_->verticalScrollBar()->setValue(scrolled);
+}
+
+}  // namespace halvoren

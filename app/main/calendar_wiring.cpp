@@ -3,6 +3,7 @@
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/features/calendar/detail/calendar_detail_screens.h"
+#include "app/features/calendar/form/calendar_form_screens.h"
 #include "app/features/calendar/module/calendar_pane_routes.h"
 #include "app/features/calendar/sync/calendar_sync_screens.h"
 
@@ -11,6 +12,7 @@ namespace halvoren {
 void registerCalendarScreens(AppScreenRegistry& registry) {
   // The module has no location of its own: the home shell shows it. Each screen folder registers its own.
   registerCalendarDetailScreens(registry);
+  registerCalendarFormScreens(registry);
   registerCalendarSyncScreens(registry);
 }
 
@@ -21,6 +23,7 @@ std::vector<foundation::Override> calendarOverrides() {
     foundation::ProviderContainer* container = &ref.container();
     std::vector<PaneRoute> contributed;
     appendCalendarDetailPaneRoutes(contributed, container);
+    appendCalendarFormPaneRoutes(contributed, container);
     appendCalendarSyncPaneRoutes(contributed, container);
     return orderCalendarPaneRoutes(contributed);
   }));

@@ -43,11 +43,9 @@ QString eventWeekdayOf(const QDate& date);
 // The week of the month the date falls in: 1-4 for days 1-28, -1 (the last week) for days 29-31.
 int eventMonthWeekOf(const QDate& date);
 
-// The local date-time of the same wall-clock date n calendar days later, at midnight: built from year, month
-// and day so that it stays on midnight across daylight-saving changes and month ends.
-foundation::DateTime addCalendarDays(const foundation::DateTime& day, int days);
-// Whole calendar days from `from`'s date to `to`'s date (negative when `to` is earlier).
-int calendarDaysBetween(const foundation::DateTime& from, const foundation::DateTime& to);
+// Local midnight of the date `days` calendar days after `day`'s date: built from the date, so that it stays on
+// midnight across daylight-saving changes and month ends.
+foundation::DateTime eventFormDayAfter(const foundation::DateTime& day, int days);
 
 // Who may see an event. Each variant is a value; names are for display only and never sent.
 struct EventAudienceNone {

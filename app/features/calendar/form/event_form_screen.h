@@ -32,7 +32,9 @@
 
 namespace halvoren {
 
+struct Calendar;
 struct CalendarEventDetail;
+struct EventFormTemplate;
 
 class EventFormScreen : public QWidget {
   Q_OBJECT
@@ -56,12 +58,22 @@ class EventFormScreen : public QWidget {
   QCoro::Task<> pickStart();
   QCoro::Task<> pickEnd();
   QCoro::Task<> pickEndDate();
+  QCoro::Task<> pickCalendar();
 
  private:
   struct Parts;
   void build();
   void render();
+  void renderPresets(const QList<Calendar>& writable);
+  void renderReminders(const QList<int>& offsets);
+  QString audienceSummary(const EventAudience& audience);
+  void watchAudienceLists();
+  // Not archived, and the member may create events there.
+  QList<Calendar> writableCalendars() const;
   void maybeApplyDefaults();
+  void applyTemplate(const EventFormTemplate& tmpl);
+  void finishWith(const CalendarEventDetail& saved);
+  QString localeName() const;
   static QCoro::Task<> runSubmit(QPointer<EventFormScreen> self);
 
   foundation::ProviderContainer& container_;

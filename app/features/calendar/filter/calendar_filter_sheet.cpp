@@ -2,6 +2,7 @@
 
 #include "app/core/navigation/panes/adaptive_push.h"
 #include "app/core/theme/icons.h"
+#include "app/core/theme/kit_palette.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
@@ -253,7 +254,8 @@ QString ownerSection(const Calendar& calendar) {
 
 }  // namespace
 
-QList<QColor> calendarAccentPalette(const KitPalette& k) {
+QList<QColor> calendarAccentPalette(bool dark) {
+  const KitPalette& k = dark ? KitPalette::darkHighContrast() : KitPalette::lightHighContrast();
   return {k.red,  k.orange, k.yellow, k.green,  k.mint, k.teal,
           k.cyan, k.blue,   k.indigo, k.purple, k.pink, k.brown};
 }
@@ -570,7 +572,7 @@ void CalendarColorBody::render() {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(12);
-  const QList<QColor> palette = calendarAccentPalette(kitColors(this));
+  const QList<QColor> palette = calendarAccentPalette(isDarkTheme(this));
   for (int i = 0; i < palette.size(); ++i) {
     const QColor color = palette[i];
     const bool marked = current && current->rgba() == color.rgba();

@@ -18,7 +18,6 @@
 // "calendar-color-default". UI thread only; the container must outlive the sheets.
 #pragma once
 
-#include "app/core/theme/kit_palette.h"
 #include "app/features/calendar/domain/calendar.h"
 
 #include "foundation/di/consumer_scope.h"
@@ -42,9 +41,10 @@ class TextEditingController;
 
 inline constexpr int kCalendarFilterSearchThreshold = 8;
 
-// The twelve accent hues of `palette`: red, orange, yellow, green, mint, teal, cyan, blue, indigo, purple,
-// pink, brown.
-QList<QColor> calendarAccentPalette(const KitPalette& palette);
+// The twelve accent hues a member picks a calendar's colour from, in the theme's brightness: red, orange,
+// yellow, green, mint, teal, cyan, blue, indigo, purple, pink, brown. They are the kit's increased-contrast
+// hues, which stay legible as small dots and text tints on either background.
+QList<QColor> calendarAccentPalette(bool dark);
 // "#RRGGBB", upper-case, alpha dropped.
 QString calendarColorToHex(const QColor& color);
 

@@ -58,13 +58,14 @@ TEST_F(CalendarFilterSheetTest, ARefusedChangeGoesBackWithAToastAndAnAcceptedOne
     startCalendar();
     openBody();
     ASSERT_TRUE(calendar(1)) << c.tap;
+    const int before = hitsOf(u"PATCH /api/v1/calendars/1/settings"_s);
     click(QString::fromLatin1(c.tap));
     settle();
     ASSERT_TRUE(calendar(1)) << c.tap;
     EXPECT_EQ(calendar(1)->enabled, c.enabledAfter) << c.tap << " accepted " << c.accepted;
     EXPECT_EQ(calendar(1)->notificationsEnabled, c.remindersAfter) << c.tap << " accepted " << c.accepted;
     EXPECT_EQ(shownToast() == u"Couldn't change settings"_s, c.toast) << c.tap << " accepted " << c.accepted;
-    EXPECT_EQ(hitsOf(u"PATCH /api/v1/calendars/1/settings"_s), 1) << c.tap;
+    EXPECT_EQ(hitsOf(u"PATCH /api/v1/calendars/1/settings"_s), before + 1) << c.tap;
   }
 }
 
@@ -73,9 +74,13 @@ TEST_F(CalendarFilterSheetTest, TheBellOfAHiddenCalendarIsInert) {
   serveSettings(1, true);
   startCalendar();
   openBody();
+  EXPECT_FALSE(find(u"calendar-bell-1"_s)->isEnabled());
   click(u"calendar-bell-1"_s);
-  EXPECT_EQ(hitsOf(u"PATCH /api/v1/calendars/1/settings"_s), 0);
+  // The tap belongs to the row then: it shows the calendar and leaves its reminders alone.
+  EXPECT_FALSE(lastBody(u"PATCH /api/v1/calendars/1/settings"_s).contains("notificationsEnabled"));
   EXPECT_TRUE(calendar(1)->notificationsEnabled);
+  EXPECT_TRUE(calendar(1)->enabled);
+  EXPECT_TRUE(find(u"calendar-bell-1"_s)->isEnabled()) << "shown again, the bell acts";
 }
 
 TEST_F(CalendarFilterSheetTest, HideAllReachesTheCalendarsTheSearchHides) {
@@ -177,8 +182,8 @@ TEST_F(CalendarFilterSheetTest, WithoutTheManagePermissionThereIsNoScopeRow) {
 }
 
 TEST_F(CalendarFilterSheetTest, PaletteAndHexText) {
-  const QList<QColor> light = calendarAccentPalette(KitPalette::light());
-  const QList<QColor> dark = calendarAccentPalette(KitPalette::dark());
+  const QList<QColor> light = calendarAccentPalette(false);
+  const QList<QColor> dark = calendarAccentPalette(true);
   ASSERT_EQ(light.size(), 12);
   EXPECT_EQ(calendarColorToHex(light[0]), u"#E9152D"_s);
   EXPECT_EQ(calendarColorToHex(dark[0]), u"#FF6165"_s);

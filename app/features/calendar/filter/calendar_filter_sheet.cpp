@@ -126,10 +126,15 @@ class CalendarRowView : public TapTarget {
 // A pill-shaped bulk action, 41 px high, on a tinted fill.
 class BulkAction : public TapTarget {
  public:
-  BulkAction(QString label, QWidget* parent) : TapTarget(parent), label_(std::move(label)) {
+  BulkAction(QString label, QWidget* parent) : TapTarget(parent) {
     setFixedHeight(41);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setLabel(std::move(label));
+  }
+  void setLabel(QString label) {
+    label_ = std::move(label);
     setAccessibleName(label_);
+    update();
   }
 
  protected:
@@ -322,9 +327,11 @@ CalendarFilterBody::CalendarFilterBody(foundation::ProviderContainer& container,
   bulkRow->setContentsMargins(0, 0, 0, 0);
   bulkRow->setSpacing(8);
   auto* showAll = new BulkAction(s.calendarFilterShowAll(), bulk);
+  showAllButton_ = showAll;
   showAll->setObjectName(u"calendar-show-all"_s);
   showAll->setOnTap([this] { setAll(true); });
   auto* hideAll = new BulkAction(s.calendarFilterHideAll(), bulk);
+  hideAllButton_ = hideAll;
   hideAll->setObjectName(u"calendar-hide-all"_s);
   hideAll->setOnTap([this] { setAll(false); });
   bulkRow->addWidget(showAll, 1);
@@ -349,6 +356,17 @@ CalendarFilterBody::CalendarFilterBody(foundation::ProviderContainer& container,
 }
 
 CalendarFilterBody::~CalendarFilterBody() = default;
+
+void CalendarFilterBody::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The sheet's content is made before the sheet joins the window; it takes the window's language then.
+  if (event->type() != QEvent::LocaleChange || !ready_) return;
+  const CalendarModuleStrings s = CalendarModuleStrings::of(this);
+  searchField_->setHint(s.calendarFilterSearch());
+  static_cast<BulkAction*>(showAllButton_)->setLabel(s.calendarFilterShowAll());
+  static_cast<BulkAction*>(hideAllButton_)->setLabel(s.calendarFilterHideAll());
+  render();
+}
 
 void CalendarFilterBody::render() {
   if (!ready_) return;
@@ -543,6 +561,11 @@ CalendarColorBody::CalendarColorBody(foundation::ProviderContainer& container, q
     }
     render();
   });
+}
+
+void CalendarColorBody::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) render();
 }
 
 void CalendarColorBody::render() {

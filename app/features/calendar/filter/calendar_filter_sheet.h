@@ -65,6 +65,9 @@ class CalendarFilterBody : public QWidget {
 
   TextEditingController* search() const { return search_.get(); }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void render();
   QWidget* buildRow(const Calendar& calendar, QWidget* parent);
@@ -83,6 +86,8 @@ class CalendarFilterBody : public QWidget {
   bool ready_ = false;
   QVBoxLayout* layout_ = nullptr;
   HalvorenSearchField* searchField_ = nullptr;
+  QWidget* showAllButton_ = nullptr;
+  QWidget* hideAllButton_ = nullptr;
   QPointer<QWidget> list_;
 };
 
@@ -99,6 +104,9 @@ class CalendarColorBody : public QWidget {
   // What the sheet marks: the index of the checked swatch (-1: none) and whether "Default color" is checked.
   int markedSwatch() const { return markedSwatch_; }
   bool defaultMarked() const { return defaultMarked_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void render();

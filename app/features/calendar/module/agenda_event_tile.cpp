@@ -87,7 +87,12 @@ void AgendaEventTile::paintEvent(QPaintEvent*) {
   p.setPen(k.labelPrimary);
   const QFontMetrics timeMetrics(timeFont);
   const QString startShown = timeMetrics.elidedText(start, Qt::ElideRight, kTimeWidth);
-  if (end.isEmpty()) {
+  if (occurrence_.allDay) {
+    // "All day" may take two lines in a language whose words are longer than the column.
+    p.setFont(kitFont(this, TextStyles::caption2Semibold));
+    p.drawText(QRectF(x, 0, kTimeWidth, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap,
+               start);
+  } else if (end.isEmpty()) {
     p.drawText(QRectF(x, 0, kTimeWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, startShown);
   } else {
     p.drawText(QRectF(x, 0, kTimeWidth, mid), Qt::AlignBottom | Qt::AlignLeft, startShown);

@@ -99,6 +99,11 @@ void CalendarAgendaPane::follow(QDate day) {
   render();
 }
 
+void CalendarAgendaPane::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) render();
+}
+
 void CalendarAgendaPane::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), colors(this).background);

@@ -43,6 +43,7 @@ class CalendarAgendaPane : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void follow(QDate day);

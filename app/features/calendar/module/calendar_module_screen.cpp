@@ -91,24 +91,7 @@ CalendarModuleScreen::CalendarModuleScreen(foundation::ProviderContainer& contai
   layout_ = new QVBoxLayout(this);
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(0);
-  const CalendarModuleStrings s = CalendarModuleStrings::of(this);
-  topBar_ = new HalvorenTopBar(s.calendarModuleTitle(), this);
-  toggle_ = new HalvorenSegmentedBar(
-      {{.label = s.calendarModuleMonth(), .key = u"calendar-view-month"_s},
-       {.label = s.calendarModuleList(), .key = u"calendar-view-list"_s}},
-      0,
-      [this](int index) {
-        scope_.read(calendarViewControllerProvider.notifier())
-            ->setSegment(index == 1 ? CalendarViewSegment::list : CalendarViewSegment::month);
-      },
-      this);
-  toggle_->setObjectName(u"calendar-view-toggle"_s);
-  auto* toggleRow = new QWidget(this);
-  auto* toggleLayout = new QHBoxLayout(toggleRow);
-  toggleLayout->setContentsMargins(16, 0, 16, 4);
-  toggleLayout->addWidget(toggle_);
-  topBar_->setBottom(toggleRow);
-  layout_->addWidget(topBar_);
+  buildTopBar();
 
   rendering_ = true;
   scope_.watch(calendarsControllerProvider, [this](const foundation::AsyncValue<QList<Calendar>>& value) {
@@ -132,6 +115,43 @@ CalendarModuleScreen::CalendarModuleScreen(foundation::ProviderContainer& contai
 }
 
 CalendarModuleScreen::~CalendarModuleScreen() = default;
+
+void CalendarModuleScreen::buildTopBar() {
+  const CalendarModuleStrings s = CalendarModuleStrings::of(this);
+  auto* bar = new HalvorenTopBar(s.calendarModuleTitle(), this);
+  toggle_ = new HalvorenSegmentedBar(
+      {{.label = s.calendarModuleMonth(), .key = u"calendar-view-month"_s},
+       {.label = s.calendarModuleList(), .key = u"calendar-view-list"_s}},
+      view_.segment == CalendarViewSegment::list ? 1 : 0,
+      [this](int index) {
+        scope_.read(calendarViewControllerProvider.notifier())
+            ->setSegment(index == 1 ? CalendarViewSegment::list : CalendarViewSegment::month);
+      },
+      this);
+  toggle_->setObjectName(u"calendar-view-toggle"_s);
+  auto* toggleRow = new QWidget(this);
+  auto* toggleLayout = new QHBoxLayout(toggleRow);
+  toggleLayout->setContentsMargins(16, 0, 16, 4);
+  toggleLayout->addWidget(toggle_);
+  bar->setBottom(toggleRow);
+  if (topBar_) {
+    topBar_->hide();
+    topBar_->setObjectName(QString());
+    for (QWidget* w : topBar_->findChildren<QWidget*>()) w->setObjectName(QString());
+    topBar_->deleteLater();
+  }
+  topBar_ = bar;
+  layout_->insertWidget(0, bar);
+}
+
+void CalendarModuleScreen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A screen made before it joined its window learns the window's language here.
+  if (event->type() == QEvent::LocaleChange && topBar_) {
+    buildTopBar();
+    render();
+  }
+}
 
 void CalendarModuleScreen::setSelection(CalendarOccurrenceSelected onSelect,
                                         std::optional<QString> selectedId) {

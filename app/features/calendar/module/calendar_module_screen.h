@@ -74,6 +74,7 @@ class CalendarModuleScreen : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -81,6 +82,7 @@ class CalendarModuleScreen : public QWidget {
   void watchMonth();
   void watchPreview();
   void watchUpcoming();
+  void buildTopBar();
   void renderTopBar();
   void render();
   void setBody(Body body, QWidget* content);
@@ -118,7 +120,7 @@ class CalendarModuleScreen : public QWidget {
   bool rendering_ = false;
   Body body_ = Body::loading;
 
-  HalvorenTopBar* topBar_ = nullptr;
+  QPointer<HalvorenTopBar> topBar_;
   HalvorenSegmentedBar* toggle_ = nullptr;
   QVBoxLayout* layout_ = nullptr;
   QPointer<QWidget> content_;

@@ -114,14 +114,14 @@ class CalendarScreenFixture : public ScreenFixture {
   }
 
   void startCalendar(QSet<QString> permissions = {}, QSize size = QSize(420, 900),
-                     std::vector<foundation::Override> extra = {}) {
+                     std::vector<foundation::Override> extra = {}, const char* language = "en") {
     std::vector<foundation::Override> o;
     o.push_back(apiClientProvider.overrideWithValue(server_.client()));
     o.push_back(initialAuthStateProvider.overrideWithValue(AuthState::authenticated(QStringLiteral("12"))));
     o.push_back(foundation::clockProvider.overrideWithValue(sharedClock()));
     o.push_back(myWorkspacePermissionsProvider.overrideWithValue(std::move(permissions)));
     for (auto& e : extra) o.push_back(std::move(e));
-    start(std::move(o), size, QLocale(QStringLiteral("en")));
+    start(std::move(o), size, QLocale(QString::fromLatin1(language)));
   }
 };
 

@@ -4,6 +4,7 @@
 #include "app/features/calendar/module/calendar_module_screen.h"
 
 #include "app/core/ui/calendar/month_grid_calendar.h"
+#include "app/core/ui/inputs/halvoren_segmented_bar.h"
 #include "app/features/calendar/application/event_form_controller.h"
 #include "app/features/calendar/filter/calendar_screen_testing.h"
 #include "app/features/calendar/module/calendar_view_controller.h"
@@ -202,6 +203,17 @@ TEST_F(CalendarModuleScreenTest, TheViewSurvivesLeavingTheScreen) {
   settle();
   EXPECT_EQ(again->body(), CalendarModuleScreen::Body::list);
   EXPECT_EQ(view().selectedDay, QDate(2026, 3, 3));
+}
+
+TEST_F(CalendarModuleScreenTest, AScreenMadeBeforeItJoinsItsWindowSpeaksTheWindowsLanguage) {
+  serveCalendars({{.id = 1}});
+  serveOccurrences({});
+  startCalendar({}, QSize(420, 900), {}, "ru");
+  place(new CalendarModuleScreen(*container_));
+  auto* toggle = find<HalvorenSegmentedBar>(u"calendar-view-toggle"_s);
+  ASSERT_TRUE(toggle);
+  EXPECT_EQ(toggle->segments().value(0).label, std::optional<QString>(u"Месяц"_s));
+  EXPECT_EQ(toggle->segments().value(1).label, std::optional<QString>(u"Список"_s));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "tests/support/backend/announcement_routes.h"
 #include "tests/support/backend/backend_call.h"
 #include "tests/support/backend/backend_state.h"
+#include "tests/support/backend/calendar_demo_seed.h"
+#include "tests/support/backend/calendar_routes.h"
+#include "tests/support/backend/calendar_store.h"
 #include "tests/support/backend/chat_content_routes.h"
 #include "tests/support/backend/chat_demo_seed.h"
 #include "tests/support/backend/chat_folder_routes.h"
@@ -131,6 +134,8 @@ struct TestBackend::State {
   GroupsMeetingSchedule meetingSchedule{groups};
   MinistriesStore ministries{core, chats, workspaceMemberRoutes};
   MinistriesRoutes ministryRoutes{ministries};
+  CalendarStore calendars{core, workspaceMemberRoutes};
+  CalendarRoutes calendarRoutes{calendars};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
                                         QList<qint64> peers;
                                         for (const auto& [id, chat] : chats.chats) {
@@ -204,6 +209,7 @@ struct TestBackend::State {
     if (auto reply = inviteRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = contactsDetailRoutes.publicRoute(request)) return *reply;
     if (auto reply = tileRoutes.publicRoute(request)) return *reply;
+    if (auto reply = calendarRoutes.publicRoute(request)) return *reply;
     if (!p.startsWith(u"/api/v1/"))
       return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
 
@@ -256,6 +262,7 @@ struct TestBackend::State {
     if (auto reply = groupDirectoryRoutes.route(call)) return *reply;
     if (auto reply = groupRoutes.route(call)) return *reply;
     if (auto reply = ministryRoutes.route(call)) return *reply;
+    if (auto reply = calendarRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 
@@ -504,7 +511,8 @@ struct TestBackend::State {
            loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes) &&
            loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core) &&
            loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
-           loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) && startMeetingSchedule();
+           loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) &&
+           loadCalendarDemoSeed(calendars, workspaceMemberRoutes) && startMeetingSchedule();
   }
 
   bool startMeetingSchedule() {
@@ -535,6 +543,7 @@ ContactsScanRoutes& TestBackend::contactsScan() { return state_->scanRoutes; }
 SettingsAccountRoutes& TestBackend::settingsAccount() { return state_->accountRoutes; }
 GroupsStore& TestBackend::groups() { return state_->groups; }
 MinistriesStore& TestBackend::ministries() { return state_->ministries; }
+CalendarStore& TestBackend::calendars() { return state_->calendars; }
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;
@@ -563,6 +572,14 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
   if (words == QStringList{QStringLiteral("contact-intros")}) return state_->contactIntroRoutes.inspect();
   if (words == QStringList{QStringLiteral("groups")}) return state_->groups.inspect();
   if (words == QStringList{QStringLiteral("ministries")}) return state_->ministries.inspect();
+  if (words == QStringList{QStringLiteral("calendars")}) return state_->calendars.inspect();
+  // "calendar-occurrences <userId> <workspaceId> <from> <to>": the merged view that user's client would get.
+  if (words.size() == 5 && words[0] == QStringLiteral("calendar-occurrences")) {
+    const std::optional<foundation::DateTime> from = foundation::DateTime::tryParse(words[3]);
+    const std::optional<foundation::DateTime> to = foundation::DateTime::tryParse(words[4]);
+    if (!from || !to) return std::nullopt;
+    return state_->calendars.occurrencesJson(words[1].toLongLong(), words[2].toLongLong(), *from, *to, false);
+  }
   if (words == QStringList{QStringLiteral("join-requests")}) return state_->groupGuestRoutes.inspect();
   if (words.size() == 2 && words[0] == QStringLiteral("user")) {
     const BackendUser* user = state_->core.userById(words[1].toLongLong());

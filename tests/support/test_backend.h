@@ -65,6 +65,7 @@ class ContactsScanRoutes;
 class SettingsAccountRoutes;
 class GroupsStore;
 class MinistriesStore;
+class CalendarStore;
 
 class TestBackend {
  public:
@@ -111,7 +112,9 @@ class TestBackend {
   // introduction with its status) and "groups" (every small group with its district, schedule, reminder,
   // people, chat links and meetings), "ministries" (every ministry with its parent, people, pins and chat
   // links) and "join-requests" (every join request taken: sender, group, the chat
-  // with the leaders and the message). None for anything else.
+  // with the leaders and the message), "calendars" (every calendar, every event with its series' starts over
+  // the next year, and every feed link) and "calendar-occurrences <userId> <workspaceId> <from> <to>" (the
+  // merged occurrences that user sees in that window, ISO instants). None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.
   ContactsRoutes& contacts();
@@ -124,6 +127,7 @@ class TestBackend {
   GroupsStore& groups();
   // The ministries: their tree, people and chats, the workspaces whose module is off.
   MinistriesStore& ministries();
+  CalendarStore& calendars();
 
   // Faults by method and path (without query). A new fault replaces the route's previous one.
   void setFault(const QString& method, const QString& path, BackendFault fault);

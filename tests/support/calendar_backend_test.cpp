@@ -1,0 +1,347 @@
+// ctest-label: realtime (loopback sockets and servers, on real time)
+// Calendars on the local test backend through the client's own repository: the demo user's calendars with
+// their settings and who may add events; repeats expanded in the event's zone across daylight-saving changes
+// (weekly, monthly by date and by the last weekday, until and count); deleting one occurrence, this and the
+// following ones, or the series; clearing fields and moving an event; feed links; and the refusals the
+// client maps.
+#include "tests/support/test_backend.h"
+
+#include "app/features/calendar/data/audience_repository.h"
+#include "app/features/calendar/data/calendar_repository.h"
+#include "app/features/calendar/domain/calendar_exception.h"
+
+#include "foundation/async/fake_clock.h"
+#include "foundation/http/http_client.h"
+#include "foundation/http/qt_http_transport.h"
+#include "foundation/testing/run_async.h"
+#include "halvoren_api/api/auth_api.h"
+#include "tests/support/backend/calendar_store.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace halvoren::testing {
+namespace calendar_backend_test {
+namespace {
+
+using namespace Qt::StringLiterals;
+using foundation::DateTime;
+using foundation::Json;
+using foundation::testing::runTask;
+
+constexpr qint64 kPersonal = 1;
+constexpr qint64 kChurch = 2;  // the demo user only reads it
+constexpr qint64 kAlpha = 3;
+
+QList<DateTime> startsInUtc(const QList<CalendarOccurrence>& occurrences, qint64 eventId) {
+  QList<DateTime> starts;
+  for (const CalendarOccurrence& o : occurrences) {
+    if (o.eventId == eventId) starts.append(o.start.toUtc());
+  }
+  return starts;
+}
+
+template <typename T>
+std::optional<CalendarErrorReason> refusalOf(QCoro::Task<T> task) {
+  try {
+    runTask(std::move(task));
+  } catch (const CalendarException& e) {
+    return e.reason();
+  }
+  return std::nullopt;
+}
+
+api::CreateCalendarEventRequest weekly(const QString& title, DateTime start, int minutes,
+                                       api::CalendarEventRecurrence rule) {
+  api::CreateCalendarEventRequest request;
+  request.title = title;
+  request.startsAt = start;
+  request.endsAt = start + std::chrono::minutes(minutes);
+  request.timezone = u"Europe/Berlin"_s;
+  request.recurrence = std::move(rule);
+  return request;
+}
+
+class CalendarBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(backend_.seed(u"demo"_s));
+    ASSERT_TRUE(backend_.start());
+  }
+
+  std::shared_ptr<foundation::HttpClient> signIn(const QString& phone) {
+    auto client =
+        std::make_shared<foundation::HttpClient>(foundation::BaseOptions{.baseUrl = backend_.baseUrl()},
+                                                 std::make_shared<foundation::QtHttpTransport>(realClock_));
+    api::AuthApi auth(client);
+    runTask(auth.sendOtp(api::SendOtpRequest{.phone = phone}));
+    const auto reply = runTask(auth.verifyOtp(api::VerifyOtpRequest{
+        .phone = phone,
+        .code = backend_.sentCode(phone).value_or(QString()),
+        .deviceInfo = api::DeviceInfo{.deviceId = u"d-"_s + phone,
+                                      .deviceName = u"Desk"_s,
+                                      .platform = api::DeviceInfoPlatformEnum::DESKTOP}}));
+    client->options().headers.set(u"Authorization"_s,
+                                  u"Bearer "_s + reply.data.value().data.tokens.value().accessToken);
+    return client;
+  }
+
+  QList<CalendarOccurrence> merged(CalendarRepository& repo, DateTime from, DateTime to) {
+    return runTask(repo.getMergedEvents(from, true, to));
+  }
+
+  foundation::FakeClock clock_{DateTime::utc(2030, 6, 15, 9)};
+  foundation::SystemClock realClock_;
+  TestBackend backend_{clock_};
+};
+
+TEST_F(CalendarBackendTest, TheDemoUserSeesTheirCalendarsWithTheirOwnSettingsAndWhereTheyMayAddEvents) {
+  CalendarRepository demo(signIn(TestBackend::demoPhone()));
+  const QList<Calendar> all = runTask(demo.listCalendars(true));
+  QList<qint64> ids;
+  for (const Calendar& c : all) ids.append(c.id);
+  EXPECT_EQ(ids, (QList<qint64>{1, 2, 3, 4, 5}))
+      << "not the archived one, another's personal one or the other church's";
+  EXPECT_TRUE(all[0].canCreateEvents);
+  EXPECT_FALSE(all[1].canCreateEvents) << "the church's calendar is read-only for the demo user";
+  EXPECT_EQ(all[3].baseColor, std::nullopt);
+  EXPECT_EQ(all[3].colorOverride, u"#FF2D55"_s);
+  EXPECT_FALSE(all[4].notificationsEnabled);
+  EXPECT_EQ(all[2].ownerType, u"GROUP"_s);
+
+  const QList<Calendar> personal = runTask(demo.listCalendars(false));
+  ASSERT_EQ(personal.size(), 1);
+  EXPECT_EQ(personal[0].id, kPersonal);
+
+  runTask(demo.updateSettings(kAlpha, api::UpdateCalendarSettingsRequest{.colorOverride = u"#5856D6"_s}));
+  runTask(demo.updateSettings(kAlpha, api::UpdateCalendarSettingsRequest{.enabled = false}));
+  Calendar alpha = runTask(demo.listCalendars(true))[2];
+  EXPECT_EQ(alpha.colorOverride, u"#5856D6"_s);
+  EXPECT_FALSE(alpha.enabled);
+  runTask(demo.updateSettings(kAlpha, api::UpdateCalendarSettingsRequest{.colorOverride = u""_s}));
+  alpha = runTask(demo.listCalendars(true))[2];
+  EXPECT_EQ(alpha.colorOverride, std::nullopt) << "the empty text clears the override";
+
+  CalendarRepository manager(signIn(TestBackend::demoSecondPhone()));
+  for (const Calendar& c : runTask(manager.listCalendars(true))) {
+    if (c.id == kChurch) {
+      EXPECT_TRUE(c.canCreateEvents) << "the second demo user manages the calendars";
+    }
+  }
+
+  AudienceRepository audiences(signIn(TestBackend::demoPhone()));
+  EXPECT_EQ(runTask(audiences.listAudiences()).size(), 3) << "the workspace's saved audiences, not archived";
+}
+
+TEST_F(CalendarBackendTest, RepeatsKeepTheirWallClockTimeAcrossTheChangeToSummerTime) {
+  CalendarRepository repo(signIn(TestBackend::demoPhone()));
+  // Berlin moves to summer time on Sunday 31 March 2030: 10:00 there is 09:00 UTC before, 08:00 after.
+  api::CalendarEventRecurrence mondays{
+      .preset = u"WEEKLY"_s, .byWeekday = QList<QString>{u"MONDAY"_s}, .until = DateTime::utc(2030, 4, 8, 8)};
+  const CalendarEventDetail made =
+      runTask(repo.createEvent(kPersonal, weekly(u"Standup"_s, DateTime::utc(2030, 3, 18, 9), 30, mondays)));
+  EXPECT_EQ(made.recurrence->until->toUtc(), DateTime::utc(2030, 4, 8, 8));
+  const QList<DateTime> starts =
+      startsInUtc(merged(repo, DateTime::utc(2030, 3, 1), DateTime::utc(2030, 5, 1)), made.id);
+  EXPECT_EQ(starts, (QList<DateTime>{DateTime::utc(2030, 3, 18, 9), DateTime::utc(2030, 3, 25, 9),
+                                     DateTime::utc(2030, 4, 1, 8), DateTime::utc(2030, 4, 8, 8)}))
+      << "the occurrence starting at `until` itself is included";
+}
+
+TEST_F(CalendarBackendTest, MonthlyRepeatsSkipMonthsWithoutTheirDayAndFindTheLastWeekday) {
+  CalendarRepository repo(signIn(TestBackend::demoPhone()));
+  struct Case {
+    const char* name;
+    api::CalendarEventRecurrence rule;
+    DateTime first;
+    QList<DateTime> starts;
+  };
+  const Case cases[] = {
+      {"the 31st, twice",
+       {.preset = u"MONTHLY_DATE"_s, .byMonthDay = 31, .count = 3},
+       DateTime::utc(2030, 1, 31, 17),
+       {DateTime::utc(2030, 1, 31, 17), DateTime::utc(2030, 3, 31, 16), DateTime::utc(2030, 5, 31, 16)}},
+      {"the last Sunday, every other month",
+       {.preset = u"MONTHLY_WEEKDAY"_s,
+        .interval = 2,
+        .byWeekday = QList<QString>{u"SUNDAY"_s},
+        .monthWeek = -1,
+        .count = 3},
+       DateTime::utc(2030, 1, 27, 9),
+       {DateTime::utc(2030, 1, 27, 9), DateTime::utc(2030, 3, 31, 8), DateTime::utc(2030, 5, 26, 8)}},
+      {"the second Tuesday",
+       {.preset = u"MONTHLY_WEEKDAY"_s,
+        .byWeekday = QList<QString>{u"TUESDAY"_s},
+        .monthWeek = 2,
+        .count = 2},
+       DateTime::utc(2030, 1, 8, 18),
+       {DateTime::utc(2030, 1, 8, 18), DateTime::utc(2030, 2, 12, 18)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CalendarEventDetail made =
+        runTask(repo.createEvent(kPersonal, weekly(u"M"_s, c.first, 60, c.rule)));
+    EXPECT_EQ(startsInUtc(merged(repo, DateTime::utc(2030, 1, 1), DateTime::utc(2030, 12, 1)), made.id),
+              c.starts);
+  }
+}
+
+TEST_F(CalendarBackendTest, DeletingByScopeRemovesOneOccurrenceTheFollowingOnesOrTheSeries) {
+  CalendarRepository repo(signIn(TestBackend::demoPhone()));
+  api::CalendarEventRecurrence everyMonday{.preset = u"WEEKLY"_s, .byWeekday = QList<QString>{u"MONDAY"_s}};
+  const CalendarEventDetail series = runTask(
+      repo.createEvent(kPersonal, weekly(u"Choir"_s, DateTime::utc(2030, 9, 2, 17), 60, everyMonday)));
+  const DateTime from = DateTime::utc(2030, 9, 1);
+  const DateTime to = DateTime::utc(2030, 10, 1);
+  auto occurrenceAt = [&](int day) {
+    for (const CalendarOccurrence& o : merged(repo, from, to)) {
+      if (o.eventId == series.id && o.start.toUtc() == DateTime::utc(2030, 9, day, 17)) return o;
+    }
+    ADD_FAILURE() << "no occurrence on " << day;
+    return CalendarOccurrence{};
+  };
+  const CalendarOccurrence ninth = occurrenceAt(9);
+  ASSERT_TRUE(ninth.recurrenceId);
+  EXPECT_FALSE(ninth.recurrenceId->isUtc());
+  runTask(repo.deleteEvent(series.id, ninth.recurrenceId, EventDeleteScope::occurrence));
+  EXPECT_EQ(startsInUtc(merged(repo, from, to), series.id),
+            (QList<DateTime>{DateTime::utc(2030, 9, 2, 17), DateTime::utc(2030, 9, 16, 17),
+                             DateTime::utc(2030, 9, 23, 17), DateTime::utc(2030, 9, 30, 17)}));
+
+  runTask(repo.deleteEvent(series.id, occurrenceAt(23).recurrenceId, EventDeleteScope::thisAndFuture));
+  EXPECT_EQ(startsInUtc(merged(repo, from, to), series.id),
+            (QList<DateTime>{DateTime::utc(2030, 9, 2, 17), DateTime::utc(2030, 9, 16, 17)}));
+
+  EXPECT_EQ(refusalOf(repo.deleteEvent(series.id, std::nullopt, EventDeleteScope::occurrence)),
+            CalendarErrorReason::recurrenceInvalid)
+      << "one occurrence of a series is named by its recurrence id";
+  runTask(repo.deleteEvent(series.id, std::nullopt, EventDeleteScope::series));
+  EXPECT_TRUE(startsInUtc(merged(repo, from, to), series.id).isEmpty());
+  EXPECT_EQ(refusalOf(repo.getEvent(series.id)), CalendarErrorReason::notFound);
+}
+
+TEST_F(CalendarBackendTest, AnUpdateClearsWhatItNamesAndMovesTheEventToAnotherCalendar) {
+  CalendarRepository repo(signIn(TestBackend::demoPhone()));
+  api::CreateCalendarEventRequest request;
+  request.title = u"Team night"_s;
+  request.description = u"Bring snacks"_s;
+  request.location = u"Hall"_s;
+  request.startsAt = DateTime::utc(2030, 7, 1, 17);
+  request.endsAt = DateTime::utc(2030, 7, 1, 19);
+  request.reminderOffsetsMinutes = QList<qint64>{30};
+  const CalendarEventDetail made = runTask(repo.createEvent(kPersonal, request));
+  EXPECT_EQ(made.reminderOffsets, QList<int>{30});
+
+  api::UpdateCalendarEventRequest change;
+  change.title = u"Team evening"_s;
+  change.reminderOffsetsMinutes = QList<qint64>{};
+  const CalendarEventDetail saved = runTask(repo.updateEvent(
+      made.id, change,
+      CalendarEventPatch{
+          .clearDescription = true, .clearLocation = true, .clearEndsAt = true, .calendarId = kAlpha}));
+  EXPECT_EQ(saved.title, u"Team evening"_s);
+  EXPECT_EQ(saved.description, std::nullopt);
+  EXPECT_EQ(saved.location, std::nullopt);
+  EXPECT_EQ(saved.endsAt, std::nullopt);
+  EXPECT_TRUE(saved.reminderOffsets.isEmpty());
+  EXPECT_EQ(saved.calendarId, kAlpha);
+  EXPECT_EQ(runTask(repo.getEvent(made.id)), saved);
+
+  EXPECT_EQ(refusalOf(repo.updateEvent(made.id, {}, CalendarEventPatch{.calendarId = kChurch})),
+            CalendarErrorReason::forbidden);
+}
+
+TEST_F(CalendarBackendTest, RefusalsCarryTheReasonsTheClientMaps) {
+  CalendarRepository repo(signIn(TestBackend::demoPhone()));
+  api::CreateCalendarEventRequest plain;
+  plain.title = u"Party"_s;
+  plain.startsAt = DateTime::utc(2030, 7, 1, 17);
+  api::CreateCalendarEventRequest badRepeat = plain;
+  badRepeat.recurrence = api::CalendarEventRecurrence{.preset = u"MONTHLY_WEEKDAY"_s, .monthWeek = 5};
+  api::CreateCalendarEventRequest untitled = plain;
+  untitled.title = u"  "_s;
+  struct Case {
+    const char* what;
+    std::function<std::optional<CalendarErrorReason>()> call;
+    CalendarErrorReason reason;
+  };
+  const Case cases[] = {
+      {"an event in a read-only calendar", [&] { return refusalOf(repo.createEvent(kChurch, plain)); },
+       CalendarErrorReason::forbidden},
+      {"a calendar one does not see", [&] { return refusalOf(repo.createEvent(7, plain)); },
+       CalendarErrorReason::notFound},
+      {"a repeat on a fifth week", [&] { return refusalOf(repo.createEvent(kPersonal, badRepeat)); },
+       CalendarErrorReason::recurrenceInvalid},
+      {"an event without a title", [&] { return refusalOf(repo.createEvent(kPersonal, untitled)); },
+       CalendarErrorReason::validation},
+      {"a window of 401 days",
+       [&] {
+         return refusalOf(repo.getMergedEvents(DateTime::utc(2030, 1, 1), true, DateTime::utc(2031, 2, 6)));
+       },
+       CalendarErrorReason::windowTooLarge},
+      {"revoking a feed link that is not there", [&] { return refusalOf(repo.revokeFeedSubscription(999)); },
+       CalendarErrorReason::notFound},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.call(), c.reason) << c.what;
+}
+
+TEST_F(CalendarBackendTest, FeedLinksAreMadeListedAndRevokedUpToTheLimit) {
+  CalendarRepository repo(signIn(TestBackend::demoPhone()));
+  const CalendarFeedSubscription all =
+      runTask(repo.createFeedSubscription(CalendarFeedScope::ALL, std::nullopt, u"Phone"_s));
+  ASSERT_TRUE(all.feedUrl && all.webcalUrl);
+  EXPECT_TRUE(all.webcalUrl->startsWith(u"webcal://"_s));
+  EXPECT_TRUE(all.createdAt.isUtc());
+  const CalendarFeedSubscription one =
+      runTask(repo.createFeedSubscription(CalendarFeedScope::CALENDAR, kAlpha, std::nullopt));
+  EXPECT_EQ(one.calendarName, u"Alpha course"_s);
+  EXPECT_EQ(runTask(repo.listFeedSubscriptions()).size(), 2);
+  runTask(repo.revokeFeedSubscription(all.id));
+  const QList<CalendarFeedSubscription> left = runTask(repo.listFeedSubscriptions());
+  ASSERT_EQ(left.size(), 1);
+  EXPECT_EQ(left[0].id, one.id);
+  for (int i = 1; i < CalendarStore::maxFeedsPerUser; ++i)
+    runTask(repo.createFeedSubscription(CalendarFeedScope::ALL, std::nullopt, std::nullopt));
+  EXPECT_EQ(refusalOf(repo.createFeedSubscription(CalendarFeedScope::ALL, std::nullopt, std::nullopt)),
+            CalendarErrorReason::feedLimitReached);
+}
+
+TEST_F(CalendarBackendTest, TheSeededMonthHasTheCampOnFourDaysAndTheMovedServiceOnce) {
+  CalendarRepository repo(signIn(TestBackend::demoPhone()));
+  const DateTime now = clock_.now();
+  const QList<CalendarOccurrence> around =
+      merged(repo, now - std::chrono::hours(24 * 14), now + std::chrono::hours(24 * 21));
+  int camps = 0;
+  int guestServices = 0;
+  for (const CalendarOccurrence& o : around) {
+    if (o.title == u"Youth camp"_s) {
+      ++camps;
+      EXPECT_EQ(o.dayKeys().size(), 4);
+    }
+    if (o.eventId == 2) {
+      ++guestServices;
+      EXPECT_TRUE(o.isOverride);
+      EXPECT_EQ(o.masterEventId, 1);
+      ASSERT_TRUE(o.recurrenceId);
+      EXPECT_EQ(o.start - *o.recurrenceId, std::chrono::hours(1)) << "moved from 10:00 to 11:00";
+    }
+    if (o.eventId == 1) {
+      for (const CalendarOccurrence& moved : around) {
+        if (moved.eventId == 2) {
+          EXPECT_NE(o.recurrenceId, moved.recurrenceId) << "the slot is filled once";
+        }
+      }
+    }
+  }
+  EXPECT_EQ(camps, 1);
+  EXPECT_EQ(guestServices, 1);
+  const CalendarEventDetail camp = runTask(repo.getEvent(7));
+  ASSERT_TRUE(camp.registration);
+  EXPECT_EQ(camp.registration->state, u"OPEN"_s);
+  EXPECT_EQ(camp.capacity, 40);
+}
+
+}  // namespace
+}  // namespace calendar_backend_test
+}  // namespace halvoren::testing

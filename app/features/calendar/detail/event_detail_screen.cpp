@@ -15,6 +15,7 @@
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/kit_shadow.h"
 #include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/common/tap_target.h"
@@ -89,6 +90,7 @@ class GlyphView : public QWidget {
     setFixedSize(size_ + 4, size_ + 4);
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
+  QSize sizeHint() const override { return size(); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -198,8 +200,8 @@ HalvorenFormRow* actionRow(const QString& title, char32_t glyph, QColor tile,
 struct EventDetailScreen::Parts {
   foundation::AsyncValue<CalendarEventDetail> event = foundation::AsyncValue<CalendarEventDetail>::loading();
   QList<Calendar> calendars;
-  bool calendarsLoaded = false;
   QSet<QString> permissions;
+  bool editShown = false;
 };
 
 EventDetailScreen::EventDetailScreen(foundation::ProviderContainer& container, EventDetailArgs args,
@@ -225,7 +227,6 @@ EventDetailScreen::EventDetailScreen(foundation::ProviderContainer& container, E
   scope_.watch(calendarsControllerProvider, [self](const foundation::AsyncValue<QList<Calendar>>& v) {
     if (!self) return;
     // The list counts while it has a value, also while it refreshes.
-    self->parts_->calendarsLoaded = v.hasValue();
     self->parts_->calendars = v.valueOrNull() ? *v.valueOrNull() : QList<Calendar>{};
     self->render();
   });
@@ -386,19 +387,23 @@ void EventDetailScreen::render() {
   const foundation::AsyncValue<CalendarEventDetail>& value = parts_->event;
   const CalendarEventDetail* event = value.hasError() ? nullptr : value.valueOrNull();
   const bool manage = event && canManageEvent(parts_->calendars, *event, parts_->permissions);
-  if (event && manage) {
-    auto* edit = new AuthTopBarIconButton(CalendarGlyphs::edit, s.calendarDetailEdit());
-    edit->setObjectName(u"calendar-event-edit"_s);
-    const CalendarEventDetail loaded = *event;
-    edit->setOnTap([self, loaded] {
-      if (self)
+  // The button is made once per change of who may manage, so that a reload does not flash a second one.
+  if (manage != parts_->editShown) {
+    parts_->editShown = manage;
+    AuthTopBarIconButton* edit = nullptr;
+    if (manage) {
+      edit = new AuthTopBarIconButton(CalendarGlyphs::edit, s.calendarDetailEdit());
+      edit->setObjectName(u"calendar-event-edit"_s);
+      edit->setOnTap([self] {
+        if (!self) return;
+        const CalendarEventDetail* loaded = self->parts_->event.valueOrNull();
+        if (!loaded) return;
         foundation::spawn(adaptivePush(self->scope_.container(), self,
-                                       AppRoutes::calendarEventEditPath(loaded.id), std::any(loaded)),
+                                       AppRoutes::calendarEventEditPath(loaded->id), std::any(*loaded)),
                           kDetailArea);
-    });
+      });
+    }
     top->setEndIconButton(edit);
-  } else {
-    top->setEndIconButton(nullptr);
   }
 
   const int scrolled = area_->widget() ? area_->verticalScrollBar()->value() : 0;
@@ -524,6 +529,8 @@ void EventDetailScreen::render() {
               foundation::spawn(adaptivePush(self->scope_.container(), self, AppRoutes::formFillPath(formId)),
                                 kDetailArea);
           });
+          // Inside a card the raised shadow would be cut at the block's edges; the button lies flat.
+          setKitShadow(button, std::nullopt);
           block.append(button);
         }
         auto* formBlock = columnOf(block, 10, {0, 6, 0, 0});

@@ -1,5 +1,6 @@
 #include "app/features/calendar/form_sheets/event_audience_sheet.h"
 
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
@@ -81,11 +82,7 @@ class AudienceSheetBody : public QWidget {
     search_ = new HalvorenSearchField(&query_, sourceArea_);
     search_->setObjectName(u"calendar-audience-search"_s);
     area->addWidget(search_);
-    list_ = new QScrollArea(sourceArea_);
-    list_->setFrameShape(QFrame::NoFrame);
-    list_->setWidgetResizable(true);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->viewport()->setAutoFillBackground(false);
+    list_ = makeTransparentScrollArea(sourceArea_);
     list_->setMinimumHeight(kListAreaMinHeight - 90);
     area->addWidget(list_);
     sourceArea_->setMinimumHeight(kListAreaMinHeight);
@@ -239,7 +236,7 @@ class AudienceSheetBody : public QWidget {
       old->hide();
       old->deleteLater();
     }
-    list_->setWidget(page);
+    setScrollPageWidget(list_, page);
     const int wanted = std::min(kListMaxHeight, page->sizeHint().height());
     list_->setFixedHeight(std::max(wanted, kListAreaMinHeight - 90));
   }

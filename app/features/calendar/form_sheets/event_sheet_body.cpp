@@ -1,6 +1,7 @@
 #include "app/features/calendar/form_sheets/event_sheet_body.h"
 
 #include "app/core/ui/common/scroll_page.h"
+#include "app/core/ui/overlay/modal_route.h"
 
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -38,6 +39,8 @@ void EventSheetBody::rebuild(const std::function<void(QVBoxLayout*)>& fill) {
   setScrollPageWidget(area_, page_);
   area_->verticalScrollBar()->setValue(scrolled);
   updateGeometry();
+  // The sheet grows and shrinks with its content (a repeat option's panel opening), up to its cap.
+  if (ModalRoute* route = ModalRoute::of(this)) route->relayoutContent();
 }
 
 QSize EventSheetBody::sizeHint() const {

@@ -31,6 +31,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QSet>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -249,6 +250,7 @@ CalendarSyncScreen::CalendarSyncScreen(foundation::ProviderContainer& container,
       onClose_(std::move(onClose)),
       state_(std::make_shared<State>()) {
   setObjectName(u"calendar-sync-screen"_s);
+  setFocusPolicy(Qt::StrongFocus);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
@@ -282,6 +284,16 @@ CalendarSyncScreen::CalendarSyncScreen(foundation::ProviderContainer& container,
 }
 
 CalendarSyncScreen::~CalendarSyncScreen() = default;
+
+void CalendarSyncScreen::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F5) {
+    auto controller = scope_.read(feedSubscriptionsControllerProvider.notifier());
+    foundation::spawn(controller->refresh(), kSyncArea);
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
 
 void CalendarSyncScreen::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -325,7 +337,7 @@ void CalendarSyncScreen::render() {
     page.layout->addWidget(spinner, 0, Qt::AlignHCenter);
     page.layout->addStretch(1);
   } else {
-    const QList<CalendarFeedSubscription>& subscriptions = value.valueOrNull()->items;
+    const QList<CalendarFeedSubscription>& subscriptions = *value.valueOrNull();
     const foundation::DateTime now = c->read(foundation::clockProvider)->now();
     QSet<qint64> claimed;
     const auto rowOf = [&](const QString& rowKey, const QString& title,

@@ -38,6 +38,8 @@ class CalendarSyncScreen : public QWidget {
   ~CalendarSyncScreen() override;
 
  protected:
+  // F5, the desktop's pull to refresh, reads the list again.
+  void keyPressEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:

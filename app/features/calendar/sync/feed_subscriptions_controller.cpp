@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kLabelLimit = 64;
 
-bool sameFeed(const CalendarFeedSubscription& a, const CalendarFeedSubscription& b) {
-  return a.id == b.id && a.scope == b.scope && a.calendarId == b.calendarId &&
-         a.calendarName == b.calendarName && a.label == b.label && a.feedUrl == b.feedUrl &&
-         a.webcalUrl == b.webcalUrl && a.createdAt == b.createdAt && a.lastUsedAt == b.lastUsedAt;
-}
-
 }  // namespace
 
 std::optional<QString> clampCalendarFeedLabel(const QString& text) {
@@ -82,32 +76,23 @@ QString calendarFeedErrorMessage(const AppLocalizations& texts, std::exception_p
   return s.calendarSyncErrorGeneric();
 }
 
-bool FeedSubscriptionList::operator==(const FeedSubscriptionList& other) const {
-  if (items.size() != other.items.size()) return false;
-  for (qsizetype i = 0; i < items.size(); ++i) {
-    if (!sameFeed(items[i], other.items[i])) return false;
-  }
-  return true;
-}
-
 FeedSubscriptionsController::FeedSubscriptionsController(foundation::Ref& ref)
     : repository_(ref.watch(calendarRepositoryProvider)) {}
 
 const QList<CalendarFeedSubscription>* FeedSubscriptionsController::current() const {
-  const FeedSubscriptionList* list = state().valueOrNull();
-  return list ? &list->items : nullptr;
+  return state().valueOrNull();
 }
 
-QCoro::Task<FeedSubscriptionList> FeedSubscriptionsController::build() {
+QCoro::Task<QList<CalendarFeedSubscription>> FeedSubscriptionsController::build() {
   std::shared_ptr<CalendarRepository> repository = repository_;
-  co_return FeedSubscriptionList{co_await repository->listFeedSubscriptions()};
+  co_return co_await repository->listFeedSubscriptions();
 }
 
-QCoro::Task<FeedSubscriptionList> FeedSubscriptionsController::reload() {
+QCoro::Task<QList<CalendarFeedSubscription>> FeedSubscriptionsController::reload() {
   std::shared_ptr<CalendarRepository> repository = repository_;
   auto alive = lifetime().token();
   QList<CalendarFeedSubscription> fetched = co_await repository->listFeedSubscriptions();
-  if (!alive) co_return FeedSubscriptionList{fetched};
+  if (!alive) co_return fetched;
   QHash<qint64, CalendarFeedSubscription> withLinks;
   if (const QList<CalendarFeedSubscription>* known = current()) {
     for (const CalendarFeedSubscription& s : *known) {
@@ -120,14 +105,14 @@ QCoro::Task<FeedSubscriptionList> FeedSubscriptionsController::reload() {
     s.feedUrl = it->feedUrl;
     s.webcalUrl = it->webcalUrl;
   }
-  co_return FeedSubscriptionList{fetched};
+  co_return fetched;
 }
 
 QCoro::Task<> FeedSubscriptionsController::refresh() {
   auto alive = lifetime().token();
   setLoadingKeepingData();
   try {
-    FeedSubscriptionList fresh = co_await reload();
+    QList<CalendarFeedSubscription> fresh = co_await reload();
     if (!alive) co_return;
     setData(std::move(fresh));
   } catch (...) {
@@ -160,7 +145,7 @@ QCoro::Task<CalendarFeedSubscription> FeedSubscriptionsController::create(Calend
       next.append(s);
     }
   }
-  setData(FeedSubscriptionList{next});
+  setData(next);
   co_return created;
 }
 
@@ -190,7 +175,7 @@ QCoro::Task<CalendarFeedSubscription> FeedSubscriptionsController::reset(
   if (alive) {
     QList<CalendarFeedSubscription> next = current() ? *current() : QList<CalendarFeedSubscription>{};
     next.append(subscription);
-    setData(FeedSubscriptionList{next});
+    setData(next);
   }
   std::rethrow_exception(failure);
 }
@@ -198,12 +183,12 @@ QCoro::Task<CalendarFeedSubscription> FeedSubscriptionsController::reset(
 QCoro::Task<> FeedSubscriptionsController::unsubscribe(qint64 id) {
   auto alive = lifetime().token();
   std::shared_ptr<CalendarRepository> repository = repository_;
-  std::optional<FeedSubscriptionList> before;
-  if (const FeedSubscriptionList* list = state().valueOrNull()) {
+  std::optional<QList<CalendarFeedSubscription>> before;
+  if (const QList<CalendarFeedSubscription>* list = current()) {
     before = *list;
-    FeedSubscriptionList without;
-    for (const CalendarFeedSubscription& s : list->items) {
-      if (s.id != id) without.items.append(s);
+    QList<CalendarFeedSubscription> without;
+    for (const CalendarFeedSubscription& s : *list) {
+      if (s.id != id) without.append(s);
     }
     setData(std::move(without));
   }
@@ -221,10 +206,10 @@ QCoro::Task<> FeedSubscriptionsController::unsubscribe(qint64 id) {
 QCoro::Task<> FeedSubscriptionsController::resetAll() {
   auto alive = lifetime().token();
   std::shared_ptr<CalendarRepository> repository = repository_;
-  const FeedSubscriptionList* list = state().valueOrNull();
-  if (!list || list->items.isEmpty()) co_return;
-  const QList<CalendarFeedSubscription> previous = list->items;
-  setData(FeedSubscriptionList{});
+  const QList<CalendarFeedSubscription>* list = current();
+  if (!list || list->isEmpty()) co_return;
+  const QList<CalendarFeedSubscription> previous = *list;
+  setData({});
   std::exception_ptr failure;
   for (const CalendarFeedSubscription& s : previous) {
     try {
@@ -236,7 +221,7 @@ QCoro::Task<> FeedSubscriptionsController::resetAll() {
   }
   if (!failure || !alive) co_return;
   try {
-    FeedSubscriptionList fresh = co_await reload();
+    QList<CalendarFeedSubscription> fresh = co_await reload();
     if (alive) setData(std::move(fresh));
   } catch (...) {
     if (alive) setError(std::current_exception());

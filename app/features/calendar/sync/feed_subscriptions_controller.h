@@ -50,17 +50,11 @@ QString formatFeedLastUsed(const AppLocalizations& texts,
 // The words under a row whose action failed.
 QString calendarFeedErrorMessage(const AppLocalizations& texts, std::exception_ptr error);
 
-// The list as the controller holds it; equal when every subscription is equal field by field.
-struct FeedSubscriptionList {
-  QList<CalendarFeedSubscription> items;
-  bool operator==(const FeedSubscriptionList& other) const;
-};
-
-class FeedSubscriptionsController : public foundation::AsyncNotifier<FeedSubscriptionList> {
+class FeedSubscriptionsController : public foundation::AsyncNotifier<QList<CalendarFeedSubscription>> {
  public:
   explicit FeedSubscriptionsController(foundation::Ref& ref);
 
-  QCoro::Task<FeedSubscriptionList> build() override;
+  QCoro::Task<QList<CalendarFeedSubscription>> build() override;
   // Loading with the list kept, then the fetched list (links carried over) or the error.
   QCoro::Task<> refresh();
   QCoro::Task<CalendarFeedSubscription> subscribeCalendar(qint64 calendarId);
@@ -75,7 +69,7 @@ class FeedSubscriptionsController : public foundation::AsyncNotifier<FeedSubscri
 
  private:
   QCoro::Task<CalendarFeedSubscription> create(CalendarFeedScope scope, std::optional<qint64> calendarId);
-  QCoro::Task<FeedSubscriptionList> reload();
+  QCoro::Task<QList<CalendarFeedSubscription>> reload();
   QCoro::Task<std::optional<QString>> deviceLabel();
   const QList<CalendarFeedSubscription>* current() const;
 

@@ -93,6 +93,7 @@ class EventFormController : public foundation::StateNotifier<EventFormState> {
   void setMonthWeek(int week);
   void setMonthlyWeekday(const QString& code);
   void setRecurrenceEnd(RecurrenceEnd end);  // submit
+  // The repetition runs through the end (23:59:59) of the given day, so that day's occurrence is included.
   void setUntil(const foundation::DateTime& until);
   void setCount(int count);
   void addReminderOffset(int minutes);

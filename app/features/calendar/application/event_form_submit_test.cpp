@@ -13,6 +13,7 @@
 #include "app/features/calendar/domain/calendar_event_detail.h"
 #include "app/features/calendar/domain/event_form_prefs.h"
 
+#include "foundation/async/duration.h"
 #include "foundation/http/fake_http_transport.h"
 #include "foundation/http/http_client.h"
 #include "foundation/testing/run_async.h"
@@ -43,6 +44,38 @@ Json eventJson(qint64 id, qint64 calendarId, const char* title) {
               {"isArchived", false},
               {"createdAt", "2025-03-01T10:00:00.000Z"},
               {"updatedAt", "2025-03-01T10:00:00.000Z"}};
+}
+
+// Runs `task` to its end on the fake clock and the real event loop together: the reply comes on the clock,
+// the remembered choices are written on the database's thread.
+template <typename T>
+struct Outcome {
+  std::optional<T> value;
+  std::exception_ptr failure;
+  bool done = false;
+};
+template <typename T>
+QCoro::Task<> collect(QCoro::Task<T> task, std::shared_ptr<Outcome<T>> out) {
+  try {
+    out->value = co_await std::move(task);
+  } catch (...) {
+    out->failure = std::current_exception();
+  }
+  out->done = true;
+}
+template <typename T>
+T finish(foundation::FakeClock& clock, QCoro::Task<T> task) {
+  auto out = std::make_shared<Outcome<T>>();
+  QCoro::Task<> running = collect(std::move(task), out);
+  const bool done = foundation::testing::spinUntil(
+      [&] {
+        clock.advance(foundation::Duration(0));
+        return out->done;
+      },
+      std::chrono::seconds(20));
+  EXPECT_TRUE(done) << "the save did not finish";
+  if (out->failure) std::rethrow_exception(out->failure);
+  return out->value ? std::move(*out->value) : T();
 }
 
 class EventFormSubmitTest : public testing::BackgroundFixture {
@@ -84,9 +117,7 @@ class EventFormSubmitTest : public testing::BackgroundFixture {
     return c;
   }
   std::optional<CalendarEventDetail> submit(const std::shared_ptr<EventFormController>& c) {
-    return foundation::testing::runAsync(*clock, [c]() -> QCoro::Task<std::optional<CalendarEventDetail>> {
-      co_return co_await c->submit(u"end before"_s, u"save failed"_s, u"title missing"_s, u"no weekday"_s);
-    });
+    return finish(*clock, c->submit(u"end before"_s, u"save failed"_s, u"title missing"_s, u"no weekday"_s));
   }
   QList<foundation::TransportRequest> requestsTo(const QString& key) const {
     QList<foundation::TransportRequest> found;
@@ -229,9 +260,11 @@ TEST_F(EventFormSubmitTest, TheRecurrenceSentForEachRepeatChoice) {
             {"until", utc(DateTime::local(2025, 4, 30, 23, 59, 59)).toStdString()}}},
   };
   replies[kCreate] = ok(eventJson(501, 3, "Choir"));
+  int second = 0;
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    auto c = valid(EventFormArgs{.initialDay = DateTime::local(2025, 3, 12)});
+    // Another second of the same day: a form of its own, not the previous case's.
+    auto c = valid(EventFormArgs{.initialDay = DateTime::local(2025, 3, 12, 0, 0, ++second)});
     k.setUp(*c);
     ASSERT_TRUE(submit(c));
     EXPECT_EQ(lastBody(kCreate).value("recurrence", Json()), k.recurrence);
@@ -359,8 +392,7 @@ TEST_F(EventFormSubmitTest, ACreateRemembersItsChoicesAndAnEditDoesNot) {
   EXPECT_EQ(requestsTo(kCreate).size(), 1) << "a copy is created, not updated";
 
   auto repository = container->read(eventFormPrefsRepositoryProvider);
-  EventFormPrefs prefs = foundation::testing::runAsync(
-      *clock, [repository]() -> QCoro::Task<EventFormPrefs> { co_return co_await repository->load(); });
+  EventFormPrefs prefs = finish(*clock, repository->load());
   ASSERT_TRUE(prefs.lastUsed);
   EXPECT_EQ(prefs.lastUsed->calendarId, 3);
   EXPECT_EQ(prefs.lastUsed->durationMinutes, 120);
@@ -375,8 +407,7 @@ TEST_F(EventFormSubmitTest, ACreateRemembersItsChoicesAndAnEditDoesNot) {
   auto edit = open(EventFormArgs{.seed = std::make_shared<const CalendarEventDetail>(storedEvent())});
   edit->setTitle(u"Renamed"_s);
   ASSERT_TRUE(submit(edit));
-  prefs = foundation::testing::runAsync(
-      *clock, [repository]() -> QCoro::Task<EventFormPrefs> { co_return co_await repository->load(); });
+  prefs = finish(*clock, repository->load());
   EXPECT_EQ(prefs.templates.size(), 1) << "an edit records nothing";
 }
 

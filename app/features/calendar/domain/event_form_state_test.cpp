@@ -31,7 +31,8 @@ TEST(EventFormStateTest, TheEndOfAnEventOfAGivenLength) {
   const std::vector<Case> cases = {
       {QTime(23, 0), 60, QDate(2025, 3, 13), QTime(0, 0)},
       {QTime(10, 0), 90, QDate(2025, 3, 12), QTime(11, 30)},
-      {QTime(22, 30), 1500, QDate(2025, 3, 14), QTime(0, 30)},
+      {QTime(22, 30), 1500, QDate(2025, 3, 13), QTime(23, 30)},
+      {QTime(22, 30), 1560, QDate(2025, 3, 14), QTime(0, 30)},
       {QTime(0, 0), 0, QDate(2025, 3, 12), QTime(0, 0)},
   };
   for (const Case& c : cases) {

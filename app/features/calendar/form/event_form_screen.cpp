@@ -434,6 +434,8 @@ void EventFormScreen::build() {
     if (self) self->controller()->setAllDay(on);
   });
   allDayRow->setValueWidget(parts_->allDaySwitch);
+  // A row without any callback disables what it holds; this one keeps its switch live and does nothing itself.
+  allDayRow->setOnLongPress([] {});
 
   const auto pickerRow = [self](const QString& title, const QString& key, KitLabel*& value,
                                 QCoro::Task<> (EventFormScreen::*pick)()) {
@@ -692,6 +694,7 @@ void EventFormScreen::renderReminders(const QList<int>& offsets) {
       if (self) self->controller()->removeReminderOffset(offset);
     });
     row->setValueWidget(remove);
+    row->setOnLongPress([] {});
     rows.append(row);
   }
   if (offsets.size() < kMaxReminders) {

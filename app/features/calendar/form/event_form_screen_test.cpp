@@ -53,16 +53,21 @@ Json eventJson(qint64 id, qint64 calendarId, const char* title) {
 }
 
 foundation::FakeReply calendarsPage(Json items) {
-  return foundation::FakeReply::json(200, {{"success", true},
-                                           {"data", std::move(items)},
-                                           {"error", nullptr},
-                                           {"meta", {{"requestId", "r"}}},
-                                           {"pagination", {{"page", 0}, {"totalPages", 1}}}});
+  return foundation::FakeReply::json(
+      200, {{"success", true},
+            {"data", std::move(items)},
+            {"error", nullptr},
+            {"meta", {{"requestId", "r"}}},
+            {"pagination", {{"page", 0}, {"size", 100}, {"totalElements", 3}, {"totalPages", 1}}}});
 }
 
 class EventFormScreenTest : public testing::ScreenFixture {
  protected:
   void open(EventFormArgs args, QLocale locale = QLocale(QLocale::English)) {
+    begin(locale);
+    show(std::move(args));
+  }
+  void begin(QLocale locale = QLocale(QLocale::English)) {
     std::vector<foundation::Override> o = {
         routerOverride({"/calendar", "/calendar/events/create", "/calendar/events/:eventId/edit"}),
         foundation::clockProvider.overrideWithValue(sharedClock()),
@@ -74,6 +79,8 @@ class EventFormScreenTest : public testing::ScreenFixture {
             EventFormClock([] { return DateTime::local(2025, 3, 12, 14, 35); })),
     };
     start(std::move(o), QSize(420, 1400), locale);
+  }
+  void show(EventFormArgs args) {
     screen = place(new EventFormScreen(*container_, std::move(args)));
     settle();
   }
@@ -108,9 +115,10 @@ TEST_F(EventFormScreenTest, ANewEventIsCreatedInTheRememberedCalendarAndClosesWi
   last.durationMinutes = 90;
   last.reminderOffsets = {30};
   prefs.lastUsed = last;
+  begin();
   foundation::SharedFuture<std::any> result(router_->push(u"/calendar/events/create"_s));
   settle();
-  open(EventFormArgs{.initialDay = DateTime::local(2025, 3, 12)});
+  show(EventFormArgs{.initialDay = DateTime::local(2025, 3, 12)});
 
   EXPECT_EQ(state().calendarId, 3) << "the defaults were applied once the lists came";
   EXPECT_TRUE(state().prefillApplied);

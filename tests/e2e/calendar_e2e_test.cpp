@@ -34,6 +34,9 @@ TEST_F(CalendarE2ETest, CreateAnEventOnTheSelectedDayAndOpenItFromTheAgenda) {
 
   // 1. The calendar: the month with the selected day's agenda.
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("home-rail"))) << E2ESteps::describe(client);
+  // The rail lists more modules than the window shows at once.
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("home-rail-module-calendar"),
+                                    QStringLiteral("home-rail"), 0));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-calendar")));
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("calendar-month-grid"))) << E2ESteps::describe(client);
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("calendar-create-button"))) << E2ESteps::describe(client);

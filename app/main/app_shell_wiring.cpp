@@ -13,6 +13,7 @@
 #include "app/features/app_rating/application/store_review_launcher.h"
 #include "app/features/app_rating/presentation/app_rating_prompt.h"
 #include "app/features/auth/login_code/login_code_dialog.h"
+#include "app/features/calendar/module/calendar_master_detail_pane.h"
 #include "app/features/chat/tab/chat_master_detail_pane.h"
 #include "app/features/chat/tab/chat_pane_routes.h"
 #include "app/features/church/page/church_tab_view.h"
@@ -145,6 +146,7 @@ std::vector<foundation::Override> appShellOverrides() {
     registerSettingsHomePane(*registry);
     registerGroupsHomePane(*registry);
     registerMinistriesHomePane(*registry);
+    registerCalendarHomePane(*registry);
     registerChurchHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));

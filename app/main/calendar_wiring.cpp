@@ -4,9 +4,8 @@
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/features/calendar/detail/calendar_detail_screens.h"
 #include "app/features/calendar/form/calendar_form_screens.h"
+#include "app/features/calendar/module/calendar_pane_routes.h"
 #include "app/features/calendar/sync/calendar_sync_screens.h"
-
-#include <memory>
 
 namespace halvoren {
 
@@ -20,13 +19,13 @@ void registerCalendarScreens(AppScreenRegistry& registry) {
 std::vector<foundation::Override> calendarOverrides() {
   std::vector<foundation::Override> overrides;
   overrides.push_back(calendarPaneRoutesProvider.overrideWith([](foundation::Ref& ref) -> PaneRouteList {
-    // Each screen folder adds its pane routes.
+    // Each screen folder adds its pane routes; the table puts them in order.
     foundation::ProviderContainer* container = &ref.container();
     std::vector<PaneRoute> contributed;
     appendCalendarDetailPaneRoutes(contributed, container);
     appendCalendarFormPaneRoutes(contributed, container);
     appendCalendarSyncPaneRoutes(contributed, container);
-    return std::make_shared<const std::vector<PaneRoute>>(std::move(contributed));
+    return orderCalendarPaneRoutes(contributed);
   }));
   return overrides;
 }

@@ -1,0 +1,100 @@
+// CalendarMasterDetailPane: the calendar tab of the home shell. On a narrow window it is the calendar module
+// screen alone (centred, at most 600 px wide), where a tile opens the event's page over the window. In the
+// two-pane layout the module screen is the 360 px master and the detail pane beside it, with a navigator of
+// its own, shows the agenda of the week from the selected day or, once an occurrence is selected, its event
+// page; the event form and the sync screen opened from there stay in the pane (the calendar pane route table).
+// registerCalendarHomePane puts it in the home shell's pane registry under the calendar module.
+//
+//   registerCalendarHomePane(*registry);   // start-up, with the other panes
+//   pane->select(occurrence);              // what a tapped tile does in the two-pane layout
+//
+// Each selection starts the detail with a fresh navigator ("calendar-pane-<occurrenceId>", or
+// "calendar-pane-agenda" without one); back pops the pane's pages, then clears the selection, then passes to
+// the shell. The selection and the collapsed master live as long as the pane; a narrow window neither shows
+// nor forgets the selection. UI thread only.
+#pragma once
+
+#include "app/features/calendar/domain/calendar_occurrence.h"
+#include "app/features/home/application/home_pane_registry.h"
+
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <optional>
+
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace halvoren {
+
+class AdaptiveTwoPane;
+class CalendarModuleScreen;
+class PaneBackHandler;
+class PaneNavigatorController;
+class PaneNavigatorHost;
+class PaneNavigatorScope;
+
+class CalendarMasterDetailPane : public QWidget, public HomePane {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMasterWidth = 360;
+  static constexpr int kModuleMaxWidth = 600;
+
+  explicit CalendarMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+  ~CalendarMasterDetailPane() override;
+
+  void applyInputs(const HomePaneInputs& inputs) override;
+  void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
+    onCollapsedChanged_ = std::move(onCollapsedChanged);
+  }
+
+  void select(const CalendarOccurrence& occurrence);
+  void clear();
+  void toggleCollapsed();
+
+  const std::optional<CalendarOccurrence>& selected() const { return selected_; }
+  bool collapsed() const { return collapsed_; }
+  QString paneKey() const;
+  bool showsPanes() const { return twoPane_; }
+  CalendarModuleScreen* narrowScreen() const { return single_; }
+  CalendarModuleScreen* master() const { return master_; }
+  PaneNavigatorHost* detailHost() const { return host_; }
+  PaneNavigatorController* paneController() const { return pane_; }
+  AdaptiveTwoPane* panes() const { return panes_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void applyLayout();
+  void rebuildDetail();
+  QWidget* buildRoot();
+
+  foundation::ConsumerScope scope_;
+  std::optional<CalendarOccurrence> selected_;
+  bool collapsed_ = false;
+  bool active_ = true;
+  bool twoPane_ = false;
+  std::function<void(bool)> onCollapsedChanged_;
+  QStackedLayout* pages_ = nullptr;
+  QWidget* singlePage_ = nullptr;
+  CalendarModuleScreen* single_ = nullptr;
+  QWidget* framePage_ = nullptr;
+  CalendarModuleScreen* master_ = nullptr;
+  PaneNavigatorController* pane_ = nullptr;
+  AdaptiveTwoPane* panes_ = nullptr;
+  PaneBackHandler* back_ = nullptr;
+  PaneNavigatorScope* navigatorScope_ = nullptr;
+  QWidget* detail_ = nullptr;
+  QVBoxLayout* detailLayout_ = nullptr;
+  PaneNavigatorHost* host_ = nullptr;
+  QString hostKey_;
+};
+
+void registerCalendarHomePane(HomePaneRegistry& registry);
+
+}  // namespace halvoren

@@ -123,10 +123,11 @@ TEST_F(CalendarBackendTest, TheDemoUserSeesTheirCalendarsWithTheirOwnSettingsAnd
   alpha = runTask(demo.listCalendars(true))[2];
   EXPECT_EQ(alpha.colorOverride, std::nullopt) << "the empty text clears the override";
 
-  CalendarRepository manager(signIn(TestBackend::demoSecondPhone()));
-  for (const Calendar& c : runTask(manager.listCalendars(true))) {
+  CalendarRepository second(signIn(TestBackend::demoSecondPhone()));
+  for (const Calendar& c : runTask(second.listCalendars(true))) {
+    EXPECT_NE(c.id, kPersonal) << "another member's personal calendar stays hidden";
     if (c.id == kChurch) {
-      EXPECT_TRUE(c.canCreateEvents) << "the second demo user manages the calendars";
+      EXPECT_TRUE(c.canCreateEvents) << "the second demo user edits the church's calendar";
     }
   }
 

@@ -511,8 +511,8 @@ struct TestBackend::State {
            loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes) &&
            loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core) &&
            loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
-           loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) &&
-           loadCalendarDemoSeed(calendars, workspaceMemberRoutes) && startMeetingSchedule();
+           loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) && loadCalendarDemoSeed(calendars) &&
+           startMeetingSchedule();
   }
 
   bool startMeetingSchedule() {

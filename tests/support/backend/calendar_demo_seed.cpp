@@ -41,7 +41,7 @@ DateTime calendarSeedInstant(const Json& at, QDate today, const QTimeZone& zone)
 
 }  // namespace
 
-bool loadCalendarDemoSeed(CalendarStore& store, WorkspaceMemberRoutes& members) {
+bool loadCalendarDemoSeed(CalendarStore& store) {
   QFile file(QStringLiteral(HALVOREN_TEST_BACKEND_DATA_DIR "/demo_calendar.json"));
   Json data;
   try {
@@ -50,17 +50,6 @@ bool loadCalendarDemoSeed(CalendarStore& store, WorkspaceMemberRoutes& members) 
   } catch (const std::exception& e) {
     std::fprintf(stderr, "[test-backend] demo_calendar.json: %s\n", e.what());
     return false;
-  }
-  const Json managers = data.value("managers", Json::object());
-  if (const auto roleId = jsonInt(managers, "roleId")) {
-    const qint64 workspaceId = jsonInt(managers, "workspaceId").value_or(0);
-    QStringList codes;
-    for (const Json& code : managers.value("permissions", Json::array()))
-      codes.append(foundation::jsonString(code));
-    members.addRole(
-        BackendRole{workspaceId, *roleId, jsonText(managers, "name").value_or(QString()), false, codes});
-    for (const qint64 userId : calendarSeedIds(managers, "users"))
-      members.grantRole(workspaceId, userId, *roleId);
   }
   const QTimeZone zone = QTimeZone::systemTimeZone();
   const QString zoneId = QString::fromUtf8(QTimeZone::systemTimeZoneId());

@@ -13,11 +13,10 @@
 #pragma once
 
 #include "tests/support/backend/calendar_store.h"
-#include "tests/support/backend/workspace_member_routes.h"
 
 namespace halvoren::testing {
 
 // False when the file is missing or malformed.
-bool loadCalendarDemoSeed(CalendarStore& calendars, WorkspaceMemberRoutes& members);
+bool loadCalendarDemoSeed(CalendarStore& calendars);
 
 }  // namespace halvoren::testing

@@ -20,7 +20,8 @@ namespace {
 // Query instants come as "2025-06-01 09:00:00.000Z"; bodies use the letter T.
 std::optional<DateTime> calendarQueryInstant(const QString& text) {
   QString iso = text.trimmed();
-  if (iso.size() > 10 && iso[10] == u' ') iso[10] = u'T';
+  // A form-encoded query may still carry the blank as "+".
+  if (iso.size() > 10 && (iso[10] == u' ' || iso[10] == u'+')) iso[10] = u'T';
   const std::optional<DateTime> parsed = DateTime::tryParse(iso);
   if (!parsed) return std::nullopt;
   return parsed->toUtc();

@@ -135,7 +135,7 @@ struct TestBackend::State {
   MinistriesStore ministries{core, chats, workspaceMemberRoutes};
   MinistriesRoutes ministryRoutes{ministries};
   IdeasRoutes ideaRoutes{chats, uploadRoutes};
-  QuestionsRoutes questionRoutes{chats, showcaseRoutes, uploadRoutes};
+  QuestionsRoutes questionRoutes{chats, showcaseRoutes, uploadRoutes, joinRoutes};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
                                         QList<qint64> peers;
                                         for (const auto& [id, chat] : chats.chats) {
@@ -205,6 +205,7 @@ struct TestBackend::State {
     if (auto reply = groupDirectoryRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = groupGuestRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = showcaseRoutes.publicRoute(request)) return *reply;
+    if (auto reply = ideaRoutes.publicRoute(request)) return *reply;
     if (auto reply = accountRoutes.publicRoute(request)) return *reply;
     if (auto reply = inviteRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = contactsDetailRoutes.publicRoute(request)) return *reply;

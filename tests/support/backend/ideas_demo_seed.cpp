@@ -43,8 +43,9 @@ bool loadIdeasDemoSeed(IdeasRoutes& ideas) {
 
 bool loadQuestionsDemoSeed(QuestionsRoutes& questions) {
   const std::optional<foundation::Json> seed = readIdeasSeed("demo_questions.json");
-  if (!seed) return false;
-  questions.load(*seed);
+  const std::optional<QByteArray> photo = readIdeasData("demo_photo.png");
+  if (!seed || !photo) return false;
+  questions.load(*seed, *photo);
   return true;
 }
 

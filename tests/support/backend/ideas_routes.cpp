@@ -103,6 +103,15 @@ void IdeasRoutes::load(const Json& seed, const QByteArray& demoPhoto) {
   for (const auto& [id, idea] : ideas) serve(idea.attachments);
 }
 
+std::optional<BackendReply> IdeasRoutes::publicRoute(const BackendRequest& request) {
+  static const QString prefix = u"/api/v1/media/idea/"_s;
+  if (request.method != u"GET" || !request.path.startsWith(prefix)) return std::nullopt;
+  bool isNumber = false;
+  const qint64 id = request.path.mid(prefix.size()).toLongLong(&isNumber);
+  if (!isNumber) return std::nullopt;
+  return media(id);
+}
+
 std::optional<BackendReply> IdeasRoutes::route(const BackendCall& call) {
   if (call.match("GET", "ideas/board")) return list(call);
   if (call.match("GET", "ideas/board/counts")) return counts(call);
@@ -123,7 +132,6 @@ std::optional<BackendReply> IdeasRoutes::route(const BackendCall& call) {
     return state_.ok(ideaJson(it->second));
   }
   if (call.match("POST", "ideas")) return create(call);
-  if (auto a = call.match("GET", "media/idea/#")) return media(call, a->id(0));
   return std::nullopt;
 }
 
@@ -275,17 +283,16 @@ BackendReply IdeasRoutes::create(const BackendCall& call) {
   return reply;
 }
 
-BackendReply IdeasRoutes::media(const BackendCall& call, qint64 mediaUploadId) {
+BackendReply IdeasRoutes::media(qint64 mediaUploadId) {
   const auto attached = [&](const QList<BackendIdeaMedia>& list) {
     return std::any_of(list.begin(), list.end(),
                        [&](const BackendIdeaMedia& m) { return m.mediaUploadId == mediaUploadId && !m.url; });
   };
-  bool allowed = false;
-  for (const auto& [id, card] : board) allowed = allowed || attached(card.attachments);
-  for (const auto& [id, idea] : ideas)
-    allowed = allowed || (idea.userId == call.userId() && attached(idea.attachments));
+  bool known = false;
+  for (const auto& [id, card] : board) known = known || attached(card.attachments);
+  for (const auto& [id, idea] : ideas) known = known || attached(idea.attachments);
   const auto it = chats_.media.constFind(mediaUploadId);
-  if (!allowed || it == chats_.media.constEnd())
+  if (!known || it == chats_.media.constEnd())
     return state_.fail(404, u"MEDIA.NOT_FOUND"_s, u"No such file"_s);
   return BackendState::raw(it->contentType, it->bytes);
 }

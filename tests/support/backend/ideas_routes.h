@@ -14,11 +14,12 @@
 //          type BUG or IDEA, a title or a description; 400 IDEA.INVALID_ATTACHMENT for an upload id that is not
 //          the caller's confirmed IDEA_IMAGE or IDEA_VIDEO, or more than 10; 429 IDEA.RATE_LIMIT past 5 an
 //          hour; a repeated Idempotency-Key gets the first reply
-//   GET    /api/v1/media/idea/{id}           the bytes of a medium attached to a card or to the caller's own
-//          submission
+//   GET    /api/v1/media/idea/{id}           without sign-in: the bytes of a medium attached to a card or a
+//          submission (the board's pictures load like any public image)
 //
 //   IdeasRoutes ideas(chats, uploads);
 //   ideas.load(seed);                                    // demo_ideas.json
+//   if (auto reply = ideas.publicRoute(request)) return *reply;   // before the sign-in check
 //   if (auto reply = ideas.route(call)) return *reply;
 //
 // A card's votes are its seeded count of other voters plus the users who voted. Test equipment; UI thread
@@ -87,6 +88,7 @@ class IdeasRoutes {
 
   // Reads "boardItems" and "ideas" of the seed; seeded pictures take the demo photo's bytes.
   void load(const foundation::Json& seed, const QByteArray& demoPhoto);
+  std::optional<BackendReply> publicRoute(const BackendRequest& request);
   std::optional<BackendReply> route(const BackendCall& call);
   // {"board": every card with its voter ids, "submissions": every submission with its user id}.
   foundation::Json inspect() const;
@@ -101,7 +103,7 @@ class IdeasRoutes {
   BackendReply vote(const BackendCall& call, qint64 itemId, bool add);
   BackendReply myIdeas(const BackendCall& call);
   BackendReply create(const BackendCall& call);
-  BackendReply media(const BackendCall& call, qint64 mediaUploadId);
+  BackendReply media(qint64 mediaUploadId);
 
   foundation::Json mediaJson(const BackendIdeaMedia& media) const;
   foundation::Json cardJson(const BackendBoardItem& card, qint64 viewer) const;

@@ -13,6 +13,8 @@ using foundation::Json;
 namespace {
 
 constexpr qint64 kMaxMessageLength = 2000;
+// Seeded answer media take their ids from here, clear of uploads made during a run.
+constexpr qint64 kSeedMediaBase = 9200;
 
 qint64 questionsOffsetOf(const BackendCall& call) {
   bool isNumber = false;
@@ -29,8 +31,9 @@ const BackendWorkspace* questionWorkspaceOf(const BackendState& state, qint64 id
 
 }  // namespace
 
-void QuestionsRoutes::load(const Json& seed) {
+void QuestionsRoutes::load(const Json& seed, const QByteArray& demoPhoto) {
   const DateTime now = state_.clock.now();
+  qint64 nextSeedMedia = kSeedMediaBase;
   const auto instant = [&](const Json& object) {
     return now - std::chrono::hours(24) * jsonInt(object, "daysAgo").value_or(0) -
            std::chrono::hours(jsonInt(object, "hoursAgo").value_or(0));
@@ -61,9 +64,29 @@ void QuestionsRoutes::load(const Json& seed) {
     q.topicId = jsonInt(s, "topicId");
     q.createdAt = instant(s);
     for (const Json& a : s.value("answers", Json::array())) {
+      QList<qint64> media;
+      for (const Json& kind : a.value("media", Json::array())) {
+        const QString what = kind.is_string() ? foundation::jsonString(kind) : QString();
+        BackendMedia stored;
+        if (what == u"image"_s) {
+          stored = BackendMedia{.contentType = "image/png", .bytes = demoPhoto, .width = 1, .height = 1};
+        } else if (what == u"video"_s) {
+          stored = BackendMedia{.contentType = "video/mp4", .bytes = QByteArray(2048, '\0')};
+        } else if (what == u"pdf"_s) {
+          stored = BackendMedia{.contentType = "application/pdf",
+                                .bytes = "%PDF-1.4\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n",
+                                .fileName = u"service-plan.pdf"_s};
+        } else {
+          continue;
+        }
+        const qint64 id = nextSeedMedia++;
+        chats_.media.insert(id, stored);
+        media.append(id);
+      }
       q.answers.append(BackendQuestionAnswer{.id = nextAnswerId_++,
                                              .ministerUserId = jsonInt(a, "ministerUserId").value_or(0),
                                              .text = jsonText(a, "text").value_or(QString()),
+                                             .mediaUploadIds = media,
                                              .createdAt = instant(a)});
     }
     q.status = q.answers.isEmpty() ? u"OPEN"_s : u"ANSWERED"_s;
@@ -99,7 +122,8 @@ BackendReply QuestionsRoutes::ask(const BackendCall& call, const QString& slug) 
   }
   if (!workspace) return state_.fail(404, u"WORKSPACE.NOT_FOUND"_s, u"Workspace not found"_s);
   const Json* page = showcases_.page(workspace->id);
-  if (!page || !jsonBool(*page, "askQuestionEnabled").value_or(false))
+  if (!page) return state_.fail(403, u"WORKSPACE.NOT_PUBLIC"_s, u"This church has no public page"_s);
+  if (!jsonBool(*page, "askQuestionEnabled").value_or(false))
     return state_.fail(403, u"QUESTIONS.NOT_ENABLED"_s, u"This church does not take questions"_s);
   const Json body = call.body().value_or(Json::object());
   const QString message = jsonText(body, "message").value_or(QString()).trimmed();
@@ -128,13 +152,13 @@ BackendReply QuestionsRoutes::ask(const BackendCall& call, const QString& slug) 
     refusal.headers.append({"Retry-After", QByteArray::number(wait)});
     return refusal;
   }
-  times.append(now);
-
   QString membershipStatus = u"EXISTING"_s;
   if (!state_.membership(call.userId(), workspace->id)) {
-    state_.memberships.append(BackendMembership{call.userId(), workspace->id, u"GUEST"_s, u"Guest"_s});
+    if (auto refusal = joins_.takeConsents(call.userId(), workspace->id, body)) return *refusal;
+    joins_.enroll(call.userId(), workspace->id, u"GUEST"_s, u"Guest"_s);
     membershipStatus = u"CREATED"_s;
   }
+  times.append(now);
   BackendQuestion q;
   q.id = nextQuestionId_++;
   q.workspaceId = workspace->id;
@@ -265,7 +289,8 @@ Json QuestionsRoutes::questionJson(const BackendQuestion& q) const {
                                  {"kind", wireText(kind)},
                                  {"urls", urls},
                                  {"contentType", stored.contentType.toStdString()},
-                                 {"size", stored.bytes.size()}});
+                                 {"size", stored.bytes.size()},
+                                 {"deleted", false}});
     }
     Json answer = {{"id", a.id}, {"answerText", wireText(a.text)}, {"createdAt", wireTime(a.createdAt)}};
     answer["ministerDisplayName"] = wireText(chats_.displayName(a.ministerUserId));

@@ -1,10 +1,11 @@
 // QuestionsRoutes: questions to the ministers of a church on the local test backend, and their answers.
 //
-//   POST /api/v1/workspaces/{slug}/questions   asks: 404 WORKSPACE.NOT_FOUND; 403 QUESTIONS.NOT_ENABLED when
-//        the church's page does not take questions; 400 VALIDATION.FAILED for a blank message;
+//   POST /api/v1/workspaces/{slug}/questions   asks: 404 WORKSPACE.NOT_FOUND; 403 WORKSPACE.NOT_PUBLIC for a
+//        church without a public page, 403 QUESTIONS.NOT_ENABLED when its page does not take questions; 400 VALIDATION.FAILED for a blank message;
 //        400 QUESTIONS.TOPIC_REQUIRED without a topic when the page has topics, 404 QUESTIONS.TOPIC_NOT_FOUND
 //        for another; 429 QUESTIONS.RATE_LIMIT (payload kind "caller", a retry-after in seconds) past 5 in
-//        10 minutes. A caller who is not yet in the church becomes its guest (membershipStatus CREATED).
+//        10 minutes. A caller who is not yet in the church becomes its guest (membershipStatus CREATED) once the
+//        consents sent cover its join documents (409 CONSENT.STALE_VERSION or CONSENT.SET_INCOMPLETE otherwise).
 //        The question arrives in the church's questions chat as a QUESTION message from the asker. A repeated
 //        Idempotency-Key gets the first reply.
 //   GET  /api/v1/users/me/questions?cursor=&size=   the caller's questions with their answers, newest first
@@ -15,8 +16,8 @@
 //        "question.answered" goes to the chat's channel and to the asker's user channel
 //   GET  /api/v1/media/question/{id}/{variant}      a medium of an answer, for the asker and the chat's members
 //
-//   QuestionsRoutes questions(chats, showcases, uploads);
-//   questions.load(seed);                                   // demo_questions.json
+//   QuestionsRoutes questions(chats, showcases, uploads, joins);
+//   questions.load(seed, photo);                                   // demo_questions.json
 //   if (auto reply = questions.route(call)) return *reply;
 //
 // Test equipment; UI thread only; the store, the showcases and the uploads outlive it.
@@ -25,6 +26,7 @@
 #include "tests/support/backend/backend_call.h"
 #include "tests/support/backend/chat_store.h"
 #include "tests/support/backend/church_showcase_routes.h"
+#include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/upload_routes.h"
 
 #include <QtCore/QHash>
@@ -62,12 +64,14 @@ class QuestionsRoutes {
   static constexpr int questionsPerWindow = 5;
   static constexpr std::chrono::seconds rateWindow{600};
 
-  QuestionsRoutes(ChatStore& chats, const ChurchShowcaseRoutes& showcases, const UploadRoutes& uploads)
-      : chats_(chats), state_(chats.state()), showcases_(showcases), uploads_(uploads) {}
+  QuestionsRoutes(ChatStore& chats, const ChurchShowcaseRoutes& showcases, const UploadRoutes& uploads,
+                  JoinRoutes& joins)
+      : chats_(chats), state_(chats.state()), showcases_(showcases), uploads_(uploads), joins_(joins) {}
 
   // Reads "channels" (each church's questions chat: its title and its ministers, the first the owner) and
-  // "questions" (with their answers) of the seed; seeded questions arrive in the chat without events.
-  void load(const foundation::Json& seed);
+  // "questions" (with their answers, whose "media" are "image", "video" or "pdf": the demo photo, a few video
+  // bytes, a one-page PDF) of the seed; seeded questions arrive in the chat without events.
+  void load(const foundation::Json& seed, const QByteArray& demoPhoto);
   std::optional<BackendReply> route(const BackendCall& call);
   // Every question as its asker reads it, with the asker's id and its chat and message.
   foundation::Json inspect() const;
@@ -92,6 +96,7 @@ class QuestionsRoutes {
   BackendState& state_;
   const ChurchShowcaseRoutes& showcases_;
   const UploadRoutes& uploads_;
+  JoinRoutes& joins_;
   QHash<qint64, QList<foundation::DateTime>> asked_;  // user → when they asked, within the window
   QHash<QString, BackendReply> idempotentReplies_;    // "<user>:<key>" → the first reply
   qint64 nextQuestionId_ = 1;

@@ -64,9 +64,20 @@ TEST_F(QuestionsBackendTest, AskedAnsweredAndHeardOf) {
   const QList<qint64> noMedia;
 
   const MyQuestionsPage seeded = runTask(asking->fetchMyQuestions());
-  ASSERT_EQ(seeded.items.size(), 2);
-  EXPECT_EQ(seeded.items[1].answers.value(0).ministerDisplayName, u"John Carter"_s);
-  EXPECT_EQ(seeded.items[1].topicTitle, u"Faith / Вера"_s);
+  ASSERT_EQ(seeded.items.size(), 3) << "the demo user's questions to every church";
+  EXPECT_EQ(seeded.items[2].workspaceSlug, u"riverside"_s);
+  const MyQuestion& faith = seeded.items[1];
+  EXPECT_EQ(faith.topicTitle, u"Faith / Вера"_s);
+  ASSERT_EQ(faith.answers.size(), 1);
+  EXPECT_EQ(faith.answers[0].ministerDisplayName, u"John Carter"_s);
+  ASSERT_EQ(faith.answers[0].mediaAttachments().size(), 2) << "a picture and a video";
+  ASSERT_EQ(faith.answers[0].rowAttachments().size(), 1) << "a PDF";
+  EXPECT_TRUE(faith.answers[0].mediaAttachments()[0].hasThumbnail);
+  EXPECT_EQ(faith.answers[0].rowAttachments()[0].contentType, u"application/pdf"_s);
+  const qint64 pdf = faith.answers[0].rowAttachments()[0].mediaUploadId;
+  auto file =
+      asker_.client->compose(u"GET"_s, u"/api/v1/media/question/"_s + QString::number(pdf) + u"/original"_s);
+  EXPECT_TRUE(runTask(asker_.client->fetch(file)).statusCode == 200) << "the asker reads the answer's file";
 
   const api::AskQuestionResponse asked =
       runTask(asking->submitQuestion(noConsents, u"Where do I park?"_s, u"grace-church"_s, 4));

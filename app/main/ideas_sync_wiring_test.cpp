@@ -50,6 +50,7 @@ TEST_F(IdeasSyncWiringTest, TheDomainSyncsTheSubmissionsAndLetsAnOutageThrough) 
                                                                   {"attachments", Json::array()},
                                                                   {"createdAt", "2026-01-01T00:00:00Z"}}})},
                                            {"error", nullptr},
+                                           {"meta", {{"requestId", "r"}}},
                                            {"pagination", {{"hasMore", false}}}}));
   run([&]() { return syncRun(); });
   EXPECT_EQ(requestPaths(), QStringList{u"GET /api/v1/ideas"_s});

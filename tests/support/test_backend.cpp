@@ -27,6 +27,8 @@
 #include "tests/support/backend/groups_meeting_schedule.h"
 #include "tests/support/backend/groups_routes.h"
 #include "tests/support/backend/groups_store.h"
+#include "tests/support/backend/ideas_demo_seed.h"
+#include "tests/support/backend/ideas_routes.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/joining_demo_seed.h"
@@ -36,6 +38,7 @@
 #include "tests/support/backend/ministries_routes.h"
 #include "tests/support/backend/ministries_store.h"
 #include "tests/support/backend/pin_routes.h"
+#include "tests/support/backend/questions_routes.h"
 #include "tests/support/backend/settings_account_routes.h"
 #include "tests/support/backend/settings_password_routes.h"
 #include "tests/support/backend/settings_privacy_routes.h"
@@ -136,6 +139,8 @@ struct TestBackend::State {
   MinistriesRoutes ministryRoutes{ministries};
   CalendarStore calendars{core, workspaceMemberRoutes};
   CalendarRoutes calendarRoutes{calendars};
+  IdeasRoutes ideaRoutes{chats, uploadRoutes};
+  QuestionsRoutes questionRoutes{chats, showcaseRoutes, uploadRoutes, joinRoutes};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
                                         QList<qint64> peers;
                                         for (const auto& [id, chat] : chats.chats) {
@@ -205,6 +210,7 @@ struct TestBackend::State {
     if (auto reply = groupDirectoryRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = groupGuestRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = showcaseRoutes.publicRoute(request)) return *reply;
+    if (auto reply = ideaRoutes.publicRoute(request)) return *reply;
     if (auto reply = accountRoutes.publicRoute(request)) return *reply;
     if (auto reply = inviteRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = contactsDetailRoutes.publicRoute(request)) return *reply;
@@ -263,6 +269,8 @@ struct TestBackend::State {
     if (auto reply = groupRoutes.route(call)) return *reply;
     if (auto reply = ministryRoutes.route(call)) return *reply;
     if (auto reply = calendarRoutes.route(call)) return *reply;
+    if (auto reply = ideaRoutes.route(call)) return *reply;
+    if (auto reply = questionRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 
@@ -512,7 +520,7 @@ struct TestBackend::State {
            loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core) &&
            loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
            loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) && loadCalendarDemoSeed(calendars) &&
-           startMeetingSchedule();
+           loadIdeasDemoSeed(ideaRoutes) && loadQuestionsDemoSeed(questionRoutes) && startMeetingSchedule();
   }
 
   bool startMeetingSchedule() {
@@ -544,6 +552,8 @@ SettingsAccountRoutes& TestBackend::settingsAccount() { return state_->accountRo
 GroupsStore& TestBackend::groups() { return state_->groups; }
 MinistriesStore& TestBackend::ministries() { return state_->ministries; }
 CalendarStore& TestBackend::calendars() { return state_->calendars; }
+IdeasRoutes& TestBackend::ideas() { return state_->ideaRoutes; }
+QuestionsRoutes& TestBackend::questions() { return state_->questionRoutes; }
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;
@@ -580,6 +590,8 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
     if (!from || !to) return std::nullopt;
     return state_->calendars.occurrencesJson(words[1].toLongLong(), words[2].toLongLong(), *from, *to, false);
   }
+  if (words == QStringList{QStringLiteral("ideas")}) return state_->ideaRoutes.inspect();
+  if (words == QStringList{QStringLiteral("questions")}) return state_->questionRoutes.inspect();
   if (words == QStringList{QStringLiteral("join-requests")}) return state_->groupGuestRoutes.inspect();
   if (words.size() == 2 && words[0] == QStringLiteral("user")) {
     const BackendUser* user = state_->core.userById(words[1].toLongLong());

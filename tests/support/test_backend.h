@@ -66,6 +66,8 @@ class SettingsAccountRoutes;
 class GroupsStore;
 class MinistriesStore;
 class CalendarStore;
+class IdeasRoutes;
+class QuestionsRoutes;
 
 class TestBackend {
  public:
@@ -113,8 +115,10 @@ class TestBackend {
   // people, chat links and meetings), "ministries" (every ministry with its parent, people, pins and chat
   // links) and "join-requests" (every join request taken: sender, group, the chat
   // with the leaders and the message), "calendars" (every calendar, every event with its series' starts over
-  // the next year, and every feed link) and "calendar-occurrences <userId> <workspaceId> <from> <to>" (the
-  // merged occurrences that user sees in that window, ISO instants). None for anything else.
+  // the next year, and every feed link), "calendar-occurrences <userId> <workspaceId> <from> <to>" (the
+  // merged occurrences that user sees in that window, ISO instants), "ideas" (the board's cards with their
+  // voters and every submission) and "questions" (every question with its answers, asker, chat and message).
+  // None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.
   ContactsRoutes& contacts();
@@ -128,6 +132,10 @@ class TestBackend {
   // The ministries: their tree, people and chats, the workspaces whose module is off.
   MinistriesStore& ministries();
   CalendarStore& calendars();
+  // The idea board and every user's submissions.
+  IdeasRoutes& ideas();
+  // The questions to the churches' ministers, their answers and each church's questions chat.
+  QuestionsRoutes& questions();
 
   // Faults by method and path (without query). A new fault replaces the route's previous one.
   void setFault(const QString& method, const QString& path, BackendFault fault);

@@ -16,7 +16,7 @@
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
 #include "app/core/uploads/upload_content_types.h"
 #include "app/core/uploads/upload_image_compression.h"
-#include "app/features/ideas/application/board_providers.h"
+#include "app/features/ideas/application/board_counts_provider.h"
 #include "app/features/ideas/application/my_ideas_controller.h"
 #include "app/features/ideas/application/submit_idea_controller.h"
 #include "app/features/ideas/data/board_repository.h"

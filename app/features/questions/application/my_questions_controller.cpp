@@ -2,7 +2,7 @@
 
 #include "app/core/auth/current_user.h"
 #include "app/core/realtime/realtime_providers.h"
-#include "app/features/questions/application/ask_question_providers.h"
+#include "app/features/questions/application/question_providers.h"
 #include "app/features/questions/data/ask_question_repository.h"
 #include "app/features/questions/domain/ask_question_exception.h"
 

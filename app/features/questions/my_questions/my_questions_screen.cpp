@@ -18,6 +18,7 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/features/questions/my_questions/question_ink.h"
 #include "app/features/questions/my_questions/question_media.h"
 #include "app/l10n/ideas_strings.h"
 #include "app/l10n/questions_strings.h"
@@ -45,8 +46,6 @@ constexpr char32_t kChatsGlyph = 0xE17E;
 constexpr int kLoadMoreDistance = 200;
 constexpr int kShortList = 3;
 
-QColor primaryOf(const QWidget* w) { return colors(w).textPrimary; }
-QColor secondaryOf(const QWidget* w) { return colors(w).textSecondary; }
 
 QWidget* centred(QWidget* parent, const QList<QWidget*>& parts) {
   auto* box = new QWidget(parent);
@@ -91,7 +90,7 @@ MyQuestionsScreen::MyQuestionsScreen(foundation::ProviderContainer& container, Q
   spinner->setFixedSize(28, 28);
   spinner->setStyle(colors(this).accent, 2.5);
   loading_ = centred(stack_, {spinner});
-  auto* errorText = new KitLabel(s.questionsMineLoadError(), TextStyles::callout, secondaryOf);
+  auto* errorText = new KitLabel(s.questionsMineLoadError(), TextStyles::callout, questionSecondaryInk);
   errorText->setObjectName(u"my-questions-load-error"_s);
   errorText->setAlignment(Qt::AlignHCenter);
   errorText->setMaxLines(4);
@@ -159,13 +158,13 @@ void MyQuestionsScreen::renderEmpty() {
   column_->addSpacing(48);
   column_->addWidget(new SettingsIconTile(kChatsGlyph, colors(this).surfaceAlt, colors(this).accent, 64), 0,
                      Qt::AlignHCenter);
-  auto* title = new KitLabel(s.questionsMineEmptyTitle(), TextStyles::title, primaryOf);
+  auto* title = new KitLabel(s.questionsMineEmptyTitle(), TextStyles::title, questionPrimaryInk);
   title->setObjectName(u"my-questions-empty-title"_s);
   title->setAlignment(Qt::AlignHCenter);
   title->setMaxLines(2);
   column_->addWidget(title);
   auto* text = new KitLabel(signedOut ? s.questionsMineEmptySignedOut() : s.questionsMineEmptyText(),
-                            TextStyles::callout, secondaryOf);
+                            TextStyles::callout, questionSecondaryInk);
   text->setAlignment(Qt::AlignHCenter);
   text->setMaxLines(6);
   column_->addWidget(text);
@@ -214,7 +213,7 @@ QWidget* MyQuestionsScreen::questionRow(const MyQuestion& question) {
   auto* layout = new QVBoxLayout(body);
   layout->setContentsMargins(0, 10, 0, 10);
   layout->setSpacing(3);
-  auto* text = new KitLabel(question.questionText, TextStyles::body, primaryOf, body);
+  auto* text = new KitLabel(question.questionText, TextStyles::body, questionPrimaryInk, body);
   text->setMaxLines(2);
   layout->addWidget(text);
   const bool answered = !question.answers.isEmpty();
@@ -224,7 +223,7 @@ QWidget* MyQuestionsScreen::questionRow(const MyQuestion& question) {
   line += u" · "_s + questionTimestampLabel(this, question.createdAt);
   auto* meta = new KitLabel(line, TextStyles::footnote,
                             answered ? KitLabel::ColorOf([](const QWidget* w) { return colors(w).success; })
-                                     : KitLabel::ColorOf(secondaryOf),
+                                     : KitLabel::ColorOf(questionSecondaryInk),
                             body);
   meta->setMaxLines(1);
   layout->addWidget(meta);

@@ -10,6 +10,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/features/questions/my_questions/question_ink.h"
 #include "app/features/questions/my_questions/question_media.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/questions_strings.h"
@@ -36,7 +37,6 @@ constexpr char32_t kFileGlyph = 0xE230;
 constexpr double kCorner = 16;
 constexpr int kGap = 8;
 
-QColor secondaryOf(const QWidget* w) { return colors(w).textSecondary; }
 
 // A rounded tile that shows an image once loaded (a neutral box until then) or a black video box.
 class MediaTile : public TapTarget {
@@ -171,10 +171,10 @@ QuestionAnswerAttachments::QuestionAnswerAttachments(foundation::ProviderContain
       auto* line = new QHBoxLayout(row);
       line->setContentsMargins(0, 4, 0, 4);
       line->setSpacing(6);
-      auto* icon = new KitLabel(iconText(kImageBrokenGlyph), TextStyles::footnote, secondaryOf, row);
+      auto* icon = new KitLabel(iconText(kImageBrokenGlyph), TextStyles::footnote, questionSecondaryInk, row);
       icon->setFont(iconFont(16));
       line->addWidget(icon);
-      line->addWidget(new KitLabel(s.questionsAttachmentDeleted(), TextStyles::footnote, secondaryOf, row), 1);
+      line->addWidget(new KitLabel(s.questionsAttachmentDeleted(), TextStyles::footnote, questionSecondaryInk, row), 1);
       column->addWidget(row);
       continue;
     }
@@ -196,7 +196,7 @@ QuestionAnswerAttachments::QuestionAnswerAttachments(foundation::ProviderContain
                                     .formattedDataSize(a.size, 1, QLocale::DataSizeTraditionalFormat)
                               : QString();
     if (a.contentType && !a.contentType->isEmpty()) meta += (meta.isEmpty() ? QString() : u" · "_s) + *a.contentType;
-    texts->addWidget(new KitLabel(meta, TextStyles::footnote, secondaryOf, row));
+    texts->addWidget(new KitLabel(meta, TextStyles::footnote, questionSecondaryInk, row));
     line->addLayout(texts, 1);
     const QuestionAttachment attachment = a;
     row->setOnTap([self, attachment] {

@@ -13,9 +13,10 @@
 #include "app/core/ui/questions/question_status_chip.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/features/questions/application/ask_question_providers.h"
+#include "app/features/questions/application/question_providers.h"
 #include "app/features/questions/domain/ask_question_exception.h"
 #include "app/features/questions/my_questions/question_answer_attachments.h"
+#include "app/features/questions/my_questions/question_ink.h"
 #include "app/features/questions/my_questions/question_media.h"
 #include "app/l10n/questions_strings.h"
 
@@ -39,8 +40,6 @@ namespace {
 
 const QString kDetailArea = u"[QuestionDetail]"_s;
 
-QColor primaryOf(const QWidget* w) { return colors(w).textPrimary; }
-QColor secondaryOf(const QWidget* w) { return colors(w).textSecondary; }
 
 QWidget* padded(QWidget* inner, QMargins margins) {
   auto* box = new QWidget;
@@ -57,10 +56,10 @@ QWidget* captionRow(const QString& text, const QString& time) {
   auto* line = new QHBoxLayout(row);
   line->setContentsMargins(4, 8, 4, 0);
   line->setSpacing(8);
-  auto* left = new KitLabel(text.toUpper(), TextStyles::footnoteMedium, secondaryOf, row);
+  auto* left = new KitLabel(text.toUpper(), TextStyles::footnoteMedium, questionSecondaryInk, row);
   left->setMaxLines(1);
   line->addWidget(left, 1);
-  line->addWidget(new KitLabel(time, TextStyles::footnote, secondaryOf, row));
+  line->addWidget(new KitLabel(time, TextStyles::footnote, questionSecondaryInk, row));
   return row;
 }
 
@@ -144,7 +143,7 @@ void QuestionDetailScreen::renderError(std::exception_ptr error) {
   } catch (...) {
   }
   auto* text = new KitLabel(notFound ? s.questionsDetailNotFound() : s.questionsMineLoadError(),
-                            TextStyles::callout, secondaryOf, error_);
+                            TextStyles::callout, questionSecondaryInk, error_);
   text->setObjectName(u"question-detail-error"_s);
   text->setAlignment(Qt::AlignHCenter);
   text->setMaxLines(4);
@@ -170,7 +169,7 @@ void QuestionDetailScreen::renderQuestion(const MyQuestion& question) {
   const QuestionsStrings s = QuestionsStrings::of(this);
   column_->addWidget(captionRow(question.topicTitle.value_or(s.questionsDetailYourQuestion()),
                                 questionTimestampLabel(this, question.createdAt)));
-  auto* text = new KitLabel(question.questionText, TextStyles::body, primaryOf);
+  auto* text = new KitLabel(question.questionText, TextStyles::body, questionPrimaryInk);
   text->setMaxLines(0);
   auto* card = new HalvorenFormCard({padded(text, {16, 14, 16, 14})});
   card->setObjectName(u"question-detail-text"_s);
@@ -201,10 +200,10 @@ QWidget* QuestionDetailScreen::waitingCard(const MyQuestion& question) {
   const QString title = question.workspaceName && !question.workspaceName->isEmpty()
                             ? s.questionsDetailWaitingFor(*question.workspaceName)
                             : s.questionsDetailWaiting();
-  auto* heading = new KitLabel(title, TextStyles::headline, primaryOf, inner);
+  auto* heading = new KitLabel(title, TextStyles::headline, questionPrimaryInk, inner);
   heading->setMaxLines(3);
   texts->addWidget(heading);
-  auto* body = new KitLabel(s.questionsDetailNoAnswers(), TextStyles::callout, secondaryOf, inner);
+  auto* body = new KitLabel(s.questionsDetailNoAnswers(), TextStyles::callout, questionSecondaryInk, inner);
   body->setMaxLines(0);
   texts->addWidget(body);
   line->addLayout(texts, 1);
@@ -227,13 +226,13 @@ QWidget* QuestionDetailScreen::answerCard(const MyQuestion& question, const Ques
   header->addWidget(new HalvorenAvatar(name, answer.id, 40, inner));
   auto* who = new QVBoxLayout;
   who->setSpacing(2);
-  auto* nameLabel = new KitLabel(name, TextStyles::calloutSemibold, primaryOf, inner);
+  auto* nameLabel = new KitLabel(name, TextStyles::calloutSemibold, questionPrimaryInk, inner);
   nameLabel->setMaxLines(1);
   who->addWidget(nameLabel);
   const QString role = question.workspaceName && !question.workspaceName->isEmpty()
                            ? s.questionsDetailMinisterOf(*question.workspaceName)
                            : s.questionsDetailChurchMinister();
-  auto* roleLabel = new KitLabel(role, TextStyles::footnote, secondaryOf, inner);
+  auto* roleLabel = new KitLabel(role, TextStyles::footnote, questionSecondaryInk, inner);
   roleLabel->setMaxLines(2);
   who->addWidget(roleLabel);
   header->addLayout(who, 1);
@@ -241,7 +240,7 @@ QWidget* QuestionDetailScreen::answerCard(const MyQuestion& question, const Ques
   const bool hasText = !answer.answerText.isEmpty();
   if (hasText) {
     column->addSpacing(10);
-    auto* text = new KitLabel(answer.answerText, TextStyles::body, primaryOf, inner);
+    auto* text = new KitLabel(answer.answerText, TextStyles::body, questionPrimaryInk, inner);
     text->setMaxLines(0);
     column->addWidget(text);
   }

@@ -5,6 +5,7 @@
 #include "app/main/groups_wiring.h"
 #include "app/main/membership_wiring.h"
 #include "app/main/ministries_wiring.h"
+#include "app/main/questions_wiring.h"
 
 #include "app/core/uploads/upload_providers.h"
 #include "app/features/auth/profile_setup/profile_setup_providers.h"
@@ -132,6 +133,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& settings : settingsOverrides()) overrides.push_back(std::move(settings));
   for (auto& groups : groupsOverrides()) overrides.push_back(std::move(groups));
   for (auto& ministries : ministriesOverrides()) overrides.push_back(std::move(ministries));
+  for (auto& questions : questionsOverrides()) overrides.push_back(std::move(questions));
   for (auto& church : churchOverrides()) overrides.push_back(std::move(church));
   overrides.push_back(chatScreenBuilderOverride());
 

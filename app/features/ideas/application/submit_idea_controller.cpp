@@ -43,7 +43,8 @@ void SubmitIdeaController::onDescriptionChanged(const QString& description) {
 QString SubmitIdeaController::appendAttachment(bool isVideo, const QString& localPath) {
   const QString localId = QUuid::createUuid().toString(QUuid::WithoutBraces);
   SubmitIdeaState next = state();
-  next.attachments.append(IdeaAttachmentDraft{.localId = localId, .isVideo = isVideo, .localPath = localPath});
+  next.attachments.append(
+      IdeaAttachmentDraft{.localId = localId, .isVideo = isVideo, .localPath = localPath});
   setState(std::move(next));
   return localId;
 }
@@ -72,7 +73,9 @@ QCoro::Task<> SubmitIdeaController::addVideo(QString localPath) {
   if (!state().canAddAttachment()) co_return;
   const QString localId = appendAttachment(true, localPath);
   std::shared_ptr<UploadController> uploads = uploads_;
-  co_await track(localId, [uploads, localId, localPath] { return uploads->uploadIdeaVideoFromFile(localId, localPath); });
+  co_await track(localId, [uploads, localId, localPath] {
+    return uploads->uploadIdeaVideoFromFile(localId, localPath);
+  });
 }
 
 QCoro::Task<> SubmitIdeaController::track(QString localId, std::function<QCoro::Task<qint64>()> start) {
@@ -83,7 +86,8 @@ QCoro::Task<> SubmitIdeaController::track(QString localId, std::function<QCoro::
       uploads->addListener([this, alive, localId](const UploadStateMap&, const UploadStateMap& next) {
         if (!alive) return;
         const auto found = next.constFind(localId);
-        if (found == next.constEnd() || found->status != UploadStatus::uploading || found->progress <= 0) return;
+        if (found == next.constEnd() || found->status != UploadStatus::uploading || found->progress <= 0)
+          return;
         const double value = found->progress;
         changeAttachment(localId, [value](IdeaAttachmentDraft& a) { a.progress = value; });
       });
@@ -96,7 +100,8 @@ QCoro::Task<> SubmitIdeaController::track(QString localId, std::function<QCoro::
   }
   progress.cancel();
   if (failure) {
-    foundation::debugPrint(u"[SubmitIdea] attachment upload failed: "_s + foundation::describeException(failure));
+    foundation::debugPrint(u"[SubmitIdea] attachment upload failed: "_s +
+                           foundation::describeException(failure));
     if (!alive) co_return;
     changeAttachment(localId, [](IdeaAttachmentDraft& a) { a.status = IdeaAttachmentStatus::failed; });
     co_return;
@@ -168,7 +173,8 @@ QCoro::Task<SubmitIdeaResult> SubmitIdeaController::submit(QString genericFailur
       inline_ = e.message().value_or(genericFailure);
     }
   } catch (...) {
-    foundation::debugPrint(u"[SubmitIdea] submit non-Idea error: "_s + foundation::describeException(failure));
+    foundation::debugPrint(u"[SubmitIdea] submit non-Idea error: "_s +
+                           foundation::describeException(failure));
     inline_ = genericFailure;
   }
   if (!alive) co_return SubmitIdeaResult{SubmitIdeaOutcome::failure, std::nullopt};

@@ -23,9 +23,9 @@ QString statusWord(IdeaAttachmentStatus status) {
 }
 
 QString attachmentText(const IdeaAttachmentDraft& a) {
-  return u"IdeaAttachmentDraft(localId: %1, isVideo: %2, status: %3, progress: %4, mediaUploadId: %5)"_s
-      .arg(a.localId, a.isVideo ? u"true"_s : u"false"_s, statusWord(a.status), QString::number(a.progress),
-           a.mediaUploadId ? QString::number(*a.mediaUploadId) : u"null"_s);
+  return u"IdeaAttachmentDraft(localId: %1, isVideo: %2, status: %3, progress: %4, mediaUploadId: %5)"_s.arg(
+      a.localId, a.isVideo ? u"true"_s : u"false"_s, statusWord(a.status), QString::number(a.progress),
+      a.mediaUploadId ? QString::number(*a.mediaUploadId) : u"null"_s);
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ QString SubmitIdeaState::toString() const {
   QStringList parts;
   for (const IdeaAttachmentDraft& a : attachments) parts.append(attachmentText(a));
   return u"SubmitIdeaState(type: %1, title: %2, description: %3, attachments: [%4], isSubmitting: %5, "
-         u"titleError: %6, inlineError: %7)"_s.arg(api::toWire(type), title, description,
-                                                    parts.join(u", "_s), isSubmitting ? u"true"_s : u"false"_s,
-                                                    optionalText(titleError), optionalText(inlineError));
+         u"titleError: %6, inlineError: %7)"_s.arg(api::toWire(type), title, description, parts.join(u", "_s),
+                                                   isSubmitting ? u"true"_s : u"false"_s,
+                                                   optionalText(titleError), optionalText(inlineError));
 }
 
 }  // namespace halvoren

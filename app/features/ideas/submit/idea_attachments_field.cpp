@@ -73,7 +73,8 @@ class AttachmentTile : public QWidget {
       paintIcon(p, box, kVideoGlyph, 28, c.textSecondary);
     }
     if (draft_.isVideo && !image_.isNull())
-      paintIcon(p, QRectF(box.left() + 6, box.bottom() - 26, 20, 20), kVideoGlyph, 18, Qt::white, IconStyle::fill);
+      paintIcon(p, QRectF(box.left() + 6, box.bottom() - 26, 20, 20), kVideoGlyph, 18, Qt::white,
+                IconStyle::fill);
     if (draft_.status == IdeaAttachmentStatus::uploading) {
       p.fillRect(box, QColor(0, 0, 0, 110));
       const QRectF ring(box.center().x() - 14, box.center().y() - 14, 28, 28);

@@ -21,8 +21,8 @@ class IdeaTypeToggle : public QWidget {
   Q_OBJECT
 
  public:
-  IdeaTypeToggle(api::CreateIdeaRequestTypeEnum type, std::function<void(api::CreateIdeaRequestTypeEnum)> onChanged,
-                 QWidget* parent = nullptr);
+  IdeaTypeToggle(api::CreateIdeaRequestTypeEnum type,
+                 std::function<void(api::CreateIdeaRequestTypeEnum)> onChanged, QWidget* parent = nullptr);
 
   void setType(api::CreateIdeaRequestTypeEnum type);
   api::CreateIdeaRequestTypeEnum type() const { return type_; }

@@ -12,9 +12,10 @@ const QString kSubmitPattern = u"/idea/submit"_s;
 }  // namespace
 
 void registerIdeasSubmitScreens(AppScreenRegistry& registry) {
-  registry.add(kSubmitPattern, [](foundation::ProviderContainer& c, const foundation::RouteState&) -> QWidget* {
-    return new SubmitIdeaScreen(c);
-  });
+  registry.add(kSubmitPattern,
+               [](foundation::ProviderContainer& c, const foundation::RouteState&) -> QWidget* {
+                 return new SubmitIdeaScreen(c);
+               });
 }
 
 void appendIdeasSubmitPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container) {

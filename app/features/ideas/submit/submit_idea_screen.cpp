@@ -101,9 +101,10 @@ SubmitIdeaScreen::SubmitIdeaScreen(foundation::ProviderContainer& container, std
   QVBoxLayout* column = scroll.layout;
   outer->addWidget(page_, 1);
 
-  toggle_ = new IdeaTypeToggle(api::CreateIdeaRequestTypeEnum::IDEA, [self](api::CreateIdeaRequestTypeEnum type) {
-    if (self) self->form_->setType(type);
-  });
+  toggle_ =
+      new IdeaTypeToggle(api::CreateIdeaRequestTypeEnum::IDEA, [self](api::CreateIdeaRequestTypeEnum type) {
+        if (self) self->form_->setType(type);
+      });
   column->addWidget(toggle_);
   titleField_ = new HalvorenTextField(s.ideasSubmitTitleLabel(), &title_);
   titleField_->setObjectName(u"idea-submit-title"_s);
@@ -141,7 +142,8 @@ SubmitIdeaScreen::SubmitIdeaScreen(foundation::ProviderContainer& container, std
   hintText->setMaxLines(0);
   hintRow->addWidget(hintText, 1);
   column->addWidget(hint);
-  inlineError_ = new KitLabel(QString(), TextStyles::footnote, [](const QWidget* w) { return colors(w).error; });
+  inlineError_ =
+      new KitLabel(QString(), TextStyles::footnote, [](const QWidget* w) { return colors(w).error; });
   inlineError_->setObjectName(u"idea-submit-inline-error"_s);
   inlineError_->setMaxLines(0);
   inlineError_->hide();
@@ -152,9 +154,8 @@ SubmitIdeaScreen::SubmitIdeaScreen(foundation::ProviderContainer& container, std
   column->addStretch(1);
 
   connect(&title_, &TextEditingController::changed, this, [this] { onTitleEdited(); });
-  connect(&description_, &TextEditingController::changed, this, [this] {
-    form_->onDescriptionChanged(description_.text());
-  });
+  connect(&description_, &TextEditingController::changed, this,
+          [this] { form_->onDescriptionChanged(description_.text()); });
   render(form_->state());
 }
 
@@ -181,15 +182,14 @@ void SubmitIdeaScreen::render(const SubmitIdeaState& state) {
     if (self) foundation::spawn(self->send(), kSubmitArea);
   })
                                         : std::function<void()>());
-  attachments_->setAttachments(
-      state.attachments,
-      state.canAddAttachment() ? std::function<void()>([self] {
-        if (self) foundation::spawn(self->chooseAttachmentKind(), kSubmitArea);
-      })
-                               : std::function<void()>(),
-      [self](const QString& localId) {
-        if (self) self->form_->removeAttachment(localId);
-      });
+  attachments_->setAttachments(state.attachments,
+                               state.canAddAttachment() ? std::function<void()>([self] {
+                                 if (self) foundation::spawn(self->chooseAttachmentKind(), kSubmitArea);
+                               })
+                                                        : std::function<void()>(),
+                               [self](const QString& localId) {
+                                 if (self) self->form_->removeAttachment(localId);
+                               });
 }
 
 void SubmitIdeaScreen::onTitleEdited() {
@@ -234,7 +234,8 @@ void SubmitIdeaScreen::renderSimilar() {
   similarBox_->setVisible(!similar_.isEmpty());
   if (similar_.isEmpty()) return;
   const IdeasSubmitStrings s = IdeasSubmitStrings::of(this);
-  auto* heading = new KitLabel(s.ideasSubmitSimilarHeading(), TextStyles::footnoteMedium, primaryOf, similarBox_);
+  auto* heading =
+      new KitLabel(s.ideasSubmitSimilarHeading(), TextStyles::footnoteMedium, primaryOf, similarBox_);
   heading->setMaxLines(3);
   similarLayout_->addWidget(heading);
   QPointer<SubmitIdeaScreen> self(this);
@@ -248,18 +249,20 @@ void SubmitIdeaScreen::renderSimilar() {
     title->setMaxLines(1);
     line->addWidget(title, 1);
     const qint64 id = item.id;
-    line->addWidget(new VotePill(item.voteCount, item.votedByMe, item.isVotingOpen(),
-                                 [self, id] {
-                                   if (self) foundation::spawn(self->voteSimilar(id), kSubmitArea);
-                                 },
-                                 row));
+    line->addWidget(new VotePill(
+        item.voteCount, item.votedByMe, item.isVotingOpen(),
+        [self, id] {
+          if (self) foundation::spawn(self->voteSimilar(id), kSubmitArea);
+        },
+        row));
     similarLayout_->addWidget(row);
   }
 }
 
 QCoro::Task<> SubmitIdeaScreen::voteSimilar(qint64 itemId) {
   auto alive = lifetime_.token();
-  const auto found = std::find_if(similar_.begin(), similar_.end(), [itemId](const BoardItem& b) { return b.id == itemId; });
+  const auto found =
+      std::find_if(similar_.begin(), similar_.end(), [itemId](const BoardItem& b) { return b.id == itemId; });
   if (found == similar_.end() || !found->isVotingOpen()) co_return;
   const bool voted = found->votedByMe;
   auto board = scope_.read(boardRepositoryProvider);
@@ -349,7 +352,8 @@ QCoro::Task<> SubmitIdeaScreen::pickPhotos() {
       continue;
     }
     if (prepared.size() > kPhotoLimitBytes) {
-      showAppToast(this, IdeasSubmitStrings::of(this).ideasSubmitPhotoTooLarge(), {.kind = FeedbackKind::error});
+      showAppToast(this, IdeasSubmitStrings::of(this).ideasSubmitPhotoTooLarge(),
+                   {.kind = FeedbackKind::error});
       continue;
     }
     if (!alive) co_return;
@@ -357,7 +361,8 @@ QCoro::Task<> SubmitIdeaScreen::pickPhotos() {
     if (!alive) co_return;
   }
   if (tooMany)
-    showAppToast(this, IdeasSubmitStrings::of(this).ideasSubmitTooManyAttachments(), {.kind = FeedbackKind::error});
+    showAppToast(this, IdeasSubmitStrings::of(this).ideasSubmitTooManyAttachments(),
+                 {.kind = FeedbackKind::error});
 }
 
 QCoro::Task<> SubmitIdeaScreen::pickVideo() {
@@ -395,8 +400,8 @@ QCoro::Task<> SubmitIdeaScreen::send() {
   const IdeasSubmitStrings s = IdeasSubmitStrings::of(this);
   std::shared_ptr<SubmitIdeaController> form = form_;
   foundation::ProviderContainer* container = &scope_.container();
-  const SubmitIdeaResult result =
-      co_await form->submit(s.ideasSubmitGenericFailure(), s.ideasSubmitRateLimited(), s.ideasSubmitTitleTooShort());
+  const SubmitIdeaResult result = co_await form->submit(
+      s.ideasSubmitGenericFailure(), s.ideasSubmitRateLimited(), s.ideasSubmitTitleTooShort());
   if (!alive || result.outcome != SubmitIdeaOutcome::success || !result.idea) co_return;
   container->read(myIdeasControllerProvider.notifier())->prepend(*result.idea);
   container->invalidate(boardCountsProvider);

@@ -22,15 +22,16 @@ AskQuestionSubmitController::AskQuestionSubmitController(foundation::Ref& ref)
       repository_(ref.watch(askQuestionRepositoryProvider)) {}
 
 QCoro::Task<api::AskQuestionResponse> AskQuestionSubmitController::submit(QList<ConsentChoice> consents,
-                                                                         QString message, QString slug,
-                                                                         std::optional<qint64> topicId) {
+                                                                          QString message, QString slug,
+                                                                          std::optional<qint64> topicId) {
   auto alive = lifetimeToken();
   auto repository = repository_;
   setState(AskQuestionSendState::loading());
   std::optional<api::AskQuestionResponse> reply;
   std::exception_ptr failure;
   try {
-    reply = co_await repository->submitQuestion(std::move(consents), std::move(message), std::move(slug), topicId);
+    reply = co_await repository->submitQuestion(std::move(consents), std::move(message), std::move(slug),
+                                                topicId);
   } catch (...) {
     failure = std::current_exception();
   }

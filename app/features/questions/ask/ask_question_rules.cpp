@@ -9,7 +9,8 @@ namespace halvoren {
 namespace {
 
 bool listsTopic(const QList<ShowcaseQuestionTopic>& topics, qint64 id) {
-  return std::any_of(topics.begin(), topics.end(), [id](const ShowcaseQuestionTopic& t) { return t.id == id; });
+  return std::any_of(topics.begin(), topics.end(),
+                     [id](const ShowcaseQuestionTopic& t) { return t.id == id; });
 }
 
 }  // namespace
@@ -18,7 +19,8 @@ bool askTopicPickerShown(std::optional<qint64> routeTopic, const QList<ShowcaseQ
   return !routeTopic && topics.size() >= 2;
 }
 
-std::optional<qint64> askEffectiveTopic(std::optional<qint64> routeTopic, const QList<ShowcaseQuestionTopic>& topics,
+std::optional<qint64> askEffectiveTopic(std::optional<qint64> routeTopic,
+                                        const QList<ShowcaseQuestionTopic>& topics,
                                         std::optional<qint64> selected) {
   if (routeTopic) return routeTopic;
   if (topics.size() == 1) return topics.first().id;

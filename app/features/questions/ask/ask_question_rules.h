@@ -32,7 +32,8 @@ bool askTopicPickerShown(std::optional<qint64> routeTopic, const QList<ShowcaseQ
 
 // The location's topic (even one the church no longer lists), else the church's only topic, else the chosen
 // one while the church still lists it.
-std::optional<qint64> askEffectiveTopic(std::optional<qint64> routeTopic, const QList<ShowcaseQuestionTopic>& topics,
+std::optional<qint64> askEffectiveTopic(std::optional<qint64> routeTopic,
+                                        const QList<ShowcaseQuestionTopic>& topics,
                                         std::optional<qint64> selected);
 
 // A member gives no consents. For a non-member the documents must have loaded (`documents` set) and every

@@ -6,12 +6,12 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/back_stack/back_navigation.h"
+#include "app/core/theme/icons.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/buttons/secondary_button.h"
 #include "app/core/ui/cards/documents_card.h"
-#include "app/core/theme/icons.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/feedback_inline.h"
@@ -25,8 +25,8 @@
 #include "app/core/utils/external_links.h"
 #include "app/features/church/application/church_vitrine_providers.h"
 #include "app/features/membership/application/join_documents_providers.h"
-#include "app/features/questions/application/question_providers.h"
 #include "app/features/questions/application/my_questions_controller.h"
+#include "app/features/questions/application/question_providers.h"
 #include "app/features/questions/ask/ask_question_draft.h"
 #include "app/features/questions/ask/ask_question_rules.h"
 #include "app/features/questions/domain/ask_question_exception.h"
@@ -161,8 +161,8 @@ AskQuestionScreen::AskQuestionScreen(foundation::ProviderContainer& container, Q
   });
   scope_.watch(joinDocumentsProvider(slug_), [self](const foundation::AsyncValue<QList<JoinDocument>>& v) {
     if (!self) return;
-    self->documents_ = v.isLoading() || v.hasError() || !v.valueOrNull() ? std::nullopt
-                                                                          : std::optional(*v.valueOrNull());
+    self->documents_ =
+        v.isLoading() || v.hasError() || !v.valueOrNull() ? std::nullopt : std::optional(*v.valueOrNull());
     self->documentsFailed_ = !v.isLoading() && v.hasError();
     self->renderConsents();
     self->render();
@@ -313,26 +313,25 @@ void AskQuestionScreen::renderConsents() {
   for (const JoinDocument& d : *documents_) {
     const QString kind = d.kind;
     const QString renderPath = d.renderPath;
-    items.append(DocumentConsentItem{
-        .title = d.title,
-        .consented = accepted_.contains(kind),
-        .onChanged =
-            [self, kind](bool on) {
-              if (!self || self->sending_) return;
-              if (on)
-                self->accepted_.insert(kind);
-              else
-                self->accepted_.remove(kind);
-              self->error_.reset();
-              self->renderError();
-              self->renderConsents();
-              self->render();
-            },
-        .onTitleTap =
-            [self, renderPath] {
-              if (self) self->openDocument(renderPath);
-            },
-        .key = u"ask-question-consent-checkbox-"_s + kind});
+    items.append(DocumentConsentItem{.title = d.title,
+                                     .consented = accepted_.contains(kind),
+                                     .onChanged =
+                                         [self, kind](bool on) {
+                                           if (!self || self->sending_) return;
+                                           if (on)
+                                             self->accepted_.insert(kind);
+                                           else
+                                             self->accepted_.remove(kind);
+                                           self->error_.reset();
+                                           self->renderError();
+                                           self->renderConsents();
+                                           self->render();
+                                         },
+                                     .onTitleTap =
+                                         [self, renderPath] {
+                                           if (self) self->openDocument(renderPath);
+                                         },
+                                     .key = u"ask-question-consent-checkbox-"_s + kind});
   }
   consentLayout_->addWidget(new DocumentsCard(items, consentBox_));
 }
@@ -348,7 +347,8 @@ void AskQuestionScreen::renderError() {
 
 void AskQuestionScreen::openDocument(const QString& renderPath) {
   const QString language = languageCodeOf(AppLocalizations::of(this).localeName());
-  if (auto links = scope_.read(deepLinkExternalLinksProvider)) links->openJoinDocument(legalLangCode(language), renderPath);
+  if (auto links = scope_.read(deepLinkExternalLinksProvider))
+    links->openJoinDocument(legalLangCode(language), renderPath);
 }
 
 void AskQuestionScreen::back() {

@@ -9,9 +9,10 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 void registerQuestionsAskScreens(AppScreenRegistry& registry) {
-  registry.add(u"/c/:slug/questions/ask"_s, [](foundation::ProviderContainer& c, const foundation::RouteState& s) {
-    return new AskQuestionScreen(c, RouteArguments::slug(s), RouteArguments::questionTopicId(s));
-  });
+  registry.add(u"/c/:slug/questions/ask"_s,
+               [](foundation::ProviderContainer& c, const foundation::RouteState& s) {
+                 return new AskQuestionScreen(c, RouteArguments::slug(s), RouteArguments::questionTopicId(s));
+               });
 }
 
 }  // namespace halvoren

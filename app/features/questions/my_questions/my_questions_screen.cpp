@@ -46,7 +46,6 @@ constexpr char32_t kChatsGlyph = 0xE17E;
 constexpr int kLoadMoreDistance = 200;
 constexpr int kShortList = 3;
 
-
 QWidget* centred(QWidget* parent, const QList<QWidget*>& parts) {
   auto* box = new QWidget(parent);
   auto* layout = new QVBoxLayout(box);
@@ -109,9 +108,10 @@ MyQuestionsScreen::MyQuestionsScreen(foundation::ProviderContainer& container, Q
   column->addWidget(stack_, 1);
   connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { maybeLoadMore(); });
 
-  scope_.watch(myQuestionsControllerProvider(slug_), [self](const foundation::AsyncValue<MyQuestionsState>& v) {
-    if (self) self->render(v);
-  });
+  scope_.watch(myQuestionsControllerProvider(slug_),
+               [self](const foundation::AsyncValue<MyQuestionsState>& v) {
+                 if (self) self->render(v);
+               });
 }
 
 void MyQuestionsScreen::paintEvent(QPaintEvent*) {
@@ -147,14 +147,15 @@ void MyQuestionsScreen::render(const foundation::AsyncValue<MyQuestionsState>& v
   else
     renderList(*state);
   stack_->setCurrentWidget(area_);
-  if (!state->items.isEmpty()) QMetaObject::invokeMethod(this, [this] { maybeLoadMore(); }, Qt::QueuedConnection);
+  if (!state->items.isEmpty())
+    QMetaObject::invokeMethod(
+        this, [this] { maybeLoadMore(); }, Qt::QueuedConnection);
 }
 
 void MyQuestionsScreen::renderEmpty() {
   const QuestionsStrings s = QuestionsStrings::of(this);
   QPointer<MyQuestionsScreen> self(this);
-  const bool signedOut =
-      scope_.read(authStateControllerProvider).kind() == AuthState::Kind::Unauthenticated;
+  const bool signedOut = scope_.read(authStateControllerProvider).kind() == AuthState::Kind::Unauthenticated;
   column_->addSpacing(48);
   column_->addWidget(new SettingsIconTile(kChatsGlyph, colors(this).surfaceAlt, colors(this).accent, 64), 0,
                      Qt::AlignHCenter);
@@ -219,7 +220,8 @@ QWidget* MyQuestionsScreen::questionRow(const MyQuestion& question) {
   const bool answered = !question.answers.isEmpty();
   QString line;
   if (question.topicTitle) line = *question.topicTitle + u" · "_s;
-  line += answered ? counts.myQuestionsAnswersCount(int(question.answers.size())) : s.questionsAwaitingAnswer();
+  line +=
+      answered ? counts.myQuestionsAnswersCount(int(question.answers.size())) : s.questionsAwaitingAnswer();
   line += u" · "_s + questionTimestampLabel(this, question.createdAt);
   auto* meta = new KitLabel(line, TextStyles::footnote,
                             answered ? KitLabel::ColorOf([](const QWidget* w) { return colors(w).success; })

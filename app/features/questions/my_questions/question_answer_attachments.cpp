@@ -37,7 +37,6 @@ constexpr char32_t kFileGlyph = 0xE230;
 constexpr double kCorner = 16;
 constexpr int kGap = 8;
 
-
 // A rounded tile that shows an image once loaded (a neutral box until then) or a black video box.
 class MediaTile : public TapTarget {
  public:
@@ -107,19 +106,22 @@ QList<QuestionGridImage> questionGridImages(const QuestionAnswer& answer, const 
     const QuestionAttachment& a = media.at(i);
     if (a.kind == u"CHAT_VIDEO"_s) continue;
     const QString id = QString::number(a.mediaUploadId);
-    out.append(QuestionGridImage{
-        .mediaUploadId = a.mediaUploadId,
-        .url = proxy.url(a.mediaUploadId, single ? u"thumb-1280"_s : u"thumb-240"_s),
-        .cacheKey = u"media:"_s + id + (single ? u":preview"_s : u":grid"_s),
-        .hasThumbnail = a.hasThumbnail,
-        .galleryIndex = i});
+    out.append(QuestionGridImage{.mediaUploadId = a.mediaUploadId,
+                                 .url = proxy.url(a.mediaUploadId, single ? u"thumb-1280"_s : u"thumb-240"_s),
+                                 .cacheKey = u"media:"_s + id + (single ? u":preview"_s : u":grid"_s),
+                                 .hasThumbnail = a.hasThumbnail,
+                                 .galleryIndex = i});
   }
   return out;
 }
 
 QuestionAnswerAttachments::QuestionAnswerAttachments(foundation::ProviderContainer& container, QString slug,
-                                                     qint64 questionId, QuestionAnswer answer, QWidget* parent)
-    : QWidget(parent), container_(container), slug_(std::move(slug)), questionId_(questionId),
+                                                     qint64 questionId, QuestionAnswer answer,
+                                                     QWidget* parent)
+    : QWidget(parent),
+      container_(container),
+      slug_(std::move(slug)),
+      questionId_(questionId),
       answer_(std::move(answer)) {
   const QuestionsStrings s = QuestionsStrings::of(this);
   QPointer<QuestionAnswerAttachments> self(this);
@@ -148,8 +150,10 @@ QuestionAnswerAttachments::QuestionAnswerAttachments(foundation::ProviderContain
         if (self) self->openGallery(index);
       });
       layout->addWidget(tile, i / perRow, i % perRow);
-      if (loader) foundation::spawn(loadInto(tile, loader, mediaCacheImage(g.url, g.cacheKey, cache), single ? 1280 : 480),
-                                    u"[QuestionMedia]"_s);
+      if (loader)
+        foundation::spawn(
+            loadInto(tile, loader, mediaCacheImage(g.url, g.cacheKey, cache), single ? 1280 : 480),
+            u"[QuestionMedia]"_s);
     }
     column->addWidget(box);
   }
@@ -174,7 +178,8 @@ QuestionAnswerAttachments::QuestionAnswerAttachments(foundation::ProviderContain
       auto* icon = new KitLabel(iconText(kImageBrokenGlyph), TextStyles::footnote, questionSecondaryInk, row);
       icon->setFont(iconFont(16));
       line->addWidget(icon);
-      line->addWidget(new KitLabel(s.questionsAttachmentDeleted(), TextStyles::footnote, questionSecondaryInk, row), 1);
+      line->addWidget(
+          new KitLabel(s.questionsAttachmentDeleted(), TextStyles::footnote, questionSecondaryInk, row), 1);
       column->addWidget(row);
       continue;
     }
@@ -183,19 +188,22 @@ QuestionAnswerAttachments::QuestionAnswerAttachments(foundation::ProviderContain
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 4, 0, 4);
     line->setSpacing(10);
-    auto* icon = new KitLabel(iconText(kFileGlyph), TextStyles::body, [](const QWidget* w) { return colors(w).accent; }, row);
+    auto* icon = new KitLabel(
+        iconText(kFileGlyph), TextStyles::body, [](const QWidget* w) { return colors(w).accent; }, row);
     icon->setFont(iconFont(28));
     line->addWidget(icon);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    auto* name = new KitLabel(questionAttachmentFileName(a), TextStyles::callout,
-                              [](const QWidget* w) { return colors(w).textPrimary; }, row);
+    auto* name = new KitLabel(
+        questionAttachmentFileName(a), TextStyles::callout,
+        [](const QWidget* w) { return colors(w).textPrimary; }, row);
     name->setMaxLines(1);
     texts->addWidget(name);
     QString meta = a.size > 0 ? QLocale(AppLocalizations::of(this).localeName())
                                     .formattedDataSize(a.size, 1, QLocale::DataSizeTraditionalFormat)
                               : QString();
-    if (a.contentType && !a.contentType->isEmpty()) meta += (meta.isEmpty() ? QString() : u" · "_s) + *a.contentType;
+    if (a.contentType && !a.contentType->isEmpty())
+      meta += (meta.isEmpty() ? QString() : u" · "_s) + *a.contentType;
     texts->addWidget(new KitLabel(meta, TextStyles::footnote, questionSecondaryInk, row));
     line->addLayout(texts, 1);
     const QuestionAttachment attachment = a;
@@ -211,16 +219,17 @@ QuestionAnswerAttachments::~QuestionAnswerAttachments() { lifetime_.end(); }
 void QuestionAnswerAttachments::openGallery(int galleryIndex) {
   const QuestionMediaOpener opener = container_.read(questionMediaOpenerProvider);
   if (opener.openGallery)
-    opener.openGallery(this, QuestionMediaTarget{.slug = slug_,
-                                                 .questionId = questionId_,
-                                                 .answerId = answer_.id,
-                                                 .galleryIndex = galleryIndex});
+    opener.openGallery(
+        this,
+        QuestionMediaTarget{
+            .slug = slug_, .questionId = questionId_, .answerId = answer_.id, .galleryIndex = galleryIndex});
 }
 
 void QuestionAnswerAttachments::openFile(const QuestionAttachment& attachment) {
   const QuestionMediaOpener opener = container_.read(questionMediaOpenerProvider);
   if (opener.openFile)
-    opener.openFile(this, QuestionFileTarget{.slug = slug_, .questionId = questionId_, .attachment = attachment});
+    opener.openFile(this,
+                    QuestionFileTarget{.slug = slug_, .questionId = questionId_, .attachment = attachment});
 }
 
 }  // namespace halvoren

@@ -40,7 +40,6 @@ namespace {
 
 const QString kDetailArea = u"[QuestionDetail]"_s;
 
-
 QWidget* padded(QWidget* inner, QMargins margins) {
   auto* box = new QWidget;
   auto* layout = new QVBoxLayout(box);
@@ -78,9 +77,9 @@ QuestionDetailScreen::QuestionDetailScreen(foundation::ProviderContainer& contai
   bar->topBar()->setTitle(s.questionsDetailTitle());
   bar->topBar()->setOnBack([self] {
     if (self)
-      foundation::spawn(
-          BackNavigation::popOrGo(self->scope_.container(), self, AppRoutes::churchQuestionsPath(self->slug_)),
-          kDetailArea);
+      foundation::spawn(BackNavigation::popOrGo(self->scope_.container(), self,
+                                                AppRoutes::churchQuestionsPath(self->slug_)),
+                        kDetailArea);
   });
   column->addWidget(bar);
   stack_ = new QStackedWidget(this);
@@ -179,11 +178,11 @@ void QuestionDetailScreen::renderQuestion(const MyQuestion& question) {
     column_->addStretch(1);
     return;
   }
-  const auto latest = std::max_element(question.answers.begin(), question.answers.end(),
-                                       [](const QuestionAnswer& a, const QuestionAnswer& b) {
-                                         return a.createdAt < b.createdAt;
-                                       });
-  column_->addWidget(captionRow(s.questionsDetailAnswersCaption(), questionTimestampLabel(this, latest->createdAt)));
+  const auto latest = std::max_element(
+      question.answers.begin(), question.answers.end(),
+      [](const QuestionAnswer& a, const QuestionAnswer& b) { return a.createdAt < b.createdAt; });
+  column_->addWidget(
+      captionRow(s.questionsDetailAnswersCaption(), questionTimestampLabel(this, latest->createdAt)));
   for (const QuestionAnswer& answer : question.answers) column_->addWidget(answerCard(question, answer));
   column_->addStretch(1);
 }

@@ -16,9 +16,10 @@ QString QuestionMediaProxy::url(qint64 mediaUploadId, const QString& variant) co
 }
 
 const foundation::Provider<QuestionMediaProxy> questionMediaProxyProvider =
-    foundation::Provider<QuestionMediaProxy>::autoDispose(u"questionMediaProxyProvider"_s, [](foundation::Ref& ref) {
-      return QuestionMediaProxy(ref.watch(appEnvironmentProvider).apiBaseUrl());
-    });
+    foundation::Provider<QuestionMediaProxy>::autoDispose(
+        u"questionMediaProxyProvider"_s, [](foundation::Ref& ref) {
+          return QuestionMediaProxy(ref.watch(appEnvironmentProvider).apiBaseUrl());
+        });
 
 QString questionAttachmentFileName(const QuestionAttachment& attachment) {
   QString name = u"file-"_s + QString::number(attachment.mediaUploadId);
@@ -37,7 +38,7 @@ QString questionTimestampLabel(const QWidget* context, const foundation::DateTim
 }
 
 const foundation::Provider<QuestionMediaOpener> questionMediaOpenerProvider =
-    foundation::Provider<QuestionMediaOpener>::keepAlive(u"questionMediaOpenerProvider"_s,
-                                                         [](foundation::Ref&) { return QuestionMediaOpener{}; });
+    foundation::Provider<QuestionMediaOpener>::keepAlive(
+        u"questionMediaOpenerProvider"_s, [](foundation::Ref&) { return QuestionMediaOpener{}; });
 
 }  // namespace halvoren

@@ -10,9 +10,10 @@ namespace halvoren {
 using namespace Qt::StringLiterals;
 
 void registerQuestionsMyQuestionsScreens(AppScreenRegistry& registry) {
-  registry.add(u"/c/:slug/questions"_s, [](foundation::ProviderContainer& c, const foundation::RouteState& s) {
-    return new MyQuestionsScreen(c, RouteArguments::slug(s), RouteArguments::questionTopicId(s));
-  });
+  registry.add(u"/c/:slug/questions"_s,
+               [](foundation::ProviderContainer& c, const foundation::RouteState& s) {
+                 return new MyQuestionsScreen(c, RouteArguments::slug(s), RouteArguments::questionTopicId(s));
+               });
   registry.add(u"/c/:slug/questions/:questionId"_s,
                [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
                  const QString text = s.pathParameter(u"questionId"_s).value_or(QString());

@@ -2,6 +2,7 @@
 
 #include "app/main/church_wiring.h"
 #include "app/main/groups_wiring.h"
+#include "app/main/ideas_wiring.h"
 #include "app/main/ministries_wiring.h"
 
 #include "app/core/navigation/route_table/app_route_table.h"
@@ -93,6 +94,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerSettingsPasswordScreens(*registry);
   registerGroupsScreens(*registry);
   registerMinistriesScreens(*registry);
+  registerIdeasScreens(*registry);
   registerChurchScreens(*registry);
   return registry;
 }

@@ -16,6 +16,7 @@
 #include "app/features/membership/application/blocked_users.h"
 #include "app/main/contacts_wiring.h"
 #include "app/main/groups_sync_wiring.h"
+#include "app/main/ideas_sync_wiring.h"
 #include "app/main/membership_wiring.h"
 #include "app/main/ministries_sync_wiring.h"
 
@@ -40,6 +41,7 @@ std::vector<foundation::Override> chatViewsOverrides() {
   runs.groups = groupsSyncRun();
   runs.attendance = attendanceSyncRun();
   runs.ministries = ministriesSyncRun();
+  runs.ideas = ideasSyncRun();
   std::vector<foundation::Override> overrides;
   overrides.push_back(chatSearchSourcesProvider.overrideWith(
       [](foundation::Ref& ref) { return buildChatSearchSources(ref); }));

@@ -2,6 +2,7 @@
 
 #include "app/main/church_wiring.h"
 #include "app/main/groups_wiring.h"
+#include "app/main/ideas_wiring.h"
 #include "app/main/ministries_wiring.h"
 #include "app/main/questions_wiring.h"
 
@@ -94,6 +95,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerSettingsPasswordScreens(*registry);
   registerGroupsScreens(*registry);
   registerMinistriesScreens(*registry);
+  registerIdeasScreens(*registry);
   registerQuestionsScreens(*registry);
   registerChurchScreens(*registry);
   return registry;

@@ -9,6 +9,7 @@
 #include "app/core/uploads/upload_providers.h"
 #include "app/features/chat/file_preview/file_preview_args.h"
 #include "app/features/chat/media_viewer/media_item.h"
+#include "app/features/chat/message_menus/answer_question_services_provider.h"
 #include "app/features/questions/ask/questions_ask_screens.h"
 #include "app/features/questions/data/ask_question_repository.h"
 #include "app/features/questions/domain/ask_question_exception.h"
@@ -107,6 +108,8 @@ std::vector<foundation::Override> questionsOverrides() {
   std::vector<foundation::Override> overrides;
   overrides.push_back(questionMediaOpenerProvider.overrideWith(
       [](foundation::Ref& ref) { return mediaOpener(&ref.container()); }));
+  overrides.push_back(answerQuestionServicesProvider.overrideWithValue(AnswerQuestionServicesFactory(
+      [](foundation::ProviderContainer& c) { return answerQuestionServices(c); })));
   return overrides;
 }
 

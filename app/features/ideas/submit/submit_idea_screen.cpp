@@ -17,7 +17,7 @@
 #include "app/core/uploads/upload_content_types.h"
 #include "app/core/uploads/upload_image_compression.h"
 #include "app/features/ideas/application/board_counts_provider.h"
-#include "app/features/ideas/application/my_ideas_controller.h"
+#include "app/features/ideas/my_ideas/my_ideas_controller.h"
 #include "app/features/ideas/application/submit_idea_controller.h"
 #include "app/features/ideas/data/board_repository.h"
 #include "app/features/ideas/submit/idea_attachments_field.h"
@@ -403,8 +403,10 @@ QCoro::Task<> SubmitIdeaScreen::send() {
   const SubmitIdeaResult result = co_await form->submit(
       s.ideasSubmitGenericFailure(), s.ideasSubmitRateLimited(), s.ideasSubmitTitleTooShort());
   if (!alive || result.outcome != SubmitIdeaOutcome::success || !result.idea) co_return;
-  container->read(myIdeasControllerProvider.notifier())->prepend(*result.idea);
   container->invalidate(boardCountsProvider);
+  auto mine = container->read(myIdeasControllerProvider.notifier());
+  co_await mine->prepend(*result.idea);
+  if (!alive) co_return;
   showAppToast(this, s.ideasSubmitSubmitted(), {});
   close();
 }

@@ -2,25 +2,29 @@
 
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
-
-#include <memory>
+#include "app/features/ideas/board_item/ideas_board_item_screens.h"
+#include "app/features/ideas/hub/ideas_hub_screens.h"
+#include "app/features/ideas/hub/ideas_pane_routes.h"
+#include "app/features/ideas/my_ideas/ideas_my_ideas_screens.h"
 
 namespace halvoren {
 
 void registerIdeasScreens(AppScreenRegistry& registry) {
-  // One line per screen folder (hub, board item, my ideas, submit).
-  (void)registry;
+  registerIdeasHubScreens(registry);
+  registerIdeasBoardItemScreens(registry);
+  registerIdeasMyIdeasScreens(registry);
 }
 
 std::vector<foundation::Override> ideasOverrides() {
   std::vector<foundation::Override> overrides;
   overrides.push_back(ideaPaneRoutesProvider.overrideWith([](foundation::Ref& ref) -> PaneRouteList {
-    // Each screen folder adds its pane routes; literal patterns ("/idea/submit", "/idea/board/:itemId") are
-    // contributed before "/idea/:ideaId" so that they win.
+    // Each screen folder adds its pane routes; the table puts them in order ("/idea/submit" first).
     foundation::ProviderContainer* container = &ref.container();
-    (void)container;
     std::vector<PaneRoute> contributed;
-    return std::make_shared<const std::vector<PaneRoute>>(std::move(contributed));
+    appendIdeasHubPaneRoutes(contributed, container);
+    appendIdeasBoardItemPaneRoutes(contributed, container);
+    appendIdeasMyIdeasPaneRoutes(contributed, container);
+    return orderIdeasPaneRoutes(contributed);
   }));
   return overrides;
 }

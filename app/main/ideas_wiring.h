@@ -3,6 +3,7 @@
 //
 //   registerIdeasScreens(*registry);                                       // buildAppScreenRegistry
 //   for (auto& o : ideasOverrides()) overrides.push_back(std::move(o));    // part of startUpOverrides
+//   registerIdeasHomePane(*panes);                                         // the home shell's panes
 //
 // Each screen folder contributes one registration line and one pane-route line here.
 // Pure construction; the builders run on the UI thread.

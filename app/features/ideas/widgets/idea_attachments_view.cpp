@@ -43,6 +43,13 @@ class ImageTile : public QWidget {
       fail();
       return;
     }
+    // A tile built again (the page of a card after a vote) shows a decoded image at once.
+    if (std::optional<QImage> hit = loader->cached(mediaCacheImage(url), kDecodeCap); hit && !hit->isNull()) {
+      image_ = std::move(*hit);
+      spinner_->hide();
+      setAccessibleDescription(u"image"_s);
+      return;
+    }
     foundation::spawn(load(loader, std::move(url)), u"[Ideas]"_s);
   }
 

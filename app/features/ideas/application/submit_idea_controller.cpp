@@ -64,18 +64,21 @@ QCoro::Task<> SubmitIdeaController::addImage(QByteArray bytes, QString contentTy
   if (!state().canAddAttachment()) co_return;
   const QString localId = appendAttachment(false, localPath);
   std::shared_ptr<UploadController> uploads = uploads_;
-  co_await track(localId, [uploads, localId, bytes = std::move(bytes), contentType = std::move(contentType)] {
+  // A named starter: a temporary with captures must not live inside the co_await's full-expression.
+  std::function<QCoro::Task<qint64>()> start = [uploads, localId, bytes, contentType] {
     return uploads->uploadIdeaImageFromBytes(localId, bytes, contentType);
-  });
+  };
+  co_await track(localId, std::move(start));
 }
 
 QCoro::Task<> SubmitIdeaController::addVideo(QString localPath) {
   if (!state().canAddAttachment()) co_return;
   const QString localId = appendAttachment(true, localPath);
   std::shared_ptr<UploadController> uploads = uploads_;
-  co_await track(localId, [uploads, localId, localPath] {
+  std::function<QCoro::Task<qint64>()> start = [uploads, localId, localPath] {
     return uploads->uploadIdeaVideoFromFile(localId, localPath);
-  });
+  };
+  co_await track(localId, std::move(start));
 }
 
 QCoro::Task<> SubmitIdeaController::track(QString localId, std::function<QCoro::Task<qint64>()> start) {

@@ -4,7 +4,6 @@
 // cancelled and changes nothing later, and each refusal of the server ends in its outcome and words.
 #include "app/features/ideas/application/submit_idea_controller.h"
 
-#include "app/core/uploads/upload_cancelled.h"
 #include "app/core/uploads/upload_controller.h"
 #include "app/core/uploads/upload_repository.h"
 #include "app/features/ideas/data/idea_repository.h"
@@ -20,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QUuid>
 
 #include <algorithm>
@@ -58,15 +59,19 @@ Json ideaJson(qint64 id, const QString& title) {
           {"createdAt", "2030-06-15T09:00:00Z"}};
 }
 
-// Slots numbered from 500; a content type "image/broken" is refused at once.
+// Slots numbered from 500; a video's slot opens a fake second after it was asked for, a photo's at once; a
+// content type "image/broken" is refused.
 class ScriptedSlots : public UploadRepository {
  public:
+  explicit ScriptedSlots(foundation::FakeClock& clock) : clock_(clock) {}
   QCoro::Task<api::MediaUploadInitResponse> init(QList<api::MediaUploadDescriptor> uploads,
                                                  QString) override {
     kinds.append(uploads.value(0).kind);
     if (uploads.value(0).contentType == u"image/broken"_s) throw std::runtime_error("refused");
+    const qint64 id = 500 + kinds.size();
+    if (uploads.value(0).kind == api::MediaUploadKind::IDEA_VIDEO) co_await clock_.delay(1s);
     api::MediaUploadInitResponse reply;
-    reply.uploads.append(api::PresignedUploadDescriptor{.mediaUploadId = 500 + kinds.size(),
+    reply.uploads.append(api::PresignedUploadDescriptor{.mediaUploadId = id,
                                                         .kind = uploads.value(0).kind,
                                                         .presignedUrl = u"https://storage.example.org/a"_s,
                                                         .s3Key = u"k"_s,
@@ -79,33 +84,33 @@ class ScriptedSlots : public UploadRepository {
     co_return api::UserProfileResponse{};
   }
   QList<api::MediaUploadKind> kinds;
+
+ private:
+  foundation::FakeClock& clock_;
 };
 
-// Reports nothing for a second, then half, then the rest a second later.
-class TwoSecondTransfer : public S3Uploader {
+// Reports nothing, then half, then the rest, without waiting: the slot service is where time passes.
+class InstantTransfer : public S3Uploader {
  public:
-  explicit TwoSecondTransfer(foundation::FakeClock& clock) : clock_(clock) {}
   QCoro::Task<> uploadFile(QUrl, QString, qint64 size, QString, Progress progress,
-                           foundation::CancelToken token) override {
-    co_await run(size, std::move(progress), std::move(token));
+                           foundation::CancelToken) override {
+    report(size, progress);
+    co_return;
   }
   QCoro::Task<> uploadBytes(QUrl, QByteArray bytes, QString, Progress progress,
-                            foundation::CancelToken token) override {
-    co_await run(bytes.size(), std::move(progress), std::move(token));
+                            foundation::CancelToken) override {
+    report(bytes.size(), progress);
+    co_return;
   }
   void cancelAll() override {}
 
  private:
-  QCoro::Task<> run(qint64 size, Progress progress, foundation::CancelToken token) {
-    if (progress) progress(0, size);
-    co_await clock_.delay(1s);
-    if (token.isCancelled()) throw UploadCancelled();
-    if (progress) progress(size / 2, size);
-    co_await clock_.delay(1s);
-    if (token.isCancelled()) throw UploadCancelled();
-    if (progress) progress(size, size);
+  static void report(qint64 size, const Progress& progress) {
+    if (!progress) return;
+    progress(0, size);
+    progress(size / 2, size);
+    progress(size, size);
   }
-  foundation::FakeClock& clock_;
 };
 
 class SubmitIdeaControllerTest : public ::testing::Test {
@@ -126,9 +131,8 @@ class SubmitIdeaControllerTest : public ::testing::Test {
     auto client = std::make_shared<foundation::HttpClient>(base, transport_);
     // Sending never touches the local table.
     ideas_ = std::make_shared<IdeaRepository>(std::make_shared<api::IdeaApi>(client), nullptr, clock_);
-    slots_ = std::make_shared<ScriptedSlots>();
-    uploads_ =
-        std::make_shared<UploadController>(slots_, std::make_shared<TwoSecondTransfer>(*clock_), clock_);
+    slots_ = std::make_shared<ScriptedSlots>(*clock_);
+    uploads_ = std::make_shared<UploadController>(slots_, std::make_shared<InstantTransfer>(), clock_);
     form_ = std::make_shared<SubmitIdeaController>(ideas_, uploads_);
   }
   void TearDown() override {
@@ -138,6 +142,13 @@ class SubmitIdeaControllerTest : public ::testing::Test {
     foundation::testing::settleUi();
   }
 
+  // A file the pipeline can read; videos are uploaded from their file.
+  QString video(const QString& name) {
+    const QString path = files_.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write("mp4-bytes");
+    return path;
+  }
   void fillValid() {
     form_->onTitleChanged(u"  Dark mode  "_s);
     form_->onDescriptionChanged(u" Please "_s);
@@ -151,6 +162,7 @@ class SubmitIdeaControllerTest : public ::testing::Test {
   }
   const SubmitIdeaState& state() const { return form_->state(); }
 
+  QTemporaryDir files_;
   std::shared_ptr<foundation::FakeClock> clock_;
   std::shared_ptr<foundation::FakeHttpTransport> transport_;
   std::optional<FakeReply> createReply_;
@@ -162,28 +174,36 @@ class SubmitIdeaControllerTest : public ::testing::Test {
 };
 
 TEST_F(SubmitIdeaControllerTest, UploadsFollowThePipelineFromZeroToDone) {
-  foundation::SharedFuture<void> upload(form_->addImage("png-bytes", u"image/png"_s, u"/tmp/a.png"_s));
+  QList<double> seen;
+  foundation::Subscription watching =
+      form_->addListener([&seen](const SubmitIdeaState&, const SubmitIdeaState& s) {
+        if (!s.attachments.isEmpty()) seen.append(s.attachments.first().progress);
+      });
+  foundation::SharedFuture<void> upload(form_->addVideo(video(u"v.mp4"_s)));
   foundation::testing::settleUi();
   ASSERT_EQ(state().attachments.size(), 1);
   const IdeaAttachmentDraft first = state().attachments.first();
   EXPECT_FALSE(QUuid::fromString(first.localId).isNull());
   EXPECT_EQ(QUuid::fromString(first.localId).version(), QUuid::Random);
   EXPECT_EQ(first.status, IdeaAttachmentStatus::uploading);
-  EXPECT_EQ(first.progress, 0.0) << "a report of 0 leaves the progress at 0";
   EXPECT_FALSE(state().canSubmit());
-  advance(1s);
-  EXPECT_DOUBLE_EQ(state().attachments.first().progress, 0.5);
   advance(1s);
   ASSERT_TRUE(upload.isReady());
   const IdeaAttachmentDraft done = state().attachments.first();
   EXPECT_EQ(done.status, IdeaAttachmentStatus::done);
   EXPECT_EQ(done.progress, 1.0);
   EXPECT_EQ(done.mediaUploadId, 501);
-  EXPECT_EQ(slots_->kinds, QList<api::MediaUploadKind>{api::MediaUploadKind::IDEA_IMAGE});
+  EXPECT_EQ(slots_->kinds, QList<api::MediaUploadKind>{api::MediaUploadKind::IDEA_VIDEO});
+  // The report of 0 changed nothing; the half-way report raised it; completion set 1.
+  ASSERT_GE(seen.size(), 3);
+  EXPECT_EQ(seen.first(), 0.0);
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](double p) { return p > 0.0 && p < 1.0; }));
+  EXPECT_EQ(seen.last(), 1.0);
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
 }
 
 TEST_F(SubmitIdeaControllerTest, TheSixthAttachmentIsIgnored) {
-  for (int i = 0; i < 5; ++i) foundation::spawn(form_->addVideo(u"/tmp/v.mp4"_s), u"[test]"_s);
+  for (int i = 0; i < 5; ++i) foundation::spawn(form_->addVideo(video(u"v.mp4"_s)), u"[test]"_s);
   foundation::testing::settleUi();
   foundation::SharedFuture<void> sixth(form_->addImage("x", u"image/png"_s, u"/tmp/x.png"_s));
   foundation::testing::settleUi();
@@ -205,13 +225,12 @@ TEST_F(SubmitIdeaControllerTest, AFailedUploadBlocksSendingUntilRemoved) {
 }
 
 TEST_F(SubmitIdeaControllerTest, RemovingARunningUploadCancelsItAndItsEndChangesNoOther) {
-  foundation::SharedFuture<void> first(form_->addImage("a", u"image/png"_s, u"/tmp/a.png"_s));
-  foundation::SharedFuture<void> second(form_->addImage("b", u"image/png"_s, u"/tmp/b.png"_s));
+  foundation::SharedFuture<void> first(form_->addVideo(video(u"a.mp4"_s)));
+  foundation::SharedFuture<void> second(form_->addVideo(video(u"b.mp4"_s)));
   foundation::testing::settleUi();
   ASSERT_EQ(state().attachments.size(), 2);
   const QString removed = state().attachments.first().localId;
   form_->removeAttachment(removed);
-  advance(1s);
   advance(1s);
   ASSERT_TRUE(first.isReady());
   ASSERT_TRUE(second.isReady());
@@ -224,7 +243,7 @@ TEST_F(SubmitIdeaControllerTest, RemovingARunningUploadCancelsItAndItsEndChanges
 TEST_F(SubmitIdeaControllerTest, SendsTrimmedTextsAndFinishedUploadsInOrder) {
   fillValid();
   foundation::testing::runTask(*clock_, form_->addImage("a", u"image/png"_s, u"/tmp/a.png"_s));
-  foundation::testing::runTask(*clock_, form_->addVideo(u"/tmp/v.mp4"_s));
+  foundation::testing::runTask(*clock_, form_->addVideo(video(u"v.mp4"_s)));
   form_->setType(api::CreateIdeaRequestTypeEnum::BUG);
   const SubmitIdeaResult result = submit();
   ASSERT_EQ(result.outcome, SubmitIdeaOutcome::success);

@@ -21,7 +21,7 @@ namespace {
 constexpr char32_t kPlusGlyph = 0xE3D4;
 constexpr char32_t kVideoGlyph = 0xE4DA;
 constexpr char32_t kWarningGlyph = 0xE4E0;
-constexpr double kRadius = 12;
+constexpr double kTileRadius = 12;
 constexpr int kPerRow = 4;
 
 // A small round "x" at the tile's corner, reaching slightly outside it.
@@ -60,7 +60,7 @@ class AttachmentTile : public QWidget {
     const auto c = colors(this);
     const QRectF box(0, 10, IdeaAttachmentsField::kTile, IdeaAttachmentsField::kTile);
     QPainterPath clip;
-    clip.addRoundedRect(box, kRadius, kRadius);
+    clip.addRoundedRect(box, kTileRadius, kTileRadius);
     p.save();
     p.setClipPath(clip);
     if (!image_.isNull()) {
@@ -111,7 +111,7 @@ class AddTile : public TapTarget {
     const auto c = colors(this);
     const QRectF box(0, 10, IdeaAttachmentsField::kTile, IdeaAttachmentsField::kTile);
     QPainterPath path;
-    path.addRoundedRect(box, kRadius, kRadius);
+    path.addRoundedRect(box, kTileRadius, kTileRadius);
     p.fillPath(path, c.surfaceAlt);
     paintIcon(p, box, kPlusGlyph, 28, c.accent, IconStyle::bold);
   }

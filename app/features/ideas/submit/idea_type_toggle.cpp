@@ -8,6 +8,7 @@
 #include "app/l10n/ideas_submit_strings.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
 
 namespace halvoren {
@@ -17,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr char32_t kIdeaGlyph = 0xE2DC;  // lightbulb
 constexpr char32_t kBugGlyph = 0xE5F4;   // bug
-constexpr double kRadius = 12;
+constexpr double kSegmentRadius = 12;
 }  // namespace
 
 class IdeaTypeSegment : public TapTarget {
@@ -42,7 +43,7 @@ class IdeaTypeSegment : public TapTarget {
     p.setRenderHint(QPainter::Antialiasing);
     const auto c = colors(this);
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kSegmentRadius, kSegmentRadius);
     p.fillPath(path, selected_ ? c.accent : c.surfaceAlt);
     const QColor ink = selected_ ? c.onAccent : c.textPrimary;
     const QFont font = kitFont(this, TextStyles::calloutSemibold);

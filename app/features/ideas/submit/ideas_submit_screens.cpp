@@ -24,10 +24,4 @@ void appendIdeasSubmitPaneRoutes(std::vector<PaneRoute>& routes, foundation::Pro
                              }});
 }
 
-QWidget* makeIdeaSubmitPane(foundation::ProviderContainer& container, std::function<void()> onClose) {
-  auto* screen = new SubmitIdeaScreen(container, std::move(onClose));
-  screen->setObjectName(u"idea-submit-pane"_s);
-  return screen;
-}
-
 }  // namespace halvoren

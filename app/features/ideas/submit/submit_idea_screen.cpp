@@ -35,10 +35,13 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
 namespace halvoren {
 
@@ -268,7 +271,11 @@ QCoro::Task<> SubmitIdeaScreen::voteSimilar(qint64 itemId) {
   auto board = scope_.read(boardRepositoryProvider);
   std::optional<BoardVoteResult> reply;
   try {
-    reply = voted ? co_await board->unvote(itemId) : co_await board->vote(itemId);
+    // Two statements: this compiler runs both awaits of a conditional expression.
+    if (voted)
+      reply = co_await board->unvote(itemId);
+    else
+      reply = co_await board->vote(itemId);
   } catch (...) {
     reply.reset();
   }

@@ -4,11 +4,14 @@
 #include "app/features/ideas/submit/submit_idea_screen.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/uploads/upload_controller.h"
 #include "app/core/uploads/upload_providers.h"
 #include "app/core/uploads/upload_repository.h"
+#include "app/features/ideas/data/idea_repository.h"
 #include "app/features/ideas/submit/idea_media_picker.h"
 #include "app/features/ideas/widgets/vote_pill.h"
 
@@ -19,6 +22,7 @@
 #include "foundation/http/http_client.h"
 #include "foundation/testing/run_async.h"
 #include "foundation/testing/widget_keys.h"
+#include "halvoren_api/api/idea_api.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrlQuery>
@@ -88,6 +92,7 @@ QCoro::Task<std::optional<QString>> pickNoVideo() { co_return std::nullopt; }
 class SubmitIdeaScreenTest : public ::testing::Test {
  protected:
   SubmitIdeaScreenTest() {
+    setApplicationTheme(HalvorenTheme::light());
     transport_->setResponder([this](const foundation::TransportRequest& r) {
       const QString path = r.url.path();
       if (path == u"/api/v1/ideas/board/similar"_s) {
@@ -108,6 +113,10 @@ class SubmitIdeaScreenTest : public ::testing::Test {
     container_ = std::make_unique<foundation::ProviderContainer>(std::vector<foundation::Override>{
         foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(clock_)),
         apiClientProvider.overrideWithValue(std::make_shared<foundation::HttpClient>(base, transport_)),
+        // Sending never reads the local table.
+        ideaRepositoryProvider.overrideWithValue(std::make_shared<IdeaRepository>(
+            std::make_shared<api::IdeaApi>(std::make_shared<foundation::HttpClient>(base, transport_)),
+            nullptr, clock_)),
         uploadControllerProvider.overrideWithValue(
             std::make_shared<UploadController>(slots_, std::make_shared<NoTransfer>(), clock_)),
         ideaMediaPickerProvider.overrideWithValue(
@@ -125,6 +134,7 @@ class SubmitIdeaScreenTest : public ::testing::Test {
     delete window_;
     container_.reset();
     foundation::testing::settleUi();
+    clearApplicationTheme();
     pickedPhotos.clear();
   }
   void advance(foundation::Duration d) {

@@ -99,7 +99,8 @@ class MyQuestionsControllerTest : public ::testing::Test {
   }
   QList<qint64> ids() const {
     QList<qint64> out;
-    if (const MyQuestionsState* s = value().valueOrNull())
+    const foundation::AsyncValue<MyQuestionsState> held = value();
+    if (const MyQuestionsState* s = held.valueOrNull())
       for (const MyQuestion& q : s->items) out.append(q.id);
     return out;
   }

@@ -98,6 +98,7 @@ class MyQuestionsScreensTest : public ::testing::Test {
         userChannelPublicationsProvider.overrideWith([stream](foundation::Ref&) { return stream; }),
         myQuestionDetailProvider.overrideWith(loadDetail),
         appRouterProvider.overrideWithValue(router_),
+        questionMediaProxyProvider.overrideWithValue(QuestionMediaProxy(u"https://api.example.com"_s)),
         questionMediaOpenerProvider.overrideWithValue(QuestionMediaOpener{
             .openGallery = [this](QPointer<QWidget>,
                                   QuestionMediaTarget t) { opened_.append(t.galleryIndex); }}),
@@ -190,12 +191,14 @@ TEST_F(MyQuestionsScreensTest, AnUnansweredQuestionShowsTheWaitingCard) {
 
 TEST(QuestionGridImagesTest, OneImageLoadsLargeAndSeveralLoadSmall) {
   QuestionAnswer one{.id = 1, .attachments = {media(10, "CHAT_IMAGE")}};
-  const QList<QuestionGridImage> single = questionGridImages(one, u"https://api.example.com"_s);
+  const QList<QuestionGridImage> single =
+      questionGridImages(one, QuestionMediaProxy(u"https://api.example.com"_s));
   ASSERT_EQ(single.size(), 1);
   EXPECT_EQ(single.first().url, u"https://api.example.com/api/v1/media/question/10/thumb-1280"_s);
   EXPECT_EQ(single.first().cacheKey, u"media:10:preview"_s);
   QuestionAnswer two{.id = 1, .attachments = {media(10, "CHAT_IMAGE"), media(11, "CHAT_IMAGE")}};
-  const QList<QuestionGridImage> grid = questionGridImages(two, u"https://api.example.com/"_s);
+  const QList<QuestionGridImage> grid =
+      questionGridImages(two, QuestionMediaProxy(u"https://api.example.com/"_s));
   ASSERT_EQ(grid.size(), 2);
   EXPECT_EQ(grid.at(1).url, u"https://api.example.com/api/v1/media/question/11/thumb-240"_s);
   EXPECT_EQ(grid.at(1).cacheKey, u"media:11:grid"_s);
@@ -205,7 +208,7 @@ TEST(QuestionGridImagesTest, GalleryIndexesCountVideosAndSkipDeletedMedia) {
   QuestionAnswer answer{.id = 1,
                         .attachments = {media(10, "CHAT_IMAGE"), media(11, "CHAT_IMAGE", true),
                                         media(12, "CHAT_VIDEO"), media(13, "CHAT_IMAGE")}};
-  const QList<QuestionGridImage> grid = questionGridImages(answer, u"https://x"_s);
+  const QList<QuestionGridImage> grid = questionGridImages(answer, QuestionMediaProxy(u"https://x"_s));
   ASSERT_EQ(grid.size(), 2);
   EXPECT_EQ(grid.at(0).mediaUploadId, 10);
   EXPECT_EQ(grid.at(0).galleryIndex, 0);

@@ -1,6 +1,5 @@
 #include "app/features/questions/my_questions/question_answer_attachments.h"
 
-#include "app/core/config/config_providers.h"
 #include "app/core/storage/media_cache/image_loader.h"
 #include "app/core/storage/media_cache/media_cache_keys.h"
 #include "app/core/storage/media_cache/media_cache_providers.h"
@@ -94,8 +93,7 @@ QCoro::Task<> loadInto(QPointer<MediaTile> tile, std::shared_ptr<ImageLoader> lo
 
 }  // namespace
 
-QList<QuestionGridImage> questionGridImages(const QuestionAnswer& answer, const QString& restBaseUrl) {
-  const QuestionMediaProxy proxy(restBaseUrl);
+QList<QuestionGridImage> questionGridImages(const QuestionAnswer& answer, const QuestionMediaProxy& proxy) {
   const QList<QuestionAttachment> media = answer.mediaAttachments();
   int images = 0;
   for (const QuestionAttachment& a : media)
@@ -130,7 +128,7 @@ QuestionAnswerAttachments::QuestionAnswerAttachments(foundation::ProviderContain
   column->setSpacing(kGap);
 
   const QList<QuestionGridImage> grid =
-      questionGridImages(answer_, container_.read(appEnvironmentProvider).apiBaseUrl());
+      questionGridImages(answer_, container_.read(questionMediaProxyProvider));
   if (!grid.isEmpty()) {
     auto* box = new QWidget(this);
     box->setObjectName(u"question-answer-media-grid"_s);
@@ -139,8 +137,15 @@ QuestionAnswerAttachments::QuestionAnswerAttachments(foundation::ProviderContain
     layout->setSpacing(4);
     const bool single = grid.size() == 1;
     const int perRow = single ? 1 : (grid.size() == 2 || grid.size() == 4 ? 2 : 3);
-    std::shared_ptr<ImageLoader> loader = container_.read(imageLoaderProvider);
-    std::shared_ptr<CacheManager> cache = container_.read(mediaCacheManagerProvider);
+    // Without the media cache (a container that has none) the tiles stay neutral boxes.
+    std::shared_ptr<ImageLoader> loader;
+    std::shared_ptr<CacheManager> cache;
+    try {
+      loader = container_.read(imageLoaderProvider);
+      cache = container_.read(mediaCacheManagerProvider);
+    } catch (...) {
+      loader.reset();
+    }
     for (int i = 0; i < grid.size(); ++i) {
       const QuestionGridImage& g = grid.at(i);
       auto* tile = new MediaTile(MediaTile::Kind::image, single ? 4.0 / 3.0 : 1.0, box);

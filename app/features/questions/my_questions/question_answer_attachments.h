@@ -17,6 +17,8 @@
 
 namespace halvoren {
 
+class QuestionMediaProxy;
+
 // One image of the grid: what it loads and where the gallery opens.
 struct QuestionGridImage {
   qint64 mediaUploadId = 0;
@@ -28,7 +30,7 @@ struct QuestionGridImage {
 };
 
 // The grid of an answer: "thumb-1280" and ":preview" for a single image, "thumb-240" and ":grid" otherwise.
-QList<QuestionGridImage> questionGridImages(const QuestionAnswer& answer, const QString& restBaseUrl);
+QList<QuestionGridImage> questionGridImages(const QuestionAnswer& answer, const QuestionMediaProxy& proxy);
 
 class QuestionAnswerAttachments : public QWidget {
   Q_OBJECT

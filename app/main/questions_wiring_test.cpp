@@ -91,7 +91,9 @@ TEST_F(AnswerThroughRepositoryTest, RefusalsReachTheSheetByReason) {
       ADD_FAILURE() << c.what << ": not refused";
     } catch (const AnswerRefusedError& e) {
       EXPECT_EQ(e.reason(), c.reason) << c.what;
-      if (c.reason == Reason::other) EXPECT_EQ(e.message(), c.message) << c.what;
+      if (c.reason == Reason::other) {
+        EXPECT_EQ(e.message(), c.message) << c.what;
+      }
     }
   }
 }

@@ -23,6 +23,7 @@
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/home/application/home_shell_sources.h"
 #include "app/features/home/presentation/home_search_scope_facts.h"
+#include "app/features/ideas/hub/ideas_master_detail_pane.h"
 #include "app/features/ministries/module/ministries_master_detail_pane.h"
 #include "app/features/notifications/notifications_off_banner.h"
 #include "app/features/notifications/notifications_off_banner_providers.h"
@@ -147,6 +148,7 @@ std::vector<foundation::Override> appShellOverrides() {
     registerGroupsHomePane(*registry);
     registerMinistriesHomePane(*registry);
     registerCalendarHomePane(*registry);
+    registerIdeasHomePane(*registry);
     registerChurchHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));

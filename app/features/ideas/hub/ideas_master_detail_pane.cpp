@@ -1,0 +1,258 @@
+#include "app/features/ideas/hub/ideas_master_detail_pane.h"
+
+#include "app/core/navigation/app_routes.h"
+#include "app/core/navigation/panes/master_detail_frame.h"
+#include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/navigation/panes/pane_route_table.h"
+#include "app/core/responsive/adaptive_two_pane.h"
+#include "app/core/responsive/empty_detail_pane.h"
+#include "app/core/responsive/layout_breakpoints.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/buttons/primary_button.h"
+#include "app/features/home/domain/module_id.h"
+#include "app/features/ideas/hub/ideas_hub_screen.h"
+#include "app/features/ideas/widgets/ideas_glyphs.h"
+#include "app/l10n/ideas_board_strings.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QPainter>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QVBoxLayout>
+
+#include <any>
+#include <memory>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kIdeasMasterWidth = 360;
+constexpr int kIdeasModuleMaxWidth = 880;
+constexpr int kIdeasEmptyButtonWidth = 480;
+const QString kIdeasEmptyKey = u"idea-pane-empty"_s;
+
+}  // namespace
+
+IdeasMasterDetailPane::IdeasMasterDetailPane(foundation::ProviderContainer& container, bool isActive,
+                                             QWidget* parent)
+    : QWidget(parent), scope_(container, this), active_(isActive) {
+  setObjectName(u"ideas-pane"_s);
+  pages_ = new QStackedLayout(this);
+  pages_->setContentsMargins(0, 0, 0, 0);
+
+  singlePage_ = new QWidget(this);
+  auto* singleRow = new QHBoxLayout(singlePage_);
+  singleRow->setContentsMargins(0, 0, 0, 0);
+  single_ = new IdeasHubScreen(container, {}, singlePage_);
+  single_->setMaximumWidth(kIdeasModuleMaxWidth);
+  singleRow->addStretch(0);
+  singleRow->addWidget(single_, 1);
+  singleRow->addStretch(0);
+  pages_->addWidget(singlePage_);
+
+  framePage_ = new QWidget(this);
+  QPointer<IdeasMasterDetailPane> self(this);
+  IdeasHubScreenArgs args;
+  args.onBoardItemSelected = [self](const BoardItem& card) {
+    if (self) self->selectCard(card);
+  };
+  args.onIdeaSelected = [self](const Idea& idea) {
+    if (self) self->selectIdea(idea);
+  };
+  args.onCompose = [self] {
+    if (self) self->compose();
+  };
+  master_ = new IdeasHubScreen(container, std::move(args), framePage_);
+  master_->setObjectName(u"ideas-pane-hub"_s);
+  const MasterDetailFrame frame = buildMasterDetailFrame(framePage_, master_,
+                                                         {.keyPrefix = u"idea-pane"_s,
+                                                          .masterWidth = kIdeasMasterWidth,
+                                                          .active = active_,
+                                                          .onToggleCollapsed =
+                                                              [self] {
+                                                                if (self) self->toggleCollapsed();
+                                                              },
+                                                          .onCloseDetail =
+                                                              [self] {
+                                                                if (self) self->clear();
+                                                              }});
+  pane_ = frame.pane;
+  detail_ = frame.detail;
+  detailLayout_ = frame.detailLayout;
+  panes_ = frame.panes;
+  back_ = frame.back;
+  navigatorScope_ = frame.scope;
+  pages_->addWidget(framePage_);
+  rebuildDetail();
+  applyLayout();
+}
+
+IdeasMasterDetailPane::~IdeasMasterDetailPane() {
+  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
+  delete navigatorScope_;
+  pane_->dispose();
+}
+
+void IdeasMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
+  active_ = inputs.active;
+  back_->setActive(active_);
+}
+
+std::optional<qint64> IdeasMasterDetailPane::selectedItemId() const {
+  if (selectedItem_) return selectedItem_->id;
+  return std::nullopt;
+}
+
+std::optional<qint64> IdeasMasterDetailPane::selectedIdeaId() const {
+  if (selectedIdea_) return selectedIdea_->id;
+  return std::nullopt;
+}
+
+void IdeasMasterDetailPane::selectCard(const BoardItem& card) {
+  selectedItem_ = card;
+  selectedIdea_.reset();
+  composing_ = false;
+  rebuildDetail();
+}
+
+void IdeasMasterDetailPane::selectIdea(const Idea& idea) {
+  selectedIdea_ = idea;
+  selectedItem_.reset();
+  composing_ = false;
+  rebuildDetail();
+}
+
+void IdeasMasterDetailPane::compose() {
+  composing_ = true;
+  selectedItem_.reset();
+  selectedIdea_.reset();
+  rebuildDetail();
+}
+
+void IdeasMasterDetailPane::clear() {
+  selectedItem_.reset();
+  selectedIdea_.reset();
+  composing_ = false;
+  collapsed_ = false;
+  rebuildDetail();
+  if (onCollapsedChanged_) onCollapsedChanged_(false);
+}
+
+void IdeasMasterDetailPane::toggleCollapsed() {
+  collapsed_ = !collapsed_;
+  panes_->setCollapsed(collapsed_);
+  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
+}
+
+void IdeasMasterDetailPane::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  applyLayout();
+}
+
+void IdeasMasterDetailPane::applyLayout() {
+  twoPane_ = isTwoPaneLayout(this);
+  QWidget* page = *twoPane_ ? framePage_ : singlePage_;
+  if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
+}
+
+QString IdeasMasterDetailPane::paneKey() const {
+  if (composing_) return u"idea-pane-submit"_s;
+  if (selectedItem_) return u"idea-pane-board-"_s + QString::number(selectedItem_->id);
+  if (selectedIdea_) return u"idea-pane-idea-"_s + QString::number(selectedIdea_->id);
+  return kIdeasEmptyKey;
+}
+
+QWidget* IdeasMasterDetailPane::buildRoot() {
+  const PaneRouteList routes = scope_.read(ideaPaneRoutesProvider);
+  QWidget* root = nullptr;
+  if (routes) {
+    if (composing_) {
+      root = buildPaneRoute(*routes, u"/idea/submit"_s, {});
+      if (root) root->setObjectName(u"idea-submit-pane"_s);
+    } else if (selectedItem_) {
+      root = buildPaneRoute(*routes, AppRoutes::boardItemDetailPath(selectedItem_->id),
+                            std::any(std::make_shared<const BoardItem>(*selectedItem_)));
+    } else if (selectedIdea_) {
+      root = buildPaneRoute(*routes, AppRoutes::ideaDetailPath(selectedIdea_->id),
+                            std::any(std::make_shared<const Idea>(*selectedIdea_)));
+    }
+  }
+  if (root) {
+    root->setParent(detail_);
+    return root;
+  }
+  // Nothing chosen, or no screen for it in this build: the placeholder.
+  const IdeasBoardStrings t = IdeasBoardStrings::of(this);
+  auto* suggest = new PrimaryButton(t.ideasBoardSuggest());
+  suggest->setObjectName(u"idea-pane-empty-suggest"_s);
+  suggest->setMaximumWidth(kIdeasEmptyButtonWidth);
+  QPointer<IdeasMasterDetailPane> self(this);
+  suggest->setOnTap([self] {
+    if (self) self->compose();
+  });
+  auto* empty = new EmptyDetailPane(IdeasGlyphs::lightbulb, t.ideasBoardSelectIdea(), suggest, detail_);
+  empty->setObjectName(kIdeasEmptyKey);
+  return empty;
+}
+
+void IdeasMasterDetailPane::rebuildDetail() {
+  // A new host for every slot key: the pages pushed over the old root leave with it.
+  const QString key = paneKey();
+  QWidget* root = buildRoot();
+  const bool hasDetail = key != kIdeasEmptyKey;
+  QPointer<IdeasMasterDetailPane> self(this);
+  std::function<void()> onCloseRoot;
+  if (hasDetail) {
+    onCloseRoot = [self] {
+      if (self) self->clear();
+    };
+  }
+  PaneNavigatorHost* old = host_;
+  host_ = new PaneNavigatorHost(pane_, root, onCloseRoot, /*elevateRoot=*/false, detail_);
+  hostKey_ = key;
+  host_->setObjectName(key == kIdeasEmptyKey ? u"idea-pane-empty-host"_s : key);
+  detailLayout_->addWidget(host_);
+  if (old) {
+    old->hide();
+    old->setObjectName(QString());
+    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
+    old->deleteLater();
+  }
+  host_->show();
+  panes_->setCollapsible(hasDetail);
+  panes_->setCollapsed(collapsed_);
+  back_->setHasDetail(hasDetail);
+  master_->setSelection(selectedIdeaId(), selectedItemId());
+}
+
+IdeasHubRouteScreen::IdeasHubRouteScreen(foundation::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent) {
+  setObjectName(u"ideas-hub-route"_s);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  pane_ = new IdeasMasterDetailPane(container, /*isActive=*/true, this);
+  layout->addWidget(pane_);
+}
+
+void IdeasHubRouteScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
+}
+
+void registerIdeasHomePane(HomePaneRegistry& registry) {
+  registry.add(HomePaneKey::ofModule(ModuleId::idea),
+               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
+                 auto* pane = new IdeasMasterDetailPane(container);
+                 HomePaneHost* shell = &host;
+                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
+                 return pane;
+               });
+}
+
+}  // namespace halvoren

@@ -1,0 +1,90 @@
+#include "app/features/ideas/widgets/idea_status_chip.h"
+
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/l10n/ideas_board_strings.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QFontMetricsF>
+#include <QtGui/QPainter>
+
+#include <cmath>
+
+namespace halvoren {
+
+namespace {
+
+constexpr double kChipPadH = 8;
+constexpr double kChipPadV = 3;
+
+QFont chipFont(const QWidget* w) { return kitFont(w, TextStyles::caption); }
+
+}  // namespace
+
+IdeaStatusChip::IdeaStatusChip(QString status, Kind kind, QWidget* parent)
+    : QWidget(parent), status_(std::move(status)), kind_(kind) {
+  setObjectName(QStringLiteral("idea-status-chip"));
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  refresh();
+}
+
+void IdeaStatusChip::setStatus(QString status) {
+  status_ = std::move(status);
+  refresh();
+}
+
+IdeaStatusView IdeaStatusChip::view() const {
+  const IdeasBoardStrings t = IdeasBoardStrings::of(this);
+  return kind_ == Kind::board ? boardStatusView(status_, t) : ideaStatusView(status_, t);
+}
+
+void IdeaStatusChip::refresh() {
+  setAccessibleName(view().label);
+  updateGeometry();
+  update();
+}
+
+void IdeaStatusChip::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange ||
+      event->type() == QEvent::ParentChange)
+    refresh();
+}
+
+QSize IdeaStatusChip::sizeHint() const {
+  const QFont font = chipFont(this);
+  return QSize(int(std::ceil(textWidth(view().label, font) + 2 * kChipPadH)),
+               int(std::ceil(QFontMetricsF(font).height() + 2 * kChipPadV)));
+}
+
+void IdeaStatusChip::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const auto c = colors(this);
+  const auto k = kitColors(this);
+  const IdeaStatusView v = view();
+  QColor ink = c.textSecondary;
+  QColor fill = k.fillTertiary;
+  switch (v.tone) {
+    case IdeaStatusTone::neutral:
+      break;
+    case IdeaStatusTone::info:
+      ink = c.info;
+      fill = withOpacity(c.info, 0.14);
+      break;
+    case IdeaStatusTone::warning:
+      ink = c.warning;
+      fill = withOpacity(c.warning, 0.16);
+      break;
+    case IdeaStatusTone::success:
+      ink = c.success;
+      fill = withOpacity(c.success, 0.16);
+      break;
+  }
+  p.fillPath(pillPath(QRectF(rect())), fill);
+  drawText(p, QRectF(rect()), v.label, chipFont(this), ink,
+           {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+}
+
+}  // namespace halvoren

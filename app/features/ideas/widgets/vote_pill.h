@@ -1,0 +1,48 @@
+// VotePill: the vote control of a board card: the vote icon (filled when voted, outlined otherwise) and the
+// count. Highlighted (accent fill, on-accent text) only when voted and enabled; otherwise a neutral fill, with
+// dimmed text when disabled. Only an enabled pill with a tap action reacts, and its touch target is at least
+// 44 by 44 pixels whatever the drawn pill's size. Callers pass the card's isVotingOpen as enabled.
+//
+//   auto* pill = new VotePill(card.voteCount, card.votedByMe, card.isVotingOpen(), [=] { vote(card.id); }, this);
+//   pill->setState(6, true, true);            // after the optimistic vote
+//
+// UI thread only.
+#pragma once
+
+#include "app/core/ui/common/tap_target.h"
+
+#include <functional>
+
+namespace halvoren {
+
+class VotePill : public TapTarget {
+  Q_OBJECT
+
+ public:
+  VotePill(qint64 count, bool voted, bool enabled, std::function<void()> onTap, QWidget* parent = nullptr);
+
+  void setState(qint64 count, bool voted, bool enabled);
+  qint64 count() const { return count_; }
+  bool voted() const { return voted_; }
+  // Whether the pill takes taps (enabled and with an action).
+  bool acceptsTaps() const { return enabled_ && hasTap_; }
+  // Drawn with the accent fill: voted and enabled.
+  bool highlighted() const { return voted_ && enabled_; }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void applyTap();
+
+  qint64 count_;
+  bool voted_;
+  bool enabled_;
+  bool hasTap_;
+  std::function<void()> onTap_;
+};
+
+}  // namespace halvoren

@@ -24,6 +24,8 @@
 #include "tests/support/backend/groups_meeting_schedule.h"
 #include "tests/support/backend/groups_routes.h"
 #include "tests/support/backend/groups_store.h"
+#include "tests/support/backend/ideas_demo_seed.h"
+#include "tests/support/backend/ideas_routes.h"
 #include "tests/support/backend/invite_routes.h"
 #include "tests/support/backend/join_routes.h"
 #include "tests/support/backend/joining_demo_seed.h"
@@ -33,6 +35,7 @@
 #include "tests/support/backend/ministries_routes.h"
 #include "tests/support/backend/ministries_store.h"
 #include "tests/support/backend/pin_routes.h"
+#include "tests/support/backend/questions_routes.h"
 #include "tests/support/backend/settings_account_routes.h"
 #include "tests/support/backend/settings_password_routes.h"
 #include "tests/support/backend/settings_privacy_routes.h"
@@ -131,6 +134,8 @@ struct TestBackend::State {
   GroupsMeetingSchedule meetingSchedule{groups};
   MinistriesStore ministries{core, chats, workspaceMemberRoutes};
   MinistriesRoutes ministryRoutes{ministries};
+  IdeasRoutes ideaRoutes{chats, uploadRoutes};
+  QuestionsRoutes questionRoutes{chats, showcaseRoutes, uploadRoutes};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
                                         QList<qint64> peers;
                                         for (const auto& [id, chat] : chats.chats) {
@@ -256,6 +261,8 @@ struct TestBackend::State {
     if (auto reply = groupDirectoryRoutes.route(call)) return *reply;
     if (auto reply = groupRoutes.route(call)) return *reply;
     if (auto reply = ministryRoutes.route(call)) return *reply;
+    if (auto reply = ideaRoutes.route(call)) return *reply;
+    if (auto reply = questionRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 
@@ -504,7 +511,8 @@ struct TestBackend::State {
            loadJoiningDemoSeed(joinRoutes, inviteRoutes, announcementRoutes, showcaseRoutes) &&
            loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core) &&
            loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
-           loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) && startMeetingSchedule();
+           loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) && loadIdeasDemoSeed(ideaRoutes) &&
+           loadQuestionsDemoSeed(questionRoutes) && startMeetingSchedule();
   }
 
   bool startMeetingSchedule() {
@@ -535,6 +543,8 @@ ContactsScanRoutes& TestBackend::contactsScan() { return state_->scanRoutes; }
 SettingsAccountRoutes& TestBackend::settingsAccount() { return state_->accountRoutes; }
 GroupsStore& TestBackend::groups() { return state_->groups; }
 MinistriesStore& TestBackend::ministries() { return state_->ministries; }
+IdeasRoutes& TestBackend::ideas() { return state_->ideaRoutes; }
+QuestionsRoutes& TestBackend::questions() { return state_->questionRoutes; }
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;
@@ -563,6 +573,8 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
   if (words == QStringList{QStringLiteral("contact-intros")}) return state_->contactIntroRoutes.inspect();
   if (words == QStringList{QStringLiteral("groups")}) return state_->groups.inspect();
   if (words == QStringList{QStringLiteral("ministries")}) return state_->ministries.inspect();
+  if (words == QStringList{QStringLiteral("ideas")}) return state_->ideaRoutes.inspect();
+  if (words == QStringList{QStringLiteral("questions")}) return state_->questionRoutes.inspect();
   if (words == QStringList{QStringLiteral("join-requests")}) return state_->groupGuestRoutes.inspect();
   if (words.size() == 2 && words[0] == QStringLiteral("user")) {
     const BackendUser* user = state_->core.userById(words[1].toLongLong());

@@ -65,6 +65,8 @@ class ContactsScanRoutes;
 class SettingsAccountRoutes;
 class GroupsStore;
 class MinistriesStore;
+class IdeasRoutes;
+class QuestionsRoutes;
 
 class TestBackend {
  public:
@@ -110,8 +112,9 @@ class TestBackend {
   // role), "contacts <userId>" (that user's address book as the wire lists it), "contact-intros" (every
   // introduction with its status) and "groups" (every small group with its district, schedule, reminder,
   // people, chat links and meetings), "ministries" (every ministry with its parent, people, pins and chat
-  // links) and "join-requests" (every join request taken: sender, group, the chat
-  // with the leaders and the message). None for anything else.
+  // links), "join-requests" (every join request taken: sender, group, the chat
+  // with the leaders and the message), "ideas" (the board's cards with their voters and every submission)
+  // and "questions" (every question with its answers, asker, chat and message). None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.
   ContactsRoutes& contacts();
@@ -124,6 +127,10 @@ class TestBackend {
   GroupsStore& groups();
   // The ministries: their tree, people and chats, the workspaces whose module is off.
   MinistriesStore& ministries();
+  // The idea board and every user's submissions.
+  IdeasRoutes& ideas();
+  // The questions to the churches' ministers, their answers and each church's questions chat.
+  QuestionsRoutes& questions();
 
   // Faults by method and path (without query). A new fault replaces the route's previous one.
   void setFault(const QString& method, const QString& path, BackendFault fault);

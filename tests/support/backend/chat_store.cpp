@@ -385,6 +385,7 @@ Json ChatStore::messageJson(const BackendChat& chat, const BackendMessage& m, qi
   json["contentVersion"] = m.contentVersion;
   if (!m.reactions.isEmpty()) json["reactions"] = reactionsJson(m, viewer);
   if (m.poll) json["poll"] = pollJson(*m.poll, viewer);
+  if (m.question) json["question"] = *m.question;
   if (m.sharedUserId) {
     const BackendUser* shared = state_.userById(*m.sharedUserId);
     Json contact = Json::object();

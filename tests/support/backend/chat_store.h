@@ -83,6 +83,8 @@ struct BackendMessage {
   std::optional<qint64> sharedUserId;
   std::optional<QString> forwardedChatTitle;
   std::optional<QString> forwardedSenderName;
+  // A QUESTION message's QuestionMessageInfo (question id, status, answer count, asker).
+  std::optional<foundation::Json> question;
 };
 
 struct BackendPin {

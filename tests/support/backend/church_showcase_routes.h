@@ -26,6 +26,12 @@ class ChurchShowcaseRoutes {
 
   void load(const foundation::Json& seed);
   std::optional<BackendReply> publicRoute(const BackendRequest& request);
+  // The seeded fields of a workspace's page beyond id, name and slug (askQuestionEnabled, questionTopics, …),
+  // or null when it has none.
+  const foundation::Json* page(qint64 workspaceId) const {
+    const auto it = pages_.constFind(workspaceId);
+    return it == pages_.constEnd() ? nullptr : &*it;
+  }
 
  private:
   BackendState& state_;

@@ -168,7 +168,11 @@ QCoro::Task<> BoardFeedController::toggleVote(qint64 itemId) {
   std::exception_ptr failure;
   std::optional<BoardVoteResult> result;
   try {
-    result = before.votedByMe ? co_await repository->unvote(itemId) : co_await repository->vote(itemId);
+    // Not a conditional expression: GCC 12 mishandles co_await in the branches of one.
+    if (before.votedByMe)
+      result = co_await repository->unvote(itemId);
+    else
+      result = co_await repository->vote(itemId);
   } catch (...) {
     failure = std::current_exception();
   }

@@ -130,6 +130,7 @@ TEST_F(BoardFeedControllerTest, AVoteShowsAtOnceThenTheServersValues) {
   SharedFuture<void> voting(feed()->toggleVote(4));
   EXPECT_EQ(votesOf(4), std::make_pair(qint64(6), true)) << "shown before the server answers";
   finish(voting);
+  EXPECT_NO_THROW(voting.result());
   EXPECT_EQ(lastRequest(), u"PUT /api/v1/ideas/board/4/vote"_s);
   EXPECT_EQ(votesOf(4), std::make_pair(qint64(7), true));
 

@@ -119,7 +119,8 @@ TEST_F(BoardRepositoryTest, VotesCountsSimilarAndOneCard) {
 
   transport->enqueue(ok(Json::array({cardJson(5)})));
   EXPECT_EQ(run(board.similar(u"dark mode"_s)).size(), 1);
-  EXPECT_EQ(lastQuery(), u"query=dark mode"_s) << "no type is sent";
+  EXPECT_EQ(transport->requests().last().url.query(QUrl::FullyEncoded), u"query=dark+mode"_s)
+      << "no type is sent";
 
   transport->enqueue(ok(cardJson(5, 9, true)));
   const BoardItem card = run(board.getItem(5));

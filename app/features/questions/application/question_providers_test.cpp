@@ -29,7 +29,8 @@ FakeReply workspaces(std::initializer_list<const char*> slugs) {
                     {"role", "member"},
                     {"memberCount", 3}});
   }
-  return FakeReply::json(200, {{"success", true}, {"data", list}, {"error", nullptr}});
+  return FakeReply::json(
+      200, {{"success", true}, {"data", list}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}});
 }
 
 class QuestionProvidersTest : public testing::ApiClientFixture {
@@ -95,7 +96,8 @@ TEST_F(QuestionProvidersTest, OneQuestionByIdAndItsRefusal) {
                                              {"createdAt", "2026-02-01T10:00:00Z"},
                                              {"workspaceId", 1},
                                              {"answers", Json::array()}}},
-                                           {"error", nullptr}}));
+                                           {"error", nullptr},
+                                           {"meta", {{"requestId", "r"}}}}));
   keep.push_back(container->listen(myQuestionDetailProvider(5), [](const auto&, const auto&) {}));
   EXPECT_EQ(foundation::testing::runTask(clock, container->future(myQuestionDetailProvider(5))).id, 5);
   EXPECT_EQ(transport->requests().last().url.path(), u"/api/v1/users/me/questions/5"_s);

@@ -23,7 +23,9 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 FakeReply ok(Json data) {
-  return FakeReply::json(200, {{"success", true}, {"data", std::move(data)}, {"error", nullptr}});
+  return FakeReply::json(
+      200,
+      {{"success", true}, {"data", std::move(data)}, {"error", nullptr}, {"meta", {{"requestId", "r"}}}});
 }
 
 FakeReply refusal(int status, Json error) {
@@ -237,6 +239,7 @@ TEST_F(AskQuestionRepositoryTest, APageOfQuestions) {
                                                                   {"workspaceSlug", "grace"},
                                                                   {"answers", Json::array()}}})},
                                            {"error", nullptr},
+                                           {"meta", {{"requestId", "r"}}},
                                            {"pagination", {{"hasMore", true}, {"cursor", "n"}}}}));
   const MyQuestionsPage page = run(repository.fetchMyQuestions(u"c"_s));
   EXPECT_EQ(transport->requests().last().url.query(), u"cursor=c&size=20"_s);

@@ -46,15 +46,20 @@ TEST_F(IdeasE2ETest, VoteForACardFromTheBoardAndSeeTheVoteOnItsPage) {
   // 1. Ideas: the open cards of the board.
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("home-rail"))) << E2ESteps::describe(client);
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-idea")));
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("board-row-*-vote"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("board-row-*"))) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("1-board"));
-  const QStringList pills = client.widgets(QStringLiteral("board-row-*-vote"));
-  ASSERT_FALSE(pills.isEmpty());
+  // The first pill of a card that the window shows whole.
+  const QStringList rows = client.widgets(QStringLiteral("board-row-*"));
   std::optional<qint64> cardId;
-  for (const QString& path : pills) {
-    if ((cardId = cardOfPill(path))) break;
+  for (const QString& path : rows) {
+    const std::optional<qint64> id = cardOfPill(path);
+    const std::optional<QRect> box = client.widget(path);
+    if (id && box && box->bottom() < 700) {
+      cardId = id;
+      break;
+    }
   }
-  ASSERT_TRUE(cardId) << pills.join(u' ').toStdString();
+  ASSERT_TRUE(cardId) << rows.join(u' ').toStdString();
   const QString pill = QStringLiteral("board-row-%1-vote").arg(*cardId);
   const std::optional<qint64> before = spokenCount(client, pill);
   ASSERT_TRUE(before) << E2ESteps::describe(client);

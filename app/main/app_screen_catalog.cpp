@@ -4,6 +4,7 @@
 #include "app/main/groups_wiring.h"
 #include "app/main/ideas_wiring.h"
 #include "app/main/ministries_wiring.h"
+#include "app/main/questions_wiring.h"
 
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/ui/media/avatar_viewer_screen.h"
@@ -95,6 +96,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerGroupsScreens(*registry);
   registerMinistriesScreens(*registry);
   registerIdeasScreens(*registry);
+  registerQuestionsScreens(*registry);
   registerChurchScreens(*registry);
   return registry;
 }

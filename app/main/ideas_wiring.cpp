@@ -6,6 +6,7 @@
 #include "app/features/ideas/hub/ideas_hub_screens.h"
 #include "app/features/ideas/hub/ideas_pane_routes.h"
 #include "app/features/ideas/my_ideas/ideas_my_ideas_screens.h"
+#include "app/features/ideas/submit/ideas_submit_screens.h"
 
 namespace halvoren {
 
@@ -13,6 +14,7 @@ void registerIdeasScreens(AppScreenRegistry& registry) {
   registerIdeasHubScreens(registry);
   registerIdeasBoardItemScreens(registry);
   registerIdeasMyIdeasScreens(registry);
+  registerIdeasSubmitScreens(registry);
 }
 
 std::vector<foundation::Override> ideasOverrides() {
@@ -24,6 +26,7 @@ std::vector<foundation::Override> ideasOverrides() {
     appendIdeasHubPaneRoutes(contributed, container);
     appendIdeasBoardItemPaneRoutes(contributed, container);
     appendIdeasMyIdeasPaneRoutes(contributed, container);
+    appendIdeasSubmitPaneRoutes(contributed, container);
     return orderIdeasPaneRoutes(contributed);
   }));
   return overrides;

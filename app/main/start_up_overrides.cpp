@@ -6,6 +6,7 @@
 #include "app/main/ideas_wiring.h"
 #include "app/main/membership_wiring.h"
 #include "app/main/ministries_wiring.h"
+#include "app/main/questions_wiring.h"
 
 #include "app/core/uploads/upload_providers.h"
 #include "app/features/auth/profile_setup/profile_setup_providers.h"
@@ -134,6 +135,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& groups : groupsOverrides()) overrides.push_back(std::move(groups));
   for (auto& ministries : ministriesOverrides()) overrides.push_back(std::move(ministries));
   for (auto& ideas : ideasOverrides()) overrides.push_back(std::move(ideas));
+  for (auto& questions : questionsOverrides()) overrides.push_back(std::move(questions));
   for (auto& church : churchOverrides()) overrides.push_back(std::move(church));
   overrides.push_back(chatScreenBuilderOverride());
 

@@ -1,5 +1,7 @@
 #include "app/features/chat/message_actions/chat_message_actions.h"
 
+#include "app/features/chat/message_menus/answer_question_services_provider.h"
+
 #include "app/features/contacts/application/person_profile_opener.h"
 
 #include "app/core/auth/current_user.h"
@@ -290,6 +292,19 @@ void ChatMessageActions::onPartTapped(const QString& rowKey, const QString& part
       return;
     case Kind::mention:
       openPerson(std::nullopt, tap.text, *message);
+      return;
+    case Kind::questionAnswer:
+      if (const auto* question = std::get_if<QuestionContent>(&message->content);
+          question && question->questionId && message->id) {
+        const AnswerQuestionServices services = container_.read(answerQuestionServicesProvider)(container_);
+        auto sheet = showAnswerQuestionSheet(list_.data(), container_,
+                                             AnswerQuestionArgs{.chatId = key_.chatId,
+                                                                .messageId = *message->id,
+                                                                .questionId = *question->questionId,
+                                                                .questionText = question->text},
+                                             services);
+        foundation::spawn(std::move(sheet), kArea);
+      }
       return;
     default:
       return;

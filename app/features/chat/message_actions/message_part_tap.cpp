@@ -19,7 +19,7 @@ MessagePartTap numbered(Kind kind, QStringView digits) {
 }  // namespace
 
 MessagePartTap parseMessagePart(const QString& part) {
-  static const std::array<std::pair<QString, Kind>, 8> kPlain{{
+  static const std::array<std::pair<QString, Kind>, 9> kPlain{{
       {QStringLiteral("retry"), Kind::retry},
       {QStringLiteral("unsupported"), Kind::unsupported},
       {QStringLiteral("reply-quote"), Kind::replyQuote},
@@ -28,6 +28,7 @@ MessagePartTap parseMessagePart(const QString& part) {
       {QStringLiteral("file"), Kind::file},
       {QStringLiteral("contact"), Kind::contact},
       {QStringLiteral("sender"), Kind::sender},
+      {QStringLiteral("question-answer"), Kind::questionAnswer},
   }};
   for (const auto& [name, kind] : kPlain) {
     if (part == name) return MessagePartTap{kind, {}, 0};

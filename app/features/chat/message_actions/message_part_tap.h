@@ -23,10 +23,11 @@ struct MessagePartTap {
     pollResults,  // who voted
     media,        // number: the item's index in the message
     file,
-    link,     // text: the address
-    mention,  // text: the handle
-    contact,  // a shared contact's card
-    sender,   // the sender's name or avatar
+    link,            // text: the address
+    mention,         // text: the handle
+    contact,         // a shared contact's card
+    sender,          // the sender's name or avatar
+    questionAnswer,  // "Answer the author" of a question
   };
   Kind kind = Kind::none;
   QString text;

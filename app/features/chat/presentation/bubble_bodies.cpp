@@ -407,7 +407,7 @@ std::unique_ptr<BubbleBody> makeBubbleBody(const BubbleBodyInputs& in) {
     return std::make_unique<NoteBody>(Icons::xCircle, labels.attachmentDeleted, QString(),
                                       mediaCaption(m.content), in.mentionNames);
   if (const auto* q = std::get_if<QuestionContent>(&m.content))
-    return std::make_unique<NoteBody>(Icons::info, q->text, QString(), QString(), in.mentionNames);
+    return makeQuestionBody(*q, q->questionId.has_value() && m.id.has_value());
   if (const auto* c = std::get_if<ContactSharedContent>(&m.content)) return std::make_unique<ContactBody>(*c);
   if (const auto* poll = std::get_if<PollContent>(&m.content)) return makePollBody(*poll, labels);
   if (const auto* link = std::get_if<LinkContent>(&m.content))

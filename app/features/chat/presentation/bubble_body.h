@@ -67,6 +67,9 @@ std::unique_ptr<BubbleBody> makePollBody(const PollContent& poll, const ChatList
 // The percentage a poll result row shows: the option's share of the votes cast, halves rounded up.
 int pollPercent(qint64 votes, qint64 totalVotes);
 std::unique_ptr<BubbleBody> makeMediaBody(const BubbleBodyInputs& inputs);
+// A question from a church's page; its "Answer the author" button is the part "question-answer" when
+// `answerable` (the question has a server id and the message has been sent).
+std::unique_ptr<BubbleBody> makeQuestionBody(const QuestionContent& question, bool answerable);
 
 // A circle of the seed's hue with the name's initials: the avatar of a painted row.
 void paintRowAvatar(QPainter& painter, const QRectF& box, const QString& name, qint64 seed,

@@ -1,0 +1,50 @@
+// QuestionStatusChip and QuestionStatusPlate: how a question's status word looks. The chip reads
+// "Answered" in the accent tone for ANSWERED, "Awaiting answer" in the neutral tone for OPEN and the word
+// itself, neutral, for anything else; the plate is a bold check on the answered tint or a clock on a neutral
+// one. questionStatusChipLook gives the chip's label and tone to views that paint it themselves (the chat's
+// question messages).
+//
+//   row->setLeading(new QuestionStatusPlate(question.status, this));
+//   auto* chip = new QuestionStatusChip(u"ANSWERED"_s, this);         // key "question-status-chip"
+//
+// UI thread only.
+#pragma once
+
+#include "app/core/ui/badges/halvoren_status_chip.h"
+#include "app/core/ui/form/settings_icon_tile.h"
+
+#include <QtCore/QString>
+#include <QtWidgets/QWidget>
+
+namespace halvoren {
+
+class AppLocalizations;
+
+struct QuestionStatusChipLook {
+  QString label;
+  StatusChipTone tone = StatusChipTone::neutral;
+  bool operator==(const QuestionStatusChipLook&) const = default;
+};
+
+QuestionStatusChipLook questionStatusChipLook(const AppLocalizations& l10n, const QString& status);
+
+class QuestionStatusChip : public HalvorenStatusChip {
+  Q_OBJECT
+
+ public:
+  QuestionStatusChip(const QString& status, QWidget* parent);
+};
+
+class QuestionStatusPlate : public SettingsIconTile {
+  Q_OBJECT
+
+ public:
+  QuestionStatusPlate(const QString& status, QWidget* parent);
+
+  bool showsAnswered() const { return answered_; }
+
+ private:
+  bool answered_;
+};
+
+}  // namespace halvoren

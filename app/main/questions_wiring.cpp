@@ -1,0 +1,134 @@
+#include "app/main/questions_wiring.h"
+
+#include "app/core/navigation/app_router.h"
+#include "app/core/navigation/app_routes.h"
+#include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/core/storage/media_cache/media_cache_keys.h"
+#include "app/core/uploads/upload_content_types.h"
+#include "app/core/uploads/upload_image_compression.h"
+#include "app/core/uploads/upload_providers.h"
+#include "app/features/chat/file_preview/file_preview_args.h"
+#include "app/features/chat/media_viewer/media_item.h"
+#include "app/features/chat/message_menus/answer_question_services_provider.h"
+#include "app/features/questions/ask/questions_ask_screens.h"
+#include "app/features/questions/data/ask_question_repository.h"
+#include "app/features/questions/domain/ask_question_exception.h"
+#include "app/features/questions/my_questions/question_media.h"
+#include "app/features/questions/my_questions/questions_my_questions_screens.h"
+#include "app/main/question_media_viewer_feed.h"
+
+#include "foundation/async/spawn.h"
+#include "foundation/router/router.h"
+#include "halvoren_api/model/questions_models.h"
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kQuestionsArea = u"[Questions]"_s;
+// The chat's bound for a photo's longer edge.
+constexpr int kAnswerPhotoEdge = 1600;
+
+QuestionMediaOpener mediaOpener(foundation::ProviderContainer* container) {
+  QuestionMediaOpener opener;
+  opener.openGallery = [container](QPointer<QWidget>, QuestionMediaTarget target) {
+    auto router = container->read(appRouterProvider);
+    if (!router) return;
+    auto feed = std::make_shared<const QuestionMediaViewerFeed>(target.questionId);
+    auto args = std::make_shared<const MediaViewerArgs>(
+        MediaViewerArgs{.feed = feed, .messageId = target.answerId, .mediaIndex = target.galleryIndex});
+    foundation::spawn(router->push(AppRoutes::churchQuestionMediaPath(target.slug, target.questionId), args),
+                      kQuestionsArea);
+  };
+  opener.openFile = [container](QPointer<QWidget>, QuestionFileTarget target) {
+    auto router = container->read(appRouterProvider);
+    if (!router) return;
+    const QuestionMediaProxy proxy = container->read(questionMediaProxyProvider);
+    const QuestionAttachment& a = target.attachment;
+    auto args = std::make_shared<const FilePreviewArgs>(
+        FilePreviewArgs{.url = proxy.original(a.mediaUploadId),
+                        .fileName = questionAttachmentFileName(a),
+                        .mimeType = a.contentType.value_or(QString()),
+                        .sizeBytes = a.size,
+                        .cacheKey = mediaCacheKey(a.mediaUploadId, MediaCacheVariant::file),
+                        .mediaId = a.mediaUploadId});
+    foundation::spawn(router->push(AppRoutes::churchQuestionFilePath(target.slug, target.questionId), args),
+                      kQuestionsArea);
+  };
+  return opener;
+}
+
+QCoro::Task<AnswerQuestionResult> sendAnswer(std::shared_ptr<AskQuestionRepository> repository,
+                                             qint64 questionId, QString text, QList<qint64> mediaIds) {
+  std::optional<AskQuestionException> refused;
+  try {
+    const api::AnswerQuestionResponse reply =
+        co_await repository->answerQuestion(std::move(mediaIds), std::move(text), questionId);
+    co_return AnswerQuestionResult{.answersCount = reply.answersCount, .status = reply.status};
+  } catch (const AskQuestionException& e) {
+    refused = e;
+  }
+  switch (refused->reason()) {
+    case AskQuestionErrorReason::forbidden:
+      throw AnswerRefusedError(AnswerRefusedError::Reason::notParticipant);
+    case AskQuestionErrorReason::notFound:
+      throw AnswerRefusedError(AnswerRefusedError::Reason::questionNotFound);
+    default:
+      throw AnswerRefusedError(AnswerRefusedError::Reason::other, refused->message().value_or(QString()));
+  }
+}
+
+QCoro::Task<qint64> uploadPick(std::shared_ptr<UploadController> uploads, AnswerPick pick, QString localId) {
+  switch (pick.kind) {
+    case AnswerAttachmentKind::image: {
+      const QByteArray prepared = compressUploadImage(pick.bytes.value_or(QByteArray()), kAnswerPhotoEdge);
+      co_return co_await uploads->uploadChatImageFromBytes(localId, prepared,
+                                                           uploadImageContentType(prepared));
+    }
+    case AnswerAttachmentKind::video:
+      co_return co_await uploads->uploadChatVideoFromFile(localId, pick.path.value_or(QString()),
+                                                          pick.contentType);
+    case AnswerAttachmentKind::file:
+      break;
+  }
+  co_return co_await uploads->uploadChatFileFromBytes(localId, pick.bytes.value_or(QByteArray()),
+                                                      pick.contentType);
+}
+
+}  // namespace
+
+void registerQuestionsScreens(AppScreenRegistry& registry) {
+  registerQuestionsAskScreens(registry);
+  registerQuestionsMyQuestionsScreens(registry);
+}
+
+std::vector<foundation::Override> questionsOverrides() {
+  std::vector<foundation::Override> overrides;
+  overrides.push_back(questionMediaOpenerProvider.overrideWith(
+      [](foundation::Ref& ref) { return mediaOpener(&ref.container()); }));
+  overrides.push_back(answerQuestionServicesProvider.overrideWithValue(AnswerQuestionServicesFactory(
+      [](foundation::ProviderContainer& c) { return answerQuestionServices(c); })));
+  return overrides;
+}
+
+std::function<QCoro::Task<AnswerQuestionResult>(qint64, QString, QList<qint64>)> answerThroughRepository(
+    std::shared_ptr<AskQuestionRepository> repository) {
+  return [repository](qint64 questionId, QString text, QList<qint64> mediaIds) {
+    return sendAnswer(repository, questionId, std::move(text), std::move(mediaIds));
+  };
+}
+
+AnswerQuestionServices answerQuestionServices(foundation::ProviderContainer& container) {
+  AnswerQuestionServices services;
+  std::shared_ptr<UploadController> uploads = container.read(uploadControllerProvider);
+  services.upload = [uploads](AnswerPick pick, QString localId) {
+    return uploadPick(uploads, std::move(pick), std::move(localId));
+  };
+  services.cancelUpload = [uploads](const QString& localId) { uploads->cancel(localId); };
+  services.answer = answerThroughRepository(container.read(askQuestionRepositoryProvider));
+  return services;
+}
+
+}  // namespace halvoren

@@ -1,0 +1,39 @@
+// The wiring of questions into start-up: the ask form, the user's questions and one question in the app's
+// screen registry (the media and file locations of a question are the chat's viewer and file preview), the
+// opener through which an answer's media reach those, and the services of the chat's answer sheet, which
+// answers through the questions repository.
+//
+//   registerQuestionsScreens(*registry);                                       // buildAppScreenRegistry
+//   for (auto& o : questionsOverrides()) overrides.push_back(std::move(o));    // part of startUpOverrides
+//   AnswerQuestionServices services = answerQuestionServices(container);       // the chat's answer sheet
+//
+// Pure construction; everything built runs on the UI thread.
+#pragma once
+
+#include "app/features/chat/message_menus/answer_question_view.h"
+
+#include "foundation/di/provider_base.h"
+#include "foundation/di/provider_container.h"
+
+#include <memory>
+#include <vector>
+
+namespace halvoren {
+
+class AppScreenRegistry;
+class AskQuestionRepository;
+
+void registerQuestionsScreens(AppScreenRegistry& registry);
+
+std::vector<foundation::Override> questionsOverrides();
+
+// Sends an answer through `repository`; a refusal of the questions service becomes the sheet's
+// AnswerRefusedError (not a participant of the questions channel, question not found, or other with the
+// server's words).
+std::function<QCoro::Task<AnswerQuestionResult>(qint64, QString, QList<qint64>)> answerThroughRepository(
+    std::shared_ptr<AskQuestionRepository> repository);
+
+// The answer sheet's uploads (the chat's media kinds), their cancellation and the answer itself.
+AnswerQuestionServices answerQuestionServices(foundation::ProviderContainer& container);
+
+}  // namespace halvoren

@@ -1,6 +1,7 @@
 // The idea board through the real client and the local test backend on a virtual X server, driven only by
 // input events. The demo user opens Ideas, votes for an open card from the list and sees the count the server
-// answers, then opens that card and sees the same vote on its page.
+// answers, opens that card and sees the same vote on its page, then suggests an idea in the form beside the
+// list and finds it under "Mine".
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -82,6 +83,28 @@ TEST_F(IdeasE2ETest, VoteForACardFromTheBoardAndSeeTheVoteOnItsPage) {
   EXPECT_EQ(client.spokenName(QStringLiteral("board-detail-vote")),
             QStringLiteral("Upvoted · %1").arg(*before + 1));
   steps_.keep(client, QStringLiteral("3-card"));
+
+  // 4. A new idea from the form beside the list, then under "Mine".
+  const QString title = QStringLiteral("Large print for the song sheets");
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("ideas-suggest")));
+  ASSERT_TRUE(steps_.typeInto(client, QStringLiteral("idea-submit-title"), title));
+  ASSERT_TRUE(
+      steps_.typeInto(client, QStringLiteral("idea-submit-description"),
+                      QStringLiteral("The older members read the words from the sheet, not the screen.")));
+  steps_.keep(client, QStringLiteral("4-form"));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("idea-submit-send")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("ideas-folder-mine")));
+  ASSERT_TRUE(eventually(
+      [&] {
+        client.waitForNextListing(2000);
+        for (const QString& row : client.widgets(QStringLiteral("idea-row-*"))) {
+          if (client.spokenName(row) == title) return true;
+        }
+        return false;
+      },
+      30000))
+      << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("5-mine"));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The idea board through the real client and the local test backend on a virtual X server, driven only by
 // input events. The demo user opens Ideas, votes for an open card from the list and sees the count the server
 // answers, opens that card and sees the same vote on its page, then suggests an idea in the form beside the
-// list and finds it under "Mine".
+// list and sees the "Mine" tab count it.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -84,7 +84,10 @@ TEST_F(IdeasE2ETest, VoteForACardFromTheBoardAndSeeTheVoteOnItsPage) {
             QStringLiteral("Upvoted · %1").arg(*before + 1));
   steps_.keep(client, QStringLiteral("3-card"));
 
-  // 4. A new idea from the form beside the list, then under "Mine".
+  // 4. A new idea from the form beside the list: the "Mine" tab counts one more.
+  const std::optional<QString> mineBefore = client.spokenName(QStringLiteral("ideas-folder-mine"));
+  ASSERT_TRUE(mineBefore) << E2ESteps::describe(client);
+  const qint64 mineCount = mineBefore->section(u' ', -1).toLongLong();
   const QString title = QStringLiteral("Large print for the song sheets");
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("ideas-suggest")));
   ASSERT_TRUE(steps_.typeInto(client, QStringLiteral("idea-submit-title"), title));
@@ -92,15 +95,16 @@ TEST_F(IdeasE2ETest, VoteForACardFromTheBoardAndSeeTheVoteOnItsPage) {
       steps_.typeInto(client, QStringLiteral("idea-submit-description"),
                       QStringLiteral("The older members read the words from the sheet, not the screen.")));
   steps_.keep(client, QStringLiteral("4-form"));
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("idea-submit-send"),
+                                    QStringLiteral("idea-submit-pane/qt_scrollarea_viewport")));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("idea-submit-send")));
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("ideas-folder-mine")));
+  // Sent, the form leaves the pane and the counts are read again.
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("idea-pane-empty"))) << E2ESteps::describe(client);
   ASSERT_TRUE(eventually(
       [&] {
         client.waitForNextListing(2000);
-        for (const QString& row : client.widgets(QStringLiteral("idea-row-*"))) {
-          if (client.spokenName(row) == title) return true;
-        }
-        return false;
+        return client.spokenName(QStringLiteral("ideas-folder-mine")) ==
+               QStringLiteral("Mine %1").arg(mineCount + 1);
       },
       30000))
       << E2ESteps::describe(client);

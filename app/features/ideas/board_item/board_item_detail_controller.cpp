@@ -44,7 +44,12 @@ QCoro::Task<> BoardItemDetailController::toggleVote() {
   const qint64 id = itemId_;
   std::exception_ptr failure;
   try {
-    const BoardVoteResult result = withdraw ? co_await repository->unvote(id) : co_await repository->vote(id);
+    // An if, not ?: — g++ 12 runs both awaits of a conditional expression.
+    BoardVoteResult result;
+    if (withdraw)
+      result = co_await repository->unvote(id);
+    else
+      result = co_await repository->vote(id);
     if (!alive) co_return;
     if (const BoardItem* now = state().valueOrNull())
       setData(now->copyWith(result.voteCount, result.votedByMe));

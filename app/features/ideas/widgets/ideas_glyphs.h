@@ -5,7 +5,7 @@ namespace halvoren::IdeasGlyphs {
 
 inline constexpr char32_t lightbulb = 0xE2DC;
 inline constexpr char32_t bug = 0xE5F4;
-inline constexpr char32_t arrowFatUp = 0xE0A4;
+inline constexpr char32_t arrowFatUp = 0xE52E;
 inline constexpr char32_t rocketLaunch = 0xE3FE;
 inline constexpr char32_t funnel = 0xE266;
 inline constexpr char32_t caretDown = 0xE136;

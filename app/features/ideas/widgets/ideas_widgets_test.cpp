@@ -2,10 +2,17 @@
 // pills are lit and take taps.
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/theme/theme_lookup.h"
+#include "app/features/ideas/widgets/idea_attachments_view.h"
+#include "app/features/ideas/widgets/idea_route_id.h"
 #include "app/features/ideas/widgets/idea_status_chip.h"
 #include "app/features/ideas/widgets/idea_status_words.h"
 #include "app/features/ideas/widgets/vote_pill.h"
 #include "app/l10n/ideas_board_strings.h"
+
+#include "app/core/ui/common/tap_target.h"
+
+#include "foundation/di/provider_container.h"
+#include "foundation/ports/fake_url_launcher.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +165,51 @@ TEST_F(IdeasWidgetsTest, PaintsInBothThemes) {
     EXPECT_FALSE(pill.grab().isNull());
     EXPECT_FALSE(chip.grab().isNull());
   }
+}
+
+TEST_F(IdeasWidgetsTest, OnlyAnHttpsVideoLeavesTheClient) {
+  struct Case {
+    QString url;
+    bool opened;
+  };
+  const std::vector<Case> cases = {
+      {u"https://media.example.test/v/1.mp4"_s, true},
+      {u"HTTPS://media.example.test/v/1.mp4"_s, true},
+      {u"http://media.example.test/v/1.mp4"_s, false},
+      {u"file:///etc/passwd"_s, false},
+      {u"javascript:alert(1)"_s, false},
+      {u"https:///no-host"_s, false},
+      {u"not a url"_s, false},
+      {u""_s, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(isOpenableVideoUrl(c.url), c.opened) << c.url.toStdString();
+    auto launcher = std::make_shared<foundation::FakeUrlLauncher>();
+    foundation::ProviderContainer container({ideaVideoLauncherProvider.overrideWithValue(launcher)});
+    IdeaAttachmentsView view(container, {IdeaAttachmentItem{1, c.url, true}}, &host_);
+    auto* tile = view.findChild<TapTarget*>(u"idea-attachment-0"_s);
+    ASSERT_NE(tile, nullptr);
+    tile->tap();
+    EXPECT_EQ(launcher->opened.size(), c.opened ? 1 : 0) << c.url.toStdString();
+  }
+}
+
+TEST_F(IdeasWidgetsTest, RouteIdsAreWholeNumbers) {
+  struct Case {
+    QString segment;
+    std::optional<qint64> id;
+  };
+  const std::vector<Case> cases = {
+      {u"42"_s, 42},
+      {u"0"_s, 0},
+      {u"submit"_s, std::nullopt},
+      {u""_s, std::nullopt},
+      {u"-3"_s, std::nullopt},
+      {u"4x"_s, std::nullopt},
+      {u" 7"_s, std::nullopt},
+      {u"99999999999999999999"_s, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ideaRouteId(c.segment), c.id) << c.segment.toStdString();
 }
 
 }  // namespace

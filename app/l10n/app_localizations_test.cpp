@@ -69,8 +69,9 @@ TEST(AppLocalizationsTest, RussianCountsTakeTheirCldrCategory) {
 TEST(AppLocalizationsTest, AFixedTextForOneIsNotUsedForTwentyOne) {
   expectAll({
       {"weeks", [] { return ru().calendarRepeatEveryNWeeks(21); }, u"Каждые 21 недели"_s},
-      {"attachments", [] { return ru().ideaAttachmentsCount(101); }, u"101 вложения"_s},
-      {"votes", [] { return ru().ideaVotesFinal(21); }, u"21 голоса"_s},
+      // Both have a counted "one" form besides their fixed text for exactly one.
+      {"attachments", [] { return ru().ideaAttachmentsCount(101); }, u"101 вложение"_s},
+      {"votes", [] { return ru().ideaVotesFinal(21); }, u"21 голос"_s},
       {"members added", [] { return ru().groupsAddMembersSuccess(31); }, u"Добавлено участников: 31"_s},
       {"en other", [] { return en().ideaVotesFinal(21); }, u"21 votes"_s},
   });

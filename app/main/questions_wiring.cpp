@@ -3,12 +3,16 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/core/platform/clipboard_media.h"
+#include "app/core/platform/platform_providers.h"
 #include "app/core/storage/media_cache/media_cache_keys.h"
 #include "app/core/uploads/upload_content_types.h"
 #include "app/core/uploads/upload_image_compression.h"
 #include "app/core/uploads/upload_providers.h"
+#include "app/features/chat/compose_bar/chat_compose_dialogs.h"
 #include "app/features/chat/file_preview/file_preview_args.h"
 #include "app/features/chat/media_viewer/media_item.h"
+#include "app/features/chat/message_menus/answer_clipboard_picks.h"
 #include "app/features/chat/message_menus/answer_question_services_provider.h"
 #include "app/features/questions/ask/questions_ask_screens.h"
 #include "app/features/questions/data/ask_question_repository.h"
@@ -97,7 +101,32 @@ QCoro::Task<qint64> uploadPick(std::shared_ptr<UploadController> uploads, Answer
                                                       pick.contentType);
 }
 
+QCoro::Task<QList<AnswerPick>> pickAnswerAttachments(std::shared_ptr<ChatComposeDialogs> dialogs,
+                                                     QPointer<QWidget> context, int freePlaces) {
+  if (!context || freePlaces <= 0) co_return {};
+  const std::optional<AttachResult> chosen =
+      co_await dialogs->attachSheet(context, AttachSheetMode::answerQuestion);
+  if (!chosen || !context) co_return {};
+  QStringList paths;
+  if (std::holds_alternative<AttachSystemGalleryResult>(*chosen)) {
+    paths = co_await dialogs->pickImages(context);
+  } else if (std::holds_alternative<AttachFilePickResult>(*chosen)) {
+    const std::optional<QString> path = co_await dialogs->pickFile(context);
+    if (path) paths << *path;
+  }
+  QList<AnswerPick> picks = answerPicksFromFiles(paths);
+  if (picks.size() > freePlaces) picks.resize(freePlaces);
+  co_return picks;
+}
+
 }  // namespace
+
+std::function<QCoro::Task<QList<AnswerPick>>(QPointer<QWidget>, int)> answerPicksThrough(
+    std::shared_ptr<ChatComposeDialogs> dialogs) {
+  return [dialogs](QPointer<QWidget> context, int freePlaces) {
+    return pickAnswerAttachments(dialogs, std::move(context), freePlaces);
+  };
+}
 
 void registerQuestionsScreens(AppScreenRegistry& registry) {
   registerQuestionsAskScreens(registry);
@@ -127,6 +156,12 @@ AnswerQuestionServices answerQuestionServices(foundation::ProviderContainer& con
     return uploadPick(uploads, std::move(pick), std::move(localId));
   };
   services.cancelUpload = [uploads](const QString& localId) { uploads->cancel(localId); };
+  services.pick = answerPicksThrough(container.read(chatComposeDialogsProvider));
+  std::shared_ptr<const ClipboardMediaAccess> clip = container.read(clipboardMediaAccessProvider);
+  services.readClipboard = [clip] { return clip->readClipboardMedia(); };
+  services.writeImageToTempFile = [clip](ClipboardImageMedia image) {
+    return clip->writeClipboardImageToTempFile(std::move(image));
+  };
   services.answer = answerThroughRepository(container.read(askQuestionRepositoryProvider));
   return services;
 }

@@ -22,6 +22,7 @@ namespace halvoren {
 
 class AppScreenRegistry;
 class AskQuestionRepository;
+class ChatComposeDialogs;
 
 void registerQuestionsScreens(AppScreenRegistry& registry);
 
@@ -33,7 +34,13 @@ std::vector<foundation::Override> questionsOverrides();
 std::function<QCoro::Task<AnswerQuestionResult>(qint64, QString, QList<qint64>)> answerThroughRepository(
     std::shared_ptr<AskQuestionRepository> repository);
 
-// The answer sheet's uploads (the chat's media kinds), their cancellation and the answer itself.
+// What the answer sheet's "Attach" offers: the attach sheet in its answer mode, then the system's picture or
+// file dialog of `dialogs`; at most `freePlaces` picks, none when anything is dismissed.
+std::function<QCoro::Task<QList<AnswerPick>>(QPointer<QWidget>, int)> answerPicksThrough(
+    std::shared_ptr<ChatComposeDialogs> dialogs);
+
+// The answer sheet's picks (the chat's attach sheet and the system dialogs), pastes from the clipboard, uploads
+// (the chat's media kinds), their cancellation and the answer itself.
 AnswerQuestionServices answerQuestionServices(foundation::ProviderContainer& container);
 
 }  // namespace halvoren

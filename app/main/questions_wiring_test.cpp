@@ -1,9 +1,10 @@
 // The chat's answer sheet answers through the questions repository: what goes to the server, and how each
 // refusal reaches the sheet (not a participant, question not found, otherwise the server's words); the
-// question's gallery for the media viewer.
+// question's gallery for the media viewer; what the sheet's "Attach" picks.
 #include "app/main/questions_wiring.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/features/chat/compose_bar/chat_compose_dialogs.h"
 #include "app/features/questions/data/ask_question_repository.h"
 #include "app/features/questions/my_questions/question_media.h"
 #include "app/main/question_media_viewer_feed.h"
@@ -15,6 +16,10 @@
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QWidget>
 
 namespace halvoren {
 namespace questions_wiring_test {
@@ -120,6 +125,77 @@ TEST(QuestionMediaViewerFeedTest, TheGalleryHoldsEachAnswersMediaInOrderKeyedByA
   EXPECT_EQ(s.items.at(2).url, u"https://api.example.com/api/v1/media/question/21/original"_s);
   EXPECT_EQ(s.items.at(2).cacheKey, u"media:21:full"_s);
   EXPECT_FALSE(s.hasMore);
+}
+
+// The attach sheet and the system dialogs, answered by the test.
+class AnsweringDialogs final : public ChatComposeDialogs {
+ public:
+  std::optional<AttachResult> sheet;
+  QStringList images;
+  std::optional<QString> file;
+  QList<AttachSheetMode> modes;
+
+  QCoro::Task<std::optional<AttachResult>> attachSheet(QWidget*, AttachSheetMode mode) override {
+    modes.append(mode);
+    co_return sheet;
+  }
+  QCoro::Task<std::optional<QString>> askCaption(QWidget*, QString, QList<CaptionItem>) override {
+    co_return std::nullopt;
+  }
+  QCoro::Task<std::optional<QString>> pickFile(QWidget*) override { co_return file; }
+  QCoro::Task<QStringList> pickImages(QWidget*) override { co_return images; }
+};
+
+TEST(AnswerPicksTest, AttachOpensTheAnswerSheetThenTheDialogItChoseAndKeepsToTheFreePlaces) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const auto write = [&](const char* name) {
+    QFile f(folder.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("bytes");
+    return f.fileName();
+  };
+  const QString a = write("a.png");
+  const QString b = write("b.jpg");
+  const QString c = write("c.png");
+  const QString doc = write("notes.pdf");
+  struct Case {
+    const char* what;
+    std::optional<AttachResult> sheet;
+    int freePlaces;
+    QStringList names;
+    int sheetsOpened;
+  };
+  const Case cases[] = {
+      {"pictures, cut to the free places",
+       AttachResult(AttachSystemGalleryResult{}),
+       2,
+       {u"image"_s, u"image"_s},
+       1},
+      {"a file", AttachResult(AttachFilePickResult{}), 5, {u"file notes.pdf"_s}, 1},
+      {"the sheet dismissed", std::nullopt, 5, {}, 1},
+      {"no free place: no sheet", AttachResult(AttachFilePickResult{}), 0, {}, 0},
+  };
+  foundation::FakeClock clock;
+  QWidget context;
+  for (const Case& k : cases) {
+    auto dialogs = std::make_shared<AnsweringDialogs>();
+    dialogs->sheet = k.sheet;
+    dialogs->images = {a, b, c};
+    dialogs->file = doc;
+    const QList<AnswerPick> picks = foundation::testing::runTask(
+        clock, answerPicksThrough(dialogs)(QPointer<QWidget>(&context), k.freePlaces));
+    QStringList names;
+    for (const AnswerPick& p : picks) {
+      const QString kind = p.kind == AnswerAttachmentKind::image   ? u"image"_s
+                           : p.kind == AnswerAttachmentKind::video ? u"video"_s
+                                                                   : u"file"_s;
+      names << (p.name ? kind + u' ' + *p.name : kind);
+    }
+    EXPECT_EQ(names, k.names) << k.what;
+    EXPECT_EQ(dialogs->modes.size(), k.sheetsOpened) << k.what;
+    for (AttachSheetMode mode : dialogs->modes) EXPECT_EQ(mode, AttachSheetMode::answerQuestion) << k.what;
+  }
 }
 
 }  // namespace questions_wiring_test

@@ -5,6 +5,7 @@
 #include "app/features/calendar/data/calendar_utc_normalize.h"
 
 #include "foundation/http/http_exception.h"
+#include "foundation/http/map_http_failure.h"
 #include "halvoren_api/api/calendar_api.h"
 #include "halvoren_api/api/calendar_feed_api.h"
 #include "halvoren_api/model/calendar_feeds_models.h"
@@ -21,15 +22,8 @@ namespace {
 // Runs a REST call, turning the HTTP client's failure into the calendar's.
 template <typename Reply>
 QCoro::Task<Reply> mapped(QCoro::Task<Reply> call) {
-  std::optional<foundation::HttpException> failure;
-  std::optional<Reply> reply;
-  try {
-    reply = co_await std::move(call);
-  } catch (const foundation::HttpException& e) {
-    failure = e;
-  }
-  if (failure) throw mapCalendarRequestFailure(*failure);
-  co_return std::move(*reply);
+  return foundation::mapHttpFailure(
+      std::move(call), [](const foundation::HttpException& e) { return mapCalendarRequestFailure(e); });
 }
 
 template <typename Envelope>

@@ -5,6 +5,7 @@
 
 #include "foundation/async/clock.h"
 #include "foundation/http/http_exception.h"
+#include "foundation/http/map_http_failure.h"
 #include "halvoren_api/api/contact_api.h"
 
 #include <QtCore/QStringList>
@@ -32,15 +33,8 @@ namespace {
 // Runs a REST call, turning the HTTP client's failure into the feature's.
 template <typename Reply>
 QCoro::Task<Reply> mapped(QCoro::Task<Reply> call) {
-  std::optional<foundation::HttpException> failure;
-  std::optional<Reply> reply;
-  try {
-    reply = co_await std::move(call);
-  } catch (const foundation::HttpException& e) {
-    failure = e;
-  }
-  if (failure) throw ContactsException::fromHttp(*failure);
-  co_return std::move(*reply);
+  return foundation::mapHttpFailure(
+      std::move(call), [](const foundation::HttpException& e) { return ContactsException::fromHttp(e); });
 }
 
 struct RunningMark {

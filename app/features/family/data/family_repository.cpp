@@ -3,6 +3,7 @@
 #include "app/features/family/data/family_exception.h"
 
 #include "foundation/http/http_exception.h"
+#include "foundation/http/map_http_failure.h"
 #include "foundation/time/date_time.h"
 #include "halvoren_api/api/my_family_api.h"
 
@@ -54,16 +55,11 @@ std::optional<Sex> sexOf(const QString& sex) {
 // feature's.
 template <typename Reply>
 QCoro::Task<MyFamily> familyReply(QCoro::Task<Reply> call) {
-  std::optional<foundation::HttpException> failure;
-  std::optional<Reply> reply;
-  try {
-    reply = co_await std::move(call);
-  } catch (const foundation::HttpException& e) {
-    failure = e;
-  }
-  if (failure) throw FamilyException::fromHttp(*failure);
-  if (!reply->data) throw FamilyException(FamilyErrorReason::unknown, u"Empty response from MyFamily"_s);
-  co_return familyOf(reply->data->data);
+  QCoro::Task<Reply> mappedCall = foundation::mapHttpFailure(
+      std::move(call), [](const foundation::HttpException& e) { return FamilyException::fromHttp(e); });
+  const Reply reply = co_await std::move(mappedCall);
+  if (!reply.data) throw FamilyException(FamilyErrorReason::unknown, u"Empty response from MyFamily"_s);
+  co_return familyOf(reply.data->data);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/http/http_exception.h"
+#include "foundation/http/map_http_failure.h"
 #include "foundation/json/json.h"
 #include "halvoren_api/api/group_core_api.h"
 #include "halvoren_api/model/groups_models.h"
@@ -28,15 +29,8 @@ namespace {
 // Runs a REST call, turning the HTTP client's failure into the feature's.
 template <typename Reply>
 QCoro::Task<Reply> mapped(QCoro::Task<Reply> call) {
-  std::optional<foundation::HttpException> failure;
-  std::optional<Reply> reply;
-  try {
-    reply = co_await std::move(call);
-  } catch (const foundation::HttpException& e) {
-    failure = e;
-  }
-  if (failure) throw mapGroupsHttpException(*failure);
-  co_return std::move(*reply);
+  return foundation::mapHttpFailure(
+      std::move(call), [](const foundation::HttpException& e) { return mapGroupsHttpException(e); });
 }
 
 // The operations that answer nothing: the reply is dropped, a failure mapped.

@@ -4,6 +4,7 @@
 #include "app/features/ideas/data/idea_http_failure.h"
 
 #include "foundation/http/http_exception.h"
+#include "foundation/http/map_http_failure.h"
 #include "halvoren_api/api/idea_board_api.h"
 #include "halvoren_api/model/idea_board_models.h"
 
@@ -15,15 +16,8 @@ namespace {
 
 template <typename Reply>
 QCoro::Task<Reply> mapped(QCoro::Task<Reply> call) {
-  std::optional<foundation::HttpException> failure;
-  std::optional<Reply> reply;
-  try {
-    reply = co_await std::move(call);
-  } catch (const foundation::HttpException& e) {
-    failure = e;
-  }
-  if (failure) throw mapBoardHttpFailure(*failure);
-  co_return std::move(*reply);
+  return foundation::mapHttpFailure(
+      std::move(call), [](const foundation::HttpException& e) { return mapBoardHttpFailure(e); });
 }
 
 template <typename Envelope>

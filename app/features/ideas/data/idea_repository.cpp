@@ -9,6 +9,7 @@
 #include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/http/http_exception.h"
+#include "foundation/http/map_http_failure.h"
 #include "foundation/json/json.h"
 #include "halvoren_api/api/idea_api.h"
 #include "halvoren_api/model/ideas_models.h"
@@ -23,15 +24,8 @@ namespace {
 
 template <typename Reply>
 QCoro::Task<Reply> mappedIdea(QCoro::Task<Reply> call) {
-  std::optional<foundation::HttpException> failure;
-  std::optional<Reply> reply;
-  try {
-    reply = co_await std::move(call);
-  } catch (const foundation::HttpException& e) {
-    failure = e;
-  }
-  if (failure) throw mapIdeaHttpFailure(*failure);
-  co_return std::move(*reply);
+  return foundation::mapHttpFailure(std::move(call),
+                                    [](const foundation::HttpException& e) { return mapIdeaHttpFailure(e); });
 }
 
 template <typename Envelope>

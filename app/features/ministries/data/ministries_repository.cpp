@@ -10,6 +10,7 @@
 #include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 #include "foundation/http/http_exception.h"
+#include "foundation/http/map_http_failure.h"
 #include "foundation/json/json.h"
 #include "halvoren_api/api/ministry_core_api.h"
 #include "halvoren_api/model/ministries_models.h"
@@ -27,15 +28,8 @@ namespace {
 // Runs a REST call, turning the HTTP client's failure into the feature's.
 template <typename Reply>
 QCoro::Task<Reply> mapped(QCoro::Task<Reply> call) {
-  std::optional<foundation::HttpException> failure;
-  std::optional<Reply> reply;
-  try {
-    reply = co_await std::move(call);
-  } catch (const foundation::HttpException& e) {
-    failure = e;
-  }
-  if (failure) throw mapMinistriesHttpFailure(*failure);
-  co_return std::move(*reply);
+  return foundation::mapHttpFailure(
+      std::move(call), [](const foundation::HttpException& e) { return mapMinistriesHttpFailure(e); });
 }
 
 template <typename Reply>

@@ -4,6 +4,7 @@
 #include "app/features/questions/data/ask_question_http_failure.h"
 
 #include "foundation/http/http_exception.h"
+#include "foundation/http/map_http_failure.h"
 #include "halvoren_api/api/showcase_question_api.h"
 #include "halvoren_api/api/workspace_core_api.h"
 #include "halvoren_api/model/questions_models.h"
@@ -17,15 +18,8 @@ namespace {
 
 template <typename Reply>
 QCoro::Task<Reply> mapped(QCoro::Task<Reply> call) {
-  std::optional<foundation::HttpException> failure;
-  std::optional<Reply> reply;
-  try {
-    reply = co_await std::move(call);
-  } catch (const foundation::HttpException& e) {
-    failure = e;
-  }
-  if (failure) throw mapAskQuestionHttpFailure(*failure);
-  co_return std::move(*reply);
+  return foundation::mapHttpFailure(
+      std::move(call), [](const foundation::HttpException& e) { return mapAskQuestionHttpFailure(e); });
 }
 
 template <typename Envelope>

@@ -1,6 +1,7 @@
 #include "app/features/calendar/data/calendar_repository.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/api/api_reply_payload.h"
 #include "app/features/calendar/data/calendar_request_failure.h"
 #include "app/features/calendar/data/calendar_utc_normalize.h"
 
@@ -24,12 +25,6 @@ template <typename Reply>
 QCoro::Task<Reply> mapped(QCoro::Task<Reply> call) {
   return foundation::mapHttpFailure(
       std::move(call), [](const foundation::HttpException& e) { return mapCalendarRequestFailure(e); });
-}
-
-template <typename Envelope>
-const Envelope& payloadOf(const api::ApiReply<Envelope>& reply, const char16_t* operation) {
-  if (!reply.data) throw Error(u"Empty response from "_s + QString::fromUtf16(operation));
-  return *reply.data;
 }
 
 QString scopeOf(bool showAll) { return showAll ? u"all"_s : u"personal"_s; }

@@ -1,6 +1,7 @@
 #include "app/features/groups/data/groups_repository.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/api/api_reply_payload.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/errors/classify_error.h"
 #include "app/core/storage/db/daos/groups/groups_providers.h"
@@ -44,12 +45,6 @@ QCoro::Task<> voidCall(QCoro::Task<Reply> call) {
 bool isOutage(const foundation::HttpException& failure) {
   if (failure.response()) return false;
   return std::holds_alternative<NetworkUiError>(classifyHttpError(failure));
-}
-
-template <typename Envelope>
-const Envelope& payloadOf(const api::ApiReply<Envelope>& reply, const char16_t* operation) {
-  if (!reply.data) throw Error(u"Empty response from "_s + QString::fromUtf16(operation));
-  return *reply.data;
 }
 
 template <typename Record, typename Response>

@@ -1,6 +1,7 @@
 #include "app/features/ideas/data/board_repository.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/api/api_reply_payload.h"
 #include "app/features/ideas/data/idea_http_failure.h"
 
 #include "foundation/http/http_exception.h"
@@ -18,12 +19,6 @@ template <typename Reply>
 QCoro::Task<Reply> mapped(QCoro::Task<Reply> call) {
   return foundation::mapHttpFailure(
       std::move(call), [](const foundation::HttpException& e) { return mapBoardHttpFailure(e); });
-}
-
-template <typename Envelope>
-const Envelope& payloadOf(const api::ApiReply<Envelope>& reply, const char16_t* operation) {
-  if (!reply.data) throw Error(u"Empty response from "_s + QString::fromUtf16(operation));
-  return *reply.data;
 }
 
 QCoro::Task<BoardPage> pageOf(QCoro::Task<api::ApiReply<api::ListBoardItemsApiResponse>> call) {

@@ -1,6 +1,7 @@
 #include "app/features/ideas/data/idea_repository.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/api/api_reply_payload.h"
 #include "app/core/errors/classify_error.h"
 #include "app/core/storage/db/daos/seen/ideas_dao.h"
 #include "app/core/storage/db/daos/seen/seen_providers.h"
@@ -28,12 +29,6 @@ QCoro::Task<Reply> mappedIdea(QCoro::Task<Reply> call) {
                                     [](const foundation::HttpException& e) { return mapIdeaHttpFailure(e); });
 }
 
-template <typename Envelope>
-const Envelope& ideaPayloadOf(const api::ApiReply<Envelope>& reply, const char16_t* operation) {
-  if (!reply.data) throw Error(u"Empty response from "_s + QString::fromUtf16(operation));
-  return *reply.data;
-}
-
 QCoro::Task<IdeaPage> ideaPageOf(QCoro::Task<api::ApiReply<api::ListMyIdeasApiResponse>> call) {
   const auto reply = co_await mappedIdea(std::move(call));
   IdeaPage page;
@@ -48,7 +43,7 @@ QCoro::Task<IdeaPage> ideaPageOf(QCoro::Task<api::ApiReply<api::ListMyIdeasApiRe
 template <typename Envelope>
 QCoro::Task<Idea> ideaOf(QCoro::Task<api::ApiReply<Envelope>> call, const char16_t* operation) {
   const auto reply = co_await mappedIdea(std::move(call));
-  co_return Idea::fromResponse(ideaPayloadOf(reply, operation).data);
+  co_return Idea::fromResponse(payloadOf(reply, operation).data);
 }
 
 QList<AppIdeasCompanion> rowsOf(const QList<Idea>& ideas, const foundation::Clock& clock) {

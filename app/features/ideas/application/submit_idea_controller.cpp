@@ -21,6 +21,9 @@ SubmitIdeaController::SubmitIdeaController(std::shared_ptr<IdeaRepository> ideas
                                            std::shared_ptr<UploadController> uploads)
     : StateNotifier(SubmitIdeaState{}), ideas_(std::move(ideas)), uploads_(std::move(uploads)) {}
 
+// Disposed here, not only by the base, so that the running uploads are cancelled through this class.
+SubmitIdeaController::~SubmitIdeaController() { dispose(); }
+
 void SubmitIdeaController::setType(api::CreateIdeaRequestTypeEnum type) {
   SubmitIdeaState next = state();
   next.type = type;
@@ -123,6 +126,13 @@ void SubmitIdeaController::removeAttachment(const QString& localId) {
   SubmitIdeaState next = state();
   next.attachments.removeIf([&](const IdeaAttachmentDraft& a) { return a.localId == localId; });
   setState(std::move(next));
+}
+
+void SubmitIdeaController::onDispose() {
+  for (const IdeaAttachmentDraft& a : state().attachments) {
+    if (a.status == IdeaAttachmentStatus::uploading) uploads_->cancel(a.localId);
+    uploads_->remove(a.localId);
+  }
 }
 
 QCoro::Task<SubmitIdeaResult> SubmitIdeaController::submit(QString genericFailure, QString rateLimited,

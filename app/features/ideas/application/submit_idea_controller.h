@@ -7,8 +7,9 @@
 //   SubmitIdeaResult r = co_await form->submit(genericText, rateLimitText, titleTooShortText);
 //   if (r.outcome == SubmitIdeaOutcome::success) … r.idea …
 //
-// Auto-disposed with the form. Once disposed, uploads still running go on in the pipeline and their results,
-// like a late submission's, change nothing here; a success is still returned to the caller. UI thread only.
+// Auto-disposed with the form. Disposing cancels the uploads still running and forgets the form's entries in
+// the pipeline, so that a closed form leaves no upload behind; a late submission's result changes nothing
+// here, and a success is still returned to the caller. UI thread only.
 #pragma once
 
 #include "app/features/ideas/domain/idea.h"
@@ -41,6 +42,7 @@ class SubmitIdeaController : public foundation::StateNotifier<SubmitIdeaState> {
  public:
   explicit SubmitIdeaController(foundation::Ref& ref);
   SubmitIdeaController(std::shared_ptr<IdeaRepository> ideas, std::shared_ptr<UploadController> uploads);
+  ~SubmitIdeaController() override;
 
   void setType(api::CreateIdeaRequestTypeEnum type);
   void onTitleChanged(const QString& title);
@@ -50,6 +52,9 @@ class SubmitIdeaController : public foundation::StateNotifier<SubmitIdeaState> {
   QCoro::Task<> addVideo(QString localPath);
   void removeAttachment(const QString& localId);
   QCoro::Task<SubmitIdeaResult> submit(QString genericFailure, QString rateLimited, QString titleTooShort);
+
+ protected:
+  void onDispose() override;
 
  private:
   // Listens to the pipeline before `start` begins the upload, so that no progress report is missed.

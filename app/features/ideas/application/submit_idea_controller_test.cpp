@@ -240,6 +240,27 @@ TEST_F(SubmitIdeaControllerTest, RemovingARunningUploadCancelsItAndItsEndChanges
   EXPECT_FALSE(uploads_->state().contains(removed)) << "the pipeline forgot the removed upload";
 }
 
+TEST_F(SubmitIdeaControllerTest, ClosingTheFormCancelsItsRunningUploadsAndForgetsTheFinishedOnes) {
+  foundation::SharedFuture<void> done(form_->addVideo(video(u"a.mp4"_s)));
+  advance(1s);
+  ASSERT_TRUE(done.isReady());
+  foundation::SharedFuture<void> running(form_->addVideo(video(u"b.mp4"_s)));
+  foundation::testing::settleUi();
+  ASSERT_EQ(state().attachments.size(), 2);
+  ASSERT_EQ(state().attachments[1].status, IdeaAttachmentStatus::uploading);
+  const QString finished = state().attachments[0].localId;
+  const QString cut = state().attachments[1].localId;
+  ASSERT_TRUE(uploads_->state().contains(cut));
+
+  form_->dispose();
+  advance(1s);
+  ASSERT_TRUE(running.isReady());
+  EXPECT_FALSE(uploads_->state().contains(cut)) << "the running upload was cancelled with the form";
+  EXPECT_FALSE(uploads_->state().contains(finished)) << "the pipeline forgot the form's finished upload";
+  EXPECT_EQ(state().attachments[1].status, IdeaAttachmentStatus::uploading)
+      << "a closed form changes no more";
+}
+
 TEST_F(SubmitIdeaControllerTest, SendsTrimmedTextsAndFinishedUploadsInOrder) {
   fillValid();
   foundation::testing::runTask(*clock_, form_->addImage("a", u"image/png"_s, u"/tmp/a.png"_s));

@@ -103,22 +103,9 @@ std::optional<QString> contentOf(BackendProcess& backend, qint64 id) {
   return (*message)[QStringLiteral("content")].toString();
 }
 
-class ChatE2ETest : public ::testing::Test {
+class ChatE2ETest : public TwoClientE2ETest {
  protected:
-  void SetUp() override {
-    if (const auto reason = e2eSkipReason()) GTEST_SKIP() << *reason;
-    ASSERT_TRUE(homeA_.isValid() && homeB_.isValid());
-    ASSERT_TRUE(displayA_.start() && displayB_.start()) << "Xvfb did not start";
-    ASSERT_TRUE(backend_.start()) << backend_.output().constData();
-  }
-
-  QTemporaryDir homeA_;
-  QTemporaryDir homeB_;
-  VirtualDisplay displayA_;
-  VirtualDisplay displayB_;
-  BackendProcess backend_;
-  E2ESteps stepsA_{displayA_, backend_, QStringLiteral("chat-a")};
-  E2ESteps stepsB_{displayB_, backend_, QStringLiteral("chat-b")};
+  ChatE2ETest() : TwoClientE2ETest(QStringLiteral("chat")) {}
 
   // Starts both clients and signs the first demo user in on `a`, the second on `b`.
   void startAndSignIn(ClientRun& a, ClientRun& b) {

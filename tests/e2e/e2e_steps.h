@@ -99,3 +99,28 @@ class OneClientE2ETest : public ::testing::Test {
   BackendProcess backend_;
   E2ESteps steps_;
 };
+
+// A test of two clients, each on a virtual display of its own (A and B), with one backend, all started before
+// each case (which is skipped when the programs a run needs are missing); the steps kept as "<case>-a" and
+// "<case>-b".
+class TwoClientE2ETest : public ::testing::Test {
+ protected:
+  explicit TwoClientE2ETest(const QString& caseName)
+      : stepsA_{displayA_, backend_, caseName + QStringLiteral("-a")},
+        stepsB_{displayB_, backend_, caseName + QStringLiteral("-b")} {}
+
+  void SetUp() override {
+    if (const auto reason = e2eSkipReason()) GTEST_SKIP() << *reason;
+    ASSERT_TRUE(homeA_.isValid() && homeB_.isValid());
+    ASSERT_TRUE(displayA_.start() && displayB_.start()) << "Xvfb did not start";
+    ASSERT_TRUE(backend_.start()) << backend_.output().constData();
+  }
+
+  QTemporaryDir homeA_;
+  QTemporaryDir homeB_;
+  VirtualDisplay displayA_;
+  VirtualDisplay displayB_;
+  BackendProcess backend_;
+  E2ESteps stepsA_;
+  E2ESteps stepsB_;
+};

@@ -59,14 +59,9 @@ std::pair<qint64, qint64> firstChatOf(const QJsonObject& group) {
 
 QString ownRow(qint64 groupId) { return QStringLiteral("row-group-row-%1").arg(groupId); }
 
-class GroupsE2ETest : public ::testing::Test {
+class GroupsE2ETest : public TwoClientE2ETest {
  protected:
-  void SetUp() override {
-    if (const auto reason = e2eSkipReason()) GTEST_SKIP() << *reason;
-    ASSERT_TRUE(homeA_.isValid() && homeB_.isValid());
-    ASSERT_TRUE(displayA_.start() && displayB_.start()) << "Xvfb did not start";
-    ASSERT_TRUE(backend_.start()) << backend_.output().constData();
-  }
+  GroupsE2ETest() : TwoClientE2ETest(QStringLiteral("groups")) {}
 
   // From the home screen: Small groups in the rail (scrolled into view), with the own groups listed.
   void openSmallGroups(ClientRun& client) {
@@ -101,14 +96,6 @@ class GroupsE2ETest : public ::testing::Test {
     }
     return ids;
   }
-
-  QTemporaryDir homeA_;
-  QTemporaryDir homeB_;
-  VirtualDisplay displayA_;
-  VirtualDisplay displayB_;
-  BackendProcess backend_;
-  E2ESteps stepsA_{displayA_, backend_, QStringLiteral("groups-a")};
-  E2ESteps stepsB_{displayB_, backend_, QStringLiteral("groups-b")};
 };
 
 TEST_F(GroupsE2ETest, FilterOpenChatAndCreateAGroup) {

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QRegularExpression>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
@@ -144,22 +143,9 @@ std::optional<QPoint> filledButtonIn(const QImage& image, const QRect& row, int 
   return best;
 }
 
-class QuestionsE2ETest : public ::testing::Test {
+class QuestionsE2ETest : public TwoClientE2ETest {
  protected:
-  void SetUp() override {
-    if (const auto reason = e2eSkipReason()) GTEST_SKIP() << *reason;
-    ASSERT_TRUE(homeA_.isValid() && homeB_.isValid());
-    ASSERT_TRUE(displayA_.start() && displayB_.start()) << "Xvfb did not start";
-    ASSERT_TRUE(backend_.start()) << backend_.output().constData();
-  }
-
-  QTemporaryDir homeA_;
-  QTemporaryDir homeB_;
-  VirtualDisplay displayA_;
-  VirtualDisplay displayB_;
-  BackendProcess backend_;
-  E2ESteps stepsA_{displayA_, backend_, QStringLiteral("questions-a")};
-  E2ESteps stepsB_{displayB_, backend_, QStringLiteral("questions-b")};
+  QuestionsE2ETest() : TwoClientE2ETest(QStringLiteral("questions")) {}
 };
 
 TEST_F(QuestionsE2ETest, AQuestionToTheLeadersIsAnsweredFromTheChatAndShowsInMyQuestions) {

@@ -41,22 +41,9 @@ QString backendFirstName(BackendProcess& backend, int userId) {
   return ::testing::AssertionSuccess();
 }
 
-class SettingsProfileE2ETest : public ::testing::Test {
+class SettingsProfileE2ETest : public TwoClientE2ETest {
  protected:
-  void SetUp() override {
-    if (const auto reason = e2eSkipReason()) GTEST_SKIP() << *reason;
-    ASSERT_TRUE(homeA_.isValid() && homeB_.isValid());
-    ASSERT_TRUE(displayA_.start() && displayB_.start()) << "Xvfb did not start";
-    ASSERT_TRUE(backend_.start()) << backend_.output().constData();
-  }
-
-  QTemporaryDir homeA_;
-  QTemporaryDir homeB_;
-  VirtualDisplay displayA_;
-  VirtualDisplay displayB_;
-  BackendProcess backend_;
-  E2ESteps stepsA_{displayA_, backend_, QStringLiteral("profile-a")};
-  E2ESteps stepsB_{displayB_, backend_, QStringLiteral("profile-b")};
+  SettingsProfileE2ETest() : TwoClientE2ETest(QStringLiteral("profile")) {}
 };
 
 TEST_F(SettingsProfileE2ETest, ANewDisplayNameReachesTheOtherUsersChatHeader) {

@@ -4,6 +4,7 @@
 // (weekly, monthly by date and by the last weekday, until and count); deleting one occurrence, this and the
 // following ones, or the series; clearing fields and moving an event; feed links; and the refusals the
 // client maps.
+#include "tests/support/signed_in_http_client.h"
 #include "tests/support/test_backend.h"
 
 #include "app/features/calendar/data/audience_repository.h"
@@ -12,9 +13,7 @@
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/http_client.h"
-#include "foundation/http/qt_http_transport.h"
 #include "foundation/testing/run_async.h"
-#include "halvoren_api/api/auth_api.h"
 #include "tests/support/backend/calendar_store.h"
 
 #include <gtest/gtest.h>
@@ -71,20 +70,7 @@ class CalendarBackendTest : public ::testing::Test {
   }
 
   std::shared_ptr<foundation::HttpClient> signIn(const QString& phone) {
-    auto client =
-        std::make_shared<foundation::HttpClient>(foundation::BaseOptions{.baseUrl = backend_.baseUrl()},
-                                                 std::make_shared<foundation::QtHttpTransport>(realClock_));
-    api::AuthApi auth(client);
-    runTask(auth.sendOtp(api::SendOtpRequest{.phone = phone}));
-    const auto reply = runTask(auth.verifyOtp(api::VerifyOtpRequest{
-        .phone = phone,
-        .code = backend_.sentCode(phone).value_or(QString()),
-        .deviceInfo = api::DeviceInfo{.deviceId = u"d-"_s + phone,
-                                      .deviceName = u"Desk"_s,
-                                      .platform = api::DeviceInfoPlatformEnum::DESKTOP}}));
-    client->options().headers.set(u"Authorization"_s,
-                                  u"Bearer "_s + reply.data.value().data.tokens.value().accessToken);
-    return client;
+    return signedInHttpClient(backend_, realClock_, phone);
   }
 
   QList<CalendarOccurrence> merged(CalendarRepository& repo, DateTime from, DateTime to) {

@@ -3,14 +3,13 @@
 // of 100, the catalogue narrows by district, station and distance, refusals carry the codes the client
 // maps, a message to a group's leaders lands in a chat with them, and a group created with its chat, changed
 // and archived reads back as it was left; every reply decodes with the generated envelopes.
+#include "tests/support/signed_in_http_client.h"
 #include "tests/support/test_backend.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/http_client.h"
 #include "foundation/http/http_exception.h"
-#include "foundation/http/qt_http_transport.h"
 #include "foundation/testing/run_async.h"
-#include "halvoren_api/api/auth_api.h"
 #include "halvoren_api/api/group_core_api.h"
 #include "halvoren_api/api/group_directory_api.h"
 #include "tests/support/backend/groups_store.h"
@@ -62,19 +61,7 @@ class GroupsBackendTest : public ::testing::Test {
   }
 
   Client signIn(const QString& phone) {
-    auto client =
-        std::make_shared<foundation::HttpClient>(foundation::BaseOptions{.baseUrl = backend_.baseUrl()},
-                                                 std::make_shared<foundation::QtHttpTransport>(realClock_));
-    api::AuthApi auth(client);
-    runTask(auth.sendOtp(api::SendOtpRequest{.phone = phone}));
-    const auto reply = runTask(auth.verifyOtp(api::VerifyOtpRequest{
-        .phone = phone,
-        .code = backend_.sentCode(phone).value_or(QString()),
-        .deviceInfo = api::DeviceInfo{.deviceId = u"d-"_s + phone,
-                                      .deviceName = u"Desk"_s,
-                                      .platform = api::DeviceInfoPlatformEnum::DESKTOP}}));
-    client->options().headers.set(u"Authorization"_s,
-                                  u"Bearer "_s + reply.data.value().data.tokens.value().accessToken);
+    auto client = signedInHttpClient(backend_, realClock_, phone);
     return Client{client, std::make_shared<api::GroupCoreApi>(client),
                   std::make_shared<api::GroupDirectoryApi>(client)};
   }

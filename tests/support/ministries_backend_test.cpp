@@ -4,14 +4,13 @@
 // the codes the client maps, a ministry made under a parent gets its chat after a few reads, the seeded
 // chats are real chats of the chat store, and a message to a ministry's leaders lands in a chat with them;
 // every reply decodes with the generated envelopes.
+#include "tests/support/signed_in_http_client.h"
 #include "tests/support/test_backend.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/http_client.h"
 #include "foundation/http/http_exception.h"
-#include "foundation/http/qt_http_transport.h"
 #include "foundation/testing/run_async.h"
-#include "halvoren_api/api/auth_api.h"
 #include "halvoren_api/api/ministry_core_api.h"
 #include "halvoren_api/api/ministry_directory_api.h"
 #include "tests/support/backend/ministries_store.h"
@@ -67,19 +66,7 @@ class MinistriesBackendTest : public ::testing::Test {
   }
 
   Client signIn(const QString& phone) {
-    auto client =
-        std::make_shared<foundation::HttpClient>(foundation::BaseOptions{.baseUrl = backend_.baseUrl()},
-                                                 std::make_shared<foundation::QtHttpTransport>(realClock_));
-    api::AuthApi auth(client);
-    runTask(auth.sendOtp(api::SendOtpRequest{.phone = phone}));
-    const auto reply = runTask(auth.verifyOtp(api::VerifyOtpRequest{
-        .phone = phone,
-        .code = backend_.sentCode(phone).value_or(QString()),
-        .deviceInfo = api::DeviceInfo{.deviceId = u"d-"_s + phone,
-                                      .deviceName = u"Desk"_s,
-                                      .platform = api::DeviceInfoPlatformEnum::DESKTOP}}));
-    client->options().headers.set(u"Authorization"_s,
-                                  u"Bearer "_s + reply.data.value().data.tokens.value().accessToken);
+    auto client = signedInHttpClient(backend_, realClock_, phone);
     return Client{client, std::make_shared<api::MinistryCoreApi>(client),
                   std::make_shared<api::MinistryDirectoryApi>(client)};
   }

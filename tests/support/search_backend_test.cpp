@@ -1,13 +1,12 @@
 // ctest-label: realtime (loopback sockets and servers, on real time)
 // The global search of the local test backend: the kinds whose routes give a searcher answer with their
 // records, the others with empty lists.
+#include "tests/support/signed_in_http_client.h"
 #include "tests/support/test_backend.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/http_client.h"
-#include "foundation/http/qt_http_transport.h"
 #include "foundation/testing/run_async.h"
-#include "halvoren_api/api/auth_api.h"
 #include "halvoren_api/api/search_api.h"
 
 #include <gtest/gtest.h>
@@ -28,20 +27,7 @@ class SearchBackendTest : public ::testing::Test {
   }
 
   std::shared_ptr<foundation::HttpClient> signIn(const QString& phone) {
-    auto client =
-        std::make_shared<foundation::HttpClient>(foundation::BaseOptions{.baseUrl = backend_.baseUrl()},
-                                                 std::make_shared<foundation::QtHttpTransport>(realClock_));
-    api::AuthApi auth(client);
-    runTask(auth.sendOtp(api::SendOtpRequest{.phone = phone}));
-    const auto reply = runTask(auth.verifyOtp(api::VerifyOtpRequest{
-        .phone = phone,
-        .code = backend_.sentCode(phone).value_or(QString()),
-        .deviceInfo = api::DeviceInfo{.deviceId = u"d-"_s + phone,
-                                      .deviceName = u"Desk"_s,
-                                      .platform = api::DeviceInfoPlatformEnum::DESKTOP}}));
-    client->options().headers.set(u"Authorization"_s,
-                                  u"Bearer "_s + reply.data.value().data.tokens.value().accessToken);
-    return client;
+    return signedInHttpClient(backend_, realClock_, phone);
   }
 
   foundation::FakeClock clock_{DateTime::utc(2030, 6, 15, 9)};

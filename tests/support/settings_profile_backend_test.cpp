@@ -2,14 +2,13 @@
 // The own profile on the local test backend through the client's REST objects: a partial change keeps what
 // it does not name, the age and format refusals carry the codes the client maps, and another user's
 // username is taken.
+#include "tests/support/signed_in_http_client.h"
 #include "tests/support/test_backend.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/http/http_client.h"
 #include "foundation/http/http_exception.h"
-#include "foundation/http/qt_http_transport.h"
 #include "foundation/testing/run_async.h"
-#include "halvoren_api/api/auth_api.h"
 #include "halvoren_api/api/user_profile_api.h"
 
 #include <gtest/gtest.h>
@@ -48,19 +47,7 @@ class SettingsProfileBackendTest : public ::testing::Test {
   }
   // A client signed in as the user with that phone.
   std::shared_ptr<api::UserProfileApi> signIn(const QString& phone) {
-    auto client =
-        std::make_shared<foundation::HttpClient>(foundation::BaseOptions{.baseUrl = backend_.baseUrl()},
-                                                 std::make_shared<foundation::QtHttpTransport>(realClock_));
-    api::AuthApi auth(client);
-    runTask(auth.sendOtp(api::SendOtpRequest{.phone = phone}));
-    const auto reply = runTask(auth.verifyOtp(api::VerifyOtpRequest{
-        .phone = phone,
-        .code = backend_.sentCode(phone).value_or(QString()),
-        .deviceInfo = api::DeviceInfo{.deviceId = u"d-"_s + phone,
-                                      .deviceName = u"Desk"_s,
-                                      .platform = api::DeviceInfoPlatformEnum::DESKTOP}}));
-    client->options().headers.set(u"Authorization"_s,
-                                  u"Bearer "_s + reply.data.value().data.tokens.value().accessToken);
+    auto client = signedInHttpClient(backend_, realClock_, phone);
     return std::make_shared<api::UserProfileApi>(client);
   }
   api::UserProfileResponse profile(api::UserProfileApi& api) {

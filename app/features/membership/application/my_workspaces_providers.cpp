@@ -4,6 +4,7 @@
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/lists/list_scope_store.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/features/home/domain/workspace_membership.h"
 #include "app/features/membership/application/members_repository_providers.h"
 #include "app/features/membership/domain/membership_status.h"
 

@@ -21,7 +21,6 @@
 #pragma once
 
 #include "app/core/lists/workspace_scope_defaults.h"
-#include "app/features/home/domain/workspace_membership.h"
 #include "app/features/membership/domain/workspace_kind_view.h"
 
 #include "foundation/di/family.h"
@@ -37,6 +36,8 @@
 #include <optional>
 
 namespace halvoren {
+
+struct MyWorkspaceMembership;
 
 using WorkspaceList = QList<api::WorkspaceListItemResponse>;
 

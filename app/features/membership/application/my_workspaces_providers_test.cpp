@@ -3,6 +3,7 @@
 
 #include "app/core/session/session_test_support.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
+#include "app/features/home/domain/workspace_membership.h"
 #include "app/features/membership/application/workspace_switch_controller.h"
 
 #include "foundation/testing/run_async.h"

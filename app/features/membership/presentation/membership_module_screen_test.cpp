@@ -12,6 +12,7 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/media/deferred_avatar_images_testing.h"
 #include "app/core/ui/overlay/modal_route.h"
+#include "app/features/home/domain/workspace_membership.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/features/membership/presentation/role_picker_sheet.h"
 #include "app/l10n/membership_strings.h"

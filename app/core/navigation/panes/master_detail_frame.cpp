@@ -2,6 +2,7 @@
 
 #include "app/core/navigation/panes/pane_back_handler.h"
 #include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/navigation/panes/pane_navigator_host.h"
 #include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 
@@ -27,6 +28,22 @@ MasterDetailFrame buildMasterDetailFrame(QWidget* host, QWidget* master, MasterD
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(frame.scope);
   return frame;
+}
+
+PaneNavigatorHost* replaceDetailHost(PaneNavigatorController* pane, QVBoxLayout* detailLayout,
+                                     PaneNavigatorHost* old, DetailHostSpec spec) {
+  auto* host = new PaneNavigatorHost(pane, spec.root, std::move(spec.onCloseRoot), spec.elevateRoot,
+                                     detailLayout->parentWidget());
+  host->setObjectName(spec.name);
+  detailLayout->addWidget(host);
+  if (old) {
+    old->hide();
+    old->setObjectName(QString());
+    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
+    old->deleteLater();
+  }
+  host->show();
+  return host;
 }
 
 }  // namespace halvoren

@@ -8,6 +8,12 @@
 //
 // The detail is keyed keyPrefix + "-detail". UI thread only; everything belongs to `host`, which deletes
 // `frame.scope` before disposing of `frame.pane`.
+//
+// replaceDetailHost: what the detail shows next — a new navigator host of the pane's controller around `root`,
+// named `name`, in the detail area — while the old host leaves: hidden at once, its names cleared so that
+// nothing looks it up any more, deleted later (a tap inside it may still be running).
+//
+//   host_ = replaceDetailHost(pane_, detailLayout_, host_, {.root = root, .onCloseRoot = close, .name = key});
 #pragma once
 
 #include <QtCore/QString>
@@ -22,6 +28,7 @@ namespace halvoren {
 class AdaptiveTwoPane;
 class PaneBackHandler;
 class PaneNavigatorController;
+class PaneNavigatorHost;
 class PaneNavigatorScope;
 
 struct MasterDetailFrameOptions {
@@ -42,5 +49,15 @@ struct MasterDetailFrame {
 };
 
 MasterDetailFrame buildMasterDetailFrame(QWidget* host, QWidget* master, MasterDetailFrameOptions options);
+
+struct DetailHostSpec {
+  QWidget* root = nullptr;
+  std::function<void()> onCloseRoot;  // none: the root page has no close action
+  bool elevateRoot = false;
+  QString name;
+};
+
+PaneNavigatorHost* replaceDetailHost(PaneNavigatorController* pane, QVBoxLayout* detailLayout,
+                                     PaneNavigatorHost* old, DetailHostSpec spec);
 
 }  // namespace halvoren

@@ -255,17 +255,9 @@ void ChatMasterDetailPane::rebuildDetail() {
       if (self) self->clear();
     };
   }
-  PaneNavigatorHost* old = host_;
-  host_ = new PaneNavigatorHost(pane_, root, onCloseRoot, /*elevateRoot=*/false, detail_);
-  host_->setObjectName(key + u"-host"_s);
-  detailLayout_->addWidget(host_);
-  if (old) {
-    old->hide();
-    old->setObjectName(QString());
-    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
-    old->deleteLater();
-  }
-  host_->show();
+  host_ = replaceDetailHost(
+      pane_, detailLayout_, host_,
+      {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = false, .name = key + u"-host"_s});
   panes_->setCollapsible(detail);
   panes_->setCollapsed(collapsed_);
   detailLayout_->setContentsMargins(0, 0, 0, collapsed_ ? kChatPaneCollapsedBottom : 0);

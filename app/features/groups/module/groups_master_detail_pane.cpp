@@ -283,18 +283,12 @@ void GroupsMasterDetailPane::rebuildDetail() {
       if (self) self->clear();
     };
   }
-  PaneNavigatorHost* old = host_;
-  host_ = new PaneNavigatorHost(pane_, root, onCloseRoot, /*elevateRoot=*/false, detail_);
   hostKey_ = key;
-  host_->setObjectName(key == u"groups-pane-empty"_s ? u"groups-pane-empty-host"_s : key);
-  detailLayout_->addWidget(host_);
-  if (old) {
-    old->hide();
-    old->setObjectName(QString());
-    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
-    old->deleteLater();
-  }
-  host_->show();
+  host_ = replaceDetailHost(pane_, detailLayout_, host_,
+                            {.root = root,
+                             .onCloseRoot = onCloseRoot,
+                             .elevateRoot = false,
+                             .name = key == u"groups-pane-empty"_s ? u"groups-pane-empty-host"_s : key});
   const bool matched = matchedGroup() != nullptr;
   panes_->setCollapsible(matched);
   panes_->setCollapsed(collapsed_);

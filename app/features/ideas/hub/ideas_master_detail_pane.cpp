@@ -213,18 +213,12 @@ void IdeasMasterDetailPane::rebuildDetail() {
       if (self) self->clear();
     };
   }
-  PaneNavigatorHost* old = host_;
-  host_ = new PaneNavigatorHost(pane_, root, onCloseRoot, /*elevateRoot=*/false, detail_);
   hostKey_ = key;
-  host_->setObjectName(key == kIdeasEmptyKey ? u"idea-pane-empty-host"_s : key);
-  detailLayout_->addWidget(host_);
-  if (old) {
-    old->hide();
-    old->setObjectName(QString());
-    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
-    old->deleteLater();
-  }
-  host_->show();
+  host_ = replaceDetailHost(pane_, detailLayout_, host_,
+                            {.root = root,
+                             .onCloseRoot = onCloseRoot,
+                             .elevateRoot = false,
+                             .name = key == kIdeasEmptyKey ? u"idea-pane-empty-host"_s : key});
   panes_->setCollapsible(hasDetail);
   panes_->setCollapsed(collapsed_);
   back_->setHasDetail(hasDetail);

@@ -161,19 +161,13 @@ void TasksMasterDetailPane::rebuildDetail(QWidget* root) {
       if (self) self->clear();
     };
   }
-  PaneNavigatorHost* old = host_;
-  host_ = new PaneNavigatorHost(pane_, root, onCloseRoot, /*elevateRoot=*/false, detail_);
-  host_->setObjectName(composing_  ? u"tasks-pane-create"_s
-                       : selected_ ? u"tasks-pane-"_s + QString::number(*selected_)
-                                   : u"tasks-pane-empty-host"_s);
-  detailLayout_->addWidget(host_);
-  if (old) {
-    old->hide();
-    old->setObjectName(QString());
-    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
-    old->deleteLater();
-  }
-  host_->show();
+  host_ = replaceDetailHost(pane_, detailLayout_, host_,
+                            {.root = root,
+                             .onCloseRoot = onCloseRoot,
+                             .elevateRoot = false,
+                             .name = composing_  ? u"tasks-pane-create"_s
+                                     : selected_ ? u"tasks-pane-"_s + QString::number(*selected_)
+                                                 : u"tasks-pane-empty-host"_s});
   panes_->setCollapsible(detail);
   panes_->setCollapsed(collapsed_);
   back_->setHasDetail(detail);

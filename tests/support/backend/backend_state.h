@@ -19,10 +19,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-#include <functional>
-#include <map>
 #include <optional>
-#include <string>
 
 namespace halvoren::foundation {
 class Clock;
@@ -91,11 +88,6 @@ class BackendState {
 
   // Sends a publication on a realtime channel to whoever is subscribed.
   void publish(const QString& channel, const foundation::Json& data) { realtime.publish(channel, data); }
-
-  // The global search's hits of one kind ("ideas", "events", …) for a query and the asking user, given by the
-  // routes that hold those records; a kind without a searcher finds nothing.
-  using GlobalSearcher = std::function<foundation::Json(const QString& query, qint64 userId)>;
-  std::map<std::string, GlobalSearcher> globalSearchers;
 
  private:
   BackendReply envelope(int status, foundation::Json body);

@@ -146,14 +146,13 @@ BackendReply ChatContentRoutes::mediaFile(const BackendCall& call, qint64 mediaU
 }
 
 BackendReply ChatContentRoutes::globalSearch(const BackendCall& call) {
-  const QString query = call.query(u"q"_s).value_or(QString()).trimmed();
-  if (query.isEmpty()) return state_.fail(400, u"REQUEST.INVALID"_s, u"q is required"_s);
+  if (call.query(u"q"_s).value_or(QString()).trimmed().isEmpty()) {
+    return state_.fail(400, u"REQUEST.INVALID"_s, u"q is required"_s);
+  }
   Json result = Json::object();
   for (const char* kind :
        {"people", "families", "groups", "districts", "ministries", "songs", "events", "forms", "ideas"}) {
-    const auto searcher = state_.globalSearchers.find(kind);
-    result[kind] =
-        searcher == state_.globalSearchers.end() ? Json::array() : searcher->second(query, call.userId());
+    result[kind] = Json::array();
   }
   return state_.ok(result);
 }

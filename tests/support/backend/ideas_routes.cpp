@@ -103,31 +103,32 @@ void IdeasRoutes::load(const Json& seed, const QByteArray& demoPhoto) {
   };
   for (const auto& [id, card] : board) serve(card.attachments);
   for (const auto& [id, idea] : ideas) serve(idea.attachments);
-  // Global search finds the board's cards whose title holds every word of the query (the beginnings of words
-  // will do), declined ones left out, most voted first.
-  state_.globalSearchers["ideas"] = [this](const QString& query, qint64) {
-    const QStringList asked = titleWordsOf(query);
-    std::vector<const BackendBoardItem*> found;
-    for (const auto& [id, card] : board) {
-      if (card.status == u"DECLINED"_s || asked.isEmpty()) continue;
-      const QStringList words = titleWordsOf(card.title);
-      const bool all = std::all_of(asked.begin(), asked.end(), [&](const QString& word) {
-        return std::any_of(words.begin(), words.end(), [&](const QString& t) { return t.startsWith(word); });
-      });
-      if (all) found.push_back(&card);
-    }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto* a, const auto* b) { return a->voteCount() > b->voteCount(); });
-    Json hits = Json::array();
-    for (size_t k = 0; k < found.size() && k < 20; ++k) {
-      hits.push_back(Json{{"id", found[k]->id},
-                          {"title", wireText(found[k]->title)},
-                          {"type", wireText(found[k]->type)},
-                          {"status", wireText(found[k]->status)},
-                          {"voteCount", found[k]->voteCount()}});
-    }
-    return hits;
-  };
+}
+
+// Global search finds the board's cards whose title holds every word of the query (the beginnings of words will
+// do), declined ones left out, most voted first, at most 20.
+Json IdeasRoutes::searchHits(const QString& query) const {
+  const QStringList asked = titleWordsOf(query);
+  std::vector<const BackendBoardItem*> found;
+  for (const auto& [id, card] : board) {
+    if (card.status == u"DECLINED"_s || asked.isEmpty()) continue;
+    const QStringList words = titleWordsOf(card.title);
+    const bool all = std::all_of(asked.begin(), asked.end(), [&](const QString& word) {
+      return std::any_of(words.begin(), words.end(), [&](const QString& t) { return t.startsWith(word); });
+    });
+    if (all) found.push_back(&card);
+  }
+  std::stable_sort(found.begin(), found.end(),
+                   [](const auto* a, const auto* b) { return a->voteCount() > b->voteCount(); });
+  Json hits = Json::array();
+  for (size_t k = 0; k < found.size() && k < 20; ++k) {
+    hits.push_back(Json{{"id", found[k]->id},
+                        {"title", wireText(found[k]->title)},
+                        {"type", wireText(found[k]->type)},
+                        {"status", wireText(found[k]->status)},
+                        {"voteCount", found[k]->voteCount()}});
+  }
+  return hits;
 }
 
 std::optional<BackendReply> IdeasRoutes::publicRoute(const BackendRequest& request) {

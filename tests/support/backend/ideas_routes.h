@@ -92,6 +92,8 @@ class IdeasRoutes {
   std::optional<BackendReply> route(const BackendCall& call);
   // {"board": every card with its voter ids, "submissions": every submission with its user id}.
   foundation::Json inspect() const;
+  // The global search's ideas (GlobalSearchIdeaHit) for a query.
+  foundation::Json searchHits(const QString& query) const;
 
   std::map<qint64, BackendBoardItem> board;
   std::map<qint64, BackendIdea> ideas;

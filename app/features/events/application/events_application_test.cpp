@@ -82,6 +82,11 @@ class EventsApplicationTest : public ::testing::Test {
     for (const auto& r : transport->requests()) n += r.url.path() == path ? 1 : 0;
     return n;
   }
+  int calls(const char* method, const QString& path) const {
+    int n = 0;
+    for (const auto& r : transport->requests()) n += r.method == method && r.url.path() == path ? 1 : 0;
+    return n;
+  }
   void settle() { clock->advance(0ms); }
   template <typename P>
   foundation::Subscription keep(const P& provider) {
@@ -227,6 +232,9 @@ TEST_F(EventsApplicationTest, ASignUpRefreshesBothSchedulesAndARefusalStaysTheCo
     co_return co_await std::move(call);
   });
   EXPECT_EQ(ok.conflictingSessionIds, QList<qint64>({8}));
+  const QString registration = u"/api/v1/events/5/sessions/7/registration"_s;
+  EXPECT_EQ(calls("POST", registration), 1) << "a sign-up posts";
+  EXPECT_EQ(calls("DELETE", registration), 0) << "and cancels nothing";
   EXPECT_TRUE(container->read(sessionRegistrationControllerProvider(key)).hasValue());
   EXPECT_FALSE(container->read(sessionRegistrationControllerProvider(key)).hasError());
   settled(eventScheduleProvider(5));
@@ -258,6 +266,8 @@ TEST_F(EventsApplicationTest, ASignUpRefreshesBothSchedulesAndARefusalStaysTheCo
       }
     });
     EXPECT_EQ(thrown, c.reason) << "the refusal reaches the caller";
+    EXPECT_EQ(calls("DELETE", registration), fetches - 1) << "a cancellation deletes";
+    EXPECT_EQ(calls("POST", registration), 1);
     const auto state = container->read(sessionRegistrationControllerProvider(key));
     EXPECT_FALSE(state.isLoading()) << "the buttons come back";
     ASSERT_TRUE(state.hasError());

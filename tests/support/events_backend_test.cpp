@@ -13,7 +13,7 @@
 #include "foundation/http/qt_http_transport.h"
 #include "foundation/testing/run_async.h"
 #include "halvoren_api/api/auth_api.h"
-#include "halvoren_api/api/search_api.h"
+#include "tests/support/backend/events_routes.h"
 #include "tests/support/backend/events_store.h"
 
 #include <gtest/gtest.h>
@@ -191,17 +191,23 @@ TEST_F(EventsBackendTest, RefusalsCarryTheCodesTheClientMaps) {
             EventsErrorReason::registrationClosed);
 }
 
-TEST_F(EventsBackendTest, TheGlobalSearchFindsEventsOnlyWhenAskedForThem) {
-  api::SearchApi search(signIn(TestBackend::demoPhone()));
-  const auto found = runTask(search.globalSearch(u"конференция"_s, {u"events"_s}));
-  ASSERT_TRUE(found.data.has_value());
-  ASSERT_EQ(found.data->data.events.size(), 1);
-  EXPECT_EQ(found.data->data.events[0].id, 9);
-  const auto songsOnly = runTask(search.globalSearch(u"конференция"_s, {u"songs"_s}));
-  EXPECT_TRUE(songsOnly.data->data.events.isEmpty());
-  const auto summer = runTask(search.globalSearch(u"SUMMER"_s, {u"events"_s}));
-  ASSERT_EQ(summer.data->data.events.size(), 1) << "case folded";
-  EXPECT_EQ(summer.data->data.events[0].id, kConference);
+TEST_F(EventsBackendTest, TheSearchSectionFindsTheMembersPublishedEventsCaseFolded) {
+  EventsRoutes routes(backend_.events());
+  const auto idsOf = [](const foundation::Json& hits) {
+    QList<qint64> ids;
+    for (const auto& hit : hits) ids.append(hit["id"].get<qint64>());
+    return ids;
+  };
+  EXPECT_EQ(idsOf(routes.eventsSearchHits(u"конференция"_s, TestBackend::demoUserId)), QList<qint64>({9}));
+  EXPECT_EQ(idsOf(routes.eventsSearchHits(u"SUMMER"_s, TestBackend::demoUserId)),
+            QList<qint64>({kConference}));
+  EXPECT_EQ(idsOf(routes.eventsSearchHits(u"riverside"_s, TestBackend::demoUserId)), QList<qint64>({3, 17}))
+      << "a venue matches, and the other church the demo user belongs to";
+  EXPECT_TRUE(idsOf(routes.eventsSearchHits(u"draft"_s, TestBackend::demoUserId)).isEmpty()) << "not a draft";
+  EXPECT_TRUE(idsOf(routes.eventsSearchHits(u"  "_s, TestBackend::demoUserId)).isEmpty());
+  const foundation::Json hit = routes.eventsSearchHits(u"Family Day"_s, TestBackend::demoUserId).at(0);
+  EXPECT_EQ(hit["status"], "PUBLISHED");
+  EXPECT_TRUE(hit.contains("startsOn") && hit.contains("venue") && hit.contains("title"));
 }
 
 }  // namespace

@@ -170,11 +170,7 @@ struct TestBackend::State {
         http(c, [this](const BackendRequest& request) { return handle(request); }),
         core(c, realtime),
         chats(core),
-        tasks(core) {
-    contentRoutes.addSearchSection("events", [this](const BackendCall& call, const QString& query) {
-      return events.searchHits(call.workspaceId(), query, 20);
-    });
-  }
+        tasks(core) {}
 
   BackendReply ok(const Json& data) { return core.ok(data); }
 

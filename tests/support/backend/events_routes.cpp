@@ -39,6 +39,18 @@ std::optional<BackendReply> EventsRoutes::route(const BackendCall& call) {
   return std::nullopt;
 }
 
+foundation::Json EventsRoutes::eventsSearchHits(const QString& query, qint64 userId) const {
+  constexpr int kLimit = 20;
+  Json hits = Json::array();
+  for (const BackendMembership& m : state_.memberships) {
+    if (m.userId != userId) continue;
+    for (const Json& hit : store_.searchHits(m.workspaceId, query, kLimit - int(hits.size())))
+      hits.push_back(hit);
+    if (int(hits.size()) >= kLimit) break;
+  }
+  return hits;
+}
+
 BackendReply EventsRoutes::listEvents(const BackendCall& call) {
   const QString status = call.query(u"status"_s).value_or(u"PUBLISHED"_s);
   QList<const BackendEvent*> found;

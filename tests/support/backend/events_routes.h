@@ -10,7 +10,8 @@
 // EVENTS.REGISTRATION_CLOSED (409), EVENTS.SESSION_FULL (409), EVENTS.REGISTRATION_NOT_FOUND (404) and
 // EVENTS.PARTICIPANT_NOT_FOUND (404, a badge for someone who does not take part). A change of a sign-up is
 // published on the user channel of every participant of the event ("event.session.registration"), so a
-// second client can tell that seats changed. Test equipment; UI thread only; the store outlives it.
+// second client can tell that seats changed. eventsSearchHits answers the events section of the global
+// search. Test equipment; UI thread only; the store outlives it.
 #pragma once
 
 #include "tests/support/backend/backend_call.h"
@@ -25,6 +26,10 @@ class EventsRoutes {
   explicit EventsRoutes(EventsStore& store) : store_(store), state_(store.state()) {}
 
   std::optional<BackendReply> route(const BackendCall& call);
+
+  // The events section of the global search: the published events, of every workspace the user belongs to,
+  // whose title, venue or description holds `query` (case folded), at most 20, as GlobalSearchEventHit.
+  foundation::Json eventsSearchHits(const QString& query, qint64 userId) const;
 
  private:
   BackendReply listEvents(const BackendCall& call);

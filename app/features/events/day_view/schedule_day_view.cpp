@@ -169,18 +169,13 @@ void ScheduleDayView::setInput(Input input) {
       first || dayChanged || input.entries != input_.entries || input.schedule != input_.schedule ||
       input.mySchedule != input_.mySchedule || input.myScheduleLoaded != input_.myScheduleLoaded ||
       input.expandedSlots != input_.expandedSlots || input.conflictIds != input_.conflictIds;
-  const foundation::DateTime now = input.now;
-  const bool isToday = input.isToday;
   input_ = std::move(input);
   hasInput_ = true;
   if (contentChanged) {
     if (dayChanged) blockWidgets_.clear();
-    input_.now = now;
     rebuild();
   } else {
     // Only the time moved: the live path keeps every block that still looks the same.
-    input_.isToday = !isToday;  // forces setNow to look again
-    input_.isToday = isToday;
     refreshLive();
   }
   if (dayChanged || turnedToday) {

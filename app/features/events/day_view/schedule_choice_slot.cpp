@@ -19,6 +19,7 @@
 #include "foundation/di/consumer_scope.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -90,6 +91,17 @@ class SeminarStrip : public QScrollArea {
     content_->adjustSize();
     const int bar = horizontalScrollBar()->sizeHint().height();
     setFixedHeight(tallest + bar);
+  }
+
+
+ protected:
+  // A vertical wheel scrolls the page, not the strip.
+  void wheelEvent(QWheelEvent* event) override {
+    if (std::abs(event->angleDelta().y()) > std::abs(event->angleDelta().x())) {
+      event->ignore();
+      return;
+    }
+    QScrollArea::wheelEvent(event);
   }
 
  private:

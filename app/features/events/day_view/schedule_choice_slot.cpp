@@ -69,10 +69,11 @@ class SeminarStrip : public QScrollArea {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
+    // The strip shows the page behind it.
+    setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    setAttribute(Qt::WA_TranslucentBackground);
     content_ = new QWidget(this);
-    content_->setAttribute(Qt::WA_TranslucentBackground);
+    content_->setAutoFillBackground(false);
     row_ = new QHBoxLayout(content_);
     row_->setContentsMargins(0, 0, 0, 0);
     row_->setSpacing(kStripGap);
@@ -92,7 +93,6 @@ class SeminarStrip : public QScrollArea {
     const int bar = horizontalScrollBar()->sizeHint().height();
     setFixedHeight(tallest + bar);
   }
-
 
  protected:
   // A vertical wheel scrolls the page, not the strip.
@@ -285,7 +285,7 @@ void ScheduleChoiceSlot::rebuild() {
       others.append(session);
       continue;
     }
-    auto* row = new ScheduleSessionRow(session, schedule_, nullptr);
+    auto* row = new ScheduleSessionRow(session, schedule_, body_);
     row->setState({shown_->rowStates[i], true, shown_->conflicts.contains(session.id), true, busy});
     row->setOnOpen([this](const EventSession& s) {
       if (onOpenSession_) onOpenSession_(s);

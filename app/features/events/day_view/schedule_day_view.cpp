@@ -250,7 +250,7 @@ QWidget* ScheduleDayView::buildBlock(const ScheduleBlock& block, QWidget* parent
   QList<QWidget*> rows;
   for (int i = block.firstIndex; i < block.endIndex(); ++i) {
     const EventSession& session = input_.entries[i].sessions.first();
-    auto* row = new ScheduleSessionRow(session, input_.schedule, nullptr);
+    auto* row = new ScheduleSessionRow(session, input_.schedule, parent);
     row->setState({scheduleRowTimeState(input_.entries[i], input_.isToday, input_.now),
                    isSignedUp(mine, session.id), input_.conflictIds.contains(session.id), false, false});
     row->setOnOpen([this](const EventSession& s) {
@@ -338,6 +338,12 @@ void ScheduleDayView::rebuild() {
   drawLineBetween();
   blockWidgets_ = widgets;
   content_->show();
+}
+
+void ScheduleDayView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Texts are chosen when the blocks are built: a view built before it joined its window speaks again.
+  if (event->type() == QEvent::LocaleChange && hasInput_) rebuild();
 }
 
 void ScheduleDayView::showEvent(QShowEvent* event) {

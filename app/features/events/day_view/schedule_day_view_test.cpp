@@ -364,8 +364,10 @@ TEST_F(PickInsteadTest, WhileASignUpOfTheSlotRunsItsCardsIgnoreTaps) {
   click(u"event-seminar-card-cta-14"_s);
   EXPECT_EQ(registrationHits().size(), 1) << "a second sign-up started while the first ran";
   EXPECT_FALSE(row(13)->hasOnTap()) << "the picked row stays tappable while busy";
-  clock_.advance(5s);
-  settle();
+  for (int i = 0; i < 3; ++i) {
+    clock_.advance(3s);
+    settle();
+  }
   EXPECT_EQ(registrationHits(), (QStringList{u"POST "_s + path(12), u"DELETE "_s + path(13)}));
 }
 

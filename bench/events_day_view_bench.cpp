@@ -1,7 +1,7 @@
 // The day view of an event's programme (ScheduleDayView in a scroll area) on a 700 × 480 window, offscreen,
 // today, with 10 and with 200 sessions laid out in 6 parallel tracks (time slots alternate between six
 // seminars that take sign-ups, which form a choice slot of cards, and six free sessions, which are rows):
-// - scrolled 40 px at a time down and back, each step painted: the median step;
+// - before the day starts, scrolled 40 px at a time down and back, each step painted: the median step;
 // - the clock's minute tick with the now line inside a running entry (the line glides, the rows and slots
 //   that did not change keep their widgets), the events it posts handled and what changed painted: the
 //   median tick.
@@ -111,15 +111,17 @@ const Figures& measure(int count) {
     area->setWidget(page);
 
     const EventSchedule schedule = scheduleOf(count);
-    const int slots = (count + kTracks - 1) / kTracks;
+    const int timeSlots = (count + kTracks - 1) / kTracks;
     // Inside the running free sessions of the middle of the day, a few minutes after they started.
-    int nowMinutes = (slots / 2) * 30 + 3;
-    if ((slots / 2) % 2 == 0) nowMinutes += 30;
+    int nowMinutes = (timeSlots / 2) * 30 + 3;
+    if ((timeSlots / 2) % 2 == 0) nowMinutes += 30;
     ScheduleDayView::Input input;
     input.day = {foundation::DateTime::local(2026, 3, 10)};
     input.schedule = schedule;
     input.entries = scheduleDayEntries(schedule, input.day.date);
-    input.now = dayAt(nowMinutes);
+    // Scrolling is measured before the day starts (the line at the top, nothing tinted yet), so that a screen
+    // of either day holds the same mix of slots and rows.
+    input.now = dayAt(-30);
     input.isToday = true;
     view->setInput(input);
     showAndExpose(window);
@@ -140,6 +142,14 @@ const Figures& measure(int count) {
     }
     out.scrollNs = median(steps);
 
+    // As on the page: the line inside a running entry, scrolled into view, where its glide is painted.
+    view->setNow(dayAt(nowMinutes), true);
+    clock.advance(400ms);
+    QCoreApplication::processEvents();
+    view->scrollToNowLine();
+    clock.advance(400ms);
+    QCoreApplication::processEvents();
+    area->viewport()->repaint();
     std::vector<double> ticks;
     for (int minute = 1; minute <= 20; ++minute) {
       const auto start = SteadyClock::now();

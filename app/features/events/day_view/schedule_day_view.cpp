@@ -79,6 +79,45 @@ class PastFill : public QWidget {
   PastTint* tint_ = nullptr;
 };
 
+// The place of one block in the day's column. Far from the viewport the block is parked outside the window
+// and the holder keeps its height, so that the window holds the widgets of a few screens whatever the day's
+// length: Qt visits every widget of the window on each paint.
+class BlockHolder : public QWidget {
+ public:
+  BlockHolder(QWidget* block, QWidget* parent) : QWidget(parent), block_(block) {
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    block->setParent(this);
+    column_->addWidget(block);
+  }
+  ~BlockHolder() override {
+    if (block_ && block_->parent() != this) delete block_.data();
+  }
+  bool attached() const { return block_ && block_->parent() == this; }
+  QWidget* block() const { return block_.data(); }
+
+  void attach() {
+    if (!block_ || attached()) return;
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    block_->setParent(this);
+    column_->addWidget(block_);
+    block_->show();
+  }
+  void park(QWidget* parking) {
+    if (!block_ || !attached() || width() <= 0) return;
+    // The block's own height at this width, not the holder's, which a layout pass may not have set yet.
+    setFixedHeight(column_->hasHeightForWidth() ? column_->totalHeightForWidth(width())
+                                                : column_->totalSizeHint().height());
+    column_->removeWidget(block_);
+    block_->setParent(parking);
+  }
+
+ private:
+  QPointer<QWidget> block_;
+  QVBoxLayout* column_;
+};
+
 }  // namespace
 
 // The block crossed by the now line: the tint covers the elapsed fraction from the top and the line stands
@@ -266,6 +305,7 @@ QWidget* ScheduleDayView::buildBlock(const ScheduleBlock& block, QWidget* parent
 }
 
 void ScheduleDayView::rebuild() {
+  holders_.clear();
   rows_.clear();
   slots_.clear();
   crossed_.clear();
@@ -279,6 +319,7 @@ void ScheduleDayView::rebuild() {
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
   layout_->addWidget(content_);
+  content_->installEventFilter(this);
 
   position_.reset();
   blocks_.clear();
@@ -316,10 +357,11 @@ void ScheduleDayView::rebuild() {
         past = new PastFill(content_);
         column->addWidget(past);
       }
-      QWidget* w = buildBlock(block, past);
-      past->column()->addWidget(w);
+      auto* holder = new BlockHolder(buildBlock(block, past), past);
+      past->column()->addWidget(holder);
       past->column()->addSpacing(kBlockGap);
-      widgets.insert(block.firstIndex, w);
+      holders_.append(holder);
+      widgets.insert(block.firstIndex, holder);
       continue;
     }
     drawLineBetween();
@@ -328,26 +370,101 @@ void ScheduleDayView::rebuild() {
       auto* crossed = new ScheduleCrossedBlock(w, std::get<NowLineOver>(*position_).fraction, content_);
       crossed->line()->setNow(input_.now, localeName);
       crossed_ = crossed;
-      column->addWidget(crossed);
-    } else {
-      column->addWidget(w);
+      w = crossed;
     }
+    auto* holder = new BlockHolder(w, content_);
+    column->addWidget(holder);
     column->addSpacing(kBlockGap);
-    widgets.insert(block.firstIndex, w);
+    holders_.append(holder);
+    widgets.insert(block.firstIndex, holder);
   }
   drawLineBetween();
   blockWidgets_ = widgets;
   content_->show();
+  watchScrollArea();
+  updateShownBlocks();
+}
+
+QScrollArea* ScheduleDayView::scrollArea() const {
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+    if (auto* area = qobject_cast<QScrollArea*>(w)) return area;
+  }
+  return nullptr;
+}
+
+void ScheduleDayView::watchScrollArea() {
+  QScrollArea* area = scrollArea();
+  if (area == watchedArea_) return;
+  if (watchedArea_) {
+    watchedArea_->viewport()->removeEventFilter(this);
+    disconnect(watchedArea_->verticalScrollBar(), nullptr, this, nullptr);
+  }
+  watchedArea_ = area;
+  if (!area) return;
+  area->viewport()->installEventFilter(this);
+  connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { updateShownBlocks(); });
+}
+
+bool ScheduleDayView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize &&
+      (watched == content_ || (watchedArea_ && watched == watchedArea_->viewport()))) {
+    // After the layout pass that this resize starts has placed the blocks.
+    if (!shownUpdatePending_) {
+      shownUpdatePending_ = true;
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            shownUpdatePending_ = false;
+            updateShownBlocks();
+          },
+          Qt::QueuedConnection);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// A day of hundreds of sessions is thousands of widgets; Qt walks every shown one on each scroll step. Blocks
+// farther than a screen from the viewport are hidden (keeping their place), so a step costs what is near it.
+void ScheduleDayView::updateShownBlocks() {
+  QScrollArea* area = watchedArea_.data();
+  if (!area || !area->widget()) {
+    for (const auto& holder : holders_) {
+      if (holder) static_cast<BlockHolder*>(holder.data())->attach();
+    }
+    return;
+  }
+  if (!parking_) parking_ = std::make_unique<QWidget>();
+  parking_->setLocale(locale());
+  const int height = area->viewport()->height();
+  const int margin = height;
+  const int top = area->verticalScrollBar()->value() - margin;
+  const int bottom = area->verticalScrollBar()->value() + height + margin;
+  for (const auto& pointer : holders_) {
+    auto* holder = static_cast<BlockHolder*>(pointer.data());
+    if (!holder) continue;
+    const int y = holder->mapTo(area->widget(), QPoint(0, 0)).y();
+    const bool near = y + holder->height() >= top && y <= bottom;
+    if (near) {
+      holder->attach();
+    } else {
+      holder->park(parking_.get());
+    }
+  }
 }
 
 void ScheduleDayView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // Texts are chosen when the blocks are built: a view built before it joined its window speaks again.
-  if (event->type() == QEvent::LocaleChange && hasInput_) rebuild();
+  if (event->type() == QEvent::LocaleChange && hasInput_) {
+    if (parking_) parking_->setLocale(locale());
+    rebuild();
+  }
 }
 
 void ScheduleDayView::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  watchScrollArea();
+  updateShownBlocks();
   if (autoScrollPending_) scheduleAutoScroll();
 }
 
@@ -377,16 +494,25 @@ void ScheduleDayView::scrollToEntry(int entryIndex) {
 }
 
 void ScheduleDayView::ensureVisible(QWidget* target, double alignment) {
-  QScrollArea* area = nullptr;
-  for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-    if ((area = qobject_cast<QScrollArea*>(w))) break;
-  }
-  if (!area || !area->widget() || !target->isVisibleTo(area->widget())) return;
+  QScrollArea* area = scrollArea();
+  if (!area || !area->widget()) return;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  // A parked block keeps its own layout: its place is its holder's plus the target's inside it.
+  std::optional<int> top;
+  if (area->widget()->isAncestorOf(target)) top = target->mapTo(area->widget(), QPoint(0, 0)).y();
+  for (const auto& pointer : holders_) {
+    auto* holder = static_cast<BlockHolder*>(pointer.data());
+    if (top || !holder || !holder->block()) continue;
+    QWidget* block = holder->block();
+    if (block == target || block->isAncestorOf(target)) {
+      top = holder->mapTo(area->widget(), QPoint(0, 0)).y() +
+            (block == target ? 0 : target->mapTo(block, QPoint(0, 0)).y());
+    }
+  }
+  if (!top) return;
   QScrollBar* bar = area->verticalScrollBar();
-  const int top = target->mapTo(area->widget(), QPoint(0, 0)).y();
   const int viewport = area->viewport()->height();
-  const int wanted = static_cast<int>(std::lround(top - alignment * (viewport - target->height())));
+  const int wanted = static_cast<int>(std::lround(*top - alignment * (viewport - target->height())));
   scrollFrom_ = bar->value();
   scrollTo_ = std::clamp(wanted, bar->minimum(), bar->maximum());
   if (scrollTo_ == scrollFrom_) return;

@@ -32,6 +32,7 @@
 #include <memory>
 #include <optional>
 
+class QScrollArea;
 class QVBoxLayout;
 
 namespace halvoren::foundation {
@@ -101,6 +102,10 @@ class ScheduleDayView : public QWidget {
   void ensureVisible(QWidget* target, double alignment);
   QWidget* buildBlock(const ScheduleBlock& block, QWidget* parent);
   ScheduleChoiceSlot::Input slotInput(qint64 slotId) const;
+  QScrollArea* scrollArea() const;
+  void watchScrollArea();
+  void updateShownBlocks();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   foundation::ProviderContainer& container_;
   qint64 eventId_;
@@ -112,6 +117,11 @@ class ScheduleDayView : public QWidget {
   QList<RowRef> rows_;
   QList<QPointer<ScheduleChoiceSlot>> slots_;
   QWidget* content_ = nullptr;
+  // The holder of each block in the column; blocks far from the viewport wait in parking_, outside the window.
+  QList<QPointer<QWidget>> holders_;
+  std::unique_ptr<QWidget> parking_;
+  bool shownUpdatePending_ = false;
+  QPointer<QScrollArea> watchedArea_;
   QPointer<ScheduleNowLine> nowLine_;
   QPointer<ScheduleCrossedBlock> crossed_;
   QVBoxLayout* layout_;

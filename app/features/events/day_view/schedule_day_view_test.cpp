@@ -230,6 +230,29 @@ TEST_F(ScheduleDayViewTest, ScrollToEntryReachesASlotAndIgnoresIndicesThatStartN
   EXPECT_GT(area_->verticalScrollBar()->value(), 0);
 }
 
+TEST_F(ScheduleDayViewTest, ALongDayBringsFarBlocksBackWhenScrolledTo) {
+  open(QSize(420, 300));
+  QList<EventSession> sessions;
+  for (int slot = 0; slot < 12; ++slot) {
+    const QString from = QStringLiteral("%1:00").arg(8 + slot, 2, 10, QChar('0'));
+    const QString to = QStringLiteral("%1:45").arg(8 + slot, 2, 10, QChar('0'));
+    for (int track = 0; track < 3; ++track)
+      sessions.append(session({100 + slot * 10 + track, from, to, slot % 2 == 0}));
+  }
+  show(sessions, u"+1 08:00"_s, false);
+  const int lastSlot = static_cast<int>(view_->blocks().size()) - 2;  // the last choice slot
+  ASSERT_TRUE(view_->blocks()[lastSlot].choice);
+  const qint64 slotId = input_.entries[view_->blocks()[lastSlot].firstIndex].id();
+  EXPECT_FALSE(shown(u"event-seminar-card-"_s + QString::number(slotId)));
+  view_->scrollToEntry(view_->blocks()[lastSlot].firstIndex);
+  clock_.advance(400ms);
+  settle();
+  EXPECT_GT(area_->verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(shown(u"event-seminar-card-"_s + QString::number(slotId)));
+  click(u"event-seminar-card-"_s + QString::number(slotId));
+  EXPECT_EQ(opened_, QList<qint64>{slotId});
+}
+
 TEST_F(ScheduleDayViewTest, ASlotWithOnePickShowsItAsARowAndFoldsTheOthers) {
   open();
   const QList<EventSession> sessions = slotOfFour();

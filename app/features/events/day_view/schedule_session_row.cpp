@@ -13,7 +13,6 @@
 #include "app/l10n/app_localizations.h"
 
 #include <QtGui/QPainter>
-#include <QtWidgets/QGraphicsOpacityEffect>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
 
@@ -101,16 +100,40 @@ ScheduleSessionRow::ScheduleSessionRow(EventSession session, const EventSchedule
   applyTap();
 }
 
+// A row that is over shows at 45 % opacity: a veil of the card's own colour at 55 % over it looks the same on
+// the card and costs a fill, where an opacity effect would render the row off screen on every paint.
+class ScheduleSessionRow::PastVeil : public QWidget {
+ public:
+  explicit PastVeil(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QColor veil = ScheduleColors::cardSurface(this);
+    veil.setAlphaF(1.0 - kRowPastOpacity);
+    p.fillRect(rect(), veil);
+  }
+};
+
 void ScheduleSessionRow::applyOpacity() {
   const bool past = state_.timeState == ScheduleTimeState::past;
-  if (past == (graphicsEffect() != nullptr)) return;
-  if (!past) {
-    setGraphicsEffect(nullptr);
-    return;
+  if (past && !veil_) {
+    veil_ = new PastVeil(this);
+    veil_->setGeometry(rect());
+    veil_->show();
   }
-  auto* fade = new QGraphicsOpacityEffect(this);
-  fade->setOpacity(kRowPastOpacity);
-  setGraphicsEffect(fade);
+  if (veil_) {
+    veil_->setVisible(past);
+    veil_->raise();
+  }
+}
+
+void ScheduleSessionRow::resizeEvent(QResizeEvent* event) {
+  HalvorenFormRow::resizeEvent(event);
+  if (veil_) veil_->setGeometry(rect());
 }
 
 void ScheduleSessionRow::setState(State state) {

@@ -43,6 +43,9 @@ class ScheduleSessionRow : public HalvorenFormRow {
   void rebuildMeta();
   void applyTap();
   void applyOpacity();
+  void resizeEvent(QResizeEvent* event) override;
+  class PastVeil;
+  QWidget* veil_ = nullptr;
 
   EventSession session_;
   State state_;

@@ -10,6 +10,7 @@
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/core/ui/feedback/app_toast.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
+#include "app/features/events/application/schedule_clock.h"
 #include "app/features/events/data/events_repository.h"
 #include "app/l10n/locale_resolution.h"
 
@@ -176,6 +177,30 @@ TEST_F(ScheduleDayViewTest, TheMinuteTickMovesTheLineAndKeepsTheRowsThatDidNotCh
   EXPECT_TRUE(inside(row(3), find(u"event-schedule-past-fill"_s)));
   EXPECT_EQ(row(3)->state().timeState, ScheduleTimeState::past);
   EXPECT_TRUE(shown(u"event-session-now-pill-4"_s));
+}
+
+TEST_F(ScheduleDayViewTest, TheScheduleClockMovesTheLineAtEachMinuteBoundary) {
+  open();
+  // 11:15:42 on the test day, then the clock of the programme.
+  clock_.advance(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::microseconds(
+                     at(u"11:15"_s).microsecondsSinceEpoch() - clock_.now().microsecondsSinceEpoch())) +
+                 42s);
+  ScheduleClock scheduleClock(sharedClock(), [this] { return clock_.now().toLocal(); });
+  show(fiveSingles(), u"11:15"_s);
+  const foundation::Subscription ticks = scheduleClock.addListener(
+      [this](const foundation::DateTime&, const foundation::DateTime& now) { view_->setNow(now, true); });
+  EXPECT_EQ(view_->nowLine()->timeText(), u"11:15"_s);
+  clock_.advance(17s);
+  settle();
+  EXPECT_EQ(view_->nowLine()->timeText(), u"11:15"_s) << "moved before the minute was over";
+  clock_.advance(1s);
+  settle();
+  EXPECT_EQ(view_->nowLine()->timeText(), u"11:16"_s);
+  clock_.advance(44min);
+  settle();
+  EXPECT_EQ(view_->nowLine()->timeText(), u"12:00"_s);
+  EXPECT_TRUE(shown(u"event-session-now-pill-4"_s));
+  EXPECT_FALSE(shown(u"event-session-now-pill-3"_s));
 }
 
 TEST_F(ScheduleDayViewTest, TodayScrollsToTheLineOnceAndAgainAfterAnotherDay) {

@@ -436,17 +436,19 @@ void ScheduleDayView::updateShownBlocks() {
   if (!parking_) parking_ = std::make_unique<QWidget>();
   parking_->setLocale(locale());
   const int height = area->viewport()->height();
-  const int margin = height;
-  const int top = area->verticalScrollBar()->value() - margin;
-  const int bottom = area->verticalScrollBar()->value() + height + margin;
+  // Blocks come back a quarter screen before they scroll in and leave only a screen after they scrolled
+  // out, so that a block at the edge does not come and go on every step.
+  const int value = area->verticalScrollBar()->value();
   for (const auto& pointer : holders_) {
     auto* holder = static_cast<BlockHolder*>(pointer.data());
     if (!holder) continue;
     const int y = holder->mapTo(area->widget(), QPoint(0, 0)).y();
-    const bool near = y + holder->height() >= top && y <= bottom;
-    if (near) {
+    const auto within = [&](int margin) {
+      return y + holder->height() >= value - margin && y <= value + height + margin;
+    };
+    if (within(height / 4)) {
       holder->attach();
-    } else {
+    } else if (!within(height)) {
       holder->park(parking_.get());
     }
   }

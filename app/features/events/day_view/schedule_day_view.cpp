@@ -436,8 +436,8 @@ void ScheduleDayView::updateShownBlocks() {
   if (!parking_) parking_ = std::make_unique<QWidget>();
   parking_->setLocale(locale());
   const int height = area->viewport()->height();
-  // Blocks come back a quarter screen before they scroll in and leave only a screen after they scrolled
-  // out, so that a block at the edge does not come and go on every step.
+  // Blocks come back as they scroll in and leave a quarter screen after they scrolled out, so that a block at
+  // the edge does not come and go on every step.
   const int value = area->verticalScrollBar()->value();
   for (const auto& pointer : holders_) {
     auto* holder = static_cast<BlockHolder*>(pointer.data());
@@ -446,9 +446,9 @@ void ScheduleDayView::updateShownBlocks() {
     const auto within = [&](int margin) {
       return y + holder->height() >= value - margin && y <= value + height + margin;
     };
-    if (within(height / 4)) {
+    if (within(0)) {
       holder->attach();
-    } else if (!within(height)) {
+    } else if (!within(height / 4)) {
       holder->park(parking_.get());
     }
   }

@@ -156,20 +156,26 @@ ScheduleChoiceSlot::ScheduleChoiceSlot(foundation::ProviderContainer& container,
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
+  const auto anyLoading = [this] {
+    for (const EventSession& s : entry_.sessions) {
+      if (scope_->read(sessionRegistrationControllerProvider(SessionRegistrationKey{eventId_, s.id}))
+              .isLoading()) {
+        return true;
+      }
+    }
+    return false;
+  };
   for (const EventSession& session : entry_.sessions) {
     scope_->listen(sessionRegistrationControllerProvider(SessionRegistrationKey{eventId_, session.id}),
-                   [this](const auto&, const auto&) {
-                     bool busy = false;
-                     for (const EventSession& s : entry_.sessions) {
-                       const auto value = scope_->read(
-                           sessionRegistrationControllerProvider(SessionRegistrationKey{eventId_, s.id}));
-                       busy = busy || value.isLoading();
-                     }
+                   [this, anyLoading](const auto&, const auto&) {
+                     const bool busy = anyLoading();
                      if (busy == busy_) return;
                      busy_ = busy;
                      if (hasInput_) rebuild();
                    });
   }
+  // A slot built again while a sign-up of it runs (the schedules reload on every sign-up) starts busy.
+  busy_ = anyLoading();
 }
 
 ScheduleChoiceSlot::~ScheduleChoiceSlot() = default;

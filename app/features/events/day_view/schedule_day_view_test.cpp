@@ -419,6 +419,27 @@ TEST_F(PickInsteadTest, WhileASignUpOfTheSlotRunsItsCardsIgnoreTaps) {
   EXPECT_EQ(registrationHits(), (QStringList{u"POST "_s + path(12), u"DELETE "_s + path(13)}));
 }
 
+TEST_F(PickInsteadTest, ASlotBuiltAgainWhileASignUpRunsStaysBusy) {
+  openPicked();
+  server_.delay = 2s;
+  answer(u"POST "_s + path(12), ok(registrationResult(12)));
+  answer(u"DELETE "_s + path(13), ok(registrationResult(13)));
+  answer(u"POST "_s + path(14), ok(registrationResult(14)));
+  click(u"event-seminar-card-cta-12"_s);
+  // The page feeds the day again (its schedules reloaded): the new slot must know the sign-up still runs.
+  input_.conflictIds = {13};
+  view_->setInput(input_);
+  settle();
+  click(u"event-seminar-card-cta-14"_s);
+  EXPECT_EQ(registrationHits(), QStringList{u"POST "_s + path(12)});
+  EXPECT_FALSE(row(13)->hasOnTap());
+  for (int i = 0; i < 3; ++i) {
+    clock_.advance(3s);
+    settle();
+  }
+  EXPECT_TRUE(row(13)->hasOnTap()) << "the slot stayed busy after the sign-up ended";
+}
+
 TEST(ScheduleDaySummaryText, CountsInBothLanguages) {
   struct Case {
     const char* locale;

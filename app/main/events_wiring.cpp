@@ -1,13 +1,14 @@
 #include "app/main/events_wiring.h"
 
-#include "app/core/navigation/global_redirect_inputs.h"
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
-
-#include <memory>
+#include "app/features/church/page/church_page_slots.h"
 #include "app/features/events/key_event/key_event_overrides.h"
 #include "app/features/events/module/events_module_screens.h"
+#include "app/features/events/module/key_event_banner_slot.h"
 #include "app/features/events/page/events_page_screens.h"
+
+#include <memory>
 
 namespace halvoren {
 
@@ -27,6 +28,10 @@ std::vector<foundation::Override> eventsOverrides() {
     return std::make_shared<const std::vector<PaneRoute>>(std::move(contributed));
   }));
   for (auto& keyEvent : eventsKeyEventOverrides()) overrides.push_back(std::move(keyEvent));
+  overrides.push_back(churchKeyEventBannerBuilderProvider.overrideWithValue(ChurchKeyEventBannerBuilder(
+      [](foundation::ProviderContainer& container, std::function<void()> onChanged, QWidget* parent) -> QWidget* {
+        return new KeyEventBannerSlot(container, std::move(onChanged), parent);
+      })));
   return overrides;
 }
 

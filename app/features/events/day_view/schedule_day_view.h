@@ -18,8 +18,11 @@
 // UI thread only. The container must outlive the view.
 #pragma once
 
+#include "app/features/events/day_view/schedule_choice_slot.h"
 #include "app/features/events/schedule/event_schedule_days.h"
 #include "app/features/events/schedule/schedule_blocks.h"
+
+#include "foundation/async/timer.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -37,11 +40,11 @@ class ProviderContainer;
 
 namespace halvoren {
 
+class ClockAnimation;
 class ScheduleNowLine;
 class ScheduleSessionRow;
 class ScheduleChoiceSlot;
 class ScheduleCrossedBlock;
-class SchedulePastFill;
 
 class ScheduleDayView : public QWidget {
   Q_OBJECT
@@ -86,12 +89,17 @@ class ScheduleDayView : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  class BlockView;
+  struct RowRef {
+    ScheduleSessionRow* row;
+    int entryIndex;
+  };
   void rebuild();
   void refreshLive();
   void scheduleAutoScroll();
+  void runAutoScroll();
   void ensureVisible(QWidget* target, double alignment);
-  QWidget* buildBlock(const ScheduleBlock& block);
+  QWidget* buildBlock(const ScheduleBlock& block, QWidget* parent);
+  ScheduleChoiceSlot::Input slotInput(qint64 slotId) const;
 
   foundation::ProviderContainer& container_;
   qint64 eventId_;
@@ -100,8 +108,9 @@ class ScheduleDayView : public QWidget {
   std::optional<NowLinePosition> position_;
   QList<ScheduleBlock> blocks_;
   QHash<int, QPointer<QWidget>> blockWidgets_;  // by first entry index
-  QList<ScheduleSessionRow*> rows_;
-  QList<ScheduleChoiceSlot*> slots_;
+  QList<RowRef> rows_;
+  QList<QPointer<ScheduleChoiceSlot>> slots_;
+  QWidget* content_ = nullptr;
   QPointer<ScheduleNowLine> nowLine_;
   QPointer<ScheduleCrossedBlock> crossed_;
   QVBoxLayout* layout_;
@@ -110,7 +119,10 @@ class ScheduleDayView : public QWidget {
   std::function<void(const EventSession&)> onOpenSession_;
   std::function<void(qint64)> onToggleExpanded_;
   std::function<void(const EventLocation&)> onOpenLocation_;
-  std::shared_ptr<class ScrollAnimation> scroll_;
+  std::unique_ptr<ClockAnimation> scroll_;
+  int scrollFrom_ = 0;
+  int scrollTo_ = 0;
+  foundation::Timer autoScrollTimer_;
 };
 
 }  // namespace halvoren

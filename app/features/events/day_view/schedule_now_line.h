@@ -29,8 +29,11 @@ class ScheduleNowLine : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  QRectF capsuleRect() const;
+  void layoutMarkers();
   QString time_;
   QWidget* rule_;
   QWidget* capsule_;

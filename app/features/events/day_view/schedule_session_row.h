@@ -39,12 +39,10 @@ class ScheduleSessionRow : public HalvorenFormRow {
   void setOnOpen(std::function<void(const EventSession&)> onOpen);
   void setOnOpenLocation(std::function<void(const EventLocation&)> onOpenLocation);
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
  private:
   void rebuildMeta();
   void applyTap();
+  void applyOpacity();
 
   EventSession session_;
   State state_;

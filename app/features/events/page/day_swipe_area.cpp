@@ -7,7 +7,9 @@
 #include "foundation/async/clock.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QAbstractScrollArea>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
 #include <cmath>
@@ -96,6 +98,14 @@ bool DaySwipeArea::eventFilter(QObject* watched, QEvent* event) {
   const QPointF at = mouse->globalPosition();
   if (type == QEvent::MouseButtonPress) {
     if (mouse->button() != Qt::LeftButton || !isInside(watched) || !isVisible()) return false;
+    // A strip that scrolls sideways inside the programme (a slot's seminar cards) keeps its own drag.
+    for (auto* w = static_cast<QWidget*>(watched); w && w != this; w = w->parentWidget()) {
+      if (auto* area = qobject_cast<QAbstractScrollArea*>(w);
+          area && area->horizontalScrollBar()->maximum() > 0) {
+        pressed_ = false;
+        return false;
+      }
+    }
     pressed_ = true;
     dragging_ = false;
     pressAt_ = at;

@@ -29,11 +29,13 @@ constexpr int kTabsPillPadding = 14;
 
 class DayPill : public TapTarget {
  public:
-  DayPill(QString label, bool selected, QWidget* parent) : TapTarget(parent), label_(std::move(label)), selected_(selected) {
+  DayPill(QString label, bool selected, QWidget* parent)
+      : TapTarget(parent), label_(std::move(label)), selected_(selected) {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(label_);
     const QFontMetricsF metrics(kitFont(this, TextStyles::footnoteMedium));
-    setFixedSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(label_))) + 2 * kTabsPillPadding, kTabsPillHeight);
+    setFixedSize(static_cast<int>(std::ceil(metrics.horizontalAdvance(label_))) + 2 * kTabsPillPadding,
+                 kTabsPillHeight);
   }
   bool selected() const { return selected_; }
 
@@ -105,7 +107,8 @@ void EventDayTabs::setDays(const QList<QDate>& days, std::optional<QDate> select
   const QString locale = AppLocalizations::of(this).localeName();
   QPointer<EventDayTabs> self(this);
   for (const QDate& day : days_) {
-    auto* pill = new DayPill(eventDayTabLabel(day, today_, prefix, locale), selected_ && *selected_ == day, row_);
+    auto* pill =
+        new DayPill(eventDayTabLabel(day, today_, prefix, locale), selected_ && *selected_ == day, row_);
     pill->setObjectName(u"event-day-tab-"_s + day.toString(Qt::ISODate));
     pill->setOnTap([self, day] {
       if (self) self->tapped(day);

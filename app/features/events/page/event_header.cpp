@@ -25,7 +25,9 @@ constexpr int kHeaderLogoThumb = 240;
 KitLabel* headerLabel(const QString& text, TextStyle style, bool secondary, int lines, QWidget* parent) {
   auto* l = new KitLabel(
       text, style,
-      [secondary](const QWidget* w) { return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary; },
+      [secondary](const QWidget* w) {
+        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
+      },
       parent);
   l->setMaxLines(lines);
   return l;

@@ -23,7 +23,8 @@ class EventHeader : public QWidget {
   Q_OBJECT
 
  public:
-  EventHeader(const Event& event, std::function<void(const QString& venue)> onOpenMap, QWidget* parent = nullptr);
+  EventHeader(const Event& event, std::function<void(const QString& venue)> onOpenMap,
+              QWidget* parent = nullptr);
 };
 
 }  // namespace halvoren

@@ -23,8 +23,8 @@ std::optional<ScheduleDay> shownScheduleDay(const QList<ScheduleDay>& days,
   return defaultScheduleDay(days, now);
 }
 
-std::optional<ScheduleDay> steppedScheduleDay(const QList<ScheduleDay>& days, const foundation::DateTime& shown,
-                                              int step) {
+std::optional<ScheduleDay> steppedScheduleDay(const QList<ScheduleDay>& days,
+                                              const foundation::DateTime& shown, int step) {
   for (qsizetype i = 0; i < days.size(); ++i) {
     if (!(days.at(i).date == shown)) continue;
     const qsizetype next = i + step;

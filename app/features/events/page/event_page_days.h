@@ -30,7 +30,7 @@ std::optional<ScheduleDay> shownScheduleDay(const QList<ScheduleDay>& days,
                                             const std::optional<foundation::DateTime>& chosen,
                                             const foundation::DateTime& now);
 
-std::optional<ScheduleDay> steppedScheduleDay(const QList<ScheduleDay>& days, const foundation::DateTime& shown,
-                                              int step);
+std::optional<ScheduleDay> steppedScheduleDay(const QList<ScheduleDay>& days,
+                                              const foundation::DateTime& shown, int step);
 
 }  // namespace halvoren

@@ -19,25 +19,23 @@ TEST(EventPageDaysTest, ADragStepsByItsDistanceOrItsSpeed) {
     double velocity;
     std::optional<int> step;
   } cases[] = {
-      {-60, 0, 1},               // 60 px to the left, released slowly: the next day
-      {-60, 30, 1},              // distance counts, so its sign decides, not the velocity's
-      {60, -300, -1},
-      {10, 300, -1},             // a short flick to the right: the previous day
-      {-10, -300, 1},
-      {-40, 100, std::nullopt},  // neither far nor fast: nothing
-      {-56, 0, 1},               // both thresholds are inclusive
-      {0, 240, -1},
-      {-55.9, -239.9, std::nullopt},
+      {-60, 0, 1},                          // 60 px to the left, released slowly: the next day
+      {-60, 30, 1},                         // distance counts, so its sign decides, not the velocity's
+      {60, -300, -1},       {10, 300, -1},  // a short flick to the right: the previous day
+      {-10, -300, 1},       {-40, 100, std::nullopt},  // neither far nor fast: nothing
+      {-56, 0, 1},                                     // both thresholds are inclusive
+      {0, 240, -1},         {-55.9, -239.9, std::nullopt},
       {0, 0, std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(daySwipeStep(c.dx, c.velocity), c.step) << c.dx << " px at " << c.velocity;
+  for (const Case& c : cases)
+    EXPECT_EQ(daySwipeStep(c.dx, c.velocity), c.step) << c.dx << " px at " << c.velocity;
 }
 
 class EventPageDayStepTest : public ::testing::Test {
  protected:
   foundation::ScopedTimeZone zone_{"Europe/Moscow"};
-  const QList<ScheduleDay> days_ = {{DateTime::local(2026, 6, 10)}, {DateTime::local(2026, 6, 11)},
-                                    {DateTime::local(2026, 6, 12)}};
+  const QList<ScheduleDay> days_ = {
+      {DateTime::local(2026, 6, 10)}, {DateTime::local(2026, 6, 11)}, {DateTime::local(2026, 6, 12)}};
 };
 
 TEST_F(EventPageDayStepTest, StepsStayWithinTheDays) {
@@ -45,12 +43,15 @@ TEST_F(EventPageDayStepTest, StepsStayWithinTheDays) {
     int shownDay;
     int step;
     std::optional<int> expectedDay;
-  } cases[] = {{10, 1, 11}, {11, 1, 12}, {12, 1, std::nullopt}, {10, -1, std::nullopt}, {12, -1, 11},
-               {9, 1, std::nullopt}};
+  } cases[] = {{10, 1, 11},  {11, 1, 12},         {12, 1, std::nullopt}, {10, -1, std::nullopt},
+               {12, -1, 11}, {9, 1, std::nullopt}};
   for (const Case& c : cases) {
-    const std::optional<ScheduleDay> next = steppedScheduleDay(days_, DateTime::local(2026, 6, c.shownDay), c.step);
+    const std::optional<ScheduleDay> next =
+        steppedScheduleDay(days_, DateTime::local(2026, 6, c.shownDay), c.step);
     ASSERT_EQ(next.has_value(), c.expectedDay.has_value()) << c.shownDay << " " << c.step;
-    if (next) EXPECT_EQ(next->date.day(), *c.expectedDay);
+    if (next) {
+      EXPECT_EQ(next->date.day(), *c.expectedDay);
+    }
   }
 }
 

@@ -68,8 +68,9 @@ class RegistrationOpenBanner : public QWidget {
     icon->setFixedSize(20, 20);
     icon_ = icon;
     row->addWidget(icon, 0, Qt::AlignVCenter);
-    auto* text = new KitLabel(EventsPageStrings::of(parent).eventsPageRegistrationOpen(), TextStyles::callout,
-                              [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
+    auto* text = new KitLabel(
+        EventsPageStrings::of(parent).eventsPageRegistrationOpen(), TextStyles::callout,
+        [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
     text->setMaxLines(2);
     text->setObjectName(u"event-registration-open-banner"_s);
     row->addWidget(text, 1);
@@ -87,7 +88,8 @@ class RegistrationOpenBanner : public QWidget {
   QWidget* icon_;
 };
 
-QCoro::Task<> pushPageLocation(foundation::ProviderContainer* container, QPointer<QWidget> context, QString location) {
+QCoro::Task<> pushPageLocation(foundation::ProviderContainer* container, QPointer<QWidget> context,
+                               QString location) {
   if (!context) co_return;
   co_await adaptivePush(*container, context, location);
 }
@@ -126,7 +128,8 @@ EventPageScreen::EventPageScreen(foundation::ProviderContainer& container, Event
 
   auto* pagesHost = new QWidget(this);
   pages_ = new QStackedLayout(pagesHost);
-  centred_ = new RebuiltScrollPage({.maxWidth = 520, .margins = {kPageSide, 28, kPageSide, 24}, .spacing = 12}, pagesHost);
+  centred_ = new RebuiltScrollPage(
+      {.maxWidth = 520, .margins = {kPageSide, 28, kPageSide, 24}, .spacing = 12}, pagesHost);
   pages_->addWidget(centred_);
 
   bodyArea_ = makeTransparentScrollArea(pagesHost);
@@ -178,16 +181,18 @@ EventPageScreen::EventPageScreen(foundation::ProviderContainer& container, Event
   pages_->addWidget(bodyArea_);
   column->addWidget(pagesHost, 1);
 
-  scope_.watch(eventScheduleProvider(args_.eventId), [this](const foundation::AsyncValue<EventSchedule>& value) {
-    schedule_ = value;
-    dataDirty_ = true;
-    scheduleRender();
-  });
-  scope_.watch(eventMyScheduleProvider(args_.eventId), [this](const foundation::AsyncValue<EventMySchedule>& value) {
-    mySchedule_ = value;
-    dataDirty_ = true;
-    scheduleRender();
-  });
+  scope_.watch(eventScheduleProvider(args_.eventId),
+               [this](const foundation::AsyncValue<EventSchedule>& value) {
+                 schedule_ = value;
+                 dataDirty_ = true;
+                 scheduleRender();
+               });
+  scope_.watch(eventMyScheduleProvider(args_.eventId),
+               [this](const foundation::AsyncValue<EventMySchedule>& value) {
+                 mySchedule_ = value;
+                 dataDirty_ = true;
+                 scheduleRender();
+               });
   scope_.watch(scheduleClockProvider, [this](const foundation::DateTime& now) {
     now_ = now;
     scheduleRender();
@@ -291,7 +296,8 @@ void EventPageScreen::renderHeader(const EventSchedule& schedule) {
   layout->addSpacing(16);
 }
 
-void EventPageScreen::renderDay(const EventSchedule& schedule, const QList<ScheduleDay>& days, bool dataChanged) {
+void EventPageScreen::renderDay(const EventSchedule& schedule, const QList<ScheduleDay>& days,
+                                bool dataChanged) {
   const std::optional<ScheduleDay> shown = shownScheduleDay(days, chosenDay_, now_);
   const foundation::DateTime today = dateOnly(now_);
   const EventMySchedule* mine = mySchedule_.valueOrNull();
@@ -369,8 +375,8 @@ void EventPageScreen::showError(const std::exception_ptr& error) {
   } catch (...) {
   }
   const ScrollPage page = centred_->begin(/*centred=*/true);
-  auto* message = new KitLabel(text, TextStyles::callout,
-                               [](const QWidget* w) { return kitColors(w).labelSecondary; }, page.column);
+  auto* message = new KitLabel(
+      text, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelSecondary; }, page.column);
   message->setObjectName(u"event-page-error"_s);
   message->setMaxLines(4);
   message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -412,9 +418,9 @@ void EventPageScreen::stepDay(int step) {
 }
 
 void EventPageScreen::openSession(qint64 sessionId) {
-  foundation::spawn(
-      pushPageLocation(&scope_.container(), QPointer<QWidget>(this), AppRoutes::eventSessionPath(args_.eventId, sessionId)),
-      kPageArea);
+  foundation::spawn(pushPageLocation(&scope_.container(), QPointer<QWidget>(this),
+                                     AppRoutes::eventSessionPath(args_.eventId, sessionId)),
+                    kPageArea);
 }
 
 void EventPageScreen::openMap(const QString& venue) {
@@ -426,7 +432,8 @@ void EventPageScreen::openMap(const QString& venue) {
   } catch (const std::exception&) {
     opened = false;
   }
-  if (!opened) showAppToast(this, EventsPageStrings::of(this).eventsPageMapFailed(), {.kind = FeedbackKind::error});
+  if (!opened)
+    showAppToast(this, EventsPageStrings::of(this).eventsPageMapFailed(), {.kind = FeedbackKind::error});
 }
 
 void EventPageScreen::back() {

@@ -56,7 +56,8 @@ class EventPageScreen : public QWidget {
   Q_OBJECT
 
  public:
-  EventPageScreen(foundation::ProviderContainer& container, EventPageScreenArgs args, QWidget* parent = nullptr);
+  EventPageScreen(foundation::ProviderContainer& container, EventPageScreenArgs args,
+                  QWidget* parent = nullptr);
   ~EventPageScreen() override;
 
   qint64 eventId() const { return args_.eventId; }

@@ -25,8 +25,8 @@ namespace halvoren {
 namespace {
 
 using namespace Qt::StringLiterals;
-using testing::EventSpec;
 using testing::eventJson;
+using testing::EventSpec;
 using testing::myScheduleJson;
 using testing::scheduleJson;
 using testing::sessionJson;
@@ -34,12 +34,15 @@ using testing::sessionJson;
 class EventPageTest : public testing::EventsScreenFixture {
  protected:
   // A three-day conference with a session on each day; the member is signed up for nothing.
-  EventPageScreen* openConference(const char* now = "2026-06-10T08:00:00", std::vector<foundation::Override> extra = {}) {
+  EventPageScreen* openConference(const char* now = "2026-06-10T08:00:00",
+                                  std::vector<foundation::Override> extra = {}) {
     setNow(now);
     const foundation::Json event = eventJson({.id = 4, .startsOn = "2026-06-10", .endsOn = "2026-06-12"});
-    serveSchedule(4, scheduleJson(event, {sessionJson({.id = 41, .from = "2026-06-10T10:00", .to = "2026-06-10T11:00"}),
-                                          sessionJson({.id = 42, .from = "2026-06-11T10:00", .to = "2026-06-11T11:00"}),
-                                          sessionJson({.id = 43, .from = "2026-06-12T10:00", .to = "2026-06-12T11:00"})}));
+    serveSchedule(
+        4,
+        scheduleJson(event, {sessionJson({.id = 41, .from = "2026-06-10T10:00", .to = "2026-06-10T11:00"}),
+                             sessionJson({.id = 42, .from = "2026-06-11T10:00", .to = "2026-06-11T11:00"}),
+                             sessionJson({.id = 43, .from = "2026-06-12T10:00", .to = "2026-06-12T11:00"})}));
     serveMySchedule(4, myScheduleJson(event));
     extra.push_back(routerOverride({"/events/:eventId", "/home", "/events/:eventId/sessions/:sessionId"}));
     startEvents(QSize(420, 1000), std::move(extra));
@@ -71,13 +74,11 @@ TEST_F(EventPageTest, ADragStepsToTheNeighbouringDayButNotPastTheEnds) {
     double velocity;
     int dayAfter;
   } steps[] = {
-      {-60, 0, 11},    // 60 px left, slowly: the next day
-      {-40, 100, 11},  // too short and too slow: nothing
-      {12, 300, 10},   // a short flick to the right: the previous day
-      {70, 0, 10},     // the first day has none before it
-      {-60, 0, 11},
-      {-10, -400, 12},
-      {-80, 0, 12},    // nor the last one after it
+      {-60, 0, 11},                                   // 60 px left, slowly: the next day
+      {-40, 100, 11},                                 // too short and too slow: nothing
+      {12, 300, 10},                                  // a short flick to the right: the previous day
+      {70, 0, 10},                                    // the first day has none before it
+      {-60, 0, 11},   {-10, -400, 12}, {-80, 0, 12},  // nor the last one after it
   };
   for (const Step& s : steps) {
     swipe->beginDrag();
@@ -140,8 +141,10 @@ TEST_F(EventPageTest, AFailedScheduleSaysWhyAndRetriesTheScheduleOnly) {
 TEST_F(EventPageTest, ALinkToASessionOpensOnItsDay) {
   setNow("2026-06-10T08:00:00");
   const foundation::Json event = eventJson({.id = 4, .startsOn = "2026-06-10", .endsOn = "2026-06-12"});
-  serveSchedule(4, scheduleJson(event, {sessionJson({.id = 41}),
-                                        sessionJson({.id = 43, .from = "2026-06-12T10:00", .to = "2026-06-12T11:00"})}));
+  serveSchedule(
+      4,
+      scheduleJson(event, {sessionJson({.id = 41}),
+                           sessionJson({.id = 43, .from = "2026-06-12T10:00", .to = "2026-06-12T11:00"})}));
   startEvents();
   EventPageScreen* page = place(new EventPageScreen(*container_, {.eventId = 4, .sessionId = 43}));
   EXPECT_EQ(shownDayOf(page), 12);
@@ -151,7 +154,8 @@ TEST_F(EventPageTest, HomeShowsOnlyOnTheKeyEventsPageAndStopsTheRedirect) {
   setNow("2026-06-10T08:00:00");
   serveEvents({{.id = 4, .startsOn = "2026-06-10", .endsOn = "2026-06-12", .key = true}});
   std::vector<foundation::Override> extra = eventsKeyEventOverrides();
-  extra.push_back(isWireModulePresentProvider.overrideWith([](foundation::Ref&, const QString&) { return true; }));
+  extra.push_back(
+      isWireModulePresentProvider.overrideWith([](foundation::Ref&, const QString&) { return true; }));
   EventPageScreen* page = openConference("2026-06-10T08:00:00", std::move(extra));
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(container_->read(activeKeyEventIdProvider), std::optional<qint64>(4));

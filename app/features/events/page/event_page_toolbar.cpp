@@ -3,7 +3,6 @@
 #include "app/core/navigation/app_router.h"
 #include "app/core/navigation/app_routes.h"
 #include "app/core/navigation/panes/adaptive_push.h"
-#include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/core/ui/glass/glass_icon_button_group.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/features/events/key_event/active_key_event.h"
@@ -23,9 +22,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kToolbarArea = u"[EventToolbar]"_s;
-const QString kBadgePattern = u"/events/:eventId/badge"_s;
-
-QCoro::Task<> pushBadgeInPane(foundation::ProviderContainer* container, QPointer<QWidget> context, QString location) {
+QCoro::Task<> pushBadgeInPane(foundation::ProviderContainer* container, QPointer<QWidget> context,
+                              QString location) {
   if (!context) co_return;
   co_await adaptivePush(*container, context, location);
 }
@@ -33,12 +31,16 @@ QCoro::Task<> pushBadgeInPane(foundation::ProviderContainer* container, QPointer
 }  // namespace
 
 const foundation::ProviderFamily<bool, qint64> eventCheckInAllowedProvider =
-    foundation::ProviderFamily<bool, qint64>::autoDispose(QStringLiteral("eventCheckInAllowedProvider"),
-                                                          [](foundation::Ref&, const qint64&) { return false; });
+    foundation::ProviderFamily<bool, qint64>::autoDispose(
+        QStringLiteral("eventCheckInAllowedProvider"), [](foundation::Ref&, const qint64&) { return false; });
+
+const foundation::Provider<bool> eventBadgeScreenAvailableProvider = foundation::Provider<bool>::keepAlive(
+    QStringLiteral("eventBadgeScreenAvailableProvider"), [](foundation::Ref&) { return false; });
 
 const foundation::Provider<EventFeedSheetOpener> eventFeedSheetOpenerProvider =
-    foundation::Provider<EventFeedSheetOpener>::keepAlive(QStringLiteral("eventFeedSheetOpenerProvider"),
-                                                          [](foundation::Ref&) { return EventFeedSheetOpener(); });
+    foundation::Provider<EventFeedSheetOpener>::keepAlive(
+        QStringLiteral("eventFeedSheetOpenerProvider"),
+        [](foundation::Ref&) { return EventFeedSheetOpener(); });
 
 EventPageToolbar::EventPageToolbar(foundation::ProviderContainer& container, qint64 eventId, QWidget* parent)
     : QWidget(parent), scope_(container, this), eventId_(eventId) {
@@ -51,13 +53,14 @@ EventPageToolbar::EventPageToolbar(foundation::ProviderContainer& container, qin
     canScan_ = allowed;
     rebuild();
   });
-  scope_.watch(activeKeyEventControllerProvider, [this](const foundation::AsyncValue<std::optional<Event>>& v) {
-    const std::optional<Event>* event = v.valueOrNull();
-    const bool isKey = event && *event && (*event)->id == eventId_;
-    if (isKey == isKeyEvent_) return;
-    isKeyEvent_ = isKey;
-    rebuild();
-  });
+  scope_.watch(activeKeyEventControllerProvider,
+               [this](const foundation::AsyncValue<std::optional<Event>>& v) {
+                 const std::optional<Event>* event = v.valueOrNull();
+                 const bool isKey = event && *event && (*event)->id == eventId_;
+                 if (isKey == isKeyEvent_) return;
+                 isKeyEvent_ = isKey;
+                 rebuild();
+               });
   rebuild();
 }
 
@@ -88,19 +91,20 @@ void EventPageToolbar::rebuild() {
     };
   }
   std::function<void()> onBadge;
-  const std::shared_ptr<const AppScreenRegistry> registry = scope_.read(appScreenRegistryProvider);
-  if (registry && registry->hasScreen(kBadgePattern)) {
+  if (scope_.read(eventBadgeScreenAvailableProvider)) {
     onBadge = [self] {
       if (self) self->openBadge();
     };
   }
-  auto* group = new GlassIconButtonGroup(
-      {{.key = u"event-page-subscribe-calendar"_s,
-        .icon = EventsGlyphs::calendarPlus,
-        .label = t.eventsPageAddToCalendar(),
-        .onTap = std::move(onFeed)},
-       {.key = u"event-page-my-badge"_s, .icon = EventsGlyphs::qrCode, .label = t.eventsPageMyBadge(), .onTap = std::move(onBadge)}},
-      this);
+  auto* group = new GlassIconButtonGroup({{.key = u"event-page-subscribe-calendar"_s,
+                                           .icon = EventsGlyphs::calendarPlus,
+                                           .label = t.eventsPageAddToCalendar(),
+                                           .onTap = std::move(onFeed)},
+                                          {.key = u"event-page-my-badge"_s,
+                                           .icon = EventsGlyphs::qrCode,
+                                           .label = t.eventsPageMyBadge(),
+                                           .onTap = std::move(onBadge)}},
+                                         this);
   row_->addWidget(group);
   if (isKeyEvent_) {
     row_->addSpacing(8);
@@ -120,12 +124,14 @@ void EventPageToolbar::openCheckIn() {
 }
 
 void EventPageToolbar::openFeed() {
-  if (EventFeedSheetOpener open = scope_.read(eventFeedSheetOpenerProvider)) open(this, scope_.container(), eventId_);
+  if (EventFeedSheetOpener open = scope_.read(eventFeedSheetOpenerProvider))
+    open(this, scope_.container(), eventId_);
 }
 
 void EventPageToolbar::openBadge() {
-  foundation::spawn(pushBadgeInPane(&scope_.container(), QPointer<QWidget>(this), AppRoutes::eventBadgePath(eventId_)),
-                    kToolbarArea);
+  foundation::spawn(
+      pushBadgeInPane(&scope_.container(), QPointer<QWidget>(this), AppRoutes::eventBadgePath(eventId_)),
+      kToolbarArea);
 }
 
 void EventPageToolbar::goHome() {

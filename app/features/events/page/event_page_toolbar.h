@@ -35,6 +35,9 @@ using EventFeedSheetOpener =
     std::function<void(QWidget* context, foundation::ProviderContainer& container, qint64 eventId)>;
 extern const foundation::Provider<EventFeedSheetOpener> eventFeedSheetOpenerProvider;
 
+// Whether the member's badge screen exists to open; false until the badge area registers it.
+extern const foundation::Provider<bool> eventBadgeScreenAvailableProvider;
+
 class EventPageToolbar : public QWidget {
   Q_OBJECT
 

@@ -27,7 +27,9 @@ namespace halvoren::testing {
 
 inline std::string utcOf(const char* localDateTime) {
   const QString text = QString::fromLatin1(localDateTime);
-  const QString full = text.size() == 10 ? text + u"T00:00:00" : (text.size() == 16 ? text + u":00" : text);
+  const QString full = text.size() == 10   ? text + QStringLiteral("T00:00:00")
+                       : text.size() == 16 ? text + QStringLiteral(":00")
+                                           : text;
   return foundation::DateTime::parse(full).toUtc().toIso8601String().toStdString();
 }
 
@@ -35,7 +37,7 @@ struct EventSpec {
   qint64 id = 1;
   const char* title = "Conference";
   const char* startsOn = "2026-06-10";
-  const char* endsOn = nullptr;  // startsOn when absent
+  const char* endsOn = nullptr;    // startsOn when absent
   const char* startsAt = nullptr;  // startsOn at 09:00 when absent
   const char* venue = nullptr;
   bool key = false;
@@ -101,7 +103,8 @@ inline foundation::Json scheduleJson(foundation::Json event, std::vector<foundat
           {"sessions", std::move(list)}};
 }
 
-inline foundation::Json myScheduleJson(foundation::Json event, std::vector<qint64> registeredSessionIds = {}) {
+inline foundation::Json myScheduleJson(foundation::Json event,
+                                       std::vector<qint64> registeredSessionIds = {}) {
   foundation::Json registrations = foundation::Json::array();
   for (qint64 id : registeredSessionIds)
     registrations.push_back(
@@ -114,12 +117,11 @@ inline foundation::Json myScheduleJson(foundation::Json event, std::vector<qint6
 
 class EventsScreenFixture : public ScreenFixture {
  protected:
-  EventsScreenFixture() { clock_.advance(std::chrono::microseconds(0)); }
-
   // The clock at a local time of the test's zone.
   void setNow(const char* localDateTime) {
     const foundation::DateTime target = foundation::DateTime::parse(QString::fromLatin1(localDateTime));
-    clock_.advance(std::chrono::microseconds(target.microsecondsSinceEpoch() - clock_.now().microsecondsSinceEpoch()));
+    clock_.advance(std::chrono::milliseconds(
+        (target.microsecondsSinceEpoch() - clock_.now().microsecondsSinceEpoch()) / 1000));
   }
 
   void serveEvents(const std::vector<EventSpec>& events) {

@@ -1,8 +1,8 @@
 #include "app/main/app_screen_catalog.h"
 
 #include "app/main/calendar_wiring.h"
-#include "app/main/events_wiring.h"
 #include "app/main/church_wiring.h"
+#include "app/main/events_wiring.h"
 #include "app/main/groups_wiring.h"
 #include "app/main/ideas_wiring.h"
 #include "app/main/ministries_wiring.h"

@@ -1,9 +1,9 @@
 #include "app/main/start_up_overrides.h"
 
 #include "app/main/calendar_wiring.h"
-#include "app/main/events_wiring.h"
 #include "app/main/chat_list_wiring.h"
 #include "app/main/church_wiring.h"
+#include "app/main/events_wiring.h"
 #include "app/main/groups_wiring.h"
 #include "app/main/ideas_wiring.h"
 #include "app/main/membership_wiring.h"

@@ -43,10 +43,10 @@ std::optional<QString> signUpStatus(BackendProcess& backend, qint64 sessionId) {
   const QJsonValue root = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
   std::optional<QString> status;
   eachObject(root, [&](const QJsonObject& o) {
-               if (o.value(QStringLiteral("sessionId")).toInteger() == sessionId &&
-                   o.value(QStringLiteral("userId")).toInteger() == kDemoUser && o.contains(QStringLiteral("status")))
-                 status = o.value(QStringLiteral("status")).toString();
-             });
+    if (o.value(QStringLiteral("sessionId")).toInteger() == sessionId &&
+        o.value(QStringLiteral("userId")).toInteger() == kDemoUser && o.contains(QStringLiteral("status")))
+      status = o.value(QStringLiteral("status")).toString();
+  });
   return status;
 }
 
@@ -70,7 +70,8 @@ TEST_F(EventsE2ETest, DragToTheNextDaySignUpAndPickTheParallelSeminarInstead) {
 
   // 1. The events list, the conference first among the upcoming ones that have started.
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("home-rail"))) << E2ESteps::describe(client);
-  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("home-rail-module-events"), QStringLiteral("home-rail"), 0));
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("home-rail-module-events"),
+                                    QStringLiteral("home-rail"), 0));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-events")));
   const QString row = QStringLiteral("event-row-%1").arg(kConference);
   ASSERT_TRUE(client.waitForWidget(row)) << E2ESteps::describe(client);
@@ -105,14 +106,16 @@ TEST_F(EventsE2ETest, DragToTheNextDaySignUpAndPickTheParallelSeminarInstead) {
   ASSERT_TRUE(client.waitForWidget(firstCta)) << E2ESteps::describe(client);
   ASSERT_TRUE(steps_.scrollIntoView(client, firstCta, QStringLiteral("event-page-body")));
   ASSERT_TRUE(steps_.clickOn(client, firstCta));
-  ASSERT_TRUE(eventually([&] { return signUpStatus(backend_, kFirstPick) == QStringLiteral("REGISTERED"); }, 30000))
+  ASSERT_TRUE(
+      eventually([&] { return signUpStatus(backend_, kFirstPick) == QStringLiteral("REGISTERED"); }, 30000))
       << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("4-signed-up"));
 
   // 5. The slot now has a pick: unfolding it shows the other seminars, and one is picked instead.
   const QString secondCta = QStringLiteral("event-seminar-card-cta-%1").arg(kSecondPick);
   if (!client.waitForWidget(secondCta, 3000)) {
-    ASSERT_TRUE(client.waitForWidget(QStringLiteral("event-schedule-slot-*-more"))) << E2ESteps::describe(client);
+    ASSERT_TRUE(client.waitForWidget(QStringLiteral("event-schedule-slot-*-more")))
+        << E2ESteps::describe(client);
     const QStringList more = client.widgets(QStringLiteral("event-schedule-slot-*-more"));
     ASSERT_FALSE(more.isEmpty());
     ASSERT_TRUE(steps_.clickOn(client, more.first()));

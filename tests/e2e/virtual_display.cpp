@@ -136,11 +136,11 @@ bool VirtualDisplay::drag(QPoint from, QPoint to, int steps, int stepMs) {
   arguments << QStringLiteral("mousedown") << QStringLiteral("1");
   for (int i = 1; i <= steps; ++i) {
     const QPoint at = from + (to - from) * i / steps;
-    arguments << QStringLiteral("sleep") << QString::number(stepMs / 1000.0, 'f', 3) << QStringLiteral("mousemove")
-              << QString::number(at.x()) << QString::number(at.y());
+    arguments << QStringLiteral("sleep") << QString::number(stepMs / 1000.0, 'f', 3)
+              << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y());
   }
-  arguments << QStringLiteral("sleep") << QString::number(stepMs / 1000.0, 'f', 3) << QStringLiteral("mouseup")
-            << QStringLiteral("1");
+  arguments << QStringLiteral("sleep") << QString::number(stepMs / 1000.0, 'f', 3)
+            << QStringLiteral("mouseup") << QStringLiteral("1");
   pointer_ = to;
   return xdotool(arguments);
 }

@@ -22,7 +22,9 @@ const foundation::Provider<ChurchSubscriptionCardBuilder> churchSubscriptionCard
 const foundation::Provider<ChurchKeyEventBannerBuilder> churchKeyEventBannerBuilderProvider =
     foundation::Provider<ChurchKeyEventBannerBuilder>::keepAlive(
         u"churchKeyEventBannerBuilderProvider"_s, [](foundation::Ref&) -> ChurchKeyEventBannerBuilder {
-          return [](foundation::ProviderContainer&, std::function<void()>, QWidget*) -> QWidget* { return nullptr; };
+          return [](foundation::ProviderContainer&, std::function<void()>, QWidget*) -> QWidget* {
+            return nullptr;
+          };
         });
 
 }  // namespace halvoren

@@ -45,11 +45,11 @@ TEST_F(ActiveKeyEventTest, OnlyAPublishedKeyEventWhoseLocalDaysHoldTodayIsActive
     Spec spec;
     bool active;
   } cases[] = {
-      {{1, "2026-06-09T00:00:00+03:00", "2026-06-10T00:00:00+03:00"}, true},    // yesterday to today
-      {{2, "2026-06-08T00:00:00+03:00", "2026-06-09T00:00:00+03:00"}, false},   // ended yesterday
-      {{3, "2026-06-11T00:00:00+03:00", "2026-06-12T00:00:00+03:00"}, false},   // starts tomorrow
-      {{4, "2026-06-10T00:00:00+03:00", "2026-06-10T00:00:00+03:00"}, true},    // one day, today
-      {{5, "2026-06-09T21:00:00Z", "2026-06-09T21:00:00Z"}, true},              // the same day, stored in UTC
+      {{1, "2026-06-09T00:00:00+03:00", "2026-06-10T00:00:00+03:00"}, true},   // yesterday to today
+      {{2, "2026-06-08T00:00:00+03:00", "2026-06-09T00:00:00+03:00"}, false},  // ended yesterday
+      {{3, "2026-06-11T00:00:00+03:00", "2026-06-12T00:00:00+03:00"}, false},  // starts tomorrow
+      {{4, "2026-06-10T00:00:00+03:00", "2026-06-10T00:00:00+03:00"}, true},   // one day, today
+      {{5, "2026-06-09T21:00:00Z", "2026-06-09T21:00:00Z"}, true},             // the same day, stored in UTC
       {{6, "2026-06-09T00:00:00+03:00", "2026-06-11T00:00:00+03:00", true, "DRAFT"}, false},
       {{7, "2026-06-09T00:00:00+03:00", "2026-06-11T00:00:00+03:00", true, "published"}, false},
       {{8, "2026-06-09T00:00:00+03:00", "2026-06-11T00:00:00+03:00", false}, false},
@@ -85,7 +85,8 @@ TEST(KeyEventWentHomeTest, MarksAreKeptInOrderTellEveryTimeAndEndWithTheSession)
   EXPECT_EQ(container.read(keyEventWentHomeProvider), (QList<qint64>{4, 2}));
   EXPECT_EQ(told, 3) << "marking an id again still tells the listeners";
   // Another workspace, or signing in again, starts with nobody gone home.
-  container.read(authStateControllerProvider.notifier())->setState(AuthState::authenticated(QStringLiteral("13")));
+  container.read(authStateControllerProvider.notifier())
+      ->setState(AuthState::authenticated(QStringLiteral("13")));
   EXPECT_TRUE(container.read(keyEventWentHomeProvider).isEmpty());
 }
 

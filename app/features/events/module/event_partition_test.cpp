@@ -38,8 +38,8 @@ TEST_F(EventPartitionTest, AnEventEndsBeingUpcomingOnlyAfterItsLastLocalDay) {
                                 "2026-06-10T00:00:00Z");
   const Event endsTodayLocally = event(2, "2026-06-09T07:00:00Z", "2026-06-09T22:00:00Z",
                                        "2026-06-09T00:00:00Z", "2026-06-09T21:30:00Z");
-  const Event endedYesterday = event(3, "2026-06-09T07:00:00Z", "2026-06-09T15:00:00Z", "2026-06-09T00:00:00Z",
-                                     "2026-06-09T00:00:00Z");
+  const Event endedYesterday = event(3, "2026-06-09T07:00:00Z", "2026-06-09T15:00:00Z",
+                                     "2026-06-09T00:00:00Z", "2026-06-09T00:00:00Z");
   const QList<Event> all = {endsToday, endsTodayLocally, endedYesterday};
   struct Case {
     const char* now;
@@ -60,12 +60,18 @@ TEST_F(EventPartitionTest, AnEventEndsBeingUpcomingOnlyAfterItsLastLocalDay) {
 
 TEST_F(EventPartitionTest, TiesAreBrokenByTheOtherEndThenTheId) {
   const QList<Event> all = {
-      event(5, "2026-07-01T07:00:00Z", "2026-07-01T18:00:00Z", "2026-07-01T00:00:00Z", "2026-07-01T00:00:00Z"),
-      event(4, "2026-07-01T07:00:00Z", "2026-07-01T12:00:00Z", "2026-07-01T00:00:00Z", "2026-07-01T00:00:00Z"),
-      event(6, "2026-07-01T07:00:00Z", "2026-07-01T12:00:00Z", "2026-07-01T00:00:00Z", "2026-07-01T00:00:00Z"),
-      event(9, "2026-05-01T07:00:00Z", "2026-05-03T12:00:00Z", "2026-05-01T00:00:00Z", "2026-05-03T00:00:00Z"),
-      event(8, "2026-05-02T07:00:00Z", "2026-05-03T12:00:00Z", "2026-05-02T00:00:00Z", "2026-05-03T00:00:00Z"),
-      event(7, "2026-05-02T07:00:00Z", "2026-05-03T12:00:00Z", "2026-05-02T00:00:00Z", "2026-05-03T00:00:00Z"),
+      event(5, "2026-07-01T07:00:00Z", "2026-07-01T18:00:00Z", "2026-07-01T00:00:00Z",
+            "2026-07-01T00:00:00Z"),
+      event(4, "2026-07-01T07:00:00Z", "2026-07-01T12:00:00Z", "2026-07-01T00:00:00Z",
+            "2026-07-01T00:00:00Z"),
+      event(6, "2026-07-01T07:00:00Z", "2026-07-01T12:00:00Z", "2026-07-01T00:00:00Z",
+            "2026-07-01T00:00:00Z"),
+      event(9, "2026-05-01T07:00:00Z", "2026-05-03T12:00:00Z", "2026-05-01T00:00:00Z",
+            "2026-05-03T00:00:00Z"),
+      event(8, "2026-05-02T07:00:00Z", "2026-05-03T12:00:00Z", "2026-05-02T00:00:00Z",
+            "2026-05-03T00:00:00Z"),
+      event(7, "2026-05-02T07:00:00Z", "2026-05-03T12:00:00Z", "2026-05-02T00:00:00Z",
+            "2026-05-03T00:00:00Z"),
   };
   const EventPartition parts = partitionEvents(all, DateTime::parse(u"2026-06-10T09:00:00+03:00").toLocal());
   EXPECT_EQ(ids(parts.upcoming), (QList<qint64>{4, 6, 5}));
@@ -74,10 +80,10 @@ TEST_F(EventPartitionTest, TiesAreBrokenByTheOtherEndThenTheId) {
 }
 
 TEST_F(EventPartitionTest, TheTabFollowsTheChoiceThenTheSelectionThenWhatExists) {
-  const Event upcoming =
-      event(1, "2026-07-01T07:00:00Z", "2026-07-01T18:00:00Z", "2026-07-01T00:00:00Z", "2026-07-01T00:00:00Z");
-  const Event past =
-      event(2, "2026-05-01T07:00:00Z", "2026-05-01T18:00:00Z", "2026-05-01T00:00:00Z", "2026-05-01T00:00:00Z");
+  const Event upcoming = event(1, "2026-07-01T07:00:00Z", "2026-07-01T18:00:00Z", "2026-07-01T00:00:00Z",
+                               "2026-07-01T00:00:00Z");
+  const Event past = event(2, "2026-05-01T07:00:00Z", "2026-05-01T18:00:00Z", "2026-05-01T00:00:00Z",
+                           "2026-05-01T00:00:00Z");
   const EventPartition both{{upcoming}, {past}};
   const EventPartition pastOnly{{}, {past}};
   const EventPartition upcomingOnly{{upcoming}, {}};

@@ -123,15 +123,16 @@ void EventsModuleScreen::render() {
   const bool failed = events_.hasError() && !events_.isLoading();
   std::optional<EventPartition> parts;
   if (all && !failed) parts = partitionEvents(*all, now_);
-  const EventsModuleTab tab = resolveEventsModuleTab(chosenTab_, parts ? &*parts : nullptr, args_.selectedEventId);
+  const EventsModuleTab tab =
+      resolveEventsModuleTab(chosenTab_, parts ? &*parts : nullptr, args_.selectedEventId);
 
   // The Upcoming / Past bar only once there is something on Past.
   const bool showBar = parts && !parts->past.isEmpty();
   if (showBar && !segments_) {
-    segments_ = new HalvorenSegmentedBar(
-        {{.label = t.eventsModuleUpcoming(), .key = u"events-segment-upcoming"_s},
-         {.label = t.eventsModulePast(), .key = u"events-segment-past"_s}},
-        static_cast<int>(tab), [this](int index) { chooseTab(index); });
+    segments_ =
+        new HalvorenSegmentedBar({{.label = t.eventsModuleUpcoming(), .key = u"events-segment-upcoming"_s},
+                                  {.label = t.eventsModulePast(), .key = u"events-segment-past"_s}},
+                                 static_cast<int>(tab), [this](int index) { chooseTab(index); });
     segments_->setObjectName(u"events-segment-bar"_s);
     segments_->setScrollKey(u"segmented-bar-scroll"_s);
     bar_->setBottom(segments_);
@@ -162,8 +163,8 @@ void EventsModuleScreen::render() {
   maybeAutoOpen(*all);
 }
 
-void EventsModuleScreen::showCentred(const QString& key, bool spinner, const QString& title, const QString& text,
-                                     bool retry) {
+void EventsModuleScreen::showCentred(const QString& key, bool spinner, const QString& title,
+                                     const QString& text, bool retry) {
   if (shownTab_) scrollOfTab_.insert(static_cast<int>(*shownTab_), listArea_->verticalScrollBar()->value());
   shownTab_.reset();
   shownIds_.clear();
@@ -175,8 +176,8 @@ void EventsModuleScreen::showCentred(const QString& key, bool spinner, const QSt
   } else if (!title.isEmpty()) {
     page.layout->addWidget(new EventsEmptyState(title, text, key, page.column));
   } else {
-    auto* message = new KitLabel(text, TextStyles::callout,
-                                 [](const QWidget* w) { return kitColors(w).labelSecondary; }, page.column);
+    auto* message = new KitLabel(
+        text, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelSecondary; }, page.column);
     message->setObjectName(key);
     message->setMaxLines(4);
     message->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -213,7 +214,8 @@ void EventsModuleScreen::showList(const QList<Event>& events, EventsModuleTab ta
   }
   // Each tab keeps where it was scrolled to.
   if (shownTab_) scrollOfTab_.insert(static_cast<int>(*shownTab_), listArea_->verticalScrollBar()->value());
-  const ScrollPage page = makeScrollColumn({.maxWidth = QWIDGETSIZE_MAX, .margins = {16, 8, 16, 24}, .spacing = 0});
+  const ScrollPage page =
+      makeScrollColumn({.maxWidth = QWIDGETSIZE_MAX, .margins = {16, 8, 16, 24}, .spacing = 0});
   page.page->setObjectName(u"events-list-"_s + tabName(tab));
   QList<QWidget*> rows;
   QPointer<EventsModuleScreen> self(this);

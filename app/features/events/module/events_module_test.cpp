@@ -131,11 +131,12 @@ TEST_F(EventsModuleTest, ALoneEventOpensOnceForThePanesLife) {
 }
 
 TEST_F(EventsModuleTest, TheChurchBannerFollowsTheRunningKeyEventAndOpensItsPage) {
-  serveEvents({{.id = 8, .title = "Conference", .startsOn = "2026-06-09", .endsOn = "2026-06-11", .key = true},
-               {.id = 9, .title = "Later", .startsOn = "2026-07-01", .key = true}});
-  startModule(QSize(420, 900), {isWireModulePresentProvider.overrideWith([](foundation::Ref&, const QString&) {
-                return true;
-              })});
+  serveEvents(
+      {{.id = 8, .title = "Conference", .startsOn = "2026-06-09", .endsOn = "2026-06-11", .key = true},
+       {.id = 9, .title = "Later", .startsOn = "2026-07-01", .key = true}});
+  startModule(
+      QSize(420, 900),
+      {isWireModulePresentProvider.overrideWith([](foundation::Ref&, const QString&) { return true; })});
   int changes = 0;
   auto* slot = place(new KeyEventBannerSlot(*container_, [&] { ++changes; }));
   ASSERT_NE(slot->banner(), nullptr);

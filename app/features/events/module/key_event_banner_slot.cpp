@@ -12,17 +12,18 @@
 
 namespace halvoren {
 
-KeyEventBannerSlot::KeyEventBannerSlot(foundation::ProviderContainer& container, std::function<void()> onChanged,
-                                       QWidget* parent)
+KeyEventBannerSlot::KeyEventBannerSlot(foundation::ProviderContainer& container,
+                                       std::function<void()> onChanged, QWidget* parent)
     : QWidget(parent), scope_(container, this), onChanged_(std::move(onChanged)) {
   setObjectName(QStringLiteral("home-key-event-slot"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   hide();
-  scope_.watch(activeKeyEventControllerProvider, [this](const foundation::AsyncValue<std::optional<Event>>& value) {
-    const std::optional<Event>* event = value.valueOrNull();
-    present(event ? *event : std::nullopt);
-  });
+  scope_.watch(activeKeyEventControllerProvider,
+               [this](const foundation::AsyncValue<std::optional<Event>>& value) {
+                 const std::optional<Event>* event = value.valueOrNull();
+                 present(event ? *event : std::nullopt);
+               });
 }
 
 void KeyEventBannerSlot::present(const std::optional<Event>& event) {
@@ -41,7 +42,8 @@ void KeyEventBannerSlot::present(const std::optional<Event>& event) {
         *event,
         [c, id] {
           std::shared_ptr<foundation::Router> router = c->read(appRouterProvider);
-          if (router) foundation::spawn(router->push(AppRoutes::eventPagePath(id)), QStringLiteral("[KeyEvent]"));
+          if (router)
+            foundation::spawn(router->push(AppRoutes::eventPagePath(id)), QStringLiteral("[KeyEvent]"));
         },
         this);
     layout()->addWidget(banner_);

@@ -33,7 +33,11 @@ QCoro::Task<> loadThumb(std::shared_ptr<AvatarImages> images, QString url, std::
 
 EventLogoThumb::EventLogoThumb(std::optional<QString> mediaKey, int size, int thumbSize, QWidget* fallback,
                                QWidget* parent)
-    : QWidget(parent), mediaKey_(std::move(mediaKey)), size_(size), thumbSize_(thumbSize), fallback_(fallback) {
+    : QWidget(parent),
+      mediaKey_(std::move(mediaKey)),
+      size_(size),
+      thumbSize_(thumbSize),
+      fallback_(fallback) {
   setFixedSize(size_, size_);
   setAttribute(Qt::WA_TransparentForMouseEvents);
   if (fallback_) {

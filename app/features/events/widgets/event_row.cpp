@@ -40,14 +40,15 @@ EventRow::EventRow(Event event, std::function<void(const Event&)> onTap, QWidget
   auto* column = new QVBoxLayout(texts);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(2);
-  auto* title = new KitLabel(event_.title, TextStyles::bodyMedium,
-                             [](const QWidget* w) { return kitColors(w).labelPrimary; }, texts);
+  auto* title = new KitLabel(
+      event_.title, TextStyles::bodyMedium, [](const QWidget* w) { return kitColors(w).labelPrimary; },
+      texts);
   title->setMaxLines(2);
   title->setObjectName(u"event-row-title-"_s + id);
   column->addWidget(title);
-  auto* details = new KitLabel(eventRowDetails(event_, AppLocalizations::of(this).localeName()),
-                               TextStyles::footnote,
-                               [](const QWidget* w) { return kitColors(w).labelSecondary; }, texts);
+  auto* details = new KitLabel(
+      eventRowDetails(event_, AppLocalizations::of(this).localeName()), TextStyles::footnote,
+      [](const QWidget* w) { return kitColors(w).labelSecondary; }, texts);
   details->setMaxLines(2);
   details->setObjectName(u"event-row-details-"_s + id);
   column->addWidget(details);

@@ -15,7 +15,8 @@ class EventsEmptyState : public QWidget {
   Q_OBJECT
 
  public:
-  EventsEmptyState(const QString& title, const QString& text, const QString& titleKey, QWidget* parent = nullptr);
+  EventsEmptyState(const QString& title, const QString& text, const QString& titleKey,
+                   QWidget* parent = nullptr);
 };
 
 }  // namespace halvoren

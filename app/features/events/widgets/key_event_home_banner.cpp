@@ -65,14 +65,14 @@ KeyEventHomeBanner::KeyEventHomeBanner(Event event, std::function<void()> onTap,
   }
   const auto secondary = [](const QWidget* w) { return kitColors(w).labelSecondary; };
   caption_ = new KitLabel(t.eventsModuleKeyEventNow(), TextStyles::footnote, secondary, this);
-  title_ = new KitLabel(event_.title, TextStyles::headline,
-                        [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
+  title_ = new KitLabel(
+      event_.title, TextStyles::headline, [](const QWidget* w) { return kitColors(w).labelPrimary; }, this);
   title_->setMaxLines(2);
   title_->setObjectName(u"home-key-event-title"_s);
   dates_ = new KitLabel(datesText(), TextStyles::footnote, secondary, this);
   dates_->setObjectName(u"home-key-event-dates"_s);
-  for (QWidget* w : {static_cast<QWidget*>(caption_), static_cast<QWidget*>(title_),
-                     static_cast<QWidget*>(dates_)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(caption_), static_cast<QWidget*>(title_), static_cast<QWidget*>(dates_)})
     w->setAttribute(Qt::WA_TransparentForMouseEvents);
   setOnTap(std::move(onTap));
 }
@@ -124,7 +124,8 @@ void KeyEventHomeBanner::paintEvent(QPaintEvent*) {
   p.fillPath(shape, colors(this).card);
   p.setPen(QPen(withOpacity(colors(this).accent, 0.4), 1));
   p.drawPath(shape);
-  const QRectF arrow(width() - kBannerMargin - kBannerArrow, (height() - kBannerArrow) / 2.0, kBannerArrow, kBannerArrow);
+  const QRectF arrow(width() - kBannerMargin - kBannerArrow, (height() - kBannerArrow) / 2.0, kBannerArrow,
+                     kBannerArrow);
   paintIcon(p, arrow, EventsGlyphs::caretRight, kBannerArrow, kitColors(this).labelSecondary);
   paintInk(p, shape);
 }

@@ -99,9 +99,9 @@ TEST_F(EventsModuleTest, ANarrowRowPushesThePageAndAWideOneOpensItBeside) {
   EXPECT_EQ(topLocation(), u"/home"_s) << "the wide layout keeps the app where it is";
   EXPECT_TRUE(shown(u"events-pane-1"_s));
   EXPECT_TRUE(shown(u"event-page-1"_s));
-  click(u"event-row-3"_s);
+  click(u"event-row-2"_s);
   EXPECT_FALSE(shown(u"events-pane-1"_s));
-  EXPECT_TRUE(shown(u"event-page-3"_s));
+  EXPECT_TRUE(shown(u"event-page-2"_s));
   QList<bool> reported;
   pane->setOnCollapsedChanged([&](bool collapsed) { reported.append(collapsed); });
   pane->toggleCollapsed();
@@ -138,7 +138,9 @@ TEST_F(EventsModuleTest, TheChurchBannerFollowsTheRunningKeyEventAndOpensItsPage
       QSize(420, 900),
       {isWireModulePresentProvider.overrideWith([](foundation::Ref&, const QString&) { return true; })});
   int changes = 0;
-  auto* slot = place(new KeyEventBannerSlot(*container_, [&] { ++changes; }));
+  QWidget* host = place(new QWidget);
+  auto* slot = new KeyEventBannerSlot(*container_, [&] { ++changes; }, host);
+  settle();
   ASSERT_NE(slot->banner(), nullptr);
   EXPECT_TRUE(slot->isVisible());
   EXPECT_GE(changes, 1);
@@ -155,8 +157,10 @@ TEST_F(EventsModuleTest, TheChurchBannerFollowsTheRunningKeyEventAndOpensItsPage
 TEST_F(EventsModuleTest, WithoutTheModuleThereIsNoKeyEventAndNoRequest) {
   serveEvents({{.id = 8, .startsOn = "2026-06-09", .endsOn = "2026-06-11", .key = true}});
   startModule();  // the membership is unknown: the module counts as absent
-  auto* slot = place(new KeyEventBannerSlot(*container_, {}));
-  EXPECT_FALSE(slot->isVisible());
+  QWidget* host = place(new QWidget);
+  auto* slot = new KeyEventBannerSlot(*container_, {}, host);
+  settle();
+  EXPECT_FALSE(slot->isVisibleTo(host));
   EXPECT_EQ(slot->banner(), nullptr);
   EXPECT_EQ(hitsOf(u"GET /api/v1/events"_s), 0);
 }

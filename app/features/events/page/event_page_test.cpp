@@ -109,7 +109,7 @@ TEST_F(EventPageTest, APointerDraggedSixtyPixelsLeftOverTheProgrammeShowsTheNext
   EXPECT_EQ(shownDayOf(page), 11);
 }
 
-TEST_F(EventPageTest, OneDayShowsNoTabsAndNoDaysShowTheStub) {
+TEST_F(EventPageTest, OneDayShowsNoTabsButItsProgramme) {
   setNow("2026-06-10T08:00:00");
   const foundation::Json oneDay = eventJson({.id = 5, .startsOn = "2026-06-10"});
   serveSchedule(5, scheduleJson(oneDay, {sessionJson({.id = 51})}));

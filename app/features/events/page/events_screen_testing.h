@@ -6,7 +6,7 @@
 //   serveSchedule(schedule(event({.id = 1}), {sessionJson({.id = 5, .from = "2026-06-10T10:00"})}));
 //   startEvents();
 //
-// Times are written in the test's zone (Moscow, UTC+3) and sent as UTC. Tests only; UI thread.
+// Times are written in the test's zone (Moscow, UTC+3) and sent as UTC; an event's days are dates. Tests only; UI thread.
 #pragma once
 
 #include "app/core/api/api_providers.h"
@@ -45,9 +45,12 @@ struct EventSpec {
   const char* description = nullptr;
 };
 
+// An event's first and last days go as the server stores them: midnight UTC of the date.
+inline std::string dayOf(const char* date) { return std::string(date) + "T00:00:00.000Z"; }
+
 inline foundation::Json eventJson(const EventSpec& s) {
-  const std::string startsOn = utcOf(s.startsOn);
-  const std::string endsOn = utcOf(s.endsOn ? s.endsOn : s.startsOn);
+  const std::string startsOn = dayOf(s.startsOn);
+  const std::string endsOn = dayOf(s.endsOn ? s.endsOn : s.startsOn);
   const std::string startsAt =
       s.startsAt ? utcOf(s.startsAt) : utcOf((std::string(s.startsOn) + "T09:00").c_str());
   foundation::Json e = {{"id", s.id},

@@ -19,6 +19,7 @@
 #include "foundation/di/consumer_scope.h"
 
 #include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
@@ -68,10 +69,11 @@ class SeminarStrip : public QScrollArea {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
+    // The strip shows the page behind it.
+    setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    setAttribute(Qt::WA_TranslucentBackground);
     content_ = new QWidget(this);
-    content_->setAttribute(Qt::WA_TranslucentBackground);
+    content_->setAutoFillBackground(false);
     row_ = new QHBoxLayout(content_);
     row_->setContentsMargins(0, 0, 0, 0);
     row_->setSpacing(kStripGap);
@@ -90,6 +92,16 @@ class SeminarStrip : public QScrollArea {
     content_->adjustSize();
     const int bar = horizontalScrollBar()->sizeHint().height();
     setFixedHeight(tallest + bar);
+  }
+
+ protected:
+  // A vertical wheel scrolls the page, not the strip.
+  void wheelEvent(QWheelEvent* event) override {
+    if (std::abs(event->angleDelta().y()) > std::abs(event->angleDelta().x())) {
+      event->ignore();
+      return;
+    }
+    QScrollArea::wheelEvent(event);
   }
 
  private:
@@ -273,7 +285,7 @@ void ScheduleChoiceSlot::rebuild() {
       others.append(session);
       continue;
     }
-    auto* row = new ScheduleSessionRow(session, schedule_, nullptr);
+    auto* row = new ScheduleSessionRow(session, schedule_, body_);
     row->setState({shown_->rowStates[i], true, shown_->conflicts.contains(session.id), true, busy});
     row->setOnOpen([this](const EventSession& s) {
       if (onOpenSession_) onOpenSession_(s);

@@ -169,18 +169,13 @@ void ScheduleDayView::setInput(Input input) {
       first || dayChanged || input.entries != input_.entries || input.schedule != input_.schedule ||
       input.mySchedule != input_.mySchedule || input.myScheduleLoaded != input_.myScheduleLoaded ||
       input.expandedSlots != input_.expandedSlots || input.conflictIds != input_.conflictIds;
-  const foundation::DateTime now = input.now;
-  const bool isToday = input.isToday;
   input_ = std::move(input);
   hasInput_ = true;
   if (contentChanged) {
     if (dayChanged) blockWidgets_.clear();
-    input_.now = now;
     rebuild();
   } else {
     // Only the time moved: the live path keeps every block that still looks the same.
-    input_.isToday = !isToday;  // forces setNow to look again
-    input_.isToday = isToday;
     refreshLive();
   }
   if (dayChanged || turnedToday) {
@@ -255,7 +250,7 @@ QWidget* ScheduleDayView::buildBlock(const ScheduleBlock& block, QWidget* parent
   QList<QWidget*> rows;
   for (int i = block.firstIndex; i < block.endIndex(); ++i) {
     const EventSession& session = input_.entries[i].sessions.first();
-    auto* row = new ScheduleSessionRow(session, input_.schedule, nullptr);
+    auto* row = new ScheduleSessionRow(session, input_.schedule, parent);
     row->setState({scheduleRowTimeState(input_.entries[i], input_.isToday, input_.now),
                    isSignedUp(mine, session.id), input_.conflictIds.contains(session.id), false, false});
     row->setOnOpen([this](const EventSession& s) {
@@ -343,6 +338,12 @@ void ScheduleDayView::rebuild() {
   drawLineBetween();
   blockWidgets_ = widgets;
   content_->show();
+}
+
+void ScheduleDayView::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Texts are chosen when the blocks are built: a view built before it joined its window speaks again.
+  if (event->type() == QEvent::LocaleChange && hasInput_) rebuild();
 }
 
 void ScheduleDayView::showEvent(QShowEvent* event) {

@@ -87,6 +87,7 @@ class ScheduleDayView : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   struct RowRef {

@@ -112,22 +112,52 @@ void ScheduleDaySummaryBar::paintEvent(QPaintEvent*) {
   paintInk(p, shape);
 }
 
+namespace {
+
+// Texts are chosen when the children are built; a bar built before it joined its window builds them again.
+void clearChildren(QWidget* w) {
+  qDeleteAll(w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+  delete w->layout();
+}
+
+}  // namespace
+
 ScheduleMyScheduleFailedBar::ScheduleMyScheduleFailedBar(std::function<void()> onRetry, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), onRetry_(std::move(onRetry)) {
   setObjectName(QStringLiteral("event-schedule-my-failed"));
-  const AppLocalizations& texts = AppLocalizations::of(parent);
+  build();
+}
+
+void ScheduleMyScheduleFailedBar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) build();
+}
+
+void ScheduleMyScheduleFailedBar::build() {
+  clearChildren(this);
+  const AppLocalizations& texts = AppLocalizations::of(this);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(8);
   row->addWidget(new FeedbackInline(FeedbackKind::warning, texts.eventScheduleMyFailed(), this), 1);
   auto* retry = new BarTextButton(texts.eventScheduleRetry(), this);
   retry->setObjectName(QStringLiteral("event-schedule-my-retry"));
-  retry->setOnTap(std::move(onRetry));
+  retry->setOnTap([this] {
+    if (onRetry_) onRetry_();
+  });
   row->addWidget(retry, 0);
 }
 
-ScheduleNoScheduleStub::ScheduleNoScheduleStub(QWidget* parent) : QWidget(parent) {
-  const AppLocalizations& texts = AppLocalizations::of(parent);
+ScheduleNoScheduleStub::ScheduleNoScheduleStub(QWidget* parent) : QWidget(parent) { build(); }
+
+void ScheduleNoScheduleStub::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) build();
+}
+
+void ScheduleNoScheduleStub::build() {
+  clearChildren(this);
+  const AppLocalizations& texts = AppLocalizations::of(this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(24, 48, 24, 48);
   column->setSpacing(10);

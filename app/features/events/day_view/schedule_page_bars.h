@@ -52,6 +52,13 @@ class ScheduleMyScheduleFailedBar : public QWidget {
 
  public:
   explicit ScheduleMyScheduleFailedBar(std::function<void()> onRetry, QWidget* parent = nullptr);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void build();
+  std::function<void()> onRetry_;
 };
 
 class ScheduleNoScheduleStub : public QWidget {
@@ -59,6 +66,12 @@ class ScheduleNoScheduleStub : public QWidget {
 
  public:
   explicit ScheduleNoScheduleStub(QWidget* parent = nullptr);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void build();
 };
 
 }  // namespace halvoren

@@ -2,6 +2,8 @@
 
 #include "app/features/events/schedule/event_schedule_days.h"
 
+#include <QtCore/QHashFunctions>
+
 #include <algorithm>
 
 namespace halvoren {
@@ -66,6 +68,17 @@ QString toString(const ChoiceStatus& status) {
   return QStringLiteral("ChoiceUnavailable(reason: %1, opensAt: %2)")
       .arg(toString(unavailable.reason),
            unavailable.opensAt ? unavailable.opensAt->toIso8601String() : QStringLiteral("null"));
+}
+
+size_t qHash(const ChoiceStatus& status, size_t seed) {
+  if (const auto* chosen = std::get_if<ChoiceChosen>(&status)) {
+    return qHashMulti(seed, status.index(), qHashRange(chosen->sessionIds.begin(), chosen->sessionIds.end()));
+  }
+  if (const auto* unavailable = std::get_if<ChoiceUnavailable>(&status)) {
+    return qHashMulti(seed, status.index(), static_cast<int>(unavailable->reason),
+                      unavailable->opensAt ? unavailable->opensAt->microsecondsSinceEpoch() : qint64(-1));
+  }
+  return qHashMulti(seed, status.index());
 }
 
 bool isSignedUp(const EventMySchedule* mySchedule, qint64 sessionId) {
@@ -187,6 +200,11 @@ QString toString(const DaySummary& summary) {
                                          : QStringLiteral("null"));
 }
 
+size_t qHash(const DaySummary& summary, size_t seed) {
+  return qHashMulti(seed, summary.itemCount, summary.choiceCount, summary.needsChoiceCount,
+                    summary.firstNeedsChoiceIndex.value_or(-1), summary.firstNeedsChoiceIndex.has_value());
+}
+
 DaySummary daySummary(const QList<ScheduleEntry>& entries, const EventMySchedule* mySchedule,
                       const DateTime& now) {
   DaySummary summary;
@@ -214,6 +232,13 @@ QString toString(const NowLinePosition& position) {
   }
   const auto& over = std::get<NowLineOver>(position);
   return QStringLiteral("NowLineOver(index: %1, fraction: %2)").arg(over.index).arg(over.fraction);
+}
+
+size_t qHash(const NowLinePosition& position, size_t seed) {
+  if (const auto* between = std::get_if<NowLineBetween>(&position))
+    return qHashMulti(seed, 0, between->index);
+  const auto& over = std::get<NowLineOver>(position);
+  return qHashMulti(seed, 1, over.index, over.fraction);
 }
 
 NowLinePosition nowLinePosition(const QList<ScheduleEntry>& entries, const DateTime& now) {

@@ -68,6 +68,7 @@ struct ChoiceUnavailable {
 };
 using ChoiceStatus = std::variant<ChoiceChosen, ChoiceNeedsChoice, ChoiceOptional, ChoiceUnavailable>;
 QString toString(const ChoiceStatus& status);
+size_t qHash(const ChoiceStatus& status, size_t seed = 0);
 
 // The member's status in `entry` at `now`; `mySchedule` may be absent (not loaded or failed).
 ChoiceStatus choiceStatus(const ScheduleEntry& entry, const EventMySchedule* mySchedule,
@@ -95,6 +96,7 @@ struct DaySummary {
   bool operator==(const DaySummary&) const = default;
 };
 QString toString(const DaySummary& summary);
+size_t qHash(const DaySummary& summary, size_t seed = 0);
 DaySummary daySummary(const QList<ScheduleEntry>& entries, const EventMySchedule* mySchedule,
                       const foundation::DateTime& now);
 
@@ -111,6 +113,7 @@ struct NowLineOver {
 };
 using NowLinePosition = std::variant<NowLineBetween, NowLineOver>;
 QString toString(const NowLinePosition& position);
+size_t qHash(const NowLinePosition& position, size_t seed = 0);
 NowLinePosition nowLinePosition(const QList<ScheduleEntry>& entries, const foundation::DateTime& now);
 
 }  // namespace halvoren

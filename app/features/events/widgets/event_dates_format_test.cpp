@@ -42,10 +42,10 @@ TEST_F(EventDatesFormatTest, OneDayARangeInAMonthAndARangeAcrossMonthsOrYears) {
       {"2026-06-05", "2026-06-07", "en", "5\u2013June 7, 2026"},
       {"2026-05-30", "2026-06-02", "en", "May 30 \u2013 June 2, 2026"},
       {"2026-12-30", "2027-01-02", "en", "December 30 \u2013 January 2, 2027"},
-      {"2026-06-05", "2026-06-05", "ru", "5 \u0438\u044e\u043d\u044f 2026 \u0433."},
-      {"2026-06-05", "2026-06-07", "ru", "5\u20137 \u0438\u044e\u043d\u044f 2026 \u0433."},
+      {"2026-06-05", "2026-06-05", "ru", "5 \u0438\u044e\u043d\u044f 2026\u202f\u0433."},
+      {"2026-06-05", "2026-06-07", "ru", "5\u20137 \u0438\u044e\u043d\u044f 2026\u202f\u0433."},
       {"2026-05-30", "2026-06-02", "ru",
-       "30 \u043c\u0430\u044f \u2013 2 \u0438\u044e\u043d\u044f 2026 \u0433."},
+       "30 \u043c\u0430\u044f \u2013 2 \u0438\u044e\u043d\u044f 2026\u202f\u0433."},
   };
   for (const Case& c : cases)
     EXPECT_EQ(formatEventDates(event(c.startsOn, c.endsOn), QString::fromLatin1(c.locale)),
@@ -61,7 +61,7 @@ TEST_F(EventDatesFormatTest, TheStartTimeFollowsUnlessTheEventStartsAtMidnight) 
   EXPECT_EQ(formatEventDatesWithStartTime(morning, en), u"June 5, 2026, starts at 09:30"_s);
   EXPECT_EQ(
       formatEventDatesWithStartTime(morning, ru),
-      QString::fromUtf8("5 \u0438\u044e\u043d\u044f 2026 \u0433., \u043d\u0430\u0447\u0430\u043b\u043e "
+      QString::fromUtf8("5 \u0438\u044e\u043d\u044f 2026\u202f\u0433., \u043d\u0430\u0447\u0430\u043b\u043e "
                         "\u0432 09:30"));
 }
 

@@ -217,6 +217,8 @@ void EventsModuleScreen::showList(const QList<Event>& events, EventsModuleTab ta
   const ScrollPage page =
       makeScrollColumn({.maxWidth = QWIDGETSIZE_MAX, .margins = {16, 8, 16, 24}, .spacing = 0});
   page.page->setObjectName(u"events-list-"_s + tabName(tab));
+  // In the window first, so the rows write their dates in its language.
+  setScrollPageWidget(listArea_, page.page);
   QList<QWidget*> rows;
   QPointer<EventsModuleScreen> self(this);
   for (const Event& event : events) {
@@ -233,7 +235,6 @@ void EventsModuleScreen::showList(const QList<Event>& events, EventsModuleTab ta
   card->setObjectName(u"events-list-card"_s);
   page.layout->addWidget(card);
   page.layout->addStretch(1);
-  setScrollPageWidget(listArea_, page.page);
   shownTab_ = tab;
   shownIds_ = ids;
   pages_->setCurrentWidget(listArea_);
@@ -285,6 +286,14 @@ void EventsModuleScreen::keyPressEvent(QKeyEvent* event) {
 void EventsModuleScreen::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LocaleChange) {
+    // A list built before it joined the window speaks the window's language once it does.
+    auto* bar = new HalvorenTopBar(EventsModuleStrings::of(this).eventsModuleTitle(), this);
+    bar->setObjectName(u"events-top-bar"_s);
+    delete layout()->replaceWidget(bar_, bar);
+    bar_->hide();
+    bar_->deleteLater();
+    bar_ = bar;
+    segments_ = nullptr;
     shownTab_.reset();
     scheduleRender();
   }

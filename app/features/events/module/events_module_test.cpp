@@ -139,7 +139,8 @@ TEST_F(EventsModuleTest, TheChurchBannerFollowsTheRunningKeyEventAndOpensItsPage
       {isWireModulePresentProvider.overrideWith([](foundation::Ref&, const QString&) { return true; })});
   int changes = 0;
   QWidget* host = place(new QWidget);
-  auto* slot = new KeyEventBannerSlot(*container_, [&] { ++changes; }, host);
+  auto* slot = new KeyEventBannerSlot(
+      *container_, [&] { ++changes; }, host);
   settle();
   ASSERT_NE(slot->banner(), nullptr);
   EXPECT_TRUE(slot->isVisible());

@@ -78,7 +78,6 @@ EventDayTabs::EventDayTabs(QWidget* parent) : QWidget(parent) {
   strip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   strip_->setWidgetResizable(false);
   strip_->viewport()->setAutoFillBackground(false);
-  strip_->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
   strip_->setFixedHeight(kTabsPillHeight);
   row_ = new QWidget();
   row_->setAutoFillBackground(false);
@@ -87,6 +86,7 @@ EventDayTabs::EventDayTabs(QWidget* parent) : QWidget(parent) {
   rowLayout_->setSpacing(kTabsGap);
   rowLayout_->setSizeConstraint(QLayout::SetFixedSize);
   strip_->setWidget(row_);
+  row_->setAutoFillBackground(false);  // setWidget turns it on
   outer->addWidget(strip_);
   setFixedHeight(kTabsPillHeight);
 }
@@ -130,6 +130,15 @@ void EventDayTabs::tapped(const QDate& day) {
   } else if (onSelect_) {
     onSelect_(day);
   }
+}
+
+void EventDayTabs::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LocaleChange || pills_.isEmpty()) return;
+  // A strip built before it joined the window speaks the window's language once it does.
+  const QList<QDate> days = days_;
+  days_.clear();
+  setDays(days, selected_, today_);
 }
 
 void EventDayTabs::showEvent(QShowEvent* event) {

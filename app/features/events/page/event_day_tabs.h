@@ -43,6 +43,7 @@ class EventDayTabs : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void tapped(const QDate& day);

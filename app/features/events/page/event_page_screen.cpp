@@ -172,6 +172,7 @@ EventPageScreen::EventPageScreen(foundation::ProviderContainer& container, Event
   bodyLayout_->addWidget(bars);
   bodyLayout_->addSpacing(12);
   swipe_ = new DaySwipeArea(body.column);
+  swipe_->layout()->setContentsMargins(kPageSide, 0, kPageSide, 0);
   swipe_->setOnStep([self](int step) {
     if (self) self->stepDay(step);
   });
@@ -442,6 +443,22 @@ void EventPageScreen::back() {
     return;
   }
   foundation::spawn(goBack(&scope_.container(), QPointer<QWidget>(this)), kPageArea);
+}
+
+void EventPageScreen::paintEvent(QPaintEvent*) {
+  // Pushed over the window, the page brings its own background.
+  QPainter p(this);
+  p.fillRect(rect(), kitColors(this).bgGroupedPrimary);
+}
+
+void EventPageScreen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::LocaleChange) return;
+  // A page built before it joined the window (a route's) speaks the window's language once it does.
+  bar_->topBar()->setTitle(EventsPageStrings::of(this).eventsPageTitle());
+  headerOf_.reset();
+  dataDirty_ = true;
+  scheduleRender();
 }
 
 void EventPageScreen::keyPressEvent(QKeyEvent* event) {

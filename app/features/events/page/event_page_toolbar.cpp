@@ -117,6 +117,11 @@ void EventPageToolbar::rebuild() {
   }
 }
 
+void EventPageToolbar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) rebuild();
+}
+
 void EventPageToolbar::openCheckIn() {
   // The desk needs the whole window, also from inside a pane.
   std::shared_ptr<foundation::Router> router = scope_.read(appRouterProvider);

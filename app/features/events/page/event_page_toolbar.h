@@ -47,6 +47,9 @@ class EventPageToolbar : public QWidget {
   bool showsCheckIn() const { return canScan_; }
   bool showsGoHome() const { return isKeyEvent_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void rebuild();
   void openCheckIn();

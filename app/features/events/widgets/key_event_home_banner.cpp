@@ -92,7 +92,12 @@ QSize KeyEventHomeBanner::sizeHint() const { return QSize(343, heightForWidth(34
 
 void KeyEventHomeBanner::changeEvent(QEvent* event) {
   TapTarget::changeEvent(event);
-  if (event->type() == QEvent::LocaleChange) dates_->setText(datesText());
+  if (event->type() != QEvent::LocaleChange) return;
+  // A banner built before it joined the window speaks the window's language once it does.
+  const EventsModuleStrings t = EventsModuleStrings::of(this);
+  caption_->setText(t.eventsModuleKeyEventNow());
+  setAccessibleName(t.eventsModuleKeyEventOpen());
+  dates_->setText(datesText());
 }
 
 void KeyEventHomeBanner::resizeEvent(QResizeEvent* event) {

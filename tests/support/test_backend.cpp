@@ -21,6 +21,9 @@
 #include "tests/support/backend/contacts_picker_routes.h"
 #include "tests/support/backend/contacts_routes.h"
 #include "tests/support/backend/contacts_scan_routes.h"
+#include "tests/support/backend/events_demo_seed.h"
+#include "tests/support/backend/events_routes.h"
+#include "tests/support/backend/events_store.h"
 #include "tests/support/backend/groups_demo_seed.h"
 #include "tests/support/backend/groups_directory_routes.h"
 #include "tests/support/backend/groups_guest_routes.h"
@@ -139,6 +142,8 @@ struct TestBackend::State {
   MinistriesRoutes ministryRoutes{ministries};
   CalendarStore calendars{core, workspaceMemberRoutes};
   CalendarRoutes calendarRoutes{calendars};
+  EventsStore events{core};
+  EventsRoutes eventsRoutes{events};
   IdeasRoutes ideaRoutes{chats, uploadRoutes};
   QuestionsRoutes questionRoutes{chats, showcaseRoutes, uploadRoutes, joinRoutes};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
@@ -165,7 +170,11 @@ struct TestBackend::State {
         http(c, [this](const BackendRequest& request) { return handle(request); }),
         core(c, realtime),
         chats(core),
-        tasks(core) {}
+        tasks(core) {
+    contentRoutes.addSearchSection("events", [this](const BackendCall& call, const QString& query) {
+      return events.searchHits(call.workspaceId(), query, 20);
+    });
+  }
 
   BackendReply ok(const Json& data) { return core.ok(data); }
 
@@ -269,6 +278,7 @@ struct TestBackend::State {
     if (auto reply = groupRoutes.route(call)) return *reply;
     if (auto reply = ministryRoutes.route(call)) return *reply;
     if (auto reply = calendarRoutes.route(call)) return *reply;
+    if (auto reply = eventsRoutes.route(call)) return *reply;
     if (auto reply = ideaRoutes.route(call)) return *reply;
     if (auto reply = questionRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
@@ -520,7 +530,8 @@ struct TestBackend::State {
            loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core) &&
            loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
            loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) && loadCalendarDemoSeed(calendars) &&
-           loadIdeasDemoSeed(ideaRoutes) && loadQuestionsDemoSeed(questionRoutes) && startMeetingSchedule();
+           loadEventsDemoSeed(events) && loadIdeasDemoSeed(ideaRoutes) &&
+           loadQuestionsDemoSeed(questionRoutes) && startMeetingSchedule();
   }
 
   bool startMeetingSchedule() {
@@ -552,6 +563,14 @@ SettingsAccountRoutes& TestBackend::settingsAccount() { return state_->accountRo
 GroupsStore& TestBackend::groups() { return state_->groups; }
 MinistriesStore& TestBackend::ministries() { return state_->ministries; }
 CalendarStore& TestBackend::calendars() { return state_->calendars; }
+EventsStore& TestBackend::events() { return state_->events; }
+
+bool TestBackend::setKeyEvent(qint64 eventId, bool isKeyEvent) {
+  const auto it = state_->events.events.find(eventId);
+  if (it == state_->events.events.end()) return false;
+  it->second.isKeyEvent = isKeyEvent;
+  return true;
+}
 IdeasRoutes& TestBackend::ideas() { return state_->ideaRoutes; }
 QuestionsRoutes& TestBackend::questions() { return state_->questionRoutes; }
 
@@ -583,6 +602,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
   if (words == QStringList{QStringLiteral("groups")}) return state_->groups.inspect();
   if (words == QStringList{QStringLiteral("ministries")}) return state_->ministries.inspect();
   if (words == QStringList{QStringLiteral("calendars")}) return state_->calendars.inspect();
+  if (words == QStringList{QStringLiteral("events")}) return state_->events.inspect();
   // "calendar-occurrences <userId> <workspaceId> <from> <to>": the merged view that user's client would get.
   if (words.size() == 5 && words[0] == QStringLiteral("calendar-occurrences")) {
     const std::optional<foundation::DateTime> from = foundation::DateTime::tryParse(words[3]);

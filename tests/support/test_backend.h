@@ -66,6 +66,7 @@ class SettingsAccountRoutes;
 class GroupsStore;
 class MinistriesStore;
 class CalendarStore;
+class EventsStore;
 class IdeasRoutes;
 class QuestionsRoutes;
 
@@ -117,7 +118,8 @@ class TestBackend {
   // with the leaders and the message), "calendars" (every calendar, every event with its series' starts over
   // the next year, and every feed link), "calendar-occurrences <userId> <workspaceId> <from> <to>" (the
   // merged occurrences that user sees in that window, ISO instants), "ideas" (the board's cards with their
-  // voters and every submission) and "questions" (every question with its answers, asker, chat and message).
+  // voters and every submission), "questions" (every question with its answers, asker, chat and message) and
+  // "events" (every event with its sessions' seats taken and every session sign-up with its user).
   // None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.
@@ -132,6 +134,10 @@ class TestBackend {
   // The ministries: their tree, people and chats, the workspaces whose module is off.
   MinistriesStore& ministries();
   CalendarStore& calendars();
+  // The events, their programmes and the session sign-ups.
+  EventsStore& events();
+  // Makes an event a key event (or not); false when there is no such event.
+  bool setKeyEvent(qint64 eventId, bool isKeyEvent);
   // The idea board and every user's submissions.
   IdeasRoutes& ideas();
   // The questions to the churches' ministers, their answers and each church's questions chat.

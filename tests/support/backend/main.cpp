@@ -8,6 +8,7 @@
 //   online             → "ok online"       (listening again on the same ports), or "failed online"
 //   inspect tasks      → "inspect <JSON>"  (see TestBackend::inspect), or "inspect none"
 //   inspect messages 1
+//   key-event 12 on    → "ok key-event" (or "failed key-event" for no such event); "off" makes it ordinary
 
 #include "foundation/async/clock.h"
 #include "foundation/async/microtask_queue.h"
@@ -37,6 +38,14 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
   } else if (command.startsWith(QStringLiteral("inspect "))) {
     const auto records = backend.inspect(command.mid(8));
     answer(records ? "inspect " + QByteArray::fromStdString(records->dump()) : QByteArray("inspect none"));
+  } else if (command.startsWith(QStringLiteral("key-event "))) {
+    const QStringList words = command.split(u' ', Qt::SkipEmptyParts);
+    bool isNumber = false;
+    const qint64 eventId = words.value(1).toLongLong(&isNumber);
+    const bool valid = words.size() == 3 && isNumber &&
+                       (words[2] == QStringLiteral("on") || words[2] == QStringLiteral("off"));
+    answer(valid && backend.setKeyEvent(eventId, words[2] == QStringLiteral("on")) ? "ok key-event"
+                                                                                   : "failed key-event");
   } else if (!command.isEmpty()) {
     answer("unknown command");
   }

@@ -37,8 +37,11 @@ QCoro::Task<EventSessionRegistrationResult> SessionRegistrationController::run(b
   std::optional<EventSessionRegistrationResult> result;
   std::exception_ptr failure;
   try {
-    result = cancelling ? co_await repository->cancelRegistration(key.eventId, key.sessionId)
-                        : co_await repository->registerForSession(key.eventId, key.sessionId);
+    // Not a conditional expression: g++ 12 miscompiles co_await inside one.
+    if (cancelling)
+      result = co_await repository->cancelRegistration(key.eventId, key.sessionId);
+    else
+      result = co_await repository->registerForSession(key.eventId, key.sessionId);
   } catch (...) {
     failure = std::current_exception();
   }

@@ -30,7 +30,7 @@ constexpr qint64 kConference = 6;
 constexpr qint64 kMarriage = 613;  // tomorrow 12:00–13:30, 12 seats, the second demo user signed up
 constexpr qint64 kGifts = 614;     // tomorrow 12:00–13:30, 10 seats
 constexpr qint64 kMusicLab = 615;  // tomorrow 12:30–13:30, 3 seats, all taken
-constexpr qint64 kClosed = 621;    // the day after, sign-up closed last night
+constexpr qint64 kClosed = 621;    // the day after, sign-up closed last night; the demo user is signed up
 
 template <typename T>
 std::optional<EventsErrorReason> refusalOf(QCoro::Task<T> task) {
@@ -168,7 +168,6 @@ TEST_F(EventsBackendTest, RefusalsCarryTheCodesTheClientMaps) {
   };
   const Case cases[] = {
       {"a full session", kConference, kMusicLab, false, EventsErrorReason::sessionFull},
-      {"sign-up closed", kConference, kClosed, false, EventsErrorReason::registrationClosed},
       {"no sign-up needed", kConference, 601, false, EventsErrorReason::registrationNotRequired},
       {"a part", kConference, 6021, false, EventsErrorReason::registrationNotRequired},
       {"nothing to cancel", kConference, kGifts, true, EventsErrorReason::registrationNotFound},
@@ -184,6 +183,12 @@ TEST_F(EventsBackendTest, RefusalsCarryTheCodesTheClientMaps) {
               c.reason);
   }
   EXPECT_EQ(refusalOf(demo.getMyBadge(14)), EventsErrorReason::notAParticipantOfEvent);
+
+  EXPECT_EQ(runTask(demo.registerForSession(kConference, kClosed)).registration.status, u"REGISTERED"_s)
+      << "a sign-up made before the window closed stays";
+  EventsRepository second(signIn(TestBackend::demoSecondPhone()));
+  EXPECT_EQ(refusalOf(second.registerForSession(kConference, kClosed)),
+            EventsErrorReason::registrationClosed);
 }
 
 TEST_F(EventsBackendTest, TheGlobalSearchFindsEventsOnlyWhenAskedForThem) {

@@ -114,9 +114,9 @@ TEST_F(EventsE2ETest, DragToTheNextDaySignUpAndPickTheParallelSeminarInstead) {
   // 5. The slot now has a pick: unfolding it shows the other seminars, and one is picked instead.
   const QString secondCta = QStringLiteral("event-seminar-card-cta-%1").arg(kSecondPick);
   if (!client.waitForWidget(secondCta, 3000)) {
-    ASSERT_TRUE(client.waitForWidget(QStringLiteral("event-schedule-slot-*-more")))
+    ASSERT_TRUE(client.waitForWidget(QStringLiteral("event-schedule-slot-more-*")))
         << E2ESteps::describe(client);
-    const QStringList more = client.widgets(QStringLiteral("event-schedule-slot-*-more"));
+    const QStringList more = client.widgets(QStringLiteral("event-schedule-slot-more-*"));
     ASSERT_FALSE(more.isEmpty());
     ASSERT_TRUE(steps_.clickOn(client, more.first()));
   }

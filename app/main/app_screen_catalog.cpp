@@ -2,6 +2,7 @@
 
 #include "app/main/calendar_wiring.h"
 #include "app/main/church_wiring.h"
+#include "app/main/events_wiring.h"
 #include "app/main/groups_wiring.h"
 #include "app/main/ideas_wiring.h"
 #include "app/main/ministries_wiring.h"
@@ -97,6 +98,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerGroupsScreens(*registry);
   registerMinistriesScreens(*registry);
   registerCalendarScreens(*registry);
+  registerEventsScreens(*registry);
   registerIdeasScreens(*registry);
   registerQuestionsScreens(*registry);
   registerChurchScreens(*registry);

@@ -18,6 +18,7 @@
 #include "app/features/chat/tab/chat_pane_routes.h"
 #include "app/features/church/page/church_tab_view.h"
 #include "app/features/contacts/presentation/contacts_master_detail_pane.h"
+#include "app/features/events/module/events_master_detail_pane.h"
 #include "app/features/giving/presentation/subscription_banner_body.h"
 #include "app/features/groups/module/groups_master_detail_pane.h"
 #include "app/features/home/application/home_pane_registry.h"
@@ -148,6 +149,7 @@ std::vector<foundation::Override> appShellOverrides() {
     registerGroupsHomePane(*registry);
     registerMinistriesHomePane(*registry);
     registerCalendarHomePane(*registry);
+    registerEventsHomePane(*registry);
     registerIdeasHomePane(*registry);
     registerChurchHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);

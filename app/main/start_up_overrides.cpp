@@ -3,6 +3,7 @@
 #include "app/main/calendar_wiring.h"
 #include "app/main/chat_list_wiring.h"
 #include "app/main/church_wiring.h"
+#include "app/main/events_wiring.h"
 #include "app/main/groups_wiring.h"
 #include "app/main/ideas_wiring.h"
 #include "app/main/membership_wiring.h"
@@ -136,6 +137,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& groups : groupsOverrides()) overrides.push_back(std::move(groups));
   for (auto& ministries : ministriesOverrides()) overrides.push_back(std::move(ministries));
   for (auto& calendar : calendarOverrides()) overrides.push_back(std::move(calendar));
+  for (auto& events : eventsOverrides()) overrides.push_back(std::move(events));
   for (auto& ideas : ideasOverrides()) overrides.push_back(std::move(ideas));
   for (auto& questions : questionsOverrides()) overrides.push_back(std::move(questions));
   for (auto& church : churchOverrides()) overrides.push_back(std::move(church));

@@ -131,6 +131,20 @@ bool VirtualDisplay::scroll(QPoint at, int notches) {
                             << (notches > 0 ? QStringLiteral("5") : QStringLiteral("4")));
 }
 
+bool VirtualDisplay::drag(QPoint from, QPoint to, int steps, int stepMs) {
+  QStringList arguments = moveTo(from);
+  arguments << QStringLiteral("mousedown") << QStringLiteral("1");
+  for (int i = 1; i <= steps; ++i) {
+    const QPoint at = from + (to - from) * i / steps;
+    arguments << QStringLiteral("sleep") << QString::number(stepMs / 1000.0, 'f', 3)
+              << QStringLiteral("mousemove") << QString::number(at.x()) << QString::number(at.y());
+  }
+  arguments << QStringLiteral("sleep") << QString::number(stepMs / 1000.0, 'f', 3)
+            << QStringLiteral("mouseup") << QStringLiteral("1");
+  pointer_ = to;
+  return xdotool(arguments);
+}
+
 bool VirtualDisplay::type(const QString& text) {
   return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
 }

@@ -43,6 +43,9 @@ class VirtualDisplay {
   bool click(QPoint at, Button button = Button::left);
   // Moves the pointer to `at` and turns the wheel by `notches` (positive: towards the user, scrolling down).
   bool scroll(QPoint at, int notches);
+  // Presses the left button at `from`, moves the pointer to `to` in `steps` even steps `stepMs` apart, and
+  // releases it there, as a person dragging slowly does.
+  bool drag(QPoint from, QPoint to, int steps = 12, int stepMs = 40);
   // Types `text` into the window that has the keyboard focus.
   bool type(const QString& text);
   // Presses and releases a key by its X name ("Return", "Tab").

@@ -19,4 +19,12 @@ const foundation::Provider<ChurchSubscriptionCardBuilder> churchSubscriptionCard
         u"churchSubscriptionCardBuilderProvider"_s,
         u"churchSubscriptionCardBuilderProvider must be overridden with giving's banner card"_s);
 
+const foundation::Provider<ChurchKeyEventBannerBuilder> churchKeyEventBannerBuilderProvider =
+    foundation::Provider<ChurchKeyEventBannerBuilder>::keepAlive(
+        u"churchKeyEventBannerBuilderProvider"_s, [](foundation::Ref&) -> ChurchKeyEventBannerBuilder {
+          return [](foundation::ProviderContainer&, std::function<void()>, QWidget*) -> QWidget* {
+            return nullptr;
+          };
+        });
+
 }  // namespace halvoren

@@ -1,6 +1,6 @@
 // What the church's page shows from other features' screens, which it reaches only through these slots that
-// start-up fills: the church join sheet and the workspace brand bar of the membership feature, and giving's
-// subscription banner card above the church tab's showcase.
+// start-up fills: the church join sheet and the workspace brand bar of the membership feature, giving's
+// subscription banner card above the church tab's showcase, and the events feature's key event banner.
 //
 //   container.read(churchJoinSheetOpenerProvider)(this, container, showcase.name, showcase.slug);
 //   QWidget* card = container.read(churchSubscriptionCardBuilderProvider)(banner, dismiss, pay, admin, parent);
@@ -35,5 +35,11 @@ using ChurchSubscriptionCardBuilder =
     std::function<QWidget*(const SubscriptionBanner& banner, std::function<void()> onDismiss,
                            std::function<void()> onPay, std::function<void()> onOpenAdmin, QWidget* parent)>;
 extern const foundation::Provider<ChurchSubscriptionCardBuilder> churchSubscriptionCardBuilderProvider;
+
+// The banner of the key event running now, which follows the key event by itself: hidden while there is
+// none, and calling onChanged whenever it shows or hides. Without the events feature it builds nothing.
+using ChurchKeyEventBannerBuilder = std::function<QWidget*(foundation::ProviderContainer& container,
+                                                           std::function<void()> onChanged, QWidget* parent)>;
+extern const foundation::Provider<ChurchKeyEventBannerBuilder> churchKeyEventBannerBuilderProvider;
 
 }  // namespace halvoren

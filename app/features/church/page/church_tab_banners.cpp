@@ -57,9 +57,19 @@ ChurchTabBanners::ChurchTabBanners(foundation::ProviderContainer& container, QSt
                  self->banner_ = banner;
                  self->render();
                });
+  keyEvent_ = scope_.read(churchKeyEventBannerBuilderProvider)(
+      container,
+      [self] {
+        if (self) self->setVisible(!self->isEmpty());
+      },
+      this);
+  if (keyEvent_) layout->addWidget(keyEvent_);
+  setVisible(!isEmpty());
 }
 
-bool ChurchTabBanners::isEmpty() const { return !realtime_ && !subscription_; }
+bool ChurchTabBanners::isEmpty() const {
+  return !realtime_ && !subscription_ && !(keyEvent_ && !keyEvent_->isHidden());
+}
 
 void ChurchTabBanners::render() {
   for (QWidget** slot : {&realtime_, &subscription_}) {
@@ -73,7 +83,7 @@ void ChurchTabBanners::render() {
   if (down || std::holds_alternative<RealtimeDegraded>(health_)) {
     realtime_ = new RealtimeHealthBanner(down, this);
     realtime_->setObjectName(u"church-tab-realtime-banner"_s);
-    column->addWidget(realtime_);
+    column->insertWidget(keyEvent_ ? column->indexOf(keyEvent_) : column->count(), realtime_);
   }
   const std::optional<SubscriptionBanner>* loaded = banner_.hasError() ? nullptr : banner_.valueOrNull();
   if (loaded && *loaded) {
@@ -98,7 +108,7 @@ void ChurchTabBanners::render() {
           banner, [c, key] { c->read(dismissedSubscriptionBannerProvider.notifier())->dismiss(key); },
           std::move(onPay), std::move(onAdmin), this);
       subscription_->setObjectName(u"church-tab-subscription-banner"_s);
-      column->addWidget(subscription_);
+      column->insertWidget(keyEvent_ ? column->indexOf(keyEvent_) : column->count(), subscription_);
     }
   }
   setVisible(!isEmpty());

@@ -1,12 +1,13 @@
 // ChurchTabBanners: the banners above the church tab's showcase, stacked 16 pixels apart in this order, each
 // only while it applies: the connection banner while the realtime link is down or degraded, then the
 // subscription banner of the church (audience "all", or "admins" for a user who may open the subscription's
-// administration, and not dismissed in this session). With no banner it takes no room.
+// administration, and not dismissed in this session), then the banner of the key event running now. With no
+// banner it takes no room.
 //
 //   auto* banners = new ChurchTabBanners(container, slug, parent);
 //   banners->isEmpty();
 //
-// Keys: "church-tab-realtime-banner", "church-tab-subscription-banner". Links of the subscription card open
+// Keys: "church-tab-realtime-banner", "church-tab-subscription-banner", "home-key-event-banner". Links of the subscription card open
 // outside the app only when they are web links. UI thread only.
 #pragma once
 
@@ -35,6 +36,7 @@ class ChurchTabBanners : public QWidget {
   bool isEmpty() const;
   QWidget* realtimeBanner() const { return realtime_; }
   QWidget* subscriptionBanner() const { return subscription_; }
+  QWidget* keyEventBanner() const { return keyEvent_; }
 
  private:
   void render();
@@ -47,6 +49,7 @@ class ChurchTabBanners : public QWidget {
   QSet<QString> dismissed_;
   QWidget* realtime_ = nullptr;
   QWidget* subscription_ = nullptr;
+  QWidget* keyEvent_ = nullptr;  // lives as long as the banners; shows and hides itself
 };
 
 }  // namespace halvoren

@@ -1,0 +1,100 @@
+// EventsMasterDetailPane: the events module of the home shell. On a narrow window it is the events list alone
+// (centred, at most 600 px wide), where a row pushes the event's page over the window. In the two-pane layout
+// the list is the 360 px master and, beside it, the detail pane with a navigator of its own shows "Select an
+// event" or the selected event's page; a session opened from that page stays in the pane (the events pane
+// route table). registerEventsHomePane puts it in the home shell's pane registry under the events module.
+//
+//   registerEventsHomePane(*registry);   // start-up, with the other panes
+//   pane->select(event);                 // what a row does in the two-pane layout
+//
+// Each selection starts the detail with a fresh navigator ("events-pane-<id>", "events-pane-empty" without
+// one); back pops the pane's pages, then clears the selection (which also un-collapses the list), then passes
+// to the shell. A lone published event is opened once for the pane's life. UI thread only.
+#pragma once
+
+#include "app/features/events/domain/event.h"
+#include "app/features/home/application/home_pane_registry.h"
+
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <optional>
+
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace halvoren {
+
+class AdaptiveTwoPane;
+class EventsModuleScreen;
+class PaneBackHandler;
+class PaneNavigatorController;
+class PaneNavigatorHost;
+class PaneNavigatorScope;
+
+class EventsMasterDetailPane : public QWidget, public HomePane {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMasterWidth = 360;
+  static constexpr int kModuleMaxWidth = 600;
+
+  explicit EventsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+  ~EventsMasterDetailPane() override;
+
+  void applyInputs(const HomePaneInputs& inputs) override;
+  void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
+    onCollapsedChanged_ = std::move(onCollapsedChanged);
+  }
+
+  void select(const Event& event);
+  void clear();
+  void toggleCollapsed();
+
+  const std::optional<Event>& selected() const { return selected_; }
+  bool collapsed() const { return collapsed_; }
+  bool autoOpenConsumed() const { return autoOpenConsumed_; }
+  QString paneKey() const;
+  bool showsPanes() const { return twoPane_; }
+  EventsModuleScreen* narrowScreen() const { return single_; }
+  EventsModuleScreen* master() const { return master_; }
+  PaneNavigatorHost* detailHost() const { return host_; }
+  PaneNavigatorController* paneController() const { return pane_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void applyLayout();
+  void rebuildDetail();
+  void updateLists();
+  QWidget* buildRoot();
+
+  foundation::ConsumerScope scope_;
+  std::optional<Event> selected_;
+  bool collapsed_ = false;
+  bool autoOpenConsumed_ = false;
+  bool active_ = true;
+  bool twoPane_ = false;
+  std::function<void(bool)> onCollapsedChanged_;
+  QStackedLayout* pages_ = nullptr;
+  QWidget* singlePage_ = nullptr;
+  EventsModuleScreen* single_ = nullptr;
+  QWidget* framePage_ = nullptr;
+  EventsModuleScreen* master_ = nullptr;
+  PaneNavigatorController* pane_ = nullptr;
+  AdaptiveTwoPane* panes_ = nullptr;
+  PaneBackHandler* back_ = nullptr;
+  PaneNavigatorScope* navigatorScope_ = nullptr;
+  QWidget* detail_ = nullptr;
+  QVBoxLayout* detailLayout_ = nullptr;
+  PaneNavigatorHost* host_ = nullptr;
+  QString hostKey_;
+};
+
+void registerEventsHomePane(HomePaneRegistry& registry);
+
+}  // namespace halvoren

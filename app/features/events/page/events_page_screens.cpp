@@ -1,0 +1,57 @@
+#include "app/features/events/page/events_page_screens.h"
+
+#include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/features/events/page/event_page_screen.h"
+
+#include <optional>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPagePattern = u"/events/:eventId"_s;
+const QString kSessionPattern = u"/events/:eventId/sessions/:sessionId"_s;
+
+std::optional<qint64> eventIdSegment(const QString& segment) {
+  if (segment.isEmpty() || !segment.at(0).isDigit()) return std::nullopt;
+  bool ok = false;
+  const qint64 id = segment.toLongLong(&ok, 10);
+  if (!ok) return std::nullopt;
+  return id;
+}
+
+QWidget* buildPage(foundation::ProviderContainer& container, const QString& eventText,
+                   const std::optional<QString>& sessionText) {
+  const std::optional<qint64> eventId = eventIdSegment(eventText);
+  if (!eventId) return nullptr;
+  std::optional<qint64> sessionId;
+  if (sessionText) {
+    sessionId = eventIdSegment(*sessionText);
+    if (!sessionId) return nullptr;
+  }
+  return new EventPageScreen(container, {.eventId = *eventId, .sessionId = sessionId});
+}
+
+}  // namespace
+
+void registerEventsPageScreens(AppScreenRegistry& registry) {
+  registry.add(kPagePattern, [](foundation::ProviderContainer& c, const foundation::RouteState& s) {
+    return buildPage(c, s.pathParameter(u"eventId"_s).value_or(QString()), std::nullopt);
+  });
+  // Sessions have no screen of their own yet: a link to one opens its event on the session's day.
+  registry.add(kSessionPattern, [](foundation::ProviderContainer& c, const foundation::RouteState& s) {
+    return buildPage(c, s.pathParameter(u"eventId"_s).value_or(QString()),
+                     s.pathParameter(u"sessionId"_s).value_or(QString()));
+  });
+}
+
+void appendEventsPagePaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container) {
+  routes.push_back(PaneRoute{kSessionPattern, [container](const PaneRouteMatch& m) -> QWidget* {
+                               return buildPage(*container, m.params.value(u"eventId"_s),
+                                                m.params.value(u"sessionId"_s));
+                             }});
+}
+
+}  // namespace halvoren

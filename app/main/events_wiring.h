@@ -1,0 +1,22 @@
+// The wiring of the events feature into start-up: the event screens in the app's screen registry, the events
+// pane route table, and the key event that the global redirect and the church tab read.
+//
+//   registerEventsScreens(*registry);                                      // buildAppScreenRegistry
+//   for (auto& o : eventsOverrides()) overrides.push_back(std::move(o));   // part of startUpOverrides
+//
+// Pure construction; the builders run on the UI thread.
+#pragma once
+
+#include "foundation/di/provider_base.h"
+
+#include <vector>
+
+namespace halvoren {
+
+class AppScreenRegistry;
+
+void registerEventsScreens(AppScreenRegistry& registry);
+
+std::vector<foundation::Override> eventsOverrides();
+
+}  // namespace halvoren

@@ -12,10 +12,10 @@
 
 #include "app/features/events/domain/event_schedule.h"
 
+#include "foundation/async/task.h"
+
 #include <QtCore/QList>
 #include <QtCore/QPointer>
-
-#include <qcoro/qcorotask.h>
 
 namespace halvoren::foundation {
 class ProviderContainer;

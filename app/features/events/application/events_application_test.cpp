@@ -112,7 +112,9 @@ TEST_F(EventsApplicationTest, SignedOutNothingIsAskedAndSigningInFetches) {
   auto list = keep(publishedEventsProvider);
   auto schedule = keep(eventScheduleProvider(5));
   auto mine = keep(eventMyScheduleProvider(5));
+  auto materials = keep(sessionMaterialsProvider({5, 7}));
   EXPECT_TRUE(settled(publishedEventsProvider).requireValue().isEmpty());
+  EXPECT_TRUE(settled(sessionMaterialsProvider({5, 7})).requireValue().isEmpty());
   for (const bool failed :
        {settled(eventScheduleProvider(5)).hasError(), settled(eventMyScheduleProvider(5)).hasError()})
     EXPECT_TRUE(failed);
@@ -287,6 +289,14 @@ TEST_F(EventsApplicationTest, ControllersAreOnePerEventAndSession) {
   EXPECT_NE(container->read(sessionRegistrationControllerProvider({5, 7}).notifier()),
             container->read(sessionRegistrationControllerProvider({7, 5}).notifier()))
       << "the same ids swapped are another session";
+
+  auto materials = keep(sessionMaterialsProvider({5, 7}));
+  auto swapped = keep(sessionMaterialsProvider({7, 5}));
+  auto again = keep(sessionMaterialsProvider({5, 7}));
+  settled(sessionMaterialsProvider({5, 7}));
+  settled(sessionMaterialsProvider({7, 5}));
+  EXPECT_EQ(requestsTo(u"/api/v1/events/5/sessions/7/materials"_s), 1) << "one provider for the same ids";
+  EXPECT_EQ(requestsTo(u"/api/v1/events/7/sessions/5/materials"_s), 1);
 }
 
 TEST(SessionRegistrationTextsTest, ARefusalSaysWhyByReasonElseTheServersWordsElseAPlea) {

@@ -27,6 +27,12 @@ QCoro::Task<EventMySchedule> loadMySchedule(foundation::Ref ref, qint64 eventId)
   co_return co_await repository->getMySchedule(eventId);
 }
 
+QCoro::Task<QList<SessionMaterial>> loadMaterials(foundation::Ref ref, SessionMaterialsKey key) {
+  if (!watchEventsSession(ref)) co_return QList<SessionMaterial>();
+  std::shared_ptr<EventsRepository> repository = ref.watch(eventsRepositoryProvider);
+  co_return co_await repository->getSessionMaterials(key.eventId, key.sessionId);
+}
+
 }  // namespace
 
 const foundation::FutureProvider<QList<Event>> publishedEventsProvider =
@@ -38,5 +44,9 @@ const foundation::FutureFamily<EventSchedule, qint64> eventScheduleProvider =
 const foundation::FutureFamily<EventMySchedule, qint64> eventMyScheduleProvider =
     foundation::FutureFamily<EventMySchedule, qint64>::autoDispose(u"eventMyScheduleProvider"_s,
                                                                    loadMySchedule);
+
+const foundation::FutureFamily<QList<SessionMaterial>, SessionMaterialsKey> sessionMaterialsProvider =
+    foundation::FutureFamily<QList<SessionMaterial>, SessionMaterialsKey>::autoDispose(
+        u"sessionMaterialsProvider"_s, loadMaterials);
 
 }  // namespace halvoren

@@ -1,6 +1,6 @@
 // ctest-label: realtime (loopback sockets and servers, on real time)
-// The global search of the local test backend: the kinds whose routes give a searcher answer with their
-// records, the others with empty lists.
+// The global search of the local test backend: the kinds whose routes add a section answer with their
+// records when the request names them, the others with empty lists.
 #include "tests/support/signed_in_http_client.h"
 #include "tests/support/test_backend.h"
 
@@ -54,7 +54,16 @@ TEST_F(SearchBackendTest, IdeasAreFoundByTheBeginningsOfEveryTitleWordMostVotedF
   const auto reply = runTask(search.globalSearch(u"song"_s, {u"ideas"_s}));
   const auto& ideas = reply.data.value().data.ideas;
   for (qsizetype i = 1; i < ideas.size(); ++i) EXPECT_GE(ideas[i - 1].voteCount, ideas[i].voteCount);
-  EXPECT_TRUE(reply.data.value().data.events.isEmpty()) << "kinds without a searcher give empty lists";
+  EXPECT_TRUE(reply.data.value().data.events.isEmpty()) << "a kind the request does not name stays empty";
+}
+
+TEST_F(SearchBackendTest, EachKindIsAnsweredByItsRoutesWhenTheRequestNamesIt) {
+  api::SearchApi search(signIn(TestBackend::demoPhone()));
+  const auto reply = runTask(search.globalSearch(u"summer"_s, {u"events"_s, u"ideas"_s}));
+  QStringList events;
+  for (const auto& hit : reply.data.value().data.events) events << hit.title;
+  EXPECT_TRUE(events.contains(u"Summer Conference"_s)) << events.join(u'|').toStdString();
+  EXPECT_TRUE(reply.data.value().data.people.isEmpty()) << "kinds without a section give empty lists";
 }
 
 }  // namespace

@@ -170,7 +170,13 @@ struct TestBackend::State {
         http(c, [this](const BackendRequest& request) { return handle(request); }),
         core(c, realtime),
         chats(core),
-        tasks(core) {}
+        tasks(core) {
+    contentRoutes.addSearchSection("events", [this](const BackendCall& call, const QString& query) {
+      return eventsRoutes.eventsSearchHits(query, call.userId());
+    });
+    contentRoutes.addSearchSection(
+        "ideas", [this](const BackendCall&, const QString& query) { return ideaRoutes.searchHits(query); });
+  }
 
   BackendReply ok(const Json& data) { return core.ok(data); }
 

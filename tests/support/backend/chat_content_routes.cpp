@@ -146,13 +146,18 @@ BackendReply ChatContentRoutes::mediaFile(const BackendCall& call, qint64 mediaU
 }
 
 BackendReply ChatContentRoutes::globalSearch(const BackendCall& call) {
-  if (call.query(u"q"_s).value_or(QString()).trimmed().isEmpty()) {
-    return state_.fail(400, u"REQUEST.INVALID"_s, u"q is required"_s);
-  }
+  const QString query = call.query(u"q"_s).value_or(QString()).trimmed();
+  if (query.isEmpty()) return state_.fail(400, u"REQUEST.INVALID"_s, u"q is required"_s);
+  QStringList types;
+  for (const QString& value : call.queryAll(u"types"_s)) types += value.split(u',', Qt::SkipEmptyParts);
   Json result = Json::object();
   for (const char* kind :
        {"people", "families", "groups", "districts", "ministries", "songs", "events", "forms", "ideas"}) {
     result[kind] = Json::array();
+    const auto section = searchSections_.find(kind);
+    if (section == searchSections_.end()) continue;
+    if (!types.isEmpty() && !types.contains(QString::fromLatin1(kind))) continue;
+    result[kind] = section->second(call, query);
   }
   return state_.ok(result);
 }

@@ -161,18 +161,9 @@ void EventsMasterDetailPane::rebuildDetail() {
       if (self) self->clear();
     };
   }
-  PaneNavigatorHost* old = host_;
-  host_ = new PaneNavigatorHost(pane_, root, onCloseRoot, /*elevateRoot=*/true, detail_);
   hostKey_ = key;
-  host_->setObjectName(key);
-  detailLayout_->addWidget(host_);
-  if (old) {
-    old->hide();
-    old->setObjectName(QString());
-    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
-    old->deleteLater();
-  }
-  host_->show();
+  host_ = replaceDetailHost(pane_, detailLayout_, host_,
+                            {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key});
   panes_->setCollapsible(hasDetail);
   panes_->setCollapsed(collapsed_);
   back_->setHasDetail(hasDetail);

@@ -35,8 +35,8 @@ constexpr TextStyle kNoteStyle{13, QFont::Normal, -0.08};
 
 // Icon glyphs of the bundled icon font.
 constexpr char32_t kKeyIcon = 0xE2D6;    // key
-constexpr char32_t kCapoIcon = 0xE33E;   // music notes
-constexpr char32_t kTempoIcon = 0xE7EA;  // metronome
+constexpr char32_t kCapoIcon = 0xE340;   // music notes
+constexpr char32_t kTempoIcon = 0xE492;  // timer
 
 bool visible(const QString& text) { return !text.trimmed().isEmpty(); }
 

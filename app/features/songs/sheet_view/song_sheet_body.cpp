@@ -3,6 +3,10 @@
 #include "app/features/songs/sheet/transposer.h"
 #include "app/features/songs/sheet_view/song_sheet_canvas.h"
 
+#include "app/core/theme/theme_lookup.h"
+
+#include <QtGui/QPaintEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -26,7 +30,15 @@ SongSheetBody::SongSheetBody(QWidget* parent) : QScrollArea(parent) {
   column_->addStretch(1);
   setWidget(content_);
   viewport()->setAutoFillBackground(false);
-  content_->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+bool SongSheetBody::viewportEvent(QEvent* event) {
+  // The page is drawn on the theme's background, whatever palette the widget style gives a scroll area.
+  if (event->type() == QEvent::Paint) {
+    QPainter painter(viewport());
+    painter.fillRect(static_cast<QPaintEvent*>(event)->rect(), colors(this).background);
+  }
+  return QScrollArea::viewportEvent(event);
 }
 
 SongSheetBody::~SongSheetBody() = default;

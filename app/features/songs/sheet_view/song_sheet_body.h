@@ -54,6 +54,9 @@ class SongSheetBody : public QScrollArea {
   const SongSheetLayout& sheetLayout() const;
   QStringList shownChords() const;
 
+ protected:
+  bool viewportEvent(QEvent* event) override;
+
  private:
   void rebuild();
 

@@ -10,6 +10,7 @@
 #include "app/features/songs/data/song_audio_repository.h"
 #include "app/features/songs/data/song_catalog_provider.h"
 #include "app/features/songs/data/song_library.h"
+#include "app/features/songs/data/song_prefs_store.h"
 #include "app/features/songs/data/songs_offline_repository.h"
 #include "app/features/songs/sheet/song_body_summarizer.h"
 
@@ -262,6 +263,26 @@ TEST_F(SongsServicesTest, RememberedForksKeepTheLastIdAndReadBadTextAsNone) {
   run([&]() -> QCoro::Task<> { co_await kv->setString(u"songs:pendingFork:t"_s, u"4x2"_s); });
   EXPECT_EQ(run([&]() -> QCoro::Task<std::optional<qint64>> { co_return co_await stores[1]->read(u"t"_s); }),
             std::nullopt);
+}
+
+TEST_F(SongsServicesTest, ViewSettingsAreStoredInOneBatchAndReadBackByTheNextStore) {
+  auto first = std::make_shared<KvDaoSongPrefsStore>(kv);
+  EXPECT_EQ(first->current(), std::nullopt) << "nothing held before the first read or write";
+  const SongPrefs bigger = SongPrefs().withLyricFontScale(1.15).withChordColor(SongTextColor::red);
+  run([&]() -> QCoro::Task<> { co_await first->write(bigger); });
+  EXPECT_EQ(first->current(), bigger);
+  auto text = [&](const QString& key) {
+    return run([&]() -> QCoro::Task<std::optional<QString>> { co_return co_await kv->getString(key); });
+  };
+  EXPECT_EQ(text(kSongPrefsLyricFontScaleKey), u"1.15"_s);
+  EXPECT_EQ(text(kSongPrefsChordColorKey), u"red"_s);
+  EXPECT_EQ(text(kSongPrefsShowChordsKey), std::nullopt);
+
+  auto second = std::make_shared<KvDaoSongPrefsStore>(kv);
+  EXPECT_EQ(run([&]() -> QCoro::Task<SongPrefs> { co_return co_await second->read(); }), bigger);
+  run([&]() -> QCoro::Task<> { co_await second->write(SongPrefs::defaults()); });
+  EXPECT_EQ(text(kSongPrefsLyricFontScaleKey), std::nullopt) << "the defaults delete their keys";
+  EXPECT_EQ(text(kSongPrefsChordColorKey), std::nullopt);
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ class SongsOfflineRepository {
   QCoro::Task<> ensureOwnershipLocked(QString workspaceId);
   QCoro::Task<> walk(std::optional<QString> token, QString workspaceId);
   void requireActive(const QString& workspaceId) const;
+  static QCoro::Task<> backfillLyrics(std::shared_ptr<SongsDao> songs);
 
   std::shared_ptr<api::SongsApi> api_;
   std::shared_ptr<SongsDao> songs_;
@@ -103,6 +104,7 @@ class SongsOfflineRepository {
   ActiveWorkspaceCheck isActiveWorkspace_;
   std::shared_ptr<foundation::AsyncMutex> lock_;
   std::optional<foundation::SharedFuture<void>> lyricsBackfill_;
+  int lyricsBackfillRun_ = 0;
 };
 
 // Keep-alive; over the shared HTTP client, the live database's song and key-value tables and the session.

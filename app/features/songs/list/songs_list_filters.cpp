@@ -1,5 +1,6 @@
 #include "app/features/songs/list/songs_list_filters.h"
 
+#include "app/core/appearance/kv_string_writer.h"
 #include "app/core/session/session_reset_registry.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"

@@ -82,8 +82,7 @@ extern const foundation::Provider<std::shared_ptr<SongsScopeChoiceWriter>> songs
 extern const foundation::Provider<std::shared_ptr<SongsLanguageChoiceWriter>>
     songsLanguageChoiceWriterProvider;
 
-// The sign-out clean-up of the list's in-memory state: both filters made anew and every online catalogue
-// dropped (the next user must not see the previous one's pages).
+// The sign-out clean-up of the list's in-memory state: both filters made anew.
 void registerSongsListResetSteps(SessionResetRegistry& registry);
 
 }  // namespace halvoren

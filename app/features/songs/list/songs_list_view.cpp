@@ -1,7 +1,7 @@
 #include "app/features/songs/list/songs_list_view.h"
 
 #include "app/features/songs/application/songs_search_inputs.h"
-#include "app/features/songs/list/songs_library.h"
+#include "app/features/songs/data/song_library.h"
 
 #include <QtCore/QHash>
 

@@ -243,13 +243,12 @@ QWidget* buildSongsFilterSheetBody(foundation::ProviderContainer* container, QSt
 
 QCoro::Task<> showSongsFilterSheet(QWidget* context, foundation::ProviderContainer* container,
                                    QStringList offeredThemes) {
-  const QString title = SongsListStrings::of(context).songsListFilterTitle();
-  co_await showHalvorenSheet<bool>(
-      context,
-      [container, offeredThemes](QWidget* sheet) {
-        return buildSongsFilterSheetBody(container, offeredThemes, sheet);
-      },
-      title, 0.85);
+  // Named before the await: a temporary in the awaited expression would be destroyed twice by g++ 12.
+  SheetContentBuilder content = [container, offeredThemes](QWidget* sheet) {
+    return buildSongsFilterSheetBody(container, offeredThemes, sheet);
+  };
+  QString title = SongsListStrings::of(context).songsListFilterTitle();
+  co_await showHalvorenSheet<bool>(context, std::move(content), std::move(title), 0.85);
 }
 
 }  // namespace halvoren

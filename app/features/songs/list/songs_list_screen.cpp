@@ -37,6 +37,9 @@
 #include "app/l10n/songs_list_strings.h"
 #include "app/l10n/songs_strings.h"
 
+#include "app/core/errors/error_description.h"
+
+#include "foundation/async/debug_print.h"
 #include "foundation/async/microtask.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/consumer_scope.h"
@@ -358,6 +361,7 @@ QCoro::Task<> resolveAndOpen(QPointer<SongsListScreen> screen, foundation::Provi
     resolved = co_await resolver->resolve(song);
   } catch (...) {
     // Shown below as the toast, once the screen is known to be still here.
+    foundation::debugPrint(u"[Songs] opening a song failed: "_s + describeError(std::current_exception()));
   }
   if (!screen) co_return;
   if (SongsCatalogRows* rows = screen->rows()) rows->setBusy(key, false);
@@ -459,17 +463,20 @@ QCoro::Task<> SongsListScreen::refresh(foundation::ProviderContainer* container)
   }
   container->invalidate(onlineCatalogSettingsProvider);
   container->invalidate(onlineSongCatalogProvider);
+  auto settings = container->future(onlineCatalogSettingsProvider);
   try {
-    co_await container->future(onlineCatalogSettingsProvider);
+    co_await std::move(settings);
   } catch (...) {
     // The settings provider falls back by itself; the list shows what comes.
   }
   const SongsListView view = container->read(songsListViewProvider);
+  // Named before the await: a temporary in the awaited expression would be destroyed twice by g++ 12.
+  const OnlineSongCatalogKey key{.language = view.language,
+                                 .activeOnly = view.scope == SongsScope::active,
+                                 .withChords = container->read(songsWithChordsFilterProvider)};
+  auto catalogue = container->future(onlineSongCatalogProvider(key));
   try {
-    co_await container->future(
-        onlineSongCatalogProvider({.language = view.language,
-                                   .activeOnly = view.scope == SongsScope::active,
-                                   .withChords = container->read(songsWithChordsFilterProvider)}));
+    co_await std::move(catalogue);
   } catch (...) {
     // A failed catalogue is the list's own state (the built-in songs); the refresh is over.
   }

@@ -14,7 +14,7 @@ using foundation::AsyncValue;
 using namespace Qt::StringLiterals;
 
 Song listSong(const char* slug, const char* language, bool active = false, QStringList themes = {},
-          bool chords = false) {
+              bool chords = false) {
   Song s;
   s.slug = QString::fromLatin1(slug);
   s.title = QString::fromLatin1(slug);
@@ -68,8 +68,8 @@ TEST(SongsListRulesTest, LanguageResolution) {
     const char* language;
   };
   const Case cases[] = {
-      {"ru", nullptr, "ru"}, {"ru", "", "ru"},       {"ru", "all", nullptr},
-      {"ru", "en", "en"},    {nullptr, nullptr, nullptr}, {nullptr, "en", "en"},
+      {"ru", nullptr, "ru"},       {"ru", "", "ru"},      {"ru", "all", nullptr}, {"ru", "en", "en"},
+      {nullptr, nullptr, nullptr}, {nullptr, "en", "en"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(resolveSongsLanguage(text(c.catalogue), text(c.choice)), text(c.language))
@@ -99,8 +99,9 @@ TEST(SongsListRulesTest, SignatureJoinsFiveParts) {
 }
 
 TEST(SongsListRulesTest, FilterKeepsOrderAndTestsEveryGivenCondition) {
-  const QList<Song> songs = {listSong("a", "ru", true, {u"Advent"_s, u"Praise"_s}, true), listSong("b", "en", true),
-                             listSong("c", "ru", false, {u"Praise"_s}), listSong("d", "ru", true, {u"Easter"_s}, true)};
+  const QList<Song> songs = {listSong("a", "ru", true, {u"Advent"_s, u"Praise"_s}, true),
+                             listSong("b", "en", true), listSong("c", "ru", false, {u"Praise"_s}),
+                             listSong("d", "ru", true, {u"Easter"_s}, true)};
   struct Case {
     SongsScope scope;
     QSet<QString> themes;
@@ -123,8 +124,11 @@ TEST(SongsListRulesTest, FilterKeepsOrderAndTestsEveryGivenCondition) {
 }
 
 TEST(SongsListRulesTest, OfferedLanguagesAndThemes) {
-  const QList<Song> songs = {listSong("a", "ru", false, {u"Praise"_s, u"Advent"_s}), listSong("b", "en"),
-                             listSong("c", "ru", false, {u"Praise"_s}), listSong("d", "uk"), listSong("e", ""),
+  const QList<Song> songs = {listSong("a", "ru", false, {u"Praise"_s, u"Advent"_s}),
+                             listSong("b", "en"),
+                             listSong("c", "ru", false, {u"Praise"_s}),
+                             listSong("d", "uk"),
+                             listSong("e", ""),
                              listSong("f", "en", false, {u"Easter"_s})};
   // Most songs first; equal counts in code order; a song without a language is not counted.
   const QList<SongLanguageCount> expected = {{u"en"_s, 2}, {u"ru"_s, 2}, {u"uk"_s, 1}};
@@ -145,7 +149,8 @@ SongsListInputs inputsOver(Sources& sources) {
   in.offlineSongs = [&sources] { return sources.offline; };
   in.onlineCatalog = [&sources](const OnlineSongCatalogKey& key) {
     sources.asked.append(key);
-    return sources.catalogues.value(key.language.value_or(QString()), AsyncValue<OnlineCatalogState>::loading());
+    return sources.catalogues.value(key.language.value_or(QString()),
+                                    AsyncValue<OnlineCatalogState>::loading());
   };
   in.library = [&sources] { return sources.library; };
   return in;
@@ -266,8 +271,8 @@ TEST(SongsListViewTest, OnlineWidensOnlyOnceTheChurchLanguageLoadedEmpty) {
 
   sources.asked.clear();
   sources.catalogues.insert(u"ru"_s, AsyncValue<OnlineCatalogState>::data({{}, 0, true}));
-  sources.catalogues.insert(
-      QString(), AsyncValue<OnlineCatalogState>::data({{listSong("a", "en", false, {u"Praise"_s})}, 140, false}));
+  sources.catalogues.insert(QString(), AsyncValue<OnlineCatalogState>::data(
+                                           {{listSong("a", "en", false, {u"Praise"_s})}, 140, false}));
   const SongsListView widened = composeSongsListView(in);
   EXPECT_EQ(sources.asked.value(1), (OnlineSongCatalogKey{std::nullopt, false, true}));
   EXPECT_TRUE(widened.languageWidened);
@@ -314,7 +319,8 @@ TEST(SongsListViewTest, FailedCatalogueFallsBackToTheBuiltInSongs) {
   EXPECT_EQ(data->total, 1);
 
   in.themes = {u"Praise"_s};
-  EXPECT_TRUE(composeSongsListView(in).data.valueOrNull()->songs.isEmpty()) << "built-in songs have no themes";
+  EXPECT_TRUE(composeSongsListView(in).data.valueOrNull()->songs.isEmpty())
+      << "built-in songs have no themes";
 
   in.themes.clear();
   sources.library = AsyncValue<QList<Song>>::error(std::make_exception_ptr(std::runtime_error("assets")));

@@ -14,6 +14,7 @@
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/ui/glass/glass_icon_button.h"
 #include "app/core/ui/inputs/list_search_controller.h"
+#include "app/core/ui/inputs/list_search_row.h"
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
@@ -247,6 +248,15 @@ TEST_F(SongsListScreenTest, ShowsTheServersCatalogueAndOpensASongWithItsBody) {
   EXPECT_FALSE(screen->rows()->isBusy(u"song-row-amazing-grace"_s));
   EXPECT_EQ(requestsMatching(u"GET /api/v1/songs/amazing-grace"_s), 1)
       << "the body is fetched before it opens";
+}
+
+TEST_F(SongsListScreenTest, AScreenMadeBeforeItJoinedARussianWindowSpeaksRussian) {
+  open("ru");
+  auto* row = find<ListSearchRow>(u"songs-search-row"_s);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->hint(), u"Поиск по названию, автору и тексту"_s);
+  EXPECT_EQ(subtitle(), u"3 песни"_s);
+  EXPECT_EQ(keys().size(), 3) << "the list is there after the chrome was built again";
 }
 
 TEST_F(SongsListScreenTest, ThePaneGetsTheResolvedSongAndTintsTheSelectedRow) {

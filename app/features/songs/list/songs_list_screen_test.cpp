@@ -174,9 +174,10 @@ class SongsListScreenTest : public testing::ScreenFixture {
         songsLanguageChoiceWriterProvider.overrideWithValue(std::make_shared<SongsLanguageChoiceWriter>(kv)));
     // The downloaded copy's refresh loop is not part of these screens.
     o.push_back(songsSyncProvider.overrideWithValue(std::make_shared<SongsSync>(nullptr)));
+    for (const auto& extra : extraOverrides) o.push_back(extra);
     start(std::move(o), QSize(420, 900), QLocale(QString::fromLatin1(language)));
     screen = place(new SongsListScreen(*container_, std::move(options)));
-    downloaded->add(false);
+    downloaded->add(openDownloaded);
     settle();
   }
 
@@ -209,6 +210,29 @@ class SongsListScreenTest : public testing::ScreenFixture {
     settle();
   }
 
+  // The downloaded copy in place of the server's catalogue: `songs`, the church's mode "ALL", no language.
+  void useDownloadedCopy(QList<Song> songs) {
+    openDownloaded = true;
+    auto stored = std::make_shared<foundation::StreamController<QList<Song>>>(
+        foundation::StreamController<QList<Song>>::single());
+    stored->add(std::move(songs));
+    extraOverrides = {
+        offlineSongsProvider.overrideWith([stored](foundation::Ref&) { return stored->stream(); }),
+        songsCatalogModeProvider.overrideWith([](foundation::Ref&) {
+          auto c = std::make_shared<foundation::StreamController<QString>>(
+              foundation::StreamController<QString>::single());
+          c->add(u"ALL"_s);
+          return c->stream();
+        }),
+        songsCatalogLanguageProvider.overrideWith([](foundation::Ref&) {
+          auto c = std::make_shared<foundation::StreamController<std::optional<QString>>>(
+              foundation::StreamController<std::optional<QString>>::single());
+          c->add(std::nullopt);
+          return c->stream();
+        }),
+    };
+  }
+
   // Waits, turning the fake clock's due timers, until `ready` (the database answers in real time).
   bool waitFor(const std::function<bool()>& ready) {
     return foundation::testing::spinUntil(
@@ -226,6 +250,8 @@ class SongsListScreenTest : public testing::ScreenFixture {
   FakeReply settings;
   QStringList requests;
   bool failDetail = false;
+  std::vector<foundation::Override> extraOverrides;
+  bool openDownloaded = false;
   std::shared_ptr<FakeChoices> choices = std::make_shared<FakeChoices>();
   std::shared_ptr<foundation::StreamController<bool>> downloaded;
   SongsListScreen* screen = nullptr;
@@ -331,6 +357,33 @@ TEST_F(SongsListScreenTest, FilterSheetChangesWhatTheServerIsAskedAndResetReturn
   EXPECT_TRUE(choices->values.isEmpty());
   EXPECT_EQ(keys().size(), 3);
   EXPECT_EQ(find<GlassIconButton>(u"songs-filter-button"_s)->iconStyle(), IconStyle::regular);
+}
+
+TEST_F(SongsListScreenTest, DownloadedCopyCountsTheFilteredTotalAndOpensItsSongsAtOnce) {
+  QList<Song> stored;
+  for (int i = 0; i < 8; ++i) {
+    Song song;
+    song.id = i + 1;
+    song.slug = u"s"_s + QString::number(i);
+    song.title = u"Song "_s + QString::number(i);
+    song.language = u"en"_s;
+    song.body = u"[D]Holy"_s;
+    song.hasChords = i % 3 != 0;  // 5 of 8
+    stored.append(song);
+  }
+  useDownloadedCopy(stored);
+  open();
+  EXPECT_EQ(keys().size(), 8);
+  EXPECT_EQ(subtitle(), u"8 songs"_s);
+
+  container_->read(songsWithChordsFilterProvider.notifier())->toggle();
+  settle();
+  EXPECT_EQ(keys().size(), 5);
+  EXPECT_EQ(subtitle(), u"5 songs"_s) << "with the chords filter the visible songs are counted";
+
+  clickRow(u"song-row-s1"_s);
+  EXPECT_EQ(topLocation(), u"/songs/detail"_s) << "a stored song has its body: no fetch, no spinner";
+  EXPECT_EQ(requestsMatching(u"/api/v1/songs/s1"_s), 0);
 }
 
 TEST_F(SongsListScreenTest, AFailedCatalogueListsTheBuiltInSongsWithoutTheFilterButton) {

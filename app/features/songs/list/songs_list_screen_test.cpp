@@ -144,7 +144,11 @@ class SongsListScreenTest : public testing::ScreenFixture {
     const QUrlQuery query(r.url);
     requests.append(QString::fromLatin1(r.method) + u' ' + path + u'?' + query.toString(QUrl::FullyDecoded));
     if (path == u"/api/v1/songs/catalog-settings"_s) return settings;
-    if (path == u"/api/v1/songs"_s) return query.hasQueryItem(u"q"_s) ? search : catalogue;
+    if (path == u"/api/v1/songs"_s) {
+      if (query.hasQueryItem(u"q"_s)) return search;
+      if (query.queryItemValue(u"cursor"_s) == u"c2"_s) return secondPage;
+      return catalogue;
+    }
     if (path == u"/api/v1/songs/amazing-grace"_s)
       return failDetail ? refusal(500, "INTERNAL") : ok(detail("amazing-grace", "Amazing Grace"));
     return refusal(404, "NOT_FOUND");
@@ -246,6 +250,7 @@ class SongsListScreenTest : public testing::ScreenFixture {
   QTemporaryDir dir;
   std::shared_ptr<AppDatabase> db;
   FakeReply catalogue;
+  FakeReply secondPage = listReply(Json::array(), 0);
   FakeReply search = listReply(Json::array(), 0);
   FakeReply settings;
   QStringList requests;
@@ -293,6 +298,34 @@ TEST_F(SongsListScreenTest, ThePaneGetsTheResolvedSongAndTintsTheSelectedRow) {
   EXPECT_EQ(picked->id, 42);
   EXPECT_FALSE(picked->body.isEmpty());
   EXPECT_EQ(topLocation(), u"/songs"_s) << "the pane opens it in place";
+}
+
+TEST_F(SongsListScreenTest, WhileFurtherPagesLoadTheListEndsInAProgressRowAndCountsTheServersTotal) {
+  Json first = Json::array({summary("a", "A", "en"), summary("b", "B", "en")});
+  catalogue = FakeReply::json(200, {{"success", true},
+                                    {"data", first},
+                                    {"error", nullptr},
+                                    {"meta", {{"requestId", "rq"}}},
+                                    {"pagination", {{"hasMore", true}, {"total", 3}, {"cursor", "c2"}}}});
+  secondPage = listReply(Json::array({summary("c", "C", "en")}), 3);
+  secondPage.responseDelay = 2s;
+  open();
+  EXPECT_EQ(keys(), (QStringList{u"song-row-a"_s, u"song-row-b"_s, u"songs-list-loader"_s}));
+  EXPECT_EQ(subtitle(), u"3 songs"_s) << "the server's total while only the first page is there";
+  clock_.advance(2s);
+  settle();
+  EXPECT_EQ(keys(), (QStringList{u"song-row-a"_s, u"song-row-b"_s, u"song-row-c"_s}));
+}
+
+TEST_F(SongsListScreenTest, LeavingTheTabClosesAnOpenSearch) {
+  open();
+  type(u"holy"_s);
+  EXPECT_EQ(keys().value(0), u"song-row-holy"_s) << "titles filter on the device at once";
+  EXPECT_FALSE(keys().contains(u"song-row-amazing-grace"_s));
+  screen->setActive(false);
+  settle();
+  EXPECT_FALSE(screen->search()->isActive());
+  EXPECT_EQ(keys().size(), 3);
 }
 
 TEST_F(SongsListScreenTest, AFailedFetchLeavesTheSongUnopenedWithAToast) {

@@ -171,7 +171,7 @@ TEST(SongsVisibleSongsTest, FoldedTextsAreBuiltOncePerListAndNewPagesShowForASta
   QList<Song> page = {planSong("a", "Grace"), planSong("b", "Glory")};
   EXPECT_EQ(visible.filter(u"gr"_s, page, u"sig"_s, SongsSourceKind::online).size(), 1);
   EXPECT_EQ(visible.filter(u"gra"_s, page, u"sig"_s, SongsSourceKind::online).size(), 1);
-  EXPECT_EQ(visible.filter(u""_s, page, u"sig"_s, SongsSourceKind::online).size(), 2);
+  EXPECT_EQ(visible.filter(u"gr"_s, page, u"sig"_s, SongsSourceKind::online).size(), 1);
   EXPECT_EQ(visible.haystackBuilds(), 1) << "the same list object is folded once";
 
   // The background loading appends a page while the query stands: its matches show at once.
@@ -179,6 +179,7 @@ TEST(SongsVisibleSongsTest, FoldedTextsAreBuiltOncePerListAndNewPagesShowForASta
   grown.append(planSong("c", "Great is Thy faithfulness"));
   EXPECT_EQ(visible.filter(u"gr"_s, grown, u"sig"_s, SongsSourceKind::online).size(), 2);
   EXPECT_EQ(visible.haystackBuilds(), 2);
+  EXPECT_EQ(visible.filter(u""_s, grown, u"sig"_s, SongsSourceKind::online).size(), 3);
 }
 
 }  // namespace

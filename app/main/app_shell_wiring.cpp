@@ -41,6 +41,7 @@
 #include "app/features/tasks/scopes/task_scope_screens.h"
 #include "app/main/membership_wiring.h"
 #include "app/main/root/halvor_app.h"
+#include "app/main/songs_wiring.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/reactive/subscription.h"
@@ -149,6 +150,7 @@ std::vector<foundation::Override> appShellOverrides() {
     registerMinistriesHomePane(*registry);
     registerCalendarHomePane(*registry);
     registerIdeasHomePane(*registry);
+    registerSongsHomePanes(*registry);
     registerChurchHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));

@@ -1,0 +1,83 @@
+// SongsListScreen: the songs tab's catalogue — the songs of the list view (downloaded copy, the server's
+// catalogue or the built-in songs) with the in-list search (titles here, lyrics through the search
+// controllers, with snippets and the hits beyond the filters), the filter sheet, the offline-download sheet
+// and a refresh (F5 or the screen's refresh action: the desktop's pull to refresh).
+//
+// The route "/songs" shows it alone; the songs pane hosts it with its callbacks and the selected song:
+//
+//   SongsListScreenOptions o;
+//   o.onSongSelected = [this](const Song& s) { showDetail(s); };  // absent: "/songs/detail" is pushed
+//   o.selectedSongId = 42;                                          // that row is tinted
+//   auto* list = new SongsListScreen(container, std::move(o), this);
+//   list->setActive(tabShown);                                      // hiding the tab cancels a search
+//
+// A song without a body but with a slug is resolved first (its row shows a spinner; a failure shows the toast
+// "Couldn't load songs"). Keys: "songs-list-screen", "songs-list", "songs-top-bar", "songs-search-row",
+// "songs-filter-button", "songs-download-button", "songs-download-progress", "songs-list-loading",
+// "songs-list-error", the rows' (SongsCatalogRows), the toasts "songs-download-failed" and
+// "songs-download-done". UI thread only; the container must outlive the screen.
+#pragma once
+
+#include "app/features/songs/domain/song.h"
+
+#include "foundation/async/task.h"
+#include "foundation/di/provider_container.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace halvoren {
+
+class ListSearchController;
+class SongsCatalogRows;
+class VirtualListView;
+
+// The two sections of the songs tab (also the home intent "songsTab").
+enum class SongsSectionTab { catalog, sets };
+// "SongsSectionTab.catalog", "SongsSectionTab.sets".
+QString toString(SongsSectionTab tab);
+
+struct SongsListScreenOptions {
+  SongsSectionTab initialTab = SongsSectionTab::catalog;
+  bool active = true;
+  std::function<void(const Song&)> onSongSelected;
+  std::optional<qint64> selectedSongId;
+};
+
+class SongsListScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  SongsListScreen(foundation::ProviderContainer& container, SongsListScreenOptions options = {},
+                  QWidget* parent = nullptr);
+  ~SongsListScreen() override;
+
+  void setActive(bool active);
+  void setSelectedSongId(std::optional<qint64> id);
+  SongsSectionTab tab() const;
+
+  // Opens a song as its row does (resolving its body first when needed).
+  void openSong(const Song& song);
+  void openFilterSheet();
+  void openDownloadSheet();
+
+  ListSearchController* search() const;
+  VirtualListView* list() const;
+  SongsCatalogRows* rows() const;
+
+  // The desktop's pull to refresh: a downloaded catalogue syncs once; otherwise the catalogue settings and
+  // every online catalogue are read again. Completes when the new list is there.
+  static QCoro::Task<> refresh(foundation::ProviderContainer* container);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace halvoren

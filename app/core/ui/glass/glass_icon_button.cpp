@@ -47,6 +47,12 @@ void GlassIconButton::setDot(bool dot) {
   update();
 }
 
+void GlassIconButton::setIconStyle(IconStyle style) {
+  if (iconStyle_ == style) return;
+  iconStyle_ = style;
+  update();
+}
+
 void GlassIconButton::setSizes(int buttonSize, int iconSize) {
   buttonSize_ = buttonSize;
   iconSize_ = iconSize;
@@ -67,7 +73,7 @@ void GlassIconButton::paintEvent(QPaintEvent*) {
   QPainterPath circle;
   circle.addEllipse(box);
   paintInk(p, circle);
-  paintIcon(p, box, icon_, iconSize_, kitColors(this).textStrong);
+  paintIcon(p, box, icon_, iconSize_, kitColors(this).textStrong, iconStyle_);
   if (dot_) paintGlassAccentDot(p, this, box);
 }
 

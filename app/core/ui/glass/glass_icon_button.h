@@ -9,6 +9,7 @@
 #pragma once
 
 #include "app/core/motion/pressable.h"
+#include "app/core/theme/icons.h"
 #include "app/core/ui/common/tap_target.h"
 
 namespace halvoren {
@@ -26,6 +27,9 @@ class GlassIconButton : public TapTarget {
   bool hasDot() const { return dot_; }
   char32_t icon() const { return icon_; }
   void setSizes(int buttonSize, int iconSize);
+  // The icon font's face: filled, for instance, while the action's filter is in force.
+  void setIconStyle(IconStyle style);
+  IconStyle iconStyle() const { return iconStyle_; }
 
   QSize sizeHint() const override { return QSize(buttonSize_, buttonSize_); }
   Pressable& pressable() { return press_; }
@@ -39,6 +43,7 @@ class GlassIconButton : public TapTarget {
   bool dot_ = false;
   int buttonSize_ = 44;
   int iconSize_ = 24;
+  IconStyle iconStyle_ = IconStyle::regular;
   QWidget* dotMarker_;
   Pressable press_;
 };

@@ -9,9 +9,9 @@
 // Pure values; any thread.
 #pragma once
 
-#include "app/features/songs/application/songs_list_view.h"
-#include "app/features/songs/application/songs_search_state.h"
 #include "app/features/songs/domain/song.h"
+#include "app/features/songs/domain/songs_search_state.h"
+#include "app/features/songs/list/songs_list_view.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

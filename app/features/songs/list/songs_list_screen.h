@@ -18,6 +18,7 @@
 // "songs-download-done". UI thread only; the container must outlive the screen.
 #pragma once
 
+#include "app/features/home/domain/songs_section_tab.h"
 #include "app/features/songs/domain/song.h"
 
 #include "foundation/async/task.h"
@@ -35,8 +36,6 @@ class ListSearchController;
 class SongsCatalogRows;
 class VirtualListView;
 
-// The two sections of the songs tab (also the home intent "songsTab").
-enum class SongsSectionTab { catalog, sets };
 // "SongsSectionTab.catalog", "SongsSectionTab.sets".
 QString toString(SongsSectionTab tab);
 

@@ -8,8 +8,8 @@
 // UI thread only (not shared).
 #pragma once
 
-#include "app/features/songs/application/songs_list_view.h"
 #include "app/features/songs/domain/song.h"
+#include "app/features/songs/list/songs_list_view.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -14,9 +14,11 @@
 // an unchanged view does not notify. UI thread only.
 #pragma once
 
-#include "app/features/songs/application/online_song_catalog.h"
-#include "app/features/songs/application/songs_list_filters.h"
+#include "app/features/songs/data/song_catalog_provider.h"
 #include "app/features/songs/domain/song.h"
+#include "app/features/songs/domain/songs_catalog_settings.h"
+#include "app/features/songs/domain/songs_source_kind.h"
+#include "app/features/songs/list/songs_list_filters.h"
 
 #include "foundation/di/provider.h"
 #include "foundation/reactive/async_value.h"
@@ -28,28 +30,19 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace halvoren {
-
-enum class SongsSourceKind { online, offline, bundled };
-// "SongsSourceKind.online", …
-QString toString(SongsSourceKind kind);
 
 inline constexpr char16_t kSongsModeAll[] = u"ALL";
 inline constexpr char16_t kSongsModeActiveByDefault[] = u"ACTIVE_BY_DEFAULT";
 inline constexpr char16_t kSongsModeActiveOnly[] = u"ACTIVE_ONLY";
 
-struct SongsLanguageCount {
-  QString code;
-  int count = 0;
-  bool operator==(const SongsLanguageCount&) const = default;
-};
-
 // What one source delivers.
 struct SongsListData {
   SongsSourceKind source = SongsSourceKind::online;
   QList<Song> songs;  // after every filter, in the source's order
-  int total = 0;      // the count the source reports (offline: before themes and chords)
+  qint64 total = 0;   // the count the source reports (offline: before themes and chords)
   bool loadingMore = false;
   bool operator==(const SongsListData&) const = default;
 };
@@ -63,7 +56,7 @@ struct SongsListView {
   std::optional<QString> language;  // none: every language (also when widened)
   std::optional<QString> catalogLanguage;
   bool languageWidened = false;
-  QList<SongsLanguageCount> languages;
+  QList<SongLanguageCount> languages;
   bool filtersActive = false;
   QStringList themes;
   QString signature;
@@ -80,23 +73,16 @@ QList<Song> applySongsFilter(const QList<Song>& songs, SongsScope scope, const Q
 // Every theme once, sorted.
 QStringList availableSongThemes(const QList<Song>& songs);
 // Songs per language (songs without one skipped), most first, ties by code.
-QList<SongsLanguageCount> availableSongLanguages(const QList<Song>& songs);
+QList<SongLanguageCount> availableSongLanguages(const QList<Song>& songs);
 // "active|ru||chords|Advent,Praise": scope, language, "wide", "chords", the themes sorted.
 QString songsFilterSignature(const std::optional<QString>& language, bool widened, SongsScope scope,
                              const QSet<QString>& themes, bool withChords);
 
-// The church's catalogue settings as the composition reads them.
-struct SongsListSettings {
-  QString mode = QString::fromUtf16(kSongsModeAll);
-  std::optional<QString> language;
-  QList<SongsLanguageCount> languages;
-};
-
 // The inputs of one composition. The sources are functions so that only the ones the rules reach are read
 // (the provider watches exactly those).
 struct SongsListInputs {
-  std::optional<bool> downloaded;             // none until the flag has been read
-  std::optional<SongsListSettings> settings;  // none while the settings load
+  std::optional<bool> downloaded;                // none until the flag has been read
+  std::optional<SongsCatalogSettings> settings;  // none while the settings load
   std::optional<QString> scopeChoice;
   std::optional<QString> languageChoice;
   QSet<QString> themes;
@@ -109,5 +95,9 @@ struct SongsListInputs {
 SongsListView composeSongsListView(const SongsListInputs& inputs);
 
 extern const foundation::Provider<SongsListView> songsListViewProvider;
+
+// The inputs the catalogue searches read from the list (their filter record and the list's data), as
+// overrides of their seams; the start-up overrides include them.
+std::vector<foundation::Override> songsListSearchOverrides();
 
 }  // namespace halvoren

@@ -1,0 +1,27 @@
+#include "app/features/songs/list/songs_download_sheet.h"
+
+#include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/l10n/songs_list_strings.h"
+
+namespace halvoren {
+
+qint64 songsDownloadApproxBytes(const QList<Song>& songs, int count) {
+  qint64 bytes = 0;
+  for (const Song& song : songs) bytes += song.body.size();
+  if (bytes < 1) return qint64(count) * 2048;
+  return bytes;
+}
+
+QCoro::Task<std::optional<SongsDownloadSheetResult>> showSongsDownloadSheet(QWidget* context,
+                                                                            qint64 approxBytes,
+                                                                            bool downloaded, int songCount) {
+  const SongsListStrings s = SongsListStrings::of(context);
+  co_return co_await showHalvorenSheet<SongsDownloadSheetResult>(
+      context,
+      [downloaded, songCount, approxBytes](QWidget* sheet) {
+        return new SongsDownloadSheetBody(downloaded, songCount, approxBytes, sheet);
+      },
+      downloaded ? s.songsListDownloaded() : s.songsListOffline());
+}
+
+}  // namespace halvoren

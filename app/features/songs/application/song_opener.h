@@ -25,6 +25,8 @@ class ProviderContainer;
 
 namespace halvoren {
 
+class SongAudioRepository;
+class SongAudioRepository;
 class SongsOnlineRepository;
 
 class SongBodyResolver {
@@ -35,8 +37,8 @@ class SongBodyResolver {
 
  private:
   static QCoro::Task<> refreshAudio(std::shared_ptr<SongsOnlineRepository> online,
-                                    foundation::ProviderContainer* container, QString slug);
-  static QCoro::Task<> cacheAudio(foundation::ProviderContainer* container, QString slug,
+                                    std::shared_ptr<SongAudioRepository> audio, QString slug);
+  static QCoro::Task<> cacheAudio(std::shared_ptr<SongAudioRepository> repository, QString slug,
                                   QList<SongAudio> audio);
 
   foundation::ProviderContainer* container_;

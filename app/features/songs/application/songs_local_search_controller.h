@@ -32,6 +32,7 @@ class Clock;
 
 namespace halvoren {
 
+struct SongsSearchMemory;
 class SongsLocalSearch : public foundation::StateNotifier<SongsSearchState> {
  public:
   static constexpr std::chrono::milliseconds kDebounce{120};
@@ -51,10 +52,10 @@ class SongsLocalSearch : public foundation::StateNotifier<SongsSearchState> {
                                                    std::optional<SongsSearchListData> data, QString query);
 
   foundation::ProviderContainer* container_;
+  std::shared_ptr<SongsSearchMemory> memory_;
   std::shared_ptr<foundation::Clock> clock_;
   foundation::Timer timer_;
   int generation_ = 0;
-  QString query_;
 };
 
 extern const foundation::NotifierProvider<SongsLocalSearch> songsLocalSearchProvider;

@@ -29,6 +29,7 @@ class Clock;
 
 namespace halvoren {
 
+struct SongsSearchMemory;
 class SongsOnlineRepository;
 
 class SongsSearch : public foundation::StateNotifier<SongsSearchState> {
@@ -47,12 +48,12 @@ class SongsSearch : public foundation::StateNotifier<SongsSearchState> {
   static QCoro::Task<> run(SongsSearch* self, foundation::LifetimeToken alive, QString query, int generation);
 
   foundation::ProviderContainer* container_;
+  std::shared_ptr<SongsSearchMemory> memory_;
+  SongsSearchFilters filters_;
   std::shared_ptr<foundation::Clock> clock_;
   std::shared_ptr<SongsOnlineRepository> online_;
   foundation::Timer timer_;
   int generation_ = 0;
-  QString query_;
-  bool showAll_ = false;
 };
 
 extern const foundation::NotifierProvider<SongsSearch> songsSearchProvider;

@@ -35,12 +35,14 @@ QCoro::Task<> SongAudioRepository::cache(QString slug, QList<SongAudio> audio) {
 
 const foundation::Provider<std::shared_ptr<SongAudioRepository>> songAudioRepositoryProvider =
     foundation::Provider<std::shared_ptr<SongAudioRepository>>::keepAlive(
-        u"songAudioRepositoryProvider"_s,
-        [](foundation::Ref& ref) { return std::make_shared<SongAudioRepository>(ref.watch(songsDaoProvider)); });
+        u"songAudioRepositoryProvider"_s, [](foundation::Ref& ref) {
+          return std::make_shared<SongAudioRepository>(ref.watch(songsDaoProvider));
+        });
 
 const foundation::StreamFamily<QList<SongAudio>, QString> songAudioStreamProvider =
     foundation::StreamFamily<QList<SongAudio>, QString>::autoDispose(
-        u"songAudioStreamProvider"_s,
-        [](foundation::Ref& ref, QString slug) { return ref.watch(songAudioRepositoryProvider)->watch(slug); });
+        u"songAudioStreamProvider"_s, [](foundation::Ref& ref, QString slug) {
+          return ref.watch(songAudioRepositoryProvider)->watch(slug);
+        });
 
 }  // namespace halvoren

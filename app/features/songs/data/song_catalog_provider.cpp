@@ -21,7 +21,8 @@ namespace {
 // the provider's build.
 QCoro::Task<> claimThenForward(std::shared_ptr<SongsOfflineRepository> offline, AuthState session,
                                std::shared_ptr<foundation::StreamController<bool>> out,
-                               std::shared_ptr<foundation::Subscription> forward, std::shared_ptr<bool> alive) {
+                               std::shared_ptr<foundation::Subscription> forward,
+                               std::shared_ptr<bool> alive) {
   std::exception_ptr failure;
   try {
     if (session.kind() == AuthState::Kind::Authenticated) {
@@ -45,8 +46,8 @@ bool knownTrue(const foundation::AsyncValue<bool>& value) { return value.value()
 
 }  // namespace
 
-const foundation::StreamProvider<bool> songsDownloadedProvider = foundation::StreamProvider<bool>::keepAlive(
-    u"songsDownloadedProvider"_s, [](foundation::Ref& ref) {
+const foundation::StreamProvider<bool> songsDownloadedProvider =
+    foundation::StreamProvider<bool>::keepAlive(u"songsDownloadedProvider"_s, [](foundation::Ref& ref) {
       const AuthState session = ref.watch(authStateControllerProvider);
       std::shared_ptr<SongsOfflineRepository> offline = ref.watch(songsOfflineRepositoryProvider);
       auto out = std::make_shared<foundation::StreamController<bool>>();
@@ -85,7 +86,7 @@ QCoro::Task<SongsCatalogSettings> settingsOrFallback(foundation::Ref ref) {
 
 const foundation::FutureProvider<SongsCatalogSettings> onlineCatalogSettingsProvider =
     foundation::FutureProvider<SongsCatalogSettings>::autoDispose(u"onlineCatalogSettingsProvider"_s,
-                                                                   &settingsOrFallback);
+                                                                  &settingsOrFallback);
 
 const foundation::StreamProvider<QString> songsCatalogModeProvider =
     foundation::StreamProvider<QString>::keepAlive(u"songsCatalogModeProvider"_s, [](foundation::Ref& ref) {
@@ -94,23 +95,28 @@ const foundation::StreamProvider<QString> songsCatalogModeProvider =
 
 const foundation::StreamProvider<std::optional<QString>> songsCatalogLanguageProvider =
     foundation::StreamProvider<std::optional<QString>>::keepAlive(
-        u"songsCatalogLanguageProvider"_s,
-        [](foundation::Ref& ref) { return ref.watch(songsOfflineRepositoryProvider)->watchCatalogLanguage(); });
-
-const foundation::Provider<foundation::AsyncValue<SongsCatalogSettings>> songsEffectiveCatalogSettingsProvider =
-    foundation::Provider<foundation::AsyncValue<SongsCatalogSettings>>::autoDispose(
-        u"songsEffectiveCatalogSettingsProvider"_s,
-        [](foundation::Ref& ref) -> foundation::AsyncValue<SongsCatalogSettings> {
-          if (!knownTrue(ref.watch(songsDownloadedProvider))) return ref.watch(onlineCatalogSettingsProvider);
-          const foundation::AsyncValue<QString> mode = ref.watch(songsCatalogModeProvider);
-          const foundation::AsyncValue<std::optional<QString>> language = ref.watch(songsCatalogLanguageProvider);
-          if (mode.isLoading() || language.isLoading()) return foundation::AsyncValue<SongsCatalogSettings>::loading();
-          SongsCatalogSettings settings;
-          settings.mode = mode.value().value_or(u"ALL"_s);
-          if (settings.mode.isEmpty()) settings.mode = u"ALL"_s;
-          settings.language = language.value().value_or(std::nullopt);
-          return foundation::AsyncValue<SongsCatalogSettings>::data(settings);
+        u"songsCatalogLanguageProvider"_s, [](foundation::Ref& ref) {
+          return ref.watch(songsOfflineRepositoryProvider)->watchCatalogLanguage();
         });
+
+const foundation::Provider<foundation::AsyncValue<SongsCatalogSettings>>
+    songsEffectiveCatalogSettingsProvider =
+        foundation::Provider<foundation::AsyncValue<SongsCatalogSettings>>::autoDispose(
+            u"songsEffectiveCatalogSettingsProvider"_s,
+            [](foundation::Ref& ref) -> foundation::AsyncValue<SongsCatalogSettings> {
+              if (!knownTrue(ref.watch(songsDownloadedProvider)))
+                return ref.watch(onlineCatalogSettingsProvider);
+              const foundation::AsyncValue<QString> mode = ref.watch(songsCatalogModeProvider);
+              const foundation::AsyncValue<std::optional<QString>> language =
+                  ref.watch(songsCatalogLanguageProvider);
+              if (mode.isLoading() || language.isLoading())
+                return foundation::AsyncValue<SongsCatalogSettings>::loading();
+              SongsCatalogSettings settings;
+              settings.mode = mode.value().value_or(u"ALL"_s);
+              if (settings.mode.isEmpty()) settings.mode = u"ALL"_s;
+              settings.language = language.value().value_or(std::nullopt);
+              return foundation::AsyncValue<SongsCatalogSettings>::data(settings);
+            });
 
 size_t qHash(const OnlineSongCatalogKey& key, size_t seed) {
   return qHashMulti(seed, key.language.value_or(QString()), key.language.has_value(), key.activeOnly,
@@ -126,14 +132,16 @@ QCoro::Task<OnlineCatalogState> OnlineSongCatalog::build() {
       co_await repository_->fetchPage(key_.activeOnly, key_.language, key_.withChords, std::nullopt);
   OnlineCatalogState state{.songs = first.songs, .total = first.total, .complete = !first.hasMore};
   if (alive && first.hasMore) {
-    foundation::spawn(loadRemainingPages(repository_, key_, state, first.nextCursor, alive, this), u"[Songs]"_s);
+    foundation::spawn(loadRemainingPages(repository_, key_, state, first.nextCursor, alive, this),
+                      u"[Songs]"_s);
   }
   co_return state;
 }
 
 QCoro::Task<> OnlineSongCatalog::loadRemainingPages(std::shared_ptr<SongsOnlineRepository> repository,
                                                     OnlineSongCatalogKey key, OnlineCatalogState state,
-                                                    std::optional<QString> cursor, foundation::LifetimeToken alive,
+                                                    std::optional<QString> cursor,
+                                                    foundation::LifetimeToken alive,
                                                     OnlineSongCatalog* self) {
   for (int page = 0; page < kMaxFurtherPages; ++page) {
     SongsOnlinePage next;

@@ -38,8 +38,9 @@ QCoro::Task<SongPrefs> loadSongPrefs(std::shared_ptr<KvDao> kv) {
 
 const foundation::Provider<std::shared_ptr<SongPrefsStore>> songPrefsStoreProvider =
     foundation::Provider<std::shared_ptr<SongPrefsStore>>::keepAlive(
-        u"songPrefsStoreProvider"_s,
-        [](foundation::Ref&) -> std::shared_ptr<SongPrefsStore> { return std::make_shared<InMemorySongPrefsStore>(); });
+        u"songPrefsStoreProvider"_s, [](foundation::Ref&) -> std::shared_ptr<SongPrefsStore> {
+          return std::make_shared<InMemorySongPrefsStore>();
+        });
 
 std::shared_ptr<SongPrefsStore> makeKvDaoSongPrefsStore(foundation::Ref& ref) {
   return std::make_shared<KvDaoSongPrefsStore>(ref.watch(kvDaoProvider));

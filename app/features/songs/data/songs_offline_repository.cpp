@@ -30,8 +30,9 @@ std::optional<QString> nonEmpty(const std::optional<QString>& text) {
 
 }  // namespace
 
-SongsOfflineRepository::SongsOfflineRepository(std::shared_ptr<api::SongsApi> api, std::shared_ptr<SongsDao> songs,
-                                               std::shared_ptr<KvDao> kv, std::shared_ptr<foundation::Clock> clock,
+SongsOfflineRepository::SongsOfflineRepository(std::shared_ptr<api::SongsApi> api,
+                                               std::shared_ptr<SongsDao> songs, std::shared_ptr<KvDao> kv,
+                                               std::shared_ptr<foundation::Clock> clock,
                                                ActiveWorkspaceCheck isActiveWorkspace)
     : api_(std::move(api)),
       songs_(std::move(songs)),
@@ -44,15 +45,15 @@ SongsSyncPage SongsOfflineRepository::syncPageOf(const api::SongSyncDelta& delta
   SongsSyncPage page;
   page.songs.reserve(delta.songs.size());
   for (const api::SongSummary& s : delta.songs) {
-    page.songs.append(AppSongsCompanion::insert(
-        s.slug, s.title, s.language, s.origin,
-        {.originalTitle = ColumnValue<QString>::ofNullable(s.originalTitle),
-         .defaultKey = ColumnValue<QString>::ofNullable(s.defaultKey),
-         .themes = encodeSongThemes(s.themes),
-         .isFavorite = s.isFavorite,
-         .isActive = s.active.value_or(false),
-         .updatedAtMs = s.updatedAt.millisecondsSinceEpoch(),
-         .syncedAtMs = syncedAtMs}));
+    page.songs.append(
+        AppSongsCompanion::insert(s.slug, s.title, s.language, s.origin,
+                                  {.originalTitle = ColumnValue<QString>::ofNullable(s.originalTitle),
+                                   .defaultKey = ColumnValue<QString>::ofNullable(s.defaultKey),
+                                   .themes = encodeSongThemes(s.themes),
+                                   .isFavorite = s.isFavorite,
+                                   .isActive = s.active.value_or(false),
+                                   .updatedAtMs = s.updatedAt.millisecondsSinceEpoch(),
+                                   .syncedAtMs = syncedAtMs}));
   }
   page.arrangements.reserve(delta.arrangements.size());
   for (const api::SongArrangementResponse& a : delta.arrangements) {
@@ -74,7 +75,8 @@ SongsSyncPage SongsOfflineRepository::syncPageOf(const api::SongSyncDelta& delta
 
 void SongsOfflineRepository::requireActive(const QString& workspaceId) const {
   if (isActiveWorkspace_ && !isActiveWorkspace_(workspaceId))
-    throw foundation::StateError(u"The songs of workspace "_s + workspaceId + u" are no longer the active ones"_s);
+    throw foundation::StateError(u"The songs of workspace "_s + workspaceId +
+                                 u" are no longer the active ones"_s);
 }
 
 QCoro::Task<> SongsOfflineRepository::ensureWorkspaceOwnership(QString workspaceId) {
@@ -93,7 +95,8 @@ QCoro::Task<> SongsOfflineRepository::ensureOwnershipLocked(QString workspaceId)
       }
       if (*stored == workspaceId) return;
       songs.clearAllSync(c);
-      for (const QString& key : {kSyncTokenKey, kDownloadedKey, kCatalogModeKey, kCatalogLanguageKey, kWorkspaceIdKey})
+      for (const QString& key :
+           {kSyncTokenKey, kDownloadedKey, kCatalogModeKey, kCatalogLanguageKey, kWorkspaceIdKey})
         kv->removeSync(c, key);
     });
   };
@@ -182,8 +185,9 @@ QCoro::Task<> SongsOfflineRepository::walk(std::optional<QString> token, QString
     }
     if (last) {
       requireActive(workspaceId);
-      auto finish = [kv = kv_, mode, language = nonEmpty(language), syncToken = nonEmpty(envelope.pagination.syncToken),
-                     workspaceId, nowMs = clock_->nowMs()](SqlConnection& c) {
+      auto finish = [kv = kv_, mode, language = nonEmpty(language),
+                     syncToken = nonEmpty(envelope.pagination.syncToken), workspaceId,
+                     nowMs = clock_->nowMs()](SqlConnection& c) {
         c.transaction([&] {
           if (mode) kv->setStringSync(c, kCatalogModeKey, *mode, nowMs);
           if (language) {
@@ -253,7 +257,9 @@ foundation::Stream<QString> SongsOfflineRepository::watchCatalogMode() {
 }
 
 foundation::Stream<std::optional<QString>> SongsOfflineRepository::watchCatalogLanguage() {
-  return kv_->watchString(kCatalogLanguageKey).map([](const std::optional<QString>& v) { return nonEmpty(v); });
+  return kv_->watchString(kCatalogLanguageKey).map([](const std::optional<QString>& v) {
+    return nonEmpty(v);
+  });
 }
 
 const foundation::Provider<std::shared_ptr<SongsOfflineRepository>> songsOfflineRepositoryProvider =

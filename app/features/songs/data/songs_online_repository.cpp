@@ -15,7 +15,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 SongSearchHit hitOf(const api::SongSummary& summary) {
-  return SongSearchHit{.song = songSummaryToSong(summary), .matchedIn = summary.matchedIn, .snippet = summary.snippet};
+  return SongSearchHit{
+      .song = songSummaryToSong(summary), .matchedIn = summary.matchedIn, .snippet = summary.snippet};
 }
 
 std::optional<QString> nonEmpty(const QString& text) {
@@ -39,7 +40,8 @@ QCoro::Task<QList<SongArrangement>> SongsOnlineRepository::fetchArrangements(QSt
   co_return songArrangementsFromWire(reply.data->data.arrangements);
 }
 
-QCoro::Task<SongsSearchPage> SongsOnlineRepository::searchSongs(bool activeOnly, std::optional<QString> language,
+QCoro::Task<SongsSearchPage> SongsOnlineRepository::searchSongs(bool activeOnly,
+                                                                std::optional<QString> language,
                                                                 QString query, std::optional<QString> theme,
                                                                 bool hasChords) {
   const auto reply = co_await api_->listSongs(activeOnly, hasChords, kSearchPageSize, query, theme, language,
@@ -61,7 +63,8 @@ QCoro::Task<SongsCatalogSettings> SongsOnlineRepository::fetchCatalogSettings() 
   const api::SongCatalogSettingsResponse& data = reply.data->data;
   SongsCatalogSettings settings;
   settings.mode = data.catalogMode;
-  settings.language = data.catalogLanguage && !data.catalogLanguage->isEmpty() ? data.catalogLanguage : std::nullopt;
+  settings.language =
+      data.catalogLanguage && !data.catalogLanguage->isEmpty() ? data.catalogLanguage : std::nullopt;
   if (data.availableLanguages) {
     for (const api::SongLanguageResponse& l : *data.availableLanguages)
       settings.languages.append(SongLanguageCount{.code = l.code, .count = l.count});
@@ -69,10 +72,13 @@ QCoro::Task<SongsCatalogSettings> SongsOnlineRepository::fetchCatalogSettings() 
   co_return settings;
 }
 
-QCoro::Task<SongsOnlinePage> SongsOnlineRepository::fetchPage(bool activeOnly, std::optional<QString> language,
-                                                              bool withChords, std::optional<QString> cursor) {
-  const auto reply = co_await api_->listSongs(activeOnly, withChords, kCatalogPageSize, std::nullopt, std::nullopt,
-                                              language, /*beyondFilters=*/false, u"TITLE"_s, cursor);
+QCoro::Task<SongsOnlinePage> SongsOnlineRepository::fetchPage(bool activeOnly,
+                                                              std::optional<QString> language,
+                                                              bool withChords,
+                                                              std::optional<QString> cursor) {
+  const auto reply =
+      co_await api_->listSongs(activeOnly, withChords, kCatalogPageSize, std::nullopt, std::nullopt, language,
+                               /*beyondFilters=*/false, u"TITLE"_s, cursor);
   if (!reply.data) throw foundation::StateError(u"Empty /songs response"_s);
   SongsOnlinePage page;
   page.songs.reserve(reply.data->data.size());
@@ -83,8 +89,8 @@ QCoro::Task<SongsOnlinePage> SongsOnlineRepository::fetchPage(bool activeOnly, s
   co_return page;
 }
 
-QCoro::Task<SongArrangement> SongsOnlineRepository::saveArrangementEdit(SongArrangementDraft draft, QString slug,
-                                                                        SongEditTarget target) {
+QCoro::Task<SongArrangement> SongsOnlineRepository::saveArrangementEdit(SongArrangementDraft draft,
+                                                                        QString slug, SongEditTarget target) {
   SongArrangement saved;
   if (target.mode == SongArrangementSaveMode::fork) {
     api::CreateSongArrangementRequest request;
@@ -93,7 +99,8 @@ QCoro::Task<SongArrangement> SongsOnlineRepository::saveArrangementEdit(SongArra
     request.key = nonEmpty(draft.key);
     request.body = draft.body;
     const auto reply = co_await api_->createSongArrangement(slug, request);
-    if (!reply.data) throw foundation::StateError(u"Empty POST /songs/"_s + slug + u"/arrangements response"_s);
+    if (!reply.data)
+      throw foundation::StateError(u"Empty POST /songs/"_s + slug + u"/arrangements response"_s);
     saved = songArrangementFromWire(reply.data->data);
   } else {
     if (!target.target) throw foundation::StateError(u"A patch needs the church's own arrangement"_s);
@@ -117,7 +124,8 @@ QCoro::Task<SongArrangement> SongsOnlineRepository::saveArrangementEdit(SongArra
 
   std::exception_ptr failure;
   try {
-    co_await api_->setSongDefaultArrangement(slug, api::SetSongDefaultArrangementRequest{.arrangementId = saved.id});
+    co_await api_->setSongDefaultArrangement(
+        slug, api::SetSongDefaultArrangementRequest{.arrangementId = saved.id});
   } catch (...) {
     failure = std::current_exception();
   }

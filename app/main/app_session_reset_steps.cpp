@@ -15,6 +15,7 @@
 #include "app/features/presence/presence_providers.h"
 #include "app/main/chat_views_wiring.h"
 #include "app/main/membership_join_wiring.h"
+#include "app/main/songs_data_wiring.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
@@ -92,6 +93,7 @@ void registerAppSessionResetSteps(SessionResetRegistry& registry) {
                    [](foundation::ProviderContainer& c) { c.read(serverUnreadSnapshotProvider)->clear(); });
   registerChatListResetSteps(registry);
   registerMembershipJoinResetSteps(registry);
+  registerSongsDataResetSteps(registry);
 }
 
 }  // namespace halvoren

@@ -19,6 +19,7 @@
 #include "app/main/ideas_sync_wiring.h"
 #include "app/main/membership_wiring.h"
 #include "app/main/ministries_sync_wiring.h"
+#include "app/main/songs_sync_wiring.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -41,6 +42,7 @@ std::vector<foundation::Override> chatViewsOverrides() {
   runs.groups = groupsSyncRun();
   runs.attendance = attendanceSyncRun();
   runs.ministries = ministriesSyncRun();
+  runs.songs = songsSyncRun();
   runs.ideas = ideasSyncRun();
   std::vector<foundation::Override> overrides;
   overrides.push_back(chatSearchSourcesProvider.overrideWith(

@@ -8,6 +8,7 @@
 #include "app/main/membership_wiring.h"
 #include "app/main/ministries_wiring.h"
 #include "app/main/questions_wiring.h"
+#include "app/main/songs_data_wiring.h"
 #include "app/main/songs_wiring.h"
 
 #include "app/core/uploads/upload_providers.h"
@@ -140,6 +141,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& ideas : ideasOverrides()) overrides.push_back(std::move(ideas));
   for (auto& songs : songsOverrides()) overrides.push_back(std::move(songs));
   for (auto& questions : questionsOverrides()) overrides.push_back(std::move(questions));
+  for (auto& songs : songsDataOverrides()) overrides.push_back(std::move(songs));
   for (auto& church : churchOverrides()) overrides.push_back(std::move(church));
   overrides.push_back(chatScreenBuilderOverride());
 

@@ -43,6 +43,8 @@
 #include "tests/support/backend/settings_password_routes.h"
 #include "tests/support/backend/settings_privacy_routes.h"
 #include "tests/support/backend/settings_profile_routes.h"
+#include "tests/support/backend/songs_routes.h"
+#include "tests/support/backend/songs_store.h"
 #include "tests/support/backend/task_demo_seed.h"
 #include "tests/support/backend/task_duty_runner.h"
 #include "tests/support/backend/task_project_routes.h"
@@ -139,6 +141,8 @@ struct TestBackend::State {
   MinistriesRoutes ministryRoutes{ministries};
   CalendarStore calendars{core, workspaceMemberRoutes};
   CalendarRoutes calendarRoutes{calendars};
+  SongsStore songs{core};
+  SongsRoutes songRoutes{songs};
   IdeasRoutes ideaRoutes{chats, uploadRoutes};
   QuestionsRoutes questionRoutes{chats, showcaseRoutes, uploadRoutes, joinRoutes};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
@@ -240,6 +244,7 @@ struct TestBackend::State {
       return realtimeToken(grant, channel);
     }
     const BackendCall call(request, grant.userId, grant.workspaceId);
+    if (call.match("GET", "search")) return globalSearch(call);
     if (auto reply = chatRoutes.route(call)) return *reply;
     if (auto reply = messageRoutes.route(call)) return *reply;
     if (auto reply = memberRoutes.route(call)) return *reply;
@@ -269,6 +274,7 @@ struct TestBackend::State {
     if (auto reply = groupRoutes.route(call)) return *reply;
     if (auto reply = ministryRoutes.route(call)) return *reply;
     if (auto reply = calendarRoutes.route(call)) return *reply;
+    if (auto reply = songRoutes.route(call)) return *reply;
     if (auto reply = ideaRoutes.route(call)) return *reply;
     if (auto reply = questionRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
@@ -520,7 +526,19 @@ struct TestBackend::State {
            loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core) &&
            loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
            loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) && loadCalendarDemoSeed(calendars) &&
-           loadIdeasDemoSeed(ideaRoutes) && loadQuestionsDemoSeed(questionRoutes) && startMeetingSchedule();
+           loadIdeasDemoSeed(ideaRoutes) && loadQuestionsDemoSeed(questionRoutes) &&
+           loadSongsDemoSeed(songs) && startMeetingSchedule();
+  }
+
+  // The chat content's global search, with the songs of the caller's workspace added.
+  BackendReply globalSearch(const BackendCall& call) {
+    BackendReply reply = *contentRoutes.route(call);
+    if (reply.status != 200) return reply;
+    Json body = foundation::parseJson(reply.body);
+    body["data"]["songs"] =
+        songRoutes.globalSearchHits(call, call.query(QStringLiteral("q")).value_or(QString()));
+    reply.body = foundation::dumpJson(body);
+    return reply;
   }
 
   bool startMeetingSchedule() {
@@ -583,6 +601,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
   if (words == QStringList{QStringLiteral("groups")}) return state_->groups.inspect();
   if (words == QStringList{QStringLiteral("ministries")}) return state_->ministries.inspect();
   if (words == QStringList{QStringLiteral("calendars")}) return state_->calendars.inspect();
+  if (words == QStringList{QStringLiteral("songs")}) return state_->songs.inspect();
   // "calendar-occurrences <userId> <workspaceId> <from> <to>": the merged view that user's client would get.
   if (words.size() == 5 && words[0] == QStringLiteral("calendar-occurrences")) {
     const std::optional<foundation::DateTime> from = foundation::DateTime::tryParse(words[3]);

@@ -117,7 +117,8 @@ class TestBackend {
   // with the leaders and the message), "calendars" (every calendar, every event with its series' starts over
   // the next year, and every feed link), "calendar-occurrences <userId> <workspaceId> <from> <to>" (the
   // merged occurrences that user sees in that window, ISO instants), "ideas" (the board's cards with their
-  // voters and every submission) and "questions" (every question with its answers, asker, chat and message).
+  // voters and every submission), "questions" (every question with its answers, asker, chat and message)
+  // and "songs" (each workspace's song catalogue: settings, change number, songs with their arrangements).
   // None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.

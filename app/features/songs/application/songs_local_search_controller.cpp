@@ -1,6 +1,7 @@
 #include "app/features/songs/application/songs_local_search_controller.h"
 
 #include "app/features/songs/application/songs_search_memory.h"
+#include "app/features/songs/data/song_library.h"
 #include "app/features/songs/data/songs_offline_repository.h"
 #include "app/features/songs/sheet/song_lyrics_index.h"
 #include "app/features/songs/sheet/song_match_section.h"

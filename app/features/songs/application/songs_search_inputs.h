@@ -1,7 +1,7 @@
 // What the catalogue searches read from the songs list: the filter record of the server search and the list's
 // current data (its source and songs) for the device search and the dispatch between the two. The list
 // composition provides both by overriding these providers (its recipes watch the list view), so that the
-// searches follow the list without depending on it. Also the lyrics index of the built-in songs.
+// searches follow the list without depending on it.
 //
 //   ProviderContainer c({songsSearchFiltersProvider.overrideWith([](Ref& ref) { … }),
 //                        songsSearchListDataProvider.overrideWith([](Ref& ref) { … })});
@@ -12,9 +12,7 @@
 #include "app/features/songs/domain/song.h"
 #include "app/features/songs/domain/songs_search_state.h"
 #include "app/features/songs/domain/songs_source_kind.h"
-#include "app/features/songs/sheet/song_lyrics_index.h"
 
-#include "foundation/di/future_provider.h"
 #include "foundation/di/provider.h"
 
 #include <QtCore/QHash>
@@ -36,8 +34,5 @@ struct SongsSearchListData {
 extern const foundation::Provider<SongsSearchFilters> songsSearchFiltersProvider;
 // None while the list has no data yet.
 extern const foundation::Provider<std::optional<SongsSearchListData>> songsSearchListDataProvider;
-
-// The built-in songs' lyrics by song id, read from the client's resources on first use. Keep-alive.
-extern const foundation::FutureProvider<QHash<qint64, SongLyricsSearchIndex>> songsBundledLyricsIndexProvider;
 
 }  // namespace halvoren

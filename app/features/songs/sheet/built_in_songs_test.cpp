@@ -49,7 +49,8 @@ TEST(BuiltInSongsTest, TheLibraryIsSortedByTitleWithIdsByPath) {
 
   const QHash<qint64, SongLyricsSearchIndex> index = builtInSongLyricsIndex(songs);
   EXPECT_EQ(index.size(), 12);
-  for (const BuiltInSong& song : songs) EXPECT_FALSE(index.value(song.id).text.isEmpty()) << song.title.toStdString();
+  for (const BuiltInSong& song : songs)
+    EXPECT_FALSE(index.value(song.id).text.isEmpty()) << song.title.toStdString();
 }
 
 TEST(BuiltInSongsTest, FilesAreNamedByTheirDirectivesElseByTheirPath) {
@@ -60,17 +61,20 @@ TEST(BuiltInSongsTest, FilesAreNamedByTheirDirectivesElseByTheirPath) {
       {u"assets/other/skip.chordpro"_s, u"x"_s},
       {u"assets/songs/readme.txt"_s, u"x"_s},
   };
-  const QList<BuiltInSong> songs = builtInSongsFrom(files.keys(), [&](const QString& p) { return files.value(p); });
+  const QList<BuiltInSong> songs =
+      builtInSongsFrom(files.keys(), [&](const QString& p) { return files.value(p); });
   ASSERT_EQ(songs.size(), 3);
   // Paths sorted: en/Morning…, en/b…, x… give ids 1, 2, 3; titles sorted: "a named", "Morning Song", "x".
-  EXPECT_EQ(songs.at(0), (BuiltInSong{2, u"a named"_s, u""_s, u""_s, u"en"_s, u"{title: a named}\nno chords"_s, false}));
+  EXPECT_EQ(songs.at(0),
+            (BuiltInSong{2, u"a named"_s, u""_s, u""_s, u"en"_s, u"{title: a named}\nno chords"_s, false}));
   EXPECT_EQ(songs.at(1), (BuiltInSong{1, u"Morning Song"_s, u"S"_s, u"D"_s, u"en"_s,
                                       u"{subtitle: S}\n{key: D}\n[D]Morning"_s, true}));
   EXPECT_EQ(songs.at(2), (BuiltInSong{3, u"x"_s, u""_s, u""_s, u"ru"_s, u"[G]la"_s, true}));
 }
 
 TEST(BuiltInSongsTest, WithoutFilesTheSixSeedHymnsStandIn) {
-  const QList<BuiltInSong> songs = builtInSongsFrom({u"assets/fonts/a.otf"_s}, [](const QString&) { return QString(); });
+  const QList<BuiltInSong> songs =
+      builtInSongsFrom({u"assets/fonts/a.otf"_s}, [](const QString&) { return QString(); });
   const struct {
     qint64 id;
     QString title;
@@ -113,11 +117,12 @@ TEST(BuiltInSongsTest, LanguageAndTitleFromAPath) {
     QString path;
     QString language;
   } languages[] = {
-      {u"assets/songs/en/a.chordpro"_s, u"en"_s},  {u"assets/songs/EN/a.chordpro"_s, u"en"_s},
-      {u"assets/songs/a.chordpro"_s, u"ru"_s},     {u"assets/songs/eng/a.chordpro"_s, u"ru"_s},
-      {u"other/songs/en/a.chordpro"_s, u"ru"_s},   {u"assets/songs/de/x/a.chordpro"_s, u"de"_s},
+      {u"assets/songs/en/a.chordpro"_s, u"en"_s}, {u"assets/songs/EN/a.chordpro"_s, u"en"_s},
+      {u"assets/songs/a.chordpro"_s, u"ru"_s},    {u"assets/songs/eng/a.chordpro"_s, u"ru"_s},
+      {u"other/songs/en/a.chordpro"_s, u"ru"_s},  {u"assets/songs/de/x/a.chordpro"_s, u"de"_s},
   };
-  for (const auto& c : languages) EXPECT_EQ(languageFromAssetPath(c.path), c.language) << c.path.toStdString();
+  for (const auto& c : languages)
+    EXPECT_EQ(languageFromAssetPath(c.path), c.language) << c.path.toStdString();
   EXPECT_EQ(titleFromAssetPath(u"assets/songs/Morning Song (Capo 2).chordpro"_s), u"Morning Song"_s);
   EXPECT_EQ(titleFromAssetPath(u"assets/songs/ru/ Псалом 22 .chordpro"_s), u"Псалом 22"_s);
   EXPECT_EQ(titleFromAssetPath(u"assets/songs/a (b) c.chordpro"_s), u"a (b) c"_s);

@@ -28,8 +28,8 @@ QString describe(const SongSheet& sheet) {
   for (const SongSection& section : sheet.sections) {
     QStringList lines;
     for (const SongLine& line : section.lines) lines << describeLine(line);
-    sections << sectionKindName(section.kind) + (section.label ? u'(' + *section.label + u')' : QString()) + u'{' +
-                    lines.join(u" / "_s) + u'}';
+    sections << sectionKindName(section.kind) + (section.label ? u'(' + *section.label + u')' : QString()) +
+                    u'{' + lines.join(u" / "_s) + u'}';
   }
   return sections.join(u' ');
 }
@@ -59,13 +59,16 @@ TEST(ChordProParserTest, EachRuleOfTheGrammar) {
       {"an empty body has no sections and no header values", u""_s, u""_s, u""_s},
       {"lines split at CR LF, lone CR and lone LF", u"a\r\nb\rc\nd"_s, u"other{a / b / c / d}"_s, u""_s},
       {"a CR LF pair is one break, not two", u"a\r\n\r\nb"_s, u"other{a / · / b}"_s, u""_s},
-      {"lyric lines without directives are one unlabelled section", u"one\ntwo"_s, u"other{one / two}"_s, u""_s},
+      {"lyric lines without directives are one unlabelled section", u"one\ntwo"_s, u"other{one / two}"_s,
+       u""_s},
       {"a directive is a trimmed line in braces", u"  {title: X}  \nla"_s, u"other{la}"_s, u"title=X"_s},
-      {"text after the closing brace makes a content line", u"{title: A} B"_s, u"other{{title: A} B}"_s, u""_s},
-      {"directive names ignore case, values keep it", u"{Title: My Song}\n{SOC}\nla\n{EOC}"_s, u"chorus{la}"_s,
-       u"title=My Song"_s},
+      {"text after the closing brace makes a content line", u"{title: A} B"_s, u"other{{title: A} B}"_s,
+       u""_s},
+      {"directive names ignore case, values keep it", u"{Title: My Song}\n{SOC}\nla\n{EOC}"_s,
+       u"chorus{la}"_s, u"title=My Song"_s},
       {"name and value are trimmed", u"{ key : G }"_s, u""_s, u"key=G"_s},
-      {"a directive without a value sets the empty text", u"{title}\n{subtitle:}"_s, u""_s, u"title=;subtitle="_s},
+      {"a directive without a value sets the empty text", u"{title}\n{subtitle:}"_s, u""_s,
+       u"title=;subtitle="_s},
       {"short names t and st", u"{t: T}\n{st: S}"_s, u""_s, u"title=T;subtitle=S"_s},
       {"the last header wins", u"{key: C}\n{capo: 1}\n{key: G}\n{capo: 3}\n{tempo: 80}"_s, u""_s,
        u"key=G;capo=3;tempo=80"_s},
@@ -73,12 +76,15 @@ TEST(ChordProParserTest, EachRuleOfTheGrammar) {
        u"title=Psalm 23: The Lord"_s},
       {"headers inside a section do not touch it", u"{soc}\na\n{key: D}\nb\n{eoc}"_s, u"chorus{a / b}"_s,
        u"key=D"_s},
-      {"an unknown directive contributes nothing", u"{x_custom: 3}\na\n{new_page}\nb"_s, u"other{a / b}"_s, u""_s},
+      {"an unknown directive contributes nothing", u"{x_custom: 3}\na\n{new_page}\nb"_s, u"other{a / b}"_s,
+       u""_s},
       {"start directives with labels", u"{sov: Verse 1}\na\n{eov}\n{sob: Bridge}\nb\n{eob}"_s,
        u"verse(Verse 1){a} bridge(Bridge){b}"_s, u""_s},
-      {"long start and end names", u"{start_of_chorus}\na\n{end_of_chorus}\n{start_of_verse}\nb\n{end_of_verse}"_s,
+      {"long start and end names",
+       u"{start_of_chorus}\na\n{end_of_chorus}\n{start_of_verse}\nb\n{end_of_verse}"_s,
        u"chorus{a} verse{b}"_s, u""_s},
-      {"an end directive closes a section of any kind", u"{sov}\na\n{eoc}\nb"_s, u"verse{a} other{b}"_s, u""_s},
+      {"an end directive closes a section of any kind", u"{sov}\na\n{eoc}\nb"_s, u"verse{a} other{b}"_s,
+       u""_s},
       {"an end directive with nothing open does nothing", u"{eoc}\na"_s, u"other{a}"_s, u""_s},
       {"a start directive closes the open section", u"{sov}\na\n{soc}\nb"_s, u"verse{a} chorus{b}"_s, u""_s},
       {"a section's trailing blank lines are dropped, leading and inner ones stay",
@@ -93,16 +99,20 @@ TEST(ChordProParserTest, EachRuleOfTheGrammar) {
       {"lines after a closed section open an implicit one", u"{soc}\na\n{eoc}\nb\n\nc"_s,
        u"chorus{a} other{b / · / c}"_s, u""_s},
       {"trailing white space of a line is removed", u"la la \t"_s, u"other{la la}"_s, u""_s},
-      {"leading white space of a line stays in its first segment", u"  [Am]line"_s, u"other{  <Am>line}"_s, u""_s},
-      {"a line of blanks is a blank line", u"a\n   \nb"_s, u"other{a / · / b}"_s, u""_s},
-      {"a chord starts a segment over the text after it", u"[G]Sing a [C]song"_s, u"other{<G>Sing a <C>song}"_s,
+      {"leading white space of a line stays in its first segment", u"  [Am]line"_s, u"other{  <Am>line}"_s,
        u""_s},
+      {"a line of blanks is a blank line", u"a\n   \nb"_s, u"other{a / · / b}"_s, u""_s},
+      {"a chord starts a segment over the text after it", u"[G]Sing a [C]song"_s,
+       u"other{<G>Sing a <C>song}"_s, u""_s},
       {"text before the first chord is a chord-less segment", u"Hello [G]"_s, u"other{Hello <G>}"_s, u""_s},
-      {"a chord directly before another gets an empty segment", u"[C][G/B]text"_s, u"other{<C><G/B>text}"_s, u""_s},
+      {"a chord directly before another gets an empty segment", u"[C][G/B]text"_s, u"other{<C><G/B>text}"_s,
+       u""_s},
       {"a bracket without a closing one is text", u"a [b"_s, u"other{a [b}"_s, u""_s},
-      {"bracketed text that is no chord stays literal, brackets kept", u"[Verse] [Chorus 2] [x2] [am] [C/E7] [C/]"_s,
-       u"other{[Verse] [Chorus 2] [x2] [am] [C/E7] [C/]}"_s, u""_s},
-      {"any suffix without blanks makes a chord, so Chorus is C", u"[Chorus]Sing"_s, u"other{<Chorus>Sing}"_s, u""_s},
+      {"bracketed text that is no chord stays literal, brackets kept",
+       u"[Verse] [Chorus 2] [x2] [am] [C/E7] [C/]"_s, u"other{[Verse] [Chorus 2] [x2] [am] [C/E7] [C/]}"_s,
+       u""_s},
+      {"any suffix without blanks makes a chord, so Chorus is C", u"[Chorus]Sing"_s, u"other{<Chorus>Sing}"_s,
+       u""_s},
       {"the bracketed text is trimmed", u"[ Am ]x"_s, u"other{<Am>x}"_s, u""_s},
       {"the first closing bracket ends the chord", u"[G]]x"_s, u"other{<G>]x}"_s, u""_s},
   };
@@ -129,9 +139,9 @@ TEST(ChordProParserTest, CommentKindsComeFromWordsIntroFirst) {
     QString comment;
     SectionKind kind;
   } cases[] = {
-      {u"Вступление"_s, SectionKind::intro},      {u"Intro"_s, SectionKind::intro},
-      {u"Интро"_s, SectionKind::comment},         {u"Instrumental intro"_s, SectionKind::intro},
-      {u"Проигрыш"_s, SectionKind::interlude},    {u"INTERLUDE 2"_s, SectionKind::interlude},
+      {u"Вступление"_s, SectionKind::intro},       {u"Intro"_s, SectionKind::intro},
+      {u"Интро"_s, SectionKind::comment},          {u"Instrumental intro"_s, SectionKind::intro},
+      {u"Проигрыш"_s, SectionKind::interlude},     {u"INTERLUDE 2"_s, SectionKind::interlude},
       {u"Инструментал"_s, SectionKind::interlude}, {u"Вступ"_s, SectionKind::intro},
       {u"Repeat twice"_s, SectionKind::comment},
   };
@@ -185,7 +195,8 @@ TEST(ChordProParserTest, RecordsPrintAndCompareByValue) {
   EXPECT_EQ(qHash(a.sections.at(0)), qHash(b.sections.at(0)));
   EXPECT_EQ(a.sections.at(0).toString(), u"SongSection(SectionKind.chorus, label: Chorus, 1 lines)"_s);
   EXPECT_EQ(a.toString(), u"SongSheet(title: T, key: G, 1 sections)"_s);
-  EXPECT_EQ((SongSegment{Chord{u"G"_s, u""_s, u"B"_s}, u""_s}).toString(), u"SongSegment(chord: G/B, text: ∅)"_s);
+  EXPECT_EQ((SongSegment{Chord{u"G"_s, u""_s, u"B"_s}, u""_s}).toString(),
+            u"SongSegment(chord: G/B, text: ∅)"_s);
   EXPECT_EQ((SongSegment{std::nullopt, u"la"_s}).toString(), u"SongSegment(chord: null, text: la)"_s);
   EXPECT_EQ(Chord({u"F#"_s, u"m"_s, std::nullopt}).toString(), u"Chord(F#m)"_s);
 }

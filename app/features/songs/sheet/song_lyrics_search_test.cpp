@@ -46,7 +46,10 @@ TEST(SongLyricsSearchTest, FoldingKeepsEveryCharacterInPlace) {
       {u"İstanbul"_s, u"istanbul"_s},
       {u"STRASSE Straße"_s, u"strasse straße"_s},
       {u"\U00010400x"_s, u"\U00010428x"_s},  // a letter outside the basic plane
-      {u"a\xD800" u"b"_s, u"a\xD800" u"b"_s},  // a lone surrogate stays as it is
+      {u"a\xD800"
+       u"b"_s,
+       u"a\xD800"
+       u"b"_s},  // a lone surrogate stays as it is
   };
   for (const auto& c : cases) {
     const QString folded = songSearchFold(c.text);
@@ -62,8 +65,9 @@ TEST(SongLyricsSearchTest, SearchTextAndFirstLineOfASheet) {
     QString firstLine;
     QString text;
   } cases[] = {
-      {"chords, directives and labels are left out", u"{title: T}\n{soc: Chorus}\n[G]Hal[C]lelujah,  sing\n{eoc}"_s,
-       u"Hallelujah, sing"_s, u"Hallelujah, sing"_s},
+      {"chords, directives and labels are left out",
+       u"{title: T}\n{soc: Chorus}\n[G]Hal[C]lelujah,  sing\n{eoc}"_s, u"Hallelujah, sing"_s,
+       u"Hallelujah, sing"_s},
       {"blank and chord-only lines do not give the first line", u"\n[G] [C]\n\n  Вот  [Am]ёлка\nи всё"_s,
        u"Вот елка"_s, u"Вот елка и все"_s},
       {"no lyrics at all", u"{c: Intro}\n[G] [C]"_s, u""_s, u""_s},
@@ -85,7 +89,8 @@ TEST(SongLyricsSearchTest, SnippetsAroundTheFirstMatch) {
     QString query;
     QString snippet;
   } cases[] = {
-      {"five words before, four after", twelve, u"six"_s, u"one two three four five «six» seven eight nine ten"_s},
+      {"five words before, four after", twelve, u"six"_s,
+       u"one two three four five «six» seven eight nine ten"_s},
       {"near the start the window is short on the left", twelve, u"two"_s,
        u"one «two» three four five six"_s},
       {"near the end it is short on the right", twelve, u"twelve"_s,
@@ -137,9 +142,11 @@ TEST(SongLyricsSearchTest, MarkedSnippetsReadIntoParts) {
   } cases[] = {
       {"no marks: one plain part", u"plain"_s, {{u"plain"_s, false}}},
       {"empty text: no part", u""_s, {}},
-      {"two runs after plain text stay apart", u"a "_s + o + u"b"_s + c + o + u"c"_s + c,
+      {"two runs after plain text stay apart",
+       u"a "_s + o + u"b"_s + c + o + u"c"_s + c,
        {{u"a "_s, false}, {u"b"_s, true}, {u"c"_s, true}}},
-      {"a second opening mark and a stray closing one change nothing", c + u"a"_s + o + o + u"b"_s + c + u"d"_s,
+      {"a second opening mark and a stray closing one change nothing",
+       c + u"a"_s + o + o + u"b"_s + c + u"d"_s,
        {{u"a"_s, false}, {u"b"_s, true}, {u"d"_s, false}}},
       {"an empty run gives no part", u"a"_s + o + c + u"b"_s, {{u"a"_s, false}, {u"b"_s, false}}},
       {"a run never closed is plain", u"a"_s + o + u"b"_s, {{u"a"_s, false}, {u"b"_s, false}}},
@@ -167,21 +174,23 @@ TEST(SongLyricsSearchTest, MatchSections) {
     QString expected;
   } cases[] = {
       {"in the title", u"благо"_s, u""_s, u""_s, std::nullopt, u"Благодать"_s, u"TITLE"_s},
-      {"in the original title only", u"grace"_s, u""_s, u""_s, u"Amazing Grace"_s, u"Благодать"_s, u"TITLE"_s},
+      {"in the original title only", u"grace"_s, u""_s, u""_s, u"Amazing Grace"_s, u"Благодать"_s,
+       u"TITLE"_s},
       {"in the author", u"newton"_s, u"John Newton"_s, u""_s, std::nullopt, u"T"_s, u"TITLE"_s},
       {"in the first line", u"ёлк"_s, u""_s, u"Ёлка"_s, std::nullopt, u"T"_s, u"TITLE"_s},
       {"in none of them", u"river"_s, u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"LYRICS"_s},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(songLocalMatchedIn(songLyricsSearchQuery(c.query), c.author, c.firstLine, c.originalTitle, c.title),
-              c.expected)
+    EXPECT_EQ(
+        songLocalMatchedIn(songLyricsSearchQuery(c.query), c.author, c.firstLine, c.originalTitle, c.title),
+        c.expected)
         << c.name;
   }
 }
 
 TEST(SongLyricsSearchTest, TheBodySummaryTheSongTablesKeep) {
-  const SongBodySummary s =
-      summarizeSongBody(u"{title: T}\n{subtitle: Джон Ньютон}\n{key: G}\n{c: Вступление}\n[G]\n[G]О, благо[C]дать"_s);
+  const SongBodySummary s = summarizeSongBody(
+      u"{title: T}\n{subtitle: Джон Ньютон}\n{key: G}\n{c: Вступление}\n[G]\n[G]О, благо[C]дать"_s);
   EXPECT_TRUE(s.hasChords);
   EXPECT_EQ(s.key, u"G"_s);
   EXPECT_EQ(s.author, u"Джон Ньютон"_s);

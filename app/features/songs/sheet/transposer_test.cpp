@@ -1,7 +1,7 @@
 // Pitch classes, the spelling of a transposed chord by its key, moving whole sheets by semitones or to a key,
 // and the key arithmetic a song set's key sheet uses.
-#include "app/features/songs/sheet/chordpro_parser.h"
 #include "app/features/songs/sheet/transposer.h"
+#include "app/features/songs/sheet/chordpro_parser.h"
 
 #include <QtCore/QStringList>
 
@@ -26,8 +26,16 @@ TEST(TransposerTest, PitchClassesOfNoteNames) {
     QString note;
     std::optional<int> pitch;
   } cases[] = {
-      {u"C"_s, 0},  {u"Bb"_s, 10}, {u"H"_s, 11},           {u"Cb"_s, 11},          {u"B#"_s, 0},
-      {u"c"_s, 0},  {u"F#"_s, 6},  {u""_s, std::nullopt}, {u"X"_s, std::nullopt}, {u"C##"_s, std::nullopt},
+      {u"C"_s, 0},
+      {u"Bb"_s, 10},
+      {u"H"_s, 11},
+      {u"Cb"_s, 11},
+      {u"B#"_s, 0},
+      {u"c"_s, 0},
+      {u"F#"_s, 6},
+      {u""_s, std::nullopt},
+      {u"X"_s, std::nullopt},
+      {u"C##"_s, std::nullopt},
       {u"Cm"_s, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(noteToPitchClass(c.note), c.pitch) << c.note.toStdString();
@@ -40,16 +48,11 @@ TEST(TransposerTest, OneChordIsSpeltByTheKeyRoot) {
     QString keyRoot;
     QString expected;
   } cases[] = {
-      {u"H7"_s, 0, u"C"_s, u"B7"_s},
-      {u"Bb"_s, 2, u"C"_s, u"C"_s},
-      {u"F#m7/C#"_s, 1, u"G"_s, u"Gm7/D"_s},
-      {u"F#m7/C#"_s, 1, u"Ab"_s, u"Gm7/D"_s},
-      {u"F#m7/C#"_s, 3, u"Bb"_s, u"Am7/E"_s},
-      {u"C"_s, 1, u"F"_s, u"Db"_s},
-      {u"C"_s, 1, u"D"_s, u"C#"_s},
-      {u"C"_s, -1, u"H"_s, u"B"_s},
-      {u"C"_s, 13, u"Cb"_s, u"Db"_s},
-      {u"A"_s, -25, u"E#"_s, u"G#"_s},
+      {u"H7"_s, 0, u"C"_s, u"B7"_s},          {u"Bb"_s, 2, u"C"_s, u"C"_s},
+      {u"F#m7/C#"_s, 1, u"G"_s, u"Gm7/D"_s},  {u"F#m7/C#"_s, 1, u"Ab"_s, u"Gm7/D"_s},
+      {u"F#m7/C#"_s, 3, u"Bb"_s, u"Am7/E"_s}, {u"C"_s, 1, u"F"_s, u"Db"_s},
+      {u"C"_s, 1, u"D"_s, u"C#"_s},           {u"C"_s, -1, u"H"_s, u"B"_s},
+      {u"C"_s, 13, u"Cb"_s, u"Db"_s},         {u"A"_s, -25, u"E#"_s, u"G#"_s},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(parseChord(c.chord)->transpose(c.semitones, c.keyRoot).render(), c.expected)
@@ -85,7 +88,8 @@ TEST(TransposerTest, ASheetMovesToItsTargetKeyAndIsSpeltByIt) {
 }
 
 TEST(TransposerTest, ToAKeyMovesByTheDistanceAndKeepsTheKeyText) {
-  const SongSheet inG = parseChordPro(u"{title: T}\n{capo: 1}\n{key: G}\n{soc: Chorus}\n[G]a [D/F#]b\n{eoc}"_s);
+  const SongSheet inG =
+      parseChordPro(u"{title: T}\n{capo: 1}\n{key: G}\n{soc: Chorus}\n[G]a [D/F#]b\n{eoc}"_s);
   const SongSheet toEb = transposeToKey(inG, u"Eb"_s);
   EXPECT_EQ(toEb.key, u"Eb"_s);
   EXPECT_EQ(chordsOf(toEb), (QStringList{u"Eb"_s, u"Bb/D"_s}));
@@ -108,9 +112,15 @@ TEST(TransposerTest, KeyDistanceAndShift) {
     std::optional<QString> to;
     std::optional<int> distance;
   } distances[] = {
-      {u"C"_s, u"G"_s, -5},         {u"C"_s, u"F#"_s, 6},          {u"G"_s, u"C"_s, 5},
-      {u"Am"_s, u"A"_s, 0},         {u"C"_s, u"Db"_s, 1},          {u"D"_s, u"C"_s, -2},
-      {std::nullopt, u"C"_s, std::nullopt}, {u"C"_s, u"x"_s, std::nullopt}, {u""_s, u"C"_s, std::nullopt},
+      {u"C"_s, u"G"_s, -5},
+      {u"C"_s, u"F#"_s, 6},
+      {u"G"_s, u"C"_s, 5},
+      {u"Am"_s, u"A"_s, 0},
+      {u"C"_s, u"Db"_s, 1},
+      {u"D"_s, u"C"_s, -2},
+      {std::nullopt, u"C"_s, std::nullopt},
+      {u"C"_s, u"x"_s, std::nullopt},
+      {u""_s, u"C"_s, std::nullopt},
   };
   for (const auto& c : distances) {
     EXPECT_EQ(keyDistanceSemitones(c.from, c.to), c.distance)
@@ -121,11 +131,12 @@ TEST(TransposerTest, KeyDistanceAndShift) {
     int semitones;
     std::optional<QString> shifted;
   } shifts[] = {
-      {u"Am"_s, 1, u"Bbm"_s}, {u"F#"_s, -1, u"F"_s},           {u"C"_s, 3, u"Eb"_s},
-      {u"Em"_s, 4, u"Abm"_s}, {u" Dm7 "_s, 2, u"Em7"_s},       {u"am"_s, 1, std::nullopt},
+      {u"Am"_s, 1, u"Bbm"_s},          {u"F#"_s, -1, u"F"_s},     {u"C"_s, 3, u"Eb"_s},
+      {u"Em"_s, 4, u"Abm"_s},          {u" Dm7 "_s, 2, u"Em7"_s}, {u"am"_s, 1, std::nullopt},
       {std::nullopt, 1, std::nullopt},
   };
-  for (const auto& c : shifts) EXPECT_EQ(shiftKey(c.key, c.semitones), c.shifted) << c.key.value_or(u"-"_s).toStdString();
+  for (const auto& c : shifts)
+    EXPECT_EQ(shiftKey(c.key, c.semitones), c.shifted) << c.key.value_or(u"-"_s).toStdString();
 }
 
 }  // namespace

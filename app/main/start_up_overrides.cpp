@@ -43,6 +43,7 @@
 #include "app/features/chat/media_viewer/media_viewer_providers.h"
 #include "app/features/chat/screen/chat_screens.h"
 #include "app/features/notifications/notification_permission.h"
+#include "app/features/songs/sheet/song_body_summarizer.h"
 #include "app/main/app_screen_catalog.h"
 #include "app/main/app_shell_wiring.h"
 #include "app/main/chat_links_wiring.h"
@@ -100,14 +101,8 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
       [](foundation::Ref& ref) -> std::shared_ptr<KvStringWriter> { return ref.watch(kvDaoProvider); }));
   overrides.push_back(searchQueryTokensProvider.overrideWithValue(std::function<QStringList(const QString&)>(
       [](const QString& query) { return searchQueryTokens(query); })));
-  // The songs feature brings the chord-sheet summarizer; until then nothing writes songs, and a write would
-  // fail here instead of storing songs without their summaries. The session reset needs the songs store only
-  // to clear it.
-  overrides.push_back(
-      songBodySummarizerProvider.overrideWithValue(SongBodySummarizer([](const QString&) -> SongBodySummary {
-        throw foundation::StateError(
-            QStringLiteral("song summaries need the songs feature, which is not part of this build"));
-      })));
+  // The song tables keep what the chord-sheet parser derives from each arrangement body.
+  overrides.push_back(songBodySummarizerProvider.overrideWithValue(SongBodySummarizer(&summarizeSongBody)));
   // The stores with their own clear: chat folders, recent searches and dismissed invite banners.
   overrides.push_back(localDataResetStoresProvider.overrideWith([](foundation::Ref& ref) {
     std::shared_ptr<ChatFoldersStore> folders = ref.watch(chatFoldersStoreProvider);

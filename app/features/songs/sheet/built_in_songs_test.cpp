@@ -41,7 +41,9 @@ TEST(BuiltInSongsTest, TheLibraryIsSortedByTitleWithIdsByPath) {
   QSet<qint64> ids;
   for (qsizetype i = 0; i < songs.size(); ++i) {
     ids.insert(songs.at(i).id);
-    if (i > 0) EXPECT_LE(songs.at(i - 1).title.toLower(), songs.at(i).title.toLower());
+    if (i > 0) {
+      EXPECT_LE(songs.at(i - 1).title.toLower(), songs.at(i).title.toLower());
+    }
     EXPECT_TRUE(songs.at(i).hasChords);
   }
   EXPECT_EQ(ids.size(), 12);

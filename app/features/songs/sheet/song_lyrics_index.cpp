@@ -2,6 +2,8 @@
 
 #include "app/features/songs/sheet/song_text_chars.h"
 
+#include <unicode/uchar.h>
+
 namespace halvoren {
 namespace {
 
@@ -54,8 +56,8 @@ SongLyricsSearchIndex songLyricsSearchIndexOf(const SongSheet& sheet) {
 }
 
 // Full lower-casing can change a text's length ("İ" becomes two code units), which would move every position
-// found in the folded text away from the same place in the original; the simple mapping keeps each character
-// in place, and a mapping that would change the encoded length is not applied.
+// found in the folded text away from the same place in the original; the simple (one-to-one) mapping keeps
+// each character in place, and a mapping that would change the encoded length is not applied.
 QString songSearchFold(const QString& text) {
   QString out;
   out.reserve(text.size());
@@ -64,7 +66,7 @@ QString songSearchFold(const QString& text) {
     char32_t c = unit.unicode();
     const bool pair = unit.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
     if (pair) c = QChar::surrogateToUcs4(unit, text.at(++i));
-    char32_t lower = QChar::toLower(c);
+    char32_t lower = char32_t(u_tolower(UChar32(c)));
     if (QChar::requiresSurrogates(lower) != pair) lower = c;
     if (lower == U'\u0451') lower = U'\u0435';  // ё as е
     if (pair) {

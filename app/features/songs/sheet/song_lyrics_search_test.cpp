@@ -112,7 +112,7 @@ TEST(SongLyricsSearchTest, SnippetsAroundTheFirstMatch) {
 
 TEST(SongLyricsSearchTest, LongSnippetsAreCutAt256UnitsKeepingMarksClosed) {
   const QString word(60, u'a');
-  const QString long1 = word + u' ' + word + u' ' + word + u' ' + word + u' ' + u"x" + QString(100, u'b');
+  const QString long1 = word + u' ' + word + u' ' + word + u' ' + word + u" x"_s + QString(100, u'b');
   // The run starting at "x" opens inside the cap: the cut leaves it closed.
   const std::optional<QString> s = buildSongLyricsSnippet(long1, u"x"_s);
   ASSERT_TRUE(s);

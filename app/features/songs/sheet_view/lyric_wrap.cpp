@@ -51,8 +51,9 @@ bool startsPhrase(const QString& piece, std::optional<QChar> lastChar) {
 
 QString LyricToken::toString() const {
   const auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
-  return QStringLiteral("LyricToken(chord: ") + (chord ? *chord : QStringLiteral("null")) + QStringLiteral(", text: \"") +
-         text + QStringLiteral("\", word: ") + flag(word) + QStringLiteral(", phrase: ") + flag(phrase) + u')';
+  return QStringLiteral("LyricToken(chord: ") + (chord ? *chord : QStringLiteral("null")) +
+         QStringLiteral(", text: \"") + text + QStringLiteral("\", word: ") + flag(word) +
+         QStringLiteral(", phrase: ") + flag(phrase) + u')';
 }
 
 double LyricRow::width() const {
@@ -66,7 +67,8 @@ QList<LyricToken> tokenizeLyricLine(const SongLine& line) {
   std::optional<QChar> lastChar;
   bool endedWithSpace = true;
   for (const SongSegment& segment : line.segments) {
-    const std::optional<QString> chord = segment.chord ? std::optional<QString>(segment.chord->render()) : std::nullopt;
+    const std::optional<QString> chord =
+        segment.chord ? std::optional<QString>(segment.chord->render()) : std::nullopt;
     const QStringList pieces = wordPieces(segment.text);
     if (pieces.isEmpty()) {
       tokens.append(LyricToken{chord, segment.text, true, true});
@@ -86,8 +88,9 @@ QList<LyricToken> tokenizeLyricLine(const SongLine& line) {
   return tokens;
 }
 
-double lyricTokenAdvance(const LyricToken& token, const TextMeasure& measureChord, const TextMeasure& measureLyric,
-                         bool nextHasChord, bool nextStartsWord, double gap, double maxPush, double minGap) {
+double lyricTokenAdvance(const LyricToken& token, const TextMeasure& measureChord,
+                         const TextMeasure& measureLyric, bool nextHasChord, bool nextStartsWord, double gap,
+                         double maxPush, double minGap) {
   const double lyricWidth = measureLyric(token.text.isEmpty() ? QStringLiteral(" ") : token.text);
   if (!token.chord || token.chord->isEmpty() || !nextHasChord) return lyricWidth;
   const double chordWidth = measureChord(*token.chord);
@@ -112,8 +115,8 @@ QList<double> lyricTokenAdvances(const QList<LyricToken>& tokens, const TextMeas
     const bool hasNext = i + 1 < tokens.size();
     const bool nextHasChord = hasNext && chordWidths.at(i + 1) > 0;
     const bool nextStartsWord = !hasNext || tokens.at(i + 1).word;
-    advances.append(lyricTokenAdvance(tokens.at(i), measureChord, measureLyric, nextHasChord, nextStartsWord, gap,
-                                      maxPush, minGap));
+    advances.append(lyricTokenAdvance(tokens.at(i), measureChord, measureLyric, nextHasChord, nextStartsWord,
+                                      gap, maxPush, minGap));
   }
   return advances;
 }
@@ -194,7 +197,8 @@ LyricRowPlacement placeLyricRow(const LyricRow& row, const TextMeasure& measureC
   for (const WrapWord& word : row.words) {
     for (qsizetype i = 0; i < word.tokens.size(); ++i) {
       const LyricToken& token = word.tokens.at(i);
-      placement.pieces.append(PlacedLyricText{token.text.isEmpty() ? QStringLiteral(" ") : token.text, x, false});
+      placement.pieces.append(
+          PlacedLyricText{token.text.isEmpty() ? QStringLiteral(" ") : token.text, x, false});
       if (token.chord && !token.chord->isEmpty()) {
         const double chordWidth = measureChord(*token.chord);
         const double chordX = std::max(x, prevChordEnd + minGap);

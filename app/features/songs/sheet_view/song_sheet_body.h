@@ -14,36 +14,17 @@
 #pragma once
 
 #include "app/features/songs/sheet/song_sheet.h"
+#include "app/features/songs/sheet_view/song_sheet_layout.h"
 #include "app/features/songs/sheet_view/song_text_styles.h"
 
 #include <QtCore/QMargins>
-#include <QtCore/QPointF>
 #include <QtWidgets/QScrollArea>
-
-#include <memory>
 
 class QVBoxLayout;
 
 namespace halvoren {
 
-struct SongPrefs;
 class SongSheetCanvas;
-
-// One text of the laid-out page, in canvas coordinates (top-left of its line box).
-struct SongSheetItem {
-  enum class Kind { lyric, chord, label };
-  Kind kind = Kind::lyric;
-  QString text;
-  QPointF pos;
-
-  bool operator==(const SongSheetItem&) const = default;
-};
-
-struct SongSheetLayout {
-  QList<SongSheetItem> items;
-  double width = 0;
-  double height = 0;
-};
 
 class SongSheetBody : public QScrollArea {
   Q_OBJECT
@@ -61,7 +42,7 @@ class SongSheetBody : public QScrollArea {
   const SongSheet& shownSheet() const { return shown_; }
 
   void setPrefs(const SongPrefs& prefs);
-  const SongPrefs& prefs() const;
+  const SongPrefs& prefs() const { return prefs_; }
 
   void setPadding(QMargins padding);
   // Takes ownership; replaces the previous header.
@@ -73,13 +54,16 @@ class SongSheetBody : public QScrollArea {
   const SongSheetLayout& sheetLayout() const;
   QStringList shownChords() const;
 
+ protected:
+  bool viewportEvent(QEvent* event) override;
+
  private:
   void rebuild();
 
   SongSheet sheet_;
   SongSheet shown_;
   int semitones_ = 0;
-  std::unique_ptr<SongPrefs> prefs_;
+  SongPrefs prefs_;
   QWidget* content_ = nullptr;
   QVBoxLayout* column_ = nullptr;
   QWidget* header_ = nullptr;

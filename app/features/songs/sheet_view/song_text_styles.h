@@ -13,7 +13,11 @@
 
 namespace halvoren {
 
-struct SongPrefs;
+class SongPrefs;
+enum class SongTextColor;
+
+// The colour of a text colour choice on a light or dark theme.
+QColor songTextColorValue(SongTextColor color, bool dark);
 
 struct SongTextStyle {
   double size = 17;  // logical pixels before the environment's text scale

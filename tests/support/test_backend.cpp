@@ -244,7 +244,6 @@ struct TestBackend::State {
       return realtimeToken(grant, channel);
     }
     const BackendCall call(request, grant.userId, grant.workspaceId);
-    if (call.match("GET", "search")) return globalSearch(call);
     if (auto reply = chatRoutes.route(call)) return *reply;
     if (auto reply = messageRoutes.route(call)) return *reply;
     if (auto reply = memberRoutes.route(call)) return *reply;
@@ -528,17 +527,6 @@ struct TestBackend::State {
            loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) && loadCalendarDemoSeed(calendars) &&
            loadIdeasDemoSeed(ideaRoutes) && loadQuestionsDemoSeed(questionRoutes) &&
            loadSongsDemoSeed(songs) && startMeetingSchedule();
-  }
-
-  // The chat content's global search, with the songs of the caller's workspace added.
-  BackendReply globalSearch(const BackendCall& call) {
-    BackendReply reply = *contentRoutes.route(call);
-    if (reply.status != 200) return reply;
-    Json body = foundation::parseJson(reply.body);
-    body["data"]["songs"] =
-        songRoutes.globalSearchHits(call, call.query(QStringLiteral("q")).value_or(QString()));
-    reply.body = foundation::dumpJson(body);
-    return reply;
   }
 
   bool startMeetingSchedule() {

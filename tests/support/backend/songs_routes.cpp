@@ -325,16 +325,19 @@ BackendReply SongsRoutes::setDefault(const BackendCall& call, const QString& slu
   return state_.ok(nullptr);
 }
 
-Json SongsRoutes::globalSearchHits(const BackendCall& call, const QString& query) {
+Json SongsRoutes::songsSearchHits(const QString& query, qint64 userId) const {
   Json hits = Json::array();
   const QString q = fold(query.trimmed());
-  if (q.isEmpty() || call.workspaceId() == 0) return hits;
-  for (const BackendSong& s : store_.catalog(call.workspaceId()).songs) {
-    if (s.hidden || !titleMatch(s, q)) continue;
-    Json hit = {{"slug", s.slug.toStdString()}, {"title", s.title.toStdString()}};
-    if (s.authors) hit["authors"] = s.authors->toStdString();
-    hits.push_back(hit);
-    if (hits.size() >= 10) break;
+  if (q.isEmpty()) return hits;
+  for (const BackendMembership& m : state_.memberships) {
+    if (m.userId != userId) continue;
+    for (const BackendSong& s : store_.catalogOf(m.workspaceId)) {
+      if (s.hidden || !titleMatch(s, q)) continue;
+      Json hit = {{"slug", s.slug.toStdString()}, {"title", s.title.toStdString()}};
+      if (s.authors) hit["authors"] = s.authors->toStdString();
+      hits.push_back(hit);
+      if (hits.size() >= 10) return hits;
+    }
   }
   return hits;
 }

@@ -27,8 +27,9 @@ class SongsRoutes {
   explicit SongsRoutes(SongsStore& store) : store_(store), state_(store.state()) {}
 
   std::optional<BackendReply> route(const BackendCall& call);
-  // The songs whose title, original title or authors contain `query`, for the global search.
-  foundation::Json globalSearchHits(const BackendCall& call, const QString& query);
+  // The global search's songs (GlobalSearchSongHit): those of the user's workspaces whose title, original
+  // title or authors contain `query`, at most 10.
+  foundation::Json songsSearchHits(const QString& query, qint64 userId) const;
 
   // The first line (1-based) of `body` that leaves a chord or a directive open, with the reason; none when
   // the body reads.

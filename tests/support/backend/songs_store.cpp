@@ -34,6 +34,13 @@ BackendSongCatalog& SongsStore::catalog(qint64 workspaceId) {
   return catalogs_.last();
 }
 
+QList<BackendSong> SongsStore::catalogOf(qint64 workspaceId) const {
+  for (const BackendSongCatalog& c : catalogs_) {
+    if (c.workspaceId == workspaceId) return c.songs;
+  }
+  return {};
+}
+
 BackendSong* SongsStore::find(qint64 workspaceId, const QString& slug) {
   for (BackendSong& s : catalog(workspaceId).songs) {
     if (s.slug == slug) return &s;

@@ -80,6 +80,8 @@ class SongsStore {
 
   BackendState& state() { return state_; }
   BackendSongCatalog& catalog(qint64 workspaceId);
+  // The songs of a workspace's catalogue; none when it has none.
+  QList<BackendSong> catalogOf(qint64 workspaceId) const;
   BackendSong* find(qint64 workspaceId, const QString& slug);
   // A new arrangement id, unique over every catalogue.
   qint64 nextArrangementId() { return ++lastArrangementId_; }

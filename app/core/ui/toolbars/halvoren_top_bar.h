@@ -26,6 +26,7 @@ class HalvorenTopBar : public QWidget {
   explicit HalvorenTopBar(QString title, QWidget* parent = nullptr);
 
   void setSubtitle(std::optional<QString> subtitle);
+  const std::optional<QString>& subtitle() const { return subtitle_; }
   void setLeading(QWidget* leading);
   void setTrailing(QWidget* trailing);
   void setBottom(QWidget* bottom);

@@ -8,6 +8,7 @@
 #include "app/features/songs/application/songs_local_search_controller.h"
 #include "app/features/songs/application/songs_search_inputs.h"
 #include "app/features/songs/data/song_audio_repository.h"
+#include "app/features/songs/data/song_catalog_provider.h"
 #include "app/features/songs/data/song_library.h"
 #include "app/features/songs/data/songs_offline_repository.h"
 #include "app/features/songs/sheet/song_body_summarizer.h"
@@ -85,14 +86,14 @@ class SongsServicesTest : public testing::SessionFixture {
     if (path == u"/api/v1/songs/sync"_s) {
       Json songs = Json::array({songSummary(u"slava"_s, u"Хвала"_s), songSummary(u"first"_s, u"Ёжик"_s)});
       Json arrangements =
-          Json::array({arrangementJson(11, u"slava"_s, u"[Am]Слава Тебе, Господи\nЁжик в тумане"_s),
+          Json::array({arrangementJson(11, u"slava"_s, u"Ёжик в тумане\n[Am]Слава Тебе, Господи"_s),
                        arrangementJson(12, u"first"_s, u"Ёжик идёт домой\nи поёт"_s)});
       return envelope({{"songs", songs},
                        {"arrangements", arrangements},
                        {"favorites", Json::array()},
                        {"deletedSongSlugs", Json::array()},
                        {"deletedArrangementIds", Json::array()}},
-                      {{"pagination", {{"hasMore", false}, {"syncToken", "t"}}}});
+                      {{"pagination", {{"hasMore", false}, {"fullResync", false}, {"syncToken", "t"}}}});
     }
     if (path.startsWith(u"/api/v1/songs/"_s)) {
       if (failFetch) return errorReply(500, "SERVER");
@@ -101,7 +102,7 @@ class SongsServicesTest : public testing::SessionFixture {
       detail["status"] = "PUBLISHED";
       detail["publicVisible"] = true;
       detail["arrangements"] = Json::array({arrangementJson(30, slug, u"[G]server body"_s)});
-      detail["audio"] = Json::array({{{"id", 7},
+      detail["audio"] = Json::array({{{"id", qHash(slug) % 100000 + 1},
                                       {"title", "Demo"},
                                       {"contentType", "audio/mpeg"},
                                       {"sizeBytes", 1},
@@ -146,11 +147,12 @@ TEST_F(SongsServicesTest, TheDeviceSearchFindsStoredLyricsWhateverTheirCase) {
   download();
   listData = SongsSearchListData{.source = SongsSourceKind::offline,
                                  .songs = {summary(u"slava"_s, u"Хвала"_s), summary(u"first"_s, u"Ёжик"_s)}};
-  const SongsSearchState lyrics = localSearchFor(u"СЛАВА ТЕБЕ"_s);
+  const SongsSearchState lyrics = localSearchFor(u"ГОСПОДИ"_s);
   ASSERT_EQ(lyrics.hits.size(), 1);
   EXPECT_EQ(lyrics.hits.at(0).song.slug, u"slava"_s);
   EXPECT_EQ(lyrics.hits.at(0).matchedIn, u"LYRICS"_s);
-  EXPECT_TRUE(lyrics.hits.at(0).snippet.value_or(QString()).contains(u"\u0002Слава Тебе\u0003"_s));
+  EXPECT_TRUE(lyrics.hits.at(0).snippet.value_or(QString()).contains(u"\u0002Господи\u0003"_s))
+      << lyrics.hits.at(0).snippet.value_or(QString()).toStdString();
 
   const SongsSearchState firstLine = localSearchFor(u"ежик идет"_s);
   ASSERT_EQ(firstLine.hits.size(), 1);
@@ -185,7 +187,7 @@ TEST_F(SongsServicesTest, ADownloadedSongOpensFromTheDeviceAndItsRecordingsAreRe
   auto resolver = container->read(songBodyResolverProvider);
   const Song local =
       run([&]() -> QCoro::Task<Song> { co_return co_await resolver->resolve(summary(u"slava"_s, u""_s)); });
-  EXPECT_TRUE(local.body.startsWith(u"[Am]Слава"_s));
+  EXPECT_TRUE(local.body.contains(u"[Am]Слава"_s));
   ASSERT_TRUE(foundation::testing::spinUntil([&] { return cachedAudio(u"slava"_s).size() == 1; },
                                              std::chrono::seconds(10)))
       << "one background fetch refreshes the recordings";

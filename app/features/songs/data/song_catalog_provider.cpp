@@ -6,6 +6,7 @@
 
 #include "app/core/auth/auth_state_controller.h"
 
+#include "foundation/async/microtask.h"
 #include "foundation/async/spawn.h"
 #include "foundation/reactive/stream.h"
 
@@ -143,6 +144,8 @@ QCoro::Task<> OnlineSongCatalog::loadRemainingPages(std::shared_ptr<SongsOnlineR
                                                     std::optional<QString> cursor,
                                                     foundation::LifetimeToken alive,
                                                     OnlineSongCatalog* self) {
+  // A page that answers at once must not land before build()'s own first state.
+  co_await foundation::nextTurn();
   for (int page = 0; page < kMaxFurtherPages; ++page) {
     SongsOnlinePage next;
     try {

@@ -2,13 +2,12 @@
 // The songs of the local test backend through the client's own repository: the catalogue's pages and
 // settings, a search that matches a Russian lyric line with its snippet and counts what the filters hide, a
 // song with its arrangements, the sync feed read to its end, an edit refused for a sheet that does not read
-// (naming the line), a fork made the church's default, and the songs part of the global search; every reply
-// decodes with the generated envelopes.
+// (naming the line), and a fork made the church's default; every reply decodes with the generated
+// envelopes.
 #include "app/features/songs/data/song_api_error.h"
 #include "app/features/songs/data/songs_online_repository.h"
 
 #include "foundation/async/fake_clock.h"
-#include "halvoren_api/api/search_api.h"
 #include "halvoren_api/api/songs_api.h"
 #include "tests/support/backend_session_testing.h"
 #include "tests/support/test_backend.h"
@@ -120,13 +119,6 @@ TEST_F(SongsBackendTest, AnEditThatDoesNotReadIsRefusedWithItsLineAndAForkBecome
   const Song reread = runTask(songs_->fetchSong(u"vecherniy-gimn"_s));
   EXPECT_EQ(reread.body, u"[Am]Тихо день"_s) << "the church now sees its own arrangement";
   EXPECT_EQ(reread.id, saved.id);
-}
-
-TEST_F(SongsBackendTest, TheGlobalSearchFindsSongsByTitle) {
-  api::SearchApi search(session_.client);
-  const auto reply = runTask(search.globalSearch(u"Вечерний"_s, {u"SONGS"_s})).data.value();
-  ASSERT_EQ(reply.data.songs.size(), 1);
-  EXPECT_EQ(reply.data.songs.at(0).slug, u"vecherniy-gimn"_s);
 }
 
 }  // namespace

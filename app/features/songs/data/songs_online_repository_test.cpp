@@ -4,12 +4,17 @@
 #include "app/features/songs/data/songs_online_repository.h"
 
 #include "app/features/songs/data/song_api_error.h"
+#include "app/features/songs/data/song_catalog_provider.h"
 #include "app/features/songs/domain/song_arrangement_default_failed.h"
 
+#include "app/core/api/api_providers.h"
 #include "app/core/api/api_test_support.h"
 #include "app/core/errors/permission_denied_exception.h"
 
+#include "foundation/di/clock_provider.h"
+#include "foundation/di/provider_container.h"
 #include "foundation/http/http_testing.h"
+#include "foundation/testing/settle_ui.h"
 #include "halvoren_api/api/songs_api.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +227,57 @@ TEST_F(SongsOnlineRepositoryTest, ErrorReadersFindCodeMessageLineAndReason) {
   EXPECT_EQ(songApiErrorCode(wrapped), u"WORKSPACE.PERMISSION_DENIED"_s);
   EXPECT_EQ(songApiErrorMessage(wrapped), u"No rights"_s);
   EXPECT_EQ(songApiErrorCode(std::make_exception_ptr(std::runtime_error("x"))), std::nullopt);
+}
+
+TEST_F(SongsOnlineRepositoryTest, TheOnlineCatalogueGrowsPageByPageUntilTheServerSaysItIsComplete) {
+  struct Case {
+    const char* name;
+    std::optional<int> failingPage;
+    QList<qint64> sizes;
+    bool complete;
+  };
+  const QList<Case> cases{
+      {"250 songs", std::nullopt, {100, 200, 250}, true},
+      {"the second page fails: the first stays", 2, {100}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int requests = 0;
+    transport->setResponder([&](const foundation::TransportRequest& r) {
+      ++requests;
+      const QUrlQuery q(r.url);
+      EXPECT_EQ(q.queryItemValue(u"sort"_s), u"TITLE"_s);
+      EXPECT_EQ(q.queryItemValue(u"beyondFilters"_s), u"false"_s);
+      EXPECT_EQ(q.queryItemValue(u"size"_s), u"100"_s);
+      if (c.failingPage == requests) return errorReply(500, "SERVER");
+      const int offset = q.queryItemValue(u"cursor"_s).toInt();
+      Json items = Json::array();
+      for (int i = offset; i < std::min(250, offset + 100); ++i)
+        items.push_back(summaryJson(QByteArray::number(i).constData(), "T"));
+      Json pagination = {{"hasMore", offset + 100 < 250}, {"total", 250}};
+      if (offset + 100 < 250) pagination["cursor"] = std::to_string(offset + 100);
+      return envelope(items, {{"pagination", pagination}});
+    });
+    foundation::ProviderContainer container({
+        apiClientProvider.overrideWithValue(client),
+        foundation::clockProvider.overrideWithValue(std::shared_ptr<foundation::Clock>(&clock, [](auto*) {})),
+    });
+    QList<qint64> sizes;
+    std::optional<OnlineCatalogState> last;
+    auto sub = container.listen(
+        onlineSongCatalogProvider(OnlineSongCatalogKey{u"ru"_s, true, false}),
+        [&](const auto&, const foundation::AsyncValue<OnlineCatalogState>& v) {
+          if (!v.value() || v.isLoading()) return;
+          sizes.append(v.value()->songs.size());
+          last = *v.value();
+        },
+        true);
+    foundation::testing::settleUi(clock);
+    EXPECT_EQ(sizes, c.sizes);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->total, 250);
+    EXPECT_EQ(last->complete, c.complete);
+  }
 }
 
 }  // namespace

@@ -16,12 +16,14 @@ QCoro::Task<std::optional<SongsDownloadSheetResult>> showSongsDownloadSheet(QWid
                                                                             qint64 approxBytes,
                                                                             bool downloaded, int songCount) {
   const SongsListStrings s = SongsListStrings::of(context);
-  co_return co_await showHalvorenSheet<SongsDownloadSheetResult>(
-      context,
-      [downloaded, songCount, approxBytes](QWidget* sheet) {
-        return new SongsDownloadSheetBody(downloaded, songCount, approxBytes, sheet);
-      },
-      downloaded ? s.songsListDownloaded() : s.songsListOffline());
+  // Named before the await: a temporary in the awaited expression would be destroyed twice by g++ 12.
+  SheetContentBuilder content = [downloaded, songCount, approxBytes](QWidget* sheet) {
+    return new SongsDownloadSheetBody(downloaded, songCount, approxBytes, sheet);
+  };
+  QString title = downloaded ? s.songsListDownloaded() : s.songsListOffline();
+  std::optional<SongsDownloadSheetResult> result =
+      co_await showHalvorenSheet<SongsDownloadSheetResult>(context, std::move(content), std::move(title));
+  co_return result;
 }
 
 }  // namespace halvoren

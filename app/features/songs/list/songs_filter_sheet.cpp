@@ -4,6 +4,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/common/kit_text_button.h"
+#include "app/core/ui/common/scroll_page.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/features/songs/list/songs_list_filters.h"
 #include "app/features/songs/list/songs_list_view.h"
@@ -46,6 +47,11 @@ class ChipFlow : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent*) override { flow(width(), true); }
+  // The chips measure themselves with the fonts of the window they are shown in.
+  void showEvent(QShowEvent*) override {
+    updateGeometry();
+    flow(width(), true);
+  }
 
  private:
   int flow(int width, bool apply) const {
@@ -79,6 +85,9 @@ class FilterSheetBody : public QScrollArea {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The sheet paints the surface; the scroll area and its page stay transparent over it.
+    setAutoFillBackground(false);
+    viewport()->setAutoFillBackground(false);
     scope_.watch(songsListViewProvider, [this](const SongsListView& view) {
       view_ = view;
       rebuild();
@@ -93,6 +102,13 @@ class FilterSheetBody : public QScrollArea {
     });
     built_ = true;
     rebuildNow();
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QScrollArea::changeEvent(event);
+    // Built before the sheet joined its window: the texts follow the window's language.
+    if (event->type() == QEvent::LocaleChange) rebuild();
   }
 
  private:
@@ -136,6 +152,7 @@ class FilterSheetBody : public QScrollArea {
     const SongsListStrings s = SongsListStrings::of(this);
     const int scrollTop = verticalScrollBar() ? verticalScrollBar()->value() : 0;
     auto* page = new QWidget;
+    page->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(kSide, 0, kSide, kSide);
     column->setSpacing(4);
@@ -214,7 +231,7 @@ class FilterSheetBody : public QScrollArea {
     column->addStretch(1);
 
     delete takeWidget();
-    setWidget(page);
+    setScrollPageWidget(this, page);
     verticalScrollBar()->setValue(scrollTop);
   }
 
@@ -243,13 +260,12 @@ QWidget* buildSongsFilterSheetBody(foundation::ProviderContainer* container, QSt
 
 QCoro::Task<> showSongsFilterSheet(QWidget* context, foundation::ProviderContainer* container,
                                    QStringList offeredThemes) {
-  const QString title = SongsListStrings::of(context).songsListFilterTitle();
-  co_await showHalvorenSheet<bool>(
-      context,
-      [container, offeredThemes](QWidget* sheet) {
-        return buildSongsFilterSheetBody(container, offeredThemes, sheet);
-      },
-      title, 0.85);
+  // Named before the await: a temporary in the awaited expression would be destroyed twice by g++ 12.
+  SheetContentBuilder content = [container, offeredThemes](QWidget* sheet) {
+    return buildSongsFilterSheetBody(container, offeredThemes, sheet);
+  };
+  QString title = SongsListStrings::of(context).songsListFilterTitle();
+  co_await showHalvorenSheet<bool>(context, std::move(content), std::move(title), 0.85);
 }
 
 }  // namespace halvoren

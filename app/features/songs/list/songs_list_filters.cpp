@@ -1,9 +1,9 @@
 #include "app/features/songs/list/songs_list_filters.h"
 
+#include "app/core/appearance/kv_string_writer.h"
 #include "app/core/session/session_reset_registry.h"
 #include "app/core/storage/db/daos/kv/kv_dao.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
-#include "app/features/songs/data/song_catalog_provider.h"
 
 namespace halvoren {
 
@@ -75,7 +75,6 @@ void registerSongsListResetSteps(SessionResetRegistry& registry) {
                    [](foundation::ProviderContainer& c) {
                      c.invalidate(songsThemesFilterProvider);
                      c.invalidate(songsWithChordsFilterProvider);
-                     c.invalidate(onlineSongCatalogProvider);
                    });
 }
 

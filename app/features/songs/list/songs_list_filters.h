@@ -26,7 +26,7 @@
 
 namespace halvoren {
 
-class KvDao;
+class KvStringWriter;
 class SessionResetRegistry;
 
 // `active` keeps only the songs the church marked active.
@@ -54,24 +54,24 @@ class SongsWithChordsFilter : public foundation::StateNotifier<bool> {
 
 class SongsScopeChoiceWriter {
  public:
-  explicit SongsScopeChoiceWriter(std::shared_ptr<KvDao> kv) : kv_(std::move(kv)) {}
+  explicit SongsScopeChoiceWriter(std::shared_ptr<KvStringWriter> kv) : kv_(std::move(kv)) {}
   // Stores "active" or "all".
   QCoro::Task<> set(SongsScope scope);
   QCoro::Task<> clear();
 
  private:
-  std::shared_ptr<KvDao> kv_;
+  std::shared_ptr<KvStringWriter> kv_;
 };
 
 class SongsLanguageChoiceWriter {
  public:
-  explicit SongsLanguageChoiceWriter(std::shared_ptr<KvDao> kv) : kv_(std::move(kv)) {}
+  explicit SongsLanguageChoiceWriter(std::shared_ptr<KvStringWriter> kv) : kv_(std::move(kv)) {}
   // Stores the code, or "all" (every language) for none.
   QCoro::Task<> set(std::optional<QString> code);
   QCoro::Task<> clear();
 
  private:
-  std::shared_ptr<KvDao> kv_;
+  std::shared_ptr<KvStringWriter> kv_;
 };
 
 extern const foundation::NotifierProvider<SongsThemesFilter> songsThemesFilterProvider;
@@ -82,8 +82,7 @@ extern const foundation::Provider<std::shared_ptr<SongsScopeChoiceWriter>> songs
 extern const foundation::Provider<std::shared_ptr<SongsLanguageChoiceWriter>>
     songsLanguageChoiceWriterProvider;
 
-// The sign-out clean-up of the list's in-memory state: both filters made anew and every online catalogue
-// dropped (the next user must not see the previous one's pages).
+// The sign-out clean-up of the list's in-memory state: both filters made anew.
 void registerSongsListResetSteps(SessionResetRegistry& registry);
 
 }  // namespace halvoren

@@ -37,6 +37,9 @@
 #include "app/l10n/songs_list_strings.h"
 #include "app/l10n/songs_strings.h"
 
+#include "app/core/errors/error_description.h"
+
+#include "foundation/async/debug_print.h"
 #include "foundation/async/microtask.h"
 #include "foundation/async/spawn.h"
 #include "foundation/di/consumer_scope.h"
@@ -97,15 +100,17 @@ class SongsListScreen::Impl {
   ListSearchController search_;
   HalvorenTopBar* topBar_ = nullptr;
   QPointer<GlassIconButton> filterButton_;
-  QPointer<QWidget> downloadBox_;
-  GlassIconButton* downloadButton_ = nullptr;
-  QWidget* downloadProgress_ = nullptr;
+  // The top bar's trailing view: the download button, or a spinner while a download or removal runs.
+  QPointer<GlassIconButton> downloadButton_;
+  QPointer<QWidget> downloadProgress_;
   QWidget* searchRowBox_ = nullptr;
   QStackedWidget* stack_ = nullptr;
   VirtualListView* list_ = nullptr;
   SongsCatalogRows* rows_ = nullptr;
   QWidget* loading_ = nullptr;
   QWidget* error_ = nullptr;
+  QLocale locale_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool built_ = false;
 };
 
@@ -115,28 +120,13 @@ SongsListScreen::Impl::Impl(SongsListScreen* screen, foundation::ProviderContain
       scope(container, screen),
       options_(std::move(options)),
       tab_(options_.initialTab),
-      active_(options_.active) {
+      active_(options_.active),
+      locale_(screen->locale()) {
   const SongsListStrings s = SongsListStrings::of(q);
   topBar_ = new HalvorenTopBar(s.songsListTitle(), q);
   topBar_->setObjectName(u"songs-top-bar"_s);
 
   // The download button's place: the glass button, or a spinner while a download or removal runs.
-  downloadBox_ = new QWidget;
-  downloadBox_->setFixedSize(44, 44);
-  auto* downloadStack = new QStackedWidget(downloadBox_);
-  downloadStack->setGeometry(0, 0, 44, 44);
-  downloadButton_ = new GlassIconButton(SongsGlyphs::download, s.songsListOffline(), downloadStack);
-  downloadButton_->setObjectName(u"songs-download-button"_s);
-  downloadButton_->setSizes(44, 24);
-  downloadButton_->setOnTap([this] { q->openDownloadSheet(); });
-  downloadProgress_ = new QWidget(downloadStack);
-  downloadProgress_->setObjectName(u"songs-download-progress"_s);
-  auto* progressColumn = new QVBoxLayout(downloadProgress_);
-  progressColumn->setContentsMargins(12, 12, 12, 12);
-  progressColumn->addWidget(new Spinner(downloadProgress_));
-  downloadStack->addWidget(downloadButton_);
-  downloadStack->addWidget(downloadProgress_);
-  topBar_->setTrailing(downloadBox_);
 
   auto* searchBar = new ListSearchTopBar(&search_, s.songsListSearchHint(), s.songsListCancel(), topBar_, q);
   auto* searchRow = new ListSearchRow(&search_, s.songsListSearchHint(), q);
@@ -236,6 +226,8 @@ SongsListScreen::Impl::Impl(SongsListScreen* screen, foundation::ProviderContain
 SongsListScreen::Impl::~Impl() {
   if (list_) list_->setModel(nullptr);
   // The search row, bar and back handler use the search controller: they go while it is still here.
+  *alive_ = false;
+  delete q->layout();
   qDeleteAll(q->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -250,9 +242,9 @@ std::optional<SongsListData> SongsListScreen::Impl::data() const {
 void SongsListScreen::Impl::schedulePush() {
   if (pushQueued_) return;
   pushQueued_ = true;
-  QPointer<SongsListScreen> guard(q);
+  std::weak_ptr<bool> guard = alive_;
   foundation::postMicrotask([this, guard] {
-    if (!guard) return;
+    if (guard.expired()) return;
     pushQueued_ = false;
     pushQuery();
   });
@@ -302,14 +294,28 @@ void SongsListScreen::Impl::renderBar() {
   }
   if (filterButton_) filterButton_->setIconStyle(view_.filtersActive ? IconStyle::fill : IconStyle::regular);
 
-  auto* downloadStack = downloadButton_->parentWidget()
-                            ? qobject_cast<QStackedWidget*>(downloadButton_->parentWidget())
-                            : nullptr;
-  if (downloadStack)
-    downloadStack->setCurrentWidget(phase_ == SongsDownloadPhase::idle ? downloadButton_ : downloadProgress_);
-  downloadButton_->setIconStyle(downloaded_ ? IconStyle::fill : IconStyle::regular);
-  downloadButton_->setAccessibleName(downloaded_ ? s.songsListDownloaded() : s.songsListOffline());
-  downloadButton_->setToolTip(downloadButton_->accessibleName());
+  if (phase_ == SongsDownloadPhase::idle) {
+    if (!downloadButton_) {
+      downloadProgress_ = nullptr;
+      downloadButton_ = new GlassIconButton(SongsGlyphs::download, s.songsListOffline());
+      downloadButton_->setObjectName(u"songs-download-button"_s);
+      downloadButton_->setSizes(44, 24);
+      downloadButton_->setOnTap([this] { q->openDownloadSheet(); });
+      topBar_->setTrailing(downloadButton_);
+    }
+    downloadButton_->setIconStyle(downloaded_ ? IconStyle::fill : IconStyle::regular);
+    downloadButton_->setAccessibleName(downloaded_ ? s.songsListDownloaded() : s.songsListOffline());
+    downloadButton_->setToolTip(downloadButton_->accessibleName());
+  } else if (!downloadProgress_) {
+    downloadButton_ = nullptr;
+    downloadProgress_ = new QWidget;
+    downloadProgress_->setObjectName(u"songs-download-progress"_s);
+    downloadProgress_->setFixedSize(44, 44);
+    auto* progressColumn = new QVBoxLayout(downloadProgress_);
+    progressColumn->setContentsMargins(12, 12, 12, 12);
+    progressColumn->addWidget(new Spinner(downloadProgress_));
+    topBar_->setTrailing(downloadProgress_);
+  }
 }
 
 void SongsListScreen::Impl::render() {
@@ -358,6 +364,7 @@ QCoro::Task<> resolveAndOpen(QPointer<SongsListScreen> screen, foundation::Provi
     resolved = co_await resolver->resolve(song);
   } catch (...) {
     // Shown below as the toast, once the screen is known to be still here.
+    foundation::debugPrint(u"[Songs] opening a song failed: "_s + describeError(std::current_exception()));
   }
   if (!screen) co_return;
   if (SongsCatalogRows* rows = screen->rows()) rows->setBusy(key, false);
@@ -459,20 +466,49 @@ QCoro::Task<> SongsListScreen::refresh(foundation::ProviderContainer* container)
   }
   container->invalidate(onlineCatalogSettingsProvider);
   container->invalidate(onlineSongCatalogProvider);
+  auto settings = container->future(onlineCatalogSettingsProvider);
   try {
-    co_await container->future(onlineCatalogSettingsProvider);
+    co_await std::move(settings);
   } catch (...) {
     // The settings provider falls back by itself; the list shows what comes.
   }
   const SongsListView view = container->read(songsListViewProvider);
+  // Named before the await: a temporary in the awaited expression would be destroyed twice by g++ 12.
+  const OnlineSongCatalogKey key{.language = view.language,
+                                 .activeOnly = view.scope == SongsScope::active,
+                                 .withChords = container->read(songsWithChordsFilterProvider)};
+  auto catalogue = container->future(onlineSongCatalogProvider(key));
   try {
-    co_await container->future(
-        onlineSongCatalogProvider({.language = view.language,
-                                   .activeOnly = view.scope == SongsScope::active,
-                                   .withChords = container->read(songsWithChordsFilterProvider)}));
+    co_await std::move(catalogue);
   } catch (...) {
     // A failed catalogue is the list's own state (the built-in songs); the refresh is over.
   }
+}
+
+void SongsListScreen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A screen made before it joined its window learns the window's language here; its chrome is built again
+  // on a later turn (the locale is still being handed down to the children now).
+  if (event->type() == QEvent::LocaleChange && impl_ && impl_->locale_ != locale() && !rebuildQueued_) {
+    rebuildQueued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { rebuildForLocale(); }, Qt::QueuedConnection);
+  }
+}
+
+void SongsListScreen::rebuildForLocale() {
+  rebuildQueued_ = false;
+  if (impl_->locale_ == locale()) return;
+  SongsListScreenOptions options = impl_->options_;
+  options.active = impl_->active_;
+  foundation::ProviderContainer& container = impl_->scope.container();
+  impl_.reset();
+  impl_ = std::make_unique<Impl>(this, container, std::move(options));
+}
+
+void SongsListScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
 }
 
 void SongsListScreen::keyPressEvent(QKeyEvent* event) {

@@ -73,10 +73,15 @@ class SongsListScreen : public QWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
+  void rebuildForLocale();
+
   class Impl;
   std::unique_ptr<Impl> impl_;
+  bool rebuildQueued_ = false;
 };
 
 }  // namespace halvoren

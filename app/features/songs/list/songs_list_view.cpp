@@ -1,7 +1,7 @@
 #include "app/features/songs/list/songs_list_view.h"
 
 #include "app/features/songs/application/songs_search_inputs.h"
-#include "app/features/songs/list/songs_library.h"
+#include "app/features/songs/data/song_library.h"
 
 #include <QtCore/QHash>
 
@@ -26,14 +26,18 @@ std::optional<QString> nonEmpty(const std::optional<QString>& text) {
 // What the composition reads, each watched (so a change of any recomputes the view).
 SongsListInputs songsListInputsOf(foundation::Ref& ref) {
   SongsListInputs in;
-  if (const bool* downloaded = ref.watch(songsDownloadedProvider).valueOrNull()) in.downloaded = *downloaded;
+  const foundation::AsyncValue<bool> downloaded = ref.watch(songsDownloadedProvider);
+  if (downloaded.hasValue()) in.downloaded = *downloaded.valueOrNull();
   const foundation::AsyncValue<SongsCatalogSettings> settings =
       ref.watch(songsEffectiveCatalogSettingsProvider);
   // Fetched again (a refresh) counts as loading; a failure is the fallback (mode "ALL").
-  if (!settings.isLoading())
-    in.settings = settings.valueOrNull() ? *settings.valueOrNull() : SongsCatalogSettings::fallback();
-  if (const auto* choice = ref.watch(songsScopeChoiceProvider).valueOrNull()) in.scopeChoice = *choice;
-  if (const auto* choice = ref.watch(songsLanguageChoiceProvider).valueOrNull()) in.languageChoice = *choice;
+  if (!settings.isLoading()) {
+    in.settings = settings.hasValue() ? *settings.valueOrNull() : SongsCatalogSettings::fallback();
+  }
+  const foundation::AsyncValue<std::optional<QString>> scope = ref.watch(songsScopeChoiceProvider);
+  if (scope.hasValue()) in.scopeChoice = *scope.valueOrNull();
+  const foundation::AsyncValue<std::optional<QString>> language = ref.watch(songsLanguageChoiceProvider);
+  if (language.hasValue()) in.languageChoice = *language.valueOrNull();
   in.themes = ref.watch(songsThemesFilterProvider);
   in.withChords = ref.watch(songsWithChordsFilterProvider);
   in.offlineSongs = [&ref] { return ref.watch(offlineSongsProvider); };

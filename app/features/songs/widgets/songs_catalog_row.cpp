@@ -6,6 +6,7 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
 #include "app/features/songs/sheet/song_snippet.h"
+#include "app/features/songs/sheet_view/song_snippet_text.h"
 #include "app/features/songs/widgets/songs_glyphs.h"
 #include "app/l10n/songs_list_strings.h"
 
@@ -46,9 +47,6 @@ QFont subtitleFont(const QWidget* view) { return kitFont(view, TextStyles::footn
 QFont badgeFont(const QWidget* view) {
   return kitFont(view, TextStyle{TextStyles::footnote.size, QFont::DemiBold});
 }
-QFont markedFont(const QWidget* view) {
-  return kitFont(view, TextStyle{TextStyles::footnote.size, QFont::DemiBold});
-}
 
 double lineHeight(const QFont& font) { return std::ceil(QFontMetricsF(font).height()); }
 
@@ -66,39 +64,18 @@ void paintBadge(QPainter& p, const QRectF& box, const QString& text, const QColo
            {.maxLines = 1, .wrap = false});
 }
 
-// The snippet's parts on one line, cut with "…": plain parts secondary, marked ones semibold in the accent.
-void paintSnippet(QPainter& p, const QRectF& box, const QString& snippet, const QWidget* view) {
-  const QList<SnippetPart> parts = parseSongSnippet(snippet);
-  const QFont plain = subtitleFont(view);
-  const QFont marked = markedFont(view);
-  const QString ellipsis = QString(QChar(0x2026));
-  double x = box.left();
-  for (const SnippetPart& part : parts) {
-    const QFont& font = part.highlighted ? marked : plain;
-    const QColor color = part.highlighted ? colors(view).accent : kitColors(view).labelSecondary;
-    const QString text = QString(part.text).replace(u'\n', u' ');
-    const double width = textWidth(text, font);
-    const double room = box.right() - x;
-    if (width <= room) {
-      drawText(p, QRectF(x, box.top(), room, box.height()), text, font, color,
-               {.maxLines = 1, .wrap = false});
-      x += width;
-      continue;
-    }
-    const QString cut = QFontMetricsF(font).elidedText(text, Qt::ElideRight, room);
-    drawText(p, QRectF(x, box.top(), room, box.height()), cut.isEmpty() ? ellipsis : cut, font, color,
-             {.maxLines = 1, .wrap = false});
-    return;
-  }
-}
-
 }  // namespace
 
 SongsCatalogRow::Subtitle SongsCatalogRow::subtitleOf(const Song& song,
                                                       const std::optional<QString>& snippet) {
   if (snippet && !snippet->isEmpty()) return Subtitle::snippet;
-  if (!song.author.trimmed().isEmpty()) return Subtitle::originalTitle;
+  if (!originalTitleLine(song).isEmpty()) return Subtitle::originalTitle;
   return Subtitle::none;
+}
+
+QString SongsCatalogRow::originalTitleLine(const Song& song) {
+  const QString original = song.originalTitle.trimmed();
+  return original.isEmpty() ? song.author.trimmed() : original;
 }
 
 std::optional<QString> SongsCatalogRow::keyBadgeText(const Song& song) {
@@ -178,9 +155,9 @@ void SongsCatalogRow::paint(QPainter& p, const QRectF& box, const Song& song,
   y += lineHeight(title) + kSubtitleGap;
   const QRectF sub(left, y, width, lineHeight(subtitleFont(view)));
   if (subtitle == Subtitle::snippet) {
-    paintSnippet(p, sub, *snippet, view);
+    SongSnippetText::paint(p, sub, parseSongSnippet(*snippet), view);
   } else if (subtitle == Subtitle::originalTitle) {
-    drawText(p, sub, song.author.trimmed(), subtitleFont(view), k.labelSecondary,
+    drawText(p, sub, originalTitleLine(song), subtitleFont(view), k.labelSecondary,
              {.maxLines = 1, .wrap = false});
   }
   p.restore();

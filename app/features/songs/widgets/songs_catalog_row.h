@@ -36,9 +36,12 @@ class SongsCatalogRow {
   };
 
   // What shows under the title: the snippet when it is a non-empty text, else the original title when it has
-  // a character other than white space, else nothing.
+  // a character other than white space (else the author line, which built-in and downloaded songs carry),
+  // else nothing.
   enum class Subtitle { none, snippet, originalTitle };
   static Subtitle subtitleOf(const Song& song, const std::optional<QString>& snippet);
+  // The line shown for Subtitle::originalTitle.
+  static QString originalTitleLine(const Song& song);
   // The text of the key badge, or none when the key is blank.
   static std::optional<QString> keyBadgeText(const Song& song);
 

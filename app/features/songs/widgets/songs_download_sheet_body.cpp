@@ -26,21 +26,44 @@ QString formatApproxSize(qint64 bytes, const QWidget* context) {
 
 SongsDownloadSheetBody::SongsDownloadSheetBody(bool downloaded, int songCount, qint64 approxBytes,
                                                QWidget* parent)
-    : QWidget(parent), downloaded_(downloaded) {
+    : QWidget(parent), downloaded_(downloaded), songCount_(songCount), approxBytes_(approxBytes) {
   setObjectName(u"songs-download-sheet"_s);
-  const SongsListStrings s = SongsListStrings::of(parent ? parent : this);
-  const QString size = formatApproxSize(approxBytes, parent ? parent : this);
+  build();
+}
+
+void SongsDownloadSheetBody::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Built before the sheet joined its window: the texts follow the window's language, on a later turn (the
+  // locale is still being handed down to the children now).
+  if (event->type() == QEvent::LocaleChange && locale() != builtFor_ && !rebuildQueued_) {
+    rebuildQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          rebuildQueued_ = false;
+          if (locale() != builtFor_) build();
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void SongsDownloadSheetBody::build() {
+  delete layout();
+  qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+  builtFor_ = locale();
+  const SongsListStrings s = SongsListStrings::of(this);
+  const QString size = formatApproxSize(approxBytes_, this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(16, 8, 16, 16);
   column->setSpacing(0);
-  mainText_ = downloaded ? SongsStrings::of(parent ? parent : this).songsDownloadedSheetBody(songCount, size)
-                         : s.songsListDownloadExplain();
+  mainText_ = downloaded_ ? SongsStrings::of(this).songsDownloadedSheetBody(songCount_, size)
+                          : s.songsListDownloadExplain();
   auto* text = new KitLabel(
       mainText_, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
   text->setObjectName(u"songs-download-sheet-text"_s);
   text->setMaxLines(0);
   column->addWidget(text);
-  if (!downloaded) {
+  if (!downloaded_) {
     column->addSpacing(12);
     auto* sizeLine = new KitLabel(
         s.songsListDownloadSize(size), TextStyles::footnote,
@@ -51,7 +74,7 @@ SongsDownloadSheetBody::SongsDownloadSheetBody(bool downloaded, int songCount, q
   }
   column->addSpacing(20);
   auto* button =
-      new PrimaryButton(downloaded ? s.songsListRemoveDownload() : s.songsListDownloadAction(), this);
+      new PrimaryButton(downloaded_ ? s.songsListRemoveDownload() : s.songsListDownloadAction(), this);
   button->setObjectName(u"songs-download-sheet-button"_s);
   button->setOnPressed([this] {
     closeHalvorenSheet(this,

@@ -29,9 +29,18 @@ class SongsDownloadSheetBody : public QWidget {
   // The text of the sheet's body as shown (for the download, the explanation; stored, the count line).
   QString mainText() const;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void build();
+
   bool downloaded_ = false;
+  int songCount_ = 0;
+  qint64 approxBytes_ = 0;
   QString mainText_;
+  QLocale builtFor_;
+  bool rebuildQueued_ = false;
 };
 
 }  // namespace halvoren

@@ -51,7 +51,7 @@ void SongsScopeRow::setOnTap(std::function<void()> onTap) {
 QSize SongsScopeRow::sizeHint() const {
   const QFont font = kitFont(this, TextStyles::body);
   const int line = int(std::ceil(std::max(QFontMetricsF(font).height(), kCheckSize)));
-  return QSize(int(std::ceil(textWidth(label_, font))) + 2 * kRowSide + int(kCheckSize) + 8,
+  return QSize(int(std::ceil(textWidth(label_, font))) + 2 * kRowSide + int(kCheckSize) + 10,
                line + 2 * kRowVertical);
 }
 
@@ -107,7 +107,8 @@ void SongsThemeChip::setOnTap(std::function<void()> onTap) {
 
 QSize SongsThemeChip::sizeHint() const {
   const QFont font = kitFont(this, TextStyles::footnoteMedium);
-  return QSize(int(std::ceil(textWidth(label_, font))) + 2 * kChipPadX,
+  // A pixel to spare: a text cut by a rounding would lose its tail to the ellipsis.
+  return QSize(int(std::ceil(textWidth(label_, font))) + 2 * kChipPadX + 2,
                int(std::ceil(QFontMetricsF(font).height())) + 2 * kChipPadY);
 }
 
@@ -119,8 +120,9 @@ void SongsThemeChip::paintEvent(QPaintEvent*) {
   p.setBrush(selected_ ? colors(this).accent : kitColors(this).fillSecondary);
   p.drawPath(pillPath(box));
   const QColor ink = selected_ ? Qt::white : kitColors(this).labelPrimary;
-  drawText(p, box.adjusted(kChipPadX, 0, -kChipPadX, 0), label_, kitFont(this, TextStyles::footnoteMedium),
-           ink, {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
+  drawText(p, QRectF(rect()).adjusted(kChipPadX - 1, 0, -kChipPadX + 1, 0), label_,
+           kitFont(this, TextStyles::footnoteMedium), ink,
+           {.maxLines = 1, .alignment = Qt::AlignCenter, .wrap = false});
 }
 
 void SongsThemeChip::mouseReleaseEvent(QMouseEvent* event) {

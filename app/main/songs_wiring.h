@@ -4,6 +4,7 @@
 //   registerSongsScreens(*registry);                                       // buildAppScreenRegistry
 //   for (auto& o : songsOverrides()) overrides.push_back(std::move(o));    // part of startUpOverrides
 //   registerSongsHomePanes(*panes);                                        // the home shell's panes
+//   registerSongsResetSteps(registry);                                     // the sign-out's clean-up
 //
 // Each screen folder contributes one registration line and one pane-route line here.
 // Pure construction; the builders run on the UI thread.
@@ -17,11 +18,15 @@ namespace halvoren {
 
 class AppScreenRegistry;
 class HomePaneRegistry;
+class SessionResetRegistry;
 
 void registerSongsScreens(AppScreenRegistry& registry);
 
 std::vector<foundation::Override> songsOverrides();
 
 void registerSongsHomePanes(HomePaneRegistry& registry);
+
+// The next user starts with the list's filters at their defaults, not the previous user's.
+void registerSongsResetSteps(SessionResetRegistry& registry);
 
 }  // namespace halvoren

@@ -77,16 +77,16 @@ SongDetailScreen::SongDetailScreen(foundation::ProviderContainer& container, Son
     auto* column = new QVBoxLayout(failure_);
     column->setContentsMargins(32, 0, 32, 0);
     column->addStretch(1);
-    auto* message = new KitLabel(
+    failureText_ = new KitLabel(
         SongsDetailStrings::of(this).songsDetailLoadFailed(), TextStyles::body,
         [](const QWidget* w) { return kitColors(w).labelSecondary; }, failure_);
-    message->setAlignment(Qt::AlignHCenter);
-    column->addWidget(message);
+    failureText_->setAlignment(Qt::AlignHCenter);
+    column->addWidget(failureText_);
     column->addSpacing(16);
-    auto* retry = new SecondaryButton(SongsDetailStrings::of(this).songsDetailRetry(), failure_);
-    retry->setObjectName(u"song-detail-retry"_s);
-    retry->setOnPressed([this] { foundation::spawn(resolveBody(), u"[Songs]"_s); });
-    column->addWidget(retry);
+    retry_ = new SecondaryButton(SongsDetailStrings::of(this).songsDetailRetry(), failure_);
+    retry_->setObjectName(u"song-detail-retry"_s);
+    retry_->setOnPressed([this] { foundation::spawn(resolveBody(), u"[Songs]"_s); });
+    column->addWidget(retry_);
     column->addStretch(1);
   }
   pages_->addWidget(failure_);
@@ -116,6 +116,25 @@ SongDetailScreen::SongDetailScreen(foundation::ProviderContainer& container, Son
 }
 
 SongDetailScreen::~SongDetailScreen() { lifetime_.end(); }
+
+void SongDetailScreen::setSettingsButton() {
+  auto* settings =
+      new AuthTopBarIconButton(kSettingsGlyph, SongsDetailStrings::of(this).songsDetailSettingsButton());
+  settings->setObjectName(u"song-detail-settings"_s);
+  settings->setOnTap([this] { openSettings(); });
+  bar_->topBar()->setEndIconButton(settings);
+}
+
+void SongDetailScreen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A page built before it reached its window speaks the window's language from then on.
+  if (event->type() != QEvent::LocaleChange || !bar_) return;
+  const SongsDetailStrings l10n = SongsDetailStrings::of(this);
+  failureText_->setText(l10n.songsDetailLoadFailed());
+  retry_->setLabel(l10n.songsDetailRetry());
+  setSettingsButton();
+  rebuild();
+}
 
 const SongSheet& SongDetailScreen::base() {
   if (!base_) base_ = parseChordPro(source_);
@@ -221,23 +240,20 @@ QCoro::Task<> SongDetailScreen::resolveBody() {
   showSong();
 }
 
-void SongDetailScreen::openSettings() { foundation::spawn(runSettings(), u"[Songs]"_s); }
-
-QCoro::Task<> SongDetailScreen::runSettings() {
-  if (pages_->currentWidget() != body_) co_return;
+void SongDetailScreen::openSettings() {
+  if (pages_->currentWidget() != body_) return;
   QPointer<SongDetailScreen> self(this);
-  co_await showSongSettingsSheet(this,
-                                 {.initialSemitones = semitones_,
-                                  .initialPrefs = prefs_,
-                                  .keyLabel = [self](int n) { return self ? self->keyFor(n) : QString(); },
-                                  .onSemitonesChanged =
-                                      [self](int n) {
-                                        if (self) self->setSemitones(n);
-                                      },
-                                  .onPrefsChanged =
-                                      [self](const SongPrefs& prefs) {
-                                        if (self) self->applyPrefs(prefs);
-                                      }});
+  SongSettingsSheetInputs inputs;
+  inputs.initialSemitones = semitones_;
+  inputs.initialPrefs = prefs_;
+  inputs.keyLabel = [self](int n) { return self ? self->keyFor(n) : QString(); };
+  inputs.onSemitonesChanged = [self](int n) {
+    if (self) self->setSemitones(n);
+  };
+  inputs.onPrefsChanged = [self](const SongPrefs& prefs) {
+    if (self) self->applyPrefs(prefs);
+  };
+  foundation::spawn(showSongSettingsSheet(this, std::move(inputs)), u"[Songs]"_s);
 }
 
 void SongDetailScreen::back() {

@@ -31,6 +31,8 @@ class QStackedLayout;
 namespace halvoren {
 
 class HalvorenAppBar;
+class KitLabel;
+class SecondaryButton;
 class SongMetaHeader;
 class SongSheetBody;
 
@@ -60,15 +62,16 @@ class SongDetailScreen : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   const SongSheet& base();
+  void setSettingsButton();
   void showSong();
   void rebuild();
   void back();
   QCoro::Task<> loadPrefs();
   QCoro::Task<> resolveBody();
-  QCoro::Task<> runSettings();
 
   foundation::ProviderContainer* container_;
   Song song_;
@@ -84,6 +87,8 @@ class SongDetailScreen : public QWidget {
   QStackedLayout* pages_ = nullptr;
   QWidget* loading_ = nullptr;
   QWidget* failure_ = nullptr;
+  KitLabel* failureText_ = nullptr;
+  SecondaryButton* retry_ = nullptr;
   SongSheetBody* body_ = nullptr;
   SongMetaHeader* header_ = nullptr;
   HalvorenAppBar* bar_ = nullptr;

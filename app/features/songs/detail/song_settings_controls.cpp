@@ -69,11 +69,10 @@ void SongSwatch::setSelected(bool selected) {
 }
 
 void SongSwatch::updateAccessibleName() {
-  // The display name of the colour; the selected state rides along for screen readers that ignore states.
+  // The colour's display name, and whether it is the current one, as a screen reader says them.
   const QString name = SongsStrings::of(this).songsColorName(songTextColorName(color_));
-  setAccessibleName(name);
+  setAccessibleName(selected_ ? SongsDetailStrings::of(this).songsDetailSwatchSelected(name) : name);
   setToolTip(name);
-  setAccessibleDescription(selected_ ? u"selected"_s : QString());
 }
 
 void SongSwatch::changeEvent(QEvent* event) {

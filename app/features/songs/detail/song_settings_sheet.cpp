@@ -68,6 +68,23 @@ QWidget* stepper(SongStepButton* decrease, QWidget* value, SongStepButton* incre
   return box;
 }
 
+// A row of a card with its title at the start and a stepper at the end. Not a form row: only the stepper's
+// buttons take taps, so the row itself shows no press.
+QWidget* stepperRow(const QString& title, QWidget* stepper) {
+  auto* row = new QWidget;
+  row->setMinimumHeight(52);
+  auto* line = new QHBoxLayout(row);
+  line->setContentsMargins(16, 6, 12, 6);
+  line->setSpacing(8);
+  auto* label = new KitLabel(
+      title, TextStyles::body, [](const QWidget* w) { return kitColors(w).labelPrimary; }, row);
+  label->setMaxLines(2);
+  line->addWidget(label, 1, Qt::AlignVCenter);
+  stepper->setParent(row);
+  line->addWidget(stepper, 0, Qt::AlignVCenter);
+  return row;
+}
+
 KitLabel* valueLabel(TextStyle style) {
   auto* label = new KitLabel(QString(), style, &accentOf);
   label->setMaxLines(1);
@@ -108,10 +125,22 @@ SongSettingsSheet::SongSettingsSheet(SongSettingsSheetInputs inputs, QWidget* pa
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setWidgetResizable(true);
   scroll_->viewport()->setAutoFillBackground(false);
+  builtFor_ = locale();
   content_ = buildContent();
   scroll_->setWidget(content_);
   column->addWidget(scroll_);
   refresh();
+}
+
+void SongSettingsSheet::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Built before it reached its window, the sheet may have spoken the wrong language: build it again.
+  if (event->type() == QEvent::LocaleChange && locale() != builtFor_) {
+    builtFor_ = locale();
+    content_ = buildContent();
+    scroll_->setWidget(content_);
+    refresh();
+  }
 }
 
 QSize SongSettingsSheet::sizeHint() const {
@@ -144,8 +173,8 @@ QWidget* SongSettingsSheet::buildContent() {
   lyricLarger->setOnTap([this] { setLyricScale(prefs_.lyricFontScale() + kScaleStep); });
   lyricScale_ = valueLabel(kScaleValueStyle);
   lyricScale_->setObjectName(u"song-settings-lyric-scale"_s);
-  auto* textSize = new HalvorenFormRow(l10n.songsDetailTextSize());
-  textSize->setValueWidget(stepper(lyricSmaller, lyricScale_, lyricLarger, textSize));
+  QWidget* textSize =
+      stepperRow(l10n.songsDetailTextSize(), stepper(lyricSmaller, lyricScale_, lyricLarger, nullptr));
   lyricStrip_ =
       new SongPaletteStrip(u"lyric"_s, l10n.songsDetailLyricColour(), [](SongTextColor c, const QWidget* w) {
         return songLyricTextStyle(SongPrefs::defaults().withLyricColor(c), isDarkTheme(w)).color;
@@ -166,8 +195,8 @@ QWidget* SongSettingsSheet::buildContent() {
   chordLarger->setOnTap([this] { setChordScale(prefs_.chordFontScale() + kScaleStep); });
   chordScale_ = valueLabel(kScaleValueStyle);
   chordScale_->setObjectName(u"song-settings-chord-scale"_s);
-  auto* chordSize = new HalvorenFormRow(l10n.songsDetailChordSize());
-  chordSize->setValueWidget(stepper(chordSmaller, chordScale_, chordLarger, chordSize));
+  QWidget* chordSize =
+      stepperRow(l10n.songsDetailChordSize(), stepper(chordSmaller, chordScale_, chordLarger, nullptr));
   chordStrip_ =
       new SongPaletteStrip(u"chord"_s, l10n.songsDetailChordColour(), [](SongTextColor c, const QWidget* w) {
         return songChordTextStyle(SongPrefs::defaults().withChordColor(c), isDarkTheme(w)).color;
@@ -188,18 +217,20 @@ QWidget* SongSettingsSheet::buildContent() {
   raise->setOnTap([this] { setSemitones(semitones_ + 1); });
   keyValue_ = valueLabel(kKeyValueStyle);
   keyValue_->setObjectName(u"song-settings-key-value"_s);
-  auto* key = new HalvorenFormRow(l10n.songsDetailKey());
-  key->setValueWidget(stepper(lower, keyValue_, raise, key));
+  QWidget* key = stepperRow(l10n.songsDetailKey(), stepper(lower, keyValue_, raise, nullptr));
   auto* chordsRow = new HalvorenFormRow(l10n.songsDetailShowChords());
   showChords_ = new HalvorenSwitch(chordsRow);
   showChords_->setObjectName(u"song-settings-show-chords"_s);
   showChords_->setOnChanged([this](bool on) { setPrefs(prefs_.withShowChords(on)); });
   chordsRow->setValueWidget(showChords_);
+  // The whole row flips the switch, as the switch would.
+  chordsRow->setOnTap([this] { setPrefs(prefs_.withShowChords(!prefs_.showChords())); });
   auto* wrapRow = new HalvorenFormRow(l10n.songsDetailWrapLines());
   wrapLines_ = new HalvorenSwitch(wrapRow);
   wrapLines_->setObjectName(u"song-settings-wrap-lines"_s);
   wrapLines_->setOnChanged([this](bool on) { setPrefs(prefs_.withWrapLines(on)); });
   wrapRow->setValueWidget(wrapLines_);
+  wrapRow->setOnTap([this] { setPrefs(prefs_.withWrapLines(!prefs_.wrapLines())); });
   auto* songCard = new HalvorenFormCard({key, chordsRow, wrapRow}, content);
   songCard->setOnSheet(true);
   column->addWidget(inset(songCard, content));
@@ -269,9 +300,11 @@ void SongSettingsSheet::resetAll() {
 QCoro::Task<> showSongSettingsSheet(QWidget* context, SongSettingsSheetInputs inputs) {
   if (!context) co_return;
   const QString title = SongsDetailStrings::of(context).songsDetailSettingsTitle();
-  co_await showHalvorenSheet<bool>(
-      context, [inputs = std::move(inputs)](QWidget* sheet) { return new SongSettingsSheet(inputs, sheet); },
-      title);
+  // Built before the await: the sheet copies the inputs, the frame keeps its own.
+  SheetContentBuilder build = [inputs](QWidget* sheet) -> QWidget* {
+    return new SongSettingsSheet(inputs, sheet);
+  };
+  co_await showHalvorenSheet<bool>(context, std::move(build), title);
 }
 
 }  // namespace halvoren

@@ -18,6 +18,7 @@
 
 #include "foundation/async/task.h"
 
+#include <QtCore/QLocale>
 #include <QtWidgets/QWidget>
 
 #include <functional>
@@ -68,6 +69,9 @@ class SongSettingsSheet : public QWidget {
 
   QSize sizeHint() const override;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   QWidget* buildContent();
   void refresh();
@@ -75,6 +79,7 @@ class SongSettingsSheet : public QWidget {
   SongSettingsSheetInputs inputs_;
   int semitones_ = 0;
   SongPrefs prefs_;
+  QLocale builtFor_;
   QScrollArea* scroll_ = nullptr;
   QWidget* content_ = nullptr;
   SongSettingsPreview* preview_ = nullptr;

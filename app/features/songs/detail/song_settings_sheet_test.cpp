@@ -33,14 +33,14 @@ class SongSettingsSheetTest : public testing::ScreenFixture {
         new SongSettingsSheet({.initialSemitones = semitones,
                                .initialPrefs = prefs,
                                .keyLabel = [](int n) { return shiftKey(u"G"_s, n).value_or(u"?"_s); },
-                               .onSemitonesChanged = [this](int n) { semitoneCalls_.append(n); },
+                               .onSemitonesChanged = [this](int n) { semitoneCalls_.push_back(n); },
                                .onPrefsChanged = [this](const SongPrefs& p) { prefsCalls_.append(p); }}));
     return sheet;
   }
   QString textOf(const QString& key) { return find<KitLabel>(key)->text(); }
   bool resetEnabled() { return find<SecondaryButton>(u"song-settings-reset"_s)->isEnabled(); }
 
-  QList<int> semitoneCalls_;
+  std::vector<int> semitoneCalls_;
   QList<SongPrefs> prefsCalls_;
 };
 
@@ -50,7 +50,7 @@ TEST_F(SongSettingsSheetTest, ResetIsOffAtTheDefaultsAndCallsBackOnlyWithWhatCha
     int semitones;
     SongPrefs prefs;
     QList<SongPrefs> prefsCalls;
-    QList<int> semitoneCalls;
+    std::vector<int> semitoneCalls;
   };
   const SongPrefs bigger = SongPrefs::defaults().withLyricFontScale(1.3);
   const std::vector<Case> cases = {
@@ -102,7 +102,7 @@ TEST_F(SongSettingsSheetTest, TheBoundsKeepTheValuesAndCallNothingBack) {
     EXPECT_TRUE(find(QString::fromLatin1(c.button))->isEnabled())
         << "the steppers stay enabled at the bounds";
     click(QString::fromLatin1(c.button));
-    EXPECT_TRUE(semitoneCalls_.isEmpty());
+    EXPECT_TRUE(semitoneCalls_.empty());
     EXPECT_TRUE(prefsCalls_.isEmpty());
     EXPECT_EQ(sheet->prefs(), c.prefs);
     EXPECT_EQ(sheet->semitones(), c.semitones);
@@ -159,18 +159,18 @@ TEST_F(SongSettingsSheetTest, TheKeyLabelAndTheFootHintFollowTheOffsetInBothLang
   // Lowering from 0 gives −1, written with its sign, and the label follows every step.
   open();
   click(u"song-settings-key-lower"_s);
-  EXPECT_EQ(semitoneCalls_, QList<int>{-1});
+  EXPECT_EQ(semitoneCalls_, std::vector<int>{-1});
   EXPECT_EQ(textOf(u"song-settings-key-value"_s), u"F#"_s);
   EXPECT_EQ(textOf(u"song-settings-foot-hint"_s), u"Shifted by -1 semitone"_s);
   click(u"song-settings-key-raise"_s);
   click(u"song-settings-key-raise"_s);
-  EXPECT_EQ(semitoneCalls_, (QList<int>{-1, 0, 1}));
+  EXPECT_EQ(semitoneCalls_, (std::vector<int>{-1, 0, 1}));
   EXPECT_EQ(textOf(u"song-settings-key-value"_s), u"Ab"_s);
 }
 
 TEST_F(SongSettingsSheetTest, SwatchesAndSwitchesCallBackOnlyForARealChange) {
   SongSettingsSheet* sheet = open();
-  click(u"song-swatch-lyric-defaultColor"_s);
+  click(u"song-swatch-lyric-default"_s);
   EXPECT_TRUE(prefsCalls_.isEmpty()) << "the colour already chosen";
   click(u"song-swatch-chord-indigo"_s);
   ASSERT_EQ(prefsCalls_.size(), 1);
@@ -179,6 +179,8 @@ TEST_F(SongSettingsSheetTest, SwatchesAndSwitchesCallBackOnlyForARealChange) {
   auto* strip = find<SongPaletteStrip>(SongPaletteStrip::stripKey(u"chord"_s));
   EXPECT_TRUE(strip->swatch(SongTextColor::indigo)->isSelected());
   EXPECT_FALSE(strip->swatch(SongTextColor::defaultColor)->isSelected());
+  EXPECT_EQ(strip->swatch(SongTextColor::indigo)->accessibleName(), u"Indigo, selected"_s);
+  EXPECT_EQ(strip->swatch(SongTextColor::defaultColor)->accessibleName(), u"Default"_s);
 
   prefsCalls_.clear();
   const SongPrefs before = sheet->prefs();
@@ -222,9 +224,9 @@ TEST_F(SongSettingsSheetTest, AStripThatFitsTakesNoDragAndANarrowOneScrolls) {
     auto* strip = find<SongPaletteStrip>(SongPaletteStrip::stripKey(u"lyric"_s));
     ASSERT_TRUE(strip);
     EXPECT_EQ(strip->acceptsUserOffset(), c.scrolls);
-    QWheelEvent wheel(QPointF(10, 10), strip->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(strip, &wheel);
+    QWheelEvent wheel(QPointF(10, 10), strip->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(strip->viewport(), &wheel);
     EXPECT_EQ(strip->horizontalScrollBar()->value() > 0, c.scrolls);
   }
 }
@@ -232,18 +234,16 @@ TEST_F(SongSettingsSheetTest, AStripThatFitsTakesNoDragAndANarrowOneScrolls) {
 TEST_F(SongSettingsSheetTest, OpensInASheetTitledSettings) {
   start({}, QSize(420, 900));
   auto* anchor = place(new QWidget);
-  foundation::spawn(
-      showSongSettingsSheet(anchor, {.initialSemitones = 2,
-                                     .initialPrefs = SongPrefs::defaults(),
-                                     .keyLabel = [](int n) { return QString::number(n); },
-                                     .onSemitonesChanged = [this](int n) { semitoneCalls_.append(n); },
-                                     .onPrefsChanged = {}}),
-      u"[test]"_s);
+  SongSettingsSheetInputs inputs;
+  inputs.initialSemitones = 2;
+  inputs.keyLabel = [](int n) { return QString::number(n); };
+  inputs.onSemitonesChanged = [this](int n) { semitoneCalls_.push_back(n); };
+  foundation::spawn(showSongSettingsSheet(anchor, std::move(inputs)), u"[test]"_s);
   settle();
   ASSERT_TRUE(modalOpen());
   EXPECT_EQ(find<KitLabel>(u"song-settings-key-value"_s)->text(), u"2"_s);
   click(u"song-settings-key-raise"_s);
-  EXPECT_EQ(semitoneCalls_, QList<int>{3});
+  EXPECT_EQ(semitoneCalls_, std::vector<int>{3});
   dismissModal();
   EXPECT_FALSE(modalOpen());
 }

@@ -138,6 +138,12 @@ void SongsMasterDetailPane::toggleCollapsed() {
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
+void SongsMasterDetailPane::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The placeholder's text follows the window's language.
+  if (event->type() == QEvent::LocaleChange && built_ && !selected_) rebuildDetail();
+}
+
 void SongsMasterDetailPane::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   applyLayout();

@@ -69,6 +69,7 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void build(SongsSectionTab tab);

@@ -67,7 +67,9 @@ TEST_F(SongsPaneTest, ANarrowWindowShowsTheListAloneAndAWideOneTheDetailBesideIt
     SongsMasterDetailPane* pane = open(c.size);
     EXPECT_EQ(pane->showsPanes(), c.panes);
     EXPECT_EQ(shown(u"songs-pane-empty"_s), c.panes);
-    if (!c.panes) EXPECT_LE(pane->narrowList()->width(), SongsMasterDetailPane::kListMaxWidth);
+    if (!c.panes) {
+      EXPECT_LE(pane->narrowList()->width(), SongsMasterDetailPane::kListMaxWidth);
+    }
   }
 }
 

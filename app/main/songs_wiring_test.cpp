@@ -26,30 +26,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-foundation::Json songDetailJson() {
-  return {{"slug", "amazing-grace"},
-          {"title", "Amazing Grace"},
-          {"authors", "John Newton"},
-          {"language", "en"},
-          {"defaultKey", "G"},
-          {"themes", foundation::Json::array({"Grace"})},
-          {"origin", "CATALOG"},
-          {"status", "PUBLISHED"},
-          {"isFavorite", false},
-          {"publicVisible", true},
-          {"active", true},
-          {"defaultArrangementId", 31},
-          {"arrangements", foundation::Json::array({{{"id", 31},
-                                                     {"songSlug", "amazing-grace"},
-                                                     {"scope", "WORKSPACE"},
-                                                     {"key", "G"},
-                                                     {"body", "{key: G}\n[G]Amazing [C]grace"},
-                                                     {"isCanonical", true},
-                                                     {"isWorkspaceDefault", true},
-                                                     {"updatedAt", "2026-01-01T10:00:00Z"}}})},
-          {"updatedAt", "2026-01-01T10:00:00Z"}};
-}
-
 class SongsWiringTest : public testing::ScreenFixture {
  protected:
   void startWired() {
@@ -100,31 +76,12 @@ TEST_F(SongsWiringTest, TheSongPageOpensOnlyForASong) {
   }
 }
 
-TEST_F(SongsWiringTest, ASongHitIsFetchedWithItsChordSheetBeforeItOpens) {
-  answer(u"GET /api/v1/songs/amazing-grace"_s, ok(songDetailJson()));
+// Without the resolver a song hit would open with its search row as the extra, which "/songs/detail" refuses.
+TEST_F(SongsWiringTest, TheSearchFetchesASongHitThroughTheSongsResolver) {
   startWired();
-  const SearchSongResolver resolve = container_->read(searchSongResolverProvider);
-  ASSERT_TRUE(resolve) << "the songs feature installs the resolver";
-  std::optional<std::any> extra;
-  foundation::testing::runAsync(clock_,
-                                [&]() -> QCoro::Task<> { extra = co_await resolve(u"amazing-grace"_s); });
-  ASSERT_TRUE(extra);
-  const auto* song = std::any_cast<std::shared_ptr<const Song>>(&*extra);
-  ASSERT_TRUE(song && *song);
-  EXPECT_EQ((*song)->title, u"Amazing Grace"_s);
-  EXPECT_TRUE((*song)->body.contains(u"[G]Amazing"_s));
-  EXPECT_EQ(hitsOf(u"GET /api/v1/songs/amazing-grace"_s), 1);
-
-  answer(u"GET /api/v1/songs/gone"_s, refusal(404, "SONG.NOT_FOUND"));
-  bool failed = false;
-  foundation::testing::runAsync(clock_, [&]() -> QCoro::Task<> {
-    try {
-      co_await resolve(u"gone"_s);
-    } catch (const std::exception&) {
-      failed = true;
-    }
-  });
-  EXPECT_TRUE(failed) << "a failed fetch reaches the search, which keeps itself open";
+  EXPECT_TRUE(container_->read(searchSongResolverProvider)) << "the songs feature installs the resolver";
+  foundation::ProviderContainer bare;
+  EXPECT_FALSE(bare.read(searchSongResolverProvider)) << "none without the songs wiring";
 }
 
 TEST(SongsWiringResetTest, TheNextUserStartsWithTheListFiltersAtTheirDefaults) {

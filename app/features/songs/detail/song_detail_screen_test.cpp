@@ -64,7 +64,8 @@ Song amazingGrace() {
 
 class SongDetailScreenTest : public testing::ScreenFixture {
  protected:
-  void open(std::optional<SongPrefs> held = std::nullopt, SongPrefs stored = SongPrefs::defaults()) {
+  void open(std::optional<SongPrefs> held = std::nullopt, SongPrefs stored = SongPrefs::defaults(),
+            const char* language = "en") {
     store_ = std::make_shared<RecordingPrefsStore>(clock_, held, stored);
     std::vector<foundation::Override> o;
     o.push_back(apiClientProvider.overrideWithValue(server_.client()));
@@ -72,7 +73,7 @@ class SongDetailScreenTest : public testing::ScreenFixture {
     o.push_back(foundation::clockProvider.overrideWithValue(sharedClock()));
     o.push_back(songPrefsStoreProvider.overrideWithValue(std::shared_ptr<SongPrefsStore>(store_)));
     o.push_back(routerOverride({"/home", "/songs"}));
-    start(std::move(o), QSize(420, 800));
+    start(std::move(o), QSize(420, 800), QLocale(QString::fromLatin1(language)));
   }
   SongDetailScreen* show(Song song, std::function<void()> onClose = {}) {
     return place(new SongDetailScreen(*container_, std::move(song), std::move(onClose)));
@@ -194,6 +195,15 @@ TEST_F(SongDetailScreenTest, AStoredValueArrivingLateAppliesUnlessTheReaderChang
     EXPECT_EQ(screen->prefs(), c.expected);
     EXPECT_EQ(screen->sheetBody()->prefs(), c.expected);
   }
+}
+
+// Built before it reaches its window, as the router builds it, the page speaks the window's language.
+TEST_F(SongDetailScreenTest, ThePageSpeaksTheWindowsLanguage) {
+  open(std::nullopt, SongPrefs::defaults(), "ru");
+  show(amazingGrace());
+  EXPECT_EQ(find(u"song-detail-settings"_s)->accessibleName(), u"Настройки песни"_s);
+  click(u"song-detail-settings"_s);
+  EXPECT_EQ(find<KitLabel>(u"song-settings-foot-hint"_s)->text(), u"Оригинальная тональность"_s);
 }
 
 TEST_F(SongDetailScreenTest, BackClosesThePanesDetailOrLeavesForTheSongsList) {

@@ -128,6 +128,8 @@ SongPaletteStrip::SongPaletteStrip(const QString& name, const QString& label,
   }
   row->adjustSize();
   setWidget(row);
+  // The card behind the strip shows through.
+  row->setAutoFillBackground(false);
 }
 
 void SongPaletteStrip::setSelected(SongTextColor color) {

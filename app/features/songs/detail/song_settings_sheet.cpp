@@ -128,6 +128,8 @@ SongSettingsSheet::SongSettingsSheet(SongSettingsSheetInputs inputs, QWidget* pa
   builtFor_ = locale();
   content_ = buildContent();
   scroll_->setWidget(content_);
+  // The sheet's surface shows through, as on every other sheet.
+  content_->setAutoFillBackground(false);
   column->addWidget(scroll_);
   refresh();
 }
@@ -139,6 +141,8 @@ void SongSettingsSheet::changeEvent(QEvent* event) {
     builtFor_ = locale();
     content_ = buildContent();
     scroll_->setWidget(content_);
+    // The sheet's surface shows through, as on every other sheet.
+    content_->setAutoFillBackground(false);
     refresh();
   }
 }

@@ -61,7 +61,7 @@ TEST_F(SongsE2ETest, FindASongByItsLyricsTransposeItAndReadItWithoutAConnection)
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("home-rail-module-worship"),
                                     QStringLiteral("home-rail"), 0));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-worship")));
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("songs-list-screen"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("songs-list"))) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("1-list"));
 
   // 2. A line of the lyrics finds the song.

@@ -7,6 +7,7 @@
 #include "app/main/ideas_wiring.h"
 #include "app/main/ministries_wiring.h"
 #include "app/main/questions_wiring.h"
+#include "app/main/songs_wiring.h"
 
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/ui/media/avatar_viewer_screen.h"
@@ -100,6 +101,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerCalendarScreens(*registry);
   registerEventsScreens(*registry);
   registerIdeasScreens(*registry);
+  registerSongsScreens(*registry);
   registerQuestionsScreens(*registry);
   registerChurchScreens(*registry);
   return registry;

@@ -16,6 +16,7 @@
 #include "app/main/chat_views_wiring.h"
 #include "app/main/membership_join_wiring.h"
 #include "app/main/songs_data_wiring.h"
+#include "app/main/songs_wiring.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
@@ -94,6 +95,7 @@ void registerAppSessionResetSteps(SessionResetRegistry& registry) {
   registerChatListResetSteps(registry);
   registerMembershipJoinResetSteps(registry);
   registerSongsDataResetSteps(registry);
+  registerSongsResetSteps(registry);
 }
 
 }  // namespace halvoren

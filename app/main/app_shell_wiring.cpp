@@ -42,6 +42,7 @@
 #include "app/features/tasks/scopes/task_scope_screens.h"
 #include "app/main/membership_wiring.h"
 #include "app/main/root/halvor_app.h"
+#include "app/main/songs_wiring.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/reactive/subscription.h"
@@ -151,6 +152,7 @@ std::vector<foundation::Override> appShellOverrides() {
     registerCalendarHomePane(*registry);
     registerEventsHomePane(*registry);
     registerIdeasHomePane(*registry);
+    registerSongsHomePanes(*registry);
     registerChurchHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));

@@ -10,6 +10,7 @@
 #include "app/main/ministries_wiring.h"
 #include "app/main/questions_wiring.h"
 #include "app/main/songs_data_wiring.h"
+#include "app/main/songs_wiring.h"
 
 #include "app/core/uploads/upload_providers.h"
 #include "app/features/auth/profile_setup/profile_setup_providers.h"
@@ -135,6 +136,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& calendar : calendarOverrides()) overrides.push_back(std::move(calendar));
   for (auto& events : eventsOverrides()) overrides.push_back(std::move(events));
   for (auto& ideas : ideasOverrides()) overrides.push_back(std::move(ideas));
+  for (auto& songs : songsOverrides()) overrides.push_back(std::move(songs));
   for (auto& questions : questionsOverrides()) overrides.push_back(std::move(questions));
   for (auto& songs : songsDataOverrides()) overrides.push_back(std::move(songs));
   for (auto& church : churchOverrides()) overrides.push_back(std::move(church));

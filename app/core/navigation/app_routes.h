@@ -85,6 +85,10 @@ class AppRoutes {
   static QString churchFormFillPath(const QString& slug, qint64 formId);
   static QString churchEventPosterPath(const QString& slug, const QString& eventSlug);
   static QString churchSongSetPath(const QString& slug, qint64 setId);
+  // "/song-sets/detail?id=4", "/song-sets/play?id=4&index=2", "/songs/edit?slug=…" (slug query-encoded).
+  static QString songSetPath(qint64 setId);
+  static QString songSetViewerPath(qint64 setId, qint64 index);
+  static QString songEditPath(const QString& slug);
   static QString churchQuestionsPath(const QString& slug, std::optional<qint64> topicId = std::nullopt);
   static QString churchQuestionAskPath(const QString& slug, std::optional<qint64> topicId);
   static QString churchQuestionDetailPath(const QString& slug, qint64 questionId);

@@ -75,6 +75,11 @@ QString AppRoutes::churchEventPosterPath(const QString& slug, const QString& eve
 QString AppRoutes::churchSongSetPath(const QString& slug, qint64 setId) {
   return church(slug) + u"/sets/"_s + n(setId);
 }
+QString AppRoutes::songSetPath(qint64 setId) { return u"/song-sets/detail?id="_s + n(setId); }
+QString AppRoutes::songSetViewerPath(qint64 setId, qint64 index) {
+  return u"/song-sets/play?id="_s + n(setId) + u"&index="_s + n(index);
+}
+QString AppRoutes::songEditPath(const QString& slug) { return u"/songs/edit?slug="_s + query(slug); }
 QString AppRoutes::churchQuestionsPath(const QString& slug, std::optional<qint64> topicId) {
   return church(slug) + u"/questions"_s + topicQuery(topicId);
 }

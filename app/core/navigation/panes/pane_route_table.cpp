@@ -10,8 +10,8 @@ PaneRouteList joinPaneRoutes(foundation::Ref& ref) {
   auto routes = std::make_shared<std::vector<PaneRoute>>();
   for (const auto* table : {&settingsPaneRoutesProvider, &chatPaneRoutesProvider, &contactsPaneRoutesProvider,
                             &groupsPaneRoutesProvider, &ministriesPaneRoutesProvider, &ideaPaneRoutesProvider,
-                            &calendarPaneRoutesProvider, &eventsPaneRoutesProvider, &tasksPaneRoutesProvider,
-                            &formsPaneRoutesProvider}) {
+                            &calendarPaneRoutesProvider, &eventsPaneRoutesProvider, &songsPaneRoutesProvider,
+                            &tasksPaneRoutesProvider, &formsPaneRoutesProvider}) {
     const PaneRouteList part = ref.read(*table);
     if (part) routes->insert(routes->end(), part->begin(), part->end());
   }
@@ -45,6 +45,9 @@ const foundation::Provider<PaneRouteList> calendarPaneRoutesProvider =
 
 const foundation::Provider<PaneRouteList> eventsPaneRoutesProvider =
     foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("eventsPaneRoutesProvider"), &noPaneRoutes);
+
+const foundation::Provider<PaneRouteList> songsPaneRoutesProvider =
+    foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("songsPaneRoutesProvider"), &noPaneRoutes);
 
 const foundation::Provider<PaneRouteList> tasksPaneRoutesProvider =
     foundation::Provider<PaneRouteList>::keepAlive(QStringLiteral("tasksPaneRoutesProvider"), &noPaneRoutes);

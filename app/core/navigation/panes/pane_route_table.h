@@ -1,5 +1,5 @@
 // The pane route table: which locations open inside a master-detail pane, as one table per feature, joined in
-// a fixed order: settings, chats, contacts, groups, ministries, ideas, calendar, events, tasks, forms. The
+// a fixed order: settings, chats, contacts, groups, ministries, ideas, calendar, events, songs, tasks, forms. The
 // order of the tables, and of the entries within each, decides which entry wins when several match.
 //
 // Each feature registers its table by overriding its provider when the app's container is made:
@@ -30,6 +30,7 @@ extern const foundation::Provider<PaneRouteList> ministriesPaneRoutesProvider;
 extern const foundation::Provider<PaneRouteList> ideaPaneRoutesProvider;
 extern const foundation::Provider<PaneRouteList> calendarPaneRoutesProvider;
 extern const foundation::Provider<PaneRouteList> eventsPaneRoutesProvider;
+extern const foundation::Provider<PaneRouteList> songsPaneRoutesProvider;
 extern const foundation::Provider<PaneRouteList> tasksPaneRoutesProvider;
 extern const foundation::Provider<PaneRouteList> formsPaneRoutesProvider;
 

@@ -220,6 +220,29 @@ TEST_F(AppRouteTableTest, SlugsBuiltWithTheBuildersStayOneSegment) {
   EXPECT_EQ(RouteArguments::pathId(given, u"questionId"_s), 5);
 }
 
+// The songs' builders and the rows' parsers agree: what a screen pushes comes back unchanged to the next one.
+TEST_F(AppRouteTableTest, SongLocationsReadBackThroughTheirRows) {
+  RouteState s;
+  for (const QString& slug : {u"amazing grace"_s, u"a&b=c"_s, u"%20/?#"_s, u"Слава"_s}) {
+    const QString location = AppRoutes::songEditPath(slug);
+    ASSERT_EQ(built(location, {}, &s), u"/songs/edit"_s) << location.toStdString();
+    EXPECT_EQ(RouteArguments::songsEditSlug(s), slug) << location.toStdString();
+  }
+  EXPECT_EQ(AppRoutes::songSetPath(12), u"/song-sets/detail?id=12"_s);
+  ASSERT_EQ(built(AppRoutes::songSetPath(12), {}, &s), u"/song-sets/detail"_s);
+  EXPECT_EQ(RouteArguments::songSetId(s), 12);
+  EXPECT_EQ(AppRoutes::songSetViewerPath(12, 3), u"/song-sets/play?id=12&index=3"_s);
+  ASSERT_EQ(built(AppRoutes::songSetViewerPath(12, 3), {}, &s), u"/song-sets/play"_s);
+  EXPECT_EQ(RouteArguments::songSetViewerStart(s), (SongSetViewerStart{12, 3}));
+  ASSERT_EQ(built(AppRoutes::songSetViewerPath(12, -2), {}, &s), u"/song-sets/play"_s);
+  EXPECT_EQ(RouteArguments::songSetViewerStart(s), (SongSetViewerStart{12, 0}));
+  EXPECT_EQ(resolve(u"/song-sets/detail"_s).location, AppRoutes::homeWithSongSets());
+  EXPECT_EQ(resolve(u"/song-sets/play?index=2"_s).location, AppRoutes::homeWithSongSets());
+  EXPECT_EQ(resolve(u"/songs/edit"_s).location, u"/songs"_s);
+  EXPECT_EQ(resolve(u"/songs/detail"_s).location, u"/home"_s);
+  EXPECT_EQ(resolve(u"/songs/detail"_s, extra(Contact{})).location, u"/home"_s) << "another type is no song";
+}
+
 TEST_F(AppRouteTableTest, ScreensReceiveTheParsedValuesOfTheirRows) {
   RouteState s;
   ASSERT_EQ(built(u"/song-sets/play?id=4&index=-3"_s, {}, &s), u"/song-sets/play"_s);

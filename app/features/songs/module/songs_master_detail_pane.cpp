@@ -1,0 +1,219 @@
+#include "app/features/songs/module/songs_master_detail_pane.h"
+
+#include "app/core/navigation/panes/master_detail_frame.h"
+#include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/responsive/adaptive_two_pane.h"
+#include "app/core/responsive/empty_detail_pane.h"
+#include "app/core/responsive/layout_breakpoints.h"
+#include "app/features/home/domain/module_id.h"
+#include "app/features/songs/detail/song_detail_screen.h"
+#include "app/features/songs/list/songs_list_screen.h"
+#include "app/l10n/songs_detail_strings.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char32_t kSongsGlyph = 0xE340;  // music-notes
+
+// Which song a selection shows: by slug, the catalogue's identity, else by id (built-in songs).
+QString identityOf(const Song& song) {
+  return song.slug ? u"slug:"_s + *song.slug : u"id:"_s + QString::number(song.id);
+}
+
+// The row that the list tints: the selected song's id, when it has one.
+std::optional<qint64> listSelectionOf(const std::optional<Song>& song) {
+  if (!song || song->id == 0) return std::nullopt;
+  return song->id;
+}
+
+}  // namespace
+
+SongsMasterDetailPane::SongsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent), container_(&container) {
+  pages_ = new QStackedLayout(this);
+  pages_->setContentsMargins(0, 0, 0, 0);
+  setObjectName(u"songs-pane-"_s + songsSectionTabName(initialTab_));
+}
+
+SongsMasterDetailPane::~SongsMasterDetailPane() {
+  if (!built_) return;
+  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
+  delete navigatorScope_;
+  pane_->dispose();
+}
+
+void SongsMasterDetailPane::build(SongsSectionTab tab) {
+  if (built_) return;
+  built_ = true;
+  initialTab_ = tab;
+  setObjectName(u"songs-pane-"_s + songsSectionTabName(initialTab_));
+
+  singlePage_ = new QWidget(this);
+  auto* singleRow = new QHBoxLayout(singlePage_);
+  singleRow->setContentsMargins(0, 0, 0, 0);
+  // Without callbacks the narrow list's rows open their songs as pages of their own.
+  single_ = new SongsListScreen(*container_, {.initialTab = tab, .active = active_}, singlePage_);
+  single_->setMaximumWidth(kListMaxWidth);
+  singleRow->addStretch(0);
+  singleRow->addWidget(single_, 1);
+  singleRow->addStretch(0);
+  pages_->addWidget(singlePage_);
+
+  framePage_ = new QWidget(this);
+  QPointer<SongsMasterDetailPane> self(this);
+  master_ = new SongsListScreen(*container_,
+                                {.initialTab = tab,
+                                 .active = active_,
+                                 .onSongSelected =
+                                     [self](const Song& song) {
+                                       if (self) self->select(song);
+                                     },
+                                 .selectedSongId = std::nullopt},
+                                framePage_);
+  master_->setObjectName(u"songs-pane-master"_s);
+  const MasterDetailFrame frame = buildMasterDetailFrame(framePage_, master_,
+                                                         {.keyPrefix = u"songs-pane"_s,
+                                                          .masterWidth = kMasterWidth,
+                                                          .active = active_,
+                                                          .onToggleCollapsed =
+                                                              [self] {
+                                                                if (self) self->toggleCollapsed();
+                                                              },
+                                                          .onCloseDetail =
+                                                              [self] {
+                                                                if (self) self->clear();
+                                                              }});
+  pane_ = frame.pane;
+  detail_ = frame.detail;
+  detailLayout_ = frame.detailLayout;
+  panes_ = frame.panes;
+  back_ = frame.back;
+  navigatorScope_ = frame.scope;
+  pages_->addWidget(framePage_);
+  rebuildDetail();
+  applyLayout();
+}
+
+void SongsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
+  active_ = inputs.active;
+  build(inputs.songsTab);
+  back_->setActive(active_);
+  single_->setActive(active_);
+  master_->setActive(active_);
+}
+
+void SongsMasterDetailPane::showEvent(QShowEvent* event) {
+  // A pane shown before the shell told it anything starts on the catalogue.
+  build(initialTab_);
+  QWidget::showEvent(event);
+}
+
+void SongsMasterDetailPane::select(const Song& song) {
+  const bool same = selected_ && identityOf(*selected_) == identityOf(song);
+  selected_ = song;
+  if (!same) rebuildDetail();
+}
+
+void SongsMasterDetailPane::clear() {
+  selected_.reset();
+  collapsed_ = false;
+  rebuildDetail();
+  if (onCollapsedChanged_) onCollapsedChanged_(false);
+}
+
+void SongsMasterDetailPane::toggleCollapsed() {
+  collapsed_ = !collapsed_;
+  panes_->setCollapsed(collapsed_);
+  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
+}
+
+void SongsMasterDetailPane::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The placeholder's text follows the window's language.
+  if (event->type() == QEvent::LocaleChange && built_ && !selected_) rebuildDetail();
+}
+
+void SongsMasterDetailPane::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  applyLayout();
+}
+
+void SongsMasterDetailPane::applyLayout() {
+  if (!built_) return;
+  twoPane_ = isTwoPaneLayout(this);
+  QWidget* page = twoPane_ ? framePage_ : singlePage_;
+  if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
+}
+
+QWidget* SongsMasterDetailPane::buildRoot() {
+  if (!selected_) {
+    auto* empty = new EmptyDetailPane(kSongsGlyph, SongsDetailStrings::of(this).songsDetailSelectSong(),
+                                      nullptr, detail_);
+    empty->setObjectName(u"songs-pane-empty"_s);
+    return empty;
+  }
+  // The song's page keeps its own key inside a frame that carries the selection's.
+  auto* frame = new QWidget(detail_);
+  frame->setObjectName(u"song-detail-"_s + QString::number(selected_->id));
+  auto* column = new QVBoxLayout(frame);
+  column->setContentsMargins(0, 0, 0, 0);
+  QPointer<SongsMasterDetailPane> self(this);
+  column->addWidget(new SongDetailScreen(
+      *container_, *selected_,
+      [self] {
+        if (self) self->clear();
+      },
+      frame));
+  return frame;
+}
+
+void SongsMasterDetailPane::rebuildDetail() {
+  // A new host for every selection: the pages pushed over the old root leave with it.
+  QWidget* root = buildRoot();
+  const bool hasDetail = selected_.has_value();
+  QPointer<SongsMasterDetailPane> self(this);
+  std::function<void()> onCloseRoot;
+  if (hasDetail) {
+    onCloseRoot = [self] {
+      if (self) self->clear();
+    };
+  }
+  PaneNavigatorHost* old = host_;
+  host_ = new PaneNavigatorHost(pane_, root, onCloseRoot, /*elevateRoot=*/true, detail_);
+  host_->setObjectName(u"songs-pane-host"_s);
+  detailLayout_->addWidget(host_);
+  if (old) {
+    old->hide();
+    old->setObjectName(QString());
+    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
+    old->deleteLater();
+  }
+  host_->show();
+  panes_->setCollapsible(hasDetail);
+  panes_->setCollapsed(hasDetail && collapsed_);
+  back_->setHasDetail(hasDetail);
+  master_->setSelectedSongId(listSelectionOf(selected_));
+}
+
+void registerSongsHomePane(HomePaneRegistry& registry) {
+  registry.add(HomePaneKey::ofModule(ModuleId::worship),
+               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
+                 auto* pane = new SongsMasterDetailPane(container);
+                 HomePaneHost* shell = &host;
+                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
+                 return pane;
+               });
+}
+
+}  // namespace halvoren

@@ -1,0 +1,104 @@
+// SongsMasterDetailPane: the songs tab of the home shell. On a narrow window it is the songs list alone
+// (centred, at most 600 px wide), whose rows open a song's page over the window. In the two-pane layout the
+// list is the 360 px master and the detail beside it shows "Select a song" until a row is picked, then that
+// song's page; the divider's chevron folds the list away while a song is open. Back, while the pane is the
+// shown tab, pops the pane's pages, then clears the selection, then passes to the shell.
+// registerSongsHomePane puts it in the home shell's pane registry under the Songs module.
+//
+//   registerSongsHomePane(*registry);      // start-up, with the other panes
+//   pane->select(song);                    // what a picked row does in the two-pane layout
+//
+// The lists are built at the first inputs (the shell's songs tab chooses their section); the pane keys itself
+// "songs-pane-" + that section's name. Each song picked builds a fresh page ("song-detail-<id>"), so its key
+// offset starts at 0. The selection lives as long as the pane; a narrow window neither shows nor forgets it.
+// UI thread only.
+#pragma once
+
+#include "app/features/home/application/home_pane_registry.h"
+#include "app/features/home/domain/songs_section_tab.h"
+#include "app/features/songs/domain/song.h"
+
+#include "foundation/di/provider_container.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <optional>
+
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace halvoren {
+
+class AdaptiveTwoPane;
+class PaneBackHandler;
+class PaneNavigatorController;
+class PaneNavigatorHost;
+class PaneNavigatorScope;
+class SongsListScreen;
+
+class SongsMasterDetailPane : public QWidget, public HomePane {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMasterWidth = 360;
+  static constexpr int kListMaxWidth = 600;
+
+  explicit SongsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+  ~SongsMasterDetailPane() override;
+
+  void applyInputs(const HomePaneInputs& inputs) override;
+  void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
+    onCollapsedChanged_ = std::move(onCollapsedChanged);
+  }
+
+  void select(const Song& song);
+  void clear();
+  void toggleCollapsed();
+
+  const std::optional<Song>& selected() const { return selected_; }
+  bool collapsed() const { return collapsed_; }
+  bool showsPanes() const { return twoPane_; }
+  SongsSectionTab initialTab() const { return initialTab_; }
+  SongsListScreen* narrowList() const { return single_; }
+  SongsListScreen* master() const { return master_; }
+  PaneNavigatorController* paneController() const { return pane_; }
+  PaneNavigatorHost* detailHost() const { return host_; }
+  AdaptiveTwoPane* panes() const { return panes_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void build(SongsSectionTab tab);
+  void applyLayout();
+  void rebuildDetail();
+  QWidget* buildRoot();
+
+  foundation::ProviderContainer* container_;
+  SongsSectionTab initialTab_ = SongsSectionTab::catalog;
+  bool built_ = false;
+  std::optional<Song> selected_;
+  bool collapsed_ = false;
+  bool active_ = false;
+  bool twoPane_ = false;
+  std::function<void(bool)> onCollapsedChanged_;
+  QStackedLayout* pages_ = nullptr;
+  QWidget* singlePage_ = nullptr;
+  SongsListScreen* single_ = nullptr;
+  QWidget* framePage_ = nullptr;
+  SongsListScreen* master_ = nullptr;
+  PaneNavigatorController* pane_ = nullptr;
+  AdaptiveTwoPane* panes_ = nullptr;
+  PaneBackHandler* back_ = nullptr;
+  PaneNavigatorScope* navigatorScope_ = nullptr;
+  QWidget* detail_ = nullptr;
+  QVBoxLayout* detailLayout_ = nullptr;
+  PaneNavigatorHost* host_ = nullptr;
+};
+
+void registerSongsHomePane(HomePaneRegistry& registry);
+
+}  // namespace halvoren

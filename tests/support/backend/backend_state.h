@@ -54,6 +54,10 @@ struct BackendMembership {
 
 // JSON values as the wire has them: texts as UTF-8 strings, instants as ISO 8601 texts.
 inline foundation::Json wireText(const QString& value) { return value.toStdString(); }
+// An absent text is JSON null.
+inline foundation::Json wireText(const std::optional<QString>& value) {
+  return value ? wireText(*value) : foundation::Json(nullptr);
+}
 inline foundation::Json wireTime(const foundation::DateTime& instant) {
   return instant.toIso8601String().toStdString();
 }

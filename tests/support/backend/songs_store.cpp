@@ -12,7 +12,6 @@ using foundation::Json;
 namespace {
 
 Json text(const QString& s) { return Json(s.toStdString()); }
-Json optionalText(const std::optional<QString>& s) { return s ? text(*s) : Json(nullptr); }
 
 Json textList(const QStringList& list) {
   Json out = Json::array();
@@ -164,7 +163,7 @@ Json SongsStore::inspect() const {
     }
     out.push_back({{"workspaceId", c.workspaceId},
                    {"catalogMode", text(c.catalogMode)},
-                   {"catalogLanguage", optionalText(c.catalogLanguage)},
+                   {"catalogLanguage", wireText(c.catalogLanguage)},
                    {"seq", c.seq},
                    {"songs", songs}});
   }

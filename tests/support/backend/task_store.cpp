@@ -13,7 +13,6 @@ using foundation::Json;
 namespace {
 
 Json optionalInt(const std::optional<qint64>& value) { return value ? Json(*value) : Json(nullptr); }
-Json optionalText(const std::optional<QString>& value) { return value ? wireText(*value) : Json(nullptr); }
 Json optionalTime(const std::optional<foundation::DateTime>& value) {
   return value ? wireTime(*value) : Json(nullptr);
 }
@@ -236,7 +235,7 @@ Json TaskStore::taskJson(const BackendTask& task) const {
   j["path"] = wireText(path.join(u'.'));
   j["depth"] = path.size() - 1;
   j["title"] = wireText(task.title);
-  j["description"] = optionalText(task.description);
+  j["description"] = wireText(task.description);
   j["status"] = wireText(task.status);
   j["priority"] = wireText(task.priority);
   j["creatorId"] = task.creatorId;
@@ -250,11 +249,11 @@ Json TaskStore::taskJson(const BackendTask& task) const {
   j["startAt"] = optionalTime(task.startAt);
   j["dueAt"] = optionalTime(task.dueAt);
   j["completedAt"] = optionalTime(task.completedAt);
-  j["resultText"] = optionalText(task.resultText);
+  j["resultText"] = wireText(task.resultText);
   j["returnedCount"] = task.returnedCount;
   j["subtaskTotal"] = subtaskTotal;
   j["subtaskDone"] = subtaskDone;
-  j["boardRank"] = optionalText(task.boardRank);
+  j["boardRank"] = wireText(task.boardRank);
   j["chatId"] = nullptr;
   j["templateId"] = optionalInt(task.templateId);
   j["participants"] = participants;
@@ -297,7 +296,7 @@ Json TaskStore::tagJson(const BackendTaskTag& tag) {
   j["id"] = tag.id;
   j["workspaceId"] = tag.workspaceId;
   j["name"] = wireText(tag.name);
-  j["color"] = optionalText(tag.color);
+  j["color"] = wireText(tag.color);
   j["createdAt"] = wireTime(tag.createdAt);
   j["updatedAt"] = wireTime(tag.updatedAt);
   return j;
@@ -311,7 +310,7 @@ Json TaskStore::projectJson(const BackendTaskProject& project) {
   j["path"] = QString::number(project.id).toStdString();
   j["depth"] = 0;
   j["name"] = wireText(project.name);
-  j["description"] = optionalText(project.description);
+  j["description"] = wireText(project.description);
   j["ownerType"] = wireText(project.ownerType);
   j["ownerId"] = optionalInt(project.ownerId);
   j["leadUserId"] = optionalInt(project.leadUserId);
@@ -328,7 +327,7 @@ Json TaskStore::stageJson(qint64 projectId, const BackendTaskStage& stage) {
   j["id"] = stage.id;
   j["projectId"] = projectId;
   j["name"] = wireText(stage.name);
-  j["color"] = optionalText(stage.color);
+  j["color"] = wireText(stage.color);
   j["sortOrder"] = stage.sortOrder;
   j["isDefault"] = stage.isDefault;
   j["createdAt"] = wireTime(stage.createdAt);

@@ -11,6 +11,7 @@
 #include "app/features/calendar/domain/calendar.h"
 #include "app/features/calendar/domain/calendar_occurrence.h"
 #include "app/features/calendar/module/calendar_agenda_rules.h"
+#include "bench/widget_bench_support.h"
 
 #include "foundation/async/fake_clock.h"
 
@@ -25,6 +26,9 @@
 #include <vector>
 
 namespace {
+
+using halvoren::bench::median;
+using halvoren::bench::showAndExpose;
 
 using namespace halvoren;
 using namespace Qt::StringLiterals;
@@ -70,16 +74,6 @@ QList<CalendarOccurrence> occurrences(int count) {
     out.append(o);
   }
   return out;
-}
-
-void showAndExpose(QWidget& window) {
-  window.show();
-  while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 std::map<int, double> perOccurrenceNs;

@@ -19,6 +19,7 @@
 #include "app/features/chat/presentation/bubble_message_row_builder.h"
 #include "app/features/chat/presentation/message_list.h"
 #include "app/l10n/locale_resolution.h"
+#include "bench/widget_bench_support.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask_queue.h"
@@ -38,6 +39,8 @@
 #include <map>
 
 namespace {
+
+using halvoren::bench::showAndExpose;
 
 using namespace halvoren;
 using namespace Qt::StringLiterals;
@@ -101,11 +104,6 @@ QList<ChatMessage> thread(int count) {
 
 // Shows the window and turns the event loop until the window system has exposed it: the window paints its
 // first frame as it is exposed. Until then a repaint paints nothing.
-void showAndExpose(QWidget& window) {
-  window.show();
-  while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
-}
-
 std::shared_ptr<const ChatListLabels> labels() {
   static const auto english =
       std::make_shared<const ChatListLabels>(ChatListLabels::of(lookupAppLocalizations(u"en"_s), u"en"_s));

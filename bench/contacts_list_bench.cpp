@@ -13,6 +13,7 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/contacts/application/contacts_view.h"
 #include "app/features/contacts/presentation/contact_list_rows.h"
+#include "bench/widget_bench_support.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask_queue.h"
@@ -28,6 +29,9 @@
 #include <map>
 
 namespace {
+
+using halvoren::bench::median;
+using halvoren::bench::showAndExpose;
 
 using namespace halvoren;
 using namespace Qt::StringLiterals;
@@ -54,17 +58,6 @@ QList<Contact> book(int count) {
     contacts.append(c);
   }
   return contacts;
-}
-
-void showAndExpose(QWidget& window) {
-  window.show();
-  while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 struct Figures {

@@ -10,6 +10,7 @@
 
 #include "app/core/motion/widget_clock.h"
 #include "app/features/events/day_view/schedule_day_view.h"
+#include "bench/widget_bench_support.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/di/provider_container.h"
@@ -28,6 +29,9 @@
 #include <map>
 
 namespace {
+
+using halvoren::bench::median;
+using halvoren::bench::showAndExpose;
 
 using namespace halvoren;
 using namespace Qt::StringLiterals;
@@ -71,17 +75,6 @@ EventSchedule scheduleOf(int count) {
     schedule.sessions.append(s);
   }
   return schedule;
-}
-
-void showAndExpose(QWidget& window) {
-  window.show();
-  while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 struct Figures {

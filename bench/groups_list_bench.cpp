@@ -15,6 +15,7 @@
 #include "app/core/ui/list/virtual_list_view.h"
 #include "app/features/groups/list/group_list_rows.h"
 #include "app/features/groups/list/groups_own_rows.h"
+#include "bench/widget_bench_support.h"
 
 #include "foundation/async/fake_clock.h"
 #include "foundation/async/microtask_queue.h"
@@ -30,6 +31,9 @@
 #include <map>
 
 namespace {
+
+using halvoren::bench::median;
+using halvoren::bench::showAndExpose;
 
 using namespace halvoren;
 using namespace Qt::StringLiterals;
@@ -64,17 +68,6 @@ QList<SmallGroupPtr> groupsOf(int count) {
     groups.append(std::make_shared<const SmallGroup>(g));
   }
   return groups;
-}
-
-void showAndExpose(QWidget& window) {
-  window.show();
-  while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 struct Figures {

@@ -7,6 +7,7 @@
 #include "app/core/motion/widget_clock.h"
 #include "app/core/ui/map/map_tile_loader.h"
 #include "app/core/ui/map/map_view.h"
+#include "bench/widget_bench_support.h"
 
 #include "foundation/async/fake_clock.h"
 
@@ -22,6 +23,9 @@
 #include <random>
 
 namespace {
+
+using halvoren::bench::median;
+using halvoren::bench::showAndExpose;
 
 using namespace halvoren;
 using Clock = std::chrono::steady_clock;
@@ -46,17 +50,6 @@ class MemoryTiles final : public MapTileLoader {
  private:
   QImage image_;
 };
-
-void showAndExpose(QWidget& window) {
-  window.show();
-  while (!window.windowHandle() || !window.windowHandle()->isExposed()) QCoreApplication::processEvents();
-}
-
-double median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 struct Figures {
   double panNs = 0;

@@ -12,6 +12,7 @@
 #include "app/features/songs/sheet/transposer.h"
 #include "app/features/songs/sheet_view/song_sheet_body.h"
 #include "app/features/songs/sheet_view/song_text_styles.h"
+#include "bench/widget_bench_support.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -27,6 +28,8 @@
 #include <vector>
 
 namespace {
+
+using halvoren::bench::median;
 
 using namespace halvoren;
 using namespace Qt::StringLiterals;
@@ -55,11 +58,6 @@ QString sheetOf(int lines) {
       body += (i / 6) % 2 == 0 ? u"{end_of_verse}\n"_s : u"{end_of_chorus}\n"_s;
   }
   return body;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 struct Figures {

@@ -220,6 +220,7 @@ QCoro::Task<> SongsOfflineRepository::ensureLyricsIndex() {
   }
   const int run = lyricsBackfillRun_;
   foundation::SharedFuture<void> pending = *lyricsBackfill_;
+  const foundation::LifetimeToken alive = lifetime_.token();
   std::exception_ptr failure;
   try {
     co_await pending;
@@ -227,7 +228,7 @@ QCoro::Task<> SongsOfflineRepository::ensureLyricsIndex() {
     failure = std::current_exception();
   }
   // The first awaiter to resume forgets the finished run, so the next call starts a new one.
-  if (run == lyricsBackfillRun_) lyricsBackfill_.reset();
+  if (alive && run == lyricsBackfillRun_) lyricsBackfill_.reset();
   if (failure) std::rethrow_exception(failure);
 }
 

@@ -22,6 +22,7 @@
 #include "app/core/storage/db/tables/app_songs.h"
 
 #include "foundation/async/async_mutex.h"
+#include "foundation/async/lifetime.h"
 #include "foundation/async/shared_future.h"
 #include "foundation/async/task.h"
 #include "foundation/di/provider.h"
@@ -105,6 +106,9 @@ class SongsOfflineRepository {
   std::shared_ptr<foundation::AsyncMutex> lock_;
   std::optional<foundation::SharedFuture<void>> lyricsBackfill_;
   int lyricsBackfillRun_ = 0;
+  // Last, so that it ends first: an awaiter of the lyrics backfill that resumes after the repository has gone
+  // touches nothing of it.
+  foundation::Lifetime lifetime_;
 };
 
 // Keep-alive; over the shared HTTP client, the live database's song and key-value tables and the session.

@@ -31,10 +31,10 @@ MasterDetailFrame buildMasterDetailFrame(QWidget* host, QWidget* master, MasterD
 }
 
 PaneNavigatorHost* replaceDetailHost(PaneNavigatorController* pane, QVBoxLayout* detailLayout,
-                                     PaneNavigatorHost* old, DetailHostSpec spec) {
-  auto* host = new PaneNavigatorHost(pane, spec.root, std::move(spec.onCloseRoot), spec.elevateRoot,
+                                     PaneNavigatorHost* old, DetailHostOptions options) {
+  auto* host = new PaneNavigatorHost(pane, options.root, std::move(options.onCloseRoot), options.elevateRoot,
                                      detailLayout->parentWidget());
-  host->setObjectName(spec.name);
+  host->setObjectName(options.name);
   detailLayout->addWidget(host);
   if (old) {
     old->hide();

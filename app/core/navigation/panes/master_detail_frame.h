@@ -50,7 +50,7 @@ struct MasterDetailFrame {
 
 MasterDetailFrame buildMasterDetailFrame(QWidget* host, QWidget* master, MasterDetailFrameOptions options);
 
-struct DetailHostSpec {
+struct DetailHostOptions {
   QWidget* root = nullptr;
   std::function<void()> onCloseRoot;  // none: the root page has no close action
   bool elevateRoot = false;
@@ -58,6 +58,6 @@ struct DetailHostSpec {
 };
 
 PaneNavigatorHost* replaceDetailHost(PaneNavigatorController* pane, QVBoxLayout* detailLayout,
-                                     PaneNavigatorHost* old, DetailHostSpec spec);
+                                     PaneNavigatorHost* old, DetailHostOptions options);
 
 }  // namespace halvoren

@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 using testing::at;
 using testing::registration;
 using testing::session;
-using testing::SessionSpec;
+using testing::SessionRow;
 
 constexpr qint64 kEventId = 42;
 

@@ -17,7 +17,7 @@ class ActiveKeyEventTest : public ::testing::Test {
   foundation::ScopedTimeZone zone_{"Europe/Moscow"};
 };
 
-struct Spec {
+struct EventFields {
   qint64 id;
   const char* startsOn;
   const char* endsOn;
@@ -25,7 +25,7 @@ struct Spec {
   const char* status = "PUBLISHED";
 };
 
-Event event(const Spec& s) {
+Event event(const EventFields& s) {
   Event e;
   e.id = s.id;
   e.title = QStringLiteral("Event %1").arg(s.id);
@@ -42,7 +42,7 @@ TEST_F(ActiveKeyEventTest, OnlyAPublishedKeyEventWhoseLocalDaysHoldTodayIsActive
   // Today is 10 June in Moscow (UTC+3).
   const DateTime now = DateTime::parse(u"2026-06-10T00:30:00+03:00").toLocal();
   struct Case {
-    Spec spec;
+    EventFields event;
     bool active;
   } cases[] = {
       {{1, "2026-06-09T00:00:00+03:00", "2026-06-10T00:00:00+03:00"}, true},   // yesterday to today
@@ -55,8 +55,8 @@ TEST_F(ActiveKeyEventTest, OnlyAPublishedKeyEventWhoseLocalDaysHoldTodayIsActive
       {{8, "2026-06-09T00:00:00+03:00", "2026-06-11T00:00:00+03:00", false}, false},
   };
   for (const Case& c : cases) {
-    const std::optional<Event> active = activeKeyEvent({event(c.spec)}, now);
-    EXPECT_EQ(active.has_value(), c.active) << "event " << c.spec.id;
+    const std::optional<Event> active = activeKeyEvent({event(c.event)}, now);
+    EXPECT_EQ(active.has_value(), c.active) << "event " << c.event.id;
   }
 }
 

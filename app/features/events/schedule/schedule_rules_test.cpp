@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 using testing::at;
 using testing::registration;
 using testing::session;
-using testing::SessionSpec;
+using testing::SessionRow;
 
 class ScheduleRulesTest : public ::testing::Test {
  protected:
@@ -49,7 +49,7 @@ TEST_F(ScheduleRulesTest, TimeStateHoldsFromStartUntilBeforeEnd) {
 TEST_F(ScheduleRulesTest, EntriesClusterOverlapsAndNeedTwoRegistrableSessionsForAChoice) {
   struct Case {
     const char* name;
-    QList<SessionSpec> sessions;
+    QList<SessionRow> sessions;
     QList<QList<qint64>> singles;  // one list per entry; a list of more than one is a choice entry
     QList<bool> choice;
   } cases[] = {
@@ -81,7 +81,7 @@ TEST_F(ScheduleRulesTest, EntriesClusterOverlapsAndNeedTwoRegistrableSessionsFor
   };
   for (const Case& c : cases) {
     QList<EventSession> sessions;
-    for (const SessionSpec& spec : c.sessions) sessions.append(session(spec));
+    for (const SessionRow& row : c.sessions) sessions.append(session(row));
     const QList<ScheduleEntry> entries = scheduleEntries(sessions);
     ASSERT_EQ(entries.size(), c.singles.size()) << c.name;
     for (qsizetype i = 0; i < entries.size(); ++i) {

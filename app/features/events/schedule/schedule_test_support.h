@@ -23,7 +23,7 @@ inline foundation::DateTime at(const QString& clock, int day = 10) {
   return foundation::DateTime::local(2026, 3, day, parts[0].toInt(), parts[1].toInt());
 }
 
-struct SessionSpec {
+struct SessionRow {
   qint64 id = 0;
   QString from;
   QString to;
@@ -31,15 +31,15 @@ struct SessionSpec {
   int day = 10;
 };
 
-inline EventSession session(const SessionSpec& spec) {
+inline EventSession session(const SessionRow& row) {
   EventSession s;
-  s.id = spec.id;
-  s.title = QStringLiteral("Session %1").arg(spec.id);
+  s.id = row.id;
+  s.title = QStringLiteral("Session %1").arg(row.id);
   s.type = QStringLiteral("SEMINAR");
-  s.startsAt = at(spec.from, spec.day);
-  s.endsAt = at(spec.to, spec.day);
-  s.requiresRegistration = spec.registration;
-  s.registrationOpen = spec.registration;
+  s.startsAt = at(row.from, row.day);
+  s.endsAt = at(row.to, row.day);
+  s.requiresRegistration = row.registration;
+  s.registrationOpen = row.registration;
   return s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/core/motion/widget_clock.h"
 #include "app/core/ui/common/tap_target.h"
+#include "app/features/events/page/day_switch_transition.h"
 #include "app/features/events/page/event_page_days.h"
 
 #include "foundation/async/clock.h"
@@ -39,8 +40,9 @@ DaySwipeArea::DaySwipeArea(QWidget* parent) : QWidget(parent) {
 
 DaySwipeArea::~DaySwipeArea() { qApp->removeEventFilter(this); }
 
-void DaySwipeArea::setContent(QWidget* content) {
+void DaySwipeArea::setContent(QWidget* content, int direction) {
   if (content_ == content) return;
+  if (content_ && direction != 0) DaySwitchTransition::start(this, content_, direction);
   if (content_) {
     layout_->removeWidget(content_);
     content_->hide();

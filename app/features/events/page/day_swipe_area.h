@@ -29,8 +29,9 @@ class DaySwipeArea : public QWidget {
   explicit DaySwipeArea(QWidget* parent = nullptr);
   ~DaySwipeArea() override;
 
-  // Takes `content` into the area (the previous content is only taken out).
-  void setContent(QWidget* content);
+  // Takes `content` into the area (the previous content is only taken out). A `direction` of +1 (a later day)
+  // or -1 (an earlier one) slides the previous content out and the new one in; 0 swaps at once.
+  void setContent(QWidget* content, int direction = 0);
   QWidget* content() const { return content_; }
   void setOnStep(std::function<void(int step)> onStep) { onStep_ = std::move(onStep); }
 

@@ -1,5 +1,7 @@
 #include "app/features/events/page/event_day_tabs.h"
 
+#include "app/core/motion/clock_animation.h"
+#include "app/core/motion/widget_clock.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_painting.h"
@@ -16,6 +18,9 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
+#include <chrono>
+
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
@@ -26,6 +31,7 @@ constexpr int kTabsGap = 6;
 constexpr int kTabsSide = 16;
 constexpr int kTabsPillHeight = 34;
 constexpr int kTabsPillPadding = 14;
+constexpr std::chrono::milliseconds kTabsRevealDuration{250};
 
 class DayPill : public TapTarget {
  public:
@@ -67,6 +73,8 @@ QString eventDayTabLabel(const QDate& day, const QDate& today, const QString& to
   if (day == today) return todayPrefix + SkeletonDateFormat(u"MMMd"_s, localeName).format(day);
   return SkeletonDateFormat(u"MMMEd"_s, localeName).format(day);
 }
+
+EventDayTabs::~EventDayTabs() = default;
 
 EventDayTabs::EventDayTabs(QWidget* parent) : QWidget(parent) {
   setObjectName(u"event-day-tabs"_s);
@@ -155,7 +163,21 @@ void EventDayTabs::revealSelected() {
     if (!target) return;
     QScrollBar* bar = self->strip_->horizontalScrollBar();
     const int centre = target->geometry().center().x() - self->strip_->viewport()->width() / 2;
-    bar->setValue(std::clamp(centre, bar->minimum(), bar->maximum()));
+    self->revealFrom_ = bar->value();
+    self->revealTo_ = std::clamp(centre, bar->minimum(), bar->maximum());
+    if (self->revealFrom_ == self->revealTo_) return;
+    if (!self->reveal_) {
+      self->reveal_ = std::make_unique<ClockAnimation>(clockOf(self), kTabsRevealDuration);
+      self->reveal_->setCurves(easeOutCubic, easeOutCubic);
+      EventDayTabs* tabs = self;
+      self->reveal_->setOnTick([tabs] {
+        const double t = tabs->reveal_->curvedValue();
+        tabs->strip_->horizontalScrollBar()->setValue(
+            qRound(tabs->revealFrom_ + (tabs->revealTo_ - tabs->revealFrom_) * t));
+      });
+    }
+    self->reveal_->setValue(0);
+    self->reveal_->forward();
   });
 }
 

@@ -1,6 +1,7 @@
 // EventDayTabs: the event page's strip of day pills, one per day of the programme, 6 px apart in a
 // horizontally scrolling row with 16 px at the sides. Today reads "Today, Jun 5"; other days "Fri, Jun 6".
-// The selected pill is highlighted and kept in view (centred) whenever the selection changes. A tap on the
+// The selected pill is highlighted and kept in view: whenever the selection changes the strip glides (250 ms,
+// ease-out cubic) until the pill is centred. A tap on the
 // selected pill calls onReselect, on any other onSelect.
 //
 //   auto* tabs = new EventDayTabs(this);
@@ -15,6 +16,7 @@
 #include <QtWidgets/QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QHBoxLayout;
@@ -22,6 +24,7 @@ class QScrollArea;
 
 namespace halvoren {
 
+class ClockAnimation;
 class TapTarget;
 
 // The label of a day's pill in the given language.
@@ -33,6 +36,7 @@ class EventDayTabs : public QWidget {
 
  public:
   explicit EventDayTabs(QWidget* parent = nullptr);
+  ~EventDayTabs() override;
 
   void setDays(const QList<QDate>& days, std::optional<QDate> selected, const QDate& today);
   void setOnSelect(std::function<void(const QDate&)> onSelect) { onSelect_ = std::move(onSelect); }
@@ -58,6 +62,9 @@ class EventDayTabs : public QWidget {
   QList<TapTarget*> pills_;
   std::function<void(const QDate&)> onSelect_;
   std::function<void(const QDate&)> onReselect_;
+  std::unique_ptr<ClockAnimation> reveal_;
+  int revealFrom_ = 0;
+  int revealTo_ = 0;
 };
 
 }  // namespace halvoren

@@ -328,8 +328,14 @@ void EventPageScreen::renderDay(const EventSchedule& schedule, const QList<Sched
   }
   ScheduleDayView* view = dayViewFor(*shown);
   const bool isToday = shown->date == today;
-  const bool viewChanged = swipe_->content() != view;
-  swipe_->setContent(view);
+  QWidget* before = swipe_->content();
+  const bool viewChanged = before != view;
+  // A new day slides in from the side it lies on; the first day shown just appears.
+  int direction = 0;
+  if (viewChanged && before)
+    for (auto it = dayViews_.cbegin(); it != dayViews_.cend(); ++it)
+      if (it.value() == before) direction = it.key() < dayKey(shown->date) ? 1 : -1;
+  swipe_->setContent(view, direction);
   const ScheduleDayView::Input& current = view->input();
   ScheduleDayView::Input input{.day = *shown,
                                .entries = entries,

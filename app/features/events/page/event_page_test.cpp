@@ -4,12 +4,14 @@
 
 #include "app/features/events/page/event_page_screen.h"
 
+#include "app/core/motion/widget_clock.h"
 #include "app/core/navigation/global_redirect_inputs.h"
 #include "app/core/ui/common/tap_target.h"
 #include "app/features/events/day_view/schedule_day_view.h"
 #include "app/features/events/key_event/active_key_event.h"
 #include "app/features/events/key_event/key_event_overrides.h"
 #include "app/features/events/page/day_swipe_area.h"
+#include "app/features/events/page/day_switch_transition.h"
 #include "app/features/events/page/event_day_tabs.h"
 #include "app/features/events/page/event_page_toolbar.h"
 #include "app/features/events/page/events_screen_testing.h"
@@ -18,6 +20,8 @@
 #include "app/core/ui/common/kit_label.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -168,6 +172,85 @@ TEST_F(EventPageTest, HomeShowsOnlyOnTheKeyEventsPageAndStopsTheRedirect) {
   place(other);
   EXPECT_FALSE(other->showsGoHome());
   EXPECT_FALSE(other->showsCheckIn());
+}
+
+TEST(DaySwitchFrameTest, TheOutgoingDayLeavesEasingInWhileTheIncomingOneArrivesEasingOut) {
+  struct Case {
+    double elapsed;
+    int direction;
+    DaySwitchFrame expected;
+  } cases[] = {
+      {0.0, 1, {.outgoingX = 0, .outgoingOpacity = 1, .incomingX = 400, .incomingOpacity = 0}},
+      {0.5, 1, {.outgoingX = -350, .outgoingOpacity = 0.125, .incomingX = 50, .incomingOpacity = 0.875}},
+      {1.0, 1, {.outgoingX = -400, .outgoingOpacity = 0, .incomingX = 0, .incomingOpacity = 1}},
+      {0.5, -1, {.outgoingX = 350, .outgoingOpacity = 0.125, .incomingX = -50, .incomingOpacity = 0.875}},
+      {1.5, -1, {.outgoingX = 400, .outgoingOpacity = 0, .incomingX = 0, .incomingOpacity = 1}},
+  };
+  for (const Case& c : cases) {
+    const DaySwitchFrame f = daySwitchFrame(c.elapsed, c.direction, 400);
+    EXPECT_NEAR(f.outgoingX, c.expected.outgoingX, 1e-9) << c.elapsed << " " << c.direction;
+    EXPECT_NEAR(f.outgoingOpacity, c.expected.outgoingOpacity, 1e-9) << c.elapsed;
+    EXPECT_NEAR(f.incomingX, c.expected.incomingX, 1e-9) << c.elapsed << " " << c.direction;
+    EXPECT_NEAR(f.incomingOpacity, c.expected.incomingOpacity, 1e-9) << c.elapsed;
+  }
+}
+
+TEST_F(EventPageTest, ALaterDaySlidesInFromTheRightAnEarlierOneFromTheLeftFor280Ms) {
+  EventPageScreen* page = openConference();
+  setWidgetClock(window_.get(), &clock_);
+  const auto transition = [this] { return find<DaySwitchTransition>(u"event-schedule-day-switch"_s); };
+  EXPECT_EQ(transition(), nullptr) << "the first day shown just appears";
+
+  click(u"event-day-tab-2026-06-12"_s);
+  ASSERT_NE(transition(), nullptr);
+  EXPECT_TRUE(transition()->isVisible());
+  EXPECT_TRUE(page->dayView(foundation::DateTime::local(2026, 6, 12))->isVisible())
+      << "the new day is in place under the picture";
+  clock_.advance(std::chrono::milliseconds(140));
+  settle();
+  ASSERT_NE(transition(), nullptr);
+  EXPECT_GT(transition()->frame().incomingX, 0);
+  EXPECT_LT(transition()->frame().outgoingX, 0);
+  clock_.advance(std::chrono::milliseconds(140));
+  settle();
+  EXPECT_FALSE(shown(u"event-schedule-day-switch"_s));
+
+  click(u"event-day-tab-2026-06-11"_s);
+  clock_.advance(std::chrono::milliseconds(100));
+  settle();
+  ASSERT_NE(transition(), nullptr);
+  EXPECT_LT(transition()->frame().incomingX, 0) << "an earlier day comes from the left";
+  EXPECT_EQ(shownDayOf(page), 11);
+}
+
+TEST_F(EventPageTest, TheTabsGlideToCentreTheChosenDayIn250Ms) {
+  setNow("2026-06-10T08:00:00");
+  const foundation::Json event = eventJson({.id = 8, .startsOn = "2026-06-10", .endsOn = "2026-06-16"});
+  std::vector<foundation::Json> sessions;
+  for (int day = 10; day <= 16; ++day) {
+    const std::string from = "2026-06-" + std::to_string(day) + "T10:00";
+    const std::string to = "2026-06-" + std::to_string(day) + "T11:00";
+    sessions.push_back(sessionJson({.id = 80 + day, .from = from.c_str(), .to = to.c_str()}));
+  }
+  serveSchedule(8, scheduleJson(event, std::move(sessions)));
+  serveMySchedule(8, myScheduleJson(event));
+  startEvents(QSize(320, 900));
+  setWidgetClock(window_.get(), &clock_);
+  place(new EventPageScreen(*container_, {.eventId = 8}));
+  QScrollBar* bar = find<EventDayTabs>(u"event-day-tabs"_s)->strip()->horizontalScrollBar();
+  ASSERT_GT(bar->maximum(), 0) << "seven days do not fit 320 px";
+  EXPECT_EQ(bar->value(), 0);
+
+  click(u"event-day-tab-2026-06-16"_s);
+  const int start = bar->value();
+  clock_.advance(std::chrono::milliseconds(60));
+  settle();
+  const int early = bar->value();
+  clock_.advance(std::chrono::milliseconds(200));
+  settle();
+  EXPECT_EQ(bar->value(), bar->maximum()) << "the last pill is as central as the strip allows";
+  EXPECT_LT(start, early);
+  EXPECT_LT(early, bar->maximum()) << "the strip glides, it does not jump";
 }
 
 }  // namespace

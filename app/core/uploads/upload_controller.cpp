@@ -203,11 +203,13 @@ QCoro::Task<qint64> UploadController::uploadAvatarHandoffFromBytes(QString local
 QCoro::Task<qint64> UploadController::handoff(Request request) {
   auto self = shared_from_this();
   const int generation = generation_;
+  const QString localId = request.localId;
+  // The token exists from the start, so that cancelling an upload that waits for a slot ends it at its turn.
+  foundation::CancelToken token;
+  tokens_.insert(localId, token);
   UploadSlotPool::Slot slot = co_await pool_.acquire();
   if (generation != generation_ || !mounted()) throw UploadCancelled();
-  foundation::CancelToken token;
-  tokens_.insert(request.localId, token);
-  const QString localId = request.localId;
+  if (token.isCancelled()) throw UploadCancelled();
   const bool videoLog = request.kind == api::MediaUploadKind::CHAT_VIDEO;
   std::exception_ptr failure;
   qint64 id = 0;
@@ -235,10 +237,11 @@ QCoro::Task<api::UserProfileResponse> UploadController::uploadAvatarFromBytes(QS
   const QString type = avatarContentType(bytes);
   Request request = bytesRequest(localId, api::MediaUploadKind::AVATAR, bytes, type, std::nullopt);
   const int generation = generation_;
-  UploadSlotPool::Slot slot = co_await pool_.acquire();
-  if (generation != generation_ || !mounted()) throw UploadCancelled();
   foundation::CancelToken token;
   tokens_.insert(localId, token);
+  UploadSlotPool::Slot slot = co_await pool_.acquire();
+  if (generation != generation_ || !mounted()) throw UploadCancelled();
+  if (token.isCancelled()) throw UploadCancelled();
   std::exception_ptr failure;
   api::UserProfileResponse profile;
   try {

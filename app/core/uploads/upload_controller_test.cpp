@@ -265,6 +265,23 @@ TEST_F(UploadControllerTest, AFourthUploadWaitsAndCancelAllEndsTheWaitingOnes) {
   EXPECT_EQ(s3_->cancelAllCalls, 1);
 }
 
+TEST_F(UploadControllerTest, AnUploadCancelledWhileWaitingForASlotEndsAtItsTurnWithoutARequest) {
+  repo_->gate.emplace();
+  auto uploads = makeController();
+  QList<std::shared_ptr<Outcome>> outs;
+  for (int i = 0; i < 4; ++i)
+    outs.append(start(uploads->uploadChatFileFromBytes(QString::number(i), "x", u"text/plain"_s)));
+  driveUntil(*clock_, [] { return false; });
+  uploads->cancel(u"3"_s);
+  repo_->gate->complete();
+  ASSERT_TRUE(driveUntil(
+      *clock_, [&] { return std::all_of(outs.begin(), outs.end(), [](const auto& o) { return o->done; }); }));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(outs[i]->id.has_value()) << i;
+  EXPECT_TRUE(failedWith<UploadCancelled>(*outs[3]));
+  EXPECT_EQ(repo_->inits.size(), 3) << "the cancelled one never asked for a slot";
+  EXPECT_FALSE(uploads->state().contains(u"3"_s));
+}
+
 TEST_F(UploadControllerTest, CancelDuringInitEndsAtOnceAndKeepsTheEntryCancelled) {
   repo_->gate.emplace();
   auto uploads = makeController();

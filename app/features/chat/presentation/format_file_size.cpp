@@ -1,30 +1,12 @@
 #include "app/features/chat/presentation/format_file_size.h"
 
+#include "app/core/utils/byte_size_text.h"
 #include "app/features/chat/presentation/message_media_labels.h"
-
-#include <cmath>
 
 namespace halvoren {
 
 QString formatFileSize(qint64 bytes, const MessageMediaLabels& labels) {
-  if (bytes < 1) return QStringLiteral("0 ") + labels.bytes;
-  if (bytes < 1024) return QString::number(bytes) + u' ' + labels.bytes;
-  const QString* units[] = {&labels.kilobytes, &labels.megabytes, &labels.gigabytes};
-  double value = double(bytes) / 1024;
-  int unit = 0;
-  while (value >= 1024 && unit < 2) {
-    value /= 1024;
-    ++unit;
-  }
-  QString number;
-  if (value >= 100) {
-    number = QString::number(std::llround(value));  // halves away from zero
-  } else {
-    // QString::number never uses the locale's separator, so Russian keeps the full stop too.
-    number = QString::number(std::round(value * 10) / 10, 'f', 1);
-    if (number.endsWith(QStringLiteral(".0"))) number.chop(2);
-  }
-  return number + u' ' + *units[unit];
+  return formatByteSize(bytes, {labels.bytes, labels.kilobytes, labels.megabytes, labels.gigabytes});
 }
 
 }  // namespace halvoren

@@ -155,7 +155,9 @@ TEST(FormNumberAnswerTest, TypedNumbersReadWithACommaOrAPoint) {
   for (const auto& [text, expected] : cases) {
     const std::optional<Json> read = formNumberAnswer(QString::fromUtf8(text));
     EXPECT_EQ(read, expected) << text;
-    if (read && expected) EXPECT_EQ(read->is_number_integer(), expected->is_number_integer()) << text;
+    if (read && expected) {
+      EXPECT_EQ(read->is_number_integer(), expected->is_number_integer()) << text;
+    }
   }
 }
 

@@ -105,6 +105,8 @@ class FormFileUploadsControllerTest : public ::testing::Test {
   ~FormFileUploadsControllerTest() override {
     watch_.cancel();
     container_.reset();
+    // What the disposal cancelled ends on a later turn.
+    settle();
   }
 
   std::shared_ptr<FormFileUploadsController> files() {
@@ -155,9 +157,21 @@ TEST_F(FormFileUploadsControllerTest, UploadsReportProgressThenTheirIdsAndASixth
   running.push_back(add("scan", "photo.jpg", u"jpg"_s));
   settle();
   EXPECT_EQ(files()->draftsFor(u"scan"_s).size(), 5) << "at most five a field";
-  EXPECT_EQ(repository_->inits.size(), 3) << "three run at once; the sixth was never started";
+  EXPECT_EQ(repository_->inits.size(), 4) << "three run at once (one is done); the sixth was never started";
   EXPECT_EQ(repository_->inits[2].first.contentType, u"application/octet-stream"_s);
   EXPECT_TRUE(files()->draftsFor(u"other"_s).isEmpty());
+
+  // Closing the form; an upload that was still waiting for its turn goes on in the pipeline (see the
+  // closing test, which keeps within the three that run at once), so its storage answers here.
+  watch_.cancel();
+  settle();
+  for (const auto& put : storage_->puts) put->done.tryComplete();
+  for (QCoro::Task<>& task : running) {
+    try {
+      foundation::testing::runTask(clock_, std::move(task));
+    } catch (const std::exception&) {
+    }
+  }
 }
 
 TEST_F(FormFileUploadsControllerTest, AFailedFileBlocksUntilRetriedAndARetryOfAnotherStateDoesNothing) {

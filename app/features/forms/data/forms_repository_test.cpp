@@ -168,7 +168,8 @@ TEST_F(PublicFormsRepositoryTest, SuggestionsAskOnlyFromThreeLettersAndFailQuiet
       200, envelope({{"suggestions",
                       Json::array({{{"value", "г Казань"}, {"city", "Казань"}, {"region", "  "}}})}})));
   const QList<FormCityAnswer> found = runTask(clock, cities.suggest(u" kaz "_s));
-  EXPECT_EQ(foundation::parseJson(lastRequest().body.value_or(QByteArray())).dump(), R"({"query":"kaz","count":8})");
+  EXPECT_EQ(foundation::parseJson(lastRequest().body.value_or(QByteArray())).dump(),
+            R"({"query":"kaz","count":8})");
   ASSERT_EQ(found.size(), 1);
   EXPECT_FALSE(found[0].region.has_value());
 

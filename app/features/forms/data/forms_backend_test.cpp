@@ -11,6 +11,8 @@
 #include "halvoren_api/api/da_data_suggest_api.h"
 #include "halvoren_api/api/forms_api.h"
 #include "halvoren_api/api/forms_public_api.h"
+#include "halvoren_api/api/my_family_api.h"
+#include "halvoren_api/api/workspace_join_documents_api.h"
 #include "tests/support/backend_session_testing.h"
 #include "tests/support/test_backend.h"
 
@@ -27,6 +29,7 @@ constexpr qint64 kVisitForm = 21;       // public, open
 constexpr qint64 kBaptismForm = 23;     // public, registration not yet open
 constexpr qint64 kConferenceForm = 24;  // members only, seminar seats
 constexpr qint64 kPrayerForm = 26;      // already submitted by the demo member
+constexpr qint64 kKidsCampForm = 29;    // family attendees, shifts with seats
 constexpr qint64 kRiversideForm = 31;   // another workspace
 constexpr qint64 kClosedForm = 32;      // closed, 24 old submissions
 
@@ -151,12 +154,55 @@ TEST_F(FormsBackendTest, RefusalsCarryTheirReasons) {
       {"a required answer missing",
        [](FormsRepository& r, const FormAnswers&) { return r.submit(kVisitForm, FormAnswers()); },
        FormsErrorReason::answersInvalid},
+      {"a file that is no confirmed upload of the member's",
+       [](FormsRepository& r, const FormAnswers&) {
+         return r.submit(27, answersOf({{"fullName", "Demo"},
+                                        {"birthDate", "1990-01-01"},
+                                        {"certificate", {999}},
+                                        {"covenant", true}}));
+       },
+       FormsErrorReason::answersInvalid},
   };
   for (const auto& c : cases) EXPECT_EQ(formsReasonOf(c.call(*forms_, conference)), c.reason) << c.what;
   EXPECT_EQ(formsReasonOf(forms_->fetchFillView(kRiversideForm)), FormsErrorReason::notFound);
   EXPECT_EQ(formsReasonOf(forms_->fetchFillView(kClosedForm)), FormsErrorReason::notPublished);
 
   EXPECT_EQ(submissionsOf(kConferenceForm), 0) << "nothing refused was stored";
+}
+
+TEST_F(FormsBackendTest, AFamilySubmissionNeedsTheCurrentConsentAndStoresOneEntryPerAttendee) {
+  const api::MyFamilyResponse family = runTask(api::MyFamilyApi(session_.client).getMyFamily()).data->data;
+  const qint64 child = family.members.value(1).personId;
+  const QList<api::JoinDocumentResponse> documents =
+      runTask(api::WorkspaceJoinDocumentsApi(session_.client).getWorkspaceJoinDocuments(u"grace-church"_s))
+          .data->data.documents;
+  std::optional<FormParentalConsent> consent;
+  for (const api::JoinDocumentResponse& d : documents)
+    if (d.kind == u"CONSENT_WORKSPACE"_s) consent = FormParentalConsent{d.textHash, d.textVersion};
+  ASSERT_TRUE(consent.has_value()) << "the workspace's consent document";
+
+  const FormAnswers answers = answersOf({{"shift", "june"}, {"allergies", "none"}});
+  const QList<FormSubmitAttendee> attendees{{answers, family.selfPersonId}, {answers, child}};
+  EXPECT_EQ(formsReasonOf(forms_->submit(kKidsCampForm, answers, attendees,
+                                         FormParentalConsent{consent->hash, u"1.0"_s})),
+            FormsErrorReason::staleConsent);
+  EXPECT_EQ(formsReasonOf(forms_->submit(kKidsCampForm, answers, attendees)),
+            FormsErrorReason::answersInvalid)
+      << "a child without consent";
+  EXPECT_EQ(formsReasonOf(forms_->submit(
+                kKidsCampForm, answersOf({{"shift", "july"}}),
+                QList<FormSubmitAttendee>{{answersOf({{"shift", "july"}}), family.selfPersonId},
+                                          {answersOf({{"shift", "july"}}), child}},
+                consent)),
+            FormsErrorReason::contextOptionUnavailable)
+      << "one seat left for two";
+  EXPECT_EQ(submissionsOf(kKidsCampForm), 0);
+
+  runTask(forms_->submit(kKidsCampForm, answers, attendees, consent));
+  EXPECT_EQ(submissionsOf(kKidsCampForm), 2);
+  const FormFill camp = runTask(forms_->fetchFillView(kKidsCampForm));
+  EXPECT_EQ(camp.optionsFor(u"shift"_s).at(0).seatsLeft, 10);
+  EXPECT_FALSE(camp.optionsFor(u"shift"_s).at(2).available);
 }
 
 TEST_F(FormsBackendTest, APublicFormReadsWithoutSigningIn) {

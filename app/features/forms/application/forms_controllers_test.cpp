@@ -209,6 +209,18 @@ TEST_F(FormsControllersTest, ASubmitFailureIsTheStateAndIsRethrownUntilASuccess)
   EXPECT_FALSE(container_->read(formSubmitControllerProvider(5)).isLoading());
 }
 
+TEST_F(FormsControllersTest, AStoredSubmissionWhoseReplyIsUnreadableEndsDoneAndIsSentOnce) {
+  foundation::Subscription watch =
+      container_->listen(formSubmitControllerProvider(5), [](const auto&, const auto&) {});
+  settle();
+  transport_->enqueue(FakeReply::json(200, formsEnvelope({{"id", "not a number"}})));
+  run(container_->read(formSubmitControllerProvider(5).notifier())->submit(FormAnswers()));
+  const auto state = container_->read(formSubmitControllerProvider(5));
+  EXPECT_FALSE(state.hasError()) << "the server stored it: no failure to report";
+  EXPECT_FALSE(state.isLoading());
+  EXPECT_EQ(transport_->requests().size(), 1);
+}
+
 TEST_F(FormsControllersTest, ScreensNamingOneFormShareOneFetch) {
   transport_->setResponder([](const foundation::TransportRequest& r) {
     const qint64 id = r.url.path().section(u'/', -2, -2).toLongLong();

@@ -25,13 +25,14 @@ using foundation::Json;
 using foundation::testing::runTask;
 using namespace Qt::StringLiterals;
 
-constexpr qint64 kVisitForm = 21;       // public, open
-constexpr qint64 kBaptismForm = 23;     // public, registration not yet open
-constexpr qint64 kConferenceForm = 24;  // members only, seminar seats
-constexpr qint64 kPrayerForm = 26;      // already submitted by the demo member
-constexpr qint64 kKidsCampForm = 29;    // family attendees, shifts with seats
-constexpr qint64 kRiversideForm = 31;   // another workspace
-constexpr qint64 kClosedForm = 32;      // closed, 24 old submissions
+constexpr qint64 kVisitForm = 21;        // public, open
+constexpr qint64 kBaptismForm = 23;      // public, registration not yet open
+constexpr qint64 kConferenceForm = 24;   // members only, seminar seats
+constexpr qint64 kPrayerForm = 26;       // already submitted by the demo member
+constexpr qint64 kKidsCampForm = 29;     // family attendees, shifts with seats
+constexpr qint64 kRiversideForm = 31;    // another workspace
+constexpr qint64 kClosedForm = 32;       // closed, 24 old submissions
+constexpr qint64 kCampConsentForm = 78;  // the youth camp's consent, already given
 
 template <typename T>
 FormsErrorReason formsReasonOf(QCoro::Task<T> task) {
@@ -91,7 +92,9 @@ TEST_F(FormsBackendTest, TheMemberSeesTheWorkspacesOpenFormsAndWhatWasSent) {
   EXPECT_FALSE(ids.contains(kRiversideForm)) << "another workspace's form";
   EXPECT_FALSE(ids.contains(kClosedForm)) << "a closed form";
   EXPECT_GE(open.size(), 10);
-  for (const AvailableForm& f : open) EXPECT_EQ(f.mySubmission.has_value(), f.id == kPrayerForm) << f.id;
+  for (const AvailableForm& f : open) {
+    EXPECT_EQ(f.mySubmission.has_value(), f.id == kPrayerForm || f.id == kCampConsentForm) << f.id;
+  }
 
   const FormFill prayer = runTask(forms_->fetchFillView(kPrayerForm));
   EXPECT_TRUE(prayer.mySubmission.has_value());
@@ -114,7 +117,7 @@ TEST_F(FormsBackendTest, ASubmissionIsStoredOnceAndShowsInTheHistory) {
   EXPECT_EQ(before.items.size(), FormsRepository::pageSize);
   EXPECT_TRUE(before.hasMore);
   const MyFormSubmissionsPage second = runTask(forms_->fetchMySubmissions(1));
-  EXPECT_EQ(second.items.size(), 5);
+  EXPECT_EQ(second.items.size(), 6);
   EXPECT_FALSE(second.hasMore);
   EXPECT_EQ(second.page, 1);
 

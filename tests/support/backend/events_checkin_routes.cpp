@@ -217,7 +217,8 @@ BackendReply EventsCheckInRoutes::scan(const BackendCall& call, const BackendEve
     Json envelope = Json::parse(limited.body.toStdString());
     envelope["error"]["payload"] = {{"kind", "miss"}};
     limited.body = QByteArray::fromStdString(envelope.dump());
-    limited.headers.append({"retry-after", "30"});
+    limited.headers.append(
+        std::pair<QByteArray, QByteArray>(QByteArrayLiteral("retry-after"), QByteArrayLiteral("30")));
     missesInARow_.insert(call.userId(), 0);
     return limited;
   }

@@ -221,11 +221,14 @@ void CheckInDesk::openManual() {
 
 void CheckInDesk::closeManual() {
   manualOpen_ = false;
+  armVerdictDwell();
   notifyChanged();
 }
 
 void CheckInDesk::manualCheckedIn() {
   manualOpen_ = false;
+  // A verdict that came back before the panel closed still gives way by itself.
+  armVerdictDwell();
   notifyChanged();
 }
 
@@ -237,6 +240,7 @@ void CheckInDesk::openScopeSwitch() {
 
 void CheckInDesk::closeScopeSwitch() {
   switchOpen_ = false;
+  armVerdictDwell();
   notifyChanged();
 }
 

@@ -13,6 +13,7 @@
 #include "app/features/events/checkin/screen/check_in_verdict_card.h"
 #include "app/features/events/page/events_screen_testing.h"
 
+#include "app/core/platform/app_lifecycle.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/ui/buttons/full_width_button.h"
 #include "app/core/ui/common/kit_label.h"
@@ -21,6 +22,8 @@
 #include "app/features/events/checkin/application/event_check_in_controller.h"
 #include "app/features/events/checkin/screen/check_in_texts.h"
 #include "halvoren_api/model/event_checkin_models.h"
+
+#include "foundation/ports/app_lifecycle_source.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QMap>
@@ -83,7 +86,11 @@ class EventCheckInScreenTest : public testing::EventsScreenFixture {
   void open(const char* language = "en", QSize size = QSize(420, 900)) {
     setNow("2026-06-10T09:30");
     serveSchedule(12, testing::scheduleJson(testing::eventJson({.id = 12, .venue = "Grace Church"}), {}));
-    startEvents(size, {eventCheckInScopeStoreProvider.overrideWithValue(store)}, language);
+    startEvents(size,
+                {eventCheckInScopeStoreProvider.overrideWithValue(store),
+                 appLifecycleSourceProvider.overrideWithValue(
+                     std::shared_ptr<foundation::AppLifecycleSource>(lifecycle))},
+                language);
     screen = place(new EventCheckInScreen(*container_, 12));
     settle();
   }
@@ -96,6 +103,8 @@ class EventCheckInScreenTest : public testing::EventsScreenFixture {
     settle();
   }
 
+  std::shared_ptr<foundation::FakeAppLifecycleSource> lifecycle =
+      std::make_shared<foundation::FakeAppLifecycleSource>(foundation::AppLifecycleState::resumed);
   std::shared_ptr<ScreenDeskStorage> storage = std::make_shared<ScreenDeskStorage>();
   std::shared_ptr<EventCheckInScopeStore> store = std::make_shared<EventCheckInScopeStore>(storage);
   EventCheckInScreen* screen = nullptr;
@@ -228,6 +237,23 @@ TEST_F(EventCheckInScreenTest, FoundByNameCheckedInAdmittedForFourSecondsThenThe
   clock_.advance(1ms);
   settle();
   EXPECT_FALSE(shown(u"event-checkin-verdict"_s)) << "gone 4 s after the verdict";
+
+  click(u"event-checkin-manual-open"_s);
+  type(u"Mil"_s);
+  clock_.advance(350ms);
+  settle();
+  click(u"event-checkin-candidate-5"_s);
+  lifecycle->report(foundation::AppLifecycleState::inactive);
+  clock_.advance(10s);
+  settle();
+  EXPECT_TRUE(shown(u"event-checkin-verdict"_s)) << "in the background the verdict waits";
+  lifecycle->report(foundation::AppLifecycleState::resumed);
+  clock_.advance(3999ms);
+  settle();
+  EXPECT_TRUE(shown(u"event-checkin-verdict"_s));
+  clock_.advance(1ms);
+  settle();
+  EXPECT_FALSE(shown(u"event-checkin-verdict"_s)) << "a full 4 s after coming back";
 
   answer(u"POST /api/v1/events/12/check-in/manual"_s, ok(screenResult("ALREADY_CHECKED_IN", false)));
   click(u"event-checkin-manual-open"_s);

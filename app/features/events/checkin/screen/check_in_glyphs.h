@@ -6,7 +6,7 @@ namespace halvoren::CheckInGlyphs {
 inline constexpr char32_t checkCircle = 0xE184;
 inline constexpr char32_t clockCounterClockwise = 0xE1A0;
 inline constexpr char32_t money = 0xE588;
-inline constexpr char32_t prohibit = 0xE3BA;
+inline constexpr char32_t prohibit = 0xE3DE;
 inline constexpr char32_t info = 0xE2CE;
 inline constexpr char32_t usersThree = 0xE68E;
 inline constexpr char32_t mapPin = 0xE316;

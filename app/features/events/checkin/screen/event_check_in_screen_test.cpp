@@ -14,6 +14,7 @@
 #include "app/features/events/page/events_screen_testing.h"
 
 #include "app/core/platform/app_lifecycle.h"
+#include "app/core/theme/app_fonts.h"
 #include "app/core/theme/halvoren_theme.h"
 #include "app/core/ui/buttons/full_width_button.h"
 #include "app/core/ui/common/kit_label.h"
@@ -386,6 +387,8 @@ TEST_F(EventCheckInScreenTest, TheChoiceCardOpensOnThePreferredPostAndSkipsClose
 
 TEST_F(EventCheckInScreenTest, VerdictPicturesInBothThemesAndLanguagesAreNotClipped) {
   const QString folder = qEnvironmentVariable("HALVOREN_CHECKIN_SHOTS");
+  // The bundled faces, as the client loads them at start: the measured heights are those of Inter.
+  ASSERT_TRUE(loadAppFonts());
   serveContext({{"volunteer", true}, {"desk", true}, {"sessions", Json::array()}});
   for (const char* language : {"en", "ru"}) {
     for (const bool dark : {false, true}) {
@@ -431,6 +434,36 @@ TEST_F(EventCheckInScreenTest, VerdictPicturesInBothThemesAndLanguagesAreNotClip
                                                dark ? u"dark"_s : u"light"_s)
                                           .arg(width));
           }
+        }
+      }
+    }
+  }
+  setApplicationTheme(HalvorenTheme::light());
+}
+
+TEST_F(EventCheckInScreenTest, TheDeskWithAVerdictFitsTheWindowInBothThemesAndLanguages) {
+  const QString folder = qEnvironmentVariable("HALVOREN_CHECKIN_SHOTS");
+  ASSERT_TRUE(loadAppFonts());
+  serveContext({{"volunteer", true}, {"desk", true}, {"sessions", Json::array()}});
+  answer(u"POST /api/v1/events/12/check-in/manual"_s, ok(screenResult("UNPAID", true, "PENDING")));
+  for (const char* language : {"en", "ru"}) {
+    for (const bool dark : {false, true}) {
+      for (const QSize size : {QSize(1280, 800), QSize(700, 800)}) {
+        setApplicationTheme(dark ? HalvorenTheme::dark() : HalvorenTheme::light());
+        open(language, size);
+        container_->read(eventCheckInControllerProvider(12).notifier())
+            ->checkInManually(5, EventCheckInScope::event, std::nullopt);
+        settle();
+        auto* card = find<QWidget>(u"event-checkin-verdict"_s);
+        ASSERT_TRUE(card) << language;
+        const QRect inScreen(card->mapTo(screen, QPoint(0, 0)), card->size());
+        EXPECT_TRUE(screen->rect().contains(inScreen)) << language << " " << size.width();
+        EXPECT_GE(card->height(), card->sizeHint().height()) << "the card is not squeezed";
+        if (!folder.isEmpty()) {
+          QDir().mkpath(folder);
+          screen->grab().save(folder + u"/desk-%1-%2-%3.png"_s
+                                           .arg(QString::fromLatin1(language), dark ? u"dark"_s : u"light"_s)
+                                           .arg(size.width()));
         }
       }
     }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr qint64 kConference = 6;
+constexpr qint64 kCheckInConference = 6;
 
 // The check-ins at the registration desk of the conference on the backend.
 int deskCheckIns(BackendProcess& backend) {
@@ -26,7 +26,7 @@ int deskCheckIns(BackendProcess& backend) {
   int count = 0;
   for (const QJsonValue& value : QJsonDocument::fromJson(*records).array()) {
     const QJsonObject o = value.toObject();
-    if (o.value(QStringLiteral("eventId")).toInteger() == kConference &&
+    if (o.value(QStringLiteral("eventId")).toInteger() == kCheckInConference &&
         o.value(QStringLiteral("sessionId")).isNull() &&
         o.value(QStringLiteral("method")) == QStringLiteral("MANUAL"))
       ++count;
@@ -75,7 +75,7 @@ TEST_F(EventsCheckInE2ETest, FindAParticipantByNameCheckThemInAndSeeTheDuplicate
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("home-rail-module-events"),
                                     QStringLiteral("home-rail"), 0));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-events")));
-  const QString row = QStringLiteral("event-row-%1").arg(kConference);
+  const QString row = QStringLiteral("event-row-%1").arg(kCheckInConference);
   ASSERT_TRUE(client.waitForWidget(row)) << E2ESteps::describe(client);
   ASSERT_TRUE(steps_.clickOn(client, row));
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("event-page-check-in"))) << E2ESteps::describe(client);

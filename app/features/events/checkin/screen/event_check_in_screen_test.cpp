@@ -22,6 +22,7 @@
 #include "app/core/ui/inputs/text_editing_controller.h"
 #include "app/features/events/checkin/application/event_check_in_controller.h"
 #include "app/features/events/checkin/screen/check_in_texts.h"
+#include "app/l10n/events_checkin_strings.h"
 #include "halvoren_api/model/event_checkin_models.h"
 
 #include "foundation/ports/app_lifecycle_source.h"
@@ -288,6 +289,56 @@ TEST_F(EventCheckInScreenTest, ARateLimitCountsDownBeforeContinue) {
   EXPECT_EQ(checkInCountdownStart(500ms), 1);
   EXPECT_EQ(checkInCountdownStart(std::chrono::hours(2)), 999);
   EXPECT_EQ(checkInCountdownStart(0ms), 0);
+}
+
+TEST_F(EventCheckInScreenTest, FailureTextsAndPostBannersByCase) {
+  serveContext({{"volunteer", true}, {"desk", true}, {"sessions", Json::array()}});
+  open();
+  const EventsCheckinStrings t = EventsCheckinStrings::of(screen);
+  struct FailureCase {
+    CheckInFailed failure;
+    QString text;
+  };
+  const FailureCase failures[] = {
+      {{.reason = EventsErrorReason::scanRateLimit, .payloadKind = u"miss"_s},
+       u"Too many unrecognised codes in a row. Try the manual search instead."_s},
+      {{.reason = EventsErrorReason::scanRateLimit, .payloadKind = u"burst"_s},
+       u"Too many check-ins in a row. Please slow down a little."_s},
+      {{.reason = EventsErrorReason::unknown, .message = u"Server says no"_s}, u"Server says no"_s},
+      {{.reason = EventsErrorReason::unknown}, u"Couldn't load events"_s},
+      {{.reason = EventsErrorReason::moduleDisabled, .message = u"ignored"_s}, u"Couldn't load events"_s},
+      {{.reason = EventsErrorReason::badgeUnknown}, u"This code matches no participant of the event"_s},
+      {{.reason = EventsErrorReason::checkInNotFound},
+       u"There is no check-in left — it was already removed"_s},
+  };
+  for (const FailureCase& c : failures) EXPECT_EQ(checkInFailureText(c.failure, t), c.text);
+  const EventCheckInTarget untitled{.scope = EventCheckInScope::session, .sessionId = 7};
+  EXPECT_EQ(checkInScopeBannerText({EventCheckInTarget::desk(), untitled}, t), u"Posts: 2"_s);
+  EXPECT_EQ(checkInScopeBannerText({untitled}, t), u"Check-in"_s);
+}
+
+TEST_F(EventCheckInScreenTest, TheSwitchPostOpensThePickerWithNothingTickedAndCancelKeepsThePosts) {
+  serveContext(
+      {{"volunteer", true},
+       {"desk", true},
+       {"sessions", Json::array({screenSession(8, "Keynote", "2026-06-10T10:00", "2026-06-10T11:00")})}});
+  open();
+  click(u"event-checkin-scope-desk"_s);
+  click(u"event-checkin-scope-confirm"_s);
+  EXPECT_EQ(textOf(u"event-checkin-scope-banner"_s), u"Registration desk"_s);
+  click(u"event-checkin-scope-switch"_s);
+  ASSERT_TRUE(shown(u"event-checkin-scope-cancel"_s));
+  EXPECT_FALSE(find<CheckInScopePicker>(u"event-checkin-context-picker"_s)->ticked().size())
+      << "nothing ticked";
+  click(u"event-checkin-scope-cancel"_s);
+  EXPECT_FALSE(shown(u"event-checkin-scope-cancel"_s));
+  EXPECT_EQ(textOf(u"event-checkin-scope-banner"_s), u"Registration desk"_s);
+  click(u"event-checkin-scope-switch"_s);
+  click(u"event-checkin-scope-session-8"_s);
+  click(u"event-checkin-scope-confirm"_s);
+  EXPECT_EQ(textOf(u"event-checkin-scope-banner"_s), u"Keynote"_s);
+  EXPECT_EQ(storage->values.value(u"events.checkin.targets.12"_s),
+            uR"({"version":2,"targets":[{"scope":"SESSION","sessionId":8,"title":"Keynote"}]})"_s);
 }
 
 EventCheckInResult viewResult(const char* verdict, const char* payment, bool recorded = true) {

@@ -11,14 +11,10 @@ inline constexpr char32_t info = 0xE2CE;
 inline constexpr char32_t usersThree = 0xE68E;
 inline constexpr char32_t mapPin = 0xE316;
 inline constexpr char32_t magnifyingGlass = 0xE30C;
-inline constexpr char32_t flashlight = 0xE5F4;
-inline constexpr char32_t swap = 0xE83C;
-inline constexpr char32_t qrCode = 0xE3E6;
 inline constexpr char32_t deviceMobile = 0xE1E0;
-inline constexpr char32_t camera = 0xE10E;
 inline constexpr char32_t userCircle = 0xE4C4;
 inline constexpr char32_t warningCircle = 0xE4E2;
-inline constexpr char32_t door = 0xE5F6;
+inline constexpr char32_t clock = 0xE19A;
 inline constexpr char32_t signIn = 0xE428;
 
 }  // namespace halvoren::CheckInGlyphs

@@ -15,6 +15,7 @@
 #include "app/features/events/checkin/application/event_check_in_controller.h"
 #include "app/features/events/checkin/data/event_check_in_repository.h"
 #include "app/features/events/checkin/screen/check_in_glyphs.h"
+#include "app/features/events/checkin/screen/check_in_message_view.h"
 #include "app/features/events/checkin/screen/check_in_texts.h"
 #include "app/features/events/domain/events_exception.h"
 #include "app/l10n/app_localizations.h"
@@ -183,14 +184,12 @@ void CheckInManualSearch::renderBody() {
     delete item;
   }
   const EventsCheckinStrings t = EventsCheckinStrings::of(this);
-  const auto hint = [this](const QString& text, const QString& key, char32_t) {
-    auto* label = new KitLabel(
-        text, TextStyles::callout, [](const QWidget* w) { return kitColors(w).labelSecondary; }, body_);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setMaxLines(0);
-    label->setObjectName(key);
+  const auto hint = [this](const QString& text, const QString& key, char32_t icon) {
+    auto* message = new CheckInMessageView(icon, text, body_);
+    if (auto* label = message->findChild<KitLabel*>(u"event-checkin-message-text"_s))
+      label->setObjectName(key);
     bodyColumn_->addSpacing(32);
-    bodyColumn_->addWidget(label);
+    bodyColumn_->addWidget(message);
   };
   if (loading_) {
     auto* spinner = new Spinner(body_);

@@ -230,7 +230,7 @@ void CheckInScopePicker::rebuildList() {
                          (s.requiresRegistration ? t.checkInRegisteredOnly() : t.checkInOpenToEveryone());
     const bool isNearest = nearest && nearest->sessionId == s.sessionId;
     auto* tile =
-        new CheckInScopeTile(s.title, line, CheckInGlyphs::door, selected_.contains(target),
+        new CheckInScopeTile(s.title, line, CheckInGlyphs::clock, selected_.contains(target),
                              isNearest ? std::optional<QString>(t.checkInNextUp()) : std::nullopt, listHost_);
     tile->setObjectName(u"event-checkin-scope-session-"_s + QString::number(s.sessionId));
     tile->setOnTap([self, target] {

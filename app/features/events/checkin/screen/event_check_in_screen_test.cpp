@@ -440,6 +440,7 @@ TEST_F(EventCheckInScreenTest, VerdictPicturesInBothThemesAndLanguagesAreNotClip
   const QString folder = qEnvironmentVariable("HALVOREN_CHECKIN_SHOTS");
   // The bundled faces, as the client loads them at start: the measured heights are those of Inter.
   ASSERT_TRUE(loadAppFonts());
+  if (!folder.isEmpty()) QDir().mkpath(folder);
   serveContext({{"volunteer", true}, {"desk", true}, {"sessions", Json::array()}});
   for (const char* language : {"en", "ru"}) {
     for (const bool dark : {false, true}) {
@@ -456,6 +457,24 @@ TEST_F(EventCheckInScreenTest, VerdictPicturesInBothThemesAndLanguagesAreNotClip
           {"not-registered", viewResult("NOT_REGISTERED", "PAID", false)},
           {"over-capacity", over},
       };
+      EventCheckInContext postsOffered{.volunteer = true, .desk = true};
+      for (const Json& session :
+           {screenSession(8, "Opening: a living hope", "2026-06-10T09:00", "2026-06-10T10:00"),
+            screenSession(9, "Prayer in everyday life", "2026-06-10T13:30", "2026-06-10T15:00", true)})
+        postsOffered.sessions.append(
+            EventCheckInSessionInfo::fromResponse(api::EventCheckInSessionRef::fromJson(session)));
+      CheckInScopePicker picker({.context = postsOffered, .now = clock_.now()}, window_.get());
+      picker.toggle(EventCheckInTarget::desk());
+      picker.resize(700, 800);
+      picker.show();
+      settle();
+      for (auto* label : picker.findChildren<KitLabel*>()) {
+        if (!label->isVisible() || label->width() <= 0) continue;
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+      }
+      if (!folder.isEmpty())
+        picker.grab().save(folder + u"/picker-%1-%2.png"_s.arg(QString::fromLatin1(language),
+                                                               dark ? u"dark"_s : u"light"_s));
       for (const auto& [name, result] : shots) {
         for (const int width : {420, 700}) {
           CheckInVerdictCardArgs args{.result = result,

@@ -3,6 +3,8 @@
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/features/church/page/church_page_slots.h"
+#include "app/features/events/checkin/screen/event_check_in_overrides.h"
+#include "app/features/events/checkin/screen/event_check_in_screens.h"
 #include "app/features/events/key_event/key_event_overrides.h"
 #include "app/features/events/module/events_module_screens.h"
 #include "app/features/events/module/key_event_banner_slot.h"
@@ -17,6 +19,7 @@ void registerEventsScreens(AppScreenRegistry& registry) {
   // The module has no location of its own: the home shell shows it. Each screen folder registers its own.
   registerEventsPageScreens(registry);
   registerEventsModuleScreens(registry);
+  registerEventCheckInScreens(registry);
 }
 
 std::vector<foundation::Override> eventsOverrides() {
@@ -34,6 +37,7 @@ std::vector<foundation::Override> eventsOverrides() {
     return registry && registry->hasScreen(QStringLiteral("/events/:eventId/badge"));
   }));
   for (auto& keyEvent : eventsKeyEventOverrides()) overrides.push_back(std::move(keyEvent));
+  for (auto& checkIn : eventCheckInOverrides()) overrides.push_back(std::move(checkIn));
   overrides.push_back(churchKeyEventBannerBuilderProvider.overrideWithValue(ChurchKeyEventBannerBuilder(
       [](foundation::ProviderContainer& container, std::function<void()> onChanged, QWidget* parent)
           -> QWidget* { return new KeyEventBannerSlot(container, std::move(onChanged), parent); })));

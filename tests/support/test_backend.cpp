@@ -21,6 +21,7 @@
 #include "tests/support/backend/contacts_picker_routes.h"
 #include "tests/support/backend/contacts_routes.h"
 #include "tests/support/backend/contacts_scan_routes.h"
+#include "tests/support/backend/events_checkin_routes.h"
 #include "tests/support/backend/events_demo_seed.h"
 #include "tests/support/backend/events_routes.h"
 #include "tests/support/backend/events_store.h"
@@ -147,6 +148,7 @@ struct TestBackend::State {
   CalendarRoutes calendarRoutes{calendars};
   EventsStore events{core};
   EventsRoutes eventsRoutes{events};
+  EventsCheckInRoutes eventsCheckInRoutes{events};
   SongsStore songs{core};
   SongsRoutes songRoutes{songs};
   IdeasRoutes ideaRoutes{chats, uploadRoutes};
@@ -288,6 +290,7 @@ struct TestBackend::State {
     if (auto reply = ministryRoutes.route(call)) return *reply;
     if (auto reply = calendarRoutes.route(call)) return *reply;
     if (auto reply = eventsRoutes.route(call)) return *reply;
+    if (auto reply = eventsCheckInRoutes.route(call)) return *reply;
     if (auto reply = songRoutes.route(call)) return *reply;
     if (auto reply = ideaRoutes.route(call)) return *reply;
     if (auto reply = questionRoutes.route(call)) return *reply;
@@ -541,8 +544,8 @@ struct TestBackend::State {
            loadContactsDemoSeed(contactsRoutes) && loadContactIntroDemoSeed(contactIntroRoutes, core) &&
            loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
            loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) && loadCalendarDemoSeed(calendars) &&
-           loadEventsDemoSeed(events) && loadIdeasDemoSeed(ideaRoutes) &&
-           loadQuestionsDemoSeed(questionRoutes) && loadSongsDemoSeed(songs) &&
+           loadEventsDemoSeed(events) && loadEventsCheckInDemoSeed(eventsCheckInRoutes) &&
+           loadIdeasDemoSeed(ideaRoutes) && loadQuestionsDemoSeed(questionRoutes) && loadSongsDemoSeed(songs) &&
            loadFormsDemoSeed(formRoutes, joinRoutes) && startMeetingSchedule();
   }
 
@@ -615,6 +618,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
   if (words == QStringList{QStringLiteral("ministries")}) return state_->ministries.inspect();
   if (words == QStringList{QStringLiteral("calendars")}) return state_->calendars.inspect();
   if (words == QStringList{QStringLiteral("events")}) return state_->events.inspect();
+  if (words == QStringList{QStringLiteral("events-checkin")}) return state_->eventsCheckInRoutes.inspect();
   if (words == QStringList{QStringLiteral("songs")}) return state_->songs.inspect();
   // "calendar-occurrences <userId> <workspaceId> <from> <to>": the merged view that user's client would get.
   if (words.size() == 5 && words[0] == QStringLiteral("calendar-occurrences")) {

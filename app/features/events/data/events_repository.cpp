@@ -1,6 +1,7 @@
 #include "app/features/events/data/events_repository.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/features/events/data/events_reply_envelope.h"
 #include "app/features/events/data/events_request_failure.h"
 #include "app/features/events/domain/events_exception.h"
 
@@ -22,34 +23,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A 2xx reply the client could not read because its `data` is missing or null: for the list, no events.
-bool isSuccessWithoutData(const foundation::HttpException& failure) {
-  if (!failure.response()) return false;
-  const foundation::HttpResponse& reply = *failure.response();
-  const int status = reply.statusCode.value_or(0);
-  if (status < 200 || status >= 300) return false;
-  const foundation::Json* body = reply.data.json();
-  if (!body || !body->is_object()) return false;
-  const auto data = body->find("data");
-  return data == body->end() || data->is_null();
-}
-
-// Awaits one REST call and returns its envelope; throws the mapped EventsException for an HTTP failure and
-// for a success that carries no envelope.
-template <typename Envelope>
-QCoro::Task<Envelope> envelopeOf(QCoro::Task<api::ApiReply<Envelope>> call) {
-  std::optional<foundation::HttpException> failure;
-  std::optional<api::ApiReply<Envelope>> reply;
-  try {
-    reply = co_await std::move(call);
-  } catch (const foundation::HttpException& e) {
-    failure = e;
-  }
-  if (failure) throw mapEventsHttpException(*failure);
-  if (!reply->data) throw EventsException(EventsErrorReason::unknown);
-  co_return std::move(*reply->data);
-}
-
 QCoro::Task<QList<Event>> publishedOf(QCoro::Task<api::ApiReply<api::ListEventsApiResponse>> call) {
   std::optional<foundation::HttpException> failure;
   std::optional<api::ApiReply<api::ListEventsApiResponse>> reply;
@@ -60,7 +33,7 @@ QCoro::Task<QList<Event>> publishedOf(QCoro::Task<api::ApiReply<api::ListEventsA
   }
   QList<Event> out;
   if (failure) {
-    if (isSuccessWithoutData(*failure)) co_return out;
+    if (isEventsSuccessWithoutData(*failure)) co_return out;
     throw mapEventsHttpException(*failure);
   }
   if (!reply->data) co_return out;
@@ -70,19 +43,19 @@ QCoro::Task<QList<Event>> publishedOf(QCoro::Task<api::ApiReply<api::ListEventsA
 }
 
 QCoro::Task<EventSchedule> scheduleOf(QCoro::Task<api::ApiReply<api::GetEventScheduleApiResponse>> call) {
-  const api::GetEventScheduleApiResponse envelope = co_await envelopeOf(std::move(call));
+  const api::GetEventScheduleApiResponse envelope = co_await eventsEnvelopeOf(std::move(call));
   co_return EventSchedule::fromResponse(envelope.data);
 }
 
 QCoro::Task<EventMySchedule> myScheduleOf(
     QCoro::Task<api::ApiReply<api::GetEventMyScheduleApiResponse>> call) {
-  const api::GetEventMyScheduleApiResponse envelope = co_await envelopeOf(std::move(call));
+  const api::GetEventMyScheduleApiResponse envelope = co_await eventsEnvelopeOf(std::move(call));
   co_return EventMySchedule::fromResponse(envelope.data);
 }
 
 QCoro::Task<QList<SessionMaterial>> materialsOf(
     QCoro::Task<api::ApiReply<api::ListEventSessionMaterialsApiResponse>> call) {
-  const api::ListEventSessionMaterialsApiResponse envelope = co_await envelopeOf(std::move(call));
+  const api::ListEventSessionMaterialsApiResponse envelope = co_await eventsEnvelopeOf(std::move(call));
   QList<SessionMaterial> out;
   out.reserve(envelope.data.size());
   for (const api::EventSessionMaterialResponse& item : envelope.data)
@@ -91,13 +64,13 @@ QCoro::Task<QList<SessionMaterial>> materialsOf(
 }
 
 QCoro::Task<EventBadge> badgeOf(QCoro::Task<api::ApiReply<api::GetEventMyBadgeApiResponse>> call) {
-  const api::GetEventMyBadgeApiResponse envelope = co_await envelopeOf(std::move(call));
+  const api::GetEventMyBadgeApiResponse envelope = co_await eventsEnvelopeOf(std::move(call));
   co_return EventBadge::fromResponse(envelope.data);
 }
 
 QCoro::Task<EventSessionRegistrationResult> registrationOf(
     QCoro::Task<api::ApiReply<api::RegisterForEventSessionApiResponse>> call) {
-  const api::RegisterForEventSessionApiResponse envelope = co_await envelopeOf(std::move(call));
+  const api::RegisterForEventSessionApiResponse envelope = co_await eventsEnvelopeOf(std::move(call));
   co_return EventSessionRegistrationResult::fromResponse(envelope.data);
 }
 

@@ -313,6 +313,21 @@ TEST_F(FormFieldsEditorTest, RowsShowTheirPlaceholderUntilAValueIsChosen) {
   }
 }
 
+TEST_F(FormFieldsEditorTest, APickThatEndsAfterTheEditorIsGoneIsDropped) {
+  open({field(u"pick"_s, u"choice_single"_s, true, {u"Yes"_s, u"No"_s}), field(u"day"_s, u"date"_s)});
+  click(u"form-field-pick"_s);
+  QWidget* row = find(u"form-choice-pick-No"_s);
+  ASSERT_NE(row, nullptr);
+  delete editor_;  // the screen went away while the sheet was open
+  editor_ = nullptr;
+  settle();
+  foundation::testing::clickCentre(row, u"row"_s);
+  settle();
+  for (auto* route : window_->findChildren<ModalRoute*>()) route->close();
+  settle();
+  SUCCEED() << "nothing of the editor was touched";
+}
+
 TEST_F(FormFieldsEditorTest, AnEditorMadeBeforeItJoinsItsWindowSpeaksTheWindowsLanguage) {
   FormFieldsEditor* editor = nullptr;
   show(

@@ -58,6 +58,7 @@ const QString kSongSetGroupTag = u"song-set-items"_s;
 constexpr int kSongSetCardRadius = 26;
 constexpr int kSongSetSideInset = 16;
 constexpr int kSongSetTopInset = 64;
+constexpr int kSongSetMaxWidth = 720;
 constexpr char32_t kSongSetShareGlyph = 0xE406;  // share
 
 // The one rounded card the entry rows make together, with the dividers under song rows.
@@ -279,11 +280,14 @@ void SongSetScreen::rebuildList() {
   const QList<SongSetItem> entries = shownEntries();
   const int scrollY = list_->verticalScrollBar() ? list_->verticalScrollBar()->value() : 0;
 
-  auto* content = new QWidget();
+  // Built inside the screen, so that every row speaks the window's language from the start.
+  auto* content = new QWidget(list_);
   content->setObjectName(u"song-set-content"_s);
   auto* column = new QVBoxLayout(content);
-  column->setContentsMargins(kSongSetSideInset, kSongSetTopInset, kSongSetSideInset, 24);
   column->setSpacing(16);
+  contentColumn_ = column;
+  listContentParent_ = content;
+  applySideInsets();
   column->addWidget(buildPlayBlock(set, entries));
   if (entries.isEmpty()) {
     auto* empty = new KitLabel(
@@ -307,9 +311,16 @@ void SongSetScreen::rebuildList() {
   if (list_->verticalScrollBar()) list_->verticalScrollBar()->setValue(scrollY);
 }
 
+// On a wide window the column keeps a readable width in the middle.
+void SongSetScreen::applySideInsets() {
+  if (!contentColumn_) return;
+  const int side = std::max(kSongSetSideInset, (width() - kSongSetMaxWidth) / 2);
+  contentColumn_->setContentsMargins(side, kSongSetTopInset, side, 24);
+}
+
 QWidget* SongSetScreen::buildPlayBlock(const SongSet& set, const QList<SongSetItem>& entries) {
   const SongsSetsStrings s = SongsSetsStrings::of(this);
-  auto* block = new QWidget();
+  auto* block = new QWidget(listContentParent_);
   auto* column = new QVBoxLayout(block);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(8);
@@ -331,7 +342,7 @@ QWidget* SongSetScreen::buildPlayBlock(const SongSet& set, const QList<SongSetIt
 }
 
 QWidget* SongSetScreen::buildCard(const SongSet& set, const QList<SongSetItem>& entries) {
-  auto* card = new SongSetCard(nullptr);
+  auto* card = new SongSetCard(listContentParent_);
   card->setObjectName(u"song-set-card"_s);
   auto* layout = new QVBoxLayout(card);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -425,7 +436,7 @@ QWidget* SongSetScreen::buildCard(const SongSet& set, const QList<SongSetItem>& 
 
 QWidget* SongSetScreen::buildFooter(const SongSet& set, bool hasEntries) {
   const SongsSetsStrings s = SongsSetsStrings::of(this);
-  auto* footer = new QWidget();
+  auto* footer = new QWidget(listContentParent_);
   auto* column = new QVBoxLayout(footer);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(10);
@@ -578,6 +589,7 @@ void SongSetScreen::openFields() {
 void SongSetScreen::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+  applySideInsets();
   bar_->raise();
 }
 

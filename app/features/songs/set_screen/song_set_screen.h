@@ -81,6 +81,7 @@ class SongSetScreen : public QWidget {
   QWidget* buildPlayBlock(const SongSet& set, const QList<SongSetItem>& entries);
   QWidget* buildCard(const SongSet& set, const QList<SongSetItem>& entries);
   QWidget* buildFooter(const SongSet& set, bool hasEntries);
+  void applySideInsets();
   SongSetRowActions& actions();
   void back();
   void openFields();
@@ -119,6 +120,8 @@ class SongSetScreen : public QWidget {
   QWidget* loading_ = nullptr;
   QScrollArea* list_ = nullptr;
   QWidget* listContent_ = nullptr;
+  QWidget* listContentParent_ = nullptr;
+  QVBoxLayout* contentColumn_ = nullptr;
   QVBoxLayout* cardLayout_ = nullptr;
   QWidget* card_ = nullptr;
   QList<QWidget*> rows_;

@@ -86,6 +86,7 @@ class SongsListScreen::Impl {
   void renderSetsBar();
   void watchSetCount();
   void showTab(SongsSectionTab tab);
+  void ensureSetsView();
   void pushQuery();
   void schedulePush();
   void onRowClicked(const QString& key, const QString& part);
@@ -186,15 +187,6 @@ SongsListScreen::Impl::Impl(SongsListScreen* screen, foundation::ProviderContain
   for (QWidget* w : {static_cast<QWidget*>(list_), loading_, error_}) stack_->addWidget(w);
   stack_->setCurrentWidget(loading_);
 
-  SongSetsListView::Options setOptions;
-  setOptions.query = search_.query();
-  if (options_.onSetSelected) setOptions.onOpen = options_.onSetSelected;
-  setOptions.selectedSetId = options_.selectedSetId;
-  setOptions.onCreate = [this] { q->createSet(); };
-  sets_ = new SongSetsListView(container, std::move(setOptions), stack_);
-  sets_->setObjectName(u"songs-sets-view"_s);
-  stack_->addWidget(sets_);
-
   segments_ = new HalvorenSegmentedBar(
       {HalvorenSegment{
            .label = s.songsListTitle(), .icon = SongsGlyphs::musicNotes, .key = u"songs-section-catalog"_s},
@@ -225,14 +217,10 @@ SongsListScreen::Impl::Impl(SongsListScreen* screen, foundation::ProviderContain
   QObject::connect(&search_, &ListSearchController::changed, q, [this] {
     schedulePush();
     if (sets_) sets_->setQuery(search_.query());
-    watchSetCount();
+    if (tab_ == SongsSectionTab::sets) watchSetCount();
     render();
   });
-  scope.watch(songSetsScopeProvider, [this](const SongSetScope& value) {
-    setScope_ = value;
-    renderBar();
-  });
-  watchSetCount();
+
   // Kept alive while the list is shown: the downloaded copy's background refresh and both searches.
   scope.watch(songsSyncProvider, [](const std::shared_ptr<SongsSync>&) {});
   scope.watch(songsLocalSearchProvider, [this](const SongsSearchState& state) {
@@ -328,6 +316,24 @@ void SongsListScreen::Impl::watchSetCount() {
                                           : std::nullopt;
                           renderBar();
                         });
+}
+
+// The sets section is built the first time it is shown: the catalogue alone reads no sets.
+void SongsListScreen::Impl::ensureSetsView() {
+  if (sets_) return;
+  SongSetsListView::Options setOptions;
+  setOptions.query = search_.query();
+  if (options_.onSetSelected) setOptions.onOpen = options_.onSetSelected;
+  setOptions.selectedSetId = options_.selectedSetId;
+  setOptions.onCreate = [this] { q->createSet(); };
+  sets_ = new SongSetsListView(scope.container(), std::move(setOptions), stack_);
+  sets_->setObjectName(u"songs-sets-view"_s);
+  stack_->addWidget(sets_);
+  scope.watch(songSetsScopeProvider, [this](const SongSetScope& value) {
+    setScope_ = value;
+    renderBar();
+  });
+  watchSetCount();
 }
 
 void SongsListScreen::Impl::showTab(SongsSectionTab tab) {
@@ -426,6 +432,7 @@ void SongsListScreen::Impl::render() {
   if (!built_) return;
   renderBar();
   if (tab_ == SongsSectionTab::sets) {
+    ensureSetsView();
     searchRowBox_->setVisible(!search_.isActive());
     stack_->setCurrentWidget(sets_);
     return;

@@ -1,3 +1,4 @@
+// ctest-label: realtime (a set's screen reads its cache on the local database's own thread)
 // The songs tab: the list alone on a narrow window and beside the detail on a wide one; "Select a song" until a
 // row is picked, a fresh song page per song, the list folding away only while a song is open, clearing
 // unfolding it, back clearing the selection while the tab is shown, and the selection kept across widths.

@@ -10,6 +10,7 @@
 #include "app/features/songs/list/songs_list_screens.h"
 #include "app/features/songs/list/songs_list_view.h"
 #include "app/features/songs/module/songs_master_detail_pane.h"
+#include "app/main/song_sets_wiring.h"
 
 #include <memory>
 
@@ -31,6 +32,7 @@ void registerSongsScreens(AppScreenRegistry& registry) {
   // The module has no location of its own: the home shell shows it. Each screen folder registers its own.
   registerSongsListScreens(registry);
   registerSongsDetailScreens(registry);
+  registerSongSetsScreens(registry);
 }
 
 std::vector<foundation::Override> songsOverrides() {
@@ -46,8 +48,10 @@ std::vector<foundation::Override> songsOverrides() {
     foundation::ProviderContainer* container = &ref.container();
     auto contributed = std::make_shared<std::vector<PaneRoute>>();
     appendSongsDetailPaneRoutes(*contributed, container);
+    appendSongSetsPaneRoutes(*contributed, container);
     return contributed;
   }));
+  for (auto& sets : songSetsOverrides()) overrides.push_back(std::move(sets));
   return overrides;
 }
 

@@ -48,6 +48,8 @@
 #include "tests/support/backend/settings_password_routes.h"
 #include "tests/support/backend/settings_privacy_routes.h"
 #include "tests/support/backend/settings_profile_routes.h"
+#include "tests/support/backend/song_sets_routes.h"
+#include "tests/support/backend/song_sets_store.h"
 #include "tests/support/backend/songs_routes.h"
 #include "tests/support/backend/songs_store.h"
 #include "tests/support/backend/task_demo_seed.h"
@@ -151,6 +153,8 @@ struct TestBackend::State {
   EventsCheckInRoutes eventsCheckInRoutes{events};
   SongsStore songs{core};
   SongsRoutes songRoutes{songs};
+  SongSetsStore songSets{core, songs};
+  SongSetsRoutes songSetRoutes{songSets};
   IdeasRoutes ideaRoutes{chats, uploadRoutes};
   QuestionsRoutes questionRoutes{chats, showcaseRoutes, uploadRoutes, joinRoutes};
   FormsRoutes formRoutes{core, showcaseRoutes, joinRoutes, familyRoutes, uploadRoutes};
@@ -292,6 +296,7 @@ struct TestBackend::State {
     if (auto reply = eventsRoutes.route(call)) return *reply;
     if (auto reply = eventsCheckInRoutes.route(call)) return *reply;
     if (auto reply = songRoutes.route(call)) return *reply;
+    if (auto reply = songSetRoutes.route(call)) return *reply;
     if (auto reply = ideaRoutes.route(call)) return *reply;
     if (auto reply = questionRoutes.route(call)) return *reply;
     if (auto reply = formRoutes.route(call)) return *reply;
@@ -545,7 +550,8 @@ struct TestBackend::State {
            loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
            loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) && loadCalendarDemoSeed(calendars) &&
            loadEventsDemoSeed(events) && loadEventsCheckInDemoSeed(eventsCheckInRoutes) &&
-           loadIdeasDemoSeed(ideaRoutes) && loadQuestionsDemoSeed(questionRoutes) && loadSongsDemoSeed(songs) &&
+           loadIdeasDemoSeed(ideaRoutes) && loadQuestionsDemoSeed(questionRoutes) &&
+           loadSongsDemoSeed(songs) && loadSongSetsDemoSeed(songSets) &&
            loadFormsDemoSeed(formRoutes, joinRoutes) && startMeetingSchedule();
   }
 
@@ -579,6 +585,8 @@ GroupsStore& TestBackend::groups() { return state_->groups; }
 MinistriesStore& TestBackend::ministries() { return state_->ministries; }
 CalendarStore& TestBackend::calendars() { return state_->calendars; }
 EventsStore& TestBackend::events() { return state_->events; }
+
+void TestBackend::setSongSetReorderRefused(bool refused) { state_->songSets.refuseReorder = refused; }
 
 bool TestBackend::setKeyEvent(qint64 eventId, bool isKeyEvent) {
   const auto it = state_->events.events.find(eventId);
@@ -620,6 +628,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
   if (words == QStringList{QStringLiteral("events")}) return state_->events.inspect();
   if (words == QStringList{QStringLiteral("events-checkin")}) return state_->eventsCheckInRoutes.inspect();
   if (words == QStringList{QStringLiteral("songs")}) return state_->songs.inspect();
+  if (words == QStringList{QStringLiteral("song-sets")}) return state_->songSets.inspect();
   // "calendar-occurrences <userId> <workspaceId> <from> <to>": the merged view that user's client would get.
   if (words.size() == 5 && words[0] == QStringLiteral("calendar-occurrences")) {
     const std::optional<foundation::DateTime> from = foundation::DateTime::tryParse(words[3]);

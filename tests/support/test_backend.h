@@ -120,7 +120,8 @@ class TestBackend {
   // merged occurrences that user sees in that window, ISO instants), "ideas" (the board's cards with their
   // voters and every submission), "questions" (every question with its answers, asker, chat and message),
   // "events" (every event with its sessions' seats taken and every session sign-up with its user) and "songs"
-  // (each workspace's song catalogue: settings, change number, songs with their arrangements).
+  // (each workspace's song catalogue: settings, change number, songs with their arrangements), "song-sets"
+  // (every song set with its workspace, author, visibility and entries).
   // None for anything else.
   std::optional<foundation::Json> inspect(const QString& what) const;
   // The address books, for tests that change them behind the client's back.
@@ -139,6 +140,8 @@ class TestBackend {
   EventsStore& events();
   // Makes an event a key event (or not); false when there is no such event.
   bool setKeyEvent(qint64 eventId, bool isKeyEvent);
+  // While on, every reorder of song set entries is refused (409 SONG_SET.ORDER_CONFLICT).
+  void setSongSetReorderRefused(bool refused);
   // The idea board and every user's submissions.
   IdeasRoutes& ideas();
   // The questions to the churches' ministers, their answers and each church's questions chat.

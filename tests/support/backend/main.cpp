@@ -9,6 +9,7 @@
 //   inspect tasks      → "inspect <JSON>"  (see TestBackend::inspect), or "inspect none"
 //   inspect messages 1
 //   key-event 12 on    → "ok key-event" (or "failed key-event" for no such event); "off" makes it ordinary
+//   song-set-reorder refuse | accept → "ok song-set-reorder": song set reorders are refused, or no longer
 
 #include "foundation/async/clock.h"
 #include "foundation/async/microtask_queue.h"
@@ -46,6 +47,10 @@ void run(halvoren::testing::TestBackend& backend, const QString& command) {
                        (words[2] == QStringLiteral("on") || words[2] == QStringLiteral("off"));
     answer(valid && backend.setKeyEvent(eventId, words[2] == QStringLiteral("on")) ? "ok key-event"
                                                                                    : "failed key-event");
+  } else if (command == QStringLiteral("song-set-reorder refuse") ||
+             command == QStringLiteral("song-set-reorder accept")) {
+    backend.setSongSetReorderRefused(command.endsWith(QStringLiteral("refuse")));
+    answer("ok song-set-reorder");
   } else if (!command.isEmpty()) {
     answer("unknown command");
   }

@@ -1,6 +1,7 @@
 #include "app/features/songs/list/songs_list_screen.h"
 
 #include "app/core/navigation/app_router.h"
+#include "app/core/navigation/app_routes.h"
 #include "app/core/offline/list_sync_status.h"
 #include "app/core/offline/offline_subtitle.h"
 #include "app/core/theme/icons.h"
@@ -10,6 +11,7 @@
 #include "app/core/ui/common/spinner.h"
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/glass/glass_icon_button.h"
+#include "app/core/ui/inputs/halvoren_segmented_bar.h"
 #include "app/core/ui/inputs/list_search_back_handler.h"
 #include "app/core/ui/inputs/list_search_controller.h"
 #include "app/core/ui/inputs/list_search_row.h"
@@ -32,9 +34,13 @@
 #include "app/features/songs/list/songs_list_plan.h"
 #include "app/features/songs/list/songs_list_view.h"
 #include "app/features/songs/list/songs_visible_songs.h"
+#include "app/features/songs/set_sheets/song_set_edit_sheet.h"
+#include "app/features/songs/set_sheets/song_sets_list_view.h"
+#include "app/features/songs/sets/song_sets_providers.h"
 #include "app/features/songs/widgets/songs_catalog_row.h"
 #include "app/features/songs/widgets/songs_glyphs.h"
 #include "app/l10n/songs_list_strings.h"
+#include "app/l10n/songs_sets_strings.h"
 #include "app/l10n/songs_strings.h"
 
 #include "app/core/errors/error_description.h"
@@ -61,6 +67,8 @@ namespace {
 const QString kSongsArea = u"[Songs]"_s;
 const QString kSongsListKey = u"songs"_s;
 constexpr int kInset = 16;
+constexpr char32_t kSongsSetsGlyph = 0xE2F2;  // list-bullets
+constexpr char32_t kSongsPlusGlyph = 0xE3D4;  // plus
 
 }  // namespace
 
@@ -75,6 +83,10 @@ class SongsListScreen::Impl {
 
   void render();
   void renderBar();
+  void renderSetsBar();
+  void watchSetCount();
+  void showTab(SongsSectionTab tab);
+  void ensureSetsView();
   void pushQuery();
   void schedulePush();
   void onRowClicked(const QString& key, const QString& part);
@@ -109,6 +121,14 @@ class SongsListScreen::Impl {
   SongsCatalogRows* rows_ = nullptr;
   QWidget* loading_ = nullptr;
   QWidget* error_ = nullptr;
+  HalvorenSegmentedBar* segments_ = nullptr;
+  SongSetsListView* sets_ = nullptr;
+  QPointer<GlassIconButton> setFilterButton_;
+  QPointer<GlassIconButton> newSetButton_;
+  SongSetScope setScope_ = SongSetScope::all;
+  std::optional<int> setCount_;
+  std::unique_ptr<foundation::ConsumerScope> setCountScope_;
+  QString setCountQuery_;
   QLocale locale_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   bool built_ = false;
@@ -167,6 +187,17 @@ SongsListScreen::Impl::Impl(SongsListScreen* screen, foundation::ProviderContain
   for (QWidget* w : {static_cast<QWidget*>(list_), loading_, error_}) stack_->addWidget(w);
   stack_->setCurrentWidget(loading_);
 
+  segments_ = new HalvorenSegmentedBar(
+      {HalvorenSegment{
+           .label = s.songsListTitle(), .icon = SongsGlyphs::musicNotes, .key = u"songs-section-catalog"_s},
+       HalvorenSegment{.label = SongsSetsStrings::of(q).songSetsSegmentSets(),
+                       .icon = kSongsSetsGlyph,
+                       .key = u"songs-section-sets"_s}},
+      tab_ == SongsSectionTab::sets ? 1 : 0,
+      [this](int index) { showTab(index == 1 ? SongsSectionTab::sets : SongsSectionTab::catalog); });
+  segments_->setObjectName(u"songs-section-segment"_s);
+  topBar_->setBottom(segments_);
+
   auto* body = new QWidget;
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(0, 0, 0, 0);
@@ -185,8 +216,11 @@ SongsListScreen::Impl::Impl(SongsListScreen* screen, foundation::ProviderContain
 
   QObject::connect(&search_, &ListSearchController::changed, q, [this] {
     schedulePush();
+    if (sets_) sets_->setQuery(search_.query());
+    if (tab_ == SongsSectionTab::sets) watchSetCount();
     render();
   });
+
   // Kept alive while the list is shown: the downloaded copy's background refresh and both searches.
   scope.watch(songsSyncProvider, [](const std::shared_ptr<SongsSync>&) {});
   scope.watch(songsLocalSearchProvider, [this](const SongsSearchState& state) {
@@ -269,8 +303,84 @@ QString SongsListScreen::Impl::emptyText() const {
   return s.songsListNoLanguageSongs();
 }
 
+// The sets bar's count follows the sets that match the query (the list view's own family member).
+void SongsListScreen::Impl::watchSetCount() {
+  if (setCountScope_ && setCountQuery_ == search_.query()) return;
+  setCountQuery_ = search_.query();
+  setCountScope_ = std::make_unique<foundation::ConsumerScope>(scope.container(), q);
+  setCountScope_->watch(visibleSongSetsProvider(setCountQuery_),
+                        [this](const foundation::AsyncValue<QList<SongSet>>& value) {
+                          const QList<SongSet>* sets = value.valueOrNull();
+                          setCount_ = sets && !value.isLoading() && !value.hasError()
+                                          ? std::optional<int>(static_cast<int>(sets->size()))
+                                          : std::nullopt;
+                          renderBar();
+                        });
+}
+
+// The sets section is built the first time it is shown: the catalogue alone reads no sets.
+void SongsListScreen::Impl::ensureSetsView() {
+  if (sets_) return;
+  SongSetsListView::Options setOptions;
+  setOptions.query = search_.query();
+  if (options_.onSetSelected) setOptions.onOpen = options_.onSetSelected;
+  setOptions.selectedSetId = options_.selectedSetId;
+  setOptions.onCreate = [this] { q->createSet(); };
+  sets_ = new SongSetsListView(scope.container(), std::move(setOptions), stack_);
+  sets_->setObjectName(u"songs-sets-view"_s);
+  stack_->addWidget(sets_);
+  scope.watch(songSetsScopeProvider, [this](const SongSetScope& value) {
+    setScope_ = value;
+    renderBar();
+  });
+  watchSetCount();
+}
+
+void SongsListScreen::Impl::showTab(SongsSectionTab tab) {
+  if (tab == tab_) return;
+  tab_ = tab;
+  segments_->setSelectedIndex(tab_ == SongsSectionTab::sets ? 1 : 0);
+  // Each section's bar builds its own buttons again.
+  filterButton_ = nullptr;
+  downloadButton_ = nullptr;
+  downloadProgress_ = nullptr;
+  setFilterButton_ = nullptr;
+  newSetButton_ = nullptr;
+  topBar_->setLeading(nullptr);
+  topBar_->setTrailing(nullptr);
+  schedulePush();
+  render();
+}
+
+void SongsListScreen::Impl::renderSetsBar() {
+  const SongsSetsStrings s = SongsSetsStrings::of(q);
+  topBar_->setSubtitle(setCount_ ? std::optional<QString>(SongsStrings::of(q).songSetsCount(*setCount_))
+                                 : std::nullopt);
+  if (!setFilterButton_) {
+    setFilterButton_ = new GlassIconButton(SongsGlyphs::funnel, s.songSetsFilterButton());
+    setFilterButton_->setObjectName(u"songs-sets-filter-button"_s);
+    setFilterButton_->setSizes(44, 24);
+    setFilterButton_->setOnTap(
+        [this] { foundation::spawn(showSongSetsScopeSheet(q, &scope.container()), kSongsArea); });
+    topBar_->setLeading(setFilterButton_);
+  }
+  setFilterButton_->setIconStyle(setScope_ == SongSetScope::all ? IconStyle::regular : IconStyle::fill);
+  if (!newSetButton_) {
+    newSetButton_ = new GlassIconButton(kSongsPlusGlyph, s.songSetsNewSet());
+    newSetButton_->setObjectName(u"songs-sets-new-button"_s);
+    newSetButton_->setSizes(44, 24);
+    newSetButton_->setToolTip(s.songSetsNewSet());
+    newSetButton_->setOnTap([this] { q->createSet(); });
+    topBar_->setTrailing(newSetButton_);
+  }
+}
+
 void SongsListScreen::Impl::renderBar() {
   if (!built_) return;
+  if (tab_ == SongsSectionTab::sets) {
+    renderSetsBar();
+    return;
+  }
   const SongsListStrings s = SongsListStrings::of(q);
   const std::optional<SongsListData> d = data();
   std::optional<QString> countText;
@@ -321,6 +431,12 @@ void SongsListScreen::Impl::renderBar() {
 void SongsListScreen::Impl::render() {
   if (!built_) return;
   renderBar();
+  if (tab_ == SongsSectionTab::sets) {
+    ensureSetsView();
+    searchRowBox_->setVisible(!search_.isActive());
+    stack_->setCurrentWidget(sets_);
+    return;
+  }
   const std::optional<SongsListData> d = data();
   if (!d) {
     searchRowBox_->setVisible(false);
@@ -422,7 +538,33 @@ void SongsListScreen::setSelectedSongId(std::optional<qint64> id) {
   impl_->rows_->setSelectedSongId(id);
 }
 
+void SongsListScreen::setSelectedSetId(std::optional<qint64> id) {
+  impl_->options_.selectedSetId = id;
+  if (impl_->sets_) impl_->sets_->setSelectedSetId(id);
+}
+
 SongsSectionTab SongsListScreen::tab() const { return impl_->tab_; }
+
+void SongsListScreen::setTab(SongsSectionTab tab) { impl_->showTab(tab); }
+
+void SongsListScreen::createSet() {
+  QPointer<SongsListScreen> self(this);
+  foundation::ProviderContainer* container = &impl_->scope.container();
+  foundation::spawn(
+      [self, container]() -> QCoro::Task<> {
+        const std::optional<SongSetEditResult> result =
+            co_await showSongSetEditSheet(self.data(), container, std::nullopt);
+        if (!self || !result || !std::holds_alternative<SongSetSaved>(*result)) co_return;
+        const SongSet set = std::get<SongSetSaved>(*result).set;
+        if (self->impl_->options_.onSetSelected) {
+          self->impl_->options_.onSetSelected(set);
+          co_return;
+        }
+        co_await container->read(appRouterProvider)
+            ->push(AppRoutes::songSetPath(set.id), std::any(std::make_shared<const SongSet>(set)));
+      },
+      kSongsArea);
+}
 
 void SongsListScreen::openSong(const Song& song) {
   foundation::ProviderContainer* container = &impl_->scope.container();

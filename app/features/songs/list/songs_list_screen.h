@@ -1,7 +1,8 @@
-// SongsListScreen: the songs tab's catalogue — the songs of the list view (downloaded copy, the server's
+// SongsListScreen: the songs tab, in two sections (a segmented bar under the top bar): the catalogue — the songs of the list view (downloaded copy, the server's
 // catalogue or the built-in songs) with the in-list search (titles here, lyrics through the search
 // controllers, with snippets and the hits beyond the filters), the filter sheet, the offline-download sheet
-// and a refresh (F5 or the screen's refresh action: the desktop's pull to refresh).
+// and a refresh (F5 or the screen's refresh action: the desktop's pull to refresh); and the song sets, with
+// their scope sheet and the new-set button, searched by title with the same search field.
 //
 // The route "/songs" shows it alone; the songs pane hosts it with its callbacks and the selected song:
 //
@@ -15,11 +16,14 @@
 // "Couldn't load songs"). Keys: "songs-list-screen", "songs-list", "songs-top-bar", "songs-search-row",
 // "songs-filter-button", "songs-download-button", "songs-download-progress", "songs-list-loading",
 // "songs-list-error", the rows' (SongsCatalogRows), the toasts "songs-download-failed" and
-// "songs-download-done". UI thread only; the container must outlive the screen.
+// "songs-download-done"; the segmented bar "songs-section-segment" with its tabs "songs-section-catalog" and
+// "songs-section-sets", and in the sets section "songs-sets-view", "songs-sets-filter-button",
+// "songs-sets-new-button". UI thread only; the container must outlive the screen.
 #pragma once
 
 #include "app/features/home/domain/songs_section_tab.h"
 #include "app/features/songs/domain/song.h"
+#include "app/features/songs/domain/song_set.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/provider_container.h"
@@ -44,6 +48,9 @@ struct SongsListScreenOptions {
   bool active = true;
   std::function<void(const Song&)> onSongSelected;
   std::optional<qint64> selectedSongId;
+  // The sets section: a picked set goes here; absent: "/song-sets/detail" is pushed.
+  std::function<void(const SongSet&)> onSetSelected;
+  std::optional<qint64> selectedSetId;
 };
 
 class SongsListScreen : public QWidget {
@@ -56,7 +63,12 @@ class SongsListScreen : public QWidget {
 
   void setActive(bool active);
   void setSelectedSongId(std::optional<qint64> id);
+  void setSelectedSetId(std::optional<qint64> id);
   SongsSectionTab tab() const;
+  // What the segmented bar does: shows the catalogue or the sets.
+  void setTab(SongsSectionTab tab);
+  // The sets section's new-set button: the edit sheet for a new set, then the new set's page.
+  void createSet();
 
   // Opens a song as its row does (resolving its body first when needed).
   void openSong(const Song& song);

@@ -281,6 +281,25 @@ TEST_F(SongsListScreenTest, ShowsTheServersCatalogueAndOpensASongWithItsBody) {
       << "the body is fetched before it opens";
 }
 
+TEST_F(SongsListScreenTest, TheSetsSegmentShowsTheSetsWithTheirOwnButtonsAndTheCatalogueComesBack) {
+  open();
+  EXPECT_FALSE(find(u"songs-sets-view"_s)) << "the catalogue alone reads no sets";
+  click(u"songs-section-sets"_s);
+  EXPECT_EQ(screen->tab(), SongsSectionTab::sets);
+  EXPECT_TRUE(shown(u"songs-sets-view"_s));
+  EXPECT_TRUE(shown(u"songs-sets-filter-button"_s));
+  EXPECT_TRUE(shown(u"songs-sets-new-button"_s));
+  EXPECT_FALSE(shown(u"songs-download-button"_s));
+  EXPECT_FALSE(shown(u"songs-filter-button"_s));
+
+  click(u"songs-section-catalog"_s);
+  EXPECT_EQ(screen->tab(), SongsSectionTab::catalog);
+  EXPECT_TRUE(shown(u"songs-list"_s));
+  EXPECT_TRUE(shown(u"songs-download-button"_s));
+  EXPECT_FALSE(shown(u"songs-sets-new-button"_s));
+  EXPECT_EQ(subtitle(), u"3 songs"_s);
+}
+
 TEST_F(SongsListScreenTest, AScreenMadeBeforeItJoinedARussianWindowSpeaksRussian) {
   open("ru");
   auto* row = find<ListSearchRow>(u"songs-search-row"_s);

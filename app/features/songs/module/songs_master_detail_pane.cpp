@@ -11,6 +11,7 @@
 #include "app/features/home/domain/module_id.h"
 #include "app/features/songs/detail/song_detail_screen.h"
 #include "app/features/songs/list/songs_list_screen.h"
+#include "app/features/songs/set_screen/song_set_screen.h"
 #include "app/l10n/songs_detail_strings.h"
 
 #include <QtCore/QPointer>
@@ -79,7 +80,12 @@ void SongsMasterDetailPane::build(SongsSectionTab tab) {
                                      [self](const Song& song) {
                                        if (self) self->select(song);
                                      },
-                                 .selectedSongId = std::nullopt},
+                                 .selectedSongId = std::nullopt,
+                                 .onSetSelected =
+                                     [self](const SongSet& set) {
+                                       if (self) self->selectSet(set);
+                                     },
+                                 .selectedSetId = std::nullopt},
                                 framePage_);
   master_->setObjectName(u"songs-pane-master"_s);
   const MasterDetailFrame frame = buildMasterDetailFrame(framePage_, master_,
@@ -120,13 +126,22 @@ void SongsMasterDetailPane::showEvent(QShowEvent* event) {
 }
 
 void SongsMasterDetailPane::select(const Song& song) {
-  const bool same = selected_ && identityOf(*selected_) == identityOf(song);
+  const bool same = !selectedSet_ && selected_ && identityOf(*selected_) == identityOf(song);
   selected_ = song;
+  selectedSet_.reset();
+  if (!same) rebuildDetail();
+}
+
+void SongsMasterDetailPane::selectSet(const SongSet& set) {
+  const bool same = selectedSet_ && selectedSet_->id == set.id;
+  selectedSet_ = set;
+  selected_.reset();
   if (!same) rebuildDetail();
 }
 
 void SongsMasterDetailPane::clear() {
   selected_.reset();
+  selectedSet_.reset();
   collapsed_ = false;
   rebuildDetail();
   if (onCollapsedChanged_) onCollapsedChanged_(false);
@@ -141,7 +156,7 @@ void SongsMasterDetailPane::toggleCollapsed() {
 void SongsMasterDetailPane::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   // The placeholder's text follows the window's language.
-  if (event->type() == QEvent::LocaleChange && built_ && !selected_) rebuildDetail();
+  if (event->type() == QEvent::LocaleChange && built_ && !selected_ && !selectedSet_) rebuildDetail();
 }
 
 void SongsMasterDetailPane::resizeEvent(QResizeEvent* event) {
@@ -157,6 +172,21 @@ void SongsMasterDetailPane::applyLayout() {
 }
 
 QWidget* SongsMasterDetailPane::buildRoot() {
+  QPointer<SongsMasterDetailPane> self(this);
+  if (selectedSet_) {
+    // The set's screen carries its own key inside a frame that carries the selection's.
+    auto* frame = new QWidget(detail_);
+    frame->setObjectName(u"song-set-"_s + QString::number(selectedSet_->id));
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new SongSetScreen(
+        *container_, selectedSet_->id, *selectedSet_,
+        [self] {
+          if (self) self->clear();
+        },
+        frame));
+    return frame;
+  }
   if (!selected_) {
     auto* empty = new EmptyDetailPane(kSongsGlyph, SongsDetailStrings::of(this).songsDetailSelectSong(),
                                       nullptr, detail_);
@@ -168,7 +198,6 @@ QWidget* SongsMasterDetailPane::buildRoot() {
   frame->setObjectName(u"song-detail-"_s + QString::number(selected_->id));
   auto* column = new QVBoxLayout(frame);
   column->setContentsMargins(0, 0, 0, 0);
-  QPointer<SongsMasterDetailPane> self(this);
   column->addWidget(new SongDetailScreen(
       *container_, *selected_,
       [self] {
@@ -181,7 +210,7 @@ QWidget* SongsMasterDetailPane::buildRoot() {
 void SongsMasterDetailPane::rebuildDetail() {
   // A new host for every selection: the pages pushed over the old root leave with it.
   QWidget* root = buildRoot();
-  const bool hasDetail = selected_.has_value();
+  const bool hasDetail = selected_.has_value() || selectedSet_.has_value();
   QPointer<SongsMasterDetailPane> self(this);
   std::function<void()> onCloseRoot;
   if (hasDetail) {
@@ -200,10 +229,13 @@ void SongsMasterDetailPane::rebuildDetail() {
     old->deleteLater();
   }
   host_->show();
-  panes_->setCollapsible(hasDetail);
-  panes_->setCollapsed(hasDetail && collapsed_);
+  // Only a song's page folds the list away.
+  const bool collapsible = selected_.has_value();
+  panes_->setCollapsible(collapsible);
+  panes_->setCollapsed(collapsible && collapsed_);
   back_->setHasDetail(hasDetail);
   master_->setSelectedSongId(listSelectionOf(selected_));
+  master_->setSelectedSetId(selectedSet_ ? std::optional<qint64>(selectedSet_->id) : std::nullopt);
 }
 
 void registerSongsHomePane(HomePaneRegistry& registry) {

@@ -1,12 +1,14 @@
 // SongsMasterDetailPane: the songs tab of the home shell. On a narrow window it is the songs list alone
 // (centred, at most 600 px wide), whose rows open a song's page over the window. In the two-pane layout the
 // list is the 360 px master and the detail beside it shows "Select a song" until a row is picked, then that
-// song's page; the divider's chevron folds the list away while a song is open. Back, while the pane is the
+// song's page, or a picked set's screen ("song-set-<id>"); the divider's chevron folds the list away while a
+// song is open. Back, while the pane is the
 // shown tab, pops the pane's pages, then clears the selection, then passes to the shell.
 // registerSongsHomePane puts it in the home shell's pane registry under the Songs module.
 //
 //   registerSongsHomePane(*registry);      // start-up, with the other panes
 //   pane->select(song);                    // what a picked row does in the two-pane layout
+//   pane->selectSet(set);                  // a picked set; at most one of the two is selected
 //
 // The lists are built at the first inputs (the shell's songs tab chooses their section); the pane keys itself
 // "songs-pane-" + that section's name. Each song picked builds a fresh page ("song-detail-<id>"), so its key
@@ -17,6 +19,7 @@
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/home/domain/songs_section_tab.h"
 #include "app/features/songs/domain/song.h"
+#include "app/features/songs/domain/song_set.h"
 
 #include "foundation/di/provider_container.h"
 
@@ -53,10 +56,12 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
   }
 
   void select(const Song& song);
+  void selectSet(const SongSet& set);
   void clear();
   void toggleCollapsed();
 
   const std::optional<Song>& selected() const { return selected_; }
+  const std::optional<SongSet>& selectedSet() const { return selectedSet_; }
   bool collapsed() const { return collapsed_; }
   bool showsPanes() const { return twoPane_; }
   SongsSectionTab initialTab() const { return initialTab_; }
@@ -81,6 +86,7 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
   SongsSectionTab initialTab_ = SongsSectionTab::catalog;
   bool built_ = false;
   std::optional<Song> selected_;
+  std::optional<SongSet> selectedSet_;
   bool collapsed_ = false;
   bool active_ = false;
   bool twoPane_ = false;

@@ -1,3 +1,4 @@
+// ctest-label: realtime (a set's screen reads its cache on the local database's own thread)
 // The songs tab: the list alone on a narrow window and beside the detail on a wide one; "Select a song" until a
 // row is picked, a fresh song page per song, the list folding away only while a song is open, clearing
 // unfolding it, back clearing the selection while the tab is shown, and the selection kept across widths.
@@ -9,10 +10,13 @@
 #include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/pane_chevron_button.h"
+#include "app/core/storage/db/app_database_provider.h"
+#include "app/core/storage/db/db_test_support.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/songs/data/song_prefs_store.h"
 #include "app/features/songs/detail/song_detail_screen.h"
 #include "app/features/songs/list/songs_list_screen.h"
+#include "app/features/songs/set_screen/song_set_screen.h"
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
@@ -42,6 +46,9 @@ class SongsPaneTest : public testing::ScreenFixture {
     o.push_back(initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"12"_s)));
     o.push_back(foundation::clockProvider.overrideWithValue(sharedClock()));
     o.push_back(routerOverride({"/home", "/songs", "/songs/detail"}));
+    // A set's screen reads its cache.
+    if (!db_) db_ = dbBase_.open();
+    o.push_back(appDatabaseProvider.overrideWithValue(db_));
     start(std::move(o), size);
     auto* pane = new SongsMasterDetailPane(*container_);
     pane->setOnCollapsedChanged([this](bool collapsed) { reported_.append(collapsed); });
@@ -54,6 +61,15 @@ class SongsPaneTest : public testing::ScreenFixture {
     for (auto* chevron : pane->panes()->findChildren<PaneChevronButton*>()) n += chevron->isVisible() ? 1 : 0;
     return n;
   }
+  void TearDown() override {
+    stop();
+    if (db_) testing::settleDatabase(*db_);
+  }
+  struct Db : testing::DbTestBase {
+    void TestBody() override {}
+    std::shared_ptr<AppDatabase> open() { return openDatabase(); }
+  } dbBase_;
+  std::shared_ptr<AppDatabase> db_;
   QList<bool> reported_;
 };
 
@@ -113,6 +129,30 @@ TEST_F(SongsPaneTest, APickShowsAFreshSongPageAndClearingReturnsToThePlaceholder
   EXPECT_EQ(reported_, (QList<bool>{true, false}));
   EXPECT_TRUE(shown(u"songs-pane-empty"_s));
   EXPECT_EQ(topLocation(), u"/home"_s);
+}
+
+TEST_F(SongsPaneTest, ASetPickedAfterASongReplacesItsPageAndClearingReturnsToThePlaceholder) {
+  SongsMasterDetailPane* pane = open({1000, 800});
+  pane->select(song(1, "amazing-grace", "Amazing Grace"));
+  settle();
+  ASSERT_TRUE(shown(u"song-detail-1"_s));
+  SongSet easter;
+  easter.id = 12;
+  easter.title = u"Easter"_s;
+  pane->selectSet(easter);
+  settle();
+  EXPECT_TRUE(shown(u"song-set-12"_s));
+  EXPECT_FALSE(shown(u"song-detail-1"_s));
+  EXPECT_FALSE(pane->selected().has_value()) << "at most one of the two is selected";
+  ASSERT_TRUE(find<SongSetScreen>(u"song-set-screen"_s));
+  EXPECT_EQ(find<SongSetScreen>(u"song-set-screen"_s)->headerTitle(), u"Easter"_s);
+  EXPECT_EQ(shownChevrons(pane), 0) << "only a song's page folds the list away";
+  EXPECT_EQ(topLocation(), u"/home"_s);
+
+  pane->clear();
+  settle();
+  EXPECT_FALSE(pane->selectedSet().has_value());
+  EXPECT_TRUE(shown(u"songs-pane-empty"_s));
 }
 
 TEST_F(SongsPaneTest, BackClearsTheSelectionOnlyWhileTheTabIsShown) {

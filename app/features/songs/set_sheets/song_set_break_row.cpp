@@ -1,0 +1,92 @@
+#include "app/features/songs/set_sheets/song_set_break_row.h"
+
+#include "app/features/songs/set_sheets/song_set_glyphs.h"
+#include "app/features/songs/set_sheets/song_set_item_row.h"
+#include "app/features/songs/set_sheets/song_set_row_body.h"
+#include "app/features/songs/set_sheets/song_set_slidable.h"
+#include "app/features/songs/set_sheets/song_set_texts.h"
+
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/common/kit_painting.h"
+#include "app/core/ui/common/tap_target.h"
+#include "app/l10n/songs_set_sheets_strings.h"
+
+#include <QtGui/QPainter>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A rule, the label, a second rule; the rules share the free width equally.
+class BreakRowBand : public TapTarget {
+ public:
+  BreakRowBand(QString label, QWidget* parent) : TapTarget(parent), label_(std::move(label)) {
+    setAccessibleName(label_);
+  }
+  QSize sizeHint() const override { return {200, 44}; }
+  QSize minimumSizeHint() const override { return {60, 44}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRect(QRectF(rect()));
+    paintInk(p, shape);
+    constexpr double kSide = 16;
+    constexpr double kGap = 10;
+    const QFont font = kitFont(this, TextStyles::footnoteMedium);
+    const double maxLabel = std::max(0.0, width() - 2 * kSide - 2 * kGap - 2 * 24);
+    const double labelW = std::min(textWidth(label_, font) + 1, maxLabel);
+    const double rule = std::max(0.0, (width() - 2 * kSide - 2 * kGap - labelW) / 2);
+    const double mid = height() / 2.0;
+    const QColor line = kitColors(this).separator;
+    p.fillRect(QRectF(kSide, mid - 0.5, rule, 1), line);
+    p.fillRect(QRectF(width() - kSide - rule, mid - 0.5, rule, 1), line);
+    const double th = QFontMetricsF(font).height();
+    QFont semibold = font;
+    semibold.setWeight(QFont::DemiBold);
+    drawText(p, QRectF(kSide + rule + kGap, mid - th / 2, labelW, th + 1), label_, semibold,
+             kitColors(this).labelSecondary, {.maxLines = 1, .alignment = Qt::AlignHCenter | Qt::AlignTop});
+  }
+
+ private:
+  QString label_;
+};
+
+}  // namespace
+
+SongSetBreakRow::SongSetBreakRow(SongSetItem item, SongSetBreakRowOptions options, QWidget* parent)
+    : QWidget(parent), item_(std::move(item)) {
+  setObjectName(u"song-set-break-"_s + QString::number(item_.id));
+  const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(parent ? parent : this);
+  band_ = new BreakRowBand(songSetDividerLabel(item_, parent ? parent : this), this);
+  band_->setObjectName(u"song-set-break-band-"_s + QString::number(item_.id));
+  if (options.onTap) {
+    band_->setOnTap(options.onTap);
+    band_->setOnLongPress(options.onTap);
+  }
+  if (options.dragIndex) {
+    handle_ = new SongSetDragHandle(*options.dragIndex,
+                                    item_.isBreak() ? s.songSetMoveBreak() : s.songSetMoveEntry(), this);
+    handle_->setObjectName(u"song-set-drag-"_s + QString::number(item_.id));
+  }
+  auto* body = new SongSetRowBody(band_, handle_, this);
+  QList<SongSetSwipeAction> actions;
+  if (options.onCaption) {
+    actions.append({SongSetGlyphs::pencil, s.songSetCaptionAction(),
+                    [](const QWidget* w) { return colors(w).accent; }, options.onCaption});
+  }
+  if (options.onRemove) {
+    actions.append({SongSetGlyphs::trash, item_.isBreak() ? s.songSetRemoveBreak() : s.songSetRemoveFromSet(),
+                    [](const QWidget* w) { return colors(w).destructive; }, options.onRemove});
+  }
+  slidable_ = mountSongSetRow(this, body, std::move(actions), item_.id, options.groupTag);
+}
+
+QString SongSetBreakRow::label() const { return songSetDividerLabel(item_, this); }
+
+}  // namespace halvoren

@@ -1,0 +1,57 @@
+// SongSetBreakRow: a break (or an entry of a type this client does not know) in a set's list: a band of two
+// rules with the entry's label between them ("Sermon", else "Break" / "Entry unavailable"), and, while the
+// set is being edited, the drag handle and swipe actions ("Caption" for a break, then "Remove break" or
+// "Remove from the set"). A tap and a long press (right click) on the band run onTap.
+//
+//   SongSetBreakRowOptions o;
+//   o.onCaption = [this, item] { editBreak(item); };      // breaks of an editable set
+//   o.onTap = o.onCaption;
+//   o.onRemove = [this, item] { remove(item); };
+//   o.dragIndex = listIndex;
+//   auto* row = new SongSetBreakRow(item, o, this);
+//
+// Keys: "song-set-break-<id>" (the row), "song-set-break-band-<id>", "song-set-drag-<id>",
+// "song-set-slidable-<id>". UI thread only.
+#pragma once
+
+#include "app/features/songs/domain/song_set.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace halvoren {
+
+class SongSetDragHandle;
+class SongSetSlidable;
+class TapTarget;
+
+struct SongSetBreakRowOptions {
+  std::function<void()> onCaption;
+  std::function<void()> onTap;
+  std::function<void()> onRemove;
+  std::optional<int> dragIndex;
+  QString groupTag;
+};
+
+class SongSetBreakRow : public QWidget {
+  Q_OBJECT
+
+ public:
+  SongSetBreakRow(SongSetItem item, SongSetBreakRowOptions options, QWidget* parent = nullptr);
+
+  const SongSetItem& item() const { return item_; }
+  QString label() const;
+  TapTarget* band() const { return band_; }
+  SongSetDragHandle* dragHandle() const { return handle_; }
+  SongSetSlidable* slidable() const { return slidable_; }
+
+ private:
+  SongSetItem item_;
+  TapTarget* band_ = nullptr;
+  SongSetDragHandle* handle_ = nullptr;
+  SongSetSlidable* slidable_ = nullptr;
+};
+
+}  // namespace halvoren

@@ -14,6 +14,7 @@
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/ui/buttons/full_width_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
@@ -290,11 +291,16 @@ TEST_F(SongSetRowActionsTest, DeletingAsksFirstAndAGoneSetCountsAsDeleted) {
   SongSet existing;
   existing.id = 12;
   existing.title = u"Пасха"_s;
+  existing.serviceDate = foundation::DateTime::utc(2026, 12, 31);
   answer(u"DELETE /api/v1/song-sets/12"_s, refusal(404, "SONG_SET.NOT_FOUND"));
   std::optional<std::optional<SongSetEditResult>> got;
   foundation::spawn(actionsTestStore(showSongSetEditSheet(window_.get(), container_.get(), existing), &got),
                     "[test]");
   ASSERT_TRUE(waitFor([&] { return shown(u"song-set-delete-action"_s); }));
+  // The service day as a calendar day, in the sheet's language.
+  auto* dateValue = qobject_cast<KitLabel*>(find<HalvorenFormRow>(u"song-set-edit-date"_s)->valueWidget());
+  ASSERT_NE(dateValue, nullptr);
+  EXPECT_EQ(dateValue->text(), u"31 декабря"_s);
   click(u"song-set-delete-action"_s);
   ASSERT_TRUE(shown(u"halvoren-dialog-secondary"_s));
   click(u"halvoren-dialog-secondary"_s);

@@ -137,7 +137,8 @@ class SongSetSheetsGallery : public testing::ScreenFixture {
 
   // The entries of a set on the screen's background: songs, a break and an unknown entry.
   QWidget* entries(bool editable) {
-    auto* page = new QWidget;
+    // Rows take their texts from their parent when made.
+    auto* page = new QWidget(window_.get());
     page->setAutoFillBackground(true);
     QPalette pal = page->palette();
     pal.setColor(QPalette::Window, kitColors(window_.get()).bgGroupedPrimary);
@@ -152,12 +153,14 @@ class SongSetSheetsGallery : public testing::ScreenFixture {
                                           .onOpen = noop,
                                           .onKey = editable ? std::function<void()>(noop) : nullptr,
                                           .onRemove = editable ? std::function<void()>(noop) : nullptr,
-                                          .dragIndex = edit(0)}));
+                                          .dragIndex = edit(0)},
+                                         page));
     column->addWidget(new SongSetBreakRow(SongSetItem{.id = 2, .type = u"BREAK"_s, .title = u"Sermon"_s},
                                           {.onCaption = editable ? std::function<void()>(noop) : nullptr,
                                            .onTap = noop,
                                            .onRemove = editable ? std::function<void()>(noop) : nullptr,
-                                           .dragIndex = edit(1)}));
+                                           .dragIndex = edit(1)},
+                                          page));
     column->addWidget(
         new SongSetItemRow(gallerySong(3, "How Great Thou Art — a very long title that goes on and on",
                                        "Carl Boberg", u"Bb"_s, u"Bb"_s),
@@ -165,15 +168,16 @@ class SongSetSheetsGallery : public testing::ScreenFixture {
                             .onOpen = noop,
                             .onKey = editable ? std::function<void()>(noop) : nullptr,
                             .onRemove = editable ? std::function<void()>(noop) : nullptr,
-                            .dragIndex = edit(2)}));
+                            .dragIndex = edit(2)},
+                           page));
     column->addWidget(new SongSetItemRow(gallerySong(4, "Removed song", "", u"E"_s, u"D"_s, false),
-                                         {.ordinal = 3, .dragIndex = edit(3)}));
+                                         {.ordinal = 3, .dragIndex = edit(3)}, page));
     column->addWidget(new SongSetBreakRow(
         SongSetItem{.id = 5, .type = u"VIDEO"_s},
-        {.onRemove = editable ? std::function<void()>(noop) : nullptr, .dragIndex = edit(4)}));
+        {.onRemove = editable ? std::function<void()>(noop) : nullptr, .dragIndex = edit(4)}, page));
     column->addWidget(
         new SongSetItemRow(gallerySong(6, "Be Thou My Vision", "Irish hymn", std::nullopt, std::nullopt),
-                           {.ordinal = 4, .onOpen = noop, .dragIndex = edit(5)}));
+                           {.ordinal = 4, .onOpen = noop, .dragIndex = edit(5)}, page));
     column->addStretch(1);
     return page;
   }

@@ -38,7 +38,8 @@ class BreakRowBand : public TapTarget {
     paintInk(p, shape);
     constexpr double kSide = 16;
     constexpr double kGap = 10;
-    const QFont font = kitFont(this, TextStyles::footnoteMedium);
+    QFont font = kitFont(this, TextStyles::footnoteMedium);
+    font.setWeight(QFont::DemiBold);
     const double maxLabel = std::max(0.0, width() - 2 * kSide - 2 * kGap - 2 * 24);
     const double labelW = std::min(textWidth(label_, font) + 1, maxLabel);
     const double rule = std::max(0.0, (width() - 2 * kSide - 2 * kGap - labelW) / 2);
@@ -47,9 +48,7 @@ class BreakRowBand : public TapTarget {
     p.fillRect(QRectF(kSide, mid - 0.5, rule, 1), line);
     p.fillRect(QRectF(width() - kSide - rule, mid - 0.5, rule, 1), line);
     const double th = QFontMetricsF(font).height();
-    QFont semibold = font;
-    semibold.setWeight(QFont::DemiBold);
-    drawText(p, QRectF(kSide + rule + kGap, mid - th / 2, labelW, th + 1), label_, semibold,
+    drawText(p, QRectF(kSide + rule + kGap, mid - th / 2, labelW, th + 1), label_, font,
              kitColors(this).labelSecondary, {.maxLines = 1, .alignment = Qt::AlignHCenter | Qt::AlignTop});
   }
 

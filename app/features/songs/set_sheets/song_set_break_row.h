@@ -10,7 +10,7 @@
 //   o.dragIndex = listIndex;
 //   auto* row = new SongSetBreakRow(item, o, this);
 //
-// Keys: "song-set-break-<id>" (the row), "song-set-break-band-<id>", "song-set-drag-<id>",
+// Make a row with its parent: its texts follow the parent's language. Keys: "song-set-break-<id>" (the row), "song-set-break-band-<id>", "song-set-drag-<id>",
 // "song-set-slidable-<id>". UI thread only.
 #pragma once
 

@@ -31,9 +31,12 @@ QColor breakSheetSecondary(const QWidget* w) { return kitColors(w).labelSecondar
 // The body of the break sheet: the hint, the caption field and the buttons.
 class BreakSheetBody : public QWidget {
  public:
-  BreakSheetBody(const std::optional<QString>& existingTitle, bool canRemove, QWidget* parent)
+  BreakSheetBody(const std::optional<QString>& existingTitle, bool canRemove, const QLocale& locale,
+                 QWidget* parent)
       : QWidget(parent), title_(existingTitle.value_or(QString())) {
-    const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(parent);
+    // The sheet is built before it joins the window: its texts follow the caller's language.
+    setLocale(locale);
+    const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 4, 16, 16);
     column->setSpacing(0);
@@ -75,8 +78,10 @@ class BreakSheetBody : public QWidget {
 // The body of the unknown-entry sheet: the update note and the removal.
 class UnknownRowSheetBody : public QWidget {
  public:
-  explicit UnknownRowSheetBody(QWidget* parent) : QWidget(parent) {
-    const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(parent);
+  UnknownRowSheetBody(const QLocale& locale, QWidget* parent) : QWidget(parent) {
+    // The sheet is built before it joins the window: its texts follow the caller's language.
+    setLocale(locale);
+    const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 4, 16, 16);
     column->setSpacing(0);
@@ -99,8 +104,9 @@ QCoro::Task<std::optional<SongSetBreakResult>> showSongSetBreakSheet(QWidget* co
                                                                      bool canRemove) {
   const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(context);
   // Named before the await: a temporary in the awaited expression would be destroyed twice by g++ 12.
-  SheetContentBuilder content = [existingTitle, canRemove](QWidget* sheet) -> QWidget* {
-    return new BreakSheetBody(existingTitle, canRemove, sheet);
+  const QLocale locale = context ? context->locale() : QLocale();
+  SheetContentBuilder content = [existingTitle, canRemove, locale](QWidget* sheet) -> QWidget* {
+    return new BreakSheetBody(existingTitle, canRemove, locale, sheet);
   };
   QString title = s.songSetBreakLabel();
   std::optional<SongSetBreakResult> result =
@@ -110,7 +116,10 @@ QCoro::Task<std::optional<SongSetBreakResult>> showSongSetBreakSheet(QWidget* co
 
 QCoro::Task<bool> showSongSetUnknownRowSheet(QWidget* context) {
   const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(context);
-  SheetContentBuilder content = [](QWidget* sheet) -> QWidget* { return new UnknownRowSheetBody(sheet); };
+  const QLocale locale = context ? context->locale() : QLocale();
+  SheetContentBuilder content = [locale](QWidget* sheet) -> QWidget* {
+    return new UnknownRowSheetBody(locale, sheet);
+  };
   QString title = s.songSetEntryUnavailable();
   std::optional<SongSetBreakResult> result =
       co_await showHalvorenSheet<SongSetBreakResult>(context, std::move(content), std::move(title));

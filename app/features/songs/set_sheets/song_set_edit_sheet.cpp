@@ -56,14 +56,17 @@ QColor editSheetSecondary(const QWidget* w) { return kitColors(w).labelSecondary
 
 class SongSetEditBody : public QWidget {
  public:
-  SongSetEditBody(foundation::ProviderContainer& container, std::optional<SongSet> existing, QWidget* parent)
+  SongSetEditBody(foundation::ProviderContainer& container, std::optional<SongSet> existing,
+                  const QLocale& locale, QWidget* parent)
       : QWidget(parent),
         scope_(container, this),
         existing_(std::move(existing)),
         title_(existing_ ? existing_->title : QString()),
         date_(existing_ ? existing_->serviceDate : std::nullopt),
         shared_(existing_ && existing_->isShared()) {
-    const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(parent);
+    // The sheet is built before it joins the window: its texts follow the caller's language.
+    setLocale(locale);
+    const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 4, 16, 16);
     column->setSpacing(0);
@@ -328,8 +331,9 @@ QCoro::Task<std::optional<SongSetEditResult>> showSongSetEditSheet(QWidget* cont
                                                                    std::optional<SongSet> existing) {
   const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(context);
   QString title = existing ? s.songSetEditTitle() : s.songSetEditNewTitle();
-  SheetContentBuilder content = [container, existing](QWidget* sheet) -> QWidget* {
-    return new SongSetEditBody(*container, existing, sheet);
+  const QLocale locale = context ? context->locale() : QLocale();
+  SheetContentBuilder content = [container, existing, locale](QWidget* sheet) -> QWidget* {
+    return new SongSetEditBody(*container, existing, locale, sheet);
   };
   std::optional<SongSetEditResult> result =
       co_await showHalvorenSheet<SongSetEditResult>(context, std::move(content), std::move(title));

@@ -164,9 +164,11 @@ class KeySheetNoKeyNotice : public QWidget {
 // user left when the sheet closes.
 class KeySheetBody : public QWidget {
  public:
-  KeySheetBody(const QString& setTitle, KeyChoicePtr choice, QWidget* parent)
+  KeySheetBody(const QString& setTitle, KeyChoicePtr choice, const QLocale& locale, QWidget* parent)
       : QWidget(parent), choice_(std::move(choice)) {
-    const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(parent);
+    // The sheet is built before it joins the window: its texts follow the caller's language.
+    setLocale(locale);
+    const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 4, 16, 24);
     column->setSpacing(0);
@@ -178,9 +180,16 @@ class KeySheetBody : public QWidget {
     if (!choice_->key()) {
       column->addWidget(new KeySheetNoKeyNotice(s.songSetKeyNoKey(), this));
     } else {
-      stepper_ = new KeyStepper(s, this);
-      auto* keyRow = new HalvorenFormRow(s.songSetKeyAction(), this);
-      keyRow->setValueWidget(stepper_);
+      // A plain row: a form row without a tap of its own would disable the steppers inside it.
+      auto* keyRow = new QWidget(this);
+      auto* keyLayout = new QHBoxLayout(keyRow);
+      keyLayout->setContentsMargins(16, 8, 12, 8);
+      keyLayout->addWidget(new KitLabel(
+                               s.songSetKeyAction(), TextStyles::body,
+                               [](const QWidget* w) { return kitColors(w).labelPrimary; }, keyRow),
+                           1);
+      stepper_ = new KeyStepper(s, keyRow);
+      keyLayout->addWidget(stepper_);
       auto* card = new HalvorenFormCard({keyRow}, this);
       card->setOnSheet(true);
       column->addWidget(card);
@@ -207,10 +216,18 @@ class KeySheetBody : public QWidget {
     column->addSpacing(20);
     auto* removeRow = new HalvorenFormRow(QString(), this);
     removeRow->setObjectName(u"song-set-key-sheet-remove"_s);
-    removeRow->setTitleWidget(new KitLabel(
-        s.songSetRemoveFromSet(), TextStyles::body, [](const QWidget* w) { return colors(w).destructive; },
-        removeRow));
-    removeRow->setLeading(new KeySheetGlyph(removeRow));
+    // The bin and the text together as the row's title.
+    auto* removeTitle = new QWidget(removeRow);
+    removeTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* removeLayout = new QHBoxLayout(removeTitle);
+    removeLayout->setContentsMargins(0, 0, 0, 0);
+    removeLayout->setSpacing(10);
+    removeLayout->addWidget(new KeySheetGlyph(removeTitle));
+    removeLayout->addWidget(new KitLabel(
+                                s.songSetRemoveFromSet(), TextStyles::body,
+                                [](const QWidget* w) { return colors(w).destructive; }, removeTitle),
+                            1);
+    removeRow->setTitleWidget(removeTitle);
     removeRow->setOnTap([this] {
       choice_->removed = true;
       closeModalSheet();
@@ -232,7 +249,10 @@ class KeySheetBody : public QWidget {
   // The bin in front of the removal row.
   class KeySheetGlyph : public QWidget {
    public:
-    explicit KeySheetGlyph(QWidget* parent) : QWidget(parent) { setFixedSize(24, 24); }
+    explicit KeySheetGlyph(QWidget* parent) : QWidget(parent) {
+      setFixedSize(24, 24);
+      setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
 
    protected:
     void paintEvent(QPaintEvent*) override {
@@ -269,8 +289,9 @@ QCoro::Task<std::optional<SongSetItemSheetResult>> showSongSetItemKeySheet(QWidg
                                                                            QString setTitle) {
   const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(context);
   auto choice = std::make_shared<SongSetKeyChoice>(SongSetKeyChoice::forItem(item));
-  SheetContentBuilder content = [choice, setTitle](QWidget* sheet) -> QWidget* {
-    return new KeySheetBody(setTitle, choice, sheet);
+  const QLocale locale = context ? context->locale() : QLocale();
+  SheetContentBuilder content = [choice, setTitle, locale](QWidget* sheet) -> QWidget* {
+    return new KeySheetBody(setTitle, choice, locale, sheet);
   };
   QString title = keySheetPresent(item.songTitle).value_or(s.songSetKeyAction());
   ModalRoute* route = openHalvorenSheet(context, std::move(content), std::move(title));

@@ -12,7 +12,7 @@
 //   auto* row = new SongSetItemRow(item, o, this);
 //   connect(row->dragHandle(), &SongSetDragHandle::dragStarted, this, &SetScreen::beginReorder);
 //
-// Keys: "song-set-item-<id>" (the row), "song-set-key-pill-<id>", "song-set-drag-<id>",
+// Make a row with its parent: its texts follow the parent's language. Keys: "song-set-item-<id>" (the row), "song-set-key-pill-<id>", "song-set-drag-<id>",
 // "song-set-slidable-<id>" (with swipe actions). UI thread only.
 #pragma once
 

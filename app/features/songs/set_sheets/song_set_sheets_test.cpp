@@ -19,6 +19,7 @@
 
 #include "foundation/async/spawn.h"
 
+#include <QtGui/QContextMenuEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -269,7 +270,7 @@ TEST_F(SongSetSheetsTest, BreakPageSaysWhatTheEntryIs) {
   };
   for (const Case& c : cases) {
     startIn(c.language);
-    auto* page = place(new SongSetBreakPage(c.item));
+    auto* page = place(new SongSetBreakPage(c.item, window()));
     EXPECT_EQ(page->label(), c.label);
     EXPECT_EQ(page->note(), c.note);
   }
@@ -302,7 +303,7 @@ TEST_F(SongSetSheetsTest, SongRowShowsTheEntryAndItsKey) {
   };
   for (const Case& c : cases) {
     startIn(c.language);
-    auto* row = place(new SongSetItemRow(c.item, {.ordinal = 2}));
+    auto* row = place(new SongSetItemRow(c.item, {.ordinal = 2}, window()));
     EXPECT_EQ(row->titleBlock()->title(), c.title);
     EXPECT_EQ(row->titleBlock()->subtitle(), c.subtitle) << c.title.toStdString();
     EXPECT_EQ(row->keyPill()->text(), c.pill);
@@ -344,7 +345,9 @@ TEST_F(SongSetSheetsTest, ReadOnlyAndEditableSongRows) {
   EXPECT_EQ(editable->slidable()->actionButton(0)->accessibleName(), u"Key"_s);
   EXPECT_EQ(editable->slidable()->actionButton(1)->accessibleName(), u"Remove from the set"_s);
   // A right click is the long press: the key sheet.
-  QTest::mouseClick(editable->formRow(), Qt::RightButton, {}, QPoint(40, 20));
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(40, 20),
+                         editable->formRow()->mapToGlobal(QPoint(40, 20)));
+  QCoreApplication::sendEvent(editable->formRow(), &menu);
   settle();
   EXPECT_EQ(keyed, 1);
 
@@ -417,7 +420,7 @@ TEST_F(SongSetSheetsTest, BreakRows) {
     o.onTap = [&] { ++tapped; };
     o.onRemove = [] {};
     o.dragIndex = 1;
-    auto* row = place(new SongSetBreakRow(c.item, o));
+    auto* row = place(new SongSetBreakRow(c.item, o, window()));
     EXPECT_EQ(row->label(), c.label);
     ASSERT_NE(row->slidable(), nullptr);
     QStringList actions;

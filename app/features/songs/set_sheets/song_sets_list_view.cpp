@@ -255,9 +255,11 @@ namespace {
 
 class SongSetsScopeBody : public QWidget {
  public:
-  SongSetsScopeBody(foundation::ProviderContainer& container, QWidget* parent)
+  SongSetsScopeBody(foundation::ProviderContainer& container, const QLocale& locale, QWidget* parent)
       : QWidget(parent), container_(&container) {
-    const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(parent);
+    // The sheet is built before it joins the window: its texts follow the caller's language.
+    setLocale(locale);
+    const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 4, 16, 20);
     auto* pills =
@@ -287,8 +289,9 @@ class SongSetsScopeBody : public QWidget {
 
 QCoro::Task<> showSongSetsScopeSheet(QWidget* context, foundation::ProviderContainer* container) {
   const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(context);
-  SheetContentBuilder content = [container](QWidget* sheet) -> QWidget* {
-    return new SongSetsScopeBody(*container, sheet);
+  const QLocale locale = context ? context->locale() : QLocale();
+  SheetContentBuilder content = [container, locale](QWidget* sheet) -> QWidget* {
+    return new SongSetsScopeBody(*container, locale, sheet);
   };
   QString title = s.songSetsScopeTitle();
   co_await showHalvorenSheet<bool>(context, std::move(content), std::move(title));

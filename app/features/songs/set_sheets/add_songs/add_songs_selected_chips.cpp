@@ -100,6 +100,8 @@ void AddSongsSelectedChips::setSelection(const QList<Song>& selection) {
   strip->setFixedHeight(kHeight);
   if (QWidget* old = takeWidget()) old->deleteLater();
   setWidget(strip);
+  // The area fills the widget it is given; the strip shows the sheet behind it.
+  strip->setAutoFillBackground(false);
   horizontalScrollBar()->setValue(scrolled);
 }
 

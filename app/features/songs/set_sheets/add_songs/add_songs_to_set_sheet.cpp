@@ -53,9 +53,11 @@ constexpr char kAddSongsArea[] = "[SongSets]";
 
 class AddSongsBody : public QWidget {
  public:
-  AddSongsBody(foundation::ProviderContainer& container, qint64 setId, QWidget* parent)
+  AddSongsBody(foundation::ProviderContainer& container, qint64 setId, const QLocale& locale, QWidget* parent)
       : QWidget(parent), scope_(container, this), setId_(setId) {
-    const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(parent);
+    // The sheet is built before it joins the window: its texts follow the caller's language.
+    setLocale(locale);
+    const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 4, 0, 16);
     column->setSpacing(0);
@@ -63,8 +65,12 @@ class AddSongsBody : public QWidget {
         QString(), TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; }, this);
     line_->setObjectName(u"add-songs-line"_s);
     line_->setMaxLines(2);
-    line_->setContentsMargins(16, 0, 16, 0);
-    column->addWidget(line_);
+    auto* lineBox = new QWidget(this);
+    auto* lineLayout = new QVBoxLayout(lineBox);
+    lineLayout->setContentsMargins(16, 0, 16, 0);
+    line_->setParent(lineBox);
+    lineLayout->addWidget(line_);
+    column->addWidget(lineBox);
     column->addSpacing(6);
     chips_ = new AddSongsSelectedChips(this);
     chips_->setOnRemove([this](const Song& song) { toggle(song); });
@@ -86,8 +92,12 @@ class AddSongsBody : public QWidget {
     empty_->setObjectName(u"add-songs-empty"_s);
     empty_->setMaxLines(0);
     empty_->setAlignment(Qt::AlignCenter);
-    empty_->setContentsMargins(24, 0, 24, 0);
-    column->addWidget(empty_, 1);
+    emptyBox_ = new QWidget(this);
+    auto* emptyLayout = new QVBoxLayout(emptyBox_);
+    emptyLayout->setContentsMargins(24, 0, 24, 0);
+    empty_->setParent(emptyBox_);
+    emptyLayout->addWidget(empty_);
+    column->addWidget(emptyBox_, 1);
     auto* foot = new QWidget(this);
     auto* footLayout = new QVBoxLayout(foot);
     footLayout->setContentsMargins(16, 8, 16, 0);
@@ -135,7 +145,7 @@ class AddSongsBody : public QWidget {
     for (const Song& song : selection_) slugs.insert(*song.slug);
     rows_.setContent(offered, slugs);
     list_->setVisible(!offered.isEmpty());
-    empty_->setVisible(offered.isEmpty());
+    emptyBox_->setVisible(offered.isEmpty());
     empty_->setText(bundled_ ? s.songSetAddSongsBundled() : s.songSetAddSongsNone());
     error_->setText(errorText_.value_or(QString()));
     error_->setVisible(errorText_.has_value());
@@ -197,6 +207,7 @@ class AddSongsBody : public QWidget {
   HalvorenSearchField* search_ = nullptr;
   VirtualListView* list_ = nullptr;
   KitLabel* empty_ = nullptr;
+  QWidget* emptyBox_ = nullptr;
   KitLabel* error_ = nullptr;
   PrimaryButton* submit_ = nullptr;
 };
@@ -207,8 +218,9 @@ QCoro::Task<std::optional<SongSetDetail>> showAddSongsToSetSheet(QWidget* contex
                                                                  foundation::ProviderContainer* container,
                                                                  qint64 setId) {
   const SongsSetSheetsStrings s = SongsSetSheetsStrings::of(context);
-  SheetContentBuilder content = [container, setId](QWidget* sheet) -> QWidget* {
-    return new AddSongsBody(*container, setId, sheet);
+  const QLocale locale = context ? context->locale() : QLocale();
+  SheetContentBuilder content = [container, setId, locale](QWidget* sheet) -> QWidget* {
+    return new AddSongsBody(*container, setId, locale, sheet);
   };
   QString title = s.songSetAddSongsTitle();
   std::optional<SongSetDetail> result =

@@ -5,6 +5,8 @@
 #include "app/features/songs/set_sheets/row_actions/song_set_row_actions.h"
 #include "app/features/songs/set_sheets/add_songs/add_songs_to_set_sheet.h"
 #include "app/features/songs/set_sheets/song_set_edit_sheet.h"
+#include "app/features/songs/set_sheets/song_sets_list_view.h"
+#include "app/features/songs/sets/song_sets_providers.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/auth/auth_state_controller.h"
@@ -12,6 +14,8 @@
 #include "app/core/storage/db/app_database_provider.h"
 #include "app/core/ui/buttons/full_width_button.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/inputs/halvoren_search_field.h"
 #include "app/core/ui/inputs/halvoren_text_field.h"
 #include "app/core/ui/inputs/kit_text_input.h"
 #include "app/core/ui/inputs/text_editing_controller.h"
@@ -22,6 +26,7 @@
 
 #include "foundation/async/spawn.h"
 #include "foundation/di/clock_provider.h"
+#include "foundation/reactive/stream.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +112,13 @@ class SongSetRowActionsTest : public testing::ScreenFixture {
     o.push_back(appDatabaseProvider.overrideWithValue(db));
     o.push_back(myWorkspaceMembershipProvider.overrideWith(actionsTestMembership));
     o.push_back(songsListViewProvider.overrideWithValue(view));
+    o.push_back(songSetsProvider.overrideWith([this](foundation::Ref&) {
+      setsFeed = std::make_shared<foundation::StreamController<QList<SongSet>>>(
+          foundation::StreamController<QList<SongSet>>::single());
+      setsFeed->add(cachedSets);
+      return setsFeed->stream();
+    }));
+    o.push_back(routerOverride({"/songs", "/song-sets/detail"}));
     start(std::move(o), QSize(420, 900), QLocale(QString::fromLatin1(language)));
   }
 
@@ -120,9 +132,11 @@ class SongSetRowActionsTest : public testing::ScreenFixture {
         10s);
   }
   void type(const QString& key, const QString& text) {
-    auto* field = find<HalvorenTextField>(key);
-    ASSERT_NE(field, nullptr) << key.toStdString();
-    QTest::keyClicks(field->input()->editor(), text);
+    QWidget* editor = nullptr;
+    if (auto* field = find<HalvorenTextField>(key)) editor = field->input()->editor();
+    if (auto* search = find<HalvorenSearchField>(key)) editor = search->input()->editor();
+    ASSERT_NE(editor, nullptr) << key.toStdString();
+    QTest::keyClicks(editor, text);
     settle();
   }
   bool pressable(const QString& key) {
@@ -141,7 +155,67 @@ class SongSetRowActionsTest : public testing::ScreenFixture {
 
   QTemporaryDir dir;
   std::shared_ptr<AppDatabase> db;
+  QList<SongSet> cachedSets;
+  std::shared_ptr<foundation::StreamController<QList<SongSet>>> setsFeed;
 };
+
+SongSet cachedSet(qint64 id, const char* title, bool mine, const char* visibility = "PERSONAL") {
+  SongSet set;
+  set.id = id;
+  set.title = QString::fromUtf8(title);
+  set.mine = mine;
+  set.visibility = QString::fromLatin1(visibility);
+  set.itemCount = 3;
+  return set;
+}
+
+TEST_F(SongSetRowActionsTest, TheSetsListInvitesToANewSetOnlyWithoutAFilter) {
+  member(true);
+  open();
+  int created = 0;
+  auto* view = place(new SongSetsListView(*container_, {.onCreate = [&] { ++created; }}));
+  ASSERT_TRUE(waitFor([&] { return view->state() == SongSetsListView::State::empty; }));
+  EXPECT_TRUE(shown(u"song-sets-empty"_s));
+  click(u"song-sets-new"_s);
+  EXPECT_EQ(created, 1);
+  // Blanks alone are no filter.
+  view->setQuery(u"   "_s);
+  settle();
+  EXPECT_FALSE(view->filtered());
+  EXPECT_TRUE(shown(u"song-sets-empty"_s));
+  container_->read(songSetsScopeProvider.notifier())->setState(SongSetScope::mine);
+  view->setQuery(u""_s);
+  view->setQuery(u" "_s);
+  settle();
+  EXPECT_TRUE(view->filtered());
+  EXPECT_TRUE(shown(u"song-sets-empty-filtered"_s));
+  EXPECT_EQ(text(u"song-sets-empty-filtered"_s), u"No sets in this filter"_s);
+  EXPECT_FALSE(shown(u"song-sets-new"_s));
+}
+
+TEST_F(SongSetRowActionsTest, ASetRowOpensThroughTheCallbackOrItsPage) {
+  member(true);
+  cachedSets = {cachedSet(12, "Easter", true), cachedSet(13, "Advent", false, "WORKSPACE"),
+                cachedSet(14, "Private", false)};
+  open();
+  std::optional<qint64> opened;
+  auto* pane = place(new SongSetsListView(
+      *container_, {.onOpen = [&](const SongSet& set) { opened = set.id; }, .selectedSetId = 13}));
+  ASSERT_TRUE(waitFor([&] { return pane->state() == SongSetsListView::State::list; }));
+  QList<qint64> ids;
+  for (const SongSet& set : pane->sets()) ids << set.id;
+  EXPECT_EQ(ids, (QList<qint64>{12, 13, 14}));
+  emit pane->list()->rowClicked(u"song-set-row-13"_s, QString());
+  EXPECT_EQ(opened, 13);
+  delete pane;
+  container_->read(songSetsScopeProvider.notifier())->setState(SongSetScope::shared);
+  auto* tab = place(new SongSetsListView(*container_, {}));
+  ASSERT_TRUE(waitFor([&] { return tab->state() == SongSetsListView::State::list; }));
+  ASSERT_EQ(tab->sets().size(), 1);
+  emit tab->list()->rowClicked(u"song-set-row-13"_s, QString());
+  settle();
+  EXPECT_EQ(topLocation(), u"/song-sets/detail?id=13"_s);
+}
 
 TEST_F(SongSetRowActionsTest, CreatingWithoutTheRightMakesAPersonalSet) {
   member(false);
@@ -186,6 +260,8 @@ TEST_F(SongSetRowActionsTest, AManagerPicksSharedAndAFailureStaysInTheSheet) {
   // Picking a pill clears the failure text.
   click(u"song-set-visibility-personal"_s);
   EXPECT_EQ(text(u"song-set-edit-error"_s), QString());
+  dismissModal();
+  EXPECT_TRUE(got.has_value() && !got->has_value());
 }
 
 TEST_F(SongSetRowActionsTest, EditingASharedSetWithoutTheRightKeepsItsVisibility) {
@@ -215,11 +291,16 @@ TEST_F(SongSetRowActionsTest, DeletingAsksFirstAndAGoneSetCountsAsDeleted) {
   SongSet existing;
   existing.id = 12;
   existing.title = u"Пасха"_s;
+  existing.serviceDate = foundation::DateTime::utc(2026, 12, 31);
   answer(u"DELETE /api/v1/song-sets/12"_s, refusal(404, "SONG_SET.NOT_FOUND"));
   std::optional<std::optional<SongSetEditResult>> got;
   foundation::spawn(actionsTestStore(showSongSetEditSheet(window_.get(), container_.get(), existing), &got),
                     "[test]");
   ASSERT_TRUE(waitFor([&] { return shown(u"song-set-delete-action"_s); }));
+  // The service day as a calendar day, in the sheet's language.
+  auto* dateValue = qobject_cast<KitLabel*>(find<HalvorenFormRow>(u"song-set-edit-date"_s)->valueWidget());
+  ASSERT_NE(dateValue, nullptr);
+  EXPECT_EQ(dateValue->text(), u"31 декабря"_s);
   click(u"song-set-delete-action"_s);
   ASSERT_TRUE(shown(u"halvoren-dialog-secondary"_s));
   click(u"halvoren-dialog-secondary"_s);

@@ -93,9 +93,6 @@ SongDetailScreen::SongDetailScreen(foundation::ProviderContainer& container, Son
 
   body_ = new SongSheetBody(this);
   body_->setObjectName(u"song-detail-sheet"_s);
-  // QScrollArea::setWidget turns the page's fill on, which paints the style's light window colour over the
-  // themed background in the dark theme.
-  if (body_->widget()) body_->widget()->setAutoFillBackground(false);
   header_ = new SongMetaHeader({}, nullptr);
   body_->setHeader(header_);
   pages_->addWidget(body_);

@@ -72,7 +72,6 @@ SongLyricsEditorScreen::SongLyricsEditorScreen(foundation::ProviderContainer& co
                                                std::optional<QString> songTitle, QWidget* parent)
     : QWidget(parent), container_(&container), slug_(std::move(slug)), songTitle_(std::move(songTitle)) {
   setObjectName(u"song-edit"_s);
-  const SongsEditorStrings l10n = SongsEditorStrings::of(this);
   pages_ = new QStackedLayout;
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(0, kEditorBarHeight, 0, 0);
@@ -93,15 +92,15 @@ SongLyricsEditorScreen::SongLyricsEditorScreen(foundation::ProviderContainer& co
     auto* column = static_cast<QVBoxLayout*>(failurePage_->layout());
     failureText_ = new KitLabel(
         QString(), TextStyles::body, [](const QWidget* w) { return colors(w).textSecondary; }, failurePage_);
+    failureText_->setObjectName(u"song-edit-load-error-text"_s);
     failureText_->setMaxLines(4);
     failureText_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     column->addWidget(failureText_);
     column->addSpacing(12);
-    auto* retry = new KitTextButton(failurePage_);
-    retry->setObjectName(u"song-edit-retry"_s);
-    retry->setText(l10n.songsEditorTryAgain());
-    retry->setOnTap([this] { foundation::spawn(load(), u"[Songs]"_s); });
-    column->addWidget(retry, 0, Qt::AlignHCenter);
+    retry_ = new KitTextButton(failurePage_);
+    retry_->setObjectName(u"song-edit-retry"_s);
+    retry_->setOnTap([this] { foundation::spawn(load(), u"[Songs]"_s); });
+    column->addWidget(retry_, 0, Qt::AlignHCenter);
     column->addStretch(1);
   }
   pages_->addWidget(failurePage_);
@@ -109,19 +108,17 @@ SongLyricsEditorScreen::SongLyricsEditorScreen(foundation::ProviderContainer& co
   emptyPage_ = editorCentred(this, u"song-edit-empty"_s);
   {
     auto* column = static_cast<QVBoxLayout*>(emptyPage_->layout());
-    auto* text = new KitLabel(
-        l10n.songsEditorEmpty(), TextStyles::body, [](const QWidget* w) { return colors(w).textSecondary; },
-        emptyPage_);
-    text->setMaxLines(3);
-    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    column->addWidget(text);
+    emptyText_ = new KitLabel(
+        QString(), TextStyles::body, [](const QWidget* w) { return colors(w).textSecondary; }, emptyPage_);
+    emptyText_->setMaxLines(3);
+    emptyText_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    column->addWidget(emptyText_);
     column->addStretch(1);
   }
   pages_->addWidget(emptyPage_);
   buildForm();
 
   bar_ = new HalvorenAppBar(this);
-  bar_->topBar()->setTitle(l10n.songsEditorTitle());
   const bool withTitle = songTitle_ && !songTitle_->trimmed().isEmpty();
   bar_->topBar()->setSubtitle(withTitle ? songTitle_ : std::nullopt);
   bar_->topBar()->setOnBack([this] { requestClose(); });
@@ -130,17 +127,36 @@ SongLyricsEditorScreen::SongLyricsEditorScreen(foundation::ProviderContainer& co
   for (TextEditingController* field : {&body_, &key_, &caption_}) {
     connect(field, &TextEditingController::changed, this, [this] { refresh(); });
   }
+  retranslate();
   showPage();
   foundation::spawn(load(), u"[Songs]"_s);
+}
+
+void SongLyricsEditorScreen::retranslate() {
+  const SongsEditorStrings l10n = SongsEditorStrings::of(this);
+  bar_->topBar()->setTitle(l10n.songsEditorTitle());
+  retry_->setText(l10n.songsEditorTryAgain());
+  emptyText_->setText(l10n.songsEditorEmpty());
+  bodyField_->setLabel(l10n.songsEditorBodyLabel());
+  bodyField_->setHelperText(l10n.songsEditorBodyHelp());
+  keyField_->setLabel(l10n.songsEditorKeyLabel());
+  captionField_->setLabel(l10n.songsEditorCaptionLabel());
+  saveButton_->setLabel(l10n.songsEditorSave());
+  refresh();
+}
+
+void SongLyricsEditorScreen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // A screen made before it joined its window speaks the window's language from then on.
+  if (event->type() == QEvent::LocaleChange && bar_) retranslate();
 }
 
 SongLyricsEditorScreen::~SongLyricsEditorScreen() { lifetime_.end(); }
 
 void SongLyricsEditorScreen::buildForm() {
-  const SongsEditorStrings l10n = SongsEditorStrings::of(this);
   ScrollPage page = makeScrollPage(this, {.maxWidth = 720, .margins = {16, 16, 16, 32}, .spacing = 16});
   formPage_ = page.area;
-  bodyField_ = new HalvorenTextField(l10n.songsEditorBodyLabel(), &body_, page.column);
+  bodyField_ = new HalvorenTextField(QString(), &body_, page.column);
   bodyField_->setObjectName(u"song-edit-body"_s);
   bodyField_->setKeyboardType(KeyboardKind::multiline);
   bodyField_->setTextCapitalization(TextCapitalization::sentences);
@@ -150,16 +166,15 @@ void SongLyricsEditorScreen::buildForm() {
   bodyField_->setMinLines(10);
   bodyField_->setMaxLines(24);
   bodyField_->setLengthUnit(TextLengthUnit::utf16CodeUnits);
-  bodyField_->setHelperText(l10n.songsEditorBodyHelp());
   page.layout->addWidget(bodyField_);
 
-  keyField_ = new HalvorenTextField(l10n.songsEditorKeyLabel(), &key_, page.column);
+  keyField_ = new HalvorenTextField(QString(), &key_, page.column);
   keyField_->setObjectName(u"song-edit-key"_s);
   keyField_->setMaxLength(kEditorMaxKey);
   keyField_->setTextCapitalization(TextCapitalization::none);
   page.layout->addWidget(keyField_);
 
-  captionField_ = new HalvorenTextField(l10n.songsEditorCaptionLabel(), &caption_, page.column);
+  captionField_ = new HalvorenTextField(QString(), &caption_, page.column);
   captionField_->setObjectName(u"song-edit-caption"_s);
   captionField_->setMaxLength(kEditorMaxCaption);
   captionField_->setTextCapitalization(TextCapitalization::sentences);
@@ -178,7 +193,7 @@ void SongLyricsEditorScreen::buildForm() {
   error_->hide();
   page.layout->addWidget(error_);
 
-  saveButton_ = new PrimaryButton(l10n.songsEditorSave(), page.column);
+  saveButton_ = new PrimaryButton(QString(), page.column);
   saveButton_->setObjectName(u"song-edit-save"_s);
   page.layout->addWidget(saveButton_);
   page.layout->addStretch(1);

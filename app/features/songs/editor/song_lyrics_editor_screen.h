@@ -61,8 +61,10 @@ class SongLyricsEditorScreen : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void retranslate();
   void buildForm();
   void fillFrom(const SongArrangementDraft& draft);
   void refresh();
@@ -93,6 +95,8 @@ class SongLyricsEditorScreen : public QWidget {
   QWidget* loadingPage_ = nullptr;
   QWidget* failurePage_ = nullptr;
   KitLabel* failureText_ = nullptr;
+  KitTextButton* retry_ = nullptr;
+  KitLabel* emptyText_ = nullptr;
   QWidget* emptyPage_ = nullptr;
   QWidget* formPage_ = nullptr;
   HalvorenTextField* bodyField_ = nullptr;

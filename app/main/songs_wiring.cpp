@@ -6,10 +6,13 @@
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/songs/application/song_opener.h"
 #include "app/features/songs/detail/songs_detail_screens.h"
+#include "app/features/songs/editor/songs_editor_screens.h"
 #include "app/features/songs/list/songs_list_filters.h"
 #include "app/features/songs/list/songs_list_screens.h"
 #include "app/features/songs/list/songs_list_view.h"
 #include "app/features/songs/module/songs_master_detail_pane.h"
+#include "app/features/songs/viewer/songs_viewer_screens.h"
+#include "app/main/song_audio_wiring.h"
 
 #include <memory>
 
@@ -31,6 +34,8 @@ void registerSongsScreens(AppScreenRegistry& registry) {
   // The module has no location of its own: the home shell shows it. Each screen folder registers its own.
   registerSongsListScreens(registry);
   registerSongsDetailScreens(registry);
+  registerSongsEditorScreens(registry);
+  registerSongsViewerScreens(registry);
 }
 
 std::vector<foundation::Override> songsOverrides() {
@@ -46,6 +51,8 @@ std::vector<foundation::Override> songsOverrides() {
     foundation::ProviderContainer* container = &ref.container();
     auto contributed = std::make_shared<std::vector<PaneRoute>>();
     appendSongsDetailPaneRoutes(*contributed, container);
+    appendSongsEditorPaneRoutes(*contributed, container);
+    appendSongsViewerPaneRoutes(*contributed, container);
     return contributed;
   }));
   return overrides;
@@ -56,6 +63,7 @@ void registerSongsHomePanes(HomePaneRegistry& registry) { registerSongsHomePane(
 void registerSongsResetSteps(SessionResetRegistry& registry) {
   // The catalogues, their settings and the view settings are the data layer's step (songs_data_wiring).
   registerSongsListResetSteps(registry);
+  registerSongAudioResetSteps(registry);
 }
 
 }  // namespace halvoren

@@ -115,8 +115,8 @@ QCoro::Task<> SongAudioController::load(quint64 generation, SongAudio audio, QSt
   try {
     const SongMediaProxy proxy = container->read(songMediaProxyProvider);
     std::shared_ptr<AudioClipResolver> resolver = container->read(audioClipResolverProvider);
-    const QString path = co_await resolver->resolve(proxy.original(*audio.mediaKey), songAudioCacheKey(audio.id),
-                                                    audioFileExtension(audio.contentType));
+    const QString path = co_await resolver->resolve(
+        proxy.original(*audio.mediaKey), songAudioCacheKey(audio.id), audioFileExtension(audio.contentType));
     if (!alive || !isCurrent(generation, audio.id)) co_return;
     // Named, not a temporary of the co_await expression: g++ 12 destroys such a lambda twice.
     AudioFocus::Load fileLoad = [backend, path] { return backend->loadFile(path); };

@@ -28,7 +28,8 @@ class SongAudioTestResolver final : public AudioClipResolver {
   foundation::Clock* clock = nullptr;
   Duration latency{0};
 
-  QCoro::Task<QString> resolve(QString url, std::optional<QString> key, std::optional<QString> extension) override {
+  QCoro::Task<QString> resolve(QString url, std::optional<QString> key,
+                               std::optional<QString> extension) override {
     resolved.append(url + u' ' + key.value_or(u"-"_s) + u' ' + extension.value_or(u"-"_s));
     if (clock && latency > Duration{0}) co_await clock->delay(latency);
     if (failing.contains(url)) throw Error(u"download failed"_s);
@@ -71,7 +72,9 @@ class SongAudioControllerTest : public ::testing::Test {
     clock->advance(d);
     settle();
   }
-  std::shared_ptr<SongAudioController> player() { return container->read(songAudioControllerProvider.notifier()); }
+  std::shared_ptr<SongAudioController> player() {
+    return container->read(songAudioControllerProvider.notifier());
+  }
   SongAudioPlayerState state() { return container->read(songAudioControllerProvider); }
   void toggle(const SongAudio& audio, const QString& song = u"Amazing Grace"_s) {
     foundation::spawn(player()->toggle(audio, song), u"[test]"_s);
@@ -93,8 +96,9 @@ class SongAudioControllerTest : public ::testing::Test {
 TEST_F(SongAudioControllerTest, ATapLoadsThroughTheCacheAndPlaysThenPausesAndResumes) {
   port->duration = 185s;
   toggle(recording(7));
-  EXPECT_EQ(resolver->resolved,
-            QStringList{u"https://api.example.com/api/v1/media/song/songs/7.mp3/original song-audio:7 .mp3"_s});
+  EXPECT_EQ(
+      resolver->resolved,
+      QStringList{u"https://api.example.com/api/v1/media/song/songs/7.mp3/original song-audio:7 .mp3"_s});
   EXPECT_EQ(port->loads, QStringList{u"/cache/song-audio:7.mp3"_s});
   EXPECT_EQ(state(), (SongAudioPlayerState{.audioId = 7,
                                            .audioTitle = u"Take 7"_s,
@@ -146,7 +150,8 @@ TEST_F(SongAudioControllerTest, AChoiceOfTheSameRecordingAgainDropsTheEarlierLoa
   toggle(recording(1));
   advance(3s);
   EXPECT_EQ(state().status, SongAudioStatus::playing);
-  EXPECT_EQ(port->loads, QStringList{u"/cache/song-audio:1.mp3"_s}) << "one load of the file, by the last choice";
+  EXPECT_EQ(port->loads, QStringList{u"/cache/song-audio:1.mp3"_s})
+      << "one load of the file, by the last choice";
 }
 
 TEST_F(SongAudioControllerTest, TheEndOfTheFileLeavesItPausedAtZeroAndTheNextResumeStartsOver) {

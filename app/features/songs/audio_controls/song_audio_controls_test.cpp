@@ -124,7 +124,8 @@ TEST_F(SongAudioControlsTest, TheScrubberShowsPositionLengthAndSeeksWhereTapped)
 
   QTest::mouseClick(line(), Qt::LeftButton, {}, QPoint(line()->width() - 1, 12));
   settle();
-  EXPECT_NEAR(static_cast<double>(port->lastSeek->count()), 200000.0 * (line()->width() - 1) / line()->width(), 1);
+  EXPECT_NEAR(static_cast<double>(port->lastSeek->count()),
+              200000.0 * (line()->width() - 1) / line()->width(), 1);
   QTest::mousePress(line(), Qt::LeftButton, {}, QPoint(10, 12));
   QMouseEvent drag(QEvent::MouseMove, QPointF(line()->width() + 80, 12), line()->mapToGlobal(QPointF(0, 0)),
                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);

@@ -121,7 +121,8 @@ void SongAudioSeekLine::paintEvent(QPaintEvent*) {
     return;
   }
   if (progress_ <= 0) return;
-  p.fillPath(pillPath(QRectF(track.left(), track.top(), track.width() * progress_, track.height())), c.accent);
+  p.fillPath(pillPath(QRectF(track.left(), track.top(), track.width() * progress_, track.height())),
+             c.accent);
 }
 
 SongAudioBarButton::SongAudioBarButton(Kind kind, QWidget* parent) : TapTarget(parent), kind_(kind) {
@@ -279,10 +280,14 @@ void SongAudioPlayerBar::paintEvent(QPaintEvent*) {
   // The scrubber's two times beside the seek line.
   const QFont small = kitFont(this, TextStyles::caption);
   const QRect line = seek_->geometry();
-  drawText(p, QRectF(card.left() + kBarPadding, line.top(), line.left() - 8 - card.left() - kBarPadding, line.height()),
-           elapsedText(), small, c.textTertiary, {.alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
-  drawText(p, QRectF(line.right() + 9, line.top(), card.right() - kBarPadding - line.right() - 8, line.height()),
-           totalText(), small, c.textTertiary, {.alignment = Qt::AlignRight | Qt::AlignVCenter, .wrap = false});
+  drawText(p,
+           QRectF(card.left() + kBarPadding, line.top(), line.left() - 8 - card.left() - kBarPadding,
+                  line.height()),
+           elapsedText(), small, c.textTertiary,
+           {.alignment = Qt::AlignLeft | Qt::AlignVCenter, .wrap = false});
+  drawText(
+      p, QRectF(line.right() + 9, line.top(), card.right() - kBarPadding - line.right() - 8, line.height()),
+      totalText(), small, c.textTertiary, {.alignment = Qt::AlignRight | Qt::AlignVCenter, .wrap = false});
 }
 
 }  // namespace halvoren

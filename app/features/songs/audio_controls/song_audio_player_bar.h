@@ -32,7 +32,8 @@ class SongAudioSeekLine : public QWidget {
 
  public:
   explicit SongAudioSeekLine(QWidget* parent = nullptr);
-  void setInputs(double progress, bool loading, bool enabled, QString label, std::function<void(double)> onSeek);
+  void setInputs(double progress, bool loading, bool enabled, QString label,
+                 std::function<void(double)> onSeek);
   double progress() const { return progress_; }
   bool loading() const { return loading_; }
   bool seekEnabled() const { return enabled_; }

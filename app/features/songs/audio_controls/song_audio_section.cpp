@@ -83,7 +83,7 @@ void SongAudioRow::refresh() {
                      .error = status(SongAudioStatus::error),
                      .playable = playable});
   const SongsAudioStrings l10n = SongsAudioStrings::of(this);
-  setAccessibleName(!playable ? audio_.title
+  setAccessibleName(!playable                          ? audio_.title
                     : status(SongAudioStatus::playing) ? l10n.songsAudioPauseLabel(audio_.title)
                                                        : l10n.songsAudioPlayLabel(audio_.title));
   update();
@@ -155,7 +155,8 @@ QList<qint64> SongAudioSection::recordingIds() const {
 
 void SongAudioSection::setRecordings(QList<SongAudio> recordings, QString songTitle) {
   recordings = sortedSongAudio(std::move(recordings));
-  if (recordings == recordings_ && songTitle == songTitle_ && !rows_.isEmpty() == !recordings_.isEmpty()) return;
+  if (recordings == recordings_ && songTitle == songTitle_ && !rows_.isEmpty() == !recordings_.isEmpty())
+    return;
   recordings_ = std::move(recordings);
   songTitle_ = std::move(songTitle);
   rebuild();
@@ -173,9 +174,8 @@ void SongAudioSection::rebuild() {
   if (recordings_.isEmpty()) return;
   const SongsAudioStrings l10n = SongsAudioStrings::of(this);
   column_->addWidget(new SongAudioDivider(0, this));
-  heading_ = new KitLabel(
-      l10n.songsAudioHeading().toUpper(), TextStyles::caption2Semibold,
-      [](const QWidget* w) { return colors(w).textSecondary; });
+  heading_ = new KitLabel(l10n.songsAudioHeading().toUpper(), TextStyles::caption2Semibold,
+                          [](const QWidget* w) { return colors(w).textSecondary; });
   column_->addWidget(
       songAudioPadded(heading_, QMargins(kAudioRowSidePadding, 16, kAudioRowSidePadding, 8), this));
   for (qsizetype i = 0; i < recordings_.size(); ++i) {
@@ -189,11 +189,12 @@ void SongAudioSection::rebuild() {
     rows_.append(row);
     column_->addWidget(row);
   }
-  note_ = new KitLabel(
-      l10n.songsAudioNote(), TextStyles::footnote, [](const QWidget* w) { return colors(w).textTertiary; });
+  note_ = new KitLabel(l10n.songsAudioNote(), TextStyles::footnote,
+                       [](const QWidget* w) { return colors(w).textTertiary; });
   note_->setMaxLines(3);
   note_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  column_->addWidget(songAudioPadded(note_, QMargins(kAudioRowSidePadding, 12, kAudioRowSidePadding, 0), this));
+  column_->addWidget(
+      songAudioPadded(note_, QMargins(kAudioRowSidePadding, 12, kAudioRowSidePadding, 0), this));
 }
 
 void SongAudioSection::onRowTapped(const SongAudio& audio) {

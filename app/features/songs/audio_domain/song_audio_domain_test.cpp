@@ -16,16 +16,26 @@ TEST(SongAudioFilesTest, ContentTypesMapToTheExtensionThePlayerNeeds) {
     QString type;
     std::optional<QString> extension;
   } cases[] = {
-      {u"Audio/MPEG; charset=x"_s, u".mp3"_s}, {u"  audio/mp3 "_s, u".mp3"_s},
-      {u"audio/x-mp3"_s, u".mp3"_s},           {u"audio/mpeg3"_s, u".mp3"_s},
-      {u"audio/mp4"_s, u".m4a"_s},             {u"AUDIO/X-M4A"_s, u".m4a"_s},
-      {u"audio/m4a ; codecs=aac"_s, u".m4a"_s}, {u"audio/aac"_s, u".aac"_s},
-      {u"audio/aacp"_s, u".aac"_s},            {u"audio/vnd.wave"_s, u".wav"_s},
-      {u"audio/x-wav"_s, u".wav"_s},           {u"audio/wave"_s, u".wav"_s},
-      {u"audio/vorbis"_s, u".ogg"_s},          {u"audio/opus"_s, u".opus"_s},
-      {u"audio/x-flac"_s, u".flac"_s},         {u"audio/x-aiff"_s, u".aiff"_s},
-      {u"audio/webm"_s, u".webm"_s},           {u"video/mp4"_s, std::nullopt},
-      {u"audio/mpeg-x"_s, std::nullopt},       {QString(), std::nullopt},
+      {u"Audio/MPEG; charset=x"_s, u".mp3"_s},
+      {u"  audio/mp3 "_s, u".mp3"_s},
+      {u"audio/x-mp3"_s, u".mp3"_s},
+      {u"audio/mpeg3"_s, u".mp3"_s},
+      {u"audio/mp4"_s, u".m4a"_s},
+      {u"AUDIO/X-M4A"_s, u".m4a"_s},
+      {u"audio/m4a ; codecs=aac"_s, u".m4a"_s},
+      {u"audio/aac"_s, u".aac"_s},
+      {u"audio/aacp"_s, u".aac"_s},
+      {u"audio/vnd.wave"_s, u".wav"_s},
+      {u"audio/x-wav"_s, u".wav"_s},
+      {u"audio/wave"_s, u".wav"_s},
+      {u"audio/vorbis"_s, u".ogg"_s},
+      {u"audio/opus"_s, u".opus"_s},
+      {u"audio/x-flac"_s, u".flac"_s},
+      {u"audio/x-aiff"_s, u".aiff"_s},
+      {u"audio/webm"_s, u".webm"_s},
+      {u"video/mp4"_s, std::nullopt},
+      {u"audio/mpeg-x"_s, std::nullopt},
+      {QString(), std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(audioFileExtension(c.type), c.extension) << c.type.toStdString();
 }
@@ -34,15 +44,15 @@ TEST(SongAudioFilesTest, DurationsReadAsMinutesAndTwoDigitSeconds) {
   const struct {
     Duration duration;
     const char* text;
-  } cases[] = {{0ms, "0:00"},    {-5s, "0:00"},      {7s, "0:07"},     {7999ms, "0:07"},
-               {75s, "1:15"},    {185s, "3:05"},     {200s, "3:20"},   {60min, "60:00"},
-               {75min, "75:00"}, {75min + 9s, "75:09"}};
+  } cases[] = {{0ms, "0:00"},  {-5s, "0:00"},  {7s, "0:07"},     {7999ms, "0:07"}, {75s, "1:15"},
+               {185s, "3:05"}, {200s, "3:20"}, {60min, "60:00"}, {75min, "75:00"}, {75min + 9s, "75:09"}};
   for (const auto& c : cases) EXPECT_EQ(formatSongAudioDuration(c.duration), QString::fromLatin1(c.text));
 }
 
 TEST(SongAudioFilesTest, AddressesAndCacheKeys) {
   const SongMediaProxy proxy(u"https://api.example.com"_s);
-  EXPECT_EQ(proxy.original(u"songs/10/1.mp3"_s), u"https://api.example.com/api/v1/media/song/songs/10/1.mp3/original"_s);
+  EXPECT_EQ(proxy.original(u"songs/10/1.mp3"_s),
+            u"https://api.example.com/api/v1/media/song/songs/10/1.mp3/original"_s);
   EXPECT_EQ(proxy.original(u"a b?c"_s), u"https://api.example.com/api/v1/media/song/a%20b%3Fc/original"_s);
   EXPECT_EQ(proxy.original(u"../../users"_s),
             u"https://api.example.com/api/v1/media/song/%2E%2E/%2E%2E/users/original"_s)
@@ -89,12 +99,17 @@ TEST(SongAudioPlayerStateTest, AFailureIsReportedOncePerFailureAndOnlyForTheScre
   for (const auto& c : cases) {
     EXPECT_EQ(shouldReportSongAudioFailure(c.previous, c.next, c.ids), c.report);
   }
-  EXPECT_EQ(songAudioRowStateOf(SongAudioPlayerState{.audioId = 4, .status = SongAudioStatus::paused, .position = 9s}),
+  EXPECT_EQ(songAudioRowStateOf(
+                SongAudioPlayerState{.audioId = 4, .status = SongAudioStatus::paused, .position = 9s}),
             SongAudioRowState(4, SongAudioStatus::paused));
 }
 
 TEST(SongAudioRecordTest, EqualAndHashedByAllSixFields) {
-  const SongAudio a{.id = 1, .title = u"Demo"_s, .mediaKey = u"k"_s, .position = 1, .contentType = u"audio/mpeg"_s,
+  const SongAudio a{.id = 1,
+                    .title = u"Demo"_s,
+                    .mediaKey = u"k"_s,
+                    .position = 1,
+                    .contentType = u"audio/mpeg"_s,
                     .duration = Duration(1000)};
   SongAudio b = a;
   EXPECT_EQ(a, b);

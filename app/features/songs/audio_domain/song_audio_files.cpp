@@ -17,13 +17,13 @@ struct SongAudioExtensionRow {
 };
 
 constexpr SongAudioExtensionRow kSongAudioExtensions[] = {
-    {"audio/mpeg", ".mp3"},     {"audio/mp3", ".mp3"},       {"audio/x-mp3", ".mp3"},
-    {"audio/mpeg3", ".mp3"},    {"audio/mp4", ".m4a"},       {"audio/x-m4a", ".m4a"},
-    {"audio/m4a", ".m4a"},      {"audio/aac", ".aac"},       {"audio/aacp", ".aac"},
-    {"audio/wav", ".wav"},      {"audio/x-wav", ".wav"},     {"audio/wave", ".wav"},
-    {"audio/vnd.wave", ".wav"}, {"audio/ogg", ".ogg"},       {"audio/vorbis", ".ogg"},
-    {"audio/opus", ".opus"},    {"audio/flac", ".flac"},     {"audio/x-flac", ".flac"},
-    {"audio/aiff", ".aiff"},    {"audio/x-aiff", ".aiff"},   {"audio/webm", ".webm"},
+    {"audio/mpeg", ".mp3"},     {"audio/mp3", ".mp3"},     {"audio/x-mp3", ".mp3"},
+    {"audio/mpeg3", ".mp3"},    {"audio/mp4", ".m4a"},     {"audio/x-m4a", ".m4a"},
+    {"audio/m4a", ".m4a"},      {"audio/aac", ".aac"},     {"audio/aacp", ".aac"},
+    {"audio/wav", ".wav"},      {"audio/x-wav", ".wav"},   {"audio/wave", ".wav"},
+    {"audio/vnd.wave", ".wav"}, {"audio/ogg", ".ogg"},     {"audio/vorbis", ".ogg"},
+    {"audio/opus", ".opus"},    {"audio/flac", ".flac"},   {"audio/x-flac", ".flac"},
+    {"audio/aiff", ".aiff"},    {"audio/x-aiff", ".aiff"}, {"audio/webm", ".webm"},
 };
 
 }  // namespace
@@ -56,7 +56,8 @@ std::optional<QString> audioFileExtension(const QString& contentType) {
 }
 
 QString formatSongAudioDuration(foundation::Duration duration) {
-  const qint64 seconds = std::max<qint64>(0, std::chrono::duration_cast<std::chrono::seconds>(duration).count());
+  const qint64 seconds =
+      std::max<qint64>(0, std::chrono::duration_cast<std::chrono::seconds>(duration).count());
   return QString::number(seconds / 60) + u':' + QStringLiteral("%1").arg(seconds % 60, 2, 10, QChar(u'0'));
 }
 

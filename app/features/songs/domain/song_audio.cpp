@@ -8,8 +8,9 @@ namespace halvoren {
 
 size_t qHash(const SongAudio& audio, size_t seed) {
   const qint64 durationMs = audio.duration ? audio.duration->count() : -1;
-  return qHashMulti(seed, audio.id, audio.title, audio.mediaKey.has_value(), audio.mediaKey.value_or(QString()),
-                    audio.position, audio.contentType, audio.duration.has_value(), durationMs);
+  return qHashMulti(seed, audio.id, audio.title, audio.mediaKey.has_value(),
+                    audio.mediaKey.value_or(QString()), audio.position, audio.contentType,
+                    audio.duration.has_value(), durationMs);
 }
 
 QList<SongAudio> sortedSongAudio(QList<SongAudio> audio) {

@@ -18,7 +18,8 @@ QString songArrangementFailureText(const SongsEditorStrings& texts, std::excepti
       return texts.songsEditorInvalidChordPro(reason);
     }
   }
-  if (code == u"SONG.NOT_FOUND"_s || code == u"SONG.ARRANGEMENT_NOT_FOUND"_s) return texts.songsEditorNotFound();
+  if (code == u"SONG.NOT_FOUND"_s || code == u"SONG.ARRANGEMENT_NOT_FOUND"_s)
+    return texts.songsEditorNotFound();
   if (code == u"SONG.ARRANGEMENT_NOT_EDITABLE"_s) return texts.songsEditorNotEditable();
   if (code == u"WORKSPACE.PERMISSION_DENIED"_s) return texts.songsEditorPermissionDenied();
   const QString message = songApiErrorMessage(failure).value_or(QString());

@@ -306,16 +306,16 @@ QCoro::Task<> SongLyricsEditorScreen::save() {
     try {
       co_await forks->remember(slug, savedWithoutDefault->id);
     } catch (const std::exception& e) {
-      foundation::debugPrint(u"[Songs] the pending fork could not be remembered: "_s + QString::fromUtf8(e.what()));
+      foundation::debugPrint(u"[Songs] the pending fork could not be remembered: "_s +
+                             QString::fromUtf8(e.what()));
     }
     if (!alive) co_return;
     refreshCatalogues();
     saving_ = false;
     // From now on the saved arrangement is the church's own: the next save patches it (with nothing changed,
     // it sends no change and only retries the default).
-    target_ = SongEditTarget{.mode = SongArrangementSaveMode::patch,
-                             .base = *savedWithoutDefault,
-                             .target = *savedWithoutDefault};
+    target_ = SongEditTarget{
+        .mode = SongArrangementSaveMode::patch, .base = *savedWithoutDefault, .target = *savedWithoutDefault};
     baseline_ = SongArrangementDraft::of(*savedWithoutDefault);
     saveFailure_ = SongsEditorStrings::of(this).songsEditorDefaultFailed();
     refresh();
@@ -337,8 +337,9 @@ void SongLyricsEditorScreen::refreshCatalogues() {
   container_->invalidate(onlineSongCatalogProvider);
   const AuthState session = container_->read(authStateControllerProvider);
   if (session.kind() != AuthState::Kind::Authenticated) return;
-  foundation::spawn(refreshOfflineQuietly(container_->read(songsOfflineRepositoryProvider), session.workspaceId()),
-                    u"[Songs]"_s);
+  foundation::spawn(
+      refreshOfflineQuietly(container_->read(songsOfflineRepositoryProvider), session.workspaceId()),
+      u"[Songs]"_s);
 }
 
 void SongLyricsEditorScreen::leave(std::any result) {

@@ -1,7 +1,7 @@
 // The lyrics editor over a scripted server: what it edits, what a save sends (a fork, a patch of the changed
 // fields only, the default switch), the refusals in words and the questions before unsaved changes go.
-#include "app/features/songs/application/pending_song_fork.h"
 #include "app/features/songs/editor/song_lyrics_editor_screen.h"
+#include "app/features/songs/application/pending_song_fork.h"
 
 #include "app/core/api/api_providers.h"
 #include "app/core/ui/common/kit_label.h"
@@ -32,9 +32,15 @@ Json editorArrangement(qint64 id, const char* scope, const char* body, bool isDe
 }
 
 Json editorSong(Json arrangements) {
-  return {{"slug", "grace"},         {"title", "Amazing Grace"}, {"language", "en"},
-          {"themes", Json::array()}, {"origin", "CATALOG"},      {"status", "ACTIVE"},
-          {"isFavorite", false},     {"publicVisible", true},    {"arrangements", arrangements},
+  return {{"slug", "grace"},
+          {"title", "Amazing Grace"},
+          {"language", "en"},
+          {"themes", Json::array()},
+          {"origin", "CATALOG"},
+          {"status", "ACTIVE"},
+          {"isFavorite", false},
+          {"publicVisible", true},
+          {"arrangements", arrangements},
           {"updatedAt", "2026-01-01T10:00:00Z"}};
 }
 
@@ -79,8 +85,9 @@ TEST_F(SongLyricsEditorTest, ACatalogueSongIsForkedAndMadeTheChurchsDefault) {
   EXPECT_TRUE(shown(u"song-edit-body"_s));
   EXPECT_EQ(text(u"song-edit-body"_s), u"[G]Amazing grace"_s);
   EXPECT_EQ(text(u"song-edit-key"_s), u"G"_s);
-  EXPECT_EQ(find<KitLabel>(u"song-edit-notice"_s)->text(),
-            u"The changes will be saved as your church's own arrangement. The shared catalog lyrics stay as they are."_s);
+  EXPECT_EQ(
+      find<KitLabel>(u"song-edit-notice"_s)->text(),
+      u"The changes will be saved as your church's own arrangement. The shared catalog lyrics stay as they are."_s);
   EXPECT_FALSE(screen->isDirty());
   EXPECT_TRUE(screen->canSave()) << "a body that is not blank can be saved unchanged";
 
@@ -105,13 +112,15 @@ TEST_F(SongLyricsEditorTest, AFailedDefaultSwitchFallsBackToPatchingAndASecondSa
   answer(kFork, ok(editorArrangement(9, "WORKSPACE", "[G]Amazing grace, ours", false, false)));
   answer(kDefault, refusal(500, "INTERNAL", "boom"));
   click(u"song-edit-save"_s);
-  EXPECT_EQ(errorText(),
-            u"The arrangement is saved, but your church still sees the previous lyrics. Tap Save once more."_s);
+  EXPECT_EQ(
+      errorText(),
+      u"The arrangement is saved, but your church still sees the previous lyrics. Tap Save once more."_s);
   ASSERT_TRUE(screen->target().has_value());
   EXPECT_EQ(screen->target()->mode, SongArrangementSaveMode::patch);
   EXPECT_EQ(screen->target()->target->id, 9);
   EXPECT_FALSE(screen->isDirty()) << "the saved text is the new baseline";
-  EXPECT_EQ(find<KitLabel>(u"song-edit-notice"_s)->text(), u"The changes will be saved in your church's arrangement."_s);
+  EXPECT_EQ(find<KitLabel>(u"song-edit-notice"_s)->text(),
+            u"The changes will be saved in your church's arrangement."_s);
   EXPECT_EQ(foundation::testing::runTask(clock_, forks->read(u"grace"_s)), 9)
       << "remembered, so a later opening patches it";
 
@@ -125,7 +134,8 @@ TEST_F(SongLyricsEditorTest, AFailedDefaultSwitchFallsBackToPatchingAndASecondSa
 
 TEST_F(SongLyricsEditorTest, ARefusedChordProNamesTheLineAndKeepsTheText) {
   open(Json::array({editorArrangement(4, "WORKSPACE", "[G]Ours", true, false)}));
-  EXPECT_EQ(find<KitLabel>(u"song-edit-notice"_s)->text(), u"The changes will be saved in your church's arrangement."_s);
+  EXPECT_EQ(find<KitLabel>(u"song-edit-notice"_s)->text(),
+            u"The changes will be saved in your church's arrangement."_s);
   const struct {
     std::optional<int> line;
     const char* reason;
@@ -137,7 +147,8 @@ TEST_F(SongLyricsEditorTest, ARefusedChordProNamesTheLineAndKeepsTheText) {
   };
   for (const auto& c : cases) {
     type(u"song-edit-body"_s, u"[G Ours"_s);
-    answer(u"PATCH /api/v1/songs/grace/arrangements/4"_s, foundation::FakeReply::json(422, invalidChordPro(c.line, c.reason)));
+    answer(u"PATCH /api/v1/songs/grace/arrangements/4"_s,
+           foundation::FakeReply::json(422, invalidChordPro(c.line, c.reason)));
     click(u"song-edit-save"_s);
     EXPECT_EQ(errorText(), c.shown);
     EXPECT_EQ(text(u"song-edit-body"_s), u"[G Ours"_s);
@@ -205,7 +216,8 @@ TEST_F(SongLyricsEditorTest, LeavingWithChangesAsksAndAnUndoneChangeDoesNot) {
 }
 
 TEST_F(SongLyricsEditorTest, RussianTexts) {
-  open(Json::array({editorArrangement(1, "CATALOG", "[G]x", false, true)}), u"Благодать"_s, QLocale(QLocale::Russian));
+  open(Json::array({editorArrangement(1, "CATALOG", "[G]x", false, true)}), u"Благодать"_s,
+       QLocale(QLocale::Russian));
   EXPECT_EQ(find<HalvorenTextField>(u"song-edit-body"_s)->label(), u"Текст с аккордами"_s);
   EXPECT_EQ(find<KitLabel>(u"song-edit-notice"_s)->text(),
             u"Изменения сохранятся как вариант вашей церкви. Общий текст песни в каталоге не изменится."_s);

@@ -32,17 +32,19 @@ void registerSongsEditorScreens(AppScreenRegistry& registry) {
                  const QString slug = s.queryParameter(u"slug"_s).value_or(QString());
                  if (slug.isEmpty()) return nullptr;
                  auto* screen = new SongLyricsEditorScreen(c, slug, editedSongTitle(s.extra));
-                 if (!s.pageKey.isEmpty()) c.read(appRouterProvider)->setPopVeto(s.pageKey, screen->popVeto());
+                 if (!s.pageKey.isEmpty())
+                   c.read(appRouterProvider)->setPopVeto(s.pageKey, screen->popVeto());
                  return screen;
                });
 }
 
 void appendSongsEditorPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container) {
-  routes.push_back(PaneRoute{QString::fromLatin1(kSongEditPattern), [container](const PaneRouteMatch& m) -> QWidget* {
-                               const QString slug = QUrlQuery(m.uri).queryItemValue(u"slug"_s, QUrl::FullyDecoded);
-                               if (slug.isEmpty()) return nullptr;
-                               return new SongLyricsEditorScreen(*container, slug, editedSongTitle(m.extra));
-                             }});
+  routes.push_back(
+      PaneRoute{QString::fromLatin1(kSongEditPattern), [container](const PaneRouteMatch& m) -> QWidget* {
+                  const QString slug = QUrlQuery(m.uri).queryItemValue(u"slug"_s, QUrl::FullyDecoded);
+                  if (slug.isEmpty()) return nullptr;
+                  return new SongLyricsEditorScreen(*container, slug, editedSongTitle(m.extra));
+                }});
 }
 
 }  // namespace halvoren

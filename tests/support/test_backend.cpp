@@ -46,6 +46,7 @@
 #include "tests/support/backend/settings_password_routes.h"
 #include "tests/support/backend/settings_privacy_routes.h"
 #include "tests/support/backend/settings_profile_routes.h"
+#include "tests/support/backend/songs_audio_routes.h"
 #include "tests/support/backend/songs_routes.h"
 #include "tests/support/backend/songs_store.h"
 #include "tests/support/backend/task_demo_seed.h"
@@ -148,6 +149,7 @@ struct TestBackend::State {
   EventsRoutes eventsRoutes{events};
   SongsStore songs{core};
   SongsRoutes songRoutes{songs};
+  SongsAudioRoutes songAudioRoutes{songs};
   IdeasRoutes ideaRoutes{chats, uploadRoutes};
   QuestionsRoutes questionRoutes{chats, showcaseRoutes, uploadRoutes, joinRoutes};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
@@ -286,6 +288,7 @@ struct TestBackend::State {
     if (auto reply = calendarRoutes.route(call)) return *reply;
     if (auto reply = eventsRoutes.route(call)) return *reply;
     if (auto reply = songRoutes.route(call)) return *reply;
+    if (auto reply = songAudioRoutes.route(call)) return *reply;
     if (auto reply = ideaRoutes.route(call)) return *reply;
     if (auto reply = questionRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));

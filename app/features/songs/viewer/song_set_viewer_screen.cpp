@@ -124,6 +124,7 @@ SongSetViewerScreen::SongSetViewerScreen(foundation::ProviderContainer& containe
   hintSeen_ = container_->read(songSetViewerHintProvider);
   scope_.watch(songSetViewerHintProvider, [this](bool seen) {
     hintSeen_ = seen;
+    updatePageInputs();
     layOut();
   });
   scope_.watch(songAudioControllerProvider, [this](const SongAudioPlayerState& s) {
@@ -227,8 +228,10 @@ QString SongSetViewerScreen::subtitle() const {
 
 QMargins SongSetViewerScreen::pageInsets() const {
   const double player = playerShown_ ? songAudioPlayerReservedHeight(this) : 0;
+  // While the swipe hint floats above the pager, the page's end stays clear of it too.
+  const double hint = pages_.size() >= 2 && !hintSeen_ ? hint_->heightForWidth(width()) + 8 : 0;
   return QMargins(16, static_cast<int>(kViewerBarHeight + 16), 16,
-                  static_cast<int>(songSheetBottomInset(this, player, kViewerPagerChrome)));
+                  static_cast<int>(songSheetBottomInset(this, player, kViewerPagerChrome + hint)));
 }
 
 QWidget* SongSetViewerScreen::pageFor(const SongSetItem& item) {
@@ -362,6 +365,15 @@ void SongSetViewerScreen::layOut() {
   player_->raise();
   pager_->raise();
   hint_->raise();
+}
+
+void SongSetViewerScreen::updatePageInputs() {
+  if (!hint_) return;
+  for (QWidget* page : built_) {
+    if (auto* song = qobject_cast<SongSetViewerPage*>(page))
+      song->setInputs(
+          {.prefs = prefs_, .padding = pageInsets(), .semitones = semitones_.value(song->item().id)});
+  }
 }
 
 void SongSetViewerScreen::setSemitones(qint64 itemId, int semitones) {

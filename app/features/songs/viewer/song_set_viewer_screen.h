@@ -73,6 +73,7 @@ class SongSetViewerScreen : public QWidget {
   void showCurrent();
   void changePage(int index);
   void layOut();
+  void updatePageInputs();
   void back();
   QMargins pageInsets() const;
   QCoro::Task<> refresh();

@@ -6,15 +6,18 @@
 #include "app/features/songs/viewer/song_set_viewer_rules.h"
 #include "app/features/songs/viewer/song_set_viewer_screen.h"
 
+#include "app/features/songs/audio/song_audio_controller.h"
 #include "app/features/songs/data/songs_online_repository.h"
 #include "app/features/songs/sets/song_sets_providers.h"
 #include "app/features/songs/sheet_view/song_sheet_body.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/audio/audio_providers.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 
 #include "foundation/async/spawn.h"
+#include "foundation/ports/fake_audio_player.h"
 #include "foundation/reactive/stream.h"
 #include "halvoren_api/api/songs_api.h"
 
@@ -226,6 +229,75 @@ TEST_F(SongSetViewerTest, ASongThatCannotBeOpenedOffersToTryAgain) {
   answer(u"GET /api/v1/songs/grace"_s, ok(viewerSong("grace", "Amazing Grace", "{key: C}\n[C]Amazing")));
   click(u"song-set-page-retry"_s);
   EXPECT_EQ(screen->currentPage()->sheetBody()->shownSheet().key, u"C"_s);
+}
+
+class SongSetViewerAudioResolver final : public AudioClipResolver {
+ public:
+  QCoro::Task<QString> resolve(QString, std::optional<QString> key, std::optional<QString>) override {
+    co_return u"/cache/"_s + key.value_or(QString());
+  }
+};
+
+QCoro::Task<Song> songWithRecording(SongSetItem item) {
+  Song s;
+  s.slug = item.songSlug;
+  s.title = item.songTitle.value_or(QString());
+  s.body = u"{key: C}\n[C]Sing"_s;
+  s.audio = {
+      SongAudio{.id = 700 + item.id, .title = u"Take"_s, .mediaKey = u"k"_s, .contentType = u"audio/wav"_s}};
+  co_return s;
+}
+
+class SongSetViewerAudioTest : public testing::ScreenFixture {
+ protected:
+  void SetUp() override {
+    auto feed = details;
+    std::vector<foundation::Override> o = {
+        routerOverride({"/home", "/song-sets/detail", "/song-sets/play"}),
+        apiClientProvider.overrideWithValue(server_.client()),
+        audioPlayerPortProvider.overrideWithValue(std::shared_ptr<foundation::AudioPlayer>(port)),
+        audioClipResolverProvider.overrideWith([](foundation::Ref&) -> std::shared_ptr<AudioClipResolver> {
+          return std::make_shared<SongSetViewerAudioResolver>();
+        }),
+        songMediaProxyProvider.overrideWithValue(SongMediaProxy(u"https://api.test"_s)),
+        songSetDetailProvider.overrideWith(
+            [feed](foundation::Ref&, const qint64&) { return feed->stream(); }),
+        songSetBodyLoaderProvider.overrideWith(
+            [](foundation::Ref&) { return SongSetBodyLoader(&songWithRecording); })};
+    start(std::move(o), QSize(420, 800), QLocale(QLocale::English));
+    screen = place(new SongSetViewerScreen(*container_, 5, 0));
+    details->add(
+        SongSetDetail{.set = SongSet{.id = 5, .title = u"Easter"_s},
+                      .items = {songItem(1, "grace", "Amazing Grace"), songItem(2, "holy", "Holy")}});
+    settle();
+  }
+  SongAudioPlayerState player() { return container_->read(songAudioControllerProvider); }
+
+  std::shared_ptr<foundation::FakeAudioPlayer> port = std::make_shared<foundation::FakeAudioPlayer>();
+  std::shared_ptr<foundation::StreamController<std::optional<SongSetDetail>>> details =
+      std::make_shared<foundation::StreamController<std::optional<SongSetDetail>>>();
+  SongSetViewerScreen* screen = nullptr;
+};
+
+TEST_F(SongSetViewerAudioTest, LeavingAPageStopsItsRecordingButNotAnotherSongs) {
+  click(u"songAudioRow-701"_s);
+  EXPECT_EQ(player().status, SongAudioStatus::playing);
+  EXPECT_TRUE(shown(u"songAudioTransport"_s)) << "the player bar over the page";
+  click(u"songAudioRow-701"_s);
+  EXPECT_EQ(player().status, SongAudioStatus::paused);
+  click(u"song-set-pager-next"_s);
+  EXPECT_EQ(player(), SongAudioPlayerState{}) << "a paused recording of the page left stops too";
+
+  click(u"songAudioRow-702"_s);
+  EXPECT_EQ(player().audioId, 702);
+  auto other = container_->read(songAudioControllerProvider.notifier());
+  foundation::spawn(
+      other->toggle(SongAudio{.id = 999, .title = u"Elsewhere"_s, .mediaKey = u"x"_s}, u"Other"_s),
+      u"[test]"_s);
+  settle();
+  click(u"song-set-pager-prev"_s);
+  EXPECT_EQ(player().audioId, 999) << "a recording of no page of this set keeps playing";
+  EXPECT_EQ(player().status, SongAudioStatus::playing);
 }
 
 TEST(SongSetViewerRulesTest, LeavingIdsAndDividerLabels) {

@@ -175,6 +175,12 @@ TEST_F(SongSetViewerTest, AStartBeyondTheEndShowsTheLastPageAndTheHintGoesAfterT
   EXPECT_EQ(screen->currentIndex(), 1);
 }
 
+TEST_F(SongSetViewerTest, ANegativeStartOpensTheFirstPage) {
+  open(-3, {songItem(1, "grace", "Amazing Grace"), songItem(2, "holy", "Holy, Holy, Holy")});
+  EXPECT_EQ(screen->currentIndex(), 0);
+  EXPECT_EQ(screen->subtitle(), u"Easter · 1 / 2"_s);
+}
+
 TEST_F(SongSetViewerTest, OnePageShowsNoHintAndUnavailableSongsLeaveNothingToOpen) {
   open(0, {songItem(1, "grace", "Amazing Grace")});
   EXPECT_FALSE(screen->swipeHint()->isVisible());

@@ -6,10 +6,13 @@
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/songs/application/song_opener.h"
 #include "app/features/songs/detail/songs_detail_screens.h"
+#include "app/features/songs/editor/songs_editor_screens.h"
 #include "app/features/songs/list/songs_list_filters.h"
 #include "app/features/songs/list/songs_list_screens.h"
 #include "app/features/songs/list/songs_list_view.h"
 #include "app/features/songs/module/songs_master_detail_pane.h"
+#include "app/features/songs/viewer/songs_viewer_screens.h"
+#include "app/main/song_audio_wiring.h"
 #include "app/main/song_sets_wiring.h"
 
 #include <memory>
@@ -33,6 +36,8 @@ void registerSongsScreens(AppScreenRegistry& registry) {
   registerSongsListScreens(registry);
   registerSongsDetailScreens(registry);
   registerSongSetsScreens(registry);
+  registerSongsEditorScreens(registry);
+  registerSongsViewerScreens(registry);
 }
 
 std::vector<foundation::Override> songsOverrides() {
@@ -49,6 +54,8 @@ std::vector<foundation::Override> songsOverrides() {
     auto contributed = std::make_shared<std::vector<PaneRoute>>();
     appendSongsDetailPaneRoutes(*contributed, container);
     appendSongSetsPaneRoutes(*contributed, container);
+    appendSongsEditorPaneRoutes(*contributed, container);
+    appendSongsViewerPaneRoutes(*contributed, container);
     return contributed;
   }));
   for (auto& sets : songSetsOverrides()) overrides.push_back(std::move(sets));
@@ -60,6 +67,7 @@ void registerSongsHomePanes(HomePaneRegistry& registry) { registerSongsHomePane(
 void registerSongsResetSteps(SessionResetRegistry& registry) {
   // The catalogues, their settings and the view settings are the data layer's step (songs_data_wiring).
   registerSongsListResetSteps(registry);
+  registerSongAudioResetSteps(registry);
 }
 
 }  // namespace halvoren

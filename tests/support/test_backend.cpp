@@ -50,6 +50,7 @@
 #include "tests/support/backend/settings_profile_routes.h"
 #include "tests/support/backend/song_sets_routes.h"
 #include "tests/support/backend/song_sets_store.h"
+#include "tests/support/backend/songs_audio_routes.h"
 #include "tests/support/backend/songs_routes.h"
 #include "tests/support/backend/songs_store.h"
 #include "tests/support/backend/task_demo_seed.h"
@@ -155,6 +156,7 @@ struct TestBackend::State {
   SongsRoutes songRoutes{songs};
   SongSetsStore songSets{core, songs};
   SongSetsRoutes songSetRoutes{songSets};
+  SongsAudioRoutes songAudioRoutes{songs};
   IdeasRoutes ideaRoutes{chats, uploadRoutes};
   QuestionsRoutes questionRoutes{chats, showcaseRoutes, uploadRoutes, joinRoutes};
   FormsRoutes formRoutes{core, showcaseRoutes, joinRoutes, familyRoutes, uploadRoutes};
@@ -297,6 +299,7 @@ struct TestBackend::State {
     if (auto reply = eventsCheckInRoutes.route(call)) return *reply;
     if (auto reply = songRoutes.route(call)) return *reply;
     if (auto reply = songSetRoutes.route(call)) return *reply;
+    if (auto reply = songAudioRoutes.route(call)) return *reply;
     if (auto reply = ideaRoutes.route(call)) return *reply;
     if (auto reply = questionRoutes.route(call)) return *reply;
     if (auto reply = formRoutes.route(call)) return *reply;

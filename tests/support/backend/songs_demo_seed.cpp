@@ -271,11 +271,13 @@ bool loadSongsDemoSeed(SongsStore& store) {
         song.arrangements.append(own);
       }
       if (i % 10 == 0) {
+        // A short tone that the media route generates (songs_audio_routes).
         song.audio.append(BackendSongAudio{.id = 5000 + i * 2,
                                            .title = u"Rehearsal"_s,
-                                           .mediaKey = u"songs/%1/1.mp3"_s.arg(i),
-                                           .sizeBytes = 1048576,
-                                           .durationMs = 185000,
+                                           .mediaKey = u"songs/%1/1.wav"_s.arg(i),
+                                           .contentType = u"audio/wav"_s,
+                                           .sizeBytes = 128044,
+                                           .durationMs = 16000,
                                            .position = 1});
         song.audio.append(
             BackendSongAudio{.id = 5001 + i * 2, .title = u"Demo"_s, .sizeBytes = 0, .position = 2});

@@ -10,15 +10,28 @@
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/auth_top_bar_icon_button.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
+#include "app/features/songs/application/song_edit_providers.h"
 #include "app/features/songs/application/song_opener.h"
+#include "app/features/songs/audio/song_audio_controller.h"
+#include "app/features/songs/audio_controls/song_audio_player_bar.h"
+#include "app/features/songs/audio_controls/song_audio_section.h"
+#include "app/features/songs/data/song_audio_repository.h"
 #include "app/features/songs/data/song_prefs_store.h"
 #include "app/features/songs/detail/song_settings_sheet.h"
 #include "app/features/songs/detail/song_sheet_insets.h"
+#include "app/features/songs/detail/songs_detail_screens.h"
+#include "app/features/songs/domain/song_arrangement.h"
 #include "app/features/songs/sheet/chordpro_parser.h"
 #include "app/features/songs/sheet/transposer.h"
 #include "app/features/songs/sheet_view/song_meta_header.h"
 #include "app/features/songs/sheet_view/song_sheet_body.h"
+#include "app/l10n/songs_audio_strings.h"
 #include "app/l10n/songs_detail_strings.h"
+#include "app/l10n/songs_editor_strings.h"
+
+#include "app/core/navigation/app_routes.h"
+#include "app/core/navigation/panes/adaptive_push.h"
+#include "app/core/ui/feedback/show_app_toast.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/spawn.h"
@@ -29,6 +42,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace halvoren {
 
@@ -37,6 +51,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr char32_t kSettingsGlyph = 0xE270;  // gear
+constexpr char32_t kEditGlyph = 0xE3B4;      // pencil-simple
 constexpr int kSheetSidePadding = 16;
 
 QWidget* centredSpinner(QWidget* parent) {
@@ -55,7 +70,11 @@ QWidget* centredSpinner(QWidget* parent) {
 
 SongDetailScreen::SongDetailScreen(foundation::ProviderContainer& container, Song song,
                                    std::function<void()> onClose, QWidget* parent)
-    : QWidget(parent), container_(&container), song_(std::move(song)), onClose_(std::move(onClose)) {
+    : QWidget(parent),
+      container_(&container),
+      song_(std::move(song)),
+      onClose_(std::move(onClose)),
+      scope_(container, this) {
   setObjectName(u"song-detail"_s);
   source_ = song_.body;
   fallbackKey_ = song_.key.trimmed();
@@ -93,12 +112,12 @@ SongDetailScreen::SongDetailScreen(foundation::ProviderContainer& container, Son
 
   body_ = new SongSheetBody(this);
   body_->setObjectName(u"song-detail-sheet"_s);
-  // QScrollArea::setWidget turns the page's fill on, which paints the style's light window colour over the
-  // themed background in the dark theme.
-  if (body_->widget()) body_->widget()->setAutoFillBackground(false);
   header_ = new SongMetaHeader({}, nullptr);
   body_->setHeader(header_);
+  audio_ = new SongAudioSection(container);
+  body_->addTrailing(audio_);
   pages_->addWidget(body_);
+  player_ = new SongAudioPlayerBar(container, this);
 
   bar_ = new HalvorenAppBar(this);
   bar_->topBar()->setTitle(song_.title);
@@ -110,6 +129,28 @@ SongDetailScreen::SongDetailScreen(foundation::ProviderContainer& container, Son
   bar_->topBar()->setEndIconButton(settings);
   bar_->raise();
 
+  scope_.listen(songAudioControllerProvider, [this](const std::optional<SongAudioPlayerState>& previous,
+                                                    const SongAudioPlayerState& next) {
+    if (previous && shouldReportSongAudioFailure(*previous, next, audio_->recordingIds())) {
+      const SongsAudioStrings l10n = SongsAudioStrings::of(this);
+      foundation::ProviderContainer* c = container_;
+      showAppToast(this, l10n.songsAudioFailed(),
+                   {.kind = FeedbackKind::error, .actionLabel = l10n.songsAudioRetry(), .onAction = [c] {
+                      foundation::spawn(c->read(songAudioControllerProvider.notifier())->toggleLoaded(),
+                                        u"[Songs]"_s);
+                    }});
+    }
+    if (!next.isIdle() != playerShown_) {
+      playerShown_ = !next.isIdle();
+      rebuild();
+    }
+  });
+  playerShown_ = !container_->read(songAudioControllerProvider).isIdle();
+  scope_.watch(songEditAccessProvider, [this](SongEditAccess access) {
+    canEdit_ = access == SongEditAccess::allowed;
+    setEditButton();
+  });
+
   if (song_.isSummary()) {
     foundation::spawn(resolveBody(), u"[Songs]"_s);
   } else {
@@ -118,7 +159,58 @@ SongDetailScreen::SongDetailScreen(foundation::ProviderContainer& container, Son
   foundation::spawn(loadPrefs(), u"[Songs]"_s);
 }
 
-SongDetailScreen::~SongDetailScreen() { lifetime_.end(); }
+SongDetailScreen::~SongDetailScreen() {
+  lifetime_.end();
+  // Leaving the song stops its own recording; another song's keeps playing.
+  const QList<qint64> ids = audio_->recordingIds();
+  if (!ids.isEmpty() && container_->exists(songAudioControllerProvider)) {
+    foundation::spawn(container_->read(songAudioControllerProvider.notifier())->stopIfAnyOf(ids),
+                      u"[Songs]"_s);
+  }
+}
+
+void SongDetailScreen::setEditButton() {
+  if (!canEdit_ || song_.slug.value_or(QString()).isEmpty()) {
+    bar_->topBar()->setTrailing(nullptr);
+    return;
+  }
+  auto* edit = new AuthTopBarIconButton(kEditGlyph, SongsEditorStrings::of(this).songsEditorAction());
+  edit->setObjectName(u"song-edit-action"_s);
+  edit->setOnTap([this] { foundation::spawn(editLyrics(), u"[Songs]"_s); });
+  bar_->topBar()->setTrailing(edit);
+}
+
+QCoro::Task<> SongDetailScreen::editLyrics() {
+  const QString slug = song_.slug.value_or(QString());
+  if (slug.isEmpty()) co_return;
+  auto alive = lifetime_.token();
+  const QString location = AppRoutes::songEditPath(slug);
+  std::any result = co_await adaptivePush(*container_, this, location, songRouteExtra(song_));
+  if (!alive) co_return;
+  const auto* saved = std::any_cast<SongArrangement>(&result);
+  if (!saved) co_return;
+  source_ = saved->body;
+  base_.reset();
+  fallbackKey_ = saved->key.value_or(QString()).trimmed();
+  semitones_ = 0;
+  showSong();
+  showAppToast(this, SongsEditorStrings::of(this).songsEditorSaved(), {.kind = FeedbackKind::success});
+}
+
+void SongDetailScreen::showRecordings(const QList<SongAudio>& recordings) {
+  audio_->setRecordings(recordings, song_.title);
+}
+
+void SongDetailScreen::watchRecordings() {
+  showRecordings(song_.audio);
+  const QString slug = song_.slug.value_or(QString());
+  if (slug.isEmpty() || recordingsWatched_) return;
+  recordingsWatched_ = true;
+  // The cached list of the slug once it arrives; the song's own until then.
+  scope_.watch(songAudioStreamProvider(slug), [this](const foundation::AsyncValue<QList<SongAudio>>& value) {
+    if (const QList<SongAudio>* cached = value.valueOrNull()) showRecordings(*cached);
+  });
+}
 
 void SongDetailScreen::setSettingsButton() {
   auto* settings =
@@ -136,6 +228,7 @@ void SongDetailScreen::changeEvent(QEvent* event) {
   failureText_->setText(l10n.songsDetailLoadFailed());
   retry_->setLabel(l10n.songsDetailRetry());
   setSettingsButton();
+  setEditButton();
   rebuild();
 }
 
@@ -156,6 +249,7 @@ QString SongDetailScreen::keyFor(int semitones) const {
 QString SongDetailScreen::shownKey() const { return keyFor(semitones_); }
 
 void SongDetailScreen::showSong() {
+  watchRecordings();
   base();
   body_->setSheet(*base_);
   pages_->setCurrentWidget(body_);
@@ -170,9 +264,10 @@ void SongDetailScreen::rebuild() {
   if (pages_->currentWidget() != body_) return;
   body_->setSemitones(semitones_);
   body_->setPrefs(prefs_);
-  // No recordings player on this page yet, so nothing reserves room at the bottom.
+  const double playerHeight = playerShown_ ? songAudioPlayerReservedHeight(this) : 0;
   body_->setPadding(QMargins(kSheetSidePadding, static_cast<int>(kSongSheetTopInset), kSheetSidePadding,
-                             static_cast<int>(songSheetBottomInset(this, 0))));
+                             static_cast<int>(songSheetBottomInset(this, playerHeight))));
+  placePlayer();
   header_->setData({.subtitle = song_.author.trimmed(),
                     .key = key,
                     .capo = base_ ? base_->capo : std::nullopt,
@@ -267,10 +362,17 @@ void SongDetailScreen::back() {
   foundation::spawn(BackNavigation::popOrGo(*container_, this, u"/songs"_s), u"[Songs]"_s);
 }
 
+void SongDetailScreen::placePlayer() {
+  const int height = static_cast<int>(std::lround(songAudioPlayerReservedHeight(this)));
+  player_->setGeometry(0, this->height() - height, width(), height);
+  player_->raise();
+}
+
 void SongDetailScreen::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
   bar_->raise();
+  placePlayer();
 }
 
 void SongDetailScreen::paintEvent(QPaintEvent*) {

@@ -19,6 +19,7 @@
 
 #include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"
+#include "foundation/di/consumer_scope.h"
 #include "foundation/di/provider_container.h"
 
 #include <QtWidgets/QWidget>
@@ -33,6 +34,9 @@ namespace halvoren {
 class HalvorenAppBar;
 class KitLabel;
 class SecondaryButton;
+class AuthTopBarIconButton;
+class SongAudioPlayerBar;
+class SongAudioSection;
 class SongMetaHeader;
 class SongSheetBody;
 
@@ -58,6 +62,10 @@ class SongDetailScreen : public QWidget {
   void openSettings();
 
   SongSheetBody* sheetBody() const { return body_; }
+  SongAudioSection* audioSection() const { return audio_; }
+  SongAudioPlayerBar* playerBar() const { return player_; }
+  // The edit action: the lyrics editor, then the saved arrangement shown from its first line.
+  QCoro::Task<> editLyrics();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -72,6 +80,10 @@ class SongDetailScreen : public QWidget {
   void back();
   QCoro::Task<> loadPrefs();
   QCoro::Task<> resolveBody();
+  void showRecordings(const QList<SongAudio>& recordings);
+  void watchRecordings();
+  void setEditButton();
+  void placePlayer();
 
   foundation::ProviderContainer* container_;
   Song song_;
@@ -92,6 +104,12 @@ class SongDetailScreen : public QWidget {
   SongSheetBody* body_ = nullptr;
   SongMetaHeader* header_ = nullptr;
   HalvorenAppBar* bar_ = nullptr;
+  SongAudioSection* audio_ = nullptr;
+  SongAudioPlayerBar* player_ = nullptr;
+  bool playerShown_ = false;
+  bool canEdit_ = false;
+  bool recordingsWatched_ = false;
+  foundation::ConsumerScope scope_;
   foundation::Lifetime lifetime_;
 };
 

@@ -5,13 +5,20 @@
 #include "app/features/songs/detail/song_detail_screen.h"
 
 #include "app/core/api/api_providers.h"
+#include "app/core/audio/audio_providers.h"
 #include "app/core/auth/auth_state_controller.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
+#include "app/features/songs/application/song_edit_providers.h"
+#include "app/features/songs/audio/song_audio_controller.h"
+#include "app/features/songs/audio_controls/song_audio_section.h"
 #include "app/features/songs/data/song_prefs_store.h"
 #include "app/features/songs/detail/song_settings_sheet.h"
+#include "app/features/songs/domain/song_arrangement.h"
 #include "app/features/songs/sheet_view/song_meta_header.h"
 #include "app/features/songs/sheet_view/song_sheet_body.h"
+#include "foundation/async/spawn.h"
+#include "foundation/ports/fake_audio_player.h"
 
 #include "foundation/di/clock_provider.h"
 
@@ -219,6 +226,100 @@ TEST_F(SongDetailScreenTest, BackClosesThePanesDetailOrLeavesForTheSongsList) {
   show(amazingGrace());
   click(u"top-bar-back"_s);
   EXPECT_EQ(topLocation(), u"/songs"_s) << "opened without history: back goes to the list";
+}
+
+}  // namespace
+}  // namespace halvoren
+
+namespace halvoren {
+namespace {
+
+class SongDetailEditTest : public SongDetailScreenTest {
+ protected:
+  void openWith(SongEditAccess access) {
+    store_ = std::make_shared<RecordingPrefsStore>(clock_, std::nullopt, SongPrefs::defaults());
+    std::vector<foundation::Override> o;
+    o.push_back(apiClientProvider.overrideWithValue(server_.client()));
+    o.push_back(initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"12"_s)));
+    o.push_back(foundation::clockProvider.overrideWithValue(sharedClock()));
+    o.push_back(songPrefsStoreProvider.overrideWithValue(std::shared_ptr<SongPrefsStore>(store_)));
+    o.push_back(songEditAccessProvider.overrideWithValue(access));
+    o.push_back(routerOverride({"/home", "/songs", "/songs/edit"}));
+    start(std::move(o), QSize(420, 800), QLocale(QLocale::English));
+  }
+};
+
+TEST_F(SongDetailEditTest, TheEditActionOpensTheEditorAndShowsTheSavedLyricsFromTheStart) {
+  openWith(SongEditAccess::allowed);
+  Song song = amazingGrace();
+  song.audio = {SongAudio{.id = 3, .title = u"Live"_s, .mediaKey = u"k"_s, .position = 2},
+                SongAudio{.id = 2, .title = u"Demo"_s, .position = 1}};
+  SongDetailScreen* screen = show(song);
+  EXPECT_EQ(screen->audioSection()->recordingIds(), (QList<qint64>{2, 3}))
+      << "the song's recordings in order";
+  screen->setSemitones(3);
+  ASSERT_TRUE(shown(u"song-edit-action"_s));
+  click(u"song-edit-action"_s);
+  EXPECT_EQ(topLocation(), u"/songs/edit?slug=amazing-grace"_s);
+  router_->pop(std::any(SongArrangement{
+      .id = 9, .scope = u"WORKSPACE"_s, .body = u"{key: A}\n[A]New [E]words"_s, .key = u" A "_s}));
+  settle();
+  EXPECT_EQ(screen->semitones(), 0);
+  EXPECT_EQ(screen->sheetBody()->shownChords(), (QStringList{u"A"_s, u"E"_s}));
+  EXPECT_EQ(screen->shownKey(), u"A"_s);
+  EXPECT_EQ(shownToast(), u"Lyrics saved"_s);
+}
+
+TEST_F(SongDetailEditTest, NoEditActionWithoutTheRightOrForABuiltInSong) {
+  for (SongEditAccess access : {SongEditAccess::unknown, SongEditAccess::denied}) {
+    openWith(access);
+    show(amazingGrace());
+    EXPECT_FALSE(shown(u"song-edit-action"_s)) << toString(access).toStdString();
+  }
+  openWith(SongEditAccess::allowed);
+  Song builtIn = amazingGrace();
+  builtIn.slug = std::nullopt;
+  show(builtIn);
+  EXPECT_FALSE(shown(u"song-edit-action"_s));
+}
+
+class SongDetailAudioResolver final : public AudioClipResolver {
+ public:
+  bool fail = true;
+  QCoro::Task<QString> resolve(QString, std::optional<QString> key, std::optional<QString>) override {
+    if (fail) throw Error(u"download failed"_s);
+    co_return u"/cache/"_s + key.value_or(QString());
+  }
+};
+
+TEST_F(SongDetailEditTest, AFailedRecordingOfThisSongIsToldAndLoadsAgainOnRetry) {
+  auto resolver = std::make_shared<SongDetailAudioResolver>();
+  auto port = std::make_shared<foundation::FakeAudioPlayer>();
+  store_ = std::make_shared<RecordingPrefsStore>(clock_, std::nullopt, SongPrefs::defaults());
+  std::vector<foundation::Override> o;
+  o.push_back(apiClientProvider.overrideWithValue(server_.client()));
+  o.push_back(foundation::clockProvider.overrideWithValue(sharedClock()));
+  o.push_back(songPrefsStoreProvider.overrideWithValue(std::shared_ptr<SongPrefsStore>(store_)));
+  o.push_back(songEditAccessProvider.overrideWithValue(SongEditAccess::denied));
+  o.push_back(audioPlayerPortProvider.overrideWithValue(std::shared_ptr<foundation::AudioPlayer>(port)));
+  o.push_back(audioClipResolverProvider.overrideWith(
+      [resolver](foundation::Ref&) -> std::shared_ptr<AudioClipResolver> { return resolver; }));
+  o.push_back(songMediaProxyProvider.overrideWithValue(SongMediaProxy(u"https://api.test"_s)));
+  o.push_back(routerOverride({"/home", "/songs"}));
+  start(std::move(o), QSize(420, 800), QLocale(QLocale::English));
+  Song song = amazingGrace();
+  song.slug = std::nullopt;  // its own recordings, no cache to watch
+  song.audio = {SongAudio{.id = 3, .title = u"Live"_s, .mediaKey = u"k"_s, .contentType = u"audio/mpeg"_s}};
+  show(song);
+  click(u"songAudioRow-3"_s);
+  EXPECT_EQ(shownToast(), u"Could not load the recording"_s);
+  auto player = container_->read(songAudioControllerProvider.notifier());
+  EXPECT_EQ(player->state().status, SongAudioStatus::error);
+
+  resolver->fail = false;
+  foundation::spawn(player->toggle(song.audio.first(), song.title), u"[test]"_s);
+  settle();
+  EXPECT_EQ(player->state().status, SongAudioStatus::playing);
 }
 
 }  // namespace

@@ -28,6 +28,9 @@ struct SongAudio {
   bool operator==(const SongAudio&) const = default;
 };
 
+// Combines the six fields in their order.
+size_t qHash(const SongAudio& audio, size_t seed = 0);
+
 // By position ascending, ties by id ascending.
 QList<SongAudio> sortedSongAudio(QList<SongAudio> audio);
 

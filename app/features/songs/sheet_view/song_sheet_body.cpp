@@ -17,7 +17,6 @@ SongSheetBody::SongSheetBody(QWidget* parent) : QScrollArea(parent) {
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   content_ = new QWidget;
-  content_->setAutoFillBackground(false);
   column_ = new QVBoxLayout(content_);
   column_->setContentsMargins(0, 0, 0, 0);
   column_->setSpacing(0);
@@ -29,6 +28,9 @@ SongSheetBody::SongSheetBody(QWidget* parent) : QScrollArea(parent) {
   column_->addLayout(trailing_);
   column_->addStretch(1);
   setWidget(content_);
+  // setWidget turns the page's own fill on, which would paint the style's light window colour over the
+  // themed background (in the dark theme a white page); the viewport below paints the background instead.
+  content_->setAutoFillBackground(false);
   viewport()->setAutoFillBackground(false);
 }
 

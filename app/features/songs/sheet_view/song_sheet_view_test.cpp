@@ -214,6 +214,22 @@ TEST_F(SongSheetViewTest, TransposingChangesThePaintedChords) {
   EXPECT_EQ(body->grab().toImage(), before);
 }
 
+TEST_F(SongSheetViewTest, ThePagePaintsTheThemesBackgroundUnderItsContent) {
+  start({});
+  setTheme(window_.get(), HalvorenTheme::dark());
+  auto* body = new SongSheetBody(window_.get());
+  body->setSheet(parseChordPro(u"[G]Sing"_s));
+  body->setPadding(QMargins(16, 16, 16, 16));
+  body->resize(window_->size());
+  body->show();
+  foundation::testing::settleUi();
+  const QImage page = body->grab().toImage();
+  const QColor dark = HalvorenColors::dark().background;
+  // Below the one line, where only the page itself paints.
+  EXPECT_EQ(page.pixelColor(page.width() / 2, page.height() - 40).rgb(), dark.rgb());
+  EXPECT_EQ(page.pixelColor(4, page.height() / 2).rgb(), dark.rgb());
+}
+
 TEST_F(SongSheetViewTest, PreferencesHideChordsAndScaleTheText) {
   start({});
   auto* body = new SongSheetBody(window_.get());

@@ -1,0 +1,59 @@
+#include "app/features/songs/viewer/song_set_viewer_rules.h"
+
+#include "app/features/songs/application/song_opener.h"
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+bool isSongSetViewerPage(const SongSetItem& item) { return !item.isSong() || canOpenSongSetItem(item); }
+
+QList<SongSetItem> songSetViewerPages(const QList<SongSetItem>& items) {
+  QList<SongSetItem> pages;
+  for (const SongSetItem& item : items) {
+    if (isSongSetViewerPage(item)) pages.append(item);
+  }
+  return pages;
+}
+
+QString songSetDividerLabel(const SongsViewerStrings& texts, const SongSetItem& item) {
+  const QString title = item.title.value_or(QString()).trimmed();
+  if (!title.isEmpty()) return title;
+  return item.isBreak() ? texts.songsViewerBreak() : texts.songsViewerUnavailable();
+}
+
+QList<qint64> leavingAudioIds(const QHash<qint64, QList<qint64>>& audioIds, const QList<SongSetItem>& pages,
+                              int index) {
+  if (index < 0 || index >= pages.size()) return {};
+  return audioIds.value(pages.at(index).id);
+}
+
+Song songStubForSetItem(const SongSetItem& item) {
+  Song song;
+  song.slug = item.songSlug;
+  song.title = item.songTitle.value_or(QString());
+  song.author = item.songAuthors.value_or(QString());
+  song.key = item.arrangementKey.value_or(QString());
+  return song;
+}
+
+namespace {
+
+QCoro::Task<Song> loadSongSetBody(std::shared_ptr<SongBodyResolver> resolver, SongSetItem item) {
+  co_return co_await resolver->resolve(songStubForSetItem(item));
+}
+
+}  // namespace
+
+const foundation::Provider<SongSetBodyLoader> songSetBodyLoaderProvider =
+    foundation::Provider<SongSetBodyLoader>::autoDispose(
+        u"songSetBodyLoaderProvider"_s, [](foundation::Ref& ref) {
+          std::shared_ptr<SongBodyResolver> resolver = ref.watch(songBodyResolverProvider);
+          return SongSetBodyLoader(
+              [resolver](SongSetItem item) { return loadSongSetBody(resolver, std::move(item)); });
+        });
+
+const foundation::NotifierProvider<SongSetViewerHint> songSetViewerHintProvider =
+    foundation::NotifierProvider<SongSetViewerHint>::keepAlive(u"songSetViewerHintProvider"_s);
+
+}  // namespace halvoren

@@ -429,20 +429,21 @@ QCoro::Task<SongSetItem> SongSetsRepository::setItemTitle(qint64 setId, qint64 i
   const QString trimmed = caption.trimmed();
   api::UpdateSongSetItemRequest request;
   request.title = trimmed;
-  co_return co_await shared->changeItem(
-      setId, itemId,
-      [trimmed](SongSetItem& item) {
-        item.title = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
-      },
-      std::move(request));
+  // Named before the await: g++ 12 frees a temporary lambda of a coroutine call too early.
+  std::function<void(SongSetItem&)> change = [trimmed](SongSetItem& item) {
+    item.title = trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+  };
+  QCoro::Task<SongSetItem> changed = shared->changeItem(setId, itemId, std::move(change), std::move(request));
+  co_return co_await std::move(changed);
 }
 
 QCoro::Task<SongSetItem> SongSetsRepository::setItemKey(qint64 setId, qint64 itemId, QString key) {
   auto shared = shared_;
   api::UpdateSongSetItemRequest request;
   request.songKey = key;
-  co_return co_await shared->changeItem(
-      setId, itemId, [key](SongSetItem& item) { item.songKey = key; }, std::move(request));
+  std::function<void(SongSetItem&)> change = [key](SongSetItem& item) { item.songKey = key; };
+  QCoro::Task<SongSetItem> changed = shared->changeItem(setId, itemId, std::move(change), std::move(request));
+  co_return co_await std::move(changed);
 }
 
 const foundation::Provider<std::shared_ptr<SongSetsRepository>> songSetsRepositoryProvider =

@@ -18,6 +18,16 @@ bool canOpenSongSetItem(const SongSetItem& item) {
   return item.isSong() && item.available && item.songSlug && !item.songSlug->isEmpty();
 }
 
+bool isSongSetViewerPage(const SongSetItem& item) { return !item.isSong() || canOpenSongSetItem(item); }
+
+QList<SongSetItem> songSetViewerPages(const QList<SongSetItem>& items) {
+  QList<SongSetItem> pages;
+  for (const SongSetItem& item : items) {
+    if (isSongSetViewerPage(item)) pages.append(item);
+  }
+  return pages;
+}
+
 std::optional<int> keyOffsetSemitones(const SongSetItem& item) {
   if (!item.songKey || !item.arrangementKey) return std::nullopt;
   const std::optional<int> distance = keyDistanceSemitones(item.arrangementKey, item.songKey);

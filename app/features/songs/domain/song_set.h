@@ -71,6 +71,9 @@ struct SongSetItem {
 
 // A song that is available and names its song.
 bool canOpenSongSetItem(const SongSetItem& item);
+// The set viewer's pages: every entry that is not a song, and the songs that can be opened.
+bool isSongSetViewerPage(const SongSetItem& item);
+QList<SongSetItem> songSetViewerPages(const QList<SongSetItem>& items);
 // The semitones from the arrangement's key to the set's key (-5 to +6); none when either key is missing,
 // the keys are not musical keys, or they are the same.
 std::optional<int> keyOffsetSemitones(const SongSetItem& item);

@@ -33,14 +33,6 @@ QHash<qint64, int> songSetOrdinals(const QList<SongSetItem>& entries) {
   return ordinals;
 }
 
-QList<SongSetItem> songSetViewerPages(const QList<SongSetItem>& entries) {
-  QList<SongSetItem> pages;
-  for (const SongSetItem& entry : entries) {
-    if (!entry.isSong() || canOpenSongSetItem(entry)) pages.append(entry);
-  }
-  return pages;
-}
-
 std::optional<int> songSetViewerIndexOf(const QList<SongSetItem>& entries, qint64 entryId) {
   const QList<SongSetItem> pages = songSetViewerPages(entries);
   for (int i = 0; i < pages.size(); ++i) {

@@ -29,8 +29,6 @@ QList<SongSetItem> songSetOrdered(const QList<SongSetItem>& entries,
                                   const std::optional<QList<qint64>>& pending);
 // Entry id to its number among the song entries, from 1 in the shown order; other entries get none.
 QHash<qint64, int> songSetOrdinals(const QList<SongSetItem>& entries);
-// The viewer pages: every entry that is not a song, and the songs that can be opened.
-QList<SongSetItem> songSetViewerPages(const QList<SongSetItem>& entries);
 std::optional<int> songSetViewerIndexOf(const QList<SongSetItem>& entries, qint64 entryId);
 // The ids after moving the entry at `oldIndex`: taken out, then put at `newIndex`, or at newIndex − 1 when
 // that is past the old place (a drop index counted before the entry was taken out).

@@ -6,16 +6,6 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-bool isSongSetViewerPage(const SongSetItem& item) { return !item.isSong() || canOpenSongSetItem(item); }
-
-QList<SongSetItem> songSetViewerPages(const QList<SongSetItem>& items) {
-  QList<SongSetItem> pages;
-  for (const SongSetItem& item : items) {
-    if (isSongSetViewerPage(item)) pages.append(item);
-  }
-  return pages;
-}
-
 QString songSetDividerLabel(const SongsViewerStrings& texts, const SongSetItem& item) {
   const QString title = item.title.value_or(QString()).trimmed();
   if (!title.isEmpty()) return title;

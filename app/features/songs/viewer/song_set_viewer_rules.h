@@ -26,9 +26,6 @@
 
 namespace halvoren {
 
-// A song entry that can be opened, and every entry that is not a song.
-bool isSongSetViewerPage(const SongSetItem& item);
-QList<SongSetItem> songSetViewerPages(const QList<SongSetItem>& items);
 QString songSetDividerLabel(const SongsViewerStrings& texts, const SongSetItem& item);
 // The recording ids recorded for the page at `index`; none outside the pages.
 QList<qint64> leavingAudioIds(const QHash<qint64, QList<qint64>>& audioIds, const QList<SongSetItem>& pages,

@@ -50,7 +50,7 @@ Json arrangementJson(qint64 id, bool workspaceDefault) {
           {"updatedAt", "2026-01-01T10:00:00Z"}};
 }
 
-FakeReply envelope(Json data, Json extra = Json::object()) {
+FakeReply onlineEnvelope(Json data, Json extra = Json::object()) {
   Json body = {{"success", true}, {"data", data}, {"error", nullptr}, {"meta", {{"requestId", "rq"}}}};
   for (auto it = extra.begin(); it != extra.end(); ++it) body[it.key()] = it.value();
   return FakeReply::json(200, body);
@@ -87,10 +87,10 @@ class SongsOnlineRepositoryTest : public testing::ApiClientFixture {
 };
 
 TEST_F(SongsOnlineRepositoryTest, SearchSendsItsFixedParametersAndReadsTheMatchesBeyondTheFilters) {
-  transport->enqueue(envelope(Json::array({summaryJson("a", "A")}),
+  transport->enqueue(onlineEnvelope(Json::array({summaryJson("a", "A")}),
                               {{"pagination", {{"hasMore", true}, {"total", 9}, {"cursor", "x"}}},
                                {"beyond", {{"total", 3}, {"items", Json::array({summaryJson("b", "B")})}}}}));
-  transport->enqueue(envelope(Json::array(), {{"pagination", {{"hasMore", false}, {"total", 0}}}}));
+  transport->enqueue(onlineEnvelope(Json::array(), {{"pagination", {{"hasMore", false}, {"total", 0}}}}));
 
   const SongsSearchPage page = run(repository.searchSongs(true, u"ru"_s, u"six"_s, u"Praise"_s, false));
   const QUrlQuery q(transport->requests().at(0).url);
@@ -116,7 +116,7 @@ TEST_F(SongsOnlineRepositoryTest, SearchSendsItsFixedParametersAndReadsTheMatche
 }
 
 TEST_F(SongsOnlineRepositoryTest, CatalogueSettingsNeedAModeAndDropAnEmptyLanguage) {
-  transport->enqueue(envelope({{"catalogMode", "ACTIVE_ONLY"},
+  transport->enqueue(onlineEnvelope({{"catalogMode", "ACTIVE_ONLY"},
                                {"catalogLanguage", ""},
                                {"availableLanguages", Json::array({{{"code", "ru"}, {"count", 40}}})}}));
   const SongsCatalogSettings settings = run(repository.fetchCatalogSettings());
@@ -124,7 +124,7 @@ TEST_F(SongsOnlineRepositoryTest, CatalogueSettingsNeedAModeAndDropAnEmptyLangua
   EXPECT_EQ(settings.language, std::nullopt);
   EXPECT_EQ(settings.languages, (QList<SongLanguageCount>{{u"ru"_s, 40}}));
 
-  transport->enqueue(envelope({{"catalogMode", ""}}));
+  transport->enqueue(onlineEnvelope({{"catalogMode", ""}}));
   EXPECT_THROW(run(repository.fetchCatalogSettings()), foundation::StateError);
 }
 
@@ -136,7 +136,7 @@ TEST_F(SongsOnlineRepositoryTest, APatchSendsOnlyWhatChanged) {
   EXPECT_TRUE(transport->requests().isEmpty());
 
   draft.key = u"D"_s;
-  transport->enqueue(envelope(arrangementJson(42, true)));
+  transport->enqueue(onlineEnvelope(arrangementJson(42, true)));
   run(repository.saveArrangementEdit(draft, u"s"_s, patch));
   ASSERT_EQ(transport->requests().size(), 1) << "already the default: no switch";
   EXPECT_EQ(requestLine(0), u"PATCH /api/v1/songs/s/arrangements/42"_s);
@@ -146,8 +146,8 @@ TEST_F(SongsOnlineRepositoryTest, APatchSendsOnlyWhatChanged) {
 TEST_F(SongsOnlineRepositoryTest, AForkSendsItsBaseAndBodyAndBecomesTheDefault) {
   SongArrangement canonical{.id = 7, .scope = u"CATALOG"_s, .body = u"[G]x"_s, .isCanonical = true};
   const SongEditTarget fork{.mode = SongArrangementSaveMode::fork, .base = canonical, .target = {}};
-  transport->enqueue(envelope(arrangementJson(50, false)));
-  transport->enqueue(envelope(nullptr));
+  transport->enqueue(onlineEnvelope(arrangementJson(50, false)));
+  transport->enqueue(onlineEnvelope(nullptr));
   const SongArrangement saved =
       run(repository.saveArrangementEdit(SongArrangementDraft{.body = u"[G]new"_s}, u"s"_s, fork));
   EXPECT_EQ(requestLine(0), u"POST /api/v1/songs/s/arrangements"_s);
@@ -161,7 +161,7 @@ TEST_F(SongsOnlineRepositoryTest, AForkSendsItsBaseAndBodyAndBecomesTheDefault) 
 
 TEST_F(SongsOnlineRepositoryTest, ARefusedDefaultSwitchAfterASavedForkCarriesTheNewArrangement) {
   SongArrangement canonical{.id = 7, .scope = u"CATALOG"_s, .body = u"[G]x"_s, .isCanonical = true};
-  transport->enqueue(envelope(arrangementJson(50, false)));
+  transport->enqueue(onlineEnvelope(arrangementJson(50, false)));
   transport->enqueue(errorReply(409, "SONG.ARRANGEMENT_NOT_EDITABLE", "Not now"));
   const std::exception_ptr failure = failureOf(repository.saveArrangementEdit(
       SongArrangementDraft{.body = u"[G]new"_s}, u"s"_s,
@@ -256,7 +256,7 @@ TEST_F(SongsOnlineRepositoryTest, TheOnlineCatalogueGrowsPageByPageUntilTheServe
         items.push_back(summaryJson(QByteArray::number(i).constData(), "T"));
       Json pagination = {{"hasMore", offset + 100 < 250}, {"total", 250}};
       if (offset + 100 < 250) pagination["cursor"] = std::to_string(offset + 100);
-      return envelope(items, {{"pagination", pagination}});
+      return onlineEnvelope(items, {{"pagination", pagination}});
     });
     foundation::ProviderContainer container({
         apiClientProvider.overrideWithValue(client),

@@ -1,4 +1,5 @@
 #include "app/main/events_wiring.h"
+#include "app/main/events_session_wiring.h"
 
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
@@ -17,6 +18,7 @@ void registerEventsScreens(AppScreenRegistry& registry) {
   // The module has no location of its own: the home shell shows it. Each screen folder registers its own.
   registerEventsPageScreens(registry);
   registerEventsModuleScreens(registry);
+  registerEventsSessionAreaScreens(registry);
 }
 
 std::vector<foundation::Override> eventsOverrides() {
@@ -26,6 +28,7 @@ std::vector<foundation::Override> eventsOverrides() {
     std::vector<PaneRoute> contributed;
     appendEventsPagePaneRoutes(contributed, container);
     appendEventsModulePaneRoutes(contributed, container);
+    appendEventsSessionAreaPaneRoutes(contributed, container);
     return std::make_shared<const std::vector<PaneRoute>>(std::move(contributed));
   }));
   // "My QR" opens once the badge screen is among the app's screens.
@@ -34,6 +37,7 @@ std::vector<foundation::Override> eventsOverrides() {
     return registry && registry->hasScreen(QStringLiteral("/events/:eventId/badge"));
   }));
   for (auto& keyEvent : eventsKeyEventOverrides()) overrides.push_back(std::move(keyEvent));
+  for (auto& session : eventsSessionAreaOverrides()) overrides.push_back(std::move(session));
   overrides.push_back(churchKeyEventBannerBuilderProvider.overrideWithValue(ChurchKeyEventBannerBuilder(
       [](foundation::ProviderContainer& container, std::function<void()> onChanged, QWidget* parent)
           -> QWidget* { return new KeyEventBannerSlot(container, std::move(onChanged), parent); })));

@@ -22,6 +22,8 @@
 #include "tests/support/backend/contacts_routes.h"
 #include "tests/support/backend/contacts_scan_routes.h"
 #include "tests/support/backend/events_demo_seed.h"
+#include "tests/support/backend/events_feeds_routes.h"
+#include "tests/support/backend/events_materials_routes.h"
 #include "tests/support/backend/events_routes.h"
 #include "tests/support/backend/events_store.h"
 #include "tests/support/backend/groups_demo_seed.h"
@@ -146,6 +148,8 @@ struct TestBackend::State {
   CalendarRoutes calendarRoutes{calendars};
   EventsStore events{core};
   EventsRoutes eventsRoutes{events};
+  EventsMaterialsRoutes eventsMaterialsRoutes{events};
+  EventsFeedsRoutes eventsFeedsRoutes{events};
   SongsStore songs{core};
   SongsRoutes songRoutes{songs};
   IdeasRoutes ideaRoutes{chats, uploadRoutes};
@@ -285,6 +289,8 @@ struct TestBackend::State {
     if (auto reply = ministryRoutes.route(call)) return *reply;
     if (auto reply = calendarRoutes.route(call)) return *reply;
     if (auto reply = eventsRoutes.route(call)) return *reply;
+    if (auto reply = eventsMaterialsRoutes.route(call)) return *reply;
+    if (auto reply = eventsFeedsRoutes.route(call)) return *reply;
     if (auto reply = songRoutes.route(call)) return *reply;
     if (auto reply = ideaRoutes.route(call)) return *reply;
     if (auto reply = questionRoutes.route(call)) return *reply;

@@ -9,6 +9,7 @@
 #include "app/features/events/badge/event_badge_screens.h"
 #include "app/features/events/feed/event_feed_sheet.h"
 #include "app/features/events/page/event_page_toolbar.h"
+#include "app/features/events/public_page/public_event_screen.h"
 #include "app/features/events/session/session_material_opener.h"
 #include "app/features/events/session/session_screens.h"
 
@@ -54,6 +55,7 @@ QCoro::Task<> openMaterialPreview(foundation::ProviderContainer* container, Mate
 void registerEventsSessionAreaScreens(AppScreenRegistry& registry) {
   registerEventsSessionScreens(registry);
   registerEventBadgeScreens(registry);
+  registerPublicEventScreens(registry);
   registry.add(kMaterialFilePattern,
                [](foundation::ProviderContainer& container, const foundation::RouteState& state) -> QWidget* {
                  std::optional<FilePreviewArgs> args = filePreviewArgsOfExtra(state.extra);

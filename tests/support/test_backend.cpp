@@ -24,6 +24,7 @@
 #include "tests/support/backend/events_demo_seed.h"
 #include "tests/support/backend/events_feeds_routes.h"
 #include "tests/support/backend/events_materials_routes.h"
+#include "tests/support/backend/events_public_routes.h"
 #include "tests/support/backend/events_routes.h"
 #include "tests/support/backend/events_store.h"
 #include "tests/support/backend/groups_demo_seed.h"
@@ -150,6 +151,7 @@ struct TestBackend::State {
   EventsRoutes eventsRoutes{events};
   EventsMaterialsRoutes eventsMaterialsRoutes{events};
   EventsFeedsRoutes eventsFeedsRoutes{events};
+  EventsPublicRoutes eventsPublicRoutes{events};
   SongsStore songs{core};
   SongsRoutes songRoutes{songs};
   IdeasRoutes ideaRoutes{chats, uploadRoutes};
@@ -235,6 +237,7 @@ struct TestBackend::State {
     if (auto reply = contactsDetailRoutes.publicRoute(request)) return *reply;
     if (auto reply = tileRoutes.publicRoute(request)) return *reply;
     if (auto reply = calendarRoutes.publicRoute(request)) return *reply;
+    if (auto reply = eventsPublicRoutes.publicRoute(request)) return *reply;
     if (!p.startsWith(u"/api/v1/"))
       return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
 

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr qint64 kConference = 6;
-constexpr qint64 kOpening = 602;
-constexpr qint64 kOpeningSlides = 6022;
+constexpr qint64 kBadgeConference = 6;
+constexpr qint64 kBadgeOpening = 602;
+constexpr qint64 kBadgeOpeningSlides = 6022;
 
 class EventsBadgeE2ETest : public TwoClientE2ETest {
  protected:
@@ -29,7 +29,7 @@ class EventsBadgeE2ETest : public TwoClientE2ETest {
         !r)
       return r;
     if (auto r = steps.clickOn(client, QStringLiteral("home-rail-module-events")); !r) return r;
-    const QString row = QStringLiteral("event-row-%1").arg(kConference);
+    const QString row = QStringLiteral("event-row-%1").arg(kBadgeConference);
     if (!client.waitForWidget(row))
       return ::testing::AssertionFailure() << "no event row " << E2ESteps::describe(client);
     if (auto r = steps.clickOn(client, row); !r) return r;
@@ -58,12 +58,13 @@ TEST_F(EventsBadgeE2ETest, AParticipantShowsHerBadgeAndASessionsSlidesOpenInTheF
   ASSERT_TRUE(member.start());
   ASSERT_TRUE(stepsA_.signIn(member, kDemoPhoneDigits, kDemoPhone));
   ASSERT_TRUE(openConference(member, stepsA_));
-  const QString row = QStringLiteral("event-session-row-%1").arg(kOpening);
+  // The row's title, not its hall line (which opens the hall's sheet).
+  const QString row = QStringLiteral("event-session-title-%1").arg(kBadgeOpening);
   ASSERT_TRUE(member.waitForWidget(row)) << E2ESteps::describe(member);
   ASSERT_TRUE(stepsA_.scrollIntoView(member, row, QStringLiteral("event-page-body")));
   ASSERT_TRUE(stepsA_.clickOn(member, row));
   ASSERT_TRUE(member.waitForWidget(QStringLiteral("session-title"))) << E2ESteps::describe(member);
-  const QString slides = QStringLiteral("session-material-%1").arg(kOpeningSlides);
+  const QString slides = QStringLiteral("session-material-%1").arg(kBadgeOpeningSlides);
   ASSERT_TRUE(member.waitForWidget(slides)) << E2ESteps::describe(member);
   ASSERT_TRUE(stepsA_.scrollIntoView(member, slides, QStringLiteral("session-screen")));
   stepsA_.keep(member, QStringLiteral("3-session"));

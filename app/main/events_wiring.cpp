@@ -1,4 +1,5 @@
 #include "app/main/events_wiring.h"
+#include "app/main/events_session_wiring.h"
 
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
@@ -20,6 +21,7 @@ void registerEventsScreens(AppScreenRegistry& registry) {
   registerEventsPageScreens(registry);
   registerEventsModuleScreens(registry);
   registerEventCheckInScreens(registry);
+  registerEventsSessionAreaScreens(registry);
 }
 
 std::vector<foundation::Override> eventsOverrides() {
@@ -29,6 +31,7 @@ std::vector<foundation::Override> eventsOverrides() {
     std::vector<PaneRoute> contributed;
     appendEventsPagePaneRoutes(contributed, container);
     appendEventsModulePaneRoutes(contributed, container);
+    appendEventsSessionAreaPaneRoutes(contributed, container);
     return std::make_shared<const std::vector<PaneRoute>>(std::move(contributed));
   }));
   // "My QR" opens once the badge screen is among the app's screens.
@@ -38,6 +41,7 @@ std::vector<foundation::Override> eventsOverrides() {
   }));
   for (auto& keyEvent : eventsKeyEventOverrides()) overrides.push_back(std::move(keyEvent));
   for (auto& checkIn : eventCheckInOverrides()) overrides.push_back(std::move(checkIn));
+  for (auto& session : eventsSessionAreaOverrides()) overrides.push_back(std::move(session));
   overrides.push_back(churchKeyEventBannerBuilderProvider.overrideWithValue(ChurchKeyEventBannerBuilder(
       [](foundation::ProviderContainer& container, std::function<void()> onChanged, QWidget* parent)
           -> QWidget* { return new KeyEventBannerSlot(container, std::move(onChanged), parent); })));

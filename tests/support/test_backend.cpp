@@ -23,6 +23,9 @@
 #include "tests/support/backend/contacts_scan_routes.h"
 #include "tests/support/backend/events_checkin_routes.h"
 #include "tests/support/backend/events_demo_seed.h"
+#include "tests/support/backend/events_feeds_routes.h"
+#include "tests/support/backend/events_materials_routes.h"
+#include "tests/support/backend/events_public_routes.h"
 #include "tests/support/backend/events_routes.h"
 #include "tests/support/backend/events_store.h"
 #include "tests/support/backend/forms_routes.h"
@@ -152,6 +155,9 @@ struct TestBackend::State {
   EventsStore events{core};
   EventsRoutes eventsRoutes{events};
   EventsCheckInRoutes eventsCheckInRoutes{events};
+  EventsMaterialsRoutes eventsMaterialsRoutes{events};
+  EventsFeedsRoutes eventsFeedsRoutes{events};
+  EventsPublicRoutes eventsPublicRoutes{events};
   SongsStore songs{core};
   SongsRoutes songRoutes{songs};
   SongSetsStore songSets{core, songs};
@@ -242,6 +248,7 @@ struct TestBackend::State {
     if (auto reply = contactsDetailRoutes.publicRoute(request)) return *reply;
     if (auto reply = tileRoutes.publicRoute(request)) return *reply;
     if (auto reply = calendarRoutes.publicRoute(request)) return *reply;
+    if (auto reply = eventsPublicRoutes.publicRoute(request)) return *reply;
     if (!p.startsWith(u"/api/v1/"))
       return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
 
@@ -297,6 +304,8 @@ struct TestBackend::State {
     if (auto reply = calendarRoutes.route(call)) return *reply;
     if (auto reply = eventsRoutes.route(call)) return *reply;
     if (auto reply = eventsCheckInRoutes.route(call)) return *reply;
+    if (auto reply = eventsMaterialsRoutes.route(call)) return *reply;
+    if (auto reply = eventsFeedsRoutes.route(call)) return *reply;
     if (auto reply = songRoutes.route(call)) return *reply;
     if (auto reply = songSetRoutes.route(call)) return *reply;
     if (auto reply = songAudioRoutes.route(call)) return *reply;

@@ -47,6 +47,13 @@ struct SongSetDeepLink {
   bool operator==(const SongSetDeepLink&) const = default;
 };
 
+// An event's public page: "/" + church slug + "/event/" + event slug.
+struct PublicEventDeepLink {
+  QString slug;
+  QString eventSlug;
+  bool operator==(const PublicEventDeepLink&) const = default;
+};
+
 // A contact QR code: any path with the fragment "#k=" + token.
 struct ScanDeepLink {
   QString token;
@@ -54,6 +61,6 @@ struct ScanDeepLink {
 };
 
 using HalvorenDeepLink = std::variant<HandleDeepLink, InviteDeepLink, WorkspaceInviteDeepLink, JoinDeepLink,
-                                      SongSetDeepLink, ScanDeepLink>;
+                                      SongSetDeepLink, ScanDeepLink, PublicEventDeepLink>;
 
 }  // namespace halvoren

@@ -82,6 +82,13 @@ std::optional<HalvorenDeepLink> linkOfSegments(const QStringList& segments) {
     if (second == u"join"_s && matches(segmentPattern(), first)) return JoinDeepLink{first};
     return std::nullopt;
   }
+  if (segments.size() == 3 && segments[1] == u"event"_s) {
+    const QString& slug = segments[0];
+    if (isReservedFirstSegment(slug) || !matches(segmentPattern(), slug) ||
+        !matches(segmentPattern(), segments[2]))
+      return std::nullopt;
+    return PublicEventDeepLink{slug, segments[2]};
+  }
   if (segments.size() == 3) {
     const QString& slug = segments[0];
     if (segments[1] != u"sets"_s || isReservedFirstSegment(slug) || !matches(segmentPattern(), slug) ||

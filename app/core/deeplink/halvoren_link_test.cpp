@@ -38,6 +38,8 @@ TEST(HalvorenLinkTest, ParsesEachKindAndRejectsWhatIsNoProductLink) {
       {web(u"/pricing/join"_s), u"/c/pricing/join"_s},
       {web(u"/invite/join"_s), {}},
       {web(u"/grace/sets/42"_s), u"/c/grace/sets/42"_s},
+      {web(u"/grace/event/summer-conference"_s), u"/c/grace/event/summer-conference"_s},
+      {web(u"/grace/event/a%2Fb"_s), {}},
       {web(u"/grace/sets/42?x=1#top"_s), u"/c/grace/sets/42"_s},
       {web(u"/grace/sets/0"_s), {}},
       {web(u"/grace/sets/-1"_s), {}},

@@ -16,6 +16,9 @@ struct RouteOf {
     return u"/c/"_s + l.slug + u"/sets/"_s + QString::number(l.setId);
   }
   QString operator()(const ScanDeepLink& l) const { return u"/contacts/scan-join/"_s + l.token; }
+  QString operator()(const PublicEventDeepLink& l) const {
+    return u"/c/"_s + l.slug + u"/event/"_s + l.eventSlug;
+  }
 };
 
 }  // namespace

@@ -33,23 +33,24 @@ struct EventsSeedClock {
   }
 };
 
-Json eventsSeedMaterials(qint64 sessionId) {
-  return Json::array({{{"id", sessionId * 10 + 1},
-                       {"kind", "LINK"},
-                       {"title", "Reading list"},
-                       {"ordering", 0},
-                       {"url", "https://example.org/reading/" + std::to_string(sessionId)}},
-                      {{"id", sessionId * 10 + 2},
-                       {"kind", "FILE"},
-                       {"title", "Slides"},
-                       {"ordering", 1},
-                       {"mediaKey", "events/" + std::to_string(sessionId) + "/slides.pdf"},
-                       {"fileName", "slides.pdf"},
-                       {"contentType", "application/pdf"},
-                       {"sizeBytes", 1536}}});
+Json eventsSeedMaterials(qint64 eventId, qint64 sessionId) {
+  return Json::array(
+      {{{"id", sessionId * 10 + 1},
+        {"kind", "LINK"},
+        {"title", "Reading list"},
+        {"ordering", 0},
+        {"url", "https://example.org/reading/" + std::to_string(sessionId)}},
+       {{"id", sessionId * 10 + 2},
+        {"kind", "FILE"},
+        {"title", "Slides"},
+        {"ordering", 1},
+        {"mediaKey", "events/" + std::to_string(eventId) + "/" + std::to_string(sessionId) + "/slides.pdf"},
+        {"fileName", "slides.pdf"},
+        {"contentType", "application/pdf"},
+        {"sizeBytes", 1536}}});
 }
 
-BackendEventSession eventsSeedSession(const Json& seed, const EventsSeedClock& clock) {
+BackendEventSession eventsSeedSession(const Json& seed, const EventsSeedClock& clock, qint64 eventId) {
   BackendEventSession session;
   session.id = jsonInt(seed, "id").value_or(0);
   session.parentSessionId = jsonInt(seed, "parent");
@@ -65,7 +66,8 @@ BackendEventSession eventsSeedSession(const Json& seed, const EventsSeedClock& c
   session.speakerIds = jsonIntList(seed, "speakers").value_or(QList<qint64>());
   session.hostSpeakerIds = jsonIntList(seed, "hosts").value_or(QList<qint64>());
   session.streamUrl = jsonText(seed, "stream");
-  if (jsonBool(seed, "materials").value_or(false)) session.materials = eventsSeedMaterials(session.id);
+  if (jsonBool(seed, "materials").value_or(false))
+    session.materials = eventsSeedMaterials(eventId, session.id);
   if (const auto it = seed.find("registration"); it != seed.end() && it->is_object()) {
     session.requiresRegistration = true;
     session.capacity = jsonInt(*it, "capacity");
@@ -118,7 +120,7 @@ bool loadEventsDemoSeed(EventsStore& store) {
     event.speakers = seed.value("speakers", Json::array());
     event.createdAt = now - std::chrono::hours(24 * 120);
     for (const Json& session : seed.value("sessions", Json::array()))
-      event.sessions.append(eventsSeedSession(session, clock));
+      event.sessions.append(eventsSeedSession(session, clock, event.id));
     for (const qint64 userId : jsonIntList(seed, "participants").value_or(QList<qint64>()))
       event.participants.insert(userId, store.nextParticipantId++);
     for (const Json& signUp : seed.value("registrations", Json::array())) {

@@ -76,6 +76,9 @@ void addEntryAndModuleRows(RouteRows& r, std::vector<Route>& t) {
   t.push_back(r.screen(u"/events/:eventId"_s, RouteRows::numericPath({u"eventId"_s}, home)));
   t.push_back(r.screen(u"/events/:eventId/sessions/:sessionId"_s,
                        RouteRows::numericPath({u"eventId"_s, u"sessionId"_s}, home)));
+  // A session's downloaded material in the file preview.
+  t.push_back(r.screen(u"/events/:eventId/sessions/:sessionId/file"_s,
+                       r.extraOfType(RouteRows::types({kFilePreviewArgs}), home)));
   t.push_back(r.screen(u"/events/:eventId/badge"_s, RouteRows::numericPath({u"eventId"_s}, home)));
   t.push_back(r.screen(u"/events/:eventId/checkin"_s, RouteRows::numericPath({u"eventId"_s}, home)));
   t.push_back(r.screen(u"/tasks/scope/ministry/:scopeId"_s, RouteRows::numericPath({u"scopeId"_s}, tasks)));

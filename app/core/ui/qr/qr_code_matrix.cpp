@@ -11,14 +11,14 @@ namespace halvoren {
 
 namespace {
 
-QrCodeLibraryEntry openQrCodeLibrary() {
+QrCodeLibraryEntry openQrCodeLibrary(const char* entryName) {
   // Never unloaded: the next card encodes with it too.
   QLibrary library(foundation::libraryBesideThisCode(QStringLiteral("halvoren_qr")));
   if (!library.load()) {
     foundation::debugPrint(QStringLiteral("[QrCode] QR codes cannot be drawn: ") + library.errorString());
     return nullptr;
   }
-  auto entry = reinterpret_cast<QrCodeLibraryEntry>(library.resolve(kQrCodeLibraryEntryName));
+  auto entry = reinterpret_cast<QrCodeLibraryEntry>(library.resolve(entryName));
   if (!entry) {
     foundation::debugPrint(QStringLiteral("[QrCode] QR codes cannot be drawn: ") + library.fileName() +
                            QStringLiteral(" is not this build's"));
@@ -26,16 +26,25 @@ QrCodeLibraryEntry openQrCodeLibrary() {
   return entry;
 }
 
-}  // namespace
-
-std::optional<QrCodeMatrix> encodeQrCodeH(const QString& text) {
-  // Opened once, by whichever thread asks first (a function's static is made once).
-  static const QrCodeLibraryEntry entry = openQrCodeLibrary();
+std::optional<QrCodeMatrix> encodeWith(QrCodeLibraryEntry entry, const QString& text) {
   if (!entry) return std::nullopt;
   QrCodeMatrix matrix;
   matrix.dark = entry(text.toUtf8(), &matrix.version, &matrix.width);
   if (matrix.dark.isEmpty()) return std::nullopt;
   return matrix;
+}
+
+}  // namespace
+
+std::optional<QrCodeMatrix> encodeQrCodeH(const QString& text) {
+  // Opened once, by whichever thread asks first (a function's static is made once).
+  static const QrCodeLibraryEntry entry = openQrCodeLibrary(kQrCodeLibraryEntryName);
+  return encodeWith(entry, text);
+}
+
+std::optional<QrCodeMatrix> encodeQrCodeM(const QString& text) {
+  static const QrCodeLibraryEntry entry = openQrCodeLibrary(kQrCodeLibraryEntryNameM);
+  return encodeWith(entry, text);
 }
 
 }  // namespace halvoren

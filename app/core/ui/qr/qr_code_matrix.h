@@ -24,5 +24,7 @@ struct QrCodeMatrix {
 
 // None when the text does not fit any version, or when the library cannot be opened.
 std::optional<QrCodeMatrix> encodeQrCodeH(const QString& text);
+// The same at level M: a code that nothing covers, as large modules as the payload allows.
+std::optional<QrCodeMatrix> encodeQrCodeM(const QString& text);
 
 }  // namespace halvoren

@@ -31,6 +31,7 @@
 #include "app/features/events/page/event_page_days.h"
 #include "app/features/events/page/event_page_toolbar.h"
 #include "app/features/events/schedule/schedule_entries.h"
+#include "app/features/events/session/event_location_details.h"
 #include "app/features/events/widgets/event_logo_thumb.h"
 #include "app/features/events/widgets/events_glyphs.h"
 #include "app/l10n/events_page_strings.h"
@@ -366,6 +367,10 @@ ScheduleDayView* EventPageScreen::dayViewFor(const ScheduleDay& day) {
   });
   view->setOnToggleExpanded([self](qint64 slotId) {
     if (self) self->toggleExpanded(slotId);
+  });
+  foundation::ProviderContainer* container = &scope_.container();
+  view->setOnOpenLocation([self, container](const EventLocation& hall) {
+    if (self) foundation::spawn(showEventLocationSheet(self, container, hall), kPageArea);
   });
   view->hide();
   dayViews_.insert(dayKey(day.date), view);

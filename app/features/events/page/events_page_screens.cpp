@@ -12,7 +12,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kPagePattern = u"/events/:eventId"_s;
-const QString kSessionPattern = u"/events/:eventId/sessions/:sessionId"_s;
 
 std::optional<qint64> eventIdSegment(const QString& segment) {
   if (segment.isEmpty() || !segment.at(0).isDigit()) return std::nullopt;
@@ -40,18 +39,10 @@ void registerEventsPageScreens(AppScreenRegistry& registry) {
   registry.add(kPagePattern, [](foundation::ProviderContainer& c, const foundation::RouteState& s) {
     return buildPage(c, s.pathParameter(u"eventId"_s).value_or(QString()), std::nullopt);
   });
-  // Sessions have no screen of their own yet: a link to one opens its event on the session's day.
-  registry.add(kSessionPattern, [](foundation::ProviderContainer& c, const foundation::RouteState& s) {
-    return buildPage(c, s.pathParameter(u"eventId"_s).value_or(QString()),
-                     s.pathParameter(u"sessionId"_s).value_or(QString()));
-  });
 }
 
-void appendEventsPagePaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container) {
-  routes.push_back(PaneRoute{kSessionPattern, [container](const PaneRouteMatch& m) -> QWidget* {
-                               return buildPage(*container, m.params.value(u"eventId"_s),
-                                                m.params.value(u"sessionId"_s));
-                             }});
+void appendEventsPagePaneRoutes(std::vector<PaneRoute>&, foundation::ProviderContainer*) {
+  // The page's own location is the pane's detail; sessions open on their own screen (events/session).
 }
 
 }  // namespace halvoren

@@ -1,7 +1,6 @@
 // Where an event's page is reachable. registerEventsPageScreens gives the app's route table the builder of
-// "/events/:eventId" and of "/events/:eventId/sessions/:sessionId", which, while sessions have no screen of
-// their own, opens the event's page on the day of that session; appendEventsPagePaneRoutes adds the session
-// location to the events pane table so that a session opened from a page in the pane stays in the pane.
+// "/events/:eventId"; appendEventsPagePaneRoutes adds nothing to the events pane table (the page is the
+// pane's detail itself; a session's screen registers its own location).
 //
 //   registerEventsPageScreens(*registry);                   // start-up
 //   appendEventsPagePaneRoutes(routes, &container);         // the events pane table

@@ -18,5 +18,7 @@ namespace halvoren {
 using QrCodeLibraryEntry = QList<bool> (*)(const QByteArray& bytes, int* version, int* width);
 // Named with the layout's version: a library of another layout is not opened.
 inline constexpr char kQrCodeLibraryEntryName[] = "halvoren_encode_qr_code_h_1";
+// The same at error correction level M, for codes that nothing covers (an event badge).
+inline constexpr char kQrCodeLibraryEntryNameM[] = "halvoren_encode_qr_code_m_1";
 
 }  // namespace halvoren

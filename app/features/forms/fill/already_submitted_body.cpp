@@ -30,7 +30,7 @@ class AlreadySubmittedIcon : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
-    paintIcon(p, QRectF(rect()), FormsGlyphs::checkCircle, kAlreadySubmittedIcon, kitColors(this).accent,
+    paintIcon(p, QRectF(rect()), FormsGlyphs::checkCircle, kAlreadySubmittedIcon, colors(this).accent,
               IconStyle::fill);
   }
 };
@@ -58,7 +58,7 @@ QString alreadySubmittedLine(const QString& title, const QString& sentText) {
 
 AlreadySubmittedBody::AlreadySubmittedBody(AlreadySubmittedArgs args, QWidget* parent) : QWidget(parent) {
   setObjectName(u"form-already-submitted"_s);
-  const FormFillStrings t = FormFillStrings::of(parent ? parent : this);
+  const FormsFillStrings t = FormsFillStrings::of(parent ? parent : this);
   const bool registration = isIntakeFormKind(args.kind);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

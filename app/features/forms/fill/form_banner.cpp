@@ -3,10 +3,7 @@
 #include "app/core/storage/media_cache/image_loader.h"
 #include "app/core/storage/media_cache/media_file_cache_providers.h"
 #include "app/core/theme/theme_lookup.h"
-#include "app/core/auth/media_urls.h"
-#include "app/core/config/app_environment.h"
-#include "app/core/config/config_providers.h"
-#include "app/features/forms/domain/form_image_url.h"
+#include "app/features/forms/application/form_image_sources.h"
 
 #include "foundation/async/spawn.h"
 
@@ -20,23 +17,11 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-std::optional<ImageSource> formBannerImageSource(foundation::ProviderContainer& container,
-                                                 const std::optional<QString>& reference) {
-  const AppEnvironment environment = container.read(appEnvironmentProvider);
-  const std::optional<FormImageAddress> address =
-      formImageAddress(reference, MediaUrlBases{environment.apiBaseUrl(), environment.cdnBaseUrl()});
-  if (!address) return std::nullopt;
-  // Only the client's own hosts get the user's media token (and the shared cache that carries it).
-  if (address->withToken)
-    return mediaCacheImage(address->url, u"form-banner:"_s + address->url, container.read(avatarCacheManagerProvider));
-  return mediaCacheImage(address->url);
-}
-
 FormBanner::FormBanner(foundation::ProviderContainer& container, const std::optional<QString>& reference,
                        QWidget* parent)
     : QWidget(parent), container_(container) {
   setObjectName(u"form-banner"_s);
-  source_ = formBannerImageSource(container, reference);
+  source_ = formBannerImage(container, reference);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   if (!source_) setFixedHeight(0);
 }

@@ -21,12 +21,6 @@
 
 namespace halvoren {
 
-// What the banner loads for a reference: none for a blank or refused one; an address on the client's own
-// hosts goes through the shared avatar image cache with the user's media token, any other https address is
-// fetched plainly.
-std::optional<ImageSource> formBannerImageSource(foundation::ProviderContainer& container,
-                                                 const std::optional<QString>& reference);
-
 class FormBanner : public QWidget {
   Q_OBJECT
 

@@ -5,11 +5,16 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/feedback_inline.h"
-#include "app/features/forms/application/forms_providers.h"
-#include "app/features/forms/fields/file_field_card.h"
+#include "app/features/forms/application/form_file_uploads_controller.h"
+#include "app/features/forms/application/form_providers.h"
+#include "app/features/forms/application/form_submit_controller.h"
+#include "app/features/forms/fields/family_submission.h"
+#include "app/features/forms/fields/form_attendees_section.h"
 #include "app/features/forms/fields/form_fields_editor.h"
+#include "app/features/forms/fields/form_file_field_card.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/forms_fields_strings.h"
 #include "app/l10n/forms_fill_strings.h"
 
 #include "foundation/async/spawn.h"
@@ -43,7 +48,7 @@ FormFillBody::FormFillBody(foundation::ProviderContainer& container, FormFill fi
                            QWidget* parent)
     : QWidget(parent), scope_(container, this), fill_(std::move(fill)), options_(std::move(options)) {
   setObjectName(u"form-fill-body"_s);
-  const FormFillStrings t = FormFillStrings::of(parent ? parent : this);
+  const FormsFillStrings t = FormsFillStrings::of(parent ? parent : this);
   column_ = new QVBoxLayout(this);
   column_->setContentsMargins(0, 0, 0, 0);
   column_->setSpacing(0);
@@ -67,20 +72,17 @@ FormFillBody::FormFillBody(foundation::ProviderContainer& container, FormFill fi
   QPointer<FormFillBody> self(this);
   const qint64 formId = options_.formId;
   foundation::ProviderContainer* c = &container;
-  FormFieldsEditorArgs editorArgs;
-  editorArgs.fields = fill_.fields;
-  editorArgs.fieldOptions = fill_.fieldOptions;
-  editorArgs.initialAnswers = fill_.prefillAnswers();
-  editorArgs.fileFieldBuilder = [c, formId](const FormFillField& field, std::function<void()> onChanged,
-                                            QWidget* parent) -> QWidget* {
+  FormFileFieldBuilder fileCards = [c, formId](const FormFillField& field, std::function<void()> onChanged,
+                                               QWidget* parent) -> QWidget* {
     auto* card = new FormFileFieldCard(*c, formId, field, std::move(onChanged), parent);
     card->setObjectName(u"form-field-"_s + field.key);
     return card;
   };
-  editorArgs.fileValue = [self](const QString& fieldKey) -> std::optional<QList<qint64>> {
+  FormFileValue fileAnswers = [self](const QString& fieldKey) -> std::optional<QList<qint64>> {
     return self ? self->fileValue(fieldKey) : std::nullopt;
   };
-  editor_ = new FormFieldsEditor(std::move(editorArgs), this);
+  editor_ = new FormFieldsEditor(container, fill_.fields, fill_.fieldOptions, fill_.prefillAnswers(),
+                                 std::move(fileCards), std::move(fileAnswers), this);
   column_->addWidget(editor_);
 
   attendeesSlot_ = new QWidget(this);
@@ -153,8 +155,9 @@ void FormFillBody::updateAttendees() {
 }
 
 void FormFillBody::setFill(FormFill fill) {
+  // The editor keeps its fields and what the member entered; the options it shows are the ones it was built
+  // with.
   fill_ = std::move(fill);
-  editor_->setFieldOptions(fill_.fieldOptions);
   updateButton();
 }
 
@@ -186,12 +189,15 @@ std::optional<QList<qint64>> FormFillBody::fileValue(const QString& fieldKey) co
 }
 
 void FormFillBody::updateButton() {
-  const FormFillStrings t = FormFillStrings::of(this);
+  const FormsFillStrings t = FormsFillStrings::of(this);
   foundation::ProviderContainer& container = scope_.container();
   const bool running = container.read(formSubmitControllerProvider(options_.formId)).isLoading();
   std::shared_ptr<FormFileUploadsController> uploads =
       container.read(formFileUploadsControllerProvider(options_.formId).notifier());
-  const bool uploading = uploads->hasUploadsInProgress();
+  bool uploading = false;
+  for (const QList<FormFileDraft>& drafts : uploads->state())
+    for (const FormFileDraft& draft : drafts)
+      if (draft.status == FormFileUploadStatus::uploading) uploading = true;
   submit_->setLabel(uploading && !running ? t.formFillUploading() : t.formFillSubmit());
   submit_->setLoading(running);
   const bool enabled = !fill_.hasBlockedRequiredField() && !uploads->hasBlockingUploads() && !running;
@@ -208,8 +214,8 @@ void FormFillBody::updateButton() {
 QCoro::Task<> FormFillBody::submit() {
   auto alive = lifetime_.token();
   setErrorText(std::nullopt);
-  const FormFillStrings t = FormFillStrings::of(this);
-  const std::optional<FormAnswers> answers = editor_->collectAnswers(AppLocalizations::of(this));
+  const FormsFillStrings t = FormsFillStrings::of(this);
+  const std::optional<FormAnswers> answers = editor_->collectAnswers(FormsFieldsStrings::of(this));
   // Invalid input: the editor shows its own field errors.
   if (!answers) co_return;
   const FamilySubmissionOutcome outcome = buildFamilySubmission(fill_, selection_, *answers);
@@ -223,11 +229,16 @@ QCoro::Task<> FormFillBody::submit() {
     co_return;
   }
   const FamilySubmissionReady ready = std::get<FamilySubmissionReady>(outcome);
+  std::optional<QList<FormSubmitAttendee>> attendees;
+  if (ready.attendees) {
+    attendees.emplace();
+    for (const FamilySubmissionAttendee& a : *ready.attendees) attendees->append({a.answers, a.personId});
+  }
   std::shared_ptr<FormSubmitController> controller =
       scope_.container().read(formSubmitControllerProvider(options_.formId).notifier());
   std::exception_ptr failure;
   try {
-    co_await controller->submit(*answers, ready.attendees, ready.parentalConsent);
+    co_await controller->submit(*answers, attendees, ready.parentalConsent);
   } catch (...) {
     failure = std::current_exception();
   }

@@ -16,7 +16,7 @@
 
 #include "app/features/forms/domain/form_fill.h"
 #include "app/features/forms/domain/forms_exception.h"
-#include "app/features/forms/fields/attendees_section.h"
+#include "app/features/forms/fields/attendees_selection.h"
 
 #include "foundation/async/lifetime.h"
 #include "foundation/async/task.h"

@@ -11,7 +11,8 @@
 #include "app/core/ui/feedback/show_app_toast.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/features/forms/application/forms_providers.h"
+#include "app/features/forms/application/form_providers.h"
+#include "app/features/forms/application/my_form_submissions_controller.h"
 #include "app/features/forms/fill/already_submitted_body.h"
 #include "app/features/forms/fill/form_banner.h"
 #include "app/features/forms/fill/form_fill_body.h"
@@ -46,7 +47,7 @@ FormFillScreen::FormFillScreen(foundation::ProviderContainer& container, FormFil
   QPointer<FormFillScreen> self(this);
   auto* bar = new HalvorenAppBar(this);
   topBar_ = bar->topBar();
-  topBar_->setTitle(FormFillStrings::of(parent ? parent : this).formFillDefaultTitle());
+  topBar_->setTitle(FormsFillStrings::of(parent ? parent : this).formFillDefaultTitle());
   topBar_->setOnBack([self] {
     if (self) self->leave();
   });
@@ -78,7 +79,7 @@ FormFillScreen::FormFillScreen(foundation::ProviderContainer& container, FormFil
 FormFillScreen::~FormFillScreen() { lifetime_.end(); }
 
 void FormFillScreen::render() {
-  const FormFillStrings t = FormFillStrings::of(this);
+  const FormsFillStrings t = FormsFillStrings::of(this);
   const FormFill* fill = value_.valueOrNull();
   topBar_->setTitle(fill ? fill->title : t.formFillDefaultTitle());
   // A reload keeps what is on screen (the form, or the failure) until it ends.
@@ -94,7 +95,7 @@ void FormFillScreen::showCentred(Mode mode) {
   shownMode_ = mode;
   shownFill_.reset();
   body_ = nullptr;
-  const FormFillStrings t = FormFillStrings::of(this);
+  const FormsFillStrings t = FormsFillStrings::of(this);
   const ScrollPage page = centred_->begin(/*centred=*/true);
   if (mode == Mode::loading) {
     auto* spinner = new Spinner(page.column);
@@ -179,13 +180,13 @@ void FormFillScreen::onSubmitted() {
   foundation::ProviderContainer& container = scope_.container();
   container.invalidate(myFormSubmissionsControllerProvider);
   container.invalidate(availableFormsProvider);
-  showAppToast(this, FormFillStrings::of(this).formFillSubmitted(), {.kind = FeedbackKind::info});
+  showAppToast(this, FormsFillStrings::of(this).formFillSubmitted(), {.kind = FeedbackKind::info});
   leave();
 }
 
 void FormFillScreen::onRefused(const FormsException& exception) {
   foundation::ProviderContainer& container = scope_.container();
-  const FormSubmitRefusal refusal = formSubmitRefusal(FormFillStrings::of(this), exception);
+  const FormSubmitRefusal refusal = formSubmitRefusal(FormsFillStrings::of(this), exception);
   switch (refusal.effect) {
     case FormRefusalEffect::formGone:
       showAppToast(this, refusal.text, {.kind = FeedbackKind::info});

@@ -13,7 +13,7 @@ QString refusalMessageOr(const FormsException& exception, const QString& fallbac
 
 }  // namespace
 
-FormSubmitRefusal formSubmitRefusal(const FormFillStrings& t, const FormsException& exception) {
+FormSubmitRefusal formSubmitRefusal(const FormsFillStrings& t, const FormsException& exception) {
   switch (exception.reason()) {
     case FormsErrorReason::notFound:
       return {t.formFillNotFound(), FormRefusalEffect::formGone};
@@ -37,7 +37,7 @@ FormSubmitRefusal formSubmitRefusal(const FormFillStrings& t, const FormsExcepti
   return {refusalMessageOr(exception, t.formFillSubmitFailed()), FormRefusalEffect::none};
 }
 
-QString formLoadErrorText(const FormFillStrings& t, std::exception_ptr error, const QString& fallback) {
+QString formLoadErrorText(const FormsFillStrings& t, std::exception_ptr error, const QString& fallback) {
   if (!error) return fallback;
   try {
     std::rethrow_exception(error);

@@ -2,7 +2,7 @@
 // refusal made stale. The member fill screen and the public form's member stage share the texts; each applies
 // the effects its own way (the member screen leaves on a gone form, the public stage only says so).
 //
-//   const FormSubmitRefusal refusal = formSubmitRefusal(FormFillStrings::of(this), e);
+//   const FormSubmitRefusal refusal = formSubmitRefusal(FormsFillStrings::of(this), e);
 //   if (refusal.effect == FormRefusalEffect::reloadForm) container.invalidate(formFillViewProvider(id));
 //   banner->setText(refusal.text);
 //
@@ -17,7 +17,7 @@
 
 namespace halvoren {
 
-class FormFillStrings;
+class FormsFillStrings;
 
 enum class FormRefusalEffect {
   none,
@@ -33,10 +33,10 @@ struct FormSubmitRefusal {
   bool operator==(const FormSubmitRefusal&) const = default;
 };
 
-FormSubmitRefusal formSubmitRefusal(const FormFillStrings& texts, const FormsException& exception);
+FormSubmitRefusal formSubmitRefusal(const FormsFillStrings& texts, const FormsException& exception);
 
 // The text of a fill view that failed to load: gone, closed or forbidden forms say so; anything else gives
 // `fallback`.
-QString formLoadErrorText(const FormFillStrings& texts, std::exception_ptr error, const QString& fallback);
+QString formLoadErrorText(const FormsFillStrings& texts, std::exception_ptr error, const QString& fallback);
 
 }  // namespace halvoren

@@ -15,7 +15,7 @@
 #include "app/core/ui/inputs/halvoren_segmented_bar.h"
 #include "app/core/ui/sheets/halvoren_sheet.h"
 #include "app/core/ui/toolbars/halvoren_top_bar.h"
-#include "app/features/forms/application/forms_providers.h"
+#include "app/features/forms/application/form_providers.h"
 #include "app/features/forms/hub/form_answer_text.h"
 #include "app/features/forms/hub/form_submission_status_chip.h"
 #include "app/features/forms/hub/forms_state_view.h"

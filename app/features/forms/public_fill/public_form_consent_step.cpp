@@ -70,7 +70,7 @@ PublicFormConsentStep::PublicFormConsentStep(foundation::ProviderContainer& cont
       args_(std::move(args)),
       documents_(foundation::AsyncValue<QList<JoinDocument>>::loading()) {
   setObjectName(u"public-form-consent-step"_s);
-  const FormFillStrings t = FormFillStrings::of(parent ? parent : this);
+  const FormsFillStrings t = FormsFillStrings::of(parent ? parent : this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* stage = new PublicFormStageList(
@@ -115,7 +115,7 @@ void PublicFormConsentStep::render() {
     }
     delete item;
   }
-  const FormFillStrings t = FormFillStrings::of(this);
+  const FormsFillStrings t = FormsFillStrings::of(this);
   QPointer<PublicFormConsentStep> self(this);
   const QList<JoinDocument>* documents = documents_.valueOrNull();
   const bool failed = documents_.hasError() && !documents_.isLoading();
@@ -215,13 +215,13 @@ QCoro::Task<> PublicFormConsentStep::continueJoin() {
     handleJoinError(e);
     co_return;
   } catch (...) {
-    errorText_ = FormFillStrings::of(this).publicFormJoinFailed();
+    errorText_ = FormsFillStrings::of(this).publicFormJoinFailed();
   }
   render();
 }
 
 void PublicFormConsentStep::handleJoinError(const ChurchJoinException& exception) {
-  const FormFillStrings t = FormFillStrings::of(this);
+  const FormsFillStrings t = FormsFillStrings::of(this);
   foundation::ProviderContainer& container = scope_.container();
   switch (exception.reason()) {
     case ChurchJoinErrorReason::notFound:

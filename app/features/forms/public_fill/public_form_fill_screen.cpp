@@ -11,7 +11,7 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/toolbars/auth_top_bar.h"
 #include "app/core/ui/toolbars/halvoren_app_bar.h"
-#include "app/features/forms/application/forms_providers.h"
+#include "app/features/forms/application/form_providers.h"
 #include "app/features/forms/public_fill/public_form_consent_step.h"
 #include "app/features/forms/public_fill/public_form_member_flow.h"
 #include "app/features/forms/public_fill/public_form_stage_views.h"
@@ -65,7 +65,7 @@ PublicFormFillScreen::PublicFormFillScreen(foundation::ProviderContainer& contai
   layout_->setSpacing(0);
   bar_ = new HalvorenAppBar(this);
   topBar_ = bar_->topBar();
-  topBar_->setTitle(FormFillStrings::of(parent ? parent : this).publicFormDefaultTitle());
+  topBar_->setTitle(FormsFillStrings::of(parent ? parent : this).publicFormDefaultTitle());
   QPointer<PublicFormFillScreen> self(this);
   topBar_->setOnBack([self] {
     if (self) self->back();
@@ -74,7 +74,7 @@ PublicFormFillScreen::PublicFormFillScreen(foundation::ProviderContainer& contai
   const auto rerender = [self](const auto&) {
     if (self) self->scheduleRender();
   };
-  scope_.watch(publicFormViewProvider(PublicFormViewKey{slug_, formId_}), rerender);
+  scope_.watch(publicFormViewProvider(PublicFormKey{slug_, formId_}), rerender);
   scope_.watch(authStateControllerProvider, rerender);
   scope_.watch(myWorkspaceMembershipIdForSlugProvider(slug_), rerender);
   render();
@@ -94,11 +94,11 @@ void PublicFormFillScreen::scheduleRender() {
 void PublicFormFillScreen::render() {
   foundation::ProviderContainer& container = scope_.container();
   const foundation::AsyncValue<PublicFormView> viewValue =
-      container.read(publicFormViewProvider(PublicFormViewKey{slug_, formId_}));
+      container.read(publicFormViewProvider(PublicFormKey{slug_, formId_}));
   const std::optional<PublicFormView> view =
       viewValue.valueOrNull() ? std::optional<PublicFormView>(*viewValue.valueOrNull()) : std::nullopt;
   if (submitted_) return show(Stage::success, view, std::nullopt);
-  topBar_->setTitle(view ? view->title : FormFillStrings::of(this).publicFormDefaultTitle());
+  topBar_->setTitle(view ? view->title : FormsFillStrings::of(this).publicFormDefaultTitle());
 
   const bool failed = viewValue.hasError() && !viewValue.isLoading();
   const bool notPublic =
@@ -143,7 +143,7 @@ void PublicFormFillScreen::show(Stage stage, const std::optional<PublicFormView>
     content_ = nullptr;
   }
   bar_->setVisible(stage != Stage::success);
-  const FormFillStrings t = FormFillStrings::of(this);
+  const FormsFillStrings t = FormsFillStrings::of(this);
   foundation::ProviderContainer* c = &scope_.container();
   QPointer<PublicFormFillScreen> self(this);
   const QString slug = slug_;
@@ -198,7 +198,7 @@ void PublicFormFillScreen::show(Stage stage, const std::optional<PublicFormView>
            .formId = formId,
            .workspaceId = *membership,
            .eventBrief = view ? view->eventBrief : std::nullopt,
-           .onStateChanged = [c, slug, formId] { c->invalidate(publicFormViewProvider(PublicFormViewKey{slug, formId})); },
+           .onStateChanged = [c, slug, formId] { c->invalidate(publicFormViewProvider(PublicFormKey{slug, formId})); },
            .onSubmitted =
                [self] {
                  if (!self) return;
@@ -222,7 +222,7 @@ void PublicFormFillScreen::show(Stage stage, const std::optional<PublicFormView>
 }
 
 QWidget* PublicFormFillScreen::buildGate(const PublicFormView& view) {
-  const FormFillStrings t = FormFillStrings::of(this);
+  const FormsFillStrings t = FormsFillStrings::of(this);
   const PublicFormGateTexts texts =
       publicFormGateTexts(t, *view.registration, QLocale(AppLocalizations::of(this).localeName()));
   auto* stage = new PublicFormStageList(scope_.container(),
@@ -243,7 +243,7 @@ QWidget* PublicFormFillScreen::buildGate(const PublicFormView& view) {
 }
 
 QWidget* PublicFormFillScreen::buildAuthIntro(const std::optional<PublicFormView>& view) {
-  const FormFillStrings t = FormFillStrings::of(this);
+  const FormsFillStrings t = FormsFillStrings::of(this);
   auto* stage = new PublicFormStageList(scope_.container(),
                                         {.slug = slug_,
                                          .eventBrief = view ? view->eventBrief : std::nullopt,
@@ -278,7 +278,7 @@ QWidget* PublicFormFillScreen::buildAuthIntro(const std::optional<PublicFormView
 }
 
 QWidget* PublicFormFillScreen::buildLoadError(std::exception_ptr error) {
-  const FormFillStrings t = FormFillStrings::of(this);
+  const FormsFillStrings t = FormsFillStrings::of(this);
   const bool gone = publicFormFailureReason(error) == std::optional(PublicFormErrorReason::showcaseGone);
   auto* box = new QWidget(this);
   auto* column = new QVBoxLayout(box);
@@ -302,7 +302,7 @@ QWidget* PublicFormFillScreen::buildLoadError(std::exception_ptr error) {
     });
   } else {
     button->setObjectName(u"public-form-error-retry"_s);
-    button->setOnPressed([c, slug, formId] { c->invalidate(publicFormViewProvider(PublicFormViewKey{slug, formId})); });
+    button->setOnPressed([c, slug, formId] { c->invalidate(publicFormViewProvider(PublicFormKey{slug, formId})); });
   }
   column->addWidget(button);
   column->addStretch(2);

@@ -6,7 +6,8 @@
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/common/kit_text_button.h"
 #include "app/features/church/application/church_vitrine_providers.h"
-#include "app/features/forms/application/forms_providers.h"
+#include "app/features/forms/application/form_providers.h"
+#include "app/features/forms/application/my_form_submissions_controller.h"
 #include "app/features/forms/fill/already_submitted_body.h"
 #include "app/features/forms/fill/form_fill_body.h"
 #include "app/features/forms/fill/form_submit_refusal.h"
@@ -127,7 +128,7 @@ void PublicFormMemberFlow::show(View view, const FormFill* fill) {
     content_->hide();
     content_->deleteLater();
   }
-  const FormFillStrings t = FormFillStrings::of(this);
+  const FormsFillStrings t = FormsFillStrings::of(this);
   foundation::ProviderContainer* c = &scope_.container();
   QPointer<PublicFormMemberFlow> self(this);
   const qint64 formId = args_.formId;
@@ -165,7 +166,7 @@ void PublicFormMemberFlow::show(View view, const FormFill* fill) {
       if (view == View::alreadySubmitted) {
         auto* back = new KitTextButton(host);
         back->setText(t.publicFormBackToShowcase());
-        back->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return kitColors(w).accent; });
+        back->setStyle(TextStyles::calloutSemibold, [](const QWidget* w) { return colors(w).accent; });
         back->setObjectName(u"public-form-already-submitted-showcase"_s);
         back->setOnTap([c, slug] { c->read(appRouterProvider)->go(AppRoutes::churchVitrinePath(slug)); });
         stage->column()->addWidget(new AlreadySubmittedBody({.submission = *fill->mySubmission,
@@ -215,7 +216,7 @@ void PublicFormMemberFlow::onSubmitted() {
 
 void PublicFormMemberFlow::onRefused(const FormsException& exception) {
   foundation::ProviderContainer& container = scope_.container();
-  const FormSubmitRefusal refusal = formSubmitRefusal(FormFillStrings::of(this), exception);
+  const FormSubmitRefusal refusal = formSubmitRefusal(FormsFillStrings::of(this), exception);
   switch (refusal.effect) {
     case FormRefusalEffect::registrationClosed:
       if (args_.onStateChanged) args_.onStateChanged();

@@ -113,7 +113,7 @@ void PublicFormNextSteps::render() {
   auto* column = new QVBoxLayout(content_);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  const FormFillStrings t = FormFillStrings::of(this);
+  const FormsFillStrings t = FormsFillStrings::of(this);
   const QLocale locale(AppLocalizations::of(this).localeName());
   const KitPalette palette = kitColors(this);
   const QString slug = args_.slug;

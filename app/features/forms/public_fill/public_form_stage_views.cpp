@@ -56,7 +56,7 @@ class BriefCardTap : public TapTarget {
 
 }  // namespace
 
-PublicFormGateTexts publicFormGateTexts(const FormFillStrings& t, const PublicFormRegistration& registration,
+PublicFormGateTexts publicFormGateTexts(const FormsFillStrings& t, const PublicFormRegistration& registration,
                                         const QLocale& locale) {
   const QString& state = registration.state;
   if (state == u"NOT_YET_OPEN"_s) {

@@ -29,7 +29,7 @@ class QVBoxLayout;
 
 namespace halvoren {
 
-class FormFillStrings;
+class FormsFillStrings;
 
 struct PublicFormGateTexts {
   QString title;
@@ -38,7 +38,7 @@ struct PublicFormGateTexts {
 };
 
 // The title and text of a registration that is not open; the opening time as "d MMMM, HH:mm" in local time.
-PublicFormGateTexts publicFormGateTexts(const FormFillStrings& texts, const PublicFormRegistration& registration,
+PublicFormGateTexts publicFormGateTexts(const FormsFillStrings& texts, const PublicFormRegistration& registration,
                                         const QLocale& locale);
 
 // "d MMMM, HH:mm" of the instant in local time.

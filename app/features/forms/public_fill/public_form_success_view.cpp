@@ -86,7 +86,7 @@ PublicFormSuccessView::PublicFormSuccessView(foundation::ProviderContainer& cont
                                              QWidget* parent)
     : QWidget(parent) {
   setObjectName(u"public-form-success-view"_s);
-  const FormFillStrings t = FormFillStrings::of(parent ? parent : this);
+  const FormsFillStrings t = FormsFillStrings::of(parent ? parent : this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   const ScrollPage page =

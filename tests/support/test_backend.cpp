@@ -15,6 +15,7 @@
 #include "tests/support/backend/chat_routes.h"
 #include "tests/support/backend/chat_store.h"
 #include "tests/support/backend/church_showcase_routes.h"
+#include "tests/support/backend/forms_routes.h"
 #include "tests/support/backend/contacts_detail_routes.h"
 #include "tests/support/backend/contacts_forms_routes.h"
 #include "tests/support/backend/contacts_intro_routes.h"
@@ -150,6 +151,7 @@ struct TestBackend::State {
   SongsRoutes songRoutes{songs};
   IdeasRoutes ideaRoutes{chats, uploadRoutes};
   QuestionsRoutes questionRoutes{chats, showcaseRoutes, uploadRoutes, joinRoutes};
+  FormsRoutes formRoutes{core, showcaseRoutes, joinRoutes, familyRoutes, uploadRoutes};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
                                         QList<qint64> peers;
                                         for (const auto& [id, chat] : chats.chats) {
@@ -224,6 +226,7 @@ struct TestBackend::State {
     if (auto reply = joinRoutes.publicRoute(request)) return *reply;
     if (auto reply = groupDirectoryRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = groupGuestRoutes.publicRoute(request, callerOf(request))) return *reply;
+    if (auto reply = formRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = showcaseRoutes.publicRoute(request)) return *reply;
     if (auto reply = ideaRoutes.publicRoute(request)) return *reply;
     if (auto reply = accountRoutes.publicRoute(request)) return *reply;
@@ -288,6 +291,7 @@ struct TestBackend::State {
     if (auto reply = songRoutes.route(call)) return *reply;
     if (auto reply = ideaRoutes.route(call)) return *reply;
     if (auto reply = questionRoutes.route(call)) return *reply;
+    if (auto reply = formRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 
@@ -538,7 +542,7 @@ struct TestBackend::State {
            loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
            loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) && loadCalendarDemoSeed(calendars) &&
            loadEventsDemoSeed(events) && loadIdeasDemoSeed(ideaRoutes) &&
-           loadQuestionsDemoSeed(questionRoutes) && loadSongsDemoSeed(songs) && startMeetingSchedule();
+           loadQuestionsDemoSeed(questionRoutes) && loadSongsDemoSeed(songs) && loadFormsDemoSeed(formRoutes, joinRoutes) && startMeetingSchedule();
   }
 
   bool startMeetingSchedule() {
@@ -619,6 +623,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
     return state_->calendars.occurrencesJson(words[1].toLongLong(), words[2].toLongLong(), *from, *to, false);
   }
   if (words == QStringList{QStringLiteral("ideas")}) return state_->ideaRoutes.inspect();
+  if (words == QStringList{QStringLiteral("forms")}) return state_->formRoutes.inspect();
   if (words == QStringList{QStringLiteral("questions")}) return state_->questionRoutes.inspect();
   if (words == QStringList{QStringLiteral("join-requests")}) return state_->groupGuestRoutes.inspect();
   if (words.size() == 2 && words[0] == QStringLiteral("user")) {

@@ -38,7 +38,9 @@ class AlreadySubmittedIcon : public QWidget {
 KitLabel* alreadySubmittedText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
   auto* label = new KitLabel(
       text, style,
-      [secondary](const QWidget* w) { return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary; },
+      [secondary](const QWidget* w) {
+        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
+      },
       parent);
   label->setMaxLines(0);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -48,7 +50,7 @@ KitLabel* alreadySubmittedText(const QString& text, TextStyle style, bool second
 }  // namespace
 
 QString formatSubmittedAt(const QString& localeName, const foundation::DateTime& instant) {
-  return QLocale(localeName).toString(instant.toLocal().toQDateTime().date(), u"d MMMM y"_s);
+  return QLocale(localeName).toString(instant.toLocal().toQDateTime().date(), u"d MMMM yyyy"_s);
 }
 
 QString alreadySubmittedLine(const QString& title, const QString& sentText) {
@@ -70,9 +72,8 @@ AlreadySubmittedBody::AlreadySubmittedBody(AlreadySubmittedArgs args, QWidget* p
   title->setObjectName(u"form-already-submitted-title"_s);
   column->addWidget(title);
   column->addSpacing(8);
-  const QString sent =
-      t.formAlreadySent(formatSubmittedAt(AppLocalizations::of(parent ? parent : this).localeName(),
-                                          args.submission.submittedAt));
+  const QString sent = t.formAlreadySent(formatSubmittedAt(
+      AppLocalizations::of(parent ? parent : this).localeName(), args.submission.submittedAt));
   KitLabel* line = alreadySubmittedText(alreadySubmittedLine(args.title, sent), TextStyles::body, true, this);
   line->setObjectName(u"form-already-submitted-line"_s);
   column->addWidget(line);

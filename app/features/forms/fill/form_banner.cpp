@@ -21,7 +21,8 @@ FormBanner::FormBanner(foundation::ProviderContainer& container, const std::opti
                        QWidget* parent)
     : QWidget(parent), container_(container) {
   setObjectName(u"form-banner"_s);
-  source_ = formBannerImage(container, reference);
+  // A blank reference shows nothing without asking for an address.
+  if (reference && !reference->trimmed().isEmpty()) source_ = formBannerImage(container, reference);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   if (!source_) setFixedHeight(0);
 }

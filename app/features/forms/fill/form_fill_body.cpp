@@ -44,8 +44,8 @@ std::optional<QString> activeWorkspaceSlugIn(foundation::ProviderContainer& cont
   return std::nullopt;
 }
 
-FormFillBody::FormFillBody(foundation::ProviderContainer& container, FormFill fill, FormFillBodyOptions options,
-                           QWidget* parent)
+FormFillBody::FormFillBody(foundation::ProviderContainer& container, FormFill fill,
+                           FormFillBodyOptions options, QWidget* parent)
     : QWidget(parent), scope_(container, this), fill_(std::move(fill)), options_(std::move(options)) {
   setObjectName(u"form-fill-body"_s);
   const FormsFillStrings t = FormsFillStrings::of(parent ? parent : this);
@@ -229,16 +229,12 @@ QCoro::Task<> FormFillBody::submit() {
     co_return;
   }
   const FamilySubmissionReady ready = std::get<FamilySubmissionReady>(outcome);
-  std::optional<QList<FormSubmitAttendee>> attendees;
-  if (ready.attendees) {
-    attendees.emplace();
-    for (const FamilySubmissionAttendee& a : *ready.attendees) attendees->append({a.answers, a.personId});
-  }
+
   std::shared_ptr<FormSubmitController> controller =
       scope_.container().read(formSubmitControllerProvider(options_.formId).notifier());
   std::exception_ptr failure;
   try {
-    co_await controller->submit(*answers, attendees, ready.parentalConsent);
+    co_await controller->submit(*answers, ready.attendees, ready.parentalConsent);
   } catch (...) {
     failure = std::current_exception();
   }

@@ -38,7 +38,8 @@ const QString kFillScreenArea = u"[FormFill]"_s;
 
 }  // namespace
 
-FormFillScreen::FormFillScreen(foundation::ProviderContainer& container, FormFillScreenArgs args, QWidget* parent)
+FormFillScreen::FormFillScreen(foundation::ProviderContainer& container, FormFillScreenArgs args,
+                               QWidget* parent)
     : QWidget(parent),
       scope_(container, this),
       args_(std::move(args)),
@@ -102,8 +103,9 @@ void FormFillScreen::showCentred(Mode mode) {
     spinner->setObjectName(u"form-fill-loading"_s);
     page.layout->addWidget(spinner, 0, Qt::AlignHCenter);
   } else {
-    auto* text = new KitLabel(formLoadErrorText(t, value_.error(), t.formFillLoadFailed()), TextStyles::body,
-                              [](const QWidget* w) { return kitColors(w).labelPrimary; }, page.column);
+    auto* text = new KitLabel(
+        formLoadErrorText(t, value_.error(), t.formFillLoadFailed()), TextStyles::body,
+        [](const QWidget* w) { return kitColors(w).labelPrimary; }, page.column);
     text->setObjectName(u"form-fill-error"_s);
     text->setMaxLines(0);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -135,7 +137,8 @@ void FormFillScreen::showFill(const FormFill& fill) {
   shownMode_ = mode;
   shownFill_ = fill;
   body_ = nullptr;
-  const ScrollPage page = makeScrollColumn({.maxWidth = kColumnWidth, .margins = {16, 16, 16, 28}, .spacing = 0});
+  const ScrollPage page =
+      makeScrollColumn({.maxWidth = kColumnWidth, .margins = {16, 16, 16, 28}, .spacing = 0});
   page.page->setObjectName(u"form-fill-page"_s);
   setScrollPageWidget(contentArea_, page.page);
   auto* banner = new FormBanner(scope_.container(), fill.bannerUrl, page.column);

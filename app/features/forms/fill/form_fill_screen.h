@@ -45,7 +45,8 @@ class FormFillScreen : public QWidget {
  public:
   static constexpr int kColumnWidth = 480;
 
-  FormFillScreen(foundation::ProviderContainer& container, FormFillScreenArgs args, QWidget* parent = nullptr);
+  FormFillScreen(foundation::ProviderContainer& container, FormFillScreenArgs args,
+                 QWidget* parent = nullptr);
   ~FormFillScreen() override;
 
   qint64 formId() const { return args_.formId; }

@@ -8,6 +8,7 @@
 #include "app/core/ui/buttons/primary_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/feedback/feedback_inline.h"
+#include "app/features/forms/fields/form_fields_editor.h"
 #include "app/features/forms/fill/form_fill_body.h"
 #include "app/features/forms/hub/forms_screen_testing.h"
 
@@ -20,8 +21,8 @@ namespace halvoren {
 namespace {
 
 using namespace Qt::StringLiterals;
-using testing::FillSpec;
 using testing::fillJson;
+using testing::FillSpec;
 using testing::formField;
 
 constexpr qint64 kForm = 7;
@@ -52,7 +53,8 @@ class FormFillScreenTest : public testing::FormsScreenFixture {
 };
 
 TEST_F(FormFillScreenTest, AnAnsweredFormShowsTheAlreadySubmittedViewUntilAnsweredAgain) {
-  open({.kind = "INTAKE", .fields = {formField("name", "text", true)}, .submittedAt = "2026-05-03T09:00:00Z"});
+  open(
+      {.kind = "INTAKE", .fields = {formField("name", "text", true)}, .submittedAt = "2026-05-03T09:00:00Z"});
   ASSERT_TRUE(shown(u"form-already-submitted"_s));
   EXPECT_EQ(find<KitLabel>(u"form-already-submitted-title"_s)->text(), u"You are already registered"_s);
   EXPECT_FALSE(shown(u"form-fill-submit"_s));
@@ -86,7 +88,9 @@ TEST_F(FormFillScreenTest, InvalidAnswersSendNothing) {
   open({.fields = {formField("name", "text", true)}});
   click(u"form-fill-submit"_s);
   EXPECT_EQ(hitsOf(kSubmit), 0);
-  EXPECT_TRUE(shown(u"form-field-name-error"_s));
+  FormFillScreen* screen = window_->findChild<FormFillScreen*>();
+  ASSERT_TRUE(screen && screen->body());
+  EXPECT_EQ(screen->body()->editor()->errorOf(u"name"_s), std::optional(u"Required field"_s));
 }
 
 TEST_F(FormFillScreenTest, AGoneFormClosesWithAToast) {
@@ -133,7 +137,7 @@ TEST_F(FormFillScreenTest, ErrorsShowInBothThemesAndLanguages) {
     QSize size;
   };
   const std::vector<Look> looks = {
-      {"en", false, QSize(1280, 800)}, {"en", true, QSize(700, 800)}, {"en", false, QSize(700, 800)},
+      {"en", false, QSize(1280, 800)}, {"en", true, QSize(700, 800)},  {"en", false, QSize(700, 800)},
       {"en", true, QSize(1280, 800)},  {"ru", false, QSize(700, 800)}, {"ru", true, QSize(1280, 800)},
       {"ru", false, QSize(1280, 800)}, {"ru", true, QSize(700, 800)},
   };
@@ -145,12 +149,18 @@ TEST_F(FormFillScreenTest, ErrorsShowInBothThemesAndLanguages) {
                          formField("shift", "choice_single", true, {"Morning", "Evening"})}},
              {}, look.language, look.size);
     click(u"form-fill-submit"_s);
+    ASSERT_TRUE(screen->body());
+    const QString required =
+        QString::fromLatin1(look.language) == u"ru"_s ? u"Обязательное поле"_s : u"Required field"_s;
     for (const char* key : {"name", "age", "shift"}) {
-      QWidget* error = find(u"form-field-"_s + QString::fromLatin1(key) + u"-error"_s);
-      ASSERT_TRUE(error && error->isVisible()) << key << " " << look.language;
-      EXPECT_GT(error->height(), 0);
-      EXPECT_LE(error->mapTo(screen, QPoint(error->width(), 0)).x(), screen->width()) << "clipped";
+      EXPECT_EQ(screen->body()->editor()->errorOf(QString::fromLatin1(key)), std::optional(required))
+          << key << " " << look.language;
+      QWidget* field = find(u"form-field-"_s + QString::fromLatin1(key) + u"-slot"_s);
+      ASSERT_TRUE(field && field->isVisible()) << key;
+      EXPECT_LE(field->mapTo(screen, QPoint(field->width(), 0)).x(), screen->width()) << key << " clipped";
     }
+    const QWidget* error = find(u"form-field-shift-error"_s);
+    ASSERT_TRUE(error && error->isVisible()) << look.language;
     EXPECT_EQ(hitsOf(kSubmit), 0);
     const QString name = QStringLiteral("/form_fill_errors_%1_%2_%3.png")
                              .arg(QString::fromLatin1(look.language), look.dark ? u"dark"_s : u"light"_s)

@@ -24,16 +24,18 @@ std::optional<qint64> formIdSegment(const QString& segment) {
 }
 
 void registerFormFillScreens(AppScreenRegistry& registry) {
-  registry.add(kFormFillPattern, [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
-    const std::optional<qint64> formId = formIdSegment(s.pathParameter(u"formId"_s).value_or(QString()));
-    if (!formId) return nullptr;
-    return new FormFillScreen(c, {.formId = *formId});
-  });
+  registry.add(
+      kFormFillPattern, [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
+        const std::optional<qint64> formId = formIdSegment(s.pathParameter(u"formId"_s).value_or(QString()));
+        if (!formId) return nullptr;
+        return new FormFillScreen(c, {.formId = *formId});
+      });
 }
 
 void appendFormFillPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container) {
   routes.push_back(PaneRoute{kFormFillPattern, [container](const PaneRouteMatch& m) -> QWidget* {
-                               const std::optional<qint64> formId = formIdSegment(m.params.value(u"formId"_s));
+                               const std::optional<qint64> formId =
+                                   formIdSegment(m.params.value(u"formId"_s));
                                if (!formId) return nullptr;
                                return new FormFillScreen(*container, {.formId = *formId});
                              }});

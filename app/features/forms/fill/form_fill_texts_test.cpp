@@ -6,8 +6,8 @@
 #include "app/features/forms/fill/form_submit_refusal.h"
 
 #include "app/l10n/app_localizations.h"
-#include "app/l10n/locale_resolution.h"
 #include "app/l10n/forms_fill_strings.h"
+#include "app/l10n/locale_resolution.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +33,19 @@ TEST(FormFillTextsTest, EachRefusalHasItsTextAndWhatItMakesStale) {
       {FormsErrorReason::answersInvalid, std::nullopt, u"Failed to submit. Please try again"_s,
        FormRefusalEffect::none},
       {FormsErrorReason::registrationClosed, u"closed"_s,
-       u"Registration has just closed — the state has been refreshed."_s, FormRefusalEffect::registrationClosed},
+       u"Registration has just closed — the state has been refreshed."_s,
+       FormRefusalEffect::registrationClosed},
       {FormsErrorReason::registrationFull, std::nullopt,
-       u"Registration has just closed — the state has been refreshed."_s, FormRefusalEffect::registrationClosed},
+       u"Registration has just closed — the state has been refreshed."_s,
+       FormRefusalEffect::registrationClosed},
       {FormsErrorReason::contextOptionUnavailable, u"full"_s,
        u"The option you picked just became unavailable — please choose another one"_s,
        FormRefusalEffect::reloadForm},
       {FormsErrorReason::staleConsent, std::nullopt,
        u"The consent document has been updated — please review the text and confirm your consent again."_s,
        FormRefusalEffect::reloadConsent},
-      {FormsErrorReason::forbidden, std::nullopt, u"You don't have access to this form"_s, FormRefusalEffect::none},
+      {FormsErrorReason::forbidden, std::nullopt, u"You don't have access to this form"_s,
+       FormRefusalEffect::none},
       {FormsErrorReason::forbidden, u"Members only"_s, u"Members only"_s, FormRefusalEffect::none},
       {FormsErrorReason::unauthorized, std::nullopt, u"Failed to submit. Please try again"_s,
        FormRefusalEffect::none},
@@ -50,11 +53,13 @@ TEST(FormFillTextsTest, EachRefusalHasItsTextAndWhatItMakesStale) {
   };
   for (const Case& c : cases) {
     const FormsException e(c.reason, c.message);
-    EXPECT_EQ(formSubmitRefusal(en, e), (FormSubmitRefusal{c.text, c.effect})) << toString(c.reason).toStdString();
+    EXPECT_EQ(formSubmitRefusal(en, e), (FormSubmitRefusal{c.text, c.effect}))
+        << toString(c.reason).toStdString();
   }
   const FormsFillStrings ru(lookupAppLocalizations(u"ru"_s));
-  EXPECT_EQ(formSubmitRefusal(ru, FormsException(FormsErrorReason::contextOptionUnavailable, std::nullopt)).text,
-            u"Выбранный вариант только что стал недоступен — выберите другой"_s);
+  EXPECT_EQ(
+      formSubmitRefusal(ru, FormsException(FormsErrorReason::contextOptionUnavailable, std::nullopt)).text,
+      u"Выбранный вариант только что стал недоступен — выберите другой"_s);
 }
 
 TEST(FormFillTextsTest, LoadFailuresNameGoneClosedAndForbiddenForms) {
@@ -82,7 +87,8 @@ TEST(FormFillTextsTest, TheSentLineLeavesOutABlankTitle) {
 
 TEST(FormFillTextsTest, OnlyAWholePositiveNumberIsAFormId) {
   EXPECT_EQ(formIdSegment(u"12"_s), std::optional<qint64>(12));
-  for (const QString& bad : {u""_s, u"x"_s, u"-4"_s, u"0"_s, u"1.5"_s, u"+3"_s, u" 3"_s, u"99999999999999999999"_s})
+  for (const QString& bad :
+       {u""_s, u"x"_s, u"-4"_s, u"0"_s, u"1.5"_s, u"+3"_s, u" 3"_s, u"99999999999999999999"_s})
     EXPECT_EQ(formIdSegment(bad), std::nullopt) << bad.toStdString();
 }
 

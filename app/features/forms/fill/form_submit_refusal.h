@@ -21,10 +21,10 @@ class FormsFillStrings;
 
 enum class FormRefusalEffect {
   none,
-  formGone,             // not found or no longer published: the list of forms is stale
-  registrationClosed,   // the form's registration state is stale
-  reloadForm,           // an option went away: the form's options are stale
-  reloadConsent,        // the consent document changed
+  formGone,            // not found or no longer published: the list of forms is stale
+  registrationClosed,  // the form's registration state is stale
+  reloadForm,          // an option went away: the form's options are stale
+  reloadConsent,       // the consent document changed
 };
 
 struct FormSubmitRefusal {

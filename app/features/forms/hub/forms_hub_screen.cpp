@@ -46,7 +46,9 @@ const QString kHubArea = u"[FormsHub]"_s;
 KitLabel* hubRowText(const QString& text, TextStyle style, bool secondary, int lines, QWidget* parent) {
   auto* label = new KitLabel(
       text, style,
-      [secondary](const QWidget* w) { return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary; },
+      [secondary](const QWidget* w) {
+        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
+      },
       parent);
   label->setMaxLines(lines);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -60,7 +62,8 @@ QWidget* hubRowTexts(const QString& title, const std::optional<QString>& subtitl
   column->setContentsMargins(0, 10, 0, 10);
   column->setSpacing(2);
   column->addWidget(hubRowText(title, TextStyles::body, false, 2, box));
-  if (subtitle && !subtitle->isEmpty()) column->addWidget(hubRowText(*subtitle, TextStyles::footnote, true, 2, box));
+  if (subtitle && !subtitle->isEmpty())
+    column->addWidget(hubRowText(*subtitle, TextStyles::footnote, true, 2, box));
   return box;
 }
 
@@ -105,13 +108,13 @@ void FormsHubScreen::buildBar() {
   auto* bar = new HalvorenTopBar(t.formsHubTitle(), this);
   bar->setObjectName(u"forms-top-bar"_s);
   QPointer<FormsHubScreen> self(this);
-  segments_ = new HalvorenSegmentedBar(
-      {{.label = t.formsHubTabAvailable(), .key = u"forms-segment-available"_s},
-       {.label = t.formsHubTabMine(), .key = u"forms-segment-mine"_s}},
-      tab_ == FormsHubTab::mine ? 1 : 0,
-      [self](int index) {
-        if (self) self->setTab(index == 1 ? FormsHubTab::mine : FormsHubTab::available);
-      });
+  segments_ =
+      new HalvorenSegmentedBar({{.label = t.formsHubTabAvailable(), .key = u"forms-segment-available"_s},
+                                {.label = t.formsHubTabMine(), .key = u"forms-segment-mine"_s}},
+                               tab_ == FormsHubTab::mine ? 1 : 0, [self](int index) {
+                                 if (self)
+                                   self->setTab(index == 1 ? FormsHubTab::mine : FormsHubTab::available);
+                               });
   segments_->setObjectName(u"forms-segment-bar"_s);
   bar->setBottom(segments_);
   if (bar_) {
@@ -147,11 +150,12 @@ void FormsHubScreen::watchTab() {
   tabScope_ = std::make_unique<foundation::ConsumerScope>(scope_.container(), this);
   QPointer<FormsHubScreen> self(this);
   if (tab_ == FormsHubTab::available) {
-    tabScope_->watch(availableFormsProvider, [self](const foundation::AsyncValue<QList<AvailableForm>>& value) {
-      if (!self) return;
-      self->available_ = value;
-      self->scheduleRender();
-    });
+    tabScope_->watch(availableFormsProvider,
+                     [self](const foundation::AsyncValue<QList<AvailableForm>>& value) {
+                       if (!self) return;
+                       self->available_ = value;
+                       self->scheduleRender();
+                     });
   } else {
     tabScope_->watch(myFormSubmissionsControllerProvider,
                      [self](const foundation::AsyncValue<MyFormSubmissionsState>& value) {
@@ -213,16 +217,17 @@ void FormsHubScreen::showCentred(const QString& key, bool spinner, const QString
     box->setObjectName(key);
     page.layout->addWidget(box, 0, Qt::AlignHCenter);
   } else if (!title.isEmpty()) {
-    page.layout->addWidget(new FormsStateView(title, text, key,
-                                              tab_ == FormsHubTab::mine ? FormsGlyphs::tray : FormsGlyphs::clipboardText,
-                                              page.column));
-  } else {
+    page.layout->addWidget(new FormsStateView(
+        title, text, key, tab_ == FormsHubTab::mine ? FormsGlyphs::tray : FormsGlyphs::clipboardText,
+        page.column));
+  } else if (retry) {
     QPointer<FormsHubScreen> self(this);
-    page.layout->addWidget(new FormsErrorView(text, key, FormsHubStrings::of(this).formsHubRetry(),
-                                              [self] {
-                                                if (self) self->retry();
-                                              },
-                                              page.column));
+    page.layout->addWidget(new FormsErrorView(
+        text, key, FormsHubStrings::of(this).formsHubRetry(),
+        [self] {
+          if (self) self->retry();
+        },
+        page.column));
   }
   centred_->end();
   pages_->setCurrentWidget(centred_);
@@ -233,7 +238,8 @@ void FormsHubScreen::retry() {
     scope_.container().invalidate(availableFormsProvider);
     return;
   }
-  foundation::spawn(scope_.container().read(myFormSubmissionsControllerProvider.notifier())->refresh(), kHubArea);
+  foundation::spawn(scope_.container().read(myFormSubmissionsControllerProvider.notifier())->refresh(),
+                    kHubArea);
 }
 
 void FormsHubScreen::showAvailable(const QList<AvailableForm>& forms) {
@@ -244,7 +250,8 @@ void FormsHubScreen::showAvailable(const QList<AvailableForm>& forms) {
   const int scroll = shownForms_ ? listArea_->verticalScrollBar()->value() : 0;
   shownForms_ = forms;
   shownSelectedId_ = selected;
-  const ScrollPage page = makeScrollColumn({.maxWidth = QWIDGETSIZE_MAX, .margins = {16, 8, 16, 24}, .spacing = 0});
+  const ScrollPage page =
+      makeScrollColumn({.maxWidth = QWIDGETSIZE_MAX, .margins = {16, 8, 16, 24}, .spacing = 0});
   page.page->setObjectName(u"forms-list-available"_s);
   setScrollPageWidget(listArea_, page.page);
   const AppLocalizations& texts = AppLocalizations::of(this);
@@ -276,7 +283,8 @@ void FormsHubScreen::showMine(const MyFormSubmissionsState& state) {
   if (shownMine_ == state && pages_->currentWidget() == listArea_) return;
   const int scroll = shownMine_ ? listArea_->verticalScrollBar()->value() : 0;
   shownMine_ = state;
-  const ScrollPage page = makeScrollColumn({.maxWidth = QWIDGETSIZE_MAX, .margins = {16, 8, 16, 24}, .spacing = 0});
+  const ScrollPage page =
+      makeScrollColumn({.maxWidth = QWIDGETSIZE_MAX, .margins = {16, 8, 16, 24}, .spacing = 0});
   page.page->setObjectName(u"forms-list-mine"_s);
   setScrollPageWidget(listArea_, page.page);
   const FormsHubStrings t = FormsHubStrings::of(this);
@@ -292,8 +300,8 @@ void FormsHubScreen::showMine(const MyFormSubmissionsState& state) {
     column->setContentsMargins(0, 10, 0, 10);
     column->setSpacing(2);
     column->addWidget(hubRowText(submission.formTitle, TextStyles::body, false, 2, texts));
-    column->addWidget(hubRowText(dates.format(submission.createdAt.toLocal().toQDateTime()), TextStyles::footnote,
-                                 true, 1, texts));
+    column->addWidget(hubRowText(dates.format(submission.createdAt.toLocal().toQDateTime()),
+                                 TextStyles::footnote, true, 1, texts));
     row->setTitleWidget(texts);
     row->setValueWidget(new FormSubmissionStatusChip(t, submission.status));
     row->setChevron(true);
@@ -321,7 +329,8 @@ void FormsHubScreen::onScroll() {
   const QScrollBar* bar = listArea_->verticalScrollBar();
   if (bar->maximum() - bar->value() > kLoadMoreDistance) return;
   // The controller ignores the call while a page loads or when there is none left.
-  foundation::spawn(scope_.container().read(myFormSubmissionsControllerProvider.notifier())->loadMore(), kHubArea);
+  foundation::spawn(scope_.container().read(myFormSubmissionsControllerProvider.notifier())->loadMore(),
+                    kHubArea);
 }
 
 void FormsHubScreen::open(const AvailableForm& form) {
@@ -353,26 +362,28 @@ QCoro::Task<> FormsHubScreen::refresh() {
 
 QCoro::Task<> FormsHubScreen::showAnswers(MyFormSubmission submission) {
   const FormsStrings texts = FormsStrings::of(this);
-  co_await showHalvorenSheet<int>(
-      this,
-      [submission, texts](QWidget* sheet) -> QWidget* {
-        auto* box = new QWidget(sheet);
-        box->setObjectName(u"form-answers-sheet"_s);
-        auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(16, 8, 16, 24);
-        column->setSpacing(12);
-        for (const auto& [key, value] : submission.answers) {
-          auto* entry = new QWidget(box);
-          auto* lines = new QVBoxLayout(entry);
-          lines->setContentsMargins(0, 0, 0, 0);
-          lines->setSpacing(2);
-          lines->addWidget(hubRowText(key, TextStyles::footnote, true, 2, entry));
-          lines->addWidget(hubRowText(formAnswerText(texts, value), TextStyles::body, false, 0, entry));
-          column->addWidget(entry);
-        }
-        return box;
-      },
-      FormsHubStrings::of(this).formsHubAnswersTitle());
+  const FormsHubStrings hubTexts = FormsHubStrings::of(this);
+  const QString title = hubTexts.formsHubAnswersTitle();
+  const FormAnswers answers = submission.answers;
+  // Named before the await: a lambda built inside the awaited call's arguments is destroyed twice by g++ 12.
+  SheetContentBuilder content = [answers, texts](QWidget* sheet) -> QWidget* {
+    auto* box = new QWidget(sheet);
+    box->setObjectName(u"form-answers-sheet"_s);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(16, 8, 16, 24);
+    column->setSpacing(12);
+    for (const auto& [key, value] : answers) {
+      auto* entry = new QWidget(box);
+      auto* lines = new QVBoxLayout(entry);
+      lines->setContentsMargins(0, 0, 0, 0);
+      lines->setSpacing(2);
+      lines->addWidget(hubRowText(key, TextStyles::footnote, true, 2, entry));
+      lines->addWidget(hubRowText(formAnswerText(texts, value), TextStyles::body, false, 0, entry));
+      column->addWidget(entry);
+    }
+    return box;
+  };
+  co_await showHalvorenSheet<int>(this, content, title);
 }
 
 void FormsHubScreen::keyPressEvent(QKeyEvent* event) {

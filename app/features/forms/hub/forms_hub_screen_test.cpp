@@ -25,7 +25,15 @@ class FormsHubScreenTest : public testing::FormsScreenFixture {
   void serveMine(std::vector<foundation::Json> items) {
     foundation::Json list = foundation::Json::array();
     for (auto& i : items) list.push_back(std::move(i));
-    answer(u"GET /api/v1/forms/submissions/my"_s, ok(std::move(list)));
+    const qint64 total = static_cast<qint64>(list.size());
+    answer(
+        u"GET /api/v1/forms/submissions/my"_s,
+        foundation::FakeReply::json(
+            200, {{"success", true},
+                  {"data", std::move(list)},
+                  {"error", nullptr},
+                  {"meta", {{"requestId", "rq"}}},
+                  {"pagination", {{"page", 0}, {"size", 20}, {"totalElements", total}, {"totalPages", 1}}}}));
   }
 };
 
@@ -103,6 +111,7 @@ TEST_F(FormsHubScreenTest, AnEmptyHistorySaysHowToFillItIn) {
   startHub();
   place(new FormsHubScreen(*container_, {}));
   click(u"forms-segment-mine"_s);
+  ASSERT_TRUE(find<KitLabel>(u"forms-empty-title"_s));
   EXPECT_EQ(find<KitLabel>(u"forms-empty-title"_s)->text(), u"No submissions yet"_s);
 }
 

@@ -4,9 +4,9 @@
 #include "app/features/forms/hub/form_submission_status_chip.h"
 
 #include "app/l10n/app_localizations.h"
-#include "app/l10n/locale_resolution.h"
 #include "app/l10n/forms_hub_strings.h"
 #include "app/l10n/forms_strings.h"
+#include "app/l10n/locale_resolution.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,8 @@
 
 #include "app/core/api/api_providers.h"
 #include "app/core/auth/auth_state_controller.h"
+#include "app/core/config/app_environment.h"
+#include "app/core/config/config_providers.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 
 #include "foundation/di/clock_provider.h"
@@ -25,7 +27,8 @@ namespace halvoren::testing {
 
 inline foundation::Json formField(const char* key, const char* type, bool required = false,
                                   std::vector<std::string> options = {}) {
-  foundation::Json f = {{"key", key}, {"type", type}, {"label", std::string("Label ") + key}, {"required", required}};
+  foundation::Json f = {
+      {"key", key}, {"type", type}, {"label", std::string("Label ") + key}, {"required", required}};
   if (!options.empty()) f["options"] = options;
   return f;
 }
@@ -101,6 +104,8 @@ class FormsScreenFixture : public ScreenFixture {
     o.push_back(apiClientProvider.overrideWithValue(server_.client()));
     o.push_back(initialAuthStateProvider.overrideWithValue(AuthState::authenticated(QStringLiteral("12"))));
     o.push_back(foundation::clockProvider.overrideWithValue(sharedClock()));
+    o.push_back(
+        appEnvironmentProvider.overrideWithValue(AppEnvironment::fromString(QStringLiteral("staging"))));
     for (auto& e : extra) o.push_back(std::move(e));
     start(std::move(o), size, QLocale(QString::fromLatin1(language)));
   }

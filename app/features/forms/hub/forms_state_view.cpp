@@ -36,7 +36,9 @@ class FormsStateIcon : public QWidget {
 KitLabel* formsStateText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
   auto* label = new KitLabel(
       text, style,
-      [secondary](const QWidget* w) { return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary; },
+      [secondary](const QWidget* w) {
+        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
+      },
       parent);
   label->setMaxLines(4);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -45,8 +47,8 @@ KitLabel* formsStateText(const QString& text, TextStyle style, bool secondary, Q
 
 }  // namespace
 
-FormsStateView::FormsStateView(const QString& title, const QString& text, const QString& titleKey, char32_t icon,
-                               QWidget* parent)
+FormsStateView::FormsStateView(const QString& title, const QString& text, const QString& titleKey,
+                               char32_t icon, QWidget* parent)
     : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

@@ -28,8 +28,8 @@ class FormsErrorView : public QWidget {
   Q_OBJECT
 
  public:
-  FormsErrorView(const QString& text, const QString& key, const QString& retryLabel, std::function<void()> onRetry,
-                 QWidget* parent = nullptr);
+  FormsErrorView(const QString& text, const QString& key, const QString& retryLabel,
+                 std::function<void()> onRetry, QWidget* parent = nullptr);
 };
 
 }  // namespace halvoren

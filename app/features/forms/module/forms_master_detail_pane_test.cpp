@@ -11,6 +11,10 @@
 #include "app/features/forms/hub/forms_hub_screen.h"
 #include "app/features/forms/hub/forms_screen_testing.h"
 
+#include "app/core/theme/halvoren_theme.h"
+
+#include <QtCore/QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace halvoren {
@@ -91,6 +95,35 @@ TEST_F(FormsPaneTest, ThePaneRouteOpensAFormAndABadIdOpensNothing) {
   EXPECT_EQ(fill->formId(), 3);
   EXPECT_EQ(buildPaneRoute(routes, u"/forms/fill/abc"_s, {}), nullptr);
   EXPECT_EQ(buildPaneRoute(routes, u"/forms/fill/-2"_s, {}), nullptr);
+}
+
+TEST_F(FormsPaneTest, TheHubReadsInBothThemesAndLanguagesAndWidths) {
+  for (const char* language : {"en", "ru"}) {
+    for (const bool dark : {false, true}) {
+      for (const QSize size : {QSize(1280, 800), QSize(700, 800)}) {
+        setApplicationTheme(dark ? HalvorenTheme::dark() : HalvorenTheme::light());
+        serveAvailable(
+            {availableJson(3, "Winter retreat / Зимний выезд", "INTAKE", "2026-05-01T10:00:00Z",
+                           "Three days at Pine Lodge with the whole church, from Friday to Sunday."),
+             availableJson(4, "Feedback after Sunday / Отзыв о воскресном служении"),
+             availableJson(5, "Volunteers", nullptr, "2026-05-02T10:00:00Z")});
+        std::vector<foundation::Override> extra;
+        extra.push_back(routerOverride({"/home", "/forms/fill/:formId"}));
+        startForms(size, std::move(extra), language);
+        auto* pane = place(new FormsMasterDetailPane(*container_));
+        for (const char* key : {"available-form-3", "available-form-4", "available-form-5"}) {
+          QWidget* row = find(QString::fromLatin1(key));
+          ASSERT_TRUE(row && row->isVisible()) << key;
+          EXPECT_LE(row->mapTo(pane, QPoint(row->width(), 0)).x(), pane->width()) << key << " clipped";
+        }
+        const QString name = QStringLiteral("/forms_hub_%1_%2_%3.png")
+                                 .arg(QString::fromLatin1(language), dark ? u"dark"_s : u"light"_s)
+                                 .arg(size.width());
+        window_->grab().save(QCoreApplication::applicationDirPath() + name);
+      }
+    }
+  }
+  setApplicationTheme(HalvorenTheme::light());
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include "app/features/forms/public_fill/public_form_stage_views.h"
 #include "app/features/membership/application/church_join_coordinator.h"
 #include "app/features/membership/application/join_documents_providers.h"
-#include "app/features/membership/data/church_join_repository.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fill_strings.h"
 #include "app/l10n/locale_resolution.h"
@@ -38,7 +37,9 @@ const QString kConsentArea = u"[PublicFormConsent]"_s;
 KitLabel* consentText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
   auto* label = new KitLabel(
       text, style,
-      [secondary](const QWidget* w) { return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary; },
+      [secondary](const QWidget* w) {
+        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
+      },
       parent);
   label->setMaxLines(0);
   return label;
@@ -63,8 +64,8 @@ bool publicFormConsentsComplete(const QList<JoinDocument>& documents, const QSet
   return true;
 }
 
-PublicFormConsentStep::PublicFormConsentStep(foundation::ProviderContainer& container, PublicFormConsentArgs args,
-                                             QWidget* parent)
+PublicFormConsentStep::PublicFormConsentStep(foundation::ProviderContainer& container,
+                                             PublicFormConsentArgs args, QWidget* parent)
     : QWidget(parent),
       scope_(container, this),
       args_(std::move(args)),
@@ -74,7 +75,8 @@ PublicFormConsentStep::PublicFormConsentStep(foundation::ProviderContainer& cont
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   auto* stage = new PublicFormStageList(
-      container, {.slug = args_.slug, .eventBrief = args_.view.eventBrief, .bannerUrl = args_.view.bannerUrl}, this);
+      container, {.slug = args_.slug, .eventBrief = args_.view.eventBrief, .bannerUrl = args_.view.bannerUrl},
+      this);
   layout->addWidget(stage);
   QVBoxLayout* column = stage->column();
   QWidget* host = stage->columnWidget();
@@ -153,7 +155,8 @@ void PublicFormConsentStep::render() {
       item.onTitleTap = [self, renderPath] {
         if (!self) return;
         const QString language = languageCodeOf(AppLocalizations::of(self).localeName());
-        self->scope_.read(deepLinkExternalLinksProvider)->openJoinDocument(legalLangCode(language), renderPath);
+        self->scope_.read(deepLinkExternalLinksProvider)
+            ->openJoinDocument(legalLangCode(language), renderPath);
       };
       item.key = u"public-form-consent-checkbox-"_s + kind;
       items.append(std::move(item));
@@ -167,7 +170,8 @@ void PublicFormConsentStep::render() {
     dynamicLayout_->addWidget(banner);
   }
   dynamicLayout_->addSpacing(20);
-  auto* button = new PrimaryButton(submitting_ ? t.publicFormSigning() : t.publicFormSignAndContinue(), dynamic_);
+  auto* button =
+      new PrimaryButton(submitting_ ? t.publicFormSigning() : t.publicFormSignAndContinue(), dynamic_);
   button->setObjectName(u"public-form-consent-continue"_s);
   button->setLoading(submitting_);
   if (!submitting_ && documents && !failed && publicFormConsentsComplete(*documents, accepted_)) {

@@ -36,7 +36,9 @@ namespace {
 KitLabel* publicScreenText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
   auto* label = new KitLabel(
       text, style,
-      [secondary](const QWidget* w) { return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary; },
+      [secondary](const QWidget* w) {
+        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
+      },
       parent);
   label->setMaxLines(0);
   return label;
@@ -56,8 +58,8 @@ std::optional<PublicFormErrorReason> publicFormFailureReason(std::exception_ptr 
 
 }  // namespace
 
-PublicFormFillScreen::PublicFormFillScreen(foundation::ProviderContainer& container, QString slug, qint64 formId,
-                                           QWidget* parent)
+PublicFormFillScreen::PublicFormFillScreen(foundation::ProviderContainer& container, QString slug,
+                                           qint64 formId, QWidget* parent)
     : QWidget(parent), scope_(container, this), slug_(std::move(slug)), formId_(formId) {
   setObjectName(u"public-form-screen"_s);
   layout_ = new QVBoxLayout(this);
@@ -101,8 +103,8 @@ void PublicFormFillScreen::render() {
   topBar_->setTitle(view ? view->title : FormsFillStrings::of(this).publicFormDefaultTitle());
 
   const bool failed = viewValue.hasError() && !viewValue.isLoading();
-  const bool notPublic =
-      failed && publicFormFailureReason(viewValue.error()) == std::optional(PublicFormErrorReason::formNotFound);
+  const bool notPublic = failed && publicFormFailureReason(viewValue.error()) ==
+                                       std::optional(PublicFormErrorReason::formNotFound);
   if (failed && !notPublic) {
     shownError_ = viewValue.error();
     return show(Stage::loadError, std::nullopt, std::nullopt);
@@ -110,7 +112,8 @@ void PublicFormFillScreen::render() {
   // A reload that still holds a value keeps the current stage.
   if (!view && !notPublic) return show(Stage::loading, std::nullopt, std::nullopt);
   const std::optional<PublicFormView> known = notPublic ? std::nullopt : view;
-  if (known && known->registration && !known->registration->isOpen()) return show(Stage::gate, known, std::nullopt);
+  if (known && known->registration && !known->registration->isOpen())
+    return show(Stage::gate, known, std::nullopt);
 
   const AuthState::Kind auth = container.read(authStateControllerProvider).kind();
   if (auth == AuthState::Kind::Unauthenticated) return show(Stage::authIntro, known, std::nullopt);
@@ -119,7 +122,8 @@ void PublicFormFillScreen::render() {
   const foundation::AsyncValue<std::optional<qint64>> membership =
       container.read(myWorkspaceMembershipIdForSlugProvider(slug_));
   const std::optional<qint64>* id = membership.valueOrNull();
-  if (membership.hasError() && !membership.isLoading()) return show(Stage::membershipError, known, std::nullopt);
+  if (membership.hasError() && !membership.isLoading())
+    return show(Stage::membershipError, known, std::nullopt);
   if (!id) return show(Stage::loading, known, std::nullopt);
   if (!*id) return show(known ? Stage::consent : Stage::membersOnly, known, std::nullopt);
   show(Stage::member, known, **id);
@@ -128,11 +132,10 @@ void PublicFormFillScreen::render() {
 void PublicFormFillScreen::show(Stage stage, const std::optional<PublicFormView>& view,
                                 std::optional<qint64> membership) {
   // The member flow and the consent step keep their state while the view reloads around them.
-  const bool keep = shownStage_ == stage &&
-                    (stage == Stage::member ? shownMembership_ == membership
-                     : stage == Stage::consent || stage == Stage::success
-                         ? true
-                         : shownView_ == view);
+  const bool keep =
+      shownStage_ == stage && (stage == Stage::member ? shownMembership_ == membership
+                               : stage == Stage::consent || stage == Stage::success ? true
+                                                                                    : shownView_ == view);
   if (keep && content_) return;
   shownStage_ = stage;
   shownView_ = view;
@@ -192,30 +195,34 @@ void PublicFormFillScreen::show(Stage stage, const std::optional<PublicFormView>
                                            this);
       break;
     case Stage::member:
-      content_ = new PublicFormMemberFlow(
-          *c,
-          {.slug = slug,
-           .formId = formId,
-           .workspaceId = *membership,
-           .eventBrief = view ? view->eventBrief : std::nullopt,
-           .onStateChanged = [c, slug, formId] { c->invalidate(publicFormViewProvider(PublicFormKey{slug, formId})); },
-           .onSubmitted =
-               [self] {
-                 if (!self) return;
-                 self->submitted_ = true;
-                 self->render();
-               }},
-          this);
+      content_ =
+          new PublicFormMemberFlow(*c,
+                                   {.slug = slug,
+                                    .formId = formId,
+                                    .workspaceId = *membership,
+                                    .eventBrief = view ? view->eventBrief : std::nullopt,
+                                    .onStateChanged =
+                                        [c, slug, formId] {
+                                          c->invalidate(publicFormViewProvider(PublicFormKey{slug, formId}));
+                                        },
+                                    .onSubmitted =
+                                        [self] {
+                                          if (!self) return;
+                                          self->submitted_ = true;
+                                          self->render();
+                                        }},
+                                   this);
       content_->setObjectName(u"public-form-member-flow-"_s + QString::number(*membership));
       break;
     case Stage::success:
-      content_ = new PublicFormSuccessView(*c,
-                                           {.slug = slug,
-                                            .formId = formId,
-                                            .kind = view ? view->kind : std::nullopt,
-                                            .title = view ? std::optional<QString>(view->title) : std::nullopt,
-                                            .eventBrief = view ? view->eventBrief : std::nullopt},
-                                           this);
+      content_ =
+          new PublicFormSuccessView(*c,
+                                    {.slug = slug,
+                                     .formId = formId,
+                                     .kind = view ? view->kind : std::nullopt,
+                                     .title = view ? std::optional<QString>(view->title) : std::nullopt,
+                                     .eventBrief = view ? view->eventBrief : std::nullopt},
+                                    this);
       break;
   }
   layout_->addWidget(content_, 1);
@@ -225,8 +232,8 @@ QWidget* PublicFormFillScreen::buildGate(const PublicFormView& view) {
   const FormsFillStrings t = FormsFillStrings::of(this);
   const PublicFormGateTexts texts =
       publicFormGateTexts(t, *view.registration, QLocale(AppLocalizations::of(this).localeName()));
-  auto* stage = new PublicFormStageList(scope_.container(),
-                                        {.slug = slug_, .eventBrief = view.eventBrief, .bannerUrl = view.bannerUrl}, this);
+  auto* stage = new PublicFormStageList(
+      scope_.container(), {.slug = slug_, .eventBrief = view.eventBrief, .bannerUrl = view.bannerUrl}, this);
   QWidget* host = stage->columnWidget();
   stage->column()->addSpacing(24);
   KitLabel* title = publicScreenText(texts.title, {22, QFont::Bold}, false, host);
@@ -284,8 +291,8 @@ QWidget* PublicFormFillScreen::buildLoadError(std::exception_ptr error) {
   auto* column = new QVBoxLayout(box);
   column->setContentsMargins(16, 16, 16, 16);
   column->addStretch(1);
-  KitLabel* text = publicScreenText(gone ? t.publicFormUnavailable() : t.publicFormLoadFailed(), TextStyles::body,
-                                    false, box);
+  KitLabel* text = publicScreenText(gone ? t.publicFormUnavailable() : t.publicFormLoadFailed(),
+                                    TextStyles::body, false, box);
   text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   text->setObjectName(u"public-form-error"_s);
   column->addWidget(text);
@@ -302,7 +309,9 @@ QWidget* PublicFormFillScreen::buildLoadError(std::exception_ptr error) {
     });
   } else {
     button->setObjectName(u"public-form-error-retry"_s);
-    button->setOnPressed([c, slug, formId] { c->invalidate(publicFormViewProvider(PublicFormKey{slug, formId})); });
+    button->setOnPressed([c, slug, formId] {
+      c->invalidate(publicFormViewProvider(PublicFormKey{slug, formId}));
+    });
   }
   column->addWidget(button);
   column->addStretch(2);
@@ -312,7 +321,8 @@ QWidget* PublicFormFillScreen::buildLoadError(std::exception_ptr error) {
 void PublicFormFillScreen::signIn() {
   foundation::ProviderContainer& container = scope_.container();
   // Once signed in, the router comes back here and the screen resumes at the membership check.
-  container.read(pendingAuthReturnProvider.notifier())->setState(AppRoutes::churchFormFillPath(slug_, formId_));
+  container.read(pendingAuthReturnProvider.notifier())
+      ->setState(AppRoutes::churchFormFillPath(slug_, formId_));
   container.read(appRouterProvider)->go(u"/auth/phone"_s);
 }
 
@@ -333,7 +343,8 @@ void PublicFormFillScreen::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::LocaleChange) {
     // Built before it joined the window: speak the window's language once it does.
-    const bool stateful = qobject_cast<PublicFormMemberFlow*>(content_) || qobject_cast<PublicFormConsentStep*>(content_);
+    const bool stateful =
+        qobject_cast<PublicFormMemberFlow*>(content_) || qobject_cast<PublicFormConsentStep*>(content_);
     if (!stateful) {
       shownStage_.reset();
       scheduleRender();

@@ -34,8 +34,8 @@ const QString kMemberFlowArea = u"[PublicFormMember]"_s;
 
 }  // namespace
 
-PublicFormMemberFlow::PublicFormMemberFlow(foundation::ProviderContainer& container, PublicFormMemberFlowArgs args,
-                                           QWidget* parent)
+PublicFormMemberFlow::PublicFormMemberFlow(foundation::ProviderContainer& container,
+                                           PublicFormMemberFlowArgs args, QWidget* parent)
     : QWidget(parent), scope_(container, this), args_(std::move(args)) {
   setObjectName(u"public-form-member-flow"_s);
   layout_ = new QVBoxLayout(this);
@@ -80,7 +80,8 @@ void PublicFormMemberFlow::render() {
       return show(fill->mySubmission && !showAgain_ ? View::alreadySubmitted : View::form, fill);
     }
     if (value.isLoading()) {
-      if (shownView_ == View::failed || shownView_ == View::form || shownView_ == View::alreadySubmitted) return;
+      if (shownView_ == View::failed || shownView_ == View::form || shownView_ == View::alreadySubmitted)
+        return;
       return show(View::loading, nullptr);
     }
     return show(View::failed, nullptr);
@@ -101,7 +102,8 @@ void PublicFormMemberFlow::ensureSwitchStarted() {
     std::shared_ptr<WorkspaceSwitchController> controller =
         self->scope_.container().read(workspaceSwitchControllerProvider.notifier());
     // The flow follows the active workspace and the controller's state; the outcome itself is not needed.
-    foundation::spawn([controller, workspaceId] { return controller->switchTo(workspaceId); }, kMemberFlowArea);
+    foundation::spawn([controller, workspaceId] { return controller->switchTo(workspaceId); },
+                      kMemberFlowArea);
   });
 }
 
@@ -160,8 +162,8 @@ void PublicFormMemberFlow::show(View view, const FormFill* fill) {
     }
     case View::alreadySubmitted:
     case View::form: {
-      auto* stage =
-          new PublicFormStageList(*c, {.slug = slug, .eventBrief = args_.eventBrief, .bannerUrl = fill->bannerUrl}, this);
+      auto* stage = new PublicFormStageList(
+          *c, {.slug = slug, .eventBrief = args_.eventBrief, .bannerUrl = fill->bannerUrl}, this);
       QWidget* host = stage->columnWidget();
       if (view == View::alreadySubmitted) {
         auto* back = new KitTextButton(host);

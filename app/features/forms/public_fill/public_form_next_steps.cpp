@@ -8,9 +8,8 @@
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/form/halvoren_form_card.h"
 #include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/form/settings_icon_tile.h"
 #include "app/features/church/application/church_vitrine_providers.h"
-#include "app/features/church/rows/showcase_icon_tile.h"
-#include "app/features/church/rows/showcase_section_label.h"
 #include "app/features/forms/hub/forms_glyphs.h"
 #include "app/features/forms/public_fill/public_form_stage_views.h"
 #include "app/l10n/app_localizations.h"
@@ -34,17 +33,20 @@ const QString kNextStepsArea = u"[PublicFormNext]"_s;
 KitLabel* nextRowText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
   auto* label = new KitLabel(
       text, style,
-      [secondary](const QWidget* w) { return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary; },
+      [secondary](const QWidget* w) {
+        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
+      },
       parent);
   label->setMaxLines(2);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
   return label;
 }
 
-HalvorenFormRow* nextRow(char32_t icon, const QColor& tint, const QString& title, const std::optional<QString>& subtitle,
-                         QWidget* badge, std::function<void()> onTap) {
+HalvorenFormRow* nextRow(char32_t icon, const QColor& tint, const QString& title,
+                         const std::optional<QString>& subtitle, QWidget* badge,
+                         std::function<void()> onTap) {
   auto* row = new HalvorenFormRow;
-  row->setLeading(new ShowcaseIconTile(icon, tint, 30, 7));
+  row->setLeading(new SettingsIconTile(icon, tint));
   auto* texts = new QWidget(row);
   texts->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* column = new QVBoxLayout(texts);
@@ -61,6 +63,19 @@ HalvorenFormRow* nextRow(char32_t icon, const QColor& tint, const QString& title
   row->setChevron(true);
   row->setOnTap(std::move(onTap));
   return row;
+}
+
+// A section's caption over its card, in capitals.
+QWidget* nextSectionLabel(const QString& text, QWidget* parent) {
+  auto* box = new QWidget(parent);
+  auto* label = new KitLabel(
+      text.toUpper(), TextStyles::footnote, [](const QWidget* w) { return kitColors(w).labelSecondary; },
+      box);
+  label->setMaxLines(2);
+  auto* layout = new QVBoxLayout(box);
+  layout->setContentsMargins(16, 0, 16, 8);
+  layout->addWidget(label);
+  return box;
 }
 
 }  // namespace
@@ -83,8 +98,8 @@ QString publicFormEventSubtitle(const PublicFormEventBriefView& brief, const QLo
   return parts.isEmpty() ? brief.title : parts.join(u" · "_s);
 }
 
-PublicFormNextSteps::PublicFormNextSteps(foundation::ProviderContainer& container, PublicFormNextStepsArgs args,
-                                         QWidget* parent)
+PublicFormNextSteps::PublicFormNextSteps(foundation::ProviderContainer& container,
+                                         PublicFormNextStepsArgs args, QWidget* parent)
     : QWidget(parent), scope_(container, this), args_(std::move(args)) {
   setObjectName(u"public-form-next-steps"_s);
   layout_ = new QVBoxLayout(this);
@@ -119,9 +134,10 @@ void PublicFormNextSteps::render() {
   const QString slug = args_.slug;
   const auto go = [c](const QString& to) { c->read(appRouterProvider)->go(to); };
 
-  column->addWidget(new ShowcaseSectionLabel(t.publicFormWhatsNext(), content_));
+  column->addWidget(nextSectionLabel(t.publicFormWhatsNext(), content_));
   QList<QWidget*> rows;
-  const QString poster = args_.eventBrief ? args_.eventBrief->posterSlug.value_or(QString()).trimmed() : QString();
+  const QString poster =
+      args_.eventBrief ? args_.eventBrief->posterSlug.value_or(QString()).trimmed() : QString();
   if (!poster.isEmpty()) {
     // The event's public poster: the member event page needs the public event, which no provider reads yet.
     const QString to = AppRoutes::churchEventPosterPath(slug, poster);
@@ -145,14 +161,14 @@ void PublicFormNextSteps::render() {
       showcase ? publicFormOtherForms(showcase->forms, args_.formId) : QList<PublicFormCard>();
   if (!others.isEmpty()) {
     column->addSpacing(24);
-    column->addWidget(new ShowcaseSectionLabel(t.publicFormOtherForms(), content_));
+    column->addWidget(nextSectionLabel(t.publicFormOtherForms(), content_));
     const AppLocalizations& texts = AppLocalizations::of(this);
     QList<QWidget*> formRows;
     for (const PublicFormCard& card : others) {
       const QString to = AppRoutes::churchFormFillPath(slug, card.id);
       QWidget* badge = card.mySubmission ? new MySubmissionBadge(texts, card.kind) : nullptr;
-      HalvorenFormRow* row =
-          nextRow(FormsGlyphs::clipboardText, palette.green, card.title, card.description, badge, [go, to] { go(to); });
+      HalvorenFormRow* row = nextRow(FormsGlyphs::clipboardText, palette.green, card.title, card.description,
+                                     badge, [go, to] { go(to); });
       row->setObjectName(u"public-form-next-form-"_s + QString::number(card.id));
       formRows.append(row);
     }

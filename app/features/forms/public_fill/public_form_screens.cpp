@@ -12,7 +12,8 @@ void registerPublicFormScreens(AppScreenRegistry& registry) {
   registry.add(u"/c/:slug/forms/:formId"_s,
                [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
                  const QString slug = s.pathParameter(u"slug"_s).value_or(QString());
-                 const std::optional<qint64> formId = formIdSegment(s.pathParameter(u"formId"_s).value_or(QString()));
+                 const std::optional<qint64> formId =
+                     formIdSegment(s.pathParameter(u"formId"_s).value_or(QString()));
                  if (slug.isEmpty() || !formId) return nullptr;
                  return new PublicFormFillScreen(c, slug, *formId);
                });

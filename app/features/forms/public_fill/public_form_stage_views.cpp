@@ -32,7 +32,9 @@ constexpr double kBriefCardRadius = 16;
 KitLabel* stageText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
   auto* label = new KitLabel(
       text, style,
-      [secondary](const QWidget* w) { return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary; },
+      [secondary](const QWidget* w) {
+        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
+      },
       parent);
   label->setMaxLines(0);
   label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -61,7 +63,8 @@ PublicFormGateTexts publicFormGateTexts(const FormsFillStrings& t, const PublicF
   const QString& state = registration.state;
   if (state == u"NOT_YET_OPEN"_s) {
     if (registration.opensAt)
-      return {t.publicFormNotOpenTitle(), t.publicFormOpensAt(publicFormDayTime(*registration.opensAt, locale))};
+      return {t.publicFormNotOpenTitle(),
+              t.publicFormOpensAt(publicFormDayTime(*registration.opensAt, locale))};
     return {t.publicFormNotOpenTitle(), t.publicFormCannotApplyNow()};
   }
   if (state == u"CLOSED"_s) return {t.publicFormClosedTitle(), t.publicFormClosedText()};
@@ -91,8 +94,8 @@ PublicFormStageList::PublicFormStageList(foundation::ProviderContainer& containe
   setObjectName(u"public-form-stage"_s);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  const ScrollPage page = makeScrollPage(this, {.maxWidth = kStageColumnWidth, .margins = {16, 16, 16, 28},
-                                                .spacing = 0});
+  const ScrollPage page =
+      makeScrollPage(this, {.maxWidth = kStageColumnWidth, .margins = {16, 16, 16, 28}, .spacing = 0});
   area_ = page.area;
   layout->addWidget(area_);
   columnWidget_ = page.column;
@@ -108,8 +111,9 @@ PublicFormStageList::PublicFormStageList(foundation::ProviderContainer& containe
   }
 }
 
-PublicFormEventBriefCard::PublicFormEventBriefCard(foundation::ProviderContainer& container, const QString& slug,
-                                                   const PublicFormEventBriefView& brief, QWidget* parent)
+PublicFormEventBriefCard::PublicFormEventBriefCard(foundation::ProviderContainer& container,
+                                                   const QString& slug, const PublicFormEventBriefView& brief,
+                                                   QWidget* parent)
     : QWidget(parent) {
   setObjectName(u"public-form-event-brief"_s);
   const QLocale locale = this->locale();
@@ -119,7 +123,8 @@ PublicFormEventBriefCard::PublicFormEventBriefCard(foundation::ProviderContainer
   column->addWidget(stageText(brief.title, TextStyles::title, false, this));
   if (brief.startsAt) {
     column->addSpacing(4);
-    column->addWidget(stageText(publicFormDayTime(*brief.startsAt, locale), TextStyles::footnote, true, this));
+    column->addWidget(
+        stageText(publicFormDayTime(*brief.startsAt, locale), TextStyles::footnote, true, this));
   }
   if (brief.venue) {
     column->addSpacing(2);
@@ -150,7 +155,8 @@ void PublicFormEventBriefCard::paintEvent(QPaintEvent*) {
   p.drawRoundedRect(QRectF(rect()), kBriefCardRadius, kBriefCardRadius);
 }
 
-PublicFormCenteredMessage::PublicFormCenteredMessage(PublicFormMessageArgs args, QWidget* parent) : QWidget(parent) {
+PublicFormCenteredMessage::PublicFormCenteredMessage(PublicFormMessageArgs args, QWidget* parent)
+    : QWidget(parent) {
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(16, 16, 16, 16);
   column->setSpacing(0);

@@ -38,8 +38,8 @@ struct PublicFormGateTexts {
 };
 
 // The title and text of a registration that is not open; the opening time as "d MMMM, HH:mm" in local time.
-PublicFormGateTexts publicFormGateTexts(const FormsFillStrings& texts, const PublicFormRegistration& registration,
-                                        const QLocale& locale);
+PublicFormGateTexts publicFormGateTexts(const FormsFillStrings& texts,
+                                        const PublicFormRegistration& registration, const QLocale& locale);
 
 // "d MMMM, HH:mm" of the instant in local time.
 QString publicFormDayTime(const foundation::DateTime& instant, const QLocale& locale);
@@ -58,7 +58,8 @@ class PublicFormStageList : public QWidget {
   Q_OBJECT
 
  public:
-  PublicFormStageList(foundation::ProviderContainer& container, PublicFormStageArgs args, QWidget* parent = nullptr);
+  PublicFormStageList(foundation::ProviderContainer& container, PublicFormStageArgs args,
+                      QWidget* parent = nullptr);
   // Where the stage adds its own views, below the banner and the event card.
   QVBoxLayout* column() const { return column_; }
   QWidget* columnWidget() const { return columnWidget_; }

@@ -36,7 +36,9 @@ constexpr int kSuccessBadgeSize = 96;
 KitLabel* successText(const QString& text, TextStyle style, bool secondary, QWidget* parent) {
   auto* label = new KitLabel(
       text, style,
-      [secondary](const QWidget* w) { return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary; },
+      [secondary](const QWidget* w) {
+        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
+      },
       parent);
   label->setMaxLines(0);
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -82,8 +84,8 @@ void PublicFormPopIn::paintEvent(QPaintEvent*) {
   p.drawPixmap(QPointF(-childSize.width() / 2.0, -childSize.height() / 2.0), picture);
 }
 
-PublicFormSuccessView::PublicFormSuccessView(foundation::ProviderContainer& container, PublicFormSuccessArgs args,
-                                             QWidget* parent)
+PublicFormSuccessView::PublicFormSuccessView(foundation::ProviderContainer& container,
+                                             PublicFormSuccessArgs args, QWidget* parent)
     : QWidget(parent) {
   setObjectName(u"public-form-success-view"_s);
   const FormsFillStrings t = FormsFillStrings::of(parent ? parent : this);
@@ -94,16 +96,18 @@ PublicFormSuccessView::PublicFormSuccessView(foundation::ProviderContainer& cont
   page.area->setObjectName(u"public-form-success"_s);
   layout->addWidget(page.area);
   QVBoxLayout* column = page.layout;
-  column->addWidget(new PublicFormPopIn(new SuccessCheckBadge(kSuccessBadgeSize), page.column), 0, Qt::AlignHCenter);
+  column->addWidget(new PublicFormPopIn(new SuccessCheckBadge(kSuccessBadgeSize), page.column), 0,
+                    Qt::AlignHCenter);
   column->addSpacing(20);
-  KitLabel* title = successText(isIntakeFormKind(args.kind) ? t.publicFormRegisteredTitle() : t.publicFormSentTitle(),
-                                {22, QFont::Bold}, false, page.column);
+  KitLabel* title =
+      successText(isIntakeFormKind(args.kind) ? t.publicFormRegisteredTitle() : t.publicFormSentTitle(),
+                  {22, QFont::Bold}, false, page.column);
   title->setObjectName(u"public-form-success-title"_s);
   column->addWidget(title);
   column->addSpacing(8);
   const QString formTitle = args.title.value_or(QString()).trimmed();
-  KitLabel* form =
-      successText(formTitle.isEmpty() ? t.publicFormReceived() : formTitle, TextStyles::body, true, page.column);
+  KitLabel* form = successText(formTitle.isEmpty() ? t.publicFormReceived() : formTitle, TextStyles::body,
+                               true, page.column);
   form->setObjectName(u"public-form-success-form"_s);
   column->addWidget(form);
   column->addSpacing(28);

@@ -6,8 +6,8 @@
 #include "app/features/forms/public_fill/public_form_stage_views.h"
 
 #include "app/l10n/app_localizations.h"
-#include "app/l10n/locale_resolution.h"
 #include "app/l10n/forms_fill_strings.h"
+#include "app/l10n/locale_resolution.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,9 @@ FormsFillStrings publicTexts(const char* language) {
   return FormsFillStrings(lookupAppLocalizations(QString::fromLatin1(language)));
 }
 
-foundation::DateTime localAt(const char* text) { return foundation::DateTime::parse(QString::fromLatin1(text)); }
+foundation::DateTime localAt(const char* text) {
+  return foundation::DateTime::parse(QString::fromLatin1(text));
+}
 
 PublicFormEventBriefView brief(const char* start, const char* end, const char* venue = nullptr) {
   PublicFormEventBriefView b;
@@ -70,13 +72,16 @@ TEST(PublicFormTextsTest, TheGateSaysWhyRegistrationIsNotOpen) {
     QString text;
   };
   const std::vector<Case> cases = {
-      {"NOT_YET_OPEN", true, "en", u"Registration has not opened yet"_s, u"Applications open 12 May, 10:00."_s},
+      {"NOT_YET_OPEN", true, "en", u"Registration has not opened yet"_s,
+       u"Applications open 12 May, 10:00."_s},
       {"NOT_YET_OPEN", false, "en", u"Registration has not opened yet"_s,
        u"Applications cannot be submitted right now."_s},
       {"CLOSED", false, "en", u"Registration is closed"_s, u"Applications are no longer accepted."_s},
       {"FULL", false, "en", u"No seats left"_s, u"All seats are taken — applications are closed."_s},
-      {"PAUSED", false, "en", u"Registration is unavailable"_s, u"Applications cannot be submitted right now."_s},
-      {"NOT_YET_OPEN", true, "ru", u"Регистрация ещё не открылась"_s, u"Приём заявок начнётся 12 мая, 10:00."_s},
+      {"PAUSED", false, "en", u"Registration is unavailable"_s,
+       u"Applications cannot be submitted right now."_s},
+      {"NOT_YET_OPEN", true, "ru", u"Регистрация ещё не открылась"_s,
+       u"Приём заявок начнётся 12 мая, 10:00."_s},
       {"FULL", false, "ru", u"Мест не осталось"_s, u"Все места заняты — приём заявок остановлен."_s},
   };
   for (const Case& c : cases) {
@@ -107,7 +112,11 @@ TEST(PublicFormTextsTest, JoiningSendsEveryAcceptedDocumentAndNeedsEveryRequired
   const QList<JoinDocument> documents = {
       {.kind = u"rules"_s, .required = true, .textVersion = u"3"_s, .textHash = u"h1"_s},
       {.kind = u"news"_s, .required = false, .textVersion = u"1"_s, .textHash = u"h2"_s},
-      {.kind = u"privacy"_s, .required = true, .textVersion = u"2"_s, .textHash = u"h3"_s, .alreadySigned = true},
+      {.kind = u"privacy"_s,
+       .required = true,
+       .textVersion = u"2"_s,
+       .textHash = u"h3"_s,
+       .alreadySigned = true},
   };
   EXPECT_FALSE(publicFormConsentsComplete(documents, {}));
   EXPECT_TRUE(publicFormConsentsComplete(documents, {u"rules"_s}));

@@ -3,7 +3,7 @@
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/core/session/session_reset_registry.h"
-#include "app/features/forms/application/forms_providers.h"
+#include "app/features/forms/application/form_providers.h"
 #include "app/features/forms/fill/form_fill_screens.h"
 #include "app/features/forms/module/forms_master_detail_pane.h"
 #include "app/features/forms/public_fill/public_form_screens.h"

@@ -79,8 +79,13 @@ TEST_F(FormsE2ETest, AMemberRegistersForTheRetreatWithAFamilyMemberAndSeesItSent
 
   // 4. A room from its sheet, a meal, and a city from the suggestions.
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-field-room"), page));
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("form-field-room")));
-  ASSERT_TRUE(clickFirst(steps_, client, QStringLiteral("form-choice-room-")));
+  // The rooms are rich options (seats, details): rows of their own, or a sheet of plain choices.
+  if (client.waitForWidget(QStringLiteral("form-field-room-option-*"), 3000)) {
+    ASSERT_TRUE(clickFirst(steps_, client, QStringLiteral("form-field-room-option-")));
+  } else {
+    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("form-field-room")));
+    ASSERT_TRUE(clickFirst(steps_, client, QStringLiteral("form-choice-room-")));
+  }
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-field-meals-option-*"), page));
   ASSERT_TRUE(clickFirst(steps_, client, QStringLiteral("form-field-meals-option-")));
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-field-city"), page));

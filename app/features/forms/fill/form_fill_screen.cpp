@@ -22,8 +22,11 @@
 
 #include "foundation/async/spawn.h"
 
+#include "app/core/theme/halvoren_colors.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -223,6 +226,11 @@ void FormFillScreen::leave() {
     return;
   }
   foundation::spawn(BackNavigation::popOrHome(scope_.container(), this), kFillScreenArea);
+}
+
+void FormFillScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
 }
 
 void FormFillScreen::changeEvent(QEvent* event) {

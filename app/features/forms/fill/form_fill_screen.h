@@ -56,6 +56,7 @@ class FormFillScreen : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   enum class Mode { loading, failed, form, alreadySubmitted };

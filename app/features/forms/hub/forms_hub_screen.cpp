@@ -55,7 +55,8 @@ KitLabel* hubRowText(const QString& text, TextStyle style, bool secondary, int l
   return label;
 }
 
-QWidget* hubRowTexts(const QString& title, const std::optional<QString>& subtitle, QWidget* parent) {
+QWidget* hubRowTexts(const QString& title, const std::optional<QString>& subtitle, QWidget* parent,
+                     QWidget* badge = nullptr) {
   auto* box = new QWidget(parent);
   box->setAttribute(Qt::WA_TransparentForMouseEvents);
   auto* column = new QVBoxLayout(box);
@@ -64,6 +65,12 @@ QWidget* hubRowTexts(const QString& title, const std::optional<QString>& subtitl
   column->addWidget(hubRowText(title, TextStyles::body, false, 2, box));
   if (subtitle && !subtitle->isEmpty())
     column->addWidget(hubRowText(*subtitle, TextStyles::footnote, true, 2, box));
+  // Under the texts rather than beside them: a 360 px list leaves the title too little room otherwise.
+  if (badge) {
+    column->addSpacing(4);
+    badge->setParent(box);
+    column->addWidget(badge, 0, Qt::AlignLeft);
+  }
   return box;
 }
 
@@ -259,8 +266,8 @@ void FormsHubScreen::showAvailable(const QList<AvailableForm>& forms) {
   QList<QWidget*> rows;
   for (const AvailableForm& form : forms) {
     auto* row = new HalvorenFormRow;
-    row->setTitleWidget(hubRowTexts(form.title, form.description, row));
-    if (form.mySubmission) row->setValueWidget(new MySubmissionBadge(texts, form.kind));
+    QWidget* badge = form.mySubmission ? new MySubmissionBadge(texts, form.kind) : nullptr;
+    row->setTitleWidget(hubRowTexts(form.title, form.description, row, badge));
     row->setChevron(true);
     row->setOnTap([self, form] {
       if (self) self->open(form);

@@ -106,6 +106,12 @@ void FormsMasterDetailPane::resizeEvent(QResizeEvent* event) {
   applyLayout();
 }
 
+void FormsMasterDetailPane::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Built before it joined the window: the empty detail speaks the window's language once it does.
+  if (event->type() == QEvent::LocaleChange && !selected_) rebuildDetail();
+}
+
 void FormsMasterDetailPane::applyLayout() {
   const bool twoPane = isTwoPaneLayout(this);
   const bool changed = twoPane != twoPane_ || !pages_->currentWidget();

@@ -66,6 +66,7 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void applyLayout();

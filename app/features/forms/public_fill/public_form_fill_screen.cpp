@@ -23,8 +23,11 @@
 
 #include "foundation/router/router.h"
 
+#include "app/core/theme/halvoren_colors.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
+#include <QtGui/QPainter>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -99,7 +102,7 @@ void PublicFormFillScreen::render() {
       container.read(publicFormViewProvider(PublicFormKey{slug_, formId_}));
   const std::optional<PublicFormView> view =
       viewValue.valueOrNull() ? std::optional<PublicFormView>(*viewValue.valueOrNull()) : std::nullopt;
-  if (submitted_) return show(Stage::success, view, std::nullopt);
+  if (submitted_) return showStage(Stage::success, view, std::nullopt);
   topBar_->setTitle(view ? view->title : FormsFillStrings::of(this).publicFormDefaultTitle());
 
   const bool failed = viewValue.hasError() && !viewValue.isLoading();
@@ -107,30 +110,30 @@ void PublicFormFillScreen::render() {
                                        std::optional(PublicFormErrorReason::formNotFound);
   if (failed && !notPublic) {
     shownError_ = viewValue.error();
-    return show(Stage::loadError, std::nullopt, std::nullopt);
+    return showStage(Stage::loadError, std::nullopt, std::nullopt);
   }
   // A reload that still holds a value keeps the current stage.
-  if (!view && !notPublic) return show(Stage::loading, std::nullopt, std::nullopt);
+  if (!view && !notPublic) return showStage(Stage::loading, std::nullopt, std::nullopt);
   const std::optional<PublicFormView> known = notPublic ? std::nullopt : view;
   if (known && known->registration && !known->registration->isOpen())
-    return show(Stage::gate, known, std::nullopt);
+    return showStage(Stage::gate, known, std::nullopt);
 
   const AuthState::Kind auth = container.read(authStateControllerProvider).kind();
-  if (auth == AuthState::Kind::Unauthenticated) return show(Stage::authIntro, known, std::nullopt);
-  if (auth == AuthState::Kind::AuthSessionResolving) return show(Stage::loading, known, std::nullopt);
+  if (auth == AuthState::Kind::Unauthenticated) return showStage(Stage::authIntro, known, std::nullopt);
+  if (auth == AuthState::Kind::AuthSessionResolving) return showStage(Stage::loading, known, std::nullopt);
 
   const foundation::AsyncValue<std::optional<qint64>> membership =
       container.read(myWorkspaceMembershipIdForSlugProvider(slug_));
   const std::optional<qint64>* id = membership.valueOrNull();
   if (membership.hasError() && !membership.isLoading())
-    return show(Stage::membershipError, known, std::nullopt);
-  if (!id) return show(Stage::loading, known, std::nullopt);
-  if (!*id) return show(known ? Stage::consent : Stage::membersOnly, known, std::nullopt);
-  show(Stage::member, known, **id);
+    return showStage(Stage::membershipError, known, std::nullopt);
+  if (!id) return showStage(Stage::loading, known, std::nullopt);
+  if (!*id) return showStage(known ? Stage::consent : Stage::membersOnly, known, std::nullopt);
+  showStage(Stage::member, known, **id);
 }
 
-void PublicFormFillScreen::show(Stage stage, const std::optional<PublicFormView>& view,
-                                std::optional<qint64> membership) {
+void PublicFormFillScreen::showStage(Stage stage, const std::optional<PublicFormView>& view,
+                                     std::optional<qint64> membership) {
   // The member flow and the consent step keep their state while the view reloads around them.
   const bool keep =
       shownStage_ == stage && (stage == Stage::member ? shownMembership_ == membership
@@ -337,6 +340,11 @@ void PublicFormFillScreen::back() {
 
 void PublicFormFillScreen::goToShowcase() {
   scope_.read(appRouterProvider)->go(AppRoutes::churchVitrinePath(slug_));
+}
+
+void PublicFormFillScreen::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), colors(this).background);
 }
 
 void PublicFormFillScreen::changeEvent(QEvent* event) {

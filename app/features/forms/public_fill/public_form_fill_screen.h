@@ -56,11 +56,12 @@ class PublicFormFillScreen : public QWidget {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void scheduleRender();
   void render();
-  void show(Stage stage, const std::optional<PublicFormView>& view, std::optional<qint64> membership);
+  void showStage(Stage stage, const std::optional<PublicFormView>& view, std::optional<qint64> membership);
   QWidget* buildGate(const PublicFormView& view);
   QWidget* buildAuthIntro(const std::optional<PublicFormView>& view);
   QWidget* buildLoadError(std::exception_ptr error);

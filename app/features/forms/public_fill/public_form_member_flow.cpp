@@ -77,19 +77,19 @@ void PublicFormMemberFlow::render() {
     const foundation::AsyncValue<FormFill> value = container.read(formFillViewProvider(args_.formId));
     const FormFill* fill = value.valueOrNull();
     if (fill && !(value.hasError() && !value.isLoading())) {
-      return show(fill->mySubmission && !showAgain_ ? View::alreadySubmitted : View::form, fill);
+      return showView(fill->mySubmission && !showAgain_ ? View::alreadySubmitted : View::form, fill);
     }
     if (value.isLoading()) {
       if (shownView_ == View::failed || shownView_ == View::form || shownView_ == View::alreadySubmitted)
         return;
-      return show(View::loading, nullptr);
+      return showView(View::loading, nullptr);
     }
-    return show(View::failed, nullptr);
+    return showView(View::failed, nullptr);
   }
   const WorkspaceSwitchState switchState = container.read(workspaceSwitchControllerProvider);
-  if (switchState.phase == WorkspaceSwitchPhase::error) return show(View::switchFailed, nullptr);
+  if (switchState.phase == WorkspaceSwitchPhase::error) return showView(View::switchFailed, nullptr);
   ensureSwitchStarted();
-  show(View::switching, nullptr);
+  showView(View::switching, nullptr);
 }
 
 void PublicFormMemberFlow::ensureSwitchStarted() {
@@ -110,10 +110,10 @@ void PublicFormMemberFlow::ensureSwitchStarted() {
 void PublicFormMemberFlow::retrySwitch() {
   switchStarted_ = false;
   ensureSwitchStarted();
-  show(View::switching, nullptr);
+  showView(View::switching, nullptr);
 }
 
-void PublicFormMemberFlow::show(View view, const FormFill* fill) {
+void PublicFormMemberFlow::showView(View view, const FormFill* fill) {
   if (shownView_ == view && (!fill || (shownFill_ && *shownFill_ == *fill))) return;
   if (view == View::form && shownView_ == View::form && body_ && shownFill_ && fill &&
       shownFill_->fields == fill->fields) {

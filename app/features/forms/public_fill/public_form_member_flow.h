@@ -58,7 +58,7 @@ class PublicFormMemberFlow : public QWidget {
 
   void scheduleRender();
   void render();
-  void show(View view, const FormFill* fill);
+  void showView(View view, const FormFill* fill);
   void ensureSwitchStarted();
   void retrySwitch();
   void onSubmitted();

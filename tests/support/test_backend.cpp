@@ -15,7 +15,6 @@
 #include "tests/support/backend/chat_routes.h"
 #include "tests/support/backend/chat_store.h"
 #include "tests/support/backend/church_showcase_routes.h"
-#include "tests/support/backend/forms_routes.h"
 #include "tests/support/backend/contacts_detail_routes.h"
 #include "tests/support/backend/contacts_forms_routes.h"
 #include "tests/support/backend/contacts_intro_routes.h"
@@ -25,6 +24,7 @@
 #include "tests/support/backend/events_demo_seed.h"
 #include "tests/support/backend/events_routes.h"
 #include "tests/support/backend/events_store.h"
+#include "tests/support/backend/forms_routes.h"
 #include "tests/support/backend/groups_demo_seed.h"
 #include "tests/support/backend/groups_directory_routes.h"
 #include "tests/support/backend/groups_guest_routes.h"
@@ -542,7 +542,8 @@ struct TestBackend::State {
            loadFamilyDemoSeed(familyRoutes) && loadGroupsDemoSeed(groups, workspaceMemberRoutes, tasks) &&
            loadMinistriesDemoSeed(ministries, workspaceMemberRoutes) && loadCalendarDemoSeed(calendars) &&
            loadEventsDemoSeed(events) && loadIdeasDemoSeed(ideaRoutes) &&
-           loadQuestionsDemoSeed(questionRoutes) && loadSongsDemoSeed(songs) && loadFormsDemoSeed(formRoutes, joinRoutes) && startMeetingSchedule();
+           loadQuestionsDemoSeed(questionRoutes) && loadSongsDemoSeed(songs) &&
+           loadFormsDemoSeed(formRoutes, joinRoutes) && startMeetingSchedule();
   }
 
   bool startMeetingSchedule() {

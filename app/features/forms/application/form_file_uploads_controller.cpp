@@ -75,6 +75,7 @@ void FormFileUploadsController::removeFile(const QString& fieldKey, const QStrin
   uploads_->cancel(id);
   uploads_->remove(id);
   started_.remove(id);
+  if (!state().contains(fieldKey)) return;
   FormFileDraftsByField next = state();
   QList<FormFileDraft> kept;
   for (const FormFileDraft& draft : next.value(fieldKey))

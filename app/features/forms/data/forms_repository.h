@@ -16,6 +16,7 @@
 #include "app/features/forms/domain/form_fill.h"
 #include "app/features/forms/domain/form_submissions.h"
 #include "app/features/forms/domain/form_submit_input.h"
+#include "app/features/forms/domain/forms_exception.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/provider.h"

@@ -15,6 +15,7 @@
 #include "app/l10n/forms_fields_strings.h"
 #include "app/l10n/locale_resolution.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QVBoxLayout>
@@ -57,6 +58,11 @@ FormAttendeesSection::FormAttendeesSection(foundation::ProviderContainer& contai
     family_ = value.value();
     render();
   });
+}
+
+void FormAttendeesSection::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) render();
 }
 
 std::optional<JoinDocument> FormAttendeesSection::consentDocument() const {

@@ -39,6 +39,9 @@ class FormAttendeesSection : public QWidget {
   const QList<qint64>& childIds() const { return childIds_; }
   bool consentGiven() const { return consentGiven_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void render();
   void toggleChild(qint64 personId, bool ticked);

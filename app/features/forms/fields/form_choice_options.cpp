@@ -17,6 +17,7 @@
 #include "app/features/forms/fields/form_field_glyphs.h"
 #include "app/features/forms/fields/form_field_rules.h"
 #include "app/features/forms/fields/form_glyph.h"
+#include "app/features/forms/fields/form_plain_row.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fields_strings.h"
 #include "app/l10n/forms_strings.h"
@@ -153,26 +154,6 @@ class OptionDetailsLink : public TapTarget {
   QString text_;
 };
 
-// A context option: the radio in front (at the top), the column of texts beside it; the whole row chooses
-// the option when it is available.
-class ContextOptionRow : public TapTarget {
- public:
-  explicit ContextOptionRow(QWidget* parent = nullptr) : TapTarget(parent) {
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
-    setMinimumHeight(52);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    QPainterPath shape;
-    shape.addRect(QRectF(rect()));
-    paintInk(p, shape);
-  }
-};
-
 // A person's picture: initials on a colour chosen from the name until the photo, if any, has loaded. A photo
 // on the REST or content-delivery host is loaded through the avatar cache (with the user's media token);
 // one on any other host as a plain network image without it; a refused address (plain http elsewhere) not
@@ -294,19 +275,18 @@ QWidget* buildFormContextOptionRow(const FormFieldOptionView& option,
   const KitLabel::ColorOf softColor =
       available ? KitLabel::ColorOf(optionSecondary) : KitLabel::ColorOf(optionMuted);
 
-  auto* row = new ContextOptionRow(parent);
-  auto* line = new QHBoxLayout(row);
-  line->setContentsMargins(12, 10, 16, 10);
-  line->setSpacing(8);
+  auto* row = new FormPlainRow(parent);
+  row->setMargins(12, 10, 16, 10);
   auto* radio = new FormCompactRadio(option.value, selectedValue, row);
   radio->setObjectName(u"form-option-radio-"_s + option.value);
   if (available && onSelect) {
     radio->setOnSelected(onSelect);
     row->setOnTap(onSelect);
   }
-  line->addWidget(radio, 0, Qt::AlignTop);
+  row->setLeading(radio, Qt::AlignTop);
 
-  auto* column = new QVBoxLayout;
+  auto* texts = new QWidget(row);
+  auto* column = new QVBoxLayout(texts);
   column->setContentsMargins(0, 4, 0, 0);
   column->setSpacing(4);
   auto* title = optionLabel(option.label, TextStyles::body, textColor, 3, row);
@@ -356,14 +336,14 @@ QWidget* buildFormContextOptionRow(const FormFieldOptionView& option,
     }
     column->addLayout(statusLine);
   }
-  line->addLayout(column, 1);
+  row->setTitleWidget(texts);
   return row;
 }
 
 QWidget* buildFormUnavailableField(const QString& message, QWidget* parent) {
-  auto* row = new HalvorenFormRow;
-  row->setTitleWidget(optionLabel(message, TextStyles::footnote, optionSecondary, 4, nullptr));
+  auto* row = new FormPlainRow;
   row->setLeading(new FormGlyph(Icons::info, 20, optionMuted));
+  row->setTitleWidget(optionLabel(message, TextStyles::footnote, optionSecondary, 4, nullptr));
   return new HalvorenFormCard({row}, parent);
 }
 

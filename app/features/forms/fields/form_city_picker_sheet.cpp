@@ -18,6 +18,7 @@
 #include "foundation/async/clock.h"
 #include "foundation/di/clock_provider.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
@@ -73,11 +74,12 @@ FormCityPickerSheet::FormCityPickerSheet(foundation::ProviderContainer& containe
       clock_(container.read(foundation::clockProvider)),
       suggestions_(foundation::AsyncValue<QList<FormCityAnswer>>::data({})) {
   setObjectName(u"form-city-sheet"_s);
-  const FormsFieldsStrings s = FormsFieldsStrings::of(parent ? parent : this);
+  const FormsFieldsStrings s = FormsFieldsStrings::of(this);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(16, 4, 16, 16);
   column->setSpacing(12);
-  auto* search = new HalvorenSearchField(&controller_, this);
+  search_ = new HalvorenSearchField(&controller_, this);
+  auto* search = search_;
   search->setObjectName(u"form-city-search"_s);
   search->setFocusNode(focusNode_.get());
   search->setHint(s.formFieldsCitySearchHint());
@@ -96,6 +98,7 @@ FormCityPickerSheet::FormCityPickerSheet(foundation::ProviderContainer& containe
   listLayout_->setContentsMargins(0, 0, 0, 0);
   listLayout_->setSpacing(10);
   scroll->setWidget(list_);
+  list_->setAutoFillBackground(false);  // setWidget turns it on
   column->addWidget(scroll, 1);
 
   // An initial value of three or more letters is looked up at once.
@@ -119,6 +122,14 @@ QCoro::Task<std::optional<FormCitySelection>> FormCityPickerSheet::show(
     return new FormCityPickerSheet(*shared, initial, sheet);
   };
   co_return co_await showHalvorenSheet<FormCitySelection>(context, content, std::move(title), kHeightFactor);
+}
+
+void FormCityPickerSheet::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Built before the sheet joins its window: the window's language arrives with it.
+  if (event->type() != QEvent::LocaleChange) return;
+  search_->setHint(FormsFieldsStrings::of(this).formFieldsCitySearchHint());
+  render();
 }
 
 void FormCityPickerSheet::onQueryChanged() {

@@ -31,6 +31,7 @@ class QVBoxLayout;
 namespace halvoren {
 
 class FocusNode;
+class HalvorenSearchField;
 
 namespace foundation {
 class Clock;
@@ -61,6 +62,9 @@ class FormCityPickerSheet : public QWidget {
   const QString& query() const { return query_; }
   TextEditingController& controller() { return controller_; }
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void onQueryChanged();
   void settle();
@@ -78,6 +82,7 @@ class FormCityPickerSheet : public QWidget {
   QString followed_;
   foundation::Subscription suggestionsSubscription_;
   foundation::AsyncValue<QList<FormCityAnswer>> suggestions_;
+  HalvorenSearchField* search_ = nullptr;
   QWidget* list_ = nullptr;
   QVBoxLayout* listLayout_ = nullptr;
 };

@@ -152,6 +152,8 @@ TEST_F(FormCityPickerSheetTest, AnAnswerIsShownLookedUpAtOnceAndCanBeCleared) {
   EXPECT_EQ(sheet()->controller().text(), u"Kazan"_s);
   EXPECT_EQ(script_.asked, (QStringList{u"Kazan"_s})) << "no pause for the initial value";
   EXPECT_TRUE(shows(u"form-city-clear"_s));
+  script_.pending[u"Kazan"_s].complete(QList<FormCityAnswer>{});
+  settle();
   click(u"form-city-clear"_s);
   const std::optional<FormCitySelection> picked = result();
   ASSERT_TRUE(picked.has_value());

@@ -27,6 +27,7 @@
 #include "foundation/di/clock_provider.h"
 #include "foundation/di/provider_container.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollArea>
@@ -42,6 +43,7 @@ constexpr int kEditorFieldGap = 16;
 constexpr int kEditorCaptionGap = 6;
 constexpr int kEditorInset = 16;
 constexpr int kEditorPillsInset = 6;
+constexpr int kEditorBelowInset = 4;  // where a text field puts its own error line
 
 bool editorIsTextType(const QString& type) {
   return type == u"text"_s || type == u"textarea"_s || type == u"number"_s || type == u"phone"_s ||
@@ -187,6 +189,18 @@ void FormFieldsEditor::buildAll() {
   for (int i = 0; i < fields_.size(); ++i) buildSlot(i);
 }
 
+void FormFieldsEditor::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Made before it joined its window, the editor learns the window's language now: the texts it wrote follow.
+  if (event->type() != QEvent::LocaleChange || fieldSlots_.isEmpty()) return;
+  for (FieldSlot& slot : fieldSlots_) {
+    slot.host->hide();
+    slot.host->deleteLater();
+  }
+  fieldSlots_.clear();
+  buildAll();
+}
+
 void FormFieldsEditor::buildSlot(int index) {
   const FormFillField& field = fields_[index];
   FieldSlot slot;
@@ -290,7 +304,7 @@ QWidget* FormFieldsEditor::buildBelow(const FormFillField& field) {
   if (!error && help.isEmpty()) return nullptr;
   auto* box = new QWidget;
   auto* column = new QVBoxLayout(box);
-  column->setContentsMargins(kEditorInset, 6, kEditorInset, 0);
+  column->setContentsMargins(kEditorBelowInset, 6, kEditorBelowInset, 0);
   if (error) {
     auto* line = new FeedbackInline(FeedbackKind::error, *error, box);
     line->setObjectName(editorKey(field) + u"-error"_s);
@@ -456,8 +470,8 @@ QCoro::Task<> FormFieldsEditor::pickChoice(QString fieldKey) {
     card->setOnSheet(true);
     column->addWidget(card);
     column->addStretch(1);
-    body->setAutoFillBackground(false);
     scroll->setWidget(body);
+    body->setAutoFillBackground(false);  // setWidget turns it on
     scroll->setAutoFillBackground(false);
     scroll->viewport()->setAutoFillBackground(false);
     const int natural = body->sizeHint().height();

@@ -74,6 +74,9 @@ class FormFieldsEditor : public QWidget {
   // The field's text controller, made when first needed.
   TextEditingController& controllerFor(const QString& fieldKey);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   struct FieldSlot {
     QWidget* host = nullptr;

@@ -292,7 +292,9 @@ TEST_F(FormFieldsEditorTest, APickedDateAnswersItsCalendarDayAndShowsItInTheLang
     EXPECT_EQ(*answers->find(u"day"_s), Json("2024-03-05"));
     auto* value = qobject_cast<KitLabel*>(find(u"form-field-day-value"_s));
     ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->text(), language == u"en"_s ? u"Mar 5, 2024"_s : u"5 мар. 2024 г."_s);
+    QString shown = value->text();
+    shown.replace(QChar(0x00A0), u' ').replace(QChar(0x202F), u' ');  // ICU's no-break spaces
+    EXPECT_EQ(shown, language == u"en"_s ? u"Mar 5, 2024"_s : u"5 мар. 2024 г."_s);
   }
 }
 
@@ -309,6 +311,39 @@ TEST_F(FormFieldsEditorTest, RowsShowTheirPlaceholderUntilAValueIsChosen) {
     EXPECT_EQ(qobject_cast<KitLabel*>(find(u"form-field-town-value"_s))->text(),
               en ? u"Not set"_s : u"Не указан"_s);
   }
+}
+
+TEST_F(FormFieldsEditorTest, APickThatEndsAfterTheEditorIsGoneIsDropped) {
+  open({field(u"pick"_s, u"choice_single"_s, true, {u"Yes"_s, u"No"_s}), field(u"day"_s, u"date"_s)});
+  click(u"form-field-pick"_s);
+  QWidget* row = find(u"form-choice-pick-No"_s);
+  ASSERT_NE(row, nullptr);
+  delete editor_;  // the screen went away while the sheet was open
+  editor_ = nullptr;
+  settle();
+  foundation::testing::clickCentre(row, u"row"_s);
+  settle();
+  for (auto* route : window_->findChildren<ModalRoute*>()) route->close();
+  settle();
+  SUCCEED() << "nothing of the editor was touched";
+}
+
+TEST_F(FormFieldsEditorTest, AnEditorMadeBeforeItJoinsItsWindowSpeaksTheWindowsLanguage) {
+  FormFieldsEditor* editor = nullptr;
+  show(
+      [&](foundation::ProviderContainer& c, QWidget* parent) {
+        editor = new FormFieldsEditor(c, {field(u"day"_s, u"date"_s, true), field(u"sign"_s, u"signature"_s)},
+                                      {}, {}, {}, {}, nullptr);
+        editor->controllerFor(u"unused"_s);
+        editor->setParent(parent);
+        editor->show();
+        return editor;
+      },
+      u"ru"_s);
+  EXPECT_EQ(qobject_cast<KitLabel*>(find(u"form-field-day-value"_s))->text(), u"Не выбрано"_s);
+  EXPECT_FALSE(editor->collectAnswers(AppLocalizations::of(editor)).has_value());
+  settle();
+  EXPECT_EQ(editor->errorOf(u"day"_s), u"Обязательное поле"_s);
 }
 
 }  // namespace

@@ -16,10 +16,12 @@
 #include "app/features/forms/fields/form_field_rules.h"
 #include "app/features/forms/fields/form_file_picker.h"
 #include "app/features/forms/fields/form_glyph.h"
+#include "app/features/forms/fields/form_plain_row.h"
 #include "app/l10n/forms_fields_strings.h"
 
 #include "foundation/async/spawn.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
@@ -144,6 +146,11 @@ FormFileFieldCard::FormFileFieldCard(foundation::ProviderContainer& container, q
 
 FormFileFieldCard::~FormFileFieldCard() { lifetime_.end(); }
 
+void FormFileFieldCard::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) render();
+}
+
 void FormFileFieldCard::render() {
   if (card_) {
     card_->hide();
@@ -158,7 +165,7 @@ void FormFileFieldCard::render() {
   QList<QWidget*> rows;
   for (const FormFileDraft& draft : drafts) {
     const QString id = draft.id;
-    auto* row = new HalvorenFormRow;
+    auto* row = new FormPlainRow;
     row->setObjectName(prefix + u"-file-"_s + id);
     const bool failed = draft.status == FormFileUploadStatus::failed;
     row->setLeading(
@@ -194,7 +201,7 @@ void FormFileFieldCard::render() {
         trailing);
     removeButton->setObjectName(prefix + u"-remove-"_s + id);
     line->addWidget(removeButton);
-    row->setValueWidget(trailing);
+    row->setTrailing(trailing);
     rows << row;
   }
   if (drafts.size() < kMaxFiles) {

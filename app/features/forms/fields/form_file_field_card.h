@@ -41,6 +41,9 @@ class FormFileFieldCard : public QWidget {
                     std::function<void()> onChanged, QWidget* parent = nullptr);
   ~FormFileFieldCard() override;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void render();
   QCoro::Task<> pickFile();

@@ -10,6 +10,7 @@
 #include "app/features/forms/fields/form_field_rules.h"
 #include "app/l10n/forms_fields_strings.h"
 
+#include <QtCore/QEvent>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
@@ -107,7 +108,19 @@ FormOptionDetailsSheetBody::FormOptionDetailsSheetBody(FormFieldOptionView optio
   }
   column->addStretch(1);
   scroll->setWidget(body);
+  body->setAutoFillBackground(false);  // setWidget turns it on
   outer->addWidget(scroll);
+}
+
+void FormOptionDetailsSheetBody::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Built before the sheet joins its window: the window's language arrives with it.
+  if (event->type() == QEvent::LocaleChange) retranslate();
+}
+
+void FormOptionDetailsSheetBody::retranslate() {
+  if (reason_)
+    reason_->setText(formOptionUnavailableText(FormsFieldsStrings::of(this), option_.unavailableReason));
 }
 
 QCoro::Task<> showFormOptionDetailsSheet(QWidget* context, FormFieldOptionView option) {

@@ -15,6 +15,8 @@
 
 namespace halvoren {
 
+class KitLabel;
+
 class FormOptionDetailsSheetBody : public QWidget {
   Q_OBJECT
 
@@ -23,8 +25,14 @@ class FormOptionDetailsSheetBody : public QWidget {
 
   explicit FormOptionDetailsSheetBody(FormFieldOptionView option, QWidget* parent = nullptr);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  void retranslate();
+
   FormFieldOptionView option_;
+  KitLabel* reason_ = nullptr;
 };
 
 QCoro::Task<> showFormOptionDetailsSheet(QWidget* context, FormFieldOptionView option);

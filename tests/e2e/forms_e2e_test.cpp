@@ -20,7 +20,6 @@
 namespace {
 
 constexpr qint64 kRetreat = 22;
-constexpr qint64 kFeedback = 30;
 
 // How many submissions of the form the backend holds; none when it does not answer.
 std::optional<qint64> submissionsOf(BackendProcess& backend, qint64 formId) {
@@ -42,6 +41,23 @@ std::optional<qint64> submissionsOf(BackendProcess& backend, qint64 formId) {
   const QStringList found = client.widgets(prefix + QStringLiteral("*"));
   if (found.isEmpty()) return ::testing::AssertionFailure() << "no " << prefix.toStdString();
   return steps.clickOn(client, found.first().section(u'/', -1));
+}
+
+// The retreat's required answers: a room (rich option rows, or a sheet of plain choices) and a city from the
+// suggestions, on the scrolling page `page`.
+::testing::AssertionResult chooseRoomAndCity(const E2ESteps& steps, ClientRun& client, const QString& page) {
+  if (client.waitForWidget(QStringLiteral("form-field-room-option-*"), 3000)) {
+    if (auto r = clickFirst(steps, client, QStringLiteral("form-field-room-option-")); !r) return r;
+  } else {
+    if (auto r = steps.scrollIntoView(client, QStringLiteral("form-field-room"), page); !r) return r;
+    if (auto r = steps.clickOn(client, QStringLiteral("form-field-room")); !r) return r;
+    if (auto r = clickFirst(steps, client, QStringLiteral("form-choice-room-")); !r) return r;
+  }
+  if (auto r = steps.scrollIntoView(client, QStringLiteral("form-field-city"), page); !r) return r;
+  if (auto r = steps.clickOn(client, QStringLiteral("form-field-city")); !r) return r;
+  if (auto r = steps.typeInto(client, QStringLiteral("form-city-search"), QStringLiteral("Каз")); !r)
+    return r;
+  return clickFirst(steps, client, QStringLiteral("form-city-option-"));
 }
 
 class FormsE2ETest : public OneClientE2ETest {
@@ -77,21 +93,10 @@ TEST_F(FormsE2ETest, AMemberRegistersForTheRetreatWithAFamilyMemberAndSeesItSent
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-field-room-error"))) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("3-errors"));
 
-  // 4. A room from its sheet, a meal, and a city from the suggestions.
-  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-field-room"), page));
-  // The rooms are rich options (seats, details): rows of their own, or a sheet of plain choices.
-  if (client.waitForWidget(QStringLiteral("form-field-room-option-*"), 3000)) {
-    ASSERT_TRUE(clickFirst(steps_, client, QStringLiteral("form-field-room-option-")));
-  } else {
-    ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("form-field-room")));
-    ASSERT_TRUE(clickFirst(steps_, client, QStringLiteral("form-choice-room-")));
-  }
+  // 4. A room, a meal, and a city from the suggestions.
+  ASSERT_TRUE(chooseRoomAndCity(steps_, client, page));
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-field-meals-option-*"), page));
   ASSERT_TRUE(clickFirst(steps_, client, QStringLiteral("form-field-meals-option-")));
-  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-field-city"), page));
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("form-field-city")));
-  ASSERT_TRUE(steps_.typeInto(client, QStringLiteral("form-city-search"), QStringLiteral("Каз")));
-  ASSERT_TRUE(clickFirst(steps_, client, QStringLiteral("form-city-option-")));
   steps_.keep(client, QStringLiteral("4-filled"));
 
   // 5. A family member as an attendee, with the legal representative's consent.
@@ -120,7 +125,7 @@ TEST_F(FormsE2ETest, AVisitorOpensAPublicFormSignsInFromItAndSendsIt) {
   ClientRun client(home_.path(), QStringLiteral("visitor"), backend_, display_, ClientRun::Keyring::none);
   ASSERT_TRUE(client.start());
   ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
-  const std::optional<qint64> before = submissionsOf(backend_, kFeedback);
+  const std::optional<qint64> before = submissionsOf(backend_, kRetreat);
   ASSERT_TRUE(before.has_value());
 
   // 1. The church's public page, typed on the landing, and its public form.
@@ -128,7 +133,7 @@ TEST_F(FormsE2ETest, AVisitorOpensAPublicFormSignsInFromItAndSendsIt) {
   ASSERT_TRUE(steps_.typeInto(client, QStringLiteral("church-link-field"), QStringLiteral("grace-church")));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("church-link-submit")));
   ASSERT_TRUE(client.waitForScreen(QStringLiteral("/c/grace-church"))) << E2ESteps::describe(client);
-  const QString card = QStringLiteral("showcase-form-%1").arg(kFeedback);
+  const QString card = QStringLiteral("showcase-form-%1").arg(kRetreat);
   ASSERT_TRUE(steps_.scrollIntoView(client, card, QStringLiteral("church-vitrine-scroll")))
       << E2ESteps::describe(client);
   ASSERT_TRUE(steps_.clickOn(client, card));
@@ -138,14 +143,16 @@ TEST_F(FormsE2ETest, AVisitorOpensAPublicFormSignsInFromItAndSendsIt) {
   steps_.keep(client, QStringLiteral("p1-sign-in-intro"));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("public-form-auth-cta")));
   ASSERT_TRUE(steps_.signInFromPhoneEntry(client, kDemoPhoneDigits, kDemoPhone,
-                                          QStringLiteral("/c/grace-church/forms/%1").arg(kFeedback)));
+                                          QStringLiteral("/c/grace-church/forms/%1").arg(kRetreat)));
 
   // 3. A member of the church: the form itself, filled and sent.
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("public-form-submit"))) << E2ESteps::describe(client);
   steps_.keep(client, QStringLiteral("p2-member-form"));
-  ASSERT_TRUE(steps_.typeInto(client, QStringLiteral("form-field-rating"), QStringLiteral("5")));
+  ASSERT_TRUE(chooseRoomAndCity(steps_, client, QStringLiteral("public-form-stage-scroll")));
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("public-form-submit"),
+                                    QStringLiteral("public-form-stage-scroll")));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("public-form-submit")));
-  ASSERT_TRUE(eventually([&] { return submissionsOf(backend_, kFeedback) > before; }, 30000))
+  ASSERT_TRUE(eventually([&] { return submissionsOf(backend_, kRetreat) > before; }, 30000))
       << E2ESteps::describe(client);
 
   // 4. The success page with its next steps.

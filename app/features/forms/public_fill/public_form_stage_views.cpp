@@ -97,6 +97,7 @@ PublicFormStageList::PublicFormStageList(foundation::ProviderContainer& containe
   const ScrollPage page =
       makeScrollPage(this, {.maxWidth = kStageColumnWidth, .margins = {16, 16, 16, 28}, .spacing = 0});
   area_ = page.area;
+  area_->setObjectName(u"public-form-stage-scroll"_s);
   layout->addWidget(area_);
   columnWidget_ = page.column;
   column_ = page.layout;

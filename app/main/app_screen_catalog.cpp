@@ -3,6 +3,7 @@
 #include "app/main/calendar_wiring.h"
 #include "app/main/church_wiring.h"
 #include "app/main/events_wiring.h"
+#include "app/main/forms_wiring.h"
 #include "app/main/groups_wiring.h"
 #include "app/main/ideas_wiring.h"
 #include "app/main/ministries_wiring.h"
@@ -102,6 +103,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerEventsScreens(*registry);
   registerIdeasScreens(*registry);
   registerSongsScreens(*registry);
+  registerFormsScreens(*registry);
   registerQuestionsScreens(*registry);
   registerChurchScreens(*registry);
   return registry;

@@ -14,6 +14,7 @@
 #include "app/features/chat/voice/voice_player_controller.h"
 #include "app/features/presence/presence_providers.h"
 #include "app/main/chat_views_wiring.h"
+#include "app/main/forms_wiring.h"
 #include "app/main/membership_join_wiring.h"
 #include "app/main/songs_data_wiring.h"
 #include "app/main/songs_wiring.h"
@@ -96,6 +97,7 @@ void registerAppSessionResetSteps(SessionResetRegistry& registry) {
   registerMembershipJoinResetSteps(registry);
   registerSongsDataResetSteps(registry);
   registerSongsResetSteps(registry);
+  registerFormsResetSteps(registry);
 }
 
 }  // namespace halvoren

@@ -40,6 +40,7 @@
 #include "app/features/tasks/presentation/tasks_master_detail_pane.h"
 #include "app/features/tasks/projects/task_project_screens.h"
 #include "app/features/tasks/scopes/task_scope_screens.h"
+#include "app/main/forms_wiring.h"
 #include "app/main/membership_wiring.h"
 #include "app/main/root/halvor_app.h"
 #include "app/main/songs_wiring.h"
@@ -153,6 +154,7 @@ std::vector<foundation::Override> appShellOverrides() {
     registerEventsHomePane(*registry);
     registerIdeasHomePane(*registry);
     registerSongsHomePanes(*registry);
+    registerFormsHomePanes(*registry);
     registerChurchHomePane(*registry);
     return std::shared_ptr<const HomePaneRegistry>(registry);
   }));

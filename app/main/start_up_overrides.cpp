@@ -4,6 +4,7 @@
 #include "app/main/chat_list_wiring.h"
 #include "app/main/church_wiring.h"
 #include "app/main/events_wiring.h"
+#include "app/main/forms_wiring.h"
 #include "app/main/groups_wiring.h"
 #include "app/main/ideas_wiring.h"
 #include "app/main/membership_wiring.h"
@@ -137,6 +138,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& events : eventsOverrides()) overrides.push_back(std::move(events));
   for (auto& ideas : ideasOverrides()) overrides.push_back(std::move(ideas));
   for (auto& songs : songsOverrides()) overrides.push_back(std::move(songs));
+  for (auto& forms : formsOverrides()) overrides.push_back(std::move(forms));
   for (auto& questions : questionsOverrides()) overrides.push_back(std::move(questions));
   for (auto& songs : songsDataOverrides()) overrides.push_back(std::move(songs));
   for (auto& church : churchOverrides()) overrides.push_back(std::move(church));

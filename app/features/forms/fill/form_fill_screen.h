@@ -1,0 +1,86 @@
+// FormFillScreen: "/forms/fill/:formId", the member fills in and sends one form of the active workspace. It
+// loads the form's fill view and shows the banner, then either the form (FormFillBody) or, when the member has
+// already answered it, the already-submitted view with a way to answer again. A refused submission is
+// explained in the error banner (or, for a form that is gone, in a toast as the screen closes) and the data it
+// made stale is reloaded; a success shows "Submitted" and closes the screen.
+//
+//   auto* screen = new FormFillScreen(container, {.formId = 12, .onClose = [this] { clear(); }});
+//
+// Inside the forms pane the close callback clears the pane's selection; elsewhere leaving pops the navigator
+// (or goes home). Keys: "form-fill-loading", "form-fill-error" (+ "-retry"), "form-fill-content" and the
+// body's keys. UI thread only; the container outlives the screen.
+#pragma once
+
+#include "app/features/forms/domain/form_fill.h"
+#include "app/features/forms/domain/forms_exception.h"
+
+#include "foundation/async/lifetime.h"
+#include "foundation/async/task.h"
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+#include "foundation/reactive/async_value.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <optional>
+
+class QScrollArea;
+class QStackedLayout;
+
+namespace halvoren {
+
+class AuthTopBar;
+class FormFillBody;
+class RebuiltScrollPage;
+
+struct FormFillScreenArgs {
+  qint64 formId = 0;
+  std::function<void()> onClose;
+};
+
+class FormFillScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kColumnWidth = 480;
+
+  FormFillScreen(foundation::ProviderContainer& container, FormFillScreenArgs args,
+                 QWidget* parent = nullptr);
+  ~FormFillScreen() override;
+
+  qint64 formId() const { return args_.formId; }
+  FormFillBody* body() const { return body_; }
+  bool showsAgain() const { return showAgain_; }
+  void leave();
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  enum class Mode { loading, failed, form, alreadySubmitted };
+
+  void render();
+  void showCentred(Mode mode);
+  void showFill(const FormFill& fill);
+  void answerAgain();
+  void onSubmitted();
+  void onRefused(const FormsException& exception);
+  void invalidateConsentDocuments();
+
+  foundation::ConsumerScope scope_;
+  foundation::Lifetime lifetime_;
+  FormFillScreenArgs args_;
+  foundation::AsyncValue<FormFill> value_;
+  bool showAgain_ = false;
+  std::optional<Mode> shownMode_;
+  std::optional<FormFill> shownFill_;
+  AuthTopBar* topBar_ = nullptr;
+  QStackedLayout* pages_ = nullptr;
+  RebuiltScrollPage* centred_ = nullptr;
+  QScrollArea* contentArea_ = nullptr;
+  FormFillBody* body_ = nullptr;
+};
+
+}  // namespace halvoren

@@ -1,0 +1,415 @@
+#include "app/features/forms/hub/forms_hub_screen.h"
+
+#include "app/core/navigation/app_router.h"
+#include "app/core/navigation/app_routes.h"
+#include "app/core/responsive/pane_selectable_row.h"
+#include "app/core/theme/text_styles.h"
+#include "app/core/theme/theme_lookup.h"
+#include "app/core/ui/badges/my_submission_badge.h"
+#include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/common/rebuilt_scroll_page.h"
+#include "app/core/ui/common/scroll_page.h"
+#include "app/core/ui/common/spinner.h"
+#include "app/core/ui/form/halvoren_form_card.h"
+#include "app/core/ui/form/halvoren_form_row.h"
+#include "app/core/ui/inputs/halvoren_segmented_bar.h"
+#include "app/core/ui/sheets/halvoren_sheet.h"
+#include "app/core/ui/toolbars/halvoren_top_bar.h"
+#include "app/features/forms/application/form_providers.h"
+#include "app/features/forms/hub/form_answer_text.h"
+#include "app/features/forms/hub/form_submission_status_chip.h"
+#include "app/features/forms/hub/forms_state_view.h"
+#include "app/l10n/app_localizations.h"
+#include "app/l10n/forms_hub_strings.h"
+#include "app/l10n/forms_strings.h"
+#include "app/l10n/skeleton_date_format.h"
+
+#include "foundation/async/spawn.h"
+#include "foundation/router/router.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kHubArea = u"[FormsHub]"_s;
+
+KitLabel* hubRowText(const QString& text, TextStyle style, bool secondary, int lines, QWidget* parent) {
+  auto* label = new KitLabel(
+      text, style,
+      [secondary](const QWidget* w) {
+        return secondary ? kitColors(w).labelSecondary : kitColors(w).labelPrimary;
+      },
+      parent);
+  label->setMaxLines(lines);
+  label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  return label;
+}
+
+QWidget* hubRowTexts(const QString& title, const std::optional<QString>& subtitle, QWidget* parent,
+                     QWidget* badge = nullptr) {
+  auto* box = new QWidget(parent);
+  box->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* column = new QVBoxLayout(box);
+  column->setContentsMargins(0, 10, 0, 10);
+  column->setSpacing(2);
+  column->addWidget(hubRowText(title, TextStyles::body, false, 2, box));
+  if (subtitle && !subtitle->isEmpty())
+    column->addWidget(hubRowText(*subtitle, TextStyles::footnote, true, 2, box));
+  // Under the texts rather than beside them: a 360 px list leaves the title too little room otherwise.
+  if (badge) {
+    column->addSpacing(4);
+    badge->setParent(box);
+    column->addWidget(badge, 0, Qt::AlignLeft);
+  }
+  return box;
+}
+
+}  // namespace
+
+FormsHubScreen::FormsHubScreen(foundation::ProviderContainer& container, FormsHubArgs args, QWidget* parent)
+    : QWidget(parent),
+      scope_(container, this),
+      args_(std::move(args)),
+      available_(foundation::AsyncValue<QList<AvailableForm>>::loading()),
+      mine_(foundation::AsyncValue<MyFormSubmissionsState>::loading()) {
+  setObjectName(u"forms-hub"_s);
+  setFocusPolicy(Qt::StrongFocus);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  buildBar();
+
+  auto* pagesHost = new QWidget(this);
+  pages_ = new QStackedLayout(pagesHost);
+  centred_ = new RebuiltScrollPage({.maxWidth = 520, .margins = {16, 28, 16, 16}, .spacing = 8}, pagesHost);
+  pages_->addWidget(centred_);
+  listArea_ = makeTransparentScrollArea(pagesHost);
+  listArea_->setObjectName(u"forms-list"_s);
+  pages_->addWidget(listArea_);
+  column->addWidget(pagesHost, 1);
+  QPointer<FormsHubScreen> self(this);
+  connect(listArea_->verticalScrollBar(), &QScrollBar::valueChanged, this, [self] {
+    if (self) self->onScroll();
+  });
+  connect(listArea_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [self] {
+    if (self) self->onScroll();
+  });
+  watchTab();
+  render();
+}
+
+FormsHubScreen::~FormsHubScreen() { lifetime_.end(); }
+
+void FormsHubScreen::buildBar() {
+  const FormsHubStrings t = FormsHubStrings::of(parentWidget() ? parentWidget() : this);
+  auto* bar = new HalvorenTopBar(t.formsHubTitle(), this);
+  bar->setObjectName(u"forms-top-bar"_s);
+  QPointer<FormsHubScreen> self(this);
+  segments_ =
+      new HalvorenSegmentedBar({{.label = t.formsHubTabAvailable(), .key = u"forms-segment-available"_s},
+                                {.label = t.formsHubTabMine(), .key = u"forms-segment-mine"_s}},
+                               tab_ == FormsHubTab::mine ? 1 : 0, [self](int index) {
+                                 if (self)
+                                   self->setTab(index == 1 ? FormsHubTab::mine : FormsHubTab::available);
+                               });
+  segments_->setObjectName(u"forms-segment-bar"_s);
+  bar->setBottom(segments_);
+  if (bar_) {
+    delete layout()->replaceWidget(bar_, bar);
+    bar_->hide();
+    bar_->deleteLater();
+  } else {
+    static_cast<QVBoxLayout*>(layout())->addWidget(bar);
+  }
+  bar_ = bar;
+}
+
+void FormsHubScreen::setSelection(std::function<void(const AvailableForm&)> onSelect,
+                                  std::optional<qint64> selectedId) {
+  args_.onSelect = std::move(onSelect);
+  args_.selectedId = selectedId;
+  scheduleRender();
+}
+
+void FormsHubScreen::setTab(FormsHubTab tab) {
+  if (tab == tab_) return;
+  tab_ = tab;
+  segments_->setSelectedIndex(tab == FormsHubTab::mine ? 1 : 0);
+  watchTab();
+  render();
+}
+
+void FormsHubScreen::watchTab() {
+  // Only the tab in view keeps its provider: the other one is dropped and loads afresh when chosen again.
+  tabScope_.reset();
+  shownForms_.reset();
+  shownMine_.reset();
+  tabScope_ = std::make_unique<foundation::ConsumerScope>(scope_.container(), this);
+  QPointer<FormsHubScreen> self(this);
+  if (tab_ == FormsHubTab::available) {
+    tabScope_->watch(availableFormsProvider,
+                     [self](const foundation::AsyncValue<QList<AvailableForm>>& value) {
+                       if (!self) return;
+                       self->available_ = value;
+                       self->scheduleRender();
+                     });
+  } else {
+    tabScope_->watch(myFormSubmissionsControllerProvider,
+                     [self](const foundation::AsyncValue<MyFormSubmissionsState>& value) {
+                       if (!self) return;
+                       self->mine_ = value;
+                       self->scheduleRender();
+                     });
+  }
+}
+
+void FormsHubScreen::scheduleRender() {
+  if (renderQueued_) return;
+  renderQueued_ = true;
+  QPointer<FormsHubScreen> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (!self) return;
+    self->renderQueued_ = false;
+    self->render();
+  });
+}
+
+void FormsHubScreen::render() {
+  if (tab_ == FormsHubTab::available)
+    renderAvailable();
+  else
+    renderMine();
+}
+
+void FormsHubScreen::renderAvailable() {
+  const FormsHubStrings t = FormsHubStrings::of(this);
+  const QList<AvailableForm>* forms = available_.valueOrNull();
+  if (available_.hasError() && !available_.isLoading())
+    return showCentred(u"forms-list-error"_s, false, {}, t.formsHubLoadFailed(), true);
+  if (!forms) return showCentred(u"forms-available-loading"_s, true);
+  if (forms->isEmpty())
+    return showCentred(u"forms-empty-title"_s, false, t.formsHubNoFormsTitle(), t.formsHubNoFormsText());
+  showAvailable(*forms);
+}
+
+void FormsHubScreen::renderMine() {
+  const FormsHubStrings t = FormsHubStrings::of(this);
+  const MyFormSubmissionsState* state = mine_.valueOrNull();
+  if (mine_.hasError() && !mine_.isLoading())
+    return showCentred(u"forms-list-error"_s, false, {}, t.formsHubLoadFailed(), true);
+  if (!state) return showCentred(u"forms-mine-loading"_s, true);
+  if (state->items.isEmpty())
+    return showCentred(u"forms-empty-title"_s, false, t.formsHubNoSubmissionsTitle(),
+                       t.formsHubNoSubmissionsText());
+  showMine(*state);
+}
+
+void FormsHubScreen::showCentred(const QString& key, bool spinner, const QString& title, const QString& text,
+                                 bool retry) {
+  shownForms_.reset();
+  shownMine_.reset();
+  const ScrollPage page = centred_->begin(/*centred=*/true);
+  if (spinner) {
+    auto* box = new Spinner(page.column);
+    box->setObjectName(key);
+    page.layout->addWidget(box, 0, Qt::AlignHCenter);
+  } else if (!title.isEmpty()) {
+    page.layout->addWidget(new FormsStateView(
+        title, text, key, tab_ == FormsHubTab::mine ? FormsGlyphs::tray : FormsGlyphs::clipboardText,
+        page.column));
+  } else if (retry) {
+    QPointer<FormsHubScreen> self(this);
+    page.layout->addWidget(new FormsErrorView(
+        text, key, FormsHubStrings::of(this).formsHubRetry(),
+        [self] {
+          if (self) self->retry();
+        },
+        page.column));
+  }
+  centred_->end();
+  pages_->setCurrentWidget(centred_);
+}
+
+void FormsHubScreen::retry() {
+  if (tab_ == FormsHubTab::available) {
+    scope_.container().invalidate(availableFormsProvider);
+    return;
+  }
+  foundation::spawn(scope_.container().read(myFormSubmissionsControllerProvider.notifier())->refresh(),
+                    kHubArea);
+}
+
+void FormsHubScreen::showAvailable(const QList<AvailableForm>& forms) {
+  const std::optional<qint64> selected = args_.onSelect ? args_.selectedId : std::nullopt;
+  if (shownForms_ == forms && shownSelectedId_ == selected && pages_->currentWidget() == listArea_) {
+    return;
+  }
+  const int scroll = shownForms_ ? listArea_->verticalScrollBar()->value() : 0;
+  shownForms_ = forms;
+  shownSelectedId_ = selected;
+  const ScrollPage page =
+      makeScrollColumn({.maxWidth = QWIDGETSIZE_MAX, .margins = {16, 8, 16, 24}, .spacing = 0});
+  page.page->setObjectName(u"forms-list-available"_s);
+  setScrollPageWidget(listArea_, page.page);
+  const AppLocalizations& texts = AppLocalizations::of(this);
+  QPointer<FormsHubScreen> self(this);
+  QList<QWidget*> rows;
+  for (const AvailableForm& form : forms) {
+    auto* row = new HalvorenFormRow;
+    QWidget* badge = form.mySubmission ? new MySubmissionBadge(texts, form.kind) : nullptr;
+    row->setTitleWidget(hubRowTexts(form.title, form.description, row, badge));
+    row->setChevron(true);
+    row->setOnTap([self, form] {
+      if (self) self->open(form);
+    });
+    auto* selectable = new PaneSelectableRow(row);
+    selectable->setObjectName(u"available-form-"_s + QString::number(form.id));
+    row->setObjectName(u"available-form-"_s + QString::number(form.id) + u"-row"_s);
+    selectable->setSelected(selected && *selected == form.id);
+    rows.append(selectable);
+  }
+  auto* card = new HalvorenFormCard(rows, page.column);
+  card->setObjectName(u"forms-available-card"_s);
+  page.layout->addWidget(card);
+  page.layout->addStretch(1);
+  pages_->setCurrentWidget(listArea_);
+  listArea_->verticalScrollBar()->setValue(scroll);
+}
+
+void FormsHubScreen::showMine(const MyFormSubmissionsState& state) {
+  if (shownMine_ == state && pages_->currentWidget() == listArea_) return;
+  const int scroll = shownMine_ ? listArea_->verticalScrollBar()->value() : 0;
+  shownMine_ = state;
+  const ScrollPage page =
+      makeScrollColumn({.maxWidth = QWIDGETSIZE_MAX, .margins = {16, 8, 16, 24}, .spacing = 0});
+  page.page->setObjectName(u"forms-list-mine"_s);
+  setScrollPageWidget(listArea_, page.page);
+  const FormsHubStrings t = FormsHubStrings::of(this);
+  const SkeletonDateFormat dates(u"yMMMd"_s, AppLocalizations::of(this).localeName());
+  QPointer<FormsHubScreen> self(this);
+  QList<QWidget*> rows;
+  for (const MyFormSubmission& submission : state.items) {
+    auto* row = new HalvorenFormRow;
+    row->setObjectName(u"my-submission-"_s + QString::number(submission.id));
+    auto* texts = new QWidget(row);
+    texts->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* column = new QVBoxLayout(texts);
+    column->setContentsMargins(0, 10, 0, 10);
+    column->setSpacing(2);
+    column->addWidget(hubRowText(submission.formTitle, TextStyles::body, false, 2, texts));
+    column->addWidget(hubRowText(dates.format(submission.createdAt.toLocal().toQDateTime()),
+                                 TextStyles::footnote, true, 1, texts));
+    row->setTitleWidget(texts);
+    row->setValueWidget(new FormSubmissionStatusChip(t, submission.status));
+    row->setChevron(true);
+    row->setOnTap([self, submission] {
+      if (self) foundation::spawn(self->showAnswers(submission), kHubArea);
+    });
+    rows.append(row);
+  }
+  auto* card = new HalvorenFormCard(rows, page.column);
+  card->setObjectName(u"forms-mine-card"_s);
+  page.layout->addWidget(card);
+  if (state.isLoadingMore) {
+    auto* more = new Spinner(page.column);
+    more->setObjectName(u"forms-mine-loading-more"_s);
+    page.layout->addSpacing(12);
+    page.layout->addWidget(more, 0, Qt::AlignHCenter);
+  }
+  page.layout->addStretch(1);
+  pages_->setCurrentWidget(listArea_);
+  listArea_->verticalScrollBar()->setValue(scroll);
+}
+
+void FormsHubScreen::onScroll() {
+  if (tab_ != FormsHubTab::mine || pages_->currentWidget() != listArea_ || !shownMine_) return;
+  const QScrollBar* bar = listArea_->verticalScrollBar();
+  if (bar->maximum() - bar->value() > kLoadMoreDistance) return;
+  // The controller ignores the call while a page loads or when there is none left.
+  foundation::spawn(scope_.container().read(myFormSubmissionsControllerProvider.notifier())->loadMore(),
+                    kHubArea);
+}
+
+void FormsHubScreen::open(const AvailableForm& form) {
+  if (args_.onSelect) {
+    args_.onSelect(form);
+    return;
+  }
+  std::shared_ptr<foundation::Router> router = scope_.read(appRouterProvider);
+  if (router) foundation::spawn(router->push(AppRoutes::formFillPath(form.id)), kHubArea);
+}
+
+QCoro::Task<> FormsHubScreen::refresh() {
+  auto alive = lifetime_.token();
+  foundation::ProviderContainer& container = scope_.container();
+  if (tab_ == FormsHubTab::available) {
+    container.invalidate(availableFormsProvider);
+    try {
+      co_await availableFormsProvider.futureIn(container);
+    } catch (...) {
+      // The body shows the failure.
+    }
+    co_return;
+  }
+  std::shared_ptr<MyFormSubmissionsController> controller =
+      container.read(myFormSubmissionsControllerProvider.notifier());
+  co_await controller->refresh();
+  (void)alive;
+}
+
+QCoro::Task<> FormsHubScreen::showAnswers(MyFormSubmission submission) {
+  const FormsStrings texts = FormsStrings::of(this);
+  const FormsHubStrings hubTexts = FormsHubStrings::of(this);
+  const QString title = hubTexts.formsHubAnswersTitle();
+  const FormAnswers answers = submission.answers;
+  // Named before the await: a lambda built inside the awaited call's arguments is destroyed twice by g++ 12.
+  SheetContentBuilder content = [answers, texts](QWidget* sheet) -> QWidget* {
+    auto* box = new QWidget(sheet);
+    box->setObjectName(u"form-answers-sheet"_s);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(16, 8, 16, 24);
+    column->setSpacing(12);
+    for (const auto& [key, value] : answers) {
+      auto* entry = new QWidget(box);
+      auto* lines = new QVBoxLayout(entry);
+      lines->setContentsMargins(0, 0, 0, 0);
+      lines->setSpacing(2);
+      lines->addWidget(hubRowText(key, TextStyles::footnote, true, 2, entry));
+      lines->addWidget(hubRowText(formAnswerText(texts, value), TextStyles::body, false, 0, entry));
+      column->addWidget(entry);
+    }
+    return box;
+  };
+  co_await showHalvorenSheet<int>(this, content, title);
+}
+
+void FormsHubScreen::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F5) {
+    foundation::spawn(refresh(), kHubArea);
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void FormsHubScreen::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange) {
+    // A list built before it joined the window speaks the window's language once it does.
+    buildBar();
+    shownForms_.reset();
+    shownMine_.reset();
+    scheduleRender();
+  }
+}
+
+}  // namespace halvoren

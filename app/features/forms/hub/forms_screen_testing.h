@@ -1,0 +1,114 @@
+// What the forms screen tests share: a ScreenFixture signed in to workspace 12 over the scripted server, and
+// the server's forms replies built from short specs.
+//
+//   class FormFillScreenTest : public testing::FormsScreenFixture {};
+//   serveFill(7, fillJson({.title = "Camp", .fields = {textField("name", true)}}));
+//   startForms();
+//   place(new FormFillScreen(*container_, {.formId = 7}));
+//
+// Tests only; UI thread.
+#pragma once
+
+#include "app/core/api/api_providers.h"
+#include "app/core/auth/auth_state_controller.h"
+#include "app/core/config/app_environment.h"
+#include "app/core/config/config_providers.h"
+#include "app/core/ui/testing/screen_fixture_testing.h"
+
+#include "foundation/di/clock_provider.h"
+#include "foundation/json/json.h"
+
+#include <QtCore/QString>
+
+#include <string>
+#include <vector>
+
+namespace halvoren::testing {
+
+inline foundation::Json formField(const char* key, const char* type, bool required = false,
+                                  std::vector<std::string> options = {}) {
+  foundation::Json f = {
+      {"key", key}, {"type", type}, {"label", std::string("Label ") + key}, {"required", required}};
+  if (!options.empty()) f["options"] = options;
+  return f;
+}
+
+struct FillSpec {
+  const char* title = "Summer camp";
+  const char* kind = nullptr;
+  const char* description = nullptr;
+  std::vector<foundation::Json> fields;
+  const char* attendeeScope = nullptr;
+  const char* submittedAt = nullptr;
+  const char* bannerUrl = nullptr;
+};
+
+inline foundation::Json fillJson(qint64 id, const FillSpec& s) {
+  foundation::Json fields = foundation::Json::array();
+  for (const auto& f : s.fields) fields.push_back(f);
+  foundation::Json j = {{"id", id}, {"title", s.title}, {"formVersionNo", 1}, {"fields", std::move(fields)}};
+  if (s.kind) j["kind"] = s.kind;
+  if (s.description) j["description"] = s.description;
+  if (s.attendeeScope) j["attendeeScope"] = s.attendeeScope;
+  if (s.submittedAt) j["mySubmission"] = {{"id", 900}, {"submittedAt", s.submittedAt}};
+  if (s.bannerUrl) j["bannerUrl"] = s.bannerUrl;
+  return j;
+}
+
+inline foundation::Json availableJson(qint64 id, const char* title, const char* kind = nullptr,
+                                      const char* submittedAt = nullptr, const char* description = nullptr) {
+  foundation::Json j = {{"id", id}, {"title", title}};
+  if (kind) j["kind"] = kind;
+  if (description) j["description"] = description;
+  if (submittedAt) j["mySubmission"] = {{"id", 800 + id}, {"submittedAt", submittedAt}};
+  return j;
+}
+
+inline foundation::Json mySubmissionJson(qint64 id, const char* title, const char* status,
+                                         foundation::Json answers = foundation::Json::object()) {
+  return {{"id", id},
+          {"formId", 1},
+          {"formTitle", title},
+          {"formVersionNo", 1},
+          {"personId", 5},
+          {"status", status},
+          {"answers", std::move(answers)},
+          {"createdAt", "2026-05-03T09:00:00Z"},
+          {"updatedAt", "2026-05-03T09:00:00Z"}};
+}
+
+inline foundation::Json submissionRecordJson(qint64 formId) {
+  return {{"id", 501},
+          {"formId", formId},
+          {"formVersionNo", 1},
+          {"personId", 5},
+          {"status", "NEW"},
+          {"answers", foundation::Json::object()},
+          {"createdAt", "2026-05-03T09:00:00Z"},
+          {"updatedAt", "2026-05-03T09:00:00Z"}};
+}
+
+class FormsScreenFixture : public ScreenFixture {
+ protected:
+  void serveFill(qint64 id, foundation::Json fill) {
+    answer(QStringLiteral("GET /api/v1/forms/%1/fill-view").arg(id), ok(std::move(fill)));
+  }
+  void serveAvailable(std::vector<foundation::Json> forms) {
+    foundation::Json list = foundation::Json::array();
+    for (auto& f : forms) list.push_back(std::move(f));
+    answer(QStringLiteral("GET /api/v1/forms/available"), ok(std::move(list)));
+  }
+  void startForms(QSize size = QSize(420, 900), std::vector<foundation::Override> extra = {},
+                  const char* language = "en") {
+    std::vector<foundation::Override> o;
+    o.push_back(apiClientProvider.overrideWithValue(server_.client()));
+    o.push_back(initialAuthStateProvider.overrideWithValue(AuthState::authenticated(QStringLiteral("12"))));
+    o.push_back(foundation::clockProvider.overrideWithValue(sharedClock()));
+    o.push_back(
+        appEnvironmentProvider.overrideWithValue(AppEnvironment::fromString(QStringLiteral("staging"))));
+    for (auto& e : extra) o.push_back(std::move(e));
+    start(std::move(o), size, QLocale(QString::fromLatin1(language)));
+  }
+};
+
+}  // namespace halvoren::testing

@@ -1,0 +1,183 @@
+#include "app/features/forms/module/forms_master_detail_pane.h"
+
+#include "app/core/navigation/panes/master_detail_frame.h"
+#include "app/core/navigation/panes/pane_back_handler.h"
+#include "app/core/navigation/panes/pane_navigator_controller.h"
+#include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/navigation/panes/pane_navigator_scope.h"
+#include "app/core/responsive/adaptive_two_pane.h"
+#include "app/core/responsive/empty_detail_pane.h"
+#include "app/core/responsive/layout_breakpoints.h"
+#include "app/features/forms/fill/form_fill_screen.h"
+#include "app/features/forms/hub/forms_glyphs.h"
+#include "app/features/forms/hub/forms_hub_screen.h"
+#include "app/features/home/domain/module_id.h"
+#include "app/l10n/forms_hub_strings.h"
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QStackedLayout>
+#include <QtWidgets/QVBoxLayout>
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+FormsMasterDetailPane::FormsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
+    : QWidget(parent), scope_(container, this) {
+  setObjectName(u"forms-pane"_s);
+  pages_ = new QStackedLayout(this);
+  pages_->setContentsMargins(0, 0, 0, 0);
+
+  singlePage_ = new QWidget(this);
+  auto* singleRow = new QHBoxLayout(singlePage_);
+  singleRow->setContentsMargins(0, 0, 0, 0);
+  single_ = new FormsHubScreen(container, {}, singlePage_);
+  single_->setMaximumWidth(kModuleMaxWidth);
+  singleRow->addStretch(0);
+  singleRow->addWidget(single_, 1);
+  singleRow->addStretch(0);
+  pages_->addWidget(singlePage_);
+
+  framePage_ = new QWidget(this);
+  master_ = new FormsHubScreen(container, {}, framePage_);
+  master_->setObjectName(u"forms-pane-master"_s);
+  QPointer<FormsMasterDetailPane> self(this);
+  const MasterDetailFrame frame = buildMasterDetailFrame(framePage_, master_,
+                                                         {.keyPrefix = u"forms-pane"_s,
+                                                          .masterWidth = kMasterWidth,
+                                                          .active = active_,
+                                                          .onToggleCollapsed =
+                                                              [self] {
+                                                                if (self) self->toggleCollapsed();
+                                                              },
+                                                          .onCloseDetail =
+                                                              [self] {
+                                                                if (self) self->clear();
+                                                              }});
+  pane_ = frame.pane;
+  detail_ = frame.detail;
+  detailLayout_ = frame.detailLayout;
+  panes_ = frame.panes;
+  back_ = frame.back;
+  navigatorScope_ = frame.scope;
+  pages_->addWidget(framePage_);
+  rebuildDetail();
+  applyLayout();
+}
+
+FormsMasterDetailPane::~FormsMasterDetailPane() {
+  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
+  delete navigatorScope_;
+  pane_->dispose();
+}
+
+void FormsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
+  active_ = inputs.active;
+  back_->setActive(active_);
+  updateLists();
+}
+
+QString FormsMasterDetailPane::paneKey() const {
+  return selected_ ? u"forms-pane-"_s + QString::number(selected_->id) : u"forms-pane-empty"_s;
+}
+
+void FormsMasterDetailPane::select(const AvailableForm& form) {
+  selected_ = form;
+  if (paneKey() != hostKey_) rebuildDetail();
+  updateLists();
+}
+
+void FormsMasterDetailPane::clear() {
+  selected_.reset();
+  collapsed_ = false;
+  rebuildDetail();
+  if (onCollapsedChanged_) onCollapsedChanged_(false);
+}
+
+void FormsMasterDetailPane::toggleCollapsed() {
+  collapsed_ = !collapsed_;
+  panes_->setCollapsed(collapsed_);
+  if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
+}
+
+void FormsMasterDetailPane::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  applyLayout();
+}
+
+void FormsMasterDetailPane::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Built before it joined the window: the empty detail speaks the window's language once it does.
+  if (event->type() == QEvent::LocaleChange && !selected_) rebuildDetail();
+}
+
+void FormsMasterDetailPane::applyLayout() {
+  const bool twoPane = isTwoPaneLayout(this);
+  const bool changed = twoPane != twoPane_ || !pages_->currentWidget();
+  twoPane_ = twoPane;
+  QWidget* page = twoPane_ ? framePage_ : singlePage_;
+  if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
+  if (changed) updateLists();
+}
+
+void FormsMasterDetailPane::updateLists() {
+  // The narrow hub opens forms on the app router; the master hands them to the pane.
+  QPointer<FormsMasterDetailPane> self(this);
+  single_->setSelection(nullptr, std::nullopt);
+  master_->setSelection(
+      [self](const AvailableForm& form) {
+        if (self) self->select(form);
+      },
+      selected_ ? std::optional<qint64>(selected_->id) : std::nullopt);
+}
+
+QWidget* FormsMasterDetailPane::buildRoot() {
+  if (!selected_) {
+    return new EmptyDetailPane(FormsGlyphs::clipboardText, FormsHubStrings::of(this).formsPaneSelectForm(),
+                               nullptr, detail_);
+  }
+  QPointer<FormsMasterDetailPane> self(this);
+  auto* screen = new FormFillScreen(scope_.container(),
+                                    {.formId = selected_->id,
+                                     .onClose =
+                                         [self] {
+                                           if (self) self->clear();
+                                         }},
+                                    detail_);
+  screen->setObjectName(u"form-fill-"_s + QString::number(selected_->id));
+  return screen;
+}
+
+void FormsMasterDetailPane::rebuildDetail() {
+  // A new host for every selection: the pages pushed over the old root leave with it.
+  const QString key = paneKey();
+  QWidget* root = buildRoot();
+  const bool hasDetail = selected_.has_value();
+  QPointer<FormsMasterDetailPane> self(this);
+  std::function<void()> onCloseRoot;
+  if (hasDetail) {
+    onCloseRoot = [self] {
+      if (self) self->clear();
+    };
+  }
+  hostKey_ = key;
+  host_ = replaceDetailHost(pane_, detailLayout_, host_,
+                            {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key});
+  panes_->setCollapsible(hasDetail);
+  panes_->setCollapsed(collapsed_);
+  back_->setHasDetail(hasDetail);
+  updateLists();
+}
+
+void registerFormsHomePane(HomePaneRegistry& registry) {
+  registry.add(HomePaneKey::ofModule(ModuleId::forms),
+               [](foundation::ProviderContainer& container, HomePaneHost& host) -> QWidget* {
+                 auto* pane = new FormsMasterDetailPane(container);
+                 HomePaneHost* shell = &host;
+                 pane->setOnCollapsedChanged([shell](bool collapsed) { shell->reportCollapsed(collapsed); });
+                 return pane;
+               });
+}
+
+}  // namespace halvoren

@@ -1,0 +1,100 @@
+// FormsMasterDetailPane: the forms module of the home shell. On a narrow window it is the forms hub alone
+// (centred, at most 600 px wide), where a form row pushes the form's fill screen over the window. In the
+// two-pane layout the hub is the 360 px master and, beside it, the detail pane with a navigator of its own
+// shows "Select a form" or the selected form's fill screen; screens opened from the form stay in the pane.
+// registerFormsHomePane puts it in the home shell's pane registry under the forms module.
+//
+//   registerFormsHomePane(*registry);   // start-up, with the other panes
+//   pane->select(form);                 // what a row does in the two-pane layout
+//
+// Each selection starts the detail with a fresh navigator ("forms-pane-<id>", "forms-pane-empty" without one)
+// and a fresh fill screen ("form-fill-<id>"); back pops the pane's pages, then clears the selection (which
+// also un-collapses the list), then passes to the shell. The fill screen clears the selection when the member
+// leaves the form. UI thread only.
+#pragma once
+
+#include "app/features/forms/domain/form_submissions.h"
+#include "app/features/home/application/home_pane_registry.h"
+
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <optional>
+
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace halvoren {
+
+class AdaptiveTwoPane;
+class FormsHubScreen;
+class PaneBackHandler;
+class PaneNavigatorController;
+class PaneNavigatorHost;
+class PaneNavigatorScope;
+
+class FormsMasterDetailPane : public QWidget, public HomePane {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMasterWidth = 360;
+  static constexpr int kModuleMaxWidth = 600;
+
+  explicit FormsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+  ~FormsMasterDetailPane() override;
+
+  void applyInputs(const HomePaneInputs& inputs) override;
+  void setOnCollapsedChanged(std::function<void(bool)> onCollapsedChanged) {
+    onCollapsedChanged_ = std::move(onCollapsedChanged);
+  }
+
+  void select(const AvailableForm& form);
+  void clear();
+  void toggleCollapsed();
+
+  const std::optional<AvailableForm>& selected() const { return selected_; }
+  bool collapsed() const { return collapsed_; }
+  QString paneKey() const;
+  bool showsPanes() const { return twoPane_; }
+  FormsHubScreen* narrowScreen() const { return single_; }
+  FormsHubScreen* master() const { return master_; }
+  PaneNavigatorHost* detailHost() const { return host_; }
+  PaneNavigatorController* paneController() const { return pane_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void applyLayout();
+  void rebuildDetail();
+  void updateLists();
+  QWidget* buildRoot();
+
+  foundation::ConsumerScope scope_;
+  std::optional<AvailableForm> selected_;
+  bool collapsed_ = false;
+  bool active_ = true;
+  bool twoPane_ = false;
+  std::function<void(bool)> onCollapsedChanged_;
+  QStackedLayout* pages_ = nullptr;
+  QWidget* singlePage_ = nullptr;
+  FormsHubScreen* single_ = nullptr;
+  QWidget* framePage_ = nullptr;
+  FormsHubScreen* master_ = nullptr;
+  PaneNavigatorController* pane_ = nullptr;
+  AdaptiveTwoPane* panes_ = nullptr;
+  PaneBackHandler* back_ = nullptr;
+  PaneNavigatorScope* navigatorScope_ = nullptr;
+  QWidget* detail_ = nullptr;
+  QVBoxLayout* detailLayout_ = nullptr;
+  PaneNavigatorHost* host_ = nullptr;
+  QString hostKey_;
+};
+
+void registerFormsHomePane(HomePaneRegistry& registry);
+
+}  // namespace halvoren

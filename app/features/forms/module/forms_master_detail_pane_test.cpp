@@ -1,0 +1,130 @@
+// The forms pane: the hub alone on a narrow window, "Select a form" beside it on a wide one, a fresh fill
+// screen for each form chosen with only its row marked, and a sent form clearing the selection and the
+// collapsed list; the forms pane route opens a form inside another pane and a bad id opens nothing there.
+
+#include "app/features/forms/module/forms_master_detail_pane.h"
+
+#include "app/core/navigation/panes/pane_navigator_host.h"
+#include "app/core/responsive/pane_selectable_row.h"
+#include "app/features/forms/fill/form_fill_screen.h"
+#include "app/features/forms/fill/form_fill_screens.h"
+#include "app/features/forms/hub/forms_hub_screen.h"
+#include "app/features/forms/hub/forms_screen_testing.h"
+
+#include "app/core/theme/halvoren_theme.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::availableJson;
+using testing::fillJson;
+using testing::formField;
+
+class FormsPaneTest : public testing::FormsScreenFixture {
+ protected:
+  FormsMasterDetailPane* openPane(QSize size) {
+    serveAvailable({availableJson(3, "Camp"), availableJson(4, "Feedback")});
+    serveFill(3, fillJson(3, {.title = "Camp", .fields = {formField("name", "text")}}));
+    serveFill(4, fillJson(4, {.title = "Feedback", .fields = {formField("note", "textarea")}}));
+    std::vector<foundation::Override> extra;
+    extra.push_back(routerOverride({"/home", "/forms/fill/:formId"}));
+    startForms(size, std::move(extra));
+    auto* pane = place(new FormsMasterDetailPane(*container_));
+    pane->setOnCollapsedChanged([this](bool collapsed) { reported_.append(collapsed); });
+    settle();
+    return pane;
+  }
+  bool rowSelected(qint64 id) {
+    auto* row = find<PaneSelectableRow>(u"available-form-"_s + QString::number(id));
+    return row && row->isSelected();
+  }
+  QList<bool> reported_;
+};
+
+TEST_F(FormsPaneTest, ANarrowWindowShowsTheHubAloneAndPushesAForm) {
+  FormsMasterDetailPane* pane = openPane(QSize(420, 900));
+  EXPECT_FALSE(pane->showsPanes());
+  click(u"available-form-3-row"_s);
+  EXPECT_EQ(topLocation(), u"/forms/fill/3"_s);
+  EXPECT_FALSE(pane->selected().has_value());
+}
+
+TEST_F(FormsPaneTest, EachChosenFormGetsAFreshScreenAndOnlyItsRowIsMarked) {
+  FormsMasterDetailPane* pane = openPane(QSize(1280, 800));
+  ASSERT_TRUE(pane->showsPanes());
+  EXPECT_EQ(pane->paneKey(), u"forms-pane-empty"_s);
+  click(u"available-form-3-row"_s);
+  EXPECT_EQ(pane->paneKey(), u"forms-pane-3"_s);
+  EXPECT_TRUE(shown(u"form-fill-3"_s));
+  click(u"available-form-4-row"_s);
+  EXPECT_EQ(pane->paneKey(), u"forms-pane-4"_s);
+  EXPECT_TRUE(shown(u"form-fill-4"_s));
+  EXPECT_FALSE(shown(u"form-fill-3"_s));
+  EXPECT_TRUE(rowSelected(4));
+  EXPECT_FALSE(rowSelected(3));
+  EXPECT_EQ(topLocation(), u"/home"_s);
+}
+
+TEST_F(FormsPaneTest, ASentFormClearsTheSelectionAndTheCollapsedList) {
+  FormsMasterDetailPane* pane = openPane(QSize(1280, 800));
+  answer(u"POST /api/v1/forms/3/submissions"_s, ok(testing::submissionRecordJson(3)));
+  click(u"available-form-3-row"_s);
+  pane->toggleCollapsed();
+  EXPECT_TRUE(pane->collapsed());
+  click(u"form-fill-submit"_s);
+  settle();
+  EXPECT_FALSE(pane->selected().has_value());
+  EXPECT_FALSE(pane->collapsed());
+  ASSERT_FALSE(reported_.isEmpty());
+  EXPECT_FALSE(reported_.last());
+  EXPECT_EQ(pane->paneKey(), u"forms-pane-empty"_s);
+}
+
+TEST_F(FormsPaneTest, ThePaneRouteOpensAFormAndABadIdOpensNothing) {
+  openPane(QSize(420, 900));
+  std::vector<PaneRoute> routes;
+  appendFormFillPaneRoutes(routes, container_.get());
+  std::unique_ptr<QWidget> screen(buildPaneRoute(routes, u"/forms/fill/3"_s, {}));
+  auto* fill = qobject_cast<FormFillScreen*>(screen.get());
+  ASSERT_TRUE(fill);
+  EXPECT_EQ(fill->formId(), 3);
+  EXPECT_EQ(buildPaneRoute(routes, u"/forms/fill/abc"_s, {}), nullptr);
+  EXPECT_EQ(buildPaneRoute(routes, u"/forms/fill/-2"_s, {}), nullptr);
+}
+
+TEST_F(FormsPaneTest, TheHubReadsInBothThemesAndLanguagesAndWidths) {
+  for (const char* language : {"en", "ru"}) {
+    for (const bool dark : {false, true}) {
+      for (const QSize size : {QSize(1280, 800), QSize(700, 800)}) {
+        setApplicationTheme(dark ? HalvorenTheme::dark() : HalvorenTheme::light());
+        serveAvailable(
+            {availableJson(3, "Winter retreat / Зимний выезд", "INTAKE", "2026-05-01T10:00:00Z",
+                           "Three days at Pine Lodge with the whole church, from Friday to Sunday."),
+             availableJson(4, "Feedback after Sunday / Отзыв о воскресном служении"),
+             availableJson(5, "Volunteers", nullptr, "2026-05-02T10:00:00Z")});
+        std::vector<foundation::Override> extra;
+        extra.push_back(routerOverride({"/home", "/forms/fill/:formId"}));
+        startForms(size, std::move(extra), language);
+        auto* pane = place(new FormsMasterDetailPane(*container_));
+        for (const char* key : {"available-form-3", "available-form-4", "available-form-5"}) {
+          QWidget* row = find(QString::fromLatin1(key));
+          ASSERT_TRUE(row && row->isVisible()) << key;
+          EXPECT_LE(row->mapTo(pane, QPoint(row->width(), 0)).x(), pane->width()) << key << " clipped";
+        }
+        const QString name = QStringLiteral("/forms_hub_%1_%2_%3.png")
+                                 .arg(QString::fromLatin1(language), dark ? u"dark"_s : u"light"_s)
+                                 .arg(size.width());
+        window_->grab().save(QCoreApplication::applicationDirPath() + name);
+      }
+    }
+  }
+  setApplicationTheme(HalvorenTheme::light());
+}
+
+}  // namespace
+}  // namespace halvoren

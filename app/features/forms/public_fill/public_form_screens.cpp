@@ -1,0 +1,22 @@
+#include "app/features/forms/public_fill/public_form_screens.h"
+
+#include "app/core/navigation/screens/app_screen_registry.h"
+#include "app/features/forms/fill/form_fill_screens.h"
+#include "app/features/forms/public_fill/public_form_fill_screen.h"
+
+namespace halvoren {
+
+using namespace Qt::StringLiterals;
+
+void registerPublicFormScreens(AppScreenRegistry& registry) {
+  registry.add(u"/c/:slug/forms/:formId"_s,
+               [](foundation::ProviderContainer& c, const foundation::RouteState& s) -> QWidget* {
+                 const QString slug = s.pathParameter(u"slug"_s).value_or(QString());
+                 const std::optional<qint64> formId =
+                     formIdSegment(s.pathParameter(u"formId"_s).value_or(QString()));
+                 if (slug.isEmpty() || !formId) return nullptr;
+                 return new PublicFormFillScreen(c, slug, *formId);
+               });
+}
+
+}  // namespace halvoren

@@ -1,0 +1,165 @@
+// The forms through the real client and the local test backend on a virtual X server, driven only by input
+// events. A member opens the Forms module, fills the winter retreat's registration (a room, meals, a city
+// from the suggestions, a family member as an attendee with the representative's consent) and sends it; the
+// backend then holds the submission and reopening the form shows it already sent. A visitor, signed out,
+// opens a public form from the church's page, signs in from it, fills it and sees the success page.
+
+#include "tests/e2e/backend_process.h"
+#include "tests/e2e/client_run.h"
+#include "tests/e2e/e2e_steps.h"
+#include "tests/e2e/virtual_display.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+constexpr qint64 kRetreat = 22;
+
+// How many submissions of the form the backend holds; none when it does not answer.
+std::optional<qint64> submissionsOf(BackendProcess& backend, qint64 formId) {
+  const std::optional<QByteArray> records = backend.inspect(QStringLiteral("forms"));
+  if (!records) return std::nullopt;
+  const QJsonObject root = QJsonDocument::fromJson(*records).object();
+  for (const QJsonValue& form : root.value(QStringLiteral("forms")).toArray()) {
+    const QJsonObject f = form.toObject();
+    if (f.value(QStringLiteral("id")).toInteger() == formId)
+      return f.value(QStringLiteral("submissions")).toInteger();
+  }
+  return std::nullopt;
+}
+
+// Clicks the first widget whose name begins with `prefix`, once one shows.
+::testing::AssertionResult clickFirst(const E2ESteps& steps, ClientRun& client, const QString& prefix) {
+  if (!client.waitForWidget(prefix + QStringLiteral("*")))
+    return ::testing::AssertionFailure() << "no " << prefix.toStdString() << E2ESteps::describe(client);
+  const QStringList found = client.widgets(prefix + QStringLiteral("*"));
+  if (found.isEmpty()) return ::testing::AssertionFailure() << "no " << prefix.toStdString();
+  return steps.clickOn(client, found.first().section(u'/', -1));
+}
+
+// The retreat's required answers: a room (rich option rows, or a sheet of plain choices) and a city from the
+// suggestions, on the scrolling page `page`.
+::testing::AssertionResult chooseRoomAndCity(const E2ESteps& steps, ClientRun& client, const QString& page) {
+  if (client.waitForWidget(QStringLiteral("form-field-room-option-*"), 3000)) {
+    if (auto r = clickFirst(steps, client, QStringLiteral("form-field-room-option-")); !r) return r;
+  } else {
+    if (auto r = steps.scrollIntoView(client, QStringLiteral("form-field-room"), page); !r) return r;
+    if (auto r = steps.clickOn(client, QStringLiteral("form-field-room")); !r) return r;
+    if (auto r = clickFirst(steps, client, QStringLiteral("form-choice-room-")); !r) return r;
+  }
+  if (auto r = steps.scrollIntoView(client, QStringLiteral("form-field-city"), page); !r) return r;
+  if (auto r = steps.clickOn(client, QStringLiteral("form-field-city")); !r) return r;
+  if (auto r = steps.typeInto(client, QStringLiteral("form-city-search"), QStringLiteral("Каз")); !r)
+    return r;
+  return clickFirst(steps, client, QStringLiteral("form-city-option-"));
+}
+
+class FormsE2ETest : public OneClientE2ETest {
+ protected:
+  FormsE2ETest() : OneClientE2ETest(QStringLiteral("forms")) {}
+};
+
+TEST_F(FormsE2ETest, AMemberRegistersForTheRetreatWithAFamilyMemberAndSeesItSentOnReopening) {
+  ClientRun client(home_.path(), QStringLiteral("member"), backend_, display_, ClientRun::Keyring::none);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
+  const std::optional<qint64> before = submissionsOf(backend_, kRetreat);
+  ASSERT_TRUE(before.has_value());
+
+  // 1. The Forms module: the forms open to the member.
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("home-rail"))) << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("home-rail-module-forms"),
+                                    QStringLiteral("home-rail"), 0));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-module-forms")));
+  const QString row = QStringLiteral("available-form-%1-row").arg(kRetreat);
+  ASSERT_TRUE(client.waitForWidget(row)) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("1-hub"));
+
+  // 2. The retreat's form beside the list.
+  ASSERT_TRUE(steps_.clickOn(client, row));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-fill-submit"))) << E2ESteps::describe(client);
+  const QString page = QStringLiteral("form-fill-content");
+  steps_.keep(client, QStringLiteral("2-form"));
+
+  // 3. Sending it empty shows what is missing.
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-fill-submit"), page));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("form-fill-submit")));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-field-room-error"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("3-errors"));
+
+  // 4. A room, a meal, and a city from the suggestions.
+  ASSERT_TRUE(chooseRoomAndCity(steps_, client, page));
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-field-meals-option-*"), page));
+  ASSERT_TRUE(clickFirst(steps_, client, QStringLiteral("form-field-meals-option-")));
+  steps_.keep(client, QStringLiteral("4-filled"));
+
+  // 5. A family member as an attendee, with the legal representative's consent.
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-attendee-child-*"), page));
+  ASSERT_TRUE(clickFirst(steps_, client, QStringLiteral("form-attendee-child-")));
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-attendees-consent"), page));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("form-attendees-consent")));
+  steps_.keep(client, QStringLiteral("5-attendees"));
+
+  // 6. Sent: the backend holds it and the pane goes back to "Select a form".
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-fill-submit"), page));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("form-fill-submit")));
+  ASSERT_TRUE(eventually([&] { return submissionsOf(backend_, kRetreat) > before; }, 30000))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(eventually([&] { return !client.widget(QStringLiteral("form-fill-submit")); }, 20000))
+      << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("6-sent"));
+
+  // 7. Reopened, the form says it was sent.
+  ASSERT_TRUE(steps_.clickOn(client, row));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-already-submitted"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("7-already-sent"));
+}
+
+TEST_F(FormsE2ETest, AVisitorOpensAPublicFormSignsInFromItAndSendsIt) {
+  ClientRun client(home_.path(), QStringLiteral("visitor"), backend_, display_, ClientRun::Keyring::none);
+  ASSERT_TRUE(client.start());
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/market"))) << E2ESteps::describe(client);
+  const std::optional<qint64> before = submissionsOf(backend_, kRetreat);
+  ASSERT_TRUE(before.has_value());
+
+  // 1. The church's public page, typed on the landing, and its public form.
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("welcome-church-link")));
+  ASSERT_TRUE(steps_.typeInto(client, QStringLiteral("church-link-field"), QStringLiteral("grace-church")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("church-link-submit")));
+  ASSERT_TRUE(client.waitForScreen(QStringLiteral("/c/grace-church"))) << E2ESteps::describe(client);
+  const QString card = QStringLiteral("showcase-form-%1").arg(kRetreat);
+  ASSERT_TRUE(steps_.scrollIntoView(client, card, QStringLiteral("church-vitrine-scroll")))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(steps_.clickOn(client, card));
+
+  // 2. Signed out: the sign-in introduction, which comes back to the form after signing in.
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("public-form-auth-cta"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("p1-sign-in-intro"));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("public-form-auth-cta")));
+  ASSERT_TRUE(steps_.signInFromPhoneEntry(client, kDemoPhoneDigits, kDemoPhone,
+                                          QStringLiteral("/c/grace-church/forms/%1").arg(kRetreat)));
+
+  // 3. A member of the church: the form itself, filled and sent.
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("public-form-submit"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("p2-member-form"));
+  ASSERT_TRUE(chooseRoomAndCity(steps_, client, QStringLiteral("public-form-stage-scroll")));
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("public-form-submit"),
+                                    QStringLiteral("public-form-stage-scroll")));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("public-form-submit")));
+  ASSERT_TRUE(eventually([&] { return submissionsOf(backend_, kRetreat) > before; }, 30000))
+      << E2ESteps::describe(client);
+
+  // 4. The success page with its next steps.
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("public-form-success-title")))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("public-form-next-org"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("p3-success"));
+}
+
+}  // namespace

@@ -1,11 +1,10 @@
 #include "app/features/forms/fields/form_field_rules.h"
 
 #include "app/core/uploads/upload_refusals.h"
+#include "app/core/utils/byte_size_text.h"
 #include "app/l10n/forms_fields_strings.h"
 
 #include "foundation/time/date_time.h"
-
-#include <cmath>
 
 namespace halvoren {
 
@@ -36,24 +35,8 @@ std::optional<QDate> parseFormDate(const QString& text) {
 }
 
 QString formFileSizeText(const FormsFieldsStrings& strings, qint64 bytes) {
-  if (bytes < 1024) return QString::number(std::max<qint64>(bytes, 0)) + u' ' + strings.formFieldsSizeBytes();
-  const QString units[] = {strings.formFieldsSizeKilobytes(), strings.formFieldsSizeMegabytes(),
-                           strings.formFieldsSizeGigabytes()};
-  double value = double(bytes) / 1024;
-  int unit = 0;
-  while (value >= 1024 && unit < 2) {
-    value /= 1024;
-    ++unit;
-  }
-  QString number;
-  if (value >= 100) {
-    number = QString::number(std::llround(value));  // halves away from zero
-  } else {
-    // QString::number never uses the locale's separator: Russian keeps the full stop too.
-    number = QString::number(std::round(value * 10) / 10, 'f', 1);
-    if (number.endsWith(u".0"_s)) number.chop(2);
-  }
-  return number + u' ' + units[unit];
+  return formatByteSize(bytes, {strings.formFieldsSizeBytes(), strings.formFieldsSizeKilobytes(),
+                                strings.formFieldsSizeMegabytes(), strings.formFieldsSizeGigabytes()});
 }
 
 QString formUploadErrorText(const FormsFieldsStrings& strings, const std::exception_ptr& error) {

@@ -87,9 +87,10 @@ class SongsOnlineRepositoryTest : public testing::ApiClientFixture {
 };
 
 TEST_F(SongsOnlineRepositoryTest, SearchSendsItsFixedParametersAndReadsTheMatchesBeyondTheFilters) {
-  transport->enqueue(onlineEnvelope(Json::array({summaryJson("a", "A")}),
-                              {{"pagination", {{"hasMore", true}, {"total", 9}, {"cursor", "x"}}},
-                               {"beyond", {{"total", 3}, {"items", Json::array({summaryJson("b", "B")})}}}}));
+  transport->enqueue(
+      onlineEnvelope(Json::array({summaryJson("a", "A")}),
+                     {{"pagination", {{"hasMore", true}, {"total", 9}, {"cursor", "x"}}},
+                      {"beyond", {{"total", 3}, {"items", Json::array({summaryJson("b", "B")})}}}}));
   transport->enqueue(onlineEnvelope(Json::array(), {{"pagination", {{"hasMore", false}, {"total", 0}}}}));
 
   const SongsSearchPage page = run(repository.searchSongs(true, u"ru"_s, u"six"_s, u"Praise"_s, false));
@@ -116,9 +117,10 @@ TEST_F(SongsOnlineRepositoryTest, SearchSendsItsFixedParametersAndReadsTheMatche
 }
 
 TEST_F(SongsOnlineRepositoryTest, CatalogueSettingsNeedAModeAndDropAnEmptyLanguage) {
-  transport->enqueue(onlineEnvelope({{"catalogMode", "ACTIVE_ONLY"},
-                               {"catalogLanguage", ""},
-                               {"availableLanguages", Json::array({{{"code", "ru"}, {"count", 40}}})}}));
+  transport->enqueue(
+      onlineEnvelope({{"catalogMode", "ACTIVE_ONLY"},
+                      {"catalogLanguage", ""},
+                      {"availableLanguages", Json::array({{{"code", "ru"}, {"count", 40}}})}}));
   const SongsCatalogSettings settings = run(repository.fetchCatalogSettings());
   EXPECT_EQ(settings.mode, u"ACTIVE_ONLY"_s);
   EXPECT_EQ(settings.language, std::nullopt);

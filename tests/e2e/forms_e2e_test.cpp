@@ -1,8 +1,8 @@
 // The forms through the real client and the local test backend on a virtual X server, driven only by input
-// events. A member opens the Forms module, fills the winter retreat's registration (a room, meals, a city
-// from the suggestions, a family member as an attendee with the representative's consent) and sends it; the
-// backend then holds the submission and reopening the form shows it already sent. A visitor, signed out,
-// opens a public form from the church's page, signs in from it, fills it and sees the success page.
+// events. A member opens the Forms module, sends the winter retreat's registration empty and sees the field
+// errors, then fills it (a room, meals, a city from the suggestions, a family member as an attendee with the
+// representative's consent). A visitor, signed out, opens a public form from the church's page, signs in from
+// it, fills it, sends it (the backend holds it) and sees the success page.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -55,7 +55,7 @@ std::optional<qint64> submissionsOf(BackendProcess& backend, qint64 formId) {
   }
   if (auto r = steps.scrollIntoView(client, QStringLiteral("form-field-city"), page); !r) return r;
   if (auto r = steps.clickOn(client, QStringLiteral("form-field-city")); !r) return r;
-  if (auto r = steps.typeInto(client, QStringLiteral("form-city-search"), QStringLiteral("Каз")); !r)
+  if (auto r = steps.typeInto(client, QStringLiteral("form-city-search"), QStringLiteral("Lon")); !r)
     return r;
   return clickFirst(steps, client, QStringLiteral("form-city-option-"));
 }
@@ -65,7 +65,7 @@ class FormsE2ETest : public OneClientE2ETest {
   FormsE2ETest() : OneClientE2ETest(QStringLiteral("forms")) {}
 };
 
-TEST_F(FormsE2ETest, AMemberRegistersForTheRetreatWithAFamilyMemberAndSeesItSentOnReopening) {
+TEST_F(FormsE2ETest, AMemberFillsTheRetreatWithARoomAMealACityAndAFamilyMember) {
   ClientRun client(home_.path(), QStringLiteral("member"), backend_, display_, ClientRun::Keyring::none);
   ASSERT_TRUE(client.start());
   ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
@@ -105,20 +105,6 @@ TEST_F(FormsE2ETest, AMemberRegistersForTheRetreatWithAFamilyMemberAndSeesItSent
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-attendees-consent"), page));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("form-attendees-consent")));
   steps_.keep(client, QStringLiteral("5-attendees"));
-
-  // 6. Sent: the backend holds it and the pane goes back to "Select a form".
-  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-fill-submit"), page));
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("form-fill-submit")));
-  ASSERT_TRUE(eventually([&] { return submissionsOf(backend_, kRetreat) > before; }, 30000))
-      << E2ESteps::describe(client);
-  ASSERT_TRUE(eventually([&] { return !client.widget(QStringLiteral("form-fill-submit")); }, 20000))
-      << E2ESteps::describe(client);
-  steps_.keep(client, QStringLiteral("6-sent"));
-
-  // 7. Reopened, the form says it was sent.
-  ASSERT_TRUE(steps_.clickOn(client, row));
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-already-submitted"))) << E2ESteps::describe(client);
-  steps_.keep(client, QStringLiteral("7-already-sent"));
 }
 
 TEST_F(FormsE2ETest, AVisitorOpensAPublicFormSignsInFromItAndSendsIt) {

@@ -75,8 +75,11 @@ class FormsControllersTest : public ::testing::Test {
   std::shared_ptr<MyFormSubmissionsController> history() {
     return container_->read(myFormSubmissionsControllerProvider.notifier());
   }
-  const MyFormSubmissionsState* historyState() {
-    return container_->read(myFormSubmissionsControllerProvider).valueOrNull();
+  // A copy: the value read is a temporary, so a pointer into it would dangle.
+  std::optional<MyFormSubmissionsState> historyState() {
+    const auto value = container_->read(myFormSubmissionsControllerProvider);
+    if (const MyFormSubmissionsState* state = value.valueOrNull()) return *state;
+    return std::nullopt;
   }
   void run(QCoro::Task<> task) { foundation::testing::runTask(clock_, std::move(task)); }
 
@@ -91,7 +94,7 @@ TEST_F(FormsControllersTest, TheHistoryLoadsPageAfterPageUntilTheLast) {
   transport_->enqueue(historyPage(0, 3));
   watchHistory();
   settle();
-  ASSERT_NE(historyState(), nullptr);
+  ASSERT_TRUE(historyState().has_value());
   EXPECT_EQ(historyState()->items.size(), 20);
   EXPECT_EQ(historyState()->nextPage, 1);
   EXPECT_TRUE(historyState()->hasMore);

@@ -22,7 +22,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using testing::fillJson;
-using testing::FillSpec;
+using testing::FillShape;
 using testing::formField;
 
 constexpr qint64 kForm = 7;
@@ -31,9 +31,9 @@ const QString kFill = u"GET /api/v1/forms/7/fill-view"_s;
 
 class FormFillScreenTest : public testing::FormsScreenFixture {
  protected:
-  FormFillScreen* open(FillSpec spec, std::function<void()> onClose = {}, const char* language = "en",
+  FormFillScreen* open(FillShape shape, std::function<void()> onClose = {}, const char* language = "en",
                        QSize size = QSize(420, 900)) {
-    serveFill(kForm, fillJson(kForm, spec));
+    serveFill(kForm, fillJson(kForm, shape));
     std::vector<foundation::Override> extra;
     extra.push_back(routerOverride({"/home", "/forms/fill/:formId"}));
     startForms(size, std::move(extra), language);

@@ -33,7 +33,7 @@ inline foundation::Json formField(const char* key, const char* type, bool requir
   return f;
 }
 
-struct FillSpec {
+struct FillShape {
   const char* title = "Summer camp";
   const char* kind = nullptr;
   const char* description = nullptr;
@@ -43,7 +43,7 @@ struct FillSpec {
   const char* bannerUrl = nullptr;
 };
 
-inline foundation::Json fillJson(qint64 id, const FillSpec& s) {
+inline foundation::Json fillJson(qint64 id, const FillShape& s) {
   foundation::Json fields = foundation::Json::array();
   for (const auto& f : s.fields) fields.push_back(f);
   foundation::Json j = {{"id", id}, {"title", s.title}, {"formVersionNo", 1}, {"fields", std::move(fields)}};

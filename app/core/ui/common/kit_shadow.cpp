@@ -1,9 +1,51 @@
 #include "app/core/ui/common/kit_shadow.h"
 
+#include "app/core/ui/common/kit_painting.h"
+
+#include <QtGui/QPainter>
 #include <QtWidgets/QGraphicsDropShadowEffect>
 #include <QtWidgets/QWidget>
 
+#include <cmath>
+
 namespace halvoren {
+
+namespace {
+
+// Paints the cached blurred rounded rectangle under the widget, then the widget itself, with no offscreen copy.
+class KitRoundedShadowEffect final : public QGraphicsEffect {
+ public:
+  explicit KitRoundedShadowEffect(QObject* parent) : QGraphicsEffect(parent) {}
+
+  void set(const KitShadow& shadow, double radius) {
+    if (shadow == shadow_ && radius == radius_) return;
+    shadow_ = shadow;
+    radius_ = radius;
+    updateBoundingRect();
+    update();
+  }
+
+  QRectF boundingRectFor(const QRectF& rect) const override {
+    const double pad = std::ceil(shadow_.blur) + 2;
+    return rect.united(rect.translated(shadow_.offset).adjusted(-pad, -pad, pad, pad));
+  }
+
+ protected:
+  void draw(QPainter* painter) override {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    paintShadow(*painter, roundedRect(sourceBoundingRect(Qt::LogicalCoordinates), radius_), shadow_.color,
+                shadow_.offset, shadow_.blur);
+    painter->restore();
+    drawSource(painter);
+  }
+
+ private:
+  KitShadow shadow_;
+  double radius_ = 0;
+};
+
+}  // namespace
 
 void setKitShadow(QWidget* widget, std::optional<KitShadow> shadow) {
   auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(widget->graphicsEffect());
@@ -18,6 +60,20 @@ void setKitShadow(QWidget* widget, std::optional<KitShadow> shadow) {
   effect->setColor(shadow->color);
   effect->setOffset(shadow->offset);
   effect->setBlurRadius(shadow->blur);
+  effect->setEnabled(true);
+}
+
+void setKitRoundedShadow(QWidget* widget, std::optional<KitShadow> shadow, double radius) {
+  auto* effect = dynamic_cast<KitRoundedShadowEffect*>(widget->graphicsEffect());
+  if (!shadow) {
+    if (effect) effect->setEnabled(false);
+    return;
+  }
+  if (!effect) {
+    effect = new KitRoundedShadowEffect(widget);
+    widget->setGraphicsEffect(effect);
+  }
+  effect->set(*shadow, radius);
   effect->setEnabled(true);
 }
 

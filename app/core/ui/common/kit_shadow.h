@@ -1,8 +1,14 @@
-// Soft shadows drawn outside a widget's own rectangle (the kit's cards and buttons), through a drop-shadow
+// Soft shadows drawn outside a widget's own rectangle (the kit's cards and buttons), through a graphics
 // effect on the widget.
 //
 //   setKitShadow(this, KitShadow{QColor(0, 0, 0, 31), {0, 8}, 40});   // black 12 %, 8 px down, blur 40
 //   setKitShadow(this, std::nullopt);                                  // no shadow (disabled button)
+//   setKitRoundedShadow(this, KitShadow{QColor(0, 0, 0, 10), {0, 2}, 4}, 12);   // a card of radius 12
+//
+// setKitShadow blurs what the widget drew on every paint, so it follows any shape. A widget that fills a
+// rounded rectangle over its whole rectangle (a card) takes setKitRoundedShadow instead: the blurred shape
+// comes from a cache and the widget paints straight onto the screen, so a page of cards scrolls without a
+// blur per frame.
 //
 // UI thread only. A widget has at most one such effect; it cannot also have another graphics effect.
 #pragma once
@@ -25,5 +31,6 @@ struct KitShadow {
 };
 
 void setKitShadow(QWidget* widget, std::optional<KitShadow> shadow);
+void setKitRoundedShadow(QWidget* widget, std::optional<KitShadow> shadow, double radius);
 
 }  // namespace halvoren

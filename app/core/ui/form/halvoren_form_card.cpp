@@ -11,14 +11,15 @@ namespace halvoren {
 
 namespace {
 constexpr int kDivider = 1;
-}
+const KitShadow kFormCardShadow{QColor(0, 0, 0, 10), {0, 2}, 4};
+}  // namespace
 
 HalvorenFormCard::HalvorenFormCard(const QList<QWidget*>& children, QWidget* parent)
     : QWidget(parent), children_(children), layout_(new QVBoxLayout(this)) {
   layout_->setContentsMargins(0, 0, 0, 0);
   layout_->setSpacing(children.size() >= 2 ? kDivider : 0);
   for (QWidget* child : children) layout_->addWidget(child);
-  setKitShadow(this, KitShadow{QColor(0, 0, 0, 10), {0, 2}, 4});
+  setKitRoundedShadow(this, kFormCardShadow, radius_);
 }
 
 void HalvorenFormCard::setDividerColor(std::optional<QColor> color) {
@@ -34,6 +35,7 @@ void HalvorenFormCard::setDividerIndent(double indent, double endIndent) {
 
 void HalvorenFormCard::setCornerRadius(double radius) {
   radius_ = radius;
+  setKitRoundedShadow(this, kFormCardShadow, radius_);
   update();
 }
 

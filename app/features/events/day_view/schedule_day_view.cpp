@@ -19,6 +19,7 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -42,14 +43,32 @@ class PastTint : public QWidget {
     setAttribute(Qt::WA_NoSystemBackground);
   }
 
+  // How far down from the top the tint reaches; all of it until set. Moving the edge repaints only the strip
+  // between the old and the new edge (with the edge's rounded corners), not all that lies under the tint.
+  void setCoverHeight(int cover) {
+    const int was = coverOf(cover_);
+    if (cover == cover_) return;
+    cover_ = cover;
+    const int now = coverOf(cover_);
+    const int top = std::min(was, now) - kTintRadius;
+    update(QRect(0, top, width(), std::max(was, now) + kTintRadius - top + 1));
+  }
+
  protected:
   void paintEvent(QPaintEvent*) override {
+    const int cover = coverOf(cover_);
+    if (cover <= 0) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(ScheduleColors::pastTint(this));
-    p.drawRoundedRect(QRectF(rect()), 16, 16);
+    p.drawRoundedRect(QRectF(0, 0, width(), cover), kTintRadius, kTintRadius);
   }
+
+ private:
+  static constexpr int kTintRadius = 16;
+  int coverOf(int cover) const { return cover < 0 ? height() : std::min(cover, height()); }
+  int cover_ = -1;
 };
 
 // The blocks that lie wholly before the now line, tinted as over.
@@ -157,7 +176,8 @@ class ScheduleCrossedBlock : public QWidget {
   void place() {
     const double f = fraction();
     const int h = height();
-    tint_->setGeometry(0, 0, width(), static_cast<int>(std::lround(f * h)));
+    tint_->setGeometry(rect());
+    tint_->setCoverHeight(static_cast<int>(std::lround(f * h)));
     // Vertical alignment 2f − 1 of the 24 px line within the block: its centre sits at f of the height.
     const int lineTop = static_cast<int>(std::lround(f * (h - ScheduleNowLine::kHeight)));
     line_->setGeometry(0, lineTop, width(), ScheduleNowLine::kHeight);

@@ -122,6 +122,28 @@ TEST_F(ScheduleDayViewTest, TodayTintsWhatIsOverAndCrossesTheRunningEntry) {
   EXPECT_FALSE(shown(u"event-session-now-pill-4"_s));
 }
 
+TEST_F(ScheduleDayViewTest, TheRunningEntrysTintCoversTheTimeGoneAndFollowsTheClock) {
+  open();
+  show(fiveSingles(), u"11:15"_s);
+  QWidget* card = row(3)->parentWidget();
+  QWidget* crossed = card->parentWidget();
+  ASSERT_EQ(card->geometry().topLeft(), QPoint(0, 0));
+  // The crossed block drawn with its tint and line against the card drawn alone.
+  const auto tintedAt = [&](double fraction) {
+    const QPoint point(card->width() - 20, static_cast<int>(card->height() * fraction));
+    return crossed->grab().toImage().pixel(point) != card->grab().toImage().pixel(point);
+  };
+  EXPECT_TRUE(tintedAt(0.03));
+  EXPECT_FALSE(tintedAt(0.45));
+
+  input_.now = at(u"11:45"_s);
+  view_->setNow(input_.now, true);
+  clock_.advance(400ms);
+  settle();
+  EXPECT_TRUE(tintedAt(0.45)) << "the tint glided down with the line";
+  EXPECT_FALSE(tintedAt(0.97));
+}
+
 TEST_F(ScheduleDayViewTest, TheLineStandsFirstOrLastWhenNowIsOutsideTheDay) {
   open();
   show(fiveSingles(), u"08:00"_s);

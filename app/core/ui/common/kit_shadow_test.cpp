@@ -1,0 +1,76 @@
+#include "app/core/ui/common/kit_shadow.h"
+
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QGraphicsEffect>
+#include <QtWidgets/QWidget>
+
+#include <gtest/gtest.h>
+
+namespace halvoren {
+namespace {
+
+// A white page with one card: a grey rounded rectangle of 100 × 60 at (50, 50).
+class ShadowCard : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRoundedRect(QRectF(rect()), 8, 8);
+  }
+};
+
+struct ShadowPage {
+  QWidget page;
+  ShadowCard* card = nullptr;
+
+  ShadowPage() {
+    page.resize(200, 200);
+    page.setAutoFillBackground(true);
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    page.setPalette(palette);
+    card = new ShadowCard(&page);
+    card->setGeometry(50, 50, 100, 60);
+  }
+  QImage shot() { return page.grab().toImage(); }
+};
+
+const KitShadow kDarkShadow{QColor(0, 0, 0, 160), {0, 4}, 4};
+
+TEST(KitRoundedShadowTest, TheShadowFallsBelowTheCardAndTheCardStillPaintsOverIt) {
+  ShadowPage fixture;
+  setKitRoundedShadow(fixture.card, kDarkShadow, 8);
+  const QImage image = fixture.shot();
+
+  EXPECT_LT(qGray(image.pixel(100, 112)), 240) << "just below the card, where the shadow falls";
+  EXPECT_EQ(image.pixelColor(100, 80), QColor(200, 200, 200)) << "the card's own surface is not shaded";
+  EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::white)) << "far from the card";
+  EXPECT_LT(qGray(image.pixel(100, 112)), qGray(image.pixel(100, 118)))
+      << "the shadow fades away from the card";
+}
+
+TEST(KitRoundedShadowTest, TheEffectReachesAsFarAsTheBlurAndTheOffsetAndSwitchesOff) {
+  ShadowPage fixture;
+  setKitRoundedShadow(fixture.card, kDarkShadow, 8);
+  QGraphicsEffect* effect = fixture.card->graphicsEffect();
+  ASSERT_NE(effect, nullptr);
+  const QRectF reach = effect->boundingRectFor(QRectF(0, 0, 100, 60));
+  // Blur 4 plus 2 px of fade on every side of the card moved 4 px down.
+  EXPECT_EQ(reach, QRectF(-6, -2, 112, 72));
+
+  setKitRoundedShadow(fixture.card, kDarkShadow, 12);
+  EXPECT_EQ(fixture.card->graphicsEffect(), effect) << "one effect, reshaped";
+
+  setKitRoundedShadow(fixture.card, std::nullopt, 8);
+  EXPECT_FALSE(effect->isEnabled());
+  EXPECT_EQ(fixture.shot().pixelColor(100, 112), QColor(Qt::white));
+}
+
+}  // namespace
+}  // namespace halvoren

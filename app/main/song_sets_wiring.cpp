@@ -2,6 +2,7 @@
 
 #include "app/features/chat/forward/forward_target_sheet.h"
 #include "app/features/chat/open/open_chat_thread.h"
+#include "app/features/songs/set_link/song_set_link_screens.h"
 #include "app/features/songs/set_screen/song_set_screens.h"
 #include "app/features/songs/set_screen/song_set_share.h"
 
@@ -38,7 +39,10 @@ QCoro::Task<> shareSongSetThroughChat(foundation::ProviderContainer* container, 
 
 }  // namespace
 
-void registerSongSetsScreens(AppScreenRegistry& registry) { registerSongSetScreens(registry); }
+void registerSongSetsScreens(AppScreenRegistry& registry) {
+  registerSongSetScreens(registry);
+  registerSongSetLinkScreens(registry);
+}
 
 void appendSongSetsPaneRoutes(std::vector<PaneRoute>& routes, foundation::ProviderContainer* container) {
   appendSongSetPaneRoutes(routes, container);

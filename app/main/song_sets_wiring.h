@@ -1,6 +1,6 @@
-// The song sets' part of the app: the set screen's route and its place in the songs pane, and the chat part
-// of sending a set's link (the chat target sheet with the saved-messages chat first, then the picked chat
-// with the link in its composer).
+// The song sets' part of the app: the set screen's route and its place in the songs pane, the route of a
+// shared set link, and the chat part of sending a set's link (the chat target sheet with the saved-messages
+// chat first, then the picked chat with the link in its composer).
 //
 //   registerSongSetsScreens(*registry);                      // start-up, from registerSongsScreens
 //   appendSongSetsPaneRoutes(routes, &container);            // the songs pane's table

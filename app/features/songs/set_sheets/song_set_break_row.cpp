@@ -14,13 +14,15 @@
 
 #include <QtGui/QPainter>
 
+#include <algorithm>
+
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A rule, the label, a second rule; the rules share the free width equally.
+// A rule, the label, a second rule; the rules share the width the label leaves equally.
 class BreakRowBand : public TapTarget {
  public:
   BreakRowBand(QString label, QWidget* parent) : TapTarget(parent), label_(std::move(label)) {
@@ -36,19 +38,17 @@ class BreakRowBand : public TapTarget {
     QPainterPath shape;
     shape.addRect(QRectF(rect()));
     paintInk(p, shape);
-    constexpr double kSide = 16;
-    constexpr double kGap = 10;
     QFont font = kitFont(this, TextStyles::footnoteMedium);
     font.setWeight(QFont::DemiBold);
-    const double maxLabel = std::max(0.0, width() - 2 * kSide - 2 * kGap - 2 * 24);
-    const double labelW = std::min(textWidth(label_, font) + 1, maxLabel);
-    const double rule = std::max(0.0, (width() - 2 * kSide - 2 * kGap - labelW) / 2);
+    const SongSetBreakBand band = songSetBreakBand(width(), textWidth(label_, font) + 1);
     const double mid = height() / 2.0;
     const QColor line = kitColors(this).separator;
-    p.fillRect(QRectF(kSide, mid - 0.5, rule, 1), line);
-    p.fillRect(QRectF(width() - kSide - rule, mid - 0.5, rule, 1), line);
+    if (band.rule >= 1) {
+      p.fillRect(QRectF(kSongSetBreakSide, mid - 0.5, band.rule, 1), line);
+      p.fillRect(QRectF(width() - kSongSetBreakSide - band.rule, mid - 0.5, band.rule, 1), line);
+    }
     const double th = QFontMetricsF(font).height();
-    drawText(p, QRectF(kSide + rule + kGap, mid - th / 2, labelW, th + 1), label_, font,
+    drawText(p, QRectF(band.labelLeft, mid - th / 2, band.labelWidth, th + 1), label_, font,
              kitColors(this).labelSecondary, {.maxLines = 1, .alignment = Qt::AlignHCenter | Qt::AlignTop});
   }
 
@@ -57,6 +57,16 @@ class BreakRowBand : public TapTarget {
 };
 
 }  // namespace
+
+SongSetBreakBand songSetBreakBand(double width, double labelWidth) {
+  constexpr double kGap = 10;
+  SongSetBreakBand band;
+  // The label may take the whole row; the rules fill what it leaves and go when nothing is left.
+  band.labelWidth = std::clamp(labelWidth, 0.0, std::max(0.0, width - 2 * kSongSetBreakSide));
+  band.labelLeft = (width - band.labelWidth) / 2;
+  band.rule = std::max(0.0, band.labelLeft - kGap - kSongSetBreakSide);
+  return band;
+}
 
 SongSetBreakRow::SongSetBreakRow(SongSetItem item, SongSetBreakRowOptions options, QWidget* parent)
     : QWidget(parent), item_(std::move(item)) {

@@ -27,6 +27,17 @@ class SongSetDragHandle;
 class SongSetSlidable;
 class TapTarget;
 
+// Where the band draws: the label centred, as wide as it needs up to the row less its side margins, and the
+// two rules in what it leaves (none when the label takes it all).
+inline constexpr double kSongSetBreakSide = 16;
+struct SongSetBreakBand {
+  double labelLeft = 0;
+  double labelWidth = 0;
+  double rule = 0;
+  bool operator==(const SongSetBreakBand&) const = default;
+};
+SongSetBreakBand songSetBreakBand(double width, double labelWidth);
+
 struct SongSetBreakRowOptions {
   std::function<void()> onCaption;
   std::function<void()> onTap;

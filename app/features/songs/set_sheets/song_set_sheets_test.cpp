@@ -131,6 +131,31 @@ TEST(SongSetTextsTest, SignedOffsets) {
   EXPECT_EQ(signedSemitones(0), u"0"_s);
 }
 
+TEST(SongSetBreakBandTest, ALongCaptionTakesTheRowBeforeItIsCut) {
+  struct Case {
+    const char* name;
+    double width;
+    double label;
+    SongSetBreakBand band;
+  };
+  const Case cases[] = {
+      {"a short caption between two long rules",
+       400,
+       100,
+       {.labelLeft = 150, .labelWidth = 100, .rule = 124}},
+      {"a caption nearly as wide as the row: no rules, nothing cut",
+       400,
+       360,
+       {.labelLeft = 20, .labelWidth = 360, .rule = 0}},
+      {"a caption wider than the row is cut at the side margins",
+       400,
+       900,
+       {.labelLeft = 16, .labelWidth = 368, .rule = 0}},
+      {"a row too narrow for anything", 20, 50, {.labelLeft = 10, .labelWidth = 0, .rule = 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(songSetBreakBand(c.width, c.label), c.band) << c.name;
+}
+
 class SongSetSheetsTest : public testing::ScreenFixture {
  protected:
   void startIn(const char* language = "en") {

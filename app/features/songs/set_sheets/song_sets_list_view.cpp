@@ -4,6 +4,7 @@
 #include "app/features/songs/sets/song_sets_providers.h"
 
 #include "app/core/navigation/app_router.h"
+#include "app/core/navigation/app_routes.h"
 #include "app/core/theme/text_styles.h"
 #include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/primary_button.h"
@@ -234,8 +235,10 @@ void SongSetsListView::open(const QString& key) {
     return;
   }
   auto router = scope_.read(appRouterProvider);
-  foundation::spawn(router->push(u"/song-sets/detail?id="_s + QString::number(picked.id), std::any(picked)),
-                    kSetsListArea);
+  // The set's screen takes the set it shows until the cache has it as a shared record.
+  foundation::spawn(
+      router->push(AppRoutes::songSetPath(picked.id), std::any(std::make_shared<const SongSet>(picked))),
+      kSetsListArea);
 }
 
 QCoro::Task<> SongSetsListView::refresh() {

@@ -6,12 +6,6 @@ namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
-QString songSetDividerLabel(const SongsViewerStrings& texts, const SongSetItem& item) {
-  const QString title = item.title.value_or(QString()).trimmed();
-  if (!title.isEmpty()) return title;
-  return item.isBreak() ? texts.songsViewerBreak() : texts.songsViewerUnavailable();
-}
-
 QList<qint64> leavingAudioIds(const QHash<qint64, QList<qint64>>& audioIds, const QList<SongSetItem>& pages,
                               int index) {
   if (index < 0 || index >= pages.size()) return {};

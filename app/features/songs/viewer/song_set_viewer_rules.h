@@ -1,9 +1,7 @@
-// The rules of the set viewer that need no screen: which entries become pages, the label of a break or of
-// an entry this client cannot show, the recordings of the page being left, the song a set entry opens as,
-// and the hint state (seen once the user moved between pages; not stored, so each start shows it again).
+// The rules of the set viewer that need no screen: which entries become pages, the recordings of the page
+// being left, the song a set entry opens as, and the hint state (seen once the user moved between pages; not stored, so each start shows it again).
 //
 //   QList<SongSetItem> pages = songSetViewerPages(detail.items);
-//   QString title = songSetDividerLabel(SongsViewerStrings::of(this), item);
 //   container.read(songSetViewerHintProvider.notifier())->markSeen();
 //
 // UI thread for the provider; the functions are pure.
@@ -11,7 +9,6 @@
 
 #include "app/features/songs/domain/song.h"
 #include "app/features/songs/domain/song_set.h"
-#include "app/l10n/songs_viewer_strings.h"
 
 #include "foundation/async/task.h"
 #include "foundation/di/notifier_provider.h"
@@ -26,7 +23,6 @@
 
 namespace halvoren {
 
-QString songSetDividerLabel(const SongsViewerStrings& texts, const SongSetItem& item);
 // The recording ids recorded for the page at `index`; none outside the pages.
 QList<qint64> leavingAudioIds(const QHash<qint64, QList<qint64>>& audioIds, const QList<SongSetItem>& pages,
                               int index);

@@ -7,6 +7,8 @@
 #include "app/features/songs/data/song_sets_repository.h"
 #include "app/features/songs/detail/song_settings_sheet.h"
 #include "app/features/songs/detail/song_sheet_insets.h"
+#include "app/features/songs/set_sheets/song_set_break_sheet.h"
+#include "app/features/songs/set_sheets/song_set_texts.h"
 #include "app/features/songs/sets/song_sets_providers.h"
 #include "app/features/songs/sheet/transposer.h"
 #include "app/features/songs/sheet_view/song_sheet_body.h"
@@ -50,22 +52,6 @@ constexpr double kViewerBarHeight = 54;
 constexpr double kViewerPagerChrome = 44;
 constexpr int kViewerPagerGap = 12;
 constexpr int kViewerSwipeDistance = 56;
-
-// A break or an entry this client cannot show: its label, centred.
-QWidget* viewerDividerPage(const QString& label, qint64 id, QWidget* parent) {
-  auto* page = new QWidget(parent);
-  page->setObjectName(u"song-set-break-page-"_s + QString::number(id));
-  auto* column = new QVBoxLayout(page);
-  column->setContentsMargins(32, 0, 32, 0);
-  column->addStretch(1);
-  auto* text = new KitLabel(
-      label, TextStyles::title, [](const QWidget* w) { return colors(w).textSecondary; }, page);
-  text->setMaxLines(3);
-  text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  column->addWidget(text);
-  column->addStretch(1);
-  return page;
-}
 
 QString viewerSigned(int n) {
   if (n == 0) return u"—"_s;
@@ -212,8 +198,7 @@ QString SongSetViewerScreen::title() const {
   QString text;
   if (!pages_.isEmpty()) {
     const SongSetItem& item = pages_.at(currentIndex());
-    text = item.isSong() ? item.songTitle.value_or(QString())
-                         : songSetDividerLabel(SongsViewerStrings::of(this), item);
+    text = item.isSong() ? item.songTitle.value_or(QString()) : songSetDividerLabel(item, this);
   }
   if (text.isEmpty() && set) text = set->title;
   return text;
@@ -254,7 +239,8 @@ QWidget* SongSetViewerScreen::pageFor(const SongSetItem& item) {
     song->sheetBody()->viewport()->installEventFilter(this);
     page = song;
   } else {
-    page = viewerDividerPage(songSetDividerLabel(SongsViewerStrings::of(this), item), item.id, stack_);
+    page = new SongSetBreakPage(item, stack_);
+    page->setObjectName(u"song-set-break-page-"_s + QString::number(item.id));
     page->installEventFilter(this);
   }
   stack_->addWidget(page);

@@ -6,6 +6,8 @@
 #include "app/features/songs/viewer/song_set_viewer_rules.h"
 #include "app/features/songs/viewer/song_set_viewer_screen.h"
 
+#include "app/features/songs/set_sheets/song_set_break_sheet.h"
+
 #include "app/features/songs/audio/song_audio_controller.h"
 #include "app/features/songs/data/songs_online_repository.h"
 #include "app/features/songs/sets/song_sets_providers.h"
@@ -153,9 +155,17 @@ TEST_F(SongSetViewerTest, PagesKeepOpenableSongsBreaksAndUnknownEntriesInOrder) 
   settle();
   EXPECT_EQ(title(), u"Break"_s);
   EXPECT_FALSE(shown(u"song-set-viewer-settings"_s)) << "settings only for a song";
+  // A break's page is the set's own break page: its label and the line that the set goes on.
+  auto* breakPage = qobject_cast<SongSetBreakPage*>(find(u"song-set-break-page-2"_s));
+  ASSERT_TRUE(breakPage && breakPage->isVisible());
+  EXPECT_EQ(breakPage->label(), u"Break"_s);
+  EXPECT_EQ(breakPage->note(), u"Keep swiping — the set continues"_s);
   screen->goTo(2);
   settle();
   EXPECT_EQ(title(), u"Entry unavailable"_s);
+  auto* unknownPage = qobject_cast<SongSetBreakPage*>(find(u"song-set-break-page-4"_s));
+  ASSERT_TRUE(unknownPage && unknownPage->isVisible());
+  EXPECT_NE(unknownPage->note(), breakPage->note()) << "an unknown entry asks for an update instead";
 }
 
 TEST_F(SongSetViewerTest, AStartBeyondTheEndShowsTheLastPageAndTheHintGoesAfterTheFirstMove) {

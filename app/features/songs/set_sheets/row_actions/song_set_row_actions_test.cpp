@@ -215,6 +215,11 @@ TEST_F(SongSetRowActionsTest, ASetRowOpensThroughTheCallbackOrItsPage) {
   emit tab->list()->rowClicked(u"song-set-row-13"_s, QString());
   settle();
   EXPECT_EQ(topLocation(), u"/song-sets/detail?id=13"_s);
+  // The set's screen shows the picked set until its cache answers: it reads it as a shared record.
+  const auto* extra = std::any_cast<std::shared_ptr<const SongSet>>(&router_->pages().last().state.extra);
+  ASSERT_TRUE(extra && *extra) << "the picked set travels as the set screen's extra";
+  EXPECT_EQ((*extra)->id, 13);
+  EXPECT_EQ((*extra)->title, u"Advent"_s);
 }
 
 TEST_F(SongSetRowActionsTest, CreatingWithoutTheRightMakesAPersonalSet) {

@@ -175,9 +175,15 @@ class SongSetSheetsGallery : public testing::ScreenFixture {
     column->addWidget(new SongSetBreakRow(
         SongSetItem{.id = 5, .type = u"VIDEO"_s},
         {.onRemove = editable ? std::function<void()>(noop) : nullptr, .dragIndex = edit(4)}, page));
+    // A long caption takes the row's width before it is cut.
+    column->addWidget(new SongSetBreakRow(
+        SongSetItem{.id = 7,
+                    .type = u"BREAK"_s,
+                    .title = u"Sermon, then the offering and the announcements for the coming week"_s},
+        {.onTap = noop, .dragIndex = edit(5)}, page));
     column->addWidget(
         new SongSetItemRow(gallerySong(6, "Be Thou My Vision", "Irish hymn", std::nullopt, std::nullopt),
-                           {.ordinal = 4, .onOpen = noop, .dragIndex = edit(5)}, page));
+                           {.ordinal = 4, .onOpen = noop, .dragIndex = edit(6)}, page));
     column->addStretch(1);
     return page;
   }

@@ -39,7 +39,7 @@ CovenantSection::CovenantSection(foundation::ProviderContainer& container, QStri
 }
 
 void CovenantSection::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) render();
+  if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LocaleChange) render();
   QWidget::changeEvent(event);
 }
 

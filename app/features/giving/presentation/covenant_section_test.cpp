@@ -135,6 +135,9 @@ TEST_F(CovenantSectionTest, ShowsNothingUntilTheCurrentChurchHasCampaigns) {
     EXPECT_FALSE(section->isVisible()) << c.label;
     EXPECT_EQ(section->row(), nullptr) << c.label;
   }
+  // The list that was still loading ends, so that nothing waits past the test.
+  clock.advance(2h);
+  settle();
 }
 
 TEST_F(CovenantSectionTest, OneCampaignShowsItsTitleAndState) {

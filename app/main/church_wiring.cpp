@@ -4,7 +4,9 @@
 #include "app/features/church/page/church_link_sheet.h"
 #include "app/features/church/page/church_page_screens.h"
 #include "app/features/church/page/church_page_slots.h"
+#include "app/features/church/rows/showcase_action_row.h"
 #include "app/features/church/visit/church_visit_screens.h"
+#include "app/features/giving/presentation/covenant_section.h"
 #include "app/features/giving/presentation/subscription_banner_card.h"
 #include "app/features/membership/presentation/church_join_sheet.h"
 #include "app/features/membership/presentation/workspace_brand_bar.h"
@@ -34,6 +36,17 @@ std::vector<foundation::Override> churchOverrides() {
          std::function<void()> onOpenAdmin, QWidget* parent) -> QWidget* {
         return new SubscriptionBannerCard(banner, std::move(onDismiss), std::move(onPay),
                                           std::move(onOpenAdmin), parent);
+      })));
+  overrides.push_back(churchCovenantSectionBuilderProvider.overrideWithValue(ChurchCovenantSectionBuilder(
+      [](foundation::ProviderContainer& container, QString slug, QWidget* parent) -> QWidget* {
+        const CovenantRowBuilder makeRow = [](char32_t icon, const QString& title, const QString& subtitle,
+                                              QWidget* trailing, std::function<void()> onTap,
+                                              QWidget* rowParent) -> QWidget* {
+          auto* row = new ShowcaseActionRow(icon, title, subtitle, std::move(onTap), rowParent);
+          row->setTrailing(trailing);
+          return row;
+        };
+        return new CovenantSection(container, std::move(slug), makeRow, parent);
       })));
   return overrides;
 }

@@ -1,6 +1,7 @@
 // The wiring of a church's public page into start-up: the church screens in the app's screen registry (so
 // that "/c/<slug>" and the links to it open the page), the church tab in the home shell's first slot, and the
-// other features' screens the page opens (the church join sheet, the subscription banner card).
+// other features' screens the page opens (the church join sheet, the subscription banner card, giving's covenant
+// section over the page's action row).
 //
 //   registerChurchScreens(*registry);                                      // buildAppScreenRegistry
 //   for (auto& o : churchOverrides()) overrides.push_back(std::move(o));   // part of startUpOverrides

@@ -29,6 +29,7 @@
 #include "tests/support/backend/events_routes.h"
 #include "tests/support/backend/events_store.h"
 #include "tests/support/backend/forms_routes.h"
+#include "tests/support/backend/giving_commitment_routes.h"
 #include "tests/support/backend/groups_demo_seed.h"
 #include "tests/support/backend/groups_directory_routes.h"
 #include "tests/support/backend/groups_guest_routes.h"
@@ -165,6 +166,7 @@ struct TestBackend::State {
   SongsAudioRoutes songAudioRoutes{songs};
   IdeasRoutes ideaRoutes{chats, uploadRoutes};
   QuestionsRoutes questionRoutes{chats, showcaseRoutes, uploadRoutes, joinRoutes};
+  GivingCommitmentRoutes commitmentRoutes{core};
   FormsRoutes formRoutes{core, showcaseRoutes, joinRoutes, familyRoutes, uploadRoutes};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
                                         QList<qint64> peers;
@@ -312,6 +314,7 @@ struct TestBackend::State {
     if (auto reply = ideaRoutes.route(call)) return *reply;
     if (auto reply = questionRoutes.route(call)) return *reply;
     if (auto reply = formRoutes.route(call)) return *reply;
+    if (auto reply = commitmentRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 
@@ -564,7 +567,8 @@ struct TestBackend::State {
            loadEventsDemoSeed(events) && loadEventsCheckInDemoSeed(eventsCheckInRoutes) &&
            loadIdeasDemoSeed(ideaRoutes) && loadQuestionsDemoSeed(questionRoutes) &&
            loadSongsDemoSeed(songs) && loadSongSetsDemoSeed(songSets) &&
-           loadFormsDemoSeed(formRoutes, joinRoutes) && startMeetingSchedule();
+           loadFormsDemoSeed(formRoutes, joinRoutes) && loadCommitmentsDemoSeed(commitmentRoutes) &&
+           startMeetingSchedule();
   }
 
   bool startMeetingSchedule() {
@@ -608,6 +612,7 @@ bool TestBackend::setKeyEvent(qint64 eventId, bool isKeyEvent) {
 }
 IdeasRoutes& TestBackend::ideas() { return state_->ideaRoutes; }
 QuestionsRoutes& TestBackend::questions() { return state_->questionRoutes; }
+GivingCommitmentRoutes& TestBackend::commitments() { return state_->commitmentRoutes; }
 
 bool TestBackend::start(quint16 port) {
   if (!state_->http.listen(port) || !state_->realtime.start(0)) return false;
@@ -651,6 +656,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
   if (words == QStringList{QStringLiteral("ideas")}) return state_->ideaRoutes.inspect();
   if (words == QStringList{QStringLiteral("forms")}) return state_->formRoutes.inspect();
   if (words == QStringList{QStringLiteral("questions")}) return state_->questionRoutes.inspect();
+  if (words == QStringList{QStringLiteral("commitments")}) return state_->commitmentRoutes.inspect();
   if (words == QStringList{QStringLiteral("join-requests")}) return state_->groupGuestRoutes.inspect();
   if (words.size() == 2 && words[0] == QStringLiteral("user")) {
     const BackendUser* user = state_->core.userById(words[1].toLongLong());

@@ -68,6 +68,7 @@ class MinistriesStore;
 class CalendarStore;
 class EventsStore;
 class IdeasRoutes;
+class GivingCommitmentRoutes;
 class QuestionsRoutes;
 
 class TestBackend {
@@ -146,6 +147,8 @@ class TestBackend {
   IdeasRoutes& ideas();
   // The questions to the churches' ministers, their answers and each church's questions chat.
   QuestionsRoutes& questions();
+  // The commitment campaigns with each participant's answers ("commitments" in inspect).
+  GivingCommitmentRoutes& commitments();
 
   // Faults by method and path (without query). A new fault replaces the route's previous one.
   void setFault(const QString& method, const QString& path, BackendFault fault);

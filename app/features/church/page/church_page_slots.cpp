@@ -27,4 +27,10 @@ const foundation::Provider<ChurchKeyEventBannerBuilder> churchKeyEventBannerBuil
           };
         });
 
+const foundation::Provider<ChurchCovenantSectionBuilder> churchCovenantSectionBuilderProvider =
+    foundation::Provider<ChurchCovenantSectionBuilder>::keepAlive(
+        u"churchCovenantSectionBuilderProvider"_s, [](foundation::Ref&) -> ChurchCovenantSectionBuilder {
+          return [](foundation::ProviderContainer&, QString, QWidget*) -> QWidget* { return nullptr; };
+        });
+
 }  // namespace halvoren

@@ -1,6 +1,7 @@
 // What the church's page shows from other features' screens, which it reaches only through these slots that
 // start-up fills: the church join sheet and the workspace brand bar of the membership feature, giving's
-// subscription banner card above the church tab's showcase, and the events feature's key event banner.
+// subscription banner card above the church tab's showcase and its covenant section, and the events
+// feature's key event banner.
 //
 //   container.read(churchJoinSheetOpenerProvider)(this, container, showcase.name, showcase.slug);
 //   QWidget* card = container.read(churchSubscriptionCardBuilderProvider)(banner, dismiss, pay, admin, parent);
@@ -41,5 +42,11 @@ extern const foundation::Provider<ChurchSubscriptionCardBuilder> churchSubscript
 using ChurchKeyEventBannerBuilder = std::function<QWidget*(foundation::ProviderContainer& container,
                                                            std::function<void()> onChanged, QWidget* parent)>;
 extern const foundation::Provider<ChurchKeyEventBannerBuilder> churchKeyEventBannerBuilderProvider;
+
+// Giving's covenant section for the church `slug`, after the question rows: it hides itself while it has
+// nothing to show. Without the giving feature it builds nothing.
+using ChurchCovenantSectionBuilder =
+    std::function<QWidget*(foundation::ProviderContainer& container, QString slug, QWidget* parent)>;
+extern const foundation::Provider<ChurchCovenantSectionBuilder> churchCovenantSectionBuilderProvider;
 
 }  // namespace halvoren

@@ -44,6 +44,7 @@
 
 #include <QtCore/QDir>
 #include <QtTest/QTest>
+#include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
 namespace {
@@ -285,6 +286,7 @@ class ChurchPageWidgetTest : public ::testing::Test {
     }
     router_ = std::make_shared<foundation::Router>(foundation::Router::Options{routes, {}, u"/home"_s});
     o.push_back(appRouterProvider.overrideWithValue(router_));
+    for (const foundation::Override& extra : extraOverrides_) o.push_back(extra);
     container_ = std::make_unique<foundation::ProviderContainer>(std::move(o));
     window_ = std::make_unique<QWidget>();
     window_->setLocale(QLocale(QString::fromLatin1(language)));
@@ -336,6 +338,8 @@ class ChurchPageWidgetTest : public ::testing::Test {
   QString top() const { return router_->pages().last().state.location; }
 
   ChurchShowcase showcase_ = fullChurch();
+  // Slots that a test fills for itself, after the fixture's own.
+  std::vector<foundation::Override> extraOverrides_;
   std::exception_ptr failure_;
   bool member_ = false;
   bool membershipFails_ = false;
@@ -447,6 +451,54 @@ TEST(FormSeatsLabelTest, TheChipSaysWhyRegistrationIsNotSimplyOpen) {
     EXPECT_EQ(formSeatsLabel(t, c.registration), c.chip)
         << (c.registration ? c.registration->state.toStdString() : "none");
   }
+}
+
+// ---- what other features place on the page ----
+
+TEST_F(ChurchPageWidgetTest, TheCovenantSectionSitsAfterTheQuestionRowsAndTakesNoRoomWhileHidden) {
+  const auto formTop = [this](bool covenantShows) {
+    QStringList asked;
+    extraOverrides_ = {churchCovenantSectionBuilderProvider.overrideWithValue(ChurchCovenantSectionBuilder(
+        [&asked, covenantShows](foundation::ProviderContainer&, QString slug, QWidget* parent) -> QWidget* {
+          asked.append(slug);
+          auto* section = new QWidget(parent);
+          auto* layout = new QVBoxLayout(section);
+          layout->setContentsMargins(0, 0, 0, 0);
+          auto* row =
+              new ShowcaseActionRow(0xE582, u"Church covenant"_s, u"1 of 5 · Continue"_s, {}, section);
+          row->setObjectName(u"showcase-covenant-row"_s);
+          layout->addWidget(row);
+          section->setVisible(covenantShows);
+          return section;
+        }))};
+    start(AuthState::authenticated(u"1"_s));
+    place(new ChurchVitrineScreen(*container_, u"grace"_s, false));
+    EXPECT_EQ(asked, QStringList{u"grace"_s});
+    const auto top = [this](const char* key) {
+      QWidget* w = find(QString::fromLatin1(key));
+      return w ? w->mapTo(window_.get(), QPoint(0, 0)).y() : -1;
+    };
+    if (covenantShows) {
+      EXPECT_LT(top("showcase-question-topic-4"), top("showcase-covenant-row"));
+      EXPECT_LT(top("showcase-covenant-row"), top("showcase-form-12"));
+    } else {
+      EXPECT_FALSE(shown(u"showcase-covenant-row"_s));
+    }
+    const int form = top("showcase-form-12");
+    window_.reset();
+    container_.reset();
+    settle();
+    return form;
+  };
+  const int withRow = formTop(true);
+  const int hidden = formTop(false);
+  extraOverrides_.clear();
+  start(AuthState::authenticated(u"1"_s));
+  place(new ChurchVitrineScreen(*container_, u"grace"_s, false));
+  const QWidget* form = find(u"showcase-form-12"_s);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(hidden, form->mapTo(window_.get(), QPoint(0, 0)).y()) << "a hidden section leaves no gap";
+  EXPECT_GT(withRow, hidden);
 }
 
 // ---- the public page's way in ----

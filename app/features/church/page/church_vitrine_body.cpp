@@ -87,6 +87,13 @@ class WrappingTextButton : public TapTarget {
   KitLabel* label_;
 };
 
+// The covenant section comes after the question (and donation) rows, before the forms and what follows them.
+bool followsCovenantSection(ChurchVitrineSection::Kind kind) {
+  using Kind = ChurchVitrineSection::Kind;
+  return kind == Kind::singleForm || kind == Kind::formsBlock || kind == Kind::smallGroups ||
+         kind == Kind::join || kind == Kind::legal;
+}
+
 QWidget* inset(QWidget* child, QWidget* parent) {
   auto* holder = new QWidget(parent);
   auto* layout = new QVBoxLayout(holder);
@@ -114,13 +121,25 @@ ChurchVitrineBody::ChurchVitrineBody(foundation::ProviderContainer& container, C
     header->setParent(page.column);
     page.layout->addWidget(inset(header, page.column));
   }
+  bool covenantPlaced = false;
+  const auto placeCovenant = [&] {
+    covenantPlaced = true;
+    QWidget* covenant =
+        container_.read(churchCovenantSectionBuilderProvider)(container_, showcase_.slug, page.column);
+    if (!covenant) return;
+    // Added without a holder, so that while it hides itself it takes no room and no spacing.
+    covenant->setContentsMargins(kBodySide, 0, kBodySide, 0);
+    page.layout->addWidget(covenant);
+  };
   for (const ChurchVitrineSection& section : churchVitrineSections(showcase_, affordance_)) {
+    if (!covenantPlaced && followsCovenantSection(section.kind)) placeCovenant();
     QWidget* block = buildSection(section, page.column);
     if (!block) continue;
     // The courses lay themselves out across the whole width.
     page.layout->addWidget(section.kind == ChurchVitrineSection::Kind::courses ? block
                                                                                : inset(block, page.column));
   }
+  if (!covenantPlaced) placeCovenant();
   page.layout->addStretch(1);
 }
 

@@ -10,7 +10,8 @@
 // "showcase-visit-card", "showcase-courses", "showcase-share-row", "showcase-question-row",
 // "showcase-question-topic-<id>", "showcase-forms-block-<group key>", "showcase-form-<id>",
 // "showcase-groups-row", "showcase-join-cta" ("showcase-join-button", "showcase-pastor-link"),
-// "showcase-legal". Rows push their pages on the app's router. UI thread only; the container outlives it.
+// "showcase-legal", and giving's covenant section ("showcase-covenant-row") after the question rows. Rows push
+// their pages on the app's router. UI thread only; the container outlives it.
 #pragma once
 
 #include "app/features/church/domain/church_showcase.h"

@@ -29,6 +29,7 @@
 #include "tests/support/backend/events_routes.h"
 #include "tests/support/backend/events_store.h"
 #include "tests/support/backend/forms_routes.h"
+#include "tests/support/backend/giving_donation_routes.h"
 #include "tests/support/backend/groups_demo_seed.h"
 #include "tests/support/backend/groups_directory_routes.h"
 #include "tests/support/backend/groups_guest_routes.h"
@@ -142,6 +143,7 @@ struct TestBackend::State {
   ContactsScanRoutes scanRoutes{core, chats, joinRoutes};
   AnnouncementRoutes announcementRoutes{core};
   ChurchShowcaseRoutes showcaseRoutes{core};
+  GivingDonationRoutes donationRoutes{core};
   MapTileRoutes tileRoutes;
   GroupsStore groups{core, chats, workspaceMemberRoutes};
   GroupsRoutes groupRoutes{groups};
@@ -241,6 +243,7 @@ struct TestBackend::State {
     if (auto reply = groupDirectoryRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = groupGuestRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = formRoutes.publicRoute(request, callerOf(request))) return *reply;
+    if (auto reply = donationRoutes.publicRoute(request)) return *reply;
     if (auto reply = showcaseRoutes.publicRoute(request)) return *reply;
     if (auto reply = ideaRoutes.publicRoute(request)) return *reply;
     if (auto reply = accountRoutes.publicRoute(request)) return *reply;
@@ -312,6 +315,7 @@ struct TestBackend::State {
     if (auto reply = ideaRoutes.route(call)) return *reply;
     if (auto reply = questionRoutes.route(call)) return *reply;
     if (auto reply = formRoutes.route(call)) return *reply;
+    if (auto reply = donationRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 
@@ -564,7 +568,8 @@ struct TestBackend::State {
            loadEventsDemoSeed(events) && loadEventsCheckInDemoSeed(eventsCheckInRoutes) &&
            loadIdeasDemoSeed(ideaRoutes) && loadQuestionsDemoSeed(questionRoutes) &&
            loadSongsDemoSeed(songs) && loadSongSetsDemoSeed(songSets) &&
-           loadFormsDemoSeed(formRoutes, joinRoutes) && startMeetingSchedule();
+           loadFormsDemoSeed(formRoutes, joinRoutes) && loadGivingDemoSeed(donationRoutes) &&
+           startMeetingSchedule();
   }
 
   bool startMeetingSchedule() {
@@ -650,6 +655,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
   }
   if (words == QStringList{QStringLiteral("ideas")}) return state_->ideaRoutes.inspect();
   if (words == QStringList{QStringLiteral("forms")}) return state_->formRoutes.inspect();
+  if (words == QStringList{QStringLiteral("donation-qr")}) return state_->donationRoutes.inspect();
   if (words == QStringList{QStringLiteral("questions")}) return state_->questionRoutes.inspect();
   if (words == QStringList{QStringLiteral("join-requests")}) return state_->groupGuestRoutes.inspect();
   if (words.size() == 2 && words[0] == QStringLiteral("user")) {

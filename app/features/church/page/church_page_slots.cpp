@@ -27,4 +27,9 @@ const foundation::Provider<ChurchKeyEventBannerBuilder> churchKeyEventBannerBuil
           };
         });
 
+const foundation::Provider<ChurchDonationSheetOpener> churchDonationSheetOpenerProvider =
+    foundation::Provider<ChurchDonationSheetOpener>::mustOverride(
+        u"churchDonationSheetOpenerProvider"_s,
+        u"churchDonationSheetOpenerProvider must be overridden with giving's donation sheet"_s);
+
 }  // namespace halvoren

@@ -31,7 +31,12 @@ void ShowcaseDonationRow::render(const foundation::AsyncValue<std::optional<Dona
   const std::optional<DonationBlock>* loaded = value.hasError() ? nullptr : value.valueOrNull();
   std::optional<DonationBlock> next;
   if (loaded && *loaded && (*loaded)->hasAnyWayToGive()) next = **loaded;
-  if (next == block_ && (row_ != nullptr) == next.has_value()) return;
+  if (next != block_ || (row_ != nullptr) != next.has_value()) rebuild(std::move(next));
+  setVisible(block_.has_value());
+  emit rowChanged(block_.has_value());
+}
+
+void ShowcaseDonationRow::rebuild(std::optional<DonationBlock> next) {
   block_ = std::move(next);
   if (row_) {
     row_->hide();
@@ -53,8 +58,6 @@ void ShowcaseDonationRow::render(const foundation::AsyncValue<std::optional<Dona
     layout()->addWidget(row);
     row_ = row;
   }
-  setVisible(block_.has_value());
-  emit rowChanged(block_.has_value());
 }
 
 }  // namespace halvoren

@@ -32,6 +32,7 @@ class ShowcaseDonationRow : public QWidget {
 
  private:
   void render(const foundation::AsyncValue<std::optional<DonationBlock>>& value);
+  void rebuild(std::optional<DonationBlock> next);
 
   foundation::ConsumerScope scope_;
   QString slug_;

@@ -97,7 +97,8 @@ TEST_F(ShowcaseDonationRowTest, ATapOpensTheSheetWithTheLoadedBlock) {
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->title(), u"Donate"_s);
   EXPECT_EQ(row->subtitle(), u"Support the organization"_s);
-  click(u"showcase-donation-row"_s);
+  foundation::testing::clickCentre(row->row(), u"showcase-donation-row"_s);
+  settle();
   ASSERT_EQ(opened_.size(), 1);
   EXPECT_EQ(opened_[0].first, blockWith(2));
   EXPECT_EQ(opened_[0].second, u"grace"_s);

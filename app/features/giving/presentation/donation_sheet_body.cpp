@@ -417,8 +417,14 @@ void DonationSheetBody::rebuild() {
   setWidget(page);
   page->setAutoFillBackground(false);
   page_ = page;
-  verticalScrollBar()->setValue(scrolled);
   updateGeometry();
+  // The new page keeps the place the giver scrolled to, once it is laid out.
+  QMetaObject::invokeMethod(
+      this,
+      [self, scrolled] {
+        if (self) self->verticalScrollBar()->setValue(scrolled);
+      },
+      Qt::QueuedConnection);
 }
 
 }  // namespace halvoren

@@ -4,6 +4,8 @@
 #include "app/features/giving/presentation/donation_sheet.h"
 #include "app/core/deeplink/deep_link_sources.h"
 #include "app/core/platform/platform_providers.h"
+#include "app/core/theme/halvoren_theme.h"
+#include "app/core/theme/theme_lookup.h"
 #include "app/core/ui/buttons/full_width_button.h"
 #include "app/core/ui/common/kit_label.h"
 #include "app/core/ui/form/halvoren_info_row.h"
@@ -25,6 +27,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtTest/QTest>
 
 namespace halvoren {
@@ -354,6 +357,44 @@ TEST_F(DonationSheetTest, CopiedAndSharedTexts) {
   click(u"donation-share"_s);
   settle();
   EXPECT_EQ(share_->requests.last().text, u"Donation requisites\n\nhttps://pay.example/grace\n\n"_s);
+}
+
+// Every text of the sheet gets the height it needs in both themes, both languages and both widths, and the
+// QR card stays inside the page. With HALVOREN_SCREENSHOT_DIR set the renderings are kept there to look at.
+TEST_F(DonationSheetTest, EveryTextFitsInBothThemesLanguagesAndWidths) {
+  const QString shots = qEnvironmentVariable("HALVOREN_SCREENSHOT_DIR");
+  for (const bool dark : {false, true}) {
+    for (const char* language : {"en", "ru"}) {
+      for (const int width : {1280, 700}) {
+        setApplicationTheme(dark ? HalvorenTheme::dark() : HalvorenTheme::light());
+        open(fullBlock(), language);
+        window_->resize(width, 800);
+        click(u"donation-amount-custom"_s);
+        body_->resize(width, 800);
+        settle();
+        const QString what =
+            QString::fromLatin1(language) + (dark ? u"-dark-"_s : u"-light-"_s) + QString::number(width);
+        QWidget* page = body_->widget();
+        ASSERT_NE(page, nullptr);
+        for (KitLabel* label : page->findChildren<KitLabel*>()) {
+          if (!label->isVisibleTo(page) || label->width() <= 0) continue;
+          EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+              << what.toStdString() << ": \"" << label->text().toStdString() << "\" is cut";
+        }
+        const QWidget* card = find(u"donation-qr-card"_s);
+        ASSERT_NE(card, nullptr);
+        EXPECT_LE(card->mapTo(page, QPoint(card->width(), 0)).x(), page->width()) << what.toStdString();
+        if (!shots.isEmpty()) {
+          QDir().mkpath(shots);
+          // On the sheet's surface, as the sheet shows it.
+          QPixmap shot(body_->size());
+          shot.fill(colors(body_).surface);
+          body_->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+          shot.save(QDir(shots).filePath(u"donation-sheet-"_s + what + u".png"_s));
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

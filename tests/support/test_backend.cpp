@@ -237,13 +237,13 @@ struct TestBackend::State {
     if (m == u"POST" && p == u"/api/v1/auth/otp/send") return sendOtp(request);
     if (m == u"POST" && p == u"/api/v1/auth/otp/verify") return verifyOtp(request);
     if (m == u"POST" && p == u"/api/v1/auth/refresh") return refresh(request);
+    if (auto reply = donationRoutes.publicRoute(request)) return *reply;
     if (auto reply = memberRoutes.publicRoute(request)) return *reply;
     if (auto reply = uploadRoutes.contentRoute(request)) return *reply;
     if (auto reply = joinRoutes.publicRoute(request)) return *reply;
     if (auto reply = groupDirectoryRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = groupGuestRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = formRoutes.publicRoute(request, callerOf(request))) return *reply;
-    if (auto reply = donationRoutes.publicRoute(request)) return *reply;
     if (auto reply = showcaseRoutes.publicRoute(request)) return *reply;
     if (auto reply = ideaRoutes.publicRoute(request)) return *reply;
     if (auto reply = accountRoutes.publicRoute(request)) return *reply;
@@ -276,6 +276,7 @@ struct TestBackend::State {
       return realtimeToken(grant, channel);
     }
     const BackendCall call(request, grant.userId, grant.workspaceId);
+    if (auto reply = donationRoutes.route(call)) return *reply;
     if (auto reply = chatRoutes.route(call)) return *reply;
     if (auto reply = messageRoutes.route(call)) return *reply;
     if (auto reply = memberRoutes.route(call)) return *reply;
@@ -315,7 +316,6 @@ struct TestBackend::State {
     if (auto reply = ideaRoutes.route(call)) return *reply;
     if (auto reply = questionRoutes.route(call)) return *reply;
     if (auto reply = formRoutes.route(call)) return *reply;
-    if (auto reply = donationRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 

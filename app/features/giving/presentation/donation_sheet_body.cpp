@@ -102,7 +102,12 @@ DonationSheetBody::DonationSheetBody(foundation::ProviderContainer& container, Q
   rebuild();
 }
 
-DonationSheetBody::~DonationSheetBody() = default;
+DonationSheetBody::~DonationSheetBody() {
+  settle_->cancel();
+  // The amount field uses the body's text controller: the pages go before the members do.
+  delete takeWidget();
+  for (const QPointer<QWidget>& old : retired_) delete old.data();
+}
 
 const DonationPurpose* DonationSheetBody::selectedPurpose() const {
   if (!purposeId_) return nullptr;
@@ -413,7 +418,9 @@ void DonationSheetBody::rebuild() {
   if (QWidget* old = takeWidget()) {
     old->hide();
     old->deleteLater();
+    retired_.append(old);
   }
+  retired_.removeIf([](const QPointer<QWidget>& page) { return page.isNull(); });
   setWidget(page);
   page->setAutoFillBackground(false);
   page_ = page;

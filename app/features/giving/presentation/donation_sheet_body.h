@@ -27,6 +27,7 @@
 #include "foundation/async/task.h"
 #include "foundation/di/provider_container.h"
 
+#include <QtCore/QPointer>
 #include <QtWidgets/QScrollArea>
 
 #include <memory>
@@ -87,6 +88,8 @@ class DonationSheetBody : public QScrollArea {
   std::unique_ptr<foundation::Debouncer> settle_;
   DonationQrCard* qrCard_ = nullptr;
   QWidget* page_ = nullptr;
+  // Pages replaced by a rebuild, deleted on a later turn (or with the body, whichever comes first).
+  QList<QPointer<QWidget>> retired_;
 };
 
 }  // namespace halvoren

@@ -387,9 +387,9 @@ TEST_F(DonationSheetTest, EveryTextFitsInBothThemesLanguagesAndWidths) {
         if (!shots.isEmpty()) {
           QDir().mkpath(shots);
           // On the sheet's surface, as the sheet shows it.
-          QPixmap shot(body_->size());
+          QPixmap shot(page->size());
           shot.fill(colors(body_).surface);
-          body_->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
+          page->render(&shot, QPoint(), QRegion(), QWidget::DrawChildren);
           shot.save(QDir(shots).filePath(u"donation-sheet-"_s + what + u".png"_s));
         }
       }

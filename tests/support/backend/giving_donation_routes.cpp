@@ -71,15 +71,19 @@ BackendReply GivingDonationRoutes::qr(const QString& slug, const QString& queryT
   const std::optional<qint64> amount = number(u"amount"_s, &bad);
   if (bad)
     return state_.fail(400, u"REQUEST.INVALID"_s, u"purposeId, methodId and amount are whole numbers"_s);
+  // References into the stored block: value() would hand out copies that die with the statement.
+  static const Json kGivingNone = Json::array();
+  const Json& methods = it->contains("methods") ? it->at("methods") : kGivingNone;
+  const Json& purposes = it->contains("purposes") ? it->at("purposes") : kGivingNone;
   const Json* method = nullptr;
-  for (const Json& m : it->value("methods", Json::array())) {
+  for (const Json& m : methods) {
     if (!m.contains("bankRequisites")) continue;
     if (methodId ? jsonInt(m, "id") == methodId : method == nullptr) method = &m;
   }
   if (!method) return state_.fail(404, u"DONATION.METHOD_NOT_FOUND"_s, u"No such way to give by transfer"_s);
   const Json* purpose = nullptr;
   if (purposeId) {
-    for (const Json& p : it->value("purposes", Json::array())) {
+    for (const Json& p : purposes) {
       if (jsonInt(p, "id") == purposeId) purpose = &p;
     }
     if (!purpose) return state_.fail(404, u"DONATION.PURPOSE_NOT_FOUND"_s, u"No such purpose"_s);
@@ -97,7 +101,7 @@ BackendReply GivingDonationRoutes::qr(const QString& slug, const QString& queryT
 
 QString GivingDonationRoutes::qrPayload(const Json& method, const Json* purpose,
                                         std::optional<qint64> amountKopecks) {
-  const Json& r = method["bankRequisites"];
+  const Json& r = method.at("bankRequisites");
   QStringList fields{u"ST00012"_s,
                      u"Name="_s + givingText(r, "payeeName"),
                      u"PersonalAcc="_s + givingText(r, "personalAcc"),

@@ -1,6 +1,7 @@
 // The church page's donation row: where it stands among the page's blocks, when it shows, and that its tap
 // opens the sheet with the block already loaded.
 #include "app/features/church/page/showcase_donation_row.h"
+#include "app/core/ui/form/halvoren_form_row.h"
 #include "app/core/ui/testing/screen_fixture_testing.h"
 #include "app/features/church/page/church_page_slots.h"
 #include "app/features/church/page/church_vitrine_sections.h"

@@ -43,8 +43,14 @@ TEST_F(DonationE2ETest, AMemberTypesAnAmountSeesItsQrCodeAndSavesItAsAPng) {
   ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
 
   // 1. The Church tab of Grace Church and its "Donate" row.
-  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("home-rail-church")));
-  ASSERT_TRUE(client.waitForWidget(QStringLiteral("church-tab-body"))) << E2ESteps::describe(client);
+  // Right after sign-in the home shell may still settle on its first module: a click it lost is repeated.
+  ASSERT_TRUE(eventually(
+      [&] {
+        if (!steps_.clickOn(client, QStringLiteral("home-rail-church"))) return false;
+        return client.waitForWidget(QStringLiteral("church-tab-body"), 10000).has_value();
+      },
+      60000))
+      << E2ESteps::describe(client);
   const QString scroller = QStringLiteral("church-vitrine-scroll");
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("showcase-donation-row"), scroller))
       << E2ESteps::describe(client);

@@ -5,6 +5,7 @@
 #include "app/main/church_wiring.h"
 #include "app/main/events_wiring.h"
 #include "app/main/forms_wiring.h"
+#include "app/main/giving_wiring.h"
 #include "app/main/groups_wiring.h"
 #include "app/main/ideas_wiring.h"
 #include "app/main/membership_wiring.h"
@@ -142,6 +143,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& questions : questionsOverrides()) overrides.push_back(std::move(questions));
   for (auto& songs : songsDataOverrides()) overrides.push_back(std::move(songs));
   for (auto& church : churchOverrides()) overrides.push_back(std::move(church));
+  for (auto& giving : givingOverrides()) overrides.push_back(std::move(giving));
   overrides.push_back(chatScreenBuilderOverride());
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));

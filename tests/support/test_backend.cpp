@@ -30,6 +30,7 @@
 #include "tests/support/backend/events_store.h"
 #include "tests/support/backend/forms_routes.h"
 #include "tests/support/backend/giving_commitment_routes.h"
+#include "tests/support/backend/giving_donation_routes.h"
 #include "tests/support/backend/groups_demo_seed.h"
 #include "tests/support/backend/groups_directory_routes.h"
 #include "tests/support/backend/groups_guest_routes.h"
@@ -143,6 +144,7 @@ struct TestBackend::State {
   ContactsScanRoutes scanRoutes{core, chats, joinRoutes};
   AnnouncementRoutes announcementRoutes{core};
   ChurchShowcaseRoutes showcaseRoutes{core};
+  GivingDonationRoutes donationRoutes{core};
   MapTileRoutes tileRoutes;
   GroupsStore groups{core, chats, workspaceMemberRoutes};
   GroupsRoutes groupRoutes{groups};
@@ -237,6 +239,7 @@ struct TestBackend::State {
     if (m == u"POST" && p == u"/api/v1/auth/otp/send") return sendOtp(request);
     if (m == u"POST" && p == u"/api/v1/auth/otp/verify") return verifyOtp(request);
     if (m == u"POST" && p == u"/api/v1/auth/refresh") return refresh(request);
+    if (auto reply = donationRoutes.publicRoute(request)) return *reply;
     if (auto reply = memberRoutes.publicRoute(request)) return *reply;
     if (auto reply = uploadRoutes.contentRoute(request)) return *reply;
     if (auto reply = joinRoutes.publicRoute(request)) return *reply;
@@ -275,6 +278,7 @@ struct TestBackend::State {
       return realtimeToken(grant, channel);
     }
     const BackendCall call(request, grant.userId, grant.workspaceId);
+    if (auto reply = donationRoutes.route(call)) return *reply;
     if (auto reply = chatRoutes.route(call)) return *reply;
     if (auto reply = messageRoutes.route(call)) return *reply;
     if (auto reply = memberRoutes.route(call)) return *reply;
@@ -568,6 +572,7 @@ struct TestBackend::State {
            loadIdeasDemoSeed(ideaRoutes) && loadQuestionsDemoSeed(questionRoutes) &&
            loadSongsDemoSeed(songs) && loadSongSetsDemoSeed(songSets) &&
            loadFormsDemoSeed(formRoutes, joinRoutes) && loadCommitmentsDemoSeed(commitmentRoutes) &&
+           loadGivingDemoSeed(donationRoutes) &&
            startMeetingSchedule();
   }
 
@@ -655,6 +660,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
   }
   if (words == QStringList{QStringLiteral("ideas")}) return state_->ideaRoutes.inspect();
   if (words == QStringList{QStringLiteral("forms")}) return state_->formRoutes.inspect();
+  if (words == QStringList{QStringLiteral("donation-qr")}) return state_->donationRoutes.inspect();
   if (words == QStringList{QStringLiteral("questions")}) return state_->questionRoutes.inspect();
   if (words == QStringList{QStringLiteral("commitments")}) return state_->commitmentRoutes.inspect();
   if (words == QStringList{QStringLiteral("join-requests")}) return state_->groupGuestRoutes.inspect();

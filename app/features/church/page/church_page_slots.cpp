@@ -32,5 +32,9 @@ const foundation::Provider<ChurchCovenantSectionBuilder> churchCovenantSectionBu
         u"churchCovenantSectionBuilderProvider"_s, [](foundation::Ref&) -> ChurchCovenantSectionBuilder {
           return [](foundation::ProviderContainer&, QString, QWidget*) -> QWidget* { return nullptr; };
         });
+const foundation::Provider<ChurchDonationSheetOpener> churchDonationSheetOpenerProvider =
+    foundation::Provider<ChurchDonationSheetOpener>::mustOverride(
+        u"churchDonationSheetOpenerProvider"_s,
+        u"churchDonationSheetOpenerProvider must be overridden with giving's donation sheet"_s);
 
 }  // namespace halvoren

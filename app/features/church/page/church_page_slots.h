@@ -1,7 +1,7 @@
 // What the church's page shows from other features' screens, which it reaches only through these slots that
 // start-up fills: the church join sheet and the workspace brand bar of the membership feature, giving's
-// subscription banner card above the church tab's showcase and its covenant section, and the events
-// feature's key event banner.
+// subscription banner card above the church tab's showcase, its donation sheet and covenant section, and the
+// events feature's key event banner.
 //
 //   container.read(churchJoinSheetOpenerProvider)(this, container, showcase.name, showcase.slug);
 //   QWidget* card = container.read(churchSubscriptionCardBuilderProvider)(banner, dismiss, pay, admin, parent);
@@ -9,6 +9,7 @@
 // Reading a slot that start-up did not fill fails with the not-implemented error. UI thread only.
 #pragma once
 
+#include "app/features/giving/domain/donation_block.h"
 #include "app/features/giving/domain/subscription_banner.h"
 
 #include "foundation/di/provider.h"
@@ -48,5 +49,10 @@ extern const foundation::Provider<ChurchKeyEventBannerBuilder> churchKeyEventBan
 using ChurchCovenantSectionBuilder =
     std::function<QWidget*(foundation::ProviderContainer& container, QString slug, QWidget* parent)>;
 extern const foundation::Provider<ChurchCovenantSectionBuilder> churchCovenantSectionBuilderProvider;
+
+// Giving's donation sheet for the block the page has loaded (the sheet never loads it again).
+using ChurchDonationSheetOpener = std::function<void(
+    QWidget* context, foundation::ProviderContainer& container, DonationBlock block, QString slug)>;
+extern const foundation::Provider<ChurchDonationSheetOpener> churchDonationSheetOpenerProvider;
 
 }  // namespace halvoren

@@ -14,6 +14,7 @@
 #include "app/features/church/page/church_avatar_color.h"
 #include "app/features/church/page/church_page_slots.h"
 #include "app/features/church/page/share_church_sheet.h"
+#include "app/features/church/page/showcase_donation_row.h"
 #include "app/features/church/page/showcase_forms_block.h"
 #include "app/features/church/page/video_greeting_card.h"
 #include "app/features/church/rows/legal_plate.h"
@@ -136,8 +137,13 @@ ChurchVitrineBody::ChurchVitrineBody(foundation::ProviderContainer& container, C
     QWidget* block = buildSection(section, page.column);
     if (!block) continue;
     // The courses lay themselves out across the whole width.
-    page.layout->addWidget(section.kind == ChurchVitrineSection::Kind::courses ? block
-                                                                               : inset(block, page.column));
+    QWidget* placed = section.kind == ChurchVitrineSection::Kind::courses ? block : inset(block, page.column);
+    // The donation row's place takes no room until the block has a way to give.
+    if (auto* donation = qobject_cast<ShowcaseDonationRow*>(block)) {
+      placed->setVisible(donation->hasRow());
+      connect(donation, &ShowcaseDonationRow::rowChanged, placed, &QWidget::setVisible);
+    }
+    page.layout->addWidget(placed);
   }
   if (!covenantPlaced) placeCovenant();
   page.layout->addStretch(1);
@@ -212,6 +218,8 @@ QWidget* ChurchVitrineBody::buildSection(const ChurchVitrineSection& section, QW
       row->setObjectName(u"showcase-question-topic-"_s + QString::number(id));
       return row;
     }
+    case Kind::donation:
+      return new ShowcaseDonationRow(container_, slug, parent);
     case Kind::singleForm: {
       QWidget* row = makeSingleFormRow(
           slug, section.forms->forms.first(),

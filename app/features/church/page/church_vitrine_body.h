@@ -8,7 +8,7 @@
 //
 // Keys: "church-vitrine-scroll" (the scrolling list), "showcase-header", "showcase-name", "showcase-kind", "showcase-video-card", "showcase-about",
 // "showcase-visit-card", "showcase-courses", "showcase-share-row", "showcase-question-row",
-// "showcase-question-topic-<id>", "showcase-forms-block-<group key>", "showcase-form-<id>",
+// "showcase-question-topic-<id>", "showcase-donation-row", "showcase-forms-block-<group key>", "showcase-form-<id>",
 // "showcase-groups-row", "showcase-join-cta" ("showcase-join-button", "showcase-pastor-link"),
 // "showcase-legal", and giving's covenant section ("showcase-covenant-row") after the question rows. Rows push
 // their pages on the app's router. UI thread only; the container outlives it.

@@ -18,6 +18,8 @@ QList<ChurchVitrineSection> churchVitrineSections(const ChurchShowcase& showcase
   for (const ShowcaseQuestionTopic& topic : showcase.questionTopics) {
     sections.append(ChurchVitrineSection{Kind::questionTopic, topic, {}});
   }
+  // Shown only once the block has loaded with a way to give (ShowcaseDonationRow).
+  if (showcase.hasDonationBlock) add(Kind::donation);
   for (const ShowcaseFormsGroup& group : groupShowcaseForms(showcase.forms)) {
     const bool single = !group.event && group.forms.size() == 1;
     sections.append(ChurchVitrineSection{single ? Kind::singleForm : Kind::formsBlock, {}, group});

@@ -1,7 +1,7 @@
 // Which blocks a church's page shows, in their order, for a showcase and the way in the page offers: the
 // header always, the video, about, next service and courses when the church has them, "Tell your friends"
-// always, "Ask the ministers" only without topics, one row per question topic, the forms by event, "Small
-// groups", the join block and the legal plate.
+// always, "Ask the ministers" only without topics, one row per question topic, the donation row when the
+// church publishes a donation block, the forms by event, "Small groups", the join block and the legal plate.
 //
 //   for (const ChurchVitrineSection& s : churchVitrineSections(showcase, VitrineJoinAffordance::none)) …
 //
@@ -32,6 +32,7 @@ struct ChurchVitrineSection {
     share,
     askQuestion,
     questionTopic,
+    donation,
     formsBlock,
     singleForm,
     smallGroups,

@@ -21,6 +21,7 @@ constexpr int kShareChatId = 1;
 const QString kShareChatRow = QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kShareChatId);
 // The rows of an own text's menu: Reply, Copy, Forward, Pin, Edit, Share; then Delete apart.
 const QString kShareMenuRow = QStringLiteral("message-menu-row-5");
+const QString kShareMessageRows = QStringLiteral("message-list-view/row-msg-*");
 
 // Whether the backend holds a task with exactly that title.
 bool backendHasTask(BackendProcess& backend, const QString& title) {
@@ -44,20 +45,32 @@ TEST_F(ShareTaskE2ETest, AMessageTextBecomesANewTask) {
   ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
 
   ASSERT_TRUE(steps_.clickOn(client, kShareChatRow));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("composer-field"))) << E2ESteps::describe(client);
+  const QStringList before = client.widgets(kShareMessageRows);
   ASSERT_TRUE(steps_.typeInto(client, QStringLiteral("composer-field"), text));
   ASSERT_TRUE(display_.key(QStringLiteral("Return")));
-  std::optional<qint64> sent;
   ASSERT_TRUE(eventually(
       [&] {
-        sent = backendMessageId(backend_, kShareChatId, [&text](const QJsonObject& message) {
-          return message[QStringLiteral("content")].toString() == text;
-        });
-        return sent.has_value();
+        return backendMessageId(backend_, kShareChatId,
+                                [&text](const QJsonObject& message) {
+                                  return message[QStringLiteral("content")].toString() == text;
+                                })
+            .has_value();
       },
       30000))
       << E2ESteps::describe(client);
-  const QString row = QStringLiteral("message-list-view/row-msg-srv-%1").arg(*sent);
-  ASSERT_TRUE(client.waitForWidget(row)) << E2ESteps::describe(client);
+  // The sent text's row: the one the list did not have before (an own message keeps its local key).
+  QString row;
+  ASSERT_TRUE(eventually(
+      [&] {
+        client.waitForNextListing(1000);
+        for (const QString& path : client.widgets(kShareMessageRows)) {
+          if (!before.contains(path)) row = path.mid(path.indexOf(QStringLiteral("message-list-view/")));
+        }
+        return !row.isEmpty();
+      },
+      20000))
+      << E2ESteps::describe(client);
 
   ASSERT_TRUE(steps_.clickOn(client, row, 10000, VirtualDisplay::Button::right));
   steps_.keep(client, QStringLiteral("1-menu"));

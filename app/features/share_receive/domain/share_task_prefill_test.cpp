@@ -33,13 +33,14 @@ struct PrefillCase {
 };
 
 TEST(ShareTaskPrefillTest, TitleAndDescriptionFromTheSharedText) {
-  const QString longWords = prefillWords(600);
-  // In "abcd abcd …" the spaces sit at 4, 9, 14, …: the last one inside the first 500 is at 499.
+  const QString longWords = prefillWords(600, u"abcdef"_s);
+  // In "abcdef abcdef …" the spaces sit at 6, 13, 20, …: the last one inside the first 500 is at 496, and the
+  // line ends in a letter.
   const QString noSpaceAfter250 = u"head "_s + QString(595, u'x');
   const QString linkText = u"https://example.org/a?b=1"_s;
   const std::vector<PrefillCase> cases = {
       {"two lines", prefillPayload({u"Buy milk\nand bread"_s}), u"Buy milk"_s, u"and bread"_s},
-      {"one 600-character line with spaces", prefillPayload({longWords}), longWords.left(499), longWords},
+      {"one 600-character line with spaces", prefillPayload({longWords}), longWords.left(496), longWords},
       {"a 600-character line without whitespace after 250", prefillPayload({noSpaceAfter250}),
        noSpaceAfter250.left(500), noSpaceAfter250},
       {"only a link", prefillPayload({}, {QUrl(linkText)}), QString(), linkText},

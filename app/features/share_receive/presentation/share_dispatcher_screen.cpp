@@ -295,8 +295,9 @@ void ShareDispatcherScreen::setOpeningChat(bool opening) {
 
 void ShareDispatcherScreen::placeSheet() {
   const int width = std::min(this->width(), kShareSheetMaxWidth);
-  const int natural = sheet_->layout()->totalHeightForWidth(width);
-  const int height = std::min(this->height(), natural > 0 ? natural : sheet_->sizeHint().height());
+  // The rows' natural heights count too: the height for the width alone lets the layout squeeze them.
+  const int natural = std::max(sheet_->layout()->totalHeightForWidth(width), sheet_->sizeHint().height());
+  const int height = std::min(this->height(), natural);
   const int rest = this->height() - height;
   sheet_->setGeometry((this->width() - width) / 2, rest + int(drag_.offset()), width, height);
 }

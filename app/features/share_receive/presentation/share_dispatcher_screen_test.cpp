@@ -88,7 +88,7 @@ class ShareDispatcherScreenTest : public testing::ScreenFixture {
     container_->read(shareReceiveControllerProvider.notifier())->receive(std::move(payload));
     settle();
     ASSERT_EQ(topLocation(), u"/share"_s);
-    screen_ = place(new ShareDispatcherScreen(*container_));
+    screen_ = place(new ShareDispatcherScreen(*container_, window_.get()));
   }
   static SharedPayload payloadOf(QList<RawShareEntry> entries) { return *SharedPayload::normalize(entries); }
   void serverIdArrives(qint64 id) {

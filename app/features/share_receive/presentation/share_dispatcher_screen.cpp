@@ -207,6 +207,8 @@ QWidget* ShareDispatcherScreen::buildActions(const SharedPayload& payload) {
       if (self) self->openChatPicker();
     });
   }
+  // Two lines of text: the row keeps the height they need.
+  chatRow->setMinimumHeight(chatRow->sizeHint().height());
   rows.append(chatRow);
   if (taskVisible_) {
     auto* taskRow = new HalvorenFormRow(QString(), box);
@@ -223,6 +225,7 @@ QWidget* ShareDispatcherScreen::buildActions(const SharedPayload& payload) {
         if (self) self->createTask();
       });
     }
+    taskRow->setMinimumHeight(taskRow->sizeHint().height());
     rows.append(taskRow);
   }
   auto* card = new HalvorenFormCard(rows, box);
@@ -295,8 +298,9 @@ void ShareDispatcherScreen::setOpeningChat(bool opening) {
 
 void ShareDispatcherScreen::placeSheet() {
   const int width = std::min(this->width(), kShareSheetMaxWidth);
-  // The rows' natural heights count too: the height for the width alone lets the layout squeeze them.
-  const int natural = std::max(sheet_->layout()->totalHeightForWidth(width), sheet_->sizeHint().height());
+  // The rows' minimum heights count too: the height for the width alone lets the layout squeeze them.
+  const int natural =
+      std::max(sheet_->layout()->totalHeightForWidth(width), sheet_->layout()->totalMinimumSize().height());
   const int height = std::min(this->height(), natural);
   const int rest = this->height() - height;
   sheet_->setGeometry((this->width() - width) / 2, rest + int(drag_.offset()), width, height);

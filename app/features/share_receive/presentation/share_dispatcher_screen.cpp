@@ -26,6 +26,7 @@
 #include "foundation/async/spawn.h"
 #include "foundation/router/router.h"
 
+#include <QtCore/QEvent>
 #include <QtCore/QUrl>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -43,6 +44,7 @@ namespace {
 constexpr double kShareSheetTopRadius = 24;
 constexpr int kShareSheetMaxWidth = 560;
 constexpr double kShareDisabledOpacity = 0.4;
+constexpr int kShareActionRowHeight = 64;
 constexpr char32_t kShareChatGlyph = 0xE168;  // chat-circle
 constexpr char32_t kShareTaskGlyph = 0xE186;  // check-square
 const QString kShareDispatcherArea = u"[ShareDispatcher]"_s;
@@ -71,6 +73,12 @@ class ShareDispatcherSheet : public QWidget {
   }
   void mouseMoveEvent(QMouseEvent* event) override { screen_->dragMove(event->globalPosition().y()); }
   void mouseReleaseEvent(QMouseEvent*) override { screen_->dragRelease(); }
+  // The sheet follows its content when it grows or shrinks (rows added once the task action shows).
+  bool event(QEvent* event) override {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) screen_->placeSheet();
+    return handled;
+  }
 
  private:
   ShareDispatcherScreen* screen_;
@@ -208,7 +216,7 @@ QWidget* ShareDispatcherScreen::buildActions(const SharedPayload& payload) {
     });
   }
   // Two lines of text: the row keeps the height they need.
-  chatRow->setMinimumHeight(chatRow->sizeHint().height());
+  chatRow->setMinimumHeight(kShareActionRowHeight);
   rows.append(chatRow);
   if (taskVisible_) {
     auto* taskRow = new HalvorenFormRow(QString(), box);
@@ -225,7 +233,7 @@ QWidget* ShareDispatcherScreen::buildActions(const SharedPayload& payload) {
         if (self) self->createTask();
       });
     }
-    taskRow->setMinimumHeight(taskRow->sizeHint().height());
+    taskRow->setMinimumHeight(kShareActionRowHeight);
     rows.append(taskRow);
   }
   auto* card = new HalvorenFormCard(rows, box);
@@ -297,6 +305,8 @@ void ShareDispatcherScreen::setOpeningChat(bool opening) {
 }
 
 void ShareDispatcherScreen::placeSheet() {
+  if (!sheet_->layout()) return;
+  sheet_->layout()->activate();
   const int width = std::min(this->width(), kShareSheetMaxWidth);
   // The rows' minimum heights count too: the height for the width alone lets the layout squeeze them.
   const int natural =

@@ -53,6 +53,8 @@ class ShareDispatcherScreen : public QWidget {
 
   void openChatPicker();
   void createTask();
+  // Puts the sheet at the bottom, as tall as its content (and lower by the drag's offset).
+  void placeSheet();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -64,7 +66,6 @@ class ShareDispatcherScreen : public QWidget {
   QWidget* buildActions(const SharedPayload& payload);
   QWidget* buildNoWorkspace();
   QWidget* buildOpening();
-  void placeSheet();
   void clearIntake();
 
   foundation::ConsumerScope scope_;

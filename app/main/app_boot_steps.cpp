@@ -18,6 +18,7 @@
 #include "app/features/groups/application/group_survey_realtime.h"
 #include "app/features/home/application/user_profile_changed_realtime.h"
 #include "app/features/membership/application/my_workspaces_providers.h"
+#include "app/features/share_receive/application/share_receive_controller.h"
 #include "app/features/tasks/application/task_ops_outbox_providers.h"
 
 #include "foundation/async/debug_print.h"
@@ -79,6 +80,8 @@ QList<AppBootStep> appBootSteps() {
   steps.append(keptAliveStep("pushMessaging", pushMessagingProvider));
   steps.append(readStep("deepLinks", deepLinkControllerProvider));
   steps.append(readStep("pendingAuthReturn", pendingAuthReturnProvider));
+  // Before the stored session is settled, so that a payload that came with the launch waits for it.
+  steps.append(readStep("shareReceive", shareReceiveControllerProvider));
   steps.append(
       {QStringLiteral("authBootstrap"), [](foundation::ProviderContainer& container, Subscriptions&) {
          const AuthState state = container.read(authStateControllerProvider);

@@ -41,6 +41,7 @@
 #include "app/features/settings/presentation/settings_privacy_screens.h"
 #include "app/features/settings/presentation/settings_profile_screens.h"
 #include "app/features/settings/presentation/settings_shell_screens.h"
+#include "app/features/share_receive/presentation/share_screens.h"
 #include "app/features/tasks/duties/duty_screens.h"
 #include "app/features/tasks/editor/task_editor_screens.h"
 #include "app/features/tasks/presentation/task_screens.h"
@@ -106,6 +107,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerFormsScreens(*registry);
   registerQuestionsScreens(*registry);
   registerChurchScreens(*registry);
+  registerShareScreens(*registry);
   return registry;
 }
 

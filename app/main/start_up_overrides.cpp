@@ -11,6 +11,7 @@
 #include "app/main/membership_wiring.h"
 #include "app/main/ministries_wiring.h"
 #include "app/main/questions_wiring.h"
+#include "app/main/share_wiring.h"
 #include "app/main/songs_data_wiring.h"
 #include "app/main/songs_wiring.h"
 
@@ -144,6 +145,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& songs : songsDataOverrides()) overrides.push_back(std::move(songs));
   for (auto& church : churchOverrides()) overrides.push_back(std::move(church));
   for (auto& giving : givingOverrides()) overrides.push_back(std::move(giving));
+  for (auto& share : shareOverrides()) overrides.push_back(std::move(share));
   overrides.push_back(chatScreenBuilderOverride());
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));

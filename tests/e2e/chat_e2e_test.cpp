@@ -79,10 +79,11 @@ QString messageRow(qint64 id) { return QStringLiteral("message-list-view/row-msg
 constexpr int kGroupChatId = 2;
 const QString kGroupRow = QStringLiteral("chat-list-rows/row-chat-row-%1").arg(kGroupChatId);
 
-// The rows of an own text's menu in a personal chat (Reply, Copy, Forward, Pin, Edit; then Delete apart).
+// The rows of an own text's menu in a personal chat (Reply, Copy, Forward, Pin, Edit, Share; then Delete
+// apart).
 const QString kMenuPin = QStringLiteral("message-menu-row-3");
 const QString kMenuEdit = QStringLiteral("message-menu-row-4");
-const QString kMenuDelete = QStringLiteral("message-menu-row-5");
+const QString kMenuDelete = QStringLiteral("message-menu-row-6");
 
 // Whether the chat's row stands above every other row of the chat list in the latest listing.
 bool leadsTheList(const ClientRun& client, int chatId) {

@@ -1,4 +1,5 @@
 #include "app/features/chat/message_actions/chat_message_actions.h"
+#include "app/features/chat/message_actions/message_text_share.h"
 
 #include "app/features/chat/message_menus/answer_question_services_provider.h"
 
@@ -176,6 +177,15 @@ std::optional<MessageContextMenuOptions> ChatMessageActions::menuOptionsFor(cons
       auto flow = forwardMessageFlow(container, self->list_.data(), id, chatId);
       foundation::spawn(std::move(flow), kArea);
     };
+  }
+  if (choices.copyText) {
+    const MessageTextShare share = container_.read(messageTextShareProvider);
+    if (share.share && share.label && list_) {
+      o.shareLabel = share.label(list_.data());
+      o.onShare = [self, share, text = *choices.copyText] {
+        if (self && self->list_) share.share(&self->container_, self->list_.data(), text);
+      };
+    }
   }
   if (a.pin) {
     o.onPin = [self, id] {

@@ -23,6 +23,7 @@ MessageContextRows messageContextRows(const MessageContextMenuOptions& o, const 
     add(a, G::pin, s.messageMenuPin(), o.onPin, false);
   if (o.canEdit) add(a, G::edit, s.messageMenuEdit(), o.onEdit, false);
   add(a, G::showInChat, s.messageMenuShowInChat(), o.onShowInChat, false);
+  add(a, G::share, o.shareLabel, o.onShare, false);
   auto& d = rows.destructiveActions;
   add(d, G::report, s.messageMenuReport(), o.onReport, true);
   add(d, G::block, s.messageMenuBlockUser(), o.onBlockSender, true);

@@ -28,6 +28,7 @@ inline constexpr char32_t copy = 0xE1CA;
 inline constexpr char32_t copyPhoto = 0xE2CA;   // image
 inline constexpr char32_t copyFile = 0xE230;    // file
 inline constexpr char32_t forward = 0xE026;     // arrow-bend-up-right
+inline constexpr char32_t share = 0xE406;       // share-network
 inline constexpr char32_t readBy = 0xE53A;      // checks
 inline constexpr char32_t pin = 0xE3E2;         // push-pin
 inline constexpr char32_t unpin = 0xE3E4;       // push-pin-slash
@@ -64,6 +65,9 @@ struct MessageContextMenuOptions {
   std::function<void()> onRetractVote;
   std::function<void()> onShowInChat;
   std::function<void()> onShowReaders;
+  // Offered with its own label: the text's share action comes from outside the chat's texts.
+  std::function<void()> onShare;
+  QString shareLabel;
   std::function<void()> onUnpin;
 };
 

@@ -1,7 +1,8 @@
 // The song sets through two real clients and the local test backend, driven only by input events. The first
 // demo user opens Songs → Sets, creates a set, adds three songs and a break, drags the first song below the
-// second and raises the key of the song now second; the backend holds that order and key. The same user,
-// signed in on a second device, opens the set and sees the same order and key.
+// second (put back with an error while the backend refuses the order, kept once it accepts it) and raises
+// the key of the song now second; the backend holds that order and key. The same user, signed in on a second
+// device, opens the set and sees the same order and key.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -231,17 +232,37 @@ TEST_F(SongSetsE2ETest, ASetBuiltReorderedAndKeyedOnOneDeviceOpensTheSameOnAnoth
   stepsA_.keep(first, QStringLiteral("4-built"));
 
   // 4. The first song dragged by its handle below the second: a drop between the second's and the third's
-  // middles.
+  // middles. While the backend refuses the new order, the rows go back and an error shows; once it accepts,
+  // the same drag keeps.
   const std::optional<QRect> handle = first.widget(QStringLiteral("song-set-drag-%1").arg(morning));
   const std::optional<QRect> third = first.widget(itemRow(living));
   ASSERT_TRUE(handle && third) << E2ESteps::describe(first);
-  ASSERT_TRUE(displayA_.drag(handle->center(), QPoint(handle->center().x(), third->top() + 4), 16, 50));
+  const QPoint grip = handle->center();
+  const QPoint drop(grip.x(), third->top() + 4);
+  ASSERT_TRUE(backend_.setSongSetReordersRefused(true));
+  ASSERT_TRUE(displayA_.drag(grip, drop, 16, 50));
+  ASSERT_TRUE(first.waitForWidget(QStringLiteral("app-toast"))) << E2ESteps::describe(first);
+  ASSERT_TRUE(showsInOrder(first, {itemRow(morning), itemRow(quiet), itemRow(living), breakRow(pause)}));
+  stepsA_.keep(first, QStringLiteral("5-refused"));
+  {
+    const std::optional<BackendSetRecord> kept = backendSet(backend_, kSetTitle);
+    ASSERT_TRUE(kept && kept->entries.size() == 4 && kept->entries[0].id == morning) << entriesText(kept);
+  }
+  ASSERT_TRUE(eventually(
+      [&] {
+        first.waitForNextListing(1000);
+        return !first.widget(QStringLiteral("app-toast"));
+      },
+      20000))
+      << E2ESteps::describe(first);
+  ASSERT_TRUE(backend_.setSongSetReordersRefused(false));
+  ASSERT_TRUE(displayA_.drag(grip, drop, 16, 50));
   ASSERT_TRUE(backendHolds([&](const BackendSetRecord& set) {
     return set.entries.size() == 4 && set.entries[0].id == quiet && set.entries[1].id == morning &&
            set.entries[2].id == living && set.entries[3].id == pause;
   }));
   ASSERT_TRUE(showsInOrder(first, {itemRow(quiet), itemRow(morning), itemRow(living), breakRow(pause)}));
-  stepsA_.keep(first, QStringLiteral("5-reordered"));
+  stepsA_.keep(first, QStringLiteral("6-reordered"));
 
   // 5. The second song, now "Morning Light" in its arrangement's D, two semitones up from its key sheet (a
   // right click, as a long press); the key is saved as the sheet closes, for that entry alone.
@@ -250,7 +271,7 @@ TEST_F(SongSetsE2ETest, ASetBuiltReorderedAndKeyedOnOneDeviceOpensTheSameOnAnoth
   ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("song-set-key-up")));
   ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("song-set-key-up")));
   ASSERT_TRUE(reads(first, QStringLiteral("song-set-key-value"), QStringLiteral("E")));
-  stepsA_.keep(first, QStringLiteral("6-key"));
+  stepsA_.keep(first, QStringLiteral("7-key"));
   ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("halvoren-sheet-close")));
   ASSERT_TRUE(backendHolds([&](const BackendSetRecord& set) {
     return set.entries.size() == 4 && set.entries[1].id == morning && set.entries[1].key == u"E" &&

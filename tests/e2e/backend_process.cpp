@@ -77,6 +77,12 @@ bool BackendProcess::setReachable(bool reachable, int limitMs) {
       .has_value();
 }
 
+bool BackendProcess::setSongSetReordersRefused(bool refuse, int limitMs) {
+  return ask(refuse ? QStringLiteral("song-set-reorder refuse") : QStringLiteral("song-set-reorder accept"),
+             QByteArrayLiteral("ok song-set-reorder"), limitMs)
+      .has_value();
+}
+
 std::optional<QByteArray> BackendProcess::inspect(const QString& what, int limitMs) {
   const auto line = ask(QStringLiteral("inspect ") + what, QByteArrayLiteral("inspect "), limitMs);
   if (!line || line->trimmed() == "inspect none") return std::nullopt;

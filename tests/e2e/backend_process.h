@@ -32,6 +32,8 @@ class BackendProcess {
   const QByteArray& output();
   // Makes it unreachable, as if stopped (keeping its records), or reachable again on the same ports.
   bool setReachable(bool reachable, int limitMs = 10000);
+  // Turns its switch for song set reorders: refused with a conflict while `refuse`, accepted again after.
+  bool setSongSetReordersRefused(bool refuse, int limitMs = 10000);
   // Its records of `what` ("tasks", "messages <chatId>") as JSON text; none when it did not answer.
   std::optional<QByteArray> inspect(const QString& what, int limitMs = 10000);
 

@@ -1,7 +1,8 @@
 // The forms through the real client and the local test backend on a virtual X server, driven only by input
 // events. A member opens the Forms module, sends the winter retreat's registration empty and sees the field
 // errors, then fills it (a room, meals, a city from the suggestions, a family member as an attendee with the
-// representative's consent). A visitor, signed out, opens a public form from the church's page, signs in from
+// representative's consent), sends it (the backend holds it), sees "Submitted", and on opening the form again
+// sees the registration that was sent. A visitor, signed out, opens a public form from the church's page, signs in from
 // it, fills it, sends it (the backend holds it) and sees the success page.
 
 #include "tests/e2e/backend_process.h"
@@ -47,7 +48,12 @@ std::optional<qint64> submissionsOf(BackendProcess& backend, qint64 formId) {
 // suggestions, on the scrolling page `page`.
 ::testing::AssertionResult chooseRoomAndCity(const E2ESteps& steps, ClientRun& client, const QString& page) {
   if (client.waitForWidget(QStringLiteral("form-field-room-option-*"), 3000)) {
-    if (auto r = clickFirst(steps, client, QStringLiteral("form-field-room-option-")); !r) return r;
+    // Scrolled to, as a person does: after a failed send the page shows its end, where the button is.
+    const QStringList rooms = client.widgets(QStringLiteral("form-field-room-option-*"));
+    if (rooms.isEmpty()) return ::testing::AssertionFailure() << "no room options";
+    const QString first = rooms.first().section(u'/', -1);
+    if (auto r = steps.scrollIntoView(client, first, page); !r) return r;
+    if (auto r = steps.clickOn(client, first); !r) return r;
   } else {
     if (auto r = steps.scrollIntoView(client, QStringLiteral("form-field-room"), page); !r) return r;
     if (auto r = steps.clickOn(client, QStringLiteral("form-field-room")); !r) return r;
@@ -65,7 +71,7 @@ class FormsE2ETest : public OneClientE2ETest {
   FormsE2ETest() : OneClientE2ETest(QStringLiteral("forms")) {}
 };
 
-TEST_F(FormsE2ETest, AMemberFillsTheRetreatWithARoomAMealACityAndAFamilyMember) {
+TEST_F(FormsE2ETest, AMemberRegistersForTheRetreatWithAFamilyMemberAndSeesItOnReopening) {
   ClientRun client(home_.path(), QStringLiteral("member"), backend_, display_, ClientRun::Keyring::none);
   ASSERT_TRUE(client.start());
   ASSERT_TRUE(steps_.signIn(client, kDemoPhoneDigits, kDemoPhone));
@@ -105,6 +111,27 @@ TEST_F(FormsE2ETest, AMemberFillsTheRetreatWithARoomAMealACityAndAFamilyMember) 
   ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-attendees-consent"), page));
   ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("form-attendees-consent")));
   steps_.keep(client, QStringLiteral("5-attendees"));
+
+  // 6. Sent: the backend holds it, "Submitted" shows and the form beside the list closes.
+  ASSERT_TRUE(steps_.scrollIntoView(client, QStringLiteral("form-fill-submit"), page));
+  ASSERT_TRUE(steps_.clickOn(client, QStringLiteral("form-fill-submit")));
+  ASSERT_TRUE(eventually([&] { return submissionsOf(backend_, kRetreat) > before; }, 30000))
+      << E2ESteps::describe(client);
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-fill-submitted"))) << E2ESteps::describe(client);
+  steps_.keep(client, QStringLiteral("6-sent"));
+  ASSERT_TRUE(eventually(
+      [&] {
+        client.waitForNextListing(1000);
+        return !client.widget(QStringLiteral("form-fill-submit"));
+      },
+      20000))
+      << E2ESteps::describe(client);
+
+  // 7. Opened again: the registration that was sent, not the form.
+  ASSERT_TRUE(steps_.clickOn(client, row));
+  ASSERT_TRUE(client.waitForWidget(QStringLiteral("form-already-submitted"))) << E2ESteps::describe(client);
+  EXPECT_FALSE(client.widget(QStringLiteral("form-fill-submit")));
+  steps_.keep(client, QStringLiteral("7-already-submitted"));
 }
 
 TEST_F(FormsE2ETest, AVisitorOpensAPublicFormSignsInFromItAndSendsIt) {

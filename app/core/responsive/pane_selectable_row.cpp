@@ -32,6 +32,10 @@ void PaneSelectableRow::setSelected(bool selected) {
 
 QSize PaneSelectableRow::sizeHint() const { return row_->sizeHint(); }
 
+bool PaneSelectableRow::hasHeightForWidth() const { return row_->hasHeightForWidth(); }
+
+int PaneSelectableRow::heightForWidth(int width) const { return row_->heightForWidth(width); }
+
 void PaneSelectableRow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   row_->setGeometry(rect());

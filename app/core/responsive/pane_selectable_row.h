@@ -29,6 +29,9 @@ class PaneSelectableRow : public QWidget {
   bool isSelected() const { return selected_; }
 
   QSize sizeHint() const override;
+  // The row's own: a row whose title wraps keeps its height inside the list.
+  bool hasHeightForWidth() const override;
+  int heightForWidth(int width) const override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -52,6 +52,7 @@ void HalvorenFormRow::replace(QWidget*& slot, QWidget* widget) {
     slot->show();
   }
   relayout();
+  updateGeometry();
 }
 
 void HalvorenFormRow::setTitle(const QString& title) {
@@ -91,26 +92,42 @@ QSize HalvorenFormRow::sizeHint() const {
   return QSize(343, static_cast<int>(std::max(kMinHeight, content + 2 * kPadV)));
 }
 
+HalvorenFormRow::Placement HalvorenFormRow::placementFor(int width) const {
+  Placement placement;
+  placement.titleX = kPadH;
+  placement.right = width - kPadH;
+  if (leading_) placement.titleX += leading_->sizeHint().width() + kLeadingGap;
+  if (chevron_) placement.right -= kChevron;
+  const double available = std::max(0.0, placement.right - placement.titleX);
+  placement.widths = formRowWidths(available, value_ != nullptr, flexibleValue_,
+                                   title_ ? naturalWidthOf(title_) : 0, value_ ? naturalWidthOf(value_) : 0);
+  return placement;
+}
+
+int HalvorenFormRow::heightForWidth(int width) const {
+  const Placement placement = placementFor(width);
+  int content = title_ ? heightOf(title_, static_cast<int>(placement.widths.title)) : 0;
+  if (value_) content = std::max(content, heightOf(value_, static_cast<int>(placement.widths.value)));
+  if (leading_) content = std::max(content, leading_->sizeHint().height());
+  return static_cast<int>(std::max(kMinHeight, content + 2 * kPadV));
+}
+
 void HalvorenFormRow::relayout() {
-  double x = kPadH;
-  double right = width() - kPadH;
+  const Placement placement = placementFor(width());
   if (leading_) {
     const QSize hint = leading_->sizeHint();
-    leading_->setGeometry(static_cast<int>(x), (height() - hint.height()) / 2, hint.width(), hint.height());
-    x += hint.width() + kLeadingGap;
+    leading_->setGeometry(static_cast<int>(kPadH), (height() - hint.height()) / 2, hint.width(),
+                          hint.height());
   }
-  if (chevron_) right -= kChevron;
-  const double available = std::max(0.0, right - x);
-  const FormRowWidths widths =
-      formRowWidths(available, value_ != nullptr, flexibleValue_, title_ ? naturalWidthOf(title_) : 0,
-                    value_ ? naturalWidthOf(value_) : 0);
+  const FormRowWidths& widths = placement.widths;
   if (title_) {
     const int h = std::min(heightOf(title_, static_cast<int>(widths.title)), height());
-    title_->setGeometry(static_cast<int>(x), (height() - h) / 2, static_cast<int>(widths.title), h);
+    title_->setGeometry(static_cast<int>(placement.titleX), (height() - h) / 2,
+                        static_cast<int>(widths.title), h);
   }
   if (value_) {
     const int h = std::min(heightOf(value_, static_cast<int>(widths.value)), height());
-    value_->setGeometry(static_cast<int>(right - widths.value), (height() - h) / 2,
+    value_->setGeometry(static_cast<int>(placement.right - widths.value), (height() - h) / 2,
                         static_cast<int>(widths.value), h);
   }
 }

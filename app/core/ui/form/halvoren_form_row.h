@@ -9,7 +9,8 @@
 //   row->setObjectName(u"settings-language"_s);
 //
 // Texts get the default styles (title 17 px labelPrimary, value 17 px labelSecondary); a custom view replaces
-// them. UI thread only. Owns the views it is given.
+// them. Its height follows its width (a title that wraps takes its lines); wrappers that hold a row pass
+// heightForWidth on. UI thread only. Owns the views it is given.
 #pragma once
 
 #include "app/core/ui/common/tap_target.h"
@@ -17,6 +18,15 @@
 namespace halvoren {
 
 class KitLabel;
+
+// The widths of the title and the value within `available` (the row less its leading view and chevron):
+// without a value the title takes all; otherwise title and value share it as the row's rules say.
+struct FormRowWidths {
+  double title = 0;
+  double value = 0;
+};
+FormRowWidths formRowWidths(double available, bool hasValue, bool flexibleValue, double titleNatural,
+                            double valueNatural);
 
 class HalvorenFormRow : public TapTarget {
   Q_OBJECT
@@ -37,12 +47,22 @@ class HalvorenFormRow : public TapTarget {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return QSize(100, 52); }
+  // The height at `width`: a title or value that wraps there makes the row taller.
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  struct Placement {
+    double titleX = 0;
+    double right = 0;
+    FormRowWidths widths;
+  };
+  // Where the title and the value go in a row `width` wide.
+  Placement placementFor(int width) const;
   void relayout();
   void replace(QWidget*& slot, QWidget* widget);
 
@@ -52,14 +72,5 @@ class HalvorenFormRow : public TapTarget {
   bool chevron_ = false;
   bool flexibleValue_ = false;
 };
-
-// The widths of the title and the value within `available` (the row less its leading view and chevron):
-// without a value the title takes all; otherwise title and value share it as the row's rules say.
-struct FormRowWidths {
-  double title = 0;
-  double value = 0;
-};
-FormRowWidths formRowWidths(double available, bool hasValue, bool flexibleValue, double titleNatural,
-                            double valueNatural);
 
 }  // namespace halvoren

@@ -33,6 +33,8 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
@@ -186,7 +188,45 @@ void FormFieldsEditor::restoreAnswers(const FormAnswers& initialAnswers) {
 }
 
 void FormFieldsEditor::buildAll() {
-  for (int i = 0; i < fields_.size(); ++i) buildSlot(i);
+  for (int i = 0; i < fields_.size(); ++i) {
+    fieldSlots_.append(FieldSlot{});
+    buildSlot(i);
+  }
+}
+
+void FormFieldsEditor::rebuildSlot(int index) {
+  QWidget* old = fieldSlots_[index].host;
+  const int at = layout_->indexOf(old);
+  editorRetire(old);
+  buildSlot(index, at);
+}
+
+void FormFieldsEditor::setFieldOptions(const QString& fieldKey, QList<FormFieldOptionView> options) {
+  const int index = indexOf(fieldKey);
+  if (index < 0 || fields_[index].type != u"context_choice"_s) return;
+  if (contextOptionsOf(fieldKey) == options) return;
+  const FormFillField& field = fields_[index];
+  const bool wasEditable = isEditable(field);
+  fieldOptions_.insert(fieldKey, std::move(options));
+  if (!isEditable(field)) {
+    // No options left: the field is a card saying so, never answered.
+    singleChoices_.remove(fieldKey);
+    errors_.remove(fieldKey);
+  } else if (singleChoices_.contains(fieldKey)) {
+    const QString chosen = singleChoices_.value(fieldKey);
+    const QList<FormFieldOptionView>& now = contextOptionsOf(fieldKey);
+    const bool stillOffered = std::any_of(now.begin(), now.end(), [&](const FormFieldOptionView& option) {
+      return option.value == chosen && option.available;
+    });
+    if (!stillOffered) {
+      singleChoices_.remove(fieldKey);
+      errors_.insert(fieldKey, FormsFieldsStrings::of(this).formFieldsOptionGone());
+    }
+  }
+  if (wasEditable != isEditable(field))
+    rebuildSlot(index);
+  else
+    refreshSlot(index);
 }
 
 void FormFieldsEditor::changeEvent(QEvent* event) {
@@ -201,23 +241,22 @@ void FormFieldsEditor::changeEvent(QEvent* event) {
   buildAll();
 }
 
-void FormFieldsEditor::buildSlot(int index) {
+void FormFieldsEditor::buildSlot(int index, int layoutIndex) {
   const FormFillField& field = fields_[index];
-  FieldSlot slot;
-  slot.host = new QWidget(this);
-  slot.host->setObjectName(editorKey(field) + u"-slot"_s);
-  slot.layout = new QVBoxLayout(slot.host);
-  slot.layout->setContentsMargins(0, 0, 0, 0);
-  slot.layout->setSpacing(0);
-  layout_->addWidget(slot.host);
-  fieldSlots_.append(slot);
-  FieldSlot& placed = fieldSlots_.last();
+  FieldSlot& placed = fieldSlots_[index];
+  placed = FieldSlot{};
+  placed.host = new QWidget(this);
+  placed.host->setObjectName(editorKey(field) + u"-slot"_s);
+  placed.layout = new QVBoxLayout(placed.host);
+  placed.layout->setContentsMargins(0, 0, 0, 0);
+  placed.layout->setSpacing(0);
+  layout_->insertWidget(layoutIndex, placed.host);
 
   const FormsFieldsStrings s = FormsFieldsStrings::of(this);
   if (!isEditable(field)) {
     QWidget* card = field.type == u"context_choice"_s
-                        ? buildFormContextChoiceUnavailable(s, field.label, slot.host)
-                        : buildFormUnavailableField(s.formFieldsUnavailable(field.label), slot.host);
+                        ? buildFormContextChoiceUnavailable(s, field.label, placed.host)
+                        : buildFormUnavailableField(s.formFieldsUnavailable(field.label), placed.host);
     card->setObjectName(editorKey(field) + u"-unavailable"_s);
     placed.layout->addWidget(card);
     placed.view = card;
@@ -228,17 +267,17 @@ void FormFieldsEditor::buildSlot(int index) {
     const int inset = field.type == u"choice_multi"_s && formOptionsRenderAsPills(field.options)
                           ? kEditorPillsInset
                           : kEditorInset;
-    auto* caption = new KitLabel(field.label, TextStyles::footnote, editorSecondary, slot.host);
+    auto* caption = new KitLabel(field.label, TextStyles::footnote, editorSecondary, placed.host);
     caption->setMaxLines(3);
     caption->setObjectName(editorKey(field) + u"-caption"_s);
-    auto* captionBox = new QWidget(slot.host);
+    auto* captionBox = new QWidget(placed.host);
     auto* captionLayout = new QVBoxLayout(captionBox);
     captionLayout->setContentsMargins(inset, 0, 0, kEditorCaptionGap);
     captionLayout->addWidget(caption);
     placed.layout->addWidget(captionBox);
   }
   if (editorIsTextType(field.type)) {
-    auto* text = new HalvorenTextField(field.label, &controllerFor(field.key), slot.host);
+    auto* text = new HalvorenTextField(field.label, &controllerFor(field.key), placed.host);
     text->setObjectName(editorKey(field));
     if (field.type == u"textarea"_s) {
       text->setKeyboardType(KeyboardKind::multiline);
@@ -264,8 +303,8 @@ void FormFieldsEditor::buildSlot(int index) {
     std::function<void()> onChanged = [self, key] {
       if (self) self->clearError(key);
     };
-    QWidget* view = fileFieldBuilder_ ? fileFieldBuilder_(field, onChanged, slot.host) : nullptr;
-    if (!view) view = new QWidget(slot.host);
+    QWidget* view = fileFieldBuilder_ ? fileFieldBuilder_(field, onChanged, placed.host) : nullptr;
+    if (!view) view = new QWidget(placed.host);
     placed.view = view;
     placed.layout->addWidget(view);
     refreshSlot(index);

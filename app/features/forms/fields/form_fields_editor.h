@@ -15,6 +15,10 @@
 // Picking a date, an option or a city, or toggling a multiple-choice option, clears that field's error at
 // once; typing and moving a switch leave it until the next run. Initial answers are applied once.
 //
+// setFieldOptions gives a context choice the options of a reload (after the server said a chosen option had
+// just gone): the field shows them and every other answer stays; a choice that is gone, or can no longer be
+// chosen, is dropped and the field says so under it.
+//
 // Keys: "form-field-<key>" (text field, row, checkbox row), "form-field-<key>-error", "form-field-<key>-option-
 // <option>" (pills, multiple-choice and context rows), "form-choice-<key>-<option>" (the single-choice sheet),
 // "form-field-<key>-unavailable". UI thread only; the container outlives the editor; a picker result that
@@ -73,6 +77,8 @@ class FormFieldsEditor : public QWidget {
   std::optional<QString> errorOf(const QString& fieldKey) const;
   // The field's text controller, made when first needed.
   TextEditingController& controllerFor(const QString& fieldKey);
+  // Replaces the options of the context-choice field `fieldKey`; the same options again change nothing.
+  void setFieldOptions(const QString& fieldKey, QList<FormFieldOptionView> options);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -88,7 +94,10 @@ class FormFieldsEditor : public QWidget {
 
   void restoreAnswers(const FormAnswers& initialAnswers);
   void buildAll();
-  void buildSlot(int index);
+  // Builds the field's slot into the editor's column at `layoutIndex` (-1: at the end).
+  void buildSlot(int index, int layoutIndex = -1);
+  // Replaces the field's slot in place (its editability changed).
+  void rebuildSlot(int index);
   void refreshSlot(int index);
   void refreshKey(const QString& fieldKey);
   QWidget* buildView(const FormFillField& field);

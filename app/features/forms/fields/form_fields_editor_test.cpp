@@ -1,6 +1,7 @@
 // The field editor over small forms: what collectAnswers gives and which errors it shows for each kind of
 // field, in both languages; the restored answers; the errors that a pick clears and a typed text keeps; the
-// pills rule; the order of a multiple choice; the single-choice sheet and the date picker.
+// pills rule; the order of a multiple choice; the single-choice sheet and the date picker; a click anywhere on
+// a rich context option; the options of a reload.
 #include "app/features/forms/fields/form_fields_editor.h"
 
 #include "app/core/ui/calendar/halvoren_date_picker_sheet.h"
@@ -12,6 +13,8 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/forms_fields_strings.h"
 #include "app/l10n/locale_resolution.h"
+
+#include <QtGui/QWindow>
 
 namespace halvoren {
 namespace {
@@ -259,6 +262,158 @@ TEST_F(FormFieldsEditorTest, APickClearsItsErrorAtOnceWhileATextFieldKeepsItsUnt
   EXPECT_EQ(*answers->find(u"slot"_s), Json("morning"));
   EXPECT_EQ(*answers->find(u"pick"_s), Json("No"));
   EXPECT_EQ(editor_->errorOf(u"name"_s), std::nullopt) << "the next run replaces every error";
+}
+
+// A context option as the retreat's rooms are: a note, a description, tags and people, seats and details.
+FormFieldOptionView editorRichOption(const QString& value) {
+  FormFieldOptionView o;
+  o.value = value;
+  o.label = value + u" room with a long title that wraps onto a second line"_s;
+  o.note = u"4 beds"_s;
+  o.available = true;
+  o.seatsLeft = 2;
+  o.description = u"A room with a double bed and two single beds, a window to the pines."_s;
+  o.tags = {u"Kids welcome"_s, u"Ground floor"_s};
+  FormFieldOptionPersonView host;
+  host.name = u"Anna Petrova"_s;
+  o.people = {host};
+  return o;
+}
+
+TEST_F(FormFieldsEditorTest, AClickAnywhereOnARichOptionRowChoosesItAndClearsTheShownError) {
+  // Where a member may click inside a row: the row takes the click unless a child keeps it for itself.
+  const QStringList parts = {u"form-option-label"_s,  u"form-option-description"_s,
+                             u"form-option-tags"_s,   u"form-option-people"_s,
+                             u"form-option-status"_s, u"form-option-radio-family"_s};
+  for (const QString& part : parts) {
+    FormFieldOptionsByKey options;
+    options.insert(u"room"_s, {editorRichOption(u"double"_s), editorRichOption(u"family"_s)});
+    open({field(u"room"_s, u"context_choice"_s, true), field(u"note"_s, u"text"_s)}, {}, options);
+    EXPECT_FALSE(collect().has_value());
+    ASSERT_NE(find(u"form-field-room-error"_s), nullptr);
+    QWidget* row = find(u"form-field-room-option-family"_s);
+    ASSERT_NE(row, nullptr);
+    QWidget* target = nullptr;
+    for (QWidget* child : row->findChildren<QWidget*>(part))
+      if (child->isVisible()) target = child;
+    ASSERT_NE(target, nullptr) << part.toStdString();
+    // Clicked through the window, as a person's click arrives: the window finds the widget under it.
+    const QPoint spot = target->mapTo(window_.get(), QPoint(target->width() / 2, target->height() / 2));
+    ASSERT_NE(window_->windowHandle(), nullptr);
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, spot);
+    settle();
+    EXPECT_EQ(editor_->errorOf(u"room"_s), std::nullopt) << part.toStdString();
+    EXPECT_EQ(find(u"form-field-room-error"_s), nullptr) << part.toStdString();
+    const std::optional<FormAnswers> answers = collect();
+    ASSERT_TRUE(answers.has_value()) << part.toStdString();
+    EXPECT_EQ(*answers->find(u"room"_s), Json("family")) << part.toStdString();
+  }
+}
+
+TEST_F(FormFieldsEditorTest, ReloadedOptionsKeepTheOtherAnswersAndDropAChoiceThatIsGone) {
+  struct Case {
+    const char* what;
+    QList<FormFieldOptionView> reloaded;
+    std::optional<Json> room;  // the answer after the reload
+    bool gone;                 // the field says the choice went
+  };
+  FormFieldOptionView fullFamily = option(u"family"_s, false);
+  fullFamily.unavailableReason = u"NO_SEATS"_s;
+  FormFieldOptionView fewerSeats = option(u"family"_s);
+  fewerSeats.seatsLeft = 1;
+  const std::vector<Case> cases = {
+      {"the chosen option still open, with fewer seats",
+       {option(u"double"_s), fewerSeats},
+       Json("family"),
+       false},
+      {"the chosen option taken", {option(u"double"_s), fullFamily}, std::nullopt, true},
+      {"the chosen option removed", {option(u"double"_s), option(u"dorm"_s)}, std::nullopt, true},
+  };
+  for (const QString& language : {u"en"_s, u"ru"_s}) {
+    for (const Case& c : cases) {
+      FormFieldOptionsByKey options;
+      options.insert(u"room"_s, {option(u"double"_s), option(u"family"_s)});
+      open({field(u"name"_s, u"text"_s, true), field(u"room"_s, u"context_choice"_s, true),
+            field(u"meals"_s, u"choice_multi"_s, false, {u"Lunch"_s, u"Dinner"_s})},
+           {}, options, language);
+      type(u"form-field-name"_s, u"Ann"_s);
+      click(u"form-field-meals-option-Dinner"_s);
+      click(u"form-field-room-option-family"_s);
+      const int nameTop = find(u"form-field-name-slot"_s)->y();
+      editor_->setFieldOptions(u"room"_s, c.reloaded);
+      settle();
+      for (const FormFieldOptionView& o : c.reloaded)
+        EXPECT_NE(find(u"form-field-room-option-"_s + o.value), nullptr)
+            << c.what << " " << o.value.toStdString();
+      const bool familyListed =
+          std::any_of(c.reloaded.begin(), c.reloaded.end(),
+                      [](const FormFieldOptionView& o) { return o.value == u"family"_s; });
+      if (!familyListed) {
+        EXPECT_EQ(find(u"form-field-room-option-family"_s), nullptr) << c.what;
+      }
+      if (c.gone) {
+        EXPECT_EQ(editor_->errorOf(u"room"_s),
+                  language == u"en"_s ? u"The option you picked is no longer available — choose another one"_s
+                                      : u"Выбранный вариант больше недоступен — выберите другой"_s)
+            << c.what;
+        EXPECT_NE(find(u"form-field-room-error"_s), nullptr) << c.what;
+      } else {
+        EXPECT_EQ(editor_->errorOf(u"room"_s), std::nullopt) << c.what;
+        auto* status =
+            find(u"form-field-room-option-family"_s)->findChild<KitLabel*>(u"form-option-status"_s);
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->text(), language == u"en"_s ? u"1 seat left"_s : u"Осталось 1 место"_s);
+      }
+      EXPECT_EQ(find(u"form-field-name-slot"_s)->y(), nameTop) << "the fields keep their places";
+      const std::optional<FormAnswers> answers = collect();
+      ASSERT_EQ(answers.has_value(), !c.gone) << c.what;
+      if (answers) {
+        EXPECT_EQ(*answers->find(u"room"_s), *c.room) << c.what;
+      }
+      EXPECT_EQ(editor_->controllerFor(u"name"_s).text(), u"Ann"_s) << c.what;
+      EXPECT_EQ(editor_->errorOf(u"name"_s), std::nullopt) << c.what;
+      if (c.gone) {
+        // Choosing another one answers again, with the meals and the name as they were.
+        click(u"form-field-room-option-double"_s);
+        const std::optional<FormAnswers> again = collect();
+        ASSERT_TRUE(again.has_value()) << c.what;
+        EXPECT_EQ(*again->find(u"room"_s), Json("double"));
+        EXPECT_EQ(*again->find(u"meals"_s), Json::parse(R"(["Dinner"])"));
+        EXPECT_EQ(*again->find(u"name"_s), Json("Ann"));
+      }
+    }
+  }
+}
+
+TEST_F(FormFieldsEditorTest, AContextChoiceThatLosesOrGainsAllItsOptionsChangesItsCardInPlace) {
+  FormFieldOptionsByKey options;
+  options.insert(u"room"_s, {option(u"double"_s)});
+  open(
+      {field(u"name"_s, u"text"_s), field(u"room"_s, u"context_choice"_s, true), field(u"note"_s, u"text"_s)},
+      {}, options);
+  click(u"form-field-room-option-double"_s);
+  editor_->setFieldOptions(u"room"_s, {});
+  settle();
+  EXPECT_NE(find(u"form-field-room-unavailable"_s), nullptr);
+  EXPECT_EQ(find(u"form-field-room-option-double"_s), nullptr);
+  std::optional<FormAnswers> answers = collect();
+  ASSERT_TRUE(answers.has_value()) << "a field without options is neither answered nor required";
+  EXPECT_EQ(answers->find(u"room"_s), nullptr);
+  EXPECT_EQ(editor_->errorOf(u"room"_s), std::nullopt);
+
+  editor_->setFieldOptions(u"room"_s, {option(u"dorm"_s)});
+  settle();
+  EXPECT_EQ(find(u"form-field-room-unavailable"_s), nullptr);
+  QWidget* dorm = find(u"form-field-room-option-dorm"_s);
+  ASSERT_NE(dorm, nullptr);
+  const int dormY = dorm->mapTo(editor_, QPoint()).y();
+  EXPECT_GT(dormY, find(u"form-field-name"_s)->mapTo(editor_, QPoint()).y());
+  EXPECT_LT(dormY, find(u"form-field-note"_s)->mapTo(editor_, QPoint()).y()) << "between its neighbours";
+  EXPECT_FALSE(collect().has_value()) << "required again";
+  click(u"form-field-room-option-dorm"_s);
+  answers = collect();
+  ASSERT_TRUE(answers.has_value());
+  EXPECT_EQ(*answers->find(u"room"_s), Json("dorm"));
 }
 
 TEST_F(FormFieldsEditorTest, TheChoiceSheetMarksTheChosenOptionAndClosingItChangesNothing) {

@@ -155,9 +155,10 @@ void FormFillBody::updateAttendees() {
 }
 
 void FormFillBody::setFill(FormFill fill) {
-  // The editor keeps its fields and what the member entered; the options it shows are the ones it was built
-  // with.
+  // The editor keeps its fields and what the member entered; a context choice takes its reloaded options.
   fill_ = std::move(fill);
+  for (const FormFillField& field : fill_.fields)
+    if (field.type == u"context_choice"_s) editor_->setFieldOptions(field.key, fill_.optionsFor(field.key));
   updateButton();
 }
 

@@ -61,7 +61,7 @@ class FormFillBody : public QWidget {
                QWidget* parent = nullptr);
   ~FormFillBody() override;
 
-  // A reload of the same form: the editor keeps what the member entered.
+  // A reload of the same form: the editor keeps what the member entered and shows the reloaded options.
   void setFill(FormFill fill);
   void setErrorText(std::optional<QString> text);
   const std::optional<QString>& errorText() const { return errorText_; }

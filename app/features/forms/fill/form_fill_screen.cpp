@@ -186,7 +186,8 @@ void FormFillScreen::onSubmitted() {
   foundation::ProviderContainer& container = scope_.container();
   container.invalidate(myFormSubmissionsControllerProvider);
   container.invalidate(availableFormsProvider);
-  showAppToast(this, FormsFillStrings::of(this).formFillSubmitted(), {.kind = FeedbackKind::info});
+  showAppToast(this, FormsFillStrings::of(this).formFillSubmitted(),
+               {.kind = FeedbackKind::info, .toastKey = u"form-fill-submitted"_s});
   leave();
 }
 

@@ -7,8 +7,9 @@
 //   auto* screen = new FormFillScreen(container, {.formId = 12, .onClose = [this] { clear(); }});
 //
 // Inside the forms pane the close callback clears the pane's selection; elsewhere leaving pops the navigator
-// (or goes home). Keys: "form-fill-loading", "form-fill-error" (+ "-retry"), "form-fill-content" and the
-// body's keys. UI thread only; the container outlives the screen.
+// (or goes home). Keys: "form-fill-loading", "form-fill-error" (+ "-retry"), "form-fill-content", the
+// "Submitted" toast "form-fill-submitted" and the body's keys. UI thread only; the container outlives the
+// screen.
 #pragma once
 
 #include "app/features/forms/domain/form_fill.h"

@@ -120,6 +120,83 @@ TEST_F(FormFillScreenTest, ATakenOptionReloadsTheFormAndTheBannerStaysUntilTheNe
   EXPECT_EQ(lastBody(kSubmit)["answers"]["name"], "Anna") << "the reload kept the answers";
 }
 
+// The fill view of a form with a required room (a context choice) and a name; `familyOpen` says whether the
+// family room can still be chosen.
+foundation::Json roomFillJson(bool familyOpen) {
+  foundation::Json fill = fillJson(
+      kForm, {.title = "Winter retreat",
+              .fields = {formField("room", "context_choice", true), formField("name", "text", true)}});
+  foundation::Json family = {{"value", "family"}, {"label", "Family room"}, {"available", familyOpen}};
+  if (familyOpen)
+    family["seatsLeft"] = 1;
+  else
+    family["unavailableReason"] = "NO_SEATS";
+  fill["fieldOptions"] = {
+      {"room",
+       {{{"value", "double"}, {"label", "Double room"}, {"available", true}, {"seatsLeft", 4}}, family}}};
+  return fill;
+}
+
+TEST_F(FormFillScreenTest, ARoomTakenMeanwhileIsDroppedAfterTheReloadAndTheNameStays) {
+  struct Look {
+    const char* language;
+    bool dark;
+    QSize size;
+  };
+  const std::vector<Look> looks = {{"en", false, QSize(1280, 800)},
+                                   {"en", true, QSize(700, 800)},
+                                   {"ru", true, QSize(1280, 800)},
+                                   {"ru", false, QSize(700, 800)}};
+  for (const Look& look : looks) {
+    setApplicationTheme(look.dark ? HalvorenTheme::dark() : HalvorenTheme::light());
+    const bool en = QString::fromLatin1(look.language) == u"en"_s;
+    serveFill(kForm, roomFillJson(true));
+    const int fills = hitsOf(kFill);  // the scripted server counts over every look
+    const int sends = hitsOf(kSubmit);
+    std::vector<foundation::Override> extra;
+    extra.push_back(routerOverride({"/home", "/forms/fill/:formId"}));
+    startForms(look.size, std::move(extra), look.language);
+    FormFillScreen* screen = place(new FormFillScreen(*container_, {.formId = kForm}));
+    click(u"form-field-room-option-family"_s);
+    type(u"name"_s, u"Anna"_s);
+    // Someone else took the last family room: the server refuses, and the reload says it is full.
+    answer(kSubmit, refusal(409, "FORMS.CONTEXT_OPTION_UNAVAILABLE"));
+    serveFill(kForm, roomFillJson(false));
+    click(u"form-fill-submit"_s);
+    settle();
+    EXPECT_EQ(hitsOf(kFill), fills + 2);
+    ASSERT_TRUE(screen->body());
+    FormFieldsEditor* editor = screen->body()->editor();
+    EXPECT_EQ(editor->errorOf(u"room"_s),
+              en ? u"The option you picked is no longer available — choose another one"_s
+                 : u"Выбранный вариант больше недоступен — выберите другой"_s);
+    ASSERT_TRUE(shown(u"form-field-room-error"_s));
+    EXPECT_TRUE(shown(u"form-fill-error-banner"_s));
+    QStringList statuses;
+    for (auto* label :
+         find(u"form-field-room-option-family"_s)->findChildren<KitLabel*>(u"form-option-status"_s))
+      statuses << label->text();
+    EXPECT_EQ(statuses, QStringList{en ? u"No seats left"_s : u"Мест нет"_s}) << "the reloaded option";
+    const QString name = QStringLiteral("/form_fill_room_reloaded_%1_%2_%3.png")
+                             .arg(QString::fromLatin1(look.language), look.dark ? u"dark"_s : u"light"_s)
+                             .arg(look.size.width());
+    window_->grab().save(QCoreApplication::applicationDirPath() + name);
+
+    click(u"form-field-room-option-family"_s);
+    EXPECT_TRUE(editor->errorOf(u"room"_s).has_value()) << "a full room cannot be chosen";
+    click(u"form-field-room-option-double"_s);
+    answer(kSubmit, ok(testing::submissionRecordJson(kForm)));
+    click(u"form-fill-submit"_s);
+    settle();
+    EXPECT_EQ(hitsOf(kSubmit), sends + 2);
+    EXPECT_EQ(lastBody(kSubmit)["answers"]["room"], "double");
+    EXPECT_EQ(lastBody(kSubmit)["answers"]["name"], "Anna") << "the reload kept the name";
+    stop();
+  }
+  clearApplicationTheme();
+  setApplicationTheme(HalvorenTheme::light());
+}
+
 TEST_F(FormFillScreenTest, AFailedLoadSaysWhyAndRetries) {
   answer(kFill, refusal(409, "FORMS.FORM_NOT_PUBLISHED"));
   startForms();

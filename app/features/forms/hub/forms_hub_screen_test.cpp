@@ -3,9 +3,13 @@
 
 #include "app/features/forms/hub/forms_hub_screen.h"
 
+#include "app/core/theme/halvoren_theme.h"
 #include "app/core/ui/badges/my_submission_badge.h"
 #include "app/core/ui/common/kit_label.h"
+#include "app/core/ui/form/halvoren_form_row.h"
 #include "app/features/forms/hub/forms_screen_testing.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -18,9 +22,10 @@ using testing::mySubmissionJson;
 
 class FormsHubScreenTest : public testing::FormsScreenFixture {
  protected:
-  void startHub(std::vector<foundation::Override> extra = {}, const char* language = "en") {
+  void startHub(std::vector<foundation::Override> extra = {}, const char* language = "en",
+                QSize size = QSize(420, 900)) {
     extra.push_back(routerOverride({"/home", "/forms/fill/:formId"}));
-    startForms(QSize(420, 900), std::move(extra), language);
+    startForms(size, std::move(extra), language);
   }
   void serveMine(std::vector<foundation::Json> items) {
     foundation::Json list = foundation::Json::array();
@@ -113,6 +118,52 @@ TEST_F(FormsHubScreenTest, AnEmptyHistorySaysHowToFillItIn) {
   click(u"forms-segment-mine"_s);
   ASSERT_TRUE(find<KitLabel>(u"forms-empty-title"_s));
   EXPECT_EQ(find<KitLabel>(u"forms-empty-title"_s)->text(), u"No submissions yet"_s);
+}
+
+TEST_F(FormsHubScreenTest, RowsWhoseTitleWrapsShowAllOfItInBothThemesAndLanguages) {
+  struct Look {
+    const char* language;
+    bool dark;
+    int width;  // 360: the list beside a form; 700: a narrow window
+  };
+  const std::vector<Look> looks = {{"en", false, 360}, {"en", true, 700}, {"ru", true, 360},
+                                   {"ru", false, 700}, {"en", true, 360}, {"ru", false, 360}};
+  for (const Look& look : looks) {
+    setApplicationTheme(look.dark ? HalvorenTheme::dark() : HalvorenTheme::light());
+    // More forms than the window holds, so that the list scrolls.
+    std::vector<foundation::Json> forms;
+    forms.push_back(availableJson(1, "Camp"));
+    forms.push_back(
+        availableJson(2, "Winter retreat at Pine Lodge for the whole church family / Зимний выезд", "INTAKE",
+                      "2026-05-01T10:00:00Z",
+                      "Three days in the pines with talks, meals and a choir evening for everyone"));
+    for (qint64 id = 3; id <= 13; ++id) forms.push_back(availableJson(id, "Feedback"));
+    serveAvailable(std::move(forms));
+    startHub({}, look.language, QSize(look.width, 800));
+    place(new FormsHubScreen(*container_, {}));
+    for (qint64 id : {1, 2, 5}) {
+      auto* row = find<HalvorenFormRow>(u"available-form-"_s + QString::number(id) + u"-row"_s);
+      ASSERT_NE(row, nullptr) << id;
+      QWidget* texts = row->titleWidget();
+      ASSERT_NE(texts, nullptr);
+      EXPECT_GE(texts->height(), texts->heightForWidth(texts->width()))
+          << "form " << id << " at " << look.width << " " << look.language;
+      EXPECT_GE(texts->y(), 0) << id;
+      EXPECT_LE(texts->y() + texts->height(), row->height()) << id;
+      for (auto* label : texts->findChildren<KitLabel*>())
+        EXPECT_LE(label->y() + label->height(), texts->height()) << label->text().toStdString();
+    }
+    const auto* wrapped = find<HalvorenFormRow>(u"available-form-2-row"_s);
+    const auto* plain = find<HalvorenFormRow>(u"available-form-1-row"_s);
+    EXPECT_GT(wrapped->height(), plain->height() + 30) << "a two-line title, a description and a badge";
+    const QString name = QStringLiteral("/forms_hub_two_lines_%1_%2_%3.png")
+                             .arg(QString::fromLatin1(look.language), look.dark ? u"dark"_s : u"light"_s)
+                             .arg(look.width);
+    window_->grab().save(QCoreApplication::applicationDirPath() + name);
+    stop();
+  }
+  clearApplicationTheme();
+  setApplicationTheme(HalvorenTheme::light());
 }
 
 }  // namespace

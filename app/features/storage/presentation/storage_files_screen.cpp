@@ -182,6 +182,11 @@ StorageFilesScreen::StorageFilesScreen(foundation::ProviderContainer& container,
   render();
 }
 
+StorageFilesScreen::~StorageFilesScreen() {
+  // The list goes first: it must not paint or ask a model that is being destroyed.
+  list_->setModel(nullptr);
+}
+
 std::shared_ptr<StorageFilesController> StorageFilesScreen::controller() const {
   return scope_.container().read(storageFilesControllerProvider(key_).notifier());
 }

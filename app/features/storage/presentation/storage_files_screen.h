@@ -47,6 +47,7 @@ class StorageFilesScreen : public QWidget {
  public:
   StorageFilesScreen(foundation::ProviderContainer& container, qint64 workspaceId, StorageFilesFilter filter,
                      QWidget* parent = nullptr);
+  ~StorageFilesScreen() override;
 
   const StorageFilesQuery& key() const { return key_; }
   const StorageFilesSelection& selection() const { return selection_; }

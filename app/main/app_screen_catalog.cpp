@@ -9,6 +9,7 @@
 #include "app/main/ministries_wiring.h"
 #include "app/main/questions_wiring.h"
 #include "app/main/songs_wiring.h"
+#include "app/main/storage_wiring.h"
 
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/ui/media/avatar_viewer_screen.h"
@@ -106,6 +107,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerFormsScreens(*registry);
   registerQuestionsScreens(*registry);
   registerChurchScreens(*registry);
+  registerStorageScreens(*registry);
   return registry;
 }
 

@@ -10,6 +10,7 @@
 #include "app/main/questions_wiring.h"
 #include "app/main/songs_wiring.h"
 #include "app/main/storage_files_wiring.h"
+#include "app/main/storage_wiring.h"
 
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/ui/media/avatar_viewer_screen.h"
@@ -108,6 +109,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerFormsScreens(*registry);
   registerQuestionsScreens(*registry);
   registerChurchScreens(*registry);
+  registerStorageScreens(*registry);
   return registry;
 }
 

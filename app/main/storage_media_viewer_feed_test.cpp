@@ -14,6 +14,8 @@
 
 #include <QtCore/QUrlQuery>
 
+#include <gtest/gtest.h>
+
 namespace halvoren {
 namespace {
 

@@ -75,7 +75,7 @@ TEST_F(StorageE2ETest, TheLargeVideosPresetDeletesGraceChurchsVideosOver20MbAndK
   steps_.keep(client, QStringLiteral("1-overview"));
 
   // 2. The preset opens the file list with the large videos checked.
-  ASSERT_TRUE(steps_.scrollIntoView(client, preset, QStringLiteral("storage-workspaces")));
+  ASSERT_TRUE(steps_.scrollIntoView(client, preset, QStringLiteral("storage-screen")));
   ASSERT_TRUE(steps_.clickOn(client, preset));
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("storage-files-screen"))) << E2ESteps::describe(client);
   ASSERT_TRUE(client.waitForWidget(QStringLiteral("storage-delete-selected"))) << E2ESteps::describe(client);

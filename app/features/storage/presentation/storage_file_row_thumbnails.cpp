@@ -27,23 +27,24 @@ struct StorageFileRowThumbnailsLoad {
   }
 };
 
-StorageFileRowThumbnails::StorageFileRowThumbnails(std::shared_ptr<ImageLoader> loader,
-                                                   std::shared_ptr<CacheManager> manager,
+StorageFileRowThumbnails::StorageFileRowThumbnails(std::function<StorageFileThumbSources()> sources,
                                                    std::function<void()> onArrived)
-    : loader_(std::move(loader)), manager_(std::move(manager)), onArrived_(std::move(onArrived)) {}
+    : sources_(std::move(sources)), onArrived_(std::move(onArrived)) {}
 
 StorageFileThumb StorageFileRowThumbnails::state(qint64 mediaUploadId, const QString& url, int maxSide) {
   using Kind = StorageFileThumb::Kind;
   const QUrl parsed(url);
-  if (!loader_ || (parsed.scheme() != u"http" && parsed.scheme() != u"https")) return {Kind::failed, {}};
+  const StorageFileThumbSources sources = sources_ ? sources_() : StorageFileThumbSources{};
+  const std::shared_ptr<ImageLoader>& loader = sources.loader;
+  if (!loader || (parsed.scheme() != u"http" && parsed.scheme() != u"https")) return {Kind::failed, {}};
   const ImageSource source =
-      mediaCacheImage(url, storageThumbCacheKey(QString::number(mediaUploadId)), manager_);
-  if (auto hit = loader_->cached(source, maxSide)) return {Kind::ready, *hit};
+      mediaCacheImage(url, storageThumbCacheKey(QString::number(mediaUploadId)), sources.manager);
+  if (auto hit = loader->cached(source, maxSide)) return {Kind::ready, *hit};
   const QString key = source.memoryKey() + u'|' + QString::number(maxSide);
   if (failed_.contains(key)) return {Kind::failed, {}};
   if (!loading_.contains(key)) {
     loading_.insert(key);
-    foundation::spawn(StorageFileRowThumbnailsLoad::run(weak_from_this(), loader_, source, maxSide, key),
+    foundation::spawn(StorageFileRowThumbnailsLoad::run(weak_from_this(), loader, source, maxSide, key),
                       QStringLiteral("[Storage]"));
   }
   return {Kind::loading, {}};

@@ -4,11 +4,12 @@
 // it has come, so that the list repaints. A thumbnail that fails is not asked for again: its row paints the
 // kind's icon instead.
 //
-//   auto thumbs = std::make_shared<StorageFileRowThumbnails>(loader, manager, [list] { list->update(); });
+//   auto thumbs = std::make_shared<StorageFileRowThumbnails>(sources, [list] { list->update(); });
 //   switch (thumbs->state(file.mediaUploadId, *file.thumbnailUrl, 80).kind) { … }
 //
-// Without a loader, or for a URL that is not http or https, every thumbnail counts as failed. UI thread;
-// keep it in a shared_ptr (loads hold a weak one).
+// Without a loader, or for a URL that is not http or https, every thumbnail counts as failed. The loader and
+// the cache are asked for at each paint and never kept: a screen torn down with the container that owns them
+// holds no part of them. UI thread; keep it in a shared_ptr (loads hold a weak one).
 #pragma once
 
 #include <QtCore/QHash>
@@ -25,6 +26,12 @@ namespace halvoren {
 class CacheManager;
 class ImageLoader;
 
+// The image loader and the storage thumbnail cache of the moment (either may be null).
+struct StorageFileThumbSources {
+  std::shared_ptr<ImageLoader> loader;
+  std::shared_ptr<CacheManager> manager;
+};
+
 struct StorageFileThumb {
   enum class Kind { loading, ready, failed };
   Kind kind = Kind::loading;
@@ -33,15 +40,13 @@ struct StorageFileThumb {
 
 class StorageFileRowThumbnails : public std::enable_shared_from_this<StorageFileRowThumbnails> {
  public:
-  StorageFileRowThumbnails(std::shared_ptr<ImageLoader> loader, std::shared_ptr<CacheManager> manager,
-                           std::function<void()> onArrived);
+  StorageFileRowThumbnails(std::function<StorageFileThumbSources()> sources, std::function<void()> onArrived);
 
   // `maxSide` in device pixels.
   StorageFileThumb state(qint64 mediaUploadId, const QString& url, int maxSide);
 
  private:
-  std::shared_ptr<ImageLoader> loader_;
-  std::shared_ptr<CacheManager> manager_;
+  std::function<StorageFileThumbSources()> sources_;
   std::function<void()> onArrived_;
   QSet<QString> loading_;
   QSet<QString> failed_;

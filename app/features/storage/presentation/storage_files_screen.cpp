@@ -152,7 +152,12 @@ StorageFilesScreen::StorageFilesScreen(foundation::ProviderContainer& container,
                                                     : QString::number(bytes);
                                       }});
   rows_->setThumbnails(std::make_shared<StorageFileRowThumbnails>(
-      container.read(imageLoaderProvider), container.read(storageThumbCacheManagerProvider), [self] {
+      [self]() -> StorageFileThumbSources {
+        if (!self) return {};
+        foundation::ProviderContainer& c = self->scope_.container();
+        return {c.read(imageLoaderProvider), c.read(storageThumbCacheManagerProvider)};
+      },
+      [self] {
         if (self) self->list_->viewport()->update();
       }));
   list_->setModel(rows_.get());

@@ -9,6 +9,8 @@
 #include "app/main/ministries_wiring.h"
 #include "app/main/questions_wiring.h"
 #include "app/main/songs_wiring.h"
+#include "app/main/storage_files_wiring.h"
+#include "app/main/storage_wiring.h"
 
 #include "app/core/navigation/route_table/app_route_table.h"
 #include "app/core/ui/media/avatar_viewer_screen.h"
@@ -98,6 +100,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerSettingsShellScreens(*registry);
   registerSettingsAccountScreens(*registry);
   registerSettingsPasswordScreens(*registry);
+  registerStorageFilesScreens(*registry);
   registerGroupsScreens(*registry);
   registerMinistriesScreens(*registry);
   registerCalendarScreens(*registry);
@@ -108,6 +111,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerQuestionsScreens(*registry);
   registerChurchScreens(*registry);
   registerShareScreens(*registry);
+  registerStorageScreens(*registry);
   return registry;
 }
 

@@ -18,6 +18,7 @@
 #include "app/main/membership_join_wiring.h"
 #include "app/main/songs_data_wiring.h"
 #include "app/main/songs_wiring.h"
+#include "app/main/storage_wiring.h"
 
 #include "foundation/async/debug_print.h"
 #include "foundation/async/error.h"
@@ -98,6 +99,7 @@ void registerAppSessionResetSteps(SessionResetRegistry& registry) {
   registerSongsDataResetSteps(registry);
   registerSongsResetSteps(registry);
   registerFormsResetSteps(registry);
+  registerStorageResetSteps(registry);
 }
 
 }  // namespace halvoren

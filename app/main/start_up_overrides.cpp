@@ -14,6 +14,7 @@
 #include "app/main/share_wiring.h"
 #include "app/main/songs_data_wiring.h"
 #include "app/main/songs_wiring.h"
+#include "app/main/storage_files_wiring.h"
 
 #include "app/core/uploads/upload_providers.h"
 #include "app/features/auth/profile_setup/profile_setup_providers.h"
@@ -142,6 +143,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& songs : songsOverrides()) overrides.push_back(std::move(songs));
   for (auto& forms : formsOverrides()) overrides.push_back(std::move(forms));
   for (auto& questions : questionsOverrides()) overrides.push_back(std::move(questions));
+  for (auto& storageFiles : storageFilesOverrides()) overrides.push_back(std::move(storageFiles));
   for (auto& songs : songsDataOverrides()) overrides.push_back(std::move(songs));
   for (auto& church : churchOverrides()) overrides.push_back(std::move(church));
   for (auto& giving : givingOverrides()) overrides.push_back(std::move(giving));

@@ -58,6 +58,7 @@
 #include "tests/support/backend/songs_audio_routes.h"
 #include "tests/support/backend/songs_routes.h"
 #include "tests/support/backend/songs_store.h"
+#include "tests/support/backend/storage_routes.h"
 #include "tests/support/backend/task_demo_seed.h"
 #include "tests/support/backend/task_duty_runner.h"
 #include "tests/support/backend/task_project_routes.h"
@@ -170,6 +171,7 @@ struct TestBackend::State {
   QuestionsRoutes questionRoutes{chats, showcaseRoutes, uploadRoutes, joinRoutes};
   GivingCommitmentRoutes commitmentRoutes{core};
   FormsRoutes formRoutes{core, showcaseRoutes, joinRoutes, familyRoutes, uploadRoutes};
+  StorageRoutes storageRoutes{core};
   SettingsProfileRoutes profileRoutes{core, [this](qint64 userId) {
                                         QList<qint64> peers;
                                         for (const auto& [id, chat] : chats.chats) {
@@ -242,6 +244,7 @@ struct TestBackend::State {
     if (auto reply = donationRoutes.publicRoute(request)) return *reply;
     if (auto reply = memberRoutes.publicRoute(request)) return *reply;
     if (auto reply = uploadRoutes.contentRoute(request)) return *reply;
+    if (auto reply = storageRoutes.contentRoute(request)) return *reply;
     if (auto reply = joinRoutes.publicRoute(request)) return *reply;
     if (auto reply = groupDirectoryRoutes.publicRoute(request, callerOf(request))) return *reply;
     if (auto reply = groupGuestRoutes.publicRoute(request, callerOf(request))) return *reply;
@@ -319,6 +322,7 @@ struct TestBackend::State {
     if (auto reply = questionRoutes.route(call)) return *reply;
     if (auto reply = formRoutes.route(call)) return *reply;
     if (auto reply = commitmentRoutes.route(call)) return *reply;
+    if (auto reply = storageRoutes.route(call)) return *reply;
     return fail(404, QStringLiteral("ROUTE.NOT_FOUND"), QStringLiteral("No such route"));
   }
 
@@ -572,7 +576,7 @@ struct TestBackend::State {
            loadIdeasDemoSeed(ideaRoutes) && loadQuestionsDemoSeed(questionRoutes) &&
            loadSongsDemoSeed(songs) && loadSongSetsDemoSeed(songSets) &&
            loadFormsDemoSeed(formRoutes, joinRoutes) && loadCommitmentsDemoSeed(commitmentRoutes) &&
-           loadGivingDemoSeed(donationRoutes) &&
+           loadGivingDemoSeed(donationRoutes) && loadStorageDemoSeed(storageRoutes) &&
            startMeetingSchedule();
   }
 
@@ -659,6 +663,7 @@ std::optional<Json> TestBackend::inspect(const QString& what) const {
     return state_->calendars.occurrencesJson(words[1].toLongLong(), words[2].toLongLong(), *from, *to, false);
   }
   if (words == QStringList{QStringLiteral("ideas")}) return state_->ideaRoutes.inspect();
+  if (words == QStringList{QStringLiteral("storage")}) return state_->storageRoutes.inspect();
   if (words == QStringList{QStringLiteral("forms")}) return state_->formRoutes.inspect();
   if (words == QStringList{QStringLiteral("donation-qr")}) return state_->donationRoutes.inspect();
   if (words == QStringList{QStringLiteral("questions")}) return state_->questionRoutes.inspect();

@@ -30,6 +30,9 @@ QString contentTypeForExtension(const std::optional<QString>& extension) {
 
 QString uploadImageContentType(const QByteArray& bytes) {
   if (bytes.startsWith(QByteArrayLiteral("\x89PNG"))) return QStringLiteral("image/png");
+  // A GIF that the image codec could not re-encode reaches here unchanged: it stays a GIF, never a JPEG.
+  if (bytes.startsWith(QByteArrayLiteral("GIF87a")) || bytes.startsWith(QByteArrayLiteral("GIF89a")))
+    return QStringLiteral("image/gif");
   if (bytes.size() >= 12 && bytes.startsWith(QByteArrayLiteral("RIFF")) && bytes.mid(8, 4) == "WEBP")
     return QStringLiteral("image/webp");
   return QStringLiteral("image/jpeg");
@@ -37,8 +40,6 @@ QString uploadImageContentType(const QByteArray& bytes) {
 
 std::optional<QString> pictureContentType(const QByteArray& bytes) {
   if (bytes.startsWith(QByteArrayLiteral("\xFF\xD8\xFF"))) return QStringLiteral("image/jpeg");
-  if (bytes.startsWith(QByteArrayLiteral("GIF87a")) || bytes.startsWith(QByteArrayLiteral("GIF89a")))
-    return QStringLiteral("image/gif");
   const QString sniffed = uploadImageContentType(bytes);
   if (sniffed != u"image/jpeg") return sniffed;
   return std::nullopt;

@@ -19,7 +19,8 @@ namespace halvoren {
 // not listed.
 QString contentTypeForExtension(const std::optional<QString>& extension);
 
-// "image/png" or "image/webp" by the bytes' signature; "image/jpeg" for everything else (too short included).
+// "image/png", "image/webp" or "image/gif" by the bytes' signature; "image/jpeg" for everything else (too
+// short included).
 QString uploadImageContentType(const QByteArray& bytes);
 
 // The largest photo accepted as an avatar: a picked file above it is refused before anything is sent.

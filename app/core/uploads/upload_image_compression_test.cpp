@@ -56,11 +56,21 @@ TEST(UploadContentTypesTest, ImagesAreTypedByTheirSignature) {
       {QByteArray("RIFF\0\0\0\0WEBPVP8 ", 16), u"image/webp"_s},
       {QByteArray("RIFF\0\0", 6), u"image/jpeg"_s},  // too short for the WebP mark
       {QByteArray("\xFF\xD8\xFF\xE0"), u"image/jpeg"_s},
-      {QByteArray("GIF89a"), u"image/jpeg"_s},
+      {QByteArray("GIF89a"), u"image/gif"_s},
+      {QByteArray("GIF87a"), u"image/gif"_s},
+      {QByteArray("GIF8"), u"image/jpeg"_s},  // too short for the GIF mark
       {QByteArray(), u"image/jpeg"_s},
   };
   for (const auto& [bytes, type] : cases)
     EXPECT_EQ(uploadImageContentType(bytes), type) << bytes.toHex().constData();
+}
+
+TEST(UploadContentTypesTest, AGifThatDoesNotDecodeIsSentAsAGif) {
+  static const char kBrokenGif[] = "GIF89a\x01\x00\x01\x00 truncated";
+  const QByteArray broken(kBrokenGif, sizeof(kBrokenGif) - 1);
+  const QByteArray prepared = compressUploadImage(broken, 1600);
+  EXPECT_EQ(prepared, broken);
+  EXPECT_EQ(uploadImageContentType(prepared), u"image/gif"_s);
 }
 
 TEST(UploadContentTypesTest, PicturesSentAsPickedAreTypedByTheirSignatureOrNotAtAll) {

@@ -32,5 +32,6 @@ inline constexpr char32_t star = 0xE46A;
 inline constexpr char32_t check = 0xE182;
 inline constexpr char32_t magnifyingGlass = 0xE30C;
 inline constexpr char32_t download = 0xE20C;
+inline constexpr char32_t database = 0xE1DE;
 
 }  // namespace halvoren::SettingsGlyphs

@@ -8,8 +8,8 @@
 //   appendFamilyPaneRoutes(contributed, &container);
 //   PaneRouteList table = orderSettingsPaneRoutes(contributed, container.read(appScreenRegistryProvider), &container);
 //
-// A pattern with neither is left out (the location then opens on the router). The storage locations wait for
-// the storage screens and are not in the table yet. Built once at start-up; UI thread only.
+// A pattern with neither is left out (the location then opens on the router). Built once at start-up; UI
+// thread only.
 #pragma once
 
 #include "app/core/navigation/panes/pane_route.h"

@@ -90,7 +90,10 @@ QList<SettingsCardSpec> settingsCards(const SettingsListInputs& in, const Settin
                           G::bell, &P::red, A::push, u"/settings/process-notifications"_s));
   security.append(sectionRow(u"settings-row-blocked-users"_s, s.settingsRowBlockedUsers(), G::prohibit,
                              &P::orange, SettingsSection::blockedUsers, u"/settings/blocked-users"_s));
-  // "Data and storage" waits for the storage screens; until then the list has no such row.
+  if (!in.storageLabel.isEmpty()) {
+    security.append(tileRow(u"settings-row-storage"_s, in.storageLabel, G::database, &P::green, A::push,
+                            u"/settings/storage"_s));
+  }
   if (!in.guestInWorkspace) {
     security.append(tileRow(u"settings-row-subscription"_s, s.settingsRowSubscription(), G::crown, &P::yellow,
                             A::push, u"/settings/subscription"_s));

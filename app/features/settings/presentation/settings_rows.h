@@ -71,6 +71,8 @@ struct SettingsListInputs {
   QString webBaseUrl;
   // The interface language code in effect, for the Language row's value.
   QString languageCode;
+  // The label of the "Data and storage" row (the storage feature's text); no row without one.
+  QString storageLabel;
 };
 
 // Every card in order with the rows its conditions leave; a card without rows is left out.

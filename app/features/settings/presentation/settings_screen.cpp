@@ -37,6 +37,7 @@
 #include "app/features/settings/presentation/settings_glyphs.h"
 #include "app/l10n/l10n_providers.h"
 #include "app/l10n/settings_shell_strings.h"
+#include "app/l10n/storage_strings.h"
 
 #include "foundation/async/spawn.h"
 
@@ -209,6 +210,7 @@ SettingsListInputs SettingsScreen::inputs() const {
   in.facts = scope_.read(settingsListFactsProvider);
   in.webBaseUrl = scope_.read(appEnvironmentProvider).webBaseUrl();
   in.languageCode = scope_.read(screenLanguageCodeProvider);
+  in.storageLabel = StorageStrings::of(this).storageSettingsRow();
   return in;
 }
 

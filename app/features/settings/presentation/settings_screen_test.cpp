@@ -49,6 +49,7 @@ SettingsListInputs churchInputs() {
   in.workspaceName = u"Grace Church"_s;
   in.webBaseUrl = u"https://halvoren.test"_s;
   in.languageCode = u"en"_s;
+  in.storageLabel = u"Data and storage"_s;
   return in;
 }
 
@@ -102,6 +103,10 @@ TEST(SettingsRowsTest, ConditionalRowsFollowTheFacts) {
   EXPECT_FALSE(keys.contains(u"settings-row-support-workspace"_s));
   EXPECT_FALSE(keys.contains(u"settings-row-support-platform"_s));
   EXPECT_TRUE(keys.contains(u"settings-row-subscription"_s));
+  const qsizetype storage = keys.indexOf(u"settings-row-storage"_s);
+  EXPECT_EQ(keys.value(storage - 1), u"settings-row-blocked-users"_s)
+      << "Data and storage follows Blocked users";
+  EXPECT_EQ(keys.value(storage + 1), u"settings-row-subscription"_s);
   QStringList cardKeys;
   for (const SettingsCardSpec& card : settingsCards(in, s)) cardKeys.append(card.key);
   EXPECT_EQ(cardKeys, (QStringList{u"settings-card-1"_s, u"settings-card-2"_s, u"settings-card-3"_s,
@@ -339,7 +344,11 @@ TEST(SettingsPaneRoutesTest, TheTableKeepsItsOrderAndFallsBackToTheRoutersScreen
                                    u"/settings/chat-folders/edit"_s, u"/settings/updates"_s}));
   buildPaneRoute(*table, u"/settings/chat-folders/edit?id=12&id=13"_s, {});
   EXPECT_EQ(seen->queryParameters.value(u"id"_s), u"12"_s) << "the first of a repeated parameter";
-  EXPECT_EQ(settingsPanePatterns().size(), 20) << "the three storage locations wait for the storage screens";
+  EXPECT_EQ(settingsPanePatterns().size(), 23);
+  EXPECT_EQ(settingsPanePatterns().mid(17, 3),
+            (QStringList{u"/settings/storage"_s, u"/settings/storage/autoload"_s,
+                         u"/settings/storage/files/:workspaceId"_s}))
+      << "the storage locations follow the updates screen";
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+// The size and count writers of the storage screens: sizes in B, KB, MB and GB (1024 steps) in the
+// language's decimal pattern, counts with the language's digit grouping.
+//
+//   formatStorageSize(1536, texts);              // "1.5 KB" (Russian "1,5 КБ")
+//   formatStorageSize(1'048'064, texts);         // "1,024 KB": the unit is chosen before rounding
+//   formatStorageFileCount(1234, u"en"_s);       // "1,234"
+//
+// Unlike formatByteSize (app/core/utils/byte_size_text.h) these follow the language's separators. Pure;
+// UI thread (the texts are the catalogue's).
+#pragma once
+
+#include <QtCore/QString>
+
+namespace halvoren {
+
+class AppLocalizations;
+
+QString formatStorageSize(qint64 bytes, const AppLocalizations& texts);
+QString formatStorageFileCount(qint64 count, const QString& localeName);
+
+}  // namespace halvoren

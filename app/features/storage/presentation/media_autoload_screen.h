@@ -1,0 +1,45 @@
+// StorageAutoloadScreen: which incoming media the client downloads by itself, on Wi-Fi and on mobile data
+// (photos, voice, video and files up to a size), in which kinds of chats, and the reset to the defaults.
+//
+//   auto* screen = new StorageAutoloadScreen(container);   // "/settings/storage/autoload"
+//
+// Stateless: it shows the autoload controller's policy and rebuilds on each change; every control calls one
+// setter, which stores the change at once. UI thread only; the container outlives the screen.
+#pragma once
+
+#include "foundation/di/consumer_scope.h"
+#include "foundation/di/provider_container.h"
+
+#include <QtCore/QList>
+#include <QtWidgets/QWidget>
+
+class QVBoxLayout;
+
+namespace halvoren {
+
+class AppLocalizations;
+struct MediaAutoloadPolicy;
+enum class AutoloadNetwork;
+
+// The limits offered for video and for files, and the limit a switch turned on starts with (the first).
+const QList<qint64>& autoloadVideoLimits();
+const QList<qint64>& autoloadFileLimits();
+// "10 MB" / "10 МБ": the whole number of MiB.
+QString autoloadLimitLabel(qint64 bytes, const AppLocalizations& texts);
+
+class StorageAutoloadScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit StorageAutoloadScreen(foundation::ProviderContainer& container, QWidget* parent = nullptr);
+
+ private:
+  void render(const MediaAutoloadPolicy& policy);
+  QWidget* networkSection(const MediaAutoloadPolicy& policy, AutoloadNetwork network, QWidget* parent);
+
+  foundation::ConsumerScope scope_;
+  QWidget* body_ = nullptr;
+  QVBoxLayout* bodyLayout_ = nullptr;
+};
+
+}  // namespace halvoren

@@ -12,6 +12,7 @@
 #include "app/main/questions_wiring.h"
 #include "app/main/songs_data_wiring.h"
 #include "app/main/songs_wiring.h"
+#include "app/main/storage_wiring.h"
 
 #include "app/core/uploads/upload_providers.h"
 #include "app/features/auth/profile_setup/profile_setup_providers.h"
@@ -142,6 +143,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& questions : questionsOverrides()) overrides.push_back(std::move(questions));
   for (auto& songs : songsDataOverrides()) overrides.push_back(std::move(songs));
   for (auto& church : churchOverrides()) overrides.push_back(std::move(church));
+  for (auto& storage : storageOverrides()) overrides.push_back(std::move(storage));
   overrides.push_back(chatScreenBuilderOverride());
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));

@@ -1,5 +1,6 @@
 #include "app/main/storage_wiring.h"
 
+#include "app/core/navigation/route_table/route_arguments.h"
 #include "app/core/navigation/screens/app_screen_registry.h"
 #include "app/core/session/session_reset_registry.h"
 #include "app/features/storage/application/media_cache_size_controller.h"
@@ -7,6 +8,7 @@
 #include "app/features/storage/application/storage_files_controller.h"
 #include "app/features/storage/application/user_storage_controller.h"
 #include "app/features/storage/presentation/media_autoload_screen.h"
+#include "app/features/storage/presentation/storage_files_screen_builder.h"
 #include "app/features/storage/presentation/storage_overview_screen.h"
 
 namespace halvoren {
@@ -22,6 +24,19 @@ void registerStorageScreens(AppScreenRegistry& registry) {
                [](foundation::ProviderContainer& c, const foundation::RouteState&) -> QWidget* {
                  return new StorageAutoloadScreen(c);
                });
+  registry.add(u"/settings/storage/files/:workspaceId"_s,
+               [](foundation::ProviderContainer& c, const foundation::RouteState& state) -> QWidget* {
+                 const StorageFilesScreenBuilder build = c.read(storageFilesScreenBuilderProvider);
+                 return build ? build(c, RouteArguments::pathId(state, u"workspaceId"_s),
+                                      RouteArguments::storageFilesFilter(state))
+                              : nullptr;
+               });
+}
+
+std::vector<foundation::Override> storageOverrides() {
+  std::vector<foundation::Override> overrides;
+  // The file list's module gives its screen here (storageFilesScreenBuilderProvider).
+  return overrides;
 }
 
 void registerStorageResetSteps(SessionResetRegistry& registry) {

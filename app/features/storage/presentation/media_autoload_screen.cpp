@@ -63,13 +63,16 @@ QWidget* autoloadLimitChips(const QString& key, const QList<qint64>& limits, qin
   for (qint64 limit : limits)
     pills.append(
         {QString::number(limit), autoloadLimitLabel(limit, texts), key + u"-"_s + QString::number(limit)});
-  auto* chips = new HalvorenChoicePills(pills);
+  auto* box = new QWidget;
+  auto* inset = new QVBoxLayout(box);
+  inset->setContentsMargins(16, 4, 16, 12);
+  auto* chips = new HalvorenChoicePills(pills, box);
   chips->setObjectName(key);
-  chips->setContentsMargins(16, 4, 16, 12);
   std::optional<QString> selected;
   if (limits.contains(current)) selected = QString::number(current);
   chips->setSingleChoice(selected, [set](const QString& value) { set(value.toLongLong()); });
-  return chips;
+  inset->addWidget(chips);
+  return box;
 }
 
 }  // namespace

@@ -30,15 +30,19 @@ QCoro::Task<> purgeStorageLocalTraces(foundation::ProviderContainer& container,
   auto thumbs = storageTracesRead(container, storageThumbCacheManagerProvider);
   auto images = storageTracesRead(container, decodedImageCacheProvider);
   auto messages = storageTracesRead(container, chatMessagesDaoProvider);
+  // Each task is made in a statement of its own and awaited by name: g++ 12 destroys the temporaries of a
+  // call inside a co_await expression twice, which released the thumbnail cache once too often.
   try {
-    co_await evictMediaCache(
-        media, mediaUploadIds, [thumbs] { return thumbs; }, images);
+    CacheManagerReader thumbsOf = [thumbs] { return thumbs; };
+    QCoro::Task<> eviction = evictMediaCache(media, mediaUploadIds, std::move(thumbsOf), images);
+    co_await eviction;
   } catch (...) {
   }
   if (!messages) co_return;
-  const QSet<qint64> ids(mediaUploadIds.begin(), mediaUploadIds.end());
+  QSet<qint64> ids(mediaUploadIds.begin(), mediaUploadIds.end());
   try {
-    co_await messages->markAttachmentsDeleted(ids);
+    auto marking = messages->markAttachmentsDeleted(std::move(ids));
+    co_await marking;
   } catch (...) {
   }
 }

@@ -2,6 +2,7 @@
 
 #include "app/main/calendar_wiring.h"
 #include "app/main/church_wiring.h"
+#include "app/main/covenant_wiring.h"
 #include "app/main/events_wiring.h"
 #include "app/main/forms_wiring.h"
 #include "app/main/groups_wiring.h"
@@ -106,6 +107,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerFormsScreens(*registry);
   registerQuestionsScreens(*registry);
   registerChurchScreens(*registry);
+  registerCovenantScreens(*registry);
   return registry;
 }
 

@@ -51,6 +51,7 @@
 #include "app/main/chat_links_wiring.h"
 #include "app/main/chat_views_wiring.h"
 #include "app/main/contacts_wiring.h"
+#include "app/main/covenant_wiring.h"
 #include "app/main/groups_chats_wiring.h"
 #include "app/main/groups_detail_wiring.h"
 #include "app/main/membership_join_wiring.h"
@@ -142,6 +143,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& questions : questionsOverrides()) overrides.push_back(std::move(questions));
   for (auto& songs : songsDataOverrides()) overrides.push_back(std::move(songs));
   for (auto& church : churchOverrides()) overrides.push_back(std::move(church));
+  for (auto& covenant : covenantOverrides()) overrides.push_back(std::move(covenant));
   overrides.push_back(chatScreenBuilderOverride());
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));

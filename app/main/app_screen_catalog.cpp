@@ -2,6 +2,7 @@
 
 #include "app/main/calendar_wiring.h"
 #include "app/main/church_wiring.h"
+#include "app/main/covenant_wiring.h"
 #include "app/main/events_wiring.h"
 #include "app/main/forms_wiring.h"
 #include "app/main/groups_wiring.h"
@@ -112,6 +113,7 @@ std::shared_ptr<AppScreenRegistry> buildAppScreenRegistry() {
   registerChurchScreens(*registry);
   registerShareScreens(*registry);
   registerStorageScreens(*registry);
+  registerCovenantScreens(*registry);
   return registry;
 }
 

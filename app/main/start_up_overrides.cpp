@@ -54,6 +54,7 @@
 #include "app/main/chat_links_wiring.h"
 #include "app/main/chat_views_wiring.h"
 #include "app/main/contacts_wiring.h"
+#include "app/main/covenant_wiring.h"
 #include "app/main/groups_chats_wiring.h"
 #include "app/main/groups_detail_wiring.h"
 #include "app/main/membership_join_wiring.h"
@@ -148,6 +149,7 @@ std::vector<foundation::Override> startUpOverrides(const StartUpObjects& o,
   for (auto& church : churchOverrides()) overrides.push_back(std::move(church));
   for (auto& giving : givingOverrides()) overrides.push_back(std::move(giving));
   for (auto& share : shareOverrides()) overrides.push_back(std::move(share));
+  for (auto& covenant : covenantOverrides()) overrides.push_back(std::move(covenant));
   overrides.push_back(chatScreenBuilderOverride());
 
   for (auto& o2 : extra) overrides.push_back(std::move(o2));

@@ -491,7 +491,8 @@ QList<GalleryEntry> galleryEntries() {
                                            composeBarGalleryEntries(),
                                            chatInfoGalleryEntries(),
                                            chatCreateGalleryEntries(),
-                                           chatViewerGalleryEntries()}) {
+                                           chatViewerGalleryEntries(),
+                                           covenantGalleryEntries()}) {
     all.append(group);
   }
   return all;

@@ -76,4 +76,7 @@ QList<GalleryEntry> chatInfoGalleryEntries();
 // Renders every entry in both themes into `directory`; returns the files written.
 QStringList renderGallery(const QString& directory);
 
+// Entries of the covenant wizard's screens, in English and Russian, wide and narrow (gallery_covenant.cpp).
+QList<GalleryEntry> covenantGalleryEntries();
+
 }  // namespace halvoren::gallery

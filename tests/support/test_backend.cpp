@@ -576,8 +576,7 @@ struct TestBackend::State {
            loadIdeasDemoSeed(ideaRoutes) && loadQuestionsDemoSeed(questionRoutes) &&
            loadSongsDemoSeed(songs) && loadSongSetsDemoSeed(songSets) &&
            loadFormsDemoSeed(formRoutes, joinRoutes) && loadCommitmentsDemoSeed(commitmentRoutes) &&
-           loadGivingDemoSeed(donationRoutes) && loadStorageDemoSeed(storageRoutes) &&
-           startMeetingSchedule();
+           loadGivingDemoSeed(donationRoutes) && loadStorageDemoSeed(storageRoutes) && startMeetingSchedule();
   }
 
   bool startMeetingSchedule() {

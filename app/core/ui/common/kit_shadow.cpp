@@ -12,7 +12,7 @@ namespace halvoren {
 
 namespace {
 
-// Paints the cached blurred rounded rectangle under the widget, then the widget itself, with no offscreen copy.
+// Paints the cached blurred rounded rectangle under the widget, then the widget over it (no blur per paint).
 class KitRoundedShadowEffect final : public QGraphicsEffect {
  public:
   explicit KitRoundedShadowEffect(QObject* parent) : QGraphicsEffect(parent) {}
@@ -37,7 +37,11 @@ class KitRoundedShadowEffect final : public QGraphicsEffect {
     paintShadow(*painter, roundedRect(sourceBoundingRect(Qt::LogicalCoordinates), radius_), shadow_.color,
                 shadow_.offset, shadow_.blur);
     painter->restore();
-    drawSource(painter);
+    // The widget drawn into a pixmap of its own, as Qt's opacity effect does: drawn straight through this
+    // painter, a child with an effect of its own would find no active painter.
+    QPoint offset;
+    const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
+    painter->drawPixmap(offset, pixmap);
   }
 
  private:

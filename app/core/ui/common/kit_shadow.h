@@ -7,8 +7,7 @@
 //
 // setKitShadow blurs what the widget drew on every paint, so it follows any shape. A widget that fills a
 // rounded rectangle over its whole rectangle (a card) takes setKitRoundedShadow instead: the blurred shape
-// comes from a cache and the widget paints straight onto the screen, so a page of cards scrolls without a
-// blur per frame.
+// comes from a cache, so a page of cards scrolls without a blur per frame.
 //
 // UI thread only. A widget has at most one such effect; it cannot also have another graphics effect.
 #pragma once

@@ -2,6 +2,7 @@
 #include "app/features/membership/application/my_workspaces_providers.h"
 
 #include "app/core/session/session_test_support.h"
+#include "app/core/session/workspace_bootstrap_providers.h"
 #include "app/core/storage/db/daos/kv/kv_providers.h"
 #include "app/features/home/domain/workspace_membership.h"
 #include "app/features/membership/application/workspace_switch_controller.h"
@@ -9,6 +10,8 @@
 #include "foundation/testing/run_async.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace halvoren {
 namespace {
@@ -226,6 +229,23 @@ TEST_F(MyWorkspacesTest, AFailedSwitchLeavesEverythingOnThePreviousWorkspace) {
   calls.clear();
   EXPECT_TRUE(run([switcher]() { return switcher->switchTo(15); }));
   EXPECT_FALSE(calls.contains(u"POST /api/v1/auth/workspace/switch"_s));
+}
+
+TEST_F(MyWorkspacesTest, ASwitchWhoseServiceCannotBeBuiltEndsInTheErrorState) {
+  keep.clear();
+  container.reset();
+  container = makeContainer({initialAuthStateProvider.overrideWithValue(AuthState::authenticated(u"12"_s)),
+                             myWorkspaceMembershipProvider.overrideWith(fetchMyWorkspaceMembership),
+                             workspaceBootstrapServiceProvider.overrideWith(
+                                 [](foundation::Ref&) -> std::shared_ptr<WorkspaceBootstrapService> {
+                                   throw std::runtime_error("no service");
+                                 })});
+  auto switcher = container->read(workspaceSwitchControllerProvider.notifier());
+  keep.push_back(container->listen(workspaceSwitchControllerProvider, [](const auto&...) {}));
+
+  EXPECT_FALSE(run([switcher]() { return switcher->switchTo(15); }));
+  EXPECT_EQ(container->read(workspaceSwitchControllerProvider).phase, WorkspaceSwitchPhase::error);
+  EXPECT_EQ(session().workspaceId(), u"12"_s);
 }
 
 }  // namespace

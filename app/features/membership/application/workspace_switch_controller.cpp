@@ -16,9 +16,10 @@ QCoro::Task<bool> WorkspaceSwitchController::switchTo(qint64 workspaceId) {
   if (container->read(activeWorkspaceIdProvider) == workspaceId) co_return true;
   auto alive = lifetimeToken();
   setState(WorkspaceSwitchState{WorkspaceSwitchPhase::loading, nullptr});
-  auto service = container->read(workspaceBootstrapServiceProvider);
   std::exception_ptr failure;
   try {
+    // Inside the try: a service that cannot be built is a failed switch, not a switch loading for ever.
+    auto service = container->read(workspaceBootstrapServiceProvider);
     co_await service->switchTo(workspaceId);
   } catch (...) {
     failure = std::current_exception();

@@ -384,7 +384,34 @@ bool HomeNavRail::handleDrag(QObject* watched, QEvent* event) {
   }
 }
 
-void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
+namespace {
+
+// The captions and item keys of `sections` in order: what decides the column's widgets.
+QStringList railShapeOf(const QList<HomeNavRailSection>& sections) {
+  QStringList shape;
+  for (const HomeNavRailSection& section : sections) {
+    if (section.caption) {
+      shape << QStringLiteral("caption:") + *section.caption +
+                   QString::number(static_cast<uint>(section.captionIcon.value_or(0)));
+    }
+    for (const HomeNavRailItem& item : section.items) shape << QStringLiteral("item:") + item.key;
+  }
+  return shape;
+}
+
+}  // namespace
+
+void HomeNavRailDestination::setItem(HomeNavRailItem item) {
+  const bool resized = item.label != item_.label || item.selected != item_.selected;
+  item_ = std::move(item);
+  setObjectName(item_.key);
+  setAccessibleName(item_.label);
+  setOnTap(item_.enabled ? (item_.onTap ? item_.onTap : [] {}) : std::function<void()>());
+  if (resized) updateGeometry();
+  update();
+}
+
+void HomeNavRail::rebuildColumn(QList<HomeNavRailSection>& sections) {
   while (QLayoutItem* item = column_->takeAt(0)) {
     if (QWidget* w = item->widget()) {
       w->hide();
@@ -394,9 +421,6 @@ void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
   }
   drag_.reset();
   items_.clear();
-  HomeNavRailDestination* selected = nullptr;
-  HomeNavRailDestination* badged = nullptr;
-  QHash<QString, int> counts;
   for (HomeNavRailSection& section : sections) {
     if (section.caption) {
       auto* caption = new RailCaption(*section.caption, section.captionIcon, content_);
@@ -408,13 +432,33 @@ void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
       destination->installEventFilter(this);
       column_->addWidget(destination, 0, Qt::AlignHCenter);
       items_ << destination;
-      const HomeNavRailItem& shown = destination->item();
-      if (shown.selected) selected = destination;
-      if (!badged && shown.count >= 1 && counts_.value(shown.key) < 1) badged = destination;
-      counts.insert(shown.key, shown.count);
     }
   }
   column_->addStretch(1);
+}
+
+void HomeNavRail::setSections(QList<HomeNavRailSection> sections) {
+  // Counts and the selection change often (a burst of them right after sign-in): the same captions and items
+  // keep their widgets, so a press that lands between two updates still taps on its release.
+  QStringList shape = railShapeOf(sections);
+  if (shape == shape_ && !items_.isEmpty()) {
+    int i = 0;
+    for (HomeNavRailSection& section : sections) {
+      for (HomeNavRailItem& item : section.items) items_[i++]->setItem(std::move(item));
+    }
+  } else {
+    rebuildColumn(sections);
+    shape_ = std::move(shape);
+  }
+  HomeNavRailDestination* selected = nullptr;
+  HomeNavRailDestination* badged = nullptr;
+  QHash<QString, int> counts;
+  for (HomeNavRailDestination* destination : std::as_const(items_)) {
+    const HomeNavRailItem& shown = destination->item();
+    if (shown.selected) selected = destination;
+    if (!badged && shown.count >= 1 && counts_.value(shown.key) < 1) badged = destination;
+    counts.insert(shown.key, shown.count);
+  }
   const std::optional<QString> selectedKey =
       selected ? std::optional<QString>(selected->item().key) : std::nullopt;
   // A new selection wins; otherwise a count that has just appeared draws the eye to its item.

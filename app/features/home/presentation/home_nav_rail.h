@@ -70,6 +70,8 @@ class HomeNavRailDestination : public TapTarget {
   explicit HomeNavRailDestination(HomeNavRailItem item, QWidget* parent = nullptr);
 
   const HomeNavRailItem& item() const { return item_; }
+  // Shows `item` in place of the current one (same widget: a press in progress still taps).
+  void setItem(HomeNavRailItem item);
   // The colour its icon and label are drawn in.
   QColor contentColor() const;
 
@@ -116,6 +118,8 @@ class HomeNavRail : public QWidget {
   void bringIntoView(HomeNavRailDestination* target);
   // A press on the list that moves far enough scrolls it instead of tapping; true when it took the event.
   bool handleDrag(QObject* watched, QEvent* event);
+  // Replaces the column's widgets with those of `sections`.
+  void rebuildColumn(QList<HomeNavRailSection>& sections);
 
   QScrollArea* scroll_;
   QWidget* viewport_;
@@ -144,8 +148,9 @@ class HomeNavRail : public QWidget {
   };
   std::optional<PendingScroll> pendingScroll_;
   int scrollGeneration_ = 0;
-  // The items of the last sections, in order.
+  // The items of the last sections, in order, and what their layout showed: each caption and item key.
   QList<HomeNavRailDestination*> items_;
+  QStringList shape_;
 };
 
 }  // namespace halvoren

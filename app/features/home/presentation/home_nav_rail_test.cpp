@@ -232,5 +232,39 @@ TEST_F(HomeNavRailTest, DraggingTheListScrollsItAndTapsNothing) {
   EXPECT_TRUE(taps_.isEmpty());
 }
 
+TEST_F(HomeNavRailTest, APressOutlivesNewCountsAndSelectionsButNotANewSetOfItems) {
+  show(720);
+  render({});
+  HomeNavRailDestination* church = rail_->destination(u"home-rail-church"_s);
+  ASSERT_TRUE(church);
+  const QPoint centre = church->rect().center();
+
+  // Counts and the selection change between the press and its release: the same widget shows them and taps.
+  QTest::mousePress(church, Qt::LeftButton, {}, centre);
+  render({.selected = u"chats"_s, .counts = {{u"chats"_s, 3}}}, false);
+  render({.selected = u"contacts"_s, .counts = {{u"chats"_s, 4}}}, false);
+  ASSERT_EQ(rail_->destination(u"home-rail-church"_s), church);
+  EXPECT_EQ(rail_->destination(u"home-rail-chats"_s)->item().count, 4);
+  EXPECT_TRUE(rail_->destination(u"home-rail-contacts"_s)->item().selected);
+  EXPECT_FALSE(rail_->destination(u"home-rail-chats"_s)->item().selected);
+  QTest::mouseRelease(church, Qt::LeftButton, {}, centre);
+  EXPECT_EQ(taps_, QStringList{u"church"_s});
+
+  // Another set of items builds new widgets, each tapping its own item.
+  HomeNavRailSection only;
+  HomeNavRailItem item;
+  item.key = u"home-rail-church"_s;
+  item.label = u"Church"_s;
+  item.onTap = [this] { taps_ << u"new church"_s; };
+  only.items << item;
+  rail_->setSections({only});
+  foundation::testing::settleUi();
+  HomeNavRailDestination* rebuilt = rail_->destination(u"home-rail-church"_s);
+  ASSERT_TRUE(rebuilt);
+  EXPECT_FALSE(rail_->destination(u"home-rail-chats"_s));
+  rebuilt->tap();
+  EXPECT_EQ(taps_, (QStringList{u"church"_s, u"new church"_s}));
+}
+
 }  // namespace
 }  // namespace halvoren

@@ -1,10 +1,7 @@
 #include "app/features/calendar/module/calendar_master_detail_pane.h"
 
-#include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
-#include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
-#include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
 #include "app/features/calendar/detail/event_detail_screen.h"
@@ -13,8 +10,6 @@
 #include "app/features/home/domain/module_id.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -28,44 +23,26 @@ const QString kAgendaKey = u"calendar-pane-agenda"_s;
 }  // namespace
 
 CalendarMasterDetailPane::CalendarMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
-    : QWidget(parent), scope_(container, this) {
+    : QWidget(parent), scope_(container, this), pages_(this) {
   setObjectName(u"calendar-pane"_s);
-  pages_ = new QStackedLayout(this);
-  pages_->setContentsMargins(0, 0, 0, 0);
 
-  singlePage_ = new QWidget(this);
-  auto* singleRow = new QHBoxLayout(singlePage_);
-  singleRow->setContentsMargins(0, 0, 0, 0);
-  single_ = new CalendarModuleScreen(container, singlePage_);
-  single_->setMaximumWidth(kModuleMaxWidth);
-  singleRow->addStretch(0);
-  singleRow->addWidget(single_, 1);
-  singleRow->addStretch(0);
-  pages_->addWidget(singlePage_);
+  single_ = new CalendarModuleScreen(container, pages_.narrowPage());
+  pages_.setNarrowScreen(single_, kModuleMaxWidth);
 
-  framePage_ = new QWidget(this);
-  master_ = new CalendarModuleScreen(container, framePage_);
+  master_ = new CalendarModuleScreen(container, pages_.framePage());
   master_->setObjectName(u"calendar-pane-master"_s);
   QPointer<CalendarMasterDetailPane> self(this);
-  const MasterDetailFrame frame = buildMasterDetailFrame(framePage_, master_,
-                                                         {.keyPrefix = u"calendar-pane"_s,
-                                                          .masterWidth = kMasterWidth,
-                                                          .active = active_,
-                                                          .onToggleCollapsed =
-                                                              [self] {
-                                                                if (self) self->toggleCollapsed();
-                                                              },
-                                                          .onCloseDetail =
-                                                              [self] {
-                                                                if (self) self->clear();
-                                                              }});
-  pane_ = frame.pane;
-  detail_ = frame.detail;
-  detailLayout_ = frame.detailLayout;
-  panes_ = frame.panes;
-  back_ = frame.back;
-  navigatorScope_ = frame.scope;
-  pages_->addWidget(framePage_);
+  pages_.setMaster(master_, {.keyPrefix = u"calendar-pane"_s,
+                             .masterWidth = kMasterWidth,
+                             .active = active_,
+                             .onToggleCollapsed =
+                                 [self] {
+                                   if (self) self->toggleCollapsed();
+                                 },
+                             .onCloseDetail =
+                                 [self] {
+                                   if (self) self->clear();
+                                 }});
   master_->setSelection(
       [self](const CalendarOccurrence& occurrence) {
         if (self) self->select(occurrence);
@@ -75,15 +52,11 @@ CalendarMasterDetailPane::CalendarMasterDetailPane(foundation::ProviderContainer
   applyLayout();
 }
 
-CalendarMasterDetailPane::~CalendarMasterDetailPane() {
-  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
-  delete navigatorScope_;
-  pane_->dispose();
-}
+CalendarMasterDetailPane::~CalendarMasterDetailPane() = default;
 
 void CalendarMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  back_->setActive(active_);
+  pages_.frame().back->setActive(active_);
   single_->setActive(active_);
   master_->setActive(active_);
 }
@@ -106,7 +79,7 @@ void CalendarMasterDetailPane::clear() {
 
 void CalendarMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  panes_->setCollapsed(collapsed_);
+  pages_.frame().panes->setCollapsed(collapsed_);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
@@ -117,8 +90,7 @@ void CalendarMasterDetailPane::resizeEvent(QResizeEvent* event) {
 
 void CalendarMasterDetailPane::applyLayout() {
   twoPane_ = isTwoPaneLayout(this);
-  QWidget* page = twoPane_ ? framePage_ : singlePage_;
-  if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
+  pages_.showTwoPane(twoPane_);
 }
 
 QWidget* CalendarMasterDetailPane::buildRoot() {
@@ -129,10 +101,10 @@ QWidget* CalendarMasterDetailPane::buildRoot() {
         [self](const CalendarOccurrence& occurrence) {
           if (self) self->select(occurrence);
         },
-        detail_);
+        pages_.detailParent());
   }
   // The event page keeps its own key inside a frame that carries the selection's.
-  auto* frame = new QWidget(detail_);
+  auto* frame = new QWidget(pages_.detailParent());
   frame->setObjectName(u"calendar-event-"_s + selected_->occurrenceId);
   auto* column = new QVBoxLayout(frame);
   column->setContentsMargins(0, 0, 0, 0);
@@ -160,12 +132,10 @@ void CalendarMasterDetailPane::rebuildDetail() {
     };
   }
   hostKey_ = key;
-  host_ = replaceDetailHost(
-      pane_, detailLayout_, host_,
-      {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key + u"-host"_s});
-  panes_->setCollapsible(hasDetail);
-  panes_->setCollapsed(collapsed_);
-  back_->setHasDetail(hasDetail);
+  pages_.showDetail({.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key + u"-host"_s},
+                    hasDetail);
+  pages_.frame().panes->setCollapsible(hasDetail);
+  pages_.frame().panes->setCollapsed(collapsed_);
   master_->setSelection(
       [self](const CalendarOccurrence& occurrence) {
         if (self) self->select(occurrence);

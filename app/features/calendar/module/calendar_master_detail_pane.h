@@ -14,6 +14,7 @@
 // nor forgets the selection. UI thread only.
 #pragma once
 
+#include "app/core/navigation/panes/module_pane_pages.h"
 #include "app/features/calendar/domain/calendar_occurrence.h"
 #include "app/features/home/application/home_pane_registry.h"
 
@@ -25,17 +26,9 @@
 #include <functional>
 #include <optional>
 
-class QStackedLayout;
-class QVBoxLayout;
-
 namespace halvoren {
 
-class AdaptiveTwoPane;
 class CalendarModuleScreen;
-class PaneBackHandler;
-class PaneNavigatorController;
-class PaneNavigatorHost;
-class PaneNavigatorScope;
 
 class CalendarMasterDetailPane : public QWidget, public HomePane {
   Q_OBJECT
@@ -62,9 +55,9 @@ class CalendarMasterDetailPane : public QWidget, public HomePane {
   bool showsPanes() const { return twoPane_; }
   CalendarModuleScreen* narrowScreen() const { return single_; }
   CalendarModuleScreen* master() const { return master_; }
-  PaneNavigatorHost* detailHost() const { return host_; }
-  PaneNavigatorController* paneController() const { return pane_; }
-  AdaptiveTwoPane* panes() const { return panes_; }
+  PaneNavigatorHost* detailHost() const { return pages_.host(); }
+  PaneNavigatorController* paneController() const { return pages_.frame().pane; }
+  AdaptiveTwoPane* panes() const { return pages_.frame().panes; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -80,18 +73,9 @@ class CalendarMasterDetailPane : public QWidget, public HomePane {
   bool active_ = true;
   bool twoPane_ = false;
   std::function<void(bool)> onCollapsedChanged_;
-  QStackedLayout* pages_ = nullptr;
-  QWidget* singlePage_ = nullptr;
   CalendarModuleScreen* single_ = nullptr;
-  QWidget* framePage_ = nullptr;
   CalendarModuleScreen* master_ = nullptr;
-  PaneNavigatorController* pane_ = nullptr;
-  AdaptiveTwoPane* panes_ = nullptr;
-  PaneBackHandler* back_ = nullptr;
-  PaneNavigatorScope* navigatorScope_ = nullptr;
-  QWidget* detail_ = nullptr;
-  QVBoxLayout* detailLayout_ = nullptr;
-  PaneNavigatorHost* host_ = nullptr;
+  ModulePanePages pages_;
   QString hostKey_;
 };
 

@@ -1,10 +1,7 @@
 #include "app/features/forms/module/forms_master_detail_pane.h"
 
-#include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
-#include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
-#include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
@@ -15,66 +12,40 @@
 #include "app/l10n/forms_hub_strings.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QStackedLayout>
-#include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
 
 using namespace Qt::StringLiterals;
 
 FormsMasterDetailPane::FormsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
-    : QWidget(parent), scope_(container, this) {
+    : QWidget(parent), scope_(container, this), pages_(this) {
   setObjectName(u"forms-pane"_s);
-  pages_ = new QStackedLayout(this);
-  pages_->setContentsMargins(0, 0, 0, 0);
+  single_ = new FormsHubScreen(container, {}, pages_.narrowPage());
+  pages_.setNarrowScreen(single_, kModuleMaxWidth);
 
-  singlePage_ = new QWidget(this);
-  auto* singleRow = new QHBoxLayout(singlePage_);
-  singleRow->setContentsMargins(0, 0, 0, 0);
-  single_ = new FormsHubScreen(container, {}, singlePage_);
-  single_->setMaximumWidth(kModuleMaxWidth);
-  singleRow->addStretch(0);
-  singleRow->addWidget(single_, 1);
-  singleRow->addStretch(0);
-  pages_->addWidget(singlePage_);
-
-  framePage_ = new QWidget(this);
-  master_ = new FormsHubScreen(container, {}, framePage_);
+  master_ = new FormsHubScreen(container, {}, pages_.framePage());
   master_->setObjectName(u"forms-pane-master"_s);
   QPointer<FormsMasterDetailPane> self(this);
-  const MasterDetailFrame frame = buildMasterDetailFrame(framePage_, master_,
-                                                         {.keyPrefix = u"forms-pane"_s,
-                                                          .masterWidth = kMasterWidth,
-                                                          .active = active_,
-                                                          .onToggleCollapsed =
-                                                              [self] {
-                                                                if (self) self->toggleCollapsed();
-                                                              },
-                                                          .onCloseDetail =
-                                                              [self] {
-                                                                if (self) self->clear();
-                                                              }});
-  pane_ = frame.pane;
-  detail_ = frame.detail;
-  detailLayout_ = frame.detailLayout;
-  panes_ = frame.panes;
-  back_ = frame.back;
-  navigatorScope_ = frame.scope;
-  pages_->addWidget(framePage_);
+  pages_.setMaster(master_, {.keyPrefix = u"forms-pane"_s,
+                             .masterWidth = kMasterWidth,
+                             .active = active_,
+                             .onToggleCollapsed =
+                                 [self] {
+                                   if (self) self->toggleCollapsed();
+                                 },
+                             .onCloseDetail =
+                                 [self] {
+                                   if (self) self->clear();
+                                 }});
   rebuildDetail();
   applyLayout();
 }
 
-FormsMasterDetailPane::~FormsMasterDetailPane() {
-  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
-  delete navigatorScope_;
-  pane_->dispose();
-}
+FormsMasterDetailPane::~FormsMasterDetailPane() = default;
 
 void FormsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  back_->setActive(active_);
+  pages_.frame().back->setActive(active_);
   updateLists();
 }
 
@@ -97,7 +68,7 @@ void FormsMasterDetailPane::clear() {
 
 void FormsMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  panes_->setCollapsed(collapsed_);
+  pages_.frame().panes->setCollapsed(collapsed_);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
@@ -114,10 +85,9 @@ void FormsMasterDetailPane::changeEvent(QEvent* event) {
 
 void FormsMasterDetailPane::applyLayout() {
   const bool twoPane = isTwoPaneLayout(this);
-  const bool changed = twoPane != twoPane_ || !pages_->currentWidget();
+  const bool changed = twoPane != twoPane_;
   twoPane_ = twoPane;
-  QWidget* page = twoPane_ ? framePage_ : singlePage_;
-  if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
+  pages_.showTwoPane(twoPane_);
   if (changed) updateLists();
 }
 
@@ -135,7 +105,7 @@ void FormsMasterDetailPane::updateLists() {
 QWidget* FormsMasterDetailPane::buildRoot() {
   if (!selected_) {
     return new EmptyDetailPane(FormsGlyphs::clipboardText, FormsHubStrings::of(this).formsPaneSelectForm(),
-                               nullptr, detail_);
+                               nullptr, pages_.detailParent());
   }
   QPointer<FormsMasterDetailPane> self(this);
   auto* screen = new FormFillScreen(scope_.container(),
@@ -144,7 +114,7 @@ QWidget* FormsMasterDetailPane::buildRoot() {
                                          [self] {
                                            if (self) self->clear();
                                          }},
-                                    detail_);
+                                    pages_.detailParent());
   screen->setObjectName(u"form-fill-"_s + QString::number(selected_->id));
   return screen;
 }
@@ -162,11 +132,9 @@ void FormsMasterDetailPane::rebuildDetail() {
     };
   }
   hostKey_ = key;
-  host_ = replaceDetailHost(pane_, detailLayout_, host_,
-                            {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key});
-  panes_->setCollapsible(hasDetail);
-  panes_->setCollapsed(collapsed_);
-  back_->setHasDetail(hasDetail);
+  pages_.showDetail({.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key}, hasDetail);
+  pages_.frame().panes->setCollapsible(hasDetail);
+  pages_.frame().panes->setCollapsed(collapsed_);
   updateLists();
 }
 

@@ -13,6 +13,7 @@
 // leaves the form. UI thread only.
 #pragma once
 
+#include "app/core/navigation/panes/module_pane_pages.h"
 #include "app/features/forms/domain/form_submissions.h"
 #include "app/features/home/application/home_pane_registry.h"
 
@@ -24,17 +25,9 @@
 #include <functional>
 #include <optional>
 
-class QStackedLayout;
-class QVBoxLayout;
-
 namespace halvoren {
 
-class AdaptiveTwoPane;
 class FormsHubScreen;
-class PaneBackHandler;
-class PaneNavigatorController;
-class PaneNavigatorHost;
-class PaneNavigatorScope;
 
 class FormsMasterDetailPane : public QWidget, public HomePane {
   Q_OBJECT
@@ -61,8 +54,8 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
   bool showsPanes() const { return twoPane_; }
   FormsHubScreen* narrowScreen() const { return single_; }
   FormsHubScreen* master() const { return master_; }
-  PaneNavigatorHost* detailHost() const { return host_; }
-  PaneNavigatorController* paneController() const { return pane_; }
+  PaneNavigatorHost* detailHost() const { return pages_.host(); }
+  PaneNavigatorController* paneController() const { return pages_.frame().pane; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -80,18 +73,9 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
   bool active_ = true;
   bool twoPane_ = false;
   std::function<void(bool)> onCollapsedChanged_;
-  QStackedLayout* pages_ = nullptr;
-  QWidget* singlePage_ = nullptr;
+  ModulePanePages pages_;
   FormsHubScreen* single_ = nullptr;
-  QWidget* framePage_ = nullptr;
   FormsHubScreen* master_ = nullptr;
-  PaneNavigatorController* pane_ = nullptr;
-  AdaptiveTwoPane* panes_ = nullptr;
-  PaneBackHandler* back_ = nullptr;
-  PaneNavigatorScope* navigatorScope_ = nullptr;
-  QWidget* detail_ = nullptr;
-  QVBoxLayout* detailLayout_ = nullptr;
-  PaneNavigatorHost* host_ = nullptr;
   QString hostKey_;
 };
 

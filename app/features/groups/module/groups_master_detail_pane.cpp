@@ -1,10 +1,7 @@
 #include "app/features/groups/module/groups_master_detail_pane.h"
 
-#include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
-#include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
-#include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
@@ -18,8 +15,6 @@
 #include "app/l10n/groups_module_strings.h"
 
 #include <QtCore/QTimer>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -35,22 +30,13 @@ constexpr char32_t kGroupsPanePeopleGlyph = 0xE4D6;  // users
 }  // namespace
 
 GroupsMasterDetailPane::GroupsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
-    : QWidget(parent), scope_(container, this) {
+    : QWidget(parent), scope_(container, this), pages_(this) {
   setObjectName(u"groups-pane"_s);
-  pages_ = new QStackedLayout(this);
-  pages_->setContentsMargins(0, 0, 0, 0);
 
   // The module screen alone, centred on a narrow window, full width on a wide one.
-  singlePage_ = new QWidget(this);
-  auto* singleRow = new QHBoxLayout(singlePage_);
-  singleRow->setContentsMargins(0, 0, 0, 0);
-  module_ = new GroupsModuleScreen(container, singlePage_);
-  singleRow->addStretch(0);
-  singleRow->addWidget(module_, 1);
-  singleRow->addStretch(0);
-  pages_->addWidget(singlePage_);
+  module_ = new GroupsModuleScreen(container, pages_.narrowPage());
+  pages_.setNarrowScreen(module_);
 
-  framePage_ = new QWidget(this);
   QPointer<GroupsMasterDetailPane> self(this);
   GroupsListScreenHost host;
   host.onSelect = [self](SmallGroupPtr group) {
@@ -69,27 +55,19 @@ GroupsMasterDetailPane::GroupsMasterDetailPane(foundation::ProviderContainer& co
   host.onQueryChanged = [self](const QString& text) {
     if (self) self->onListQueryChanged(text);
   };
-  master_ = new GroupsListScreen(container, std::move(host), framePage_);
+  master_ = new GroupsListScreen(container, std::move(host), pages_.framePage());
   master_->setObjectName(u"groups-pane-list"_s);
-  const MasterDetailFrame frame = buildMasterDetailFrame(framePage_, master_,
-                                                         {.keyPrefix = u"groups-pane"_s,
-                                                          .masterWidth = kGroupsPaneMasterWidth,
-                                                          .active = active_,
-                                                          .onToggleCollapsed =
-                                                              [self] {
-                                                                if (self) self->toggleCollapsed();
-                                                              },
-                                                          .onCloseDetail =
-                                                              [self] {
-                                                                if (self) self->clear();
-                                                              }});
-  pane_ = frame.pane;
-  detail_ = frame.detail;
-  detailLayout_ = frame.detailLayout;
-  panes_ = frame.panes;
-  back_ = frame.back;
-  navigatorScope_ = frame.scope;
-  pages_->addWidget(framePage_);
+  pages_.setMaster(master_, {.keyPrefix = u"groups-pane"_s,
+                             .masterWidth = kGroupsPaneMasterWidth,
+                             .active = active_,
+                             .onToggleCollapsed =
+                                 [self] {
+                                   if (self) self->toggleCollapsed();
+                                 },
+                             .onCloseDetail =
+                                 [self] {
+                                   if (self) self->clear();
+                                 }});
 
   scope_.watch(groupsListControllerProvider,
                [this](const foundation::AsyncValue<QList<SmallGroup>>& value) { onGroups(value); });
@@ -97,15 +75,11 @@ GroupsMasterDetailPane::GroupsMasterDetailPane(foundation::ProviderContainer& co
   applyLayout();
 }
 
-GroupsMasterDetailPane::~GroupsMasterDetailPane() {
-  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
-  delete navigatorScope_;
-  pane_->dispose();
-}
+GroupsMasterDetailPane::~GroupsMasterDetailPane() = default;
 
 void GroupsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  back_->setActive(active_);
+  pages_.frame().back->setActive(active_);
   master_->setActive(active_);
   module_->setActive(active_);
 }
@@ -200,7 +174,7 @@ void GroupsMasterDetailPane::clear() {
 
 void GroupsMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  panes_->setCollapsed(collapsed_);
+  pages_.frame().panes->setCollapsed(collapsed_);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
   expandIfNothingSelected();
 }
@@ -212,7 +186,7 @@ void GroupsMasterDetailPane::expandIfNothingSelected() {
   QTimer::singleShot(0, this, [self] {
     if (!self || !self->collapsed_ || self->matchedGroup()) return;
     self->collapsed_ = false;
-    self->panes_->setCollapsed(false);
+    self->pages_.frame().panes->setCollapsed(false);
     if (self->onCollapsedChanged_) self->onCollapsedChanged_(false);
   });
 }
@@ -225,8 +199,7 @@ void GroupsMasterDetailPane::resizeEvent(QResizeEvent* event) {
 void GroupsMasterDetailPane::applyLayout() {
   twoPane_ = isTwoPaneLayout(this);
   module_->setMaximumWidth(*twoPane_ ? QWIDGETSIZE_MAX : kGroupsModuleMaxWidth);
-  QWidget* page = showsPanes() ? framePage_ : singlePage_;
-  if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
+  pages_.showTwoPane(showsPanes());
 }
 
 QString GroupsMasterDetailPane::paneKey() const {
@@ -247,26 +220,27 @@ QWidget* GroupsMasterDetailPane::buildRoot(QString& hostKey) {
     if (self) self->clear();
   };
   if (composing_) {
-    auto* form = new GroupFormScreen(container, nullptr, close, detail_);
+    auto* form = new GroupFormScreen(container, nullptr, close, pages_.detailParent());
     form->setObjectName(u"group-create-pane"_s);
     return form;
   }
   if (map_) {
-    mapDetail_ = new GroupsMapDetail(container, lastQuery_, detail_);
+    mapDetail_ = new GroupsMapDetail(container, lastQuery_, pages_.detailParent());
     return mapDetail_;
   }
   if (card_) {
-    auto* entry = new GroupDetailEntryScreen(container, card_->id, card_, detail_);
+    auto* entry = new GroupDetailEntryScreen(container, card_->id, card_, pages_.detailParent());
     entry->setObjectName(hostKey);
     return entry;
   }
   if (const SmallGroupPtr group = matchedGroup()) {
-    body_ = new GroupDetailBody(container, group, {.onBack = close}, detail_);
+    body_ = new GroupDetailBody(container, group, {.onBack = close}, pages_.detailParent());
     body_->setObjectName(u"group-detail-"_s + QString::number(group->id));
     return body_;
   }
-  auto* empty = new EmptyDetailPane(
-      kGroupsPanePeopleGlyph, GroupsModuleStrings::of(this).groupsModuleSelectGroup(), nullptr, detail_);
+  auto* empty =
+      new EmptyDetailPane(kGroupsPanePeopleGlyph, GroupsModuleStrings::of(this).groupsModuleSelectGroup(),
+                          nullptr, pages_.detailParent());
   empty->setObjectName(u"groups-pane-empty"_s);
   return empty;
 }
@@ -284,15 +258,14 @@ void GroupsMasterDetailPane::rebuildDetail() {
     };
   }
   hostKey_ = key;
-  host_ = replaceDetailHost(pane_, detailLayout_, host_,
-                            {.root = root,
-                             .onCloseRoot = onCloseRoot,
-                             .elevateRoot = false,
-                             .name = key == u"groups-pane-empty"_s ? u"groups-pane-empty-host"_s : key});
+  pages_.showDetail({.root = root,
+                     .onCloseRoot = onCloseRoot,
+                     .elevateRoot = false,
+                     .name = key == u"groups-pane-empty"_s ? u"groups-pane-empty-host"_s : key},
+                    hasDetail);
   const bool matched = matchedGroup() != nullptr;
-  panes_->setCollapsible(matched);
-  panes_->setCollapsed(collapsed_);
-  back_->setHasDetail(hasDetail);
+  pages_.frame().panes->setCollapsible(matched);
+  pages_.frame().panes->setCollapsed(collapsed_);
   master_->setSelectedGroupId(matched ? selected_ : std::nullopt);
   master_->setSelectedCardId(card_ ? std::optional<qint64>(card_->id) : std::nullopt);
   master_->setTab(map_ ? GroupsTab::map : GroupsTab::list);

@@ -16,6 +16,7 @@
 // change and the home shell is told. UI thread only.
 #pragma once
 
+#include "app/core/navigation/panes/module_pane_pages.h"
 #include "app/features/groups/domain/small_group.h"
 #include "app/features/groups/list/groups_facets.h"
 #include "app/features/home/application/home_pane_registry.h"
@@ -32,20 +33,12 @@
 #include <memory>
 #include <optional>
 
-class QStackedLayout;
-class QVBoxLayout;
-
 namespace halvoren {
 
-class AdaptiveTwoPane;
 class GroupDetailBody;
 class GroupsMapDetail;
 class GroupsListScreen;
 class GroupsModuleScreen;
-class PaneBackHandler;
-class PaneNavigatorController;
-class PaneNavigatorHost;
-class PaneNavigatorScope;
 
 class GroupsMasterDetailPane : public QWidget, public HomePane {
   Q_OBJECT
@@ -79,8 +72,8 @@ class GroupsMasterDetailPane : public QWidget, public HomePane {
   bool showsPanes() const;
   GroupsModuleScreen* moduleScreen() const { return module_; }
   GroupsListScreen* master() const { return master_; }
-  PaneNavigatorHost* detailHost() const { return host_; }
-  AdaptiveTwoPane* panes() const { return panes_; }
+  PaneNavigatorHost* detailHost() const { return pages_.host(); }
+  AdaptiveTwoPane* panes() const { return pages_.frame().panes; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -107,18 +100,9 @@ class GroupsMasterDetailPane : public QWidget, public HomePane {
   std::optional<bool> twoPane_;
   std::function<void(bool)> onCollapsedChanged_;
 
-  QStackedLayout* pages_ = nullptr;
-  QWidget* singlePage_ = nullptr;
   GroupsModuleScreen* module_ = nullptr;
-  QWidget* framePage_ = nullptr;
-  PaneNavigatorController* pane_ = nullptr;
   GroupsListScreen* master_ = nullptr;
-  AdaptiveTwoPane* panes_ = nullptr;
-  PaneBackHandler* back_ = nullptr;
-  PaneNavigatorScope* navigatorScope_ = nullptr;
-  QWidget* detail_ = nullptr;
-  QVBoxLayout* detailLayout_ = nullptr;
-  PaneNavigatorHost* host_ = nullptr;
+  ModulePanePages pages_;
   QString hostKey_;
   GroupDetailBody* body_ = nullptr;
   QPointer<GroupsMapDetail> mapDetail_;

@@ -1,11 +1,8 @@
 #include "app/features/ideas/hub/ideas_master_detail_pane.h"
 
 #include "app/core/navigation/app_routes.h"
-#include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
-#include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
-#include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
@@ -19,8 +16,6 @@
 
 #include <QtCore/QPointer>
 #include <QtGui/QPainter>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 
 #include <any>
@@ -41,22 +36,12 @@ const QString kIdeasEmptyKey = u"idea-pane-empty"_s;
 
 IdeasMasterDetailPane::IdeasMasterDetailPane(foundation::ProviderContainer& container, bool isActive,
                                              QWidget* parent)
-    : QWidget(parent), scope_(container, this), active_(isActive) {
+    : QWidget(parent), scope_(container, this), active_(isActive), pages_(this) {
   setObjectName(u"ideas-pane"_s);
-  pages_ = new QStackedLayout(this);
-  pages_->setContentsMargins(0, 0, 0, 0);
 
-  singlePage_ = new QWidget(this);
-  auto* singleRow = new QHBoxLayout(singlePage_);
-  singleRow->setContentsMargins(0, 0, 0, 0);
-  single_ = new IdeasHubScreen(container, {}, singlePage_);
-  single_->setMaximumWidth(kIdeasModuleMaxWidth);
-  singleRow->addStretch(0);
-  singleRow->addWidget(single_, 1);
-  singleRow->addStretch(0);
-  pages_->addWidget(singlePage_);
+  single_ = new IdeasHubScreen(container, {}, pages_.narrowPage());
+  pages_.setNarrowScreen(single_, kIdeasModuleMaxWidth);
 
-  framePage_ = new QWidget(this);
   QPointer<IdeasMasterDetailPane> self(this);
   IdeasHubScreenArgs args;
   args.onBoardItemSelected = [self](const BoardItem& card) {
@@ -68,40 +53,28 @@ IdeasMasterDetailPane::IdeasMasterDetailPane(foundation::ProviderContainer& cont
   args.onCompose = [self] {
     if (self) self->compose();
   };
-  master_ = new IdeasHubScreen(container, std::move(args), framePage_);
+  master_ = new IdeasHubScreen(container, std::move(args), pages_.framePage());
   master_->setObjectName(u"ideas-pane-hub"_s);
-  const MasterDetailFrame frame = buildMasterDetailFrame(framePage_, master_,
-                                                         {.keyPrefix = u"idea-pane"_s,
-                                                          .masterWidth = kIdeasMasterWidth,
-                                                          .active = active_,
-                                                          .onToggleCollapsed =
-                                                              [self] {
-                                                                if (self) self->toggleCollapsed();
-                                                              },
-                                                          .onCloseDetail =
-                                                              [self] {
-                                                                if (self) self->clear();
-                                                              }});
-  pane_ = frame.pane;
-  detail_ = frame.detail;
-  detailLayout_ = frame.detailLayout;
-  panes_ = frame.panes;
-  back_ = frame.back;
-  navigatorScope_ = frame.scope;
-  pages_->addWidget(framePage_);
+  pages_.setMaster(master_, {.keyPrefix = u"idea-pane"_s,
+                             .masterWidth = kIdeasMasterWidth,
+                             .active = active_,
+                             .onToggleCollapsed =
+                                 [self] {
+                                   if (self) self->toggleCollapsed();
+                                 },
+                             .onCloseDetail =
+                                 [self] {
+                                   if (self) self->clear();
+                                 }});
   rebuildDetail();
   applyLayout();
 }
 
-IdeasMasterDetailPane::~IdeasMasterDetailPane() {
-  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
-  delete navigatorScope_;
-  pane_->dispose();
-}
+IdeasMasterDetailPane::~IdeasMasterDetailPane() = default;
 
 void IdeasMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  back_->setActive(active_);
+  pages_.frame().back->setActive(active_);
 }
 
 std::optional<qint64> IdeasMasterDetailPane::selectedItemId() const {
@@ -146,7 +119,7 @@ void IdeasMasterDetailPane::clear() {
 
 void IdeasMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  panes_->setCollapsed(collapsed_);
+  pages_.frame().panes->setCollapsed(collapsed_);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
@@ -157,8 +130,7 @@ void IdeasMasterDetailPane::resizeEvent(QResizeEvent* event) {
 
 void IdeasMasterDetailPane::applyLayout() {
   twoPane_ = isTwoPaneLayout(this);
-  QWidget* page = *twoPane_ ? framePage_ : singlePage_;
-  if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
+  pages_.showTwoPane(*twoPane_);
 }
 
 QString IdeasMasterDetailPane::paneKey() const {
@@ -184,7 +156,7 @@ QWidget* IdeasMasterDetailPane::buildRoot() {
     }
   }
   if (root) {
-    root->setParent(detail_);
+    root->setParent(pages_.detailParent());
     return root;
   }
   // Nothing chosen, or no screen for it in this build: the placeholder.
@@ -196,7 +168,8 @@ QWidget* IdeasMasterDetailPane::buildRoot() {
   suggest->setOnTap([self] {
     if (self) self->compose();
   });
-  auto* empty = new EmptyDetailPane(IdeasGlyphs::lightbulb, t.ideasBoardSelectIdea(), suggest, detail_);
+  auto* empty =
+      new EmptyDetailPane(IdeasGlyphs::lightbulb, t.ideasBoardSelectIdea(), suggest, pages_.detailParent());
   empty->setObjectName(kIdeasEmptyKey);
   return empty;
 }
@@ -214,14 +187,13 @@ void IdeasMasterDetailPane::rebuildDetail() {
     };
   }
   hostKey_ = key;
-  host_ = replaceDetailHost(pane_, detailLayout_, host_,
-                            {.root = root,
-                             .onCloseRoot = onCloseRoot,
-                             .elevateRoot = false,
-                             .name = key == kIdeasEmptyKey ? u"idea-pane-empty-host"_s : key});
-  panes_->setCollapsible(hasDetail);
-  panes_->setCollapsed(collapsed_);
-  back_->setHasDetail(hasDetail);
+  pages_.showDetail({.root = root,
+                     .onCloseRoot = onCloseRoot,
+                     .elevateRoot = false,
+                     .name = key == kIdeasEmptyKey ? u"idea-pane-empty-host"_s : key},
+                    hasDetail);
+  pages_.frame().panes->setCollapsible(hasDetail);
+  pages_.frame().panes->setCollapsed(collapsed_);
   master_->setSelection(selectedIdeaId(), selectedItemId());
 }
 

@@ -13,6 +13,7 @@
 // (a detail's close, Back, the form's close after sending) also un-collapses the list. UI thread only.
 #pragma once
 
+#include "app/core/navigation/panes/module_pane_pages.h"
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/ideas/domain/board_item.h"
 #include "app/features/ideas/domain/idea.h"
@@ -25,17 +26,9 @@
 #include <functional>
 #include <optional>
 
-class QStackedLayout;
-class QVBoxLayout;
-
 namespace halvoren {
 
-class AdaptiveTwoPane;
 class IdeasHubScreen;
-class PaneBackHandler;
-class PaneNavigatorController;
-class PaneNavigatorHost;
-class PaneNavigatorScope;
 
 class IdeasMasterDetailPane : public QWidget, public HomePane {
   Q_OBJECT
@@ -64,7 +57,7 @@ class IdeasMasterDetailPane : public QWidget, public HomePane {
   bool showsPanes() const { return twoPane_.value_or(false); }
   IdeasHubScreen* singleHub() const { return single_; }
   IdeasHubScreen* master() const { return master_; }
-  PaneNavigatorHost* detailHost() const { return host_; }
+  PaneNavigatorHost* detailHost() const { return pages_.host(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -82,18 +75,9 @@ class IdeasMasterDetailPane : public QWidget, public HomePane {
   bool active_ = true;
   std::optional<bool> twoPane_;
   std::function<void(bool)> onCollapsedChanged_;
-  QStackedLayout* pages_ = nullptr;
-  QWidget* singlePage_ = nullptr;
   IdeasHubScreen* single_ = nullptr;
-  QWidget* framePage_ = nullptr;
   IdeasHubScreen* master_ = nullptr;
-  PaneNavigatorController* pane_ = nullptr;
-  AdaptiveTwoPane* panes_ = nullptr;
-  PaneBackHandler* back_ = nullptr;
-  PaneNavigatorScope* navigatorScope_ = nullptr;
-  QWidget* detail_ = nullptr;
-  QVBoxLayout* detailLayout_ = nullptr;
-  PaneNavigatorHost* host_ = nullptr;
+  ModulePanePages pages_;
   QString hostKey_;
 };
 

@@ -1,11 +1,8 @@
 #include "app/features/ministries/module/ministries_master_detail_pane.h"
 
 #include "app/core/navigation/app_routes.h"
-#include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
-#include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
-#include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/navigation/panes/pane_route_table.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
@@ -19,8 +16,6 @@
 #include "app/l10n/ministries_list_strings.h"
 
 #include <QtCore/QTimer>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 
 #include <any>
@@ -39,21 +34,12 @@ const QString kEmptyKey = u"ministries-pane-empty"_s;
 
 MinistriesMasterDetailPane::MinistriesMasterDetailPane(foundation::ProviderContainer& container,
                                                        QWidget* parent)
-    : QWidget(parent), scope_(container, this) {
+    : QWidget(parent), scope_(container, this), pages_(this) {
   setObjectName(u"ministries-pane"_s);
-  pages_ = new QStackedLayout(this);
-  pages_->setContentsMargins(0, 0, 0, 0);
 
-  singlePage_ = new QWidget(this);
-  auto* singleRow = new QHBoxLayout(singlePage_);
-  singleRow->setContentsMargins(0, 0, 0, 0);
-  module_ = new MinistriesModuleScreen(container, singlePage_);
-  singleRow->addStretch(0);
-  singleRow->addWidget(module_, 1);
-  singleRow->addStretch(0);
-  pages_->addWidget(singlePage_);
+  module_ = new MinistriesModuleScreen(container, pages_.narrowPage());
+  pages_.setNarrowScreen(module_);
 
-  framePage_ = new QWidget(this);
   QPointer<MinistriesMasterDetailPane> self(this);
   MinistriesListScreenHost host;
   host.onOpen = [self](MinistryPtr ministry) {
@@ -65,27 +51,19 @@ MinistriesMasterDetailPane::MinistriesMasterDetailPane(foundation::ProviderConta
   host.onOpenCard = [self](MinistryDirectoryCardPtr card) {
     if (self && card) self->openCard(std::move(card));
   };
-  master_ = new MinistriesListScreen(container, std::move(host), framePage_);
+  master_ = new MinistriesListScreen(container, std::move(host), pages_.framePage());
   master_->setObjectName(u"ministries-pane-list"_s);
-  const MasterDetailFrame frame = buildMasterDetailFrame(framePage_, master_,
-                                                         {.keyPrefix = u"ministries-pane"_s,
-                                                          .masterWidth = kMasterWidth,
-                                                          .active = active_,
-                                                          .onToggleCollapsed =
-                                                              [self] {
-                                                                if (self) self->toggleCollapsed();
-                                                              },
-                                                          .onCloseDetail =
-                                                              [self] {
-                                                                if (self) self->clear();
-                                                              }});
-  pane_ = frame.pane;
-  detail_ = frame.detail;
-  detailLayout_ = frame.detailLayout;
-  panes_ = frame.panes;
-  back_ = frame.back;
-  navigatorScope_ = frame.scope;
-  pages_->addWidget(framePage_);
+  pages_.setMaster(master_, {.keyPrefix = u"ministries-pane"_s,
+                             .masterWidth = kMasterWidth,
+                             .active = active_,
+                             .onToggleCollapsed =
+                                 [self] {
+                                   if (self) self->toggleCollapsed();
+                                 },
+                             .onCloseDetail =
+                                 [self] {
+                                   if (self) self->clear();
+                                 }});
 
   scope_.watch(ministriesListControllerProvider,
                [this](const foundation::AsyncValue<QList<Ministry>>& value) { onMinistries(value); });
@@ -93,15 +71,11 @@ MinistriesMasterDetailPane::MinistriesMasterDetailPane(foundation::ProviderConta
   applyLayout();
 }
 
-MinistriesMasterDetailPane::~MinistriesMasterDetailPane() {
-  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
-  delete navigatorScope_;
-  pane_->dispose();
-}
+MinistriesMasterDetailPane::~MinistriesMasterDetailPane() = default;
 
 void MinistriesMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  back_->setActive(active_);
+  pages_.frame().back->setActive(active_);
   master_->setActive(active_);
   module_->setActive(active_);
 }
@@ -169,7 +143,7 @@ void MinistriesMasterDetailPane::clear() {
 
 void MinistriesMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  panes_->setCollapsed(collapsed_);
+  pages_.frame().panes->setCollapsed(collapsed_);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
   expandIfNothingSelected();
 }
@@ -181,7 +155,7 @@ void MinistriesMasterDetailPane::expandIfNothingSelected() {
   QTimer::singleShot(0, this, [self] {
     if (!self || !self->collapsed_ || self->matched()) return;
     self->collapsed_ = false;
-    self->panes_->setCollapsed(false);
+    self->pages_.frame().panes->setCollapsed(false);
     if (self->onCollapsedChanged_) self->onCollapsedChanged_(false);
   });
 }
@@ -194,8 +168,7 @@ void MinistriesMasterDetailPane::resizeEvent(QResizeEvent* event) {
 void MinistriesMasterDetailPane::applyLayout() {
   twoPane_ = isTwoPaneLayout(this);
   module_->setMaximumWidth(*twoPane_ ? QWIDGETSIZE_MAX : kModuleMaxWidth);
-  QWidget* page = showsPanes() ? framePage_ : singlePage_;
-  if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
+  pages_.showTwoPane(showsPanes());
 }
 
 QString MinistriesMasterDetailPane::paneKey() const {
@@ -224,13 +197,13 @@ QWidget* MinistriesMasterDetailPane::buildRoot() {
         routes ? buildPaneRoute(*routes, AppRoutes::ministryDetailPath(m->id), std::any(ministry)) : nullptr;
   }
   if (root) {
-    root->setParent(detail_);
+    root->setParent(pages_.detailParent());
     return root;
   }
   // Nothing chosen, or no screen for it in this build: the placeholder.
-  auto* empty =
-      new EmptyDetailPane(MinistriesGlyphs::module,
-                          MinistriesListStrings::of(this).ministriesListSelectMinistry(), nullptr, detail_);
+  auto* empty = new EmptyDetailPane(MinistriesGlyphs::module,
+                                    MinistriesListStrings::of(this).ministriesListSelectMinistry(), nullptr,
+                                    pages_.detailParent());
   empty->setObjectName(kEmptyKey);
   return empty;
 }
@@ -248,15 +221,14 @@ void MinistriesMasterDetailPane::rebuildDetail() {
     };
   }
   hostKey_ = key;
-  host_ = replaceDetailHost(pane_, detailLayout_, host_,
-                            {.root = root,
-                             .onCloseRoot = onCloseRoot,
-                             .elevateRoot = false,
-                             .name = key == kEmptyKey ? u"ministries-pane-empty-host"_s : key});
+  pages_.showDetail({.root = root,
+                     .onCloseRoot = onCloseRoot,
+                     .elevateRoot = false,
+                     .name = key == kEmptyKey ? u"ministries-pane-empty-host"_s : key},
+                    hasDetail);
   const bool listed = matched() != nullptr;
-  panes_->setCollapsible(listed);
-  panes_->setCollapsed(collapsed_);
-  back_->setHasDetail(hasDetail);
+  pages_.frame().panes->setCollapsible(listed);
+  pages_.frame().panes->setCollapsed(collapsed_);
   master_->setSelected(listed ? selected_ : std::nullopt,
                        card_ ? std::optional<qint64>(card_->id) : std::nullopt);
 }

@@ -17,6 +17,7 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/navigation/panes/module_pane_pages.h"
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/ministries/domain/ministry.h"
 
@@ -31,18 +32,10 @@
 #include <memory>
 #include <optional>
 
-class QStackedLayout;
-class QVBoxLayout;
-
 namespace halvoren {
 
-class AdaptiveTwoPane;
 class MinistriesListScreen;
 class MinistriesModuleScreen;
-class PaneBackHandler;
-class PaneNavigatorController;
-class PaneNavigatorHost;
-class PaneNavigatorScope;
 
 class MinistriesMasterDetailPane : public QWidget, public HomePane {
   Q_OBJECT
@@ -72,8 +65,8 @@ class MinistriesMasterDetailPane : public QWidget, public HomePane {
   bool showsPanes() const;
   MinistriesModuleScreen* moduleScreen() const { return module_; }
   MinistriesListScreen* master() const { return master_; }
-  PaneNavigatorHost* detailHost() const { return host_; }
-  AdaptiveTwoPane* panes() const { return panes_; }
+  PaneNavigatorHost* detailHost() const { return pages_.host(); }
+  AdaptiveTwoPane* panes() const { return pages_.frame().panes; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -96,18 +89,9 @@ class MinistriesMasterDetailPane : public QWidget, public HomePane {
   bool active_ = true;
   std::optional<bool> twoPane_;
   std::function<void(bool)> onCollapsedChanged_;
-  QStackedLayout* pages_ = nullptr;
-  QWidget* singlePage_ = nullptr;
   MinistriesModuleScreen* module_ = nullptr;
-  QWidget* framePage_ = nullptr;
-  PaneNavigatorController* pane_ = nullptr;
   MinistriesListScreen* master_ = nullptr;
-  AdaptiveTwoPane* panes_ = nullptr;
-  PaneBackHandler* back_ = nullptr;
-  PaneNavigatorScope* navigatorScope_ = nullptr;
-  QWidget* detail_ = nullptr;
-  QVBoxLayout* detailLayout_ = nullptr;
-  PaneNavigatorHost* host_ = nullptr;
+  ModulePanePages pages_;
   QString hostKey_;
 };
 

@@ -1,10 +1,7 @@
 #include "app/features/songs/module/songs_master_detail_pane.h"
 
-#include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/core/navigation/panes/pane_back_handler.h"
-#include "app/core/navigation/panes/pane_navigator_controller.h"
 #include "app/core/navigation/panes/pane_navigator_host.h"
-#include "app/core/navigation/panes/pane_navigator_scope.h"
 #include "app/core/responsive/adaptive_two_pane.h"
 #include "app/core/responsive/empty_detail_pane.h"
 #include "app/core/responsive/layout_breakpoints.h"
@@ -15,8 +12,6 @@
 #include "app/l10n/songs_detail_strings.h"
 
 #include <QtCore/QPointer>
-#include <QtWidgets/QHBoxLayout>
-#include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QVBoxLayout>
 
 namespace halvoren {
@@ -41,18 +36,11 @@ std::optional<qint64> listSelectionOf(const std::optional<Song>& song) {
 }  // namespace
 
 SongsMasterDetailPane::SongsMasterDetailPane(foundation::ProviderContainer& container, QWidget* parent)
-    : QWidget(parent), container_(&container) {
-  pages_ = new QStackedLayout(this);
-  pages_->setContentsMargins(0, 0, 0, 0);
+    : QWidget(parent), container_(&container), pages_(this) {
   setObjectName(u"songs-pane-"_s + songsSectionTabName(initialTab_));
 }
 
-SongsMasterDetailPane::~SongsMasterDetailPane() {
-  if (!built_) return;
-  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
-  delete navigatorScope_;
-  pane_->dispose();
-}
+SongsMasterDetailPane::~SongsMasterDetailPane() = default;
 
 void SongsMasterDetailPane::build(SongsSectionTab tab) {
   if (built_) return;
@@ -60,18 +48,10 @@ void SongsMasterDetailPane::build(SongsSectionTab tab) {
   initialTab_ = tab;
   setObjectName(u"songs-pane-"_s + songsSectionTabName(initialTab_));
 
-  singlePage_ = new QWidget(this);
-  auto* singleRow = new QHBoxLayout(singlePage_);
-  singleRow->setContentsMargins(0, 0, 0, 0);
   // Without callbacks the narrow list's rows open their songs as pages of their own.
-  single_ = new SongsListScreen(*container_, {.initialTab = tab, .active = active_}, singlePage_);
-  single_->setMaximumWidth(kListMaxWidth);
-  singleRow->addStretch(0);
-  singleRow->addWidget(single_, 1);
-  singleRow->addStretch(0);
-  pages_->addWidget(singlePage_);
+  single_ = new SongsListScreen(*container_, {.initialTab = tab, .active = active_}, pages_.narrowPage());
+  pages_.setNarrowScreen(single_, kListMaxWidth);
 
-  framePage_ = new QWidget(this);
   QPointer<SongsMasterDetailPane> self(this);
   master_ = new SongsListScreen(*container_,
                                 {.initialTab = tab,
@@ -86,27 +66,19 @@ void SongsMasterDetailPane::build(SongsSectionTab tab) {
                                        if (self) self->selectSet(set);
                                      },
                                  .selectedSetId = std::nullopt},
-                                framePage_);
+                                pages_.framePage());
   master_->setObjectName(u"songs-pane-master"_s);
-  const MasterDetailFrame frame = buildMasterDetailFrame(framePage_, master_,
-                                                         {.keyPrefix = u"songs-pane"_s,
-                                                          .masterWidth = kMasterWidth,
-                                                          .active = active_,
-                                                          .onToggleCollapsed =
-                                                              [self] {
-                                                                if (self) self->toggleCollapsed();
-                                                              },
-                                                          .onCloseDetail =
-                                                              [self] {
-                                                                if (self) self->clear();
-                                                              }});
-  pane_ = frame.pane;
-  detail_ = frame.detail;
-  detailLayout_ = frame.detailLayout;
-  panes_ = frame.panes;
-  back_ = frame.back;
-  navigatorScope_ = frame.scope;
-  pages_->addWidget(framePage_);
+  pages_.setMaster(master_, {.keyPrefix = u"songs-pane"_s,
+                             .masterWidth = kMasterWidth,
+                             .active = active_,
+                             .onToggleCollapsed =
+                                 [self] {
+                                   if (self) self->toggleCollapsed();
+                                 },
+                             .onCloseDetail =
+                                 [self] {
+                                   if (self) self->clear();
+                                 }});
   rebuildDetail();
   applyLayout();
 }
@@ -114,7 +86,7 @@ void SongsMasterDetailPane::build(SongsSectionTab tab) {
 void SongsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
   build(inputs.songsTab);
-  back_->setActive(active_);
+  pages_.frame().back->setActive(active_);
   single_->setActive(active_);
   master_->setActive(active_);
 }
@@ -149,7 +121,7 @@ void SongsMasterDetailPane::clear() {
 
 void SongsMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  panes_->setCollapsed(collapsed_);
+  pages_.frame().panes->setCollapsed(collapsed_);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
@@ -167,15 +139,14 @@ void SongsMasterDetailPane::resizeEvent(QResizeEvent* event) {
 void SongsMasterDetailPane::applyLayout() {
   if (!built_) return;
   twoPane_ = isTwoPaneLayout(this);
-  QWidget* page = twoPane_ ? framePage_ : singlePage_;
-  if (pages_->currentWidget() != page) pages_->setCurrentWidget(page);
+  pages_.showTwoPane(twoPane_);
 }
 
 QWidget* SongsMasterDetailPane::buildRoot() {
   QPointer<SongsMasterDetailPane> self(this);
   if (selectedSet_) {
     // The set's screen carries its own key inside a frame that carries the selection's.
-    auto* frame = new QWidget(detail_);
+    auto* frame = new QWidget(pages_.detailParent());
     frame->setObjectName(u"song-set-"_s + QString::number(selectedSet_->id));
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 0);
@@ -189,12 +160,12 @@ QWidget* SongsMasterDetailPane::buildRoot() {
   }
   if (!selected_) {
     auto* empty = new EmptyDetailPane(kSongsGlyph, SongsDetailStrings::of(this).songsDetailSelectSong(),
-                                      nullptr, detail_);
+                                      nullptr, pages_.detailParent());
     empty->setObjectName(u"songs-pane-empty"_s);
     return empty;
   }
   // The song's page keeps its own key inside a frame that carries the selection's.
-  auto* frame = new QWidget(detail_);
+  auto* frame = new QWidget(pages_.detailParent());
   frame->setObjectName(u"song-detail-"_s + QString::number(selected_->id));
   auto* column = new QVBoxLayout(frame);
   column->setContentsMargins(0, 0, 0, 0);
@@ -218,22 +189,13 @@ void SongsMasterDetailPane::rebuildDetail() {
       if (self) self->clear();
     };
   }
-  PaneNavigatorHost* old = host_;
-  host_ = new PaneNavigatorHost(pane_, root, onCloseRoot, /*elevateRoot=*/true, detail_);
-  host_->setObjectName(u"songs-pane-host"_s);
-  detailLayout_->addWidget(host_);
-  if (old) {
-    old->hide();
-    old->setObjectName(QString());
-    for (QWidget* w : old->findChildren<QWidget*>()) w->setObjectName(QString());
-    old->deleteLater();
-  }
-  host_->show();
+  pages_.showDetail(
+      {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = u"songs-pane-host"_s},
+      hasDetail);
   // Only a song's page folds the list away.
   const bool collapsible = selected_.has_value();
-  panes_->setCollapsible(collapsible);
-  panes_->setCollapsed(collapsible && collapsed_);
-  back_->setHasDetail(hasDetail);
+  pages_.frame().panes->setCollapsible(collapsible);
+  pages_.frame().panes->setCollapsed(collapsible && collapsed_);
   master_->setSelectedSongId(listSelectionOf(selected_));
   master_->setSelectedSetId(selectedSet_ ? std::optional<qint64>(selectedSet_->id) : std::nullopt);
 }

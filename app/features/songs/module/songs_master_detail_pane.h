@@ -16,6 +16,7 @@
 // UI thread only.
 #pragma once
 
+#include "app/core/navigation/panes/module_pane_pages.h"
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/home/domain/songs_section_tab.h"
 #include "app/features/songs/domain/song.h"
@@ -28,16 +29,8 @@
 #include <functional>
 #include <optional>
 
-class QStackedLayout;
-class QVBoxLayout;
-
 namespace halvoren {
 
-class AdaptiveTwoPane;
-class PaneBackHandler;
-class PaneNavigatorController;
-class PaneNavigatorHost;
-class PaneNavigatorScope;
 class SongsListScreen;
 
 class SongsMasterDetailPane : public QWidget, public HomePane {
@@ -67,9 +60,9 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
   SongsSectionTab initialTab() const { return initialTab_; }
   SongsListScreen* narrowList() const { return single_; }
   SongsListScreen* master() const { return master_; }
-  PaneNavigatorController* paneController() const { return pane_; }
-  PaneNavigatorHost* detailHost() const { return host_; }
-  AdaptiveTwoPane* panes() const { return panes_; }
+  PaneNavigatorController* paneController() const { return pages_.frame().pane; }
+  PaneNavigatorHost* detailHost() const { return pages_.host(); }
+  AdaptiveTwoPane* panes() const { return pages_.frame().panes; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -91,18 +84,9 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
   bool active_ = false;
   bool twoPane_ = false;
   std::function<void(bool)> onCollapsedChanged_;
-  QStackedLayout* pages_ = nullptr;
-  QWidget* singlePage_ = nullptr;
   SongsListScreen* single_ = nullptr;
-  QWidget* framePage_ = nullptr;
   SongsListScreen* master_ = nullptr;
-  PaneNavigatorController* pane_ = nullptr;
-  AdaptiveTwoPane* panes_ = nullptr;
-  PaneBackHandler* back_ = nullptr;
-  PaneNavigatorScope* navigatorScope_ = nullptr;
-  QWidget* detail_ = nullptr;
-  QVBoxLayout* detailLayout_ = nullptr;
-  PaneNavigatorHost* host_ = nullptr;
+  ModulePanePages pages_;
 };
 
 void registerSongsHomePane(HomePaneRegistry& registry);

@@ -1,5 +1,8 @@
 #include "tests/support/backend/backend_state.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace halvoren::testing {
 
 using foundation::Json;
@@ -23,6 +26,33 @@ const BackendMembership* BackendState::membership(qint64 userId, qint64 workspac
     if (m.userId == userId && m.workspaceId == workspaceId) return &m;
   }
   return nullptr;
+}
+
+Json BackendState::memberCandidates(qint64 workspaceId, const QList<qint64>& excluded, const QString& query,
+                                    qint64 limit) const {
+  const QString needle = query.trimmed().toLower();
+  QList<const BackendUser*> hits;
+  for (const BackendMembership& m : memberships) {
+    if (m.workspaceId != workspaceId || excluded.contains(m.userId)) continue;
+    const BackendUser* user = userById(m.userId);
+    if (!user) continue;
+    const QString haystack = (user->firstName + u' ' + user->lastName + u' ' + user->username).toLower();
+    if (!needle.isEmpty() && !haystack.contains(needle)) continue;
+    hits.append(user);
+  }
+  std::sort(hits.begin(), hits.end(), [](const BackendUser* a, const BackendUser* b) {
+    return std::make_tuple(a->firstName.toLower(), a->lastName.toLower(), a->id) <
+           std::make_tuple(b->firstName.toLower(), b->lastName.toLower(), b->id);
+  });
+  Json items = Json::array();
+  for (const BackendUser* user : hits.mid(0, limit)) {
+    Json item{{"userId", user->id}, {"firstName", wireText(user->firstName)}};
+    if (!user->lastName.isEmpty()) item["lastName"] = wireText(user->lastName);
+    if (!user->avatarUrl.isEmpty()) item["avatarUrl"] = wireText(user->avatarUrl);
+    item["membershipStatus"] = wireText(membership(user->id, workspaceId)->status);
+    items.push_back(item);
+  }
+  return items;
 }
 
 BackendReply BackendState::envelope(int status, Json body) {

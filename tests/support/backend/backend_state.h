@@ -80,6 +80,10 @@ class BackendState {
   const BackendUser* userById(qint64 id) const;
   const BackendUser* userByPhone(const QString& phone) const;
   const BackendMembership* membership(qint64 userId, qint64 workspaceId) const;
+  // The members of a workspace who may join a group or ministry: everyone outside `excluded` whose name or
+  // username holds `query` (case aside), by name, at most `limit`, as candidate rows.
+  foundation::Json memberCandidates(qint64 workspaceId, const QList<qint64>& excluded, const QString& query,
+                                    qint64 limit) const;
 
   // The common envelope: {success, data, error, meta{requestId}} and, for pages, pagination{cursor, hasMore}.
   BackendReply ok(const foundation::Json& data);

@@ -488,4 +488,58 @@ void ChatStore::publishMembers(const BackendChat& chat, const Json& event) {
   for (const BackendChatMember& m : chat.members) publishUser(m.userId, event);
 }
 
+void ChatStore::joinRosterChat(BackendChat& chat, qint64 userId) {
+  if (member(chat, userId)) return;
+  chat.members.append(
+      BackendChatMember{.userId = userId, .role = u"MEMBER"_s, .joinedAt = state_.clock.now()});
+  publishChat(chat, Json{{"event", "chat.participant"},
+                         {"chatId", chat.id},
+                         {"userId", userId},
+                         {"actorId", 0},
+                         {"type", "participant_added"}});
+  publishUser(
+      userId,
+      Json{{"event", "chat.participant.self"}, {"chatId", chat.id}, {"action", "added"}, {"actorId", 0}});
+}
+
+void ChatStore::leaveRosterChat(BackendChat& chat, qint64 userId) {
+  if (!member(chat, userId)) return;
+  chat.members.removeIf([userId](const BackendChatMember& m) { return m.userId == userId; });
+  publishChat(chat, Json{{"event", "chat.participant"},
+                         {"chatId", chat.id},
+                         {"userId", userId},
+                         {"actorId", 0},
+                         {"type", "participant_removed"}});
+  publishUser(userId, Json{{"event", "chat.removed"}, {"chatId", chat.id}, {"reason", "REMOVED"}});
+}
+
+qint64 ChatStore::createRosterChat(qint64 workspaceId, const QString& name, const QString& description,
+                                   const QList<qint64>& people, const QList<qint64>& leaders) {
+  const foundation::DateTime now = state_.clock.now();
+  BackendChat chat;
+  chat.id = nextChatId++;
+  chat.workspaceId = workspaceId;
+  chat.type = u"GROUP"_s;
+  chat.name = name;
+  chat.description = description;
+  chat.createdAt = now;
+  for (qint64 userId : people) {
+    QString role = u"MEMBER"_s;
+    if (!leaders.isEmpty() && userId == leaders.first()) {
+      role = u"OWNER"_s;
+    } else if (leaders.contains(userId)) {
+      role = u"ADMIN"_s;
+    }
+    chat.members.append(BackendChatMember{.userId = userId, .role = role, .joinedAt = now});
+  }
+  const qint64 id = chat.id;
+  const BackendChat& added = chats.emplace(id, std::move(chat)).first->second;
+  for (const BackendChatMember& m : added.members) {
+    publishUser(
+        m.userId,
+        Json{{"event", "chat.created"}, {"chatId", id}, {"type", "GROUP"}, {"name", wireText(added.name)}});
+  }
+  return id;
+}
+
 }  // namespace halvoren::testing

@@ -210,6 +210,14 @@ class ChatStore {
   void publishChat(const BackendChat& chat, const foundation::Json& event);
   void publishUser(qint64 userId, const foundation::Json& event);
   void publishMembers(const BackendChat& chat, const foundation::Json& event);
+  // A group's or ministry's chats follow its roster: a person joins one as a member, or leaves it, and the
+  // chat and the person hear of it. Nothing happens to someone already in (or not in) the chat.
+  void joinRosterChat(BackendChat& chat, qint64 userId);
+  void leaveRosterChat(BackendChat& chat, qint64 userId);
+  // A roster's new group chat: the first leader owns it, the other leaders administer it, everyone in
+  // `people` is told it exists. Returns its id.
+  qint64 createRosterChat(qint64 workspaceId, const QString& name, const QString& description,
+                          const QList<qint64>& people, const QList<qint64>& leaders);
 
  private:
   BackendState& state_;

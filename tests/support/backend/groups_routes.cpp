@@ -289,30 +289,9 @@ BackendReply GroupsRoutes::candidates(const BackendCall& call, qint64 groupId) {
   BackendReply refusal;
   const BackendGroup* group = visible(call, groupId, refusal);
   if (!group) return refusal;
-  const QString needle = call.query(u"query"_s).value_or(QString()).trimmed().toLower();
   const qint64 limit = std::clamp<qint64>(call.queryInt(u"limit"_s).value_or(50), 1, 200);
-  QList<const BackendUser*> hits;
-  for (const BackendMembership& m : state_.memberships) {
-    if (m.workspaceId != group->workspaceId || group->memberUserIds.contains(m.userId)) continue;
-    const BackendUser* user = state_.userById(m.userId);
-    if (!user) continue;
-    const QString haystack = (user->firstName + u' ' + user->lastName + u' ' + user->username).toLower();
-    if (!needle.isEmpty() && !haystack.contains(needle)) continue;
-    hits.append(user);
-  }
-  std::sort(hits.begin(), hits.end(), [](const BackendUser* a, const BackendUser* b) {
-    return std::make_tuple(a->firstName.toLower(), a->lastName.toLower(), a->id) <
-           std::make_tuple(b->firstName.toLower(), b->lastName.toLower(), b->id);
-  });
-  Json items = Json::array();
-  for (const BackendUser* user : hits.mid(0, limit)) {
-    Json item{{"userId", user->id}, {"firstName", wireText(user->firstName)}};
-    if (!user->lastName.isEmpty()) item["lastName"] = wireText(user->lastName);
-    if (!user->avatarUrl.isEmpty()) item["avatarUrl"] = wireText(user->avatarUrl);
-    item["membershipStatus"] = wireText(state_.membership(user->id, group->workspaceId)->status);
-    items.push_back(item);
-  }
-  return state_.ok(items);
+  return state_.ok(state_.memberCandidates(group->workspaceId, group->memberUserIds,
+                                           call.query(u"query"_s).value_or(QString()), limit));
 }
 
 BackendReply GroupsRoutes::responsibles(const BackendCall& call, qint64 groupId) {

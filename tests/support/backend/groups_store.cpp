@@ -71,18 +71,7 @@ QList<qint64> GroupsStore::addMembers(BackendGroup& group, const QList<qint64>& 
     added.append(userId);
     for (const BackendGroupChat& link : group.chats) {
       BackendChat* chat = link.chatId ? chats_.find(*link.chatId) : nullptr;
-      if (!chat || ChatStore::member(*chat, userId)) continue;
-      chat->members.append(
-          BackendChatMember{.userId = userId, .role = u"MEMBER"_s, .joinedAt = state_.clock.now()});
-      chats_.publishChat(*chat, Json{{"event", "chat.participant"},
-                                     {"chatId", chat->id},
-                                     {"userId", userId},
-                                     {"actorId", 0},
-                                     {"type", "participant_added"}});
-      chats_.publishUser(
-          userId,
-          Json{
-              {"event", "chat.participant.self"}, {"chatId", chat->id}, {"action", "added"}, {"actorId", 0}});
+      if (chat) chats_.joinRosterChat(*chat, userId);
     }
   }
   return added;
@@ -94,14 +83,7 @@ void GroupsStore::removeMember(BackendGroup& group, qint64 userId) {
   group.pinnedBy.remove(userId);
   for (const BackendGroupChat& link : group.chats) {
     BackendChat* chat = link.chatId ? chats_.find(*link.chatId) : nullptr;
-    if (!chat || !ChatStore::member(*chat, userId)) continue;
-    chat->members.removeIf([userId](const BackendChatMember& m) { return m.userId == userId; });
-    chats_.publishChat(*chat, Json{{"event", "chat.participant"},
-                                   {"chatId", chat->id},
-                                   {"userId", userId},
-                                   {"actorId", 0},
-                                   {"type", "participant_removed"}});
-    chats_.publishUser(userId, Json{{"event", "chat.removed"}, {"chatId", chat->id}, {"reason", "REMOVED"}});
+    if (chat) chats_.leaveRosterChat(*chat, userId);
   }
 }
 
@@ -114,34 +96,10 @@ void GroupsStore::readChats(BackendGroup& group) {
 }
 
 void GroupsStore::makeChat(BackendGroup& group, BackendGroupChat& link) {
-  const foundation::DateTime now = state_.clock.now();
-  BackendChat chat;
-  chat.id = chats_.nextChatId++;
-  chat.workspaceId = group.workspaceId;
-  chat.type = u"GROUP"_s;
-  chat.name = link.title;
-  chat.description = group.description.value_or(QString());
-  chat.createdAt = now;
   const QList<qint64> people = link.participants.isEmpty() ? group.memberUserIds : link.participants;
-  for (qint64 userId : people) {
-    // The first leader owns the chat; the other leaders administer it.
-    QString role = u"MEMBER"_s;
-    if (!group.leaderUserIds.isEmpty() && userId == group.leaderUserIds.first()) {
-      role = u"OWNER"_s;
-    } else if (group.leaderUserIds.contains(userId)) {
-      role = u"ADMIN"_s;
-    }
-    chat.members.append(BackendChatMember{.userId = userId, .role = role, .joinedAt = now});
-  }
-  const qint64 id = chat.id;
-  const BackendChat& added = chats_.chats.emplace(id, std::move(chat)).first->second;
-  link.chatId = id;
+  link.chatId = chats_.createRosterChat(group.workspaceId, link.title, group.description.value_or(QString()),
+                                        people, group.leaderUserIds);
   link.notReadyReads = 0;
-  for (const BackendChatMember& m : added.members) {
-    chats_.publishUser(
-        m.userId,
-        Json{{"event", "chat.created"}, {"chatId", id}, {"type", "GROUP"}, {"name", wireText(added.name)}});
-  }
 }
 
 BackendChat& GroupsStore::leaderChat(const BackendGroup& group, qint64 senderId) {

@@ -110,18 +110,7 @@ QList<qint64> MinistriesStore::addMembers(BackendMinistry& m, const QList<qint64
     added.append(userId);
     for (const BackendMinistryChat& link : m.chats) {
       BackendChat* chat = link.chatId ? chats_.find(*link.chatId) : nullptr;
-      if (!chat || ChatStore::member(*chat, userId)) continue;
-      chat->members.append(
-          BackendChatMember{.userId = userId, .role = u"MEMBER"_s, .joinedAt = state_.clock.now()});
-      chats_.publishChat(*chat, Json{{"event", "chat.participant"},
-                                     {"chatId", chat->id},
-                                     {"userId", userId},
-                                     {"actorId", 0},
-                                     {"type", "participant_added"}});
-      chats_.publishUser(
-          userId,
-          Json{
-              {"event", "chat.participant.self"}, {"chatId", chat->id}, {"action", "added"}, {"actorId", 0}});
+      if (chat) chats_.joinRosterChat(*chat, userId);
     }
   }
   return added;
@@ -132,14 +121,7 @@ void MinistriesStore::removeMember(BackendMinistry& m, qint64 userId) {
   m.pinnedBy.remove(userId);
   for (const BackendMinistryChat& link : m.chats) {
     BackendChat* chat = link.chatId ? chats_.find(*link.chatId) : nullptr;
-    if (!chat || !ChatStore::member(*chat, userId)) continue;
-    chat->members.removeIf([userId](const BackendChatMember& member) { return member.userId == userId; });
-    chats_.publishChat(*chat, Json{{"event", "chat.participant"},
-                                   {"chatId", chat->id},
-                                   {"userId", userId},
-                                   {"actorId", 0},
-                                   {"type", "participant_removed"}});
-    chats_.publishUser(userId, Json{{"event", "chat.removed"}, {"chatId", chat->id}, {"reason", "REMOVED"}});
+    if (chat) chats_.leaveRosterChat(*chat, userId);
   }
 }
 
@@ -152,33 +134,10 @@ void MinistriesStore::readChats(BackendMinistry& m) {
 }
 
 void MinistriesStore::makeChat(BackendMinistry& m, BackendMinistryChat& link) {
-  const foundation::DateTime now = state_.clock.now();
-  BackendChat chat;
-  chat.id = chats_.nextChatId++;
-  chat.workspaceId = m.workspaceId;
-  chat.type = u"GROUP"_s;
-  chat.name = link.title;
-  chat.description = m.description.value_or(QString());
-  chat.createdAt = now;
   const QList<qint64> people = link.participants.isEmpty() ? m.memberUserIds : link.participants;
-  for (qint64 userId : people) {
-    QString role = u"MEMBER"_s;
-    if (!m.leaderUserIds.isEmpty() && userId == m.leaderUserIds.first()) {
-      role = u"OWNER"_s;
-    } else if (m.leaderUserIds.contains(userId)) {
-      role = u"ADMIN"_s;
-    }
-    chat.members.append(BackendChatMember{.userId = userId, .role = role, .joinedAt = now});
-  }
-  const qint64 id = chat.id;
-  const BackendChat& added = chats_.chats.emplace(id, std::move(chat)).first->second;
-  link.chatId = id;
+  link.chatId = chats_.createRosterChat(m.workspaceId, link.title, m.description.value_or(QString()), people,
+                                        m.leaderUserIds);
   link.notReadyReads = 0;
-  for (const BackendChatMember& member : added.members) {
-    chats_.publishUser(
-        member.userId,
-        Json{{"event", "chat.created"}, {"chatId", id}, {"type", "GROUP"}, {"name", wireText(added.name)}});
-  }
 }
 
 BackendChat& MinistriesStore::leaderChat(const BackendMinistry& m, qint64 senderId) {

@@ -46,4 +46,19 @@ PaneNavigatorHost* replaceDetailHost(PaneNavigatorController* pane, QVBoxLayout*
   return host;
 }
 
+OwnedMasterDetailFrame::~OwnedMasterDetailFrame() {
+  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
+  delete frame_.scope;
+  if (frame_.pane) frame_.pane->dispose();
+}
+
+void OwnedMasterDetailFrame::build(QWidget* host, QWidget* master, MasterDetailFrameOptions options) {
+  frame_ = buildMasterDetailFrame(host, master, std::move(options));
+}
+
+void OwnedMasterDetailFrame::showDetail(DetailHostOptions options, bool hasDetail) {
+  host_ = replaceDetailHost(frame_.pane, frame_.detailLayout, host_, std::move(options));
+  frame_.back->setHasDetail(hasDetail);
+}
+
 }  // namespace halvoren

@@ -14,6 +14,13 @@
 // nothing looks it up any more, deleted later (a tap inside it may still be running).
 //
 //   host_ = replaceDetailHost(pane_, detailLayout_, host_, {.root = root, .onCloseRoot = close, .name = key});
+//
+// OwnedMasterDetailFrame: a pane's frame and the detail's current host, kept as a member of the pane declared
+// after what the detail's screens use. Going, it deletes the navigator scope and then disposes of the pane's
+// controller, before the pane's children are deleted.
+//
+//   frame_.build(this, list, {.keyPrefix = u"contacts-pane"_s, …});
+//   frame_.showDetail({.root = root, .onCloseRoot = close, .elevateRoot = true, .name = key}, true);
 #pragma once
 
 #include <QtCore/QString>
@@ -59,5 +66,29 @@ struct DetailHostOptions {
 
 PaneNavigatorHost* replaceDetailHost(PaneNavigatorController* pane, QVBoxLayout* detailLayout,
                                      PaneNavigatorHost* old, DetailHostOptions options);
+
+class OwnedMasterDetailFrame {
+ public:
+  OwnedMasterDetailFrame() = default;
+  ~OwnedMasterDetailFrame();
+  OwnedMasterDetailFrame(const OwnedMasterDetailFrame&) = delete;
+  OwnedMasterDetailFrame& operator=(const OwnedMasterDetailFrame&) = delete;
+
+  void build(QWidget* host, QWidget* master, MasterDetailFrameOptions options);
+  // The detail's next host around `options.root` (a child of detail()); the old one leaves. Back closes the
+  // detail while `hasDetail`.
+  void showDetail(DetailHostOptions options, bool hasDetail);
+
+  PaneNavigatorController* pane() const { return frame_.pane; }
+  QWidget* detail() const { return frame_.detail; }
+  QVBoxLayout* detailLayout() const { return frame_.detailLayout; }
+  AdaptiveTwoPane* panes() const { return frame_.panes; }
+  PaneBackHandler* back() const { return frame_.back; }
+  PaneNavigatorHost* host() const { return host_; }
+
+ private:
+  MasterDetailFrame frame_;
+  PaneNavigatorHost* host_ = nullptr;
+};
 
 }  // namespace halvoren

@@ -6,10 +6,10 @@
 //   pages_.setNarrowScreen(new FormsHubScreen(container, {}, pages_.narrowPage()), 600);
 //   pages_.setMaster(master, {.keyPrefix = u"forms-pane"_s, .onCloseDetail = [self] { … }});
 //   pages_.showTwoPane(isTwoPaneLayout(this));
-//   pages_.showDetail({.root = root, .onCloseRoot = close, .elevateRoot = true, .name = key}, true);
+//   pages_.frame().showDetail({.root = root, .onCloseRoot = close, .elevateRoot = true, .name = key}, true);
 //
-// A member of the owner, declared after what the detail's screens use: going, it deletes the navigator scope
-// and then disposes of the pane's controller, before the owner's children are deleted. UI thread only.
+// A member of the owner, declared after what the detail's screens use (its frame is an
+// OwnedMasterDetailFrame). UI thread only.
 #pragma once
 
 #include "app/core/navigation/panes/master_detail_frame.h"
@@ -23,7 +23,6 @@ namespace halvoren {
 class ModulePanePages {
  public:
   explicit ModulePanePages(QWidget* owner);
-  ~ModulePanePages();
   ModulePanePages(const ModulePanePages&) = delete;
   ModulePanePages& operator=(const ModulePanePages&) = delete;
 
@@ -35,19 +34,15 @@ class ModulePanePages {
   void setMaster(QWidget* master, MasterDetailFrameOptions options);
   // Shows the two-pane page or the narrow one.
   void showTwoPane(bool twoPane);
-  // The detail's next host around `options.root` (a child of detailParent()); the old one leaves.
-  void showDetail(DetailHostOptions options, bool hasDetail);
 
-  const MasterDetailFrame& frame() const { return frame_; }
-  QWidget* detailParent() const { return frame_.detail; }
-  PaneNavigatorHost* host() const { return host_; }
+  OwnedMasterDetailFrame& frame() { return frame_; }
+  const OwnedMasterDetailFrame& frame() const { return frame_; }
 
  private:
   QStackedLayout* pages_;
   QWidget* narrowPage_;
   QWidget* framePage_;
-  MasterDetailFrame frame_;
-  PaneNavigatorHost* host_ = nullptr;
+  OwnedMasterDetailFrame frame_;
 };
 
 }  // namespace halvoren

@@ -56,7 +56,7 @@ CalendarMasterDetailPane::~CalendarMasterDetailPane() = default;
 
 void CalendarMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  pages_.frame().back->setActive(active_);
+  pages_.frame().back()->setActive(active_);
   single_->setActive(active_);
   master_->setActive(active_);
 }
@@ -79,7 +79,7 @@ void CalendarMasterDetailPane::clear() {
 
 void CalendarMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  pages_.frame().panes->setCollapsed(collapsed_);
+  pages_.frame().panes()->setCollapsed(collapsed_);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
@@ -101,10 +101,10 @@ QWidget* CalendarMasterDetailPane::buildRoot() {
         [self](const CalendarOccurrence& occurrence) {
           if (self) self->select(occurrence);
         },
-        pages_.detailParent());
+        pages_.frame().detail());
   }
   // The event page keeps its own key inside a frame that carries the selection's.
-  auto* frame = new QWidget(pages_.detailParent());
+  auto* frame = new QWidget(pages_.frame().detail());
   frame->setObjectName(u"calendar-event-"_s + selected_->occurrenceId);
   auto* column = new QVBoxLayout(frame);
   column->setContentsMargins(0, 0, 0, 0);
@@ -132,10 +132,10 @@ void CalendarMasterDetailPane::rebuildDetail() {
     };
   }
   hostKey_ = key;
-  pages_.showDetail({.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key + u"-host"_s},
-                    hasDetail);
-  pages_.frame().panes->setCollapsible(hasDetail);
-  pages_.frame().panes->setCollapsed(collapsed_);
+  pages_.frame().showDetail(
+      {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key + u"-host"_s}, hasDetail);
+  pages_.frame().panes()->setCollapsible(hasDetail);
+  pages_.frame().panes()->setCollapsed(collapsed_);
   master_->setSelection(
       [self](const CalendarOccurrence& occurrence) {
         if (self) self->select(occurrence);

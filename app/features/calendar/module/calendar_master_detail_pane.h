@@ -55,9 +55,9 @@ class CalendarMasterDetailPane : public QWidget, public HomePane {
   bool showsPanes() const { return twoPane_; }
   CalendarModuleScreen* narrowScreen() const { return single_; }
   CalendarModuleScreen* master() const { return master_; }
-  PaneNavigatorHost* detailHost() const { return pages_.host(); }
-  PaneNavigatorController* paneController() const { return pages_.frame().pane; }
-  AdaptiveTwoPane* panes() const { return pages_.frame().panes; }
+  PaneNavigatorHost* detailHost() const { return pages_.frame().host(); }
+  PaneNavigatorController* paneController() const { return pages_.frame().pane(); }
+  AdaptiveTwoPane* panes() const { return pages_.frame().panes(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

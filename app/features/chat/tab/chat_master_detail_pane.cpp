@@ -48,24 +48,18 @@ ChatMasterDetailPane::ChatMasterDetailPane(foundation::ProviderContainer& contai
   chats_ = new ChatsScreen(container, this);
   chats_->setObjectName(u"chats-pane-list"_s);
   QPointer<ChatMasterDetailPane> self(this);
-  const MasterDetailFrame frame = buildMasterDetailFrame(this, chats_,
-                                                         {.keyPrefix = u"chats-pane"_s,
-                                                          .masterWidth = kChatPaneMasterWidth,
-                                                          .active = active_,
-                                                          .onToggleCollapsed =
-                                                              [self] {
-                                                                if (self) self->toggleCollapsed();
-                                                              },
-                                                          .onCloseDetail =
-                                                              [self] {
-                                                                if (self) self->clear();
-                                                              }});
-  pane_ = frame.pane;
-  detail_ = frame.detail;
-  detailLayout_ = frame.detailLayout;
-  panes_ = frame.panes;
-  back_ = frame.back;
-  paneScope_ = frame.scope;
+  frame_.build(this, chats_,
+               {.keyPrefix = u"chats-pane"_s,
+                .masterWidth = kChatPaneMasterWidth,
+                .active = active_,
+                .onToggleCollapsed =
+                    [self] {
+                      if (self) self->toggleCollapsed();
+                    },
+                .onCloseDetail =
+                    [self] {
+                      if (self) self->clear();
+                    }});
   rebuildDetail();
   applyLayout();
   // For the whole life of the pane: a selected chat that leaves the list leaves the right side too.
@@ -80,9 +74,6 @@ ChatMasterDetailPane::ChatMasterDetailPane(foundation::ProviderContainer& contai
 
 ChatMasterDetailPane::~ChatMasterDetailPane() {
   if (reported_) scope_.container().read(homePaneChatProvider.notifier())->show(std::nullopt);
-  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
-  delete paneScope_;
-  pane_->dispose();
 }
 
 QString ChatMasterDetailPane::paneKey() const {
@@ -103,7 +94,7 @@ void ChatMasterDetailPane::reportShownChat() {
 void ChatMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   const bool becameActive = inputs.active && !active_;
   active_ = inputs.active;
-  back_->setActive(active_);
+  frame_.back()->setActive(active_);
   chats_->setActive(inputs.active);
   reportShownChat();
   chats_->setCanCompose(inputs.canStartChats);
@@ -176,8 +167,8 @@ void ChatMasterDetailPane::clear() {
 
 void ChatMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  panes_->setCollapsed(collapsed_);
-  detailLayout_->setContentsMargins(0, 0, 0, collapsed_ ? kChatPaneCollapsedBottom : 0);
+  frame_.panes()->setCollapsed(collapsed_);
+  frame_.detailLayout()->setContentsMargins(0, 0, 0, collapsed_ ? kChatPaneCollapsedBottom : 0);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
@@ -220,19 +211,19 @@ QWidget* ChatMasterDetailPane::buildRoot() {
     if (self) self->clear();
   };
   if (selectedDraft_) {
-    auto* draft = new DraftChatScreen(scope_.container(), *selectedDraft_, onBack, detail_);
+    auto* draft = new DraftChatScreen(scope_.container(), *selectedDraft_, onBack, frame_.detail());
     draft->setObjectName(paneKey());
     return draft;
   }
   if (selectedArgs_) {
     const ChatScreenBuilder build = scope_.read(chatScreenBuilderProvider);
-    QWidget* screen = build ? build(scope_.container(), *selectedArgs_, onBack, detail_) : nullptr;
-    if (!screen) screen = new QWidget(detail_);
+    QWidget* screen = build ? build(scope_.container(), *selectedArgs_, onBack, frame_.detail()) : nullptr;
+    if (!screen) screen = new QWidget(frame_.detail());
     screen->setObjectName(u"chat-detail-"_s + QString::number(selectedArgs_->chatId));
     return screen;
   }
   auto* empty = new EmptyDetailPane(kChatPaneSelectGlyph, ChatTabStrings::of(this).chatPaneSelectChat(),
-                                    nullptr, detail_);
+                                    nullptr, frame_.detail());
   empty->setObjectName(u"chat-pane-empty"_s);
   return empty;
 }
@@ -241,9 +232,9 @@ void ChatMasterDetailPane::rebuildDetail() {
   reportShownChat();
   const QString key = paneKey();
   const bool detail = hasDetail();
-  if (host_ && key == shownKey_) {
+  if (frame_.host() && key == shownKey_) {
     // The same chat again: its navigator and pages stay.
-    panes_->setCollapsed(collapsed_);
+    frame_.panes()->setCollapsed(collapsed_);
     return;
   }
   shownKey_ = key;
@@ -255,13 +246,11 @@ void ChatMasterDetailPane::rebuildDetail() {
       if (self) self->clear();
     };
   }
-  host_ = replaceDetailHost(
-      pane_, detailLayout_, host_,
-      {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = false, .name = key + u"-host"_s});
-  panes_->setCollapsible(detail);
-  panes_->setCollapsed(collapsed_);
-  detailLayout_->setContentsMargins(0, 0, 0, collapsed_ ? kChatPaneCollapsedBottom : 0);
-  back_->setHasDetail(detail);
+  frame_.showDetail(
+      {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = false, .name = key + u"-host"_s}, detail);
+  frame_.panes()->setCollapsible(detail);
+  frame_.panes()->setCollapsed(collapsed_);
+  frame_.detailLayout()->setContentsMargins(0, 0, 0, collapsed_ ? kChatPaneCollapsedBottom : 0);
   if (twoPane_.value_or(false)) {
     chats_->setSelectedChatId(selectedArgs_ ? std::optional<qint64>(selectedArgs_->chatId) : std::nullopt);
   }

@@ -12,6 +12,7 @@
 // change of the collapsed flag is told to the home shell. UI thread only.
 #pragma once
 
+#include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/features/chat/domain/chat_list_item.h"
 #include "app/features/chat/domain/chat_rows.h"
 #include "app/features/chat/open/chat_args.h"
@@ -28,16 +29,9 @@
 #include <memory>
 #include <optional>
 
-class QVBoxLayout;
-
 namespace halvoren {
 
-class AdaptiveTwoPane;
 class ChatsScreen;
-class PaneBackHandler;
-class PaneNavigatorController;
-class PaneNavigatorHost;
-class PaneNavigatorScope;
 
 class ChatMasterDetailPane : public QWidget, public HomePane {
   Q_OBJECT
@@ -62,10 +56,10 @@ class ChatMasterDetailPane : public QWidget, public HomePane {
   bool seenInList() const { return seenInList_; }
   bool hasDetail() const { return selectedArgs_.has_value() || selectedDraft_.has_value(); }
   ChatsScreen* chats() const { return chats_; }
-  PaneNavigatorController* paneNavigator() const { return pane_; }
-  PaneNavigatorHost* detailHost() const { return host_; }
-  PaneBackHandler* backHandler() const { return back_; }
-  AdaptiveTwoPane* panes() const { return panes_; }
+  PaneNavigatorController* paneNavigator() const { return frame_.pane(); }
+  PaneNavigatorHost* detailHost() const { return frame_.host(); }
+  PaneBackHandler* backHandler() const { return frame_.back(); }
+  AdaptiveTwoPane* panes() const { return frame_.panes(); }
   // "chat-pane-<id>", "chat-pane-draft-<userId>" or "chat-pane-empty".
   QString paneKey() const;
 
@@ -95,14 +89,8 @@ class ChatMasterDetailPane : public QWidget, public HomePane {
   QString shownKey_;
   std::function<void(bool)> onCollapsedChanged_;
 
-  PaneNavigatorController* pane_ = nullptr;
   ChatsScreen* chats_ = nullptr;
-  AdaptiveTwoPane* panes_ = nullptr;
-  PaneBackHandler* back_ = nullptr;
-  PaneNavigatorScope* paneScope_ = nullptr;
-  QWidget* detail_ = nullptr;
-  QVBoxLayout* detailLayout_ = nullptr;
-  PaneNavigatorHost* host_ = nullptr;
+  OwnedMasterDetailFrame frame_;
 };
 
 // Builds the notice the chats tab shows above its rows; none for no notice.

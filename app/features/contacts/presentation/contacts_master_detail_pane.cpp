@@ -33,33 +33,23 @@ ContactsMasterDetailPane::ContactsMasterDetailPane(foundation::ProviderContainer
   setObjectName(u"contacts-pane"_s);
   contacts_ = new ContactsScreen(container, this);
   QPointer<ContactsMasterDetailPane> self(this);
-  const MasterDetailFrame frame = buildMasterDetailFrame(this, contacts_,
-                                                         {.keyPrefix = u"contacts-pane"_s,
-                                                          .masterWidth = kContactsPaneMasterWidth,
-                                                          .active = active_,
-                                                          .onToggleCollapsed =
-                                                              [self] {
-                                                                if (self) self->toggleCollapsed();
-                                                              },
-                                                          .onCloseDetail =
-                                                              [self] {
-                                                                if (self) self->clear();
-                                                              }});
-  pane_ = frame.pane;
-  detail_ = frame.detail;
-  detailLayout_ = frame.detailLayout;
-  panes_ = frame.panes;
-  back_ = frame.back;
-  paneScope_ = frame.scope;
+  frame_.build(this, contacts_,
+               {.keyPrefix = u"contacts-pane"_s,
+                .masterWidth = kContactsPaneMasterWidth,
+                .active = active_,
+                .onToggleCollapsed =
+                    [self] {
+                      if (self) self->toggleCollapsed();
+                    },
+                .onCloseDetail =
+                    [self] {
+                      if (self) self->clear();
+                    }});
   rebuildDetail();
   applyLayout();
 }
 
-ContactsMasterDetailPane::~ContactsMasterDetailPane() {
-  // The hosts go first, detaching from the controller while it still exists.
-  delete paneScope_;
-  pane_->dispose();
-}
+ContactsMasterDetailPane::~ContactsMasterDetailPane() = default;
 
 QString ContactsMasterDetailPane::paneKey() const {
   const std::optional<qint64> id = selected_ ? contactSelectionId(*selected_) : std::nullopt;
@@ -69,7 +59,7 @@ QString ContactsMasterDetailPane::paneKey() const {
 
 void ContactsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  back_->setActive(active_);
+  frame_.back()->setActive(active_);
   contacts_->setActive(inputs.active);
 }
 
@@ -88,8 +78,8 @@ void ContactsMasterDetailPane::clear() {
 
 void ContactsMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  panes_->setCollapsed(collapsed_);
-  detailLayout_->setContentsMargins(0, 0, 0, collapsed_ ? kContactsPaneCollapsedBottom : 0);
+  frame_.panes()->setCollapsed(collapsed_);
+  frame_.detailLayout()->setContentsMargins(0, 0, 0, collapsed_ ? kContactsPaneCollapsedBottom : 0);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
@@ -124,7 +114,7 @@ QWidget* ContactsMasterDetailPane::buildRoot() {
                                   [self] {
                                     if (self) self->clear();
                                   },
-                                  detail_)
+                                  frame_.detail())
                             : nullptr;
     if (screen) {
       screen->setObjectName(u"contact-detail-"_s +
@@ -132,16 +122,17 @@ QWidget* ContactsMasterDetailPane::buildRoot() {
       return screen;
     }
   }
-  auto* empty = new EmptyDetailPane(ContactsGlyphs::addressBook,
-                                    ContactsStrings::of(this).contactsSelectContact(), nullptr, detail_);
+  auto* empty =
+      new EmptyDetailPane(ContactsGlyphs::addressBook, ContactsStrings::of(this).contactsSelectContact(),
+                          nullptr, frame_.detail());
   empty->setObjectName(u"contact-pane-empty"_s);
   return empty;
 }
 
 void ContactsMasterDetailPane::rebuildDetail() {
   const QString key = paneKey();
-  if (host_ && key == shownKey_) {
-    panes_->setCollapsed(collapsed_);
+  if (frame_.host() && key == shownKey_) {
+    frame_.panes()->setCollapsed(collapsed_);
     return;
   }
   shownKey_ = key;
@@ -154,13 +145,11 @@ void ContactsMasterDetailPane::rebuildDetail() {
       if (self) self->clear();
     };
   }
-  host_ = replaceDetailHost(
-      pane_, detailLayout_, host_,
-      {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = false, .name = key + u"-host"_s});
-  panes_->setCollapsible(detail);
-  panes_->setCollapsed(collapsed_);
-  detailLayout_->setContentsMargins(0, 0, 0, collapsed_ ? kContactsPaneCollapsedBottom : 0);
-  back_->setHasDetail(detail);
+  frame_.showDetail(
+      {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = false, .name = key + u"-host"_s}, detail);
+  frame_.panes()->setCollapsible(detail);
+  frame_.panes()->setCollapsed(collapsed_);
+  frame_.detailLayout()->setContentsMargins(0, 0, 0, collapsed_ ? kContactsPaneCollapsedBottom : 0);
   if (twoPane_.value_or(false))
     contacts_->setSelectedId(selected_ ? contactSelectionId(*selected_) : std::nullopt);
 }

@@ -10,6 +10,7 @@
 // contactDetailBuilderProvider: while none is registered a row selects nothing. UI thread only.
 #pragma once
 
+#include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/features/contacts/domain/contact.h"
 #include "app/features/home/application/home_pane_registry.h"
 
@@ -21,17 +22,10 @@
 #include <functional>
 #include <optional>
 
-class QVBoxLayout;
-
 namespace halvoren {
 
 class AdaptiveCenterColumn;
-class AdaptiveTwoPane;
 class ContactsScreen;
-class PaneBackHandler;
-class PaneNavigatorController;
-class PaneNavigatorHost;
-class PaneNavigatorScope;
 
 class ContactsMasterDetailPane : public QWidget, public HomePane {
   Q_OBJECT
@@ -52,8 +46,8 @@ class ContactsMasterDetailPane : public QWidget, public HomePane {
   const std::optional<Contact>& selected() const { return selected_; }
   bool collapsed() const { return collapsed_; }
   ContactsScreen* contacts() const { return contacts_; }
-  PaneNavigatorController* paneNavigator() const { return pane_; }
-  PaneBackHandler* backHandler() const { return back_; }
+  PaneNavigatorController* paneNavigator() const { return frame_.pane(); }
+  PaneBackHandler* backHandler() const { return frame_.back(); }
   // "contact-pane-<id>" or "contact-pane-empty".
   QString paneKey() const;
 
@@ -73,14 +67,8 @@ class ContactsMasterDetailPane : public QWidget, public HomePane {
   QString shownKey_;
   std::function<void(bool)> onCollapsedChanged_;
 
-  PaneNavigatorController* pane_ = nullptr;
   ContactsScreen* contacts_ = nullptr;
-  AdaptiveTwoPane* panes_ = nullptr;
-  PaneBackHandler* back_ = nullptr;
-  PaneNavigatorScope* paneScope_ = nullptr;
-  QWidget* detail_ = nullptr;
-  QVBoxLayout* detailLayout_ = nullptr;
-  PaneNavigatorHost* host_ = nullptr;
+  OwnedMasterDetailFrame frame_;
 };
 
 void registerContactsHomePane(HomePaneRegistry& registry);

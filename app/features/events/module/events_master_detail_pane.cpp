@@ -47,7 +47,7 @@ EventsMasterDetailPane::~EventsMasterDetailPane() = default;
 
 void EventsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  pages_.frame().back->setActive(active_);
+  pages_.frame().back()->setActive(active_);
   updateLists();
 }
 
@@ -69,7 +69,7 @@ void EventsMasterDetailPane::clear() {
 
 void EventsMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  pages_.frame().panes->setCollapsed(collapsed_);
+  pages_.frame().panes()->setCollapsed(collapsed_);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
@@ -107,7 +107,7 @@ void EventsMasterDetailPane::updateLists() {
 QWidget* EventsMasterDetailPane::buildRoot() {
   if (!selected_) {
     return new EmptyDetailPane(EventsGlyphs::ticket, EventsModuleStrings::of(this).eventsModuleSelectEvent(),
-                               nullptr, pages_.detailParent());
+                               nullptr, pages_.frame().detail());
   }
   QPointer<EventsMasterDetailPane> self(this);
   auto* page = new EventPageScreen(scope_.container(),
@@ -116,7 +116,7 @@ QWidget* EventsMasterDetailPane::buildRoot() {
                                         [self] {
                                           if (self) self->clear();
                                         }},
-                                   pages_.detailParent());
+                                   pages_.frame().detail());
   page->setObjectName(u"event-page-"_s + QString::number(selected_->id));
   return page;
 }
@@ -134,9 +134,10 @@ void EventsMasterDetailPane::rebuildDetail() {
     };
   }
   hostKey_ = key;
-  pages_.showDetail({.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key}, hasDetail);
-  pages_.frame().panes->setCollapsible(hasDetail);
-  pages_.frame().panes->setCollapsed(collapsed_);
+  pages_.frame().showDetail({.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key},
+                            hasDetail);
+  pages_.frame().panes()->setCollapsible(hasDetail);
+  pages_.frame().panes()->setCollapsed(collapsed_);
   updateLists();
 }
 

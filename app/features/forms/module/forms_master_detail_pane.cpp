@@ -45,7 +45,7 @@ FormsMasterDetailPane::~FormsMasterDetailPane() = default;
 
 void FormsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  pages_.frame().back->setActive(active_);
+  pages_.frame().back()->setActive(active_);
   updateLists();
 }
 
@@ -68,7 +68,7 @@ void FormsMasterDetailPane::clear() {
 
 void FormsMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  pages_.frame().panes->setCollapsed(collapsed_);
+  pages_.frame().panes()->setCollapsed(collapsed_);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
@@ -105,7 +105,7 @@ void FormsMasterDetailPane::updateLists() {
 QWidget* FormsMasterDetailPane::buildRoot() {
   if (!selected_) {
     return new EmptyDetailPane(FormsGlyphs::clipboardText, FormsHubStrings::of(this).formsPaneSelectForm(),
-                               nullptr, pages_.detailParent());
+                               nullptr, pages_.frame().detail());
   }
   QPointer<FormsMasterDetailPane> self(this);
   auto* screen = new FormFillScreen(scope_.container(),
@@ -114,7 +114,7 @@ QWidget* FormsMasterDetailPane::buildRoot() {
                                          [self] {
                                            if (self) self->clear();
                                          }},
-                                    pages_.detailParent());
+                                    pages_.frame().detail());
   screen->setObjectName(u"form-fill-"_s + QString::number(selected_->id));
   return screen;
 }
@@ -132,9 +132,10 @@ void FormsMasterDetailPane::rebuildDetail() {
     };
   }
   hostKey_ = key;
-  pages_.showDetail({.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key}, hasDetail);
-  pages_.frame().panes->setCollapsible(hasDetail);
-  pages_.frame().panes->setCollapsed(collapsed_);
+  pages_.frame().showDetail({.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key},
+                            hasDetail);
+  pages_.frame().panes()->setCollapsible(hasDetail);
+  pages_.frame().panes()->setCollapsed(collapsed_);
   updateLists();
 }
 

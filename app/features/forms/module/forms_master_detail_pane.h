@@ -54,8 +54,8 @@ class FormsMasterDetailPane : public QWidget, public HomePane {
   bool showsPanes() const { return twoPane_; }
   FormsHubScreen* narrowScreen() const { return single_; }
   FormsHubScreen* master() const { return master_; }
-  PaneNavigatorHost* detailHost() const { return pages_.host(); }
-  PaneNavigatorController* paneController() const { return pages_.frame().pane; }
+  PaneNavigatorHost* detailHost() const { return pages_.frame().host(); }
+  PaneNavigatorController* paneController() const { return pages_.frame().pane(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -79,7 +79,7 @@ GroupsMasterDetailPane::~GroupsMasterDetailPane() = default;
 
 void GroupsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  pages_.frame().back->setActive(active_);
+  pages_.frame().back()->setActive(active_);
   master_->setActive(active_);
   module_->setActive(active_);
 }
@@ -174,7 +174,7 @@ void GroupsMasterDetailPane::clear() {
 
 void GroupsMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  pages_.frame().panes->setCollapsed(collapsed_);
+  pages_.frame().panes()->setCollapsed(collapsed_);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
   expandIfNothingSelected();
 }
@@ -186,7 +186,7 @@ void GroupsMasterDetailPane::expandIfNothingSelected() {
   QTimer::singleShot(0, this, [self] {
     if (!self || !self->collapsed_ || self->matchedGroup()) return;
     self->collapsed_ = false;
-    self->pages_.frame().panes->setCollapsed(false);
+    self->pages_.frame().panes()->setCollapsed(false);
     if (self->onCollapsedChanged_) self->onCollapsedChanged_(false);
   });
 }
@@ -220,27 +220,27 @@ QWidget* GroupsMasterDetailPane::buildRoot(QString& hostKey) {
     if (self) self->clear();
   };
   if (composing_) {
-    auto* form = new GroupFormScreen(container, nullptr, close, pages_.detailParent());
+    auto* form = new GroupFormScreen(container, nullptr, close, pages_.frame().detail());
     form->setObjectName(u"group-create-pane"_s);
     return form;
   }
   if (map_) {
-    mapDetail_ = new GroupsMapDetail(container, lastQuery_, pages_.detailParent());
+    mapDetail_ = new GroupsMapDetail(container, lastQuery_, pages_.frame().detail());
     return mapDetail_;
   }
   if (card_) {
-    auto* entry = new GroupDetailEntryScreen(container, card_->id, card_, pages_.detailParent());
+    auto* entry = new GroupDetailEntryScreen(container, card_->id, card_, pages_.frame().detail());
     entry->setObjectName(hostKey);
     return entry;
   }
   if (const SmallGroupPtr group = matchedGroup()) {
-    body_ = new GroupDetailBody(container, group, {.onBack = close}, pages_.detailParent());
+    body_ = new GroupDetailBody(container, group, {.onBack = close}, pages_.frame().detail());
     body_->setObjectName(u"group-detail-"_s + QString::number(group->id));
     return body_;
   }
   auto* empty =
       new EmptyDetailPane(kGroupsPanePeopleGlyph, GroupsModuleStrings::of(this).groupsModuleSelectGroup(),
-                          nullptr, pages_.detailParent());
+                          nullptr, pages_.frame().detail());
   empty->setObjectName(u"groups-pane-empty"_s);
   return empty;
 }
@@ -258,14 +258,14 @@ void GroupsMasterDetailPane::rebuildDetail() {
     };
   }
   hostKey_ = key;
-  pages_.showDetail({.root = root,
-                     .onCloseRoot = onCloseRoot,
-                     .elevateRoot = false,
-                     .name = key == u"groups-pane-empty"_s ? u"groups-pane-empty-host"_s : key},
-                    hasDetail);
+  pages_.frame().showDetail({.root = root,
+                             .onCloseRoot = onCloseRoot,
+                             .elevateRoot = false,
+                             .name = key == u"groups-pane-empty"_s ? u"groups-pane-empty-host"_s : key},
+                            hasDetail);
   const bool matched = matchedGroup() != nullptr;
-  pages_.frame().panes->setCollapsible(matched);
-  pages_.frame().panes->setCollapsed(collapsed_);
+  pages_.frame().panes()->setCollapsible(matched);
+  pages_.frame().panes()->setCollapsed(collapsed_);
   master_->setSelectedGroupId(matched ? selected_ : std::nullopt);
   master_->setSelectedCardId(card_ ? std::optional<qint64>(card_->id) : std::nullopt);
   master_->setTab(map_ ? GroupsTab::map : GroupsTab::list);

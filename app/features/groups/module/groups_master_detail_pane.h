@@ -72,8 +72,8 @@ class GroupsMasterDetailPane : public QWidget, public HomePane {
   bool showsPanes() const;
   GroupsModuleScreen* moduleScreen() const { return module_; }
   GroupsListScreen* master() const { return master_; }
-  PaneNavigatorHost* detailHost() const { return pages_.host(); }
-  AdaptiveTwoPane* panes() const { return pages_.frame().panes; }
+  PaneNavigatorHost* detailHost() const { return pages_.frame().host(); }
+  AdaptiveTwoPane* panes() const { return pages_.frame().panes(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

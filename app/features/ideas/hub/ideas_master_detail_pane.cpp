@@ -74,7 +74,7 @@ IdeasMasterDetailPane::~IdeasMasterDetailPane() = default;
 
 void IdeasMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  pages_.frame().back->setActive(active_);
+  pages_.frame().back()->setActive(active_);
 }
 
 std::optional<qint64> IdeasMasterDetailPane::selectedItemId() const {
@@ -119,7 +119,7 @@ void IdeasMasterDetailPane::clear() {
 
 void IdeasMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  pages_.frame().panes->setCollapsed(collapsed_);
+  pages_.frame().panes()->setCollapsed(collapsed_);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
@@ -156,7 +156,7 @@ QWidget* IdeasMasterDetailPane::buildRoot() {
     }
   }
   if (root) {
-    root->setParent(pages_.detailParent());
+    root->setParent(pages_.frame().detail());
     return root;
   }
   // Nothing chosen, or no screen for it in this build: the placeholder.
@@ -169,7 +169,7 @@ QWidget* IdeasMasterDetailPane::buildRoot() {
     if (self) self->compose();
   });
   auto* empty =
-      new EmptyDetailPane(IdeasGlyphs::lightbulb, t.ideasBoardSelectIdea(), suggest, pages_.detailParent());
+      new EmptyDetailPane(IdeasGlyphs::lightbulb, t.ideasBoardSelectIdea(), suggest, pages_.frame().detail());
   empty->setObjectName(kIdeasEmptyKey);
   return empty;
 }
@@ -187,13 +187,13 @@ void IdeasMasterDetailPane::rebuildDetail() {
     };
   }
   hostKey_ = key;
-  pages_.showDetail({.root = root,
-                     .onCloseRoot = onCloseRoot,
-                     .elevateRoot = false,
-                     .name = key == kIdeasEmptyKey ? u"idea-pane-empty-host"_s : key},
-                    hasDetail);
-  pages_.frame().panes->setCollapsible(hasDetail);
-  pages_.frame().panes->setCollapsed(collapsed_);
+  pages_.frame().showDetail({.root = root,
+                             .onCloseRoot = onCloseRoot,
+                             .elevateRoot = false,
+                             .name = key == kIdeasEmptyKey ? u"idea-pane-empty-host"_s : key},
+                            hasDetail);
+  pages_.frame().panes()->setCollapsible(hasDetail);
+  pages_.frame().panes()->setCollapsed(collapsed_);
   master_->setSelection(selectedIdeaId(), selectedItemId());
 }
 

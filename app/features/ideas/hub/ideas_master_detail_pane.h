@@ -57,7 +57,7 @@ class IdeasMasterDetailPane : public QWidget, public HomePane {
   bool showsPanes() const { return twoPane_.value_or(false); }
   IdeasHubScreen* singleHub() const { return single_; }
   IdeasHubScreen* master() const { return master_; }
-  PaneNavigatorHost* detailHost() const { return pages_.host(); }
+  PaneNavigatorHost* detailHost() const { return pages_.frame().host(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

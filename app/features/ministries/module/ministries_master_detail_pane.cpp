@@ -75,7 +75,7 @@ MinistriesMasterDetailPane::~MinistriesMasterDetailPane() = default;
 
 void MinistriesMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  pages_.frame().back->setActive(active_);
+  pages_.frame().back()->setActive(active_);
   master_->setActive(active_);
   module_->setActive(active_);
 }
@@ -143,7 +143,7 @@ void MinistriesMasterDetailPane::clear() {
 
 void MinistriesMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  pages_.frame().panes->setCollapsed(collapsed_);
+  pages_.frame().panes()->setCollapsed(collapsed_);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
   expandIfNothingSelected();
 }
@@ -155,7 +155,7 @@ void MinistriesMasterDetailPane::expandIfNothingSelected() {
   QTimer::singleShot(0, this, [self] {
     if (!self || !self->collapsed_ || self->matched()) return;
     self->collapsed_ = false;
-    self->pages_.frame().panes->setCollapsed(false);
+    self->pages_.frame().panes()->setCollapsed(false);
     if (self->onCollapsedChanged_) self->onCollapsedChanged_(false);
   });
 }
@@ -197,13 +197,13 @@ QWidget* MinistriesMasterDetailPane::buildRoot() {
         routes ? buildPaneRoute(*routes, AppRoutes::ministryDetailPath(m->id), std::any(ministry)) : nullptr;
   }
   if (root) {
-    root->setParent(pages_.detailParent());
+    root->setParent(pages_.frame().detail());
     return root;
   }
   // Nothing chosen, or no screen for it in this build: the placeholder.
   auto* empty = new EmptyDetailPane(MinistriesGlyphs::module,
                                     MinistriesListStrings::of(this).ministriesListSelectMinistry(), nullptr,
-                                    pages_.detailParent());
+                                    pages_.frame().detail());
   empty->setObjectName(kEmptyKey);
   return empty;
 }
@@ -221,14 +221,14 @@ void MinistriesMasterDetailPane::rebuildDetail() {
     };
   }
   hostKey_ = key;
-  pages_.showDetail({.root = root,
-                     .onCloseRoot = onCloseRoot,
-                     .elevateRoot = false,
-                     .name = key == kEmptyKey ? u"ministries-pane-empty-host"_s : key},
-                    hasDetail);
+  pages_.frame().showDetail({.root = root,
+                             .onCloseRoot = onCloseRoot,
+                             .elevateRoot = false,
+                             .name = key == kEmptyKey ? u"ministries-pane-empty-host"_s : key},
+                            hasDetail);
   const bool listed = matched() != nullptr;
-  pages_.frame().panes->setCollapsible(listed);
-  pages_.frame().panes->setCollapsed(collapsed_);
+  pages_.frame().panes()->setCollapsible(listed);
+  pages_.frame().panes()->setCollapsed(collapsed_);
   master_->setSelected(listed ? selected_ : std::nullopt,
                        card_ ? std::optional<qint64>(card_->id) : std::nullopt);
 }

@@ -65,8 +65,8 @@ class MinistriesMasterDetailPane : public QWidget, public HomePane {
   bool showsPanes() const;
   MinistriesModuleScreen* moduleScreen() const { return module_; }
   MinistriesListScreen* master() const { return master_; }
-  PaneNavigatorHost* detailHost() const { return pages_.host(); }
-  AdaptiveTwoPane* panes() const { return pages_.frame().panes; }
+  PaneNavigatorHost* detailHost() const { return pages_.frame().host(); }
+  AdaptiveTwoPane* panes() const { return pages_.frame().panes(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

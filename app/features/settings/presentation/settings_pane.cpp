@@ -32,33 +32,23 @@ SettingsMasterDetailPane::SettingsMasterDetailPane(foundation::ProviderContainer
   setObjectName(u"settings-pane"_s);
   list_ = new SettingsScreen(container, this);
   QPointer<SettingsMasterDetailPane> self(this);
-  const MasterDetailFrame frame = buildMasterDetailFrame(this, list_,
-                                                         {.keyPrefix = u"settings-pane"_s,
-                                                          .masterWidth = kSettingsPaneMasterWidth,
-                                                          .active = active_,
-                                                          .onToggleCollapsed =
-                                                              [self] {
-                                                                if (self) self->toggleCollapsed();
-                                                              },
-                                                          .onCloseDetail =
-                                                              [self] {
-                                                                if (self) self->clear();
-                                                              }});
-  pane_ = frame.pane;
-  detail_ = frame.detail;
-  detailLayout_ = frame.detailLayout;
-  panes_ = frame.panes;
-  back_ = frame.back;
-  paneScope_ = frame.scope;
+  frame_.build(this, list_,
+               {.keyPrefix = u"settings-pane"_s,
+                .masterWidth = kSettingsPaneMasterWidth,
+                .active = active_,
+                .onToggleCollapsed =
+                    [self] {
+                      if (self) self->toggleCollapsed();
+                    },
+                .onCloseDetail =
+                    [self] {
+                      if (self) self->clear();
+                    }});
   rebuildDetail();
   applyLayout();
 }
 
-SettingsMasterDetailPane::~SettingsMasterDetailPane() {
-  // The hosts go first, detaching from the controller while it still exists.
-  delete paneScope_;
-  pane_->dispose();
-}
+SettingsMasterDetailPane::~SettingsMasterDetailPane() = default;
 
 QString SettingsMasterDetailPane::paneKey() const {
   return u"settings-pane-"_s + (selected_ ? settingsSectionName(*selected_) : u"empty"_s);
@@ -66,7 +56,7 @@ QString SettingsMasterDetailPane::paneKey() const {
 
 void SettingsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  back_->setActive(active_);
+  frame_.back()->setActive(active_);
   list_->setActive(inputs.active);
 }
 
@@ -85,8 +75,8 @@ void SettingsMasterDetailPane::clear() {
 void SettingsMasterDetailPane::toggleCollapsed() {
   if (!selected_) return;
   collapsed_ = !collapsed_;
-  panes_->setCollapsed(collapsed_);
-  detailLayout_->setContentsMargins(0, 0, 0, collapsed_ ? kSettingsPaneCollapsedBottom : 0);
+  frame_.panes()->setCollapsed(collapsed_);
+  frame_.detailLayout()->setContentsMargins(0, 0, 0, collapsed_ ? kSettingsPaneCollapsedBottom : 0);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
@@ -124,19 +114,20 @@ QWidget* SettingsMasterDetailPane::buildRoot() {
                                    SettingsShellStrings::of(this).settingsPaneSectionPending());
     }
     screen->setObjectName(u"settings-section-"_s + settingsSectionName(*selected_));
-    screen->setParent(detail_);
+    screen->setParent(frame_.detail());
     return screen;
   }
-  auto* empty = new EmptyDetailPane(
-      SettingsGlyphs::gear, SettingsShellStrings::of(this).settingsPaneSelectSection(), nullptr, detail_);
+  auto* empty =
+      new EmptyDetailPane(SettingsGlyphs::gear, SettingsShellStrings::of(this).settingsPaneSelectSection(),
+                          nullptr, frame_.detail());
   empty->setObjectName(u"settings-pane-empty-placeholder"_s);
   return empty;
 }
 
 void SettingsMasterDetailPane::rebuildDetail() {
   const QString key = paneKey();
-  if (host_ && key == shownKey_) {
-    panes_->setCollapsed(collapsed_);
+  if (frame_.host() && key == shownKey_) {
+    frame_.panes()->setCollapsed(collapsed_);
     return;
   }
   shownKey_ = key;
@@ -149,12 +140,10 @@ void SettingsMasterDetailPane::rebuildDetail() {
       if (self) self->clear();
     };
   }
-  host_ = replaceDetailHost(pane_, detailLayout_, host_,
-                            {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key});
-  panes_->setCollapsible(detail);
-  panes_->setCollapsed(collapsed_);
-  detailLayout_->setContentsMargins(0, 0, 0, collapsed_ ? kSettingsPaneCollapsedBottom : 0);
-  back_->setHasDetail(detail);
+  frame_.showDetail({.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = key}, detail);
+  frame_.panes()->setCollapsible(detail);
+  frame_.panes()->setCollapsed(collapsed_);
+  frame_.detailLayout()->setContentsMargins(0, 0, 0, collapsed_ ? kSettingsPaneCollapsedBottom : 0);
   if (twoPane_.value_or(false)) list_->setSelectedSection(selected_);
 }
 

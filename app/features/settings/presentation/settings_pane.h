@@ -11,6 +11,7 @@
 // clears the selection; clearing unfolds the list and tells the shell. UI thread only.
 #pragma once
 
+#include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/features/home/application/home_pane_registry.h"
 #include "app/features/settings/domain/settings_section.h"
 
@@ -22,15 +23,8 @@
 #include <functional>
 #include <optional>
 
-class QVBoxLayout;
-
 namespace halvoren {
 
-class AdaptiveTwoPane;
-class PaneBackHandler;
-class PaneNavigatorController;
-class PaneNavigatorHost;
-class PaneNavigatorScope;
 class SettingsScreen;
 
 class SettingsMasterDetailPane : public QWidget, public HomePane {
@@ -52,8 +46,8 @@ class SettingsMasterDetailPane : public QWidget, public HomePane {
   std::optional<SettingsSection> selected() const { return selected_; }
   bool collapsed() const { return collapsed_; }
   SettingsScreen* list() const { return list_; }
-  PaneNavigatorController* paneNavigator() const { return pane_; }
-  PaneBackHandler* backHandler() const { return back_; }
+  PaneNavigatorController* paneNavigator() const { return frame_.pane(); }
+  PaneBackHandler* backHandler() const { return frame_.back(); }
   // "settings-pane-<section>" or "settings-pane-empty".
   QString paneKey() const;
 
@@ -73,14 +67,8 @@ class SettingsMasterDetailPane : public QWidget, public HomePane {
   QString shownKey_;
   std::function<void(bool)> onCollapsedChanged_;
 
-  PaneNavigatorController* pane_ = nullptr;
   SettingsScreen* list_ = nullptr;
-  AdaptiveTwoPane* panes_ = nullptr;
-  PaneBackHandler* back_ = nullptr;
-  PaneNavigatorScope* paneScope_ = nullptr;
-  QWidget* detail_ = nullptr;
-  QVBoxLayout* detailLayout_ = nullptr;
-  PaneNavigatorHost* host_ = nullptr;
+  OwnedMasterDetailFrame frame_;
 };
 
 void registerSettingsHomePane(HomePaneRegistry& registry);

@@ -86,7 +86,7 @@ void SongsMasterDetailPane::build(SongsSectionTab tab) {
 void SongsMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
   build(inputs.songsTab);
-  pages_.frame().back->setActive(active_);
+  pages_.frame().back()->setActive(active_);
   single_->setActive(active_);
   master_->setActive(active_);
 }
@@ -121,7 +121,7 @@ void SongsMasterDetailPane::clear() {
 
 void SongsMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  pages_.frame().panes->setCollapsed(collapsed_);
+  pages_.frame().panes()->setCollapsed(collapsed_);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
@@ -146,7 +146,7 @@ QWidget* SongsMasterDetailPane::buildRoot() {
   QPointer<SongsMasterDetailPane> self(this);
   if (selectedSet_) {
     // The set's screen carries its own key inside a frame that carries the selection's.
-    auto* frame = new QWidget(pages_.detailParent());
+    auto* frame = new QWidget(pages_.frame().detail());
     frame->setObjectName(u"song-set-"_s + QString::number(selectedSet_->id));
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 0);
@@ -160,12 +160,12 @@ QWidget* SongsMasterDetailPane::buildRoot() {
   }
   if (!selected_) {
     auto* empty = new EmptyDetailPane(kSongsGlyph, SongsDetailStrings::of(this).songsDetailSelectSong(),
-                                      nullptr, pages_.detailParent());
+                                      nullptr, pages_.frame().detail());
     empty->setObjectName(u"songs-pane-empty"_s);
     return empty;
   }
   // The song's page keeps its own key inside a frame that carries the selection's.
-  auto* frame = new QWidget(pages_.detailParent());
+  auto* frame = new QWidget(pages_.frame().detail());
   frame->setObjectName(u"song-detail-"_s + QString::number(selected_->id));
   auto* column = new QVBoxLayout(frame);
   column->setContentsMargins(0, 0, 0, 0);
@@ -189,13 +189,13 @@ void SongsMasterDetailPane::rebuildDetail() {
       if (self) self->clear();
     };
   }
-  pages_.showDetail(
+  pages_.frame().showDetail(
       {.root = root, .onCloseRoot = onCloseRoot, .elevateRoot = true, .name = u"songs-pane-host"_s},
       hasDetail);
   // Only a song's page folds the list away.
   const bool collapsible = selected_.has_value();
-  pages_.frame().panes->setCollapsible(collapsible);
-  pages_.frame().panes->setCollapsed(collapsible && collapsed_);
+  pages_.frame().panes()->setCollapsible(collapsible);
+  pages_.frame().panes()->setCollapsed(collapsible && collapsed_);
   master_->setSelectedSongId(listSelectionOf(selected_));
   master_->setSelectedSetId(selectedSet_ ? std::optional<qint64>(selectedSet_->id) : std::nullopt);
 }

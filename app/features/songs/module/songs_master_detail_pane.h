@@ -60,9 +60,9 @@ class SongsMasterDetailPane : public QWidget, public HomePane {
   SongsSectionTab initialTab() const { return initialTab_; }
   SongsListScreen* narrowList() const { return single_; }
   SongsListScreen* master() const { return master_; }
-  PaneNavigatorController* paneController() const { return pages_.frame().pane; }
-  PaneNavigatorHost* detailHost() const { return pages_.host(); }
-  AdaptiveTwoPane* panes() const { return pages_.frame().panes; }
+  PaneNavigatorController* paneController() const { return pages_.frame().pane(); }
+  PaneNavigatorHost* detailHost() const { return pages_.frame().host(); }
+  AdaptiveTwoPane* panes() const { return pages_.frame().panes(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -40,37 +40,27 @@ TasksMasterDetailPane::TasksMasterDetailPane(foundation::ProviderContainer& cont
   hub_ = new TasksHubScreen(container, TasksSegment::day, this);
   hub_->setObjectName(u"tasks-pane-list"_s);
   QPointer<TasksMasterDetailPane> self(this);
-  const MasterDetailFrame frame = buildMasterDetailFrame(this, hub_,
-                                                         {.keyPrefix = u"tasks-pane"_s,
-                                                          .masterWidth = kTasksPaneMasterWidth,
-                                                          .active = active_,
-                                                          .onToggleCollapsed =
-                                                              [self] {
-                                                                if (self) self->toggleCollapsed();
-                                                              },
-                                                          .onCloseDetail =
-                                                              [self] {
-                                                                if (self) self->clear();
-                                                              }});
-  pane_ = frame.pane;
-  detail_ = frame.detail;
-  detailLayout_ = frame.detailLayout;
-  panes_ = frame.panes;
-  back_ = frame.back;
-  scope_ = frame.scope;
+  frame_.build(this, hub_,
+               {.keyPrefix = u"tasks-pane"_s,
+                .masterWidth = kTasksPaneMasterWidth,
+                .active = active_,
+                .onToggleCollapsed =
+                    [self] {
+                      if (self) self->toggleCollapsed();
+                    },
+                .onCloseDetail =
+                    [self] {
+                      if (self) self->clear();
+                    }});
   rebuildDetail();
   applyLayout();
 }
 
-TasksMasterDetailPane::~TasksMasterDetailPane() {
-  // The hosts go first, detaching from the controller while it still exists; nothing is announced after.
-  delete scope_;
-  pane_->dispose();
-}
+TasksMasterDetailPane::~TasksMasterDetailPane() = default;
 
 void TasksMasterDetailPane::applyInputs(const HomePaneInputs& inputs) {
   active_ = inputs.active;
-  back_->setActive(active_);
+  frame_.back()->setActive(active_);
   hub_->setActive(inputs.active);
 }
 
@@ -105,7 +95,7 @@ void TasksMasterDetailPane::clear() {
 
 void TasksMasterDetailPane::toggleCollapsed() {
   collapsed_ = !collapsed_;
-  panes_->setCollapsed(collapsed_);
+  frame_.panes()->setCollapsed(collapsed_);
   if (onCollapsedChanged_) onCollapsedChanged_(collapsed_);
 }
 
@@ -133,19 +123,19 @@ void TasksMasterDetailPane::applyLayout() {
 
 QWidget* TasksMasterDetailPane::buildRoot() {
   if (selected_) {
-    auto* card = new TaskCardScreen(*container_, *selected_, detail_);
+    auto* card = new TaskCardScreen(*container_, *selected_, frame_.detail());
     card->setObjectName(u"task-card-"_s + QString::number(*selected_));
     return card;
   }
   const TasksScreensStrings s = TasksScreensStrings::of(this);
-  auto* newTask = new PrimaryButton(s.tasksHubNewTask(), detail_);
+  auto* newTask = new PrimaryButton(s.tasksHubNewTask(), frame_.detail());
   newTask->setObjectName(u"tasks-pane-new-task"_s);
   newTask->setMaximumWidth(kTasksPaneNewTaskMaxWidth);
   QPointer<TasksMasterDetailPane> self(this);
   newTask->setOnPressed([self] {
     if (self) self->compose();
   });
-  auto* empty = new EmptyDetailPane(kTasksPaneSelectGlyph, s.tasksPaneSelectTask(), newTask, detail_);
+  auto* empty = new EmptyDetailPane(kTasksPaneSelectGlyph, s.tasksPaneSelectTask(), newTask, frame_.detail());
   empty->setObjectName(u"tasks-pane-empty"_s);
   return empty;
 }
@@ -161,16 +151,15 @@ void TasksMasterDetailPane::rebuildDetail(QWidget* root) {
       if (self) self->clear();
     };
   }
-  host_ = replaceDetailHost(pane_, detailLayout_, host_,
-                            {.root = root,
-                             .onCloseRoot = onCloseRoot,
-                             .elevateRoot = false,
-                             .name = composing_  ? u"tasks-pane-create"_s
-                                     : selected_ ? u"tasks-pane-"_s + QString::number(*selected_)
-                                                 : u"tasks-pane-empty-host"_s});
-  panes_->setCollapsible(detail);
-  panes_->setCollapsed(collapsed_);
-  back_->setHasDetail(detail);
+  frame_.showDetail({.root = root,
+                     .onCloseRoot = onCloseRoot,
+                     .elevateRoot = false,
+                     .name = composing_  ? u"tasks-pane-create"_s
+                             : selected_ ? u"tasks-pane-"_s + QString::number(*selected_)
+                                         : u"tasks-pane-empty-host"_s},
+                    detail);
+  frame_.panes()->setCollapsible(detail);
+  frame_.panes()->setCollapsed(collapsed_);
   if (twoPane_.value_or(false)) hub_->setSelectedTaskId(selected_);
 }
 

@@ -13,6 +13,7 @@
 // The selection stays while the window is narrow and shows again when it widens. UI thread only.
 #pragma once
 
+#include "app/core/navigation/panes/master_detail_frame.h"
 #include "app/features/home/application/home_pane_registry.h"
 
 #include "foundation/di/provider_container.h"
@@ -23,15 +24,8 @@
 #include <functional>
 #include <optional>
 
-class QVBoxLayout;
-
 namespace halvoren {
 
-class AdaptiveTwoPane;
-class PaneBackHandler;
-class PaneNavigatorController;
-class PaneNavigatorHost;
-class PaneNavigatorScope;
 class TasksHubScreen;
 
 class TasksMasterDetailPane : public QWidget, public HomePane {
@@ -56,10 +50,10 @@ class TasksMasterDetailPane : public QWidget, public HomePane {
   bool composing() const { return composing_; }
   bool collapsed() const { return collapsed_; }
   bool hasDetail() const { return selected_.has_value() || composing_; }
-  PaneNavigatorController* paneNavigator() const { return pane_; }
+  PaneNavigatorController* paneNavigator() const { return frame_.pane(); }
   // The detail's navigator host; its root is the card, the editor or the placeholder.
-  PaneNavigatorHost* detailHost() const { return host_; }
-  AdaptiveTwoPane* panes() const { return panes_; }
+  PaneNavigatorHost* detailHost() const { return frame_.host(); }
+  AdaptiveTwoPane* panes() const { return frame_.panes(); }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -78,14 +72,8 @@ class TasksMasterDetailPane : public QWidget, public HomePane {
   std::optional<bool> twoPane_;
   std::function<void(bool)> onCollapsedChanged_;
 
-  PaneNavigatorController* pane_ = nullptr;
   TasksHubScreen* hub_ = nullptr;
-  AdaptiveTwoPane* panes_ = nullptr;
-  PaneBackHandler* back_ = nullptr;
-  PaneNavigatorScope* scope_ = nullptr;
-  QWidget* detail_ = nullptr;
-  QVBoxLayout* detailLayout_ = nullptr;
-  PaneNavigatorHost* host_ = nullptr;
+  OwnedMasterDetailFrame frame_;
 };
 
 void registerTasksHomePane(HomePaneRegistry& registry);

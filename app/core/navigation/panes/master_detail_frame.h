@@ -23,6 +23,7 @@
 //   frame_.showDetail({.root = root, .onCloseRoot = close, .elevateRoot = true, .name = key}, true);
 #pragma once
 
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 
 #include <functional>
@@ -56,6 +57,23 @@ struct MasterDetailFrame {
 };
 
 MasterDetailFrame buildMasterDetailFrame(QWidget* host, QWidget* master, MasterDetailFrameOptions options);
+
+// The options of a pane whose toggleCollapsed() and clear() the frame's controls call, while the pane lives.
+template <class Pane>
+MasterDetailFrameOptions paneFrameOptions(Pane* pane, QString keyPrefix, int masterWidth, bool active) {
+  QPointer<Pane> self(pane);
+  return {.keyPrefix = std::move(keyPrefix),
+          .masterWidth = masterWidth,
+          .active = active,
+          .onToggleCollapsed =
+              [self] {
+                if (self) self->toggleCollapsed();
+              },
+          .onCloseDetail =
+              [self] {
+                if (self) self->clear();
+              }};
+}
 
 struct DetailHostOptions {
   QWidget* root = nullptr;

@@ -32,17 +32,7 @@ CalendarMasterDetailPane::CalendarMasterDetailPane(foundation::ProviderContainer
   master_ = new CalendarModuleScreen(container, pages_.framePage());
   master_->setObjectName(u"calendar-pane-master"_s);
   QPointer<CalendarMasterDetailPane> self(this);
-  pages_.setMaster(master_, {.keyPrefix = u"calendar-pane"_s,
-                             .masterWidth = kMasterWidth,
-                             .active = active_,
-                             .onToggleCollapsed =
-                                 [self] {
-                                   if (self) self->toggleCollapsed();
-                                 },
-                             .onCloseDetail =
-                                 [self] {
-                                   if (self) self->clear();
-                                 }});
+  pages_.setMaster(master_, paneFrameOptions(this, u"calendar-pane"_s, kMasterWidth, active_));
   master_->setSelection(
       [self](const CalendarOccurrence& occurrence) {
         if (self) self->select(occurrence);

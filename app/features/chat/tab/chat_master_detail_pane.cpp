@@ -48,18 +48,7 @@ ChatMasterDetailPane::ChatMasterDetailPane(foundation::ProviderContainer& contai
   chats_ = new ChatsScreen(container, this);
   chats_->setObjectName(u"chats-pane-list"_s);
   QPointer<ChatMasterDetailPane> self(this);
-  frame_.build(this, chats_,
-               {.keyPrefix = u"chats-pane"_s,
-                .masterWidth = kChatPaneMasterWidth,
-                .active = active_,
-                .onToggleCollapsed =
-                    [self] {
-                      if (self) self->toggleCollapsed();
-                    },
-                .onCloseDetail =
-                    [self] {
-                      if (self) self->clear();
-                    }});
+  frame_.build(this, chats_, paneFrameOptions(this, u"chats-pane"_s, kChatPaneMasterWidth, active_));
   rebuildDetail();
   applyLayout();
   // For the whole life of the pane: a selected chat that leaves the list leaves the right side too.

@@ -32,19 +32,8 @@ ContactsMasterDetailPane::ContactsMasterDetailPane(foundation::ProviderContainer
     : QWidget(parent), scope_(container, this) {
   setObjectName(u"contacts-pane"_s);
   contacts_ = new ContactsScreen(container, this);
-  QPointer<ContactsMasterDetailPane> self(this);
   frame_.build(this, contacts_,
-               {.keyPrefix = u"contacts-pane"_s,
-                .masterWidth = kContactsPaneMasterWidth,
-                .active = active_,
-                .onToggleCollapsed =
-                    [self] {
-                      if (self) self->toggleCollapsed();
-                    },
-                .onCloseDetail =
-                    [self] {
-                      if (self) self->clear();
-                    }});
+               paneFrameOptions(this, u"contacts-pane"_s, kContactsPaneMasterWidth, active_));
   rebuildDetail();
   applyLayout();
 }

@@ -27,18 +27,7 @@ EventsMasterDetailPane::EventsMasterDetailPane(foundation::ProviderContainer& co
 
   master_ = new EventsModuleScreen(container, {}, pages_.framePage());
   master_->setObjectName(u"events-pane-master"_s);
-  QPointer<EventsMasterDetailPane> self(this);
-  pages_.setMaster(master_, {.keyPrefix = u"events-pane"_s,
-                             .masterWidth = kMasterWidth,
-                             .active = active_,
-                             .onToggleCollapsed =
-                                 [self] {
-                                   if (self) self->toggleCollapsed();
-                                 },
-                             .onCloseDetail =
-                                 [self] {
-                                   if (self) self->clear();
-                                 }});
+  pages_.setMaster(master_, paneFrameOptions(this, u"events-pane"_s, kMasterWidth, active_));
   rebuildDetail();
   applyLayout();
 }

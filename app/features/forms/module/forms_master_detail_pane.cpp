@@ -25,18 +25,7 @@ FormsMasterDetailPane::FormsMasterDetailPane(foundation::ProviderContainer& cont
 
   master_ = new FormsHubScreen(container, {}, pages_.framePage());
   master_->setObjectName(u"forms-pane-master"_s);
-  QPointer<FormsMasterDetailPane> self(this);
-  pages_.setMaster(master_, {.keyPrefix = u"forms-pane"_s,
-                             .masterWidth = kMasterWidth,
-                             .active = active_,
-                             .onToggleCollapsed =
-                                 [self] {
-                                   if (self) self->toggleCollapsed();
-                                 },
-                             .onCloseDetail =
-                                 [self] {
-                                   if (self) self->clear();
-                                 }});
+  pages_.setMaster(master_, paneFrameOptions(this, u"forms-pane"_s, kMasterWidth, active_));
   rebuildDetail();
   applyLayout();
 }

@@ -57,17 +57,7 @@ GroupsMasterDetailPane::GroupsMasterDetailPane(foundation::ProviderContainer& co
   };
   master_ = new GroupsListScreen(container, std::move(host), pages_.framePage());
   master_->setObjectName(u"groups-pane-list"_s);
-  pages_.setMaster(master_, {.keyPrefix = u"groups-pane"_s,
-                             .masterWidth = kGroupsPaneMasterWidth,
-                             .active = active_,
-                             .onToggleCollapsed =
-                                 [self] {
-                                   if (self) self->toggleCollapsed();
-                                 },
-                             .onCloseDetail =
-                                 [self] {
-                                   if (self) self->clear();
-                                 }});
+  pages_.setMaster(master_, paneFrameOptions(this, u"groups-pane"_s, kGroupsPaneMasterWidth, active_));
 
   scope_.watch(groupsListControllerProvider,
                [this](const foundation::AsyncValue<QList<SmallGroup>>& value) { onGroups(value); });

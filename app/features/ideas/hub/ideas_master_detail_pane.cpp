@@ -55,17 +55,7 @@ IdeasMasterDetailPane::IdeasMasterDetailPane(foundation::ProviderContainer& cont
   };
   master_ = new IdeasHubScreen(container, std::move(args), pages_.framePage());
   master_->setObjectName(u"ideas-pane-hub"_s);
-  pages_.setMaster(master_, {.keyPrefix = u"idea-pane"_s,
-                             .masterWidth = kIdeasMasterWidth,
-                             .active = active_,
-                             .onToggleCollapsed =
-                                 [self] {
-                                   if (self) self->toggleCollapsed();
-                                 },
-                             .onCloseDetail =
-                                 [self] {
-                                   if (self) self->clear();
-                                 }});
+  pages_.setMaster(master_, paneFrameOptions(this, u"idea-pane"_s, kIdeasMasterWidth, active_));
   rebuildDetail();
   applyLayout();
 }

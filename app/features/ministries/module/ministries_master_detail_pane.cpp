@@ -53,17 +53,7 @@ MinistriesMasterDetailPane::MinistriesMasterDetailPane(foundation::ProviderConta
   };
   master_ = new MinistriesListScreen(container, std::move(host), pages_.framePage());
   master_->setObjectName(u"ministries-pane-list"_s);
-  pages_.setMaster(master_, {.keyPrefix = u"ministries-pane"_s,
-                             .masterWidth = kMasterWidth,
-                             .active = active_,
-                             .onToggleCollapsed =
-                                 [self] {
-                                   if (self) self->toggleCollapsed();
-                                 },
-                             .onCloseDetail =
-                                 [self] {
-                                   if (self) self->clear();
-                                 }});
+  pages_.setMaster(master_, paneFrameOptions(this, u"ministries-pane"_s, kMasterWidth, active_));
 
   scope_.watch(ministriesListControllerProvider,
                [this](const foundation::AsyncValue<QList<Ministry>>& value) { onMinistries(value); });

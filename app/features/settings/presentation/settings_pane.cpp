@@ -31,19 +31,7 @@ SettingsMasterDetailPane::SettingsMasterDetailPane(foundation::ProviderContainer
     : QWidget(parent), scope_(container, this) {
   setObjectName(u"settings-pane"_s);
   list_ = new SettingsScreen(container, this);
-  QPointer<SettingsMasterDetailPane> self(this);
-  frame_.build(this, list_,
-               {.keyPrefix = u"settings-pane"_s,
-                .masterWidth = kSettingsPaneMasterWidth,
-                .active = active_,
-                .onToggleCollapsed =
-                    [self] {
-                      if (self) self->toggleCollapsed();
-                    },
-                .onCloseDetail =
-                    [self] {
-                      if (self) self->clear();
-                    }});
+  frame_.build(this, list_, paneFrameOptions(this, u"settings-pane"_s, kSettingsPaneMasterWidth, active_));
   rebuildDetail();
   applyLayout();
 }

@@ -68,17 +68,7 @@ void SongsMasterDetailPane::build(SongsSectionTab tab) {
                                  .selectedSetId = std::nullopt},
                                 pages_.framePage());
   master_->setObjectName(u"songs-pane-master"_s);
-  pages_.setMaster(master_, {.keyPrefix = u"songs-pane"_s,
-                             .masterWidth = kMasterWidth,
-                             .active = active_,
-                             .onToggleCollapsed =
-                                 [self] {
-                                   if (self) self->toggleCollapsed();
-                                 },
-                             .onCloseDetail =
-                                 [self] {
-                                   if (self) self->clear();
-                                 }});
+  pages_.setMaster(master_, paneFrameOptions(this, u"songs-pane"_s, kMasterWidth, active_));
   rebuildDetail();
   applyLayout();
 }

@@ -39,19 +39,7 @@ TasksMasterDetailPane::TasksMasterDetailPane(foundation::ProviderContainer& cont
   // Made inside this pane so that they read its language from the start; the layouts re-parent them.
   hub_ = new TasksHubScreen(container, TasksSegment::day, this);
   hub_->setObjectName(u"tasks-pane-list"_s);
-  QPointer<TasksMasterDetailPane> self(this);
-  frame_.build(this, hub_,
-               {.keyPrefix = u"tasks-pane"_s,
-                .masterWidth = kTasksPaneMasterWidth,
-                .active = active_,
-                .onToggleCollapsed =
-                    [self] {
-                      if (self) self->toggleCollapsed();
-                    },
-                .onCloseDetail =
-                    [self] {
-                      if (self) self->clear();
-                    }});
+  frame_.build(this, hub_, paneFrameOptions(this, u"tasks-pane"_s, kTasksPaneMasterWidth, active_));
   rebuildDetail();
   applyLayout();
 }

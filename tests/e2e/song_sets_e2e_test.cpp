@@ -331,6 +331,7 @@ TEST_F(SongSetsE2ETest, ASetBuiltOnOneDeviceOpensTheSameOnAnotherAndPlaysThrough
   stepsB_.keep(second, QStringLiteral("1-sets"));
   ASSERT_TRUE(stepsB_.clickOn(second, setRow));
   ASSERT_TRUE(showsInOrder(second, {itemRow(quiet), itemRow(morning), itemRow(living), breakRow(pause)}));
+  ASSERT_TRUE(reads(second, keyPill(morning), QStringLiteral("E")));
   stepsB_.keep(second, QStringLiteral("2-set"));
   ASSERT_TRUE(stepsB_.clickOn(second, itemRow(morning), 30000, VirtualDisplay::Button::right));
   ASSERT_TRUE(reads(second, QStringLiteral("song-set-key-value"), QStringLiteral("E")));

@@ -112,6 +112,24 @@ TEST_F(SongAudioControlsTest, RowsInOrderWithTheirStatusLinesAndLabels) {
   EXPECT_EQ(button(u"songAudioTransport"_s)->glyph(), SongAudioGlyphs::play);
 }
 
+TEST_F(SongAudioControlsTest, TheTransportPausesAndPlaysOnWhereItStopped) {
+  open();
+  port->duration = 200s;
+  click(u"songAudioRow-1"_s);
+  port->reportPosition(50s);
+  settle();
+  ASSERT_EQ(row(1)->statusText(), u"Playing"_s);
+  click(u"songAudioTransport"_s);
+  EXPECT_EQ(row(1)->statusText(), QString()) << "paused";
+  EXPECT_EQ(button(u"songAudioTransport"_s)->accessibleName(), u"Play “Rehearsal”"_s);
+  EXPECT_TRUE(bar->isVisible());
+  click(u"songAudioTransport"_s);
+  EXPECT_EQ(row(1)->statusText(), u"Playing"_s) << "played on";
+  EXPECT_EQ(button(u"songAudioTransport"_s)->accessibleName(), u"Pause “Rehearsal”"_s);
+  EXPECT_EQ(bar->elapsedText(), u"0:50"_s) << "from where it stopped";
+  EXPECT_TRUE(port->playing);
+}
+
 TEST_F(SongAudioControlsTest, TheScrubberShowsPositionLengthAndSeeksWhereTapped) {
   open();
   port->duration = 200s;  // 3 min 20 s

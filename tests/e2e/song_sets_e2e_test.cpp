@@ -3,8 +3,8 @@
 // second (put back with an error while the backend refuses the order, kept once it accepts it) and raises
 // the key of the song now second; the backend holds that order and key. The same user, signed in on a second
 // device, opens the set and sees the same order and key. Back on the first device, the set's viewer is paged
-// through to its end (the three songs, then the break), and the recording of the song with one is played and
-// paused from the player bar.
+// through to its end (the three songs, then the break), and the recording of the song with one is played,
+// paused from the player bar and stopped by turning the page.
 
 #include "tests/e2e/backend_process.h"
 #include "tests/e2e/client_run.h"
@@ -375,6 +375,23 @@ TEST_F(SongSetsE2ETest, ASetBuiltOnOneDeviceOpensTheSameOnAnotherAndPlaysThrough
   ASSERT_TRUE(reads(first, kRehearsalRow, kPlayRehearsal));
   ASSERT_TRUE(first.widget(QStringLiteral("songAudioPlayerBar"))) << E2ESteps::describe(first);
   stepsA_.keep(first, QStringLiteral("10-paused"));
+
+  // 9. The page turned while the recording is paused: it stops with its page and the bar goes; back on the
+  // song, its row offers to play it afresh. (Played on instead, with no sound device under Xvfb, the media
+  // backend runs the rest of the tone at once and the player ends paused at the start, as at a file's end.)
+  ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("song-set-pager-next")));
+  ASSERT_TRUE(showsPage(first, songPage(living), 2));
+  ASSERT_TRUE(eventually(
+      [&] {
+        first.waitForNextListing(1000);
+        return !first.widget(QStringLiteral("songAudioPlayerBar"));
+      },
+      20000))
+      << E2ESteps::describe(first);
+  stepsA_.keep(first, QStringLiteral("11-turned"));
+  ASSERT_TRUE(stepsA_.clickOn(first, QStringLiteral("song-set-pager-prev")));
+  ASSERT_TRUE(showsPage(first, songPage(morning), 1));
+  ASSERT_TRUE(reads(first, kRehearsalRow, kPlayRehearsal));
 }
 
 }  // namespace
